@@ -1,0 +1,27 @@
+# gc_warnings(target): the project's warning set; errors when GC_WERROR is on (CI).
+function(gc_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
+    if(GC_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# gc_add_sources(target dir): adds every .cpp below dir to target.
+function(gc_add_sources target dir)
+    file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    target_sources(${target} PRIVATE ${_srcs})
+endfunction()
+
+# gc_test_suite(name dir [LIBS ...]): one GoogleTest executable from every .cpp below dir.
+function(gc_test_suite name dir)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT _srcs)
+        return()
+    endif()
+    add_executable(${name} ${_srcs})
+    target_link_libraries(${name} PRIVATE gc_test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    gc_warnings(${name})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "GC_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+endfunction()

@@ -1,0 +1,35 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
+    AppOptions o;
+    CLI::App cli{"game-client: the headless game client"};
+    cli.add_option("--server", o.server, "Game-server address (default: start the embedded local servers)");
+    cli.add_option("--patch-server", o.patchServer, "Patch-list address (default: the game server's)");
+    cli.add_option("--data", o.dataDir, "Persistent data folder");
+    cli.add_option("--streaming", o.streamingDir, "Packaged (streaming) files folder");
+    cli.add_option("--resources", o.resourcesDir, "Built-in resources folder");
+    cli.add_option("--until", o.until, "Exit 0 once this point is reached")
+        ->check(CLI::IsMember({"boot", "ready", "lobby"}));
+    cli.add_option("--timeout", o.timeoutSeconds, "Give up with a non-zero exit after this many seconds")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--answer", o.answer, "How a headless run answers Yes/No boxes")
+        ->check(CLI::IsMember({"yes", "no"}));
+    cli.add_option("--name", o.name, "The name a headless run enters for a new account");
+    cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help is a normal exit; any other parse error is a usage error (1).
+        exitCode = cli.exit(e) == 0 ? 0 : 1;
+        return std::nullopt;
+    }
+    exitCode = 0;
+    return o;
+}
+
+} // namespace app

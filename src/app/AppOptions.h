@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The command line of game-client.
+struct AppOptions {
+    std::string server;      // game-server address; empty: start the embedded local servers
+    std::string patchServer; // patch-list address; empty: the game server's
+    std::string dataDir;     // persistent data folder
+    std::string streamingDir;
+    std::string resourcesDir;
+    std::string until;       // "boot", "ready" or "lobby": exit 0 once reached; empty: run until quit
+    double timeoutSeconds = 0; // give up (non-zero exit) after this long; 0: never
+    std::string answer = "yes"; // how a headless run answers Yes/No boxes
+    std::string name = "Hero";  // the name a headless run enters for a new account
+    std::string logLevel = "info";
+};
+
+// Parses argv; returns none after printing help or an error (exitCode then says how to exit).
+std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode);
+
+} // namespace app

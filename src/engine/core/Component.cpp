@@ -1,0 +1,64 @@
+#include "engine/core/Component.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+    if (value)
+        gameObject_->ActivateComponent(*this);
+    else
+        gameObject_->DeactivateComponent(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+
+std::string_view Component::TypeName() const {
+    // The C++ type's name without namespaces, demangled once per type (main thread only).
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_info& info = typeid(*this);
+    auto it = names.find(info);
+    if (it != names.end()) return it->second;
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : info.name();
+    std::free(demangled);
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return names.emplace(info, std::move(name)).first->second;
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) {
+        log::Error("cannot start a routine on {}: its object \"{}\" is inactive", TypeName(),
+                   gameObject_ ? gameObject_->name() : std::string("(none)"));
+        return {};
+    }
+    return Engine::Current().routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    if (auto* e = Engine::TryCurrent()) e->routines().Stop(handle);
+}
+
+void Component::StopAllCoroutines() {
+    if (auto* e = Engine::TryCurrent()) e->routines().StopAll(this);
+}
+
+} // namespace eng

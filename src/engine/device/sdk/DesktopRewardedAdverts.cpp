@@ -1,0 +1,34 @@
+#include "engine/device/sdk/DesktopRewardedAdverts.h"
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/device/Services.h"
+
+namespace eng::device {
+
+void DesktopRewardedAdverts::Initialize(SdkDone done) {
+    log::Info("Adverts initialise: {}", kUnavailable);
+    if (done) Services::Get().mainThread().Post([done = std::move(done)] { done(kUnavailable); });
+}
+
+void DesktopRewardedAdverts::Load(const std::string& unitId) {
+    log::Info("Advert load {}: {}", unitId, kUnavailable);
+    if (auto failed = events().failedToLoad) {
+        Services::Get().mainThread().Post([failed = std::move(failed)] { failed(kUnavailable); });
+    }
+}
+
+void DesktopRewardedAdverts::Show() {
+    log::Info("Advert show: {}", kUnavailable);
+    if (auto failed = events().failedToShow) {
+        Services::Get().mainThread().Post([failed = std::move(failed)] { failed(kUnavailable); });
+    }
+}
+
+void DesktopRewardedAdverts::FetchAdvertisingId(SdkCallback<AdvertisingId> done) {
+    log::Info("Advertising id: {}", kUnavailable);
+    if (done) Services::Get().mainThread().Post([done = std::move(done)] { done(kUnavailable, AdvertisingId{}); });
+}
+
+} // namespace eng::device

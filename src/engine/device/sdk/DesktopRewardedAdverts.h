@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/device/sdk/RewardedAdverts.h"
+
+namespace eng::device {
+
+// No adverts on the desktop: loading fails and showing fails (kUnavailable, on the next frame); there is no
+// advertising id.
+class DesktopRewardedAdverts final : public RewardedAdverts {
+public:
+    void Initialize(SdkDone done) override;
+    void Load(const std::string& unitId) override;
+    bool IsLoaded() const override { return false; }
+    void Show() override;
+    void FetchAdvertisingId(SdkCallback<AdvertisingId> done) override;
+};
+
+} // namespace eng::device

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/device/sdk/SdkCallback.h"
+
+namespace eng::device {
+
+struct SignInAccount {
+    std::string playerId;
+    std::string displayName;
+    std::string authCode; // for the game server to verify the sign-in
+};
+
+// Platform sign-in and the game services that come with it (achievements and their screen). The platform
+// completes sign-in on its own thread; implementations move the completion to the main thread. Called on the main
+// thread.
+class GameServices {
+public:
+    virtual ~GameServices() = default;
+
+    // silent: without any UI, succeeding only when the player signed in before.
+    virtual void SignIn(bool silent, SdkCallback<SignInAccount> done) = 0;
+    virtual bool IsSignedIn() const = 0;
+    virtual void SignOut() = 0;
+    virtual void UnlockAchievement(const std::string& id, SdkDone done) = 0;
+    virtual void IncrementAchievement(const std::string& id, int steps, SdkDone done) = 0;
+    // Shows the platform's achievements screen; false when it cannot (not signed in, no such screen).
+    virtual bool ShowAchievements() = 0;
+};
+
+} // namespace eng::device

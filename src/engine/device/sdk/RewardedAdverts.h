@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/device/sdk/SdkCallback.h"
+
+namespace eng::device {
+
+// What the advert SDK reports, on the main thread. Any member may be empty.
+struct AdvertEvents {
+    std::function<void()> loaded;
+    std::function<void(const std::string& error)> failedToLoad;
+    std::function<void(const std::string& error)> failedToShow;
+    std::function<void(const std::string& rewardType, double amount)> rewarded;
+    std::function<void()> closed;
+};
+
+struct AdvertisingId {
+    std::string id;            // empty when there is none
+    bool limitTracking = true; // the player asked not to be tracked
+};
+
+// Rewarded video adverts and the advertising id. Called on the main thread.
+class RewardedAdverts {
+public:
+    virtual ~RewardedAdverts() = default;
+
+    void SetEvents(AdvertEvents events) { events_ = std::move(events); }
+
+    virtual void Initialize(SdkDone done) = 0;
+    // Loads an advert of the unit; the outcome comes as loaded or failedToLoad.
+    virtual void Load(const std::string& unitId) = 0;
+    virtual bool IsLoaded() const = 0;
+    // Shows the loaded advert: rewarded (when watched to the end) and closed follow, or failedToShow.
+    virtual void Show() = 0;
+    virtual void FetchAdvertisingId(SdkCallback<AdvertisingId> done) = 0;
+
+protected:
+    const AdvertEvents& events() const { return events_; }
+
+private:
+    AdvertEvents events_;
+};
+
+} // namespace eng::device

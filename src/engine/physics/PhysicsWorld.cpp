@@ -1,0 +1,487 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterBody.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+namespace {
+
+// Bodies keep this gap from what stops them, inside the contact offset so that resting counts as touching.
+constexpr float kBodyGap = 0.005f;
+constexpr int kBodyPasses = 3;
+
+std::uint64_t PairKey(std::uint32_t sa, std::uint32_t sb) {
+    return (static_cast<std::uint64_t>(std::min(sa, sb)) << 32) | std::max(sa, sb);
+}
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Calls `f` on every active and enabled component of the object; components destroyed by an earlier call are
+// skipped.
+template <class F>
+void Deliver(GameObject& object, F f) {
+    std::vector<Ref<Component>> targets;
+    targets.reserve(object.ComponentCount());
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) targets.emplace_back(object.ComponentAt(i));
+    for (auto& r : targets)
+        if (Component* c = r.Get(); c && c->isActiveAndEnabled()) f(*c);
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() { ResetLayerMatrix(); }
+
+PhysicsWorld::~PhysicsWorld() {
+    // The engine destroys objects before its systems, so this list is normally empty by now.
+    for (Collider* c : colliders_) c->world_ = nullptr;
+    for (Rigidbody* b : bodies_) b->world_ = nullptr;
+}
+
+Vector3 PhysicsWorld::BodyVelocity(const Collider& c) {
+    Component* body = c.attachedBody();
+    if (auto* rb = dynamic_cast<Rigidbody*>(body)) return rb->isKinematic ? rb->velocity : rb->stepVelocity_;
+    if (auto* cb = dynamic_cast<CharacterBody*>(body)) return cb->velocity();
+    return {};
+}
+
+bool PhysicsWorld::ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+void PhysicsWorld::ResetLayerMatrix() {
+    for (auto& row : matrix_) row = kAllLayers;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (!ValidLayer(a) || !ValidLayer(b)) {
+        log::Error("layer collision {}-{} is out of range 0 to 31", a, b);
+        return;
+    }
+    const std::uint32_t bitA = 1u << a, bitB = 1u << b;
+    if (ignore) {
+        matrix_[a] &= ~bitB;
+        matrix_[b] &= ~bitA;
+    } else {
+        matrix_[a] |= bitB;
+        matrix_[b] |= bitA;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (!ValidLayer(a) || !ValidLayer(b)) return true;
+    return (matrix_[a] & (1u << b)) == 0;
+}
+
+std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const { return ValidLayer(layer) ? matrix_[layer] : 0; }
+
+void PhysicsWorld::ConfigureDefaultMatrix(const LayerPlan& plan) {
+    ResetLayerMatrix();
+    auto maskOf = [](const std::vector<int>& layers) {
+        std::uint32_t m = 0;
+        for (int l : layers) {
+            if (ValidLayer(l))
+                m |= 1u << l;
+            else
+                log::Error("layer plan names layer {}, outside 0 to 31; skipped", l);
+        }
+        return m;
+    };
+    const std::uint32_t fighters = maskOf(plan.fighterLayers);
+    const std::uint32_t breakables = maskOf(plan.breakableLayers);
+    const std::uint32_t scenery = maskOf(plan.sceneryLayers);
+    // A layer meets exactly the `allowed` ones; applied both ways.
+    auto meetOnly = [this](int layer, std::uint32_t allowed) {
+        for (int other = 0; other < 32; ++other) IgnoreLayerCollision(layer, other, (allowed & (1u << other)) == 0);
+    };
+    for (int l : plan.volumeLayers)
+        if (ValidLayer(l)) meetOnly(l, fighters);
+    for (int l : plan.missileLayers)
+        if (ValidLayer(l)) meetOnly(l, fighters | breakables | scenery);
+    if (plan.deadLayer >= 0) {
+        if (ValidLayer(plan.deadLayer))
+            meetOnly(plan.deadLayer, scenery);
+        else
+            log::Error("layer plan names dead layer {}, outside 0 to 31; skipped", plan.deadLayer);
+    }
+}
+
+Placement PhysicsWorld::ReadPlacement(const Transform& transform) {
+    constexpr int kMaxDepth = 64;
+    const Transform* chain[kMaxDepth];
+    int n = 0;
+    for (const Transform* t = &transform; t; t = t->parent()) {
+        if (n == kMaxDepth) return {transform.position(), transform.rotation(), transform.lossyScale()};
+        chain[n++] = t;
+    }
+    Placement p;
+    for (int i = n - 1; i >= 0; --i) {
+        const Transform& t = *chain[i];
+        p.position = p.position + p.rotation * Vector3::Scale(p.scale, t.localPosition);
+        p.rotation = p.rotation * t.localRotation;
+        p.scale = Vector3::Scale(p.scale, t.localScale);
+    }
+    return p;
+}
+
+Component* PhysicsWorld::FindBody(const GameObject& object) {
+    for (const GameObject* g = &object; g; g = g->parent()) {
+        if (auto* rb = g->GetComponent<Rigidbody>(); rb && rb->IsRegistered()) return rb;
+        if (auto* cb = g->GetComponent<CharacterBody>(); cb && cb->IsRegistered()) return cb;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Register(Collider& c) {
+    if (c.world_ == this) return;
+    c.world_ = this;
+    c.slot_ = colliders_.size();
+    c.sequence_ = ++nextSequence_;
+    colliders_.push_back(&c);
+    if (dynamic_cast<CharacterBody*>(&c)) ++bodyVersion_;
+    Refresh(c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    if (c.world_ != this) return;
+    Collider* last = colliders_.back();
+    colliders_[c.slot_] = last;
+    last->slot_ = c.slot_;
+    colliders_.pop_back();
+    c.world_ = nullptr;
+    c.body_ = nullptr;
+    if (dynamic_cast<CharacterBody*>(&c)) ++bodyVersion_;
+
+    std::vector<Event> exits;
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (p.a != &c && p.b != &c) return false;
+        if (p.trigger && p.announced) exits.push_back({EventKind::TriggerExit, p.key, p.a, p.b, p.contact});
+        return true;
+    });
+    if (!exits.empty()) Dispatch(exits);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body.world_ == this) return;
+    body.world_ = this;
+    bodies_.push_back(&body);
+    ++bodyVersion_;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body.world_ != this) return;
+    body.world_ = nullptr;
+    std::erase(bodies_, &body);
+    ++bodyVersion_;
+}
+
+void PhysicsWorld::Refresh(Collider& c) {
+    c.BuildWorldShape(ReadPlacement(c.transform()), c.shape_);
+    if (c.bodyVersion_ != bodyVersion_) {
+        c.body_ = FindBody(c.gameObject());
+        c.bodyVersion_ = bodyVersion_;
+    }
+}
+
+void PhysicsWorld::SyncAll() {
+    for (Collider* c : colliders_) Refresh(*c);
+    if (Engine* e = Engine::TryCurrent()) {
+        syncedFrame_ = e->time().frameCount;
+        syncedStep_ = e->time().fixedStepCount;
+    }
+}
+
+void PhysicsWorld::SyncTransforms() { SyncAll(); }
+
+void PhysicsWorld::EnsureSynced() {
+    Engine* e = Engine::TryCurrent();
+    if (autoSyncTransforms || !e || e->time().frameCount != syncedFrame_ || e->time().fixedStepCount != syncedStep_)
+        SyncAll();
+}
+
+void PhysicsWorld::OnFixedStep(float step) {
+    SyncAll();
+    Integrate(step);
+    FindPairs();
+
+    // Compare with the pairs of the previous step (both lists are sorted by key).
+    std::vector<Event> events;
+    std::vector<Pair>& now = scratchPairs_;
+    std::size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < now.size()) {
+        if (j == now.size() || (i < pairs_.size() && pairs_[i].key < now[j].key)) {
+            const Pair& old = pairs_[i++];
+            if (old.trigger && old.announced) events.push_back({EventKind::TriggerExit, old.key, old.a, old.b, old.contact});
+            continue;
+        }
+        Pair& fresh = now[j++];
+        const auto enter = fresh.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
+        if (i == pairs_.size() || fresh.key < pairs_[i].key) {
+            events.push_back({enter, fresh.key, fresh.a, fresh.b, fresh.contact});
+            continue;
+        }
+        const Pair& old = pairs_[i++];
+        if (old.trigger != fresh.trigger) {
+            // The trigger flag changed while touching: the old kind of contact ends, the new one begins.
+            if (old.trigger && old.announced) events.push_back({EventKind::TriggerExit, old.key, old.a, old.b, old.contact});
+            events.push_back({enter, fresh.key, fresh.a, fresh.b, fresh.contact});
+        } else {
+            fresh.announced = old.announced;
+            if (fresh.trigger)
+                events.push_back({old.announced ? EventKind::TriggerStay : EventKind::TriggerEnter, fresh.key, fresh.a,
+                                  fresh.b, fresh.contact});
+        }
+    }
+    pairs_.swap(now);
+    now.clear();
+    Dispatch(events);
+}
+
+void PhysicsWorld::Integrate(float step) {
+    if (bodies_.empty()) return;
+    // The solid colliders of each moving body.
+    std::vector<std::vector<Collider*>> movers(bodies_.size());
+    for (Collider* c : colliders_) {
+        if (c->trigger_ || c->shape_.kind == WorldShape::Kind::BoxSet) continue;
+        auto* rb = dynamic_cast<Rigidbody*>(c->body_);
+        if (!rb) continue;
+        auto it = std::find(bodies_.begin(), bodies_.end(), rb);
+        if (it != bodies_.end()) movers[static_cast<std::size_t>(it - bodies_.begin())].push_back(c);
+    }
+    for (std::size_t k = 0; k < bodies_.size(); ++k) {
+        Rigidbody& rb = *bodies_[k];
+        if (rb.isKinematic || !rb.isActiveAndEnabled()) continue;
+        Vector3 v = rb.velocity;
+        if (rb.useGravity) v += gravity * step;
+        if (!Finite(v)) {
+            log::Warning("body \"{}\" has a non-finite velocity; stopped", rb.gameObject().name());
+            v = {};
+        }
+        rb.stepVelocity_ = v;
+        Vector3 motion = v * step;
+        Vector3 moved{};
+        auto& own = movers[k];
+        for (int pass = 0; pass < kBodyPasses && motion.SqrMagnitude() > 1e-14f; ++pass) {
+            geom::SweepResult best;
+            bool blocked = false;
+            for (Collider* c : own) {
+                geom::SweepResult r;
+                if (SweepSolids(*c, c->shape_, motion, kBodyGap, r) && (!blocked || r.fraction < best.fraction))
+                    best = r, blocked = true;
+            }
+            const Vector3 delta = motion * (blocked ? best.fraction : 1.0f);
+            moved += delta;
+            for (Collider* c : own) c->shape_.Translate(delta);
+            if (!blocked) break;
+            const Vector3 n = best.normal;
+            if (const float vn = Vector3::Dot(v, n); vn < 0.0f) v -= n * vn;
+            Vector3 rest = motion * (1.0f - best.fraction);
+            if (const float rn = Vector3::Dot(rest, n); rn < 0.0f) rest -= n * rn;
+            motion = rest;
+        }
+        rb.velocity = v;
+        Transform& t = rb.transform();
+        t.SetPosition(t.position() + moved);
+        // Colliders of the body without a solid volume (triggers) move along too.
+        if (moved.SqrMagnitude() > 0.0f)
+            for (Collider* c : colliders_)
+                if (c->body_ == &rb) Refresh(*c);
+    }
+}
+
+bool PhysicsWorld::SweepSolids(const Collider& mover, const WorldShape& shape, Vector3 motion, float gap,
+                               geom::SweepResult& out, Collider** hitCollider) const {
+    if (!Finite(motion)) return false;
+    const Aabb swept =
+        Aabb::Union(shape.bounds, {shape.bounds.min + motion, shape.bounds.max + motion}).Expanded(gap);
+    const int layer = mover.gameObject().layer();
+    const std::uint32_t meets = LayerCollisionMask(layer);
+    const GameObject* self = &mover.gameObject();
+    bool hit = false;
+    std::uint32_t hitSequence = 0;
+    for (Collider* c : colliders_) {
+        if (c == &mover || c->trigger_) continue;
+        if (&c->gameObject() == self || (mover.body_ && c->body_ == mover.body_)) continue;
+        if ((meets & (1u << c->gameObject().layer())) == 0) continue;
+        if (!c->shape_.bounds.Overlaps(swept)) continue;
+        geom::SweepResult r;
+        if (!geom::Sweep(shape, motion, c->shape_, gap, r)) continue;
+        if (!hit || r.fraction < out.fraction || (r.fraction == out.fraction && c->sequence_ < hitSequence)) {
+            out = r;
+            hit = true;
+            hitSequence = c->sequence_;
+            if (hitCollider) *hitCollider = c;
+        }
+    }
+    return hit;
+}
+
+void PhysicsWorld::FindPairs() {
+    std::vector<Pair>& found = scratchPairs_;
+    found.clear();
+    items_.clear();
+    if (colliders_.size() < 2) return;
+
+    // Sweep and prune along the axis where the colliders spread most.
+    Vector3 sum{}, sumSq{};
+    for (Collider* c : colliders_) {
+        const Vector3 m = c->shape_.bounds.center();
+        sum += m;
+        sumSq += Vector3::Scale(m, m);
+    }
+    const float n = static_cast<float>(colliders_.size());
+    int axis = 0;
+    float spread = -1.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float var = sumSq[k] / n - (sum[k] / n) * (sum[k] / n);
+        if (var > spread) spread = var, axis = k;
+    }
+    const float margin = contactOffset * 0.5f;
+    for (Collider* c : colliders_) {
+        const Aabb b = c->shape_.bounds.Expanded(margin);
+        items_.push_back({b.min[axis], b.max[axis], b, c});
+    }
+    std::sort(items_.begin(), items_.end(), [](const SweepItem& x, const SweepItem& y) {
+        if (x.min != y.min) return x.min < y.min;
+        return x.collider->sequence_ < y.collider->sequence_;
+    });
+
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const SweepItem& ia = items_[i];
+        Collider* a = ia.collider;
+        const std::uint32_t meets = matrix_[a->gameObject().layer()];
+        for (std::size_t j = i + 1; j < items_.size() && items_[j].min <= ia.max; ++j) {
+            const SweepItem& ib = items_[j];
+            Collider* b = ib.collider;
+            const bool trigger = a->trigger_ || b->trigger_;
+            if (!trigger && !a->body_ && !b->body_) continue;
+            if ((meets & (1u << b->gameObject().layer())) == 0) continue;
+            if (!ia.bounds.Overlaps(ib.bounds)) continue;
+            if (&a->gameObject() == &b->gameObject() || (a->body_ && a->body_ == b->body_)) continue;
+            const geom::Contact contact = geom::ShapeContact(a->shape_, b->shape_, contactOffset);
+            if (contact.distance > (trigger ? 0.0f : contactOffset)) continue;
+            Pair p;
+            p.key = PairKey(a->sequence_, b->sequence_);
+            p.trigger = trigger;
+            if (a->sequence_ < b->sequence_) {
+                p.a = a, p.b = b, p.contact = contact;
+            } else {
+                p.a = b, p.b = a;
+                p.contact = {contact.distance, -contact.normal, contact.point};
+            }
+            found.push_back(p);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    return it != pairs_.end() && it->key == key ? &*it : nullptr;
+}
+
+void PhysicsWorld::Dispatch(const std::vector<Event>& events) {
+    for (const Event& e : events) {
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (!a || !b) continue;
+        const bool exit = e.kind == EventKind::TriggerExit;
+        // Enter and stay need the pair to still be there: a callback may have ended it meanwhile.
+        auto live = [&]() { return exit || (a->world_ == this && b->world_ == this && FindPair(e.key)); };
+        if (!live()) continue;
+        if (e.kind == EventKind::TriggerEnter || e.kind == EventKind::CollisionEnter) FindPair(e.key)->announced = true;
+
+        auto side = [&](Collider& self, Collider& other, Vector3 normal) {
+            switch (e.kind) {
+            case EventKind::TriggerEnter:
+                Deliver(self.gameObject(), [&](Component& c) { c.OnTriggerEnter(other); });
+                break;
+            case EventKind::TriggerStay:
+                Deliver(self.gameObject(), [&](Component& c) { c.OnTriggerStay(other); });
+                break;
+            case EventKind::TriggerExit:
+                Deliver(self.gameObject(), [&](Component& c) { c.OnTriggerExit(other); });
+                break;
+            case EventKind::CollisionEnter: {
+                Collision col;
+                col.collider = &other;
+                col.gameObject = &other.gameObject();
+                col.rigidbody = other.attachedRigidbody();
+                col.point = e.contact.point;
+                col.normal = normal;
+                col.relativeVelocity = BodyVelocity(self) - BodyVelocity(other);
+                Deliver(self.gameObject(), [&](Component& c) { c.OnCollisionEnter(col); });
+                break;
+            }
+            }
+        };
+        side(*a, *b, e.contact.normal);
+        a = e.a.Get();
+        b = e.b.Get();
+        if (!a || !b || !live()) continue;
+        side(*b, *a, -e.contact.normal);
+    }
+}
+
+bool PhysicsWorld::Accepts(const Collider& c, std::uint32_t layerMask, std::span<Collider* const> ignore,
+                           QueryTriggers triggers) const {
+    if ((layerMask & (1u << c.gameObject().layer())) == 0) return false;
+    if (c.trigger_ && triggers == QueryTriggers::Ignore) return false;
+    return std::find(ignore.begin(), ignore.end(), &c) == ignore.end();
+}
+
+std::vector<RaycastHit> PhysicsWorld::CastAll(Vector3 origin, Vector3 direction, float radius, float maxDistance,
+                                              std::uint32_t layerMask, std::span<Collider* const> ignore,
+                                              QueryTriggers triggers) {
+    std::vector<RaycastHit> hits;
+    if (!Finite(origin) || !Finite(direction) || !(maxDistance > 0.0f) || !(radius >= 0.0f) || !std::isfinite(radius))
+        return hits;
+    const float len = direction.Magnitude();
+    if (len < 1e-6f) return hits;
+    const Vector3 d = direction / len;
+    EnsureSynced();
+    for (Collider* c : colliders_) {
+        if (!Accepts(*c, layerMask, ignore, triggers)) continue;
+        if (!geom::RayAabb(c->shape_.bounds.Expanded(radius), origin, d, maxDistance)) continue;
+        geom::RayResult r;
+        if (!geom::RayShape(c->shape_, origin, d, radius, maxDistance, r)) continue;
+        hits.push_back({r.point, r.normal, r.distance, c});
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return x.collider->sequence_ < y.collider->sequence_;
+    });
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Cast(Vector3 origin, Vector3 direction, float radius, float maxDistance,
+                                             std::uint32_t layerMask, std::span<Collider* const> ignore,
+                                             QueryTriggers triggers) {
+    auto hits = CastAll(origin, direction, radius, maxDistance, layerMask, ignore, triggers);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapRounded(Vector3 a, Vector3 b, float radius, std::uint32_t layerMask,
+                                                    QueryTriggers triggers, bool firstOnly) {
+    std::vector<Collider*> found;
+    if (!Finite(a) || !Finite(b) || !(radius >= 0.0f) || !std::isfinite(radius)) return found;
+    EnsureSynced();
+    const WorldShape probe = WorldShape::Rounded(a, b, radius);
+    for (Collider* c : colliders_) {
+        if (!Accepts(*c, layerMask, {}, triggers) || !c->shape_.bounds.Overlaps(probe.bounds)) continue;
+        if (geom::ShapeContact(probe, c->shape_).distance <= 0.0f) found.push_back(c);
+    }
+    std::sort(found.begin(), found.end(), [](Collider* x, Collider* y) { return x->sequence_ < y->sequence_; });
+    if (firstOnly && found.size() > 1) found.resize(1);
+    return found;
+}
+
+} // namespace eng

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Geometry.h"
+#include "engine/physics/LayerPlan.h"
+#include "engine/physics/QueryTriggers.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace eng {
+
+class Collider;
+class Component;
+class GameObject;
+class Rigidbody;
+class Transform;
+
+// The physics of one engine (get it with Engine::Current().System<PhysicsWorld>(); Physics offers the same as
+// static calls). At each fixed step, after the FixedUpdate calls, it reads where every collider is, moves the
+// non-kinematic Rigidbodies, finds the touching pairs and sends, in pair order (by registration order of the
+// two colliders):
+// - OnTriggerEnter, OnTriggerStay (every step while they overlap) and OnTriggerExit for pairs where one side is
+//   a trigger;
+// - OnCollisionEnter for solid pairs where at least one side is a body, once when they come within the contact
+//   offset of each other.
+// Each callback goes to the active and enabled components of the first collider's object, then of the second's,
+// with the other collider. A collider that leaves the world (disabled, its object deactivated or destroyed)
+// while inside a trigger pair ends that pair at once: both objects get OnTriggerExit, where their components are
+// still active and enabled, so an object that is being deactivated or destroyed hears nothing itself and the
+// one that stays does.
+class PhysicsWorld final : public EngineSystem {
+public:
+    static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void OnFixedStep(float step) override;
+
+    // The layer collision matrix; every layer meets every layer until told otherwise.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    // The layers `layer` meets, as a mask.
+    std::uint32_t LayerCollisionMask(int layer) const;
+    void ResetLayerMatrix();
+    // Every layer meets every other, then: missiles meet only fighters, breakables and scenery (own camp
+    // included: the camp filter is the game's); volumes meet only fighters; the dead layer meets only scenery.
+    // Out-of-range layers in the plan are logged and skipped.
+    void ConfigureDefaultMatrix(const LayerPlan& plan);
+
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    // Solid pairs closer than this count as touching (bodies rest a little apart).
+    float contactOffset = 0.02f;
+    // When on, every query first reads where every collider is now. When off, queries see the placements of the
+    // last fixed step or frame (or of the last SyncTransforms call), which is cheaper in crowded scenes.
+    bool autoSyncTransforms = true;
+    void SyncTransforms();
+
+    // Queries. A zero, non-finite or reversed input finds nothing.
+    std::optional<RaycastHit> Cast(Vector3 origin, Vector3 direction, float radius, float maxDistance,
+                                   std::uint32_t layerMask, std::span<Collider* const> ignore,
+                                   QueryTriggers triggers);
+    std::vector<RaycastHit> CastAll(Vector3 origin, Vector3 direction, float radius, float maxDistance,
+                                    std::uint32_t layerMask, std::span<Collider* const> ignore,
+                                    QueryTriggers triggers);
+    // Colliders overlapping a sphere (a == b) or a capsule, in registration order.
+    std::vector<Collider*> OverlapRounded(Vector3 a, Vector3 b, float radius, std::uint32_t layerMask,
+                                          QueryTriggers triggers, bool firstOnly = false);
+
+    std::size_t ColliderCount() const { return colliders_.size(); }
+    // Pairs touching at the last step (trigger and solid).
+    std::size_t PairCount() const { return pairs_.size(); }
+
+    // For colliders and bodies.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    // Reads one collider's placement again.
+    void Refresh(Collider& collider);
+    // Brings every placement up to date when queries need it (see autoSyncTransforms).
+    void EnsureSynced();
+    // Moves `shape` (the mover's volume) by `motion` through the solid colliders its layer meets, other than its
+    // own body's. Returns the first hit, or false when the whole motion is free.
+    bool SweepSolids(const Collider& mover, const WorldShape& shape, Vector3 motion, float gap,
+                     geom::SweepResult& out, Collider** hitCollider = nullptr) const;
+
+    static Placement ReadPlacement(const Transform& transform);
+    // The Rigidbody or CharacterBody on the object or its nearest parent that has one, if registered.
+    static Component* FindBody(const GameObject& object);
+
+private:
+    struct Pair {
+        std::uint64_t key = 0;
+        Collider* a = nullptr; // lower registration number
+        Collider* b = nullptr;
+        bool trigger = false;
+        bool announced = false; // the enter went out
+        geom::Contact contact{};
+    };
+    enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+    struct Event {
+        EventKind kind;
+        std::uint64_t key;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        geom::Contact contact;
+    };
+    struct SweepItem {
+        float min;
+        float max;
+        Aabb bounds;
+        Collider* collider;
+    };
+
+    void SyncAll();
+    void Integrate(float step);
+    void FindPairs();
+    void Dispatch(const std::vector<Event>& events);
+    Pair* FindPair(std::uint64_t key);
+    bool Accepts(const Collider& c, std::uint32_t layerMask, std::span<Collider* const> ignore,
+                 QueryTriggers triggers) const;
+    static bool ValidLayer(int layer);
+    // A collider's body velocity; a moving body's as it was before this step stopped it.
+    static Vector3 BodyVelocity(const Collider& c);
+
+    std::uint32_t matrix_[32];
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Pair> pairs_;
+    std::vector<Pair> scratchPairs_;
+    std::vector<SweepItem> items_;
+    std::uint32_t nextSequence_ = 0;
+    std::uint64_t bodyVersion_ = 1;
+    std::int64_t syncedFrame_ = -1;
+    std::int64_t syncedStep_ = -1;
+};
+
+} // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace eng {
+
+// Integers, floats and texts by key, kept in one SQLite database file ("settings.db" in the persistent data
+// folder for the process-wide instance). Every Set and Delete is committed at once, so values survive a crash
+// or a restart; Save() has nothing left to do.
+//
+// Each key holds one value of one type. Reading a key as another type than it was set with returns the
+// default, as does reading a missing key; setting a key with another type replaces the value and its type.
+//
+// A file that is not a SQLite database, fails the integrity check or holds a settings table of another shape
+// is logged, renamed aside to "<file>.damaged-<unix seconds>" and replaced by an empty database. When no file
+// can be opened at all the settings live in memory for the session (logged). No operation throws.
+// Thread-safe.
+class StoredSettings {
+public:
+    // Opens (or creates) the database at path; ":memory:" keeps everything in memory.
+    explicit StoredSettings(std::string path);
+    ~StoredSettings();
+    StoredSettings(const StoredSettings&) = delete;
+    StoredSettings& operator=(const StoredSettings&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    void Save() {}
+
+    const std::string& Path() const { return path_; }
+    // False when the file could not be opened and the settings only live in memory.
+    bool IsPersistent() const { return persistent_; }
+
+    // The process-wide settings that game code reads through a static accessor. Opened lazily at
+    // "<persistent data folder>/settings.db" unless a test instance is set.
+    static StoredSettings& Instance();
+    // Replaces what Instance() returns (nullptr restores the file-backed instance). For tests.
+    static void SetInstanceForTests(std::shared_ptr<StoredSettings> instance);
+
+    // Points Instance() at the given settings (by default a fresh in-memory database) while it lives, then
+    // restores what was there before.
+    class TestOverride {
+    public:
+        explicit TestOverride(std::shared_ptr<StoredSettings> instance = nullptr);
+        ~TestOverride();
+        TestOverride(const TestOverride&) = delete;
+        TestOverride& operator=(const TestOverride&) = delete;
+        StoredSettings& Settings() { return *instance_; }
+
+    private:
+        std::shared_ptr<StoredSettings> instance_;
+        std::shared_ptr<StoredSettings> previous_;
+    };
+
+private:
+    struct Database;
+
+    enum class OpenResult { Ok, Damaged, CannotOpen };
+
+    void Open();
+    OpenResult TryOpen(const std::string& path);
+    void MoveAside();
+
+    std::string path_;
+    bool persistent_ = false;
+    mutable std::mutex mutex_;
+    std::unique_ptr<Database> db_;
+};
+
+} // namespace eng

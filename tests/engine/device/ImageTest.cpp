@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
+#include "engine/device/HeadlessScreen.h"
+#include "engine/device/Image.h"
+
+using namespace eng;
+using namespace eng::device;
+
+namespace {
+
+void Append(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+}
+
+// A 3 x 2 picture: red, green, blue / white, black, grey.
+std::vector<std::uint8_t> TinyRgb() {
+    return {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
+}
+
+std::vector<std::uint8_t> EncodeWithStb(bool png) {
+    std::vector<std::uint8_t> out;
+    const auto rgb = TinyRgb();
+    const int ok = png ? stbi_write_png_to_func(&Append, &out, 3, 2, 3, rgb.data(), 3 * 3)
+                       : stbi_write_jpg_to_func(&Append, &out, 3, 2, 3, rgb.data(), 100);
+    EXPECT_NE(ok, 0);
+    return out;
+}
+
+TEST(ImageTest, DecodesPngExactlyAndResizesToTheImage) {
+    Image image(64, 64);
+    ASSERT_TRUE(image.LoadImage(EncodeWithStb(true)));
+    ASSERT_EQ(image.width(), 3);
+    ASSERT_EQ(image.height(), 2);
+    ASSERT_EQ(image.pixels().size(), 3u * 2u * 4u);
+    const auto rgb = TinyRgb();
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const std::uint8_t* p = image.PixelAt(x, y);
+            const std::size_t i = static_cast<std::size_t>(y * 3 + x) * 3;
+            EXPECT_EQ(p[0], rgb[i]);
+            EXPECT_EQ(p[1], rgb[i + 1]);
+            EXPECT_EQ(p[2], rgb[i + 2]);
+            EXPECT_EQ(p[3], 255) << "no alpha in the file reads as opaque";
+        }
+    }
+}
+
+TEST(ImageTest, DecodesJpegCloseToTheOriginal) {
+    Image image;
+    ASSERT_TRUE(image.LoadImage(EncodeWithStb(false)));
+    ASSERT_EQ(image.width(), 3);
+    ASSERT_EQ(image.height(), 2);
+    // Lossy: the strongest colours survive well enough to tell apart.
+    EXPECT_GT(image.PixelAt(0, 0)[0], 150);
+    EXPECT_LT(image.PixelAt(1, 1)[0] + image.PixelAt(1, 1)[1] + image.PixelAt(1, 1)[2], 150);
+}
+
+TEST(ImageTest, GarbageBytesAreLoggedAndLeaveTheImageAsItWas) {
+    Image image(2, 2, 9, 9, 9);
+    const std::vector<std::uint8_t> garbage = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    auto truncated = EncodeWithStb(true);
+    truncated.resize(truncated.size() / 2);
+
+    for (const auto& bytes : {garbage, truncated, std::vector<std::uint8_t>{}}) {
+        log::Capture capture;
+        EXPECT_FALSE(image.LoadImage(bytes));
+        EXPECT_TRUE(capture.HasError("Image decode failed"));
+        EXPECT_EQ(image.width(), 2);
+        EXPECT_EQ(image.PixelAt(1, 1)[0], 9);
+    }
+}
+
+TEST(ImageTest, RefusesAHeaderClaimingAHugeImageBeforeAllocating) {
+    // A PNG signature and an IHDR chunk for 20000 x 20000 grey, and no pixel data.
+    std::vector<std::uint8_t> png = {0x89, 'P',  'N',  'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                     0,    0x4e, 0x20, 0,   0,    0x4e, 0x20, 8,    0, 0, 0, 0,  0,   0,   0,   0};
+    Image image;
+    log::Capture capture;
+    EXPECT_FALSE(image.LoadImage(png));
+    EXPECT_TRUE(capture.HasError("20000x20000 is out of range"));
+    EXPECT_TRUE(image.empty());
+}
+
+TEST(ImageTest, OwnPngEncodingRoundTrips) {
+    Image source(5, 4, 10, 20, 30, 40);
+    Image copy;
+    ASSERT_TRUE(copy.LoadImage(source.EncodePng()));
+    EXPECT_EQ(copy.pixels(), source.pixels());
+}
+
+TEST(ScreenshotTest, WritesAReadableJpegOfTheScreenSize) {
+    const auto folder = std::filesystem::temp_directory_path() / ("device-shot-" + std::to_string(::getpid()));
+    const std::string path = (folder / "Screenshot" / "shot.jpg").string();
+    HeadlessScreen screen;
+    ASSERT_TRUE(screen.SetResolution(320, 180, false));
+
+    ASSERT_TRUE(screen.CaptureToJpeg(path, 50));
+
+    const auto bytes = FileUtil::ReadAllBytes(path);
+    ASSERT_TRUE(bytes.has_value());
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    ASSERT_NE(stbi_info_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &channels), 0);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 180);
+    EXPECT_EQ(channels, 3);
+    Image decoded;
+    ASSERT_TRUE(decoded.LoadImage(*bytes));
+    EXPECT_LT(decoded.PixelAt(160, 90)[0], 8) << "headless captures are blank";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ScreenshotTest, UnwritablePathIsLoggedAndReportsFailure) {
+    HeadlessScreen screen(8, 8);
+    log::Capture capture;
+    EXPECT_FALSE(screen.CaptureToJpeg("/proc/not-a-folder/shot.jpg"));
+    EXPECT_TRUE(capture.HasError("Screenshot"));
+}
+
+TEST(ScreenTest, RefusesImpossibleResolutionsAndMultisampleCounts) {
+    HeadlessScreen screen(800, 600);
+    log::Capture capture;
+    EXPECT_FALSE(screen.SetResolution(0, 600, true));
+    EXPECT_FALSE(screen.SetResolution(800, -1, true));
+    EXPECT_FALSE(screen.SetMultisampleCount(3));
+    EXPECT_EQ(screen.width(), 800);
+    EXPECT_EQ(screen.height(), 600);
+    EXPECT_EQ(screen.multisampleCount(), 0);
+    EXPECT_TRUE(screen.SetMultisampleCount(4));
+    EXPECT_EQ(screen.multisampleCount(), 4);
+    EXPECT_EQ(capture.Count(log::Level::Error), 3u);
+}
+
+} // namespace

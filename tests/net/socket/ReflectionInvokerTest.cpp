@@ -1,0 +1,77 @@
+#include "net/socket/ReflectionInvoker.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Net::ReflectionInvoker;
+
+class RoomHandlers {
+public:
+    void OnJoin(const Json& message) { joined.push_back(message.value("Name", "")); }
+    void Shutdown(const Json&) { shutdowns++; } // public, but never registered: no peer may reach it
+
+    std::vector<std::string> joined;
+    int shutdowns = 0;
+};
+
+struct DispatchCase {
+    std::string Name;
+    Json Message;
+    bool Dispatched;
+};
+
+std::ostream& operator<<(std::ostream& out, const DispatchCase& c) {
+    return out << c.Name;
+}
+
+class ReflectionInvokerDispatch : public ::testing::TestWithParam<DispatchCase> {
+protected:
+    void SetUp() override { invoker.Register("OnJoin", &handlers, &RoomHandlers::OnJoin); }
+
+    RoomHandlers handlers;
+    ReflectionInvoker invoker;
+};
+
+TEST_P(ReflectionInvokerDispatch, CallsOnlyARegisteredHandlerNamedByFun) {
+    EXPECT_EQ(invoker.ProcessMessage(GetParam().Message), GetParam().Dispatched);
+    EXPECT_EQ(handlers.joined.size(), GetParam().Dispatched ? 1u : 0u);
+    EXPECT_EQ(handlers.shutdowns, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ReflectionInvokerDispatch,
+                         ::testing::Values(DispatchCase{"RegisteredName", Json{{"fun", "OnJoin"}, {"Name", "Ann"}},
+                                                        true},
+                                           DispatchCase{"UnregisteredPublicMethod", Json{{"fun", "Shutdown"}}, false},
+                                           DispatchCase{"UnknownName", Json{{"fun", "OnNothing"}}, false},
+                                           DispatchCase{"NoFun", Json{{"Name", "Ann"}}, false},
+                                           DispatchCase{"FunIsNotText", Json{{"fun", 7}}, false},
+                                           DispatchCase{"NameDiffersInCase", Json{{"fun", "onjoin"}}, false},
+                                           DispatchCase{"NotAnObject", Json::array({"OnJoin"}), false}),
+                         [](const auto& p) { return p.param.Name; });
+
+TEST(ReflectionInvoker, PassesTheWholeMessageAndALaterRegistrationReplacesTheEarlier) {
+    ReflectionInvoker invoker;
+    std::vector<std::string> calls;
+    invoker.Register("OnMove", [&](const Json&) { calls.push_back("first"); });
+    invoker.Register("OnMove", [&](const Json& m) { calls.push_back("second:" + std::to_string(m["x"].get<int>())); });
+    EXPECT_TRUE(invoker.ProcessMessage(Json{{"fun", "OnMove"}, {"x", 4}}));
+    EXPECT_EQ(calls, std::vector<std::string>{"second:4"});
+}
+
+TEST(ReflectionInvoker, ContainsAHandlersFailure) {
+    ReflectionInvoker invoker;
+    invoker.Register("OnBad", [](const Json& m) { (void)m.at("missing"); });
+    EXPECT_TRUE(invoker.ProcessMessage(Json{{"fun", "OnBad"}}));
+}
+
+TEST(ReflectionInvoker, BuildsMessagesThatNameTheirHandler) {
+    Json parameter = {{"Name", "Ann"}};
+    EXPECT_EQ(ReflectionInvoker::SetInvokeMethod("OnJoin", parameter), (Json{{"Name", "Ann"}, {"fun", "OnJoin"}}));
+    EXPECT_EQ(ReflectionInvoker::CreateInvokeMethod("OnLeave"), (Json{{"fun", "OnLeave"}}));
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+namespace gc_test { int SupportAnchor() { return 0; } }
