@@ -22,5 +22,7 @@ endif()
 add_library(gc_asio INTERFACE)
 target_compile_definitions(gc_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(gc_asio INTERFACE Threads::Threads)
+# The packaged cpp-httplib keeps its code in a shared library beside the header.
 add_library(gc_httplib INTERFACE)
-target_link_libraries(gc_httplib INTERFACE Threads::Threads)
+find_library(GC_HTTPLIB_LIBRARY NAMES cpp-httplib REQUIRED)
+target_link_libraries(gc_httplib INTERFACE ${GC_HTTPLIB_LIBRARY} Threads::Threads OpenSSL::SSL OpenSSL::Crypto)

@@ -7,9 +7,21 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/GameControl.h"
+#include "core/CoreRegistration.h"
+#include "core/StartupSteps.h"
+#include "core/ui/InputBox.h"
+#include "core/ui/MessageBoxControl.h"
+#include "devserver/DevServer.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateScenes.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/device/Services.h"
+#include "items/ItemTableRegistration.h"
+#include "net/http/NetworkSetting.h"
 
 namespace app {
 
@@ -17,12 +29,31 @@ namespace {
 std::atomic<bool> g_interrupted{false};
 void OnSignal(int) { g_interrupted = true; }
 
-constexpr const char* kFirstScene = "Boot";
+// The login scene: its content asks for the client object, which runs the start-up sequence.
+constexpr const char* kFirstScene = "Login";
 } // namespace
 
 ClientApp::ClientApp(AppOptions options) : options_(std::move(options)) {}
 
-ClientApp::~ClientApp() = default;
+ClientApp::~ClientApp() {
+    if (devServer_) devServer_->Stop();
+}
+
+bool ClientApp::StartLocalServer() {
+    if (!options_.server.empty()) {
+        serverAddress_ = options_.server;
+        eng::log::Info("game server: {}", serverAddress_);
+        return true;
+    }
+    devServer_ = std::make_unique<devserver::DevServer>();
+    if (!devServer_->Start()) {
+        eng::log::Error("the local game server could not start");
+        return false;
+    }
+    serverAddress_ = devServer_->Address();
+    eng::log::Info("game server: {} (in-process devserver)", serverAddress_);
+    return true;
+}
 
 void ClientApp::Boot() {
     spdlog::set_level(spdlog::level::from_str(options_.logLevel));
@@ -32,10 +63,28 @@ void ClientApp::Boot() {
     eng::log::Info("folders: resources {}, streaming {}, data {}", eng::Folders::Resources(),
                    eng::Folders::Streaming(), eng::Folders::PersistentData());
 
+    StartLocalServer();
+    if (!serverAddress_.empty()) {
+        // The client's requests and its patch list go to the chosen game server.
+        auto& network = Game::NetworkSetting::Instance();
+        network.IP = serverAddress_;
+        network.PatchIP = options_.patchServer.empty() ? serverAddress_ : options_.patchServer;
+    }
+
     engine_ = std::make_unique<eng::Engine>(std::make_unique<eng::SystemClock>());
     eng::Time::SetTargetFrameRate(60);
-    // The first scene is empty until the start-up scenes exist.
-    engine_->RegisterScene(kFirstScene, [](const std::string&) { return true; });
+    eng::device::Services::Attach(*engine_);
+    // The static library keeps only what is referenced: register components and tables explicitly.
+    eng::RegisterEngineComponents();
+    Game::RegisterCoreComponents();
+    Game::RegisterCoreTables();
+    Game::ItemTableRegistration::RegisterParseEntries();
+    Game::InstallLocalizationSteps(Game::StartupSteps::Current());
+    // Headless answers to boxes.
+    Game::MessageBoxControl::AutoAnswer =
+        options_.answer == "no" ? Game::MessageBoxControl::AutoAnswerMode::No : Game::MessageBoxControl::AutoAnswerMode::Yes;
+    Game::InputBox::AutoName = options_.name;
+    eng::InstallTemplateScenes(*engine_);
     auto load = engine_->LoadSceneAsync(kFirstScene);
     load->OnCompleted([this, load] {
         booted_ = !load->Failed();
@@ -43,6 +92,10 @@ void ClientApp::Boot() {
     });
 
     milestones_.push_back({"boot", [this] { return booted_; }});
+    milestones_.push_back({"ready", [] {
+                               auto* control = Game::GameControl::Existing();
+                               return control && control->GameReady;
+                           }});
 }
 
 bool ClientApp::Reached(const std::string& name) const {
@@ -69,6 +122,16 @@ int ClientApp::Run() {
         last = now;
         engine_->Frame(delta);
 
+        auto& application = eng::device::Services::Get().application();
+        if (application.QuitRequested()) {
+            eng::log::Info("the client asked to quit (code {})", application.ExitCode());
+            return kClientQuit;
+        }
+        // Headless: the start-up bulletin is read out and closed as a player would.
+        if (auto* control = Game::GameControl::Existing(); control && control->IsLoginBulletinShown()) {
+            eng::log::Info("login bulletin shown; closing it");
+            control->HideLoginBulletin();
+        }
         if (!options_.until.empty() && Reached(options_.until)) {
             eng::log::Info("reached \"{}\"", options_.until);
             return kReached;

@@ -10,6 +10,9 @@
 namespace eng {
 class Engine;
 }
+namespace devserver {
+class DevServer;
+}
 
 namespace app {
 
@@ -25,6 +28,9 @@ public:
 
     int Run();
 
+    // The game-server address (host and port): --server, or the in-process devserver's loopback address.
+    const std::string& ServerAddress() const { return serverAddress_; }
+
     // A named point of the run ("boot", "ready", "lobby") and how to tell it was reached.
     struct Milestone {
         std::string name;
@@ -33,9 +39,13 @@ public:
 
 private:
     void Boot();
+    // Starts the in-process devserver when no --server was given; false when it cannot listen.
+    bool StartLocalServer();
     bool Reached(const std::string& name) const;
 
     AppOptions options_;
+    std::unique_ptr<devserver::DevServer> devServer_;
+    std::string serverAddress_;
     std::unique_ptr<eng::Engine> engine_;
     std::vector<Milestone> milestones_;
     bool booted_ = false;

@@ -117,13 +117,12 @@ void RegisterEngineComponents() {
         RegisterAll<SphereCollider, CapsuleCollider, BoxCollider, BoxSetCollider, CharacterBody, Rigidbody>();
         RegisterAll<Animator, AudioSource, AudioListener, Camera, Light, ParticleSystem, MeshRenderer,
                     SkinnedMeshRenderer>();
-        // Recycling lists copy their cell template through the template cloner.
-        RecyclingList::SetCloneFunction([](GameObject& source, GameObject& parent) {
-            return Instantiate(source, &parent);
-        });
         return true;
     }();
     (void)once;
+    // Recycling lists copy their cell template through the template cloner.
+    ui::RecyclingList::SetCloneFunction(
+        [](GameObject& source, GameObject& parent) { return Instantiate(source, &parent); });
 }
 
 } // namespace eng

@@ -165,7 +165,10 @@ private:
     RoutineScheduler::Clock RoutineClock() const;
     template <class F>
     void ForSystems(F f) {
-        for (auto* s : systemOrder_) f(*s);
+        // A snapshot: a hook may create a system (System<T>() on first use), which reorders the list. Systems
+        // are never removed, so the pointers stay valid; a system created now takes part from the next phase.
+        const std::vector<EngineSystem*> order = systemOrder_;
+        for (auto* s : order) f(*s);
     }
 
     std::unique_ptr<Clock> clock_;

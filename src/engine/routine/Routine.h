@@ -20,6 +20,12 @@ namespace eng {
 //   co_yield WaitUntil{[&] { return x; }}; a condition polled once per frame
 //   co_yield OtherRoutine();               another routine, started at once, until it ends
 //   co_yield someAsyncOperation;           a std::shared_ptr to a CustomYield (asset, scene or web request)
+//
+// g++ 12 destroys a lambda written inside a co_yield operand twice, so a condition that captures anything with
+// a destructor (a shared_ptr, a string) must be built before the co_yield:
+//   WaitUntil ready{[state] { return state->done; }};
+//   co_yield ready;
+// Lambdas capturing only references or plain values are safe inline.
 struct WaitEndOfFrame {};
 struct WaitFixedStep {};
 struct WaitSeconds {

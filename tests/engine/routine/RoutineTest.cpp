@@ -218,3 +218,24 @@ TEST_F(RoutineTest, FixedStepWaitResumesOncePerFixedStep) {
 }
 
 } // namespace
+
+namespace {
+
+// A condition owning shared state, built before the co_yield (the form that is safe on every compiler).
+TEST_F(RoutineTest, ConditionOwningSharedStateKeepsItAliveUntilTheRoutineEnds) {
+    auto state = std::make_shared<int>(0);
+    auto body = [](std::shared_ptr<int> s) -> Routine {
+        WaitUntil ready{[s] { return *s > 0; }};
+        co_yield ready;
+        *s = 2;
+    };
+    host->StartCoroutine(body(state));
+    Step(2);
+    EXPECT_EQ(*state, 0);
+    *state = 1;
+    Step();
+    EXPECT_EQ(*state, 2);
+    EXPECT_EQ(state.use_count(), 1);
+}
+
+} // namespace

@@ -129,6 +129,7 @@ TEST_F(RecyclingListTest, ColumnsPutSeveralItemsOnALine) {
 }
 
 TEST_F(RecyclingListTest, ATemplateWithoutACloneFunctionIsLoggedAndFillsNothing) {
+    RecyclingList::SetCloneFunction(nullptr); // another test may have installed the template cloner
     list->cellFactory = nullptr;
     list->cellTemplate.Reset(CreateUIObject("Template", view));
     list->SetTotalCount(10);

@@ -1,0 +1,171 @@
+#include "devserver/DevServer.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "devserver/AccountHandler.h"
+#include "devserver/DevKeyTable.h"
+#include "devserver/DevRouteTable.h"
+#include "devserver/DevStore.h"
+#include "devserver/ServerSettingsHandler.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "net/http/HttpLogText.h"
+
+namespace devserver {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kLoginRoute = "AccountHandler.Login";
+constexpr std::size_t kMaxBodyBytes = 4u * 1024u * 1024u;
+
+// The server time as the mapper writes dates: "yyyy/M/d H:m:s", UTC.
+std::string UtcText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_mday) +
+           " " + std::to_string(tm.tm_hour) + ":" + std::to_string(tm.tm_min) + ":" + std::to_string(tm.tm_sec);
+}
+
+std::string TextOf(const ordered_json& data, const char* key) {
+    auto it = data.find(key);
+    if (it == data.end() || it->is_null()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+} // namespace
+
+struct DevServer::Impl {
+    DevServerOptions options;
+    httplib::Server server;
+    std::thread thread;
+    std::atomic<int> port{0};
+    std::atomic<bool> running{false};
+    std::atomic<std::size_t> requests{0};
+
+    std::mutex mutex; // serialises the handlers over the store
+    DevStore store;
+    DevKeyTable keys;
+    DevRouteTable routes;
+
+    explicit Impl(DevServerOptions o) : options(std::move(o)), store(options.seed) {
+        AccountHandler::Register(routes);
+        ServerSettingsHandler::Register(routes);
+    }
+
+    // One envelope in, one reply text out.
+    std::string Handle(const std::string& body) {
+        ++requests;
+        auto envelope = ordered_json::parse(body, nullptr, false);
+        if (envelope.is_discarded() || !envelope.is_object() || !envelope.contains("route") ||
+            !envelope["route"].is_string()) {
+            eng::log::Warning("devserver: refused a body that is not a request envelope ({} bytes)", body.size());
+            return DevReply::Error("RequestError", "not a request envelope").text;
+        }
+        const std::string route = envelope["route"].get<std::string>();
+        ordered_json data = envelope.contains("data") ? envelope["data"] : ordered_json::object();
+        if (data.is_null()) data = ordered_json::object();
+        eng::log::Info("devserver: {} {}", route, Game::HttpLogText::Data(data));
+        if (!data.is_object()) return DevReply::Error("RequestError", "data is not an object").text;
+        keys.ExpandKeys(data);
+
+        std::lock_guard lock(mutex);
+        // A request of a logged-in account must carry that account's session (the login starts one).
+        if (route != kLoginRoute) {
+            const DevAccount* account = store.Find(TextOf(data, "AID"));
+            if (account && !account->session.empty() && TextOf(data, "SessionID") != account->session)
+                return DevReply::Error("SessionError", "the session is not valid").text;
+        }
+        DevReply reply;
+        if (const DevRouteHandler* handler = routes.Find(route)) {
+            reply = (*handler)(data, store);
+        } else {
+            eng::log::Info("devserver: no handler for {}; answering an empty object", route);
+            reply = DevReply::Object(ordered_json::object());
+        }
+        if (reply.isError) return reply.text;
+        auto object = ordered_json::parse(reply.text, nullptr, false);
+        if (!object.is_object()) object = ordered_json::object();
+        object["Utc"] = UtcText();
+        return object.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    }
+};
+
+DevServer::DevServer(DevServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+DevServer::~DevServer() { Stop(); }
+
+bool DevServer::Start() {
+    Impl& s = *impl_;
+    if (s.running) {
+        eng::log::Warning("devserver: already running on port {}", s.port.load());
+        return false;
+    }
+    const std::string resources =
+        s.options.resourcesFolder.empty() ? eng::Folders::Resources() : s.options.resourcesFolder;
+    s.keys.LoadFromResources(resources);
+    for (const char* name : {"SessionID", "Token", "DeviceID"})
+        if (auto key = s.keys.KeyOf(name); !key.empty()) Game::HttpLogText::AddMaskedKey(key);
+    s.store.patchVersions = s.options.patchVersions;
+    if (s.store.patchVersions.empty()) {
+        auto version = eng::FileUtil::ReadAllText(resources + "/Version.txt");
+        std::string text = version ? *version : std::string();
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+        s.store.patchVersions.push_back(text.empty() ? "1.0.0" : text);
+    }
+
+    s.server.set_payload_max_length(kMaxBodyBytes);
+    // Address reuse for quick restarts, but no shared port: a second server on a port in use must fail.
+    s.server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
+    });
+    // Idle connections are closed soon, so that Stop does not wait long for them.
+    s.server.set_keep_alive_timeout(1);
+    auto endpoint = [&s](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(s.Handle(request.body), "text/plain; charset=utf-8");
+    };
+    s.server.Put(EndpointPath, endpoint);
+    s.server.Post(EndpointPath, endpoint);
+
+    const int bound = s.options.port == 0 ? s.server.bind_to_any_port(Host)
+                                          : (s.server.bind_to_port(Host, s.options.port) ? s.options.port : -1);
+    if (bound <= 0) {
+        eng::log::Error("devserver: cannot listen on {}:{}", Host, s.options.port);
+        return false;
+    }
+    s.port = bound;
+    s.running = true;
+    s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+    eng::log::Info("devserver: serving http://{}:{}{}", Host, bound, EndpointPath);
+    return true;
+}
+
+void DevServer::Stop() {
+    Impl& s = *impl_;
+    if (!s.running) return;
+    s.server.stop();
+    if (s.thread.joinable()) s.thread.join();
+    s.running = false;
+    eng::log::Info("devserver: stopped after {} requests", s.requests.load());
+}
+
+bool DevServer::Running() const { return impl_->running; }
+
+int DevServer::Port() const { return impl_->port; }
+
+std::string DevServer::Address() const { return std::string(Host) + ":" + std::to_string(impl_->port.load()); }
+
+std::size_t DevServer::RequestCount() const { return impl_->requests; }
+
+} // namespace devserver

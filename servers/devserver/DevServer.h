@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+struct DevServerOptions {
+    // Always the loopback host; 0 picks a free port (Port() reports it).
+    int port = 0;
+    // Seeds the session ids.
+    unsigned seed = 1;
+    // Versions the patch list names; empty: the resources' "Version" text, else "1.0.0".
+    std::vector<std::string> patchVersions;
+    // Where the short-key table and the version text are read; empty: the engine's resources folder.
+    std::string resourcesFolder;
+};
+
+// The local development game server: speaks the request envelope {"data", "route"} on
+// "/Router/RouterHandler.ashx" (PUT, and POST for the plain client), answers JSON objects or error texts
+// "<id>_<message>", keeps a small seeded in-memory store, and logs each request with its secrets masked.
+// A route it does not know gets an empty object. Serves on its own threads; Start and Stop from one thread.
+class DevServer {
+public:
+    static constexpr const char* Host = "127.0.0.1";
+    static constexpr const char* EndpointPath = "/Router/RouterHandler.ashx";
+
+    explicit DevServer(DevServerOptions options = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds and starts serving; false (logged) when the port cannot be bound or it already runs.
+    bool Start();
+    // Stops serving and waits for the server thread; safe to call twice.
+    void Stop();
+    bool Running() const;
+    int Port() const;
+    // "127.0.0.1:<port>": host and port, the form the client's settings use.
+    std::string Address() const;
+    // Requests answered so far.
+    std::size_t RequestCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace devserver

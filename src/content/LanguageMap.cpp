@@ -1,0 +1,48 @@
+#include "content/LanguageMap.h"
+
+#include <array>
+
+namespace Game {
+
+namespace {
+
+constexpr std::array<LanguageMap::Entry, 12> kEntries{{
+    {"ChineseTraditional", Languages::CHT},
+    {"ChineseSimplified", Languages::CHS},
+    {"English", Languages::ENG},
+    {"Japanese", Languages::JPN},
+    {"Korean", Languages::KOR},
+    {"Spanish", Languages::SPA},
+    {"Indonesian", Languages::IND},
+    {"Thai", Languages::THA},
+    {"Vietnamese", Languages::VIE},
+    {"German", Languages::DEU},
+    {"French", Languages::FRA},
+    {"Russian", Languages::RUS},
+}};
+
+} // namespace
+
+std::span<const LanguageMap::Entry> LanguageMap::Entries() {
+    return kEntries;
+}
+
+Languages LanguageMap::FromDeviceLanguage(std::string_view deviceLanguage) {
+    for (const auto& [device, language] : kEntries) {
+        if (device == deviceLanguage) {
+            return language;
+        }
+    }
+    return Languages::ENG;
+}
+
+std::string LanguageMap::DeviceLanguageOf(Languages language) {
+    for (const auto& [device, mapped] : kEntries) {
+        if (mapped == language) {
+            return std::string(device);
+        }
+    }
+    return "English";
+}
+
+} // namespace Game

@@ -1,0 +1,84 @@
+#include "content/LocalizationImage.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "content/DataTable.h"
+#include "content/Languages.h"
+#include "content/LocalizationText.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(LocalizationImage, ENG_FIELD(ID), ENG_FIELD(CHT), ENG_FIELD(CHS), ENG_FIELD(ENG), ENG_FIELD(JPN),
+                  ENG_FIELD(RUS))
+
+namespace {
+
+struct Store {
+    std::unordered_map<std::string, std::shared_ptr<LocalizationImage>> rows;
+    std::unordered_map<std::string, std::string> paths;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+const std::string& Column(const LocalizationImage& row, std::string_view column) {
+    if (column == "CHT") {
+        return row.CHT;
+    }
+    if (column == "CHS") {
+        return row.CHS;
+    }
+    if (column == "JPN") {
+        return row.JPN;
+    }
+    if (column == "RUS") {
+        return row.RUS;
+    }
+    return row.ENG;
+}
+
+} // namespace
+
+void LocalizationImage::InitStaticData(std::string_view inDataText, bool IsFouce) {
+    auto& store = TheStore();
+    if (!IsFouce && !store.rows.empty()) {
+        return;
+    }
+    store.rows.clear();
+    const DataTable table{std::string(inDataText)};
+    for (auto& row : table.CreateDataObjectByTable<LocalizationImage>()) {
+        if (row && !row->ID.empty()) {
+            store.rows.try_emplace(row->ID, row);
+        }
+    }
+    ChangeLanguage();
+}
+
+void LocalizationImage::ChangeLanguage() {
+    auto& store = TheStore();
+    const std::string_view column = LanguageInfo::ImageColumn(LocalizationText::CurrentLanguage());
+    store.paths.clear();
+    for (const auto& [id, row] : store.rows) {
+        store.paths.emplace(id, Column(*row, column));
+    }
+}
+
+std::string LocalizationImage::Get(std::string_view id) {
+    if (id.empty()) {
+        return {};
+    }
+    const auto& paths = TheStore().paths;
+    const auto it = paths.find(std::string(id));
+    return it == paths.end() ? std::string{} : it->second;
+}
+
+void LocalizationImage::Clear() {
+    auto& store = TheStore();
+    store.rows.clear();
+    store.paths.clear();
+}
+
+} // namespace Game

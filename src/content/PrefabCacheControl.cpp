@@ -1,0 +1,174 @@
+#include "content/PrefabCacheControl.h"
+
+#include <utility>
+
+#include "content/FileSystem.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+
+namespace Game {
+
+namespace {
+
+eng::Ref<PrefabCacheControl>& InstanceRef() {
+    static eng::Ref<PrefabCacheControl> instance;
+    return instance;
+}
+
+} // namespace
+
+PrefabCacheControl* PrefabCacheControl::Instance() {
+    if (auto* existing = Existing()) {
+        return existing;
+    }
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (canvas == nullptr) {
+        eng::log::Error("PrefabCacheControl: the scene has no main canvas to hold the template cache");
+        return nullptr;
+    }
+    auto* cache = canvas->gameObject().GetComponent<PrefabCacheControl>();
+    if (cache == nullptr) {
+        cache = canvas->gameObject().AddComponent<PrefabCacheControl>();
+    }
+    InstanceRef().Reset(cache);
+    return cache;
+}
+
+PrefabCacheControl* PrefabCacheControl::Existing() {
+    return InstanceRef().Get();
+}
+
+void PrefabCacheControl::OnDestroy() {
+    MissilePrefabMap.clear();
+    EffectPrefabMap.clear();
+    prefabs_.clear();
+    if (eng::GameObject* holder = holder_.Get()) {
+        eng::Destroy(*holder);
+    }
+    holder_.Reset();
+    if (InstanceRef().Get() == this) {
+        InstanceRef().Reset();
+    }
+}
+
+void PrefabCacheControl::GetMissile(std::string_view inResourcesPath, std::string_view inName, const PrefabKind& kind,
+                                    ComponentCallback inCallback) {
+    auto deliver = [cb = std::move(inCallback)](eng::Component* component) {
+        if (cb) {
+            cb(component);
+        }
+    };
+    if (inName.empty()) {
+        deliver(nullptr);
+        return;
+    }
+    if (const auto it = MissilePrefabMap.find(inName); it != MissilePrefabMap.end() && it->second) {
+        deliver(it->second.Get());
+        return;
+    }
+    std::string name(inName);
+    std::string path = std::string(inResourcesPath) + "/" + name;
+    LoadPrefab(std::move(path), [name, kind, deliver](PrefabCacheControl* self, eng::GameObject* prefab) {
+        eng::Component* component = prefab != nullptr ? kind.find(*prefab) : nullptr;
+        if (component == nullptr) {
+            if (prefab != nullptr) {
+                eng::log::Warning("PrefabCacheControl: missile template \"{}\" has no {}", name, kind.name);
+            }
+            deliver(nullptr);
+            return;
+        }
+        // The first missile to arrive for a name stays; a destroyed entry counts as none.
+        if (self != nullptr) {
+            auto& entry = self->MissilePrefabMap[name];
+            if (!entry) {
+                entry.Reset(component);
+            }
+        }
+        deliver(component);
+    });
+}
+
+void PrefabCacheControl::GetEffect(std::string_view /*inResourcesPath*/, std::string_view inName,
+                                   const PrefabKind& kind, ComponentCallback inCallback) {
+    auto deliver = [cb = std::move(inCallback)](eng::Component* component) {
+        if (cb) {
+            cb(component);
+        }
+    };
+    if (inName.empty()) {
+        deliver(nullptr);
+        return;
+    }
+    if (const auto it = EffectPrefabMap.find(inName); it != EffectPrefabMap.end() && it->second) {
+        deliver(it->second.Get());
+        return;
+    }
+    std::string name(inName);
+    std::string path = std::string(EffectFolder) + "/" + name;
+    LoadPrefab(std::move(path), [name, kind, deliver](PrefabCacheControl* self, eng::GameObject* prefab) {
+        eng::Component* component = prefab != nullptr ? kind.find(*prefab) : nullptr;
+        if (component == nullptr) {
+            deliver(nullptr);
+            return;
+        }
+        // The last effect to arrive for a name stays.
+        if (self != nullptr) {
+            self->EffectPrefabMap[name].Reset(component);
+        }
+        deliver(component);
+    });
+}
+
+void PrefabCacheControl::LoadPrefab(std::string path, std::function<void(PrefabCacheControl*, eng::GameObject*)> done) {
+    FileSystem* loader = FileSystem::Instance();
+    if (loader == nullptr) {
+        eng::log::Error("PrefabCacheControl: no asset loader to load \"{}\"", path);
+        done(this, nullptr);
+        return;
+    }
+    loader->LoadGameObjectAsync(path, [self = eng::Ref<PrefabCacheControl>(this), path,
+                                       done = std::move(done)](std::shared_ptr<const eng::Template> source) {
+        PrefabCacheControl* cache = self.Get();
+        if (cache == nullptr) {
+            // The scene that asked has ended; its cache and parked templates are gone with it.
+            eng::log::Warning("PrefabCacheControl: \"{}\" arrived after its cache was destroyed", path);
+            done(nullptr, nullptr);
+            return;
+        }
+        done(cache, source ? cache->PrefabOf(source) : nullptr);
+    });
+}
+
+eng::GameObject* PrefabCacheControl::PrefabOf(const std::shared_ptr<const eng::Template>& source) {
+    Prefab& prefab = prefabs_[source.get()];
+    if (eng::GameObject* live = prefab.object.Get()) {
+        return live;
+    }
+    eng::GameObject* holder = Holder();
+    eng::GameObject* object = holder != nullptr ? eng::Instantiate(*source, holder) : nullptr;
+    if (object == nullptr) {
+        prefabs_.erase(source.get());
+        return nullptr;
+    }
+    // Copies made from the parked object are named after the template, not after the parked copy.
+    object->SetName(source->root().name);
+    prefab.source = source;
+    prefab.object.Reset(object);
+    return object;
+}
+
+eng::GameObject* PrefabCacheControl::Holder() {
+    if (eng::GameObject* holder = holder_.Get()) {
+        return holder;
+    }
+    // Kept inactive so that parked templates never wake, update or draw.
+    eng::GameObject* holder = eng::GameObject::Create(HolderName);
+    holder->SetActive(false);
+    holder_.Reset(holder);
+    return holder;
+}
+
+} // namespace Game

@@ -1,0 +1,482 @@
+#include "content/StaticDataControl.h"
+
+#include <array>
+
+#include "content/AssetBundleControl.h"
+#include "content/ContentHooks.h"
+#include "content/FileSystem.h"
+#include "content/GamePatchControl.h"
+#include "content/LocalizationText.h"
+#include "content/PublicVariableStaticData.h"
+#include "content/ThreadStaticDataControl.h"
+#include "core/VersionControlStaticData.h"
+#include "core/VersionItemLvStaticData.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+
+namespace Game {
+
+namespace {
+
+using Registry = std::vector<std::pair<std::string, StaticDataControl::ParseEntry>>;
+
+// The table names in registry order.
+constexpr std::array<std::string_view, 109> kTableNames{"LobbyBg",
+                                                        "Loading",
+                                                        "SCENE",
+                                                        "SceneArea",
+                                                        "SceneClass",
+                                                        "SceneClassStarReward",
+                                                        "StarCondition",
+                                                        "EnergyCost",
+                                                        "PUBLIC_VARIABLE",
+                                                        "Attribute",
+                                                        "Character",
+                                                        "CharacterClassRefrence",
+                                                        "CharacterFate",
+                                                        "SKILL",
+                                                        "SKILL_TRIGGER",
+                                                        "SkillUIList",
+                                                        "STATUS",
+                                                        "ITEM",
+                                                        "ItemExchange",
+                                                        "Guild",
+                                                        "GuildCheckinReward",
+                                                        "GuildSkillIcon",
+                                                        "GuildQuest",
+                                                        "ExtraDropRate",
+                                                        "Dialog",
+                                                        "BONUS_SKILL",
+                                                        "Achievement",
+                                                        "STANDARD",
+                                                        "TESTITEM",
+                                                        "DefaultSet",
+                                                        "NewStore",
+                                                        "NewStoreFirstBuy",
+                                                        "StorePriceRefrence",
+                                                        "ShopReset",
+                                                        "Mail",
+                                                        "Quest",
+                                                        "Activity",
+                                                        "KingPVPReward",
+                                                        "FBInviteReward",
+                                                        "GameFriendInviteReward",
+                                                        "CharacterEvent",
+                                                        "Teaching",
+                                                        "PetAttack",
+                                                        "KingScore",
+                                                        "VersionControl",
+                                                        "VersionItemLv",
+                                                        "HeadPic",
+                                                        "HeadFrame",
+                                                        "BattleBuff",
+                                                        "GrowthPlan",
+                                                        "EquipShow",
+                                                        "ChatBlockSetting",
+                                                        "RuneBasic",
+                                                        "RuneLevelGroup",
+                                                        "RuneMajorAttrGroup",
+                                                        "RuneSubAttrGroup",
+                                                        "RuneMainAttrRefrence",
+                                                        "RuneSet",
+                                                        "LittleMaryDrop",
+                                                        "CNChannel",
+                                                        "Equipment",
+                                                        "EquipClass",
+                                                        "EquipMajorAttrGroup",
+                                                        "EquipSubAttrGroup",
+                                                        "EquipMainAttrRefrence",
+                                                        "Equipset",
+                                                        "Pet",
+                                                        "PetLevelRefrence",
+                                                        "PetClassRefrence",
+                                                        "PetShow",
+                                                        "PetFavorite",
+                                                        "PetBehavior",
+                                                        "PetQuestAbility",
+                                                        "PetQuestCondition",
+                                                        "PetQuest",
+                                                        "PetFate",
+                                                        "PetFateSkill",
+                                                        "PetQuestRateRefrence",
+                                                        "CarnivalQuest",
+                                                        "CarnivalReward",
+                                                        "HitCRT",
+                                                        "Star",
+                                                        "AttributeGroup",
+                                                        "SkillEffectTriggerStaticData",
+                                                        "SkillLevelGroupStaticData",
+                                                        "RoleSound",
+                                                        "Gem",
+                                                        "GemMergeEvent",
+                                                        "GuildActivityQuest",
+                                                        "GuildActivityQuestReward",
+                                                        "GuildActivityQuestSkill",
+                                                        "GuildActivityQuestSkillLevel",
+                                                        "NetPVEReward",
+                                                        "GuildRank",
+                                                        "Fashion",
+                                                        "RoleDate",
+                                                        "DateExp",
+                                                        "PointActivity",
+                                                        "LocalizationImage",
+                                                        "DropMain",
+                                                        "DropManager",
+                                                        "DropGroup",
+                                                        "ExtraDrop",
+                                                        "SummonPro",
+                                                        "LevelEvent",
+                                                        "CharacterLevelRefrence",
+                                                        "EquipLevelGroup",
+                                                        "PetLoveLevel",
+                                                        "SkillUpgrade"};
+
+Registry BuiltInRegistry() {
+    Registry registry;
+    registry.reserve(kTableNames.size());
+    for (auto name : kTableNames) {
+        registry.emplace_back(std::string(StaticDataControl::TablePrefix) + std::string(name), nullptr);
+    }
+    // The tables whose classes live below this folder bind here; the others are bound by their own subsystems
+    // through RegisterParseEntry as they land.
+    auto bind = [&registry](std::string_view name, StaticDataControl::ParseEntry entry) {
+        for (auto& [key, value] : registry) {
+            if (key.size() == 11 + name.size() && key.compare(11, std::string::npos, name) == 0) {
+                value = std::move(entry);
+            }
+        }
+    };
+    bind("PUBLIC_VARIABLE", &PublicVariableStaticData::InitStaticData);
+    bind("VersionControl", &VersionControlStaticData::InitStaticData);
+    bind("VersionItemLv", &VersionItemLvStaticData::InitStaticData);
+    return registry;
+}
+
+Registry& RegistryRef() {
+    static Registry registry = BuiltInRegistry();
+    return registry;
+}
+
+const StaticDataControl::ParseEntry* FindEntry(std::string_view key) {
+    for (const auto& [k, entry] : RegistryRef()) {
+        if (k == key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+eng::Ref<StaticDataControl>& InstanceRef() {
+    static eng::Ref<StaticDataControl> instance;
+    return instance;
+}
+
+std::optional<Languages> LanguageOfAsset(std::string_view key) {
+    for (const auto& [name, language] : StaticDataControl::LanguagesTextMap()) {
+        if (name == key) {
+            return language;
+        }
+    }
+    return std::nullopt;
+}
+
+void Report(const std::function<void(float)>& progress, float value) {
+    if (progress) {
+        progress(value);
+    }
+}
+
+} // namespace
+
+StaticDataControl* StaticDataControl::Instance() {
+    if (auto* existing = Existing()) {
+        return existing;
+    }
+    eng::GameObject* host = ContentHooks::Host();
+    if (host == nullptr) {
+        return nullptr;
+    }
+    auto* control = host->GetComponent<StaticDataControl>();
+    if (control == nullptr) {
+        control = host->AddComponent<StaticDataControl>();
+    }
+    InstanceRef().Reset(control);
+    return control;
+}
+
+StaticDataControl* StaticDataControl::Existing() {
+    return InstanceRef().Get();
+}
+
+const std::vector<std::pair<std::string, Languages>>& StaticDataControl::LanguagesTextMap() {
+    static const std::vector<std::pair<std::string, Languages>> map{
+        {"StaticData/Text/CHT", Languages::CHT}, {"StaticData/Text/CHS", Languages::CHS},
+        {"StaticData/Text/ENG", Languages::ENG}, {"StaticData/Text/JPN", Languages::JPN},
+        {"StaticData/Text/KOR", Languages::KOR}, {"StaticData/Text/SPA", Languages::SPA},
+        {"StaticData/Text/IND", Languages::IND}, {"StaticData/Text/THA", Languages::THA},
+        {"StaticData/Text/VIE", Languages::VIE}, {"StaticData/Text/RUS", Languages::RUS},
+    };
+    return map;
+}
+
+const std::vector<std::pair<std::string, StaticDataControl::ParseEntry>>& StaticDataControl::StaticDataInfoMap() {
+    return RegistryRef();
+}
+
+std::vector<std::pair<std::string, StaticDataControl::ParseEntry>> StaticDataControl::StaticDataInfoMap_FirstLoad() {
+    return RegistryRef();
+}
+
+bool StaticDataControl::RegisterParseEntry(std::string_view key, ParseEntry entry) {
+    for (auto& [k, value] : RegistryRef()) {
+        if (k == key) {
+            value = std::move(entry);
+            return true;
+        }
+    }
+    eng::log::Error("StaticDataControl: \"{}\" is not a registered table", key);
+    return false;
+}
+
+bool StaticDataControl::IsRegistered(std::string_view key) {
+    return FindEntry(key) != nullptr;
+}
+
+void StaticDataControl::SetRegistryForTests(std::vector<std::pair<std::string, ParseEntry>> entries) {
+    RegistryRef() = entries.empty() ? BuiltInRegistry() : std::move(entries);
+}
+
+std::string StaticDataControl::GetLanguageTextPath(Languages language) {
+    for (const auto& [name, lang] : LanguagesTextMap()) {
+        if (lang == language) {
+            return name;
+        }
+    }
+    return "StaticData/Text/ENG";
+}
+
+bool StaticDataControl::IsFinish() {
+    auto* control = Existing();
+    return control != nullptr && control->queue_ && control->queue_->IsFinish();
+}
+
+// ---- built-in mode ---------------------------------------------------------------------------------------------
+
+void StaticDataControl::InitAllStaticData(bool force) {
+    if (!force && IsLoading) {
+        return;
+    }
+    if (auto* control = Instance()) {
+        control->LoadAllStaticData(force);
+        IsLoading = true;
+    }
+}
+
+void StaticDataControl::LoadAllStaticData(bool force) {
+    StartCoroutine(ThreadLoadAllStaticData(force));
+}
+
+eng::Routine StaticDataControl::ThreadLoadAllStaticData(bool force) {
+    NowLoadCount = 0;
+    NeedLoadCount = static_cast<int>(RegistryRef().size());
+    queue_ = std::make_shared<ThreadStaticDataControl>(force);
+    eng::log::Info("Start Load AllStaticData , NeedLoadCount : {}", NeedLoadCount);
+    const Registry entries = RegistryRef();
+    for (const auto& [key, entry] : entries) {
+        StartCoroutine(ProcessLoadTextByResources(key, entry));
+        while (NowLoadCount >= MaxLoadCount) {
+            co_yield eng::WaitEndOfFrame{};
+        }
+    }
+    while (NeedLoadCount > 0) {
+        co_yield eng::WaitEndOfFrame{};
+    }
+    eng::log::Info("End Load AllStaticData : {}", eng::Time::realtimeSinceStartup());
+    queue_->StartWorker();
+}
+
+eng::Routine StaticDataControl::ProcessLoadTextByResources(std::string key, ParseEntry entry) {
+    ++NowLoadCount;
+    PeakLoadCount = std::max(PeakLoadCount, NowLoadCount);
+    auto queue = queue_;
+    auto text = std::make_shared<std::shared_ptr<const eng::TextAsset>>();
+    if (auto* fs = FileSystem::Instance()) {
+        {
+            eng::Routine next =
+                fs->CoLoadTextAsync(key, [text](std::shared_ptr<const eng::TextAsset> t) { *text = std::move(t); });
+            co_yield std::move(next);
+        }
+    }
+    if (*text) {
+        queue->StaticDataList.push_back({key, (*text)->text(), std::move(entry)});
+    } else {
+        eng::log::Error("ProcessLoadTextByResources ERROR! : {}", key);
+    }
+    --NowLoadCount;
+    --NeedLoadCount;
+}
+
+// ---- asset-package mode ----------------------------------------------------------------------------------------
+
+eng::Routine StaticDataControl::LoadAssetBundleStaticDataByAll(bool force, std::function<void(float)> progress) {
+    ContentHooks::BeginTimer("LoadAssetBundleStaticDataByAll");
+    Report(progress, 0.01f);
+    auto* packages = AssetBundleControl::Instance();
+    auto* self = Instance();
+    if (packages == nullptr || self == nullptr) {
+        co_return;
+    }
+    packages->UnloadAssetBundle(GamePatchControl::GetStreamingPath(TablePackageName));
+    packages->UnloadAssetBundle(GamePatchControl::GetPatchPath(TablePackageName));
+    auto package = std::make_shared<AssetBundleControl::PackagePtr>();
+    {
+        eng::Routine next = packages->LoadAssetBundle(
+            TablePackageName, [package](AssetBundleControl::PackagePtr p) { *package = std::move(p); });
+        co_yield std::move(next);
+    }
+    if (!*package) {
+        eng::log::Error("Load ab fail. File not found!");
+        // Going on to login without tables would break every screen: read the built-in tables instead.
+        eng::log::Warning("design tables: the table package is missing, reading the built-in tables");
+        {
+            eng::Routine next = self->ThreadLoadAllStaticData(force);
+            co_yield std::move(next);
+        }
+        auto queue = self->queue_;
+        if (queue->StaticDataList.empty()) {
+            ContentHooks::ReportFatal(FatalNoTablesKey);
+            co_return;
+        }
+        Report(progress, 0.5f);
+        while (!queue->IsFinish()) {
+            Report(progress, 0.5f + 0.5f * queue->LoadProgress());
+            co_yield nullptr;
+        }
+        ContentHooks::FinishTimer("LoadAssetBundleStaticDataByAll");
+        Report(progress, 1.0f);
+        co_return;
+    }
+    Report(progress, 0.25f);
+    auto queue = std::make_shared<ThreadStaticDataControl>(force);
+    self->queue_ = queue;
+    co_yield nullptr; // all assets load in a later frame
+    for (const auto& asset : (*package)->LoadAllAssets()) {
+        const std::string key = std::string(TablePrefix) + asset.name;
+        if (const ParseEntry* entry = FindEntry(key)) {
+            if (auto text = asset.As<eng::TextAsset>()) {
+                eng::log::Debug("Load StaticData Text : {}", asset.name);
+                queue->StaticDataList.push_back({key, text->text(), *entry});
+            }
+            continue;
+        }
+        const auto language = LanguageOfAsset(std::string(LanguagePrefix) + asset.name);
+        if (language && *language == LocalizationText::CurrentLanguage()) {
+            if (auto text = asset.As<eng::TextAsset>()) {
+                eng::log::Debug("Load StaticData Text : Text/{}", asset.name);
+                LocalizationText::InitStaticData(*language, text->text(), force);
+            }
+        }
+    }
+    Report(progress, 0.5f);
+    if (ContentHooks::PreLoad()) {
+        queue->ParseData();
+    } else {
+        queue->StartWorker();
+        while (!queue->IsFinish()) {
+            Report(progress, 0.5f + 0.5f * queue->LoadProgress());
+            co_yield nullptr;
+        }
+    }
+    ContentHooks::FinishTimer("LoadAssetBundleStaticDataByAll");
+    Report(progress, 1.0f);
+}
+
+// ---- language texts --------------------------------------------------------------------------------------------
+
+eng::Routine StaticDataControl::InitLanguagesText(Languages language, bool force, bool fromResources) {
+    if (fromResources) {
+        std::string path = GetLanguageTextPath(language);
+        for (char& c : path) {
+            if (c == '\\') {
+                c = '/';
+            }
+        }
+        eng::log::Info("Language ReadFrom Resoure : {}", path);
+        auto text = eng::Resources::LoadText(path);
+        if (text && !text->text().empty()) {
+            LocalizationText::InitStaticData(language, text->text(), force);
+            eng::log::Info("Language ReadFrom Resoure  OK : {}", path);
+            co_return;
+        }
+    }
+    if (ContentHooks::AssetBundleMode()) {
+        {
+            eng::Routine next = LoadAssetBundleStaticData_Language(force);
+            co_yield std::move(next);
+        }
+    }
+    {
+        eng::Routine next =
+            CoLoadLanguagesText(GetLanguageTextPath(language), force, &LocalizationText::InitStaticData, language);
+        co_yield std::move(next);
+    }
+}
+
+eng::Routine StaticDataControl::CoLoadLanguagesText(std::string name, bool force, LanguageEntry entry,
+                                                    Languages language) {
+    auto* fs = FileSystem::Instance();
+    if (fs == nullptr) {
+        co_return;
+    }
+    auto text = std::make_shared<std::shared_ptr<const eng::TextAsset>>();
+    {
+        eng::Routine next =
+            fs->CoLoadTextAsync(name, [text](std::shared_ptr<const eng::TextAsset> t) { *text = std::move(t); });
+        co_yield std::move(next);
+    }
+    if (*text && !(*text)->text().empty() && entry) {
+        entry(language, (*text)->text(), force);
+    }
+}
+
+eng::Routine StaticDataControl::LoadAssetBundleStaticData_Language(bool force) {
+    auto* packages = AssetBundleControl::Instance();
+    if (packages == nullptr) {
+        co_return;
+    }
+    auto package = std::make_shared<AssetBundleControl::PackagePtr>();
+    auto into = [package](AssetBundleControl::PackagePtr p) { *package = std::move(p); };
+    {
+        eng::Routine next =
+            packages->LoadFromFileAsync(GamePatchControl::GetPatchPath(TablePackageName), false, false, into);
+        co_yield std::move(next);
+    }
+    if (!*package) {
+        {
+            eng::Routine next = packages->LoadFromFileAsync(GamePatchControl::GetPatchStreamingPath(TablePackageName),
+                                                            false, false, into);
+            co_yield std::move(next);
+        }
+    }
+    if (!*package) {
+        eng::log::Error("Load ab fail. File not found!");
+        co_return;
+    }
+    co_yield nullptr;
+    for (const auto& asset : (*package)->LoadAllAssets()) {
+        const auto language = LanguageOfAsset(std::string(LanguagePrefix) + asset.name);
+        if (!language || *language != LocalizationText::CurrentLanguage()) {
+            continue;
+        }
+        if (auto text = asset.As<eng::TextAsset>()) {
+            eng::log::Debug("Load StaticData Text : Text/{}", asset.name);
+            LocalizationText::InitStaticData(*language, text->text(), force);
+        }
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Game {
+
+struct StartupSteps;
+
+// Binds the parse entries of the tables the client core owns or reads first to the design-table registry:
+// "StaticData/PUBLIC_VARIABLE", "StaticData/VersionControl", "StaticData/VersionItemLv" and
+// "StaticData/LocalizationImage" (the language texts are parsed by the registry's language map itself).
+// Idempotent; start-up calls it before the tables load.
+void RegisterCoreTables();
+
+// Registers the core's template components (localized texts and images, the font fixer, the switch-driven
+// visibility) with the component registry, for templates loaded before any code names those types. Idempotent.
+void RegisterCoreComponents();
+
+// Connects the client object's language change to the localized images and components: the image table's
+// current-language map is rebuilt, then every active localized text and image under the main canvas applies
+// the new language.
+void InstallLocalizationSteps(StartupSteps& steps);
+
+} // namespace Game

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+namespace Game {
+
+class AccountManager;
+class CustomSetting;
+
+// The one persistent client object: a component on a scene object of its own, made the first time anything asks
+// for Instance() and kept for the rest of the process. It holds the local settings and the account model, and
+// its routine CoInit runs the start-up steps in order, each waiting for the one before: address override, login
+// bulletin, streaming set-up, language texts, patch list and patches, design tables, and the login driver.
+// Services of other folders are reached through StartupSteps. Main thread only.
+class GameControl : public eng::Component {
+public:
+    enum class GameState { NoneState = -1, LoginState = 0, LobbyState = 1, BattleState = 2 };
+    // Engine layer numbers of the client's scenes and templates (3, 6 and 7 have no name).
+    enum class LayerEnum {
+        Default = 0, TransparentFX = 1, IgnoreRaycast = 2, Water = 4, UI = 5, StaticScene = 8, Enemy = 9,
+        Missile = 10, Player = 11, EnemyMissile = 12, UIModel = 13, Deadbody = 14, EnemyBoss = 15,
+        EnemyPlayer = 16, Particle = 17, Floor = 18, Wall = 19, Raycast = 20, BreakObject = 21, PickUpItem = 22,
+        BreakObjectByEnemyMissile = 23
+    };
+
+    static constexpr const char* LanguageKey = "Language";
+    static constexpr const char* StartInitTimer = "StartInit";
+    // Android permission numbers the client asks for; the pre-login step asks for the first only.
+    static inline std::vector<int> UsePermissionList{6, 5}; // READ_EXTERNAL_STORAGE, READ_PHONE_STATE
+
+    GameControl();
+    ~GameControl() override;
+
+    // The client object, made on first use: a stray one found in the scene is destroyed, a persistent object
+    // with a new GameControl is made, then the permission object, then Init runs. Null without an engine.
+    static GameControl* Instance();
+    // The client object when it exists; never makes one.
+    static GameControl* Existing();
+
+    // One-time initialization (a second call does nothing); ends by starting CoInit.
+    void Init();
+
+    GameState CurrentGameState() const { return currentGameState_; }
+    // Writing LoginState or LobbyState also sets IsLobbyEnter.
+    void SetCurrentGameState(GameState state);
+
+    // Sets InitLoadProgress and tells OnInitLoadProgress.
+    void SetInitLoadProgress(float value);
+    // Told every value InitLoadProgress takes (the loading bar, tests).
+    static inline std::function<void(float)> OnInitLoadProgress;
+
+    // True on a device; in the editor only with the build setting EditorRunAssetBundle.
+    bool IsAssetBundleMode() const;
+    // Chooses the running version into Version and the account model's Version.
+    void ResetVersion(bool DeleteOldFile);
+    // Stores and switches the language, loading its texts when needed, and refreshes the localized components.
+    eng::Routine ChangeLanguage(int inLanguage);
+    // The stored language under "Language", else the build's default language.
+    static int GetNowLanguage();
+
+    // Named timers on real time: OnEndTime logs "<key> 花費時間 : <seconds>" and returns the seconds (0 for a key
+    // never started).
+    void OnStartTime(const std::string& inKey);
+    double OnEndTime(const std::string& inKey);
+
+    // The start-up steps.
+    eng::Routine CoInit();
+    eng::Routine CoChangeIP();
+    eng::Routine CoLoadBulletin();
+    eng::Routine CoInitPatch();
+    eng::Routine LoadInitServerSetting();
+    eng::Routine CoInitStaticData();
+    eng::Routine PreLoadAssetBundle();
+
+    // The bulletin panel of the bulletin step: closing it ends the step (close button or back key).
+    bool IsLoginBulletinShown() const;
+    void HideLoginBulletin();
+
+    // An empty hook of the editor's table tools.
+    void EditorRemoveResourcesStaticData() {}
+
+    void OnDisable() override;
+    bool WantsUpdate() const override { return false; }
+
+    // The address override file's path: "<streaming>/assetbundle/ip.txt".
+    static std::string AddressOverridePath();
+
+    std::string Version;
+    bool IsEnterLobbyByLogin = false;
+    bool IsLobbyEnter = false;
+    float InitLoadProgress = 0;
+    bool IsSmartJoystickControl = true;
+    bool IsShowMarquee = true;
+    bool GameReady = false;
+    bool IsNewAccount = false;
+    bool IsShowLoginHello = true;
+    eng::DateTime LastLoginTime;
+    std::unique_ptr<Game::CustomSetting> CustomSetting;
+    std::unique_ptr<Game::AccountManager> AccountManager;
+    bool IsInit = false;
+    std::map<std::string, double> StartTimeMap;
+    bool IsSDKChangeAccount = false;
+    bool IsShowFPS = false;
+    bool IsShowLoadingLog = false;
+    bool IsShowLL_GameObject = true;
+    bool IsShowLL_AudioClip = true;
+    bool IsShowLL_Texture2D = true;
+    bool IsShowLL_Sprite = true;
+    bool IsShowLL_AnimationEvent = true;
+    bool IsShowBattlePass = false;
+    bool _ShowLevelUpUI = false;
+    int LastAccountLevel = 0;
+    bool IsQuitGame = false;
+    float _DataSyncTime = 0;
+
+private:
+    GameState currentGameState_ = GameState::NoneState;
+};
+
+} // namespace Game

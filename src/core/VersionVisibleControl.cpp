@@ -1,0 +1,30 @@
+#include "core/VersionVisibleControl.h"
+
+#include "core/VersionControlManager.h"
+#include "engine/core/GameObject.h"
+
+namespace Game {
+
+namespace {
+
+const VersionControlManager* AccountSwitches() {
+    const VersionControlManager* manager = VersionControlManager::Current ? VersionControlManager::Current() : nullptr;
+    return manager != nullptr && manager->HasAccountData() ? manager : nullptr;
+}
+
+} // namespace
+
+void VersionVisibleControl::OnEnable() {
+    StartCoroutine(CoCheckVersion());
+}
+
+eng::Routine VersionVisibleControl::CoCheckVersion() {
+    while (AccountSwitches() == nullptr) {
+        co_yield eng::WaitEndOfFrame{};
+    }
+    if (!AccountSwitches()->IsVersionActive(VersionCheck)) {
+        gameObject().SetActive(false);
+    }
+}
+
+} // namespace Game

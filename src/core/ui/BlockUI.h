@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+
+namespace Game {
+
+// The screen fade: a full-screen colour block, a registry panel of the main canvas, that fades in to cover the
+// screen and out to uncover it. Fades run on unscaled time, so they go on while the game is paused. A newer fade
+// replaces the one running; a fade-in's callback that has not run yet runs when the newer fade completes.
+class BlockUI final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/BlockUI";
+
+    eng::Ref<eng::ui::Image> BlockImage;
+    float Speed = 7.0f;
+    eng::Color TargetColor = eng::Color::white;
+    std::function<void()> FadeinCallback;
+    std::function<void()> FadeoutCallback;
+
+    std::string_view TypeName() const override { return "BlockUI"; }
+    void Update() override;
+
+    // From transparent to covering, then inFinish. Without a main canvas (no fade possible) inFinish runs at
+    // once, so that no caller waits for ever.
+    static void Fadein(float inSpeed, std::function<void()> inFinish);
+    // From covering to transparent, then inFinish (the same fallback).
+    static void Fadeout(float inSpeed, std::function<void()> inFinish);
+    // Covers at once, without a fade or a callback.
+    static void Show();
+    // The block image's colour with the alpha.
+    eng::Color GetAlpha(float inAlpha) const;
+
+private:
+    static void Fade(bool fadeIn, float inSpeed, std::function<void()> inFinish);
+};
+ENG_RECORD(BlockUI, ENG_FIELD(BlockImage), ENG_FIELD(Speed), ENG_FIELD(TargetColor))
+ENG_REGISTER_COMPONENT(BlockUI)
+
+} // namespace Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// The connecting overlay, shown while a request, a panel load or a model load is under way. Its showing is
+// counted by named flags so that nested users do not hide each other's overlay: a named flag is held once per
+// Show and released once per Hide; the empty flag is not counted, so any Hide hides an overlay that holds no
+// named flag. Whatever is held, the overlay hides itself (and forgets every flag) 30 s of real time after the
+// last Show. It lives under the top canvas and is created on first use when a main canvas exists.
+class ConnectionUI final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/ConnectionUI";
+    static constexpr float DefaultTimeout = 30.0f;
+
+    // The named flags held now; a flag may be held several times.
+    std::vector<std::string> FlagList;
+    // Real time (seconds since start) at which the overlay hides itself.
+    double LastShowTime = 0;
+
+    std::string_view TypeName() const override { return "ConnectionUI"; }
+    void Update() override;
+    void OnDestroy() override;
+
+    // The overlay, created hidden under the top canvas on first use; null without a main canvas.
+    static ConnectionUI* Instance();
+    static void Show(std::string_view inFlag);
+    static void Hide(std::string_view inFlag);
+    static bool IsShow();
+};
+ENG_REGISTER_COMPONENT(ConnectionUI)
+
+} // namespace Game

@@ -1,0 +1,48 @@
+#include "core/ui/FloatingUpMessage.h"
+
+#include "core/ui/CanvasControl.h"
+#include "core/ui/ToastClip.h"
+#include "core/ui/UiAssetLoader.h"
+#include "core/ui/UiRoutineHost.h"
+#include "engine/core/Engine.h"
+
+namespace Game {
+
+std::function<eng::GameObject*()> FloatingUpMessage::LobbyToolBar;
+
+namespace {
+
+eng::Routine CoShowMessage(std::string message, bool toLobbyBar, float delay) {
+    if (delay > 0) co_yield eng::WaitSeconds{delay};
+    eng::GameObject* parent = nullptr;
+    if (toLobbyBar && FloatingUpMessage::LobbyToolBar) parent = FloatingUpMessage::LobbyToolBar();
+    if (!parent) {
+        if (CanvasControl* top = CanvasControl::TopCanva()) parent = &top->gameObject();
+    }
+    eng::GameObject* object = UiAssetLoader::InstantiateUnder(FloatingUpMessage::Name, parent);
+    if (!object) co_return;
+    if (auto* toast = object->GetComponent<FloatingUpMessage>(); toast && toast->Message)
+        toast->Message->text = message;
+}
+
+} // namespace
+
+void FloatingUpMessage::Awake() {
+    ToastClip::Play(gameObject(), "Rise", RiseSeconds, "OnClose");
+}
+
+bool FloatingUpMessage::OnMessage(std::string_view name, const eng::MessageArg& /*arg*/) {
+    if (name != "OnClose") return false;
+    OnClose();
+    return true;
+}
+
+void FloatingUpMessage::ShowMessage(const std::string& inMessage, bool SetParentLobbyBar, float inDelayTime) {
+    UiRoutineHost::Start(CoShowMessage(inMessage, SetParentLobbyBar, inDelayTime));
+}
+
+void FloatingUpMessage::OnClose() {
+    eng::Destroy(&gameObject());
+}
+
+} // namespace Game

@@ -1,0 +1,93 @@
+#include "core/ui/FloatingUpMessage_Fast.h"
+
+#include "core/ui/CanvasControl.h"
+#include "core/ui/ToastClip.h"
+#include "core/ui/UiAssetLoader.h"
+#include "core/ui/UiRoutineHost.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace Game {
+
+std::vector<std::string> FloatingUpMessage_Fast::StackMessageList;
+double FloatingUpMessage_Fast::NextShowTime = 0;
+
+namespace {
+
+// Owns the list entry of a queued message until a toast takes it over; a routine that ends without making its
+// toast (stopped, or the template is missing) gives the entry back.
+struct PendingEntry {
+    bool handedOver = false;
+    PendingEntry() = default;
+    PendingEntry(const PendingEntry&) = delete;
+    PendingEntry& operator=(const PendingEntry&) = delete;
+    ~PendingEntry() {
+        if (!handedOver) FloatingUpMessage_Fast::RemoveOldest();
+    }
+};
+
+eng::Routine CoShow(std::string message, double delay) {
+    PendingEntry entry;
+    if (delay > 0) {
+        co_yield eng::WaitSeconds{static_cast<float>(delay)};
+    } else {
+        co_yield nullptr;
+    }
+    CanvasControl* main = CanvasControl::Instance();
+    eng::GameObject* object =
+        UiAssetLoader::InstantiateUnder(FloatingUpMessage_Fast::Name, main ? &main->gameObject() : nullptr);
+    if (!object) co_return;
+    auto* toast = object->GetComponent<FloatingUpMessage_Fast>();
+    if (!toast) {
+        object->SetActive(false);
+        eng::Destroy(object);
+        co_return;
+    }
+    entry.handedOver = true;
+    if (toast->Message) toast->Message->text = message;
+}
+
+} // namespace
+
+void FloatingUpMessage_Fast::RemoveOldest() {
+    if (!StackMessageList.empty()) StackMessageList.erase(StackMessageList.begin());
+}
+
+void FloatingUpMessage_Fast::Show(const std::string& inMsg) {
+    StackMessageList.push_back(inMsg);
+    const double now = eng::Time::time();
+    double delay = 0;
+    if (StackMessageList.size() == 1) {
+        NextShowTime = now + WaittiingTime;
+    } else {
+        delay = (NextShowTime - now) + WaittiingTime * static_cast<double>(StackMessageList.size() - 2);
+    }
+    UiRoutineHost::Start(CoShow(inMsg, delay));
+}
+
+void FloatingUpMessage_Fast::Awake() {
+    ToastClip::Play(gameObject(), "Rise", RiseSeconds, "OnClose");
+}
+
+bool FloatingUpMessage_Fast::OnMessage(std::string_view name, const eng::MessageArg& /*arg*/) {
+    if (name != "OnClose") return false;
+    OnClose();
+    return true;
+}
+
+void FloatingUpMessage_Fast::OnClose() {
+    if (!entryRemoved_) {
+        entryRemoved_ = true;
+        RemoveOldest();
+    }
+    eng::Destroy(&gameObject());
+}
+
+void FloatingUpMessage_Fast::OnDestroy() {
+    if (!entryRemoved_) {
+        entryRemoved_ = true;
+        RemoveOldest();
+    }
+}
+
+} // namespace Game

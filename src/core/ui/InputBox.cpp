@@ -1,0 +1,155 @@
+#include "core/ui/InputBox.h"
+
+#include "core/MathHelper.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "core/ui/NameFilterStaticData.h"
+#include "core/ui/UiAssetLoader.h"
+#include "core/ui/UiText.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Utf8.h"
+
+namespace Game {
+
+std::optional<std::string> InputBox::AutoName;
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
+
+std::string RandomEntry(const std::vector<std::string>& list) {
+    if (list.empty()) return {};
+    return list[static_cast<std::size_t>(MathHelper::RandomInt(0, static_cast<int>(list.size())))];
+}
+
+} // namespace
+
+bool InputBox::IsLengthAllowed(std::string_view text) {
+    const std::size_t units = eng::ui::utf8::Utf16Length(text);
+    return units >= 2 && units <= 13;
+}
+
+void InputBox::Awake() {
+    eng::Ref<InputBox> self(this);
+    if (OKButton) {
+        OKButton->onClick.AddListener([self] {
+            if (InputBox* box = self.Get()) box->OnConfirm(true);
+        });
+    }
+    if (CancelButton) {
+        if (auto* button = CancelButton->GetComponent<eng::ui::Button>()) {
+            button->onClick.AddListener([self] {
+                if (InputBox* box = self.Get()) box->OnConfirm(false);
+            });
+        }
+    }
+    if (RandomButton) {
+        if (auto* button = RandomButton->GetComponent<eng::ui::Button>()) {
+            button->onClick.AddListener([self] {
+                if (InputBox* box = self.Get()) box->OnRandom();
+            });
+        }
+    }
+}
+
+void InputBox::Update() {
+    if (!autoConfirmDue_) return;
+    autoConfirmDue_ = false;
+    if (!AutoName) return;
+    eng::log::Info("input box \"{}\" answered automatically: {}", Title ? Title->text : std::string(), *AutoName);
+    if (Input) Input->SetText(*AutoName);
+    OnConfirm(true);
+}
+
+InputBox* InputBox::ShowMessage(const std::string& inTitle, const std::string& inContent, InputCallback inCallback,
+                                std::vector<std::string> inOptions, std::vector<std::string> inPreOptions,
+                                const std::string& inTip, bool CanInputEmpty, int inCharacterLimit,
+                                bool isFilterCheck) {
+    CanvasControl* top = CanvasControl::TopCanva();
+    eng::GameObject* object = UiAssetLoader::InstantiateUnder(Name, top ? &top->gameObject() : nullptr);
+    InputBox* box = object ? object->GetComponent<InputBox>() : nullptr;
+    if (!box) {
+        if (object) {
+            eng::log::Error("template {} has no InputBox", Name);
+            object->SetActive(false);
+            eng::Destroy(object);
+        }
+        if (inCallback) inCallback(std::nullopt);
+        return nullptr;
+    }
+    if (box->Input) {
+        box->Input->characterLimit = inCharacterLimit;
+        box->Input->SetText(inContent);
+        if (box->Input->placeholder) box->Input->placeholder->text = inTitle;
+    }
+    if (box->Title) box->Title->text = inTitle;
+    box->CanInputEmpty = CanInputEmpty;
+    box->Callback = std::move(inCallback);
+    box->Options = std::move(inOptions);
+    box->PreOptions = std::move(inPreOptions);
+    box->IsFilterCheck = isFilterCheck;
+    if (box->RandomButton) box->RandomButton->SetActive(false);
+    if (box->Tip) {
+        box->Tip->gameObject().SetActive(!inTip.empty());
+        box->Tip->text = inTip;
+    }
+    if (box->CostInfo) box->CostInfo->SetActive(false);
+    eng::log::Info("input box \"{}\" shown", inTitle);
+    box->autoConfirmDue_ = AutoName.has_value();
+    return box;
+}
+
+InputBox* InputBox::ShowNoCancelInput(const std::string& inTitle, const std::string& inContent,
+                                      InputCallback inCallback, std::vector<std::string> inOptions,
+                                      std::vector<std::string> inPreOptions, const std::string& inTip,
+                                      bool CanInputEmpty, int inCharacterLimit, bool isFilterCheck) {
+    InputBox* box = ShowMessage(inTitle, inContent, std::move(inCallback), std::move(inOptions),
+                                std::move(inPreOptions), inTip, CanInputEmpty, inCharacterLimit, isFilterCheck);
+    if (box && box->CancelButton) box->CancelButton->SetActive(false);
+    return box;
+}
+
+void InputBox::SetCost(const std::string& inCost) {
+    if (CostInfo) CostInfo->SetActive(true);
+    if (CostText) CostText->text = inCost;
+}
+
+void InputBox::OnConfirm(bool IsOK) {
+    if (IsOK) {
+        const std::string text = Input ? Input->text() : std::string();
+        const bool cancelHidden = !CancelButton || !CancelButton->activeSelf();
+        if (cancelHidden && !CanInputEmpty && IsBlank(text)) return;
+        if ((IsFilterCheck && !NameFilterStaticData::FilterCheck(text)) || !IsLengthAllowed(text)) {
+            MessageBoxControl::ShowMessage(UiText::Get("UI_MsgBox_Msg"), UiText::Get("UI_Filter"));
+            return;
+        }
+        if (Callback) {
+            InputCallback callback = std::move(Callback);
+            Callback = nullptr;
+            callback(text);
+        }
+    } else if (Callback) {
+        InputCallback callback = std::move(Callback);
+        Callback = nullptr;
+        callback(std::nullopt);
+    }
+    eng::Destroy(&gameObject());
+}
+
+void InputBox::OnRandom() {
+    if (!Input) return;
+    const std::string name = RandomEntry(PreOptions) + RandomEntry(Options);
+    if (Input->SetText(name)) return;
+    eng::log::Error("input box field refused the random name \"{}\"; replacing the field", name);
+    eng::GameObject& old = Input->gameObject();
+    eng::GameObject* copy = eng::Instantiate(old, old.parent());
+    eng::Destroy(&old);
+    Input.Reset(copy ? copy->GetComponent<eng::ui::InputField>() : nullptr);
+    if (Input) Input->SetText(name);
+}
+
+} // namespace Game

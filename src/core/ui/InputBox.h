@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// The box that asks for a short text, a player name, from the template "UI/InputBox" under the top canvas. OK
+// checks the text (length 2 to 13 UTF-16 code units and, when asked, the name filter) and keeps the box open
+// with a notice when it fails; Cancel closes it with none whatever the text holds, so a player can always back
+// out. The callback runs once, then the box destroys itself.
+//
+// Headless runs set AutoName: one frame after a box is shown that text is typed and confirmed.
+class InputBox final : public eng::Component {
+public:
+    using InputCallback = std::function<void(const std::optional<std::string>&)>;
+    static constexpr const char* Name = "UI/InputBox";
+
+    eng::Ref<eng::ui::InputField> Input;
+    eng::Ref<eng::ui::Text> Title;
+    eng::Ref<eng::ui::Text> Tip;
+    InputCallback Callback;
+    // Word lists of a random name: second part and first part.
+    std::vector<std::string> Options;
+    std::vector<std::string> PreOptions;
+    eng::Ref<eng::GameObject> RandomButton;
+    eng::Ref<eng::GameObject> CancelButton;
+    bool CanInputEmpty = false;
+    bool IsFilterCheck = true;
+    eng::Ref<eng::GameObject> CostInfo;
+    eng::Ref<eng::ui::Text> CostText;
+    // The confirm button (bound to OnConfirm(true)).
+    eng::Ref<eng::ui::Button> OKButton;
+
+    static std::optional<std::string> AutoName;
+
+    std::string_view TypeName() const override { return "InputBox"; }
+    void Awake() override;
+    void Update() override;
+
+    // The box, or null (the callback then receives none) when it cannot be created.
+    static InputBox* ShowMessage(const std::string& inTitle, const std::string& inContent, InputCallback inCallback,
+                                 std::vector<std::string> inOptions = {}, std::vector<std::string> inPreOptions = {},
+                                 const std::string& inTip = {}, bool CanInputEmpty = false, int inCharacterLimit = 12,
+                                 bool isFilterCheck = true);
+    // ShowMessage, then the Cancel button hidden.
+    static InputBox* ShowNoCancelInput(const std::string& inTitle, const std::string& inContent,
+                                       InputCallback inCallback, std::vector<std::string> inOptions = {},
+                                       std::vector<std::string> inPreOptions = {}, const std::string& inTip = {},
+                                       bool CanInputEmpty = false, int inCharacterLimit = 12,
+                                       bool isFilterCheck = true);
+    // Shows the price line with the text.
+    void SetCost(const std::string& inCost);
+
+    // OK (true) checks and answers the text; Cancel (false) answers none.
+    void OnConfirm(bool IsOK);
+    // Puts a random first part and second part into the field.
+    void OnRandom();
+
+    // The length rule of names, in UTF-16 code units.
+    static bool IsLengthAllowed(std::string_view text);
+
+private:
+    bool autoConfirmDue_ = false;
+};
+ENG_RECORD(InputBox, ENG_FIELD(Input), ENG_FIELD(Title), ENG_FIELD(Tip), ENG_FIELD(Options), ENG_FIELD(PreOptions),
+           ENG_FIELD(RandomButton), ENG_FIELD(CancelButton), ENG_FIELD(CanInputEmpty), ENG_FIELD(IsFilterCheck),
+           ENG_FIELD(CostInfo), ENG_FIELD(CostText), ENG_FIELD(OKButton))
+ENG_REGISTER_COMPONENT(InputBox)
+
+} // namespace Game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// The confirm-by-typing panel that guards a destructive action: the player must type the given word exactly
+// (case matters). A registry panel: closing hides it, and the next request shows it again with what was typed.
+class InputCheckBox final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Settings/InputCheckBox";
+
+    std::function<void(bool)> Callback;
+    eng::Ref<eng::ui::Text> Message;
+    eng::Ref<eng::ui::InputField> InputField;
+    eng::Ref<eng::ui::Button> OKButton;
+    // The word the player must type.
+    std::string InputCheck;
+    // The button that gives up (bound to OnCancel).
+    eng::Ref<eng::ui::Button> CancelButton;
+
+    std::string_view TypeName() const override { return "InputCheckBox"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    // Opens the panel on the main canvas and sets it up when it arrives. Without a main canvas the callback
+    // receives false at once (the action does not go ahead).
+    static void ShowPanel(const std::string& inMessage, const std::string& inInputCheck,
+                          std::function<void(bool)> inCallback);
+    void OnOK();
+    void OnCancel();
+    void InputChange(const std::string& text);
+};
+ENG_RECORD(InputCheckBox, ENG_FIELD(Message), ENG_FIELD(InputField), ENG_FIELD(OKButton), ENG_FIELD(InputCheck),
+           ENG_FIELD(CancelButton))
+ENG_REGISTER_COMPONENT(InputCheckBox)
+
+} // namespace Game

@@ -1,0 +1,297 @@
+#include "core/ui/MessageBoxControl.h"
+
+#include "core/ui/CanvasControl.h"
+#include "core/ui/UiAssetLoader.h"
+#include "core/ui/UiText.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+namespace Game {
+
+MessageBoxControl::AutoAnswerMode MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::None;
+std::function<void()> MessageBoxControl::OpenSystemSettings;
+
+namespace {
+
+void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+const char* ResultName(MessageBoxControl::eMessageBoxResult result) {
+    switch (result) {
+    case MessageBoxControl::eMessageBoxResult::No:
+        return "No";
+    case MessageBoxControl::eMessageBoxResult::Yes:
+        return "Yes";
+    case MessageBoxControl::eMessageBoxResult::Cancel:
+        return "Cancel";
+    }
+    return "?";
+}
+
+} // namespace
+
+bool MessageBoxControl::Visible(const eng::Ref<eng::GameObject>& object) {
+    return object && object->activeSelf();
+}
+
+void MessageBoxControl::Awake() {
+    eng::Ref<MessageBoxControl> self(this);
+    auto bind = [&self](const eng::Ref<eng::GameObject>& object, void (MessageBoxControl::*handler)()) {
+        if (!object) return;
+        if (auto* button = object->GetComponent<eng::ui::Button>()) {
+            button->onClick.AddListener([self, handler] {
+                if (MessageBoxControl* box = self.Get()) (box->*handler)();
+            });
+        }
+    };
+    bind(CheckOKButton, &MessageBoxControl::OnOKButtonClick);
+    bind(CheckNOButton, &MessageBoxControl::OnNOButtonClick);
+    bind(CancelButton, &MessageBoxControl::OnCancelClick);
+    bind(GoldOKButton, &MessageBoxControl::OnGoldButtonClick);
+    bind(MoneyButton, &MessageBoxControl::OnContinueButtonClick);
+    bind(ReSetButton, &MessageBoxControl::OnReSetButtonClick);
+}
+
+void MessageBoxControl::Update() {
+    if (IsAlwaysOnTop) gameObject().SetAsLastSibling();
+    if (autoAnswerDue_) {
+        autoAnswerDue_ = false;
+        PressAutomatically();
+    }
+}
+
+MessageBoxControl* MessageBoxControl::Create(const std::string& title, const std::string& content, Callback callback) {
+    eng::GameObject* parent = nullptr;
+    if (CanvasControl* top = CanvasControl::TopCanva()) {
+        parent = &top->gameObject();
+    } else if (auto* canvas = eng::Engine::Current().FindObjectOfType<eng::ui::Canvas>()) {
+        parent = &canvas->gameObject();
+    }
+    eng::GameObject* object = UiAssetLoader::InstantiateUnder(Name, parent);
+    if (!object) {
+        return nullptr;
+    }
+    auto* box = object->GetComponent<MessageBoxControl>();
+    if (!box) {
+        eng::log::Error("template {} has no MessageBoxControl", Name);
+        object->SetActive(false);
+        eng::Destroy(object);
+        return nullptr;
+    }
+    SetText(box->NoText, UiText::Get("UI_MsgBox_Cancel"));
+    SetText(box->TitleText, title);
+    SetText(box->ContentText, content);
+    box->_Callback = std::move(callback);
+    SetShown(box->Mask, true);
+    return box;
+}
+
+void MessageBoxControl::Announce() const {
+    eng::log::Info("message box \"{}\": {}", TitleText ? TitleText->text : std::string(),
+                   ContentText ? ContentText->text : std::string());
+}
+
+MessageBoxControl* MessageBoxControl::ShowMessage(const std::string& title, const std::string& content,
+                                                  Callback callback, bool isAlwaysOnTop, bool ShowCancel) {
+    MessageBoxControl* box = Create(title, content, std::move(callback));
+    if (!box) return nullptr;
+    SetShown(box->CheckOKButton, true);
+    SetShown(box->CheckNOButton, false);
+    SetShown(box->MoneyButton, false);
+    SetShown(box->GoldOKButton, false);
+    SetShown(box->ReSetButton, false);
+    SetShown(box->CancelButton, ShowCancel);
+    box->IsAlwaysOnTop = isAlwaysOnTop;
+    box->Announce();
+    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
+    return box;
+}
+
+MessageBoxControl* MessageBoxControl::CheckMessage(const std::string& title, const std::string& content,
+                                                   Callback callback, bool isAlwaysOnTop) {
+    MessageBoxControl* box = Create(title, content, std::move(callback));
+    if (!box) return nullptr;
+    SetShown(box->CheckOKButton, true);
+    SetShown(box->CheckNOButton, true);
+    SetText(box->OKText, UiText::Get("UI_MsgBox_OK"));
+    SetShown(box->MoneyButton, false);
+    SetShown(box->GoldOKButton, false);
+    SetShown(box->ReSetButton, false);
+    box->IsAlwaysOnTop = isAlwaysOnTop;
+    box->Announce();
+    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
+    return box;
+}
+
+MessageBoxControl* MessageBoxControl::ShowGoldMessage(const std::string& title, const std::string& content,
+                                                      const std::string& inGoldMessage, Callback callback,
+                                                      bool isShowCancelButton, const std::string& inNoButtonMsg) {
+    MessageBoxControl* box = Create(title, content, std::move(callback));
+    if (!box) return nullptr;
+    SetShown(box->GoldOKButton, true);
+    SetShown(box->CheckNOButton, true);
+    SetText(box->GoldText, inGoldMessage);
+    SetShown(box->CheckOKButton, false);
+    SetShown(box->MoneyButton, false);
+    SetShown(box->ReSetButton, false);
+    SetShown(box->CancelButton, isShowCancelButton);
+    SetText(box->NoText, inNoButtonMsg.empty() ? UiText::Get("UI_MsgBox_Cancel") : inNoButtonMsg);
+    box->IsAlwaysOnTop = true;
+    box->Announce();
+    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
+    return box;
+}
+
+MessageBoxControl* MessageBoxControl::ShowMoneyMessage(const std::string& title, const std::string& content,
+                                                       const std::string& inMoneyMessage, Callback callback,
+                                                       bool isShowCancelButton, const std::string& inNoButtonMsg) {
+    MessageBoxControl* box = Create(title, content, std::move(callback));
+    if (!box) return nullptr;
+    SetShown(box->MoneyButton, true);
+    SetShown(box->CheckNOButton, true);
+    SetText(box->MoneyText, inMoneyMessage);
+    SetShown(box->CheckOKButton, false);
+    SetShown(box->GoldOKButton, false);
+    SetShown(box->ReSetButton, false);
+    SetShown(box->CancelButton, isShowCancelButton);
+    SetText(box->NoText, inNoButtonMsg.empty() ? UiText::Get("UI_MsgBox_Cancel") : inNoButtonMsg);
+    box->IsAlwaysOnTop = true;
+    box->Announce();
+    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
+    return box;
+}
+
+MessageBoxControl* MessageBoxControl::ShowPermissionMessage(const std::string& title, const std::string& content,
+                                                            Callback callback, bool isShowCancelButton) {
+    MessageBoxControl* box = Create(title, content, std::move(callback));
+    if (!box) return nullptr;
+    SetShown(box->ReSetButton, true);
+    SetShown(box->CheckNOButton, true);
+    SetShown(box->CheckOKButton, false);
+    SetShown(box->MoneyButton, false);
+    SetShown(box->GoldOKButton, false);
+    SetShown(box->CancelButton, isShowCancelButton);
+    box->IsAlwaysOnTop = true;
+    box->Announce();
+    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
+    return box;
+}
+
+MessageBoxControl* MessageBoxControl::ShowMessageNoButton(const std::string& title, const std::string& content,
+                                                          Callback callback, bool isAlwaysOnTop) {
+    MessageBoxControl* box = Create(title, content, std::move(callback));
+    if (!box) return nullptr;
+    SetShown(box->CheckOKButton, false);
+    SetShown(box->CheckNOButton, false);
+    SetShown(box->MoneyButton, false);
+    SetShown(box->GoldOKButton, false);
+    SetShown(box->ReSetButton, false);
+    box->IsAlwaysOnTop = isAlwaysOnTop;
+    box->Announce();
+    return box;
+}
+
+bool MessageBoxControl::IsShow() {
+    CanvasControl* top = CanvasControl::TopCanva();
+    return top && top->gameObject().GetComponentInChildren<MessageBoxControl>(false) != nullptr;
+}
+
+void MessageBoxControl::DestroyAllBox() {
+    CanvasControl* top = CanvasControl::TopCanva();
+    if (!top) return;
+    std::vector<eng::Ref<MessageBoxControl>> boxes;
+    for (auto* box : top->gameObject().GetComponentsInChildren<MessageBoxControl>(false))
+        boxes.emplace_back(box);
+    for (auto& ref : boxes) {
+        MessageBoxControl* box = ref.Get();
+        if (!box) continue;
+        if (Visible(box->CancelButton)) {
+            box->OnCancelClick();
+        } else if (Visible(box->CheckNOButton)) {
+            box->OnNOButtonClick();
+        } else {
+            box->OnOKButtonClick();
+        }
+    }
+}
+
+void MessageBoxControl::Answer(eMessageBoxResult result) {
+    if (_Callback) {
+        Callback callback = std::move(_Callback);
+        _Callback = nullptr;
+        callback(result);
+    }
+    eng::Destroy(&gameObject());
+}
+
+void MessageBoxControl::OnOKButtonClick() {
+    Answer(Visible(GoldOKButton) || Visible(MoneyButton) ? eMessageBoxResult::No : eMessageBoxResult::Yes);
+}
+
+void MessageBoxControl::OnNOButtonClick() {
+    Answer(eMessageBoxResult::No);
+}
+
+void MessageBoxControl::OnCancelClick() {
+    Answer(eMessageBoxResult::Cancel);
+}
+
+void MessageBoxControl::OnGoldButtonClick() {
+    Answer(eMessageBoxResult::Yes);
+}
+
+void MessageBoxControl::OnReSetButtonClick() {
+    if (!_Callback) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    if (OpenSystemSettings) {
+        OpenSystemSettings();
+    } else {
+        eng::log::Info("would open the application's system settings page");
+    }
+    Answer(eMessageBoxResult::Yes);
+}
+
+void MessageBoxControl::OnContinueButtonClick() {
+    Answer(eMessageBoxResult::Yes);
+}
+
+void MessageBoxControl::_Hide() {
+    gameObject().SetActive(false);
+}
+
+void MessageBoxControl::PressAutomatically() {
+    const bool yesNo = Visible(CheckNOButton);
+    eMessageBoxResult pressed = eMessageBoxResult::Yes;
+    if (yesNo && AutoAnswer == AutoAnswerMode::No) {
+        pressed = eMessageBoxResult::No;
+    } else if (!yesNo && !Visible(CheckOKButton)) {
+        if (!Visible(CancelButton)) return;
+        pressed = eMessageBoxResult::Cancel;
+    }
+    eng::log::Info("message box \"{}\" answered automatically: {}", TitleText ? TitleText->text : std::string(),
+                   ResultName(pressed));
+    if (pressed == eMessageBoxResult::No) {
+        OnNOButtonClick();
+    } else if (pressed == eMessageBoxResult::Cancel) {
+        OnCancelClick();
+    } else if (Visible(GoldOKButton)) {
+        OnGoldButtonClick();
+    } else if (Visible(MoneyButton)) {
+        OnContinueButtonClick();
+    } else if (Visible(ReSetButton)) {
+        OnReSetButtonClick();
+    } else {
+        OnOKButtonClick();
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// The client's modal message box: a title, a text and one of a few fixed button layouts (OK; Yes/No;
+// spending confirmations for premium currency or money; the system-settings box of start-up; no button). Each
+// call instantiates a new box from "UI/MessageBox" in front of everything under the top canvas; the box answers
+// its callback once with an eMessageBoxResult and destroys itself. Callers pass texts already localized; the
+// box localizes only its own captions. There is no queue and no limit.
+//
+// Headless runs set AutoAnswer: one frame after a box is shown it presses its confirm button (Yes) or its NO
+// button (No); a box with only OK (and Cancel) gets OK. Every box writes its title and text to the log.
+class MessageBoxControl final : public eng::Component {
+public:
+    enum class eMessageBoxResult { No = 0, Yes = 1, Cancel = 2 };
+    using Callback = std::function<void(eMessageBoxResult)>;
+    enum class AutoAnswerMode { None, Yes, No };
+
+    static constexpr const char* Name = "UI/MessageBox";
+
+    eng::Ref<eng::GameObject> Mask;
+    eng::Ref<eng::ui::Text> TitleText;
+    eng::Ref<eng::ui::Text> ContentText;
+    eng::Ref<eng::GameObject> CancelButton;
+    eng::Ref<eng::GameObject> CheckOKButton;
+    eng::Ref<eng::ui::Text> OKText;
+    eng::Ref<eng::GameObject> CheckNOButton;
+    eng::Ref<eng::GameObject> ReSetButton;
+    eng::Ref<eng::GameObject> MoneyButton;
+    eng::Ref<eng::ui::Text> MoneyText;
+    eng::Ref<eng::GameObject> GoldOKButton;
+    eng::Ref<eng::ui::Text> GoldText;
+    eng::Ref<eng::ui::Text> NoText;
+    // Moves the box to the front every frame.
+    bool IsAlwaysOnTop = false;
+    // Called once with the answer, then cleared.
+    Callback _Callback;
+
+    // How a headless run answers boxes (None: boxes wait for a player).
+    static AutoAnswerMode AutoAnswer;
+    // Opens the application's page in the system settings (the permission box). Default: logged only.
+    static std::function<void()> OpenSystemSettings;
+
+    std::string_view TypeName() const override { return "MessageBoxControl"; }
+    void Awake() override;
+    void Update() override;
+
+    // The box, or null when no box could be created (the callback is then never called).
+    static MessageBoxControl* ShowMessage(const std::string& title, const std::string& content, Callback callback = {},
+                                          bool isAlwaysOnTop = false, bool ShowCancel = false);
+    static MessageBoxControl* CheckMessage(const std::string& title, const std::string& content, Callback callback = {},
+                                           bool isAlwaysOnTop = false);
+    static MessageBoxControl* ShowGoldMessage(const std::string& title, const std::string& content,
+                                              const std::string& inGoldMessage, Callback callback = {},
+                                              bool isShowCancelButton = false, const std::string& inNoButtonMsg = {});
+    static MessageBoxControl* ShowMoneyMessage(const std::string& title, const std::string& content,
+                                               const std::string& inMoneyMessage, Callback callback = {},
+                                               bool isShowCancelButton = false, const std::string& inNoButtonMsg = {});
+    static MessageBoxControl* ShowPermissionMessage(const std::string& title, const std::string& content,
+                                                    Callback callback = {}, bool isShowCancelButton = false);
+    static MessageBoxControl* ShowMessageNoButton(const std::string& title, const std::string& content,
+                                                  Callback callback = {}, bool isAlwaysOnTop = false);
+    // An active box exists under the top canvas.
+    static bool IsShow();
+    // Answers every active box under the top canvas: Cancel when its Cancel button shows, else No when its NO
+    // button shows, else OK.
+    static void DestroyAllBox();
+
+    // Button handlers: each answers once (when a callback is set) and destroys the box.
+    void OnOKButtonClick();
+    void OnNOButtonClick();
+    void OnCancelClick();
+    void OnGoldButtonClick();
+    void OnReSetButtonClick();
+    void OnContinueButtonClick();
+    // Deactivates the box without answering.
+    void _Hide();
+
+private:
+    static MessageBoxControl* Create(const std::string& title, const std::string& content, Callback callback);
+    static bool Visible(const eng::Ref<eng::GameObject>& object);
+    void Answer(eMessageBoxResult result);
+    void Announce() const;
+    void PressAutomatically();
+
+    bool autoAnswerDue_ = false;
+};
+ENG_RECORD(MessageBoxControl, ENG_FIELD(Mask), ENG_FIELD(TitleText), ENG_FIELD(ContentText), ENG_FIELD(CancelButton),
+           ENG_FIELD(CheckOKButton), ENG_FIELD(OKText), ENG_FIELD(CheckNOButton), ENG_FIELD(ReSetButton),
+           ENG_FIELD(MoneyButton), ENG_FIELD(MoneyText), ENG_FIELD(GoldOKButton), ENG_FIELD(GoldText),
+           ENG_FIELD(NoText), ENG_FIELD(IsAlwaysOnTop))
+ENG_REGISTER_COMPONENT(MessageBoxControl)
+
+} // namespace Game

@@ -1,0 +1,73 @@
+#include "core/ui/NameFilterStaticData.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "character/TableRowReader.h"
+
+namespace Game {
+
+namespace {
+
+struct State {
+    std::map<std::string, std::shared_ptr<NameFilterStaticData>> map;
+    std::vector<std::string> words;
+    std::function<bool(std::string_view)> generalCheck;
+};
+
+State& Data() {
+    static State state;
+    return state;
+}
+
+// ASCII letters only: names are compared as the table writes them, and other scripts have no case here.
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+    return out;
+}
+
+} // namespace
+
+void NameFilterStaticData::InitStaticData(std::string_view text, bool force) {
+    State& state = Data();
+    if (!force && !state.map.empty()) return;
+    state.map.clear();
+    state.words.clear();
+    for (auto& row : TableRowReader::Read<NameFilterStaticData>(text)) {
+        state.words.push_back(row->Word);
+        state.map.insert_or_assign(row->ID, row);
+    }
+}
+
+bool NameFilterStaticData::FilterCheck(std::string_view name) {
+    const State& state = Data();
+    if (std::find(state.words.begin(), state.words.end(), name) != state.words.end()) return false;
+    if (name.find(' ') != std::string_view::npos) return false;
+    const std::string lowered = Lower(name);
+    for (const auto& word : state.words) {
+        if (!word.empty() && lowered.find(Lower(word)) != std::string::npos) return false;
+    }
+    return state.generalCheck ? state.generalCheck(lowered) : true;
+}
+
+const std::vector<std::string>& NameFilterStaticData::FilterStringList() {
+    return Data().words;
+}
+
+std::size_t NameFilterStaticData::Count() {
+    return Data().map.size();
+}
+
+void NameFilterStaticData::Clear() {
+    Data().map.clear();
+    Data().words.clear();
+}
+
+void NameFilterStaticData::SetGeneralCheck(std::function<bool(std::string_view)> check) {
+    Data().generalCheck = std::move(check);
+}
+
+} // namespace Game

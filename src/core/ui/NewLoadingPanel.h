@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+class Template;
+}
+
+namespace Game {
+
+// The loading screen of scene changes, under the top canvas: a progress bar that follows the scene load, a tip
+// that changes at most every 5 s of game time, a loading picture (drawn among those the feature switches allow,
+// or the tutorial picture), and a tap-to-continue pause. While it shows, the boxes a player must still reach
+// (input box, login panels, message box) are kept in front of it. The panel registry never destroys it when it
+// clears a canvas; it ends with its canvas's scene.
+class NewLoadingPanel final : public eng::Component {
+public:
+    enum class LoadingType { None = 0, Random = 1, TeachingMode = 2 };
+    static constexpr const char* Name = "UI/Loading/NewLoadingPanel";
+
+    // The language number of the cached tips, the tips, the tip on show, and the game time before which the tip
+    // is not changed; kept for the process.
+    static int TipLanguage;
+    static std::vector<std::string> TipsList;
+    static int LastIndex;
+    static double ChangeTime;
+
+    std::function<void()> _ShowTapCallback;
+    eng::Ref<eng::GameObject> TeachingLoading;
+    eng::Ref<eng::GameObject> TapToStartObj;
+    eng::Ref<eng::GameObject> Tips;
+    eng::Ref<eng::ui::Text> TipsText;
+    eng::Ref<eng::GameObject> ProgressBarObj;
+    eng::Ref<eng::ui::Text> ProgressText;
+    eng::Ref<eng::ui::Image> ProgressBar;
+    std::function<void()> HideCallback;
+    bool IsRun = false;
+    bool ShowProgress = true;
+    bool WaitHide = false;
+    float LoadProgress = 0.01f;
+    float TargetProgress = 0.2f;
+    float Speed = 1.0f;
+
+    // ---- what the loading panel needs of other parts of the client (defaults work without them) ----
+    // The scene load's progress, 0 to 1. Default: 0.
+    static std::function<float()> SceneLoadProgress;
+    // Pause and resume game time. Default: time scale 0 and 1.
+    static std::function<void()> PauseGame;
+    static std::function<void()> ResumeGame;
+    // The account's feature-switch text. Default: empty.
+    static std::function<std::string()> VersionControlInfo;
+    // Applies the player's render settings. Default: none.
+    static std::function<void()> ApplyRenderSettings;
+    // The picture template chosen by the last Random show, kept for the next None show.
+    static std::shared_ptr<const eng::Template> LoadingPrefab;
+    // Finds an object to keep in front of the panel, searching under a canvas object (active objects only).
+    using FrontLookup = std::function<eng::GameObject*(eng::GameObject& canvas)>;
+    // Sets the lookup of one of the slots kept in front, in this order: "InputBox", "AccountInfoListPanel",
+    // "ServerSelectPanel", "AccountSelectPanel", "LoginBulletinUIControl", "FirstQualitySettingPanel",
+    // "MessageBoxControl". The input box and message box slots are filled by default.
+    static void SetFrontLookup(const std::string& slot, FrontLookup lookup);
+
+    std::string_view TypeName() const override { return "NewLoadingPanel"; }
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // The panel, created under the top canvas on first use (null when its template is missing).
+    static NewLoadingPanel* Instance();
+    static bool IsShow();
+    // Brings the panel up with the picture of the type and calls inCallback once it shows.
+    static void Show(LoadingType inType, bool showProgress, std::function<void()> inCallback);
+    // Runs the bar to the end, then hides the panel and calls inCallback. Nothing at all without a panel.
+    static void Hide(std::function<void()> inCallback);
+    // Replaces the bar by the tap-to-continue prompt and pauses game time.
+    static void ShowTapPause(std::function<void()> inShowTapCallback);
+    // The tap handler: continues when the prompt shows.
+    void OnClick();
+
+private:
+    void BringUp(bool showProgress);
+    void ShowPicture(const std::shared_ptr<const eng::Template>& picture);
+    void RefreshTips();
+    void KeepBoxesInFront();
+    void ShowProgressValue();
+
+    std::vector<eng::Ref<eng::GameObject>> front_;
+};
+ENG_RECORD(NewLoadingPanel, ENG_FIELD(TeachingLoading), ENG_FIELD(TapToStartObj), ENG_FIELD(Tips), ENG_FIELD(TipsText),
+           ENG_FIELD(ProgressBarObj), ENG_FIELD(ProgressText), ENG_FIELD(ProgressBar), ENG_FIELD(ShowProgress),
+           ENG_FIELD(LoadProgress), ENG_FIELD(TargetProgress), ENG_FIELD(Speed))
+ENG_REGISTER_COMPONENT(NewLoadingPanel)
+
+} // namespace Game

@@ -1,0 +1,72 @@
+#include "items/ExtraDropStaticData.h"
+
+#include <unordered_map>
+
+#include "character/SharedServices.h"
+#include "character/TableRowReader.h"
+#include "core/BaseBitData.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(ExtraDropStaticData, ENG_FIELD(ID), ENG_FIELD(Item), ENG_FIELD(MinCount), ENG_FIELD(MaxCount),
+                  ENG_FIELD(Probability), ENG_FIELD(VersionControl))
+
+namespace {
+std::unordered_map<std::string, ExtraDropStaticData::RowList>& Rows() {
+    static std::unordered_map<std::string, ExtraDropStaticData::RowList> rows;
+    return rows;
+}
+} // namespace
+
+void ExtraDropStaticData::InitStaticData(std::string_view inDataText, bool isForce) {
+    auto& rows = Rows();
+    if (!rows.empty() && !isForce) {
+        return;
+    }
+    rows.clear();
+    for (auto& row : TableRowReader::Read<ExtraDropStaticData>(inDataText)) {
+        rows[row->ID].push_back(std::move(row));
+    }
+}
+
+ExtraDropStaticData::RowList ExtraDropStaticData::GetExtraDrop(const std::string& inDropID) {
+    const auto it = Rows().find(inDropID);
+    return it == Rows().end() ? RowList{} : it->second;
+}
+
+DropAmounts ExtraDropStaticData::RandExtraDropItem(const std::string& inDropID, std::string_view inVersionString) {
+    return RandExtraDropItem(inDropID, BaseBitData(inVersionString));
+}
+
+DropAmounts ExtraDropStaticData::RandExtraDropItem(const std::string& inDropID, const BaseBitData& versionBits) {
+    DropAmounts result;
+    const auto it = Rows().find(inDropID);
+    if (it == Rows().end()) {
+        return result;
+    }
+    for (const auto& row : it->second) {
+        int bit = 0;
+        if (!row->VersionControl.empty() &&
+            eng::reflect::SetFromText(eng::reflect::TypeOf<int>(), &bit, row->VersionControl) &&
+            !versionBits.IsContainIndex(bit)) {
+            continue;
+        }
+        const auto item = row->ItemStaticData();
+        if (!item || !item->CheckVersion(versionBits)) {
+            continue;
+        }
+        const float u = SharedServices::RandomFloat(0, 1);
+        if (u <= row->Probability) {
+            const int amount = DropRollResult::RollAmount(row->MinCount, row->MaxCount, "StaticData/ExtraDrop " + row->ID);
+            DropRollResult::AddAmount(result, row->Item, amount);
+        }
+    }
+    return result;
+}
+
+std::shared_ptr<ItemStaticData> ExtraDropStaticData::ItemStaticData() const {
+    return Game::ItemStaticData::GetStaticData(Item);
+}
+
+} // namespace Game

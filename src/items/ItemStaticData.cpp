@@ -1,0 +1,356 @@
+#include "items/ItemStaticData.h"
+
+#include <algorithm>
+
+#include "character/SharedServices.h"
+#include "character/TableRowReader.h"
+#include "core/BaseBitData.h"
+#include "equipment/EquipClassStaticData.h"
+#include "equipment/EquipShowStaticData.h"
+#include "runes/GemStaticData.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(ItemStaticData, ENG_FIELD(ID), ENG_FIELD(TYPE), ENG_FIELD(NAME), ENG_FIELD(EQUIP_NAME),
+                  ENG_FIELD(EquipShow), ENG_FIELD(IsLink), ENG_FIELD(ICON), ENG_FIELD(EQUIP_PART),
+                  ENG_FIELD(WeaponType), ENG_FIELD(Color), ENG_FIELD(StarCount), ENG_FIELD(StarLimit),
+                  ENG_FIELD(LEVEL), ENG_FIELD(EQUIP_ROLE), ENG_FIELD(SOLD_MONEY), ENG_FIELD(STACK_LIMIT),
+                  ENG_FIELD(FX_EQUIP), ENG_FIELD(Value), ENG_FIELD(Info), ENG_FIELD(IsCountDrop),
+                  ENG_FIELD(IsCountBag), ENG_FIELD(VersionControl), ENG_FIELD(ExchangeRate), ENG_FIELD(DropTag),
+                  ENG_FIELD(Exp_Lv1), ENG_FIELD(Exp_Rate), ENG_FIELD(Source), ENG_FIELD(BreakItem),
+                  ENG_FIELD(BreakCount), ENG_FIELD(BreakNeed))
+
+namespace {
+
+struct Table {
+    std::unordered_map<std::string, std::shared_ptr<ItemStaticData>> byId;
+    std::vector<std::shared_ptr<ItemStaticData>> inOrder;
+    std::shared_ptr<ItemStaticData> energy;
+};
+
+Table& Items() {
+    static Table table;
+    return table;
+}
+
+std::vector<std::string> SplitDash(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto dash = text.find('-', start);
+        parts.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
+        if (dash == std::string::npos) {
+            return parts;
+        }
+        start = dash + 1;
+    }
+}
+
+template <class Pred> ItemStaticData::RowList Where(Pred pred) {
+    ItemStaticData::RowList rows;
+    for (const auto& row : Items().inOrder) {
+        if (pred(*row)) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+template <class Pred> std::shared_ptr<ItemStaticData> First(Pred pred) {
+    for (const auto& row : Items().inOrder) {
+        if (pred(*row)) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ItemStaticData::InitStaticData(std::string_view text, bool force) {
+    auto& table = Items();
+    if (!table.byId.empty() && !force) {
+        return;
+    }
+    table.byId.clear();
+    table.inOrder.clear();
+    table.energy.reset();
+    for (auto& row : TableRowReader::Read<ItemStaticData>(text)) {
+        if (row->ID.empty()) {
+            continue;
+        }
+        row->BuildDropTags();
+        if (row->ID == EnergyItemID) {
+            table.energy = row;
+        }
+        auto [it, inserted] = table.byId.try_emplace(row->ID, row);
+        if (inserted) {
+            table.inOrder.push_back(row);
+        } else {
+            // A repeated id replaces the earlier row in its place.
+            std::replace(table.inOrder.begin(), table.inOrder.end(), it->second, row);
+            it->second = row;
+        }
+    }
+}
+
+std::shared_ptr<ItemStaticData> ItemStaticData::GetStaticData(std::string_view id) {
+    if (id.empty()) {
+        return nullptr;
+    }
+    const auto it = Items().byId.find(std::string(id));
+    return it == Items().byId.end() ? nullptr : it->second;
+}
+
+const std::unordered_map<std::string, std::shared_ptr<ItemStaticData>>& ItemStaticData::StaticDataMap() {
+    return Items().byId;
+}
+
+const std::vector<std::shared_ptr<ItemStaticData>>& ItemStaticData::StaticDataList() {
+    return Items().inOrder;
+}
+
+std::shared_ptr<ItemStaticData> ItemStaticData::EnergyItemStaticData() {
+    return Items().energy;
+}
+
+ItemStaticData::RowList ItemStaticData::GetAllPetStaticData(const std::string& role) {
+    return Where([&](const ItemStaticData& r) { return r.TYPE == 4 && (role.empty() || r.EQUIP_ROLE == role); });
+}
+
+ItemStaticData::RowList ItemStaticData::GettAllRuneItem() {
+    return Where([](const ItemStaticData& r) { return r.TYPE == 10; });
+}
+
+ItemStaticData::RowList ItemStaticData::GetAllSkillItem() {
+    return Where([](const ItemStaticData& r) { return r.TYPE == 8; });
+}
+
+std::shared_ptr<ItemStaticData> ItemStaticData::GetRoleStaticData(const std::string& roleId) {
+    if (roleId.empty()) {
+        return nullptr;
+    }
+    return First([&](const ItemStaticData& r) { return r.TYPE == 17 && r.Value == roleId; });
+}
+
+std::shared_ptr<ItemStaticData> ItemStaticData::GetPetByCharacterType(const std::string& roleType,
+                                                                      const std::vector<std::string>* ignoreIds) {
+    return First([&](const ItemStaticData& r) {
+        return r.TYPE == 4 && r.EQUIP_ROLE == roleType &&
+               (ignoreIds == nullptr || std::find(ignoreIds->begin(), ignoreIds->end(), r.ID) == ignoreIds->end());
+    });
+}
+
+ItemStaticData::RowList ItemStaticData::GetExclusiveEquipByRole(const std::string& roleId) {
+    return Where([&](const ItemStaticData& r) {
+        const auto cls = EquipClassStaticData::GetStaticData(r.ID);
+        return cls && !cls->ExclusiveRole.empty() && cls->ExclusiveRole == roleId;
+    });
+}
+
+ItemStaticData::RowList ItemStaticData::GetEquipItem_RoleType_Color(const std::string& roleType, int color) {
+    return Where([&](const ItemStaticData& r) {
+        return (r.TYPE == 2 || r.TYPE == 4 || r.TYPE == 8) && r.Color == color &&
+               (roleType.empty() || r.EQUIP_ROLE == roleType);
+    });
+}
+
+std::shared_ptr<ItemStaticData> ItemStaticData::GetEquipItemByType(const std::string& roleType, int part, int color) {
+    return First([&](const ItemStaticData& r) {
+        return r.EQUIP_ROLE == roleType && r.EQUIP_PART == part && r.Color == color;
+    });
+}
+
+ItemStaticData::RowList ItemStaticData::GetAllEquipItemByType(const std::string& roleType, int part) {
+    return Where([&](const ItemStaticData& r) { return r.EQUIP_ROLE == roleType && r.EQUIP_PART == part; });
+}
+
+std::vector<std::string> ItemStaticData::GetAllItemName(bool canExchange) {
+    std::vector<std::string> names;
+    for (const auto& row : Items().inOrder) {
+        if (!canExchange || row->ExchangeRate > 0) {
+            names.push_back(row->IDName());
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> ItemStaticData::NoBagCountIDList() {
+    std::vector<std::string> ids;
+    for (const auto& row : Items().inOrder) {
+        if (!row->IsCountBag) {
+            ids.push_back(row->ID);
+        }
+    }
+    return ids;
+}
+
+bool ItemStaticData::IsDKPItem(std::string_view id) {
+    const auto row = GetStaticData(id);
+    return row && row->IsMoneyOrGold();
+}
+
+std::string ItemStaticData::ItemName() const {
+    return SharedServices::Localize(NAME);
+}
+
+std::string ItemStaticData::ItemSource() const {
+    return SharedServices::Localize(Source);
+}
+
+std::string ItemStaticData::TypeName() const {
+    return SharedServices::Localize("UI_ItemTypeName_" + std::to_string(TYPE));
+}
+
+std::string ItemStaticData::IDName() const {
+    return ID + ": " + ItemName();
+}
+
+std::string ItemStaticData::DropID() const {
+    return TYPE == 9 ? Value : std::string();
+}
+
+std::shared_ptr<GemStaticData> ItemStaticData::GemStaticData() const {
+    return TYPE == 1 ? Game::GemStaticData::GetStaticData(Value) : nullptr;
+}
+
+std::shared_ptr<EquipClassStaticData> ItemStaticData::GetEquipClassStaticData() const {
+    return EquipClassStaticData::GetStaticData(ID);
+}
+
+std::optional<std::string> ItemStaticData::EquipRole() const {
+    const auto cls = GetEquipClassStaticData();
+    return cls ? std::optional<std::string>(cls->ExclusiveRole) : std::nullopt;
+}
+
+int ItemStaticData::StackLimit() const {
+    return STACK_LIMIT == 0 ? 2147483647 : STACK_LIMIT;
+}
+
+int ItemStaticData::SortIndex() const {
+    switch (TYPE) {
+    case 12: return 0;
+    case 11: return 1;
+    case 17: return 2;
+    case 23: return 3;
+    case 18: return 4;
+    case 13: return 5;
+    case 2: return 6;
+    case 22: return 7;
+    case 9: return 8;
+    case 14: return 9;
+    case 16: return 10;
+    case 27: return 11;
+    case 28: return 12;
+    case 29: return 13;
+    case 19: return 14;
+    case 3: return 15;
+    case 26: return 16;
+    case 0: return 17;
+    default: return 999;
+    }
+}
+
+const std::vector<std::string>& ItemStaticData::EquipShows() const {
+    if (!equipShows_) {
+        equipShows_ = std::make_shared<std::vector<std::string>>(SplitDash(EquipShow));
+    }
+    return *equipShows_;
+}
+
+std::optional<std::vector<std::string>> ItemStaticData::EquipNameList() const {
+    if (TYPE != 2 && TYPE != 13) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const auto& id : EquipShows()) {
+        if (const auto show = EquipShowStaticData::GetStaticData(id)) {
+            const auto list = show->EquipNameList();
+            names.insert(names.end(), list.begin(), list.end());
+        }
+    }
+    return names;
+}
+
+std::string ItemStaticData::PuppetPartNames() const {
+    if (TYPE != 2) {
+        return {};
+    }
+    for (const auto& id : EquipShows()) {
+        const auto show = EquipShowStaticData::GetStaticData(id);
+        if (show && !show->PuppetPartNames.empty()) {
+            return show->PuppetPartNames;
+        }
+    }
+    return {};
+}
+
+std::shared_ptr<const ItemStaticData> ItemStaticData::ChangeToRoleItem(const std::string& characterType) const {
+    const auto self = GetStaticData(ID);
+    // A row made outside the table has no shared owner; a non-owning handle serves the "row itself" answer.
+    const std::shared_ptr<const ItemStaticData> itself =
+        self.get() == this ? std::shared_ptr<const ItemStaticData>(self)
+                           : std::shared_ptr<const ItemStaticData>(std::shared_ptr<const ItemStaticData>(), this);
+    if (EQUIP_ROLE.empty() || EQUIP_ROLE == characterType) {
+        return itself;
+    }
+    RowList from;
+    RowList to;
+    if (TYPE == 2) {
+        from = GetAllEquipItemByType(EQUIP_ROLE, EQUIP_PART);
+        to = GetAllEquipItemByType(characterType, EQUIP_PART);
+    } else if (TYPE == 4) {
+        from = GetAllPetStaticData(EQUIP_ROLE);
+        to = GetAllPetStaticData(characterType);
+    } else {
+        return itself;
+    }
+    const auto it = std::find_if(from.begin(), from.end(), [this](const auto& r) { return r.get() == this; });
+    if (it == from.end()) {
+        return itself;
+    }
+    const auto index = static_cast<std::size_t>(it - from.begin());
+    return index < to.size() ? std::shared_ptr<const ItemStaticData>(to[index]) : itself;
+}
+
+bool ItemStaticData::CheckVersion(const BaseBitData& bits) const {
+    int bit = 0;
+    if (!eng::reflect::SetFromText(eng::reflect::TypeOf<int>(), &bit, VersionControl)) {
+        return true; // empty or not a number: always available
+    }
+    return bits.IsContainIndex(bit);
+}
+
+bool ItemStaticData::CheckVersion(std::string_view versionText) const {
+    return CheckVersion(BaseBitData(versionText));
+}
+
+bool ItemStaticData::CheckTags(const TagQuery& alternatives) const {
+    return std::any_of(alternatives.begin(), alternatives.end(),
+                       [this](const std::vector<std::string>& tags) { return CheckTags(tags); });
+}
+
+bool ItemStaticData::CheckTags(const std::vector<std::string>& tags) const {
+    return std::all_of(tags.begin(), tags.end(), [this](const std::string& t) { return DropTags.count(t) != 0; });
+}
+
+void ItemStaticData::BuildDropTags() {
+    DropTags.clear();
+    for (auto& tag : SplitDash(DropTag)) {
+        DropTags.insert(std::move(tag));
+    }
+    static const char* const colours[] = {"White", "Green", "Blue", "Purple", "Gold", "Red"};
+    if (Color >= 0 && Color <= 5) {
+        DropTags.insert(colours[Color]);
+    }
+    if (IsInEquipListItem()) {
+        if (EQUIP_ROLE == "3") DropTags.insert("A");
+        else if (EQUIP_ROLE == "4") DropTags.insert("H");
+        else if (EQUIP_ROLE == "5") DropTags.insert("L");
+        else if (EQUIP_ROLE == "6") DropTags.insert("M");
+    }
+    DropTags.insert("T" + std::to_string(TYPE));
+    DropTags.insert("EP" + std::to_string(EQUIP_PART));
+}
+
+} // namespace Game

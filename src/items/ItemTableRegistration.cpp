@@ -1,0 +1,40 @@
+#include "items/ItemTableRegistration.h"
+
+#include <optional>
+
+#include "character/AttributeGroupStaticData.h"
+#include "character/AttributeStaticData.h"
+#include "character/StandardStaticData.h"
+#include "content/StaticDataControl.h"
+#include "core/VersionControlManager.h"
+#include "items/DefaultSetStaticData.h"
+#include "items/DropGroupStaticData.h"
+#include "items/DropMainStaticData.h"
+#include "items/DropManagerStaticData.h"
+#include "items/ExtraDropStaticData.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+bool ItemTableRegistration::RegisterParseEntries() {
+    bool all = true;
+    auto bind = [&all](const char* name, StaticDataControl::ParseEntry entry) {
+        all = StaticDataControl::RegisterParseEntry(name, std::move(entry)) && all;
+    };
+    bind("StaticData/ITEM", &ItemStaticData::InitStaticData);
+    bind("StaticData/DefaultSet", &DefaultSetStaticData::InitStaticData);
+    bind("StaticData/DropMain", &DropMainStaticData::InitStaticData);
+    bind("StaticData/DropGroup", &DropGroupStaticData::InitStaticData);
+    bind("StaticData/DropManager", &DropManagerStaticData::InitStaticData);
+    bind("StaticData/ExtraDrop", &ExtraDropStaticData::InitStaticData);
+    bind("StaticData/Attribute", &AttributeStaticData::InitStaticData);
+    bind("StaticData/AttributeGroup", &AttributeGroupStaticData::InitStaticData);
+    bind("StaticData/STANDARD", &StandardStaticData::InitStaticData);
+    VersionControlManager::SetItemColorSource([](std::string_view itemId) -> std::optional<int> {
+        const auto row = ItemStaticData::GetStaticData(itemId);
+        return row ? std::optional<int>(row->Color) : std::nullopt;
+    });
+    return all;
+}
+
+} // namespace Game

@@ -1,0 +1,157 @@
+#include "net/http/WWWManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/web/WebRequest.h"
+#include "net/http/HttpLogText.h"
+#include "net/http/NetworkSetting.h"
+
+namespace Game {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kDefaultLanguage = 2; // ENG
+constexpr std::size_t kLoggedResponseLength = 512;
+
+// A member's value as text: a string as it is, anything else as its JSON text.
+std::string TextOf(const ordered_json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::string Shorten(const std::string& text) {
+    return text.size() <= kLoggedResponseLength ? text : text.substr(0, kLoggedResponseLength) + "...";
+}
+
+} // namespace
+
+WWWManager* WWWManager::Instance() {
+    static eng::Ref<WWWManager> cached;
+    if (cached) return cached;
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    if (!engine) return nullptr;
+    WWWManager* found = engine->FindObjectOfType<WWWManager>(true);
+    if (!found) {
+        eng::GameObject* host = eng::GameObject::Create("WWWManager");
+        engine->MakePersistent(host);
+        found = host->AddComponent<WWWManager>();
+    }
+    cached = found;
+    return found;
+}
+
+void WWWManager::ReloadSettings() {
+    const NetworkSetting& setting = NetworkSetting::Instance();
+    m_IP = setting.IP;
+    m_Port = setting.Port;
+    m_Path = setting.CallPath;
+}
+
+std::string WWWManager::GetSessionID(const std::string& /*inID*/) { return Session; }
+
+void WWWManager::SetSessionID(const std::string& /*inID*/, const std::string& inSession) { Session = inSession; }
+
+void WWWManager::Request(const std::string& inRoute, ordered_json inData, WWWCallback inCallback) {
+    Request(m_IP, std::to_string(m_Port), inRoute, std::move(inData), std::move(inCallback));
+}
+
+void WWWManager::ProcessPreData(ordered_json& inData) const {
+    inData[LanguageKey] = LanguageNumber ? LanguageNumber() : kDefaultLanguage;
+    if (inData.contains(IDKey) && !Session.empty()) inData[SessionIDKey] = Session;
+}
+
+void WWWManager::ProcessPostData(const ordered_json& /*inData*/, const ordered_json& inResult) {
+    if (!inResult.is_object()) return;
+    auto session = inResult.find(SessionIDKey);
+    if (session != inResult.end() && inResult.contains(IDKey)) Session = TextOf(*session);
+}
+
+void WWWManager::Request(const std::string& inAddress, const std::string& /*inPort*/, const std::string& inRoute,
+                         ordered_json inData, WWWCallback inCallback) {
+    if (_beforeRequest) _beforeRequest();
+    const std::string url = inAddress + "/" + m_Path;
+    if (inData.is_null()) inData = ordered_json::object();
+    if (!inData.is_object()) {
+        eng::log::Error("{}  error: the request data is not a JSON object", inRoute);
+        if (inCallback) inCallback(std::make_shared<WWWError>(WWWError::WWW_ERROR, "request data is not an object"), nullptr);
+        return;
+    }
+    ProcessPreData(inData);
+
+    ordered_json envelope = ordered_json::object();
+    envelope["data"] = std::move(inData);
+    envelope["route"] = inRoute;
+
+    Headers headers;
+    if (!CookieString.empty()) headers["Cookie"] = CookieString;
+
+    // Texts that are not valid UTF-8 go out with U+FFFD in their place instead of failing the request.
+    std::string body = envelope.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    if (eng::log::Enabled(eng::log::Level::Debug)) {
+        HttpLogText::RegisterShortKeys();
+        eng::log::Debug("request {} to {}: {}", inRoute, url, HttpLogText::Data(envelope));
+    }
+
+    WWWCallback wrapped = [inRoute, inCallback = std::move(inCallback)](
+                              std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> reply) {
+        if (reply) ProcessPostData(ordered_json(), *reply);
+        if (error) eng::log::Warning("{}  error:{}", inRoute, error->ToString());
+        if (inCallback) inCallback(std::move(error), std::move(reply));
+    };
+    BeginRequest(url, std::move(body), std::move(headers), std::move(wrapped));
+}
+
+void WWWManager::BeginRequest(std::string inURL, std::string inData, Headers inHeader, WWWCallback inCallback) {
+    StartCoroutine(WaitForRequest(std::move(inURL), std::move(inData), std::move(inHeader), std::move(inCallback)));
+}
+
+eng::Routine WWWManager::WaitForRequest(std::string inURL, std::string inData, Headers inHeader,
+                                        WWWCallback inCallback) {
+    auto request = eng::WebRequest::Put(inURL, inData);
+    request->SetTimeout(RequestTimeout);
+    co_yield request->Send();
+
+    if (request->Failed()) {
+        co_yield nullptr;
+        eng::log::Warning("{}   WWW Error: {} {}", inURL, request->Error(), Shorten(request->Text()));
+        if (ErrorCallback) {
+            ErrorCallback(inURL, inData, inHeader, inCallback);
+            co_return;
+        }
+        if (inCallback) inCallback(std::make_shared<WWWError>(WWWError::WWW_ERROR, request->Error()), nullptr);
+        if (_afterResponse) _afterResponse();
+        co_return;
+    }
+    OnReply(request->Text(), inCallback);
+}
+
+void WWWManager::OnReply(const std::string& text, const WWWCallback& callback) {
+    auto parsed = ordered_json::parse(text, nullptr, false);
+    if (!parsed.is_discarded() && parsed.is_object()) {
+        if (auto utc = parsed.find(UtcKey); utc != parsed.end()) ServerUtcTimestamp = TextOf(*utc);
+        if (callback) callback(nullptr, std::make_shared<ordered_json>(std::move(parsed)));
+        if (_afterResponse) _afterResponse();
+        return;
+    }
+
+    auto error = WWWError::FromText(text);
+    eng::log::Warning("{}", Shorten(error->ToString()));
+    if (ServerShutdownCallback && error->ID == ServerShutdownError) {
+        ServerShutdownCallback(error->Message);
+    } else if (LockAccountCallback && (error->ID == LockAccountError || error->ID == RemoveAccountError)) {
+        LockAccountCallback(error);
+    } else if (error->ID == SessionError) {
+        if (SessionErrorHandler)
+            SessionErrorHandler();
+        else
+            eng::log::Error("the server reports an invalid session and no session-error handler is installed");
+    } else if (callback) {
+        callback(std::move(error), nullptr);
+    }
+}
+
+} // namespace Game

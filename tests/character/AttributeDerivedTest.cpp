@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "character/AttributeData.h"
+#include "character/AttributeStaticData.h"
+#include "character/SharedServices.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/MathHelper.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+using Game::AttributeData;
+using Game::AttributeStaticData;
+using Game::SharedServices;
+
+constexpr const char* kConstants = "VARIABLE,VALUE,SValue\n"
+                                   "StaToHP,10,\n"
+                                   "StrToDMG,2,\n"
+                                   "AgiToDefense,1.5,\n"
+                                   "AgiToCRTValue,0.5,\n"
+                                   "StrToCRTValue,1,\n"
+                                   "StaToResistValue,0.4,\n"
+                                   "CRTChange,100,\n"
+                                   "CRTDMGChange,200,\n"
+                                   "CONSTANT_DEFENSE,100,\n"
+                                   "LEVEL_POWER,10,\n"
+                                   "DAMAGE_REDUCE,0.6,\n"
+                                   "ValueATK,2,\n"
+                                   "ValueCRT,1,\n"
+                                   "ValueSkillUp,5,\n"
+                                   "ValueHP,0.1,\n"
+                                   "ValueDEF,3,\n";
+
+class AttributeDerivedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::PublicVariableStaticData::InitStaticData(kConstants, true);
+        SharedServices::SetBonusSkillValueSource(
+            [](const std::string& id) { return id == "X" ? std::optional<float>(7.0f) : std::nullopt; });
+    }
+    void TearDown() override {
+        Game::PublicVariableStaticData::Clear();
+        SharedServices::SetBonusSkillValueSource(nullptr);
+    }
+
+    // A set holding one row added at rate 1.
+    static AttributeData SetOf(const AttributeStaticData& row) {
+        AttributeData set;
+        set.CalculateAttr(&row, 1.0f);
+        return set;
+    }
+
+    static AttributeStaticData Fighter() {
+        AttributeStaticData r;
+        r.Strength = 10;
+        r.Agility = 20;
+        r.Stamina = 5;
+        r.MAX_HP = 1000;
+        r.ATTACK = 100;
+        r.DEFENSE = 50;
+        r.HP_RATE = 0.1f;
+        r.ATK_RATE = 0.2f;
+        r.CRT_RATE = 0.05f;
+        r.CRT_Value = 30;
+        r.CRT_DMG_Rate = 0.5f;
+        r.CRT_DMG_Value = 40;
+        r.CRT_Resist_Rate = 0.1f;
+        r.CRT_Resist_Value = 20;
+        return r;
+    }
+};
+
+TEST_F(AttributeDerivedTest, AnEmptySetHasZeroStrengthAndUnitRates) {
+    AttributeData set;
+    EXPECT_EQ(set.ATTACK(), 0);
+    EXPECT_EQ(set.DEFENSE(), 0);
+    EXPECT_EQ(set.MAX_HP(), 0);
+    EXPECT_EQ(set.FightValue(), 0);
+    EXPECT_EQ(set.ATK_SPEED(), 1.0f);
+    EXPECT_EQ(set.Scale(), 1.0f);
+    EXPECT_EQ(set.POWER_VALUE_RATE(), 1.0f);
+}
+
+TEST_F(AttributeDerivedTest, DerivedValuesMatchFiguresWorkedOutByHand) {
+    const auto set = SetOf(Fighter());
+    EXPECT_EQ(set.MAX_HP(), 1155);  // (1000 + 5 * 10) * 1.1
+    EXPECT_EQ(set.ATTACK(), 144);   // (100 + 10 * 2) * 1.2
+    EXPECT_EQ(set.DEFENSE(), 80);   // (50 + 20 * 1.5) * 1
+    EXPECT_NEAR(set.CRT_RATE(), 0.45, 1e-6);         // 0.05 + 20 * 0.5 / 100 + 30 / 100
+    EXPECT_NEAR(set.CRT_DMG_Rate(), 0.75, 1e-6);     // 0.5 + 10 * 1 / 200 + 40 / 200
+    EXPECT_NEAR(set.CRT_Resist_Rate(), 0.32, 1e-6);  // 0.1 + 5 * 0.4 / 100 + 20 / 100
+}
+
+TEST_F(AttributeDerivedTest, AMissingCriticalDivisorIsGuardedInsteadOfInfinite) {
+    Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE\nAgiToCRTValue,0.5\n", true);
+    const auto set = SetOf(Fighter());
+    const float rate = set.CRT_RATE();
+    EXPECT_TRUE(std::isfinite(rate));
+    EXPECT_NEAR(rate, 0.05 + 20 * 0.5 / 0.0001 + 30 / 0.0001, 1.0);
+    EXPECT_TRUE(std::isfinite(set.CRT_Resist_Rate()));
+}
+
+TEST_F(AttributeDerivedTest, DamageReduceRateIsCappedOnlyFromAbove) {
+    auto row = Fighter();
+    // d = 80 at level 2: 80 / (100 + (10 * 2 + 80)) = 0.4
+    EXPECT_NEAR(SetOf(row).GetDAMAGE_REDUCE_RATE(2), 0.4, 1e-6);
+    row.DamageReduce = 0.35f;
+    EXPECT_NEAR(SetOf(row).GetDAMAGE_REDUCE_RATE(2), 0.6, 1e-6);
+    row.DamageReduce = -2.0f;
+    EXPECT_NEAR(SetOf(row).GetDAMAGE_REDUCE_RATE(2), -1.6, 1e-6);
+}
+
+TEST_F(AttributeDerivedTest, FightValueCountsSkillUpsWithRepeatsAndEachBonusSkillOnce) {
+    AttributeStaticData row;
+    row.ATTACK = 100;
+    row.MAX_HP = 1000;
+    row.DEFENSE = 50;
+    row.CRT_RATE = 0.05f;
+    row.Strength = 1000;  // primary stats never count
+    row.SKILLUP = "A-A-B";
+    row.BONUS_SKILL = "X-X-Unknown";
+    const auto set = SetOf(row);
+    EXPECT_EQ(set.AttackValue(), 227);  // 2 * 100 + 0.05 * 1 * 100 + 5 * 3 + 7
+    EXPECT_EQ(set.AliveValue(), 250);   // 0.1 * 1000 + 3 * 50
+    EXPECT_EQ(set.FightValue(), 477);
+}
+
+TEST_F(AttributeDerivedTest, RealAttackStaysWithinTheRandomBand) {
+    Game::PublicVariableStaticData::InitStaticData(std::string(kConstants) + "ATK_RANDOM_VALUE,0.1,\n", true);
+    Game::MathHelper::Generator().Seed(7);
+    const auto set = SetOf(Fighter());
+    int lowest = 1 << 30;
+    int highest = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int a = set.REAL_ATTACK();
+        lowest = std::min(lowest, a);
+        highest = std::max(highest, a);
+    }
+    EXPECT_GE(lowest, 130);   // 144 * 0.9 = 129.6
+    EXPECT_LE(highest, 158);  // 144 * 1.1 = 158.4
+    EXPECT_LT(lowest, highest);
+}
+
+TEST_F(AttributeDerivedTest, RealAttackWithoutBandIsTheAttack) {
+    EXPECT_EQ(SetOf(Fighter()).REAL_ATTACK(), 144);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "ContentFixture.h"
+
+#include <random>
+
+#include "content/AssetBundleFileLink.h"
+#include "content/AssetManifest.h"
+#include "content/AssetPackageWriter.h"
+#include "content/ContentHooks.h"
+#include "content/GamePatchControl.h"
+#include "content/MaterialShaderNameData.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Folders.h"
+
+namespace content_test {
+
+namespace {
+
+eng::Routine Track(eng::Routine routine, bool* done) {
+    co_yield std::move(routine);
+    *done = true;
+}
+
+} // namespace
+
+ContentFixture::ContentFixture() {
+    std::random_device rd;
+    root = std::filesystem::temp_directory_path() / ("gc_content_" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(root / "streaming" / "assetbundle");
+    std::filesystem::create_directories(root / "data" / "assetbundle");
+    eng::Folders::SetStreaming((root / "streaming").string());
+    eng::Folders::SetPersistentData((root / "data").string());
+    Game::ContentHooks::Reset();
+    Game::AssetBundleFileLink::Clear();
+    Game::MaterialShaderNameData::Clear();
+    eng::Resources::ClearMemoryAssets();
+}
+
+ContentFixture::~ContentFixture() {
+    engine.reset();
+    eng::Resources::ClearMemoryAssets();
+    Game::ContentHooks::Reset();
+    eng::Folders::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+}
+
+void ContentFixture::WritePackage(bool patched, const std::string& packageName, const std::vector<Item>& items) {
+    Game::AssetPackageWriter writer(packageName);
+    for (const auto& item : items) {
+        writer.Add(item.name, item.type, std::vector<std::uint8_t>(item.body.begin(), item.body.end()));
+    }
+    const std::string path = patched ? Game::GamePatchControl::GetPatchPath(packageName)
+                                     : Game::GamePatchControl::GetPatchStreamingPath(packageName);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(writer.Write(path));
+}
+
+void ContentFixture::WriteManifest(bool patched,
+                                   const std::vector<std::pair<std::string, std::vector<std::string>>>& packages) {
+    WritePackage(patched, "android",
+                 {{"AssetBundleManifest", Game::ContentType::Manifest, Game::AssetManifest::Write(packages)}});
+}
+
+void ContentFixture::WriteFile(bool patched, const std::string& name, const std::string& text) {
+    const std::string path =
+        patched ? Game::GamePatchControl::GetPatchPath(name) : Game::GamePatchControl::GetPatchStreamingPath(name);
+    ASSERT_TRUE(eng::FileUtil::WriteAllText(path, text));
+}
+
+void ContentFixture::Run(eng::Routine routine) {
+    auto* control = Game::AssetBundleControl::Instance();
+    bool done = false;
+    control->StartCoroutine(Track(std::move(routine), &done));
+    ASSERT_TRUE(StepUntil([&] { return done; }));
+}
+
+Game::AssetBundleControl* ContentFixture::OpenSets(bool patched) {
+    auto* control = Game::AssetBundleControl::Instance();
+    Run(control->CoInitStreaming());
+    if (patched) {
+        Run(control->CoInit());
+    }
+    return control;
+}
+
+} // namespace content_test

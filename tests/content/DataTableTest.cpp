@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "content/DataTable.h"
+#include "engine/reflect/Reflect.h"
+
+namespace data_table_test {
+
+enum class Tier { Common, Rare, Epic };
+ENG_ENUM(Tier, Common, Rare, Epic)
+
+struct CellRow {
+    std::string ID = "none";
+    std::string NAME;
+    int Count = 3;
+    float Rate = 0.5f;
+    bool Flag = false;
+    Tier Rank = Tier::Rare;
+    std::int64_t Big = 7;
+    std::vector<int> List{1};
+};
+ENG_RECORD(CellRow, ENG_FIELD(ID), ENG_FIELD(NAME), ENG_FIELD(Count), ENG_FIELD(Rate), ENG_FIELD(Flag), ENG_FIELD(Rank),
+           ENG_FIELD(Big), ENG_FIELD(List))
+
+} // namespace data_table_test
+
+namespace {
+
+using data_table_test::CellRow;
+using data_table_test::Tier;
+
+struct Expected {
+    std::string ID = "none";
+    std::string NAME;
+    int Count = 3;
+    float Rate = 0.5f;
+    bool Flag = false;
+    Tier Rank = Tier::Rare;
+    std::int64_t Big = 7;
+};
+
+struct Case {
+    const char* name;
+    std::string text;
+    int records;
+    Expected first;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DataTableCells : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DataTableCells, BuildsTheFirstRowByTheCellRules) {
+    const Case& c = GetParam();
+    Game::DataTable table{c.text};
+    ASSERT_EQ(table.RecordCount(), c.records);
+    const auto rows = table.CreateDataObjectByTable<CellRow>();
+    ASSERT_EQ(static_cast<int>(rows.size()), c.records);
+    if (rows.empty()) {
+        return;
+    }
+    const CellRow& r = *rows.front();
+    EXPECT_EQ(r.ID, c.first.ID);
+    EXPECT_EQ(r.NAME, c.first.NAME);
+    EXPECT_EQ(r.Count, c.first.Count);
+    EXPECT_FLOAT_EQ(r.Rate, c.first.Rate);
+    EXPECT_EQ(r.Flag, c.first.Flag);
+    EXPECT_EQ(r.Rank, c.first.Rank);
+    EXPECT_EQ(r.Big, c.first.Big);
+    EXPECT_EQ(r.List, std::vector<int>{1}) << "list fields are never set by the reader";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataTableCells,
+    ::testing::Values(
+        Case{"BlanksAroundHeaderNames", " ID ,\tNAME \n1,abc\n", 1, {.ID = "1", .NAME = "abc"}},
+        Case{"CrLfAndEmptyLinesAreNotRecords", "ID,NAME\r\n1,abc\r\n\r\n2,def\r\n", 2, {.ID = "1", .NAME = "abc"}},
+        Case{"LoneCarriageReturnsEndLines", "ID,NAME\r1,abc\r2,x", 2, {.ID = "1", .NAME = "abc"}},
+        Case{"DataCellsAreNotTrimmed", "ID,NAME,Count\n1, abc, 5\n", 1, {.ID = "1", .NAME = " abc", .Count = 5}},
+        Case{"ZeroCellsKeepDefaults", "ID,NAME,Count,Rate,Big,Rank\n0,0,0,0,0,0\n", 1, {}},
+        Case{"EmptyCellsKeepDefaults", "ID,NAME,Count,Rate,Flag\n,,,,\n", 1, {}},
+        Case{"MissingTrailingCellsKeepDefaults", "ID,NAME,Count,Rate\n9\n", 1, {.ID = "9"}},
+        Case{"UnparsableNumbersKeepDefaults", "ID,Count,Rate,Big\n1,1.5,abc,9x\n", 1, {.ID = "1"}},
+        Case{"NumbersWithSignsAndExponents",
+             "ID,Count,Rate,Big\n1,-4,2.5e1,+9000000000\n",
+             1,
+             {.ID = "1", .Count = -4, .Rate = 25.0f, .Big = 9000000000}},
+        Case{"BoolTrueInAnyCase", "ID,Flag\n1,True\n", 1, {.ID = "1", .Flag = true}},
+        Case{"BoolOneIsTrue", "ID,Flag\n1,1\n", 1, {.ID = "1", .Flag = true}},
+        Case{"BoolYesIsFalse", "ID,Flag\n1,yes\n", 1, {.ID = "1", .Flag = false}},
+        Case{"EnumNameInAnyCase", "ID,Rank\n1,ePiC\n", 1, {.ID = "1", .Rank = Tier::Epic}},
+        Case{"EnumNumber", "ID,Rank\n1,2\n", 1, {.ID = "1", .Rank = Tier::Epic}},
+        Case{"UnknownEnumNameKeepsDefault", "ID,Rank\n1,Legend\n", 1, {.ID = "1"}},
+        Case{"LaterDuplicateHeaderWins", "ID,NAME,NAME\n1,first,second\n", 1, {.ID = "1", .NAME = "second"}},
+        Case{"UnknownColumnsChangeNothing", "ID,Other,NAME\n1,zz,n\n", 1, {.ID = "1", .NAME = "n"}},
+        Case{"HeaderOnly", "ID,NAME", 0, {}}, Case{"EmptyText", "", 0, {}}),
+    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(DataTable, KeepsEmptyMiddleAndTrailingCells) {
+    Game::DataTable table{std::string("A,B,C\n1,,3\n1,2,\n")};
+    ASSERT_EQ(table.RecordCount(), 2);
+    EXPECT_EQ(table.GetDataByIndex(0, 1), std::optional<std::string_view>(""));
+    EXPECT_EQ(table.GetDataByIndex(0, 2), std::optional<std::string_view>("3"));
+    EXPECT_EQ(table.GetDataByIndex(1, 2), std::optional<std::string_view>(""));
+    EXPECT_EQ(table.GetDataByIndex(1, 3), std::nullopt);
+}
+
+TEST(DataTable, AnswersNoneOutsideTheTable) {
+    Game::DataTable table{std::string("ID,N\n 5,x\n")};
+    EXPECT_EQ(table.GetData(-1, "ID"), std::nullopt);
+    EXPECT_EQ(table.GetData(1, "ID"), std::nullopt);
+    EXPECT_EQ(table.GetData(0, "Missing"), std::nullopt);
+    EXPECT_EQ(table.GetIntData(0, "Missing"), 0);
+    EXPECT_EQ(table.GetIntData(0, "ID"), 5);
+    EXPECT_EQ(table.GetData(0, "ID"), std::optional<std::string_view>(" 5"));
+}
+
+TEST(DataTable, HandMadeSplitFillsExactlyTheColumnCount) {
+    const auto cells = Game::DataTable::HandMadeSplit("a,,b", ',', 5);
+    ASSERT_EQ(cells.size(), 5u);
+    EXPECT_EQ(cells[0], "a");
+    EXPECT_EQ(cells[1], "");
+    EXPECT_EQ(cells[2], "b");
+    EXPECT_EQ(cells[3], std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "ContentFixture.h"
+#include "content/ContentHooks.h"
+#include "content/DataTable.h"
+#include "content/StarData.h"
+#include "content/StaticDataControl.h"
+#include "content/ThreadStaticDataControl.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+using Game::ContentType;
+using Game::StaticDataControl;
+
+class StaticDataControlTest : public content_test::ContentFixture {
+protected:
+    StaticDataControlTest() { StaticDataControl::IsLoading = false; }
+    ~StaticDataControlTest() override {
+        release = true;
+        engine.reset(); // joins the parse worker before the registry goes
+        StaticDataControl::SetRegistryForTests({});
+        StaticDataControl::IsLoading = false;
+    }
+
+    // Three tables: the first counts, the second throws, the third waits for `release` before it counts.
+    void UseBlockingRegistry() {
+        StaticDataControl::SetRegistryForTests({
+            {"StaticData/One", [this](std::string_view, bool) { ++parsed; }},
+            {"StaticData/Bad", [](std::string_view, bool) { throw std::runtime_error("bad table"); }},
+            {"StaticData/Last",
+             [this](std::string_view, bool) {
+                 while (!release.load()) {
+                     std::this_thread::yield();
+                 }
+                 ++parsed;
+             }},
+        });
+    }
+
+    std::atomic<int> parsed{0};
+    std::atomic<bool> release{false};
+};
+
+TEST_F(StaticDataControlTest, IsFinishStaysFalseUntilTheLastTableAndAThrowingTableDoesNotStopTheOthers) {
+    UseBlockingRegistry();
+    for (const char* name : {"StaticData/One", "StaticData/Bad", "StaticData/Last"}) {
+        eng::Resources::AddText(name, "ID\n1\n");
+    }
+    EXPECT_FALSE(StaticDataControl::IsFinish()) << "no queue before the first load";
+    eng::log::Capture log;
+    StaticDataControl::InitAllStaticData(false);
+    auto* control = StaticDataControl::Existing();
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return control->CurrentQueue() && control->CurrentQueue()->WorkerStarted(); }));
+
+    Step(5);
+    EXPECT_FALSE(StaticDataControl::IsFinish());
+    release = true;
+    ASSERT_TRUE(StepUntil([] { return StaticDataControl::IsFinish(); }));
+    EXPECT_EQ(parsed.load(), 2);
+    EXPECT_EQ(control->CurrentQueue()->FinishCount(), 3);
+    EXPECT_FLOAT_EQ(control->CurrentQueue()->LoadProgress(), 1.0f);
+    EXPECT_TRUE(log.HasError("bad table"));
+    EXPECT_LE(control->PeakLoadCount, control->MaxLoadCount);
+}
+
+TEST_F(StaticDataControlTest, ASecondBuiltInLoadWithoutForceDoesNothing) {
+    UseBlockingRegistry();
+    release = true;
+    StaticDataControl::InitAllStaticData(false);
+    auto queue = StaticDataControl::Existing()->CurrentQueue();
+    StaticDataControl::InitAllStaticData(false);
+    EXPECT_EQ(StaticDataControl::Existing()->CurrentQueue(), queue);
+    StaticDataControl::InitAllStaticData(true);
+    EXPECT_NE(StaticDataControl::Existing()->CurrentQueue(), queue);
+}
+
+TEST_F(StaticDataControlTest, ThePackageModeReportsItsProgressAndParsesEachPackagedTableOnce) {
+    std::vector<std::string> seen;
+    StaticDataControl::SetRegistryForTests({
+        {"StaticData/One", [&seen](std::string_view text, bool) { seen.emplace_back(text); }},
+        {"StaticData/Two", [&seen](std::string_view text, bool) { seen.emplace_back(text); }},
+    });
+    WriteManifest(false, {{"staticdata/staticdata.assetbundle", {}}});
+    WritePackage(false, "staticdata/staticdata.assetbundle",
+                 {{"One", ContentType::Text, "A\n1\n"},
+                  {"Two", ContentType::Text, "B\n2\n"},
+                  {"Unregistered", ContentType::Text, "C\n"}});
+    OpenSets(false);
+    std::vector<float> progress;
+    Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, [&](float p) { progress.push_back(p); }));
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"A\n1\n", "B\n2\n"}));
+    ASSERT_GE(progress.size(), 4u);
+    EXPECT_FLOAT_EQ(progress[0], 0.01f);
+    EXPECT_FLOAT_EQ(progress[1], 0.25f);
+    EXPECT_FLOAT_EQ(progress[2], 0.5f);
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    for (std::size_t i = 3; i + 1 < progress.size(); ++i) {
+        EXPECT_GE(progress[i], 0.5f);
+        EXPECT_LE(progress[i], 1.0f);
+    }
+    EXPECT_TRUE(StaticDataControl::IsFinish());
+}
+
+TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {
+    int parsedTables = 0;
+    StaticDataControl::SetRegistryForTests({{"StaticData/One", [&](std::string_view, bool) { ++parsedTables; }}});
+    eng::Resources::AddText("StaticData/One", "ID\n1\n");
+    std::string fatal;
+    Game::ContentHooks::OnFatal = [&](const std::string& key) { fatal = key; };
+    std::vector<float> progress;
+    Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, [&](float p) { progress.push_back(p); }));
+    EXPECT_EQ(parsedTables, 1);
+    EXPECT_TRUE(fatal.empty());
+    ASSERT_FALSE(progress.empty());
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+}
+
+TEST_F(StaticDataControlTest, NoTablePackageAndNoBuiltInTablesIsReportedAsFatal) {
+    StaticDataControl::SetRegistryForTests({{"StaticData/One", [](std::string_view, bool) {}}});
+    std::string fatal;
+    Game::ContentHooks::OnFatal = [&](const std::string& key) { fatal = key; };
+    Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, nullptr));
+    EXPECT_EQ(fatal, StaticDataControl::FatalNoTablesKey);
+}
+
+TEST(StaticDataRegistry, HoldsEveryTableByItsAssetNameAndTheTenLanguageTexts) {
+    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().size(), 109u);
+    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().front().first, "StaticData/LobbyBg");
+    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().back().first, "StaticData/SkillUpgrade");
+    EXPECT_TRUE(StaticDataControl::IsRegistered("StaticData/PUBLIC_VARIABLE"));
+    EXPECT_EQ(StaticDataControl::LanguagesTextMap().size(), 10u);
+    EXPECT_EQ(StaticDataControl::GetLanguageTextPath(Game::Languages::SPA), "StaticData/Text/SPA");
+    for (auto language : {Game::Languages::MSA, Game::Languages::FRA, Game::Languages::DEU, Game::Languages::COMPLEX}) {
+        EXPECT_EQ(StaticDataControl::GetLanguageTextPath(language), "StaticData/Text/ENG");
+    }
+    EXPECT_FALSE(StaticDataControl::RegisterParseEntry("StaticData/NoSuchTable", nullptr));
+}
+
+TEST(StarDataRow, KeepsItsDefaultCostForAZeroCellAndKnowsTheLastStar) {
+    Game::DataTable table{std::string("StarID,NeedCount,StarPosition\ns1,0,99\ns2,5,32\n")};
+    const auto rows = table.CreateDataObjectByTable<Game::StarData>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->NeedCount, 9999999);
+    EXPECT_TRUE(rows[0]->IsLastStar());
+    EXPECT_EQ(rows[1]->NeedCount, 5);
+    EXPECT_FALSE(rows[1]->IsLastStar());
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountManager.h"
+#include "core/GameControl.h"
+#include "core/CoreRegistration.h"
+#include "core/GameControlLauncher.h"
+#include "core/MiscSetting.h"
+#include "core/StartupSteps.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/base/Folders.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/device/ServicesOverride.h"
+#include "engine/storage/StoredSettings.h"
+#include "net/http/NetworkSetting.h"
+#include "net/http/WWWError.h"
+#include "support/EngineTest.h"
+
+namespace core_test {
+
+// A fresh engine, in-memory stored settings, default build and address settings, a temporary streaming folder,
+// and start-up services that never reach the network: the bulletin answers with `bulletinReply` (none: an
+// error reply) and login-step reports are only recorded.
+class StartupTest : public gc_test::EngineTest {
+protected:
+    StartupTest() {
+        eng::RegisterEngineComponents();
+        Game::RegisterCoreComponents();
+        device = std::make_shared<eng::device::FakeDevice>();
+        device->platformKind = eng::device::Platform::Android;
+        services.services().SetDevice(device);
+        Game::StartupSteps::Reset();
+        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
+        Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
+        Game::GameControl::OnInitLoadProgress = nullptr;
+        streaming = std::filesystem::temp_directory_path() /
+                    ("gc_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(streaming);
+        std::filesystem::create_directories(streaming / "assetbundle");
+        eng::Folders::SetStreaming(streaming.string());
+
+        auto& steps = Game::StartupSteps::Current();
+        steps.ReportLoginStep = [this](Game::AccountManager&, Game::AccountManager::LoginStep step) {
+            reportedSteps.push_back(step);
+        };
+        steps.LoginBulletin = [this](Game::AccountManager&,
+                                     std::function<void(std::shared_ptr<Game::LoginBulletinData>)> callback) {
+            ++bulletinRequests;
+            std::shared_ptr<Game::LoginBulletinData> data;
+            if (bulletinReply) {
+                data = Game::AccountManager::ReadLoginBulletin(
+                    nullptr, std::make_shared<nlohmann::ordered_json>(*bulletinReply));
+            } else {
+                data = Game::AccountManager::ReadLoginBulletin(std::make_shared<Game::WWWError>("E1", "down"),
+                                                               nullptr);
+            }
+            callback(data);
+        };
+    }
+
+    ~StartupTest() override {
+        engine.reset();
+        Game::StartupSteps::Reset();
+        Game::GameControl::OnInitLoadProgress = nullptr;
+        Game::MiscSetting::SetInstance(nullptr);
+        Game::NetworkSetting::SetInstance(nullptr);
+        eng::Folders::SetStreaming("");
+        std::error_code ec;
+        std::filesystem::remove_all(streaming, ec);
+    }
+
+    // A client object without Init, to run single steps on.
+    Game::GameControl* MakeBareControl() {
+        auto* go = eng::GameObject::Create("Host");
+        return go->AddComponent<Game::GameControl>();
+    }
+
+    void WriteAddressOverride(const std::string& text) {
+        std::ofstream(streaming / "assetbundle" / "ip.txt", std::ios::binary) << text;
+    }
+
+    eng::StoredSettings::TestOverride stored;
+    eng::device::ServicesOverride services;
+    std::shared_ptr<eng::device::FakeDevice> device;
+    std::filesystem::path streaming;
+    std::optional<nlohmann::ordered_json> bulletinReply;
+    std::vector<Game::AccountManager::LoginStep> reportedSteps;
+    int bulletinRequests = 0;
+};
+
+} // namespace core_test

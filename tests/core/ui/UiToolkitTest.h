@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/CanvasControl.h"
+#include "core/ui/FloatingUpMessage.h"
+#include "core/ui/FloatingUpMessage_Fast.h"
+#include "core/ui/InputBox.h"
+#include "core/ui/LoadingStaticData.h"
+#include "core/ui/MessageBoxControl.h"
+#include "core/ui/NameFilterStaticData.h"
+#include "core/ui/NewLoadingPanel.h"
+#include "core/ui/UiText.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIObjects.h"
+#include "support/EngineTest.h"
+
+namespace ui_toolkit_test {
+
+// A scene with a main canvas carrying the panel registry and an event system object under it, the built-in
+// templates of resources/UI, and every process-wide setting of the toolkit back at its default.
+class UiToolkitTest : public gc_test::EngineTest {
+protected:
+    UiToolkitTest() {
+        ResetStatics();
+        canvasObject = eng::ui::CreateUIObject("Canvas");
+        canvasObject->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
+        main = canvasObject->AddComponent<Game::CanvasControl>();
+        eng::ui::CreateUIObject("EventSystem", canvasObject)->AddComponent<eng::ui::EventSystem>();
+    }
+    ~UiToolkitTest() override {
+        engine.reset();
+        eng::Resources::ClearMemoryAssets();
+        ResetStatics();
+    }
+
+    static void ResetStatics() {
+        Game::UiText::Reset();
+        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+        Game::MessageBoxControl::OpenSystemSettings = nullptr;
+        Game::InputBox::AutoName.reset();
+        Game::NameFilterStaticData::Clear();
+        Game::NameFilterStaticData::SetGeneralCheck(nullptr);
+        Game::LoadingStaticData::Clear();
+        Game::NewLoadingPanel::SceneLoadProgress = nullptr;
+        Game::NewLoadingPanel::PauseGame = nullptr;
+        Game::NewLoadingPanel::ResumeGame = nullptr;
+        Game::NewLoadingPanel::VersionControlInfo = nullptr;
+        Game::NewLoadingPanel::LoadingPrefab.reset();
+        Game::NewLoadingPanel::TipsList.clear();
+        Game::NewLoadingPanel::ChangeTime = 0;
+        Game::FloatingUpMessage::LobbyToolBar = nullptr;
+        Game::FloatingUpMessage_Fast::StackMessageList.clear();
+        eng::Time::SetTimeScale(1.0f);
+    }
+
+    // A further canvas (IsSingleton off), registered in TopCanvas.
+    Game::CanvasControl* AddFurtherCanvas(const std::string& name) {
+        eng::GameObject* object = eng::ui::CreateUIObject(name);
+        object->SetActive(false);
+        object->AddComponent<eng::ui::Canvas>();
+        auto* registry = object->AddComponent<Game::CanvasControl>();
+        registry->IsSingleton = false;
+        object->SetActive(true);
+        return registry;
+    }
+
+    // Steps frames of `delta` until `seconds` have passed.
+    void StepSeconds(float seconds, float delta = 1.0f / 60.0f) {
+        const int frames = static_cast<int>(seconds / delta + 0.5f);
+        Step(frames, delta);
+    }
+
+    template <class T> int CountUnder(eng::GameObject& root, bool includeInactive = true) {
+        return static_cast<int>(root.GetComponentsInChildren<T>(includeInactive).size());
+    }
+
+    eng::GameObject* canvasObject = nullptr;
+    Game::CanvasControl* main = nullptr;
+    eng::log::Capture log;
+};
+
+} // namespace ui_toolkit_test

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/FileUtil.h"
+#include "engine/core/Engine.h"
+#include "engine/web/WebRequest.h"
+#include "engine/web/WebRequestSystem.h"
+#include "support/EngineTest.h"
+#include "LoopbackHttpServer.h"
+#include "SilentListener.h"
+
+using namespace eng;
+
+namespace {
+
+using gc_test::SilentListener;
+
+class WebRequestTest : public gc_test::EngineTest {
+protected:
+    // Steps frames in real time until the request is done; bounded.
+    bool StepUntilDone(const std::shared_ptr<WebRequest>& request, double seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!request->IsDone()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    std::string method;
+    bool sawExpect = false;
+};
+
+TEST_F(WebRequestTest, PutSendsTheExactBytesAndCompletesInALaterFrame) {
+    gc_test::LoopbackHttpServer server([this](httplib::Server& s) {
+        s.Put("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex);
+            bodies.push_back(request.body);
+            method = request.method;
+            sawExpect = request.has_header("Expect");
+            response.set_content("got " + std::to_string(request.body.size()), "text/plain");
+        });
+    });
+    const std::string body = std::string("{\"name\":\"\xE5\x8B\x87\xE8\x80\x85\"}") + std::string(1, '\0') + "tail";
+    auto request = WebRequest::Put(server.Url("/echo"), body);
+    bool called = false;
+    request->OnCompleted([&] { called = true; });
+    request->Send();
+    EXPECT_FALSE(request->IsDone());
+
+    ASSERT_TRUE(StepUntilDone(request));
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(request->Failed());
+    EXPECT_EQ(request->ResponseCode(), 200);
+    EXPECT_EQ(request->Text(), "got " + std::to_string(body.size()));
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0], body);
+    EXPECT_EQ(method, "PUT");
+    EXPECT_FALSE(sawExpect);
+}
+
+struct StatusCase {
+    int status;
+    bool httpError;
+};
+
+class WebRequestStatusTest : public WebRequestTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(WebRequestStatusTest, TellsAnHttpErrorStatusFromSuccessAndKeepsTheBodyReadable) {
+    const int status = GetParam().status;
+    gc_test::LoopbackHttpServer server([status](httplib::Server& s) {
+        s.Get("/status", [status](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            response.set_content("body of " + std::to_string(status), "text/plain");
+        });
+    });
+    auto request = WebRequest::Get(server.Url("/status"))->Send();
+    ASSERT_TRUE(StepUntilDone(request));
+    EXPECT_EQ(request->ResponseCode(), status);
+    EXPECT_EQ(request->IsHttpError(), GetParam().httpError);
+    EXPECT_EQ(request->Failed(), GetParam().httpError);
+    EXPECT_FALSE(request->IsNetworkError());
+    EXPECT_EQ(request->Text(), "body of " + std::to_string(status));
+    EXPECT_EQ(request->Error().empty(), !GetParam().httpError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, WebRequestStatusTest,
+                         ::testing::Values(StatusCase{200, false}, StatusCase{202, false}, StatusCase{404, true},
+                                           StatusCase{500, true}));
+
+TEST_F(WebRequestTest, ARefusedConnectionIsANetworkErrorWithoutStatus) {
+    int port = 0;
+    {
+        SilentListener closed; // bound, then closed: nothing listens there any more
+        port = closed.Port();
+    }
+    auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(port) + "/x")->Send();
+    ASSERT_TRUE(StepUntilDone(request));
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_FALSE(request->IsHttpError());
+    EXPECT_EQ(request->ResponseCode(), 0);
+    EXPECT_FALSE(request->Error().empty());
+}
+
+TEST_F(WebRequestTest, AServerThatNeverAnswersFailsAsANetworkErrorAfterTheTimeOut) {
+    SilentListener silent;
+    auto request = WebRequest::Put("http://127.0.0.1:" + std::to_string(silent.Port()) + "/x", "{}");
+    EXPECT_EQ(request->Timeout(), WebRequest::DefaultTimeoutSeconds);
+    request->SetTimeout(0.3f);
+    request->Send();
+    ASSERT_TRUE(StepUntilDone(request, 10));
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(request->ResponseCode(), 0);
+    EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
+}
+
+TEST_F(WebRequestTest, ACloneResendsTheIdenticalBytesOfAFailedRequest) {
+    std::atomic<int> calls{0};
+    gc_test::LoopbackHttpServer server([this, &calls](httplib::Server& s) {
+        s.Put("/flaky", [this, &calls](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex);
+            bodies.push_back(request.body);
+            response.status = calls++ == 0 ? 503 : 200;
+            response.set_content("attempt " + std::to_string(calls.load()), "text/plain");
+        });
+    });
+    auto first = WebRequest::Put(server.Url("/flaky"), "{\"data\":{\"Lang\":2},\"route\":\"A.B\"}");
+    first->SetTimeout(5);
+    first->Send();
+    ASSERT_TRUE(StepUntilDone(first));
+    ASSERT_TRUE(first->IsHttpError());
+    EXPECT_EQ(first->Text(), "attempt 1");
+
+    auto again = first->Clone();
+    EXPECT_FALSE(again->IsSent());
+    EXPECT_EQ(again->Timeout(), 5.0f);
+    again->Send();
+    ASSERT_TRUE(StepUntilDone(again));
+    EXPECT_FALSE(again->Failed());
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], bodies[1]);
+}
+
+class Fetcher : public Component {
+public:
+    std::string text;
+    long status = -1;
+    Routine Fetch(std::string url) {
+        auto request = WebRequest::Get(std::move(url));
+        co_yield request->Send();
+        status = request->ResponseCode();
+        text = request->Text();
+    }
+};
+
+TEST_F(WebRequestTest, ARoutineWaitsForTheRequestAndAnAddressWithoutSchemeIsPlainHttp) {
+    gc_test::LoopbackHttpServer server([](httplib::Server& s) {
+        s.Get("/table", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("A,B\n1,2\n", "text/plain");
+        });
+    });
+    auto* fetcher = GameObject::Create("Fetcher")->AddComponent<Fetcher>();
+    fetcher->StartCoroutine(fetcher->Fetch(server.Address() + "/table"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (fetcher->status < 0 && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(fetcher->status, 200);
+    EXPECT_EQ(fetcher->text, "A,B\n1,2\n");
+}
+
+struct FileCase {
+    const char* name;
+    bool asUrl;
+    bool exists;
+};
+
+class WebRequestFileTest : public WebRequestTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(WebRequestFileTest, ReadsAFileByPathOrFileAddressAsTheSameBytes) {
+    const auto folder = std::filesystem::temp_directory_path() / ("web_file_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "assetbundle");
+    const std::string path = (folder / "assetbundle" / "ip.txt").string();
+    const std::string bytes = std::string("{\"IP\":\"x\"}\r\n") + std::string(1, '\0') + "\xFF";
+    if (GetParam().exists) std::ofstream(path, std::ios::binary) << bytes;
+    else std::filesystem::remove(path);
+
+    auto request = GetParam().asUrl ? WebRequest::Get("file://" + path) : WebRequest::ReadFile(path);
+    request->Send();
+    EXPECT_FALSE(request->IsDone());
+    ASSERT_TRUE(StepUntilDone(request));
+    if (GetParam().exists) {
+        EXPECT_FALSE(request->Failed());
+        EXPECT_EQ(request->Text(), bytes);
+        EXPECT_EQ(request->Bytes().size(), bytes.size());
+    } else {
+        EXPECT_TRUE(request->IsNetworkError());
+        EXPECT_TRUE(request->Text().empty());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WebRequestFileTest,
+                         ::testing::Values(FileCase{"PlainPath", false, true}, FileCase{"FileAddress", true, true},
+                                           FileCase{"Missing", false, false}),
+                         [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.name); });
+
+TEST_F(WebRequestTest, AnAbortedRequestCompletesAsANetworkError) {
+    SilentListener silent;
+    auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(silent.Port()) + "/x")->Send();
+    Step();
+    request->Abort();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(engine->System<WebRequestSystem>().InFlight(), 0u);
+}
+
+} // namespace

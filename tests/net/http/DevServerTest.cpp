@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
+
+#include "devserver/DevServer.h"
+#include "devserver/DevStore.h"
+#include "engine/base/Log.h"
+#include "net/http/HttpClient.h"
+#include "net/http/HttpManager.h"
+#include "net/http/NetworkSetting.h"
+#include "net/http/WWWManager.h"
+#include "support/EngineTest.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+using Game::WWWError;
+using Game::WWWManager;
+
+// The client's request layer against the in-process devserver, over real loopback HTTP.
+class DevServerTest : public gc_test::EngineTest {
+protected:
+    DevServerTest() : server(Options()) {
+        started = server.Start();
+        WWWManager::Session.clear();
+        auto setting = std::make_shared<Game::NetworkSetting>();
+        setting->IP = server.Address();
+        Game::NetworkSetting::SetInstance(setting);
+    }
+    ~DevServerTest() override {
+        server.Stop();
+        WWWManager::Session.clear();
+        WWWManager::SessionErrorHandler = nullptr;
+        Game::NetworkSetting::SetInstance(nullptr);
+    }
+    static devserver::DevServerOptions Options() {
+        devserver::DevServerOptions options;
+        options.patchVersions = {"1.0.3"};
+        options.resourcesFolder = "/nonexistent"; // no short-key table: field names on the wire
+        return options;
+    }
+
+    struct Outcome {
+        bool called = false;
+        std::shared_ptr<WWWError> error;
+        std::shared_ptr<ordered_json> reply;
+    };
+    Outcome Request(const std::string& route, ordered_json data) {
+        auto outcome = std::make_shared<Outcome>();
+        manager.Request(route, std::move(data), [outcome](std::shared_ptr<WWWError> e, std::shared_ptr<ordered_json> r) {
+            outcome->called = true;
+            outcome->error = std::move(e);
+            outcome->reply = std::move(r);
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!outcome->called && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return *outcome;
+    }
+    // Logs in as the given account id (empty: a new account) and keeps the account members, as the account
+    // model does after a login reply.
+    ordered_json Login(const std::string& aid) {
+        Outcome login = Request("AccountHandler.Login",
+                                ordered_json{{"AID", aid}, {"DBID", "1"}, {"Token", "tok-secret"}, {"NSession", 1},
+                                             {"Platform", "Android"}});
+        EXPECT_TRUE(login.called);
+        if (!login.reply) return {};
+        manager.CommandParameter()["AID"] = (*login.reply)["AID"];
+        manager.CommandParameter()["DBID"] = (*login.reply)["DBID"];
+        return *login.reply;
+    }
+
+    devserver::DevServer server;
+    bool started = false;
+    Game::HttpManager manager;
+};
+
+TEST_F(DevServerTest, AnswersTheStartUpRoadOfANewAccount) {
+    ASSERT_TRUE(started);
+    Outcome bulletin = Request("AccountHandler.LoginBulletin", ordered_json::object());
+    ASSERT_NE(bulletin.reply, nullptr);
+    EXPECT_FALSE((*bulletin.reply)["Title"].get<std::string>().empty());
+    EXPECT_EQ((*bulletin.reply)["IsTestServer"], 1);
+
+    Outcome patches = Request("ServerSettingsHandler.GamePatchList", ordered_json{{"Platform", "Android"}});
+    ASSERT_NE(patches.reply, nullptr);
+    ASSERT_EQ((*patches.reply)["List"].size(), 1u);
+    EXPECT_EQ((*patches.reply)["List"][0]["Version"], "1.0.3");
+    EXPECT_EQ((*patches.reply)["List"][0]["NeedReInstall"], 0);
+
+    ordered_json account = Login("");
+    ASSERT_TRUE(account.is_object());
+    const std::string aid = account["AID"];
+    EXPECT_NE(aid, devserver::DevStore::KnownAccountID);
+    EXPECT_EQ(account["Info"]["_id"], aid);
+    EXPECT_EQ(account["Info"]["Name"], "");
+    EXPECT_EQ(account["UtcOffset"], "8");
+    EXPECT_EQ(WWWManager::Session, account["SessionID"].get<std::string>());
+    EXPECT_FALSE(WWWManager::ServerUtcTimestamp.empty());
+
+    for (const char* route : {"AccountHandler.LoginLog", "AccountHandler.DeviceInfo", "AccountHandler.DataAnalysis",
+                              "NoSuchHandler.Anything"}) {
+        Outcome o = Request(route, ordered_json{{"DeviceID", "dev-1"}, {"LoginStep", "Logined"}, {"AddPlayTime", 60}});
+        EXPECT_EQ(o.error, nullptr) << route << ": " << (o.error ? o.error->ToString() : "");
+        ASSERT_NE(o.reply, nullptr) << route;
+        EXPECT_TRUE(o.reply->contains("Utc")) << route;
+    }
+}
+
+TEST_F(DevServerTest, LogsTheKnownAccountInAndRefusesAStaleSession) {
+    ASSERT_TRUE(started);
+    ordered_json account = Login(devserver::DevStore::KnownAccountID);
+    EXPECT_EQ(account["Info"]["Name"], devserver::DevStore::KnownAccountName);
+
+    bool sessionError = false;
+    WWWManager::SessionErrorHandler = [&] { sessionError = true; };
+    WWWManager::Session = "stale";
+    bool called = false;
+    manager.Request("AccountHandler.DataAnalysis", ordered_json::object(), [&](auto, auto) { called = true; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sessionError && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(sessionError);
+    Step(3);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(DevServerTest, LogsEachRequestWithItsSecretsMasked) {
+    ASSERT_TRUE(started);
+    eng::log::Capture capture;
+    Login("");
+    Request("AccountHandler.LoginLog", ordered_json{{"DeviceID", "device-secret"}, {"LoginStep", "OpenApp"}});
+    EXPECT_TRUE(capture.Contains(eng::log::Level::Info, "devserver: AccountHandler.LoginLog"));
+    for (const auto& entry : capture.Entries()) {
+        EXPECT_EQ(entry.message.find("tok-secret"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("device-secret"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find(WWWManager::Session), std::string::npos) << entry.message;
+    }
+}
+
+TEST_F(DevServerTest, SpeaksToThePlainClientAndRefusesAPortInUse) {
+    ASSERT_TRUE(started);
+    Game::HttpClient client(server.Address());
+    std::shared_ptr<ordered_json> reply;
+    client.request("AccountHandler.Login", ordered_json{{"AID", ""}, {"NSession", 1}},
+                   [&](std::shared_ptr<WWWError>, std::shared_ptr<ordered_json> r) { reply = std::move(r); });
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(client.Session, (*reply)["SessionID"].get<std::string>());
+
+    devserver::DevServerOptions options = Options();
+    options.port = server.Port();
+    devserver::DevServer second(options);
+    EXPECT_FALSE(second.Start());
+}
+
+} // namespace

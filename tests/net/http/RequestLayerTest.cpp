@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/web/LoopbackHttpServer.h"
+#include "engine/web/SilentListener.h"
+#include "engine/web/WebRequestSystem.h"
+#include "net/http/HttpManager.h"
+#include "net/http/NetworkSetting.h"
+#include "net/http/WWWManager.h"
+#include "net/json/JsonSerializer.h"
+#include "support/EngineTest.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+using Game::HttpManager;
+using Game::WWWError;
+using Game::WWWManager;
+
+// A game-server stand-in on loopback: records each body and answers with the configured status and text.
+class RequestLayerTest : public gc_test::EngineTest {
+protected:
+    RequestLayerTest()
+        : server([this](httplib::Server& s) {
+              s.Put("/Router/RouterHandler.ashx", [this](const httplib::Request& request, httplib::Response& response) {
+                  std::lock_guard lock(mutex);
+                  bodies.push_back(request.body);
+                  response.status = status;
+                  response.set_content(reply, "text/plain");
+              });
+          }) {
+        WWWManager::Session.clear();
+        WWWManager::ServerUtcTimestamp.clear();
+        auto setting = std::make_shared<Game::NetworkSetting>();
+        setting->IP = server.Address();
+        Game::NetworkSetting::SetInstance(setting);
+    }
+    ~RequestLayerTest() override {
+        WWWManager::Session.clear();
+        WWWManager::SessionErrorHandler = nullptr;
+        WWWManager::LanguageNumber = nullptr;
+        Game::NetworkSetting::SetInstance(nullptr);
+        Game::JsonSerializer::ClearKeyMaps();
+    }
+
+    void Answer(int newStatus, std::string text) {
+        std::lock_guard lock(mutex);
+        status = newStatus;
+        reply = std::move(text);
+    }
+    std::vector<std::string> Bodies() {
+        std::lock_guard lock(mutex);
+        return bodies;
+    }
+    bool StepUntilReal(const std::function<bool()>& condition, double seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // Sends one request and waits until the server has answered it and a few frames have run.
+    void Send(const std::string& route, ordered_json data) {
+        const std::size_t before = Bodies().size();
+        manager.Request(route, std::move(data), [this](std::shared_ptr<WWWError> e, std::shared_ptr<ordered_json> r) {
+            ++calls;
+            error = std::move(e);
+            result = std::move(r);
+        });
+        ASSERT_TRUE(StepUntilReal([&] { return Bodies().size() > before; }));
+        // The reply completes at a later frame start, and a failure reaches its handler a frame after that.
+        ASSERT_TRUE(StepUntilReal([&] { return engine->System<eng::WebRequestSystem>().InFlight() == 0; }));
+        Step(3);
+    }
+    ordered_json SentData(std::size_t index = 0) { return ordered_json::parse(Bodies().at(index))["data"]; }
+
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    int status = 200;
+    std::string reply = "{}";
+    gc_test::LoopbackHttpServer server;
+
+    HttpManager manager;
+    int calls = 0;
+    std::shared_ptr<WWWError> error;
+    std::shared_ptr<ordered_json> result;
+};
+
+TEST_F(RequestLayerTest, BeforeLoginTheEnvelopeHoldsOnlyTheLanguageAndTheRoute) {
+    WWWManager::Session = "left-over-session"; // not sent: the data holds no "AID"
+    WWWManager::LanguageNumber = [] { return 7; };
+    Send("AccountHandler.LoginBulletin", ordered_json::object());
+    ASSERT_EQ(Bodies().size(), 1u);
+    EXPECT_EQ(Bodies()[0], R"({"data":{"Lang":7},"route":"AccountHandler.LoginBulletin"})");
+}
+
+TEST_F(RequestLayerTest, AfterLoginTheAccountMembersFollowTheCallersAndACallersAIDIsOverwrittenInPlace) {
+    manager.CommandParameter()["AID"] = "100002";
+    manager.CommandParameter()["DBID"] = "1";
+    WWWManager::Session = "s-1";
+    Send("ItemHandler.Use", ordered_json{{"ItemID", "5"}, {"AID", "mine"}, {"Count", 2}});
+    Send("ItemHandler.List", ordered_json::object());
+    ASSERT_EQ(Bodies().size(), 2u);
+    EXPECT_EQ(SentData(0).dump(), R"({"ItemID":"5","AID":"100002","Count":2,"DBID":"1","Lang":2,"SessionID":"s-1"})");
+    EXPECT_EQ(SentData(1).dump(), R"({"AID":"100002","DBID":"1","Lang":2,"SessionID":"s-1"})");
+    EXPECT_EQ(ordered_json::parse(Bodies()[1]).begin().key(), "data");
+}
+
+// One reply form and what the caller and the global handlers see of it.
+struct ReplyCase {
+    const char* name;
+    int status;
+    const char* text;
+    bool callsBack;
+    const char* errorId;      // null: the callback gets a reply
+    const char* errorMessage;
+    const char* handler;      // the global handler that must run, or ""
+    const char* handlerArg;
+};
+
+class ReplyFormTest : public RequestLayerTest, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(ReplyFormTest, SortsTheReplyAsTheProtocolSays) {
+    const ReplyCase& c = GetParam();
+    std::string handler, handlerArg;
+    WWWManager* transport = WWWManager::Instance();
+    ASSERT_NE(transport, nullptr);
+    transport->ServerShutdownCallback = [&](const std::string& message) { handler = "shutdown", handlerArg = message; };
+    transport->LockAccountCallback = [&](std::shared_ptr<WWWError> e) { handler = "lock", handlerArg = e->ID; };
+    WWWManager::SessionErrorHandler = [&] { handler = "session"; };
+    Answer(c.status, c.text);
+
+    Send("StageHandler.EndGame", ordered_json::object());
+
+    EXPECT_EQ(calls, c.callsBack ? 1 : 0);
+    EXPECT_EQ(handler, c.handler);
+    EXPECT_EQ(handlerArg, c.handlerArg);
+    if (!c.callsBack) return;
+    if (c.errorId) {
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(result, nullptr);
+        EXPECT_EQ(error->ID, c.errorId);
+        if (c.errorMessage) {
+            EXPECT_EQ(error->Message, c.errorMessage);
+        }
+    } else {
+        EXPECT_EQ(error, nullptr);
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(result->is_object());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ReplyFormTest,
+    ::testing::Values(
+        ReplyCase{"JsonObject", 200, R"({"Utc":"2024/5/1 8:0:0","Money":5})", true, nullptr, nullptr, "", ""},
+        ReplyCase{"ServerShutdown", 200, "ServerShutdownError_maintenance", false, nullptr, nullptr, "shutdown",
+                  "maintenance"},
+        ReplyCase{"TwoUnderscores", 200, "SomeError_part_two", true, "E0001", "SomeError_part_two", "", ""},
+        ReplyCase{"IdAndMessage", 200, "NoAccount_x", true, "NoAccount", "x", "", ""},
+        ReplyCase{"JsonArray", 200, "[1,2]", true, "E0001", "[1,2]", "", ""},
+        ReplyCase{"BareNumber", 200, "42", true, "E0001", "42", "", ""},
+        ReplyCase{"LockedAccount", 200, "LockAccountError_cheating", false, nullptr, nullptr, "lock",
+                  "LockAccountError"},
+        ReplyCase{"AccountRemoval", 200, "RemoveAccountError _100002", false, nullptr, nullptr, "lock",
+                  "RemoveAccountError "},
+        ReplyCase{"SessionError", 200, "SessionError_expired", false, nullptr, nullptr, "session", ""},
+        // A transport failure without a resend handler: the caller gets E0001, never the body as an error text.
+        ReplyCase{"Http500", 500, "NoAccount_x", true, "E0001", nullptr, "", ""}),
+    [](const ::testing::TestParamInfo<ReplyCase>& param) { return std::string(param.param.name); });
+
+TEST_F(RequestLayerTest, AJsonObjectReplyStoresItsUtcText) {
+    Answer(200, R"({"Utc":"2024/5/1 8:0:0"})");
+    Send("A.B", ordered_json::object());
+    EXPECT_EQ(WWWManager::ServerUtcTimestamp, "2024/5/1 8:0:0");
+}
+
+struct SessionCase {
+    const char* reply;
+    const char* storedAfter;
+};
+
+class SessionReplyTest : public RequestLayerTest, public ::testing::WithParamInterface<SessionCase> {};
+
+TEST_P(SessionReplyTest, StoresTheReplysSessionOnlyWhenItAlsoCarriesTheAccountId) {
+    WWWManager::Session = "old";
+    Answer(200, GetParam().reply);
+    Send("AccountHandler.Login", ordered_json::object());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(WWWManager::Session, GetParam().storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, SessionReplyTest,
+                         ::testing::Values(SessionCase{R"({"SessionID":"new","AID":"7"})", "new"},
+                                           SessionCase{R"({"SessionID":"new"})", "old"},
+                                           SessionCase{R"({"AID":"7"})", "old"}));
+
+TEST_F(RequestLayerTest, ReplyShortKeysAreExpandedToFieldNamesBeforeTheCallback) {
+    Game::JsonSerializer::ReadMatchString("Money,mo\nInfo,in\n");
+    Answer(200, R"({"in":{"mo":5},"Other":1})");
+    Send("A.B", ordered_json::object());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->dump(), R"({"Info":{"Money":5},"Other":1})");
+}
+
+TEST_F(RequestLayerTest, AnHttpErrorGoesToTheErrorHandlerWhichCanResendTheExactBytes) {
+    WWWManager* transport = WWWManager::Instance();
+    ASSERT_NE(transport, nullptr);
+    std::string failedUrl, failedBody;
+    Game::WWWCallback pending;
+    transport->ErrorCallback = [&](const std::string& url, const std::string& body, const WWWManager::Headers&,
+                                   const Game::WWWCallback& callback) {
+        failedUrl = url;
+        failedBody = body;
+        pending = callback;
+    };
+    manager.CommandParameter()["AID"] = "9";
+    WWWManager::Session = "s-9";
+    Answer(500, "Internal error");
+    Send("ItemHandler.Use", ordered_json{{"ItemID", "5"}});
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(failedUrl, server.Address() + "/Router/RouterHandler.ashx"); // no scheme: plain HTTP
+    EXPECT_EQ(failedBody, Bodies().at(0));
+
+    // The session changes before the resend; the resent bytes are still those of the first attempt.
+    WWWManager::Session = "s-10";
+    Answer(200, R"({"Done":1})");
+    transport->BeginRequest(failedUrl, failedBody, {}, pending);
+    ASSERT_TRUE(StepUntilReal([&] { return calls > 0; }));
+    ASSERT_EQ(Bodies().size(), 2u);
+    EXPECT_EQ(Bodies()[1], Bodies()[0]);
+    EXPECT_EQ(error, nullptr);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ((*result)["Done"], 1);
+}
+
+TEST_F(RequestLayerTest, AServerThatNeverAnswersTimesOutAsATransportFailure) {
+    gc_test::SilentListener silent;
+    WWWManager* transport = WWWManager::Instance();
+    ASSERT_NE(transport, nullptr);
+    transport->RequestTimeout = 0.3f;
+    bool handed = false;
+    transport->ErrorCallback = [&](const std::string&, const std::string&, const WWWManager::Headers&,
+                                   const Game::WWWCallback&) { handed = true; };
+    transport->m_IP = "127.0.0.1:" + std::to_string(silent.Port());
+    manager.Request("A.B", ordered_json::object(), [&](auto, auto) { ++calls; });
+    EXPECT_TRUE(StepUntilReal([&] { return handed; }, 10));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RequestLayerTest, ALoggedRequestBodyNeverShowsTheSessionTokenOrDeviceId) {
+    Game::JsonSerializer::ReadMatchString("Token,tk\n");
+    manager.CommandParameter()["AID"] = "9";
+    WWWManager::Session = "secret-session-1";
+    eng::log::Capture capture;
+    Send("AccountHandler.LoginLog",
+         ordered_json{{"DeviceID", "device-77"}, {"tk", "token-short"}, {"Inner", {{"Token", "token-deep"}}}});
+    ASSERT_EQ(Bodies().size(), 1u);
+    ASSERT_NE(Bodies()[0].find("secret-session-1"), std::string::npos); // it is sent, only not logged
+    bool loggedTheBody = false;
+    for (const auto& entry : capture.Entries()) {
+        for (const char* secret : {"secret-session-1", "device-77", "token-short", "token-deep"})
+            EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+        if (entry.message.find("AccountHandler.LoginLog") != std::string::npos &&
+            entry.message.find("***") != std::string::npos)
+            loggedTheBody = true;
+    }
+    EXPECT_TRUE(loggedTheBody);
+}
+
+} // namespace
