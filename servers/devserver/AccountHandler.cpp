@@ -1,5 +1,7 @@
 #include "devserver/AccountHandler.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "devserver/DevRouteTable.h"
@@ -31,13 +33,32 @@ std::int64_t NumberOf(const ordered_json& data, const char* key) {
     return 0;
 }
 
-// The account record of a login reply: the summary and the members a fresh account starts with.
+// The account summary as the client maps it.
+ordered_json InfoOf(const DevAccount& account) {
+    ordered_json social = {{"_id", account.id},          {"FBID", account.socialId}, {"FBName", account.fbName},
+                           {"GoogleID", account.googleId}, {"AppleID", account.appleId}};
+    return {{"_id", account.id},         {"DBID", account.dbid},       {"SocialInfo", social},
+            {"Name", account.name},      {"Level", account.level},     {"Exp", account.exp},
+            {"Money", account.money},    {"FreeGold", account.freeGold}, {"RealGold", account.realGold},
+            {"Energy", account.energy},  {"FightValue", 1},            {"Leader", account.leader},
+            {"HeadPic", account.headPic}, {"HeadFrame", account.headFrame}, {"Guild", account.guild}};
+}
+
+// The account record of a login reply: the summary, a small inventory and the members a fresh account starts
+// with. The item "999999" has no table row: the client drops it at login.
 ordered_json AccountDataOf(const DevAccount& account) {
-    ordered_json info = {{"_id", account.id},        {"DBID", account.dbid},   {"Name", account.name},
-                         {"Level", account.level},   {"Exp", 0},               {"Money", account.money},
-                         {"FreeGold", account.freeGold}, {"RealGold", 0},      {"Energy", account.energy},
-                         {"FightValue", 1}};
-    return {{"Info", info}, {"VersionControlInfo", ""}, {"TeachingData", {{"Progress", ""}}}, {"ItemNextUID", 1}};
+    ordered_json items = ordered_json::array();
+    items.push_back({{"_id", "u1"}, {"_StaticID", "1"}, {"Count", 1}, {"IsNew", 1}});
+    items.push_back({{"_id", "u2"}, {"_StaticID", "999999"}, {"Count", 1}});
+    return {{"Info", InfoOf(account)},
+            {"Items", items},
+            {"VersionControlInfo", ""},
+            {"TeachingData", {{"Progress", account.teaching}}},
+            {"ItemNextUID", 1}};
+}
+
+DevReply Refused() {
+    return DevReply::Error("NoRight", "GM commands need a GM account");
 }
 
 // "AccountHandler.LoginBulletin": the start-up bulletin.
@@ -51,18 +72,33 @@ DevReply LoginBulletin(const ordered_json&, DevStore&) {
                              {"IsTestServer", 1}});
 }
 
-// "AccountHandler.Login": a known account id logs that account in; an empty or unknown one (a saved id from an
-// earlier run of this in-memory server) gets a new account without a name. "NSession" 1 starts a new session.
+// "AccountHandler.Login": a known account id logs that account in; without one, a social-network id bound to
+// several accounts gets the account list ("Accounts") and one bound to a single account logs it in; anything
+// else (an empty id, or a saved id from an earlier run of this in-memory server) gets a new account without a
+// name. "NSession" 1 starts a new session.
 DevReply Login(const ordered_json& data, DevStore& store) {
     DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) {
+        auto bound = store.FindBySocial(TextOf(data, "FBID"));
+        if (bound.size() > 1) {
+            ordered_json accounts = ordered_json::array();
+            for (const DevAccount* each : bound) accounts.push_back(InfoOf(*each));
+            return DevReply::Object({{"Accounts", accounts}});
+        }
+        if (bound.size() == 1) account = bound.front();
+    }
     if (!account) account = &store.Create(TextOf(data, "DBID"));
+    if (account->locked) return DevReply::Error("LockAccountError", "the account was removed");
     if (NumberOf(data, "NSession") == 1 || account->session.empty()) account->session = store.NewSession();
     ordered_json reply = AccountDataOf(*account);
     reply["AID"] = account->id;
     reply["DBID"] = account->dbid;
     reply["SessionID"] = account->session;
     reply["CUID"] = account->cuid;
-    reply["UtcOffset"] = "8";
+    reply["UtcOffset"] = account->utcOffset;
+    reply["SActivity"] = ordered_json::object();
+    reply["ResetCount"] = 2;
+    reply["LobbyShopTip"] = "UI_LobbyShopTip_Dev";
     return DevReply::Object(reply);
 }
 
@@ -85,6 +121,134 @@ DevReply DataAnalysis(const ordered_json& data, DevStore& store) {
     return DevReply::Object(ordered_json::object());
 }
 
+// "AccountHandler.GetDBList": the server list.
+DevReply GetDBList(const ordered_json&, DevStore& store) {
+    ordered_json infos = ordered_json::array();
+    (void)store;
+    infos.push_back({{"_id", DevStore::ServerID}, {"Name", DevStore::ServerName}, {"IsOn", 1}});
+    return DevReply::Object({{"Infos", infos}});
+}
+
+DevReply NoAccount() {
+    return DevReply::Error("NoAccount", "no such account");
+}
+
+// "AccountHandler.GetCNVrid": the channel account key (not kept here).
+DevReply GetCNVrid(const ordered_json&, DevStore&) {
+    return DevReply::Object(ordered_json::object());
+}
+
+// "AccountHandler.BindGoogleID" / "AccountHandler.BindAppleID": binds a platform id.
+DevReply BindGoogleID(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    account->googleId = TextOf(data, "GoogleID");
+    return DevReply::Object(ordered_json::object());
+}
+DevReply BindAppleID(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    account->appleId = TextOf(data, "AppleID");
+    return DevReply::Object(ordered_json::object());
+}
+
+// "AccountHandler.BindFBID": binds the social-network id and answers the accounts bound to it.
+DevReply BindFBID(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    const std::string fbid = TextOf(data, "FBID");
+    auto bound = store.FindBySocial(fbid);
+    if (bound.empty()) {
+        account->socialId = fbid;
+        account->fbName = TextOf(data, "FBName");
+        bound.push_back(account);
+    }
+    ordered_json accounts = ordered_json::array();
+    for (const DevAccount* each : bound) accounts.push_back(InfoOf(*each));
+    return DevReply::Object({{"Accounts", accounts}});
+}
+
+// "AccountHandler.SetHeadPic" / "AccountHandler.SetHeadFrame".
+DevReply SetHeadPic(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    account->headPic = TextOf(data, "HeadPic");
+    return DevReply::Object({{"HeadPic", account->headPic}});
+}
+DevReply SetHeadFrame(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    account->headFrame = TextOf(data, "HeadFrame");
+    return DevReply::Object({{"HeadFrame", account->headFrame}});
+}
+
+// "AccountHandler.SetName": an empty name or one containing "GM" is filtered; a name in use is a duplicate.
+DevReply SetName(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    const std::string name = TextOf(data, "Name");
+    if (name.empty() || name.find("GM") != std::string::npos) return DevReply::Error("NameFilter", "name refused");
+    if (store.IsNameTaken(name, account->id)) return DevReply::Error("NameDuplicate", "name in use");
+    account->name = name;
+    return DevReply::Object(InfoOf(*account));
+}
+
+// "AccountHandler.SetLeader": answers the changed summary.
+DevReply SetLeader(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    account->leader = TextOf(data, "Leader");
+    return DevReply::Object(InfoOf(*account));
+}
+
+// "AccountHandler.GetPlayerCard": another account's public summary.
+DevReply GetPlayerCard(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "CardID"));
+    if (!account) return NoAccount();
+    return DevReply::Object({{"Info",
+                              {{"_id", account->id},
+                               {"DBID", account->dbid},
+                               {"Name", account->name},
+                               {"Level", account->level},
+                               {"HeadPic", account->headPic}}}});
+}
+
+// "AccountHandler.LockSelfAccount": the player removes the account.
+DevReply LockSelfAccount(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    account->locked = true;
+    return DevReply::Object(ordered_json::object());
+}
+
+// "AccountHandler.RemoveSession": forgets the account's session.
+DevReply RemoveSession(const ordered_json& data, DevStore& store) {
+    if (DevAccount* account = store.Find(TextOf(data, "AID"))) account->session.clear();
+    return DevReply::Object(ordered_json::object());
+}
+
+// "AccountHandler.GMAddMoney": adds "Money" or "Gold" (premium currency); GM accounts only.
+DevReply GMAddMoney(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    if (!account->gm) return Refused();
+    const auto clampAdd = [](int value, std::int64_t add) {
+        return static_cast<int>(std::clamp<std::int64_t>(value + add, 0, 2'000'000'000));
+    };
+    account->money = clampAdd(account->money, NumberOf(data, "Money"));
+    account->freeGold = clampAdd(account->freeGold, NumberOf(data, "Gold"));
+    return DevReply::Object(InfoOf(*account));
+}
+
+// "AccountHandler.GMSetEnergy": sets the energy; GM accounts only.
+DevReply GMSetEnergy(const ordered_json& data, DevStore& store) {
+    DevAccount* account = store.Find(TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    if (!account->gm) return Refused();
+    account->energy = static_cast<int>(std::clamp<std::int64_t>(NumberOf(data, "Energy"), 0, 1'000'000));
+    return DevReply::Object(InfoOf(*account));
+}
+
 } // namespace
 
 void AccountHandler::Register(DevRouteTable& table) {
@@ -93,6 +257,20 @@ void AccountHandler::Register(DevRouteTable& table) {
     table.Add("AccountHandler.LoginLog", &LoginLog);
     table.Add("AccountHandler.DeviceInfo", &DeviceInfo);
     table.Add("AccountHandler.DataAnalysis", &DataAnalysis);
+    table.Add("AccountHandler.GetDBList", &GetDBList);
+    table.Add("AccountHandler.GetCNVrid", &GetCNVrid);
+    table.Add("AccountHandler.BindGoogleID", &BindGoogleID);
+    table.Add("AccountHandler.BindAppleID", &BindAppleID);
+    table.Add("AccountHandler.BindFBID", &BindFBID);
+    table.Add("AccountHandler.SetHeadPic", &SetHeadPic);
+    table.Add("AccountHandler.SetHeadFrame", &SetHeadFrame);
+    table.Add("AccountHandler.SetName", &SetName);
+    table.Add("AccountHandler.SetLeader", &SetLeader);
+    table.Add("AccountHandler.GetPlayerCard", &GetPlayerCard);
+    table.Add("AccountHandler.LockSelfAccount", &LockSelfAccount);
+    table.Add("AccountHandler.RemoveSession", &RemoveSession);
+    table.Add("AccountHandler.GMAddMoney", &GMAddMoney);
+    table.Add("AccountHandler.GMSetEnergy", &GMSetEnergy);
 }
 
 } // namespace devserver

@@ -4,7 +4,8 @@ namespace devserver {
 
 class DevRouteTable;
 
-// The account routes of the start-up road: bulletin, login, login steps, device report and usage statistics.
+// The account routes of the start-up road: bulletin, server list, login, name, login steps, device report and
+// usage statistics.
 class AccountHandler {
 public:
     static void Register(DevRouteTable& table);

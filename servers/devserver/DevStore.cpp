@@ -12,7 +12,39 @@ DevStore::DevStore(unsigned seed) : random_(seed) {
     known.level = 5;
     known.money = 5000;
     known.freeGold = 300;
+    known.gm = true;
+    known.guild = "G1";
     accounts_[known.id] = known;
+    DevAccount offset;
+    offset.id = BadOffsetAccountID;
+    offset.name = "OffsetTester";
+    offset.cuid = "C" + offset.id;
+    offset.utcOffset = "x";
+    accounts_[offset.id] = offset;
+    const char* twinNames[2] = {"Twin A", "Twin B"};
+    for (int i = 0; i < 2; ++i) {
+        DevAccount twin;
+        twin.id = TwinAccountIDs[i];
+        twin.name = twinNames[i];
+        twin.cuid = "C" + twin.id;
+        twin.level = 3 + 4 * i;
+        twin.socialId = TwinSocialID;
+        accounts_[twin.id] = twin;
+    }
+}
+
+std::vector<DevAccount*> DevStore::FindBySocial(const std::string& socialId) {
+    std::vector<DevAccount*> found;
+    if (socialId.empty()) return found;
+    for (auto& [id, account] : accounts_)
+        if (account.socialId == socialId) found.push_back(&account);
+    return found;
+}
+
+bool DevStore::IsNameTaken(const std::string& name, const std::string& exceptId) const {
+    for (const auto& [id, account] : accounts_)
+        if (id != exceptId && account.name == name) return true;
+    return false;
 }
 
 DevAccount* DevStore::Find(const std::string& id) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -21,6 +22,20 @@ struct DevAccount {
     int energy = 60;
     std::int64_t playTime = 0; // seconds reported by the usage statistics
     std::string deviceModel;   // from the last device report
+    std::string socialId;      // the social-network id the account is bound to; empty when none
+    std::string fbName;
+    std::string googleId;
+    std::string appleId;
+    int exp = 0;
+    int realGold = 0;
+    std::string headPic;
+    std::string headFrame;
+    std::string leader = "1001";
+    std::string guild;           // guild id, empty outside a guild
+    std::string teaching;        // tutorial progress text
+    std::string utcOffset = "8"; // the login reply's "UtcOffset" text
+    bool gm = false;             // may use the GM routes
+    bool locked = false;         // removed by the player
 };
 
 // One "AccountHandler.LoginLog" entry.
@@ -35,6 +50,14 @@ class DevStore {
 public:
     static constexpr const char* KnownAccountID = "100001";
     static constexpr const char* KnownAccountName = "Tester";
+    // An account whose login reply carries "UtcOffset" text that is not a number.
+    static constexpr const char* BadOffsetAccountID = "100201";
+    // A social-network id bound to two accounts (the login answers with the list to choose from).
+    static constexpr const char* TwinSocialID = "FB-TWIN";
+    static constexpr const char* TwinAccountIDs[2] = {"100003", "100004"};
+    // The one game server of the server list.
+    static constexpr const char* ServerID = "1";
+    static constexpr const char* ServerName = "Dev Server";
 
     explicit DevStore(unsigned seed = 1);
 
@@ -42,6 +65,10 @@ public:
     // A new account without a name on the given server id.
     DevAccount& Create(const std::string& dbid);
     std::string NewSession();
+    // The accounts bound to a social-network id, in id order.
+    std::vector<DevAccount*> FindBySocial(const std::string& socialId);
+    // Another account than `exceptId` already carries the name.
+    bool IsNameTaken(const std::string& name, const std::string& exceptId) const;
     std::size_t AccountCount() const { return accounts_.size(); }
 
     std::vector<DevLoginStep> loginSteps;
@@ -49,7 +76,7 @@ public:
 
 private:
     std::map<std::string, DevAccount> accounts_;
-    std::int64_t nextId_ = 100002;
+    std::int64_t nextId_ = 100005;
     std::mt19937_64 random_;
 };
 

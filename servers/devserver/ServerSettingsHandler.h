@@ -1,13 +1,25 @@
 #pragma once
 
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
 namespace devserver {
 
 class DevRouteTable;
 
-// The server-settings routes: the patch list.
+// The server-settings routes: the patch list, and the patch files of the patch server.
 class ServerSettingsHandler {
 public:
+    // The path under which the patch server serves the Android patch files (the client's default patch path).
+    static constexpr const char* PatchFilesPath = "/GamePatch/android/";
+
     static void Register(DevRouteTable& table);
+    // Serves the files of `folder` under PatchFilesPath (GET and HEAD with their lengths, ranged GET with 206).
+    // False (logged) when the folder does not exist.
+    static bool ServePatchFiles(httplib::Server& server, const std::string& folder);
 };
 
 } // namespace devserver

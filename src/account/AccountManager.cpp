@@ -1,16 +1,130 @@
 #include "account/AccountManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountInfoList.h"
+#include "account/DataAnalysis.h"
+#include "account/DBInfoContainer.h"
+#include "account/DeviceInfo.h"
 #include "account/LoginBulletinData.h"
+#include "account/LoginInfo.h"
+#include "account/NetDeviceInfo.h"
+#include "account/SdkKeyManager.h"
+#include "account/SocialInfo.h"
+#include "activities/ActivityStaticData.h"
+#include "content/GamePatchList.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
+#include "items/ItemData.h"
+#include "items/ItemStaticData.h"
+#include "items/RecoverItemData.h"
 #include "net/http/HttpManager.h"
-#include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
+#include "quests/BattlePassData.h"
+#include "quests/TeachingData.h"
+#include "social/PlayerCard.h"
+#include "account/AdModManager.h"
+#include "account/FBManager.h"
+#include "account/PushNotificationManager.h"
+#include "account/SdkManager.h"
+#include "activities/ActivityManager.h"
+#include "activities/BusinessActivityManager.h"
+#include "activities/CarnivalManager.h"
+#include "activities/CostGoldRewardManager.h"
+#include "activities/FirstAddGoldManager.h"
+#include "activities/GrowthPlanManager.h"
+#include "activities/SerialNumberManager.h"
+#include "challenges/AIPVPManager.h"
+#include "challenges/AbyssManager.h"
+#include "challenges/ExpeditionManager.h"
+#include "challenges/FriendFightHelpManager.h"
+#include "challenges/PVP1V1Manager.h"
+#include "challenges/WorldBossManager.h"
+#include "core/VersionControlManager.h"
+#include "devtools/AnalysisManager.h"
+#include "devtools/GmManager.h"
+#include "equipment/EquipManager.h"
+#include "equipment/EquipmentManager.h"
+#include "events/AddGoldContinueManager.h"
+#include "events/AddGoldRankManager.h"
+#include "events/AddGoldRewardManager_A.h"
+#include "events/AddGoldRewardManager_B.h"
+#include "events/AddGoldRewardManager_C.h"
+#include "events/AddGoldRewardManager_Step.h"
+#include "events/DoubleAddGoldAllLifeManager.h"
+#include "events/DoubleAddGoldManager.h"
+#include "events/LittleMaryManager.h"
+#include "events/LuckyCatManager.h"
+#include "events/MonthCardManager.h"
+#include "events/NewAccountCostGoldRewardManager.h"
+#include "events/NewAccountLuckyCatManager.h"
+#include "events/OnlineRewardManager.h"
+#include "events/SignInManager.h"
+#include "events/SignIn_MonthManager.h"
+#include "guilds/GuildActivityQuestManager.h"
+#include "guilds/GuildActivitySkillManager.h"
+#include "guilds/GuildBossManager.h"
+#include "guilds/GuildManager.h"
+#include "guilds/GuildQuestManager.h"
+#include "guilds/GuildWarManager.h"
+#include "items/BackpackManager.h"
+#include "items/ItemExchangeManager.h"
+#include "items/ItemManager.h"
+#include "pets/AccountBuffManager.h"
+#include "pets/PetFateManager.h"
+#include "pets/PetManager.h"
+#include "pets/PetQuestManager.h"
+#include "pets/PetSendEnergyManager.h"
+#include "progression/StageManager.h"
+#include "progression/UnlimitedTowerManager.h"
+#include "quests/QuestManager.h"
+#include "quests/TeachingManager.h"
+#include "roles/RoleManager.h"
+#include "roles/SkillManager.h"
+#include "roles/StarManager.h"
+#include "rooms/MatchRoomManager.h"
+#include "runes/GemManager.h"
+#include "runes/RuneManager.h"
+#include "shops/CustomStoreManager.h"
+#include "shops/StoreManager.h"
+#include "social/BannerManager.h"
+#include "social/ChatManager.h"
+#include "social/FriendManager.h"
+#include "social/MailManager.h"
+#include "social/RankingManager.h"
 
 namespace Game {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::int64_t kMaxCurrency = AccountInfo::MaxCurrency;
+
+int ClampCurrency(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxCurrency));
+}
+
+std::string MemberText(const Json& data, const char* key) {
+    auto it = data.find(key);
+    if (it == data.end() || it->is_null()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    return it->dump();
+}
+
+} // namespace
 
 const char* AccountManager::LoginStepName(LoginStep step) {
     switch (step) {
@@ -22,12 +136,371 @@ const char* AccountManager::LoginStepName(LoginStep step) {
     return "OpenApp";
 }
 
-AccountManager::AccountManager() : HttpManager(std::make_unique<Game::HttpManager>(this)) {}
+int AccountManager::GetGetStepIndex(const std::string& stepName) {
+    for (LoginStep step : {LoginStep::HotPatch, LoginStep::OpenApp, LoginStep::PlayCG, LoginStep::Logined})
+        if (stepName == LoginStepName(step)) return static_cast<int>(step);
+    return -1;
+}
 
-AccountManager::~AccountManager() = default;
+const std::vector<const char*>& AccountManager::ManagerOrder() {
+    static const std::vector<const char*> order{
+        "RoleManager",
+        "SkillManager",
+        "ItemManager",
+        "StageManager",
+        "EquipmentManager",
+        "GuildManager",
+        "GuildQuestManager",
+        "PetManager",
+        "StoreManager",
+        "CustomStoreManager",
+        "SerialNumberManager",
+        "MailManager",
+        "QuestManager",
+        "GmManager",
+        "ActivityManager",
+        "MatchRoomManager",
+        "PVP1V1Manager",
+        "FriendManager",
+        "SignInManager",
+        "TeachingManager",
+        "SdkManager",
+        "ChatManager",
+        "MonthCardManager",
+        "BusinessActivityManager",
+        "DoubleAddGoldManager",
+        "DoubleAddGoldAllLifeManager",
+        "FirstAddGoldManager",
+        "LittleMaryManager",
+        "AddGoldRewardManager_A",
+        "AddGoldRewardManager_B",
+        "AddGoldRewardManager_C",
+        "VersionControlManager",
+        "CostGoldRewardManager",
+        "NewAccountCostGoldRewardManager",
+        "GrowthPlanManager",
+        "RankingManager",
+        "OnlineRewardManager",
+        "GuildBossManager",
+        "WorldBossManager",
+        "UnlimitedTowerManager",
+        "RuneManager",
+        "AddGoldRewardManager_Step",
+        "LuckyCatManager",
+        "NewAccountLuckyCatManager",
+        "AIPVPManager",
+        "EquipManager",
+        "PetQuestManager",
+        "AccountBuffManager",
+        "StarManager",
+        "PetSendEnergyManager",
+        "SignIn_MonthManager",
+        "CarnivalManager",
+        "ExpeditionManager",
+        "PetFateManager",
+        "GemManager",
+        "AddGoldRankManager",
+        "AddGoldContinueManager",
+        "BackpackManager",
+        "GuildActivityQuestManager",
+        "GuildActivitySkillManager",
+        "GuildWarManager",
+        "AbyssManager",
+        "FriendFightHelpManager",
+        "FBManager",
+        "ItemExchangeManager",
+        "AdModManager",
+        "BannerManager",
+        "PushNotificationManager",
+        "AnalysisManager"};
+    return order;
+}
 
-std::shared_ptr<LoginBulletinData> AccountManager::ReadLoginBulletin(
-    const std::shared_ptr<WWWError>& inError, const std::shared_ptr<nlohmann::ordered_json>& inData) {
+#define GC_BUILD(field, type)                                                                                          \
+    field = std::make_unique<Game::type>(*this);                                                                       \
+    BuiltOrder.push_back(#type)
+
+AccountManager::AccountManager()
+    : HttpManager(std::make_unique<Game::HttpManager>(this)), alive_(std::make_shared<bool>(true)) {
+    GC_BUILD(RoleManager, RoleManager);
+    GC_BUILD(SkillManager, SkillManager);
+    GC_BUILD(ItemManager, ItemManager);
+    GC_BUILD(StageManager, StageManager);
+    GC_BUILD(SetManager, EquipmentManager);
+    GC_BUILD(GuildManager, GuildManager);
+    GC_BUILD(GuildQuestManager, GuildQuestManager);
+    GC_BUILD(PetManager, PetManager);
+    GC_BUILD(StoreManager, StoreManager);
+    GC_BUILD(CustomStoreManager, CustomStoreManager);
+    GC_BUILD(SerialNumberManager, SerialNumberManager);
+    GC_BUILD(MailManager, MailManager);
+    GC_BUILD(QuestManager, QuestManager);
+    GC_BUILD(GmManager, GmManager);
+    GC_BUILD(ActivityManager, ActivityManager);
+    GC_BUILD(MatchRoomManager, MatchRoomManager);
+    GC_BUILD(PVP1V1Manager, PVP1V1Manager);
+    GC_BUILD(FriendManager, FriendManager);
+    GC_BUILD(SignInManager, SignInManager);
+    GC_BUILD(TeachingManager, TeachingManager);
+    GC_BUILD(SdkManager, SdkManager);
+    GC_BUILD(ChatManager, ChatManager);
+    GC_BUILD(MonthCardManager, MonthCardManager);
+    GC_BUILD(BusinessActivityManager, BusinessActivityManager);
+    GC_BUILD(DoubleAddGoldManager, DoubleAddGoldManager);
+    GC_BUILD(DoubleAddGoldAllLifeManager, DoubleAddGoldAllLifeManager);
+    GC_BUILD(FirstAddGoldManager, FirstAddGoldManager);
+    GC_BUILD(LittleMaryManager, LittleMaryManager);
+    GC_BUILD(AddGoldRewardManager_A, AddGoldRewardManager_A);
+    GC_BUILD(AddGoldRewardManager_B, AddGoldRewardManager_B);
+    GC_BUILD(AddGoldRewardManager_C, AddGoldRewardManager_C);
+    VersionControlManager = std::make_unique<Game::VersionControlManager>([this]() -> std::optional<std::string> {
+        if (!AccountData) return std::nullopt;
+        return AccountData->VersionControlInfo;
+    });
+    BuiltOrder.push_back("VersionControlManager");
+    GC_BUILD(CostGoldRewardManager, CostGoldRewardManager);
+    GC_BUILD(NewAccountCostGoldRewardManager, NewAccountCostGoldRewardManager);
+    GC_BUILD(GrowthPlanManager, GrowthPlanManager);
+    GC_BUILD(RankingManager, RankingManager);
+    GC_BUILD(OnlineRewardManager, OnlineRewardManager);
+    GC_BUILD(GuildBossManager, GuildBossManager);
+    GC_BUILD(WorldBossManager, WorldBossManager);
+    GC_BUILD(UnlimitedTowerManager, UnlimitedTowerManager);
+    GC_BUILD(RuneManager, RuneManager);
+    GC_BUILD(AddGoldRewardManager_Step, AddGoldRewardManager_Step);
+    GC_BUILD(LuckyCatManager, LuckyCatManager);
+    GC_BUILD(NewAccountLuckyCatManager, NewAccountLuckyCatManager);
+    GC_BUILD(AIPVPManager, AIPVPManager);
+    GC_BUILD(EquipManager, EquipManager);
+    GC_BUILD(PetQuestManager, PetQuestManager);
+    GC_BUILD(AccountBuffManager, AccountBuffManager);
+    GC_BUILD(StarManager, StarManager);
+    GC_BUILD(PetSendEnergyManager, PetSendEnergyManager);
+    GC_BUILD(SignIn_MonthManager, SignIn_MonthManager);
+    GC_BUILD(CarnivalManager, CarnivalManager);
+    GC_BUILD(ExpeditionManager, ExpeditionManager);
+    GC_BUILD(PetFateManager, PetFateManager);
+    GC_BUILD(GemManager, GemManager);
+    GC_BUILD(AddGoldRankManager, AddGoldRankManager);
+    GC_BUILD(AddGoldContinueManager, AddGoldContinueManager);
+    GC_BUILD(BackpackManager, BackpackManager);
+    GC_BUILD(GuildActivityQuestManager, GuildActivityQuestManager);
+    GC_BUILD(GuildActivitySkillManager, GuildActivitySkillManager);
+    GC_BUILD(GuildWarManager, GuildWarManager);
+    GC_BUILD(AbyssManager, AbyssManager);
+    GC_BUILD(FriendFightHelpManager, FriendFightHelpManager);
+    GC_BUILD(FBManager, FBManager);
+    GC_BUILD(ItemExchangeManager, ItemExchangeManager);
+    GC_BUILD(AdModManager, AdModManager);
+    GC_BUILD(BannerManager, BannerManager);
+    GC_BUILD(PushNotificationManager, PushNotificationManager);
+    GC_BUILD(AnalysisManager, AnalysisManager);
+}
+
+#undef GC_BUILD
+
+AccountManager::~AccountManager() {
+    *alive_ = false;
+}
+
+void AccountManager::Request(const std::string& route, Json data, WWWCallback callback) {
+    std::weak_ptr<bool> alive = alive_;
+    HttpManager->Request(route, std::move(data),
+                         [alive, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                 std::shared_ptr<Json> reply) {
+                             auto token = alive.lock();
+                             if (!token || !*token) return; // the account model was dropped meanwhile
+                             if (callback) callback(std::move(error), std::move(reply));
+                         });
+}
+
+// ---- login ----
+
+Json AccountManager::CreateLoginBody(LoginInfo& inInfo) const {
+    inInfo.Version = Version;
+    Json body = JsonSerializer::SerializeToJson(inInfo);
+    if (!body.is_object()) body = Json::object();
+    if (!AccountData) body[IsGetNewSessionKey] = 1;
+    return body;
+}
+
+void AccountManager::Login(LoginInfo inInfo, LoginCallback inCallback) {
+    Login(CreateLoginBody(inInfo), std::move(inCallback));
+}
+
+void AccountManager::Login(Json inBody, LoginCallback inCallback) {
+    if (!inBody.is_object()) inBody = Json::object();
+    inBody[PlatformKey] = AndroidKey;
+    Request("AccountHandler.Login", std::move(inBody),
+            [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                OnLoginReply(std::move(error), std::move(data), callback);
+            });
+}
+
+void AccountManager::OnLoginReply(std::shared_ptr<WWWError> inError, std::shared_ptr<Json> inData,
+                                  const LoginCallback& inCallback) {
+    if (inError || !inData || !inData->is_object()) {
+        if (!inError && inData) eng::log::Warning("AccountHandler.Login: the reply is not an object");
+        if (inCallback) inCallback(std::move(inError), nullptr);
+        return;
+    }
+    const Json& body = *inData;
+    if (body.contains(AccountInfoListKey)) {
+        auto list = JsonSerializer::Deserialize<AccountInfoList>(body);
+        if (!list) eng::log::Warning("AccountHandler.Login: the account list does not map");
+        if (inCallback) inCallback(nullptr, std::move(list));
+        return;
+    }
+    auto account = JsonSerializer::Deserialize<Game::AccountData>(body);
+    if (!account || !account->Info) {
+        eng::log::Error("AccountHandler.Login: the reply is not an account record; the held account stays");
+        if (inCallback) inCallback(std::make_shared<WWWError>(WWWError::WWW_ERROR, "bad login reply"), nullptr);
+        return;
+    }
+    // Local tutorial progress survives a refresh login.
+    if (AccountData && AccountData->TeachingData && !AccountData->TeachingData->Progress.empty())
+        account->TeachingData = AccountData->TeachingData;
+    AccountData = std::move(account);
+    ProcessItems();
+
+    HttpManager->CommandParameter()[IDKey] = AccountData->Info->ID();
+    HttpManager->CommandParameter()[DBIDKey] = AccountData->Info->DBID;
+
+    if (body.contains(CUIDKeyName)) {
+        CUID = MemberText(body, CUIDKeyName);
+        AccountData->Info->CUID = CUID;
+    }
+    if (body.contains(UtcOffsetKey)) TimeHelper::ApplyUtcOffsetText(MemberText(body, UtcOffsetKey));
+    if (auto it = body.find(ActivityStaticData::ServerActivityKey); it != body.end() && it->is_object()) {
+        // The server's activity rows, keyed by activity id.
+        std::vector<std::shared_ptr<ActivityStaticData>> rows;
+        for (const auto& [id, value] : it->items()) {
+            auto row = JsonSerializer::Deserialize<ActivityStaticData>(value);
+            if (!row) continue;
+            if (row->ID.empty()) row->ID = id;
+            rows.push_back(std::move(row));
+        }
+        ActivityStaticData::MergeServerActivity(rows);
+    }
+    if (auto it = body.find(ResetCountKey); it != body.end() && it->is_number_integer())
+        PetManager::ResetCount = static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0,
+                                                                           std::numeric_limits<int>::max()));
+    if (body.contains(LobbyShopTipKey)) CustomStoreManager->LobbyShopTip = MemberText(body, LobbyShopTipKey);
+
+    // Follow-up queries, sent without waiting for each other; the callback does not wait for them either.
+    if (VersionControlManager->IsVersionActive(VersionControlManager::ReturnSignInReward))
+        SignInManager->SaveReturnLastSignInTime();
+    if (!AccountData->Info->Guild.empty()) GuildBossManager->QueryGuildBossDatas();
+    ItemManager->QueryRecoverItem(PublicVariableStaticData::BPStaticID());
+    QuestManager->QuerryBattlePassData();
+    QuestManager->QuerryBattlePassBuyRecord();
+    BannerManager->QueryBannerTable();
+
+    if (inCallback) inCallback(nullptr, nullptr);
+}
+
+void AccountManager::ProcessItems() {
+    if (!AccountData) return;
+    auto& items = AccountData->Items;
+    for (const auto& item : items)
+        if (item) item->IsNew = false;
+    std::erase_if(items, [](const std::shared_ptr<ItemData>& item) { return !item || !item->ItemStaticData(); });
+    int bag = 0;
+    for (const auto& item : items)
+        if (item->ItemStaticData()->IsCountBag && item->EquipRoleID.empty()) ++bag;
+    AccountData->Info->BagItemCount = bag;
+    ItemManager->InitItemsMap(items);
+}
+
+void AccountManager::ReplaceAccountInfo(std::shared_ptr<AccountInfo> inInfo) {
+    if (!AccountData || !inInfo) return;
+    if (!inInfo->SocialInfo && AccountData->Info) inInfo->SocialInfo = AccountData->Info->SocialInfo;
+    AccountData->Info = std::move(inInfo);
+}
+
+// ---- local rules ----
+
+void AccountManager::AddMoney(int amount) {
+    if (!AccountData) return;
+    auto& info = *AccountData->Info;
+    info.Money = ClampCurrency(static_cast<std::int64_t>(info.Money) + amount);
+    const long long spent = std::llabs(static_cast<long long>(amount));
+    QuestManager->ProcessQuestProgress(amount <= 0 ? QuestManager::QuestType::CostMoney : QuestManager::QuestType::GetMoney,
+                                       spent);
+}
+
+void AccountManager::AddGold(int amount) {
+    if (!AccountData) return;
+    auto& info = *AccountData->Info;
+    info.SetGold(info.Gold() + amount);
+    if (info.Gold() > kMaxCurrency) {
+        const std::int64_t free = kMaxCurrency - info.RealGold;
+        if (free < 0) {
+            info.FreeGold = 0;
+            info.RealGold = static_cast<int>(kMaxCurrency);
+        } else {
+            info.FreeGold = static_cast<int>(free);
+        }
+    }
+    QuestManager->ProcessQuestProgress(amount <= 0 ? QuestManager::QuestType::CostGold : QuestManager::QuestType::GetGold,
+                                       std::llabs(static_cast<long long>(amount)));
+    if (amount < 0) {
+        if (VersionControlManager->IsVersionActive(VersionControlManager::CostGoldReward))
+            CostGoldRewardManager->QueryRecord(true);
+        if (VersionControlManager->IsVersionActive(VersionControlManager::CostGoldReward_NewAccount))
+            NewAccountCostGoldRewardManager->QueryRecord(true);
+    }
+}
+
+void AccountManager::AddEnergy(int amount) {
+    if (!AccountData) return;
+    AccountData->Info->AddEnergy(amount);
+    if (amount < 0)
+        QuestManager->ProcessQuestProgress(QuestManager::QuestType::CostEnergy, -static_cast<long long>(amount));
+}
+
+void AccountManager::AddExp(int amount, const std::string& versionInfo) {
+    if (!AccountData) return;
+    if (!AccountData->Info->AddExp(amount, versionInfo)) return;
+    RoleManager->QueryAllRole();
+    CustomStoreManager->RefreshTriggerList("", "", "");
+    ResetBP();
+}
+
+void AccountManager::AddBP(int amount) {
+    auto it = ItemManager->RecoverItemMap_byID.find(PublicVariableStaticData::BPStaticID());
+    if (it == ItemManager->RecoverItemMap_byID.end() || !it->second) return;
+    const std::int64_t sum = static_cast<std::int64_t>(it->second->Count) + amount;
+    it->second->Count = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                                  std::numeric_limits<int>::max()));
+}
+
+void AccountManager::ResetBP() {
+    auto it = ItemManager->RecoverItemMap_byID.find(PublicVariableStaticData::BPStaticID());
+    if (it == ItemManager->RecoverItemMap_byID.end() || !it->second) return;
+    const int max = PublicVariableStaticData::BPMax();
+    if (it->second->Count < max) it->second->Count = max;
+}
+
+void AccountManager::AddBattlePass(int amount) {
+    if (!QuestManager->BattlePassData) return;
+    const std::int64_t sum = static_cast<std::int64_t>(QuestManager->BattlePassData->Value) + amount;
+    QuestManager->BattlePassData->Value = static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::string AccountManager::AccountFileName() {
+    return eng::Folders::PersistentData() + "/" + SaveFileName;
+}
+
+bool AccountManager::IsAccountFileExit() {
+    return eng::FileUtil::Exists(AccountFileName());
+}
+
+// ---- account requests ----
+
+std::shared_ptr<LoginBulletinData> AccountManager::ReadLoginBulletin(const std::shared_ptr<WWWError>& inError,
+                                                                     const std::shared_ptr<Json>& inData) {
     if (inError) {
         eng::log::Warning("LoginBulletin error: {}", inError->ToString());
         return nullptr;
@@ -39,22 +512,216 @@ std::shared_ptr<LoginBulletinData> AccountManager::ReadLoginBulletin(
 }
 
 void AccountManager::LoginBulletin(std::function<void(std::shared_ptr<LoginBulletinData>)> inCallback) {
-    HttpManager->Request("AccountHandler.LoginBulletin", nlohmann::ordered_json::object(),
-                         [callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                             std::shared_ptr<nlohmann::ordered_json> data) {
-                             auto bulletin = ReadLoginBulletin(error, data);
-                             if (callback) callback(std::move(bulletin));
-                         });
+    SdkKeyManager = std::make_unique<Game::SdkKeyManager>(*this);
+    Request("AccountHandler.LoginBulletin", Json::object(),
+            [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                auto bulletin = ReadLoginBulletin(error, data);
+                if (callback) callback(std::move(bulletin));
+            });
+}
+
+void AccountManager::GamePatchList(std::function<void(std::shared_ptr<Game::GamePatchList>)> inCallback) {
+    Request("ServerSettingsHandler.GamePatchList", Json{{PlatformKey, AndroidKey}},
+            [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                std::shared_ptr<Game::GamePatchList> list;
+                if (!error && data) list = JsonSerializer::Deserialize<Game::GamePatchList>(*data);
+                if (callback) callback(std::move(list));
+            });
+}
+
+void AccountManager::GetDBList(std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<DBInfoContainer>)> inCallback) {
+    Request("AccountHandler.GetDBList", Json::object(),
+            [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                if (!callback) return;
+                if (error) return callback(std::move(error), nullptr);
+                auto list = data ? JsonSerializer::Deserialize<DBInfoContainer>(*data) : nullptr;
+                callback(nullptr, std::move(list));
+            });
 }
 
 void AccountManager::LoginProcessRecord(LoginStep inStep, std::function<void()> inCallback) {
-    nlohmann::ordered_json data = {{"DeviceID", eng::device::Services::Get().device().Info().uniqueId},
-                                   {"LoginStep", LoginStepName(inStep)}};
-    HttpManager->Request("AccountHandler.LoginLog", std::move(data),
-                         [callback = std::move(inCallback)](std::shared_ptr<WWWError>,
-                                                             std::shared_ptr<nlohmann::ordered_json>) {
-                             if (callback) callback();
-                         });
+    Json data = {{DeviceIDKey, eng::device::Services::Get().device().Info().uniqueId},
+                 {LoginStepKey, LoginStepName(inStep)}};
+    Request("AccountHandler.LoginLog", std::move(data),
+            [callback = std::move(inCallback)](std::shared_ptr<WWWError>, std::shared_ptr<Json>) {
+                if (callback) callback();
+            });
+}
+
+void AccountManager::SendDeviceInfo() {
+    Json body = JsonSerializer::SerializeToJson(DeviceInfo::CreateNetDeviceInfo());
+    if (!body.is_object()) body = Json::object();
+    body[IDKey] = AccountData ? AccountData->ID() : std::string();
+    body[PlatformKey] = AndroidKey;
+    Request("AccountHandler.DeviceInfo", std::move(body), {});
+}
+
+void AccountManager::SendDataAnalysis() {
+    if (!GameControl::Existing()) return;
+    auto& record = DataAnalysis::Instance();
+    const int now = static_cast<int>(std::trunc(GameTime));
+    record.AddPlayTime = now - ElapsedTime;
+    ElapsedTime = now;
+    Json body = JsonSerializer::SerializeToJson(record);
+    if (!body.is_object()) body = Json::object();
+    body[IDKey] = AccountData ? AccountData->ID() : std::string();
+    Request("AccountHandler.DataAnalysis", std::move(body), {});
+    record.QuestUICount.Clear();
+}
+
+void AccountManager::GetCNVrid() {
+    Request("AccountHandler.GetCNVrid", Json{{IDKey, AccountData ? AccountData->ID() : std::string()}}, {});
+}
+
+namespace {
+
+// The held bindings record, made when the summary has none.
+SocialInfo* Bindings(AccountData* account) {
+    if (!account || !account->Info) return nullptr;
+    if (!account->Info->SocialInfo) account->Info->SocialInfo = std::make_shared<SocialInfo>();
+    return account->Info->SocialInfo.get();
+}
+
+} // namespace
+
+void AccountManager::BindGoogleID(const std::string& inId, ErrorCallback inCallback) {
+    Request("AccountHandler.BindGoogleID", Json{{IDKey, AccountData ? AccountData->ID() : ""}, {GoogleIDKey, inId}},
+            [this, inId, callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json>) {
+                if (!error)
+                    if (auto* social = Bindings(AccountData.get())) social->GoogleID = inId;
+                if (callback) callback(std::move(error));
+            });
+}
+
+void AccountManager::BindAppleID(const std::string& inId, std::function<void(bool)> inCallback) {
+    Request("AccountHandler.BindAppleID", Json{{IDKey, AccountData ? AccountData->ID() : ""}, {AppleIDKey, inId}},
+            [this, inId, callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json>) {
+                if (!error)
+                    if (auto* social = Bindings(AccountData.get())) social->AppleID = inId;
+                if (callback) callback(!error);
+            });
+}
+
+void AccountManager::BindFBID(const std::string& inFBID, const std::string& inFBName, LoginCallback inCallback) {
+    LoginInfo info;
+    info.AID = AccountData ? AccountData->ID() : std::string();
+    info.FBID = inFBID;
+    info.FBName = inFBName;
+    Json body = JsonSerializer::SerializeToJson(info);
+    Request("AccountHandler.BindFBID", body.is_object() ? std::move(body) : Json::object(),
+            [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                if (error) {
+                    if (callback) callback(std::move(error), nullptr);
+                    return;
+                }
+                auto list = data ? JsonSerializer::Deserialize<AccountInfoList>(*data) : nullptr;
+                if (list && list->Accounts.size() == 1 && list->Accounts[0] && AccountData)
+                    AccountData->Info = list->Accounts[0];
+                if (callback) callback(nullptr, std::move(list));
+            });
+}
+
+void AccountManager::SetHeadPic(const std::string& inHeadPic, std::function<void()> inCallback) {
+    Request("AccountHandler.SetHeadPic", Json{{IDKey, AccountData ? AccountData->ID() : ""}, {HeadPicKey, inHeadPic}},
+            [this, inHeadPic, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                                std::shared_ptr<Json> data) {
+                if (!error && data && AccountData) AccountData->Info->HeadPic = inHeadPic;
+                if (callback) callback();
+            });
+}
+
+void AccountManager::SetHeadFrame(const std::string& inHeadFrame, std::function<void()> inCallback) {
+    Request("AccountHandler.SetHeadFrame",
+            Json{{IDKey, AccountData ? AccountData->ID() : ""}, {HeadFrameKey, inHeadFrame}},
+            [this, inHeadFrame, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                                  std::shared_ptr<Json> data) {
+                if (!error && data && AccountData) AccountData->Info->HeadFrame = inHeadFrame;
+                if (callback) callback();
+            });
+}
+
+void AccountManager::SetName(const std::string& inName,
+                             std::function<void(std::shared_ptr<WWWError>, std::optional<std::string>)> inCallback) {
+    Request("AccountHandler.SetName", Json{{NameKey, inName}},
+            [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                if (error) {
+                    if (callback) callback(std::move(error), std::nullopt);
+                    return;
+                }
+                auto info = data ? JsonSerializer::Deserialize<AccountInfo>(*data) : nullptr;
+                if (info && AccountData) {
+                    // The reply's summary replaces the held one; the bindings are kept when it carries none.
+                    ReplaceAccountInfo(info);
+                }
+                std::optional<std::string> name;
+                if (AccountData) name = AccountData->Info->Name;
+                if (callback) callback(nullptr, std::move(name));
+            });
+}
+
+void AccountManager::SetLeader(const std::string& inRoleId,
+                               std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<AccountInfo>)> inCallback) {
+    Request("AccountHandler.SetLeader", Json{{LeaderKey, inRoleId}},
+            [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                if (!callback) return;
+                if (error) return callback(std::move(error), nullptr);
+                callback(nullptr, data ? JsonSerializer::Deserialize<AccountInfo>(*data) : nullptr);
+            });
+}
+
+void AccountManager::GetPlayerCard(const std::string& inCardId, const std::optional<std::vector<std::string>>& inRoleIds,
+                                   std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<PlayerCard>)> inCallback,
+                                   const std::optional<std::string>& inDBID) {
+    Json body = {{PlayerCard::CardIDKey, inCardId}};
+    if (inDBID) body[CardDBIDKey] = *inDBID;
+    if (inRoleIds) body["RoleIDs"] = *inRoleIds;
+    Request("AccountHandler.GetPlayerCard", std::move(body),
+            [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                if (!callback) return;
+                if (error) return callback(std::move(error), nullptr);
+                callback(nullptr, data ? JsonSerializer::Deserialize<PlayerCard>(*data) : nullptr);
+            });
+}
+
+void AccountManager::LockSelfAccount(std::function<void(bool, std::string)> inCallback) {
+    Request("AccountHandler.LockSelfAccount", Json{{IDKey, AccountData ? AccountData->ID() : ""}},
+            [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json>) {
+                if (!callback) return;
+                if (error) return callback(false, error->Message);
+                callback(true, std::string());
+            });
+}
+
+void AccountManager::RemoveSession(ErrorCallback inCallback) {
+    Request("AccountHandler.RemoveSession", Json::object(),
+            [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json>) {
+                if (callback) callback(std::move(error));
+            });
+}
+
+void AccountManager::GMAddMoney(int inAmount) {
+    Request("AccountHandler.GMAddMoney", Json{{MoneyKey, inAmount}},
+            [this, inAmount](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                if (!error && data) AddMoney(inAmount);
+            });
+}
+
+void AccountManager::GMAddGold(int inAmount, ErrorCallback inCallback) {
+    // The server's GM money route takes the premium currency under "Gold".
+    Request("AccountHandler.GMAddMoney", Json{{GoldKey, inAmount}},
+            [this, inAmount, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                               std::shared_ptr<Json> data) {
+                if (!error && data) AddGold(inAmount);
+                if (callback) callback(std::move(error));
+            });
+}
+
+void AccountManager::GMSetEnergy(int inValue) {
+    Request("AccountHandler.GMSetEnergy", Json{{EnergyKey, inValue}},
+            [this](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+                if (error || !data) return;
+                if (auto info = JsonSerializer::Deserialize<AccountInfo>(*data)) ReplaceAccountInfo(info);
+            });
 }
 
 } // namespace Game

@@ -2,57 +2,343 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "net/http/WWWError.h"
+
 namespace Game {
 
+class AccountData;
+class AccountInfo;
+class AccountInfoList;
+class DBInfoContainer;
+class GamePatchList;
 class HttpManager;
 class LoginBulletinData;
-class WWWError;
+class LoginInfo;
+class PlayerCard;
 
-// The account model. So far it holds the request layer and the start-up requests; the account data and the
-// feature managers join it as they land. One per login: a new login road makes a new one.
+class RoleManager;
+class SkillManager;
+class ItemManager;
+class StageManager;
+class EquipmentManager;
+class GuildManager;
+class GuildQuestManager;
+class PetManager;
+class StoreManager;
+class CustomStoreManager;
+class SerialNumberManager;
+class MailManager;
+class QuestManager;
+class GmManager;
+class ActivityManager;
+class MatchRoomManager;
+class PVP1V1Manager;
+class FriendManager;
+class SignInManager;
+class TeachingManager;
+class SdkManager;
+class ChatManager;
+class MonthCardManager;
+class BusinessActivityManager;
+class DoubleAddGoldManager;
+class DoubleAddGoldAllLifeManager;
+class FirstAddGoldManager;
+class LittleMaryManager;
+class AddGoldRewardManager_A;
+class AddGoldRewardManager_B;
+class AddGoldRewardManager_C;
+class VersionControlManager;
+class CostGoldRewardManager;
+class NewAccountCostGoldRewardManager;
+class GrowthPlanManager;
+class RankingManager;
+class OnlineRewardManager;
+class GuildBossManager;
+class WorldBossManager;
+class UnlimitedTowerManager;
+class RuneManager;
+class AddGoldRewardManager_Step;
+class LuckyCatManager;
+class NewAccountLuckyCatManager;
+class AIPVPManager;
+class EquipManager;
+class PetQuestManager;
+class AccountBuffManager;
+class StarManager;
+class PetSendEnergyManager;
+class SignIn_MonthManager;
+class CarnivalManager;
+class ExpeditionManager;
+class PetFateManager;
+class GemManager;
+class AddGoldRankManager;
+class AddGoldContinueManager;
+class BackpackManager;
+class GuildActivityQuestManager;
+class GuildActivitySkillManager;
+class GuildWarManager;
+class AbyssManager;
+class FriendFightHelpManager;
+class FBManager;
+class ItemExchangeManager;
+class AdModManager;
+class BannerManager;
+class PushNotificationManager;
+class AnalysisManager;
+class SdkKeyManager;
+
+// The root of the client model of the player's account. It owns the request manager and every feature manager
+// (each built with this root as its back-reference), holds the server's copy of the account, applies the local
+// currency, energy and experience rules between replies, sends the login and applies its reply, and sends the
+// account requests. One is current at a time; dropping it drops every manager and cache with it, and replies
+// still in flight for a dropped root are ignored. Main thread only.
 class AccountManager {
 public:
+    static constexpr int DefaultTeamSetCount = 1;
+
+    // Error ids (WWWError::ID).
+    static constexpr const char* NoDBError = "NoDBError";
     static constexpr const char* ServerShutdownError = "ServerShutdownError";
     static constexpr const char* LockAccountError = "LockAccountError";
     static constexpr const char* RemoveAccountError = "RemoveAccountError "; // the trailing blank is part of the id
+    static constexpr const char* NoAccountError = "NoAccount";
+    static constexpr const char* DuplicateBindAccountError = "DuplicateBind";
+    static constexpr const char* DuplicateFBError = "DuplicateFB";
+    static constexpr const char* NameFilterError = "NameFilter";
+    static constexpr const char* NameDuplicateError = "NameDuplicate";
+
+    // JSON member and stored-settings key names.
+    static constexpr const char* IsGetNewSessionKey = "NSession";
     static constexpr const char* LanguageKey = "Lang";
+    static constexpr const char* VersionKey = "Version";
     static constexpr const char* IDKey = "AID";
     static constexpr const char* DBIDKey = "DBID";
+    static constexpr const char* CardDBIDKey = "CardDBID";
+    static constexpr const char* LevelKey = "Level";
+    static constexpr const char* IPKey = "IP";
+    static constexpr const char* PlayTimeKey = "PlayTime";
+    static constexpr const char* CreateTimeKey = "CreateTime";
+    static constexpr const char* FBIDKey = "FBID";
+    static constexpr const char* FBNameKey = "FBName";
+    static constexpr const char* GoogleAdsIDKey = "GoogleAdsID";
+    static constexpr const char* AppleIDFAKey = "AppleIDFA";
+    static constexpr const char* DrelvoIDKey = "DrelvoID";
+    static constexpr const char* CNChannelKey = "CNChannel";
+    static constexpr const char* CNChannelIDKey = "CNChannelID";
+    static constexpr const char* NameKey = "Name";
+    static constexpr const char* GNameKey = "GName";
+    static constexpr const char* EnergyKey = "Energy";
+    static constexpr const char* MoneyKey = "Money";
+    static constexpr const char* GoldKey = "Gold";
+    static constexpr const char* GuildKey = "Guild";
+    static constexpr const char* LastLoginTimeKey = "LastLogin";
+    static constexpr const char* LeaderKey = "Leader";
+    static constexpr const char* FightValueKey = "FightValue";
+    static constexpr const char* HeadPicKey = "HeadPic";
+    static constexpr const char* HeadFrameKey = "HeadFrame";
+    static constexpr const char* ChatLanguageKey = "ChatLanguage";
+    static constexpr const char* AccountInfoListKey = "Accounts";
+    static constexpr const char* CUIDKeyName = "CUID";
+    static constexpr const char* ServerDropDataKey = "ServerDrop";
+    static constexpr const char* PlatformKey = "Platform";
+    static constexpr const char* AndroidKey = "Android";
+    static constexpr const char* IOSKey = "iOS";
+    static constexpr const char* ItemCountKey = "BagItemCount";
+    static constexpr const char* CNVridKey = "CNVrid";
+    static constexpr const char* CustomerServiceURLKey = "CustomerServiceURL";
+    static constexpr const char* FansClubURLKey = "FansClubURL";
+    static constexpr const char* WebBulletinURLKey = "WebBulletinURL";
+    static constexpr const char* WebGLDataPathKey = "WebGLDataPath";
+    static constexpr const char* DeviceIDKey = "DeviceID";
+    static constexpr const char* LoginStepKey = "LoginStep";
+    static constexpr const char* FBSocialAccountDoubleKey = "AccountConflict";
+    static constexpr const char* GoogleIDKey = "GoogleID";
+    static constexpr const char* AppleIDKey = "AppleID";
+    static constexpr const char* SaveFileName = "Player.txt";
+    // Login reply members beside the account record.
+    static constexpr const char* UtcOffsetKey = "UtcOffset";
+    static constexpr const char* ResetCountKey = "ResetCount";
+    static constexpr const char* LobbyShopTipKey = "LobbyShopTip";
 
     // Login steps reported with "AccountHandler.LoginLog".
     enum class LoginStep { OpenApp = 0, PlayCG = 1, HotPatch = 2, Logined = 3 };
     static const char* LoginStepName(LoginStep step);
+    // The step of a name, tried as HotPatch, OpenApp, PlayCG, Logined; -1 for none.
+    static int GetGetStepIndex(const std::string& stepName);
 
+    using LoginCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<AccountInfoList>)>;
+    using ErrorCallback = std::function<void(std::shared_ptr<WWWError>)>;
+
+    // Builds the request manager, then the feature managers in their fixed order. Sends nothing.
     AccountManager();
     ~AccountManager();
     AccountManager(const AccountManager&) = delete;
     AccountManager& operator=(const AccountManager&) = delete;
 
-    // Sends "AccountHandler.LoginBulletin" with an empty body; the callback gets the mapped reply, or none when
-    // the reply is an error or does not map (logged).
+    // Sends through this root's request manager; the callback is dropped when the root is gone by the time the
+    // reply arrives.
+    void Request(const std::string& route, nlohmann::ordered_json data, WWWCallback callback);
+
+    // ---- login ----
+    // Login or refresh: the body is the serialized request with "Version", "NSession": 1 while no account is
+    // held, and "Platform": "Android". The reply is applied before the callback runs: an error or an account
+    // list leaves the model untouched.
+    void Login(LoginInfo inInfo, LoginCallback inCallback);
+    // The same from a prepared body (the platform member and the send).
+    void Login(nlohmann::ordered_json inBody, LoginCallback inCallback);
+    // The login body of a request record, as Login sends it.
+    nlohmann::ordered_json CreateLoginBody(LoginInfo& inInfo) const;
+    // Applies a login reply (the part of Login after the send); exposed for the reply tests.
+    void OnLoginReply(std::shared_ptr<WWWError> inError, std::shared_ptr<nlohmann::ordered_json> inData,
+                      const LoginCallback& inCallback);
+
+    // Items: clears IsNew, drops items without a table row, recounts the bag, rebuilds the indexes.
+    void ProcessItems();
+    // Puts a new summary into the account record, keeping the held bindings when the new one has none.
+    void ReplaceAccountInfo(std::shared_ptr<AccountInfo> inInfo);
+
+    // ---- local rules (no effect while no account is held) ----
+    void AddMoney(int amount);
+    void AddGold(int amount);
+    void AddEnergy(int amount);
+    void AddExp(int amount, const std::string& versionInfo);
+    void AddBP(int amount);
+    void ResetBP();
+    void AddBattlePass(int amount);
+
+    // "<persistent data>/Player.txt" and whether it exists.
+    static std::string AccountFileName();
+    static bool IsAccountFileExit();
+
+    // ---- account requests ----
     void LoginBulletin(std::function<void(std::shared_ptr<LoginBulletinData>)> inCallback);
-    // The bulletin record of a reply; none for an error or a reply that does not map (logged).
     static std::shared_ptr<LoginBulletinData> ReadLoginBulletin(const std::shared_ptr<WWWError>& inError,
                                                                 const std::shared_ptr<nlohmann::ordered_json>& inData);
-    // Sends "AccountHandler.LoginLog" with the device id and the step's name; the callback, when given, runs on
-    // any reply.
+    void GamePatchList(std::function<void(std::shared_ptr<Game::GamePatchList>)> inCallback);
+    void GetDBList(std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<DBInfoContainer>)> inCallback);
     void LoginProcessRecord(LoginStep inStep, std::function<void()> inCallback = {});
+    void SendDeviceInfo();
+    // Skipped while no client object exists (test and bot drivers).
+    void SendDataAnalysis();
+    void GetCNVrid();
+    void BindGoogleID(const std::string& inId, ErrorCallback inCallback);
+    void BindAppleID(const std::string& inId, std::function<void(bool)> inCallback);
+    void BindFBID(const std::string& inFBID, const std::string& inFBName, LoginCallback inCallback);
+    void SetHeadPic(const std::string& inHeadPic, std::function<void()> inCallback);
+    void SetHeadFrame(const std::string& inHeadFrame, std::function<void()> inCallback);
+    void SetName(const std::string& inName,
+                 std::function<void(std::shared_ptr<WWWError>, std::optional<std::string>)> inCallback);
+    void SetLeader(const std::string& inRoleId,
+                   std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<AccountInfo>)> inCallback);
+    void GetPlayerCard(const std::string& inCardId, const std::optional<std::vector<std::string>>& inRoleIds,
+                       std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<PlayerCard>)> inCallback,
+                       const std::optional<std::string>& inDBID = std::nullopt);
+    void LockSelfAccount(std::function<void(bool, std::string)> inCallback);
+    void RemoveSession(ErrorCallback inCallback);
+    void GMAddMoney(int inAmount);
+    void GMAddGold(int inAmount, ErrorCallback inCallback);
+    void GMSetEnergy(int inValue);
 
-    // The request layer of this account model, made first.
+    // ---- state ----
     std::unique_ptr<Game::HttpManager> HttpManager;
-    // The client version reported with each login.
+    std::shared_ptr<Game::AccountData> AccountData;
+    float GameTime = 0;
+    int ElapsedTime = 0;
+    std::string CUID;
     std::string Version;
 
     // Process-wide addresses, replaced by the login bulletin.
     static inline std::string CustomerServiceURL;
     static inline std::string FansClubURL;
     static inline std::string WebBulletinURL;
-    // Root of the web data folder of preload builds; a setting until the login bulletin replaces it.
     static inline std::string WebGLDataPath;
+
+    // ---- feature managers, in construction order ----
+    std::unique_ptr<Game::RoleManager> RoleManager;
+    std::unique_ptr<Game::SkillManager> SkillManager;
+    std::unique_ptr<Game::ItemManager> ItemManager;
+    std::unique_ptr<Game::StageManager> StageManager;
+    std::unique_ptr<Game::EquipmentManager> SetManager;
+    std::unique_ptr<Game::GuildManager> GuildManager;
+    std::unique_ptr<Game::GuildQuestManager> GuildQuestManager;
+    std::unique_ptr<Game::PetManager> PetManager;
+    std::unique_ptr<Game::StoreManager> StoreManager;
+    std::unique_ptr<Game::CustomStoreManager> CustomStoreManager;
+    std::unique_ptr<Game::SerialNumberManager> SerialNumberManager;
+    std::unique_ptr<Game::MailManager> MailManager;
+    std::unique_ptr<Game::QuestManager> QuestManager;
+    std::unique_ptr<Game::GmManager> GmManager;
+    std::unique_ptr<Game::ActivityManager> ActivityManager;
+    std::unique_ptr<Game::MatchRoomManager> MatchRoomManager;
+    std::unique_ptr<Game::PVP1V1Manager> PVP1V1Manager;
+    std::unique_ptr<Game::FriendManager> FriendManager;
+    std::unique_ptr<Game::SignInManager> SignInManager;
+    std::unique_ptr<Game::TeachingManager> TeachingManager;
+    std::unique_ptr<Game::SdkManager> SdkManager;
+    std::unique_ptr<Game::ChatManager> ChatManager;
+    std::unique_ptr<Game::MonthCardManager> MonthCardManager;
+    std::unique_ptr<Game::BusinessActivityManager> BusinessActivityManager;
+    std::unique_ptr<Game::DoubleAddGoldManager> DoubleAddGoldManager;
+    std::unique_ptr<Game::DoubleAddGoldAllLifeManager> DoubleAddGoldAllLifeManager;
+    std::unique_ptr<Game::FirstAddGoldManager> FirstAddGoldManager;
+    std::unique_ptr<Game::LittleMaryManager> LittleMaryManager;
+    std::unique_ptr<Game::AddGoldRewardManager_A> AddGoldRewardManager_A;
+    std::unique_ptr<Game::AddGoldRewardManager_B> AddGoldRewardManager_B;
+    std::unique_ptr<Game::AddGoldRewardManager_C> AddGoldRewardManager_C;
+    std::unique_ptr<Game::VersionControlManager> VersionControlManager;
+    std::unique_ptr<Game::CostGoldRewardManager> CostGoldRewardManager;
+    std::unique_ptr<Game::NewAccountCostGoldRewardManager> NewAccountCostGoldRewardManager;
+    std::unique_ptr<Game::GrowthPlanManager> GrowthPlanManager;
+    std::unique_ptr<Game::RankingManager> RankingManager;
+    std::unique_ptr<Game::OnlineRewardManager> OnlineRewardManager;
+    std::unique_ptr<Game::GuildBossManager> GuildBossManager;
+    std::unique_ptr<Game::WorldBossManager> WorldBossManager;
+    std::unique_ptr<Game::UnlimitedTowerManager> UnlimitedTowerManager;
+    std::unique_ptr<Game::RuneManager> RuneManager;
+    std::unique_ptr<Game::AddGoldRewardManager_Step> AddGoldRewardManager_Step;
+    std::unique_ptr<Game::LuckyCatManager> LuckyCatManager;
+    std::unique_ptr<Game::NewAccountLuckyCatManager> NewAccountLuckyCatManager;
+    std::unique_ptr<Game::AIPVPManager> AIPVPManager;
+    std::unique_ptr<Game::EquipManager> EquipManager;
+    std::unique_ptr<Game::PetQuestManager> PetQuestManager;
+    std::unique_ptr<Game::AccountBuffManager> AccountBuffManager;
+    std::unique_ptr<Game::StarManager> StarManager;
+    std::unique_ptr<Game::PetSendEnergyManager> PetSendEnergyManager;
+    std::unique_ptr<Game::SignIn_MonthManager> SignIn_MonthManager;
+    std::unique_ptr<Game::CarnivalManager> CarnivalManager;
+    std::unique_ptr<Game::ExpeditionManager> ExpeditionManager;
+    std::unique_ptr<Game::PetFateManager> PetFateManager;
+    std::unique_ptr<Game::GemManager> GemManager;
+    std::unique_ptr<Game::AddGoldRankManager> AddGoldRankManager;
+    std::unique_ptr<Game::AddGoldContinueManager> AddGoldContinueManager;
+    std::unique_ptr<Game::BackpackManager> BackpackManager;
+    std::unique_ptr<Game::GuildActivityQuestManager> GuildActivityQuestManager;
+    std::unique_ptr<Game::GuildActivitySkillManager> GuildActivitySkillManager;
+    std::unique_ptr<Game::GuildWarManager> GuildWarManager;
+    std::unique_ptr<Game::AbyssManager> AbyssManager;
+    std::unique_ptr<Game::FriendFightHelpManager> FriendFightHelpManager;
+    std::unique_ptr<Game::FBManager> FBManager;
+    std::unique_ptr<Game::ItemExchangeManager> ItemExchangeManager;
+    std::unique_ptr<Game::AdModManager> AdModManager;
+    std::unique_ptr<Game::BannerManager> BannerManager;
+    std::unique_ptr<Game::PushNotificationManager> PushNotificationManager;
+    std::unique_ptr<Game::AnalysisManager> AnalysisManager;
+    // Made by LoginBulletin.
+    std::unique_ptr<Game::SdkKeyManager> SdkKeyManager;
+
+    // The feature managers' class names in construction order (the order tests check).
+    static const std::vector<const char*>& ManagerOrder();
+    // Names of the managers in the order they were built by this root.
+    std::vector<const char*> BuiltOrder;
+
+private:
+    std::shared_ptr<bool> alive_;
 };
 
 } // namespace Game

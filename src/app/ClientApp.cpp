@@ -7,8 +7,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include "content/GamePatchCheck.h"
+#include "content/GamePatchDownload.h"
 #include "core/GameControl.h"
+#include "core/ContentWiring.h"
 #include "core/CoreRegistration.h"
+#include "account/AccountInfoListPanel.h"
+#include "account/ServerSelectPanel.h"
+#include "core/GameControlLogin.h"
 #include "core/StartupSteps.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
@@ -20,6 +26,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
+#include "account/AccountTableRegistration.h"
 #include "items/ItemTableRegistration.h"
 #include "net/http/NetworkSetting.h"
 
@@ -29,8 +36,9 @@ namespace {
 std::atomic<bool> g_interrupted{false};
 void OnSignal(int) { g_interrupted = true; }
 
-// The login scene: its content asks for the client object, which runs the start-up sequence.
-constexpr const char* kFirstScene = "Login";
+// The splash scene: its pre-login step and pages lead to the login scene, whose content asks for the client
+// object, which runs the start-up sequence.
+constexpr const char* kFirstScene = "Splash";
 } // namespace
 
 ClientApp::ClientApp(AppOptions options) : options_(std::move(options)) {}
@@ -79,11 +87,18 @@ void ClientApp::Boot() {
     Game::RegisterCoreComponents();
     Game::RegisterCoreTables();
     Game::ItemTableRegistration::RegisterParseEntries();
+    Game::AccountTableRegistration::RegisterParseEntries();
     Game::InstallLocalizationSteps(Game::StartupSteps::Current());
+    Game::InstallContentHooks();
+    Game::GameControlLogin::Install(Game::StartupSteps::Current());
+    Game::GamePatchCheck::Install(Game::StartupSteps::Current());
+    Game::GamePatchDownload::Install(Game::StartupSteps::Current());
     // Headless answers to boxes.
     Game::MessageBoxControl::AutoAnswer =
         options_.answer == "no" ? Game::MessageBoxControl::AutoAnswerMode::No : Game::MessageBoxControl::AutoAnswerMode::Yes;
     Game::InputBox::AutoName = options_.name;
+    Game::ServerSelectPanel::AutoConfirm = true;
+    Game::AccountInfoListPanel::AutoConfirm = true;
     eng::InstallTemplateScenes(*engine_);
     auto load = engine_->LoadSceneAsync(kFirstScene);
     load->OnCompleted([this, load] {

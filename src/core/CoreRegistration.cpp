@@ -12,6 +12,7 @@
 #include "core/VersionItemLvStaticData.h"
 #include "core/VersionVisibleControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/widgets/WidgetRegistration.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace Game {
@@ -33,6 +34,7 @@ void RegisterCoreComponents() {
     registry.Register<UIImageLocalization>();
     registry.Register<FontReplaceControl>();
     registry.Register<VersionVisibleControl>();
+    RegisterWidgetComponents();
 }
 
 void InstallLocalizationSteps(StartupSteps& steps) {

@@ -1,37 +1,282 @@
 #include "core/CustomSetting.h"
 
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "combat/CharacterControl.h"
+#include "core/GameControl.h"
+#include "core/GameStateServices.h"
+#include "core/MiscSetting.h"
+#include "core/ui/NewLoadingPanel.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/device/Screen.h"
 #include "engine/device/Services.h"
 #include "engine/storage/StoredSettings.h"
+#include "lobby/ButtonClickEffectControl.h"
+#include "lobby/LobbyToolBar.h"
+#include "lobby/SettingsUIControl.h"
+#include "presentation/GameCameraControl.h"
+#include "presentation/PostProcessingControl.h"
+#include "progression/EndGameRewardUIControl.h"
+#include "stage/BattleStageControl.h"
+#include "stage/ShowPanel.h"
 
 namespace Game {
 
 namespace {
+
+eng::StoredSettings& Stored() {
+    return eng::StoredSettings::Instance();
+}
+
 bool ReadSwitch(const char* key, bool defaultValue) {
-    return eng::StoredSettings::Instance().GetInt(key, defaultValue ? 1 : 0) != 0;
+    return Stored().GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+void WriteSwitch(const char* key, bool value) {
+    Stored().SetInt(key, value ? 1 : 0);
+}
+
+// One preset of the render levels: the eight choices it overwrites.
+struct RenderPreset {
+    int resolution;
+    int antiAliasing;
+    bool hdr;
+    bool realShadow;
+    bool campEffect;
+    bool effect;
+    bool fps30;
+    bool sceneEffect;
+};
+
+const RenderPreset& PresetOf(int level) {
+    static const RenderPreset level1{1, 2, true, true, true, true, false, true};
+    static const RenderPreset high{0, 0, true, true, true, true, false, true};
+    static const RenderPreset middle{0, 0, false, false, true, true, false, false};
+    static const RenderPreset low{-1, 0, false, false, false, true, true, false};
+    switch (level) {
+    case 1: return level1;
+    case 2: return high;
+    case 3: return middle;
+    default: return low;
+    }
+}
+
+} // namespace
+
+CustomSetting::CustomSetting(GameControl* owner) : owner_(owner) {}
+
+int CustomSetting::AntiAliasingLevel() const { return Stored().GetInt(AntiAliasingKey, DefaultAntiAliasing); }
+void CustomSetting::SetAntiAliasingLevel(int value) { Stored().SetInt(AntiAliasingKey, value); }
+bool CustomSetting::IsAutoTarget() const { return ReadSwitch(AutoTargetKey, true); }
+void CustomSetting::SetIsAutoTarget(bool value) { WriteSwitch(AutoTargetKey, value); }
+float CustomSetting::HDRValue() const { return Stored().GetFloat(HDRValueKey, 0.7f); }
+void CustomSetting::SetHDRValue(float value) { Stored().SetFloat(HDRValueKey, value); }
+bool CustomSetting::HDREnable() const { return ReadSwitch(HDREnableKey, DefaultHDREnable == 1); }
+void CustomSetting::SetHDREnable(bool value) { WriteSwitch(HDREnableKey, value); }
+float CustomSetting::BGMVolume() const { return Stored().GetFloat(BGMVolumeKey, 0.5f); }
+void CustomSetting::SetBGMVolume(float value) { Stored().SetFloat(BGMVolumeKey, value); }
+float CustomSetting::AudioVolume() const { return Stored().GetFloat(AudioVolumeKey, 0.5f); }
+void CustomSetting::SetAudioVolume(float value) { Stored().SetFloat(AudioVolumeKey, value); }
+bool CustomSetting::IsRealShadow() const { return ReadSwitch(RealShadowKey, DefaultRealShadowValue == 1); }
+void CustomSetting::SetIsRealShadow(bool value) { WriteSwitch(RealShadowKey, value); }
+float CustomSetting::CameraValue() const { return Stored().GetFloat(CameraValueKey, 0.3f); }
+
+void CustomSetting::SetCameraValue(float value) {
+    Stored().SetFloat(CameraValueKey, value);
+    if (BattleStageControl* stage = BattleStageControl::Instance()) stage->SetInitCameraSetting();
+}
+
+bool CustomSetting::CachedSwitch(int& cache, const char* key) {
+    if (cache == -1) cache = Stored().GetInt(key, 1);
+    return cache == 1;
+}
+
+void CustomSetting::StoreCachedSwitch(int& cache, const char* key, bool value) {
+    WriteSwitch(key, value);
+    cache = Stored().GetInt(key, 1);
+}
+
+bool CustomSetting::IsShowEffect() { return CachedSwitch(_ShowSkillEffect, IsShowEffectKey); }
+void CustomSetting::SetIsShowEffect(bool value) { StoreCachedSwitch(_ShowSkillEffect, IsShowEffectKey, value); }
+bool CustomSetting::IsShowCampEffect() { return CachedSwitch(_ShowCampSkillEffect, IsShowCampEffectKey); }
+void CustomSetting::SetIsShowCampEffect(bool value) {
+    StoreCachedSwitch(_ShowCampSkillEffect, IsShowCampEffectKey, value);
+}
+bool CustomSetting::IsShowSceneEffect() { return CachedSwitch(_ShowSceneSkillEffect, IsShowSceneEffectKey); }
+void CustomSetting::SetIsShowSceneEffect(bool value) {
+    StoreCachedSwitch(_ShowSceneSkillEffect, IsShowSceneEffectKey, value);
+}
+
+bool CustomSetting::IsSmartJoystick() const { return ReadSwitch(IsSmartJoystickKey, false); }
+void CustomSetting::SetIsSmartJoystick(bool value) {
+    WriteSwitch(IsSmartJoystickKey, value);
+    if (owner_) owner_->IsSmartJoystickControl = value;
+}
+
+bool CustomSetting::AnimationZoom() const { return ReadSwitch(AnimationZoomKey, DefaultAnimationZoom == 1); }
+void CustomSetting::SetAnimationZoom(bool value) { WriteSwitch(AnimationZoomKey, value); }
+bool CustomSetting::IsLocalNotification() const { return ReadSwitch(IsLocalNotificationKey, true); }
+void CustomSetting::SetIsLocalNotification(bool value) { WriteSwitch(IsLocalNotificationKey, value); }
+
+namespace {
+// The per-account key of QueryCNVrid; none without a logged-in account.
+std::optional<std::string> QueryCNVridKeyOf(GameControl* owner) {
+    GameControl* control = owner ? owner : GameControl::Existing();
+    if (!control || !control->AccountManager) return std::nullopt;
+    auto id = GameStateServices::Current().AccountID(*control->AccountManager);
+    if (!id) return std::nullopt;
+    return *id + CustomSetting::QueryCNVridKey;
 }
 } // namespace
 
-CustomSetting::CustomSetting()
-    : IsSmartJoystick(ReadSwitch(IsSmartJoystickKey, false)),
-      IsMarquee(ReadSwitch(IsMarqueeKey, true)),
-      IsShowFPS(ReadSwitch(IsShowFPSKey, false)),
-      IsShowLoadingLog(ReadSwitch(IsShowLoadingLogKey, false)),
-      IsShowLL_GameObject(ReadSwitch("IsShowLL_GameObject", true)),
-      IsShowLL_AudioClip(ReadSwitch("IsShowLL_AudioClip", true)),
-      IsShowLL_Texture2D(ReadSwitch("IsShowLL_Texture2D", true)),
-      IsShowLL_Sprite(ReadSwitch("IsShowLL_Sprite", true)),
-      IsShowLL_AnimationEvent(ReadSwitch("IsShowLL_AnimationEvent", true)),
-      FPS30(ReadSwitch(FPS30Key, false)) {}
+bool CustomSetting::QueryCNVrid() const {
+    auto key = QueryCNVridKeyOf(owner_);
+    if (!key) {
+        eng::log::Error("QueryCNVrid read without a logged-in account; it reads as off");
+        return false;
+    }
+    return ReadSwitch(key->c_str(), false);
+}
 
-void CustomSetting::ChangeFPS(bool inBattle) const {
+void CustomSetting::SetQueryCNVrid(bool value) {
+    auto key = QueryCNVridKeyOf(owner_);
+    if (!key) {
+        eng::log::Error("QueryCNVrid written without a logged-in account; nothing is stored");
+        return;
+    }
+    WriteSwitch(key->c_str(), value);
+}
+
+bool CustomSetting::IsMarquee() const { return ReadSwitch(IsMarqueeKey, true); }
+void CustomSetting::SetIsMarquee(bool value) {
+    WriteSwitch(IsMarqueeKey, value);
+    if (owner_) owner_->IsShowMarquee = value;
+}
+
+// The overlay switches tell the client object first, then store.
+#define GC_OVERLAY_SWITCH(Name, Default)                                                                          \
+    bool CustomSetting::Name() const { return ReadSwitch(Name##Key, Default); }                                   \
+    void CustomSetting::Set##Name(bool value) {                                                                    \
+        if (owner_) owner_->Name = value;                                                                          \
+        WriteSwitch(Name##Key, value);                                                                             \
+    }
+GC_OVERLAY_SWITCH(IsShowFPS, false)
+GC_OVERLAY_SWITCH(IsShowLoadingLog, false)
+GC_OVERLAY_SWITCH(IsShowLL_GameObject, true)
+GC_OVERLAY_SWITCH(IsShowLL_AudioClip, true)
+GC_OVERLAY_SWITCH(IsShowLL_Texture2D, true)
+GC_OVERLAY_SWITCH(IsShowLL_Sprite, true)
+GC_OVERLAY_SWITCH(IsShowLL_AnimationEvent, true)
+#undef GC_OVERLAY_SWITCH
+
+bool CustomSetting::IsShowMemInfo() const { return ReadSwitch(IsShowMemInfoKey, false); }
+void CustomSetting::SetIsShowMemInfo(bool value) { WriteSwitch(IsShowMemInfoKey, value); }
+
+int CustomSetting::RenderSettingLevel() const { return Stored().GetInt(RenderSettingLevelKey, DefaultRenderLevel); }
+void CustomSetting::SetRenderSettingLevel(int value) {
+    Stored().SetInt(RenderSettingLevelKey, value);
+    SetRenderSetting();
+}
+
+bool CustomSetting::FPS30() const { return ReadSwitch(FPS30Key, false); }
+void CustomSetting::SetFPS30(bool value) { WriteSwitch(FPS30Key, value); }
+int CustomSetting::Resolution() const { return Stored().GetInt(ResolutionKey, DefaultResolutionValue); }
+void CustomSetting::SetResolution(int value) { Stored().SetInt(ResolutionKey, value); }
+
+bool CustomSetting::CanShowEffect(const CharacterControl* inTarget) {
+    if (!IsShowEffect()) return false;
+    if (!inTarget) return true;
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (!stage) return true;
+    const CharacterControl* main = stage->MainPlayerControl.Get();
+    if (!main) return true;
+    if (IsShowCampEffect()) return true;
+    return inTarget == main || inTarget->Camp != main->Camp;
+}
+
+bool CustomSetting::CanHDR() const {
+    if (LobbyToolBar::Instance() || ShowPanel::IsShow() || NewLoadingPanel::IsShow() ||
+        EndGameRewardUIControl::IsShow())
+        return false;
+    return !SettingsUIControl::IsShow();
+}
+
+void CustomSetting::SetRenderSetting() {
+    SetRenderSettingByLevel();
+    ChangeResolution();
+    ChangeFPS();
+    ChangeEffect();
+    const int level = AntiAliasingLevel();
+    const int samples = level == 1 ? 2 : level == 2 ? 4 : level == 3 ? 8 : 0;
+    eng::device::Services::Get().screen().SetMultisampleCount(samples);
+    ChangeHDR();
+}
+
+void CustomSetting::SetRenderSettingByLevel() {
+    const int level = RenderSettingLevel();
+    if (level == CustomRenderSettingLevel) return;
+    const RenderPreset& preset = PresetOf(level);
+    SetResolution(preset.resolution);
+    SetAntiAliasingLevel(preset.antiAliasing);
+    SetHDREnable(preset.hdr);
+    SetIsRealShadow(preset.realShadow);
+    SetIsShowCampEffect(preset.campEffect);
+    SetIsShowEffect(preset.effect);
+    SetFPS30(preset.fps30);
+    SetIsShowSceneEffect(preset.sceneEffect);
+}
+
+CustomSetting::Size CustomSetting::GetOriginalResolution() {
+    if (OriginalResolution.width == 0 && OriginalResolution.height == 0) {
+        auto& screen = eng::device::Services::Get().screen();
+        OriginalResolution = {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    }
+    return OriginalResolution;
+}
+
+void CustomSetting::ChangeResolution() {
+    const Size original = GetOriginalResolution();
+    auto& screen = eng::device::Services::Get().screen();
+    const int value = Resolution();
+    if (value != DefaultResolutionValue && value != LowResolutionValue) {
+        screen.SetResolution(static_cast<int>(original.width), static_cast<int>(original.height), true);
+        return;
+    }
+    if (original.height <= 0) {
+        eng::log::Warning("render resolution: the screen reports no height; the resolution stays");
+        return;
+    }
+    const float target = value == DefaultResolutionValue ? 720.0f : 420.0f;
+    const float factor = target / original.height;
+    const int width = static_cast<int>(std::floor(original.width * factor));
+    const int height = static_cast<int>(std::floor(factor * original.height));
+    screen.SetResolution(width, height, true);
+}
+
+void CustomSetting::ChangeFPS() {
     int fps = 60;
     if (eng::device::Services::Get().device().IsEditor())
         fps = 1000;
-    else if (FPS30 || !inBattle)
+    else if (FPS30() || !BattleStageControl::Instance())
         fps = 30;
     eng::Time::SetTargetFrameRate(fps);
+}
+
+void CustomSetting::ChangeEffect() {
+    ButtonClickEffectControl::EffectEnable = (IsShowEffect() && IsShowSceneEffect()) || LobbyToolBar::Instance();
+}
+
+void CustomSetting::ChangeHDR() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    GameCameraControl* camera = stage ? stage->GameCameraControl.Get() : nullptr;
+    if (!camera) return;
+    const MiscSetting& misc = MiscSetting::Instance();
+    camera->PostProcessingControl().SetBloom(CanHDR() && HDREnable(), misc.CameraHDRThreshold,
+                                             misc.CameraHDRMaxIntensity * HDRValue());
 }
 
 } // namespace Game

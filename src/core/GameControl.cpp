@@ -4,7 +4,29 @@
 
 #include "account/AccountManager.h"
 #include "account/LoginBulletinData.h"
+#include "character/CharacterData.h"
+#include "character/RoleDataAndPetData.h"
+#include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
+#include "core/GameStateServices.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "core/ui/NewLoadingPanel.h"
+#include "devtools/DebugInfoUI.h"
+#include "devtools/PrintLogUIControl.h"
+#include "items/ExtraRewardUIControl.h"
+#include "lobby/LevelUpCheckUIControl.h"
+#include "lobby/LobbyToolBar.h"
+#include "lobby/SettingsUIControl.h"
+#include "progression/EndGameRewardUIControl.h"
+#include "progression/EndGameStarUIControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
+#include "progression/StoryEndGameUIControl.h"
+#include "quests/TeachingControl.h"
+#include "stage/BattleHUDControl.h"
+#include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
 #include "core/StartupSteps.h"
@@ -15,6 +37,9 @@
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Services.h"
+#include "engine/device/Application.h"
+#include "engine/device/sdk/Analytics.h"
+#include "engine/input/Input.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/web/WebRequest.h"
 #include "net/http/NetworkSetting.h"
@@ -33,10 +58,31 @@ eng::Ref<GameControl>& StoredInstance() {
 StartupSteps& Steps() {
     return StartupSteps::Current();
 }
+
+GameStateServices& StateServices() {
+    return GameStateServices::Current();
+}
+
+// The battle display's pause button shows: the battle may be paused by the back key or the system.
+bool IsBattlePauseButtonShown() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    Game::BattleHUDControl* hud = stage ? stage->BattleHUDControl.Get() : nullptr;
+    return hud && hud->IsPauseButtonShown();
+}
+
+// The loading panel pauses and resumes game time and applies the render settings through the client object.
+void InstallLoadingPanelHooks() {
+    NewLoadingPanel::PauseGame = [] { GameControl::PauseGame(); };
+    NewLoadingPanel::ResumeGame = [] { GameControl::ResumeGame(); };
+    NewLoadingPanel::ApplyRenderSettings = [] {
+        if (GameControl* control = GameControl::Existing(); control && control->CustomSetting)
+            control->CustomSetting->SetRenderSetting();
+    };
+}
 } // namespace
 
 GameControl::GameControl()
-    : CustomSetting(std::make_unique<Game::CustomSetting>()),
+    : CustomSetting(std::make_unique<Game::CustomSetting>(this)),
       AccountManager(std::make_unique<Game::AccountManager>()) {}
 
 GameControl::~GameControl() = default;
@@ -82,17 +128,18 @@ void GameControl::Init() {
     SetInitLoadProgress(0.05f);
     eng::device::Services::Get().screen().SetSleepTimeout(eng::device::SleepTimeout::Never);
     Steps().InstallNetworkHandlers();
-    IsShowFPS = CustomSetting->IsShowFPS;
-    IsShowLoadingLog = CustomSetting->IsShowLoadingLog;
-    IsShowLL_GameObject = CustomSetting->IsShowLL_GameObject;
-    IsShowLL_AudioClip = CustomSetting->IsShowLL_AudioClip;
-    IsShowLL_Texture2D = CustomSetting->IsShowLL_Texture2D;
-    IsShowLL_Sprite = CustomSetting->IsShowLL_Sprite;
-    IsShowLL_AnimationEvent = CustomSetting->IsShowLL_AnimationEvent;
-    IsShowMarquee = CustomSetting->IsMarquee;
+    IsShowFPS = CustomSetting->IsShowFPS();
+    IsShowLoadingLog = CustomSetting->IsShowLoadingLog();
+    IsShowLL_GameObject = CustomSetting->IsShowLL_GameObject();
+    IsShowLL_AudioClip = CustomSetting->IsShowLL_AudioClip();
+    IsShowLL_Texture2D = CustomSetting->IsShowLL_Texture2D();
+    IsShowLL_Sprite = CustomSetting->IsShowLL_Sprite();
+    IsShowLL_AnimationEvent = CustomSetting->IsShowLL_AnimationEvent();
+    IsShowMarquee = CustomSetting->IsMarquee();
     eng::Engine::Current().MakePersistent(&gameObject());
     CustomSetting->ChangeFPS();
-    IsSmartJoystickControl = CustomSetting->IsSmartJoystick;
+    IsSmartJoystickControl = CustomSetting->IsSmartJoystick();
+    InstallLoadingPanelHooks();
     Steps().InitJsonKey();
     Steps().AddClientComponents(gameObject());
     Steps().CreateGamePatchControl();
@@ -251,6 +298,258 @@ eng::Routine GameControl::PreLoadAssetBundle() {
 
 void GameControl::OnDisable() {
     Steps().StopPatchWork();
+}
+
+// ---- game state, back key, pause and quit ----
+
+bool GameControl::IsNotInit_ForBot() {
+    return Existing() == nullptr;
+}
+
+StageControl* GameControl::StageControl() const {
+    return gameObject().GetComponent<Game::StageControl>();
+}
+
+TeachingControl* GameControl::TeachingControl() const {
+    return gameObject().GetComponent<Game::TeachingControl>();
+}
+
+void GameControl::Update() {
+    auto& input = eng::Input::Get();
+    if (input.GetKeyDown(eng::KeyCode::Escape)) ProcessBackspace();
+    if (!GameReady) return;
+    if (AccountManager) StateServices().SetGameTime(*AccountManager, eng::Time::unscaledTime());
+    CheckAccountLevel();
+    SendDataAnalysis();
+    if (input.GetKeyDown(eng::KeyCode::F1) && CustomSetting)
+        CustomSetting->SetIsShowLoadingLog(!CustomSetting->IsShowLoadingLog());
+    if (IsShowLoadingLog) {
+        if (PrintLogUIControl* log = PrintLogUIControl::Instance()) log->Show();
+    } else if (PrintLogUIControl* log = PrintLogUIControl::Existing()) {
+        // Hiding never makes the overlay.
+        log->Hide();
+    }
+    if (input.GetKeyDown(eng::KeyCode::F2)) {
+        if (PrintLogUIControl* log = PrintLogUIControl::Existing()) log->Clear();
+    }
+    if (IsShowFPS)
+        DebugInfoUI::Show();
+    else
+        DebugInfoUI::Hide();
+}
+
+void GameControl::ProcessBackspace() {
+    switch (CurrentGameState()) {
+    case GameState::LoginState:
+        if (MessageBoxControl::IsShow()) {
+            MessageBoxControl::DestroyAllBox();
+        } else if (IsLoginBulletinShown()) {
+            HideLoginBulletin();
+        } else {
+            ProcessBackQuitGame();
+        }
+        return;
+    case GameState::LobbyState:
+        if (LobbyToolBar* bar = LobbyToolBar::Instance())
+            bar->ProcessOnBackEvent();
+        else
+            ProcessBackQuitGame(); // the lobby state before its top bar exists
+        return;
+    case GameState::BattleState: {
+        Game::TeachingControl* teaching = TeachingControl();
+        if (teaching && teaching->IsInTeaching()) return;
+        if (MessageBoxControl::IsShow()) {
+            MessageBoxControl::DestroyAllBox();
+            return;
+        }
+        if (ExtraRewardUIControl::IsShow()) {
+            ExtraRewardUIControl::HidePanel();
+            return;
+        }
+        CanvasControl* canvas = CanvasControl::Instance();
+        if (EndGameRewardUIControl::IsShow()) {
+            if (auto* reward = dynamic_cast<EndGameRewardUIControl*>(canvas->FindPanel(EndGameRewardUIControl::Name)))
+                reward->OnClickLobby();
+            return;
+        }
+        if (EndGameStarUIControl::IsShow()) {
+            if (auto* star = dynamic_cast<EndGameStarUIControl*>(canvas->FindPanel(EndGameStarUIControl::Name)))
+                star->OnContinue();
+            return;
+        }
+        if (StoryEndGameUIControl::IsShow()) {
+            if (auto* story = dynamic_cast<StoryEndGameUIControl*>(canvas->FindPanel(StoryEndGameUIControl::Name)))
+                story->OnLobby();
+            return;
+        }
+        if (!IsBattlePauseButtonShown()) return;
+        Game::LevelDesignControl* design = BattleStageControl::Instance()->LevelDesignControl.Get();
+        if (design && design->BattlePauseToExit) {
+            if (Game::StageControl* stage = StageControl())
+                stage->ProcessAskBackLobby("");
+            else
+                eng::log::Warning("back key: the level asks to leave, but the client object has no StageControl");
+            return;
+        }
+        if (SettingsUIControl::IsShow())
+            SettingsUIControl::HidePanel();
+        else
+            SettingsUIControl::ShowSettingPanel(false, nullptr);
+        return;
+    }
+    case GameState::NoneState:
+        return;
+    }
+}
+
+void GameControl::ProcessBackQuitGame() {
+    if (MessageBoxControl* box = QuitGameMsgBox.Get())
+        box->OnNOButtonClick();
+    else
+        QuitGame();
+}
+
+void GameControl::QuitGame() {
+    if (StateServices().ChannelQuitGame()) return;
+    if (IsQuitGame) return;
+    pausedBeforeQuit_ = IsPauseGame();
+    if (!pausedBeforeQuit_) PauseGame();
+    IsQuitGame = true;
+    eng::Ref<GameControl> self(this);
+    MessageBoxControl* box = MessageBoxControl::CheckMessage(
+        LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_MsgBox_ExitGame"),
+        [self](MessageBoxControl::eMessageBoxResult answer) {
+            if (answer == MessageBoxControl::eMessageBoxResult::Yes) {
+                DirectQuitGame();
+            } else if (GameControl* control = self.Get(); control && !control->pausedBeforeQuit_) {
+                // Back to the pause state from before the question: a game paused behind it stays paused.
+                ResumeGame();
+            }
+            if (GameControl* control = self.Get()) {
+                control->IsQuitGame = false;
+                control->QuitGameMsgBox.Reset();
+            }
+        },
+        false);
+    if (!box) {
+        // Without a box nothing would ever answer: the question is dropped and the game left as it was.
+        eng::log::Error("quit question: no message box could be shown; the game goes on");
+        IsQuitGame = false;
+        if (!pausedBeforeQuit_) ResumeGame();
+        return;
+    }
+    QuitGameMsgBox.Reset(box);
+}
+
+void GameControl::DirectQuitGame() {
+    eng::log::Info("quitting the application");
+    eng::device::Services::Get().application().Quit(0);
+}
+
+void GameControl::PauseGame() {
+    eng::Time::SetTimeScale(0.0f);
+}
+
+void GameControl::ResumeGame() {
+    eng::Time::SetTimeScale(1.0f);
+}
+
+bool GameControl::IsPauseGame() {
+    return eng::Time::timeScale() == 0.0f;
+}
+
+void GameControl::CheckAccountLevel() {
+    if (!AccountManager) return;
+    GameStateServices& services = StateServices();
+    auto accountID = services.AccountID(*AccountManager);
+    if (AccountManager.get() != levelAccountModel_ || (accountID && accountID != levelAccountID_)) {
+        // Another account model or account: its first check takes the baseline anew.
+        levelAccountModel_ = AccountManager.get();
+        levelAccountID_ = accountID;
+        LastAccountLevel = 0;
+    }
+    const std::optional<int> level = services.AccountLevel(*AccountManager);
+    if (!level || _ShowLevelUpUI) return;
+    if (LastAccountLevel == 0) LastAccountLevel = *level;
+    if (LastAccountLevel >= *level) return;
+    _LastLevel = services.LevelRow(LastAccountLevel);
+    _NowLevel = services.NowLevelRow(*AccountManager);
+    if (BattleStageControl::Instance()) {
+        _ShowLevelUpUI = true;
+        ShowLevelUpUI();
+    } else {
+        LevelUpCheckUIControl::ShowPanel(_LastLevel, _NowLevel);
+    }
+    services.ChannelSendRoleInfo("levelup");
+    services.LevelUpEvent(LastAccountLevel, *level);
+    LastAccountLevel = *level;
+}
+
+void GameControl::ShowLevelUpUI() {
+    _ShowLevelUpUI = false;
+    LevelUpCheckUIControl::ShowPanel(_LastLevel, _NowLevel);
+}
+
+void GameControl::SendDataAnalysis() {
+    _DataSyncTime -= eng::Time::fixedDeltaTime();
+    if (_DataSyncTime >= 0 || BattleStageControl::Instance()) return;
+    _DataSyncTime = 60;
+    if (AccountManager) StateServices().SendDataAnalysis(*AccountManager);
+}
+
+void GameControl::OnApplicationPause(bool paused) {
+    auto& analytics = eng::device::Services::Get().analytics();
+    if (paused)
+        analytics.OnPause();
+    else
+        analytics.OnResume();
+    if (CurrentGameState() == GameState::BattleState && IsBattlePauseButtonShown())
+        SettingsUIControl::ShowSettingPanel(false, nullptr);
+}
+
+void GameControl::Vibrate(int count) {
+    if (count <= 0) return;
+    StartCoroutine(CoVibrate(count));
+}
+
+eng::Routine GameControl::CoVibrate(int count) {
+    for (int i = 0; i < count; ++i) {
+        eng::device::Services::Get().device().Vibrate();
+        co_yield eng::WaitSeconds{0.5f};
+    }
+}
+
+std::shared_ptr<CharacterData> GameControl::GetCharacterDataBySelectIndex(int inIndex) {
+    if (!AccountManager) return nullptr;
+    GameStateServices& services = StateServices();
+    if (!IsLobbyEnter) {
+        // A battle scene started directly: the developer test players.
+        auto first = services.TestCharacterData(*AccountManager, 1);
+        if (!first || first->StaticID.empty()) services.LoadTestPlayer(*AccountManager);
+        auto data = services.TestCharacterData(*AccountManager, inIndex == 0 ? 1 : 2);
+        if (!data || data->ModelName.empty()) return nullptr;
+        return data;
+    }
+    Game::StageControl* stage = StageControl();
+    LoadLevelInfo* info = stage ? stage->CurrentLevelInfo.get() : nullptr;
+    if (!info) {
+        eng::log::Warning("team slot {}: no level is being loaded; the slot stays empty", inIndex);
+        return nullptr;
+    }
+    if (info->IsTeachingStage) return services.TeachingCharacterData(*AccountManager);
+    if (inIndex == 1 && stage->IsNoChangeHelper()) {
+        if (info->Roles.size() > 1) info->Roles.erase(info->Roles.begin() + 1);
+        return nullptr;
+    }
+    if (inIndex >= 0 && inIndex < static_cast<int>(info->Roles.size())) {
+        const auto& entry = info->Roles[static_cast<std::size_t>(inIndex)];
+        if (!entry) return nullptr;
+        auto data = services.CreateCharacterData(*AccountManager, *entry, info->TeamAttributeInfos);
+        if (data) data->EquipingPet = entry->PetData;
+        return data;
+    }
+    if (inIndex != 0) return nullptr;
+    return services.FirstRoleCharacterData(*AccountManager, info->TeamAttributeInfos);
 }
 
 } // namespace Game

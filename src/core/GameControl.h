@@ -3,17 +3,24 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 namespace Game {
 
 class AccountManager;
+class CharacterData;
 class CustomSetting;
+class LevelEventStaticData;
+class MessageBoxControl;
+class StageControl;
+class TeachingControl;
 
 // The one persistent client object: a component on a scene object of its own, made the first time anything asks
 // for Instance() and kept for the rest of the process. It holds the local settings and the account model, and
@@ -87,8 +94,45 @@ public:
     // An empty hook of the editor's table tools.
     void EditorRemoveResourcesStaticData() {}
 
+    // ---- game state, back key, pause and quit ----
+    // The per-frame work: the back key; then, once GameReady is set, the game time, the level-up check, the
+    // statistics countdown and the developer overlays (F1 flips the loading log, F2 clears it).
+    void Update() override;
+    // The back key, by game state and the panels that are open (also called by the battle controls).
+    void ProcessBackspace();
+    // Opens the quit question, or answers No to the open one (the lobby's last resort on the back key).
+    void ProcessBackQuitGame();
+    // Asks whether to quit, pausing the game while the question is open; Yes quits. Any other answer puts back
+    // the pause state from before the question. Two questions never stack.
+    void QuitGame();
+    // Quits the application at once.
+    static void DirectQuitGame();
+    // Game time stops (time scale 0) and runs again (time scale 1).
+    static void PauseGame();
+    static void ResumeGame();
+    static bool IsPauseGame();
+    // Opens the level-up panel once the account level has risen since the last check. The baseline is taken
+    // anew whenever another account model or account is seen, so a re-login never compares against the level
+    // of the account before it.
+    void CheckAccountLevel();
+    void ShowLevelUpUI();
+    // Counts down by the fixed step and, outside a battle, sends the usage statistics every 60 units.
+    void SendDataAnalysis();
+    // The operating system paused or resumed the application: analytics is told; in a battle whose pause button
+    // shows, the battle settings open.
+    void OnApplicationPause(bool paused) override;
+    // Vibrates the device count times, 0.5 s of game time apart.
+    void Vibrate(int count);
+    // The battle data of a team slot of the level being loaded; none for an empty slot.
+    std::shared_ptr<CharacterData> GetCharacterDataBySelectIndex(int inIndex);
+    // True while no client object exists.
+    static bool IsNotInit_ForBot();
+    // The scene-change driver and the tutorial runner on the client object, or null.
+    Game::StageControl* StageControl() const;
+    Game::TeachingControl* TeachingControl() const;
+
     void OnDisable() override;
-    bool WantsUpdate() const override { return false; }
+    bool WantsUpdate() const override { return true; }
 
     // The address override file's path: "<streaming>/assetbundle/ip.txt".
     static std::string AddressOverridePath();
@@ -120,8 +164,20 @@ public:
     int LastAccountLevel = 0;
     bool IsQuitGame = false;
     float _DataSyncTime = 0;
+    // The open quit question, or none.
+    eng::Ref<MessageBoxControl> QuitGameMsgBox;
+    // The level-table rows of the old and the new account level of the pending level-up.
+    std::shared_ptr<LevelEventStaticData> _LastLevel;
+    std::shared_ptr<LevelEventStaticData> _NowLevel;
 
 private:
+    eng::Routine CoVibrate(int count);
+
+    // The account model and account whose level LastAccountLevel follows.
+    const Game::AccountManager* levelAccountModel_ = nullptr;
+    std::optional<std::string> levelAccountID_;
+    // Game time was paused before the quit question opened.
+    bool pausedBeforeQuit_ = false;
     GameState currentGameState_ = GameState::NoneState;
 };
 

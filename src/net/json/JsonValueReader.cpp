@@ -201,7 +201,8 @@ std::string JsonValueReader::TextForm(const Json& json) {
         return FormatGeneral(json.get<double>());
     case Json::value_t::object:
     case Json::value_t::array:
-        return json.dump();
+        // Replace, not throw: member names renamed through the short-key table may be invalid UTF-8.
+        return json.dump(-1, ' ', false, Json::error_handler_t::replace);
     default:
         return {};
     }

@@ -9,6 +9,11 @@ namespace Net {
 TransferConnection::TransferConnection() = default;
 TransferConnection::~TransferConnection() = default;
 
+// Out of line: the header only declares the JSON type, and clang needs it complete for the vector's size.
+std::size_t TransferConnection::PendingCount() const {
+    return MessageList.size();
+}
+
 std::pair<std::shared_ptr<TransferConnection>, std::shared_ptr<TransferConnection>> TransferConnection::CreatePair() {
     auto first = std::make_shared<TransferConnection>();
     auto second = std::make_shared<TransferConnection>();

@@ -34,7 +34,7 @@ public:
     // Tells this end's context, then the peer's context, that the connection closed.
     void Close() override;
 
-    std::size_t PendingCount() const { return MessageList.size(); }
+    std::size_t PendingCount() const;
 
 private:
     std::vector<nlohmann::ordered_json> MessageList;

@@ -1,0 +1,100 @@
+// Game-server replies through the short-key table and the JSON mapper. The input is a key table, a NUL byte, and
+// a reply: the table is loaded, the reply's short keys are expanded and the reply is mapped onto a record with a
+// field of every kind the wire carries. What the mapper writes of a record it built must read back into a
+// record that writes the same text again (checked with plain field names, since a table from the
+// input may give a field a key that is another field's name).
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "net/json/JsonCompressKeyReplace.h"
+#include "net/json/JsonSerializer.h"
+#include "support/FuzzRecords.h"
+#include "support/FuzzSupport.h"
+
+namespace gc_fuzz {
+
+struct Gem {
+    int Id = 0;
+    std::string Name;
+    std::vector<std::shared_ptr<Gem>> Inside;
+};
+ENG_RECORD(Gem, ENG_FIELD(Id), ENG_FIELD(Name), ENG_FIELD(Inside))
+
+struct Reply {
+    bool Ok = false;
+    std::int32_t Code = 0;
+    std::int64_t Uid = 0;
+    float Rate = 0;
+    double Gold = 0;
+    std::string Text;
+    std::optional<std::string> Note;
+    Mood State = Mood::Calm;
+    eng::DateTime EndTime;
+    eng::Vector3 Position;
+    eng::Vector2 Offset;
+    eng::Color Tint;
+    std::vector<int> Ids;
+    std::vector<std::shared_ptr<Gem>> Gems;
+    std::map<std::string, int> Counts;
+    std::map<std::string, Gem> ById;
+    std::set<std::string> Tags;
+    Gem Main;
+    std::shared_ptr<Gem> Extra;
+    eng::reflect::AnyValue Data;
+};
+ENG_RECORD(Reply, ENG_FIELD(Ok), ENG_FIELD(Code), ENG_FIELD(Uid), ENG_FIELD(Rate), ENG_FIELD(Gold), ENG_FIELD(Text),
+           ENG_FIELD(Note), ENG_FIELD(State), ENG_FIELD(EndTime), ENG_FIELD(Position), ENG_FIELD(Offset),
+           ENG_FIELD(Tint), ENG_FIELD(Ids), ENG_FIELD(Gems), ENG_FIELD(Counts), ENG_FIELD(ById), ENG_FIELD(Tags),
+           ENG_FIELD(Main), ENG_FIELD(Extra), ENG_FIELD(Data))
+
+} // namespace gc_fuzz
+
+namespace {
+
+using nlohmann::ordered_json;
+using Game::JsonSerializer;
+
+std::string Dump(const ordered_json& json) {
+    return json.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    gc_fuzz::QuietLogs();
+    gc_fuzz::Cursor input(data, size);
+    const auto table = input.TextUntil('\0');
+    const auto reply = input.Rest();
+
+    JsonSerializer::ClearKeyMaps();
+    JsonSerializer::ReadMatchString(table);
+    auto document = ordered_json::parse(reply, nullptr, false);
+    if (document.is_discarded()) return 0;
+    Game::JsonCompressKeyReplace::Instance().KeyToName(document);
+
+    const auto record = JsonSerializer::Deserialize<gc_fuzz::Reply>(document);
+    (void)JsonSerializer::Deserialize<gc_fuzz::AllKinds>(document);
+    (void)JsonSerializer::DeserializeFromString<gc_fuzz::Reply>(reply);
+    Game::JsonCompressKeyReplace::Instance().NameToKey(document);
+    if (!record) return 0;
+    (void)JsonSerializer::SerializeToJson(record); // with the input's short keys
+
+    JsonSerializer::ClearKeyMaps();
+    const ordered_json written = JsonSerializer::SerializeToJson(record);
+    // A null element read into a list of records is kept, and the writer refuses it by rule: nothing to compare.
+    if (written.is_null()) return 0;
+    GC_FUZZ_CHECK(written.is_object());
+    const auto again = JsonSerializer::Deserialize<gc_fuzz::Reply>(written);
+    GC_FUZZ_CHECK(again != nullptr);
+    GC_FUZZ_CHECK(Dump(JsonSerializer::SerializeToJson(again)) == Dump(written));
+    return 0;
+}

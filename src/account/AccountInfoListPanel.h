@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameControlLogin.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+// The account choice of the login road ("UI/Login/AccountInfoListPanel"), when one device holds several
+// accounts: the account with the saved account id is preselected (else the first), each account is a copy of
+// `CellTemplate` (a toggle with a "Name" label) under `Content`, and confirming calls back with the selection.
+class AccountInfoListPanel final : public eng::Component {
+public:
+    using AccountInfo = GameControlLogin::AccountSummary;
+    using Callback = std::function<void(const AccountInfo&)>;
+
+    static constexpr const char* Name = "UI/Login/AccountInfoListPanel";
+
+    eng::Ref<eng::GameObject> Content;
+    eng::Ref<eng::GameObject> CellTemplate;
+    eng::Ref<eng::ui::Button> ConfirmButton;
+
+    std::vector<AccountInfo> AccountList;
+    std::optional<AccountInfo> SelectAccount;
+    Callback _Callback;
+
+    // Headless runs: the preselected account is confirmed as soon as the list is filled.
+    static inline bool AutoConfirm = false;
+
+    std::string_view TypeName() const override { return "AccountInfoListPanel"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    // Opens the list on the top canvas.
+    static void ShowPanel(std::vector<AccountInfo> inAccounts, Callback inCallback);
+    void Fill(std::vector<AccountInfo> inAccounts, Callback inCallback);
+    void OnSelect(std::size_t index);
+    // With an account selected: calls back with it and hides the panel; without one nothing happens.
+    void OnConfirm();
+
+private:
+    std::vector<eng::Ref<eng::GameObject>> cells_;
+};
+ENG_RECORD(AccountInfoListPanel, ENG_FIELD(Content), ENG_FIELD(CellTemplate), ENG_FIELD(ConfirmButton))
+ENG_REGISTER_COMPONENT(AccountInfoListPanel)
+
+} // namespace Game

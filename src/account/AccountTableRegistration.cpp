@@ -1,0 +1,23 @@
+#include "account/AccountTableRegistration.h"
+
+#include <string>
+
+#include "account/AchievementStaticData.h"
+#include "account/CNChannelStaticData.h"
+#include "account/LevelEventStaticData.h"
+#include "content/StaticDataControl.h"
+
+namespace Game {
+
+bool AccountTableRegistration::RegisterParseEntries() {
+    bool all = true;
+    auto bind = [&all](std::string_view name, StaticDataControl::ParseEntry entry) {
+        all = StaticDataControl::RegisterParseEntry(name, std::move(entry)) && all;
+    };
+    bind(LevelEventStaticData::TableName, &LevelEventStaticData::InitStaticData);
+    bind(AchievementStaticData::TableName, &AchievementStaticData::InitStaticData);
+    bind(CNChannelStaticData::TableName, &CNChannelStaticData::InitStaticData);
+    return all;
+}
+
+} // namespace Game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// The channel table "StaticData/CNChannel": channel names and their codes, in table order.
+class CNChannelStaticData {
+public:
+    static constexpr std::string_view TableName = "StaticData/CNChannel";
+
+    std::string Name;
+    std::string Code;
+
+    static void InitStaticData(std::string_view text, bool force);
+    static void Clear();
+    // The code of a name; the name itself when the table lacks it; empty for an empty name.
+    static std::string GetCode(std::string_view name);
+    // The first name (table order) with that code; the code itself when none; empty for an empty code.
+    static std::string GetName(std::string_view code);
+    // The names whose code is not empty, in table order.
+    static std::vector<std::string> GetChannelList();
+
+private:
+    static std::vector<std::pair<std::string, std::string>>& Rows();
+};
+
+ENG_RECORD(CNChannelStaticData, ENG_FIELD(Name), ENG_FIELD(Code))
+
+} // namespace Game

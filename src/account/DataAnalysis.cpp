@@ -1,0 +1,10 @@
+#include "account/DataAnalysis.h"
+
+namespace Game {
+
+DataAnalysis& DataAnalysis::Instance() {
+    static DataAnalysis instance;
+    return instance;
+}
+
+} // namespace Game

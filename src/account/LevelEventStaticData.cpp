@@ -1,0 +1,70 @@
+#include "account/LevelEventStaticData.h"
+
+#include <charconv>
+
+#include "character/TableRowReader.h"
+#include "core/BaseBitData.h"
+
+namespace Game {
+
+std::map<int, std::shared_ptr<LevelEventStaticData>>& LevelEventStaticData::Map() {
+    static std::map<int, std::shared_ptr<LevelEventStaticData>> map;
+    return map;
+}
+
+void LevelEventStaticData::InitStaticData(std::string_view text, bool force) {
+    TableRowReader::FillKeyed(Map(), text, force, [](const LevelEventStaticData& row) { return row.Level; });
+}
+
+void LevelEventStaticData::Clear() {
+    Map().clear();
+}
+
+std::size_t LevelEventStaticData::Count() {
+    return Map().size();
+}
+
+std::shared_ptr<LevelEventStaticData> LevelEventStaticData::GetStaticData(int level) {
+    auto it = Map().find(level);
+    return it == Map().end() ? nullptr : it->second;
+}
+
+std::shared_ptr<LevelEventStaticData> LevelEventStaticData::GetLastStaticData(int level) {
+    return GetStaticData(level - 1);
+}
+
+std::shared_ptr<LevelEventStaticData> LevelEventStaticData::GetNextStaticData(int level, std::string_view versionInfo) {
+    if (level >= MaxLevelWalk) return nullptr;
+    auto row = GetStaticData(level + 1);
+    return row && row->CheckVersion(versionInfo) ? row : nullptr;
+}
+
+std::shared_ptr<LevelEventStaticData> LevelEventStaticData::GetMaxStaticData(int, std::string_view versionInfo) {
+    auto row = GetStaticData(1);
+    if (!row || !row->CheckVersion(versionInfo)) return nullptr;
+    for (int level = 1; level < MaxLevelWalk; ++level) {
+        auto next = GetNextStaticData(level, versionInfo);
+        if (!next) break;
+        row = std::move(next);
+    }
+    return row;
+}
+
+bool LevelEventStaticData::CheckVersion(std::string_view versionInfo) const {
+    if (VersionControl.empty()) return true;
+    const BaseBitData bits(versionInfo);
+    std::string_view rest = VersionControl;
+    while (true) {
+        const auto dash = rest.find('-');
+        const std::string_view part = rest.substr(0, dash);
+        int id = 0;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), id);
+        if (!part.empty() && ec == std::errc() && end == part.data() + part.size() && !bits.IsContainIndex(id))
+            return false;
+        if (dash == std::string_view::npos) break;
+        rest.remove_prefix(dash + 1);
+    }
+    return true;
+}
+
+} // namespace Game

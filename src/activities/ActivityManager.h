@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/DateTime.h"
+
+namespace Game {
+
+class AccountDataList;
+class AccountManager;
+
+// The activity manager: outcast end times and the other players' accounts query. The least form the account
+// root builds.
+class ActivityManager {
+public:
+    explicit ActivityManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
+    ActivityManager(const ActivityManager&) = delete;
+    ActivityManager& operator=(const ActivityManager&) = delete;
+
+    // "ActivityHandler.QueryAIAccounts" with "Count": other players' accounts, or none on an error.
+    void QueryAIAccounts(int count, std::function<void(std::shared_ptr<AccountDataList>)> callback);
+
+    AccountManager& Account;
+    std::map<std::string, eng::DateTime> OutcastEndTimeMap;
+};
+
+} // namespace Game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// A row of the activity table, as far as the login reply touches it: the server's schedule (count, end times,
+// week days) is merged into the rows the table knows. The table itself lands with the activity framework.
+class ActivityStaticData {
+public:
+    static constexpr std::string_view TableName = "StaticData/Activity";
+    static constexpr const char* ActivityPointType = "ActivityPoint";
+    static constexpr const char* GuildBossType = "Gboss";
+    // The login reply's member holding the server's activity rows.
+    static constexpr const char* ServerActivityKey = "SActivity";
+
+    std::string ID;
+    std::string Type;
+    int Count = 0;
+    eng::DateTime EndTime;
+    eng::DateTime StoreEndTime;
+    std::string Weeks;
+
+    static void InitStaticData(std::string_view text, bool force);
+    static void Clear();
+    static std::shared_ptr<ActivityStaticData> GetStaticData(std::string_view id);
+    // For each server row whose id the table knows: Count, EndTime and StoreEndTime are copied, and Weeks when
+    // it is not empty. Rows the table does not know are ignored.
+    static void MergeServerActivity(const std::vector<std::shared_ptr<ActivityStaticData>>& rows);
+
+private:
+    static std::map<std::string, std::shared_ptr<ActivityStaticData>, std::less<>>& Map();
+};
+
+ENG_RECORD(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(Count), ENG_FIELD(EndTime),
+           ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks))
+
+} // namespace Game

@@ -1,0 +1,232 @@
+#include "content/GamePatchCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <optional>
+
+#include "account/AccountManager.h"
+#include "content/GamePatchControl.h"
+#include "content/GamePatchInfo.h"
+#include "content/GamePatchList.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "core/StartupSteps.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/Services.h"
+#include "net/http/HttpManager.h"
+#include "net/http/NetworkSetting.h"
+#include "net/http/WWWError.h"
+#include "net/http/WWWManager.h"
+#include "net/json/JsonSerializer.h"
+
+namespace Game {
+
+namespace {
+
+// The last '.'-separated field as a whole number; none when it is not one.
+std::optional<long long> LastField(std::string_view version) {
+    const auto dot = version.rfind('.');
+    const std::string_view field = dot == std::string_view::npos ? version : version.substr(dot + 1);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+void Quit() {
+    eng::device::Services::Get().application().Quit(GamePatchCheck::QuitExitCode);
+}
+
+bool DefaultFatalBox(const std::string& messageKey, std::function<void()> onOk) {
+    auto* box = MessageBoxControl::ShowMessage(LocalizationText::Get(GamePatchCheck::TitleKey),
+                                               LocalizationText::Get(messageKey),
+                                               [onOk = std::move(onOk)](MessageBoxControl::eMessageBoxResult) {
+                                                   if (onOk) onOk();
+                                               });
+    return box != nullptr;
+}
+
+void DefaultRequest(GameControl& control, std::function<void(std::shared_ptr<GamePatchList>)> callback) {
+    if (!control.AccountManager) {
+        eng::log::Error("GamePatchList: the client object has no account model; no list");
+        callback(nullptr);
+        return;
+    }
+    GamePatchCheck::RequestGamePatchList(*control.AccountManager, std::move(callback));
+}
+
+// Shows the fatal box (or quits at once without one); start-up stops.
+void StopStartup(const std::string& messageKey, std::function<void()> onOk) {
+    eng::log::Error("start-up stops: {}", messageKey);
+    auto show = GamePatchCheck::ShowFatalBox ? GamePatchCheck::ShowFatalBox : DefaultFatalBox;
+    if (!show(messageKey, onOk)) {
+        eng::log::Error("start-up stops: no box could be shown for {}; the client quits", messageKey);
+        if (onOk) onOk();
+    }
+}
+
+eng::Routine WaitForever() {
+    for (;;) co_yield eng::WaitSeconds{60.0f};
+}
+
+} // namespace
+
+GamePatchCheck::VersionChoice GamePatchCheck::ChooseVersion(std::string_view builtIn, std::string_view patch,
+                                                            const GamePatchList* list, bool deleteOldFile) {
+    VersionChoice choice;
+    if (patch.empty()) {
+        choice.version = builtIn;
+        return choice;
+    }
+    const auto builtInNumber = LastField(builtIn);
+    const auto patchNumber = LastField(patch);
+    if (!builtInNumber || !patchNumber) {
+        eng::log::Error("version {} or {} does not end in a whole number; running as the built-in {}, nothing deleted",
+                        builtIn, patch, builtIn);
+        choice.version = builtIn;
+        return choice;
+    }
+    if (*builtInNumber > *patchNumber) {
+        choice.version = builtIn;
+        if (deleteOldFile && list) {
+            auto record = list->GetVersionData(builtIn);
+            choice.deletePatchFolder = record && record->PatchReset;
+        }
+        return choice;
+    }
+    choice.version = patch;
+    return choice;
+}
+
+std::string GamePatchCheck::BuiltInVersion() {
+    auto text = eng::Resources::LoadText("Version");
+    std::string version = text ? text->text() : std::string();
+    while (!version.empty() && (version.back() == '\n' || version.back() == '\r' || version.back() == ' '))
+        version.pop_back();
+    if (version.empty()) eng::log::Warning("built-in text \"Version\" is missing or empty");
+    return version;
+}
+
+void GamePatchCheck::ResetVersion(GameControl& control, bool DeleteOldFile) {
+    const std::string builtIn = BuiltInVersion();
+    const std::string patch = GamePatchControl::PatchVersion();
+    const auto list = GamePatchList::Current();
+    const VersionChoice choice = ChooseVersion(builtIn, patch, list.get(), DeleteOldFile);
+    if (choice.deletePatchFolder) {
+        eng::log::Info("the built-in version {} resets the patches: {} is deleted", builtIn,
+                       GamePatchControl::GamePatchPath());
+        eng::FileUtil::DeleteDirectory(GamePatchControl::GamePatchPath());
+        GamePatchControl::SetPatchVersion("");
+    }
+    control.Version = choice.version;
+    if (control.AccountManager) control.AccountManager->Version = choice.version;
+    eng::log::Info("Source Version: {}, Patch Version: {}", builtIn, patch);
+}
+
+std::shared_ptr<GamePatchList> GamePatchCheck::ReadGamePatchList(const std::shared_ptr<WWWError>& error,
+                                                                 const std::shared_ptr<nlohmann::ordered_json>& data) {
+    if (error) {
+        eng::log::Warning("GamePatchList error: {}", error->ToString());
+        return nullptr;
+    }
+    if (!data || !data->is_object()) return nullptr;
+    auto list = JsonSerializer::Deserialize<GamePatchList>(*data);
+    if (!list) eng::log::Warning("GamePatchList: the reply is not a patch list");
+    return list;
+}
+
+void GamePatchCheck::RequestGamePatchList(AccountManager& account,
+                                          std::function<void(std::shared_ptr<GamePatchList>)> cb) {
+    account.HttpManager->Request(GamePatchListRoute, nlohmann::ordered_json{{"Platform", RequestPlatform}},
+                                 [cb = std::move(cb)](std::shared_ptr<WWWError> error,
+                                                      std::shared_ptr<nlohmann::ordered_json> data) {
+                                     auto list = ReadGamePatchList(error, data);
+                                     if (cb) cb(std::move(list));
+                                 });
+}
+
+eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
+    if (!control.IsAssetBundleMode()) co_return;
+    int redirects = 0;
+    for (;;) {
+        struct Arrival {
+            bool done = false;
+            std::shared_ptr<GamePatchList> list;
+        };
+        auto arrival = std::make_shared<Arrival>();
+        auto request = RequestList ? RequestList : DefaultRequest;
+        request(control, [arrival](std::shared_ptr<GamePatchList> list) {
+            if (arrival->done) return;
+            arrival->list = std::move(list);
+            arrival->done = true;
+        });
+        while (!arrival->done) co_yield nullptr;
+        GamePatchList::SetCurrent(arrival->list);
+        control.SetInitLoadProgress(0.14f);
+
+        if (!arrival->list) {
+            StopStartup(PatchListNotFoundKey, [] { Quit(); });
+            co_yield WaitForever();
+            co_return;
+        }
+        control.ResetVersion(true);
+        auto record = arrival->list->GetVersionData(control.Version);
+        if (record) {
+            NetworkSetting& network = NetworkSetting::Instance();
+            if (!record->PatchRedirects.empty()) {
+                const std::string oldURL = network.PatchURL();
+                network.PatchIP = record->PatchRedirects;
+                network.PatchAndroidPath = RedirectPatchAndroidPath;
+                network.PatchIOSPath = RedirectPatchIOSPath;
+                eng::log::Info("Patch重新導向: {} TO {}", oldURL, network.PatchURL());
+                StartupSteps::Current().SetGamePatchURL(network.PatchURL());
+            }
+            if (!record->IPRedirects.empty()) {
+                if (record->IPRedirects == network.IP) {
+                    eng::log::Warning("IP重新導向: {} redirects to itself; ignored", network.IP);
+                } else if (redirects >= MaxRedirects) {
+                    eng::log::Error("IP重新導向: {} TO {} ignored: already {} redirects in this start", network.IP,
+                                    record->IPRedirects, redirects);
+                } else {
+                    ++redirects;
+                    eng::log::Info("IP重新導向: {} TO {}", network.IP, record->IPRedirects);
+                    network.IP = record->IPRedirects;
+                    if (WWWManager* www = WWWManager::Instance()) www->ReloadSettings();
+                    continue;
+                }
+            }
+            if (!record->NeedReInstall) co_return;
+        } else {
+            eng::log::Error("GamePatchList: no record for the running version {}", control.Version);
+        }
+        StopStartup(ReinstallKey, [] {
+            const std::string store = MiscSetting::Instance().NalvexStoreURL;
+            if (!store.empty()) eng::device::Services::Get().application().OpenUrl(store);
+            Quit();
+        });
+        co_yield WaitForever();
+        co_return;
+    }
+}
+
+void GamePatchCheck::Install(StartupSteps& steps) {
+    steps.LoadInitServerSetting = [](GameControl& control) { return LoadInitServerSetting(control); };
+    steps.ResetVersion = [](GameControl& control, bool deleteOldFile) { ResetVersion(control, deleteOldFile); };
+    steps.SetGamePatchURL = [](const std::string& url) {
+        StartupSteps::Current().GamePatchURL = url;
+        GamePatchControl::SetGamePatchURL(url);
+    };
+}
+
+void GamePatchCheck::Reset() {
+    RequestList = nullptr;
+    ShowFatalBox = nullptr;
+}
+
+} // namespace Game

@@ -1,0 +1,386 @@
+#include "content/GamePatchDownload.h"
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "content/AssetBundleControl.h"
+#include "content/ContentHooks.h"
+#include "content/GamePatchControl.h"
+#include "content/GamePatchHelper.h"
+#include "content/GamePatchInfo.h"
+#include "content/GamePatchList.h"
+#include "content/GamePatchPanel.h"
+#include "content/HttpDownload.h"
+#include "content/LocalizationText.h"
+#include "content/ZipControl.h"
+#include "core/EngineHelper.h"
+#include "core/GameControl.h"
+#include "core/MathHelper.h"
+#include "core/StartupSteps.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
+#include "engine/storage/StoredSettings.h"
+
+namespace Game {
+
+namespace {
+
+std::unique_ptr<GamePatchDownload>& Instance() {
+    static std::unique_ptr<GamePatchDownload> instance;
+    return instance;
+}
+
+GamePatchDownload::Hooks& HookTable() {
+    static GamePatchDownload::Hooks table;
+    return table;
+}
+
+bool AssetBundleMode() {
+    if (HookTable().IsAssetBundleMode) return HookTable().IsAssetBundleMode();
+    if (GameControl* control = GameControl::Existing()) return control->IsAssetBundleMode();
+    return ContentHooks::AssetBundleMode();
+}
+
+std::string RunningVersion() {
+    if (HookTable().RunningVersion) return HookTable().RunningVersion();
+    GameControl* control = GameControl::Existing();
+    return control ? control->Version : std::string();
+}
+
+void ResetVersion() {
+    if (HookTable().ResetVersion) return HookTable().ResetVersion();
+    if (GameControl* control = GameControl::Existing()) control->ResetVersion(false);
+}
+
+eng::Routine NoPackageLoader() {
+    co_return;
+}
+
+eng::Routine CoInitAssetBundles() {
+    if (HookTable().CoInitAssetBundles) return HookTable().CoInitAssetBundles();
+    if (AssetBundleControl* control = AssetBundleControl::Instance()) return control->CoInit();
+    eng::log::Error("GamePatchDownload: no asset-package loader to reload the package index with");
+    return NoPackageLoader();
+}
+
+void Quit() {
+    if (HookTable().Quit) return HookTable().Quit();
+    eng::device::Services::Get().application().Quit(GamePatchDownload::QuitExitCode);
+}
+
+void ShowOKBox(const std::string& textKey, std::string formatted, GamePatchDownload::Done onOk) {
+    if (HookTable().ShowOKBox) return HookTable().ShowOKBox(textKey, std::move(formatted), std::move(onOk));
+    auto* box = MessageBoxControl::ShowMessage(LocalizationText::Get(GamePatchDownload::TitleKey), formatted,
+                                               [onOk](MessageBoxControl::eMessageBoxResult) {
+                                                   if (onOk) onOk();
+                                               });
+    if (!box) {
+        eng::log::Error("GamePatchDownload: no message box for '{}': {}", textKey, formatted);
+        if (onOk) onOk();
+    }
+}
+
+std::int64_t GetLength(const std::string& url) {
+    if (HookTable().GetLength) return HookTable().GetLength(url);
+    return HttpDownload::GetLength(url);
+}
+
+} // namespace
+
+GamePatchDownload::GamePatchDownload() = default;
+
+GamePatchDownload::~GamePatchDownload() {
+    Stop();
+    ZipControl::Wait();
+    HttpDownload.reset();
+}
+
+GamePatchDownload* GamePatchDownload::Current() {
+    return Instance().get();
+}
+
+GamePatchDownload& GamePatchDownload::Create() {
+    Instance() = std::make_unique<GamePatchDownload>();
+    return *Instance();
+}
+
+void GamePatchDownload::DestroyCurrent() {
+    Instance().reset();
+}
+
+GamePatchDownload::Hooks& GamePatchDownload::hooks() {
+    return HookTable();
+}
+
+void GamePatchDownload::ResetHooks() {
+    HookTable() = Hooks{};
+}
+
+std::string GamePatchDownload::DownloadPatchFile() const {
+    std::lock_guard lock(textMutex_);
+    return downloadPatchFile_;
+}
+
+std::string GamePatchDownload::DownloadPatchString() const {
+    std::lock_guard lock(textMutex_);
+    return downloadPatchString_;
+}
+
+void GamePatchDownload::SetDownloadPatchFile(std::string fileName) {
+    std::lock_guard lock(textMutex_);
+    downloadPatchFile_ = std::move(fileName);
+}
+
+void GamePatchDownload::SetProgressLine(int percent, std::string line) {
+    std::lock_guard lock(textMutex_);
+    progress_ = static_cast<float>(percent);
+    downloadPatchString_ = std::move(line);
+}
+
+int GamePatchDownload::NeededSpaceMB(std::int64_t lengthBytes) {
+    const std::int64_t megabytes = lengthBytes / SIZE_MB;
+    return static_cast<int>(static_cast<double>(megabytes) * 2.3);
+}
+
+std::string GamePatchDownload::TwoDigits(int value) {
+    std::string digits = std::to_string(value);
+    if (value >= 0 && digits.size() < 2) digits.insert(0, "0");
+    return digits;
+}
+
+std::string GamePatchDownload::DownloadingLine(int percent) {
+    return LocalizationText::Get(DownloadingKey) + TwoDigits(percent) + " %   ";
+}
+
+std::string GamePatchDownload::DecompressingLine(int percent) {
+    return LocalizationText::Get(DecompressingKey) + TwoDigits(percent) + " %";
+}
+
+void GamePatchDownload::DownloadPatch(Done callback) {
+    if (!AssetBundleMode() || !GamePatchList::Current()) {
+        if (callback) callback();
+        return;
+    }
+    GamePatchHelper::Host()->StartCoroutine(CoDownLoadPath(std::move(callback)));
+}
+
+eng::Routine GamePatchDownload::CoDownLoadPath(Done callback) {
+    ResetVersion();
+    co_yield nullptr;
+    if (HookTable().DeactivateLevelDesign) HookTable().DeactivateLevelDesign();
+
+    const std::shared_ptr<GamePatchList> list = GamePatchList::Current();
+    const std::string version = RunningVersion();
+    const std::string patchVersion = GamePatchControl::PatchVersion();
+    std::shared_ptr<GamePatchInfo> current = list ? list->GetVersionData(version) : nullptr;
+    bool downloaded = false;
+    // The built-in version is newer than the applied patch: the chain goes on from the applied patch.
+    if (list && !patchVersion.empty() && patchVersion != version) current = list->GetVersionData(patchVersion);
+
+    if (!current) {
+        eng::log::Error("CoDownLoadPath: the patch list has no record of version '{}'; no patch is applied",
+                        patchVersion.empty() ? version : patchVersion);
+    } else {
+        if (patchVersion.empty() && !current->PatchFileName.empty()) {
+            co_yield DownloadPatch(version, current->PatchFileName, true);
+            downloaded = true;
+        }
+        // A chain that comes back to a version already walked would download without end: it stops there.
+        std::set<std::string> walked{current->Version};
+        for (;;) {
+            std::shared_ptr<GamePatchInfo> next = list->GetVersionData(current->NextVersion);
+            if (!next) break;
+            if (!walked.insert(next->Version).second) {
+                eng::log::Error("CoDownLoadPath: the patch chain comes back to version '{}'; it ends there",
+                                next->Version);
+                break;
+            }
+            if (!next->DiffPatchFileName.empty()) {
+                co_yield DownloadPatch(next->Version, next->DiffPatchFileName, !downloaded);
+                downloaded = true;
+            }
+            current = next;
+        }
+    }
+    if (downloaded) {
+        if (HookTable().HidePanel) {
+            HookTable().HidePanel();
+        } else {
+            GamePatchPanel::Hide();
+        }
+    }
+    co_yield CoInitAssetBundles();
+    co_yield nullptr;
+    if (callback) callback();
+}
+
+eng::Routine GamePatchDownload::DownloadPatch(std::string inVersion, std::string inDownloadFile, bool IsShowPatchUI) {
+    if (IsShowPatchUI) {
+        auto goOn = std::make_shared<bool>(false);
+        Done confirmed = [goOn] { *goOn = true; };
+        if (HookTable().ShowPanel) {
+            HookTable().ShowPanel(confirmed);
+        } else {
+            GamePatchPanel::ShowPanel(confirmed);
+        }
+        while (!*goOn)
+            co_yield nullptr;
+    }
+    if (inDownloadFile.empty()) {
+        GamePatchControl::SetPatchVersion(inVersion);
+        ResetVersion();
+        co_return;
+    }
+    GamePatchControl::SetLastDownloadVersion(inVersion);
+    const std::string folder = GamePatchControl::GetPersistentDataPath();
+    const std::string file = GamePatchControl::Join(folder, inDownloadFile);
+    for (;;) {
+        co_yield DownloadFile(folder, inDownloadFile, true);
+        auto failed = std::make_shared<bool>(false);
+        co_yield DecompressZip(file, failed);
+        if (!*failed) break;
+        // A download that cannot be unpacked is damaged: it is fetched again from the start after the OK.
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        co_yield RetryBox(FailedKey);
+    }
+    GamePatchControl::SetLastDownloadVersion("");
+    co_yield CoInitAssetBundles();
+    GamePatchControl::SetPatchVersion(inVersion);
+    ResetVersion();
+}
+
+eng::Routine GamePatchDownload::RetryBox(std::string textKey) {
+    auto ok = std::make_shared<bool>(false);
+    ShowOKBox(textKey, LocalizationText::Get(textKey), [ok] { *ok = true; });
+    while (!*ok)
+        co_yield nullptr;
+    co_yield eng::WaitRealSeconds{1};
+}
+
+eng::Routine GamePatchDownload::DownloadFile(std::string inSavePath, std::string inFileName, bool IsResume) {
+    SetDownloadPatchFile(inFileName);
+    const std::string url = GamePatchControl::GamePatchURL();
+    if (url.empty()) {
+        eng::log::Error("DownloadFile: no patch address is set for '{}'", inFileName);
+        co_return;
+    }
+    const std::string address = url + inFileName;
+    std::int64_t length = GetLength(address);
+    while (length < 0) {
+        eng::log::Error("DownloadFile: the length of '{}' could not be read", address);
+        co_yield RetryBox(FailedKey);
+        length = GetLength(address);
+    }
+    eng::log::Info("DownloadFile: {} --- {}MB", address, length / SIZE_MB);
+
+    const int needed = NeededSpaceMB(length);
+    const std::int64_t available = eng::device::Services::Get().device().ExternalStorageSpace().availableMB;
+    if (available < needed) {
+        ShowOKBox(NoSpaceKey, LocalizationText::GetFormat(NoSpaceKey, needed), [] { Quit(); });
+        co_yield eng::WaitRealSeconds{NoSpaceWaitSeconds};
+    }
+
+    auto setProgress = [this](const Game::HttpDownload& transfer) {
+        const int percent = static_cast<int>(std::floor(transfer.Progress.load() * 100.0f));
+        SetProgressLine(percent, DownloadingLine(percent));
+    };
+    Downloading = true;
+    HttpDownload = std::make_shared<Game::HttpDownload>();
+    HttpDownload->DownloadFile(address, inSavePath, inFileName, IsResume);
+    setProgress(*HttpDownload);
+    std::int64_t lastByte = 0;
+    int stallCount = 0;
+    for (;;) {
+        if (HttpDownload->IsDone) {
+            Downloading = false;
+            co_return;
+        }
+        co_yield eng::WaitRealSeconds{1};
+        const std::int64_t received = HttpDownload->FileBytesReceived;
+        if (HttpDownload->FileTotalBytes != 0) {
+            setProgress(*HttpDownload);
+            eng::log::Info("{}  lastByte:{}  NowRead:{}", DownloadPatchString(), lastByte, received);
+        }
+        // Counted over the whole transfer: pauses add up even with data flowing between them.
+        if (received == lastByte) ++stallCount;
+        lastByte = received;
+        if (stallCount >= StallPollLimit && !HttpDownload->IsDone) {
+            eng::log::Warning("Time out Re Download");
+            stallCount = 0;
+            // The old worker must have let go of the file before the new transfer opens it.
+            const std::shared_ptr<Game::HttpDownload> old = HttpDownload;
+            old->Close();
+            while (!old->IsEnded)
+                co_yield nullptr;
+            co_yield nullptr;
+            HttpDownload = std::make_shared<Game::HttpDownload>();
+            HttpDownload->DownloadFile(address, inSavePath, inFileName, IsResume);
+        }
+    }
+}
+
+eng::Routine GamePatchDownload::DecompressZip(std::string inFilePath, std::shared_ptr<bool> failed) {
+    Downloading = true;
+    eng::log::Info("DecompressZip: {}", inFilePath);
+    struct State {
+        std::atomic<bool> finished{false};
+        std::atomic<bool> failed{false};
+    };
+    auto state = std::make_shared<State>();
+    // The worker thread calls the progress callback: the localized text is read here, on the main thread.
+    const std::string prefix = LocalizationText::Get(DecompressingKey);
+    GamePatchHelper::ExtractPatch(
+        inFilePath, GamePatchControl::GamePatchPath(),
+        [this, state, prefix](float fraction) {
+            const int percent = MathHelper::FloorToInt(fraction * 100);
+            SetProgressLine(percent, prefix + TwoDigits(percent) + " %");
+            if (percent >= 100) state->finished = true;
+        },
+        [state](const std::string&) { state->failed = true; });
+    while (!state->finished && !state->failed)
+        co_yield nullptr;
+    Downloading = false;
+    if (state->failed && failed) *failed = true;
+}
+
+void GamePatchDownload::Stop() {
+    if (HttpDownload) HttpDownload->Close();
+    ZipControl::Close();
+}
+
+void GamePatchDownload::DiskSpace() {
+    auto& device = eng::device::Services::Get().device();
+    if (device.IsEditor()) return;
+    const auto space = device.ExternalStorageSpace();
+    eng::log::Info("=========== AVAILABLE SPACE  : {} MB ===========", space.availableMB);
+    eng::log::Info("=========== BUSY SPACE  : {} MB ===========", space.usedMB);
+    eng::log::Info("=========== TOTAL SPACE : {} MB ===========", space.totalMB);
+}
+
+eng::Routine GamePatchDownload::PlayOPVideo() {
+    if (eng::StoredSettings::Instance().GetInt(FirstPlayOPKey, 0) != 0) co_return;
+    const std::string path = GamePatchControl::OPVideoPath();
+    eng::log::Info("PlayOP: {}", path);
+    co_yield EngineHelper::PlayVideo(path, eng::Color::Opaque(0, 0, 0), eng::device::VideoControls::CancelOnTouch);
+    eng::StoredSettings::Instance().SetInt(FirstPlayOPKey, 1);
+}
+
+void GamePatchDownload::Install(StartupSteps& steps) {
+    steps.CreateGamePatchControl = [] { Create(); };
+    steps.DownloadPatch = [](StartupSteps::Done done) {
+        GamePatchDownload* download = Current();
+        if (!download) download = &Create();
+        download->DownloadPatch(std::move(done));
+    };
+    steps.StopPatchWork = [] {
+        if (GamePatchDownload* download = Current()) download->Stop();
+    };
+}
+
+} // namespace Game

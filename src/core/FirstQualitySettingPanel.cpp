@@ -1,0 +1,58 @@
+#include "core/FirstQualitySettingPanel.h"
+
+#include "core/ui/CanvasControl.h"
+#include "engine/base/Log.h"
+
+namespace Game {
+
+std::vector<eng::Ref<eng::GameObject>> FirstQualitySettingPanel::Recommands() const {
+    return {RecommandHigh, RecommandMiddle, RecommandLow};
+}
+
+void FirstQualitySettingPanel::Awake() {
+    eng::Ref<FirstQualitySettingPanel> self(this);
+    const auto bind = [&self](const eng::Ref<eng::ui::Button>& button, int level) {
+        if (eng::ui::Button* b = button.Get()) b->onClick.AddListener([self, level] {
+            if (FirstQualitySettingPanel* panel = self.Get()) panel->Choose(level);
+        });
+    };
+    bind(HighButton, 2);
+    bind(MiddleButton, 3);
+    bind(LowButton, 4);
+}
+
+void FirstQualitySettingPanel::ShowPanel(int inLevel, std::function<void(int)> inCallBack) {
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    if (!canvas) {
+        eng::log::Warning("quality choice: no canvas to open \"{}\" on; high quality is taken", Name);
+        if (inCallBack) inCallBack(2);
+        return;
+    }
+    canvas->ShowPanelAsync<FirstQualitySettingPanel>(
+        Name, [inLevel, callback = std::move(inCallBack)](FirstQualitySettingPanel* panel) mutable {
+            if (!panel) {
+                eng::log::Warning("quality choice: \"{}\" could not be opened; high quality is taken", Name);
+                if (callback) callback(2);
+                return;
+            }
+            panel->CallBack = std::move(callback);
+            const auto markers = panel->Recommands();
+            const int index = inLevel - 2;
+            if (index >= 0 && index < static_cast<int>(markers.size()))
+                if (eng::GameObject* marker = markers[static_cast<std::size_t>(index)].Get()) marker->SetActive(true);
+        });
+}
+
+void FirstQualitySettingPanel::OnHighLevel() { Choose(2); }
+void FirstQualitySettingPanel::OnMiddleLevel() { Choose(3); }
+void FirstQualitySettingPanel::OnLowLevel() { Choose(4); }
+
+void FirstQualitySettingPanel::Choose(int level) {
+    gameObject().SetActive(false);
+    if (CallBack) {
+        auto callback = CallBack;
+        callback(level);
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+// A small panel on the top canvas where the player picks low, middle or high quality; the level recommended for
+// the device is marked. The choice goes to CallBack as 2 (high), 3 (middle) or 4 (low).
+class FirstQualitySettingPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Settings/FirstQualitySettings";
+
+    std::function<void(int)> CallBack;
+    // Markers of the recommended choice for the levels 2, 3 and 4, in that order.
+    eng::Ref<eng::GameObject> RecommandHigh;
+    eng::Ref<eng::GameObject> RecommandMiddle;
+    eng::Ref<eng::GameObject> RecommandLow;
+    eng::Ref<eng::ui::Button> HighButton;
+    eng::Ref<eng::ui::Button> MiddleButton;
+    eng::Ref<eng::ui::Button> LowButton;
+
+    // The three markers, for the levels 2, 3 and 4.
+    std::vector<eng::Ref<eng::GameObject>> Recommands() const;
+
+    // Opens the panel on the top canvas; once there, CallBack becomes inCallBack and the marker of inLevel (2, 3
+    // or 4) shows; another level marks nothing. When the panel cannot be opened, inCallBack gets 2 at once.
+    static void ShowPanel(int inLevel, std::function<void(int)> inCallBack);
+
+    // The buttons: each hides the panel (it stays registered) and passes its level to CallBack.
+    void OnHighLevel();
+    void OnMiddleLevel();
+    void OnLowLevel();
+
+    std::string_view TypeName() const override { return "FirstQualitySettingPanel"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+private:
+    void Choose(int level);
+};
+ENG_RECORD(FirstQualitySettingPanel, ENG_FIELD(RecommandHigh), ENG_FIELD(RecommandMiddle), ENG_FIELD(RecommandLow),
+           ENG_FIELD(HighButton), ENG_FIELD(MiddleButton), ENG_FIELD(LowButton))
+ENG_REGISTER_COMPONENT(FirstQualitySettingPanel)
+
+} // namespace Game

@@ -1,0 +1,409 @@
+#include "core/GameControlLogin.h"
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountInfoListPanel.h"
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountInfoList.h"
+#include "account/AccountManager.h"
+#include "account/LoginInfo.h"
+#include "account/ServerSelectPanel.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "core/OpeningControl.h"
+#include "core/SplashSceneManager.h"
+#include "core/StartupSteps.h"
+#include "core/TimeHelper.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/InputBox.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Services.h"
+#include "engine/device/sdk/Analytics.h"
+#include "engine/storage/StoredSettings.h"
+#include "net/http/GameNetworkHelper.h"
+#include "net/http/HttpManager.h"
+#include "net/http/NetworkSetting.h"
+#include "net/http/WWWError.h"
+#include "net/http/WWWManager.h"
+
+namespace Game {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kNameLimit = 12;
+
+bool& AdvertsStarted() {
+    static bool started = false;
+    return started;
+}
+
+// Sends a route whose reply the driver does not read.
+void SendIgnored(GameControl& control, const char* route, ordered_json data) {
+    if (!control.AccountManager) return;
+    control.AccountManager->HttpManager->Request(route, std::move(data),
+                                                 [](std::shared_ptr<WWWError>, std::shared_ptr<ordered_json>) {});
+}
+
+GameControlLogin::AccountSummary SummaryOf(const AccountInfo& info) {
+    GameControlLogin::AccountSummary summary;
+    summary.id = info.ID();
+    summary.DBID = info.DBID;
+    summary.Name = info.Name;
+    summary.Level = info.Level;
+    return summary;
+}
+
+void DefaultLogin(GameControl& control, const GameControlLogin::LoginFields& fields,
+                  GameControlLogin::LoginCallback callback) {
+    AccountManager* account = control.AccountManager.get();
+    if (!account) {
+        eng::log::Error("login: the client object has no account model");
+        return;
+    }
+    LoginInfo info;
+    info.AID = fields.AID;
+    info.DBID = fields.DBID;
+    info.FBID = fields.FBID;
+    info.FBName = fields.FBName;
+    const auto edition = [&](const char* key) -> std::optional<std::string> {
+        auto it = fields.EditionIds.find(key);
+        if (it == fields.EditionIds.end()) return std::nullopt;
+        return it->second;
+    };
+    info.GoogleID = edition("GoogleID");
+    info.AppleID = edition("AppleID");
+    info.DrelvoID = edition("DrelvoID");
+    info.CNChannelID = edition("CNChannelID");
+    info.CNChannel = edition("CNChannel");
+    info.CNVrid = edition("CNVrid");
+    info.Token = edition("Token");
+    account->Login(std::move(info), [callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                      std::shared_ptr<AccountInfoList> list) {
+        std::shared_ptr<GameControlLogin::AccountList> accounts;
+        if (list) {
+            accounts = std::make_shared<GameControlLogin::AccountList>();
+            for (const auto& entry : list->Accounts)
+                if (entry) accounts->push_back(SummaryOf(*entry));
+        }
+        if (callback) callback(std::move(error), std::move(accounts));
+    });
+}
+
+std::optional<GameControlLogin::AccountSummary> DefaultCurrentAccount(GameControl& control) {
+    if (!control.AccountManager || !control.AccountManager->AccountData || !control.AccountManager->AccountData->Info)
+        return std::nullopt;
+    const auto& data = *control.AccountManager->AccountData;
+    GameControlLogin::AccountSummary summary = SummaryOf(*data.Info);
+    summary.HasGuild = data.Guild != nullptr;
+    return summary;
+}
+
+void DefaultSetName(GameControl& control, const std::string& name, GameControlLogin::NameCallback callback) {
+    if (!control.AccountManager) return;
+    control.AccountManager->SetName(name, std::move(callback));
+}
+
+void DefaultSendDeviceInfo(GameControl& control) {
+    if (control.AccountManager) control.AccountManager->SendDeviceInfo();
+}
+
+bool& FirstFailGameRecord() {
+    static bool rewarded = false;
+    return rewarded;
+}
+
+void DefaultQueryFirstFailGame(GameControl& control) {
+    if (!control.AccountManager) return;
+    control.AccountManager->HttpManager->Request(
+        "FirstFailGameHandler.QueryFirstFailGameRecord", ordered_json::object(),
+        [](std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> reply) {
+            if (!error && reply && reply->contains("Rewarded")) {
+                const auto& value = (*reply)["Rewarded"];
+                FirstFailGameRecord() = value.is_boolean() ? value.get<bool>() : (value.is_number() && value != 0);
+            }
+        });
+    if (!FirstFailGameRecord())
+        SendIgnored(control, "BusinessActivityHandler.QueryFirstFailGameRewardTable", ordered_json::object());
+}
+
+std::optional<std::string> StoredText(const char* key) {
+    auto& stored = eng::StoredSettings::Instance();
+    if (!stored.HasKey(key)) return std::nullopt;
+    return stored.GetString(key);
+}
+
+eng::Routine WaitLoginChoice(GameControl&) {
+    co_yield eng::WaitSeconds{0.8f};
+}
+
+eng::Routine EndAtOnce(std::shared_ptr<GameControlLogin::LoginFields>) {
+    co_return;
+}
+
+GameControlLogin::Services MakeDefaults() {
+    GameControlLogin::Services s;
+    s.CoInitLoginChoice = &WaitLoginChoice;
+    s.ProcessSDKLoginInfo = &EndAtOnce;
+    s.OnSetLoginInfo = [](GameControlLogin::LoginFields&) {};
+    s.FBIDFromFBLogin = [] { return StoredText("FBID"); };
+    s.FBNameFromFBLogin = [] { return StoredText("FBName"); };
+    s.Login = &DefaultLogin;
+    s.CurrentAccount = &DefaultCurrentAccount;
+    s.SetName = &DefaultSetName;
+    s.SendDeviceInfo = &DefaultSendDeviceInfo;
+    s.QueryPostLoginSettings = [](GameControl& control) {
+        SendIgnored(control, "ActivityHandler.QueryAcivitySettings", ordered_json::object());
+        SendIgnored(control, "SdkHandler.QueryAdMob", ordered_json::object());
+    };
+    s.QueryFirstFailGame = &DefaultQueryFirstFailGame;
+    s.InitAdverts = [] { eng::log::Info("login: rewarded adverts started"); };
+    s.LoginAnalytics = [](const GameControlLogin::AccountSummary& account, const std::string& serverText) {
+        auto& analytics = eng::device::Services::Get().analytics();
+        analytics.SetUserId(account.id);
+        eng::log::Info("login analytics: user {} \"{}\", level {}, server {}", account.id, account.Name, account.Level,
+                       serverText);
+    };
+    s.CreateAccountEvent = [] { eng::device::Services::Get().attribution().LogEvent("create_account"); };
+    s.GuildBossSetNextQueryTime = [] {};
+    s.AddLocalNotification = [](eng::GameObject&) -> eng::Component* { return nullptr; };
+    s.AddMobileAds = [](eng::GameObject&) -> eng::Component* { return nullptr; };
+    return s;
+}
+
+GameControl* Control() {
+    GameControl* control = GameControl::Existing();
+    if (!control) eng::log::Error("login: no client object");
+    return control;
+}
+
+} // namespace
+
+GameControlLogin::Services& GameControlLogin::Current() {
+    static Services services = MakeDefaults();
+    return services;
+}
+
+void GameControlLogin::Reset() {
+    Current() = MakeDefaults();
+    AdvertsStarted() = false;
+    FirstFailGameRecord() = false;
+    SelectDBInfo.reset();
+    LocalNotificationControl.Reset();
+    MobileAdsControl.Reset();
+}
+
+void GameControlLogin::Install(StartupSteps& steps) {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<SplashSceneManager>();
+    registry.Register<OpeningControl>();
+    registry.Register<ServerSelectPanel>();
+    registry.Register<AccountInfoListPanel>();
+    steps.CoInitLogin = [](GameControl& control) { return CoInitLogin(control); };
+    steps.InstallNetworkHandlers = [] {
+        if (WWWManager* manager = WWWManager::Instance()) GameNetworkHelper::Install(*manager);
+        GameNetworkHelper::HasNamedAccount = [] {
+            GameControl* control = GameControl::Existing();
+            if (!control) return false;
+            auto account = Current().CurrentAccount(*control);
+            return account && !account->Name.empty();
+        };
+    };
+}
+
+std::string GameControlLogin::SavedDBID() {
+    return eng::StoredSettings::Instance().GetString(AccountManager::DBIDKey);
+}
+
+void GameControlLogin::SetSavedDBID(const std::string& id) {
+    eng::StoredSettings::Instance().SetString(AccountManager::DBIDKey, id);
+}
+
+std::string GameControlLogin::SavedIDKey() {
+    return std::string(AccountManager::IDKey) + "_" + SavedDBID();
+}
+
+std::string GameControlLogin::SavedID() {
+    return eng::StoredSettings::Instance().GetString(SavedIDKey());
+}
+
+void GameControlLogin::SetSavedID(const std::string& id) {
+    eng::StoredSettings::Instance().SetString(SavedIDKey(), id);
+}
+
+std::string GameControlLogin::ServerText() {
+    if (SelectDBInfo) return SelectDBInfo->Name + "(" + SelectDBInfo->id + ")";
+    return NetworkSetting::Instance().IP;
+}
+
+namespace {
+// Texts of prefix + 1, prefix + 2, ... until a key has no text.
+void AppendNumbered(std::vector<std::string>& out, const std::string& prefix) {
+    for (int i = 1;; ++i) {
+        const std::string key = prefix + std::to_string(i);
+        std::string text = LocalizationText::Get(key);
+        if (text.empty() || text == key) break;
+        out.push_back(std::move(text));
+    }
+}
+} // namespace
+
+std::vector<std::string> GameControlLogin::GetAllRandomNames() {
+    std::vector<std::string> names;
+    AppendNumbered(names, "UI_Role1Name");
+    AppendNumbered(names, "UI_Role2Name");
+    return names;
+}
+
+std::vector<std::string> GameControlLogin::PreRoleRandomNames() {
+    std::vector<std::string> names;
+    AppendNumbered(names, "UI_PreRoleName");
+    return names;
+}
+
+void GameControlLogin::SetSocialID(LoginFields& info) {
+    info.FBID = Current().FBIDFromFBLogin();
+    info.FBName = Current().FBNameFromFBLogin();
+    Current().OnSetLoginInfo(info);
+}
+
+void GameControlLogin::SendLogin(const LoginFields& info) {
+    GameControl* control = Control();
+    if (!control) return;
+    eng::log::Info("login: AccountHandler.Login on server {} with account \"{}\"", info.DBID, info.AID);
+    Current().Login(*control, info, &GameControlLogin::LoginGameServerCallback);
+}
+
+void GameControlLogin::LoginGameServer() {
+    eng::log::Info("login: server list (saved server \"{}\")", SavedDBID());
+    ServerSelectPanel::ShowPanel(SavedDBID(), std::nullopt, [](const std::string& id) {
+        SetSavedDBID(id);
+        LoginFields info;
+        info.DBID = SavedDBID();
+        info.AID = SavedID();
+        SetSocialID(info);
+        SendLogin(info);
+    });
+}
+
+void GameControlLogin::LoginGameServerCallback(std::shared_ptr<WWWError> error,
+                                               std::shared_ptr<AccountList> accounts) {
+    GameControl* control = Control();
+    if (!control) return;
+    if (error) {
+        eng::log::Warning("login: refused ({}); the server list opens again", error->ToString());
+        auto* box = MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                                   LocalizationText::Get("UI_MsgBox_NetError"),
+                                                   [](MessageBoxControl::eMessageBoxResult) { LoginGameServer(); },
+                                                   true, false);
+        if (!box) LoginGameServer();
+        return;
+    }
+    if (accounts) {
+        eng::log::Info("login: {} accounts to choose from", accounts->size());
+        AccountInfoListPanel::ShowPanel(std::move(*accounts), [](const AccountSummary& chosen) {
+            LoginFields info;
+            info.AID = chosen.id;
+            info.DBID = chosen.DBID;
+            SetSocialID(info);
+            SendLogin(info);
+        });
+        return;
+    }
+    auto account = Current().CurrentAccount(*control);
+    if (!account) {
+        eng::log::Error("login: the reply was accepted but the account model holds no account");
+        return;
+    }
+    SetSavedID(account->id);
+    eng::log::Info("login: account {} \"{}\" on server {}", account->id, account->Name, account->DBID);
+    Current().QueryPostLoginSettings(*control);
+    if (!AdvertsStarted()) {
+        AdvertsStarted() = true;
+        Current().InitAdverts();
+    }
+    if (account->Name.empty()) {
+        control->IsNewAccount = true;
+        ProcessInputName();
+    } else if (account->HasGuild) {
+        Current().GuildBossSetNextQueryTime();
+    }
+}
+
+void GameControlLogin::ProcessInputName() {
+    eng::log::Info("login: asking the new account for a name");
+    InputBox::ShowNoCancelInput(
+        LocalizationText::Get("UI_InputBox"), "",
+        [](const std::optional<std::string>& name) {
+            GameControl* control = Control();
+            if (!control) return;
+            if (!name) {
+                eng::log::Error("login: the name box closed without a name; login cannot continue");
+                return;
+            }
+            Current().SetName(*control, *name, [](std::shared_ptr<WWWError> error, std::optional<std::string> newName) {
+                if (!error && newName) {
+                    eng::log::Info("login: name \"{}\" accepted", *newName);
+                    Current().CreateAccountEvent();
+                    return;
+                }
+                eng::log::Warning("login: name refused ({})", error ? error->ToString() : "no name in the reply");
+                auto* box = MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                                           LocalizationText::Get("UI_NameDuplicate"),
+                                                           [](MessageBoxControl::eMessageBoxResult) {
+                                                               ProcessInputName();
+                                                           });
+                if (!box) ProcessInputName();
+            });
+        },
+        GetAllRandomNames(), PreRoleRandomNames(), LocalizationText::Get("UI_InputBox_NameLimit"), false, kNameLimit,
+        true);
+}
+
+eng::Routine GameControlLogin::CoInitLogin(GameControl& control) {
+    eng::log::Info("start-up: login");
+    co_yield Current().CoInitLoginChoice(control);
+    auto scratch = std::make_shared<LoginFields>();
+    co_yield Current().ProcessSDKLoginInfo(scratch);
+    LoginGameServer();
+
+    eng::WaitUntil named{[] {
+        GameControl* c = GameControl::Existing();
+        if (!c) return false;
+        auto account = Current().CurrentAccount(*c);
+        return account && !account->Name.empty();
+    }};
+    co_yield named;
+    const AccountSummary account = *Current().CurrentAccount(control);
+    eng::log::Info("start-up: logged in as \"{}\"", account.Name);
+
+    if (control.AccountManager) StartupSteps::Current().ReportLoginStep(*control.AccountManager, AccountManager::LoginStep::Logined);
+    Current().LoginAnalytics(account, ServerText());
+    Current().SendDeviceInfo(control);
+    if (!LocalNotificationControl) LocalNotificationControl.Reset(Current().AddLocalNotification(control.gameObject()));
+    if (MiscSetting::Instance().UseEngineAD && !MobileAdsControl) {
+        eng::GameObject* ads = eng::GameObject::Create("_MobileAds");
+        eng::Engine::Current().MakePersistent(ads);
+        eng::Component* reader = Current().AddMobileAds(*ads);
+        // Without a reader the object would only pile up, one per login.
+        if (reader)
+            MobileAdsControl.Reset(reader);
+        else
+            eng::Destroy(ads);
+    }
+    if (eng::Engine::Current().ActiveSceneName() == "lobby") ConnectionUI::Hide("");
+    Current().QueryFirstFailGame(control);
+    co_yield eng::WaitEndOfFrame{};
+    control.LastLoginTime = TimeHelper::NowTime();
+    control.GameReady = true;
+    eng::log::Info("start-up: game ready");
+}
+
+} // namespace Game

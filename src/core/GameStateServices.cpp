@@ -1,0 +1,49 @@
+#include "core/GameStateServices.h"
+
+#include "engine/device/Services.h"
+#include "engine/device/sdk/Analytics.h"
+
+namespace Game {
+
+namespace {
+
+GameStateServices MakeDefaults() {
+    GameStateServices s;
+    s.AccountLevel = [](AccountManager&) -> std::optional<int> { return std::nullopt; };
+    s.AccountID = [](AccountManager&) -> std::optional<std::string> { return std::nullopt; };
+    s.LevelRow = [](int) { return std::shared_ptr<LevelEventStaticData>(); };
+    s.NowLevelRow = [](AccountManager&) { return std::shared_ptr<LevelEventStaticData>(); };
+    s.SetGameTime = [](AccountManager&, double seconds) { GameStateServices::Current().LastGameTime = seconds; };
+    s.SendDataAnalysis = [](AccountManager&) {};
+    s.OwnedRoleCount = [](AccountManager&) { return 0; };
+    s.ChannelQuitGame = [] { return false; };
+    s.ChannelSendRoleInfo = [](const std::string&) {};
+    s.LevelUpEvent = [](int oldLevel, int newLevel) {
+        auto& analytics = eng::device::Services::Get().analytics();
+        for (int level = oldLevel + 1; level <= newLevel; ++level)
+            analytics.LogEvent("level_up", {{"level", std::to_string(level)}});
+    };
+    s.TeachingCharacterData = [](AccountManager&) { return std::shared_ptr<CharacterData>(); };
+    s.CreateCharacterData = [](AccountManager&, const RoleDataAndPetData&, const GameStateServices::TeamAttributes&) {
+        return std::shared_ptr<CharacterData>();
+    };
+    s.FirstRoleCharacterData = [](AccountManager&, const GameStateServices::TeamAttributes&) {
+        return std::shared_ptr<CharacterData>();
+    };
+    s.TestCharacterData = [](AccountManager&, int) { return std::shared_ptr<CharacterData>(); };
+    s.LoadTestPlayer = [](AccountManager&) {};
+    return s;
+}
+
+} // namespace
+
+GameStateServices& GameStateServices::Current() {
+    static GameStateServices services = MakeDefaults();
+    return services;
+}
+
+void GameStateServices::Reset() {
+    Current() = MakeDefaults();
+}
+
+} // namespace Game

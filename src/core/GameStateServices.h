@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+class AccountManager;
+class CharacterData;
+class LevelEventStaticData;
+class RoleDataAndPetData;
+class TeamAttributeInfo;
+
+// What the client object's per-frame work, level-up check, quit question and battle data need of the account
+// model and of the platform bridges, reached through this one table so that the client object does not depend
+// on how the account model is built. Every member starts with a default that works without an account (noted
+// per member); the account folder installs its own, and tests install doubles. Reset() puts every default back.
+// Main thread only.
+struct GameStateServices {
+    static GameStateServices& Current();
+    static void Reset();
+
+    using TeamAttributes = std::vector<std::shared_ptr<TeamAttributeInfo>>;
+
+    // ---- the account ----
+    // The logged-in account's level; none while the model holds no account data or no account info.
+    // Default: none.
+    std::function<std::optional<int>(AccountManager&)> AccountLevel;
+    // The logged-in account's id (AccountData.ID); none while the model holds no account data. Default: none.
+    std::function<std::optional<std::string>(AccountManager&)> AccountID;
+    // The row of the account level table for a level (LevelEventStaticData.GetStaticData); none when the table
+    // lacks it. Default: none.
+    std::function<std::shared_ptr<LevelEventStaticData>(int level)> LevelRow;
+    // The row of the account's current level (AccountData.NowLevel). Default: none.
+    std::function<std::shared_ptr<LevelEventStaticData>(AccountManager&)> NowLevelRow;
+    // Stores the unscaled time since start as the account model's game time (the statistics report derives the
+    // play time from it). Default: kept in LastGameTime below.
+    std::function<void(AccountManager&, double seconds)> SetGameTime;
+    double LastGameTime = 0;
+    // Sends "AccountHandler.DataAnalysis" (AccountManager.SendDataAnalysis). Default: none.
+    std::function<void(AccountManager&)> SendDataAnalysis;
+    // The number of roles the account owns (AccountData.RoleMap). Default: 0.
+    std::function<int(AccountManager&)> OwnedRoleCount;
+
+    // ---- platform bridges ----
+    // The channel SDK takes the quit question over (DrelvoSDKControl.DrelvoQuitGame); true when it did.
+    // Default: false (the channel edition is off in this build).
+    std::function<bool()> ChannelQuitGame;
+    // Reports the account's role info to the channel SDK under a key (DrelvoSDKControl.DrelvoSendRoleInfo).
+    // Default: none.
+    std::function<void(const std::string& key)> ChannelSendRoleInfo;
+    // Reports a level-up from the old to the new level to analytics (AnalysisEventManager.LevelUpEvent).
+    // Default: one analytics event "level_up" with the parameter "level" for every level after the old one up
+    // to the new one.
+    std::function<void(int oldLevel, int newLevel)> LevelUpEvent;
+
+    // ---- battle data of team slots ----
+    // The fixed character of the tutorial stage (AccountManager.S1_0_CharacterData). Default: none.
+    std::function<std::shared_ptr<CharacterData>(AccountManager&)> TeachingCharacterData;
+    // An owned role of the level's team turned into battle data (RoleData.CreateCharacterData with the account
+    // data and the level's team attributes). Default: none.
+    std::function<std::shared_ptr<CharacterData>(AccountManager&, const RoleDataAndPetData&, const TeamAttributes&)>
+        CreateCharacterData;
+    // The role whose id comes first in the account's role map, turned into battle data. Default: none.
+    std::function<std::shared_ptr<CharacterData>(AccountManager&, const TeamAttributes&)> FirstRoleCharacterData;
+    // The developer test characters (AccountManager.TestCharacterData1 and 2, by number 1 or 2) and their loader
+    // (AccountManager.LoadTestPlayer). Defaults: none, and nothing.
+    std::function<std::shared_ptr<CharacterData>(AccountManager&, int number)> TestCharacterData;
+    std::function<void(AccountManager&)> LoadTestPlayer;
+};
+
+} // namespace Game

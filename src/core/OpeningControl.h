@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// The opening scene's controller: when the opening animation has played 98 % of its current state (first
+// layer), or the screen is touched or the primary mouse button is held, asks for the newcomer stage. It asks
+// again in every later frame in which a condition holds; the scene controller refuses while a load runs.
+class OpeningControl final : public eng::Component {
+public:
+    static constexpr float EndFraction = 0.98f;
+
+    eng::Ref<eng::Animator> Animator;
+
+    // Loads the newcomer stage (the first scene row of the newcomer type) with the tutorial loading panel,
+    // without the patch check, not as a restart. Installed by the scene controller; until then logged.
+    static inline std::function<void()> LoadNewcomerStage;
+
+    std::string_view TypeName() const override { return "OpeningControl"; }
+    void Update() override;
+    void ChangScene();
+};
+ENG_RECORD(OpeningControl, ENG_FIELD(Animator))
+ENG_REGISTER_COMPONENT(OpeningControl)
+
+} // namespace Game

@@ -1,0 +1,147 @@
+#include "core/ui/LanguageSelectPanel.h"
+
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/LanguageSelectItem.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace Game {
+
+namespace {
+
+LanguageSelectPanel::Hooks DefaultHooks() {
+    LanguageSelectPanel::Hooks hooks;
+    hooks.ClientObject = [] { return GameControl::Instance(); };
+    hooks.SetLoginReEnter = [] { eng::log::Warning("no login screen is installed to take the re-entry request"); };
+    hooks.BackToLogin = [] {
+        if (eng::Engine* engine = eng::Engine::TryCurrent()) {
+            engine->LoadSceneAsync("login");
+        }
+    };
+    return hooks;
+}
+
+} // namespace
+
+LanguageSelectPanel::Hooks& LanguageSelectPanel::Current() {
+    static Hooks hooks = DefaultHooks();
+    return hooks;
+}
+
+void LanguageSelectPanel::ResetHooks() {
+    Current() = DefaultHooks();
+}
+
+void LanguageSelectPanel::Awake() {
+    eng::Ref<LanguageSelectPanel> self(this);
+    if (OKButton) {
+        OKButton->onClick.AddListener([self] {
+            if (LanguageSelectPanel* panel = self.Get()) panel->OnOK();
+        });
+    }
+    if (CancelButton) {
+        CancelButton->onClick.AddListener([self] {
+            if (LanguageSelectPanel* panel = self.Get()) panel->OnCancel();
+        });
+    }
+    // The list may wake after this panel; it needs its scroll view before the first fill.
+    if (LoopScrollRect && !LoopScrollRect->scrollRect) {
+        LoopScrollRect->scrollRect.Reset(LoopScrollRect->gameObject().GetComponent<eng::ui::ScrollRect>());
+    }
+    if (LoopScrollRect && ItemTemplate && !LoopScrollRect->cellTemplate) {
+        LoopScrollRect->cellTemplate = ItemTemplate;
+    }
+    if (ItemTemplate) {
+        ItemTemplate->SetActive(false);
+    }
+}
+
+void LanguageSelectPanel::OnEnable() {
+    const int stored = GameControl::GetNowLanguage();
+    if (auto language = LanguageInfo::FromNumber(stored)) {
+        _NowLanguages = *language;
+    } else {
+        eng::log::Warning("stored language {} is not a language; the panel starts from ENG", stored);
+        _NowLanguages = Languages::ENG;
+    }
+
+    if (LoopScrollRect && !cellFillerSet_) {
+        eng::Ref<LanguageSelectPanel> self(this);
+        LoopScrollRect->fill = [self](eng::GameObject& cell, int index) {
+            if (LanguageSelectPanel* panel = self.Get()) panel->FillCell(cell, index);
+        };
+        cellFillerSet_ = true;
+    }
+
+    _LanguageList.clear();
+    const VersionControlManager* switches = VersionControlManager::Current ? VersionControlManager::Current() : nullptr;
+    for (const auto& [language, id] : VersionControlManager::LanguageVersionMap()) {
+        if (switches && switches->IsVersionActive(id)) {
+            _LanguageList.push_back(language);
+        }
+    }
+
+    if (LoopScrollRect) {
+        LoopScrollRect->SetTotalCount(static_cast<int>(_LanguageList.size()));
+        LoopScrollRect->RefillCells();
+    }
+}
+
+void LanguageSelectPanel::FillCell(eng::GameObject& cell, int index) {
+    if (index < 0 || index >= static_cast<int>(_LanguageList.size())) {
+        return;
+    }
+    auto* item = cell.GetComponent<LanguageSelectItem>();
+    if (!item) {
+        item = cell.GetComponentInChildren<LanguageSelectItem>(true);
+    }
+    if (!item) {
+        eng::log::Warning("language list cell {} has no LanguageSelectItem", cell.name());
+        return;
+    }
+    eng::Ref<LanguageSelectPanel> self(this);
+    item->onClick = [self](Languages language) {
+        if (LanguageSelectPanel* panel = self.Get()) panel->OnItemClick(language);
+    };
+    item->SetData(_LanguageList[static_cast<std::size_t>(index)], _NowLanguages);
+}
+
+void LanguageSelectPanel::OnItemClick(Languages inLanguage) {
+    _NowLanguages = inLanguage;
+    if (LoopScrollRect) {
+        LoopScrollRect->RefreshCells();
+    }
+}
+
+void LanguageSelectPanel::ShowSettingPanel() {
+    CanvasControl* main = CanvasControl::Instance();
+    if (!main) {
+        eng::log::Warning("the language panel needs a main canvas");
+        return;
+    }
+    main->ShowPanelAsync<LanguageSelectPanel>(Name, [](LanguageSelectPanel*) {});
+}
+
+void LanguageSelectPanel::OnOK() {
+    Hooks& hooks = Current();
+    const int language = LanguageInfo::Number(_NowLanguages);
+    GameControl* client = hooks.ClientObject ? hooks.ClientObject() : nullptr;
+    if (client) {
+        // The change runs on the persistent client object, so it outlives this panel and the scene change.
+        client->StartCoroutine(client->ChangeLanguage(language));
+    } else {
+        eng::log::Error("no client object to change the language to {}", language);
+    }
+    gameObject().SetActive(false);
+    if (hooks.SetLoginReEnter) hooks.SetLoginReEnter();
+    if (hooks.BackToLogin) hooks.BackToLogin();
+}
+
+void LanguageSelectPanel::OnCancel() {
+    gameObject().SetActive(false);
+}
+
+} // namespace Game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "content/Languages.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
+
+namespace Game {
+
+class GameControl;
+class LanguageSelectItem;
+
+// The settings screen's language choice: lists the interface languages whose feature switch is on, in the
+// switch map's order, each under its native name with a check mark on the chosen one. Pressing an item only
+// moves the mark; OK runs the client object's language change, hides the panel, asks the login screen for its
+// re-entry and returns to the login scene (also when the language did not change); Cancel only hides the panel.
+// Every opening starts again from the stored language. A registry panel of the main canvas.
+class LanguageSelectPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Settings/LanguageSelectPanel";
+
+    // What OK reaches outside the panel. Defaults: the client object (GameControl::Instance), a logged note
+    // that no login screen takes the re-entry request, and loading the scene "login". Tests replace them.
+    struct Hooks {
+        std::function<GameControl*()> ClientObject;
+        std::function<void()> SetLoginReEnter;
+        std::function<void()> BackToLogin;
+    };
+    static Hooks& Current();
+    static void ResetHooks();
+
+    // The recycling list of the language cells; its cells carry a LanguageSelectItem.
+    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
+    // The cell template, given to the list when the list has none.
+    eng::Ref<eng::GameObject> ItemTemplate;
+    eng::Ref<eng::ui::Button> OKButton;
+    eng::Ref<eng::ui::Button> CancelButton;
+
+    Languages _NowLanguages = Languages::ENG;
+    std::vector<Languages> _LanguageList;
+
+    std::string_view TypeName() const override { return "LanguageSelectPanel"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+    void OnEnable() override;
+
+    // Opens the panel on the main canvas (nothing, logged, without one).
+    static void ShowSettingPanel();
+
+    void OnItemClick(Languages inLanguage);
+    void OnOK();
+    void OnCancel();
+
+private:
+    void FillCell(eng::GameObject& cell, int index);
+
+    bool cellFillerSet_ = false;
+};
+ENG_RECORD(LanguageSelectPanel, ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemTemplate), ENG_FIELD(OKButton),
+           ENG_FIELD(CancelButton))
+ENG_REGISTER_COMPONENT(LanguageSelectPanel)
+
+} // namespace Game

@@ -1,0 +1,103 @@
+#include "core/ui/WebViewControl.h"
+
+#include "core/ui/CanvasControl.h"
+#include "core/ui/WebViewObject.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/device/Services.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+namespace {
+
+int ScreenHeight() {
+    if (WebViewControl::FirstSeenScreenHeight) return WebViewControl::FirstSeenScreenHeight();
+    return eng::device::Services::Get().screen().height();
+}
+
+} // namespace
+
+void WebViewControl::Awake() {
+    if (!CloseButton) return;
+    if (auto* button = CloseButton->gameObject().GetComponent<eng::ui::Button>()) {
+        eng::Ref<WebViewControl> self(this);
+        button->onClick.AddListener([self] {
+            if (WebViewControl* panel = self.Get()) panel->OnClose();
+        });
+    }
+}
+
+void WebViewControl::ShowPanel(const std::string& inURL) {
+    CanvasControl* main = CanvasControl::Instance();
+    if (!main) {
+        eng::log::Warning("the web panel needs a main canvas; {} is not shown", inURL);
+        return;
+    }
+    main->ShowPanelAsync<WebViewControl>(Name, [inURL](WebViewControl* panel) {
+        if (panel) panel->Open(inURL);
+    });
+}
+
+bool WebViewControl::IsShow() {
+    CanvasControl* main = CanvasControl::Instance();
+    return main && main->IsPanelShow(Name);
+}
+
+void WebViewControl::HidePanel() {
+    CanvasControl* main = CanvasControl::Instance();
+    if (!main) return;
+    main->GetPanelAsync<WebViewControl>(Name, [](WebViewControl* panel) {
+        if (panel) panel->OnClose();
+    });
+}
+
+void WebViewControl::Open(const std::string& inURL) {
+    gameObject().SetName(Name);
+    const int bottom = ScreenHeight() / 10;
+    if (LoadText) LoadText->text = LoadingText + inURL;
+    // A page already open gives way to the new address.
+    DestroyPage();
+    if (!eng::device::Application::IsWebAddress(inURL)) {
+        eng::log::Error("web panel refuses \"{}\": only http and https addresses are opened", inURL);
+        return;
+    }
+    eng::GameObject* holder = eng::GameObject::Create("WebViewObject");
+    auto* page = holder->AddComponent<WebViewObject>();
+    WebViewObj.Reset(page);
+    eng::device::WebView& view = page->View();
+    view.Init([](const std::string& message) { eng::log::Debug("WebView message: {}", message); });
+    view.LoadUrl(inURL);
+    view.SetMargins(eng::device::Margins{0, 0, 0, bottom > 0 ? bottom : 0});
+    view.SetVisible(true);
+    auto& services = eng::device::Services::Get();
+    if (services.device().platform() == eng::device::Platform::Desktop) {
+        services.application().OpenUrl(inURL);
+    }
+}
+
+void WebViewControl::OnDisable() {
+    DestroyPage();
+}
+
+void WebViewControl::OnClose() {
+    DestroyPage();
+    gameObject().SetActive(false);
+}
+
+void WebViewControl::DestroyPage() {
+    if (WebViewObj) {
+        // The page goes at once; its object follows at the end of the frame.
+        WebViewObj->Release();
+        eng::GameObject& holder = WebViewObj->gameObject();
+        holder.SetActive(false);
+        eng::Engine::Current().Destroy(&holder);
+    }
+    WebViewObj.Reset();
+}
+
+} // namespace Game

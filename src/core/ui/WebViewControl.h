@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class WebViewObject;
+
+// A web page inside the client, above a strip of this panel (a tenth of the first-seen screen height) that
+// shows a loading text and the close button. A registry panel of the main canvas; the page's object exists
+// only while the panel shows, and closing (or disabling) the panel destroys it.
+//
+// Only absolute http and https addresses are loaded: any other address a server sends (file:, javascript:,
+// custom schemes, no scheme) is refused and logged, and no page is made. On a desktop, where the view draws
+// nothing, an accepted address is also handed to the system browser.
+class WebViewControl final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/WebViewControl";
+    static constexpr const char* LoadingText = "WebView Loading... Please Wait\n";
+
+    // The screen height recorded at the local settings' first use. Default: the screen's current height.
+    static inline std::function<int()> FirstSeenScreenHeight;
+
+    eng::Ref<eng::ui::Text> LoadText;
+    // The close button's rectangle; a Button on its object closes the panel.
+    eng::Ref<eng::ui::RectTransform> CloseButton;
+    eng::Ref<WebViewObject> WebViewObj;
+
+    std::string_view TypeName() const override { return "WebViewControl"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+    void OnDisable() override;
+
+    // Opens the panel on the main canvas and loads the address (nothing, logged, without a main canvas).
+    static void ShowPanel(const std::string& inURL);
+    // The panel is registered on the main canvas and its object is active.
+    static bool IsShow();
+    // Fetches the panel from the main canvas (loading it when it was never opened) and closes it.
+    static void HidePanel();
+
+    // Loads the address into a new page object (the panel side of ShowPanel).
+    void Open(const std::string& inURL);
+    // Destroys the page object, then hides the panel.
+    void OnClose();
+
+private:
+    void DestroyPage();
+};
+ENG_RECORD(WebViewControl, ENG_FIELD(LoadText), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(WebViewControl)
+
+} // namespace Game

@@ -1,0 +1,27 @@
+#include "core/widgets/DelayEnable.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Game {
+
+void DelayEnable::Awake() {
+    for (eng::GameObject* child : gameObject().Children()) {
+        child->SetActive(false);
+    }
+}
+
+void DelayEnable::OnEnable() {
+    if (started_) return;
+    started_ = true;
+    StartCoroutine(ShowLater());
+}
+
+eng::Routine DelayEnable::ShowLater() {
+    co_yield eng::WaitEndOfFrame{};
+    co_yield eng::WaitSeconds{DelayTime};
+    for (eng::GameObject* child : gameObject().Children()) {
+        child->SetActive(true);
+    }
+}
+
+} // namespace Game

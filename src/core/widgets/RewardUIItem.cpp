@@ -1,0 +1,65 @@
+#include "core/widgets/RewardUIItem.h"
+
+#include <algorithm>
+
+#include "core/widgets/IconAsyncControl.h"
+#include "core/widgets/WidgetHooks.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+namespace {
+
+void ShowReward(eng::ui::Image* icon, eng::ui::Text* count, const std::pair<std::string, int>& reward) {
+    if (icon) {
+        if (const auto row = ItemStaticData::GetStaticData(reward.first)) {
+            IconAsyncControl::LoadIcon(row->IconFullName(), icon);
+        }
+    }
+    if (count) count->text = std::to_string(reward.second);
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, int>> RewardUIItem::DisplayOrder(const std::map<std::string, int>& inItems) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& [id, count] : inItems) {
+        if (count >= 1 && ItemStaticData::GetStaticData(id)) out.emplace_back(id, count);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
+void RewardUIItem::SetData(const std::string& inDropID) {
+    const auto& hooks = WidgetHooks::Current();
+    const std::string switches = hooks.VersionControlInfo ? hooks.VersionControlInfo() : std::string();
+    DropItems = hooks.ShowItemDrops ? hooks.ShowItemDrops(inDropID, switches) : std::map<std::string, int>();
+    Refresh();
+}
+
+void RewardUIItem::SetData(const std::map<std::string, int>& inReward) {
+    DropItems = inReward;
+    Refresh();
+}
+
+void RewardUIItem::Refresh() {
+    const auto rewards = DisplayOrder(DropItems);
+    if (!rewards.empty()) ShowReward(MoneyIcon.Get(), MoneyCount.Get(), rewards.front());
+    for (std::size_t slot = 0; slot < SecondDKPRoots.size(); ++slot) {
+        eng::GameObject* root = SecondDKPRoots[slot].Get();
+        if (!root) continue;
+        const std::size_t entry = slot + 1;
+        if (entry >= rewards.size()) {
+            root->SetActive(false);
+            continue;
+        }
+        root->SetActive(true);
+        ShowReward(root->GetComponentInChildren<eng::ui::Image>(true), root->GetComponentInChildren<eng::ui::Text>(true),
+                   rewards[entry]);
+    }
+    if (RewardItemsControl && WidgetHooks::Current().SetItemList) {
+        WidgetHooks::Current().SetItemList(*RewardItemsControl, DropItems);
+    }
+}
+
+} // namespace Game

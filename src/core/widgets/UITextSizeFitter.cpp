@@ -1,0 +1,27 @@
+#include "core/widgets/UITextSizeFitter.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Game {
+
+void UITextSizeFitter::Update() {
+    Fit();
+}
+
+void UITextSizeFitter::Fit() {
+    if (!SizeTransform || !TargetText) return;
+    eng::ui::Text& text = *TargetText;
+    eng::ui::RectTransform& textRect = eng::ui::RectTransform::Of(text.gameObject());
+    if (ResetTextAnchors) {
+        textRect.SetSizeWithCurrentAnchors(eng::ui::Axis::Horizontal, text.preferredWidth());
+        textRect.SetSizeWithCurrentAnchors(eng::ui::Axis::Vertical, text.preferredHeight());
+    }
+    if (ResetHorizontal) {
+        const bool wraps = text.horizontalOverflow == eng::ui::HorizontalWrapMode::Wrap;
+        const float width = wraps ? textRect.width() : text.preferredWidth();
+        SizeTransform->SetSizeWithCurrentAnchors(eng::ui::Axis::Horizontal, width + FrameSize);
+    }
+    SizeTransform->SetSizeWithCurrentAnchors(eng::ui::Axis::Vertical, text.preferredHeight() + FrameSize);
+}
+
+} // namespace Game

@@ -1,0 +1,70 @@
+#include "core/widgets/WidgetHooks.h"
+
+#include <algorithm>
+
+#include "content/FileSystem.h"
+#include "content/SpriteAsset.h"
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
+#include "engine/core/GameObject.h"
+
+namespace Game {
+
+namespace {
+
+WidgetHooks Defaults() {
+    WidgetHooks hooks;
+    hooks.IsGameReady = [] {
+        const GameControl* client = GameControl::Existing();
+        return client != nullptr && client->GameReady;
+    };
+    hooks.AccountLevel = [] { return std::optional<int>(); };
+    hooks.AccountHeadPic = [] { return std::optional<std::string>(); };
+    hooks.CheckScenePass = [](const std::string&) { return false; };
+    hooks.SceneName = [](const std::string&) { return std::optional<std::string>(); };
+    hooks.HeadPicIconPath = [](const std::string&) { return std::string(); };
+    hooks.HeadFrameIconPath = [](const std::string&) { return std::optional<std::string>(); };
+    hooks.ShowItemDrops = [](const std::string&, const std::string&) { return std::map<std::string, int>(); };
+    hooks.VersionControlInfo = [] {
+        const VersionControlManager* manager = VersionControlManager::Current ? VersionControlManager::Current()
+                                                                              : nullptr;
+        return manager ? manager->VersionInfo() : std::string();
+    };
+    hooks.LoadSprite = [](const std::string& path, WidgetHooks::SpriteCallback done) {
+        FileSystem* loader = FileSystem::Instance();
+        if (!loader) {
+            if (done) done(std::nullopt);
+            return;
+        }
+        loader->LoadSpriteAsync(path, [done = std::move(done)](std::shared_ptr<const SpriteAsset> sprite) {
+            if (!done) return;
+            if (sprite) {
+                done(sprite->name);
+            } else {
+                done(std::nullopt);
+            }
+        });
+    };
+    hooks.RowItemIcons = [](eng::GameObject& rowCell) {
+        std::vector<eng::GameObject*> icons = rowCell.Children();
+        std::stable_sort(icons.begin(), icons.end(),
+                         [](const eng::GameObject* a, const eng::GameObject* b) { return a->name() < b->name(); });
+        return icons;
+    };
+    hooks.BindItemIcon = [](eng::GameObject&, const std::shared_ptr<ItemData>&) {};
+    hooks.SetItemList = [](eng::GameObject&, const std::map<std::string, int>&) {};
+    return hooks;
+}
+
+} // namespace
+
+WidgetHooks& WidgetHooks::Current() {
+    static WidgetHooks hooks = Defaults();
+    return hooks;
+}
+
+void WidgetHooks::Reset() {
+    Current() = Defaults();
+}
+
+} // namespace Game

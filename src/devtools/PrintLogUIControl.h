@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+
+namespace Game {
+
+// The on-screen log overlay with two text columns. Made on first use from the built-in template "UI/PrintLog"
+// (an object of its own when the template is missing) and placed last under the top canvas.
+class PrintLogUIControl : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/PrintLog";
+
+    std::string Log1;
+    std::string Log2;
+
+    // The overlay, made on first use; null without a canvas.
+    static PrintLogUIControl* Instance();
+    // The overlay when it exists; never makes one.
+    static PrintLogUIControl* Existing();
+
+    // Appends the text and a line break to the first (second) column.
+    void AddLog1(const std::string& inText);
+    void AddLog2(const std::string& inText);
+    // Empties both columns.
+    void Clear();
+    void Show();
+    void Hide();
+    bool IsShown() const;
+
+    std::string_view TypeName() const override { return "PrintLogUIControl"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+    void OnDestroy() override;
+};
+ENG_REGISTER_COMPONENT(PrintLogUIControl)
+
+} // namespace Game

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Game {
+
+class AccountManager;
+
+// The top-up ranking event manager. The least form the account root builds; its own subsystem fills it in.
+class AddGoldRankManager {
+public:
+    explicit AddGoldRankManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
+    AddGoldRankManager(const AddGoldRankManager&) = delete;
+    AddGoldRankManager& operator=(const AddGoldRankManager&) = delete;
+
+    // The account model that owns this manager.
+    AccountManager& Account;
+};
+
+} // namespace Game

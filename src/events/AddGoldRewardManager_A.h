@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Game {
+
+class AccountManager;
+
+// A top-up reward event manager (table A). The least form the account root builds; its own subsystem fills it in.
+class AddGoldRewardManager_A {
+public:
+    explicit AddGoldRewardManager_A(AccountManager& inAccountManager) : Account(inAccountManager) {}
+    AddGoldRewardManager_A(const AddGoldRewardManager_A&) = delete;
+    AddGoldRewardManager_A& operator=(const AddGoldRewardManager_A&) = delete;
+
+    // The account model that owns this manager.
+    AccountManager& Account;
+};
+
+} // namespace Game

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Game {
+
+class AccountManager;
+
+// The month card manager. The least form the account root builds; its own subsystem fills it in.
+class MonthCardManager {
+public:
+    explicit MonthCardManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
+    MonthCardManager(const MonthCardManager&) = delete;
+    MonthCardManager& operator=(const MonthCardManager&) = delete;
+
+    // The account model that owns this manager.
+    AccountManager& Account;
+};
+
+} // namespace Game

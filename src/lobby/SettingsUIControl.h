@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+
+namespace Game {
+
+// The settings panel, in its lobby or its battle form. So far only opening, closing and whether it shows.
+class SettingsUIControl : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Settings/SettingsUIControl";
+
+    // The form: the lobby's (true) or the battle's pause settings (false).
+    bool IsLobby = true;
+    // Runs once when the panel is closed.
+    std::function<void()> CallBack;
+
+    // Registered on the main canvas and its object active.
+    static bool IsShow();
+    // Opens the panel on the main canvas in the lobby form (inIsLobby) or the battle form.
+    static void ShowSettingPanel(bool inIsLobby, std::function<void()> inCallBack);
+    // Closes the panel when present.
+    static void HidePanel();
+    // The close button: hides the panel and runs CallBack.
+    void OnClose();
+
+    std::string_view TypeName() const override { return "SettingsUIControl"; }
+    bool WantsUpdate() const override { return false; }
+};
+ENG_REGISTER_COMPONENT(SettingsUIControl)
+
+} // namespace Game

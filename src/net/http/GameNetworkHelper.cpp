@@ -1,0 +1,150 @@
+#include "net/http/GameNetworkHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/LocalizationText.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/Services.h"
+#include "engine/routine/Routine.h"
+#include "net/http/HttpLogText.h"
+#include "net/http/WWWError.h"
+#include "net/json/JsonSerializer.h"
+
+namespace Game {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kHiddenMembers[] = {"SessionID", "Token", "DeviceID"};
+constexpr std::size_t kLoggedBodyLength = 1024;
+
+bool IsHidden(const std::string& key) {
+    for (const char* name : kHiddenMembers) {
+        if (key == name || key == JsonSerializer::GetKey(name)) return true;
+    }
+    return false;
+}
+
+void DropHidden(ordered_json& value) {
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end();) {
+            if (IsHidden(it.key())) {
+                it = value.erase(it);
+            } else {
+                DropHidden(it.value());
+                ++it;
+            }
+        }
+    } else if (value.is_array()) {
+        for (auto& element : value) DropHidden(element);
+    }
+}
+
+// True while the retry box cannot be asked: no named account yet, or the texts are not loaded.
+bool IsBeforeLogin() {
+    if (!GameNetworkHelper::HasNamedAccount || !GameNetworkHelper::HasNamedAccount()) return true;
+    return LocalizationText::Get("UI_MsgBox_NetErrorReTry") == "UI_MsgBox_NetErrorReTry";
+}
+
+eng::Routine DelayedResend(WWWManager* manager, float delay, std::string url, std::string data,
+                           WWWManager::Headers header, WWWCallback callback) {
+    co_yield eng::WaitRealSeconds{delay};
+    manager->BeginRequest(std::move(url), std::move(data), std::move(header), std::move(callback));
+}
+
+} // namespace
+
+std::string GameNetworkHelper::LogBody(std::string_view body) {
+    auto parsed = ordered_json::parse(body, nullptr, false);
+    if (parsed.is_discarded()) return "(" + std::to_string(body.size()) + " bytes, not JSON)";
+    DropHidden(parsed);
+    return HttpLogText::Data(parsed, kLoggedBodyLength);
+}
+
+void GameNetworkHelper::Resend(float delay, std::string url, std::string data, WWWManager::Headers header,
+                               WWWCallback callback) {
+    WWWManager* manager = WWWManager::Instance();
+    if (!manager) {
+        eng::log::Error("OnWWWError: no transport to resend {} with; the request is dropped", url);
+        return;
+    }
+    manager->StartCoroutine(
+        DelayedResend(manager, delay, std::move(url), std::move(data), std::move(header), std::move(callback)));
+}
+
+void GameNetworkHelper::Quit() {
+    eng::device::Services::Get().application().Quit(QuitExitCode);
+}
+
+void GameNetworkHelper::OnWWWError(const std::string& inURL, const std::string& inData,
+                                   const WWWManager::Headers& inHeader, const WWWCallback& inCallback) {
+    eng::log::Warning("OnWWWError: {}", LogBody(inData));
+    if (IsBeforeLogin()) {
+        Resend(SilentResendDelay, inURL, inData, inHeader, inCallback);
+        return;
+    }
+    auto box = MessageBoxControl::CheckMessage(
+        LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_MsgBox_NetErrorReTry"),
+        [inURL, inData, inHeader, inCallback](MessageBoxControl::eMessageBoxResult result) {
+            if (result == MessageBoxControl::eMessageBoxResult::Yes)
+                Resend(RetryResendDelay, inURL, inData, inHeader, inCallback);
+            else
+                Quit();
+        },
+        true);
+    // Without a box nobody could answer and the request would wait for ever: resend as before login instead.
+    if (!box) {
+        eng::log::Warning("OnWWWError: the retry box cannot be shown; the request is resent without asking");
+        Resend(SilentResendDelay, inURL, inData, inHeader, inCallback);
+    }
+}
+
+namespace {
+// An OK box whose every answer quits; without a box the quit happens at once (nothing could answer it).
+void FatalBox(const std::string& content, void (*quit)()) {
+    auto box = MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), content,
+                                              [quit](MessageBoxControl::eMessageBoxResult) { quit(); }, true, false);
+    if (!box) {
+        eng::log::Error("fatal box \"{}\" cannot be shown; quitting", content);
+        quit();
+    }
+}
+} // namespace
+
+void GameNetworkHelper::OnSessionError() {
+    FatalBox(LocalizationText::Get("UI_MsgBox_SessionError"), &GameNetworkHelper::Quit);
+}
+
+void GameNetworkHelper::OnServerShutdown(const std::string& /*inMessage*/) {
+    FatalBox(LocalizationText::Get("UI_MsgBox_ServerShutdown"), &GameNetworkHelper::Quit);
+}
+
+void GameNetworkHelper::OnLockAccount(std::shared_ptr<WWWError> inError) {
+    const std::string id = inError ? inError->ID : std::string(WWWManager::LockAccountError);
+    const std::string message = inError ? inError->Message : std::string();
+    if (id == WWWManager::RemoveAccountError) {
+        if (ShowRemoveAccountPanel)
+            ShowRemoveAccountPanel(message);
+        else
+            eng::log::Warning("account {} is marked for removal and no removal panel is installed", message);
+        return;
+    }
+    FatalBox(LocalizationText::GetFormat("UI_Account_LockAccount", message), &GameNetworkHelper::Quit);
+}
+
+void GameNetworkHelper::Install(WWWManager& manager) {
+    manager.ErrorCallback = &GameNetworkHelper::OnWWWError;
+    manager.ServerShutdownCallback = &GameNetworkHelper::OnServerShutdown;
+    manager.LockAccountCallback = &GameNetworkHelper::OnLockAccount;
+    WWWManager::SessionErrorHandler = &GameNetworkHelper::OnSessionError;
+}
+
+void GameNetworkHelper::Reset() {
+    HasNamedAccount = nullptr;
+    ShowRemoveAccountPanel = nullptr;
+}
+
+} // namespace Game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "net/http/WWWManager.h"
+
+namespace Game {
+
+class WWWError;
+
+// The client's global reactions to game-server failures, installed as the transport's handlers: the resend of a
+// request whose transport failed, and the fatal boxes for a shut-down server, a locked account and an invalid
+// session. A transport failure never reaches the request's caller: the very same bytes (language, session and
+// account members of the first attempt) are resent until they go through, or the application quits.
+//
+// Before login (no named account yet, or the texts not loaded) the resend is silent, at least SilentResendDelay
+// seconds after the failure; after login a Yes/No box asks first, Yes resends at least RetryResendDelay seconds
+// later, any other answer quits. The waits are timers on real time, so frames (and the connecting overlay) keep
+// running while a resend is due. Each failure is handled on its own. Main thread only.
+class GameNetworkHelper {
+public:
+    static constexpr float SilentResendDelay = 0.7f;
+    static constexpr float RetryResendDelay = 0.5f;
+    // The exit code of a quit asked for by a fatal box.
+    static constexpr int QuitExitCode = 1;
+
+    // The transport-failure handler (WWWManager::ErrorCallback). inData is the request body as bytes.
+    static void OnWWWError(const std::string& inURL, const std::string& inData, const WWWManager::Headers& inHeader,
+                           const WWWCallback& inCallback);
+    // The session-error box: OK quits.
+    static void OnSessionError();
+    // The server-shutdown box (the server's message is not shown): OK quits.
+    static void OnServerShutdown(const std::string& inMessage);
+    // A removal id opens the account-removal panel with the message (the account id) and does not quit; any other
+    // lock shows the lock text with the message inserted, and OK quits.
+    static void OnLockAccount(std::shared_ptr<WWWError> inError);
+
+    // Sets the three handlers of the transport and its session-error handler.
+    static void Install(WWWManager& manager);
+
+    // The body as it may be logged: the members "SessionID", "Token" and "DeviceID" (and their short keys) are
+    // left out at every depth; a body that is not JSON shows only its length.
+    static std::string LogBody(std::string_view body);
+
+    // True once the account model holds an account with a name (the retry box is asked only then). Installed by
+    // the login driver; until then every resend is silent.
+    static inline std::function<bool()> HasNamedAccount;
+    // Opens the account-removal panel with the account id. Default: logged only.
+    static inline std::function<void(const std::string& accountId)> ShowRemoveAccountPanel;
+
+    // Puts the defaults back (tests).
+    static void Reset();
+
+private:
+    static void Resend(float delay, std::string url, std::string data, WWWManager::Headers header,
+                       WWWCallback callback);
+    static void Quit();
+};
+
+} // namespace Game

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Game {
+
+class AccountManager;
+
+// The pet dispatch quest manager. The least form the account root builds; its own subsystem fills it in.
+class PetQuestManager {
+public:
+    explicit PetQuestManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
+    PetQuestManager(const PetQuestManager&) = delete;
+    PetQuestManager& operator=(const PetQuestManager&) = delete;
+
+    // The account model that owns this manager.
+    AccountManager& Account;
+};
+
+} // namespace Game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Game {
+
+class AccountManager;
+class BattlePassData;
+
+// The quest manager: the local progress hook and the battle-pass records. The least form the account root
+// builds: quests and their screens land with the quests subsystem.
+class QuestManager {
+public:
+    enum class QuestType { GetMoney = 1, CostMoney = 2, GetGold = 3, CostGold = 4, CostEnergy = 15, ItemExchange = 102 };
+    struct ProgressReport {
+        int type = 0;
+        long long value = 0;
+        long long value2 = 0;
+    };
+
+    explicit QuestManager(AccountManager& inAccountManager);
+    ~QuestManager();
+    QuestManager(const QuestManager&) = delete;
+    QuestManager& operator=(const QuestManager&) = delete;
+
+    // The local progress hook every feature calls after a local change. Kept in ProgressLog until the quest
+    // rules land.
+    void ProcessQuestProgress(QuestType type, long long value, long long value2 = 0);
+    // "BattlePassHandler.QuerryBattlePassData": the reply replaces BattlePassData; calls back on any reply.
+    void QuerryBattlePassData(std::function<void()> callback = {});
+    // "BattlePassHandler.QuerryBattlePassBuyRecord": the reply replaces the month record; calls back on any reply.
+    void QuerryBattlePassBuyRecord(std::function<void()> callback = {});
+
+    AccountManager& Account;
+    std::vector<std::shared_ptr<nlohmann::ordered_json>> QuestList;
+    std::shared_ptr<nlohmann::ordered_json> BattlePassRewardTable;
+    std::shared_ptr<Game::BattlePassData> BattlePassData;
+    std::shared_ptr<nlohmann::ordered_json> BattlePassBuyRecord;
+    std::vector<ProgressReport> ProgressLog;
+};
+
+} // namespace Game

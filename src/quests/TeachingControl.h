@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+
+namespace Game {
+
+// The tutorial runner on the client object. So far only whether a tutorial step runs.
+class TeachingControl : public eng::Component {
+public:
+    // The running tutorial step; 0 when none runs.
+    int NowTeachingID = 0;
+
+    bool IsInTeaching() const { return NowTeachingID != 0; }
+
+    std::string_view TypeName() const override { return "TeachingControl"; }
+    bool WantsUpdate() const override { return false; }
+};
+ENG_REGISTER_COMPONENT(TeachingControl)
+
+} // namespace Game

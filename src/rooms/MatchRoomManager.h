@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Game {
+
+class AccountManager;
+
+// The room manager: best region 1 and an empty world king ranking at creation. The least form the account root
+// builds; its own subsystem fills it in.
+class MatchRoomManager {
+public:
+    explicit MatchRoomManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
+    MatchRoomManager(const MatchRoomManager&) = delete;
+    MatchRoomManager& operator=(const MatchRoomManager&) = delete;
+
+    // The account model that owns this manager.
+    AccountManager& Account;
+
+    int BestRegion = 1;
+    std::vector<std::shared_ptr<nlohmann::ordered_json>> WorldKingRanking;
+};
+
+} // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// A special price of a store product at one purchase number.
+class NewStoreSummonSpecialData {
+public:
+    std::string StoreID;
+    int BuyCount = 0;
+    float Discount = 1;
+};
+
+ENG_RECORD(NewStoreSummonSpecialData, ENG_FIELD(StoreID), ENG_FIELD(BuyCount), ENG_FIELD(Discount))
+
+} // namespace Game

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "AccountFixture.h"
+#include "account/DBInfo.h"
+#include "account/LockAccountInfo.h"
+#include "account/LoginInfo.h"
+#include "challenges/FriendFightHelpManager.h"
+#include "character/RoleData.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "net/json/JsonSerializer.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
+#include "shops/NewStoreProductData.h"
+#include "shops/NewStoreProducts.h"
+#include "shops/NewStoreStaticData.h"
+#include "shops/NewStoreSummonSpecialData.h"
+#include "social/FriendManager.h"
+
+namespace {
+
+using account_test::AccountTest;
+using nlohmann::ordered_json;
+
+// ---- the login body ----
+
+struct BodyCase {
+    const char* name;
+    bool holdsAccount;
+    ordered_json expected;
+};
+
+class LoginBodyTest : public AccountTest, public ::testing::WithParamInterface<BodyCase> {};
+
+TEST_P(LoginBodyTest, SendsOnlyTheSetMembersAndAsksForASessionOnlyOnTheFirstLogin) {
+    Game::JsonSerializer::ClearKeyMaps();
+    const auto& c = GetParam();
+    if (!c.holdsAccount) account->AccountData.reset();
+    account->Version = "1.2.3";
+    Game::LoginInfo info;
+    info.AID = "100001";
+    info.DBID = "2";
+    if (std::string(c.name) == "social") {
+        info.FBID = "fb1";
+        info.Token = "";
+    }
+    EXPECT_EQ(account->CreateLoginBody(info), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginBodyTest,
+    ::testing::Values(
+        BodyCase{"first", false, {{"AID", "100001"}, {"DBID", "2"}, {"Version", "1.2.3"}, {"NSession", 1}}},
+        BodyCase{"refresh", true, {{"AID", "100001"}, {"DBID", "2"}, {"Version", "1.2.3"}}},
+        // An empty token is set (and sent); ids left none are left out.
+        BodyCase{"social", true, {{"AID", "100001"}, {"FBID", "fb1"}, {"DBID", "2"}, {"Token", ""}, {"Version", "1.2.3"}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LoginInfoTest, PlatformIdsOfThreeCharactersOrFewerDoNotCount) {
+    Game::LoginInfo info;
+    info.GoogleID = "abc";
+    EXPECT_FALSE(info.HasGoogle());
+    EXPECT_FALSE(info.HasBindAccount());
+    info.GoogleID = "abcd";
+    EXPECT_TRUE(info.HasGoogle());
+    EXPECT_TRUE(info.HasBindAccount());
+}
+
+// ---- small records ----
+
+struct NameIndexCase {
+    const char* id;
+    int expected;
+};
+class NameIndexTest : public ::testing::TestWithParam<NameIndexCase> {};
+TEST_P(NameIndexTest, IsTheIdModuloTenThousandAndZeroForANonNumber) {
+    Game::DBInfo info;
+    info._id = GetParam().id;
+    EXPECT_EQ(info.GetNameIndex(), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, NameIndexTest,
+                         ::testing::Values(NameIndexCase{"1", 1}, NameIndexCase{"10003", 3}, NameIndexCase{"abc", 0},
+                                           NameIndexCase{"", 0}, NameIndexCase{"12x", 0},
+                                           NameIndexCase{"99999999999999999999", 0}));
+
+TEST(LockAccountInfoTest, ASelfLockReportsTheRemovalIdWithItsTrailingBlank) {
+    Game::LockAccountInfo lock;
+    EXPECT_STREQ(lock.ErrorID(), "LockAccountError");
+    lock.Reason = "SelfLock";
+    EXPECT_STREQ(lock.ErrorID(), "RemoveAccountError ");
+}
+
+// ---- account record ----
+
+TEST_F(AccountTest, LastPassedSceneComparesIdsAsNumbersAndCountsStoryAsNormal) {
+    Game::SceneStaticData::InitStaticData("ID,Type,ClassID,VersionControl\n"
+                                          "9,1,1,\n"
+                                          "10,4,1,\n"
+                                          "11,2,1,\n"
+                                          "12,1,2,77\n",
+                                          true);
+    for (const char* id : {"9", "10", "11", "12"}) {
+        auto scene = std::make_shared<Game::SceneData>();
+        scene->SceneID = id;
+        account->AccountData->Scenes.push_back(scene);
+    }
+    EXPECT_EQ(account->AccountData->GetLastPassSceneID(1), "10");
+    EXPECT_EQ(account->AccountData->GetLastPassSceneID(2), "11");
+    EXPECT_EQ(account->AccountData->GetLastPassSceneID(3), "");
+    EXPECT_TRUE(account->AccountData->CheckSceneOpen("1", 4));
+    EXPECT_FALSE(account->AccountData->CheckSceneOpen("2", 2));
+    Game::SceneStaticData::Clear();
+}
+
+struct PriceCase {
+    int price;
+    float discount;
+    int expected;
+};
+class StorePriceTest : public AccountTest, public ::testing::WithParamInterface<PriceCase> {};
+TEST_P(StorePriceTest, AppliesADiscountBelowOneAndRoundsDown) {
+    Game::NewStoreStaticData row;
+    row.ID = "S1";
+    row.Price = GetParam().price;
+    auto special = std::make_shared<Game::NewStoreSummonSpecialData>();
+    special->StoreID = "S1";
+    special->BuyCount = 1;
+    special->Discount = GetParam().discount;
+    account->AccountData->StoreSummonSpecialList.push_back(special);
+    EXPECT_EQ(account->AccountData->GetStorePrice(row), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, StorePriceTest,
+                         ::testing::Values(PriceCase{300, 0.85f, 255}, PriceCase{99, 0.5f, 49}, PriceCase{99, 1.0f, 99},
+                                           PriceCase{99, 1.5f, 99}));
+
+TEST_F(AccountTest, MergingAStackableItemRaisesOnlyTheFirstMatch) {
+    auto make = [](const char* id, int count) {
+        auto item = std::make_shared<Game::ItemData>();
+        item->_StaticID = id;
+        item->Count = count;
+        return item;
+    };
+    auto& items = account->AccountData->Items;
+    items = {make("7001", 2), make("7001", 3)};
+    account->AccountData->MergeItems({make("7001", 4), make("2001", 1), make("2001", 1)});
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0]->Count, 6);
+    EXPECT_EQ(items[1]->Count, 3);
+}
+
+TEST_F(AccountTest, ProcessItemsDropsRowlessItemsAndCountsOnlyUnequippedBagItems) {
+    auto make = [](const char* uid, const char* id, const char* role) {
+        auto item = std::make_shared<Game::ItemData>();
+        item->_id = uid;
+        item->_StaticID = id;
+        item->EquipRoleID = role;
+        item->IsNew = true;
+        return item;
+    };
+    account->AccountData->Items = {make("u1", "2001", ""), make("u2", "2001", "1001"), make("u3", "1", ""),
+                                   make("u4", "nope", "")};
+    account->ProcessItems();
+    const auto& items = account->AccountData->Items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(Info().BagItemCount, 1);
+    for (const auto& item : items) EXPECT_FALSE(item->IsNew);
+    EXPECT_EQ(account->ItemManager->ItemMap_byID["2001"].size(), 2u);
+    EXPECT_EQ(account->ItemManager->ItemMap_byUID.count("u4"), 0u);
+}
+
+TEST_F(AccountTest, MaxFightValueRaisesTheSummaryButNeverLowersIt) {
+    auto role = std::make_shared<Game::RoleData>();
+    role->StaticID = "1001";
+    role->FV = 1234.9f;
+    account->AccountData->AddRole(role);
+    EXPECT_EQ(account->AccountData->GetAccountMaxFightValue(), 1234);
+    role->FV = 10;
+    EXPECT_EQ(account->AccountData->GetAccountMaxFightValue(), 1234);
+}
+
+// ---- the root ----
+
+TEST_F(AccountTest, BuildsEveryManagerInTheFixedOrderAndTheNewestRootOwnsTheSharedInstances) {
+    EXPECT_EQ(account->BuiltOrder, Game::AccountManager::ManagerOrder());
+    EXPECT_EQ(account->BuiltOrder.size(), 69u);
+    EXPECT_EQ(&account->ItemManager->Account, account.get());
+    auto newer = std::make_unique<Game::AccountManager>();
+    EXPECT_EQ(Game::FriendManager::Current(), newer->FriendManager.get());
+    account.reset(); // dropping the older root must not clear the newer one's instance
+    EXPECT_EQ(Game::FriendFightHelpManager::Current(), newer->FriendFightHelpManager.get());
+    newer.reset();
+    EXPECT_EQ(Game::FriendManager::Current(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LoopbackFileServer.h"
+#include "PatchFolderFixture.h"
+#include "content/GamePatchCheck.h"
+#include "content/GamePatchControl.h"
+#include "content/GamePatchDownload.h"
+#include "content/GamePatchHelper.h"
+#include "content/GamePatchInfo.h"
+#include "content/GamePatchList.h"
+#include "content/HttpDownload.h"
+#include "content/ZipControl.h"
+#include "core/StartupSteps.h"
+#include "engine/base/Folders.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/FakeApplication.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/device/ServicesOverride.h"
+#include "support/EngineTest.h"
+
+using Game::GamePatchControl;
+using Game::GamePatchDownload;
+using patch_test::TempFolder;
+
+namespace {
+
+class RoutineHost final : public eng::Component {
+public:
+    bool WantsUpdate() const override { return false; }
+};
+
+struct Record {
+    std::string version, next, full, diff;
+};
+
+// A patch control with its folders under a temporary directory, a loopback patch server, the list set as the
+// start's list, and the client-object services replaced by recorders. The version choice is the real one.
+class GamePatchDownloadTest : public gc_test::EngineTest {
+protected:
+    GamePatchDownloadTest() {
+        device = std::make_shared<eng::device::FakeDevice>();
+        application = std::make_shared<eng::device::FakeApplication>();
+        services.services().SetDevice(device);
+        services.services().SetApplication(application);
+        eng::Folders::SetPersistentData(dir.Path("persistent"));
+        std::filesystem::create_directories(dir.Path("persistent"));
+        GamePatchControl::SetGamePatchURL(server.Url(""));
+        host = eng::GameObject::Create("Host")->AddComponent<RoutineHost>();
+        Game::GamePatchHelper::RoutineHost = [this] { return host; };
+
+        auto& hooks = GamePatchDownload::hooks();
+        hooks.IsAssetBundleMode = [] { return true; };
+        hooks.RunningVersion = [this] { return running; };
+        hooks.ResetVersion = [this] {
+            running = Game::GamePatchCheck::ChooseVersion(builtIn, GamePatchControl::PatchVersion(),
+                                                          Game::GamePatchList::Current().get(), false)
+                          .version;
+            versionsSeen.push_back(GamePatchControl::PatchVersion());
+        };
+        hooks.CoInitAssetBundles = [this]() -> eng::Routine {
+            ++packageIndexLoads;
+            co_return;
+        };
+        hooks.ShowPanel = [this](GamePatchDownload::Done go) {
+            ++panelShows;
+            go();
+        };
+        hooks.HidePanel = [this] { ++panelHides; };
+        hooks.ShowOKBox = [this](const std::string& key, std::string, GamePatchDownload::Done onOk) {
+            boxes.push_back(key);
+            if (onBox) onBox(key);
+            if (answerBoxes) onOk();
+        };
+        hooks.Quit = [this] { ++quits; };
+        download = &GamePatchDownload::Create();
+    }
+    ~GamePatchDownloadTest() override {
+        engine.reset();
+        GamePatchDownload::DestroyCurrent();
+        GamePatchDownload::ResetHooks();
+        Game::GamePatchHelper::RoutineHost = nullptr;
+        Game::GamePatchList::SetCurrent(nullptr);
+        GamePatchControl::SetGamePatchURL("");
+        eng::Folders::Reset();
+    }
+
+    void SetList(const std::vector<Record>& records) {
+        auto list = std::make_shared<Game::GamePatchList>();
+        for (const auto& r : records) {
+            auto info = std::make_shared<Game::GamePatchInfo>();
+            info->Version = r.version;
+            info->NextVersion = r.next;
+            info->PatchFileName = r.full;
+            info->DiffPatchFileName = r.diff;
+            list->List.push_back(info);
+        }
+        Game::GamePatchList::SetCurrent(list);
+    }
+
+    // A zip holding one file "<name>.txt" with the given text, as the server's file `zipName`.
+    std::string MakeZip(const std::string& zipName, const std::string& fileName, const std::string& text) {
+        const std::string source = dir.Path("sources/" + zipName);
+        dir.Write("sources/" + zipName + "/" + fileName, text);
+        const std::string zip = dir.Path("zips/" + zipName);
+        std::filesystem::create_directories(dir.Path("zips"));
+        EXPECT_TRUE(Game::ZipControl::CreateFastZip(source, zip, {}, [](float) {}));
+        return TempFolder::Read(zip);
+    }
+    void Serve(const std::string& zipName, const std::string& fileName, const std::string& text) {
+        server.SetFile(zipName, MakeZip(zipName, fileName, text));
+    }
+
+    // Steps 0.1 s frames, letting the workers run between them, until the chain calls back (bounded).
+    bool RunChain(int maxFrames = 3000) {
+        bool done = false;
+        download->DownloadPatch([&done] { done = true; });
+        for (int i = 0; i < maxFrames && !done; ++i) {
+            Step(1, 0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done;
+    }
+
+    std::string Patched(const std::string& name) const {
+        return TempFolder::Read(dir.Path("persistent/assetbundle/" + name));
+    }
+
+    TempFolder dir;
+    eng::device::ServicesOverride services;
+    std::shared_ptr<eng::device::FakeDevice> device;
+    std::shared_ptr<eng::device::FakeApplication> application;
+    content_test::LoopbackFileServer server;
+    RoutineHost* host = nullptr;
+    GamePatchDownload* download = nullptr;
+    std::string builtIn = "1.0.0";
+    std::string running = "1.0.0";
+    std::vector<std::string> versionsSeen;
+    std::vector<std::string> boxes;
+    std::function<void(const std::string&)> onBox;
+    bool answerBoxes = true;
+    int packageIndexLoads = 0, panelShows = 0, panelHides = 0, quits = 0;
+};
+
+TEST_F(GamePatchDownloadTest, AFullPatchAndTwoDiffsOpenThePanelOnceAndEndAtTheLastVersion) {
+    SetList({{"1.0.0", "1.0.1", "full.zip", ""}, {"1.0.1", "1.0.2", "", "d1.zip"}, {"1.0.2", "", "", "d2.zip"}});
+    Serve("full.zip", "base.txt", "base");
+    Serve("d1.zip", "one.txt", "one");
+    Serve("d2.zip", "two.txt", "two");
+
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(panelShows, 1);
+    EXPECT_EQ(panelHides, 1);
+    EXPECT_EQ(GamePatchControl::PatchVersion(), "1.0.2");
+    EXPECT_EQ(GamePatchControl::LastDownloadVersion(), "");
+    EXPECT_EQ(running, "1.0.2");
+    EXPECT_EQ(Patched("base.txt") + Patched("one.txt") + Patched("two.txt"), "baseonetwo");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("persistent/d2.zip"))); // unpacked downloads are deleted
+    EXPECT_EQ(packageIndexLoads, 4);                                      // after each patch and at the end
+    EXPECT_FALSE(download->Downloading);
+}
+
+TEST_F(GamePatchDownloadTest, ARecordWithoutADiffIsPassedOverAndNeverNamedInTheVersionFile) {
+    GamePatchControl::SetPatchVersion("1.0.0");
+    SetList({{"1.0.0", "1.0.1", "full.zip", ""}, {"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});
+    Serve("d2.zip", "two.txt", "two");
+
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(GamePatchControl::PatchVersion(), "1.0.2");
+    EXPECT_EQ(std::count(versionsSeen.begin(), versionsSeen.end(), "1.0.1"), 0);
+    EXPECT_EQ(server.Count("GET"), 1);
+    EXPECT_EQ(panelShows, 1);
+}
+
+TEST_F(GamePatchDownloadTest, NothingToDoStillReloadsThePackageIndexAndCallsBack) {
+    GamePatchControl::SetPatchVersion("1.0.2");
+    SetList({{"1.0.0", "1.0.1", "full.zip", ""}, {"1.0.1", "1.0.2", "", "d1.zip"}, {"1.0.2", "", "", "d2.zip"}});
+
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(panelShows, 0);
+    EXPECT_EQ(packageIndexLoads, 1);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(GamePatchDownloadTest, ARunningVersionMissingFromTheListEndsTheChain) {
+    builtIn = running = "9.9.9";
+    SetList({{"1.0.0", "1.0.1", "full.zip", ""}, {"1.0.1", "", "", "d1.zip"}});
+
+    ASSERT_TRUE(RunChain());
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(packageIndexLoads, 1);
+}
+
+TEST_F(GamePatchDownloadTest, AChainThatLoopsBackEnds) {
+    GamePatchControl::SetPatchVersion("1.0.0");
+    SetList({{"1.0.0", "1.0.1", "", ""}, {"1.0.1", "1.0.0", "", "d1.zip"}});
+    Serve("d1.zip", "one.txt", "one");
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(server.Count("GET"), 1);
+}
+
+TEST_F(GamePatchDownloadTest, AnInterruptedUnpackingIsResumedOnTheNextRunWithoutFetchingAgain) {
+    // The previous run downloaded d2.zip completely and stopped before unpacking it.
+    GamePatchControl::SetPatchVersion("1.0.1");
+    GamePatchControl::SetLastDownloadVersion("1.0.2");
+    SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});
+    const std::string zip = MakeZip("d2.zip", "two.txt", "two");
+    server.SetFile("d2.zip", zip);
+    dir.Write("persistent/d2.zip", zip);
+
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(server.Count("GET"), 0);
+    EXPECT_EQ(Patched("two.txt"), "two");
+    EXPECT_EQ(GamePatchControl::PatchVersion(), "1.0.2");
+    EXPECT_EQ(GamePatchControl::LastDownloadVersion(), "");
+}
+
+TEST_F(GamePatchDownloadTest, ADamagedDownloadKeepsTheMarkerIsDeletedAndFetchedAgainAfterTheOKBox) {
+    GamePatchControl::SetPatchVersion("1.0.1");
+    SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});
+    server.SetFile("d2.zip", "this is not a zip archive");
+    const std::string good = MakeZip("good.zip", "two.txt", "two");
+    std::string markerAtBox, versionAtBox;
+    bool fileAtBox = true;
+    onBox = [&](const std::string&) {
+        markerAtBox = GamePatchControl::LastDownloadVersion();
+        versionAtBox = GamePatchControl::PatchVersion();
+        fileAtBox = std::filesystem::exists(dir.Path("persistent/d2.zip"));
+        server.SetFile("d2.zip", good);
+    };
+
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(boxes, (std::vector<std::string>{GamePatchDownload::FailedKey}));
+    EXPECT_EQ(markerAtBox, "1.0.2");
+    EXPECT_EQ(versionAtBox, "1.0.1");
+    EXPECT_FALSE(fileAtBox);
+    EXPECT_EQ(Patched("two.txt"), "two");
+    EXPECT_EQ(GamePatchControl::PatchVersion(), "1.0.2");
+}
+
+TEST_F(GamePatchDownloadTest, AFailedLengthQueryShowsTheRetryBoxAndAsksAgain) {
+    GamePatchControl::SetPatchVersion("1.0.1");
+    SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});
+    Serve("d2.zip", "two.txt", "two");
+    server.status = 503;
+    onBox = [&](const std::string&) { server.status = 0; };
+
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(boxes, (std::vector<std::string>{GamePatchDownload::FailedKey}));
+    EXPECT_EQ(GamePatchControl::PatchVersion(), "1.0.2");
+}
+
+TEST_F(GamePatchDownloadTest, TooLittleFreeSpaceShowsTheBoxWhoseOKQuits) {
+    GamePatchControl::SetPatchVersion("1.0.1");
+    SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});
+    server.SetFile("d2.zip", std::string(3 * GamePatchDownload::SIZE_MB, 'x')); // 3 MB need 6
+    device->disk.availableMB = 5;
+
+    EXPECT_FALSE(RunChain(50));
+    EXPECT_EQ(boxes, (std::vector<std::string>{GamePatchDownload::NoSpaceKey}));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(server.Count("GET"), 0);
+}
+
+TEST_F(GamePatchDownloadTest, TheTenthPollWithoutNewBytesRestartsAfterTheOldWorkerHasEnded) {
+    GamePatchControl::SetPatchVersion("1.0.1");
+    SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});
+    std::string zip = MakeZip("d2.zip", "two.txt", TempFolder::Noise(300000, 9));
+    server.SetFile("d2.zip", zip);
+    const std::int64_t held = static_cast<std::int64_t>(zip.size() / 2);
+    server.holdAfter = held;
+
+    bool done = false;
+    download->DownloadPatch([&done] { done = true; });
+    std::shared_ptr<Game::HttpDownload> first;
+    bool oldEndedAtRestart = false;
+    for (int i = 0; i < 3000 && !done; ++i) {
+        Step(1, 0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!first && download->HttpDownload) first = download->HttpDownload;
+        if (first && download->HttpDownload && download->HttpDownload != first && server.holdAfter >= 0) {
+            oldEndedAtRestart = first->IsEnded;
+            server.holdAfter = -1;
+            server.Release();
+        }
+    }
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(oldEndedAtRestart);
+    const auto requests = server.Requests();
+    std::vector<std::string> ranges;
+    for (const auto& r : requests) {
+        if (r.method == "GET") ranges.push_back(r.range);
+    }
+    EXPECT_EQ(ranges, (std::vector<std::string>{"bytes=0-", "bytes=" + std::to_string(held) + "-"}));
+    EXPECT_EQ(GamePatchControl::PatchVersion(), "1.0.2");
+}
+
+TEST_F(GamePatchDownloadTest, TheInstalledStepCallsBackAtOnceOutsidePackageModeOrWithoutAList) {
+    Game::StartupSteps steps;
+    GamePatchDownload::Install(steps);
+    SetList({{"1.0.0", "1.0.1", "full.zip", ""}});
+    GamePatchDownload::hooks().IsAssetBundleMode = [] { return false; };
+    int calls = 0;
+    steps.DownloadPatch([&calls] { ++calls; });
+    EXPECT_EQ(calls, 1);
+
+    GamePatchDownload::hooks().IsAssetBundleMode = [] { return true; };
+    Game::GamePatchList::SetCurrent(nullptr);
+    steps.DownloadPatch([&calls] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(packageIndexLoads, 0);
+}
+
+struct SpaceCase {
+    std::int64_t bytes;
+    int needed;
+};
+
+class GamePatchDownloadSpace : public ::testing::TestWithParam<SpaceCase> {};
+
+TEST_P(GamePatchDownloadSpace, NeedsWholeMegabytesTimesTwoPointThreeRoundedDown) {
+    EXPECT_EQ(GamePatchDownload::NeededSpaceMB(GetParam().bytes), GetParam().needed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, GamePatchDownloadSpace,
+                         ::testing::Values(SpaceCase{1048575, 0}, SpaceCase{3 * 1048576, 6},
+                                           SpaceCase{10 * 1048576, 23}, SpaceCase{100 * 1048576, 229},
+                                           SpaceCase{100 * 1048576 + 1048575, 229}));
+
+TEST(GamePatchDownloadLineTest, WritesTheNumberWithAtLeastTwoDigits) {
+    EXPECT_EQ(GamePatchDownload::TwoDigits(0), "00");
+    EXPECT_EQ(GamePatchDownload::TwoDigits(5), "05");
+    EXPECT_EQ(GamePatchDownload::TwoDigits(42), "42");
+    EXPECT_EQ(GamePatchDownload::TwoDigits(100), "100");
+    // Without loaded texts the key stands in for the text.
+    EXPECT_EQ(GamePatchDownload::DownloadingLine(7), "UI_GamePatch_Downloading07 %   ");
+    EXPECT_EQ(GamePatchDownload::DecompressingLine(100), "UI_GamePatch_Decompressing100 %");
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "content/ContentHooks.h"
+#include "core/ContentWiring.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/device/Application.h"
+#include "engine/device/ServicesOverride.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class ContentWiringTest : public gc_test::EngineTest {
+protected:
+    ContentWiringTest() { Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes; }
+    ~ContentWiringTest() override {
+        Game::ContentHooks::Reset();
+        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+    }
+    eng::device::ServicesOverride services;
+};
+
+TEST_F(ContentWiringTest, AFatalContentConditionEndsInAQuitRequest) {
+    Game::InstallContentHooks();
+    Game::ContentHooks::ReportFatal("UI_StaticData_NotFound");
+    // The box's OK (pressed by the headless answer) asks for the quit.
+    StepUntil([] { return eng::device::Services::Get().application().QuitRequested(); }, 30);
+    EXPECT_TRUE(eng::device::Services::Get().application().QuitRequested());
+    EXPECT_NE(eng::device::Services::Get().application().ExitCode(), 0);
+}
+
+TEST_F(ContentWiringTest, AssetPackageModeIsOffWithoutTheClientObject) {
+    Game::InstallContentHooks();
+    EXPECT_FALSE(Game::ContentHooks::AssetBundleMode());
+}
+
+} // namespace

@@ -1,0 +1,520 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameStateFixture.h"
+#include "account/LevelEventStaticData.h"
+#include "character/CharacterData.h"
+#include "character/RoleDataAndPetData.h"
+#include "content/LocalizationText.h"
+#include "devtools/DebugInfoUI.h"
+#include "devtools/PrintLogUIControl.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
+#include "items/ExtraRewardUIControl.h"
+#include "lobby/LevelUpCheckUIControl.h"
+#include "lobby/LobbyToolBar.h"
+#include "lobby/SettingsUIControl.h"
+#include "pets/PetData.h"
+#include "progression/EndGameRewardUIControl.h"
+#include "progression/EndGameStarUIControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StoryEndGameUIControl.h"
+#include "quests/TeachingControl.h"
+
+using Game::GameControl;
+using Game::GameStateServices;
+using State = Game::GameControl::GameState;
+using Result = Game::MessageBoxControl::eMessageBoxResult;
+
+namespace {
+
+class GameControlStateTest : public core_test::GameStateTest {
+protected:
+    GameControlStateTest() {
+        control->gameObject().AddComponent<Game::StageControl>();
+        teaching = control->gameObject().AddComponent<Game::TeachingControl>();
+    }
+
+    // A settings panel registered on the main canvas, hidden until the registry shows it.
+    Game::SettingsUIControl* AddSettingsPanel(bool shown = false) {
+        return AddPanel<Game::SettingsUIControl>(Game::SettingsUIControl::Name, shown);
+    }
+
+    Game::TeachingControl* teaching = nullptr;
+};
+
+// ---- back key at login ----
+
+TEST_F(GameControlStateTest, BackKeyAtLoginClosesTheBulletinThenAsksToQuitThenAnswersNo) {
+    control->SetCurrentGameState(State::LoginState);
+    bool bulletinOpen = true;
+    auto& steps = Game::StartupSteps::Current();
+    steps.IsLoginBulletinShown = [&] { return bulletinOpen; };
+    steps.HideLoginBulletin = [&] { bulletinOpen = false; };
+
+    PressBack();
+    EXPECT_FALSE(bulletinOpen);
+    EXPECT_TRUE(OpenBoxes().empty());
+
+    PressBack();
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_EQ(ContentOf(OpenBoxes()[0]), Game::LocalizationText::Get("UI_MsgBox_ExitGame"));
+    EXPECT_TRUE(control->IsQuitGame);
+    EXPECT_TRUE(GameControl::IsPauseGame());
+
+    PressBack();
+    EXPECT_TRUE(OpenBoxes().empty());
+    EXPECT_FALSE(control->IsQuitGame);
+    EXPECT_FALSE(control->QuitGameMsgBox);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(application->QuitRequested());
+}
+
+TEST_F(GameControlStateTest, BackKeyAtLoginAnswersOpenBoxesBeforeAnythingElse) {
+    control->SetCurrentGameState(State::LoginState);
+    std::vector<Result> answers;
+    Game::MessageBoxControl::CheckMessage("t", "c", [&](Result r) { answers.push_back(r); });
+    Game::MessageBoxControl::ShowMessage("t", "c", [&](Result r) { answers.push_back(r); }, false, true);
+    PressBack();
+    EXPECT_EQ(answers, (std::vector<Result>{Result::No, Result::Cancel}));
+    EXPECT_FALSE(control->IsQuitGame);
+}
+
+TEST_F(GameControlStateTest, BackKeyDoesNothingWithoutAGameState) {
+    Game::MessageBoxControl::CheckMessage("t", "c");
+    PressBack();
+    EXPECT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_FALSE(control->IsQuitGame);
+}
+
+TEST_F(GameControlStateTest, BackKeyInTheLobbyAsksToQuitWhenTheTopBarHasNothingToClose) {
+    eng::GameObject::Create("TopBar")->AddComponent<Game::LobbyToolBar>();
+    // The top bar reaches the client object through its instance, so this test runs on the real one.
+    Game::GameControl* real = GameControl::Instance();
+    ASSERT_NE(real, nullptr);
+    real->SetCurrentGameState(State::LobbyState);
+    PressBack();
+    EXPECT_TRUE(real->IsQuitGame);
+}
+
+// ---- quitting ----
+
+TEST_F(GameControlStateTest, TwoQuitQuestionsNeverStack) {
+    control->QuitGame();
+    control->QuitGame();
+    Step();
+    EXPECT_EQ(OpenBoxes().size(), 1u);
+    control->ProcessBackQuitGame(); // answers the open one No
+    Step();
+    EXPECT_TRUE(OpenBoxes().empty());
+    control->ProcessBackQuitGame(); // and asks again
+    Step();
+    EXPECT_EQ(OpenBoxes().size(), 1u);
+}
+
+TEST_F(GameControlStateTest, YesToTheQuitQuestionQuitsTheApplication) {
+    control->QuitGame();
+    Game::MessageBoxControl* box = control->QuitGameMsgBox.Get();
+    ASSERT_NE(box, nullptr);
+    box->OnOKButtonClick();
+    EXPECT_TRUE(application->QuitRequested());
+    EXPECT_EQ(application->ExitCode(), 0);
+    EXPECT_FALSE(control->IsQuitGame);
+}
+
+TEST_F(GameControlStateTest, NoToTheQuitQuestionKeepsAGamePausedBeforeItPaused) {
+    GameControl::PauseGame(); // the battle settings hold the game
+    control->QuitGame();
+    control->QuitGameMsgBox->OnNOButtonClick();
+    EXPECT_TRUE(GameControl::IsPauseGame());
+    EXPECT_FALSE(control->IsQuitGame);
+
+    GameControl::ResumeGame();
+    control->QuitGame();
+    EXPECT_TRUE(GameControl::IsPauseGame());
+    control->QuitGameMsgBox->OnNOButtonClick();
+    EXPECT_FALSE(GameControl::IsPauseGame());
+}
+
+TEST_F(GameControlStateTest, TheChannelSdkTakesTheQuitQuestionOverWhenItAnswers) {
+    GameStateServices::Current().ChannelQuitGame = [] { return true; };
+    control->QuitGame();
+    EXPECT_FALSE(control->IsQuitGame);
+    EXPECT_FALSE(GameControl::IsPauseGame());
+}
+
+TEST_F(GameControlStateTest, AQuitQuestionWithoutABoxTemplateLeavesTheGameAsItWas) {
+    eng::Resources::AddDocument(Game::MessageBoxControl::Name, "{ not json");
+    control->QuitGame();
+    eng::Resources::ClearMemoryAssets();
+    EXPECT_FALSE(control->IsQuitGame);
+    EXPECT_FALSE(GameControl::IsPauseGame());
+}
+
+// ---- back key in battle ----
+
+TEST_F(GameControlStateTest, BackKeyInBattleDoesNothingWhileTheTutorialRuns) {
+    control->SetCurrentGameState(State::BattleState);
+    MakeBattle();
+    AddSettingsPanel();
+    teaching->NowTeachingID = 7;
+    Game::MessageBoxControl::CheckMessage("t", "c");
+    PressBack();
+    EXPECT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_FALSE(Game::SettingsUIControl::IsShow());
+}
+
+TEST_F(GameControlStateTest, BackKeyOnTheStageClearScreenContinuesThenLeavesForTheLobby) {
+    control->SetCurrentGameState(State::BattleState);
+    MakeBattle();
+    eng::Resources::AddDocument(Game::EndGameRewardUIControl::Name,
+                                R"({"name": "EndGameReward", "components": [{"type": "EndGameRewardUIControl"}]})");
+    int backToLobby = 0;
+    Game::StageControl::BackLobby = [&] { ++backToLobby; };
+    auto* star = AddPanel<Game::EndGameStarUIControl>(Game::EndGameStarUIControl::Name);
+
+    PressBack();
+    StepUntil([&] { return Game::EndGameRewardUIControl::IsShow(); }, 10);
+    EXPECT_FALSE(star->gameObject().activeSelf());
+    ASSERT_TRUE(Game::EndGameRewardUIControl::IsShow());
+    EXPECT_EQ(backToLobby, 0);
+
+    PressBack();
+    EXPECT_EQ(backToLobby, 1);
+    eng::Resources::ClearMemoryAssets();
+}
+
+TEST_F(GameControlStateTest, BackKeyOnTheStoryEndScreenPressesItsLobbyButton) {
+    control->SetCurrentGameState(State::BattleState);
+    MakeBattle();
+    auto* story = AddPanel<Game::StoryEndGameUIControl>(Game::StoryEndGameUIControl::Name);
+    std::vector<bool> answers;
+    story->CallBack = [&](bool goOn) { answers.push_back(goOn); };
+    AddSettingsPanel();
+    PressBack();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(Game::SettingsUIControl::IsShow());
+}
+
+struct BattleBackCase {
+    const char* name;
+    bool pauseButtonShown;
+    bool rewardPopupOpen;
+    bool pauseToExit;
+    bool settingsOpen;
+    // Expected after one press.
+    bool popupOpenAfter;
+    bool settingsOpenAfter;
+    bool askedBackToLobby;
+};
+
+class BattleBackKeyTest : public GameControlStateTest, public ::testing::WithParamInterface<BattleBackCase> {};
+
+TEST_P(BattleBackKeyTest, ActsOnTheFirstMatchingSituationOnly) {
+    const BattleBackCase& c = GetParam();
+    control->SetCurrentGameState(State::BattleState);
+    Game::BattleStageControl* stage = MakeBattle(c.pauseButtonShown);
+    stage->LevelDesignControl->BattlePauseToExit = c.pauseToExit;
+    auto* popup = AddPanel<Game::ExtraRewardUIControl>(Game::ExtraRewardUIControl::Name, c.rewardPopupOpen);
+    auto* panel = AddSettingsPanel(c.settingsOpen);
+
+    PressBack();
+    EXPECT_EQ(popup->gameObject().activeSelf(), c.popupOpenAfter);
+    EXPECT_EQ(Game::SettingsUIControl::IsShow(), c.settingsOpenAfter);
+    if (c.settingsOpenAfter && !c.settingsOpen) {
+        EXPECT_FALSE(panel->IsLobby); // the battle form
+    }
+    const auto boxes = OpenBoxes();
+    EXPECT_EQ(boxes.size(), c.askedBackToLobby ? 1u : 0u);
+    if (c.askedBackToLobby && !boxes.empty()) {
+        EXPECT_EQ(ContentOf(boxes[0]), Game::LocalizationText::Get("UI_MsgBox_BackToLobby"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, BattleBackKeyTest,
+    ::testing::Values(
+        BattleBackCase{"RewardPopupClosesFirst", true, true, true, false, false, false, false},
+        BattleBackCase{"HiddenPauseButtonDoesNothing", false, false, false, false, false, false, false},
+        BattleBackCase{"PauseToExitAsksBackToLobby", true, false, true, false, false, false, true},
+        BattleBackCase{"OpenSettingsClose", true, false, false, true, false, false, false},
+        BattleBackCase{"OtherwiseTheBattleSettingsOpen", true, false, false, false, false, true, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// ---- application pause ----
+
+TEST_F(GameControlStateTest, ApplicationPauseInABattleOpensTheBattleSettingsButNotInTheLobby) {
+    control->SetCurrentGameState(State::LobbyState);
+    MakeBattle();
+    AddSettingsPanel();
+    application->SimulatePause(true);
+    application->SimulatePause(false);
+    Step();
+    EXPECT_FALSE(Game::SettingsUIControl::IsShow());
+    EXPECT_EQ(analytics->pauseCount(), 1);
+    EXPECT_EQ(analytics->resumeCount(), 1);
+
+    control->SetCurrentGameState(State::BattleState);
+    application->SimulatePause(true);
+    Step();
+    EXPECT_TRUE(Game::SettingsUIControl::IsShow());
+}
+
+// ---- per-frame work ----
+
+TEST_F(GameControlStateTest, NothingButTheBackKeyRunsBeforeGameReady) {
+    int sends = 0;
+    GameStateServices::Current().SendDataAnalysis = [&](Game::AccountManager&) { ++sends; };
+    GameStateServices::Current().AccountLevel = [](Game::AccountManager&) { return std::optional<int>(5); };
+    Step(5);
+    EXPECT_EQ(sends, 0);
+    EXPECT_EQ(control->LastAccountLevel, 0);
+    EXPECT_EQ(GameStateServices::Current().LastGameTime, 0.0);
+
+    control->GameReady = true;
+    Step(3);
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(control->LastAccountLevel, 5);
+    EXPECT_DOUBLE_EQ(GameStateServices::Current().LastGameTime, eng::Time::unscaledTime());
+}
+
+TEST_F(GameControlStateTest, StatisticsGoOutAtOnceThenEverySixtyFixedStepUnitsOutsideBattles) {
+    int sends = 0;
+    GameStateServices::Current().SendDataAnalysis = [&](Game::AccountManager&) { ++sends; };
+    control->GameReady = true;
+    Step(1);
+    EXPECT_EQ(sends, 1);
+    Step(2998); // 60 / 0.02 frames in all, less the first and one more
+    EXPECT_EQ(sends, 1);
+    Step(2);
+    EXPECT_EQ(sends, 2);
+
+    // A battle holds the report; the countdown runs on below 0 and the report goes out after the battle.
+    auto* stage = MakeBattle();
+    Step(3100);
+    EXPECT_EQ(sends, 2);
+    eng::Destroy(&stage->gameObject());
+    Step(2);
+    EXPECT_EQ(sends, 3);
+}
+
+TEST_F(GameControlStateTest, DebugKeysFlipAndClearTheLoadingLog) {
+    control->GameReady = true;
+    eng::Input::Get().TapKey(eng::KeyCode::F1);
+    Step(2);
+    EXPECT_TRUE(settings->IsShowLoadingLog());
+    Game::PrintLogUIControl* log = Game::PrintLogUIControl::Existing();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->IsShown());
+    log->AddLog1("one");
+    log->AddLog2("two");
+    eng::Input::Get().TapKey(eng::KeyCode::F2);
+    Step(2);
+    EXPECT_EQ(log->Log1, "");
+    EXPECT_EQ(log->Log2, "");
+    eng::Input::Get().TapKey(eng::KeyCode::F1);
+    Step(2);
+    EXPECT_FALSE(settings->IsShowLoadingLog());
+    EXPECT_FALSE(log->IsShown());
+}
+
+TEST_F(GameControlStateTest, FrameRateOverlayFollowsItsSwitch) {
+    auto* overlay = eng::GameObject::Create("DebugInfo")->AddComponent<Game::DebugInfoUI>();
+    control->GameReady = true;
+    Step();
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+    settings->SetIsShowFPS(true);
+    Step();
+    EXPECT_TRUE(overlay->gameObject().activeSelf());
+}
+
+// ---- level-up ----
+
+class LevelUpTest : public GameControlStateTest {
+protected:
+    LevelUpTest() {
+        auto& hooks = GameStateServices::Current();
+        hooks.AccountLevel = [this](Game::AccountManager&) { return level; };
+        hooks.LevelRow = [this](int n) { return Row(n); };
+        hooks.NowLevelRow = [this](Game::AccountManager&) { return Row(*level); };
+        hooks.ChannelSendRoleInfo = [this](const std::string& key) { roleInfoKeys.push_back(key); };
+        panel = AddPanel<Game::LevelUpCheckUIControl>(Game::LevelUpCheckUIControl::Name, false);
+        control->GameReady = true;
+    }
+    std::shared_ptr<Game::LevelEventStaticData> Row(int n) {
+        auto& row = rows[n];
+        if (!row) row = std::make_shared<Game::LevelEventStaticData>();
+        return row;
+    }
+    std::vector<std::string> LevelEvents() const {
+        std::vector<std::string> levels;
+        for (const auto& e : analytics->events())
+            if (e.name == "level_up") levels.push_back(e.parameters.at(0).second);
+        return levels;
+    }
+
+    std::optional<int> level = 3;
+    std::map<int, std::shared_ptr<Game::LevelEventStaticData>> rows;
+    std::vector<std::string> roleInfoKeys;
+    Game::LevelUpCheckUIControl* panel = nullptr;
+};
+
+TEST_F(LevelUpTest, TwoLevelsInOneReplyOpenOnePanelAndSendTwoLevelEvents) {
+    Step(2);
+    EXPECT_FALSE(panel->gameObject().activeSelf()); // the first check only takes the level
+    level = 5;
+    Step(2);
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_EQ(panel->LastLevel, rows[3]);
+    EXPECT_EQ(panel->NowLevel, rows[5]);
+    EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(roleInfoKeys, std::vector<std::string>{"levelup"});
+    EXPECT_EQ(control->LastAccountLevel, 5);
+}
+
+TEST_F(LevelUpTest, ALevelUpDuringABattleOpensThePanelInTheSameFrame) {
+    MakeBattle();
+    Step(1);
+    level = 4;
+    Step(1);
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(control->_ShowLevelUpUI);
+    EXPECT_EQ(LevelEvents(), std::vector<std::string>{"4"});
+}
+
+TEST_F(LevelUpTest, ANewAccountModelTakesItsOwnBaseline) {
+    level = 30;
+    Step(1);
+    control->AccountManager = std::make_unique<Game::AccountManager>();
+    level = 4; // another account, lower than the one before
+    Step(2);
+    EXPECT_EQ(control->LastAccountLevel, 4);
+    level = 5;
+    Step(2);
+    EXPECT_EQ(panel->LastLevel, rows[4]);
+    EXPECT_EQ(LevelEvents(), std::vector<std::string>{"5"});
+}
+
+TEST_F(LevelUpTest, AnotherAccountOnTheSameModelTakesItsOwnBaseline) {
+    std::string id = "A";
+    GameStateServices::Current().AccountID = [&](Game::AccountManager&) { return std::optional<std::string>(id); };
+    level = 2;
+    Step(1);
+    id = "B";
+    level = 9;
+    Step(2);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_TRUE(LevelEvents().empty());
+}
+
+TEST_F(LevelUpTest, NoAccountDataMeansNoCheck) {
+    level.reset();
+    Step(3);
+    EXPECT_EQ(control->LastAccountLevel, 0);
+}
+
+// ---- vibration ----
+
+TEST_F(GameControlStateTest, VibratesTheGivenNumberOfTimesHalfASecondApart) {
+    control->Vibrate(3);
+    EXPECT_EQ(device->vibrationCount(), 1);
+    Step(29, 1.0f / 60.0f);
+    EXPECT_EQ(device->vibrationCount(), 1);
+    Step(2, 1.0f / 60.0f);
+    EXPECT_EQ(device->vibrationCount(), 2);
+    Step(60, 1.0f / 60.0f);
+    EXPECT_EQ(device->vibrationCount(), 3);
+}
+
+// ---- battle data of team slots ----
+
+class TeamSlotTest : public GameControlStateTest {
+protected:
+    TeamSlotTest() {
+        info = std::make_shared<Game::LoadLevelInfo>();
+        control->StageControl()->CurrentLevelInfo = info;
+        control->IsLobbyEnter = true;
+        auto& hooks = GameStateServices::Current();
+        hooks.CreateCharacterData = [](Game::AccountManager&, const Game::RoleDataAndPetData& entry,
+                                          const GameStateServices::TeamAttributes&) {
+            auto data = std::make_shared<Game::CharacterData>();
+            data->StaticID = entry.RoleData ? "role" : "";
+            return data;
+        };
+        hooks.FirstRoleCharacterData = [](Game::AccountManager&, const GameStateServices::TeamAttributes&) {
+            auto data = std::make_shared<Game::CharacterData>();
+            data->StaticID = "first";
+            return data;
+        };
+        hooks.TeachingCharacterData = [](Game::AccountManager&) {
+            auto data = std::make_shared<Game::CharacterData>();
+            data->StaticID = "39003";
+            return data;
+        };
+    }
+    void AddRoles(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto entry = std::make_shared<Game::RoleDataAndPetData>();
+            entry->PetData = std::make_shared<Game::PetData>();
+            info->Roles.push_back(entry);
+        }
+    }
+    std::string IdOf(int slot) {
+        auto data = control->GetCharacterDataBySelectIndex(slot);
+        return data ? data->StaticID : "none";
+    }
+    std::shared_ptr<Game::LoadLevelInfo> info;
+};
+
+TEST_F(TeamSlotTest, SlotOneOfALevelThatForbidsChangingTheHelperIsEmptyAndShortensTheRoles) {
+    AddRoles(3);
+    info->IsAIPVP = true;
+    EXPECT_EQ(IdOf(1), "none");
+    EXPECT_EQ(info->Roles.size(), 2u);
+}
+
+TEST_F(TeamSlotTest, RolesOfTheLevelBecomeBattleDataWithTheirPets) {
+    AddRoles(2);
+    auto data = control->GetCharacterDataBySelectIndex(1);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->EquipingPet, info->Roles[1]->PetData);
+    EXPECT_EQ(IdOf(2), "none");
+    EXPECT_EQ(IdOf(-1), "none");
+    EXPECT_EQ(info->Roles.size(), 2u);
+}
+
+TEST_F(TeamSlotTest, SlotZeroOfAnEmptyTeamTakesTheFirstOwnedRole) {
+    EXPECT_EQ(IdOf(0), "first");
+    EXPECT_EQ(IdOf(1), "none");
+}
+
+TEST_F(TeamSlotTest, TheTutorialStageGivesItsFixedCharacterForEverySlot) {
+    AddRoles(2);
+    info->IsTeachingStage = true;
+    for (int slot : {0, 1, 4}) EXPECT_EQ(IdOf(slot), "39003");
+}
+
+TEST_F(TeamSlotTest, ABattleStartedDirectlyUsesTheTestPlayersLoadedOnDemand) {
+    control->IsLobbyEnter = false;
+    int loads = 0;
+    std::shared_ptr<Game::CharacterData> first, second;
+    auto& hooks = GameStateServices::Current();
+    hooks.TestCharacterData = [&](Game::AccountManager&, int n) { return n == 1 ? first : second; };
+    hooks.LoadTestPlayer = [&](Game::AccountManager&) {
+        ++loads;
+        first = std::make_shared<Game::CharacterData>();
+        first->StaticID = "t1";
+        first->ModelName = "Model1";
+        second = std::make_shared<Game::CharacterData>();
+        second->StaticID = "t2"; // no model: gives none
+    };
+    EXPECT_EQ(IdOf(0), "t1");
+    EXPECT_EQ(IdOf(3), "none");
+    EXPECT_EQ(loads, 1);
+}
+
+} // namespace

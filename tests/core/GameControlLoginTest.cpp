@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "account/AccountInfoListPanel.h"
+#include "account/ServerSelectPanel.h"
+#include "content/LocalizationText.h"
+#include "core/GameControlLogin.h"
+#include "core/StartupFixture.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/InputBox.h"
+#include "core/ui/MessageBoxControl.h"
+#include "devserver/DevServer.h"
+#include "devserver/DevStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UIObjects.h"
+#include "net/http/GameNetworkHelper.h"
+#include "net/http/WWWManager.h"
+
+namespace {
+
+using Game::GameControl;
+using Game::GameControlLogin;
+using Game::MessageBoxControl;
+
+class Marker final : public eng::Component {
+public:
+    bool WantsUpdate() const override { return false; }
+};
+
+// The whole start-up (its other steps at their defaults) with the login driver installed, in a scene with a
+// main canvas, against the in-process devserver. Account calls are recorded on their way to the real ones.
+class GameControlLoginTest : public core_test::StartupTest {
+protected:
+    GameControlLoginTest() {
+        GameControlLogin::Reset();
+        Game::GameNetworkHelper::Reset();
+        Game::WWWManager::Session.clear();
+        Game::LocalizationText::ResetAll();
+        MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::Yes;
+        Game::InputBox::AutoName.reset();
+        Game::ServerSelectPanel::GetDBList = nullptr;
+        Game::ServerSelectPanel::AutoConfirm = true; // the preselected server of the devserver's list
+        EXPECT_TRUE(server.Start());
+        Game::NetworkSetting::Instance().IP = server.Address();
+        GameControlLogin::Install(Game::StartupSteps::Current());
+
+        auto* canvas = eng::ui::CreateUIObject("Canvas");
+        canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
+        canvas->AddComponent<Game::CanvasControl>();
+        eng::ui::CreateUIObject("EventSystem", canvas)->AddComponent<eng::ui::EventSystem>();
+
+        auto& seams = GameControlLogin::Current();
+        auto login = seams.Login;
+        seams.Login = [this, login](GameControl& c, const GameControlLogin::LoginFields& info,
+                                       GameControlLogin::LoginCallback callback) {
+            logins.push_back(info);
+            login(c, info, std::move(callback));
+        };
+        auto setName = seams.SetName;
+        seams.SetName = [this, setName](GameControl& c, const std::string& name, GameControlLogin::NameCallback cb) {
+            names.push_back(name);
+            setName(c, name, std::move(cb));
+        };
+        seams.LoginAnalytics = [this](const GameControlLogin::AccountSummary& account, const std::string& text) {
+            analyticsName = account.Name;
+            serverText = text;
+        };
+        seams.AddLocalNotification = [this](eng::GameObject& object) -> eng::Component* {
+            ++notificationsAdded;
+            return object.AddComponent<Marker>();
+        };
+        seams.AddMobileAds = [](eng::GameObject& object) -> eng::Component* { return object.AddComponent<Marker>(); };
+    }
+    ~GameControlLoginTest() override {
+        engine.reset();
+        server.Stop();
+        GameControlLogin::Reset();
+        Game::GameNetworkHelper::Reset();
+        Game::WWWManager::SessionErrorHandler = nullptr;
+        Game::WWWManager::Session.clear();
+        MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::None;
+        Game::InputBox::AutoName.reset();
+        Game::ServerSelectPanel::GetDBList = nullptr;
+        Game::ServerSelectPanel::AutoConfirm = false;
+    }
+
+    bool Run(const std::function<bool()>& condition, double realSeconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    template <class T> T* Active() { return eng::Engine::Current().FindObjectOfType<T>(); }
+    bool Ready() {
+        GameControl* control = GameControl::Existing();
+        return control && control->GameReady;
+    }
+    void EnterName(const std::string& name) {
+        Game::InputBox* box = nullptr;
+        ASSERT_TRUE(Run([&] { return (box = Active<Game::InputBox>()) != nullptr; }));
+        box->Input->SetText(name);
+        box->OnConfirm(true);
+    }
+
+    devserver::DevServer server;
+    std::vector<GameControlLogin::LoginFields> logins;
+    std::vector<std::string> names;
+    std::string analyticsName;
+    std::string serverText;
+    int notificationsAdded = 0;
+};
+
+TEST_F(GameControlLoginTest, FirstStartSendsAnEmptyAccountIdAndReadyWaitsForTheNewAccountsName) {
+    GameControl* control = GameControl::Instance();
+    ASSERT_TRUE(Run([&] { return Active<Game::InputBox>() != nullptr; }));
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].AID, "");
+    ASSERT_TRUE(GameControlLogin::SelectDBInfo);
+    EXPECT_EQ(logins[0].DBID, GameControlLogin::SelectDBInfo->id);
+    EXPECT_TRUE(control->IsNewAccount);
+    Step(30);
+    EXPECT_FALSE(control->GameReady);
+
+    EnterName("Hero");
+    ASSERT_TRUE(Run([&] { return Ready(); }));
+    EXPECT_EQ(names, std::vector<std::string>{"Hero"});
+    EXPECT_EQ(analyticsName, "Hero");
+    EXPECT_EQ(serverText, GameControlLogin::SelectDBInfo->Name + "(" + GameControlLogin::SelectDBInfo->id + ")");
+    EXPECT_EQ(GameControlLogin::SavedDBID(), GameControlLogin::SelectDBInfo->id);
+    EXPECT_FALSE(GameControlLogin::SavedID().empty());
+    EXPECT_EQ(eng::StoredSettings::Instance().GetString("AID_" + GameControlLogin::SavedDBID()),
+              GameControlLogin::SavedID());
+    EXPECT_EQ(reportedSteps.back(), Game::AccountManager::LoginStep::Logined);
+}
+
+TEST_F(GameControlLoginTest, ARefusedNameShowsTheDuplicateBoxAndAsksAgain) {
+    GameControl::Instance();
+    EnterName(devserver::DevStore::KnownAccountName); // held by another account
+    ASSERT_TRUE(Run([&] { return names.size() == 1 && Active<Game::InputBox>() == nullptr; }));
+    EnterName("Hero2");
+    ASSERT_TRUE(Run([&] { return Ready(); }));
+    EXPECT_EQ(names, (std::vector<std::string>{devserver::DevStore::KnownAccountName, "Hero2"}));
+}
+
+TEST_F(GameControlLoginTest, AnAccountListOpensThePickerAndTheChoiceIsSavedUnderTheSavedServer) {
+    eng::StoredSettings::Instance().SetString("DBID", "1");
+    eng::StoredSettings::Instance().SetString("FBID", devserver::DevStore::TwinSocialID);
+    GameControl::Instance();
+    Game::AccountInfoListPanel* picker = nullptr;
+    ASSERT_TRUE(Run([&] { return (picker = Active<Game::AccountInfoListPanel>()) != nullptr; }));
+    ASSERT_TRUE(Run([&] { return picker->AccountList.size() == 2; }));
+    ASSERT_TRUE(picker->SelectAccount);
+    EXPECT_EQ(picker->SelectAccount->id, devserver::DevStore::TwinAccountIDs[0]);
+    picker->OnSelect(1);
+    picker->OnConfirm();
+    ASSERT_TRUE(Run([&] { return Ready(); }));
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_EQ(logins[1].AID, devserver::DevStore::TwinAccountIDs[1]);
+    EXPECT_EQ(logins[1].FBID, std::optional<std::string>(devserver::DevStore::TwinSocialID));
+    EXPECT_EQ(eng::StoredSettings::Instance().GetString("AID_1"), devserver::DevStore::TwinAccountIDs[1]);
+    EXPECT_TRUE(names.empty());
+}
+
+TEST_F(GameControlLoginTest, ALoginErrorShowsTheBoxAndReopensTheServerList) {
+    eng::StoredSettings::Instance().SetString("AID_1", devserver::DevStore::KnownAccountID);
+    eng::StoredSettings::Instance().SetString("DBID", "1");
+    int lists = 0;
+    Game::ServerSelectPanel::GetDBList = [&](Game::ServerSelectPanel::DBListCallback callback) {
+        ++lists;
+        callback(nullptr, std::make_shared<std::vector<GameControlLogin::ServerInfo>>(
+                              std::vector<GameControlLogin::ServerInfo>{{"1", "Dev Server"}}));
+    };
+    auto& seams = GameControlLogin::Current();
+    auto login = seams.Login;
+    bool failed = false;
+    seams.Login = [&, login](GameControl& c, const GameControlLogin::LoginFields& info,
+                                GameControlLogin::LoginCallback callback) {
+        if (!failed) {
+            failed = true;
+            callback(std::make_shared<Game::WWWError>("AccountBusy", "try later"), nullptr);
+            return;
+        }
+        login(c, info, std::move(callback));
+    };
+    GameControl::Instance();
+    ASSERT_TRUE(Run([&] { return Ready(); }));
+    EXPECT_EQ(lists, 2);
+    EXPECT_EQ(analyticsName, devserver::DevStore::KnownAccountName);
+}
+
+TEST_F(GameControlLoginTest, ASecondLoginInOneProcessAddsNoSecondNotificationOrAdvertObject) {
+    eng::StoredSettings::Instance().SetString("AID_1", devserver::DevStore::KnownAccountID);
+    eng::StoredSettings::Instance().SetString("DBID", "1");
+    GameControl* control = GameControl::Instance();
+    ASSERT_TRUE(Run([&] { return Ready(); }));
+    control->GameReady = false;
+    control->AccountManager = std::make_unique<Game::AccountManager>();
+    control->StartCoroutine(GameControlLogin::CoInitLogin(*control));
+    ASSERT_TRUE(Run([&] { return Ready(); }));
+    EXPECT_EQ(logins.size(), 2u);
+    EXPECT_EQ(notificationsAdded, 1);
+    EXPECT_EQ(control->gameObject().GetComponents<Marker>().size(), 1u);
+    int adsObjects = 0;
+    eng::Engine::Current().ForEachObject([&](eng::GameObject& object) {
+        if (object.name() == "_MobileAds") ++adsObjects;
+        return true;
+    });
+    EXPECT_EQ(adsObjects, 1);
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StartupFixture.h"
+#include "core/CustomSetting.h"
+#include "core/GameStateServices.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "core/ui/NewLoadingPanel.h"
+#include "engine/device/FakeApplication.h"
+#include "engine/device/HeadlessScreen.h"
+#include "engine/device/sdk/FakeAnalytics.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObjects.h"
+#include "lobby/ButtonClickEffectControl.h"
+#include "presentation/GameCameraControl.h"
+#include "progression/StageControl.h"
+#include "stage/BattleHUDControl.h"
+#include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
+
+namespace core_test {
+
+// The start-up fixture plus a main canvas with its panel registry, a bare client object (no start-up), a screen
+// of 2340 x 1080, and recording application and analytics services. Every process-wide switch the game state and
+// the local settings touch is back at its default before and after each test.
+class GameStateTest : public StartupTest {
+protected:
+    GameStateTest() {
+        ResetStatics();
+        application = std::make_shared<eng::device::FakeApplication>();
+        analytics = std::make_shared<eng::device::FakeAnalytics>();
+        screen = std::make_shared<eng::device::HeadlessScreen>(2340, 1080);
+        services.services().SetApplication(application);
+        services.services().SetAnalytics(analytics);
+        services.services().SetScreen(screen);
+        canvasObject = eng::ui::CreateUIObject("Canvas");
+        canvasObject->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
+        canvas = canvasObject->AddComponent<Game::CanvasControl>();
+        eng::ui::CreateUIObject("EventSystem", canvasObject)->AddComponent<eng::ui::EventSystem>();
+        control = MakeBareControl();
+        settings = control->CustomSetting.get();
+    }
+    ~GameStateTest() override {
+        engine.reset();
+        ResetStatics();
+    }
+
+    static void ResetStatics() {
+        Game::GameStateServices::Reset();
+        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+        Game::StageControl::BackLobby = nullptr;
+        Game::ButtonClickEffectControl::EffectEnable = true;
+        Game::NewLoadingPanel::PauseGame = nullptr;
+        Game::NewLoadingPanel::ResumeGame = nullptr;
+        Game::NewLoadingPanel::ApplyRenderSettings = nullptr;
+    }
+
+    // A panel of type T under the main canvas, registered under its name.
+    template <class T> T* AddPanel(const std::string& name, bool active = true) {
+        eng::GameObject* object = eng::ui::CreateUIObject(name, canvasObject);
+        T* panel = object->AddComponent<T>();
+        canvas->AddPanel(name, panel);
+        object->SetActive(active);
+        return panel;
+    }
+
+    // A battle stage with its display (pause button shown or not), level design and camera.
+    Game::BattleStageControl* MakeBattle(bool pauseButtonShown = true) {
+        eng::GameObject* stageObject = eng::GameObject::Create("BattleStage");
+        auto* stage = stageObject->AddComponent<Game::BattleStageControl>();
+        auto* hud = eng::GameObject::Create("HUD", stageObject)->AddComponent<Game::BattleHUDControl>();
+        eng::GameObject* pause = eng::GameObject::Create("Pause", &hud->gameObject());
+        pause->SetActive(pauseButtonShown);
+        hud->PauseButton.Reset(pause);
+        stage->BattleHUDControl.Reset(hud);
+        stage->LevelDesignControl.Reset(
+            eng::GameObject::Create("LevelDesign", stageObject)->AddComponent<Game::LevelDesignControl>());
+        stage->GameCameraControl.Reset(
+            eng::GameObject::Create("Camera", stageObject)->AddComponent<Game::GameCameraControl>());
+        return stage;
+    }
+
+    // The back key goes down in the next frame; one more frame lets destroyed boxes go.
+    void PressBack() {
+        eng::Input::Get().TapKey(eng::KeyCode::Escape);
+        Step(2);
+    }
+
+    std::vector<Game::MessageBoxControl*> OpenBoxes() {
+        return canvasObject->GetComponentsInChildren<Game::MessageBoxControl>(false);
+    }
+    static std::string ContentOf(Game::MessageBoxControl* box) {
+        eng::ui::Text* text = box->ContentText.Get();
+        return text ? text->text : std::string();
+    }
+
+    std::shared_ptr<eng::device::FakeApplication> application;
+    std::shared_ptr<eng::device::FakeAnalytics> analytics;
+    std::shared_ptr<eng::device::HeadlessScreen> screen;
+    eng::GameObject* canvasObject = nullptr;
+    Game::CanvasControl* canvas = nullptr;
+    Game::GameControl* control = nullptr;
+    Game::CustomSetting* settings = nullptr;
+};
+
+} // namespace core_test

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../ui/UiToolkitTest.h"
+#include "core/BaseBitData.h"
+#include "core/CoreRegistration.h"
+#include "core/StartupSteps.h"
+#include "core/VersionControlManager.h"
+#include "core/ui/LanguageSelectPanel.h"
+#include "core/widgets/WidgetHooks.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/device/FakeApplication.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/device/ServicesOverride.h"
+#include "engine/storage/StoredSettings.h"
+
+namespace widget_test {
+
+// The toolkit scene (main canvas with its registry and an event system) with in-memory stored settings, fake
+// device services, every widget seam at its default and a switch manager whose switch text the test sets.
+class WidgetTest : public ui_toolkit_test::UiToolkitTest {
+protected:
+    WidgetTest() : manager([this] { return switchText; }) {
+        eng::RegisterEngineComponents();
+        Game::RegisterCoreComponents();
+        device = std::make_shared<eng::device::FakeDevice>();
+        application = std::make_shared<eng::device::FakeApplication>();
+        services.services().SetDevice(device);
+        services.services().SetApplication(application);
+        Game::StartupSteps::Reset();
+        Game::WidgetHooks::Reset();
+        Game::LanguageSelectPanel::ResetHooks();
+        Game::VersionControlManager::Current = [this] { return &manager; };
+    }
+    ~WidgetTest() override {
+        engine.reset();
+        Game::VersionControlManager::Current = nullptr;
+        Game::WidgetHooks::Reset();
+        Game::LanguageSelectPanel::ResetHooks();
+        Game::StartupSteps::Reset();
+    }
+
+    // Turns on the switches with these ids.
+    void SetSwitches(const std::vector<int>& ids) {
+        Game::BaseBitData bits;
+        for (int id : ids) bits.SetIndex(id);
+        switchText = bits.BitString();
+    }
+
+    eng::StoredSettings::TestOverride stored;
+    eng::device::ServicesOverride services;
+    std::shared_ptr<eng::device::FakeDevice> device;
+    std::shared_ptr<eng::device::FakeApplication> application;
+    std::optional<std::string> switchText = std::string();
+    Game::VersionControlManager manager;
+};
+
+} // namespace widget_test
