@@ -90,6 +90,7 @@ void ClientApp::Boot() {
     Game::AccountTableRegistration::RegisterParseEntries();
     Game::InstallLocalizationSteps(Game::StartupSteps::Current());
     Game::InstallContentHooks();
+    Game::InstallContentSteps(Game::StartupSteps::Current());
     Game::GameControlLogin::Install(Game::StartupSteps::Current());
     Game::GamePatchCheck::Install(Game::StartupSteps::Current());
     Game::GamePatchDownload::Install(Game::StartupSteps::Current());

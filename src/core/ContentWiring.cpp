@@ -1,7 +1,11 @@
 #include "core/ContentWiring.h"
 
+#include "content/AssetBundleControl.h"
 #include "content/ContentHooks.h"
+#include "content/Languages.h"
+#include "content/StaticDataControl.h"
 #include "core/GameControl.h"
+#include "core/StartupSteps.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "engine/base/Log.h"
@@ -13,6 +17,8 @@ namespace Game {
 namespace {
 // The exit status of a quit the client asks for after a fatal box.
 constexpr int kFatalExitCode = 1;
+
+eng::Routine EndAtOnce() { co_return; }
 } // namespace
 
 void InstallContentHooks() {
@@ -28,6 +34,28 @@ void InstallContentHooks() {
             eng::device::Services::Get().application().Quit(kFatalExitCode);
         }
     };
+}
+
+void InstallContentSteps(StartupSteps& steps) {
+    steps.CoInitStreaming = []() -> eng::Routine {
+        AssetBundleControl* control = AssetBundleControl::Instance();
+        if (control == nullptr) return EndAtOnce();
+        return control->CoInitStreaming();
+    };
+    steps.InitLanguagesText = [](int language, bool force, bool builtIn) -> eng::Routine {
+        auto known = LanguageInfo::FromNumber(language);
+        if (!known) {
+            eng::log::Warning("language {} is not known; texts stay as they are", language);
+            return EndAtOnce();
+        }
+        return StaticDataControl::InitLanguagesText(*known, force, builtIn);
+    };
+    steps.SetTableGameArea = [](GameArea area) { StaticDataControl::GameArea = static_cast<int>(area); };
+    steps.LoadAssetBundleStaticDataByAll = [](std::function<void(float)> progress) {
+        return StaticDataControl::LoadAssetBundleStaticDataByAll(false, std::move(progress));
+    };
+    steps.InitAllStaticData = [](bool force) { StaticDataControl::InitAllStaticData(force); };
+    steps.IsStaticDataFinish = [] { return StaticDataControl::IsFinish(); };
 }
 
 } // namespace Game

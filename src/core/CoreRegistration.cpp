@@ -12,6 +12,7 @@
 #include "core/VersionItemLvStaticData.h"
 #include "core/VersionVisibleControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LoadingStaticData.h"
 #include "core/widgets/WidgetRegistration.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -25,6 +26,7 @@ void RegisterCoreTables() {
     bind(VersionControlStaticData::TableName, &VersionControlStaticData::InitStaticData);
     bind(VersionItemLvStaticData::TableName, &VersionItemLvStaticData::InitStaticData);
     bind(LocalizationImage::TableName, &LocalizationImage::InitStaticData);
+    bind("StaticData/Loading", &LoadingStaticData::InitStaticData);
 }
 
 void RegisterCoreComponents() {

@@ -34,3 +34,24 @@ TEST_F(ContentWiringTest, AssetPackageModeIsOffWithoutTheClientObject) {
 }
 
 } // namespace
+
+#include "content/PublicVariableStaticData.h"
+#include "core/CoreRegistration.h"
+#include "core/StartupSteps.h"
+
+namespace {
+
+TEST_F(ContentWiringTest, TheInstalledTableStepReadsTheBuiltInTablesOnTheWorker) {
+    Game::RegisterCoreTables();
+    Game::PublicVariableStaticData::Clear();
+    Game::StartupSteps& steps = Game::StartupSteps::Current();
+    Game::InstallContentSteps(steps);
+    steps.InitAllStaticData(true);
+    EXPECT_TRUE(StepUntil([&steps] { return steps.IsStaticDataFinish(); }, 600));
+    auto row = Game::PublicVariableStaticData::GetStaticData("CRT_POWER");
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(Game::PublicVariableStaticData::Count(), 1u);
+    Game::StartupSteps::Reset();
+}
+
+} // namespace
