@@ -145,6 +145,11 @@ bool DevServer::Start() {
         return false;
     }
     s.port = bound;
+    if (!s.options.patchFolder.empty() && ServerSettingsHandler::ServePatchFiles(s.server, s.options.patchFolder)) {
+        const std::string chain = s.options.patchChainFile.empty() ? resources + "/DemoPatches/chain.json"
+                                                                   : s.options.patchChainFile;
+        ServerSettingsHandler::LoadPatchChain(chain, Address(), s.store);
+    }
     s.running = true;
     s.thread = std::thread([&s] { s.server.listen_after_bind(); });
     eng::log::Info("devserver: serving http://{}:{}{}", Host, bound, EndpointPath);

@@ -15,6 +15,12 @@ struct DevServerOptions {
     std::vector<std::string> patchVersions;
     // Where the short-key table and the version text are read; empty: the engine's resources folder.
     std::string resourcesFolder;
+    // Opt-in: the folder of patch files served under ServerSettingsHandler::PatchFilesPath, and the patch list
+    // then names the chain of `patchChainFile` with this server as its patch address. Empty: no patches. When
+    // the folder or the chain cannot be used the server logs it and runs without patches.
+    std::string patchFolder;
+    // Empty: "<resources>/DemoPatches/chain.json".
+    std::string patchChainFile;
 };
 
 // The local development game server: speaks the request envelope {"data", "route"} on

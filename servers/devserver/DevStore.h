@@ -44,6 +44,14 @@ struct DevLoginStep {
     std::string step;
 };
 
+// One record of the served patch chain (the devserver's patch folder mode).
+struct DevPatchRecord {
+    std::string version;
+    std::string nextVersion;
+    std::string patchFileName;
+    std::string diffPatchFileName;
+};
+
 // The development server's in-memory state, seeded so that runs repeat: one known account, account ids counted
 // up from it, session ids from a seeded generator. Not thread-safe: the server serialises the handlers.
 class DevStore {
@@ -73,6 +81,9 @@ public:
 
     std::vector<DevLoginStep> loginSteps;
     std::vector<std::string> patchVersions; // versions the patch list names
+    // When not empty, the patch list names this chain instead, its files on `patchServer` ("host:port").
+    std::vector<DevPatchRecord> patchChain;
+    std::string patchServer;
 
 private:
     std::map<std::string, DevAccount> accounts_;

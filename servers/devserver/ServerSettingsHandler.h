@@ -9,6 +9,7 @@ class Server;
 namespace devserver {
 
 class DevRouteTable;
+class DevStore;
 
 // The server-settings routes: the patch list, and the patch files of the patch server.
 class ServerSettingsHandler {
@@ -20,6 +21,10 @@ public:
     // Serves the files of `folder` under PatchFilesPath (GET and HEAD with their lengths, ranged GET with 206).
     // False (logged) when the folder does not exist.
     static bool ServePatchFiles(httplib::Server& server, const std::string& folder);
+    // Reads the patch chain file ({"List": [{"Version", "NextVersion", "PatchFileName", "DiffPatchFileName"}]})
+    // into the store, its files to be fetched from `patchServer` ("host:port"). On a missing or malformed file:
+    // false (logged) and the store's chain left empty, so the list names no patches.
+    static bool LoadPatchChain(const std::string& chainFile, const std::string& patchServer, DevStore& store);
 };
 
 } // namespace devserver

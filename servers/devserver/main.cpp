@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "port on 127.0.0.1; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_option("--seed", options.seed, "seed of the session ids");
     app.add_option("--resources", options.resourcesFolder, "resources folder (short-key table, version text)");
+    app.add_option("--patches", options.patchFolder,
+                   "serve the patch files of this folder and list the demo patch chain (default: no patches)");
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off");
     CLI11_PARSE(app, argc, argv);
     eng::log::SetLevel(logLevel);

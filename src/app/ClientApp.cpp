@@ -15,6 +15,7 @@
 #include "account/AccountInfoListPanel.h"
 #include "account/ServerSelectPanel.h"
 #include "core/GameControlLogin.h"
+#include "core/GameStateServices.h"
 #include "core/StartupSteps.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
+#include "account/AccountGameState.h"
 #include "account/AccountTableRegistration.h"
 #include "items/ItemTableRegistration.h"
 #include "net/http/NetworkSetting.h"
@@ -94,6 +96,7 @@ void ClientApp::Boot() {
     Game::GameControlLogin::Install(Game::StartupSteps::Current());
     Game::GamePatchCheck::Install(Game::StartupSteps::Current());
     Game::GamePatchDownload::Install(Game::StartupSteps::Current());
+    Game::InstallAccountGameState(Game::GameStateServices::Current());
     // Headless answers to boxes.
     Game::MessageBoxControl::AutoAnswer =
         options_.answer == "no" ? Game::MessageBoxControl::AutoAnswerMode::No : Game::MessageBoxControl::AutoAnswerMode::Yes;

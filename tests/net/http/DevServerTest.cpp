@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
+#include "devserver/ServerSettingsHandler.h"
 #include "engine/base/Log.h"
 #include "net/http/HttpClient.h"
 #include "net/http/HttpManager.h"
@@ -160,5 +163,87 @@ TEST_F(DevServerTest, SpeaksToThePlainClientAndRefusesAPortInUse) {
     devserver::DevServer second(options);
     EXPECT_FALSE(second.Start());
 }
+
+// A devserver with a patch folder: a chain file and one patch file of binary bytes in a scratch folder.
+class DevServerPatchTest : public DevServerTest {
+protected:
+    DevServerPatchTest() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        zipBytes = std::string("PK\x03\x04\0\xff", 6) + std::string(70000, 'z') + std::string("\0end", 4);
+        std::ofstream(folder / "demo-1.0.2.zip", std::ios::binary) << zipBytes;
+    }
+    ~DevServerPatchTest() override { std::filesystem::remove_all(folder); }
+    void WriteChain(const std::string& text) { std::ofstream(folder / "chain.json", std::ios::binary) << text; }
+    devserver::DevServerOptions PatchOptions() const {
+        devserver::DevServerOptions options = Options();
+        options.patchFolder = folder.string();
+        options.patchChainFile = (folder / "chain.json").string();
+        return options;
+    }
+    ordered_json PatchList(devserver::DevServer& patches) {
+        Game::HttpClient client(patches.Address());
+        std::shared_ptr<ordered_json> reply;
+        client.request("ServerSettingsHandler.GamePatchList", ordered_json{{"Platform", "Android"}},
+                       [&](std::shared_ptr<WWWError>, std::shared_ptr<ordered_json> r) { reply = std::move(r); });
+        return reply ? (*reply)["List"] : ordered_json();
+    }
+
+    static std::filesystem::path ScratchFolder() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return std::filesystem::temp_directory_path() / ("devserver-patches-" + name);
+    }
+
+    std::filesystem::path folder = ScratchFolder();
+    std::string zipBytes;
+};
+
+TEST_F(DevServerPatchTest, ListsTheChainOnItsOwnAddressAndServesThePatchBytes) {
+    WriteChain(R"({"List": [{"Version": "1.0.1", "NextVersion": "1.0.2", "DiffPatchFileName": ""},
+                            {"Version": "1.0.2", "NextVersion": "", "DiffPatchFileName": "demo-1.0.2.zip"}]})");
+    devserver::DevServer patches(PatchOptions());
+    ASSERT_TRUE(patches.Start());
+
+    const ordered_json list = PatchList(patches);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["Version"], "1.0.1");
+    EXPECT_EQ(list[0]["NextVersion"], "1.0.2");
+    EXPECT_EQ(list[1]["Version"], "1.0.2");
+    EXPECT_EQ(list[1]["NextVersion"], "");
+    EXPECT_EQ(list[1]["DiffPatchFileName"], "demo-1.0.2.zip");
+    for (const auto& record : list) EXPECT_EQ(record["PatchRedirects"], patches.Address());
+
+    // Where the client fetches it after the redirect: "<PatchRedirects>/GamePatch/android/<file>".
+    Game::HttpClient client(patches.Address());
+    const std::string url = "http://" + patches.Address() + devserver::ServerSettingsHandler::PatchFilesPath;
+    auto whole = client.Get(url + "demo-1.0.2.zip");
+    ASSERT_TRUE(whole.Ok()) << whole.error;
+    EXPECT_EQ(whole.body, zipBytes);
+    auto rest = client.Get(url + "demo-1.0.2.zip", 70000);
+    EXPECT_EQ(rest.status, 206);
+    EXPECT_EQ(rest.body, zipBytes.substr(70000));
+    EXPECT_EQ(client.Get(url + "demo-9.9.9.zip").status, 404);
+}
+
+// A broken chain file leaves the server running with the plain list of no patches.
+class DevServerBadChainTest : public DevServerPatchTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DevServerBadChainTest, FallsBackToTheListWithoutPatches) {
+    if (GetParam()[0] != '-') WriteChain(GetParam());
+    devserver::DevServer patches(PatchOptions());
+    ASSERT_TRUE(patches.Start());
+    const ordered_json list = PatchList(patches);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["Version"], "1.0.3");
+    EXPECT_EQ(list[0]["DiffPatchFileName"], "");
+    EXPECT_EQ(list[0]["PatchRedirects"], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, DevServerBadChainTest,
+                         ::testing::Values("-missing", "{not json", "[1, 2]", R"({"List": []})",
+                                           R"({"List": [{"Version": "1.0.1"}, 7]})",
+                                           R"({"List": [{"Version": 101, "NextVersion": ""}]})"));
 
 } // namespace
