@@ -9,6 +9,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     CLI::App cli{"game-client: the headless game client"};
     cli.add_option("--server", o.server, "Game-server address (default: start the embedded local servers)");
     cli.add_option("--patch-server", o.patchServer, "Patch-list address (default: the game server's)");
+    cli.add_option("--patches", o.patches, "Folder of patch files the embedded local server offers (default: none)");
     cli.add_option("--data", o.dataDir, "Persistent data folder");
     cli.add_option("--streaming", o.streamingDir, "Packaged (streaming) files folder");
     cli.add_option("--resources", o.resourcesDir, "Built-in resources folder");

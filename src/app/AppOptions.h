@@ -9,6 +9,7 @@ namespace app {
 struct AppOptions {
     std::string server;      // game-server address; empty: start the embedded local servers
     std::string patchServer; // patch-list address; empty: the game server's
+    std::string patches;     // folder of demo patch files the embedded server offers; empty: none
     std::string dataDir;     // persistent data folder
     std::string streamingDir;
     std::string resourcesDir;

@@ -55,7 +55,9 @@ bool ClientApp::StartLocalServer() {
         eng::log::Info("game server: {}", serverAddress_);
         return true;
     }
-    devServer_ = std::make_unique<devserver::DevServer>();
+    devserver::DevServerOptions serverOptions;
+    serverOptions.patchFolder = options_.patches;
+    devServer_ = std::make_unique<devserver::DevServer>(std::move(serverOptions));
     if (!devServer_->Start()) {
         eng::log::Error("the local game server could not start");
         return false;
