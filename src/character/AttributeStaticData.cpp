@@ -1,4 +1,5 @@
 #include "character/AttributeStaticData.h"
+#include "content/DataTable.h"
 
 #include <utility>
 
@@ -36,16 +37,7 @@ RowMap& Rows() {
 }
 
 std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto dash = text.find('-', start);
-        parts.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
-        if (dash == std::string::npos) {
-            return parts;
-        }
-        start = dash + 1;
-    }
+    return DataTable::SplitList(text);
 }
 
 std::vector<std::string> WithoutEmpty(const std::vector<std::string>& parts) {

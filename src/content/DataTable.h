@@ -64,6 +64,8 @@ public:
 
     // Splits one line into exactly `columnCount` cells; cells after the last one filled stay none. Cells beyond
     // the column count are dropped.
+    // A '-'-separated list cell split into its parts, empty parts kept (an empty text gives one empty part).
+    static std::vector<std::string> SplitList(std::string_view text, char separator = '-');
     static std::vector<std::optional<std::string>> HandMadeSplit(std::string_view line, char splitChar,
                                                                  int columnCount);
 

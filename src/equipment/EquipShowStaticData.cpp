@@ -1,4 +1,5 @@
 #include "equipment/EquipShowStaticData.h"
+#include "content/DataTable.h"
 
 #include <unordered_map>
 
@@ -25,16 +26,7 @@ std::shared_ptr<EquipShowStaticData> EquipShowStaticData::GetStaticData(const st
 }
 
 std::vector<std::string> EquipShowStaticData::EquipNameList() const {
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (true) {
-        const auto dash = EquipName.find('-', start);
-        names.push_back(EquipName.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
-        if (dash == std::string::npos) {
-            return names;
-        }
-        start = dash + 1;
-    }
+    return DataTable::SplitList(EquipName);
 }
 
 } // namespace Game

@@ -1,4 +1,5 @@
 #include "items/DefaultSetStaticData.h"
+#include "content/DataTable.h"
 
 #include <unordered_map>
 
@@ -17,16 +18,7 @@ std::unordered_map<std::string, std::shared_ptr<DefaultSetStaticData>>& Rows() {
 }
 
 std::vector<std::string> SplitDash(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto dash = text.find('-', start);
-        parts.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
-        if (dash == std::string::npos) {
-            return parts;
-        }
-        start = dash + 1;
-    }
+    return DataTable::SplitList(text);
 }
 
 } // namespace

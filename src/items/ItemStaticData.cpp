@@ -1,4 +1,5 @@
 #include "items/ItemStaticData.h"
+#include "content/DataTable.h"
 
 #include <algorithm>
 
@@ -34,16 +35,7 @@ Table& Items() {
 }
 
 std::vector<std::string> SplitDash(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto dash = text.find('-', start);
-        parts.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
-        if (dash == std::string::npos) {
-            return parts;
-        }
-        start = dash + 1;
-    }
+    return DataTable::SplitList(text);
 }
 
 template <class Pred> ItemStaticData::RowList Where(Pred pred) {

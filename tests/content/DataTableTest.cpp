@@ -129,3 +129,15 @@ TEST(DataTable, HandMadeSplitFillsExactlyTheColumnCount) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataTableSplitListTest, KeepsEmptyPartsAndGivesOneEmptyPartForAnEmptyText) {
+    using Game::DataTable;
+    EXPECT_EQ(DataTable::SplitList("1-2-3"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(DataTable::SplitList("a--b-"), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(DataTable::SplitList(""), (std::vector<std::string>{""}));
+    EXPECT_EQ(DataTable::SplitList("x|y", '|'), (std::vector<std::string>{"x", "y"}));
+}
+
+} // namespace
