@@ -10,12 +10,9 @@
 
 // The client links the system's prebuilt decoder, which carries neither coverage nor sanitizer checks. The same
 // decoder source is compiled into this executable instead; its definitions take precedence over the shared
-// library's, so the engine's calls reach this instrumented copy and the fuzzer sees inside the decoder. Its known
-// undefined behaviour (fuzz/crashes/image_decode/) is not ours to fix, so with clang the copy keeps AddressSanitizer
-// but not UBSan, and fuzzing goes on looking for memory errors.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((no_sanitize("undefined"))), apply_to = function)
-#endif
+// library's, so the engine's calls reach this instrumented copy and the fuzzer sees inside the decoder, with
+// AddressSanitizer and UBSan. Image::LoadImage refuses the inputs known to hit undefined behaviour in this
+// decoder (JPEG Huffman tables of more than 256 codes) before calling it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -26,9 +23,6 @@
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
-#if defined(__clang__)
-#pragma clang attribute pop
-#endif
 #pragma GCC diagnostic pop
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -199,3 +199,139 @@ write("data_table", "header_only", b"\x00" + b"Id,Name")
 write("data_table", "bad_numbers", b"\x00" + b"Id,Big,Rate,Kind\n99999999999,99999999999999999999,1e99,Nope\n"
       b"+,-,.,\n")
 write("data_table", "empty", b"\x00")
+
+# ---- language_text: language choice byte, then a text asset ----
+write("language_text", "plain", b"\x02" + "Key@Value\nUI_OK@^OK^\nUI_Two@Line one\\nline two@dropped\n"
+      "UI_Fmt@{0} won {1:D2} of {2:N1} {{x}}\r\nUI_Bad@{0\rNoValue\n@empty key\nUI_OK@later wins\n".encode())
+write("language_text", "compact", b"\x00" + b"ENG_Hello-CHT_\xe4\xbd\xa0\xe5\xa5\xbd-JPN-_-KOR_a_b_c--ENG_twice")
+write("language_text", "crlf", b"\x05" + b"h\r\n|^|\r\nA@|x|\r\r\nB@\\\n\\n@\\n")
+write("language_text", "format", b"\x01" + b"h\nF@{0:X} {1:F3} {2,-8} {3} {4} {5:N0} {6} {99}\nG@}{\nH@{-1}\n")
+
+# ---- index_files: file choice byte (0 links, 1 MD5, 2 material shaders), then the table ----
+write("index_files", "links", b"\x00" + b"Path,AssetBundle\nUI/Icons/a.png,ui/icons\nui/icons/A.PNG,other\n"
+      b"Scenes/Lobby.unity,scenes\nBad/Path,../escape\nNo/Bundle,\n")
+write("index_files", "md5", b"\x01" + b"Name,MD5,Hash\nui\\icons,12345,abc\nscenes\\lobby,4294967296,\n"
+      b"ui\\icons,1,twice\nplain,-1,x\n")
+write("index_files", "shaders", b"\x02" + b"Name,Shader\nHero_Body,Custom/Toon\nhero_body,Other\n,Empty\n")
+write("index_files", "header_only", b"\x01" + b"Name,MD5,Hash")
+write("index_files", "odd_columns", b"\x00" + b"AssetBundle,Path,Extra\nbundle,p\nb2,p2,x,y\n")
+
+# ---- zip_extract: zip archives ----
+import io
+import zipfile
+
+
+def zip_bytes(entries, compression=zipfile.ZIP_DEFLATED):
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", compression) as z:
+        for entry in entries:
+            name, data = entry[0], entry[1]
+            info = zipfile.ZipInfo(name)
+            info.compress_type = compression
+            if len(entry) > 2:
+                info.external_attr = entry[2] << 16
+                info.create_system = 3
+            z.writestr(info, data)
+    return buffer.getvalue()
+
+
+write("zip_extract", "plain", zip_bytes([("top.txt", "top"), ("Scenes/", ""), ("Scenes/lobby", "x" * 300),
+                                         ("UI/Icons/a.png", b"\x89PNG")]))
+write("zip_extract", "stored", zip_bytes([("a.bin", b"\x00\x01\x02"), ("b/c.txt", "c")], zipfile.ZIP_STORED))
+write("zip_extract", "escapes", zip_bytes([("../up.txt", "up"), ("a/../../up2.txt", "up"), ("/tmp/gc_fuzz_abs", "x"),
+                                           ("C:/drive.txt", "d"), ("..\\back.txt", "b"), ("ok.txt", "ok")]))
+write("zip_extract", "link", zip_bytes([("link", "../../../../x", 0o120777), ("link/through.txt", "t"),
+                                        ("file.txt", "f", 0o100644)]))
+write("zip_extract", "empty", zip_bytes([]))
+write("zip_extract", "folders_only", zip_bytes([("a/", ""), ("a/b/", "")]))
+write("zip_extract", "file_then_folder", zip_bytes([("x", "file"), ("x/y", "under a file")]))
+truncated = zip_bytes([("t.txt", "t" * 1000)])
+write("zip_extract", "truncated", truncated[: len(truncated) // 2])
+
+# ---- upk_extract: count, entries (id, start, size, path length, path), bodies ----
+
+
+def upk(files, ids=None, fix=None):
+    head = struct.pack("<i", len(files))
+    index_size = 4 + sum(16 + len(p.encode()) for p, _ in files)
+    start = index_size
+    entries = b""
+    bodies = b""
+    for i, (path, body) in enumerate(files):
+        body = body.encode() if isinstance(body, str) else body
+        entry_id = ids[i] if ids else i
+        entries += struct.pack("<iiii", entry_id, start, len(body), len(path.encode())) + path.encode()
+        bodies += body
+        start += len(body)
+    data = bytearray(head + entries + bodies)
+    if fix:
+        fix(data)
+    return bytes(data)
+
+
+write("upk_extract", "plain", upk([("/top.txt", "top"), ("/Scenes/lobby", "lobby" * 20), ("/empty.bin", "")]))
+write("upk_extract", "escape", upk([("/../up.txt", "up")]))
+write("upk_extract", "backslash", upk([("\\UI\\a.png", "a"), ("/c:/x", "c")]))
+write("upk_extract", "repeated_id", upk([("/a", "a"), ("/b", "b")], ids=[7, 7]))
+write("upk_extract", "same_path", upk([("/a", "first"), ("/a", "second and longer")]))
+write("upk_extract", "past_end", upk([("/a", "abc")], fix=lambda d: d.__setitem__(slice(12, 16), struct.pack("<i", 999))))
+write("upk_extract", "negative_count", struct.pack("<i", -1))
+write("upk_extract", "huge_count", struct.pack("<i", 0x7FFFFFFF) + b"\x00" * 16)
+write("upk_extract", "empty", b"")
+
+# ---- lzma_file: ".lzma" files (5 property bytes, 8-byte length, stream) ----
+import lzma
+
+plain = b"the unpacked contents " * 40
+alone = lzma.compress(plain, format=lzma.FORMAT_ALONE)
+with_length = alone[:5] + struct.pack("<Q", len(plain)) + alone[13:]
+write("lzma_file", "unknown_length", alone)
+write("lzma_file", "exact_length", with_length)
+write("lzma_file", "short_length", alone[:5] + struct.pack("<Q", 10) + alone[13:])
+write("lzma_file", "long_length", alone[:5] + struct.pack("<Q", len(plain) + 5) + alone[13:])
+write("lzma_file", "truncated", with_length[: len(with_length) // 2])
+write("lzma_file", "huge_dictionary", b"\x5d\xff\xff\xff\xff" + struct.pack("<Q", 1) + alone[13:])
+write("lzma_file", "header_only", alone[:13])
+write("lzma_file", "empty_plain", lzma.compress(b"", format=lzma.FORMAT_ALONE))
+
+# ---- lzma_list: "LZMAList.txt" naming a.lzma (sound) and bad.lzma (damaged) ----
+write("lzma_list", "plain", "LZMA,FilePath\na,/UI/a.txt\nmissing,/UI/b.txt\n")
+write("lzma_list", "damaged", "LZMA,FilePath\na,/ok.txt\nbad,/bad.txt\n")
+write("lzma_list", "escape", "LZMA,FilePath\na,/../../up.txt\n")
+write("lzma_list", "escape_source", "LZMA,FilePath\n../a,/x.txt\n")
+write("lzma_list", "empty_name", "LZMA,FilePath\n,/x.txt\n")
+write("lzma_list", "header_only", "LZMA,FilePath")
+write("lzma_list", "same_output", "LZMA,FilePath\na,/same\na,/same\n")
+
+# ---- patch_list: built-in version, applied version, then the reply ----
+
+
+def patch_list(records):
+    return json.dumps({"List": records})
+
+
+chain = [
+    {"Platform": "Android", "Version": "1.0.1", "NextVersion": "1.0.2", "PatchFileName": "full_101.zip",
+     "PatchReset": True},
+    {"Version": "1.0.2", "NextVersion": "1.0.3", "DiffPatchFileName": "diff_102.zip"},
+    {"Version": "1.0.3", "NextVersion": "", "DiffPatchFileName": "diff_103.zip", "IPRedirects": "10.0.0.2:9000",
+     "PatchRedirects": "http://patch.example/", "NeedReInstall": False},
+]
+write("patch_list", "chain", "1.0.3\n1.0.2\n" + patch_list(chain))
+loop = [{"Version": "a.1", "NextVersion": "a.2"}, {"Version": "a.2", "NextVersion": "a.1"}]
+write("patch_list", "loop", "a.2\na.1\n" + patch_list(loop))
+write("patch_list", "self_loop", "x.5\n\n" + patch_list([{"Version": "x.5", "NextVersion": "x.5"}]))
+write("patch_list", "repeated", "1.0.9\n1.0.10\n" + patch_list([{"Version": "1.0.9", "PatchReset": True},
+                                                               {"Version": "1.0.9"}, None, {}]))
+write("patch_list", "wrong_types", "1.x\n1.-2\n" + '{"List": [{"Version": 5, "PatchReset": "yes"}, [1], "s"]}')
+write("patch_list", "not_a_list", "1.0.1\n1.0.1\n" + '{"List": {"Version": "1.0.1"}}')
+
+# ---- version_files: file choice byte (even "Version.txt", odd "LastDownload.txt"), then the content ----
+write("version_files", "plain", b"\x00" + b"1.0.12")
+write("version_files", "last_download", b"\x01" + b"1.0.13\r\n")
+write("version_files", "bom", b"\x00" + b"\xef\xbb\xbf1.0.4")
+write("version_files", "utf16", b"\x01" + b"\xff\xfe1\x00.\x000\x00.\x005\x00")
+write("version_files", "utf16_odd", b"\x00" + b"\xfe\xff\x00\x31\x00")
+write("version_files", "too_long", b"\x00" + b"9" * 5000)
+write("version_files", "empty", b"\x00")
+write("version_files", "binary", b"\x01" + bytes(range(256)))

@@ -44,14 +44,21 @@ ordered_json InfoOf(const DevAccount& account) {
             {"HeadPic", account.headPic}, {"HeadFrame", account.headFrame}, {"Guild", account.guild}};
 }
 
-// The account record of a login reply: the summary, a small inventory and the members a fresh account starts
-// with. The item "999999" has no table row: the client drops it at login.
+// The account record of a login reply: the summary, a small inventory (plus what rewards granted) and the members
+// a fresh account starts with. The item "999999" has no table row: the client drops it at login.
 ordered_json AccountDataOf(const DevAccount& account) {
     ordered_json items = ordered_json::array();
     items.push_back({{"_id", "u1"}, {"_StaticID", "1"}, {"Count", 1}, {"IsNew", 1}});
     items.push_back({{"_id", "u2"}, {"_StaticID", "999999"}, {"Count", 1}});
+    for (const auto& granted : account.items) items.push_back(ordered_json::parse(granted, nullptr, false));
+    ordered_json scenes = ordered_json::array();
+    for (const auto& [sceneId, stars] : account.scenes) scenes.push_back({{"SceneID", sceneId}, {"StarString", stars}});
+    ordered_json roles = ordered_json::object();
+    for (const auto& role : account.roles) roles[role] = {{"_id", "role-" + role}, {"StaticID", role}};
     return {{"Info", InfoOf(account)},
             {"Items", items},
+            {"RoleMap", roles},
+            {"Scenes", scenes},
             {"VersionControlInfo", ""},
             {"TeachingData", {{"Progress", account.teaching}}},
             {"ItemNextUID", 1}};
@@ -119,14 +126,6 @@ DevReply DataAnalysis(const ordered_json& data, DevStore& store) {
     if (DevAccount* account = store.Find(TextOf(data, "AID")))
         account->playTime += std::max<std::int64_t>(0, NumberOf(data, "AddPlayTime"));
     return DevReply::Object(ordered_json::object());
-}
-
-// "AccountHandler.GetDBList": the server list.
-DevReply GetDBList(const ordered_json&, DevStore& store) {
-    ordered_json infos = ordered_json::array();
-    (void)store;
-    infos.push_back({{"_id", DevStore::ServerID}, {"Name", DevStore::ServerName}, {"IsOn", 1}});
-    return DevReply::Object({{"Infos", infos}});
 }
 
 DevReply NoAccount() {
@@ -257,7 +256,6 @@ void AccountHandler::Register(DevRouteTable& table) {
     table.Add("AccountHandler.LoginLog", &LoginLog);
     table.Add("AccountHandler.DeviceInfo", &DeviceInfo);
     table.Add("AccountHandler.DataAnalysis", &DataAnalysis);
-    table.Add("AccountHandler.GetDBList", &GetDBList);
     table.Add("AccountHandler.GetCNVrid", &GetCNVrid);
     table.Add("AccountHandler.BindGoogleID", &BindGoogleID);
     table.Add("AccountHandler.BindAppleID", &BindAppleID);

@@ -10,9 +10,12 @@
 #include <thread>
 
 #include "devserver/AccountHandler.h"
+#include "devserver/AccountRemovalHandler.h"
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/ItemRewardHandler.h"
+#include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
@@ -60,7 +63,12 @@ struct DevServer::Impl {
 
     explicit Impl(DevServerOptions o) : options(std::move(o)), store(options.seed) {
         AccountHandler::Register(routes);
+        AccountRemovalHandler::Register(routes);
+        ItemRewardHandler::Register(routes);
         ServerSettingsHandler::Register(routes);
+        ServerListHandler::Register(routes);
+        store.servers = ServerListHandler::DemoList(options.serverCount);
+        store.dbListErrors = options.dbListErrors;
     }
 
     // One envelope in, one reply text out.

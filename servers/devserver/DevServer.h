@@ -21,6 +21,10 @@ struct DevServerOptions {
     std::string patchFolder;
     // Empty: "<resources>/DemoPatches/chain.json".
     std::string patchChainFile;
+    // The server list: the demo list of 1 or of 3 servers (ServerListHandler::DemoList).
+    int serverCount = 1;
+    // The first this many server-list requests are answered with an error (to try the client's retry).
+    int dbListErrors = 0;
 };
 
 // The local development game server: speaks the request envelope {"data", "route"} on

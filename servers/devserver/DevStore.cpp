@@ -14,6 +14,7 @@ DevStore::DevStore(unsigned seed) : random_(seed) {
     known.freeGold = 300;
     known.gm = true;
     known.guild = "G1";
+    known.scenes.push_back({"1", "111"}); // the first stage cleared: the login enters the lobby
     accounts_[known.id] = known;
     DevAccount offset;
     offset.id = BadOffsetAccountID;

@@ -36,6 +36,17 @@ struct DevAccount {
     std::string utcOffset = "8"; // the login reply's "UtcOffset" text
     bool gm = false;             // may use the GM routes
     bool locked = false;         // removed by the player
+    std::vector<std::string> items; // inventory entries granted by rewards, as JSON object texts
+    std::vector<std::string> roles; // role ids granted by rewards
+    // The account's scene records: scene id and star string ("111" is a first stage cleared with three stars).
+    std::vector<std::pair<std::string, std::string>> scenes;
+};
+
+// One game server of the server list ("AccountHandler.GetDBList").
+struct DevGameServer {
+    std::string id;
+    std::string name;
+    std::string status; // a status text key: "UI_ServerStatus_Good", "_New", "_Busy" or "_Update"
 };
 
 // One "AccountHandler.LoginLog" entry.
@@ -63,7 +74,7 @@ public:
     // A social-network id bound to two accounts (the login answers with the list to choose from).
     static constexpr const char* TwinSocialID = "FB-TWIN";
     static constexpr const char* TwinAccountIDs[2] = {"100003", "100004"};
-    // The one game server of the server list.
+    // The game server of the one-server list (the first of the three-server list).
     static constexpr const char* ServerID = "1";
     static constexpr const char* ServerName = "Dev Server";
 
@@ -80,6 +91,9 @@ public:
     std::size_t AccountCount() const { return accounts_.size(); }
 
     std::vector<DevLoginStep> loginSteps;
+    // The server list, and how many of the next server-list requests are answered with an error.
+    std::vector<DevGameServer> servers;
+    int dbListErrors = 0;
     std::vector<std::string> patchVersions; // versions the patch list names
     // When not empty, the patch list names this chain instead, its files on `patchServer` ("host:port").
     std::vector<DevPatchRecord> patchChain;

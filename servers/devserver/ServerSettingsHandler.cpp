@@ -3,8 +3,12 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
@@ -19,6 +23,8 @@ namespace {
 
 // A chain file is small; anything larger is refused rather than read.
 constexpr std::size_t kMaxChainBytes = 64 * 1024;
+// The block in which patch files are sent.
+constexpr std::size_t kPatchBlockBytes = 256 * 1024;
 
 std::string TextField(const ordered_json& record, const char* name) {
     auto it = record.find(name);
@@ -66,11 +72,45 @@ void ServerSettingsHandler::Register(DevRouteTable& table) {
 }
 
 bool ServerSettingsHandler::ServePatchFiles(httplib::Server& server, const std::string& folder) {
-    if (!server.set_mount_point(PatchFilesPath, folder)) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
         eng::log::Error("devserver: patch folder {} cannot be served", folder);
         return false;
     }
-    server.set_file_extension_and_mimetype_mapping("zip", "application/zip");
+    // Files are streamed from disk in blocks instead of read whole per request: a patch may be hundreds of
+    // megabytes, and a HEAD needs only its length. GET and HEAD share the handler; the server answers a ranged
+    // GET with 206 and the asked part.
+    const std::string pattern = std::string(PatchFilesPath) + "([^/]+)";
+    server.Get(pattern, [folder](const httplib::Request& request, httplib::Response& response) {
+        const std::string name = request.matches[1];
+        const std::filesystem::path path = std::filesystem::path(folder) / name;
+        std::error_code statError;
+        // One name inside the folder: no hidden or parent entries, only regular files.
+        if (name.empty() || name.front() == '.' || !std::filesystem::is_regular_file(path, statError)) {
+            response.status = 404;
+            response.set_content("not found", "text/plain");
+            return;
+        }
+        const auto size = std::filesystem::file_size(path, statError);
+        auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+        if (statError || !*file) {
+            response.status = 404;
+            response.set_content("not found", "text/plain");
+            return;
+        }
+        response.set_content_provider(
+            static_cast<std::size_t>(size), "application/zip",
+            [file, block = std::make_shared<std::vector<char>>(kPatchBlockBytes)](
+                std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                file->clear();
+                file->seekg(static_cast<std::streamoff>(offset));
+                const std::size_t want = std::min(length, block->size());
+                file->read(block->data(), static_cast<std::streamsize>(want));
+                const auto got = static_cast<std::size_t>(file->gcount());
+                // A file that shrank under the server: end the answer instead of waiting for bytes.
+                return got > 0 && sink.write(block->data(), got);
+            });
+    });
     eng::log::Info("devserver: patch files of {} under {}", folder, PatchFilesPath);
     return true;
 }

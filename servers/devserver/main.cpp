@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     app.add_option("--resources", options.resourcesFolder, "resources folder (short-key table, version text)");
     app.add_option("--patches", options.patchFolder,
                    "serve the patch files of this folder and list the demo patch chain (default: no patches)");
+    app.add_option("--servers", options.serverCount, "the demo server list: 1 or 3 game servers")
+        ->check(CLI::IsMember({1, 3}));
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off");
     CLI11_PARSE(app, argc, argv);
     eng::log::SetLevel(logLevel);

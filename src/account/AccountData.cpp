@@ -9,6 +9,7 @@
 #include "account/LevelEventStaticData.h"
 #include "account/TeamData.h"
 #include "activities/ActivityData.h"
+#include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
 #include "combat/SkillDataList.h"
 #include "core/VersionControlManager.h"
@@ -126,12 +127,13 @@ int AccountData::GetRoleIndex(const std::string& roleId) const {
 }
 
 void AccountData::AddRole(const std::shared_ptr<RoleData>& role) {
-    // Keyed by the role's character id; the character table lands with the role rules.
-    if (!role || role->StaticID.empty()) {
-        eng::log::Warning("AccountData: a role without a character id is not stored");
+    // Keyed by the id of the role's character row; a role whose character the table lacks is not stored.
+    const auto row = role ? role->CharacterStaticData() : nullptr;
+    if (!row) {
+        eng::log::Warning("AccountData: role '{}' has no character row and is not stored", role ? role->StaticID : "");
         return;
     }
-    RoleMap[role->StaticID] = role;
+    RoleMap[row->ID] = role;
 }
 
 void AccountData::SetRoles(const std::vector<std::shared_ptr<RoleData>>& roles) {
@@ -142,7 +144,7 @@ void AccountData::SetRoles(const std::vector<std::shared_ptr<RoleData>>& roles) 
 float AccountData::GetAccountTotalFightValue() const {
     float total = 0;
     for (const auto& [id, role] : RoleMap)
-        if (role) total += role->FV;
+        if (role) total += role->FightValue(this, true);
     return total;
 }
 
@@ -156,8 +158,10 @@ int AccountData::GetAccountMaxFightValue() {
 }
 
 float AccountData::GetFightValue(const std::string& characterId) const {
-    for (const auto& [id, role] : RoleMap)
-        if (role && role->StaticID == characterId) return role->FV;
+    for (const auto& [id, role] : RoleMap) {
+        const auto row = role ? role->CharacterStaticData() : nullptr;
+        if (row && row->ID == characterId) return role->FV;
+    }
     return 0;
 }
 

@@ -94,9 +94,10 @@ public:
     const std::map<std::string, std::vector<std::string>>& TeamMap() const;
     std::shared_ptr<RoleData> GetRoleDataByID(const std::string& roleId) const;
     int GetRoleIndex(const std::string& roleId) const;
-    // Stored under the role's character id; a role without one is ignored (logged).
+    // Stored under the id of the role's character row; a role without a row is ignored (logged).
     void AddRole(const std::shared_ptr<RoleData>& role);
     void SetRoles(const std::vector<std::shared_ptr<RoleData>>& roles);
+    // The sum of every owned role's fight value, each role's attributes recomputed first.
     float GetAccountTotalFightValue() const;
     // The best role's fight value; raises Info.FightValue to it, never lowers it; returns Info.FightValue.
     int GetAccountMaxFightValue();

@@ -3,17 +3,25 @@
 #include <algorithm>
 
 #include "core/ui/CanvasControl.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace Game {
 
 void AccountInfoListPanel::Awake() {
-    if (auto* button = ConfirmButton.Get()) button->onClick.AddListener([this] { OnConfirm(); });
+    eng::Ref<AccountInfoListPanel> self(this);
+    if (auto* button = ConfirmButton.Get())
+        button->onClick.AddListener([self] {
+            if (AccountInfoListPanel* panel = self.Get()) panel->OnConfirm();
+        });
     if (auto* cell = CellTemplate.Get()) cell->SetActive(false);
+    if (eng::ui::RecyclingList* list = LoopScrollRect.Get()) {
+        if (!list->scrollRect) list->scrollRect.Reset(list->gameObject().GetComponent<eng::ui::ScrollRect>());
+        if (CellTemplate && !list->cellTemplate) list->cellTemplate = CellTemplate;
+    }
 }
 
 void AccountInfoListPanel::ShowPanel(std::vector<AccountInfo> inAccounts, Callback inCallback) {
@@ -23,7 +31,8 @@ void AccountInfoListPanel::ShowPanel(std::vector<AccountInfo> inAccounts, Callba
         return;
     }
     canvas->ShowPanelAsync<AccountInfoListPanel>(
-        Name, [accounts = std::move(inAccounts), callback = std::move(inCallback)](AccountInfoListPanel* panel) mutable {
+        Name,
+        [accounts = std::move(inAccounts), callback = std::move(inCallback)](AccountInfoListPanel* panel) mutable {
             if (!panel) {
                 eng::log::Error("account list: the panel \"{}\" could not be opened", Name);
                 return;
@@ -33,35 +42,25 @@ void AccountInfoListPanel::ShowPanel(std::vector<AccountInfo> inAccounts, Callba
 }
 
 void AccountInfoListPanel::Fill(std::vector<AccountInfo> inAccounts, Callback inCallback) {
+    eng::ui::RecyclingList* list = LoopScrollRect.Get();
+    if (list && !fillSet_) {
+        fillSet_ = true;
+        eng::Ref<AccountInfoListPanel> self(this);
+        list->fill = [self](eng::GameObject& cell, int index) {
+            if (AccountInfoListPanel* panel = self.Get()) panel->FillCell(cell, index);
+        };
+    }
     _Callback = std::move(inCallback);
     AccountList = std::move(inAccounts);
     SelectAccount.reset();
     if (!AccountList.empty()) SelectAccount = AccountList.front();
     const std::string saved = GameControlLogin::SavedID();
-    auto match = std::find_if(AccountList.begin(), AccountList.end(), [&](const AccountInfo& a) { return a.id == saved; });
+    auto match =
+        std::find_if(AccountList.begin(), AccountList.end(), [&](const AccountInfo& a) { return a.id == saved; });
     if (match != AccountList.end()) SelectAccount = *match;
-
-    for (auto& cell : cells_)
-        if (eng::GameObject* object = cell.Get()) eng::Destroy(object);
-    cells_.clear();
-    eng::GameObject* source = CellTemplate.Get();
-    eng::GameObject* parent = Content.Get();
-    if (!source || !parent) return;
-    for (std::size_t i = 0; i < AccountList.size(); ++i) {
-        eng::GameObject* cell = eng::Instantiate(*source, parent);
-        if (!cell) continue;
-        cell->SetName("Account" + std::to_string(i));
-        cell->SetActive(true);
-        eng::GameObject* label = cell->FindDescendant("Name");
-        if (auto* text = label ? label->GetComponent<eng::ui::Text>() : nullptr)
-            text->text = AccountList[i].Name + " Lv." + std::to_string(AccountList[i].Level);
-        if (auto* toggle = cell->GetComponent<eng::ui::Toggle>()) {
-            toggle->SetIsOnWithoutNotify(SelectAccount && SelectAccount->id == AccountList[i].id);
-            toggle->onValueChanged.AddListener([this, i](bool on) {
-                if (on) OnSelect(i);
-            });
-        }
-        cells_.emplace_back(cell);
+    if (list) {
+        list->SetTotalCount(static_cast<int>(AccountList.size()));
+        list->RefillCells(0);
     }
     if (AutoConfirm && SelectAccount) {
         eng::log::Info("account list: confirming account {}", SelectAccount->id);
@@ -69,14 +68,40 @@ void AccountInfoListPanel::Fill(std::vector<AccountInfo> inAccounts, Callback in
     }
 }
 
+void AccountInfoListPanel::BindCell(eng::GameObject& cell) {
+    for (const auto& [object, index] : cells_)
+        if (object.Get() == &cell) return;
+    cells_.emplace_back(eng::Ref<eng::GameObject>(&cell), -1);
+    auto* toggle = cell.GetComponent<eng::ui::Toggle>();
+    if (!toggle) return;
+    eng::Ref<AccountInfoListPanel> self(this);
+    eng::Ref<eng::GameObject> cellRef(&cell);
+    toggle->onValueChanged.AddListener([self, cellRef](bool on) {
+        AccountInfoListPanel* panel = self.Get();
+        if (!panel || !on) return;
+        for (const auto& [object, index] : panel->cells_)
+            if (object.Get() == cellRef.Get() && index >= 0) panel->OnSelect(static_cast<std::size_t>(index));
+    });
+}
+
+void AccountInfoListPanel::FillCell(eng::GameObject& cell, int index) {
+    if (index < 0 || index >= static_cast<int>(AccountList.size())) return;
+    BindCell(cell);
+    for (auto& [object, shown] : cells_)
+        if (object.Get() == &cell) shown = index;
+    const AccountInfo& account = AccountList[static_cast<std::size_t>(index)];
+    eng::GameObject* label = cell.FindDescendant("Name");
+    if (auto* text = label ? label->GetComponent<eng::ui::Text>() : nullptr)
+        text->text = account.Name + " Lv." + std::to_string(account.Level);
+    if (auto* toggle = cell.GetComponent<eng::ui::Toggle>())
+        toggle->SetIsOnWithoutNotify(SelectAccount && SelectAccount->id == account.id);
+}
+
 void AccountInfoListPanel::OnSelect(std::size_t index) {
     if (index >= AccountList.size()) return;
     SelectAccount = AccountList[index];
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        eng::GameObject* cell = cells_[i].Get();
-        if (auto* toggle = cell ? cell->GetComponent<eng::ui::Toggle>() : nullptr)
-            toggle->SetIsOnWithoutNotify(i == index);
-    }
+    // The other cells' toggles go off.
+    if (eng::ui::RecyclingList* list = LoopScrollRect.Get()) list->RefreshCells();
 }
 
 void AccountInfoListPanel::OnConfirm() {

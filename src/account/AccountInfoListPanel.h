@@ -13,12 +13,14 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
 
 namespace Game {
 
-// The account choice of the login road ("UI/Login/AccountInfoListPanel"), when one device holds several
-// accounts: the account with the saved account id is preselected (else the first), each account is a copy of
-// `CellTemplate` (a toggle with a "Name" label) under `Content`, and confirming calls back with the selection.
+// The account choice of the login road ("UI/Login/AccountInfoListPanel"), when a login or a social-network
+// binding returned several accounts: the account with the saved account id is preselected (else the first), each
+// account is a cell of the recycling list `LoopScrollRect` (a toggle with a "Name" label showing name and level),
+// and confirming calls back with the selection; without a selection confirming does nothing.
 class AccountInfoListPanel final : public eng::Component {
 public:
     using AccountInfo = GameControlLogin::AccountSummary;
@@ -26,7 +28,7 @@ public:
 
     static constexpr const char* Name = "UI/Login/AccountInfoListPanel";
 
-    eng::Ref<eng::GameObject> Content;
+    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
     eng::Ref<eng::GameObject> CellTemplate;
     eng::Ref<eng::ui::Button> ConfirmButton;
 
@@ -44,14 +46,20 @@ public:
     // Opens the list on the top canvas.
     static void ShowPanel(std::vector<AccountInfo> inAccounts, Callback inCallback);
     void Fill(std::vector<AccountInfo> inAccounts, Callback inCallback);
+    // Account `index` becomes the selection.
     void OnSelect(std::size_t index);
     // With an account selected: calls back with it and hides the panel; without one nothing happens.
     void OnConfirm();
 
 private:
-    std::vector<eng::Ref<eng::GameObject>> cells_;
+    void FillCell(eng::GameObject& cell, int index);
+    void BindCell(eng::GameObject& cell);
+
+    bool fillSet_ = false;
+    // Each cell object and the account it shows now.
+    std::vector<std::pair<eng::Ref<eng::GameObject>, int>> cells_;
 };
-ENG_RECORD(AccountInfoListPanel, ENG_FIELD(Content), ENG_FIELD(CellTemplate), ENG_FIELD(ConfirmButton))
+ENG_RECORD(AccountInfoListPanel, ENG_FIELD(LoopScrollRect), ENG_FIELD(CellTemplate), ENG_FIELD(ConfirmButton))
 ENG_REGISTER_COMPONENT(AccountInfoListPanel)
 
 } // namespace Game

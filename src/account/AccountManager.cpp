@@ -18,6 +18,11 @@
 #include "account/SdkKeyManager.h"
 #include "account/SocialInfo.h"
 #include "activities/ActivityStaticData.h"
+#include "character/CharacterData.h"
+#include "content/DataTable.h"
+#include "devtools/TestPlayerData.h"
+#include "devtools/TestPlayerDataEditor.h"
+#include "engine/assets/Resources.h"
 #include "content/GamePatchList.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/GameControl.h"
@@ -722,6 +727,61 @@ void AccountManager::GMSetEnergy(int inValue) {
                 if (error || !data) return;
                 if (auto info = JsonSerializer::Deserialize<AccountInfo>(*data)) ReplaceAccountInfo(info);
             });
+}
+
+namespace {
+
+// One test fighter: the character row's defaults, then the entry's model, skills and hot keys.
+std::shared_ptr<CharacterData> CreateTestFighter(const std::string& characterId, const std::string& modelName,
+                                                 std::vector<std::string> normalSkills, const std::string& hotKeys,
+                                                 const std::string& chargeSkill, const std::string& changeSkill) {
+    auto data = std::make_shared<CharacterData>();
+    data->Init(characterId);
+    if (!modelName.empty()) data->SetModelName(modelName);
+    data->_NormalSkillList = std::move(normalSkills);
+    data->_SkillHotKeyList = DataTable::SplitList(hotKeys, ',');
+    data->ChargeSkillID = chargeSkill;
+    data->ChangeSkillID = changeSkill;
+    return data;
+}
+
+} // namespace
+
+void AccountManager::LoadTestPlayer() {
+    const auto asset = eng::Resources::TryLoadSettings<TestPlayerData>(TestPlayerData::AssetName);
+    if (!asset) {
+        eng::log::Warning("AccountManager: no settings asset \"{}\"; the test fighters stay as they are",
+                          TestPlayerData::AssetName);
+        return;
+    }
+    std::shared_ptr<TestPlayerDataListEditor> list;
+    try {
+        list = JsonSerializer::Deserialize<TestPlayerDataListEditor>(nlohmann::ordered_json::parse(asset->JsonData));
+    } catch (const std::exception& error) {
+        eng::log::Error("AccountManager: the test players of \"{}\" are not valid JSON: {}", TestPlayerData::AssetName,
+                        error.what());
+        return;
+    }
+    std::shared_ptr<TestPlayerDataEditor> player;
+    if (list) {
+        const auto entry = list->PlayerList.find(asset->CurrentKey);
+        if (entry != list->PlayerList.end()) player = entry->second;
+    }
+    if (!player) {
+        eng::log::Warning("AccountManager: no test player \"{}\"", asset->CurrentKey);
+        return;
+    }
+    const auto& p = *player;
+    TestCharacterData1 = CreateTestFighter(p.FirstBattleCharStaticID, p.FirstBattleCharModelName,
+                                           {p.FirstBattleCharA, p.FirstBattleCharAA, p.FirstBattleCharAAA,
+                                            p.FirstBattleCharAAAA, p.FirstBattleCharAAAAA},
+                                           p.FirstBattleCharHotKeys, p.FirstBattleCharChargeSkillID,
+                                           p.FirstBattleCharChangeSkillID);
+    TestCharacterData2 = CreateTestFighter(p.SecondBattleCharStaticID, p.SecondBattleCharModelName,
+                                           {p.SecondBattleCharA, p.SecondBattleCharAA, p.SecondBattleCharAAA,
+                                            p.SecondBattleCharAAAA, p.SecondBattleCharAAAAA},
+                                           p.SecondBattleCharHotKeys, p.SecondBattleCharChargeSkillID,
+                                           p.SecondBattleCharChangeSkillID);
 }
 
 } // namespace Game

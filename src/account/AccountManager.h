@@ -15,6 +15,7 @@ namespace Game {
 class AccountData;
 class AccountInfo;
 class AccountInfoList;
+class CharacterData;
 class DBInfoContainer;
 class GamePatchList;
 class HttpManager;
@@ -245,7 +246,14 @@ public:
     void GMAddGold(int inAmount, ErrorCallback inCallback);
     void GMSetEnergy(int inValue);
 
+    // ---- development ----
+    // Fills the two test fighters from the entry of the settings asset "TestPlayerData" under its current key, for
+    // a battle scene started without the login or the lobby. Without the asset or the entry they stay as they are.
+    void LoadTestPlayer();
+
     // ---- state ----
+    std::shared_ptr<CharacterData> TestCharacterData1;
+    std::shared_ptr<CharacterData> TestCharacterData2;
     std::unique_ptr<Game::HttpManager> HttpManager;
     std::shared_ptr<Game::AccountData> AccountData;
     float GameTime = 0;

@@ -5,54 +5,82 @@
 #include "account/AccountManager.h"
 #include "account/DBInfo.h"
 #include "account/DBInfoContainer.h"
+#include "account/ServerInfoUI.h"
 #include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/ScrollRect.h"
 #include "net/http/WWWError.h"
 
 namespace Game {
 
 namespace {
 
-void DefaultGetDBList(ServerSelectPanel::DBListCallback callback) {
-    GameControl* control = GameControl::Existing();
-    if (!control || !control->AccountManager) {
-        if (callback) callback(std::make_shared<WWWError>(WWWError::WWW_ERROR, "no account model"), nullptr);
+using ReplyCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<DBInfoContainer>)>;
+
+void RequestDBList(ReplyCallback callback) {
+    if (ServerSelectPanel::GetDBList) {
+        ServerSelectPanel::GetDBList(
+            [callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                             std::shared_ptr<std::vector<ServerSelectPanel::ServerInfo>> servers) {
+                std::shared_ptr<DBInfoContainer> reply;
+                if (servers) {
+                    reply = std::make_shared<DBInfoContainer>();
+                    for (const auto& server : *servers) {
+                        auto info = std::make_shared<DBInfo>();
+                        info->_id = server.id;
+                        info->Name = server.Name;
+                        reply->Infos.push_back(std::move(info));
+                    }
+                }
+                callback(std::move(error), std::move(reply));
+            });
         return;
     }
-    control->AccountManager->GetDBList(
-        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<DBInfoContainer> reply) {
-            if (error || !reply) {
-                if (callback) callback(error ? error : std::make_shared<WWWError>(WWWError::WWW_ERROR, "no reply"),
-                                       nullptr);
-                return;
-            }
-            auto servers = std::make_shared<std::vector<ServerSelectPanel::ServerInfo>>();
-            for (const auto& info : reply->Infos)
-                if (info) servers->push_back({info->_id, info->Name});
-            if (callback) callback(nullptr, std::move(servers));
-        });
-}
-
-void SetCellLabel(eng::GameObject& cell, const std::string& text) {
-    eng::GameObject* label = cell.FindDescendant("Name");
-    if (auto* t = label ? label->GetComponent<eng::ui::Text>() : nullptr) t->text = text;
+    GameControl* control = GameControl::Existing();
+    if (!control || !control->AccountManager) {
+        callback(std::make_shared<WWWError>(WWWError::WWW_ERROR, "no account model"), nullptr);
+        return;
+    }
+    control->AccountManager->GetDBList(std::move(callback));
 }
 
 } // namespace
 
 void ServerSelectPanel::Awake() {
-    if (auto* button = OpenButton.Get()) button->onClick.AddListener([this] { ShowList(); });
-    if (auto* button = ConfirmButton.Get()) button->onClick.AddListener([this] { OnConfirm(); });
+    eng::Ref<ServerSelectPanel> self(this);
+    if (auto* button = OpenButton.Get())
+        button->onClick.AddListener([self] {
+            if (ServerSelectPanel* panel = self.Get()) panel->ShowList();
+        });
+    if (auto* button = ConfirmButton.Get())
+        button->onClick.AddListener([self] {
+            if (ServerSelectPanel* panel = self.Get()) panel->OnConfirm();
+        });
+    for (auto* toggle : {ChannelToggle.Get(), AllToggle.Get()}) {
+        if (!toggle) continue;
+        toggle->onValueChanged.AddListener([self](bool on) {
+            ServerSelectPanel* panel = self.Get();
+            if (panel && on) panel->OnToggle();
+        });
+    }
     if (auto* cell = CellTemplate.Get()) cell->SetActive(false);
+    if (eng::ui::RecyclingList* list = ServerList.Get()) {
+        if (!list->scrollRect) list->scrollRect.Reset(list->gameObject().GetComponent<eng::ui::ScrollRect>());
+        if (CellTemplate && !list->cellTemplate) list->cellTemplate = CellTemplate;
+        list->fill = [self](eng::GameObject& cell, int index) {
+            if (ServerSelectPanel* panel = self.Get()) panel->FillCell(cell, index);
+        };
+        list->SetTotalCount(0);
+        list->RefillCells();
+    }
     if (auto* panel = Panel.Get()) panel->SetActive(false);
 }
 
@@ -86,20 +114,16 @@ void ServerSelectPanel::ShowPanel(const std::string& inInitID, const std::option
 void ServerSelectPanel::Show() {
     ConnectionUI::Show("");
     eng::Ref<ServerSelectPanel> self(this);
-    auto reply = [self](std::shared_ptr<WWWError> error, std::shared_ptr<std::vector<ServerInfo>> servers) {
-        if (ServerSelectPanel* panel = self.Get()) panel->OnDBList(std::move(error), std::move(servers));
-    };
-    if (GetDBList)
-        GetDBList(reply);
-    else
-        DefaultGetDBList(reply);
+    RequestDBList([self](std::shared_ptr<WWWError> error, std::shared_ptr<DBInfoContainer> reply) {
+        if (ServerSelectPanel* panel = self.Get()) panel->OnDBList(std::move(error), std::move(reply));
+    });
 }
 
-void ServerSelectPanel::OnDBList(std::shared_ptr<WWWError> error, std::shared_ptr<std::vector<ServerInfo>> servers) {
+void ServerSelectPanel::OnDBList(std::shared_ptr<WWWError> error, std::shared_ptr<DBInfoContainer> reply) {
     ConnectionUI::Hide("");
-    // The login cannot go on without a server: an error reply, or an empty list, asks again after the box.
-    if (error || !servers || servers->empty()) {
-        eng::log::Warning("server list: {}", error ? error->ToString() : std::string("the server list is empty"));
+    if (error || !reply) {
+        eng::log::Warning("server list: {}; asking again after the box",
+                          error ? error->ToString() : std::string("no reply"));
         eng::Ref<ServerSelectPanel> self(this);
         auto retry = [self](MessageBoxControl::eMessageBoxResult) {
             if (ServerSelectPanel* panel = self.Get()) panel->Show();
@@ -109,70 +133,115 @@ void ServerSelectPanel::OnDBList(std::shared_ptr<WWWError> error, std::shared_pt
             eng::log::Error("server list: no box to ask again with");
         return;
     }
-    if (servers->size() == 1 && MiscSetting::Instance().GameArea != GameArea::Korea) {
-        Select(servers->front());
+    // Records the reply could not map are left out.
+    std::vector<std::shared_ptr<DBInfo>> servers;
+    for (const auto& info : reply->Infos)
+        if (info) servers.push_back(info);
+
+    if (servers.size() == 1 && MiscSetting::Instance().GameArea != GameArea::Korea) {
+        Select(servers.front());
         gameObject().SetActive(false);
-        if (_Callback) _Callback(servers->front().id);
+        if (_Callback) _Callback(servers.front()->_id);
         return;
     }
-    AllDBs = *servers;
-    auto saved = std::find_if(servers->begin(), servers->end(), [&](const ServerInfo& s) { return s.id == InitID; });
-    NowDBInfo = saved != servers->end() ? *saved : servers->back();
-    std::stable_sort(AllDBs.begin(), AllDBs.end(), [](const ServerInfo& a, const ServerInfo& b) { return a.id < b.id; });
-    Select(*NowDBInfo);
+    DBInfos = std::move(reply);
+    AllDBs = servers;
+    if (auto* toggle = ChannelToggle.Get()) toggle->SetIsOnWithoutNotify(false);
+    if (auto* toggle = AllToggle.Get()) toggle->SetIsOnWithoutNotify(true);
+    if (eng::ui::RecyclingList* list = ServerList.Get()) list->SetTotalCount(static_cast<int>(AllDBs.size()));
+
+    auto saved = std::find_if(servers.begin(), servers.end(), [&](const auto& s) { return s->_id == InitID; });
+    NowDBInfo = saved != servers.end() ? *saved : (servers.empty() ? nullptr : servers.back());
+    std::stable_sort(AllDBs.begin(), AllDBs.end(), [](const auto& a, const auto& b) { return a->_id < b->_id; });
+
+    selected_.reset();
+    if (NowDBInfo) {
+        Select(NowDBInfo);
+    } else if (auto* label = NowServerName.Get()) {
+        label->text.clear();
+    }
+    Refill(NowIndex());
     eng::log::Info("DBCount:{}", AllDBs.size());
-    RebuildCells();
-    if (AutoConfirm) {
-        eng::log::Info("server list: confirming \"{}\" ({})", NowDBInfo->Name, NowDBInfo->id);
+    if (auto* toggle = ChannelToggle.Get()) toggle->gameObject().SetActive(false);
+    if (AutoConfirm && selected_) {
+        eng::log::Info("server list: confirming \"{}\" ({})", selected_->Name, selected_->_id);
         OnConfirm();
     }
 }
 
-void ServerSelectPanel::Select(const ServerInfo& server) {
-    GameControlLogin::SelectDBInfo = server;
-    if (auto* label = NowServerName.Get()) label->text = server.Name;
-    for (std::size_t i = 0; i < cells_.size() && i < AllDBs.size(); ++i) {
-        eng::GameObject* cell = cells_[i].Get();
-        if (auto* toggle = cell ? cell->GetComponent<eng::ui::Toggle>() : nullptr)
-            toggle->SetIsOnWithoutNotify(AllDBs[i].id == server.id);
+int ServerSelectPanel::NowIndex() const {
+    auto it = std::find(AllDBs.begin(), AllDBs.end(), NowDBInfo);
+    if (it != AllDBs.end()) return static_cast<int>(it - AllDBs.begin());
+    return AllDBs.empty() ? 0 : static_cast<int>(AllDBs.size()) - 1;
+}
+
+void ServerSelectPanel::Refill(int index) {
+    if (eng::ui::RecyclingList* list = ServerList.Get()) list->RefillCells(index);
+}
+
+void ServerSelectPanel::Select(const std::shared_ptr<DBInfo>& server) {
+    if (!server) return;
+    selected_ = server;
+    GameControlLogin::SelectDBInfo = ServerInfo{server->_id, server->Name};
+    if (auto* label = NowServerName.Get()) label->text = server->Name;
+    if (eng::ui::RecyclingList* list = ServerList.Get()) {
+        // The cells in view show the new selection at once.
+        for (eng::GameObject* cell : list->ActiveCells()) {
+            auto* view = cell->GetComponent<ServerInfoUI>();
+            if (!view || !view->Toggle) continue;
+            view->Toggle->SetIsOnWithoutNotify(view->GetDBInfo() && view->GetDBInfo()->_id == server->_id);
+        }
     }
 }
 
-void ServerSelectPanel::RebuildCells() {
-    for (auto& cell : cells_)
-        if (eng::GameObject* object = cell.Get()) eng::Destroy(object);
-    cells_.clear();
-    eng::GameObject* source = CellTemplate.Get();
-    eng::GameObject* parent = Content.Get();
-    if (!source || !parent) return;
-    for (std::size_t i = 0; i < AllDBs.size(); ++i) {
-        eng::GameObject* cell = eng::Instantiate(*source, parent);
-        if (!cell) continue;
-        cell->SetName("Server" + std::to_string(i));
-        cell->SetActive(true);
-        SetCellLabel(*cell, AllDBs[i].Name);
-        if (auto* toggle = cell->GetComponent<eng::ui::Toggle>()) {
-            toggle->SetIsOnWithoutNotify(NowDBInfo && AllDBs[i].id == NowDBInfo->id);
-            toggle->onValueChanged.AddListener([this, i](bool on) {
-                if (on) OnSelect(i);
-            });
-        }
-        cells_.emplace_back(cell);
+void ServerSelectPanel::FillCell(eng::GameObject& cell, int index) {
+    if (index < 0 || index >= static_cast<int>(AllDBs.size())) return;
+    auto* view = cell.GetComponent<ServerInfoUI>();
+    if (!view) view = cell.GetComponentInChildren<ServerInfoUI>(true);
+    if (!view) {
+        eng::log::Warning("server list cell {} has no ServerInfoUI", cell.name());
+        return;
     }
+    view->EnsureListening();
+    eng::Ref<ServerSelectPanel> self(this);
+    view->OnSelectCell = [self](ServerInfoUI& chosen) {
+        if (ServerSelectPanel* panel = self.Get()) panel->OnSelect(chosen);
+    };
+    const auto& server = AllDBs[static_cast<std::size_t>(index)];
+    view->SetDBInfo(server);
+    if (eng::ui::Toggle* toggle = view->Toggle.Get())
+        toggle->SetIsOnWithoutNotify(selected_ && selected_->_id == server->_id);
 }
 
 void ServerSelectPanel::ShowList() {
     if (auto* panel = Panel.Get()) panel->SetActive(true);
-    if (NowDBInfo) Select(*NowDBInfo);
+    if (eng::ui::RecyclingList* list = ServerList.Get()) list->SetTotalCount(static_cast<int>(AllDBs.size()));
+    // A pick made before the list was last closed is replaced by the preselected server.
+    if (NowDBInfo) Select(NowDBInfo);
+    Refill(NowIndex());
 }
 
-void ServerSelectPanel::OnSelect(std::size_t index) {
-    if (index < AllDBs.size()) Select(AllDBs[index]);
+void ServerSelectPanel::OnSelect(ServerInfoUI& cell) {
+    eng::ui::Toggle* toggle = cell.Toggle.Get();
+    const auto& server = cell.GetDBInfo();
+    if (!toggle || !server) return;
+    if (toggle->isOn()) {
+        Select(server);
+        EngineHelper::ResetAllToggle(toggle);
+    } else if (selected_ && selected_->_id == server->_id) {
+        // The selected server cannot be switched off: the list shows its toggle on again.
+        Refill(0);
+    }
+}
+
+void ServerSelectPanel::OnToggle() {
+    if (eng::ui::RecyclingList* list = ServerList.Get()) list->SetTotalCount(static_cast<int>(AllDBs.size()));
+    Refill(NowIndex());
 }
 
 void ServerSelectPanel::OnConfirm() {
-    if (!GameControlLogin::SelectDBInfo) return;
-    const std::string id = GameControlLogin::SelectDBInfo->id;
+    if (!selected_) return;
+    const std::string id = selected_->_id;
     gameObject().SetActive(false);
     if (_Callback) _Callback(id);
 }

@@ -14,18 +14,26 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace Game {
 
+class DBInfo;
+class DBInfoContainer;
+class ServerInfoUI;
 class WWWError;
 
-// The game-server list of the login road ("UI/Login/ServerSelectPanel"): asks the server for its list, and
+// The game-server list of the login road ("UI/Login/ServerSelectPanel"): asks the server for its list and
 // returns the id of the server the player confirms. With exactly one server outside the Korea area it takes that
 // server at once without showing anything. The saved server is preselected (else the last server of the reply);
-// the list is shown ordered by id as text. The list part (`Panel`) opens with `OpenButton`; each server is a copy
-// of `CellTemplate` (a toggle with a "Name" label) under `Content`. The chosen server becomes
-// GameControlLogin::SelectDBInfo. An error reply shows "UI_MsgBox_NetError" and asks again.
+// the list is shown ordered by id as text, one ServerInfoUI cell per server in the recycling list `ServerList`.
+// The list part (`Panel`) opens with `OpenButton`, and every opening selects the preselected server again. The
+// selected server becomes GameControlLogin::SelectDBInfo.
+//
+// Without a list the login cannot go on: an error reply shows "UI_MsgBox_NetError", whose OK asks again. An
+// empty list preselects nothing and confirming it does nothing.
 class ServerSelectPanel final : public eng::Component {
 public:
     using ServerInfo = GameControlLogin::ServerInfo;
@@ -36,21 +44,26 @@ public:
 
     eng::Ref<eng::ui::Text> NowServerName;
     eng::Ref<eng::GameObject> Panel;
-    eng::Ref<eng::GameObject> Content;
+    eng::Ref<eng::ui::RecyclingList> ServerList;
     eng::Ref<eng::GameObject> CellTemplate;
+    eng::Ref<eng::ui::Toggle> ChannelToggle;
+    eng::Ref<eng::ui::Toggle> AllToggle;
     eng::Ref<eng::ui::Button> OpenButton;
     eng::Ref<eng::ui::Button> ConfirmButton;
 
     std::string InitID;
     Callback _Callback;
+    // The server-list reply.
+    std::shared_ptr<DBInfoContainer> DBInfos;
     // The listed servers, ordered by id as text.
-    std::vector<ServerInfo> AllDBs;
-    // The server preselected when the list arrived.
-    std::optional<ServerInfo> NowDBInfo;
+    std::vector<std::shared_ptr<DBInfo>> AllDBs;
+    // The server preselected when the list arrived; none for an empty list.
+    std::shared_ptr<DBInfo> NowDBInfo;
 
     // Headless runs: the preselected server is confirmed as soon as the list has arrived.
     static inline bool AutoConfirm = false;
-    // "AccountHandler.GetDBList". Default: sent through the client object's request layer; the reply's "Infos".
+    // Test seam for "AccountHandler.GetDBList" with plain servers (id and name, status good). Unset: the request
+    // goes through the client object's account model.
     static inline std::function<void(DBListCallback)> GetDBList;
 
     std::string_view TypeName() const override { return "ServerSelectPanel"; }
@@ -58,26 +71,35 @@ public:
     void Update() override;
 
     // Opens the list on the main canvas in the login state, else on the top canvas. The channel is not used.
-    static void ShowPanel(const std::string& inInitID, const std::optional<std::string>& inChannel, Callback inCallback);
+    static void ShowPanel(const std::string& inInitID, const std::optional<std::string>& inChannel,
+                          Callback inCallback);
     // Requests the server list.
     void Show();
     // The reply of the server list.
-    void OnDBList(std::shared_ptr<WWWError> error, std::shared_ptr<std::vector<ServerInfo>> servers);
+    void OnDBList(std::shared_ptr<WWWError> error, std::shared_ptr<DBInfoContainer> reply);
     // The open-list button: shows the list part at the preselected server, which is selected again.
     void ShowList();
-    // A cell's toggle went on.
-    void OnSelect(std::size_t index);
-    // Calls back with the selected server and hides the panel.
+    // A cell's toggle changed.
+    void OnSelect(ServerInfoUI& cell);
+    // A filter toggle changed: the list is filled again at the preselected server.
+    void OnToggle();
+    // Calls back with the selected server and hides the panel; without a selection nothing happens.
     void OnConfirm();
+    // The selected server, or none.
+    const std::shared_ptr<DBInfo>& SelectedDBInfo() const { return selected_; }
+    // The index of the preselected server in AllDBs (the last index when it is not there).
+    int NowIndex() const;
 
 private:
-    void Select(const ServerInfo& server);
-    void RebuildCells();
+    void Select(const std::shared_ptr<DBInfo>& server);
+    void FillCell(eng::GameObject& cell, int index);
+    void Refill(int index);
 
-    std::vector<eng::Ref<eng::GameObject>> cells_;
+    std::shared_ptr<DBInfo> selected_;
 };
-ENG_RECORD(ServerSelectPanel, ENG_FIELD(NowServerName), ENG_FIELD(Panel), ENG_FIELD(Content), ENG_FIELD(CellTemplate),
-           ENG_FIELD(OpenButton), ENG_FIELD(ConfirmButton))
+ENG_RECORD(ServerSelectPanel, ENG_FIELD(NowServerName), ENG_FIELD(Panel), ENG_FIELD(ServerList),
+           ENG_FIELD(CellTemplate), ENG_FIELD(ChannelToggle), ENG_FIELD(AllToggle), ENG_FIELD(OpenButton),
+           ENG_FIELD(ConfirmButton))
 ENG_REGISTER_COMPONENT(ServerSelectPanel)
 
 } // namespace Game

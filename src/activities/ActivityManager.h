@@ -11,6 +11,7 @@ namespace Game {
 
 class AccountDataList;
 class AccountManager;
+class PlayerPVETotalPoint;
 
 // The activity manager: outcast end times and the other players' accounts query. The least form the account
 // root builds.
@@ -25,6 +26,8 @@ public:
 
     AccountManager& Account;
     std::map<std::string, eng::DateTime> OutcastEndTimeMap;
+    // The account's guild-boss point record; none until queried.
+    std::shared_ptr<Game::PlayerPVETotalPoint> PlayerPVETotalPoint;
 };
 
 } // namespace Game

@@ -10,6 +10,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--server", o.server, "Game-server address (default: start the embedded local servers)");
     cli.add_option("--patch-server", o.patchServer, "Patch-list address (default: the game server's)");
     cli.add_option("--patches", o.patches, "Folder of patch files the embedded local server offers (default: none)");
+    cli.add_option("--servers", o.servers, "Game servers in the embedded local server's list: 1 or 3 (default 1)")
+        ->check(CLI::IsMember({1, 3}));
     cli.add_option("--data", o.dataDir, "Persistent data folder");
     cli.add_option("--streaming", o.streamingDir, "Packaged (streaming) files folder");
     cli.add_option("--resources", o.resourcesDir, "Built-in resources folder");

@@ -10,6 +10,7 @@ struct AppOptions {
     std::string server;      // game-server address; empty: start the embedded local servers
     std::string patchServer; // patch-list address; empty: the game server's
     std::string patches;     // folder of demo patch files the embedded server offers; empty: none
+    int servers = 1;         // the embedded server's demo server list: 1 or 3 game servers
     std::string dataDir;     // persistent data folder
     std::string streamingDir;
     std::string resourcesDir;

@@ -11,8 +11,12 @@
 #include "content/GamePatchDownload.h"
 #include "core/GameControl.h"
 #include "core/ContentWiring.h"
+#include "core/widgets/WidgetWiring.h"
 #include "core/CoreRegistration.h"
 #include "account/AccountInfoListPanel.h"
+#include "account/ContractUIControl.h"
+#include "account/LoginUIControl.h"
+#include "account/PendrixLoginPanel.h"
 #include "account/ServerSelectPanel.h"
 #include "core/GameControlLogin.h"
 #include "core/GameStateServices.h"
@@ -29,8 +33,11 @@
 #include "engine/device/Services.h"
 #include "account/AccountGameState.h"
 #include "account/AccountTableRegistration.h"
+#include "character/CharacterTableRegistration.h"
+#include "character/FightTableRegistration.h"
 #include "items/ItemTableRegistration.h"
 #include "net/http/NetworkSetting.h"
+#include "progression/StageControl.h"
 
 namespace app {
 
@@ -38,8 +45,8 @@ namespace {
 std::atomic<bool> g_interrupted{false};
 void OnSignal(int) { g_interrupted = true; }
 
-// The splash scene: its pre-login step and pages lead to the login scene, whose content asks for the client
-// object, which runs the start-up sequence.
+// The splash scene: its pre-login step and pages lead to the login scene, whose screen asks for the client
+// object (which runs the start-up sequence) and then enters the lobby or the first stage.
 constexpr const char* kFirstScene = "Splash";
 } // namespace
 
@@ -57,6 +64,7 @@ bool ClientApp::StartLocalServer() {
     }
     devserver::DevServerOptions serverOptions;
     serverOptions.patchFolder = options_.patches;
+    serverOptions.serverCount = options_.servers;
     devServer_ = std::make_unique<devserver::DevServer>(std::move(serverOptions));
     if (!devServer_->Start()) {
         eng::log::Error("the local game server could not start");
@@ -92,10 +100,14 @@ void ClientApp::Boot() {
     Game::RegisterCoreTables();
     Game::ItemTableRegistration::RegisterParseEntries();
     Game::AccountTableRegistration::RegisterParseEntries();
+    Game::CharacterTableRegistration::RegisterParseEntries();
+    Game::FightTableRegistration::RegisterParseEntries();
     Game::InstallLocalizationSteps(Game::StartupSteps::Current());
     Game::InstallContentHooks();
+    Game::InstallWidgetHooks();
     Game::InstallContentSteps(Game::StartupSteps::Current());
     Game::GameControlLogin::Install(Game::StartupSteps::Current());
+    Game::LoginUIControl::Install(Game::StartupSteps::Current());
     Game::GamePatchCheck::Install(Game::StartupSteps::Current());
     Game::GamePatchDownload::Install(Game::StartupSteps::Current());
     Game::InstallAccountGameState(Game::GameStateServices::Current());
@@ -105,6 +117,10 @@ void ClientApp::Boot() {
     Game::InputBox::AutoName = options_.name;
     Game::ServerSelectPanel::AutoConfirm = true;
     Game::AccountInfoListPanel::AutoConfirm = true;
+    // The login choice of a device without a saved account: play as a guest.
+    Game::PendrixLoginPanel::AutoChoice = Game::PendrixLoginPanel::Choice::Guest;
+    // The terms are accepted with --answer yes; refusing them quits, as a player's refusal does.
+    Game::ContractUIControl::AutoAnswer = options_.answer != "no";
     eng::InstallTemplateScenes(*engine_);
     auto load = engine_->LoadSceneAsync(kFirstScene);
     load->OnCompleted([this, load] {
@@ -116,6 +132,11 @@ void ClientApp::Boot() {
     milestones_.push_back({"ready", [] {
                                auto* control = Game::GameControl::Existing();
                                return control && control->GameReady;
+                           }});
+    // The lobby scene, or for an account that has not cleared the first stage the first stage, has loaded.
+    milestones_.push_back({"lobby", [] {
+                               Game::StageControl* stage = Game::StageControl::Instance();
+                               return stage && stage->IsLevelLoaded();
                            }});
 }
 

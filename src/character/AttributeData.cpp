@@ -39,6 +39,12 @@ void AddText(std::string& target, const std::string& value) {
 
 } // namespace
 
+ENG_RECORD_DEFINE(AttributeData, ENG_FIELD_EX(row_, "AttributeStaticData", ::eng::reflect::FieldFlags::None))
+
+std::string AttributeData::DisplayAttribute(bool isShortName, const AttributeData* last) const {
+    return row_->DisplayAttribute(isShortName, last != nullptr ? last->row_.get() : nullptr);
+}
+
 AttributeData::AttributeData() : row_(std::make_shared<Game::AttributeStaticData>()) {}
 
 void AttributeData::Clear() {

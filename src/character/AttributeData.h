@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
@@ -50,8 +53,14 @@ public:
     int AttackValue() const;
     int AliveValue() const;
 
+    // The row's comparison text against the previous set's row (none without a previous set).
+    std::string DisplayAttribute(bool isShortName, const AttributeData* last) const;
+
 private:
+    ENG_REFLECT_FRIEND(AttributeData)
     std::shared_ptr<Game::AttributeStaticData> row_;
 };
+// On the wire the set is its one row, under "AttributeStaticData".
+ENG_RECORD_DECLARE(AttributeData)
 
 } // namespace Game

@@ -258,4 +258,14 @@ void AttributeStaticData::AddImmunity(const std::map<std::string, float>& rates)
     }
 }
 
+const AttributeDisplay::ValueMap& AttributeStaticData::GetAttributeMap(bool isShortName, bool /*isColor*/,
+                                                                       bool getBaseRate) const {
+    valueMap_ = AttributeDisplay::GetAttributeMap(*this, isShortName, getBaseRate);
+    return valueMap_;
+}
+
+std::string AttributeStaticData::DisplayAttribute(bool isShortName, const AttributeStaticData* last) const {
+    return AttributeDisplay::DisplayAttribute(*this, isShortName, last);
+}
+
 } // namespace Game

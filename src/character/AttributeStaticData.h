@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "character/AttributeDisplay.h"
 #include "character/AttributeGroupStaticData.h"
 #include "engine/reflect/Reflect.h"
 
@@ -126,11 +127,24 @@ public:
     // Adds every entry into the immunity map (summing tags already present).
     void AddImmunity(const std::map<std::string, float>& rates);
 
+    // The value map for the screens (text key to value text, in field order); the row keeps it until the next
+    // call. `isColor` has no effect: values never carry colour tags.
+    const AttributeDisplay::ValueMap& GetAttributeMap(bool isShortName, bool isColor, bool getBaseRate) const;
+    // Localized lines, compared with the previous row with up and down marks when one is given.
+    std::string DisplayAttribute(bool isShortName, const AttributeStaticData* last) const;
+    static std::map<std::string, float> GetAttributeSourceValue(const AttributeDisplay::ValueMap& values) {
+        return AttributeDisplay::GetAttributeSourceValue(values);
+    }
+    static std::string AddElementColorTag(const std::string& text, const eng::Color& color) {
+        return AttributeDisplay::AddElementColorTag(text, color);
+    }
+
 private:
     mutable std::optional<std::map<std::string, float>> immunityMap_;
     mutable std::optional<std::vector<std::string>> bonusSkills_;
     mutable std::optional<std::vector<std::string>> skillUps_;
     mutable std::optional<std::vector<std::string>> immunityLimitTypes_;
+    mutable AttributeDisplay::ValueMap valueMap_;
 };
 ENG_RECORD_DECLARE(AttributeStaticData)
 

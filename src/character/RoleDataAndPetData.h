@@ -4,14 +4,15 @@
 
 namespace Game {
 
-class PetData;
+class ItemData;
 class RoleData;
 
-// One member of a level's team: an owned role and the pet it takes along (none when it takes none).
+// One member of a stage's party as the stage loader lists it: a role (owned or a helper's) and the pet item it
+// takes along (none when it takes none).
 class RoleDataAndPetData {
 public:
     std::shared_ptr<Game::RoleData> RoleData;
-    std::shared_ptr<Game::PetData> PetData;
+    std::shared_ptr<ItemData> PetData;
 };
 
 } // namespace Game

@@ -3,7 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountManager.h"
+#include "account/DBInfo.h"
+#include "account/DataAnalysis.h"
+#include "account/LocalNotificationNew.h"
 #include "account/LoginBulletinData.h"
+#include "account/MobileAdsControl.h"
+#include "account/NalvexControl.h"
+#include "account/SocialControl.h"
 #include "character/CharacterData.h"
 #include "character/RoleDataAndPetData.h"
 #include "content/LocalizationText.h"
@@ -83,7 +89,9 @@ void InstallLoadingPanelHooks() {
 
 GameControl::GameControl()
     : CustomSetting(std::make_unique<Game::CustomSetting>(this)),
-      AccountManager(std::make_unique<Game::AccountManager>()) {}
+      SocialControl(std::make_unique<Game::SocialControl>()),
+      AccountManager(std::make_unique<Game::AccountManager>()),
+      detachedNalvex_(std::make_unique<Game::NalvexControl>()) {}
 
 GameControl::~GameControl() = default;
 
@@ -124,6 +132,7 @@ void GameControl::Init() {
     Steps().SetCurrentLanguage(GetNowLanguage());
     IsInit = true;
     GameReady = false;
+    if (!DataAnalysis) DataAnalysis = &Game::DataAnalysis::Instance();
     SetInitLoadProgress(0.01f);
     SetInitLoadProgress(0.05f);
     eng::device::Services::Get().screen().SetSleepTimeout(eng::device::SleepTimeout::Never);
@@ -142,6 +151,8 @@ void GameControl::Init() {
     InstallLoadingPanelHooks();
     Steps().InitJsonKey();
     Steps().AddClientComponents(gameObject());
+    if (MiscSetting::Instance().CanNalvexLogin)
+        nalvexComponent_.Reset(gameObject().AddComponent<Game::NalvexControl>());
     Steps().CreateGamePatchControl();
     if (!eng::device::Services::Get().device().IsEditor()) Steps().StartAnalytics();
     Steps().ReportLoginStep(*AccountManager, AccountManager::LoginStep::OpenApp);
@@ -313,6 +324,35 @@ StageControl* GameControl::StageControl() const {
 TeachingControl* GameControl::TeachingControl() const {
     return gameObject().GetComponent<Game::TeachingControl>();
 }
+
+NalvexControl* GameControl::NalvexControl() const {
+    if (Game::NalvexControl* component = nalvexComponent_.Get()) return component;
+    return detachedNalvex_.get();
+}
+
+std::shared_ptr<AccountData> GameControl::AccountData() const {
+    return AccountManager ? AccountManager->AccountData : nullptr;
+}
+
+// Each reads the account model held now: the login screen may have replaced it since the last call.
+#define GC_ACCOUNT_MANAGER(Type, Name)                                                                         \
+    Type* GameControl::Name() const { return AccountManager ? AccountManager->Name.get() : nullptr; }
+GC_ACCOUNT_MANAGER(Game::VersionControlManager, VersionControlManager)
+GC_ACCOUNT_MANAGER(Game::ItemManager, ItemManager)
+GC_ACCOUNT_MANAGER(Game::StageManager, StageManager)
+GC_ACCOUNT_MANAGER(Game::EquipmentManager, SetManager)
+GC_ACCOUNT_MANAGER(Game::RoleManager, RoleManager)
+GC_ACCOUNT_MANAGER(Game::SkillManager, SkillManager)
+GC_ACCOUNT_MANAGER(Game::StarManager, StarManager)
+GC_ACCOUNT_MANAGER(Game::GuildManager, GuildManager)
+GC_ACCOUNT_MANAGER(Game::PetManager, PetManager)
+GC_ACCOUNT_MANAGER(Game::StoreManager, StoreManager)
+GC_ACCOUNT_MANAGER(Game::CustomStoreManager, CustomStoreManager)
+GC_ACCOUNT_MANAGER(Game::FriendManager, FriendManager)
+GC_ACCOUNT_MANAGER(Game::SerialNumberManager, SerialNumberManager)
+GC_ACCOUNT_MANAGER(Game::SdkManager, SdkManager)
+GC_ACCOUNT_MANAGER(Game::UnlimitedTowerManager, UnlimitedTowerManager)
+#undef GC_ACCOUNT_MANAGER
 
 void GameControl::Update() {
     auto& input = eng::Input::Get();
@@ -527,7 +567,7 @@ std::shared_ptr<CharacterData> GameControl::GetCharacterDataBySelectIndex(int in
         auto first = services.TestCharacterData(*AccountManager, 1);
         if (!first || first->StaticID.empty()) services.LoadTestPlayer(*AccountManager);
         auto data = services.TestCharacterData(*AccountManager, inIndex == 0 ? 1 : 2);
-        if (!data || data->ModelName.empty()) return nullptr;
+        if (!data || data->ModelName().empty()) return nullptr;
         return data;
     }
     Game::StageControl* stage = StageControl();

@@ -14,11 +14,33 @@
 
 namespace Game {
 
+class AccountData;
 class AccountManager;
 class CharacterData;
 class CustomSetting;
+class CustomStoreManager;
+class DataAnalysis;
+class DBInfo;
+class EquipmentManager;
+class FriendManager;
+class GuildManager;
+class ItemManager;
+class LocalNotificationNew;
+class MobileAdsControl;
+class NalvexControl;
+class PetManager;
+class RoleManager;
+class SdkManager;
+class SerialNumberManager;
+class SkillManager;
+class StageManager;
+class StarManager;
+class StoreManager;
+class UnlimitedTowerManager;
+class VersionControlManager;
 class LevelEventStaticData;
 class MessageBoxControl;
+class SocialControl;
 class StageControl;
 class TeachingControl;
 
@@ -130,12 +152,38 @@ public:
     // The scene-change driver and the tutorial runner on the client object, or null.
     Game::StageControl* StageControl() const;
     Game::TeachingControl* TeachingControl() const;
+    // The portal login controller: the component on the client object when the build allows the portal login
+    // (added by Init), else the detached one made with the client object. Never null.
+    Game::NalvexControl* NalvexControl() const;
+
+    // The current account model's account (none before the first login reply) and managers; null while the
+    // client object holds no account model. They follow the account model that is held now, also after the
+    // login screen has replaced it.
+    std::shared_ptr<Game::AccountData> AccountData() const;
+    Game::VersionControlManager* VersionControlManager() const;
+    Game::ItemManager* ItemManager() const;
+    Game::StageManager* StageManager() const;
+    Game::EquipmentManager* SetManager() const;
+    Game::RoleManager* RoleManager() const;
+    Game::SkillManager* SkillManager() const;
+    Game::StarManager* StarManager() const;
+    Game::GuildManager* GuildManager() const;
+    Game::PetManager* PetManager() const;
+    Game::StoreManager* StoreManager() const;
+    Game::CustomStoreManager* CustomStoreManager() const;
+    Game::FriendManager* FriendManager() const;
+    Game::SerialNumberManager* SerialNumberManager() const;
+    Game::SdkManager* SdkManager() const;
+    Game::UnlimitedTowerManager* UnlimitedTowerManager() const;
 
     void OnDisable() override;
     bool WantsUpdate() const override { return true; }
 
     // The address override file's path: "<streaming>/assetbundle/ip.txt".
     static std::string AddressOverridePath();
+
+    // The process-wide usage-statistics record; set by the first Init and kept for the whole process.
+    static inline Game::DataAnalysis* DataAnalysis = nullptr;
 
     std::string Version;
     bool IsEnterLobbyByLogin = false;
@@ -148,10 +196,17 @@ public:
     bool IsShowLoginHello = true;
     eng::DateTime LastLoginTime;
     std::unique_ptr<Game::CustomSetting> CustomSetting;
+    // The game server confirmed in the server list; none until one is confirmed.
+    std::shared_ptr<Game::DBInfo> SelectDBInfo;
+    std::unique_ptr<Game::SocialControl> SocialControl;
     std::unique_ptr<Game::AccountManager> AccountManager;
     bool IsInit = false;
     std::map<std::string, double> StartTimeMap;
     bool IsSDKChangeAccount = false;
+    // Added by the login driver after the first login (the notification component on the client object, the
+    // advertising-id reader on its own persistent object when adverts are on); none before.
+    eng::Ref<Game::LocalNotificationNew> LocalNotificationControl;
+    eng::Ref<Game::MobileAdsControl> MobileAdsControl;
     bool IsShowFPS = false;
     bool IsShowLoadingLog = false;
     bool IsShowLL_GameObject = true;
@@ -178,6 +233,9 @@ private:
     std::optional<std::string> levelAccountID_;
     // Game time was paused before the quit question opened.
     bool pausedBeforeQuit_ = false;
+    // The portal login controller made with the client object, and the component that replaces it.
+    std::unique_ptr<Game::NalvexControl> detachedNalvex_;
+    eng::Ref<Game::NalvexControl> nalvexComponent_;
     GameState currentGameState_ = GameState::NoneState;
 };
 

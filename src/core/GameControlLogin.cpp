@@ -7,8 +7,21 @@
 #include "account/AccountInfo.h"
 #include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
+#include "account/BindAccountPanel.h"
+#include "account/FBHelper.h"
+#include "account/FennockControl.h"
+#include "account/FennockLoginPanel.h"
+#include "account/IosChinaLoginPanel.h"
+#include "account/DBInfo.h"
+#include "account/LocalNotificationNew.h"
 #include "account/LoginInfo.h"
+#include "account/LogoutPanel.h"
+#include "account/MobileAdsControl.h"
+#include "account/PendrixControl.h"
+#include "account/PendrixLoginPanel.h"
+#include "account/RemoveAccountLoginBox.h"
 #include "account/ServerSelectPanel.h"
+#include "account/SocialControl.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -68,24 +81,7 @@ void DefaultLogin(GameControl& control, const GameControlLogin::LoginFields& fie
         eng::log::Error("login: the client object has no account model");
         return;
     }
-    LoginInfo info;
-    info.AID = fields.AID;
-    info.DBID = fields.DBID;
-    info.FBID = fields.FBID;
-    info.FBName = fields.FBName;
-    const auto edition = [&](const char* key) -> std::optional<std::string> {
-        auto it = fields.EditionIds.find(key);
-        if (it == fields.EditionIds.end()) return std::nullopt;
-        return it->second;
-    };
-    info.GoogleID = edition("GoogleID");
-    info.AppleID = edition("AppleID");
-    info.DrelvoID = edition("DrelvoID");
-    info.CNChannelID = edition("CNChannelID");
-    info.CNChannel = edition("CNChannel");
-    info.CNVrid = edition("CNVrid");
-    info.Token = edition("Token");
-    account->Login(std::move(info), [callback = std::move(callback)](std::shared_ptr<WWWError> error,
+    account->Login(fields, [callback = std::move(callback)](std::shared_ptr<WWWError> error,
                                                                       std::shared_ptr<AccountInfoList> list) {
         std::shared_ptr<GameControlLogin::AccountList> accounts;
         if (list) {
@@ -134,27 +130,19 @@ void DefaultQueryFirstFailGame(GameControl& control) {
         SendIgnored(control, "BusinessActivityHandler.QueryFirstFailGameRewardTable", ordered_json::object());
 }
 
-std::optional<std::string> StoredText(const char* key) {
-    auto& stored = eng::StoredSettings::Instance();
-    if (!stored.HasKey(key)) return std::nullopt;
-    return stored.GetString(key);
-}
-
-eng::Routine WaitLoginChoice(GameControl&) {
-    co_yield eng::WaitSeconds{0.8f};
-}
-
 eng::Routine EndAtOnce(std::shared_ptr<GameControlLogin::LoginFields>) {
     co_return;
 }
 
 GameControlLogin::Services MakeDefaults() {
     GameControlLogin::Services s;
-    s.CoInitLoginChoice = &WaitLoginChoice;
+    s.CoInitLoginChoice = &PendrixControl::CoInit;
     s.ProcessSDKLoginInfo = &EndAtOnce;
-    s.OnSetLoginInfo = [](GameControlLogin::LoginFields&) {};
-    s.FBIDFromFBLogin = [] { return StoredText("FBID"); };
-    s.FBNameFromFBLogin = [] { return StoredText("FBName"); };
+    s.LoginChoiceOnSetLoginInfo = &PendrixControl::OnSetLoginInfo;
+    s.PortalOnSetLoginInfo = [](GameControlLogin::LoginFields&) {};
+    s.SocialOnSetLoginInfo = &SocialControl::OnSetLoginInfo;
+    s.FBIDFromFBLogin = &FBHelper::FBIDFromFBLogin;
+    s.FBNameFromFBLogin = &FBHelper::FBNameFromFBLogin;
     s.Login = &DefaultLogin;
     s.CurrentAccount = &DefaultCurrentAccount;
     s.SetName = &DefaultSetName;
@@ -173,8 +161,8 @@ GameControlLogin::Services MakeDefaults() {
     };
     s.CreateAccountEvent = [] { eng::device::Services::Get().attribution().LogEvent("create_account"); };
     s.GuildBossSetNextQueryTime = [] {};
-    s.AddLocalNotification = [](eng::GameObject&) -> eng::Component* { return nullptr; };
-    s.AddMobileAds = [](eng::GameObject&) -> eng::Component* { return nullptr; };
+    s.AddLocalNotification = [](eng::GameObject& object) { return object.AddComponent<LocalNotificationNew>(); };
+    s.AddMobileAds = [](eng::GameObject& object) { return object.AddComponent<Game::MobileAdsControl>(); };
     return s;
 }
 
@@ -196,8 +184,6 @@ void GameControlLogin::Reset() {
     AdvertsStarted() = false;
     FirstFailGameRecord() = false;
     SelectDBInfo.reset();
-    LocalNotificationControl.Reset();
-    MobileAdsControl.Reset();
 }
 
 void GameControlLogin::Install(StartupSteps& steps) {
@@ -206,9 +192,20 @@ void GameControlLogin::Install(StartupSteps& steps) {
     registry.Register<OpeningControl>();
     registry.Register<ServerSelectPanel>();
     registry.Register<AccountInfoListPanel>();
+    registry.Register<PendrixLoginPanel>();
+    registry.Register<PendrixControl>();
+    registry.Register<FBHelper>();
+    registry.Register<FennockControl>();
+    registry.Register<FennockLoginPanel>();
+    registry.Register<LogoutPanel>();
+    registry.Register<BindAccountPanel>();
+    registry.Register<RemoveAccountLoginBox>();
+    registry.Register<IosChinaLoginPanel>();
     steps.CoInitLogin = [](GameControl& control) { return CoInitLogin(control); };
     steps.InstallNetworkHandlers = [] {
         if (WWWManager* manager = WWWManager::Instance()) GameNetworkHelper::Install(*manager);
+        // "RemoveAccountError ": the owner took the account back.
+        GameNetworkHelper::ShowRemoveAccountPanel = &RemoveAccountLoginBox::ShowPanel;
         GameNetworkHelper::HasNamedAccount = [] {
             GameControl* control = GameControl::Existing();
             if (!control) return false;
@@ -239,7 +236,8 @@ void GameControlLogin::SetSavedID(const std::string& id) {
 }
 
 std::string GameControlLogin::ServerText() {
-    if (SelectDBInfo) return SelectDBInfo->Name + "(" + SelectDBInfo->id + ")";
+    GameControl* control = GameControl::Existing();
+    if (control && control->SelectDBInfo) return control->SelectDBInfo->Name + "(" + control->SelectDBInfo->_id + ")";
     return NetworkSetting::Instance().IP;
 }
 
@@ -271,7 +269,9 @@ std::vector<std::string> GameControlLogin::PreRoleRandomNames() {
 void GameControlLogin::SetSocialID(LoginFields& info) {
     info.FBID = Current().FBIDFromFBLogin();
     info.FBName = Current().FBNameFromFBLogin();
-    Current().OnSetLoginInfo(info);
+    Current().LoginChoiceOnSetLoginInfo(info);
+    Current().PortalOnSetLoginInfo(info);
+    Current().SocialOnSetLoginInfo(info);
 }
 
 void GameControlLogin::SendLogin(const LoginFields& info) {
@@ -284,6 +284,13 @@ void GameControlLogin::SendLogin(const LoginFields& info) {
 void GameControlLogin::LoginGameServer() {
     eng::log::Info("login: server list (saved server \"{}\")", SavedDBID());
     ServerSelectPanel::ShowPanel(SavedDBID(), std::nullopt, [](const std::string& id) {
+        // The confirmed server, as the list named it (a list of one is taken without highlighting anything).
+        if (GameControl* control = GameControl::Existing(); control && SelectDBInfo && SelectDBInfo->id == id) {
+            auto server = std::make_shared<DBInfo>();
+            server->_id = id;
+            server->Name = SelectDBInfo->Name;
+            control->SelectDBInfo = std::move(server);
+        }
         SetSavedDBID(id);
         LoginFields info;
         info.DBID = SavedDBID();
@@ -313,6 +320,10 @@ void GameControlLogin::LoginGameServerCallback(std::shared_ptr<WWWError> error,
             info.AID = chosen.id;
             info.DBID = chosen.DBID;
             SetSocialID(info);
+            // The login choice puts the saved (or an empty) account id into every request; here the player has
+            // just picked an account, so its id and server go out, beside the social ids.
+            info.AID = chosen.id;
+            info.DBID = chosen.DBID;
             SendLogin(info);
         });
         return;
@@ -387,14 +398,15 @@ eng::Routine GameControlLogin::CoInitLogin(GameControl& control) {
     if (control.AccountManager) StartupSteps::Current().ReportLoginStep(*control.AccountManager, AccountManager::LoginStep::Logined);
     Current().LoginAnalytics(account, ServerText());
     Current().SendDeviceInfo(control);
-    if (!LocalNotificationControl) LocalNotificationControl.Reset(Current().AddLocalNotification(control.gameObject()));
-    if (MiscSetting::Instance().UseEngineAD && !MobileAdsControl) {
-        eng::GameObject* ads = eng::GameObject::Create("_MobileAds");
+    if (!control.LocalNotificationControl)
+        control.LocalNotificationControl.Reset(Current().AddLocalNotification(control.gameObject()));
+    if (MiscSetting::Instance().UseEngineAD && !control.MobileAdsControl) {
+        eng::GameObject* ads = eng::GameObject::Create(Game::MobileAdsControl::ObjectName);
         eng::Engine::Current().MakePersistent(ads);
-        eng::Component* reader = Current().AddMobileAds(*ads);
+        Game::MobileAdsControl* reader = Current().AddMobileAds(*ads);
         // Without a reader the object would only pile up, one per login.
         if (reader)
-            MobileAdsControl.Reset(reader);
+            control.MobileAdsControl.Reset(reader);
         else
             eng::Destroy(ads);
     }

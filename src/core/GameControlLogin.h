@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/LoginInfo.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -18,6 +19,8 @@ class GameObject;
 namespace Game {
 
 class GameControl;
+class LocalNotificationNew;
+class MobileAdsControl;
 class WWWError;
 struct StartupSteps;
 
@@ -32,14 +35,7 @@ struct StartupSteps;
 class GameControlLogin {
 public:
     // The login request body as this driver fills it; the account call adds the version and session members.
-    struct LoginFields {
-        std::string AID;
-        std::string DBID = "1";
-        std::optional<std::string> FBID;
-        std::optional<std::string> FBName;
-        // Ids of the edition's login choice, portal and sign-in ("GoogleID", "DrelvoID", "Token", ...).
-        std::map<std::string, std::string> EditionIds;
-    };
+    using LoginFields = LoginInfo;
     // What the driver reads of an account (the account summary of a login reply or an account list).
     struct AccountSummary {
         std::string id;
@@ -59,13 +55,19 @@ public:
     using NameCallback = std::function<void(std::shared_ptr<WWWError>, std::optional<std::string> newName)>;
 
     struct Services {
-        // Step 1: the login-choice controller. Default: waits 0.8 s (no login choice in this edition).
+        // Step 1: the login-choice controller. Default: PendrixControl::CoInit.
         std::function<eng::Routine(GameControl&)> CoInitLoginChoice;
         // Step 2: the portal login on a scratch body. Default: ends at once.
         std::function<eng::Routine(std::shared_ptr<LoginFields>)> ProcessSDKLoginInfo;
-        // The edition controllers adding their ids to a body. Default: none.
-        std::function<void(LoginFields&)> OnSetLoginInfo;
-        // The social-network id and name of the last social-network login. Default: stored "FBID", "FBName".
+        // The edition controllers adding their ids to a body, in this order after the social-network id: the
+        // login choice (default PendrixControl::OnSetLoginInfo), the portal (default: none; the portal controller
+        // installs its own), the game services (default SocialControl::OnSetLoginInfo). A later one overwrites
+        // what an earlier one wrote in the same field.
+        std::function<void(LoginFields&)> LoginChoiceOnSetLoginInfo;
+        std::function<void(LoginFields&)> PortalOnSetLoginInfo;
+        std::function<void(LoginFields&)> SocialOnSetLoginInfo;
+        // The social-network id and name of the last social-network login. Default: FBHelper's (stored "FBID",
+        // "FBName").
         std::function<std::optional<std::string>()> FBIDFromFBLogin;
         std::function<std::optional<std::string>()> FBNameFromFBLogin;
         // "AccountHandler.Login". Default: AccountManager::Login, which fills the account model from the reply.
@@ -91,9 +93,9 @@ public:
         // The guild-boss panel's next query, 30 s from now. Default: none.
         std::function<void()> GuildBossSetNextQueryTime;
         // The local-notification component added to the client object; the advert-id reader on its object.
-        // Defaults: none added (null).
-        std::function<eng::Component*(eng::GameObject& clientObject)> AddLocalNotification;
-        std::function<eng::Component*(eng::GameObject& adsObject)> AddMobileAds;
+        // Defaults: a LocalNotificationNew and a MobileAdsControl component.
+        std::function<LocalNotificationNew*(eng::GameObject& clientObject)> AddLocalNotification;
+        std::function<MobileAdsControl*(eng::GameObject& adsObject)> AddMobileAds;
     };
     static Services& Current();
     // Every Services member, the stored account stand-in and the process-wide flags back to their defaults.
@@ -122,12 +124,11 @@ public:
     static void SetSavedID(const std::string& id);
     static std::string SavedIDKey();
 
-    // The server chosen in the server list; none until one is chosen.
+    // The server highlighted in the server list; none until one is. The confirmed one becomes the client object's
+    // SelectDBInfo.
     static inline std::optional<ServerInfo> SelectDBInfo;
-    // The services added after the first login, kept so that a second login adds none.
-    static inline eng::Ref<eng::Component> LocalNotificationControl;
-    static inline eng::Ref<eng::Component> MobileAdsControl;
-    // The analytics server text: "<Name>(<id>)" of the chosen server, else the game-server address.
+    // The analytics server text: "<Name>(<id>)" of the client object's confirmed server, else the game-server
+    // address.
     static std::string ServerText();
     // The name suggestions of the name box: texts of "UI_Role1Name1", "UI_Role1Name2", ... then "UI_Role2Name1",
     // ...; and of "UI_PreRoleName1", ...

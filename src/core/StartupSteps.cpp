@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "account/UniAndroidPermission.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "engine/assets/Instantiate.h"
@@ -81,7 +82,7 @@ StartupSteps MakeDefaults() {
     s.AddClientComponents = [](eng::GameObject&) {};
     s.CreateGamePatchControl = [] {};
     s.StartAnalytics = [] {};
-    s.CreatePermissionObject = [] { eng::GameObject::Create("UniAndroidPermission"); };
+    s.CreatePermissionObject = [] { UniAndroidPermission::Create(); };
     s.InitJsonKey = [] {
         auto request = eng::Resources::LoadAsync("StaticData/JsonKey", eng::AssetType::Text);
         std::weak_ptr<eng::ResourceRequest> weak = request;

@@ -30,14 +30,13 @@ struct StartupSteps {
     // ---- Init ----
     // The request layer's global handlers (transport error, server shut down, locked account). Default: none.
     std::function<void()> InstallNetworkHandlers;
-    // Adds the scene-change, shop and tutorial components (and the portal login controller when the build allows
-    // it) to the client object. Default: none.
+    // Adds the scene-change, shop and tutorial components to the client object. Default: none.
     std::function<void(eng::GameObject& clientObject)> AddClientComponents;
     // Makes the patch pipeline. Default: none.
     std::function<void()> CreateGamePatchControl;
     // Starts the analytics services (devices only). Default: none.
     std::function<void()> StartAnalytics;
-    // Creates the non-persistent object of the permission component. Default: an empty object of that name.
+    // Creates the non-persistent object of the permission component. Default: UniAndroidPermission::Create.
     std::function<void()> CreatePermissionObject;
     // Starts loading the short-key table. Default: the built-in text "StaticData/JsonKey" into the JSON mapper.
     std::function<void()> InitJsonKey;

@@ -1,30 +1,100 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Game {
 
-// The reward popup. So far only whether it is open and closing it; the name keeps its trailing underscore, the
-// template path it is stored under.
-class ExtraRewardUIControl : public eng::Component {
+class ItemData;
+class ItemIconControl;
+
+// The reward popup: a title and the items just received, revealed one icon at a time with a small effect each,
+// money and premium currency first. Not a registered panel: each ShowPanel loads a new popup onto the top canvas,
+// and OnClose runs the close callback and destroys it. The OK button works only once the last icon is shown
+// (at once while the game is paused); a tap on the background shows the rest one icon per frame.
+class ExtraRewardUIControl final : public eng::Component {
 public:
+    using ItemRecords = std::vector<std::shared_ptr<ItemData>>;
+    enum class Layout { Normal, Big, Scroll };
+
+    // The popup's template path; the trailing underscore is part of it.
     static constexpr const char* Name = "UI/Stage/ExtraRewardUIControl_";
 
-    // Registered on the top canvas and its object active.
-    static bool IsShow();
-    // The close action: hides the popup and runs CallBack.
-    void Close();
-    // Closes an open popup through its close action; nothing when none is open.
-    static void HidePanel();
-    // Runs once when the popup is closed.
-    std::function<void()> CallBack;
+    eng::Ref<eng::ui::Text> TitleText;
+    eng::Ref<eng::ui::Text> TitleBigText;
+    eng::Ref<eng::ui::Text> TitleScrollText;
+    eng::Ref<eng::GameObject> NormalObject;
+    eng::Ref<eng::GameObject> BigObject;
+    eng::Ref<eng::GameObject> ScrollObject;
+    eng::Ref<eng::GameObject> ItemParent;
+    eng::Ref<eng::GameObject> ItemParent_Big;
+    eng::Ref<eng::GameObject> ItemParent_Scroll;
+    // Asset path of the item icon template copied for each shown item.
+    std::string ItemPrefab;
+    eng::Ref<eng::ui::Button> OkButton;
+    // The popup's background; a tap on it speeds the reveal up.
+    eng::Ref<eng::ui::Button> PanelButton;
+    std::vector<eng::Ref<ItemIconControl>> ItemList;
+    std::vector<eng::Ref<ItemIconControl>> CacheList;
+    std::function<void()> CloseCallback;
+    float ShowSpeed = 0.3f;
+    float _ShowSpeed = 0.3f;
+    eng::Ref<eng::ui::Image> Box;
+    eng::Ref<eng::ui::Image> Box_open;
+    eng::Ref<eng::ui::Image> Box_close;
 
     std::string_view TypeName() const override { return "ExtraRewardUIControl"; }
     bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    // Nothing but the close callback (at once) for an empty list. Otherwise loads a new popup onto the top
+    // canvas and shows the items; when no popup can be shown the failure is logged and the close callback runs.
+    static void ShowPanel(const std::string& title, const ItemRecords& items, std::function<void()> closeCallback,
+                          bool merge = false);
+    void Show(const std::string& title, const ItemRecords& items, std::function<void()> closeCallback, bool merge);
+    void ShowItem(const ItemRecords& items);
+    // A popup under the top canvas whose object is active.
+    static bool IsShow();
+    // Closes the first popup under the top canvas (its close callback runs).
+    static void HidePanel();
+    // Runs the close callback once, then deactivates and destroys the popup.
+    void OnClose();
+    void OnPanelClick();
+    static void OnShowItemInfo(ItemIconControl* icon);
+    ItemIconControl* GetItemByCache();
+    void SetBoxImage(const std::string& closed, const std::string& open, const std::string& lid);
+
+    // The reward lines merged by item: a later line of a stackable item adds its count to the first line of that
+    // item. The merged lines are copies; the given records are never changed.
+    static ItemRecords MergeItems(const ItemRecords& items);
+    static Layout LayoutFor(std::size_t count);
+    bool IsRevealing() const { return revealing_; }
+
+private:
+    eng::Routine Reveal(ItemRecords items);
+    eng::GameObject* ContainerOf(Layout layout) const;
+    ItemIconControl* NewIcon(eng::GameObject* container);
+
+    bool revealing_ = false;
+    bool closed_ = false;
 };
+ENG_RECORD(ExtraRewardUIControl, ENG_FIELD(TitleText), ENG_FIELD(TitleBigText), ENG_FIELD(TitleScrollText),
+           ENG_FIELD(NormalObject), ENG_FIELD(BigObject), ENG_FIELD(ScrollObject), ENG_FIELD(ItemParent),
+           ENG_FIELD(ItemParent_Big), ENG_FIELD(ItemParent_Scroll), ENG_FIELD(ItemPrefab), ENG_FIELD(OkButton),
+           ENG_FIELD(PanelButton), ENG_FIELD(ShowSpeed), ENG_FIELD(Box), ENG_FIELD(Box_open), ENG_FIELD(Box_close))
 ENG_REGISTER_COMPONENT(ExtraRewardUIControl)
 
 } // namespace Game

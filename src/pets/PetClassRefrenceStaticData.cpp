@@ -7,7 +7,8 @@
 
 namespace Game {
 
-ENG_RECORD_DEFINE(PetClassRefrenceStaticData, ENG_FIELD(PetID), ENG_FIELD(Class), ENG_FIELD(NowStars))
+ENG_RECORD_DEFINE(PetClassRefrenceStaticData, ENG_FIELD(PetID), ENG_FIELD(Class), ENG_FIELD(NowStars),
+                  ENG_FIELD(ATTRIBUTE_ID))
 
 namespace {
 std::map<std::pair<std::string, int>, std::shared_ptr<PetClassRefrenceStaticData>>& Rows() {

@@ -1,22 +1,120 @@
 #include "progression/StageControl.h"
 
 #include "content/LocalizationText.h"
+#include "content/StaticDataControl.h"
 #include "core/GameControl.h"
 #include "core/GameStateServices.h"
+#include "core/StartupSteps.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "progression/LoadLevelInfo.h"
+#include "progression/SceneStaticData.h"
 
 namespace Game {
+
+void StageControl::Install(StartupSteps& steps) {
+    // A stage load reads its engine scene from the scene table.
+    StaticDataControl::RegisterParseEntry(SceneStaticData::TableName, &SceneStaticData::InitStaticData);
+    auto previous = steps.AddClientComponents;
+    steps.AddClientComponents = [previous](eng::GameObject& clientObject) {
+        if (!clientObject.GetComponent<StageControl>()) clientObject.AddComponent<StageControl>();
+        if (previous) previous(clientObject);
+    };
+}
+
+StageControl* StageControl::Instance() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->StageControl() : nullptr;
+}
+
+void StageControl::LoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType,
+                                  bool /*CheckPatch*/, bool IsRestart, LoadCallback inCallBack) {
+    if (!inNextSceneInfo) {
+        eng::log::Error("LoadLevel!!! without a level: refused");
+        if (inCallBack) inCallBack(false);
+        return;
+    }
+    eng::log::Info("LoadLevel!!! ID:{}, Name:{}", inNextSceneInfo->SceneStaticID, inNextSceneInfo->LevelName);
+    GameControl* control = GameControl::Existing();
+    if (!control || !control->GameReady || IsLoadLevelAsync) {
+        if (inCallBack) inCallBack(false);
+        return;
+    }
+    StartLoadLevelAsync(std::move(inNextSceneInfo), inLoadingType, IsRestart);
+    if (inCallBack) inCallBack(true);
+}
+
+void StageControl::StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType,
+                                       bool IsRestart) {
+    GameControl::ResumeGame();
+    CurrentLevelInfo = std::move(inNextSceneInfo);
+    StartCoroutine(CoLoadLevel(inLoadingType, IsRestart));
+}
+
+void StageControl::BackLobbyScene(const std::string& inUIFunction, bool CheckPatch, LoadCallback inCallBack) {
+    auto info = std::make_shared<LoadLevelInfo>(LobbySceneName, true);
+    info->OpenUIFunction = inUIFunction;
+    LoadLevelAsync(std::move(info), LoadingType::Random, CheckPatch, false, std::move(inCallBack));
+}
+
+void StageControl::BackToLogin() {
+    LoadLevelAsync(std::make_shared<LoadLevelInfo>(LoginSceneName, true), LoadingType::Random, false, false, nullptr);
+}
+
+bool StageControl::IsLevelLoaded() const {
+    if (!CurrentLevelInfo || IsLoadLevelAsync || !async_ || !async_->IsDone() || async_->Failed()) return false;
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    return engine && engine->ActiveSceneName() == CurrentLevelInfo->LevelName;
+}
+
+eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool /*IsRestart*/) {
+    // The old scene ends at once, inside the call that starts the load: every panel but the loading panel goes.
+    CanvasControl::OnChangeScene();
+    co_yield eng::WaitEndOfFrame{};
+    co_yield eng::WaitEndOfFrame{};
+
+    eng::log::Info("Loading Show");
+    auto shown = std::make_shared<bool>(false);
+    NewLoadingPanel::Show(inLoadingType, false, [shown] { *shown = true; });
+    while (!*shown)
+        co_yield eng::WaitEndOfFrame{};
+
+    LoadProgress = 0;
+    IsLoadLevelAsync = true;
+    co_yield eng::WaitEndOfFrame{};
+    co_yield eng::WaitEndOfFrame{};
+
+    const std::string levelName = CurrentLevelInfo ? CurrentLevelInfo->LevelName : std::string();
+    GameControl* control = GameControl::Existing();
+    if (control) control->OnStartTime("LoadSceneAsync_" + levelName);
+    async_ = eng::Engine::Current().LoadSceneAsync(levelName);
+    while (async_ && !async_->IsDone()) {
+        LoadProgress = async_->Progress();
+        co_yield eng::WaitSeconds{0.2f};
+    }
+    control = GameControl::Existing();
+    if (control) {
+        control->OnEndTime(LoginEnterGameTimer);
+        control->OnEndTime("LoadSceneAsync_" + levelName);
+    }
+    if (!async_ || async_->Failed())
+        eng::log::Error("scene \"{}\" could not be loaded; the current scene stays", levelName);
+    else
+        eng::log::Info("Load Scene Finish! {}", levelName);
+    IsLoadLevelAsync = false;
+    LoadProgress = 1;
+}
 
 bool StageControl::IsNoChangeHelper() const {
     const LoadLevelInfo* info = CurrentLevelInfo.get();
     if (!info || info->Roles.size() < 2 || info->IsAIPVP) return true;
     if (!info->SceneNoChangeHelper) return false;
     GameControl* control = GameControl::Existing();
-    const int owned = control && control->AccountManager
-                          ? GameStateServices::Current().OwnedRoleCount(*control->AccountManager)
-                          : 0;
+    const int owned =
+        control && control->AccountManager ? GameStateServices::Current().OwnedRoleCount(*control->AccountManager) : 0;
     return owned < 3;
 }
 
@@ -29,10 +127,14 @@ void StageControl::ProcessAskBackLobby(const std::string& /*inText*/) {
 }
 
 void StageControl::GoBackLobby() {
-    if (BackLobby)
+    if (BackLobby) {
         BackLobby();
+        return;
+    }
+    if (StageControl* stage = Instance())
+        stage->BackLobbyScene("", false, nullptr);
     else
-        eng::log::Info("back to the lobby asked for; no scene change is installed");
+        eng::log::Warning("back to the lobby asked for, but the client object has no StageControl");
 }
 
 } // namespace Game

@@ -2,7 +2,12 @@
 
 #include <cstdint>
 
+#include "character/AttributeData.h"
+#include "character/AttributeStaticData.h"
 #include "runes/RuneLevelStaticData.h"
+#include "runes/RuneMainAttrRefrenceStaticData.h"
+#include "runes/RuneMajorAttrGroupStaticData.h"
+#include "runes/RuneSubAttrGroupStaticData.h"
 #include "runes/RuneStaticData.h"
 
 namespace Game {
@@ -30,6 +35,22 @@ int RuneData::TotalExp() const {
         }
     }
     return total > INT32_MAX ? INT32_MAX : static_cast<int>(total);
+}
+
+std::shared_ptr<AttributeStaticData> RuneData::AttributeData() const {
+    Game::AttributeData sum;
+    const auto major = RuneID.empty() ? nullptr : RuneMajorAttrGroupStaticData::GetStaticData(MainAttrID);
+    if (major) {
+        if (const auto main = RuneMainAttrRefrenceStaticData::GetStaticData(major->MainAttrRefrence, Level)) {
+            sum.CalculateAttr(main->AttributeStaticData(), 1.0f);
+        }
+        for (const auto& [id, value] : SubAttrMap) {
+            if (const auto sub = RuneSubAttrGroupStaticData::GetStaticData(id)) {
+                sum.CalculateAttr(Game::AttributeStaticData::GetStaticData(sub->AttributeID), value);
+            }
+        }
+    }
+    return sum.AttributeStaticData();
 }
 
 } // namespace Game

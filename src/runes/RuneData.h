@@ -8,6 +8,7 @@
 
 namespace Game {
 
+class AttributeStaticData;
 class RuneLevelStaticData;
 class RuneStaticData;
 
@@ -25,6 +26,9 @@ public:
     std::shared_ptr<Game::RuneLevelStaticData> RuneNowLevelStaticData() const;
     // The experience of every level below Level plus Exp.
     int TotalExp() const;
+    // The rune's attributes as one new row: the main attribute at the rune's level, then each sub-attribute's row
+    // at its value. A rune whose MainAttrID does not resolve has no attributes at all.
+    std::shared_ptr<Game::AttributeStaticData> AttributeData() const;
 };
 ENG_RECORD_DECLARE(RuneData)
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/reflect/Reflect.h"
+#include "social/FriendInfo.h"
 
 namespace Game {
 
@@ -10,8 +12,10 @@ namespace Game {
 class FriendData {
 public:
     std::string _id;
+    // The friend's social-network id and name; none until known.
+    std::shared_ptr<Game::FriendInfo> FriendInfo;
 };
 
-ENG_RECORD(FriendData, ENG_FIELD(_id))
+ENG_RECORD(FriendData, ENG_FIELD(_id), ENG_FIELD(FriendInfo))
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/LevelEventStaticData.h"
+#include "character/CharacterStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "items/ItemStaticData.h"
@@ -37,6 +38,8 @@ inline constexpr const char* kConstants =
     "PetTouchHeadCheck,5,\n"
     "PetRecoverTouch,600,\n"
     "StartRole,,1001-1002\n";
+// The two start roles; owned roles are keyed by their character rows.
+inline constexpr const char* kCharacters = "ID,TYPE\n1001,3\n1002,3\n";
 
 // A fresh engine on a manual clock with the account tables loaded and an account model holding a blank account.
 class AccountTest : public gc_test::EngineTest {
@@ -45,6 +48,7 @@ protected:
         Game::LevelEventStaticData::InitStaticData(kLevels, true);
         Game::ItemStaticData::InitStaticData(kItems, true);
         Game::PublicVariableStaticData::InitStaticData(kConstants, true);
+        Game::CharacterStaticData::InitStaticData(kCharacters, true);
         Game::TimeHelper::SetTimeZoneUtcOffset(8);
         account = std::make_unique<Game::AccountManager>();
         account->AccountData = std::make_shared<Game::AccountData>();
@@ -53,6 +57,7 @@ protected:
         account.reset();
         Game::LevelEventStaticData::Clear();
         Game::PublicVariableStaticData::Clear();
+        Game::CharacterStaticData::Clear();
         Game::TimeHelper::SetTimeZoneUtcOffset(8);
     }
     Game::AccountInfo& Info() { return *account->AccountData->Info; }

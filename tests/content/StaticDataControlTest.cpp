@@ -56,12 +56,12 @@ TEST_F(StaticDataControlTest, IsFinishStaysFalseUntilTheLastTableAndAThrowingTab
     StaticDataControl::InitAllStaticData(false);
     auto* control = StaticDataControl::Existing();
     ASSERT_NE(control, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return control->CurrentQueue() && control->CurrentQueue()->WorkerStarted(); }));
+    ASSERT_TRUE(StepUntilReal([&] { return control->CurrentQueue() && control->CurrentQueue()->WorkerStarted(); }));
 
     Step(5);
     EXPECT_FALSE(StaticDataControl::IsFinish());
     release = true;
-    ASSERT_TRUE(StepUntil([] { return StaticDataControl::IsFinish(); }));
+    ASSERT_TRUE(StepUntilReal([] { return StaticDataControl::IsFinish(); }));
     EXPECT_EQ(parsed.load(), 2);
     EXPECT_EQ(control->CurrentQueue()->FinishCount(), 3);
     EXPECT_FLOAT_EQ(control->CurrentQueue()->LoadProgress(), 1.0f);

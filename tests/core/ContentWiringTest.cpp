@@ -47,7 +47,7 @@ TEST_F(ContentWiringTest, TheInstalledTableStepReadsTheBuiltInTablesOnTheWorker)
     Game::StartupSteps& steps = Game::StartupSteps::Current();
     Game::InstallContentSteps(steps);
     steps.InitAllStaticData(true);
-    EXPECT_TRUE(StepUntil([&steps] { return steps.IsStaticDataFinish(); }, 600));
+    EXPECT_TRUE(StepUntilReal([&steps] { return steps.IsStaticDataFinish(); }));
     auto row = Game::PublicVariableStaticData::GetStaticData("CRT_POWER");
     ASSERT_NE(row, nullptr);
     EXPECT_GT(Game::PublicVariableStaticData::Count(), 1u);

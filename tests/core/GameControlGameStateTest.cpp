@@ -18,6 +18,7 @@
 #include "lobby/LevelUpCheckUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/SettingsUIControl.h"
+#include "items/ItemData.h"
 #include "pets/PetData.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
@@ -222,8 +223,9 @@ TEST_P(BattleBackKeyTest, ActsOnTheFirstMatchingSituationOnly) {
     auto* popup = AddPanel<Game::ExtraRewardUIControl>(Game::ExtraRewardUIControl::Name, c.rewardPopupOpen);
     auto* panel = AddSettingsPanel(c.settingsOpen);
 
+    eng::Ref<Game::ExtraRewardUIControl> popupRef(popup); // a closed popup is destroyed
     PressBack();
-    EXPECT_EQ(popup->gameObject().activeSelf(), c.popupOpenAfter);
+    EXPECT_EQ(popupRef && popupRef->gameObject().activeSelf(), c.popupOpenAfter);
     EXPECT_EQ(Game::SettingsUIControl::IsShow(), c.settingsOpenAfter);
     if (c.settingsOpenAfter && !c.settingsOpen) {
         EXPECT_FALSE(panel->IsLobby); // the battle form
@@ -459,7 +461,7 @@ protected:
     void AddRoles(int count) {
         for (int i = 0; i < count; ++i) {
             auto entry = std::make_shared<Game::RoleDataAndPetData>();
-            entry->PetData = std::make_shared<Game::PetData>();
+            entry->PetData = std::make_shared<Game::ItemData>();
             info->Roles.push_back(entry);
         }
     }
@@ -508,7 +510,7 @@ TEST_F(TeamSlotTest, ABattleStartedDirectlyUsesTheTestPlayersLoadedOnDemand) {
         ++loads;
         first = std::make_shared<Game::CharacterData>();
         first->StaticID = "t1";
-        first->ModelName = "Model1";
+        first->SetModelName("Model1");
         second = std::make_shared<Game::CharacterData>();
         second->StaticID = "t2"; // no model: gives none
     };

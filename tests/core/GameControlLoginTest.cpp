@@ -4,6 +4,9 @@
 #include <thread>
 
 #include "account/AccountInfoListPanel.h"
+#include "account/PendrixLoginPanel.h"
+#include "account/LocalNotificationNew.h"
+#include "account/MobileAdsControl.h"
 #include "account/ServerSelectPanel.h"
 #include "content/LocalizationText.h"
 #include "core/GameControlLogin.h"
@@ -26,11 +29,6 @@ using Game::GameControl;
 using Game::GameControlLogin;
 using Game::MessageBoxControl;
 
-class Marker final : public eng::Component {
-public:
-    bool WantsUpdate() const override { return false; }
-};
-
 // The whole start-up (its other steps at their defaults) with the login driver installed, in a scene with a
 // main canvas, against the in-process devserver. Account calls are recorded on their way to the real ones.
 class GameControlLoginTest : public core_test::StartupTest {
@@ -44,6 +42,7 @@ protected:
         Game::InputBox::AutoName.reset();
         Game::ServerSelectPanel::GetDBList = nullptr;
         Game::ServerSelectPanel::AutoConfirm = true; // the preselected server of the devserver's list
+        Game::PendrixLoginPanel::AutoChoice = Game::PendrixLoginPanel::Choice::Guest; // no saved account: a guest
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();
         GameControlLogin::Install(Game::StartupSteps::Current());
@@ -69,11 +68,10 @@ protected:
             analyticsName = account.Name;
             serverText = text;
         };
-        seams.AddLocalNotification = [this](eng::GameObject& object) -> eng::Component* {
+        seams.AddLocalNotification = [this](eng::GameObject& object) {
             ++notificationsAdded;
-            return object.AddComponent<Marker>();
+            return object.AddComponent<Game::LocalNotificationNew>();
         };
-        seams.AddMobileAds = [](eng::GameObject& object) -> eng::Component* { return object.AddComponent<Marker>(); };
     }
     ~GameControlLoginTest() override {
         engine.reset();
@@ -86,6 +84,7 @@ protected:
         Game::InputBox::AutoName.reset();
         Game::ServerSelectPanel::GetDBList = nullptr;
         Game::ServerSelectPanel::AutoConfirm = false;
+        Game::PendrixLoginPanel::AutoChoice.reset();
     }
 
     bool Run(const std::function<bool()>& condition, double realSeconds = 20) {
@@ -206,7 +205,10 @@ TEST_F(GameControlLoginTest, ASecondLoginInOneProcessAddsNoSecondNotificationOrA
     ASSERT_TRUE(Run([&] { return Ready(); }));
     EXPECT_EQ(logins.size(), 2u);
     EXPECT_EQ(notificationsAdded, 1);
-    EXPECT_EQ(control->gameObject().GetComponents<Marker>().size(), 1u);
+    EXPECT_EQ(control->gameObject().GetComponents<Game::LocalNotificationNew>().size(), 1u);
+    EXPECT_EQ(control->LocalNotificationControl.Get(), control->gameObject().GetComponent<Game::LocalNotificationNew>());
+    ASSERT_TRUE(control->MobileAdsControl);
+    EXPECT_EQ(control->MobileAdsControl->gameObject().name(), "_MobileAds");
     int adsObjects = 0;
     eng::Engine::Current().ForEachObject([&](eng::GameObject& object) {
         if (object.name() == "_MobileAds") ++adsObjects;

@@ -17,7 +17,9 @@ class ItemData;
 
 // What the shared widgets read of the account, the scene, head-picture and drop tables and the item icons,
 // through one table so that they work before those services exist and in tests. Each member has a default
-// (noted) that start-up or the owning folder replaces; Reset() puts every default back. Main thread only.
+// (noted); start-up replaces the ones whose service exists (InstallWidgetHooks: account level and head picture,
+// scene passes, drop previews, grid rows, item icon binding, item lists). Reset() puts every default back.
+// Main thread only.
 struct WidgetHooks {
     static WidgetHooks& Current();
     static void Reset();

@@ -9,6 +9,7 @@
 
 #include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
 
 namespace eng {
 
@@ -278,7 +279,15 @@ struct AnimatorController::Builder {
                 continue;
             }
             auto it = b.find("fields");
-            auto fields = std::make_shared<Json>(it != b.end() && it->is_object() ? *it : Json::object());
+            const bool usable = it != b.end() && it->is_object();
+            if (usable && reflect::JsonDepth::Exceeds(*it)) {
+                // Copying such a value would recurse once per level; the behaviour keeps its defaults.
+                log::Error("animator controller {}: the fields of behaviour {} nest deeper than {} levels; they are "
+                           "ignored", where, Text(b, "type"), reflect::JsonDepth::MaxDepth);
+                out.push_back({Text(b, "type"), std::make_shared<Json>(Json::object())});
+                continue;
+            }
+            auto fields = std::make_shared<Json>(usable ? *it : Json::object());
             out.push_back({Text(b, "type"), std::move(fields)});
         }
         return out;
@@ -372,9 +381,13 @@ int AnimatorController::StringToHash(std::string_view text) {
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view jsonText,
                                                                     std::string_view source) {
     const std::string src = source.empty() ? std::string("(text)") : std::string(source);
-    Json doc = Json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+    bool tooDeep = false;
+    Json doc = reflect::JsonDepth::Parse(jsonText, &tooDeep);
     if (doc.is_discarded()) {
-        log::Error("animator controller {}: not valid JSON", src);
+        if (tooDeep)
+            log::Error("animator controller {}: nested deeper than {} levels", src, reflect::JsonDepth::MaxDepth);
+        else
+            log::Error("animator controller {}: not valid JSON", src);
         return nullptr;
     }
     return FromJson(doc, src);

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/AnyValue.h"
+#include "engine/reflect/JsonDepth.h"
 #include "engine/reflect/Values.h"
 
 namespace eng {
@@ -307,7 +308,8 @@ private:
         if (auto t = j.find("$type"); t != j.end()) {
             const RecordDesc* named = t->is_string() ? reflect::FindRecord(t->get_ref<const std::string&>()) : nullptr;
             if (!named || !named->IsA(declared))
-                return Fail(fmt::format("\"$type\" {} is not a registered record derived from {}", t->dump(),
+                return Fail(fmt::format("\"$type\" {} is not a registered record derived from {}",
+                                        t->is_structured() ? JsonTypeName(*t) : t->dump(),
                                         declared.Name()));
             actual = named;
         }
@@ -422,6 +424,10 @@ private:
         }
         case Kind::RecordPtr: return ReadRecordPtr(type, addr, j);
         case Kind::Any: {
+            // Copying (and later writing) such a value would recurse once per level.
+            if (reflect::JsonDepth::Exceeds(j))
+                return Fail(fmt::format("the value nests deeper than {} levels; the field keeps its value",
+                                        reflect::JsonDepth::MaxDepth));
             auto& any = *static_cast<reflect::AnyValue*>(addr);
             any.value = j.is_null() ? nullptr : std::make_shared<ordered_json>(j);
             return true;

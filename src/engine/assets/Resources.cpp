@@ -11,6 +11,7 @@
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 
@@ -99,7 +100,12 @@ std::shared_ptr<void> ReadSettings(const reflect::RecordDesc& record, const std:
         log::Warning("settings asset \"{}\" not found", key);
         return nullptr;
     }
-    ordered_json doc = ordered_json::parse(AsText(found->bytes), nullptr, false);
+    bool tooDeep = false;
+    ordered_json doc = reflect::JsonDepth::Parse(AsText(found->bytes), &tooDeep);
+    if (tooDeep) {
+        log::Error("settings asset {} nests deeper than {} levels", found->file, reflect::JsonDepth::MaxDepth);
+        return nullptr;
+    }
     if (doc.is_discarded() || !doc.is_object()) {
         log::Warning("settings asset {} is not a JSON object", found->file);
         return nullptr;

@@ -6,6 +6,7 @@
 #include "engine/assets/FieldJson.h"
 #include "engine/base/Log.h"
 #include "engine/core/Layers.h"
+#include "engine/reflect/JsonDepth.h"
 #include "engine/reflect/TypeTraits.h"
 
 namespace eng {
@@ -163,7 +164,9 @@ private:
                 return;
             }
         }
-        Error(where, fmt::format("\"layer\" {} is not a layer number (0 to 31) or name", v.dump()));
+        // A nested value is not dumped: dumping recurses once per level of a document from outside.
+        const std::string shown = v.is_structured() ? std::string(v.is_array() ? "(an array)" : "(an object)") : v.dump();
+        Error(where, fmt::format("\"layer\" {} is not a layer number (0 to 31) or name", shown));
     }
 
     void ParseSlot(const ordered_json& c, Node& node, const std::string& where) {
@@ -186,10 +189,14 @@ private:
                 else
                     Error(where, fmt::format("{}: \"enabled\" must be true or false", slot.typeName));
             } else if (it.key() == "fields") {
-                if (it->is_object())
-                    slot.fields = std::make_shared<const ordered_json>(*it);
-                else
+                if (!it->is_object())
                     Error(where, fmt::format("{}: \"fields\" must be an object", slot.typeName));
+                else if (reflect::JsonDepth::Exceeds(*it))
+                    // Copying such a value would recurse once per level; the component keeps its defaults.
+                    Error(where, fmt::format("{}: \"fields\" nest deeper than {} levels; they are ignored",
+                                             slot.typeName, reflect::JsonDepth::MaxDepth));
+                else
+                    slot.fields = std::make_shared<const ordered_json>(*it);
             } else {
                 Warn(where, fmt::format("{}: unknown key \"{}\" is ignored", slot.typeName, it.key()));
             }
@@ -212,9 +219,13 @@ Template::~Template() = default;
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, std::string path, AssetType type,
                                           bool quietWrongType) {
-    ordered_json doc = ordered_json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    ordered_json doc = reflect::JsonDepth::Parse(text, &tooDeep);
     if (doc.is_discarded()) {
-        log::Error("{}: not valid JSON; the {} cannot be loaded", path, AssetTypeName(type));
+        log::Error("{}: {}; the {} cannot be loaded", path,
+                   tooDeep ? fmt::format("nested deeper than {} levels", reflect::JsonDepth::MaxDepth)
+                           : std::string("not valid JSON"),
+                   AssetTypeName(type));
         return nullptr;
     }
     return FromJson(doc, std::move(path), type, quietWrongType);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "engine/base/FileUtil.h"
@@ -30,6 +31,48 @@ std::vector<std::uint8_t> ColourChannels(const std::vector<std::uint8_t>& rgba) 
         rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
     }
     return rgb;
+}
+
+// The decoder (the system's copy, which this build cannot patch) writes one past its code-length table when a
+// JPEG Huffman table lists more than 256 codes. Such a table is corrupt anyway, so every DHT segment is checked
+// here first, reading past the end as zeros exactly as the decoder does. False when a table lists too many codes.
+bool JpegHuffmanTablesFit(std::span<const std::uint8_t> bytes) {
+    const std::size_t size = bytes.size();
+    const auto at = [&](std::size_t i) -> unsigned { return i < size ? bytes[i] : 0u; };
+    // The decoder takes fill bytes (0xFF) before the start marker too.
+    std::size_t i = 0;
+    while (i < size && bytes[i] == 0xFF)
+        ++i;
+    if (i == 0 || i >= size || bytes[i] != 0xD8) return true; // not a JPEG
+    ++i;
+    while (i + 1 < size) {
+        if (bytes[i] != 0xFF) { // entropy-coded data between markers
+            ++i;
+            continue;
+        }
+        const unsigned marker = bytes[i + 1];
+        if (marker == 0xFF || marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+            i += marker == 0xFF ? 1 : 2; // fill byte, stuffed zero, restart or stand-alone marker
+            continue;
+        }
+        if (marker == 0xD9) return true; // end of image
+        const std::size_t length = (at(i + 2) << 8) | at(i + 3);
+        if (marker == 0xC4) {
+            std::size_t pos = i + 4;
+            long left = static_cast<long>(length) - 2;
+            while (left > 0) {
+                unsigned codes = 0;
+                for (std::size_t k = 0; k < 16; ++k)
+                    codes += at(pos + 1 + k);
+                if (codes > 256) return false;
+                pos += 17 + codes;
+                left -= 17 + static_cast<long>(codes);
+            }
+        }
+        if (length < 2) return true; // the decoder refuses a segment this short
+        i += 2 + length;
+    }
+    return true;
 }
 
 } // namespace
@@ -64,6 +107,19 @@ bool Image::LoadImage(std::span<const std::uint8_t> bytes) {
     int w = 0;
     int h = 0;
     int channels = 0;
+    // The decoder also reads other formats (TGA has no signature at all, so nearly any bytes "are" one); the
+    // client's images are PNG or JPEG, and everything else is refused before the decoder sees it.
+    static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const bool png = bytes.size() >= sizeof(kPng) && std::equal(std::begin(kPng), std::end(kPng), bytes.begin());
+    const bool jpeg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+    if (!png && !jpeg) {
+        log::Error("Image decode failed: not a PNG or JPEG");
+        return false;
+    }
+    if (!JpegHuffmanTablesFit(bytes)) {
+        log::Error("Image decode failed: a JPEG Huffman table lists more than 256 codes");
+        return false;
+    }
     // The header is read first so that a hostile size is refused before anything is allocated.
     if (stbi_info_from_memory(data, length, &w, &h, &channels) == 0) {
         log::Error("Image decode failed: {}", stbi_failure_reason() ? stbi_failure_reason() : "unknown format");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/JsonDepth.h"
 #include "content/LocalizationText.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -58,7 +59,7 @@ eng::Routine DelayedResend(WWWManager* manager, float delay, std::string url, st
 } // namespace
 
 std::string GameNetworkHelper::LogBody(std::string_view body) {
-    auto parsed = ordered_json::parse(body, nullptr, false);
+    auto parsed = eng::reflect::JsonDepth::Parse(body);
     if (parsed.is_discarded()) return "(" + std::to_string(body.size()) + " bytes, not JSON)";
     DropHidden(parsed);
     return HttpLogText::Data(parsed, kLoggedBodyLength);

@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "engine/reflect/JsonDepth.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -187,7 +188,10 @@ void HttpClient::request(const std::string& inRoute, ordered_json inMsg, WWWCall
     std::string parseError;
     ordered_json reply;
     try {
-        reply = ordered_json::parse(response.body);
+        bool tooDeep = false;
+        reply = eng::reflect::JsonDepth::Parse(response.body, &tooDeep, true);
+        if (tooDeep)
+            parseError = "the reply nests deeper than " + std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels";
     } catch (const ordered_json::exception& e) {
         parseError = e.what();
     }

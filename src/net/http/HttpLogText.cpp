@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/LogMask.h"
 
@@ -41,7 +42,7 @@ std::string HttpLogText::Data(const nlohmann::ordered_json& data, std::size_t ma
 }
 
 std::string HttpLogText::Body(std::string_view body, std::size_t maxLength) {
-    auto parsed = nlohmann::ordered_json::parse(body, nullptr, false);
+    auto parsed = eng::reflect::JsonDepth::Parse(body);
     if (parsed.is_discarded()) return "(" + std::to_string(body.size()) + " bytes, not JSON)";
     return Data(parsed, maxLength);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/JsonDepth.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -130,7 +131,7 @@ eng::Routine WWWManager::WaitForRequest(std::string inURL, std::string inData, H
 }
 
 void WWWManager::OnReply(const std::string& text, const WWWCallback& callback) {
-    auto parsed = ordered_json::parse(text, nullptr, false);
+    auto parsed = eng::reflect::JsonDepth::Parse(text); // too deep a reply reads as no JSON reply
     if (!parsed.is_discarded() && parsed.is_object()) {
         if (auto utc = parsed.find(UtcKey); utc != parsed.end()) ServerUtcTimestamp = TextOf(*utc);
         if (callback) callback(nullptr, std::make_shared<ordered_json>(std::move(parsed)));

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonMapContext.h"
 #include "net/json/JsonRecordPlan.h"
 #include "net/json/JsonValueReader.h"
@@ -99,9 +100,13 @@ bool JsonSerializer::DeserializeToObject(const eng::reflect::TypeDesc& inDataTyp
 
 std::shared_ptr<void> JsonSerializer::DeserializeFromString(const eng::reflect::RecordDesc& inObjectType,
                                                             std::string_view inJsonString) {
-    Json json = Json::parse(inJsonString, nullptr, false);
+    bool tooDeep = false;
+    Json json = eng::reflect::JsonDepth::Parse(inJsonString, &tooDeep);
     if (json.is_discarded()) {
-        eng::log::Error("JsonSerializer: the text for {} is not valid JSON", inObjectType.Name());
+        const std::string why = tooDeep ? "is nested deeper than " +
+                                              std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels"
+                                        : std::string("is not valid JSON");
+        eng::log::Error("JsonSerializer: the text for {} {}", inObjectType.Name(), why);
         return nullptr;
     }
     if (!json.is_object()) {

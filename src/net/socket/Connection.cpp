@@ -1,5 +1,6 @@
 #include "net/socket/Connection.h"
 
+#include "engine/reflect/JsonDepth.h"
 #include "net/socket/IConnectionContext.h"
 #include "net/socket/NetClient.h"
 
@@ -47,7 +48,12 @@ void Connection::Subscribe() {
     netBase_->DataArrived().Subscribe([inbox = inbox_](const NetSockDataArrivalEventArgs& args) {
         Json message;
         try {
-            message = Json::parse(args.Data.begin(), args.Data.end());
+            bool tooDeep = false;
+            message = eng::reflect::JsonDepth::Parse(
+                std::string_view(reinterpret_cast<const char*>(args.Data.data()), args.Data.size()), &tooDeep, true);
+            if (tooDeep)
+                throw std::runtime_error("message nests deeper than " +
+                                         std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels");
         } catch (const Json::parse_error& e) {
             // The parser's own text quotes the input, which may hold a session id: report the position only.
             throw std::runtime_error("invalid JSON at byte " + std::to_string(e.byte));

@@ -5,6 +5,9 @@
 #include <mutex>
 #include <set>
 
+#include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
+
 namespace Net {
 
 namespace {
@@ -46,6 +49,12 @@ bool LogMask::IsMaskedKey(std::string_view key) {
 }
 
 std::string LogMask::ToLogText(const nlohmann::ordered_json& message, std::size_t maxLength) {
+    // Copying, masking and dumping recurse once per level: a message nested deeper is not shown.
+    if (eng::reflect::JsonDepth::Exceeds(message)) {
+        eng::log::Error("LogMask: a message nests deeper than {} levels; it is not shown",
+                        eng::reflect::JsonDepth::MaxDepth);
+        return std::string(TooDeepText);
+    }
     nlohmann::ordered_json copy = message;
     MaskInPlace(copy);
     std::string text = copy.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -19,6 +19,9 @@ public:
     static void AddMaskedKey(std::string key);
     static bool IsMaskedKey(std::string_view key);
 
+    // Shown (and logged as an error) in place of a message that nests deeper than the JSON depth limit.
+    static constexpr std::string_view TooDeepText = "(a message nested too deeply to show)";
+
     // The message's JSON text with masked values replaced by MaskText, cut to maxLength characters.
     static std::string ToLogText(const nlohmann::ordered_json& message, std::size_t maxLength = DefaultMaxLength);
 };

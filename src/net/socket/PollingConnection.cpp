@@ -1,5 +1,6 @@
 #include "net/socket/PollingConnection.h"
 
+#include "engine/reflect/JsonDepth.h"
 #include "net/socket/AcceptedSocketImpl.h"
 #include "net/socket/FrameCodec.h"
 #include "net/socket/IConnectionContext.h"
@@ -258,7 +259,17 @@ struct PollingConnection::Impl {
         const auto result = Codec.Feed(std::span<const std::uint8_t>(ByteBuffer.data(), size),
                                        [this, &failure](std::span<const std::uint8_t> payload) {
                                            try {
-                                               Json message = Json::parse(payload.begin(), payload.end());
+                                               bool tooDeep = false;
+                                               Json message = eng::reflect::JsonDepth::Parse(
+                                                   std::string_view(reinterpret_cast<const char*>(payload.data()),
+                                                                    payload.size()),
+                                                   &tooDeep, true);
+                                               if (tooDeep) {
+                                                   failure = "frame nests deeper than " +
+                                                             std::to_string(eng::reflect::JsonDepth::MaxDepth) +
+                                                             " levels";
+                                                   return false;
+                                               }
                                                if (!message.is_object()) {
                                                    failure = "frame is not a JSON object";
                                                    return false;

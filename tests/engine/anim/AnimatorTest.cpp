@@ -411,6 +411,17 @@ TEST_F(AnimatorTest, ControllerNamedBehavioursAreMadePerAnimatorWithTheirFields)
     EXPECT_TRUE(capture.HasError("\"Unregistered\" is not registered"));
 }
 
+TEST(ControllerDepthTest, DocumentNestedTooDeeplyIsRefusedWithAnError) {
+    // Behaviour fields 8000 levels deep overflowed the stack while parsing or copying them
+    // (fuzz/corpus/animator_controller/deep_nesting.json); a document past the JSON depth limit is refused.
+    const std::string deep = std::string(8000, '[') + std::string(8000, ']');
+    const std::string json = R"({"layers": [{"states": [{"name": "A", "behaviours": [{"type": "Blinker",
+        "fields": {"deep": )" + deep + R"(, "times": 3}}]}]}]})";
+    log::Capture capture;
+    EXPECT_EQ(AnimatorController::Parse(json, "doc"), nullptr);
+    EXPECT_TRUE(capture.HasError("nested deeper than 100 levels"));
+}
+
 TEST_F(AnimatorTest, NestedStatesAnswerToTheirShortAndFullNamesAndHash) {
     auto* a = Make(R"({"layers": [{"name": "Base Layer", "states": [{"name": "Idle"},
         {"name": "PowerHit.thrown_Spiral", "length": 0.5}]}]})");

@@ -199,8 +199,12 @@ TEST(FieldJsonTest, AcceptsTheAlternativeFormsOfVectorsEnumsAndNumbers) {
     EXPECT_TRUE(std::isnan(v.f));
 }
 
+std::string DeepArrays(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
+
 struct BadValue {
-    const char* json;
+    std::string json;
     const char* fragment; // expected in the logged error
 };
 
@@ -230,7 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{R"({"mood": "Sleepy"})", "mood"}, BadValue{R"({"when": "yesterday"})", "when"},
                       BadValue{R"({"v3": [1, 2]})", "v3"}, BadValue{R"({"v3": {"q": 1}})", "v3"},
                       BadValue{R"({"inner": [1]})", "inner"}, BadValue{R"({"poly": {"$type": "Inner"}})", "poly"},
-                      BadValue{R"({"noSuchField": 1})", "noSuchField"}, BadValue{R"({"hidden": 1})", "hidden"}));
+                      BadValue{R"({"noSuchField": 1})", "noSuchField"}, BadValue{R"({"hidden": 1})", "hidden"},
+                      // Copying or dumping these would recurse once per level and overflow the stack
+                      // (fuzz/corpus/field_json/deep_nesting.json).
+                      // (The deep member comes last: a member added after it would copy it.)
+                      BadValue{R"({"s": "", "any": )" + DeepArrays(8000) + "}", "nests deeper than 100 levels"},
+                      BadValue{R"({"s": "", "poly": {"$type": )" + DeepArrays(8000) + "}}", "\"$type\" an array"}));
 
 TEST(FieldJsonTest, OneBadElementLeavesTheOthersRead) {
     AllKinds v;

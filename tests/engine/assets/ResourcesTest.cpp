@@ -81,6 +81,18 @@ TEST_P(SettingsFallbackTest, GivesABlankDefaultWithAWarning) {
 INSTANTIATE_TEST_SUITE_P(Assets, SettingsFallbackTest,
                          ::testing::Values("Settings/Missing", "Settings/Broken", "UI/Box", "Version", "../Misc"));
 
+TEST_F(ResourcesTest, SettingsNestedTooDeeplyGiveTheBlankDefaultWithAnError) {
+    // Parsing a value 8000 levels deep followed by another member overflowed the stack
+    // (fuzz/corpus/settings/deep_nesting.json).
+    Resources::AddDocument("Settings/Deep", R"({"title": "t", "levels": )" + std::string(8000, '[') +
+                                                std::string(8000, ']') + R"(, "volume": 0.25})");
+    log::Capture capture;
+    auto misc = Resources::LoadSettings<MiscSettings>("Settings/Deep");
+    ASSERT_TRUE(misc);
+    EXPECT_EQ(misc->title, "unset");
+    EXPECT_TRUE(capture.HasError("nests deeper than 100 levels"));
+}
+
 TEST_F(ResourcesTest, AsyncLoadCompletesOnALaterFrame) {
     auto request = Resources::LoadAsync("UI/Box", AssetType::Template);
     EXPECT_FALSE(request->IsDone());

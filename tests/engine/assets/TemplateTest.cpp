@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "AssetTest.h"
 #include "TestComponents.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Transform.h"
 
 using namespace eng;
+using nlohmann::ordered_json;
 
 namespace assets_test {
 namespace {
@@ -177,6 +179,51 @@ INSTANTIATE_TEST_SUITE_P(Documents, TemplateWrongDocumentTest,
                                            DocumentCase{"Settings", R"({"volume": 0.5})", false},
                                            DocumentCase{"Array", R"([1, 2])", false}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Documents nested 8000 levels deep: parsing (an ordered object that grows copies its members), copying or
+// dumping them recursed once per level and overflowed the stack (fuzz/corpus/template/deep_nesting.json).
+struct DeepCase {
+    const char* name;
+    std::string document;
+};
+
+std::string Deep(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
+
+class TemplateDeepNestingTest : public TemplateTest, public ::testing::WithParamInterface<DeepCase> {};
+
+TEST_P(TemplateDeepNestingTest, IsRefusedWithAnError) {
+    log::Capture capture;
+    EXPECT_EQ(Load("UI/Deep", GetParam().document), nullptr);
+    EXPECT_TRUE(capture.HasError("UI/Deep: nested deeper than 100 levels"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, TemplateDeepNestingTest,
+    ::testing::Values(DeepCase{"Fields", R"({"name": "D", "components": [{"type": "Label", "fields": {"x": )" +
+                                             Deep(8000) + R"(, "text": "t"}}]})"},
+                      DeepCase{"Layer", R"({"name": "D", "layer": )" + Deep(8000) + R"(, "components": []})"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(TemplateTest, FieldsNestedTooDeeplyInADocumentBuiltInCodeAreIgnoredWithAnError) {
+    ordered_json deep = ordered_json::array();
+    ordered_json* at = &deep;
+    for (int i = 0; i < 8000; ++i) {
+        at->push_back(ordered_json::array());
+        at = &at->back();
+    }
+    ordered_json doc = {{"name", "D"}, {"components", ordered_json::array()}};
+    doc["components"].push_back({{"type", "Label"}, {"fields", {{"text", "dropped"}}}});
+    doc["components"][0]["fields"]["x"] = std::move(deep);
+    log::Capture capture;
+    auto t = Template::FromJson(doc, "UI/Built", AssetType::Template);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(capture.HasError("\"fields\" nest deeper than 100 levels"));
+    GameObject* copy = Instantiate(*t);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<Label>()->text, "") << "the component keeps its defaults";
+}
 
 TEST_F(TemplateTest, SceneIsNotInstantiatedAsATemplate) {
     Resources::AddDocument("Scenes/Town", R"({"objects": [{"name": "A"}]})");

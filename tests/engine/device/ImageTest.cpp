@@ -82,6 +82,46 @@ TEST(ImageTest, GarbageBytesAreLoggedAndLeaveTheImageAsItWas) {
     }
 }
 
+TEST(ImageTest, RefusesAJpegHuffmanTableOfMoreThan256CodesBeforeDecoding) {
+    // The decoder would index one past its code-length table (fuzz/corpus/image_decode/): the 9-byte file
+    // SOI, DHT claiming 255 + 217 codes, EOI; and a sound JPEG whose first table's counts were raised.
+    const std::vector<std::uint8_t> tiny = {0xff, 0xd8, 0xff, 0xc4, 0x01, 0x01, 0x00, 0xff, 0xd9};
+    auto raised = EncodeWithStb(false);
+    std::size_t dht = 2;
+    while (dht + 1 < raised.size() && !(raised[dht] == 0xff && raised[dht + 1] == 0xc4))
+        ++dht;
+    ASSERT_LT(dht + 21, raised.size());
+    for (std::size_t k = 0; k < 16; ++k)
+        raised[dht + 5 + k] = 20;
+
+    // The decoder also reads fill bytes before the start marker (fuzz/corpus/image_decode/
+    // stb_huffman_leading_fill.jpg); such a file is not taken as a JPEG at all.
+    std::vector<std::uint8_t> filled = tiny;
+    filled.insert(filled.begin(), 0xff);
+
+    Image image(2, 2, 9, 9, 9);
+    for (const auto& [bytes, logged] : {std::pair{tiny, "Huffman table lists more than 256 codes"},
+                                        std::pair{raised, "Huffman table lists more than 256 codes"},
+                                        std::pair{filled, "not a PNG or JPEG"}}) {
+        log::Capture capture;
+        EXPECT_FALSE(image.LoadImage(bytes));
+        EXPECT_TRUE(capture.HasError(logged));
+        EXPECT_EQ(image.width(), 2);
+    }
+}
+
+TEST(ImageTest, RefusesFormatsOtherThanPngAndJpeg) {
+    // 20 bytes the decoder reads as a 6144 x 6696 TGA (fuzz/corpus/image_decode/72cb...): decoded, it took
+    // seconds and 160 MB.
+    const std::vector<std::uint8_t> tga = {0xff, 0x00, 0x03, 0x02, 0x03, 0x02, 0x47, 0x02, 0xac, 0x01,
+                                           0x00, 0x00, 0x00, 0x18, 0x28, 0x1a, 0x18, 0x16, 0x16, 0x06};
+    Image image;
+    log::Capture capture;
+    EXPECT_FALSE(image.LoadImage(tga));
+    EXPECT_TRUE(capture.HasError("not a PNG or JPEG"));
+    EXPECT_TRUE(image.empty());
+}
+
 TEST(ImageTest, RefusesAHeaderClaimingAHugeImageBeforeAllocating) {
     // A PNG signature and an IHDR chunk for 20000 x 20000 grey, and no pixel data.
     std::vector<std::uint8_t> png = {0x89, 'P',  'N',  'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,

@@ -392,6 +392,15 @@ TEST_F(JsonMapperTest, UsesFieldNamesUntilTheTableIsLoaded) {
     EXPECT_EQ(JsonSerializer::DeserializeFromString<Sample>(R"({"n":"a"})")->Name, "a");
 }
 
+TEST_F(JsonMapperTest, RefusesATextNestedBeyondTheLimitBeforeParsingItWhole) {
+    // An ordered object that grows copies its members, so parsing a deep member followed by another one recursed
+    // once per level and overflowed the stack before any record was read.
+    eng::log::Capture log;
+    const std::string text = R"({"Name": )" + std::string(8000, '[') + std::string(8000, ']') + R"(, "lv": 1})";
+    EXPECT_FALSE(JsonSerializer::DeserializeFromString<Sample>(text));
+    EXPECT_TRUE(log.HasError("is nested deeper than 100 levels"));
+}
+
 TEST_F(JsonMapperTest, GivesUpOnRecordsNestedBeyondTheLimitInsteadOfOverflowingTheStack) {
     std::string text;
     for (int i = 0; i < 5000; ++i)

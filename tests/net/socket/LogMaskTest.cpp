@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -22,6 +24,15 @@ TEST(LogMask, HidesTheSessionIdAndItsRegisteredShortKeyAtEveryDepth) {
 TEST(LogMask, CutsLongMessages) {
     const Json message = {{"Text", std::string(5000, 'x')}};
     EXPECT_LE(Net::LogMask::ToLogText(message, 100).size(), 103u);
+}
+
+TEST(LogMask, ShowsAMessageNestedTooDeeplyAsAPlaceholderWithAnError) {
+    // Copying, masking and dumping recurse once per level (fuzz/corpus/polling_receive/deep_nesting.bin).
+    const std::string deep = std::string(8000, '[') + std::string(8000, ']');
+    const Json message = Json::parse(R"({"SessionID": "secret", "p": )" + deep + "}");
+    eng::log::Capture capture;
+    EXPECT_EQ(Net::LogMask::ToLogText(message), Net::LogMask::TooDeepText);
+    EXPECT_TRUE(capture.HasError("nests deeper than 100 levels"));
 }
 
 } // namespace

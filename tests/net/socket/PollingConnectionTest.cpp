@@ -202,7 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFrameCase{"OversizedLength", HeaderWithLength(Net::FrameCodec::MaxPayloadLength + 1),
                                    "Frame length 8388609 exceeds"},
                       BadFrameCase{"NotAnObject", Frame("[1]"), "frame is not a JSON object"},
-                      BadFrameCase{"NotJson", Frame("{\"SessionID\":"), "invalid JSON at byte"}),
+                      BadFrameCase{"NotJson", Frame("{\"SessionID\":"), "invalid JSON at byte"},
+                      // Parsing a value this deep followed by another member overflowed the stack
+                      // (fuzz/corpus/polling_receive/deep_nesting.bin).
+                      BadFrameCase{"NestedTooDeeply",
+                                   Frame("{\"a\":" + std::string(8000, '[') + std::string(8000, ']') + ",\"b\":1}"),
+                                   "frame nests deeper than 100 levels"}),
     [](const auto& p) { return p.param.Name; });
 
 TEST(PollingConnection, AFailedConnectCallsBackNoneAndLeavesAnUnusableConnection) {

@@ -12,6 +12,9 @@ struct SignInAccount {
     std::string authCode; // for the game server to verify the sign-in
 };
 
+// The error a sign-in completes with when the player closed it.
+inline constexpr const char* kSignInCancelled = "cancelled";
+
 // Platform sign-in and the game services that come with it (achievements and their screen). The platform
 // completes sign-in on its own thread; implementations move the completion to the main thread. Called on the main
 // thread.

@@ -1,0 +1,78 @@
+#pragma once
+
+// A temporary folder for the targets that unpack archives: the output folder lies a few levels below the
+// sandbox's root, so that an entry escaping with ".." parts lands inside the root where Check() sees it. Inputs
+// are written to a separate folder beside the root. One sandbox per process (the name carries the process id).
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <system_error>
+
+#include "support/FuzzSupport.h"
+
+namespace gc_fuzz {
+
+class Sandbox {
+public:
+    explicit Sandbox(const std::string& name) {
+        const std::string base = "gc_fuzz_" + name + "_" + std::to_string(::getpid());
+        root_ = std::filesystem::temp_directory_path() / base;
+        inputs_ = std::filesystem::temp_directory_path() / (base + "_in");
+        target_ = root_ / "a" / "b" / "c" / "out";
+    }
+    ~Sandbox() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+        std::filesystem::remove_all(inputs_, ec);
+    }
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    // Empties the sandbox and creates the output folder.
+    void Reset() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+        std::filesystem::remove_all(inputs_, ec);
+        std::filesystem::create_directories(target_, ec);
+        std::filesystem::create_directories(inputs_, ec);
+    }
+
+    // Writes an input file beside the sandbox and returns its path.
+    std::string WriteInput(const std::string& name, std::span<const std::uint8_t> bytes) const {
+        const auto path = inputs_ / name;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+
+    // Everything below the root lies on the way to the output folder or inside it, and nothing inside is a link.
+    void Check() const {
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            const std::filesystem::path& path = it->path();
+            const bool onTheWay = path == root_ / "a" || path == root_ / "a" / "b" || path == root_ / "a" / "b" / "c";
+            if (onTheWay) continue;
+            const auto relative = path.lexically_relative(target_);
+            const bool inside = !relative.empty() && *relative.begin() != "..";
+            if (!inside) std::fprintf(stderr, "written outside the output folder: %s\n", path.c_str());
+            GC_FUZZ_CHECK(inside);
+            GC_FUZZ_CHECK(!it->is_symlink(ec));
+        }
+    }
+
+    const std::filesystem::path& Target() const { return target_; }
+    const std::filesystem::path& Inputs() const { return inputs_; }
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path inputs_;
+    std::filesystem::path target_;
+};
+
+} // namespace gc_fuzz

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+// Binds the current account, once, to the platform sign-in or to the social network
+// ("UI/Settings/BindAccountPanel"). The marks show which id is bound; an account with any binding cannot bind
+// again.
+class BindAccountPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Settings/BindAccountPanel";
+
+    eng::Ref<eng::GameObject> FacebookBinded;
+    eng::Ref<eng::GameObject> GoogleBinded;
+    eng::Ref<eng::ui::Button> FacebookBindButton;
+    eng::Ref<eng::ui::Button> GoogleBindButton;
+
+    // Opens the panel on the main canvas and refreshes it.
+    static void ShowPanel();
+    void Refresh();
+    void OnGoogle();
+    void OnFacebook();
+
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "BindAccountPanel"; }
+};
+
+ENG_RECORD(BindAccountPanel, ENG_FIELD(FacebookBinded), ENG_FIELD(GoogleBinded), ENG_FIELD(FacebookBindButton),
+           ENG_FIELD(GoogleBindButton))
+ENG_REGISTER_COMPONENT(BindAccountPanel)
+
+} // namespace Game

@@ -1,0 +1,141 @@
+#include "account/ContractUIControl.h"
+
+#include "account/AccountManager.h"
+#include "account/JapLawsPanel.h"
+#include "content/FileSystem.h"
+#include "content/Languages.h"
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Log.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Game {
+
+namespace {
+
+bool IsJapSpecialActive() {
+    const VersionControlManager* switches = VersionControlManager::Current ? VersionControlManager::Current() : nullptr;
+    if (!switches) {
+        GameControl* control = GameControl::Existing();
+        if (control && control->AccountManager) switches = control->AccountManager->VersionControlManager.get();
+    }
+    return switches && switches->IsVersionActive(ContractUIControl::JapSpecial);
+}
+
+void Listen(eng::Ref<eng::ui::Button>& button, eng::Ref<ContractUIControl> self, void (ContractUIControl::*handler)()) {
+    if (eng::ui::Button* b = button.Get())
+        b->onClick.AddListener([self, handler] {
+            if (ContractUIControl* panel = self.Get()) (panel->*handler)();
+        });
+}
+
+} // namespace
+
+void ContractUIControl::Awake() {
+    eng::Ref<ContractUIControl> self(this);
+    Listen(OKButton, self, &ContractUIControl::OnOK);
+    Listen(NOButton, self, &ContractUIControl::OnNO);
+    Listen(LeftButton, self, &ContractUIControl::OnLeft);
+    Listen(RightButton, self, &ContractUIControl::OnRight);
+}
+
+void ContractUIControl::ShowPanel() {
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    if (!canvas) {
+        eng::log::Error("terms: no canvas in the scene; the terms panel cannot open");
+        return;
+    }
+    canvas->ShowPanelAsync<ContractUIControl>(Name, [](ContractUIControl* panel) {
+        if (!panel) {
+            eng::log::Error("terms: the panel \"{}\" could not be opened", Name);
+            return;
+        }
+        panel->Show();
+    });
+}
+
+bool ContractUIControl::IsConfirmed() {
+    return eng::StoredSettings::Instance().GetInt(Key, 0) != 0;
+}
+
+std::string ContractUIControl::ContractTextPath(int inLanguage, int inPage) {
+    std::string code = "ENG";
+    if (auto language = LanguageInfo::FromNumber(inLanguage)) {
+        if (*language == Languages::CHT || *language == Languages::CHS || *language == Languages::RUS)
+            code = std::string(LanguageInfo::Code(*language));
+    }
+    return "StaticData/Text/Contract_" + code + std::to_string(inPage);
+}
+
+void ContractUIControl::Show() {
+    const bool jap = IsJapSpecialActive();
+    if (eng::GameObject* group = JapSpecialBtn.Get()) group->SetActive(jap);
+    if (eng::GameObject* group = NormalContarctBtn.Get()) group->SetActive(!jap);
+    if (eng::GameObject* no = NoButton.Get()) no->SetActive(!IsConfirmed());
+    ShowPage(1);
+    if (AutoAnswer) {
+        eng::log::Info("terms: {}", *AutoAnswer ? "accepted" : "refused");
+        if (*AutoAnswer)
+            OnOK();
+        else
+            OnNO();
+    }
+}
+
+void ContractUIControl::ShowPage(int inIndex) {
+    ContractIndex = inIndex;
+    const int serial = ++loadSerial_;
+    const std::string path = ContractTextPath(GameControl::GetNowLanguage(), inIndex);
+    FileSystem* files = FileSystem::Instance();
+    if (!files) {
+        eng::log::Error("terms: no content loader for {}", path);
+        return;
+    }
+    eng::Ref<ContractUIControl> self(this);
+    files->LoadTextAsync(path, [self, serial, path](std::shared_ptr<const eng::TextAsset> text) {
+        ContractUIControl* panel = self.Get();
+        if (!panel || serial != panel->loadSerial_) return;
+        if (!text) {
+            eng::log::Warning("terms: no text asset {}", path);
+            return;
+        }
+        if (eng::ui::Text* label = panel->ContractText.Get()) {
+            label->text = text->text();
+            eng::ui::RectTransform::Of(label->gameObject()).anchoredPosition = {7, 0};
+        }
+    });
+}
+
+void ContractUIControl::OnOK() {
+    eng::StoredSettings::Instance().SetInt(Key, 1);
+    gameObject().SetActive(false);
+}
+
+void ContractUIControl::OnNO() {
+    eng::log::Info("terms refused: quitting");
+    GameControl::DirectQuitGame();
+}
+
+void ContractUIControl::OnLeft() {
+    ShowPage(ContractIndex <= 1 ? MaxIndex : ContractIndex - 1);
+}
+
+void ContractUIControl::OnRight() {
+    ShowPage(ContractIndex >= MaxIndex ? 1 : ContractIndex + 1);
+}
+
+void ContractUIControl::OnShowContractPanel() {
+    if (eng::GameObject* detail = DetailContractPanel.Get()) detail->SetActive(true);
+}
+
+void ContractUIControl::OnShowJapLawPanel(int inPage) {
+    if (Game::JapLawsPanel* laws = JapLawsPanel.Get()) {
+        laws->gameObject().SetActive(true);
+        laws->OnSetWebNumber(inPage);
+    }
+}
+
+} // namespace Game

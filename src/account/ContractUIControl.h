@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "account/JapLawsPanel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// The terms panel ("UI/ContractUIControl"): the terms of use in pages of text per language ("StaticData/Text/
+// Contract_<CHT|CHS|RUS|ENG><page>", English for every other language), paged with left and right. Accepting
+// stores "ContractConfirm" = 1 and hides the panel; refusing (shown only while the terms are not accepted) quits
+// the application. The login screen opens it before the game is entered; the settings screen at any time.
+class ContractUIControl final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/ContractUIControl";
+    // Stored setting: 1 once the terms were accepted.
+    static constexpr const char* Key = "ContractConfirm";
+    // The feature switch that shows the Japanese button group.
+    static constexpr const char* JapSpecial = "23";
+
+    eng::Ref<eng::ui::Text> ContractText;
+    eng::Ref<eng::GameObject> NoButton;
+    eng::Ref<eng::GameObject> DetailContractPanel;
+    eng::Ref<Game::JapLawsPanel> JapLawsPanel;
+    eng::Ref<eng::GameObject> JapSpecialBtn;
+    eng::Ref<eng::GameObject> NormalContarctBtn;
+    eng::Ref<eng::ui::Button> OKButton;
+    eng::Ref<eng::ui::Button> NOButton;
+    eng::Ref<eng::ui::Button> LeftButton;
+    eng::Ref<eng::ui::Button> RightButton;
+    int ContractIndex = 1;
+    int MaxIndex = 3;
+
+    // Headless runs: the answer given as soon as the panel shows (true accepts, false refuses); none waits.
+    static inline std::optional<bool> AutoAnswer;
+
+    std::string_view TypeName() const override { return "ContractUIControl"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    // Opens the terms panel on the top canvas and runs Show.
+    static void ShowPanel();
+    // Whether the terms were accepted on this installation.
+    static bool IsConfirmed();
+    // The text asset of a page in a language number: "StaticData/Text/Contract_ENG2" for page 2 in English.
+    static std::string ContractTextPath(int inLanguage, int inPage);
+
+    // Chooses the button group, shows the refuse button only before acceptance, and shows page 1.
+    void Show();
+    // Shows page n (the text arrives asynchronously; a page left before its text arrived is not shown).
+    void ShowPage(int inIndex);
+    void OnOK();
+    void OnNO();
+    void OnLeft();
+    void OnRight();
+    void OnShowContractPanel();
+    void OnShowJapLawPanel(int inPage);
+
+private:
+    int loadSerial_ = 0;
+};
+ENG_RECORD(ContractUIControl, ENG_FIELD(ContractText), ENG_FIELD(NoButton), ENG_FIELD(DetailContractPanel),
+           ENG_FIELD(JapLawsPanel), ENG_FIELD(JapSpecialBtn), ENG_FIELD(NormalContarctBtn), ENG_FIELD(OKButton),
+           ENG_FIELD(NOButton), ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(ContractIndex),
+           ENG_FIELD(MaxIndex))
+ENG_REGISTER_COMPONENT(ContractUIControl)
+
+} // namespace Game

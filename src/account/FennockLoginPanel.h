@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// Confirms the signed-in edition SDK user ("UI/Login/FennockLoginPanel"): OK answers true, change account
+// answers false; either hides the panel.
+class FennockLoginPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Login/FennockLoginPanel";
+
+    eng::Ref<eng::ui::Text> UserName;
+    eng::Ref<eng::ui::Button> OKButton;
+    eng::Ref<eng::ui::Button> ChangeAccountButton;
+    std::function<void(bool)> Callback;
+
+    // Opens the panel on the main canvas and, when shown, sets the name and the callback.
+    static void ShowPanel(const std::string& userName, std::function<void(bool)> callback);
+    void OnOK();
+    void OnChangeAccount();
+
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "FennockLoginPanel"; }
+};
+
+ENG_RECORD(FennockLoginPanel, ENG_FIELD(UserName), ENG_FIELD(OKButton), ENG_FIELD(ChangeAccountButton))
+ENG_REGISTER_COMPONENT(FennockLoginPanel)
+
+} // namespace Game

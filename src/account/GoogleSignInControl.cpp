@@ -1,0 +1,71 @@
+#include "account/GoogleSignInControl.h"
+
+#include <utility>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "account/SocialInfo.h"
+#include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "engine/base/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
+#include "engine/device/sdk/GameServices.h"
+
+namespace Game {
+namespace {
+
+bool& Configured() {
+    static bool configured = false;
+    return configured;
+}
+
+std::string BoundGoogleID() {
+    GameControl* control = GameControl::Existing();
+    if (!control || !control->AccountManager || !control->AccountManager->AccountData) return {};
+    const auto& info = control->AccountManager->AccountData->Info;
+    return info && info->SocialInfo ? info->SocialInfo->GoogleID : std::string();
+}
+
+} // namespace
+
+void GoogleSignInControl::SignIn(SignInCallback callback) {
+    auto& services = eng::device::Services::Get();
+    if (services.device().IsEditor()) {
+        // Still answered at a later frame, as the platform does, so callers never re-enter themselves.
+        services.mainThread().Post([callback = std::move(callback)] {
+            if (callback) callback(std::nullopt, std::string(TestIDInEditor));
+        });
+        return;
+    }
+    if (!Configured()) {
+        Configured() = true;
+        // The client id is a setting of the edition; only whether one is set goes to the log.
+        eng::log::Info("platform sign-in: configured with an id-token request, web client id {}",
+                       MiscSetting::Instance().WebClientID.empty() ? "not set" : "set");
+    }
+    services.gameServices().SignIn(
+        false, [callback = std::move(callback)](const std::string& error, const eng::device::SignInAccount& account) {
+            if (!callback) return;
+            if (error == eng::device::kSignInCancelled) return callback(std::string(CanceledError), std::nullopt);
+            if (!error.empty()) return callback("Got Error: " + error, std::nullopt);
+            if (account.playerId.empty())
+                return callback(std::string("Got Unexpected Exception?!? the sign-in answered no user id"),
+                                std::nullopt);
+            eng::log::Info("platform sign-in: \"{}\" ({})", account.displayName, account.playerId);
+            callback(std::nullopt, account.playerId);
+        });
+}
+
+void GoogleSignInControl::SignOut() {
+    if (MiscSetting::Instance().GameArea != GameArea::Korea || BoundGoogleID().empty()) return;
+    eng::device::Services::Get().gameServices().SignOut();
+    eng::log::Info("platform sign-in: signed out");
+}
+
+void GoogleSignInControl::Reset() {
+    Configured() = false;
+}
+
+} // namespace Game

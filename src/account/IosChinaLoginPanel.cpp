@@ -1,0 +1,72 @@
+#include "account/IosChinaLoginPanel.h"
+
+#include <utility>
+
+#include "core/ui/CanvasControl.h"
+#include "core/ui/UiAssetLoader.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+
+namespace Game {
+
+void IosChinaLoginPanel::Awake() {
+    eng::Ref<IosChinaLoginPanel> self(this);
+    const auto bind = [&self](eng::Ref<eng::ui::Button>& button, void (IosChinaLoginPanel::*handler)()) {
+        if (auto* b = button.Get())
+            b->onClick.AddListener([self, handler] {
+                if (auto* panel = self.Get()) (panel->*handler)();
+            });
+    };
+    bind(ChinaButton, &IosChinaLoginPanel::OnChinaServer);
+    bind(GlobalButton, &IosChinaLoginPanel::OnGlobalServer);
+    bind(OKButton, &IosChinaLoginPanel::OnOKButtonClick);
+}
+
+IosChinaLoginPanel* IosChinaLoginPanel::ShowIosChinaLoginPanel(std::function<void(bool)> callback) {
+    eng::GameObject* parent = nullptr;
+    if (CanvasControl* top = CanvasControl::TopCanva())
+        parent = &top->gameObject();
+    else if (auto* canvas = eng::Engine::Current().FindObjectOfType<eng::ui::Canvas>())
+        parent = &canvas->gameObject();
+    if (!parent) {
+        eng::log::Error("server region: no canvas in the scene; the box cannot open");
+        return nullptr;
+    }
+    eng::GameObject* object = UiAssetLoader::InstantiateUnder(Name, parent);
+    auto* panel = object ? object->GetComponent<IosChinaLoginPanel>() : nullptr;
+    if (!panel) {
+        eng::log::Error("server region: the template \"{}\" has no IosChinaLoginPanel", Name);
+        if (object) eng::Destroy(object);
+        return nullptr;
+    }
+    object->SetAsLastSibling();
+    panel->Select(true);
+    panel->Callback = std::move(callback);
+    return panel;
+}
+
+void IosChinaLoginPanel::Select(bool china) {
+    IsChina = china;
+    if (auto* mark = ChinaSelect.Get()) mark->SetActive(china);
+    if (auto* mark = GlobalSelect.Get()) mark->SetActive(!china);
+}
+
+void IosChinaLoginPanel::OnChinaServer() {
+    Select(true);
+}
+
+void IosChinaLoginPanel::OnGlobalServer() {
+    Select(false);
+}
+
+void IosChinaLoginPanel::OnOKButtonClick() {
+    if (Callback) {
+        auto callback = std::move(Callback);
+        Callback = nullptr;
+        callback(IsChina);
+    }
+    eng::Destroy(&gameObject());
+}
+
+} // namespace Game

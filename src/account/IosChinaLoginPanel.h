@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+// A two-choice box, China servers or global servers ("UI/IosChinaLoginPanel"), that answers the choice once and
+// destroys itself. No step of the login road opens it.
+class IosChinaLoginPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/IosChinaLoginPanel";
+
+    eng::Ref<eng::GameObject> ChinaSelect;
+    eng::Ref<eng::GameObject> GlobalSelect;
+    eng::Ref<eng::ui::Button> ChinaButton;
+    eng::Ref<eng::ui::Button> GlobalButton;
+    eng::Ref<eng::ui::Button> OKButton;
+    bool IsChina = true;
+    std::function<void(bool)> Callback;
+
+    // Creates the box as the last child of the top canvas (else the scene's first canvas), China chosen; null
+    // when it cannot be made.
+    static IosChinaLoginPanel* ShowIosChinaLoginPanel(std::function<void(bool)> callback);
+    void OnChinaServer();
+    void OnGlobalServer();
+    void OnOKButtonClick();
+
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "IosChinaLoginPanel"; }
+
+private:
+    void Select(bool china);
+};
+
+ENG_RECORD(IosChinaLoginPanel, ENG_FIELD(ChinaSelect), ENG_FIELD(GlobalSelect), ENG_FIELD(ChinaButton),
+           ENG_FIELD(GlobalButton), ENG_FIELD(OKButton))
+ENG_REGISTER_COMPONENT(IosChinaLoginPanel)
+
+} // namespace Game

@@ -1,0 +1,136 @@
+#include "account/JapLawsPanel.h"
+
+#include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/WebViewObject.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+
+namespace Game {
+
+void JapLawsPanel::Awake() {
+    eng::Ref<JapLawsPanel> self(this);
+    if (eng::ui::Button* button = CloseButton.Get())
+        button->onClick.AddListener([self] {
+            if (JapLawsPanel* panel = self.Get()) panel->OnClose();
+        });
+}
+
+void JapLawsPanel::ShowPanel(int inPage, std::function<void()> inCloseAction) {
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    if (!canvas) {
+        eng::log::Error("legal notices: no canvas in the scene");
+        return;
+    }
+    canvas->ShowPanelAsync<JapLawsPanel>(
+        Name, [inPage, action = std::move(inCloseAction)](JapLawsPanel* panel) mutable {
+            if (!panel) {
+                eng::log::Error("legal notices: the panel \"{}\" could not be opened", Name);
+                return;
+            }
+            ConnectionUI::Hide(ConnectionFlag);
+            panel->OnSetWebNumber(inPage);
+            panel->OnCloseAction = std::move(action);
+        });
+}
+
+bool JapLawsPanel::IsShow() {
+    CanvasControl* canvas = CanvasControl::Instance();
+    auto* panel = canvas ? dynamic_cast<JapLawsPanel*>(canvas->FindPanel(Name)) : nullptr;
+    return panel && panel->gameObject().activeInHierarchy();
+}
+
+void JapLawsPanel::HidePanel() {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (auto* panel = canvas ? dynamic_cast<JapLawsPanel*>(canvas->FindPanel(Name)) : nullptr) panel->OnClose();
+}
+
+eng::Ref<eng::GameObject>* JapLawsPanel::Cover(int inPage) {
+    switch (inPage) {
+    case 1:
+        return &Web1BlockBtn;
+    case 2:
+        return &Web2BlockBtn;
+    case 3:
+        return &Web3BlockBtn;
+    case 4:
+        return &Web4BlockBtn;
+    default:
+        return nullptr;
+    }
+}
+
+void JapLawsPanel::OnSetWebNumber(int inPage) {
+    switch (inPage) {
+    case 1:
+        URL = web1;
+        TitleText = "利用規約";
+        break;
+    case 2:
+        URL = web2;
+        TitleText = "隱私權政策";
+        break;
+    case 3:
+        URL = web3;
+        TitleText = "基於資金交易法的表記";
+        break;
+    case 4:
+        URL = web4;
+        TitleText = "基於特定商交易法的表記";
+        break;
+    default:
+        return;
+    }
+    ShowWeb();
+    if (eng::GameObject* cover = Cover(inPage)->Get()) cover->SetActive(true);
+}
+
+void JapLawsPanel::ShowWeb() {
+    ReleaseWebView();
+    for (int page = 1; page <= 4; ++page)
+        if (eng::GameObject* cover = Cover(page)->Get()) cover->SetActive(false);
+    if (eng::ui::Text* title = Title.Get()) title->text = TitleText;
+    if (eng::ui::Text* loading = LoadText.Get()) loading->text = "WebView Loading... Please Wait\n" + URL;
+    eng::GameObject* object = eng::GameObject::Create("JapLawsWebView");
+    auto* holder = object->AddComponent<WebViewObject>();
+    WebViewObj.Reset(holder);
+    eng::device::WebView& view = holder->View();
+    view.Init([](const std::string& message) { eng::log::Info("legal notices web view: {}", message); });
+    view.LoadUrl(URL);
+    view.SetMargins({MarginLeft, MarginTop, MarginRight, MarginBottom});
+    view.SetVisible(true);
+}
+
+void JapLawsPanel::ReleaseWebView() {
+    if (WebViewObject* holder = WebViewObj.Get()) {
+        holder->Release();
+        eng::Destroy(&holder->gameObject());
+    }
+    WebViewObj.Reset();
+}
+
+void JapLawsPanel::OnEnable() {
+    gameObject().SetAsLastSibling();
+}
+
+void JapLawsPanel::Update() {
+    gameObject().SetAsLastSibling();
+}
+
+void JapLawsPanel::OnClose() {
+    ReleaseWebView();
+    gameObject().SetActive(false);
+}
+
+void JapLawsPanel::OnDisable() {
+    ReleaseWebView();
+    auto action = std::move(OnCloseAction);
+    OnCloseAction = nullptr;
+    if (action) action();
+}
+
+void JapLawsPanel::OnDestroy() {
+    ReleaseWebView();
+}
+
+} // namespace Game

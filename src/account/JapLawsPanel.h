@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class WebViewObject;
+
+// The legal notices ("UI/JapLaws/JapLawsPanel"): four pages (terms of use, privacy policy and two commerce-law
+// notices), each shown in one web view at a time with its tab's cover shown. The addresses web1 to web4 are
+// settings of the panel's template. The close action is called once when the panel becomes inactive.
+class JapLawsPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/JapLaws/JapLawsPanel";
+    static constexpr const char* ConnectionFlag = "JapLawsPanel";
+    // Screen margins of the page, in pixels.
+    static constexpr int MarginLeft = 128, MarginTop = 100, MarginRight = 128, MarginBottom = 0;
+
+    std::string web1;
+    std::string web2;
+    std::string web3;
+    std::string web4;
+    std::string URL;
+    std::string TitleText = "利用規約";
+    eng::Ref<eng::GameObject> Web1BlockBtn;
+    eng::Ref<eng::GameObject> Web2BlockBtn;
+    eng::Ref<eng::GameObject> Web3BlockBtn;
+    eng::Ref<eng::GameObject> Web4BlockBtn;
+    eng::Ref<WebViewObject> WebViewObj;
+    eng::Ref<eng::ui::Text> LoadText;
+    eng::Ref<eng::ui::Text> Title;
+    eng::Ref<eng::ui::Button> CloseButton;
+    std::function<void()> OnCloseAction;
+
+    std::string_view TypeName() const override { return "JapLawsPanel"; }
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Opens the legal notices on the top canvas at page 1 to 4, keeping the close action.
+    static void ShowPanel(int inPage, std::function<void()> inCloseAction);
+    // The main canvas's legal-notices panel is active.
+    static bool IsShow();
+    // Closes that panel.
+    static void HidePanel();
+
+    // Opens page 1 to 4; any other number leaves the panel as it was.
+    void OnSetWebNumber(int inPage);
+    // Destroys the web view and hides the panel.
+    void OnClose();
+
+private:
+    void ShowWeb();
+    void ReleaseWebView();
+    eng::Ref<eng::GameObject>* Cover(int inPage);
+};
+ENG_RECORD(JapLawsPanel, ENG_FIELD(web1), ENG_FIELD(web2), ENG_FIELD(web3), ENG_FIELD(web4), ENG_FIELD(TitleText),
+           ENG_FIELD(Web1BlockBtn), ENG_FIELD(Web2BlockBtn), ENG_FIELD(Web3BlockBtn), ENG_FIELD(Web4BlockBtn),
+           ENG_FIELD(LoadText), ENG_FIELD(Title), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(JapLawsPanel)
+
+} // namespace Game

@@ -1,0 +1,71 @@
+#include "account/LoginBulletinUIControl.h"
+
+#include "core/StartupSteps.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+
+namespace Game {
+
+void LoginBulletinUIControl::Install(StartupSteps& steps) {
+    steps.ShowLoginBulletin = [](const std::string& title, const std::string& content, StartupSteps::Done onClose) {
+        ShowPanel(title, content, std::move(onClose));
+    };
+    steps.IsLoginBulletinShown = [] { return IsShow(); };
+    steps.HideLoginBulletin = [] { HidePanel(); };
+}
+
+void LoginBulletinUIControl::Awake() {
+    eng::Ref<LoginBulletinUIControl> self(this);
+    if (eng::ui::Button* button = CloseButton.Get())
+        button->onClick.AddListener([self] {
+            if (LoginBulletinUIControl* panel = self.Get()) panel->OnClose();
+        });
+}
+
+void LoginBulletinUIControl::ShowPanel(const std::string& inTitle, const std::string& inContent,
+                                       std::function<void()> inCallback) {
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    if (!canvas) {
+        eng::log::Error("login bulletin: no canvas in the scene; start-up goes on without the bulletin");
+        if (inCallback) inCallback();
+        return;
+    }
+    canvas->ShowPanelAsync<LoginBulletinUIControl>(
+        Name, [title = inTitle, content = inContent,
+               callback = std::move(inCallback)](LoginBulletinUIControl* panel) mutable {
+            if (!panel) {
+                eng::log::Error("login bulletin: the panel \"{}\" could not be opened; start-up goes on", Name);
+                if (callback) callback();
+                return;
+            }
+            if (eng::ui::Text* text = panel->TitleText.Get()) text->text = title;
+            if (eng::ui::Text* text = panel->ContentText.Get()) text->text = content;
+            panel->Callback = std::move(callback);
+        });
+}
+
+LoginBulletinUIControl* LoginBulletinUIControl::Find() {
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    if (!canvas) return nullptr;
+    if (auto* panel = dynamic_cast<LoginBulletinUIControl*>(canvas->FindPanel(Name))) return panel;
+    return canvas->gameObject().GetComponentInChildren<LoginBulletinUIControl>(true);
+}
+
+bool LoginBulletinUIControl::IsShow() {
+    LoginBulletinUIControl* panel = Find();
+    return panel && panel->gameObject().activeInHierarchy();
+}
+
+void LoginBulletinUIControl::HidePanel() {
+    if (LoginBulletinUIControl* panel = Find()) panel->OnClose();
+}
+
+void LoginBulletinUIControl::OnClose() {
+    gameObject().SetActive(false);
+    auto callback = std::move(Callback);
+    Callback = nullptr;
+    if (callback) callback();
+}
+
+} // namespace Game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+struct StartupSteps;
+
+// The login bulletin ("UI/LoginBulletinUIControl"), shown once per process during start-up with the title and
+// text of the bulletin reply; start-up waits until it is closed, by its close button or the device back key.
+// The callback runs once.
+class LoginBulletinUIControl final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/LoginBulletinUIControl";
+
+    eng::Ref<eng::ui::Text> TitleText;
+    eng::Ref<eng::ui::Text> ContentText;
+    eng::Ref<eng::ui::Button> CloseButton;
+    std::function<void()> Callback;
+
+    // Makes start-up open this panel for its bulletin step.
+    static void Install(StartupSteps& steps);
+
+    // Opens the bulletin on the top canvas; when ready, sets the texts and keeps the callback. When the panel
+    // cannot be opened the callback runs at once, so that start-up goes on without a bulletin.
+    static void ShowPanel(const std::string& inTitle, const std::string& inContent, std::function<void()> inCallback);
+    // A bulletin panel exists under the top canvas and is active.
+    static bool IsShow();
+    // Closes the open bulletin as its close button does.
+    static void HidePanel();
+
+    // The close button: hides the panel, then calls the callback when one is set.
+    void OnClose();
+
+    std::string_view TypeName() const override { return "LoginBulletinUIControl"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+private:
+    static LoginBulletinUIControl* Find();
+};
+ENG_RECORD(LoginBulletinUIControl, ENG_FIELD(TitleText), ENG_FIELD(ContentText), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(LoginBulletinUIControl)
+
+} // namespace Game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+struct StartupSteps;
+
+// The login scene's screen. On the first entry of a process it asks for the client object, whose start-up
+// routine (bulletin, patching, tables, login) it shows as a progress bar until GameReady. On every later entry
+// (IsReEnter) it builds a new account model and runs only the client object's login routine. Once the account
+// is ready it passes the terms step (never in the Korea area) and enters the game: the first tutorial stage for
+// a player who has not cleared it, the lobby otherwise. It never drives a login step itself.
+class LoginUIControl final : public eng::Component {
+public:
+    // Set by every road back to the login scene; never cleared. Selects the restart at the next creation.
+    static inline bool IsReEnter = false;
+
+    std::string BGM;
+    eng::Ref<eng::GameObject> LoadingObject;
+    eng::Ref<eng::GameObject> StartButton;
+    eng::Ref<eng::GameObject> OPButton;
+    eng::Ref<eng::ui::Text> VersionText;
+    eng::Ref<eng::GameObject> ReloginButton;
+    eng::Ref<eng::ui::Image> ProgressBar;
+    eng::Ref<eng::ui::Button> ExitButton;
+    float LoadProgress = 0.01f;
+    float Speed = 5.0f;
+
+    // Registers the login road's components, makes start-up use the bulletin panel, and points the language
+    // change's return to the login scene here.
+    static void Install(StartupSteps& steps);
+
+    std::string_view TypeName() const override { return "LoginUIControl"; }
+    bool WantsUpdate() const override { return true; }
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The first entry of the process.
+    eng::Routine CoStart();
+    // Any later entry.
+    eng::Routine CoReStart();
+    // The terms step, then the first stage or the lobby.
+    eng::Routine CoEnterGame();
+    // Ends once the terms were accepted; opens the terms panel when they were not (never in the Korea area).
+    eng::Routine PrcoessNormalContractUI();
+
+    void OnStartButtonClick();
+    void OnExitButtonClick();
+    // Has no effect (the re-login of the channel edition is always off).
+    void OnRelogin();
+    // Writes the path of every file under a folder to the log, a folder's files before its sub-folders.
+    static void PrintDirectory(const std::string& inPath);
+
+private:
+    bool entering_ = false;
+};
+ENG_RECORD(LoginUIControl, ENG_FIELD(BGM), ENG_FIELD(LoadingObject), ENG_FIELD(StartButton), ENG_FIELD(OPButton),
+           ENG_FIELD(VersionText), ENG_FIELD(ReloginButton), ENG_FIELD(ProgressBar), ENG_FIELD(ExitButton),
+           ENG_FIELD(LoadProgress), ENG_FIELD(Speed))
+ENG_REGISTER_COMPONENT(LoginUIControl)
+
+} // namespace Game

@@ -1,0 +1,111 @@
+#include "account/LogoutPanel.h"
+
+#include <exception>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "account/FBHelper.h"
+#include "account/FennockControl.h"
+#include "account/GoogleSignInControl.h"
+#include "account/LoginUIControl.h"
+#include "account/SocialInfo.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/GameControlLogin.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "progression/StageControl.h"
+
+namespace Game {
+namespace {
+
+void BackToLogin() {
+    if (LogoutPanel::GoBackToLogin) {
+        LogoutPanel::GoBackToLogin();
+        return;
+    }
+    if (StageControl* stage = StageControl::Instance())
+        stage->BackToLogin();
+    else
+        eng::log::Error("logout: no scene-change driver on the client object; the login scene cannot load");
+}
+
+std::shared_ptr<SocialInfo> AccountSocialInfo() {
+    GameControl* control = GameControl::Existing();
+    if (!control || !control->AccountManager || !control->AccountManager->AccountData) return nullptr;
+    const auto& info = control->AccountManager->AccountData->Info;
+    return info ? info->SocialInfo : nullptr;
+}
+
+} // namespace
+
+void LogoutPanel::Awake() {
+    eng::Ref<LogoutPanel> self(this);
+    if (auto* button = LogoutButton.Get())
+        button->onClick.AddListener([self] {
+            if (auto* panel = self.Get()) panel->OnLogout();
+        });
+    if (auto* button = ReturnToLoginButton.Get())
+        button->onClick.AddListener([self] {
+            if (auto* panel = self.Get()) panel->OnReturnToLogin();
+        });
+}
+
+void LogoutPanel::ShowPanel() {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) {
+        eng::log::Error("logout: no main canvas; the panel cannot open");
+        return;
+    }
+    canvas->ShowPanelAsync<LogoutPanel>(Name, [](LogoutPanel* panel) {
+        if (!panel) eng::log::Error("logout: the panel \"{}\" could not be opened", Name);
+    });
+}
+
+void LogoutPanel::OnLogout() {
+    auto social = AccountSocialInfo();
+    if (!social) {
+        eng::log::Error("Social is null !!!!!!");
+        return;
+    }
+    if (social->HasBind()) {
+        Logout();
+        return;
+    }
+    // A guest account cannot be found again once logged out.
+    MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                    LocalizationText::Get("UI_Account_GuestLogoutWarning"),
+                                    [](MessageBoxControl::eMessageBoxResult answer) {
+                                        if (answer == MessageBoxControl::eMessageBoxResult::Yes) Logout();
+                                    });
+}
+
+void LogoutPanel::Logout() {
+    eng::log::Info("logout");
+    LoginUIControl::IsReEnter = true;
+    if (GameControl* control = GameControl::Existing()) control->IsSDKChangeAccount = true;
+    GameControlLogin::SetSavedID("");
+    // Sign-out failures never stop the logout.
+    try {
+        GoogleSignInControl::SignOut();
+    } catch (const std::exception& e) {
+        eng::log::Warning("logout: platform sign-out failed ({})", e.what());
+    }
+    try {
+        FBHelper::Logout();
+    } catch (const std::exception& e) {
+        eng::log::Warning("logout: social-network logout failed ({})", e.what());
+    }
+    FennockControl::Logout();
+    BackToLogin();
+}
+
+void LogoutPanel::OnReturnToLogin() {
+    LoginUIControl::IsReEnter = true;
+    if (GameControl* control = GameControl::Existing()) control->IsSDKChangeAccount = false;
+    BackToLogin();
+}
+
+} // namespace Game

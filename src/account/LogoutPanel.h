@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+// The settings screen's account panel ("UI/Settings/LogoutPanel"): log out (forget the saved account and sign
+// out of every sign-in service; a guest account is warned first) or simply return to the login scene.
+class LogoutPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Settings/LogoutPanel";
+
+    eng::Ref<eng::ui::Button> LogoutButton;
+    eng::Ref<eng::ui::Button> ReturnToLoginButton;
+
+    // Leaves for the login scene. Default (unset): the client object's StageControl::BackToLogin.
+    static inline std::function<void()> GoBackToLogin;
+
+    // Opens the panel on the main canvas.
+    static void ShowPanel();
+    void OnLogout();
+    void OnReturnToLogin();
+    // The logout itself: re-enter, SDK change of account, the saved account id emptied, every sign-in signed out,
+    // then back to the login scene. Also the end of the account withdrawal.
+    static void Logout();
+
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "LogoutPanel"; }
+};
+
+ENG_RECORD(LogoutPanel, ENG_FIELD(LogoutButton), ENG_FIELD(ReturnToLoginButton))
+ENG_REGISTER_COMPONENT(LogoutPanel)
+
+} // namespace Game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Game {
+
+class WebViewObject;
+
+// The publisher's consent panel ("UI/Login/PendrixContractPanel"): the publisher's privacy page (left) and terms
+// page (right) in two web views, and two consent toggles. Confirming with both on stores today's date under
+// "ContractTimeKey", hides the panel and calls back with true; otherwise the pages hide behind a warning and
+// open again when it closes. `PublisherHost` (ending in "/") is a setting of the panel's template.
+class PendrixContractPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Login/PendrixContractPanel";
+    static constexpr const char* ContractTimeKey = "ContractTimeKey";
+    static constexpr const char* PrivacyPath = "mobile/qv/support/privacy.asp";
+    static constexpr const char* TermsPath = "mobile/qv/support/terms.asp";
+
+    eng::Ref<eng::ui::Toggle> Toggle1;
+    eng::Ref<eng::ui::Toggle> Toggle2;
+    eng::Ref<eng::ui::Button> ConfirmButton;
+    eng::Ref<eng::ui::Text> TimeTips;
+    eng::Ref<eng::GameObject> ContractContentObject;
+    eng::Ref<eng::ui::Text> ContractContentTitle;
+    eng::Ref<eng::ui::Text> ContractContent;
+    eng::Ref<eng::GameObject> ContractContentTips;
+    std::string ContractContentTitleString_1;
+    std::string ContractContentString_1;
+    std::string ContractContentTitleString_2;
+    std::string ContractContentString_2;
+    std::string PublisherHost;
+    std::function<void(bool)> Callback;
+    eng::Ref<WebViewObject> WebView1;
+    eng::Ref<WebViewObject> WebView2;
+
+    std::string_view TypeName() const override { return "PendrixContractPanel"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Opens the consent panel on the top canvas with the consent callback.
+    static void ShowPanel(std::function<void(bool)> inCallback);
+    // The stored consent date, or today's date ("2024/3/7") when none is stored.
+    static std::string SaveDateString();
+    // Today's date of the device's local clock, year, month and day joined by "/".
+    static std::string TodayString();
+
+    void OnShowContractContent_1();
+    void OnShowContractContent_2();
+    void OnToggleValue();
+    void OnConfirm();
+    // Loads both pages with their margins and makes them visible.
+    void OpenPages();
+
+private:
+    void ShowContent(const std::string& title, const std::string& text, bool tips);
+    void ReleaseWebViews();
+};
+ENG_RECORD(PendrixContractPanel, ENG_FIELD(Toggle1), ENG_FIELD(Toggle2), ENG_FIELD(ConfirmButton), ENG_FIELD(TimeTips),
+           ENG_FIELD(ContractContentObject), ENG_FIELD(ContractContentTitle), ENG_FIELD(ContractContent),
+           ENG_FIELD(ContractContentTips), ENG_FIELD(ContractContentTitleString_1),
+           ENG_FIELD(ContractContentString_1), ENG_FIELD(ContractContentTitleString_2),
+           ENG_FIELD(ContractContentString_2), ENG_FIELD(PublisherHost))
+ENG_REGISTER_COMPONENT(PendrixContractPanel)
+
+} // namespace Game

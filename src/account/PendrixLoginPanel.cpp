@@ -1,0 +1,101 @@
+#include "account/PendrixLoginPanel.h"
+
+#include <utility>
+
+#include "account/FBHelper.h"
+#include "account/GoogleSignInControl.h"
+#include "content/LocalizationText.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+
+namespace Game {
+
+void PendrixLoginPanel::Awake() {
+    eng::Ref<PendrixLoginPanel> self(this);
+    const auto bind = [&self](eng::Ref<eng::ui::Button>& button, void (PendrixLoginPanel::*handler)()) {
+        if (auto* b = button.Get())
+            b->onClick.AddListener([self, handler] {
+                if (auto* panel = self.Get()) (panel->*handler)();
+            });
+    };
+    bind(GoogleButton, &PendrixLoginPanel::OnGoogleSignIn);
+    bind(FacebookButton, &PendrixLoginPanel::OnFacebookLogin);
+    bind(GuestButton, &PendrixLoginPanel::OnGuestLogin);
+}
+
+void PendrixLoginPanel::ShowPanel(ChoiceCallback callback) {
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    if (!canvas) {
+        eng::log::Error("login choice: no canvas in the scene; the choice panel cannot open");
+        return;
+    }
+    canvas->ShowPanelAsync<PendrixLoginPanel>(Name, [callback = std::move(callback)](PendrixLoginPanel* panel) {
+        if (!panel) {
+            eng::log::Error("login choice: the panel \"{}\" could not be opened", Name);
+            return;
+        }
+        panel->Callback = callback;
+        if (!AutoChoice) return;
+        eng::log::Info("login choice: choosing automatically");
+        switch (*AutoChoice) {
+        case Choice::Google: panel->OnGoogleSignIn(); break;
+        case Choice::Facebook: panel->OnFacebookLogin(); break;
+        case Choice::Guest: panel->OnGuestLogin(); break;
+        }
+    });
+}
+
+void PendrixLoginPanel::Choose(const LoginInfo& info) {
+    auto callback = Callback;
+    gameObject().SetActive(false);
+    if (callback) callback(info);
+}
+
+void PendrixLoginPanel::OnGoogleSignIn() {
+    eng::Ref<PendrixLoginPanel> self(this);
+    GoogleSignInControl::SignIn([self](std::optional<std::string> error, std::optional<std::string> userId) {
+        PendrixLoginPanel* panel = self.Get();
+        if (!panel) return;
+        if (!error && userId && !userId->empty()) {
+            LoginInfo info;
+            info.GoogleID = *userId;
+            panel->Choose(info);
+            return;
+        }
+        eng::log::Error("Google Sign in Fail{}", error ? *error : std::string());
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                       LocalizationText::Get("UI_Login_GoogleSignInFail"));
+    });
+}
+
+void PendrixLoginPanel::OnFacebookLogin() {
+    FBHelper* helper = FBHelper::Instance();
+    if (!helper) return;
+    eng::Ref<PendrixLoginPanel> self(this);
+    helper->StartCoroutine(helper->KoreaLogin([self](std::optional<std::string> id, std::optional<std::string> name) {
+        PendrixLoginPanel* panel = self.Get();
+        if (!panel) return;
+        if (!id || id->empty()) {
+            MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                           LocalizationText::Get("UI_Store_NoLinkFB"));
+            return;
+        }
+        LoginInfo info;
+        info.FBID = *id;
+        info.FBName = name.value_or(std::string());
+        panel->Choose(info);
+    }));
+}
+
+void PendrixLoginPanel::OnGuestLogin() {
+    eng::Ref<PendrixLoginPanel> self(this);
+    MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Login_NoBinding"),
+                                    [self](MessageBoxControl::eMessageBoxResult result) {
+                                        if (result != MessageBoxControl::eMessageBoxResult::Yes) return;
+                                        if (PendrixLoginPanel* panel = self.Get()) panel->Choose(LoginInfo{});
+                                    });
+}
+
+} // namespace Game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "account/LoginInfo.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+// The login choice ("UI/Login/PendrixLoginPanel"): platform sign-in, social network or guest. Each choice calls
+// back with a new LoginInfo (GoogleID; FBID and FBName; nothing) and hides the panel; a failed sign-in keeps it
+// open with its message. It has no close button: the login routine waits for a choice.
+class PendrixLoginPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Login/PendrixLoginPanel";
+
+    enum class Choice { Google, Facebook, Guest };
+    using ChoiceCallback = std::function<void(const LoginInfo&)>;
+
+    eng::Ref<eng::ui::Button> GoogleButton;
+    eng::Ref<eng::ui::Button> FacebookButton;
+    eng::Ref<eng::ui::Button> GuestButton;
+    ChoiceCallback Callback;
+
+    // Headless runs: the button pressed as soon as the panel is ready (none: the panel waits for a player).
+    static inline std::optional<Choice> AutoChoice;
+
+    // Opens the panel on the top canvas; when ready it keeps the callback.
+    static void ShowPanel(ChoiceCallback callback);
+    void OnGoogleSignIn();
+    void OnFacebookLogin();
+    void OnGuestLogin();
+
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "PendrixLoginPanel"; }
+
+private:
+    void Choose(const LoginInfo& info);
+};
+
+ENG_RECORD(PendrixLoginPanel, ENG_FIELD(GoogleButton), ENG_FIELD(FacebookButton), ENG_FIELD(GuestButton))
+ENG_REGISTER_COMPONENT(PendrixLoginPanel)
+
+} // namespace Game

@@ -1,0 +1,57 @@
+#include "account/RemoveAccountLoginBox.h"
+
+#include "account/AccountManager.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/GameControlLogin.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
+#include "engine/device/Services.h"
+
+namespace Game {
+
+void RemoveAccountLoginBox::Awake() {
+    eng::Ref<RemoveAccountLoginBox> self(this);
+    if (auto* button = CustomServiceButton.Get())
+        button->onClick.AddListener([self] {
+            if (auto* box = self.Get()) box->OnGotoCustomService();
+        });
+    if (auto* button = CloseButton.Get())
+        button->onClick.AddListener([self] {
+            if (auto* box = self.Get()) box->OnClose();
+        });
+}
+
+void RemoveAccountLoginBox::ShowPanel(const std::string& accountId) {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) {
+        eng::log::Error("account {} was taken back; no main canvas to show it on", accountId);
+        return;
+    }
+    canvas->ShowPanelAsync<RemoveAccountLoginBox>(Name, [accountId](RemoveAccountLoginBox* box) {
+        if (!box) {
+            eng::log::Error("the panel \"{}\" could not be opened", Name);
+            return;
+        }
+        if (auto* text = box->Message.Get())
+            text->text = LocalizationText::GetFormat("UI_Account_TakeBack_Message", accountId);
+    });
+}
+
+void RemoveAccountLoginBox::OnGotoCustomService() {
+    const std::string& url = AccountManager::CustomerServiceURL;
+    if (!url.empty()) eng::device::Services::Get().application().OpenUrl(url);
+}
+
+void RemoveAccountLoginBox::OnClose() {
+    GameControlLogin::SetSavedID("");
+    if (GameControl* control = GameControl::Existing()) {
+        control->StopAllCoroutines();
+        control->StartCoroutine(GameControlLogin::CoInitLogin(*control));
+    }
+    gameObject().SetActive(false);
+}
+
+} // namespace Game

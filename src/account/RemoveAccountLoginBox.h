@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// The box shown when the server answers that the account was taken back ("UI/Login/RemoveAccountLoginBox"),
+// opened by the request layer's locked-account handling for "RemoveAccountError ". Closing it forgets the saved
+// account and runs the login again.
+class RemoveAccountLoginBox final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Login/RemoveAccountLoginBox";
+
+    eng::Ref<eng::ui::Text> Message;
+    eng::Ref<eng::ui::Button> CustomServiceButton;
+    eng::Ref<eng::ui::Button> CloseButton;
+
+    // Opens the box on the main canvas showing "UI_Account_TakeBack_Message" with the account id.
+    static void ShowPanel(const std::string& accountId);
+    // Opens the customer-service link in the system browser when there is one.
+    void OnGotoCustomService();
+    // Empties the saved account id, stops the client object's routines, starts its login routine again, hides.
+    void OnClose();
+
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "RemoveAccountLoginBox"; }
+};
+
+ENG_RECORD(RemoveAccountLoginBox, ENG_FIELD(Message), ENG_FIELD(CustomServiceButton), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(RemoveAccountLoginBox)
+
+} // namespace Game

@@ -1,0 +1,40 @@
+#include "account/ServerInfoUI.h"
+
+#include "account/DBInfo.h"
+
+namespace Game {
+
+namespace {
+void Show(eng::Ref<eng::GameObject>& object, bool visible) {
+    if (eng::GameObject* o = object.Get()) o->SetActive(visible);
+}
+} // namespace
+
+void ServerInfoUI::Awake() {
+    EnsureListening();
+}
+
+void ServerInfoUI::EnsureListening() {
+    if (!Toggle) Toggle.Reset(gameObject().GetComponent<eng::ui::Toggle>());
+    if (eng::ui::Toggle* toggle = Toggle.Get(); toggle && !listening_) {
+        listening_ = true;
+        eng::Ref<ServerInfoUI> self(this);
+        toggle->onValueChanged.AddListener([self](bool) {
+            ServerInfoUI* cell = self.Get();
+            if (cell && cell->OnSelectCell) cell->OnSelectCell(*cell);
+        });
+    }
+}
+
+void ServerInfoUI::SetDBInfo(std::shared_ptr<DBInfo> inInfo) {
+    dbInfo_ = std::move(inInfo);
+    const std::string status = dbInfo_ ? dbInfo_->Status : std::string();
+    if (eng::ui::Text* name = Name.Get()) name->text = dbInfo_ ? dbInfo_->Name : std::string();
+    if (eng::ui::Text* text = Status.Get()) text->text = dbInfo_ ? dbInfo_->StatusText() : std::string();
+    Show(GoodLight, status == DBInfo::Good || status == DBInfo::New);
+    Show(BusyLight, status == DBInfo::Busy);
+    Show(UpdateLight, status == DBInfo::Update);
+    Show(LeftNew, status == DBInfo::New);
+}
+
+} // namespace Game

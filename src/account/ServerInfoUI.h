@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Game {
+
+class DBInfo;
+
+// One cell of the server list: the server's name, its localized status and a lamp for it ("good" also for a new
+// server, which shows the new mark too). Its toggle reports presses to the list through OnSelectCell.
+class ServerInfoUI final : public eng::Component {
+public:
+    eng::Ref<eng::ui::Text> Name;
+    eng::Ref<eng::ui::Text> Status;
+    eng::Ref<eng::GameObject> GoodLight;
+    eng::Ref<eng::GameObject> BusyLight;
+    eng::Ref<eng::GameObject> UpdateLight;
+    eng::Ref<eng::GameObject> LeftNew;
+    eng::Ref<eng::ui::Toggle> Toggle;
+
+    // Told when the cell's toggle changes (the list sets it when it fills the cell).
+    std::function<void(ServerInfoUI&)> OnSelectCell;
+
+    std::string_view TypeName() const override { return "ServerInfoUI"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+    // Hooks the toggle up once (Awake does it; the list calls it too, for a cell filled before it woke).
+    void EnsureListening();
+
+    const std::shared_ptr<DBInfo>& GetDBInfo() const { return dbInfo_; }
+    // Shows a server (none clears the texts and lamps).
+    void SetDBInfo(std::shared_ptr<DBInfo> inInfo);
+
+private:
+    std::shared_ptr<DBInfo> dbInfo_;
+    bool listening_ = false;
+};
+ENG_RECORD(ServerInfoUI, ENG_FIELD(Name), ENG_FIELD(Status), ENG_FIELD(GoodLight), ENG_FIELD(BusyLight),
+           ENG_FIELD(UpdateLight), ENG_FIELD(LeftNew), ENG_FIELD(Toggle))
+ENG_REGISTER_COMPONENT(ServerInfoUI)
+
+} // namespace Game

@@ -1,0 +1,244 @@
+#include "character/FightCalculator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "character/AttributeData.h"
+#include "character/AttributeStaticData.h"
+#include "character/BonusSkillInfo.h"
+#include "character/BonusSkillStaticData.h"
+#include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
+#include "character/FloatMath.h"
+#include "character/SharedServices.h"
+#include "combat/DamageInfo.h"
+#include "combat/SkillStaticData.h"
+#include "combat/SkillTriggerStaticData.h"
+#include "combat/StatusData.h"
+#include "combat/StatusStaticData.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/MathHelper.h"
+#include "core/TextFormat.h"
+#include "pets/PetLevelRefrenceStaticData.h"
+
+namespace Game {
+
+namespace {
+
+using PV = PublicVariableStaticData;
+
+template <class... Args> void Log(std::vector<std::string>* logs, std::string_view format, Args&&... args) {
+    if (logs != nullptr) {
+        logs->push_back(TextFormat::TryFormatWith(format, std::forward<Args>(args)...).value_or(std::string(format)));
+    }
+}
+
+// The cap value: MaxDamageRate x MAX_HP in 64 bits, saturated.
+std::int64_t CapValue(int maxDamageRate, std::int64_t maxHp) {
+    std::int64_t out = 0;
+    if (__builtin_mul_overflow(static_cast<std::int64_t>(maxDamageRate), maxHp, &out)) {
+        return (maxDamageRate < 0) != (maxHp < 0) ? std::numeric_limits<std::int64_t>::min()
+                                                  : std::numeric_limits<std::int64_t>::max();
+    }
+    return out;
+}
+
+} // namespace
+
+std::shared_ptr<DamageInfo> FightCalculator::CalculatMissileDamageInfo(CharacterData& target, CharacterData& source,
+                                                                      const SkillTriggerStaticData& trigger,
+                                                                      FightCalculatorExtraInfo& extra) {
+    if (!extra.DamageInfo) {
+        extra.DamageInfo = std::make_shared<DamageInfo>();
+    }
+    DamageInfo& hit = *extra.DamageInfo;
+    std::vector<std::string>* logs = extra.Logs;
+    const auto skill = trigger.SkillStaticData();
+    const AttributeData& from = *source.Attr;
+    const AttributeData& to = *target.Attr;
+
+    // 1. Skill rate; a pet's normal attack uses the pet level row's rate and constant.
+    int level = 0;
+    float rate = source.GetSkillRate(skill.get(), level);
+    int petConstant = 0;
+    if (source.EquipingPet && hit.SourceSkillID == source.PetNormalAttackSkillID()) {
+        if (const auto petLevel = source.PetLevelRow()) {
+            rate = petLevel->NormalSkillRate;
+            petConstant = petLevel->NormalSkillConstant;
+        }
+    }
+    if (logs != nullptr) {
+        logs->push_back("SkillID: " + trigger.SKILL_ID + ", Level :" + std::to_string(level) +
+                        " , SkillLevel Rate:" + TextFormat::GeneralFloat(rate));
+    }
+
+    // 2. Base damage; the real attack is drawn here.
+    const int realAttack = from.REAL_ATTACK();
+    float damage = ((rate * trigger.DMG_RATE + 0.0f) * static_cast<float>(realAttack)) +
+                   rate * static_cast<float>(trigger.DMG_CONSTANT) + static_cast<float>(petConstant);
+    Log(logs, "{0} = RealAtk{1} * ( (SkillDmgRate{2}* SkillLevelRate{4})) + (SkillDmg_Constant{3}* SkillLevelRate{4}) "
+              "+ PetNormalContanct{5}",
+        damage, realAttack, trigger.DMG_RATE, trigger.DMG_CONSTANT, rate, petConstant);
+
+    // 3. Critical chance, then the critical draw.
+    const float srcCrt = from.CRT_RATE();
+    const float tgtResist = to.CRT_Resist_Rate();
+    const float chance = srcCrt - tgtResist + extra.ExtraCriticalRate;
+    Log(logs, "CriticalRate{0} = CharacterCRT_RATE{1} - TargetCRT_ResistRate{2} + ExtraCritical{3}", chance, srcCrt,
+        tgtResist, extra.ExtraCriticalRate);
+    const float draw = MathHelper::RandomFloat(0.0f, 1.0f);
+
+    // 4. A base of 2 or less is never critical.
+    hit.IsCriticalHit = false;
+    if (damage > 2.0f && chance >= draw) {
+        hit.IsCriticalHit = true;
+        const float before = damage;
+        const float critRate = from.CRT_DMG_Rate();
+        damage = damage * (critRate + 1.0f);
+        Log(logs, "發生爆擊! {0} > Random Value{1}", chance, draw);
+        Log(logs, "{0} = Damage{1} * (1 + CharacterCRT_DMG_Rate{2})", damage, before, critRate);
+    }
+
+    // 5. Reduction by the target's defence against the source's level, then its flat defence.
+    const float reduce = to.GetDAMAGE_REDUCE_RATE(source.NowLevel());
+    const int defense = to.DEFENSE();
+    {
+        const float before = damage;
+        damage = damage * (1.0f - reduce) - PV::ConstantReduce() * static_cast<float>(defense);
+        Log(logs,
+            "減傷率{0} = DamageReduce{1} + ( DEFENSE{2} / (DEFENSE{3} + Level{4} * LEVEL_POWER{5} + "
+            "CONSTANT_DEFENSE{6}))",
+            reduce, to.AttributeStaticData()->DamageReduce, defense, defense, target.NowLevel(), PV::LEVEL_POWER(),
+            PV::CONSTANT_DEFENSE());
+        Log(logs, "{0} = ({1} * (1 - 減傷率{2})) - (CharacterDefense{3} * ConstantReduce{4})", damage, before, reduce,
+            defense, PV::ConstantReduce());
+    }
+
+    // 6. Element rate of the skill, never averaged.
+    {
+        const float element = target.GetElementDamageRate(&source, skill.get(), false, logs);
+        const float before = damage;
+        damage = damage * (1.0f + element);
+        Log(logs, "{0} = {1} * ( 1 + MagicDamageRate {2})", damage, before, element);
+    }
+
+    // 7. Fight-value and body-part multipliers.
+    {
+        float before = damage;
+        damage = damage * extra.FightValueDamageRate;
+        Log(logs, "{0} = {1} * 戰力差計算 {2}", damage, before, extra.FightValueDamageRate);
+        before = damage;
+        damage = damage * extra.ExtraDamageRate;
+        Log(logs, "{0} = {1} * ExtraDamageRate {2}", damage, before, extra.ExtraDamageRate);
+    }
+
+    // 8. Share of the target's maximum hit points.
+    const std::int64_t targetMaxHp = to.MAX_HP();
+    {
+        const float before = damage;
+        damage = damage + trigger.DMG_MaxHpRate * static_cast<float>(targetMaxHp);
+        Log(logs, "{0} = {1} + MaxHP({2}) * DMG_MaxHpRate {3}", damage, before, targetMaxHp, trigger.DMG_MaxHpRate);
+    }
+
+    // 9. The cap value, in 64 bits so that a large maximum cannot wrap into a negative cap.
+    const std::int64_t cap = CapValue(trigger.MaxDamageRate, targetMaxHp);
+
+    // 10. Minimum 1 (never critical), else the cap for attackers not far above the target.
+    if (damage < 1.0f) {
+        hit.IsCriticalHit = false;
+        damage = 1.0f;
+    } else if (trigger.MaxDamageRate >= 1 && (source.NowLevel() - target.NowLevel()) < PV::MaxDamageActiveLevel() &&
+               damage > static_cast<float>(cap)) {
+        damage = static_cast<float>(cap);
+    }
+
+    // 11. Nearest integer, halves to even, saturated to 32 bits.
+    hit.Damage = SharedServices::RoundToInt(damage);
+
+    // 12. Life steal.
+    const int steal = FloatMath::FloorToInt(from.VAMPIRE() * static_cast<float>(hit.Damage));
+    hit.VampireValue = FloatMath::Saturate<int>(static_cast<double>(steal) + from.VAMPIRE_Value());
+    return extra.DamageInfo;
+}
+
+int FightCalculator::CalculatStatusDamage(const CharacterData& target, const CharacterData* source,
+                                          const StatusData& status) {
+    const auto row = status.StatusStaticData();
+    if (!row) {
+        return 0;
+    }
+    if (target.IsImmunity(row->TYPE)) {
+        return 1;
+    }
+    const int attack = source != nullptr ? source->Attr->REAL_ATTACK() : 0;
+    const int scaled = FloatMath::TruncToInt(row->DMG_RATE * static_cast<float>(attack));
+    return FloatMath::Saturate<int>(static_cast<double>(row->DMG_CONSTANT) + scaled);
+}
+
+bool FightCalculator::CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status) {
+    const auto row = status.StatusStaticData();
+    if (!row) {
+        return false;
+    }
+    if (target.IsImmunity(row->TYPE) || target.IsAttributeImmunity(status)) {
+        return false;
+    }
+    const auto limits = target.Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
+    if (std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end()) {
+        return false;
+    }
+    const auto held = target.StatusMap.find(row->STACK_TYPE);
+    if (held != target.StatusMap.end() && held->second) {
+        const auto heldRow = held->second->StatusStaticData();
+        if (heldRow && heldRow->STACK_LEVEL > row->STACK_LEVEL) {
+            return false;
+        }
+    }
+    const float rate = source != nullptr ? target.GetElementDamageRate(source, row->TYPEs(), true) : 1.0f;
+    status.DamageRate = rate;
+    status.EndTime = std::max(rate * row->PERIOD, row->TRIGGER_TIME + 0.1f);
+    return true;
+}
+
+std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info, const CooldownChecker& checker,
+                                                           const CooldownStarter& starter) {
+    std::vector<std::string> lines;
+    if (!info.Source) {
+        return lines;
+    }
+    const auto character = info.Source->CharacterStaticData();
+    const std::string name = character ? character->NAME : std::string();
+    // A copy: a starter may change the source's attributes.
+    const auto ids = info.Source->Attr->AttributeStaticData()->BONUS_SKILLs();
+    for (const auto& id : ids) {
+        const auto row = BonusSkillStaticData::GetStaticData(id);
+        if (!row || (checker && !checker(row->ID)) || info.TriggerTypes.count(row->CONDITION) == 0) {
+            continue;
+        }
+        bool gave = false;
+        for (const auto& statusId : row->GetRandomBonusSkill(info.Types, info.GENRE, info.StatusStackTypes)) {
+            const auto status = StatusStaticData::GetStaticData(statusId);
+            if (!status) {
+                continue;
+            }
+            info.ResultStatusList.push_back(status);
+            lines.push_back(name + "被動技能 " + row->ID + " 因為 " + row->GetConditionString() + " 觸發了狀態 " +
+                            statusId);
+            gave = true;
+        }
+        // Only a row whose own roll gave statuses goes on cooldown, not one that merely follows such a row.
+        if (gave && starter) {
+            starter(*row);
+        }
+    }
+    return lines;
+}
+
+void FightCalculator::CalculatePowerValue(CharacterData& target, CharacterData& source) {
+    target.AddPowerSkillValue(PV::PassivehitCountPower() * target.Attr->POWER_VALUE_RATE());
+    source.AddPowerSkillValue(PV::HitCountPower() * source.Attr->POWER_VALUE_RATE());
+}
+
+} // namespace Game

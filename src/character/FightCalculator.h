@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+class BonusSkillInfo;
+class BonusSkillStaticData;
+class CharacterData;
+class DamageInfo;
+class SkillTriggerStaticData;
+class StatusData;
+
+// The per-hit inputs that belong to neither fighter, and the hit record the formula fills.
+class FightCalculatorExtraInfo {
+public:
+    std::shared_ptr<Game::DamageInfo> DamageInfo;
+    float ExtraCriticalRate = 0;
+    float ExtraDamageRate = 1;
+    float FightValueDamageRate = 1;
+    // When set, every step appends a readable line.
+    std::vector<std::string>* Logs = nullptr;
+};
+
+// The combat formulas over two fighters' battle data. Single-precision arithmetic in a fixed order; every random
+// number comes from the shared generator, so the order of the steps decides which draw each step gets and a
+// fight replays the same for a seed.
+class FightCalculator {
+public:
+    using CooldownChecker = std::function<bool(const std::string& bonusSkillId)>;
+    using CooldownStarter = std::function<void(const BonusSkillStaticData& row)>;
+
+    // The damage of one missile hit of the trigger, written into the extra info's hit record (made when it has
+    // none), which is returned. Draws: the real attack, then the critical roll.
+    static std::shared_ptr<Game::DamageInfo> CalculatMissileDamageInfo(CharacterData& target, CharacterData& source,
+                                                                      const SkillTriggerStaticData& trigger,
+                                                                      FightCalculatorExtraInfo& extra);
+    // One tick of a damaging status: 1 on a target immune to its type.
+    static int CalculatStatusDamage(const CharacterData& target, const CharacterData* source,
+                                    const StatusData& status);
+    // Whether the status takes hold; when it does, sets its DamageRate and EndTime (a duration in seconds).
+    static bool CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status);
+    // Rolls the source's bonus skills against the event; fills ResultStatusList and returns one line per status.
+    static std::vector<std::string> RandomBonusSkill(BonusSkillInfo& info, const CooldownChecker& checker,
+                                                     const CooldownStarter& starter);
+    // The power value of one hit for both fighters, target first.
+    static void CalculatePowerValue(CharacterData& target, CharacterData& source);
+};
+
+} // namespace Game

@@ -1,0 +1,12 @@
+#include "guilds/GuildActivityQuestSkillData.h"
+
+#include "character/AttributeStaticData.h"
+
+namespace Game {
+
+std::shared_ptr<AttributeStaticData> GuildActivityQuestSkillData::AttributeStaticDataByRole(
+    const std::string& /*roleId*/) const {
+    return std::make_shared<AttributeStaticData>();
+}
+
+} // namespace Game

@@ -1,0 +1,14 @@
+#include "items/DropDKPItem.h"
+
+#include "items/ItemIconControl.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+void DropDKPItem::SetData(const std::shared_ptr<ItemStaticData>& inItemStaticData, int inCount) {
+    ItemIconControl::GetItemIcon(inItemStaticData, DKPIcon.Get());
+    if (DKPName) DKPName->text = inItemStaticData ? inItemStaticData->ItemName() : std::string();
+    if (DKPCount) DKPCount->text = std::to_string(inCount);
+}
+
+} // namespace Game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemStaticData;
+
+// A drop-preview line of a point-currency item: its picture, name and count.
+class DropDKPItem final : public eng::Component {
+public:
+    eng::Ref<eng::ui::Image> DKPIcon;
+    eng::Ref<eng::ui::Text> DKPName;
+    eng::Ref<eng::ui::Text> DKPCount;
+
+    std::string_view TypeName() const override { return "DropDKPItem"; }
+    bool WantsUpdate() const override { return false; }
+
+    void SetData(const std::shared_ptr<ItemStaticData>& inItemStaticData, int inCount);
+};
+ENG_RECORD(DropDKPItem, ENG_FIELD(DKPIcon), ENG_FIELD(DKPName), ENG_FIELD(DKPCount))
+ENG_REGISTER_COMPONENT(DropDKPItem)
+
+} // namespace Game

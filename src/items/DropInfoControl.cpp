@@ -1,0 +1,93 @@
+#include "items/DropInfoControl.h"
+
+#include "core/ui/CanvasControl.h"
+#include "core/ui/UiAssetLoader.h"
+#include "core/widgets/WidgetHooks.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "items/DropManagerStaticData.h"
+#include "items/ItemControl.h"
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+void DropInfoControl::Awake() {
+    if (CloseButton) {
+        eng::Ref<DropInfoControl> self(this);
+        CloseButton->onClick.AddListener([self] {
+            if (DropInfoControl* panel = self.Get()) panel->gameObject().SetActive(false);
+        });
+    }
+}
+
+void DropInfoControl::ShowPanel(const std::string& inTitle, const std::string& inDropID) {
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    if (!canvas) {
+        eng::log::Error("{} needs a canvas; drop {} is not shown", Name, inDropID);
+        return;
+    }
+    canvas->ShowPanelAsync<DropInfoControl>(Name, [inTitle, inDropID](DropInfoControl* panel) {
+        if (panel) panel->Show(inTitle, inDropID);
+    });
+}
+
+void DropInfoControl::Show(const std::string& inTitle, const std::string& inDropID) {
+    if (Title) Title->text = inTitle;
+    DropID = inDropID;
+    CreateItemList();
+}
+
+void DropInfoControl::HidePanel() {
+    if (CanvasControl* canvas = CanvasControl::TopCanva()) {
+        canvas->GetPanelAsync<DropInfoControl>(Name, [](DropInfoControl* panel) {
+            if (panel) panel->gameObject().SetActive(false);
+        });
+    }
+}
+
+bool DropInfoControl::IsShow() {
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    return canvas && canvas->IsPanelShow(Name);
+}
+
+void DropInfoControl::CreateItemList() {
+    for (const auto& icon : ItemList) {
+        if (!icon) continue;
+        icon->gameObject().SetActive(false);
+        CacheList.push_back(icon);
+    }
+    ItemList.clear();
+    const auto& hooks = WidgetHooks::Current();
+    const std::string switches = hooks.VersionControlInfo ? hooks.VersionControlInfo() : std::string();
+    std::shared_ptr<const eng::Template> source;
+    for (const auto& [itemId, count] : DropManagerStaticData::GetShowItemDrops(DropID, switches)) {
+        auto item = std::make_shared<ItemData>(ItemStaticData::GetStaticData(itemId), 0, 0);
+        item->Count = count;
+        ItemIconControl* icon = nullptr;
+        while (!icon && !CacheList.empty()) {
+            icon = CacheList.front().Get();
+            CacheList.erase(CacheList.begin());
+        }
+        if (!icon) {
+            if (!source && !ItemPrefab.empty()) source = UiAssetLoader::LoadTemplate(ItemPrefab);
+            eng::GameObject* copy = source ? UiAssetLoader::InstantiateObject(*source, ItemParent.Get()) : nullptr;
+            icon = copy ? copy->GetComponent<ItemIconControl>() : nullptr;
+            if (!icon) {
+                eng::log::Error("{}: item icon template '{}' gave no icon", Name, ItemPrefab);
+                return;
+            }
+        }
+        icon->gameObject().SetName(item->StaticID());
+        icon->gameObject().SetActive(true);
+        icon->SetItemData(item);
+        icon->SetOnClick([](ItemIconControl* clicked) {
+            if (clicked) ItemControl::ShowItemInfo(clicked->ItemData());
+        });
+        icon->gameObject().SetAsLastSibling();
+        ItemList.emplace_back(icon);
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemIconControl;
+
+// The drop information panel on the top canvas: a title and the icons of what drop ids show in previews. It is
+// reused; every Show rebuilds its icons, reusing hidden ones before copying new ones, and never destroys any.
+class DropInfoControl final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Item/DropInfoControl";
+
+    eng::Ref<eng::ui::Text> Title;
+    // Asset path of the item icon template.
+    std::string ItemPrefab;
+    eng::Ref<eng::GameObject> ItemParent;
+    eng::Ref<eng::ui::Button> CloseButton;
+    std::string DropID;
+    std::vector<eng::Ref<ItemIconControl>> ItemList;
+    std::vector<eng::Ref<ItemIconControl>> CacheList;
+
+    std::string_view TypeName() const override { return "DropInfoControl"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    static void ShowPanel(const std::string& inTitle, const std::string& inDropID);
+    void Show(const std::string& inTitle, const std::string& inDropID);
+    static void HidePanel();
+    static bool IsShow();
+    void CreateItemList();
+};
+ENG_RECORD(DropInfoControl, ENG_FIELD(Title), ENG_FIELD(ItemPrefab), ENG_FIELD(ItemParent), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(DropInfoControl)
+
+} // namespace Game

@@ -1,0 +1,20 @@
+#include "items/DropUIItem.h"
+
+#include "engine/base/Log.h"
+
+namespace Game {
+
+void DropUIItem::SetData(int inColor, int inCount) {
+    if (eng::ui::Image* icon = Icon.Get()) {
+        const std::vector<std::string> pictures = CardColorIcon ? CardColorIcon() : std::vector<std::string>();
+        if (inColor >= 0 && static_cast<std::size_t>(inColor) < pictures.size()) {
+            icon->sprite = pictures[static_cast<std::size_t>(inColor)];
+        } else {
+            eng::log::Error("card colour {} has no picture ({} known); the picture is left as it is", inColor,
+                            pictures.size());
+        }
+    }
+    if (Count) Count->text = "x" + std::to_string(inCount);
+}
+
+} // namespace Game

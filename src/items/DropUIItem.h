@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// A drop-preview line: a card-colour picture and a count.
+class DropUIItem final : public eng::Component {
+public:
+    eng::Ref<eng::ui::Image> Icon;
+    eng::Ref<eng::ui::Text> Count;
+
+    // The card-colour pictures of the lobby's main screen, indexed by colour. Installed at start-up (the lobby is
+    // a higher folder); none by default.
+    static inline std::function<std::vector<std::string>()> CardColorIcon;
+
+    std::string_view TypeName() const override { return "DropUIItem"; }
+    bool WantsUpdate() const override { return false; }
+
+    // A colour outside the picture list leaves the picture as it is (logged); the count is shown as "x<count>".
+    void SetData(int inColor, int inCount);
+};
+ENG_RECORD(DropUIItem, ENG_FIELD(Icon), ENG_FIELD(Count))
+ENG_REGISTER_COMPONENT(DropUIItem)
+
+} // namespace Game

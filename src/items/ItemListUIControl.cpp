@@ -1,0 +1,77 @@
+#include "items/ItemListUIControl.h"
+
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemOrder.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+void ItemListUIControl::Awake() {
+    EnsureFill();
+}
+
+void ItemListUIControl::EnsureFill() {
+    eng::ui::RecyclingList* list = LoopScrollRect.Get();
+    if (!list || list->fill) return;
+    eng::Ref<ItemListUIControl> self(this);
+    list->fill = [self](eng::GameObject& cell, int index) {
+        if (ItemListUIControl* control = self.Get()) control->DisplayItem(cell, index);
+    };
+}
+
+void ItemListUIControl::SetItems(ItemList items) {
+    _Items = std::move(items);
+    Refresh();
+}
+
+void ItemListUIControl::Refresh() {
+    EnsureFill();
+    eng::ui::RecyclingList* list = LoopScrollRect.Get();
+    if (!list) return;
+    list->SetTotalCount(static_cast<int>(_Items.size()));
+    list->RefillCells(nowIndex);
+}
+
+void ItemListUIControl::SetItems(ItemList items, bool sort, int startIndex) {
+    EnsureFill();
+    nowIndex = startIndex;
+    if (sort) ItemOrder::SortList(items);
+    SetItems(std::move(items));
+}
+
+void ItemListUIControl::SetItems(const CountList& counts) {
+    EnsureFill();
+    ItemList items;
+    for (const auto& [id, count] : counts) {
+        auto row = ItemStaticData::GetStaticData(id);
+        if (!row) continue;
+        auto item = std::make_shared<ItemData>(std::move(row), 0, 0);
+        item->Count = count;
+        items.push_back(std::move(item));
+    }
+    ItemOrder::SortList(items);
+    SetItems(std::move(items));
+}
+
+void ItemListUIControl::SetItems(const std::map<std::string, int>& counts) {
+    SetItems(CountList(counts.begin(), counts.end()));
+}
+
+void ItemListUIControl::DisplayItem(eng::GameObject& cell, int index) {
+    ItemIconControl* icon = cell.GetComponent<ItemIconControl>();
+    if (!icon) icon = cell.GetComponentInChildren<ItemIconControl>(true);
+    if (!icon) return;
+    icon->IsAlwaysShowCount = IsShowCount;
+    const bool inRange = index >= 0 && static_cast<std::size_t>(index) < _Items.size();
+    if (inRange) icon->SetItemData(_Items[static_cast<std::size_t>(index)]);
+    if (DisplayEvent) DisplayEvent(icon, index);
+    if (ClickEvent) icon->SetOnClick(ClickEvent);
+    if (icon->PointGeted && inRange && _Items[static_cast<std::size_t>(index)] && PointReached) {
+        if (const auto reached = PointReached(gameObject(), *_Items[static_cast<std::size_t>(index)])) {
+            icon->PointGeted->SetActive(*reached);
+        }
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/RecyclingList.h"
+
+namespace Game {
+
+class ItemData;
+class ItemIconControl;
+
+// A scrolling list of item icons over item records, on the recycling list: only visible cells exist and each is
+// filled with the icon of its index. It keeps the list object it was given (sorted in place when asked).
+class ItemListUIControl final : public eng::Component {
+public:
+    using ItemList = std::vector<std::shared_ptr<ItemData>>;
+    using CountList = std::vector<std::pair<std::string, int>>;
+
+    std::vector<eng::Ref<ItemIconControl>> ItemIconControls;
+    bool IsShowCount = false;
+    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
+    // When set, becomes each cell icon's click handler.
+    std::function<void(ItemIconControl*)> ClickEvent;
+    // Called after a cell is filled.
+    std::function<void(ItemIconControl*, int)> DisplayEvent;
+    int nowIndex = 0;
+
+    // Whether a reward of the list has reached its points, for lists inside a points activity page; none leaves
+    // the mark as it is. Installed at start-up (the activity pages are a higher folder); none by default.
+    static inline std::function<std::optional<bool>(const eng::GameObject& list, const ItemData& item)>
+        PointReached;
+
+    std::string_view TypeName() const override { return "ItemListUIControl"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    const ItemList& Items() const { return _Items; }
+    void SetItems(ItemList items);
+    void Refresh();
+    // Starts refilling at startIndex; with sort the list is sorted (item-list order) first.
+    void SetItems(ItemList items, bool sort, int startIndex);
+    // One reward record per known item id, in the given order, then sorted; nowIndex is kept.
+    void SetItems(const CountList& counts);
+    void SetItems(const std::map<std::string, int>& counts);
+    void DisplayItem(eng::GameObject& cell, int index);
+
+private:
+    void EnsureFill();
+
+    ItemList _Items;
+};
+ENG_RECORD(ItemListUIControl, ENG_FIELD(IsShowCount), ENG_FIELD(LoopScrollRect))
+ENG_REGISTER_COMPONENT(ItemListUIControl)
+
+} // namespace Game

@@ -1,0 +1,111 @@
+#include "items/ItemSelectPanel.h"
+
+#include <algorithm>
+
+#include "core/ui/CanvasControl.h"
+#include "core/widgets/ItemGridListUIControl.h"
+#include "engine/base/Log.h"
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemOrder.h"
+
+namespace Game {
+
+void ItemSelectPanel::Awake() {
+    eng::Ref<ItemSelectPanel> self(this);
+    if (ItemGridListUIControl) {
+        eng::ui::RecyclingList* list = ItemGridListUIControl->LoopScrollRect.Get();
+        if (list && RowTemplate && !list->cellTemplate) list->cellTemplate = RowTemplate;
+        ItemGridListUIControl->DisplayEvent = [self](eng::GameObject& iconObject, int index) {
+            ItemSelectPanel* panel = self.Get();
+            ItemIconControl* icon = iconObject.GetComponent<ItemIconControl>();
+            if (panel && icon) panel->DisplayItem(*icon, index);
+        };
+    }
+    if (RowTemplate) RowTemplate->SetActive(false);
+    if (ConfirmButton) {
+        if (auto* button = ConfirmButton->GetComponent<eng::ui::Button>()) {
+            button->onClick.AddListener([self] {
+                if (ItemSelectPanel* panel = self.Get()) panel->OnConfirm();
+            });
+        }
+    }
+    if (CancelButton) {
+        CancelButton->onClick.AddListener([self] {
+            if (ItemSelectPanel* panel = self.Get()) panel->OnCancel();
+        });
+    }
+}
+
+void ItemSelectPanel::ShowPanel(const ItemList& items, int count, PickCallback callback) {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) {
+        eng::log::Error("{} needs the main canvas; the pick is cancelled", Name);
+        if (callback) callback(std::nullopt);
+        return;
+    }
+    canvas->ShowPanelAsync<ItemSelectPanel>(Name, [items, count, callback = std::move(callback)](ItemSelectPanel* panel) {
+        if (!panel) {
+            eng::log::Error("{} could not be shown; the pick is cancelled", Name);
+            if (callback) callback(std::nullopt);
+            return;
+        }
+        panel->_SelectItemDatas.clear();
+        panel->Callback = callback;
+        panel->SelectCount = count;
+        panel->SetItemDatas(items);
+    });
+}
+
+void ItemSelectPanel::SetItemDatas(ItemList items) {
+    ItemOrder::SortSelect(items);
+    _ItemDatas = std::move(items);
+    _SelectItemDatas.clear();
+    if (ItemGridListUIControl) {
+        ItemGridListUIControl->SetItems(_ItemDatas);
+    }
+    if (ConfirmButton) ConfirmButton->SetActive(false);
+}
+
+bool ItemSelectPanel::IsPicked(const std::shared_ptr<ItemData>& item) const {
+    return item && std::find(_SelectItemDatas.begin(), _SelectItemDatas.end(), item) != _SelectItemDatas.end();
+}
+
+void ItemSelectPanel::DisplayItem(ItemIconControl& icon, int) {
+    eng::Ref<ItemSelectPanel> self(this);
+    icon.SetOnClick([self](ItemIconControl* clicked) {
+        if (ItemSelectPanel* panel = self.Get()) panel->OnItemSelect(clicked);
+    });
+    if (icon.Select) icon.Select->SetActive(IsPicked(icon.ItemData()));
+}
+
+void ItemSelectPanel::OnItemSelect(ItemIconControl* icon) {
+    if (!icon || !icon->ItemData()) return;
+    const auto& item = icon->ItemData();
+    const auto at = std::find(_SelectItemDatas.begin(), _SelectItemDatas.end(), item);
+    if (at != _SelectItemDatas.end()) {
+        _SelectItemDatas.erase(at);
+        if (icon->Select) icon->Select->SetActive(false);
+    } else if (static_cast<int>(_SelectItemDatas.size()) < SelectCount) {
+        _SelectItemDatas.push_back(item);
+        if (icon->Select) icon->Select->SetActive(true);
+    }
+    RefreshConfirm();
+}
+
+void ItemSelectPanel::RefreshConfirm() {
+    if (ConfirmButton) ConfirmButton->SetActive(static_cast<int>(_SelectItemDatas.size()) == SelectCount);
+}
+
+void ItemSelectPanel::OnCancel() {
+    gameObject().SetActive(false);
+    if (auto callback = Callback) callback(std::nullopt);
+}
+
+void ItemSelectPanel::OnConfirm() {
+    if (static_cast<int>(_SelectItemDatas.size()) < SelectCount) return;
+    gameObject().SetActive(false);
+    if (auto callback = Callback) callback(_SelectItemDatas);
+}
+
+} // namespace Game

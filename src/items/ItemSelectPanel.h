@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/widgets/ItemGridListUIControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+class ItemData;
+class ItemIconControl;
+
+// A registered panel showing a grid of items from which the player picks exactly SelectCount. The callback gets
+// the picked items in picking order on confirm, or none on cancel (and when the panel cannot be shown).
+class ItemSelectPanel final : public eng::Component {
+public:
+    using ItemList = std::vector<std::shared_ptr<ItemData>>;
+    using PickCallback = std::function<void(std::optional<ItemList>)>;
+
+    static constexpr const char* Name = "UI/Item/ItemSelectPanel";
+
+    eng::Ref<Game::ItemGridListUIControl> ItemGridListUIControl;
+    // The grid's row cell, copied by the grid's recycling list; kept inactive.
+    eng::Ref<eng::GameObject> RowTemplate;
+    // Shown only while exactly SelectCount items are picked.
+    eng::Ref<eng::GameObject> ConfirmButton;
+    eng::Ref<eng::ui::Button> CancelButton;
+    PickCallback Callback;
+    int SelectCount = 0;
+
+    std::string_view TypeName() const override { return "ItemSelectPanel"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    static void ShowPanel(const ItemList& items, int count, PickCallback callback);
+    const ItemList& ItemDatas() const { return _ItemDatas; }
+    // Sorts the list (picker order), shows it, clears the picks and hides the confirm button.
+    void SetItemDatas(ItemList items);
+    const ItemList& SelectItemDatas() const { return _SelectItemDatas; }
+    void DisplayItem(ItemIconControl& icon, int index);
+    void OnItemSelect(ItemIconControl* icon);
+    void OnCancel();
+    void OnConfirm();
+
+private:
+    bool IsPicked(const std::shared_ptr<ItemData>& item) const;
+    void RefreshConfirm();
+
+    ItemList _SelectItemDatas;
+    ItemList _ItemDatas;
+};
+ENG_RECORD(ItemSelectPanel, ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(ConfirmButton), ENG_FIELD(CancelButton))
+ENG_REGISTER_COMPONENT(ItemSelectPanel)
+
+} // namespace Game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class AudioSource;
+}
+
+namespace Game {
+
+// The client's music player: one persistent object with one looping audio source for the background music.
+// So far only PlayBGM; sound effects, volumes and ducking land with battle presentation. Main thread only.
+class SoundControl final : public eng::Component {
+public:
+    // The player, made (persistent) on first use; null without an engine.
+    static SoundControl* Instance();
+    // Plays the named music as background music, looping; the music already playing under that name goes on
+    // uninterrupted. An empty name plays nothing.
+    static void PlayBGM(const std::string& inName);
+    // The name of the background music that plays, empty when none.
+    static std::string NowBGM();
+
+    std::string_view TypeName() const override { return "SoundControl"; }
+    bool WantsUpdate() const override { return false; }
+
+private:
+    eng::AudioSource& Source();
+
+    eng::Ref<eng::AudioSource> bgm_;
+};
+
+} // namespace Game

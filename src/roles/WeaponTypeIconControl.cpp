@@ -1,0 +1,37 @@
+#include "roles/WeaponTypeIconControl.h"
+
+#include "content/LocalizationText.h"
+#include "core/widgets/IconAsyncControl.h"
+#include "engine/core/GameObject.h"
+#include "items/ItemData.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+namespace {
+constexpr int kLastWeaponType = 7;
+}
+
+std::optional<std::string> WeaponTypeIconControl::GetWeaponType_Icon(int type) {
+    if (type < 1 || type > kLastWeaponType) return std::nullopt;
+    return "Icon/Item/ability/UI00_Icon_wp_0" + std::to_string(type);
+}
+
+std::optional<std::string> WeaponTypeIconControl::GetWeaponType_Text(int type) {
+    if (type < 1 || type > kLastWeaponType) return std::nullopt;
+    return LocalizationText::Get("SpecialWeapon_" + std::to_string(type));
+}
+
+void WeaponTypeIconControl::SetData_Item(const std::shared_ptr<ItemData>& item) {
+    if (!item) return;
+    const auto row = item->ItemStaticData();
+    const int type = row ? row->WeaponType : 0;
+    if (eng::ui::Image* icon = WeaponType_Icon.Get()) {
+        const auto path = GetWeaponType_Icon(type);
+        icon->gameObject().SetActive(path.has_value());
+        if (path) IconAsyncControl::LoadIcon(*path, icon);
+    }
+    if (eng::ui::Text* text = WeaponType_Text.Get()) text->text = GetWeaponType_Text(type).value_or(std::string());
+}
+
+} // namespace Game

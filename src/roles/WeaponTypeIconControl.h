@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemData;
+
+// The weapon-type badge: the picture of a weapon type and, when the badge has a text, its localized name. So far
+// only the item form that the item icon uses.
+class WeaponTypeIconControl final : public eng::Component {
+public:
+    eng::Ref<eng::ui::Image> WeaponType_Icon;
+    eng::Ref<eng::ui::Text> WeaponType_Text;
+
+    std::string_view TypeName() const override { return "WeaponTypeIconControl"; }
+    bool WantsUpdate() const override { return false; }
+
+    // Nothing for null; otherwise the badge of the item row's WeaponType (type 0: no picture, empty name).
+    void SetData_Item(const std::shared_ptr<ItemData>& item);
+    // "Icon/Item/ability/UI00_Icon_wp_0n" for types 1 to 7; none otherwise.
+    static std::optional<std::string> GetWeaponType_Icon(int type);
+    // The localized "SpecialWeapon_n" for types 1 to 7; none otherwise.
+    static std::optional<std::string> GetWeaponType_Text(int type);
+};
+ENG_RECORD(WeaponTypeIconControl, ENG_FIELD(WeaponType_Icon), ENG_FIELD(WeaponType_Text))
+ENG_REGISTER_COMPONENT(WeaponTypeIconControl)
+
+} // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// One row of "StaticData/RuneSet": a rune set with the statuses a fighter gets from 2, 4 and 6 equipped pieces.
+class RuneSetStaticData {
+public:
+    static constexpr std::string_view TableName = "StaticData/RuneSet";
+
+    std::string SetID;
+    std::string SetStatus_2;
+    std::string SetStatus_4;
+    std::string SetStatus_6;
+    std::string Icon;
+    std::string Info;
+    std::string VersionControl;
+
+    // A later row of the same SetID replaces the earlier one and keeps its place.
+    static void InitStaticData(std::string_view text, bool force);
+    static void Clear();
+    static std::shared_ptr<RuneSetStaticData> GetStaticData(std::string_view setId);
+    // Every set id in order of first appearance.
+    static std::vector<std::string> GetAllSetIDs();
+};
+ENG_RECORD_DECLARE(RuneSetStaticData)
+
+} // namespace Game

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/AccountInfoListPanel.h"
+#include "core/CoreRegistration.h"
+#include "core/GameControlLogin.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/Resources.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIObjects.h"
+#include "support/EngineTest.h"
+#include "support/ScreenDriver.h"
+
+namespace {
+
+using Game::AccountInfoListPanel;
+
+// The account-list template under a main canvas, three accounts of server "1" to choose from.
+class AccountInfoListPanelTest : public gc_test::EngineTest {
+protected:
+    AccountInfoListPanelTest() {
+        eng::RegisterEngineComponents();
+        Game::RegisterCoreComponents();
+        eng::ComponentRegistry::Instance().Register<AccountInfoListPanel>();
+        AccountInfoListPanel::AutoConfirm = false;
+        eng::StoredSettings::Instance().SetString("DBID", "1");
+        auto* canvas = eng::ui::CreateUIObject("Canvas");
+        canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
+        canvas->AddComponent<Game::CanvasControl>();
+        eng::ui::CreateUIObject("EventSystem", canvas)->AddComponent<eng::ui::EventSystem>();
+    }
+    ~AccountInfoListPanelTest() override {
+        engine.reset();
+        eng::Resources::ClearMemoryAssets();
+    }
+    AccountInfoListPanel* Open(std::vector<AccountInfoListPanel::AccountInfo> accounts) {
+        AccountInfoListPanel::ShowPanel(std::move(accounts),
+                                        [this](const AccountInfoListPanel::AccountInfo& a) { chosen.push_back(a.id); });
+        AccountInfoListPanel* panel = nullptr;
+        StepUntil([&] { return (panel = engine->FindObjectOfType<AccountInfoListPanel>()) != nullptr; }, 100);
+        Step(2);
+        return panel;
+    }
+    static std::vector<AccountInfoListPanel::AccountInfo> Three() {
+        return {{"A1", "1", "Ann", 3, false}, {"B2", "1", "Bob", 7, false}, {"C3", "1", "Cid", 9, false}};
+    }
+    eng::ui::Toggle* ToggleOf(AccountInfoListPanel& panel, int index) {
+        eng::GameObject* cell = panel.LoopScrollRect->CellFor(index);
+        return cell ? cell->GetComponent<eng::ui::Toggle>() : nullptr;
+    }
+
+    eng::StoredSettings::TestOverride stored;
+    std::vector<std::string> chosen;
+};
+
+struct PreselectCase {
+    const char* saved;
+    const char* expected;
+};
+class AccountPreselectTest : public AccountInfoListPanelTest, public ::testing::WithParamInterface<PreselectCase> {};
+
+TEST_P(AccountPreselectTest, TheSavedAccountIsPreselectedElseTheFirst) {
+    eng::StoredSettings::Instance().SetString("AID_1", GetParam().saved);
+    AccountInfoListPanel* panel = Open(Three());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->SelectAccount);
+    EXPECT_EQ(panel->SelectAccount->id, GetParam().expected);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(ToggleOf(*panel, i), nullptr);
+        EXPECT_EQ(ToggleOf(*panel, i)->isOn(),
+                  panel->AccountList[static_cast<std::size_t>(i)].id == GetParam().expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, AccountPreselectTest,
+                         ::testing::Values(PreselectCase{"", "A1"}, PreselectCase{"B2", "B2"},
+                                           PreselectCase{"Z9", "A1"}));
+
+TEST_F(AccountInfoListPanelTest, APressedCellBecomesTheConfirmedAccount) {
+    AccountInfoListPanel* panel = Open(Three());
+    ASSERT_NE(panel, nullptr);
+    gc_test::ScreenDriver screen(*engine);
+    eng::GameObject* first = panel->LoopScrollRect->CellFor(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->FindDescendant("Name")->GetComponent<eng::ui::Text>()->text, "Ann Lv.3");
+    ASSERT_TRUE(screen.Toggle(*ToggleOf(*panel, 2)));
+    Step();
+    EXPECT_EQ(panel->SelectAccount->id, "C3");
+    EXPECT_FALSE(ToggleOf(*panel, 0)->isOn());
+    ASSERT_TRUE(screen.Press(*panel->ConfirmButton));
+    EXPECT_EQ(chosen, std::vector<std::string>{"C3"});
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+}
+
+TEST_F(AccountInfoListPanelTest, ConfirmingWithoutAnAccountDoesNothing) {
+    AccountInfoListPanel* panel = Open({});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->SelectAccount);
+    panel->OnConfirm();
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/AccountInfoListPanel.h"
+#include "account/PendrixControl.h"
+#include "account/PendrixLoginPanel.h"
+#include "account/RemoveAccountLoginBox.h"
+#include "account/ServerSelectPanel.h"
+#include "account/SignInFixture.h"
+#include "content/Languages.h"
+#include "content/LocalizationText.h"
+#include "core/GameControlLogin.h"
+#include "core/MiscSetting.h"
+#include "core/ui/InputCheckBox.h"
+#include "devserver/DevServer.h"
+#include "devserver/DevStore.h"
+#include "engine/ui/InputField.h"
+#include "net/http/NetworkSetting.h"
+#include "net/http/WWWManager.h"
+
+namespace {
+
+using devserver::DevStore;
+using Game::GameControlLogin;
+
+// The sign-in road against the in-process devserver, with the login driver installed (the server list takes the
+// devserver's one server at once).
+class AccountRemovalTest : public account_test::SignInTest {
+protected:
+    AccountRemovalTest() {
+        Game::WWWManager::Session.clear();
+        Game::ServerSelectPanel::GetDBList = nullptr;
+        Game::ServerSelectPanel::AutoConfirm = true;
+        EXPECT_TRUE(server.Start());
+        Game::NetworkSetting::Instance().IP = server.Address();
+    }
+    // The login driver as start-up runs it; before the client object is made.
+    void InstallDriver() {
+        GameControlLogin::Install(Game::StartupSteps::Current());
+        auto& seams = GameControlLogin::Current();
+        auto login = seams.Login;
+        seams.Login = [this, login](Game::GameControl& c, const GameControlLogin::LoginFields& info,
+                                    GameControlLogin::LoginCallback callback) {
+            logins.push_back(info);
+            login(c, info, std::move(callback));
+        };
+    }
+    ~AccountRemovalTest() override {
+        engine.reset();
+        server.Stop();
+        Game::WWWManager::SessionErrorHandler = nullptr;
+        Game::WWWManager::Session.clear();
+        Game::ServerSelectPanel::AutoConfirm = false;
+    }
+    bool Ready() {
+        auto* control = Game::GameControl::Existing();
+        return control && control->GameReady;
+    }
+    // Withdraws the known account as its owner would, through the typed confirmation.
+    void Withdraw(const std::string& typed) {
+        Game::PendrixControl::ProcessRemoveAccount();
+        ASSERT_TRUE(RunFor([&] { return (check = Active<Game::InputCheckBox>()) != nullptr; }));
+        check->InputField->SetText(typed);
+        check->OnOK();
+    }
+
+    devserver::DevServer server;
+    std::vector<GameControlLogin::LoginFields> logins;
+    Game::InputCheckBox* check = nullptr;
+};
+
+TEST_F(AccountRemovalTest, TheWithdrawalAcceptsOnlyTheExactCheckWordThenLocksTheAccountAndLogsOut) {
+    Game::MiscSetting::Instance().GameArea = Game::GameArea::Korea;
+    HoldAccount(DevStore::KnownAccountID, Bound(""));
+    GameControlLogin::SetSavedDBID("1");
+    GameControlLogin::SetSavedID(DevStore::KnownAccountID);
+
+    Withdraw(std::string(Game::PendrixControl::RemoveCheckWord) + " ");
+    EXPECT_EQ(check->Message->text, Game::PendrixControl::RemoveMessage());
+    EXPECT_NE(BoxWith("UI_Account_RemoveConfirnWordError"), nullptr);
+    EXPECT_TRUE(check->gameObject().activeInHierarchy());
+    EXPECT_EQ(BoxWith("UI_Account_Remove_Warn"), nullptr);
+
+    Withdraw(Game::PendrixControl::RemoveCheckWord);
+    ASSERT_NE(BoxWith("UI_Account_Remove_Warn"), nullptr);
+    BoxWith("UI_Account_Remove_Warn")->OnOKButtonClick();
+    ASSERT_TRUE(RunReal([&] { return BoxWith("UI_Account_LogoutMessage") != nullptr; }));
+    EXPECT_FALSE(GameControlLogin::SavedID().empty()); // logged out only once the box is answered
+    BoxWith("UI_Account_LogoutMessage")->OnOKButtonClick();
+    EXPECT_TRUE(GameControlLogin::SavedID().empty());
+    EXPECT_EQ(backToLogin, 1);
+}
+
+TEST_F(AccountRemovalTest, OutsideKoreaTheWithdrawalDoesNothing) {
+    HoldAccount(DevStore::KnownAccountID, Bound(""));
+    Game::PendrixControl::ProcessRemoveAccount();
+    RunFor([] { return false; }, 0.5);
+    EXPECT_EQ(Active<Game::InputCheckBox>(), nullptr);
+}
+
+TEST_F(AccountRemovalTest, ALoginOfATakenBackAccountOpensTheBoxWhoseCloseRunsTheLoginAgainFromTheChoice) {
+    // Start-up picks the language itself; the text is there whichever it picks.
+    for (const Game::Languages language : Game::LanguageInfo::All()) {
+        Game::LocalizationText::InitStaticData(
+            language, "KEY@VALUE\nUI_Account_TakeBack_Message@Account {0} was taken back.\n", true);
+    }
+    Game::AccountManager::CustomerServiceURL = "https://help.example.com/ticket";
+    // The owner withdrew the account earlier.
+    {
+        Game::AccountManager owner;
+        owner.AccountData = std::make_shared<Game::AccountData>();
+        owner.AccountData->Info = std::make_shared<Game::AccountInfo>();
+        owner.AccountData->Info->_id = DevStore::KnownAccountID;
+        bool locked = false;
+        owner.LockSelfAccount([&](bool success, std::string) { locked = success; });
+        ASSERT_TRUE(RunReal([&] { return locked; }));
+    }
+    GameControlLogin::SetSavedDBID("1");
+    GameControlLogin::SetSavedID(DevStore::KnownAccountID);
+    InstallDriver();
+    Control();
+
+    Game::RemoveAccountLoginBox* box = nullptr;
+    ASSERT_TRUE(RunReal([&] { return (box = Active<Game::RemoveAccountLoginBox>()) != nullptr; }));
+    EXPECT_EQ(box->Message->text, std::string("Account ") + DevStore::KnownAccountID + " was taken back.");
+    box->OnGotoCustomService();
+    EXPECT_EQ(application->openedUrls(), std::vector<std::string>{"https://help.example.com/ticket"});
+
+    box->OnClose();
+    EXPECT_FALSE(box->gameObject().activeInHierarchy());
+    EXPECT_TRUE(GameControlLogin::SavedID().empty());
+    ASSERT_TRUE(RunFor([&] { return Active<Game::PendrixLoginPanel>() != nullptr; }, 2));
+    EXPECT_FALSE(Ready());
+}
+
+TEST_F(AccountRemovalTest, AnAccountPickedFromTheListIsSentWithItsIdBesideTheChosenSocialId) {
+    Game::PendrixLoginPanel::AutoChoice = Game::PendrixLoginPanel::Choice::Facebook;
+    Game::AccountInfoListPanel::AutoConfirm = false;
+    social->script.login.userId = DevStore::TwinSocialID;
+    GameControlLogin::SetSavedDBID("1");
+    InstallDriver();
+    Control();
+    Game::AccountInfoListPanel* picker = nullptr;
+    ASSERT_TRUE(RunReal([&] { return (picker = Active<Game::AccountInfoListPanel>()) != nullptr; }));
+    ASSERT_TRUE(RunReal([&] { return picker->AccountList.size() == 2; }));
+    picker->OnSelect(1);
+    picker->OnConfirm();
+    ASSERT_TRUE(RunReal([&] { return Ready(); }));
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_EQ(logins[0].AID, "");
+    EXPECT_EQ(logins[1].AID, DevStore::TwinAccountIDs[1]);
+    EXPECT_EQ(logins[1].DBID, "1");
+    EXPECT_EQ(logins[1].FBID, std::optional<std::string>(DevStore::TwinSocialID));
+    EXPECT_EQ(GameControlLogin::SavedID(), DevStore::TwinAccountIDs[1]);
+}
+
+} // namespace

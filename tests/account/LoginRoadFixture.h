@@ -1,0 +1,113 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "account/ContractUIControl.h"
+#include "account/LoginUIControl.h"
+#include "account/ServerSelectPanel.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/GameControlLogin.h"
+#include "core/StartupFixture.h"
+#include "core/ui/InputBox.h"
+#include "core/ui/MessageBoxControl.h"
+#include "devserver/DevServer.h"
+#include "engine/assets/TemplateScenes.h"
+#include "engine/core/Engine.h"
+#include "net/http/GameNetworkHelper.h"
+#include "net/http/WWWManager.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+
+namespace login_road_test {
+
+inline eng::Routine NoLoginChoice(Game::GameControl&) {
+    co_return;
+}
+
+// The login scene ("Scenes/login" with its screen) on a fresh engine, the start-up steps at their defaults with
+// the login driver and the login road installed, against the in-process devserver. The login choice is skipped
+// (a guest), new accounts are named "Hero", Yes/No boxes answer Yes, and the scene table holds the first stage.
+// Counts the bulletin requests (the fixture's) and the patch-list checks.
+class LoginRoadTest : public core_test::StartupTest {
+protected:
+    explicit LoginRoadTest(devserver::DevServerOptions options = {}) : server(Options(std::move(options))) {
+        Game::GameControlLogin::Reset();
+        Game::GameNetworkHelper::Reset();
+        Game::WWWManager::Session.clear();
+        Game::LocalizationText::ResetAll();
+        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
+        Game::InputBox::AutoName = "Hero";
+        Game::ServerSelectPanel::GetDBList = nullptr;
+        Game::ServerSelectPanel::AutoConfirm = true;
+        Game::LoginUIControl::IsReEnter = false;
+        Game::ContractUIControl::AutoAnswer.reset();
+        Game::SceneStaticData::InitStaticData("ID,Type,LevelName,LevelDesign,IsFristScene\n1,0,S1_0,LD_S1_0,1\n", true);
+        started = server.Start();
+        Game::NetworkSetting::Instance().IP = server.Address();
+        auto& steps = Game::StartupSteps::Current();
+        Game::GameControlLogin::Install(steps);
+        Game::LoginUIControl::Install(steps);
+        auto check = steps.LoadInitServerSetting;
+        steps.LoadInitServerSetting = [this, check](Game::GameControl& control) {
+            ++patchListChecks;
+            return check(control);
+        };
+        Game::GameControlLogin::Current().CoInitLoginChoice = &NoLoginChoice;
+        eng::InstallTemplateScenes(*engine);
+    }
+    ~LoginRoadTest() override {
+        engine.reset();
+        server.Stop();
+        Game::GameControlLogin::Reset();
+        Game::GameNetworkHelper::Reset();
+        Game::WWWManager::Session.clear();
+        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+        Game::InputBox::AutoName.reset();
+        Game::ServerSelectPanel::GetDBList = nullptr;
+        Game::ServerSelectPanel::AutoConfirm = false;
+        Game::LoginUIControl::IsReEnter = false;
+        Game::ContractUIControl::AutoAnswer.reset();
+        Game::SceneStaticData::Clear();
+    }
+    static devserver::DevServerOptions Options(devserver::DevServerOptions options) {
+        options.resourcesFolder = "/nonexistent"; // no short-key table: field names on the wire
+        return options;
+    }
+
+    // Steps frames (sleeping a little, for the server's threads) until the condition holds.
+    bool Run(const std::function<bool()>& condition, double realSeconds = 30) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void EnterLoginScene() { ASSERT_TRUE(engine->LoadScene(Game::StageControl::LoginSceneName)); }
+    static bool Ready() {
+        Game::GameControl* control = Game::GameControl::Existing();
+        return control && control->GameReady;
+    }
+    // The scene the login road went on to has loaded.
+    static bool Entered() {
+        Game::StageControl* stage = Game::StageControl::Instance();
+        return stage && stage->IsLevelLoaded();
+    }
+    std::string ActiveScene() const { return engine->ActiveSceneName(); }
+    void SaveAccount(const std::string& aid) {
+        eng::StoredSettings::Instance().SetString("DBID", "1");
+        eng::StoredSettings::Instance().SetString("AID_1", aid);
+    }
+
+    devserver::DevServer server;
+    bool started = false;
+    int patchListChecks = 0;
+};
+
+} // namespace login_road_test

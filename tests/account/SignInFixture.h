@@ -1,0 +1,145 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "account/GoogleSignInControl.h"
+#include "account/LoginUIControl.h"
+#include "account/LogoutPanel.h"
+#include "account/PendrixLoginPanel.h"
+#include "account/SocialInfo.h"
+#include "account/SocialSettings.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/GameControlLogin.h"
+#include "core/StartupFixture.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/device/FakeApplication.h"
+#include "engine/device/FakeJavaBridge.h"
+#include "engine/device/sdk/FakeGameServices.h"
+#include "engine/device/sdk/FakeSocialNetwork.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObjects.h"
+#include "net/http/GameNetworkHelper.h"
+
+namespace account_test {
+
+// The client object on a virtual clock (its start-up steps at their test defaults) in a scene with a main canvas,
+// the SDKs replaced by scriptable doubles, and message boxes left for the test to answer.
+class SignInTest : public core_test::StartupTest {
+protected:
+    SignInTest() {
+        ResetStatics();
+        social = std::make_shared<eng::device::FakeSocialNetwork>();
+        games = std::make_shared<eng::device::FakeGameServices>();
+        java = std::make_shared<eng::device::FakeJavaBridge>();
+        application = std::make_shared<eng::device::FakeApplication>();
+        services.services().SetSocialNetwork(social);
+        services.services().SetGameServices(games);
+        services.services().SetJava(java);
+        services.services().SetApplication(application);
+
+        auto* canvas = eng::ui::CreateUIObject("Canvas");
+        canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
+        canvas->AddComponent<Game::CanvasControl>();
+        eng::ui::CreateUIObject("EventSystem", canvas)->AddComponent<eng::ui::EventSystem>();
+        Game::LogoutPanel::GoBackToLogin = [this] { ++backToLogin; };
+    }
+    ~SignInTest() override {
+        engine.reset();
+        ResetStatics();
+    }
+    static void ResetStatics() {
+        Game::GameControlLogin::Reset();
+        Game::GameNetworkHelper::Reset();
+        Game::LocalizationText::ResetAll();
+        Game::GoogleSignInControl::Reset();
+        Game::SocialSettings::SetInstance(nullptr);
+        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+        Game::PendrixLoginPanel::AutoChoice.reset();
+        Game::LogoutPanel::GoBackToLogin = nullptr;
+        Game::LoginUIControl::IsReEnter = false;
+        Game::AccountManager::CustomerServiceURL.clear();
+    }
+
+    // The client object, made on first use.
+    Game::GameControl& Control() { return *Game::GameControl::Instance(); }
+
+    // Gives the client object's account model an account with these bindings (none: no SocialInfo at all).
+    void HoldAccount(const std::string& id, std::shared_ptr<Game::SocialInfo> socialInfo) {
+        auto& model = *Control().AccountManager;
+        model.AccountData = std::make_shared<Game::AccountData>();
+        model.AccountData->Info = std::make_shared<Game::AccountInfo>();
+        model.AccountData->Info->_id = id;
+        model.AccountData->Info->Name = "Tester";
+        model.AccountData->Info->SocialInfo = std::move(socialInfo);
+    }
+    static std::shared_ptr<Game::SocialInfo> Bound(const std::string& fbid, const std::string& googleId = "") {
+        auto info = std::make_shared<Game::SocialInfo>();
+        info->FBID = fbid;
+        info->GoogleID = googleId;
+        return info;
+    }
+
+    // Steps frames of 1/60 s on the virtual clock until the condition holds; false after `seconds` of it.
+    bool RunFor(const std::function<bool()>& condition, double seconds = 5) {
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            Step();
+        }
+        return condition();
+    }
+    // The same, also waiting for real time (loopback server replies).
+    bool RunReal(const std::function<bool()>& condition, double realSeconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    template <class T> T* Active() { return eng::Engine::Current().FindObjectOfType<T>(); }
+    // The active message boxes, oldest first.
+    std::vector<Game::MessageBoxControl*> Boxes() {
+        std::vector<Game::MessageBoxControl*> boxes;
+        eng::Engine::Current().ForEachObject([&](eng::GameObject& object) {
+            if (auto* box = object.GetComponent<Game::MessageBoxControl>(); box && object.activeInHierarchy())
+                boxes.push_back(box);
+            return true;
+        });
+        return boxes;
+    }
+    std::vector<std::string> BoxTexts() {
+        std::vector<std::string> texts;
+        for (auto* box : Boxes()) texts.push_back(box->ContentText ? box->ContentText->text : std::string());
+        return texts;
+    }
+    // The newest box showing the text, or null.
+    Game::MessageBoxControl* BoxWith(const std::string& text) {
+        Game::MessageBoxControl* found = nullptr;
+        for (auto* box : Boxes())
+            if (box->ContentText && box->ContentText->text == text) found = box;
+        return found;
+    }
+
+    std::shared_ptr<eng::device::FakeSocialNetwork> social;
+    std::shared_ptr<eng::device::FakeGameServices> games;
+    std::shared_ptr<eng::device::FakeJavaBridge> java;
+    std::shared_ptr<eng::device::FakeApplication> application;
+    int backToLogin = 0;
+};
+
+} // namespace account_test

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FighterFixture.h"
+#include "character/BonusSkillInfo.h"
+#include "combat/StatusData.h"
+
+namespace {
+
+using Game::BonusSkillStaticData;
+
+class BonusSkillTest : public gc_test::FighterTest {
+protected:
+    void SetUp() override {
+        FighterTest::SetUp();
+        BonusSkillStaticData::InitStaticData("ID,CONDITION,TYPE,GENRE,StackTypeID,PROBABILITY,STATUS,TriggerCDTime\n"
+                                             "ANY,,,,,1,S1-S2,0.5\n"
+                                             "FIRE,0,11-12,,,1,S1,3\n"
+                                             "SKILLA,5,,SK_A-SK_B,,1,S1,3\n"
+                                             "POISONED,13,,,POISON,1,S1,3\n"
+                                             "NEVER,0,,,,0,S1,3\n",
+                                             true);
+    }
+    static std::vector<std::string> Roll(const std::string& id, const std::vector<std::string>& types,
+                                         const std::string& genre, const std::vector<std::string>& stacks) {
+        return BonusSkillStaticData::GetStaticData(id)->GetRandomBonusSkill(types, genre, stacks);
+    }
+};
+
+TEST_F(BonusSkillTest, TheTableRaisesShortCooldownsAndAnEmptyConditionIsTheAttackersHit) {
+    const auto any = BonusSkillStaticData::GetStaticData("ANY");
+    ASSERT_TRUE(any);
+    EXPECT_FLOAT_EQ(any->TriggerCDTime, 1.0f);
+    EXPECT_EQ(any->CONDITION, BonusSkillStaticData::Condition_Hit);
+    EXPECT_FLOAT_EQ(BonusSkillStaticData::GetStaticData("FIRE")->TriggerCDTime, 3.0f);
+    EXPECT_EQ(BonusSkillStaticData::GetStaticData("missing"), nullptr);
+}
+
+struct ConditionText {
+    const char* condition;
+    const char* text;
+};
+
+class ConditionTexts : public ::testing::TestWithParam<ConditionText> {};
+
+TEST_P(ConditionTexts, NameTheCondition) {
+    EXPECT_EQ(BonusSkillStaticData::ConditionText(GetParam().condition), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConditionTexts,
+                         ::testing::Values(ConditionText{"0", "擊中目標"}, ConditionText{"4", "被冰陳"},
+                                           ConditionText{"9", "自身血量低於30%"},
+                                           ConditionText{"15", "目標血量低於100%"}, ConditionText{"16", ""},
+                                           ConditionText{"-1", ""}, ConditionText{"", ""}));
+
+TEST_F(BonusSkillTest, ATypeListNeedsOneOfTheEventsTypes) {
+    EXPECT_EQ(Roll("FIRE", {"8", "12"}, "", {}), std::vector<std::string>{"S1"});
+    EXPECT_TRUE(Roll("FIRE", {"8"}, "", {}).empty());
+    EXPECT_EQ(Roll("ANY", {}, "", {}), (std::vector<std::string>{"S1", "S2"}));
+}
+
+TEST_F(BonusSkillTest, AGenreRowNeverTriggersOnAStatusEventAndOnlyOnTheSkillsItNames) {
+    EXPECT_TRUE(Roll("SKILLA", {}, "", {}).empty()) << "a status event has no genre";
+    EXPECT_TRUE(Roll("SKILLA", {}, "SK_C", {}).empty());
+    EXPECT_EQ(Roll("SKILLA", {}, "SK_B", {}), std::vector<std::string>{"S1"});
+    EXPECT_EQ(Roll("ANY", {}, "SK_C", {}), (std::vector<std::string>{"S1", "S2"})) << "no genre: any event";
+}
+
+TEST_F(BonusSkillTest, AStackRowNeedsTheFighterToHoldOneOfItsStackTypes) {
+    EXPECT_TRUE(Roll("POISONED", {}, "", {"BURN"}).empty());
+    EXPECT_EQ(Roll("POISONED", {}, "", {"BURN", "POISON"}), std::vector<std::string>{"S1"});
+}
+
+TEST_F(BonusSkillTest, AFailedFilterDrawsNothingAndAPassedOneDrawsOnce) {
+    auto& generator = Game::MathHelper::Generator();
+    const auto start = generator.State();
+    Roll("FIRE", {"8"}, "", {});
+    EXPECT_EQ(generator.State(), start);
+    EXPECT_TRUE(Roll("NEVER", {}, "", {}).empty()) << "probability 0 never gives";
+    generator.SetState(start);
+    generator.Value();
+    const auto afterOne = generator.State();
+    generator.SetState(start);
+    Roll("NEVER", {}, "", {});
+    EXPECT_EQ(generator.State(), afterOne);
+}
+
+TEST_F(BonusSkillTest, AnEventOfASkillCarriesTheHeldStackTypesAndTheCharacterElementWhenOverwritten) {
+    Game::CharacterStaticData::InitStaticData("ID,TYPE,Element\nMAGE,3,13\n", true);
+    Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,TYPE\nPOISON1,POISON,14-8\n", true);
+    auto fighter = Fighter(Game::AttributeStaticData());
+    fighter->StaticID = "MAGE";
+    auto poison = std::make_shared<Game::StatusData>(Game::StatusStaticData::GetStaticData("POISON1"));
+    fighter->AddStatus(poison, nullptr);
+    Game::SkillStaticData skill;
+    skill.ID = "SK_A";
+    skill.TYPEs = "11";
+    skill.IsOverwriteByCharacter = true;
+    const auto bySkill = Game::BonusSkillInfo::CreateBySkill(fighter, skill, {"5"});
+    EXPECT_EQ(bySkill.Types, std::vector<std::string>{"13"});
+    EXPECT_EQ(bySkill.GENRE, "SK_A");
+    EXPECT_EQ(bySkill.StatusStackTypes, std::vector<std::string>{"POISON"});
+    const auto byStatus =
+        Game::BonusSkillInfo::CreateByStatus(fighter, *Game::StatusStaticData::GetStaticData("POISON1"), {"12"});
+    EXPECT_EQ(byStatus.Types, (std::vector<std::string>{"14", "8"}));
+    EXPECT_EQ(byStatus.GENRE, "");
+    EXPECT_EQ(byStatus.TriggerTypes.count("12"), 1u);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "character/AttributeData.h"
+#include "character/AttributeStaticData.h"
+#include "character/BonusSkillStaticData.h"
+#include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
+#include "combat/SkillLevelGroupStaticData.h"
+#include "combat/SkillStaticData.h"
+#include "combat/SkillTriggerStaticData.h"
+#include "combat/StatusStaticData.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/MathHelper.h"
+#include "engine/base/Random.h"
+
+namespace gc_test {
+
+// Tuning constants that keep the figures easy to work out by hand: no attack spread, no level term in the
+// reduction, flat defence worth half a point each.
+inline constexpr const char* kFightConstants = "VARIABLE,VALUE,SValue\n"
+                                               "ATK_RANDOM_VALUE,0,\n"
+                                               "CRTChange,100,\n"
+                                               "CRTDMGChange,100,\n"
+                                               "CONSTANT_DEFENSE,100,\n"
+                                               "DAMAGE_REDUCE,0.6,\n"
+                                               "ConstantReduce,0.5,\n"
+                                               "MaxDamageActiveLevel,10,\n"
+                                               "MaxPowerValue,100,\n"
+                                               "HitCountPower,2,\n"
+                                               "PassivehitCountPower,1,\n";
+
+// Loads the constants and empties the combat tables around each test; the shared generator is seeded.
+class FighterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::PublicVariableStaticData::InitStaticData(kFightConstants, true);
+        ClearTables();
+        Game::MathHelper::Generator().Seed(20261227);
+    }
+    void TearDown() override {
+        ClearTables();
+        Game::PublicVariableStaticData::Clear();
+    }
+    static void ClearTables() {
+        Game::SkillStaticData::InitStaticData("ID\n", true);
+        Game::SkillTriggerStaticData::InitStaticData("ID\n", true);
+        Game::StatusStaticData::InitStaticData("ID\n", true);
+        Game::SkillLevelGroupStaticData::InitStaticData("Group\n", true);
+        Game::BonusSkillStaticData::InitStaticData("ID\n", true);
+        Game::AttributeStaticData::InitStaticData("ID\n", true);
+        Game::CharacterStaticData::InitStaticData("ID\n", true);
+    }
+
+    // A fighter without a character row whose own attribute set is the given row.
+    static std::shared_ptr<Game::CharacterData> Fighter(const Game::AttributeStaticData& row, int level = 0) {
+        auto data = std::make_shared<Game::CharacterData>();
+        data->RAttr = std::make_shared<Game::AttributeData>();
+        data->RAttr->CalculateAttr(&row, 1.0f);
+        data->LV = level;
+        data->ResetAttribute();
+        data->ResetHP();
+        return data;
+    }
+};
+
+} // namespace gc_test
