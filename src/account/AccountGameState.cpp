@@ -4,6 +4,9 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/LevelEventStaticData.h"
+#include "character/CharacterData.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
 #include "core/GameStateServices.h"
 
 namespace Game {
@@ -30,6 +33,20 @@ void InstallAccountGameState(GameStateServices& services) {
     services.OwnedRoleCount = [](AccountManager& account) {
         return account.AccountData ? static_cast<int>(account.AccountData->RoleMap.size()) : 0;
     };
+
+    // A team slot's role becomes a fighter of the account held now; an empty slot or no account gives none.
+    services.CreateCharacterData = [](AccountManager& account, const RoleDataAndPetData& entry,
+                                      const GameStateServices::TeamAttributes& teamAttributes) {
+        if (!entry.RoleData || !account.AccountData) return std::shared_ptr<CharacterData>();
+        return entry.RoleData->CreateCharacterData(*account.AccountData, teamAttributes);
+    };
+    services.TestCharacterData = [](AccountManager& account, int number) {
+        if (number == 1) return account.TestCharacterData1;
+        if (number == 2) return account.TestCharacterData2;
+        return std::shared_ptr<CharacterData>();
+    };
+    services.LoadTestPlayer = [](AccountManager& account) { account.LoadTestPlayer(); };
+    services.TeachingCharacterData = [](AccountManager& account) { return account.S1_0_CharacterData(); };
 }
 
 } // namespace Game

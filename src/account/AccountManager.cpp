@@ -19,6 +19,8 @@
 #include "account/SocialInfo.h"
 #include "activities/ActivityStaticData.h"
 #include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
+#include "combat/SkillStaticData.h"
 #include "content/DataTable.h"
 #include "devtools/TestPlayerData.h"
 #include "devtools/TestPlayerDataEditor.h"
@@ -26,6 +28,7 @@
 #include "content/GamePatchList.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/GameControl.h"
+#include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
@@ -746,6 +749,24 @@ std::shared_ptr<CharacterData> CreateTestFighter(const std::string& characterId,
 }
 
 } // namespace
+
+std::shared_ptr<CharacterData> AccountManager::S1_0_CharacterData() const {
+    auto data = std::make_shared<CharacterData>();
+    const std::string& characterId = MiscSetting::Instance().S1_0_CharacterID;
+    data->Init(characterId);
+    const auto row = data->CharacterStaticData();
+    if (!row) {
+        eng::log::Error("AccountManager: the prologue character \"{}\" has no character row", characterId);
+        return data;
+    }
+    data->_NormalSkillList = row->NormalSkillList();
+    data->_SkillHotKeyList = row->SkillList();
+    if (const auto charge = SkillStaticData::GetFirstStaticDataByGenre(row->DashSkill)) data->ChargeSkillID = charge->ID;
+    if (const auto change = SkillStaticData::GetFirstStaticDataByGenre(row->ChangeSkill)) {
+        data->ChangeSkillID = change->ID;
+    }
+    return data;
+}
 
 void AccountManager::LoadTestPlayer() {
     const auto asset = eng::Resources::TryLoadSettings<TestPlayerData>(TestPlayerData::AssetName);

@@ -250,6 +250,10 @@ public:
     // Fills the two test fighters from the entry of the settings asset "TestPlayerData" under its current key, for
     // a battle scene started without the login or the lobby. Without the asset or the entry they stay as they are.
     void LoadTestPlayer();
+    // The fixed fighter of the prologue stage (the build settings' S1_0_CharacterID): the character row's
+    // normal skills and skill list, and the first skills of its dash and change genres. A character id without
+    // a row gives a fighter without skills and a log line.
+    std::shared_ptr<CharacterData> S1_0_CharacterData() const;
 
     // ---- state ----
     std::shared_ptr<CharacterData> TestCharacterData1;

@@ -30,6 +30,7 @@
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "quests/TeachingControl.h"
+#include "shops/StoreControl.h"
 #include "stage/BattleHUDControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
@@ -150,6 +151,7 @@ void GameControl::Init() {
     IsSmartJoystickControl = CustomSetting->IsSmartJoystick();
     InstallLoadingPanelHooks();
     Steps().InitJsonKey();
+    AddOwnComponents();
     Steps().AddClientComponents(gameObject());
     if (MiscSetting::Instance().CanNalvexLogin)
         nalvexComponent_.Reset(gameObject().AddComponent<Game::NalvexControl>());
@@ -158,6 +160,17 @@ void GameControl::Init() {
     Steps().ReportLoginStep(*AccountManager, AccountManager::LoginStep::OpenApp);
     SetInitLoadProgress(0.1f);
     StartCoroutine(CoInit());
+}
+
+void GameControl::AddOwnComponents() {
+    // One of each: the scene-change driver may already be there when a hook added it before Init.
+    eng::GameObject& self = gameObject();
+    Game::StageControl* stage = self.GetComponent<Game::StageControl>();
+    stageControl_.Reset(stage ? stage : self.AddComponent<Game::StageControl>());
+    Game::StoreControl* store = self.GetComponent<Game::StoreControl>();
+    storeControl_.Reset(store ? store : self.AddComponent<Game::StoreControl>());
+    Game::TeachingControl* teaching = self.GetComponent<Game::TeachingControl>();
+    teachingControl_.Reset(teaching ? teaching : self.AddComponent<Game::TeachingControl>());
 }
 
 bool GameControl::IsAssetBundleMode() const {
@@ -318,10 +331,17 @@ bool GameControl::IsNotInit_ForBot() {
 }
 
 StageControl* GameControl::StageControl() const {
+    if (Game::StageControl* held = stageControl_.Get()) return held;
     return gameObject().GetComponent<Game::StageControl>();
 }
 
+StoreControl* GameControl::StoreControl() const {
+    if (Game::StoreControl* held = storeControl_.Get()) return held;
+    return gameObject().GetComponent<Game::StoreControl>();
+}
+
 TeachingControl* GameControl::TeachingControl() const {
+    if (Game::TeachingControl* held = teachingControl_.Get()) return held;
     return gameObject().GetComponent<Game::TeachingControl>();
 }
 

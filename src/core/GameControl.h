@@ -42,6 +42,7 @@ class LevelEventStaticData;
 class MessageBoxControl;
 class SocialControl;
 class StageControl;
+class StoreControl;
 class TeachingControl;
 
 // The one persistent client object: a component on a scene object of its own, made the first time anything asks
@@ -149,8 +150,10 @@ public:
     std::shared_ptr<CharacterData> GetCharacterDataBySelectIndex(int inIndex);
     // True while no client object exists.
     static bool IsNotInit_ForBot();
-    // The scene-change driver and the tutorial runner on the client object, or null.
+    // The scene-change driver, the shop's buy checks and the tutorial runner: the components Init added to the
+    // client object, else (no Init, or the one added is gone) the one found on it, else null.
     Game::StageControl* StageControl() const;
+    Game::StoreControl* StoreControl() const;
     Game::TeachingControl* TeachingControl() const;
     // The portal login controller: the component on the client object when the build allows the portal login
     // (added by Init), else the detached one made with the client object. Never null.
@@ -227,6 +230,8 @@ public:
 
 private:
     eng::Routine CoVibrate(int count);
+    // Adds the scene-change driver, the shop's buy checks and the tutorial runner, in that order, and holds them.
+    void AddOwnComponents();
 
     // The account model and account whose level LastAccountLevel follows.
     const Game::AccountManager* levelAccountModel_ = nullptr;
@@ -236,6 +241,10 @@ private:
     // The portal login controller made with the client object, and the component that replaces it.
     std::unique_ptr<Game::NalvexControl> detachedNalvex_;
     eng::Ref<Game::NalvexControl> nalvexComponent_;
+    // The components added by Init.
+    eng::Ref<Game::StageControl> stageControl_;
+    eng::Ref<Game::StoreControl> storeControl_;
+    eng::Ref<Game::TeachingControl> teachingControl_;
     GameState currentGameState_ = GameState::NoneState;
 };
 

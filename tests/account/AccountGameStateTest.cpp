@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "account/AccountFixture.h"
 #include "account/AccountGameState.h"
+#include "character/CharacterData.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
 #include "core/GameStateServices.h"
+#include "core/MiscSetting.h"
+#include "roles/TeamAttributeInfo.h"
 
 namespace {
 
@@ -56,6 +63,54 @@ TEST_F(AccountGameStateTest, AModelWithoutAccountDataAnswersNothing) {
 TEST_F(AccountGameStateTest, TheGameTimeGoesToTheAccountModel) {
     Services().SetGameTime(*account, 12.5);
     EXPECT_FLOAT_EQ(account->GameTime, 12.5f);
+}
+
+TEST_F(AccountGameStateTest, ATeamSlotRoleWithACharacterRowBecomesAFighterCarryingTheTeamBonuses) {
+    Game::RoleDataAndPetData entry;
+    entry.RoleData = std::make_shared<Game::RoleData>();
+    entry.RoleData->StaticID = "1001";
+    entry.RoleData->Level = 7;
+    const GameStateServices::TeamAttributes bonuses{std::make_shared<Game::TeamAttributeInfo>()};
+
+    auto fighter = Services().CreateCharacterData(*account, entry, bonuses);
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->StaticID, "1001");
+    EXPECT_EQ(fighter->LV, 7);
+    ASSERT_NE(fighter->CharacterStaticData(), nullptr);
+    EXPECT_EQ(fighter->TeamAttributeList, bonuses);
+}
+
+TEST_F(AccountGameStateTest, AnEmptyTeamSlotOrAModelWithoutAccountDataGivesNoFighter) {
+    Game::RoleDataAndPetData empty;
+    EXPECT_EQ(Services().CreateCharacterData(*account, empty, {}), nullptr);
+
+    Game::RoleDataAndPetData entry;
+    entry.RoleData = std::make_shared<Game::RoleData>();
+    entry.RoleData->StaticID = "1001";
+    account->AccountData.reset();
+    EXPECT_EQ(Services().CreateCharacterData(*account, entry, {}), nullptr);
+}
+
+TEST_F(AccountGameStateTest, TheTestFightersAreTheModelsOwnByNumberOnceLoaded) {
+    EXPECT_EQ(Services().TestCharacterData(*account, 1), nullptr);
+    Services().LoadTestPlayer(*account);
+    ASSERT_NE(account->TestCharacterData1, nullptr);
+    ASSERT_NE(account->TestCharacterData2, nullptr);
+    EXPECT_EQ(Services().TestCharacterData(*account, 1), account->TestCharacterData1);
+    EXPECT_EQ(Services().TestCharacterData(*account, 2), account->TestCharacterData2);
+    EXPECT_EQ(Services().TestCharacterData(*account, 1)->StaticID, "1001");
+    EXPECT_EQ(Services().TestCharacterData(*account, 0), nullptr);
+    EXPECT_EQ(Services().TestCharacterData(*account, 3), nullptr);
+}
+
+TEST_F(AccountGameStateTest, TheTutorialSlotIsThePrologueFighter) {
+    auto setting = std::make_shared<Game::MiscSetting>();
+    setting->S1_0_CharacterID = "1002";
+    Game::MiscSetting::SetInstance(setting);
+    const auto fighter = Services().TeachingCharacterData(*account);
+    Game::MiscSetting::SetInstance(nullptr);
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->StaticID, "1002");
 }
 
 } // namespace

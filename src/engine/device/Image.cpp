@@ -75,6 +75,46 @@ bool JpegHuffmanTablesFit(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// What walking a PNG's chunks found. The decoder copies each data (IDAT) chunk into a buffer it allocates on the
+// first chunk that has data, sized for the chunk's stated length before it checks that the file holds that much:
+// a few hundred bytes claiming a 2 GB chunk make it allocate 2 GB only to fail. Such a file is refused here. And
+// an empty data chunk before the first one with data hands memcpy a null destination, undefined behaviour even
+// for no bytes; empty data chunks carry nothing, so a copy of the file without them is decoded instead.
+struct PngChunks {
+    bool dataFits = true;
+    std::vector<std::uint8_t> withoutEmptyData; // empty when the file has no empty data chunk
+};
+
+PngChunks WalkPngChunks(std::span<const std::uint8_t> bytes) {
+    static constexpr std::size_t kSignature = 8;
+    static constexpr std::size_t kChunkFrame = 12; // length, type, CRC
+    PngChunks result;
+    std::vector<std::uint8_t>& out = result.withoutEmptyData;
+    std::size_t copied = 0; // bytes before this offset are already in out (once out is used)
+    std::size_t pos = kSignature;
+    while (bytes.size() - pos >= kChunkFrame) {
+        const std::size_t length = (std::size_t{bytes[pos]} << 24) | (std::size_t{bytes[pos + 1]} << 16) |
+                                   (std::size_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
+        const bool data = bytes[pos + 4] == 'I' && bytes[pos + 5] == 'D' && bytes[pos + 6] == 'A' &&
+                          bytes[pos + 7] == 'T';
+        if (data && length == 0) {
+            out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(copied),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(pos));
+            pos += kChunkFrame;
+            copied = pos;
+            continue;
+        }
+        if (length > bytes.size() - pos - kChunkFrame) {
+            result.dataFits = !data;
+            break;
+        }
+        pos += kChunkFrame + length;
+    }
+    if (copied == 0) return result;
+    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(copied), bytes.end());
+    return result;
+}
+
 } // namespace
 
 Image::Image(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -102,8 +142,6 @@ bool Image::LoadImage(std::span<const std::uint8_t> bytes) {
         log::Error("Image decode failed: {} bytes", bytes.size());
         return false;
     }
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
     int w = 0;
     int h = 0;
     int channels = 0;
@@ -120,6 +158,15 @@ bool Image::LoadImage(std::span<const std::uint8_t> bytes) {
         log::Error("Image decode failed: a JPEG Huffman table lists more than 256 codes");
         return false;
     }
+    const PngChunks chunks = png ? WalkPngChunks(bytes) : PngChunks{};
+    if (!chunks.dataFits) {
+        log::Error("Image decode failed: a PNG data chunk runs past the end of the file");
+        return false;
+    }
+    const std::vector<std::uint8_t>& trimmed = chunks.withoutEmptyData;
+    const std::span<const std::uint8_t> input = trimmed.empty() ? bytes : std::span<const std::uint8_t>(trimmed);
+    const auto* data = reinterpret_cast<const stbi_uc*>(input.data());
+    const int length = static_cast<int>(input.size());
     // The header is read first so that a hostile size is refused before anything is allocated.
     if (stbi_info_from_memory(data, length, &w, &h, &channels) == 0) {
         log::Error("Image decode failed: {}", stbi_failure_reason() ? stbi_failure_reason() : "unknown format");

@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -120,6 +121,53 @@ TEST(ImageTest, RefusesFormatsOtherThanPngAndJpeg) {
     EXPECT_FALSE(image.LoadImage(tga));
     EXPECT_TRUE(capture.HasError("not a PNG or JPEG"));
     EXPECT_TRUE(image.empty());
+}
+
+TEST(ImageTest, DecodesAPngWithEmptyDataChunksAsWithoutThem) {
+    // An empty IDAT chunk before the first one with data made the decoder pass memcpy a null buffer
+    // (fuzz/corpus/image_decode/stb_png_empty_idat.png); empty data chunks are dropped before decoding.
+    const auto original = EncodeWithStb(true);
+    std::size_t idat = 8;
+    while (idat + 8 <= original.size() && !std::equal(original.begin() + idat + 4, original.begin() + idat + 8, "IDAT"))
+        idat += 12 + ((std::size_t{original[idat + 2]} << 8) | original[idat + 3]);
+    ASSERT_LT(idat + 8, original.size());
+    const std::vector<std::uint8_t> empty = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+    auto padded = original;
+    padded.insert(padded.begin() + static_cast<std::ptrdiff_t>(idat), empty.begin(), empty.end());
+    padded.insert(padded.begin() + static_cast<std::ptrdiff_t>(idat), empty.begin(), empty.end());
+    padded.insert(padded.end() - 12, empty.begin(), empty.end()); // and one after the data, before IEND
+
+    Image expected;
+    ASSERT_TRUE(expected.LoadImage(original));
+    Image image;
+    ASSERT_TRUE(image.LoadImage(padded));
+    EXPECT_EQ(image.width(), 3);
+    EXPECT_EQ(image.height(), 2);
+    EXPECT_EQ(image.pixels(), expected.pixels());
+
+    // A file cut short inside its chunks is still refused as it was.
+    padded.resize(idat + 30);
+    log::Capture capture;
+    EXPECT_FALSE(image.LoadImage(padded));
+    EXPECT_TRUE(capture.HasError("Image decode failed"));
+    EXPECT_EQ(image.width(), 3);
+}
+
+TEST(ImageTest, RefusesAPngDataChunkRunningPastTheEndBeforeAllocating) {
+    // 307 bytes whose data chunk claims about 1 GB made the decoder allocate 2 GB before finding the file short
+    // (fuzz/corpus/image_decode/stb_png_idat_past_end.png); a sound PNG with its data chunk's length raised too.
+    auto raised = EncodeWithStb(true);
+    std::size_t idat = 8;
+    while (idat + 8 <= raised.size() && !std::equal(raised.begin() + idat + 4, raised.begin() + idat + 8, "IDAT"))
+        idat += 12 + ((std::size_t{raised[idat + 2]} << 8) | raised[idat + 3]);
+    ASSERT_LT(idat + 8, raised.size());
+    raised[idat] = 0x40;
+
+    Image image(2, 2, 9, 9, 9);
+    log::Capture capture;
+    EXPECT_FALSE(image.LoadImage(raised));
+    EXPECT_TRUE(capture.HasError("a PNG data chunk runs past the end of the file"));
+    EXPECT_EQ(image.width(), 2);
 }
 
 TEST(ImageTest, RefusesAHeaderClaimingAHugeImageBeforeAllocating) {

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/AccountFixture.h"
+#include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
+#include "combat/SkillStaticData.h"
+#include "core/MiscSetting.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class PrologueFighterTest : public account_test::AccountTest {
+protected:
+    PrologueFighterTest() {
+        auto setting = std::make_shared<Game::MiscSetting>();
+        setting->S1_0_CharacterID = "7001";
+        Game::MiscSetting::SetInstance(setting);
+        // The dash and change columns name genres; the first row of each genre is not named after it.
+        Game::SkillStaticData::InitStaticData("ID,GENRE\nD_LOW,DASH\nD_HIGH,DASH\nX_ONE,SWAP\n", true);
+    }
+    ~PrologueFighterTest() override {
+        Game::MiscSetting::SetInstance(nullptr);
+        Game::SkillStaticData::InitStaticData("ID,GENRE\n", true);
+    }
+};
+
+TEST_F(PrologueFighterTest, TakesItsSkillsFromTheCharacterRowAndTheFirstSkillOfEachGenre) {
+    Game::CharacterStaticData::InitStaticData(
+        "ID,TYPE,NormalSkills,Skills,DashSkill,ChangeSkill\n7001,3,N1-N2-N3,S1-S2,DASH,SWAP\n", true);
+    const auto fighter = account->S1_0_CharacterData();
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->NormalSkillList(), (Strings{"N1", "N2", "N3"}));
+    EXPECT_EQ(fighter->SkillHotKeyList(), (Strings{"S1", "S2"}));
+    EXPECT_EQ(fighter->ChargeSkillID, "D_LOW");
+    EXPECT_EQ(fighter->ChangeSkillID, "X_ONE");
+}
+
+TEST_F(PrologueFighterTest, ACharacterWithoutARowGivesAFighterWithoutSkillsAndAnError) {
+    eng::log::Capture log;
+    const auto fighter = account->S1_0_CharacterData();
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_TRUE(fighter->NormalSkillList().empty());
+    EXPECT_TRUE(fighter->ChargeSkillID.empty());
+    EXPECT_TRUE(log.HasError("7001"));
+}
+
+} // namespace
