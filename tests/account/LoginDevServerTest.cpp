@@ -9,6 +9,7 @@
 #include "account/AccountInfoList.h"
 #include "account/LoginInfo.h"
 #include "devserver/DevServer.h"
+#include "support/LocalServerSession.h"
 #include "devserver/DevStore.h"
 #include "items/ItemData.h"
 #include "net/http/HttpManager.h"
@@ -28,19 +29,8 @@ using Game::WWWError;
 // The account model against the in-process development server over loopback HTTP.
 class LoginDevServerTest : public account_test::AccountTest {
 protected:
-    LoginDevServerTest() : server(Options()) {
-        started = server.Start();
-        Game::WWWManager::Session.clear();
-        Game::JsonSerializer::ClearKeyMaps();
-        auto setting = std::make_shared<Game::NetworkSetting>();
-        setting->IP = server.Address();
-        Game::NetworkSetting::SetInstance(setting);
+    LoginDevServerTest() : session(Options()) {
         account->AccountData.reset(); // a fresh model: no account until the first login
-    }
-    ~LoginDevServerTest() override {
-        server.Stop();
-        Game::WWWManager::Session.clear();
-        Game::NetworkSetting::SetInstance(nullptr);
     }
     static devserver::DevServerOptions Options() {
         devserver::DevServerOptions options;
@@ -76,8 +66,9 @@ protected:
         return info;
     }
 
-    devserver::DevServer server;
-    bool started = false;
+    gc_test::LocalServerSession session;
+    devserver::DevServer& server = session.server;
+    const bool& started = session.started;
 };
 
 TEST_F(LoginDevServerTest, TheLoginReplyFillsTheModelBeforeTheCallback) {

@@ -10,6 +10,7 @@
 #include "account/AccountInfoList.h"
 #include "account/LoginInfo.h"
 #include "devserver/DevServer.h"
+#include "support/LocalServerSession.h"
 #include "devserver/DevStore.h"
 #include "items/CreateItemResult.h"
 #include "net/http/NetworkSetting.h"
@@ -26,19 +27,8 @@ using nlohmann::ordered_json;
 // reply brings what the server granted.
 class RewardReloginTest : public inventory_test::InventoryTest {
 protected:
-    RewardReloginTest() : server(Options()) {
-        started = server.Start();
-        Game::WWWManager::Session.clear();
-        Game::JsonSerializer::ClearKeyMaps();
-        auto setting = std::make_shared<Game::NetworkSetting>();
-        setting->IP = server.Address();
-        Game::NetworkSetting::SetInstance(setting);
+    RewardReloginTest() : session(Options()) {
         account->AccountData.reset();
-    }
-    ~RewardReloginTest() override {
-        server.Stop();
-        Game::WWWManager::Session.clear();
-        Game::NetworkSetting::SetInstance(nullptr);
     }
     static devserver::DevServerOptions Options() {
         devserver::DevServerOptions options;
@@ -76,8 +66,9 @@ protected:
         return nullptr;
     }
 
-    devserver::DevServer server;
-    bool started = false;
+    gc_test::LocalServerSession session;
+    devserver::DevServer& server = session.server;
+    const bool& started = session.started;
 };
 
 TEST_F(RewardReloginTest, APetIsStoredAtOnceAndTheReloginMarksTheRewardsEquipmentNewAgain) {
