@@ -8,11 +8,11 @@
 #include "engine/device/Image.h"
 #include "support/FuzzSupport.h"
 
-// The client links the system's prebuilt decoder, which carries neither coverage nor sanitizer checks. The same
-// decoder source is compiled into this executable instead; its definitions take precedence over the shared
+// The client links the system's prebuilt PNG decoder, which carries neither coverage nor sanitizer checks. The
+// same decoder source is compiled into this executable instead; its definitions take precedence over the shared
 // library's, so the engine's calls reach this instrumented copy and the fuzzer sees inside the decoder, with
-// AddressSanitizer and UBSan. Image::LoadImage refuses the inputs known to hit undefined behaviour in this
-// decoder (JPEG Huffman tables of more than 256 codes) before calling it.
+// AddressSanitizer and UBSan. JPEG bytes go to the JPEG library (prebuilt, so only its callbacks and the
+// engine's handling of what it returns are instrumented).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"

@@ -3,15 +3,13 @@
 #include <lzma.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <system_error>
-#include <thread>
 #include <vector>
 
+#include "content/WorkerProgress.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -20,19 +18,9 @@ namespace {
 
 constexpr std::size_t ChunkSize = 64 * 1024;
 
-struct CoderState {
-    LZMAHelper::Callback ProgressCallback;
-    std::atomic<float> Progress{0};
-    std::atomic<float> LastProgress{0};
-    std::atomic<bool> failed{false};
-    std::mutex callbackMutex;
-    std::mutex workerMutex;
-    std::jthread worker;
-};
-
-CoderState& State() {
-    static CoderState state;
-    return state;
+WorkerProgress& Worker() {
+    static WorkerProgress worker;
+    return worker;
 }
 
 struct FileCloser {
@@ -50,24 +38,6 @@ struct StreamEnd {
     void operator()(lzma_stream* s) const { lzma_end(s); }
 };
 
-void Begin(LZMAHelper::Callback callback) {
-    CoderState& s = State();
-    s.Progress = 0;
-    s.LastProgress = 0;
-    s.failed = false;
-    std::lock_guard lock(s.callbackMutex);
-    s.ProgressCallback = std::move(callback);
-    if (s.ProgressCallback) s.ProgressCallback(0);
-}
-
-void ReportDone() {
-    CoderState& s = State();
-    s.Progress = 1;
-    std::lock_guard lock(s.callbackMutex);
-    s.LastProgress = 1;
-    if (s.ProgressCallback) s.ProgressCallback(1);
-}
-
 LZMAProgress CoderProgress() {
     return LZMAProgress([](std::int64_t a, std::int64_t b) { LZMAHelper::ProcessProgress(a, b); });
 }
@@ -75,37 +45,29 @@ LZMAProgress CoderProgress() {
 } // namespace
 
 void LZMAHelper::ProcessProgress(std::int64_t a, std::int64_t b) {
-    CoderState& s = State();
     float value = a > 0 ? static_cast<float>(b) / static_cast<float>(a) : 0.99f;
     if (value >= 1) value = 0.99f;
-    s.Progress = value;
-    std::lock_guard lock(s.callbackMutex);
-    if (s.ProgressCallback && value != s.LastProgress.load()) {
-        s.LastProgress = value;
-        s.ProgressCallback(value);
-    }
+    Worker().Report(value);
 }
 
 float LZMAHelper::Progress() {
-    return State().Progress;
+    return Worker().Progress();
 }
 
 float LZMAHelper::LastProgress() {
-    return State().LastProgress;
+    return Worker().LastProgress();
 }
 
 bool LZMAHelper::Failed() {
-    return State().failed;
+    return Worker().Failed();
 }
 
 void LZMAHelper::Join() {
-    CoderState& s = State();
-    std::lock_guard workerLock(s.workerMutex);
-    if (s.worker.joinable()) s.worker.join();
+    Worker().Join();
 }
 
 bool LZMAHelper::CreateLZMA(const std::string& inPath, const std::string& outPath, Callback callback) {
-    Begin(std::move(callback));
+    Worker().Begin(std::move(callback));
     std::error_code ec;
     const auto inputLength = std::filesystem::file_size(inPath, ec);
     File in = Open(inPath, "rb");
@@ -164,7 +126,7 @@ bool LZMAHelper::CreateLZMA(const std::string& inPath, const std::string& outPat
         return false;
     }
     in.reset();
-    ReportDone();
+    Worker().ReportDone();
     return true;
 }
 
@@ -236,15 +198,11 @@ bool LZMAHelper::DecompressFile(const std::string& inPath, const std::string& ou
 }
 
 void LZMAHelper::ExtractLZMA(const std::string& inPath, const std::string& outPath, Callback callback) {
-    CoderState& s = State();
-    std::lock_guard workerLock(s.workerMutex);
-    if (s.worker.joinable()) s.worker.join();
-    Begin(std::move(callback));
-    s.worker = std::jthread([inPath, outPath] {
+    Worker().Start(std::move(callback), [inPath, outPath] {
         if (DecompressFile(inPath, outPath, CoderProgress())) {
-            ReportDone();
+            Worker().ReportDone();
         } else {
-            State().failed = true;
+            Worker().SetFailed();
         }
     });
 }

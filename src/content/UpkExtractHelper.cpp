@@ -2,33 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <fstream>
-#include <mutex>
 #include <set>
 #include <system_error>
-#include <thread>
 
+#include "content/WorkerProgress.h"
 #include "engine/base/Log.h"
 
 namespace Game {
 
 namespace {
 
-struct ExtractState {
-    UpkExtractHelper::Callback ProgressCallback;
-    std::atomic<float> Progress{0};
-    std::atomic<float> LastProgress{0};
-    std::atomic<bool> failed{false};
-    std::mutex callbackMutex;
-    std::mutex workerMutex;
-    // Declared last so that it is joined before the rest of the state goes away.
-    std::jthread worker;
-};
-
-ExtractState& State() {
-    static ExtractState state;
-    return state;
+WorkerProgress& Worker() {
+    static WorkerProgress worker;
+    return worker;
 }
 
 std::int32_t ReadInt32(const std::uint8_t* p) {
@@ -185,53 +172,33 @@ bool UpkExtractHelper::ExtractUPK(const std::string& upkfilepath, const std::str
 
 void UpkExtractHelper::ExtractUPKAsync(const std::string& upkfilepath, const std::string& outputpath,
                                        Callback callback) {
-    ExtractState& s = State();
-    std::lock_guard workerLock(s.workerMutex);
-    if (s.worker.joinable()) s.worker.join();
-    s.Progress = 0;
-    s.LastProgress = 0;
-    s.failed = false;
-    {
-        std::lock_guard lock(s.callbackMutex);
-        s.ProgressCallback = std::move(callback);
-        if (s.ProgressCallback) s.ProgressCallback(0);
-    }
     std::string output = outputpath;
     std::replace(output.begin(), output.end(), '\\', '/');
-    s.worker = std::jthread([pack = upkfilepath, output = std::move(output)] {
+    Worker().Start(std::move(callback), [pack = upkfilepath, output = std::move(output)] {
         const LZMAProgress progress(
             [](std::int64_t total, std::int64_t processed) { ProcessProgress(total, processed); });
-        if (!ExtractUPK(pack, output, progress)) State().failed = true;
+        if (!ExtractUPK(pack, output, progress)) Worker().SetFailed();
     });
 }
 
 void UpkExtractHelper::ProcessProgress(std::int64_t total, std::int64_t processed) {
-    ExtractState& s = State();
-    const float value = total > 0 ? static_cast<float>(processed) / static_cast<float>(total) : 1.0f;
-    s.Progress = value;
-    std::lock_guard lock(s.callbackMutex);
-    if (s.ProgressCallback && value != s.LastProgress.load()) {
-        s.LastProgress = value;
-        s.ProgressCallback(value);
-    }
+    Worker().Report(total > 0 ? static_cast<float>(processed) / static_cast<float>(total) : 1.0f);
 }
 
 float UpkExtractHelper::Progress() {
-    return State().Progress;
+    return Worker().Progress();
 }
 
 float UpkExtractHelper::LastProgress() {
-    return State().LastProgress;
+    return Worker().LastProgress();
 }
 
 bool UpkExtractHelper::Failed() {
-    return State().failed;
+    return Worker().Failed();
 }
 
 void UpkExtractHelper::Join() {
-    ExtractState& s = State();
-    std::lock_guard workerLock(s.workerMutex);
-    if (s.worker.joinable()) s.worker.join();
+    Worker().Join();
 }
 
 } // namespace Game

@@ -1,14 +1,13 @@
 #include "content/UpkPackHelper.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <system_error>
 
+#include "content/WorkerProgress.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -19,10 +18,7 @@ struct PackState {
     std::int32_t m_id = 0;
     std::int64_t m_totalSize = 0;
     std::map<std::int32_t, UpkPackFileInfo> m_allFileInfoDic;
-    UpkPackHelper::Callback ProgressCallback;
-    std::atomic<float> Progress{0};
-    std::atomic<float> LastProgress{0};
-    std::mutex callbackMutex;
+    WorkerProgress progress;
 };
 
 PackState& State() {
@@ -65,33 +61,19 @@ std::vector<std::pair<std::string, std::string>> UpkPackHelper::TraverseFolder(c
 }
 
 void UpkPackHelper::ProcessProgress(std::int64_t total, std::int64_t processed) {
-    PackState& s = State();
-    const float value = total > 0 ? static_cast<float>(processed) / static_cast<float>(total) : 1.0f;
-    s.Progress = value;
-    std::lock_guard lock(s.callbackMutex);
-    if (s.ProgressCallback && value != s.LastProgress.load()) {
-        s.LastProgress = value;
-        s.ProgressCallback(value);
-    }
+    State().progress.Report(total > 0 ? static_cast<float>(processed) / static_cast<float>(total) : 1.0f);
 }
 
 float UpkPackHelper::Progress() {
-    return State().Progress;
+    return State().progress.Progress();
 }
 
 float UpkPackHelper::LastProgress() {
-    return State().LastProgress;
+    return State().progress.LastProgress();
 }
 
 bool UpkPackHelper::PackFolderAsync(const std::string& folderpath, const std::string& upkfilepath, Callback callback) {
-    PackState& s = State();
-    s.Progress = 0;
-    s.LastProgress = 0;
-    {
-        std::lock_guard lock(s.callbackMutex);
-        s.ProgressCallback = std::move(callback);
-        if (s.ProgressCallback) s.ProgressCallback(0);
-    }
+    State().progress.Begin(std::move(callback));
     const LZMAProgress progress([](std::int64_t total, std::int64_t processed) { ProcessProgress(total, processed); });
     return PackFolder(folderpath, upkfilepath, progress);
 }

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <string>
 #include <system_error>
 
 #include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
+#include "engine/device/JpegDecoder.h"
 
-// The stb implementations come from the system's libstb, so no implementation macro is defined here.
+// PNG decoding and both encoders use stb; the stb implementations come from the system's libstb, so no implementation macro is defined here.
 
 namespace eng::device {
 namespace {
@@ -31,48 +33,6 @@ std::vector<std::uint8_t> ColourChannels(const std::vector<std::uint8_t>& rgba) 
         rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
     }
     return rgb;
-}
-
-// The decoder (the system's copy, which this build cannot patch) writes one past its code-length table when a
-// JPEG Huffman table lists more than 256 codes. Such a table is corrupt anyway, so every DHT segment is checked
-// here first, reading past the end as zeros exactly as the decoder does. False when a table lists too many codes.
-bool JpegHuffmanTablesFit(std::span<const std::uint8_t> bytes) {
-    const std::size_t size = bytes.size();
-    const auto at = [&](std::size_t i) -> unsigned { return i < size ? bytes[i] : 0u; };
-    // The decoder takes fill bytes (0xFF) before the start marker too.
-    std::size_t i = 0;
-    while (i < size && bytes[i] == 0xFF)
-        ++i;
-    if (i == 0 || i >= size || bytes[i] != 0xD8) return true; // not a JPEG
-    ++i;
-    while (i + 1 < size) {
-        if (bytes[i] != 0xFF) { // entropy-coded data between markers
-            ++i;
-            continue;
-        }
-        const unsigned marker = bytes[i + 1];
-        if (marker == 0xFF || marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
-            i += marker == 0xFF ? 1 : 2; // fill byte, stuffed zero, restart or stand-alone marker
-            continue;
-        }
-        if (marker == 0xD9) return true; // end of image
-        const std::size_t length = (at(i + 2) << 8) | at(i + 3);
-        if (marker == 0xC4) {
-            std::size_t pos = i + 4;
-            long left = static_cast<long>(length) - 2;
-            while (left > 0) {
-                unsigned codes = 0;
-                for (std::size_t k = 0; k < 16; ++k)
-                    codes += at(pos + 1 + k);
-                if (codes > 256) return false;
-                pos += 17 + codes;
-                left -= 17 + static_cast<long>(codes);
-            }
-        }
-        if (length < 2) return true; // the decoder refuses a segment this short
-        i += 2 + length;
-    }
-    return true;
 }
 
 // What walking a PNG's chunks found. The decoder copies each data (IDAT) chunk into a buffer it allocates on the
@@ -154,11 +114,8 @@ bool Image::LoadImage(std::span<const std::uint8_t> bytes) {
         log::Error("Image decode failed: not a PNG or JPEG");
         return false;
     }
-    if (!JpegHuffmanTablesFit(bytes)) {
-        log::Error("Image decode failed: a JPEG Huffman table lists more than 256 codes");
-        return false;
-    }
-    const PngChunks chunks = png ? WalkPngChunks(bytes) : PngChunks{};
+    if (jpeg) return LoadJpeg(bytes);
+    const PngChunks chunks = WalkPngChunks(bytes);
     if (!chunks.dataFits) {
         log::Error("Image decode failed: a PNG data chunk runs past the end of the file");
         return false;
@@ -185,6 +142,23 @@ bool Image::LoadImage(std::span<const std::uint8_t> bytes) {
     height_ = h;
     pixels_.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     stbi_image_free(decoded);
+    return true;
+}
+
+// JPEG goes to the JPEG library rather than the PNG decoder's own JPEG path: that path misreads corrupt coded
+// data (undefined shifts once it runs out of bits), while the library refuses such files outright.
+bool Image::LoadJpeg(std::span<const std::uint8_t> bytes) {
+    JpegDecoder::Limits limits;
+    limits.maxSide = kMaxSide;
+    JpegDecoder::Result decoded;
+    std::string error;
+    if (!JpegDecoder::Decode(bytes, limits, decoded, error)) {
+        log::Error("Image decode failed: {}", error);
+        return false;
+    }
+    width_ = decoded.width;
+    height_ = decoded.height;
+    pixels_ = std::move(decoded.rgba);
     return true;
 }
 

@@ -35,6 +35,8 @@ public:
     bool SaveJpeg(const std::string& path, int quality) const;
 
 private:
+    bool LoadJpeg(std::span<const std::uint8_t> bytes);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
