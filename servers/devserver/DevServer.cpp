@@ -14,7 +14,15 @@
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/ExtraDropCountHandler.h"
+#include "devserver/FBInviteHandler.h"
+#include "devserver/FBShareHandler.h"
+#include "devserver/ItemExchangeHandler.h"
+#include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
+#include "devserver/PortalStub.h"
+#include "devserver/PushNotificationHandler.h"
+#include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
 #include "engine/base/FileUtil.h"
@@ -54,6 +62,7 @@ struct DevServer::Impl {
     std::thread thread;
     std::atomic<int> port{0};
     std::atomic<bool> running{false};
+    std::atomic<bool> listenEnded{false};
     std::atomic<std::size_t> requests{0};
 
     std::mutex mutex; // serialises the handlers over the store
@@ -65,6 +74,13 @@ struct DevServer::Impl {
         AccountHandler::Register(routes);
         AccountRemovalHandler::Register(routes);
         ItemRewardHandler::Register(routes);
+        ItemHandler::Register(routes);
+        ItemExchangeHandler::Register(routes);
+        ExtraDropCountHandler::Register(routes);
+        SdkHandler::Register(routes);
+        FBInviteHandler::Register(routes);
+        FBShareHandler::Register(routes);
+        PushNotificationHandler::Register(routes);
         ServerSettingsHandler::Register(routes);
         ServerListHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
@@ -145,6 +161,7 @@ bool DevServer::Start() {
     };
     s.server.Put(EndpointPath, endpoint);
     s.server.Post(EndpointPath, endpoint);
+    PortalStub::MountDemo(s.server); // the games portal's web API, for the portal edition
 
     const int bound = s.options.port == 0 ? s.server.bind_to_any_port(Host)
                                           : (s.server.bind_to_port(Host, s.options.port) ? s.options.port : -1);
@@ -159,7 +176,15 @@ bool DevServer::Start() {
         ServerSettingsHandler::LoadPatchChain(chain, Address(), s.store);
     }
     s.running = true;
-    s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+    s.listenEnded = false;
+    s.thread = std::thread([&s] {
+        s.server.listen_after_bind();
+        s.listenEnded = true;
+    });
+    // A stop that comes before the listen loop has begun would be missed by the loop, and Stop would wait for
+    // ever; so Start returns once the loop runs (or has already ended).
+    while (!s.server.is_running() && !s.listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     eng::log::Info("devserver: serving http://{}:{}{}", Host, bound, EndpointPath);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "account/CNChannelStaticData.h"
 #include "account/LevelEventStaticData.h"
 #include "content/StaticDataControl.h"
+#include "social/FBInviteRewardStaticData.h"
 
 namespace Game {
 
@@ -17,6 +18,7 @@ bool AccountTableRegistration::RegisterParseEntries() {
     bind(LevelEventStaticData::TableName, &LevelEventStaticData::InitStaticData);
     bind(AchievementStaticData::TableName, &AchievementStaticData::InitStaticData);
     bind(CNChannelStaticData::TableName, &CNChannelStaticData::InitStaticData);
+    bind(FBInviteRewardStaticData::TableName, &FBInviteRewardStaticData::InitStaticData);
     return all;
 }
 

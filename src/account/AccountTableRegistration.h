@@ -2,7 +2,8 @@
 
 namespace Game {
 
-// Binds the parse entries of the account level, achievement and channel tables in the design-table registry.
+// Binds the parse entries of the account level, achievement and channel tables and of the invite reward table in
+// the design-table registry.
 // Called once at start-up, before the tables load.
 class AccountTableRegistration {
 public:

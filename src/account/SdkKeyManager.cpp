@@ -1,17 +1,59 @@
 #include "account/SdkKeyManager.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "account/AccountManager.h"
-#include "net/http/HttpManager.h"
+#include "core/MiscSetting.h"
+#include "engine/base/Log.h"
+#include "net/http/WWWError.h"
+#include "net/json/JsonSerializer.h"
 
 namespace Game {
 
 SdkKeyManager::SdkKeyManager(AccountManager& inAccountManager) : Account(inAccountManager) {
-    Account.Request("SdkHandler.QuerySdkKey", nlohmann::ordered_json::object(),
-                                 [](std::shared_ptr<WWWError> error, std::shared_ptr<nlohmann::ordered_json> data) {
-                                     if (!error && data && !data->empty()) SdkKeyList = data;
-                                 });
+    QuerySdkKey([](std::shared_ptr<WWWError>, std::shared_ptr<void>) {});
+}
+
+void SdkKeyManager::QuerySdkKey(Callback inCallback) {
+    Account.Request(Route, nlohmann::ordered_json::object(),
+                    [callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                       std::shared_ptr<nlohmann::ordered_json> data) {
+                        if (error) {
+                            eng::log::Warning("SdkKeyManager: {} failed ({}); the keys stay as they were", Route,
+                                              error->ToString());
+                        } else if (data) {
+                            if (auto reply = JsonSerializer::Deserialize<SDKWebKeyData>(*data))
+                                ApplyKeys(*reply);
+                            else
+                                eng::log::Warning("SdkKeyManager: the {} reply is not a key list", Route);
+                        }
+                        if (callback) callback(nullptr, nullptr);
+                    });
+}
+
+void SdkKeyManager::ApplyKeys(const SDKWebKeyData& data) {
+    if (data.SdkKeyList.empty()) return;
+    SdkKeyList = data.SdkKeyList;
+    auto keys = GetSdkInfoKeyList(AdMobName);
+    if (!keys || keys->empty()) return;
+    auto& setting = MiscSetting::Instance();
+    const std::array<std::string*, 4> targets{&setting.AdMod_Android_AppID, &setting.AdMod_Android_AdID,
+                                              &setting.AdMod_Ios_AppID, &setting.AdMod_Ios_AdID};
+    // The entry should carry four keys; a shorter one sets only the ids it has (the others keep their values).
+    if (keys->size() < targets.size())
+        eng::log::Warning("SdkKeyManager: the {} entry has {} of {} keys; only those are set", AdMobName, keys->size(),
+                          targets.size());
+    for (std::size_t i = 0; i < targets.size() && i < keys->size(); ++i)
+        *targets[i] = (*keys)[i];
+}
+
+std::optional<std::vector<std::string>> SdkKeyManager::GetSdkInfoKeyList(const std::string& name) {
+    if (SdkKeyList.empty()) return std::nullopt;
+    for (const auto& entry : SdkKeyList)
+        if (entry && entry->Name == name) return entry->KeyList;
+    return std::vector<std::string>{};
 }
 
 } // namespace Game

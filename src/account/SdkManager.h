@@ -1,19 +1,33 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace Game {
 
 class AccountManager;
 
-// The SDK data manager (advertising ids and platform data). The least form the account root builds; its own
-// subsystem fills it in.
+// Stores the device's advertising ids on the game server. Main thread only.
 class SdkManager {
 public:
+    using BoolCallback = std::function<void(bool)>;
+
     explicit SdkManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
     SdkManager(const SdkManager&) = delete;
     SdkManager& operator=(const SdkManager&) = delete;
 
+    // "SdkHandler.SaveGoogleAdsID" with "AID" and "GoogleAdsID". Nothing (and no callback) for an empty id or the
+    // id the account already holds. A saved id is kept on the account's bindings, so that each distinct id is
+    // sent once; a failed save is not retried. The callback gets true for a reply without error.
+    void SaveGoogleAdsID(const std::string& inAdsID, BoolCallback inCallback);
+    // The same with the account's AppleIDFA ("SdkHandler.SaveAppleIDFA", member "AppleIDFA").
+    void SaveAppleIDFA(const std::string& inIDFA, BoolCallback inCallback);
+
     // The account model that owns this manager.
     AccountManager& Account;
+
+private:
+    void SaveId(const char* route, const char* member, const std::string& id, BoolCallback callback);
 };
 
 } // namespace Game

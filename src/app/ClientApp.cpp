@@ -35,7 +35,16 @@
 #include "account/AccountTableRegistration.h"
 #include "character/CharacterTableRegistration.h"
 #include "character/FightTableRegistration.h"
+#include "items/ItemInfo_FullScreen.h"
 #include "items/ItemTableRegistration.h"
+#include "equipment/EquipmentInfo.h"
+#include "lobby/LobbyToolBar.h"
+#include "progression/AdventureListUIControl.h"
+#include "runes/RuneInfoUI.h"
+#include "shops/NewStoreUIControl.h"
+#include "shops/OpenBoxUIControl.h"
+#include "shops/ShopTableRegistration.h"
+#include "shops/TreasureBoxPanel.h"
 #include "net/http/NetworkSetting.h"
 #include "progression/StageControl.h"
 
@@ -102,9 +111,19 @@ void ClientApp::Boot() {
     Game::AccountTableRegistration::RegisterParseEntries();
     Game::CharacterTableRegistration::RegisterParseEntries();
     Game::FightTableRegistration::RegisterParseEntries();
+    Game::ShopTableRegistration::RegisterParseEntries();
     Game::InstallLocalizationSteps(Game::StartupSteps::Current());
     Game::InstallContentHooks();
     Game::InstallWidgetHooks();
+    // The item screens and the screens of higher folders that they open.
+    Game::ItemInfo_FullScreen::Install();
+    Game::EquipmentInfo::InstallItemLinks();
+    Game::RuneInfoUI::InstallItemLinks();
+    Game::TreasureBoxPanel::InstallItemLinks();
+    Game::OpenBoxUIControl::InstallItemLinks();
+    Game::NewStoreUIControl::InstallItemLinks();
+    Game::LobbyToolBar::InstallItemLinks();
+    Game::AdventureListUIControl::InstallItemLinks();
     Game::InstallContentSteps(Game::StartupSteps::Current());
     Game::GameControlLogin::Install(Game::StartupSteps::Current());
     Game::LoginUIControl::Install(Game::StartupSteps::Current());

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountInfoListPanel.h"
+#include "account/AdModManager.h"
+#include "account/AnalysisEventManager.h"
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountInfoList.h"
@@ -17,6 +19,8 @@
 #include "account/LoginInfo.h"
 #include "account/LogoutPanel.h"
 #include "account/MobileAdsControl.h"
+#include "account/NalvexControl.h"
+#include "account/NalvexLoginPanel.h"
 #include "account/PendrixControl.h"
 #include "account/PendrixLoginPanel.h"
 #include "account/RemoveAccountLoginBox.h"
@@ -36,8 +40,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/Services.h"
-#include "engine/device/sdk/Analytics.h"
 #include "engine/storage/StoredSettings.h"
 #include "net/http/GameNetworkHelper.h"
 #include "net/http/HttpManager.h"
@@ -134,12 +136,19 @@ eng::Routine EndAtOnce(std::shared_ptr<GameControlLogin::LoginFields>) {
     co_return;
 }
 
+// The portal login step on the client object's portal controller (it ends at once with the switch off).
+eng::Routine PortalLoginStep(std::shared_ptr<GameControlLogin::LoginFields> info) {
+    NalvexControl* portal = NalvexControl::Current();
+    if (!portal || !MiscSetting::Instance().CanNalvexLogin) return EndAtOnce(std::move(info));
+    return portal->ProcessSDKLoginInfo(std::move(info));
+}
+
 GameControlLogin::Services MakeDefaults() {
     GameControlLogin::Services s;
     s.CoInitLoginChoice = &PendrixControl::CoInit;
-    s.ProcessSDKLoginInfo = &EndAtOnce;
+    s.ProcessSDKLoginInfo = &PortalLoginStep;
     s.LoginChoiceOnSetLoginInfo = &PendrixControl::OnSetLoginInfo;
-    s.PortalOnSetLoginInfo = [](GameControlLogin::LoginFields&) {};
+    s.PortalOnSetLoginInfo = &NalvexControl::OnSetLoginInfo;
     s.SocialOnSetLoginInfo = &SocialControl::OnSetLoginInfo;
     s.FBIDFromFBLogin = &FBHelper::FBIDFromFBLogin;
     s.FBNameFromFBLogin = &FBHelper::FBNameFromFBLogin;
@@ -149,17 +158,23 @@ GameControlLogin::Services MakeDefaults() {
     s.SendDeviceInfo = &DefaultSendDeviceInfo;
     s.QueryPostLoginSettings = [](GameControl& control) {
         SendIgnored(control, "ActivityHandler.QueryAcivitySettings", ordered_json::object());
-        SendIgnored(control, "SdkHandler.QueryAdMob", ordered_json::object());
+        // The advert record goes to the account model's advert manager, which keeps it for the advert panel.
+        if (AdModManager* adverts = AdModManager::Current())
+            adverts->QueryAdMobData({});
+        else
+            SendIgnored(control, "SdkHandler.QueryAdMob", ordered_json::object());
     };
     s.QueryFirstFailGame = &DefaultQueryFirstFailGame;
-    s.InitAdverts = [] { eng::log::Info("login: rewarded adverts started"); };
-    s.LoginAnalytics = [](const GameControlLogin::AccountSummary& account, const std::string& serverText) {
-        auto& analytics = eng::device::Services::Get().analytics();
-        analytics.SetUserId(account.id);
-        eng::log::Info("login analytics: user {} \"{}\", level {}, server {}", account.id, account.Name, account.Level,
-                       serverText);
+    s.InitAdverts = [] {
+        AdModManager::Start();
+        eng::log::Info("login: rewarded adverts started");
     };
-    s.CreateAccountEvent = [] { eng::device::Services::Get().attribution().LogEvent("create_account"); };
+    s.LoginAnalytics = [](const GameControlLogin::AccountSummary& account, const std::string& serverText) {
+        AnalysisEventManager::UserEvent(account.id, account.Name);
+        AnalysisEventManager::LevelEvent(account.Level);
+        AnalysisEventManager::ServerEvent(serverText);
+    };
+    s.CreateAccountEvent = &AnalysisEventManager::CreateAccountEvent;
     s.GuildBossSetNextQueryTime = [] {};
     s.AddLocalNotification = [](eng::GameObject& object) { return object.AddComponent<LocalNotificationNew>(); };
     s.AddMobileAds = [](eng::GameObject& object) { return object.AddComponent<Game::MobileAdsControl>(); };
@@ -201,7 +216,14 @@ void GameControlLogin::Install(StartupSteps& steps) {
     registry.Register<BindAccountPanel>();
     registry.Register<RemoveAccountLoginBox>();
     registry.Register<IosChinaLoginPanel>();
+    registry.Register<NalvexLoginPanel>();
     steps.CoInitLogin = [](GameControl& control) { return CoInitLogin(control); };
+    steps.StartAnalytics = &AnalysisEventManager::StartEvent;
+    // The server's test flag also picks the advert SDK's test unit.
+    steps.SetAdvertTestServer = [previous = steps.SetAdvertTestServer](bool isTest) {
+        if (previous) previous(isTest);
+        AdModManager::IsTestServer = isTest;
+    };
     steps.InstallNetworkHandlers = [] {
         if (WWWManager* manager = WWWManager::Instance()) GameNetworkHelper::Install(*manager);
         // "RemoveAccountError ": the owner took the account back.

@@ -57,11 +57,12 @@ public:
     struct Services {
         // Step 1: the login-choice controller. Default: PendrixControl::CoInit.
         std::function<eng::Routine(GameControl&)> CoInitLoginChoice;
-        // Step 2: the portal login on a scratch body. Default: ends at once.
+        // Step 2: the portal login on a scratch body. Default: the client object's NalvexControl step (ends at once
+        // with the portal switch off).
         std::function<eng::Routine(std::shared_ptr<LoginFields>)> ProcessSDKLoginInfo;
         // The edition controllers adding their ids to a body, in this order after the social-network id: the
-        // login choice (default PendrixControl::OnSetLoginInfo), the portal (default: none; the portal controller
-        // installs its own), the game services (default SocialControl::OnSetLoginInfo). A later one overwrites
+        // login choice (default PendrixControl::OnSetLoginInfo), the portal (default NalvexControl::OnSetLoginInfo),
+        // the game services (default SocialControl::OnSetLoginInfo). A later one overwrites
         // what an earlier one wrote in the same field.
         std::function<void(LoginFields&)> LoginChoiceOnSetLoginInfo;
         std::function<void(LoginFields&)> PortalOnSetLoginInfo;
@@ -78,17 +79,18 @@ public:
         std::function<void(GameControl&, const std::string& name, NameCallback)> SetName;
         // Requests whose replies the driver does not read: "AccountHandler.DeviceInfo" (default
         // AccountManager::SendDeviceInfo); each other default sends its route and ignores the reply:
-        // "ActivityHandler.QueryAcivitySettings", "SdkHandler.QueryAdMob",
-        // "FirstFailGameHandler.QueryFirstFailGameRecord" then, unless that reward was given,
+        // "ActivityHandler.QueryAcivitySettings", "SdkHandler.QueryAdMob" (through the account model's
+        // AdModManager, which keeps the record, when there is one), "FirstFailGameHandler.QueryFirstFailGameRecord" then, unless that reward was given,
         // "BusinessActivityHandler.QueryFirstFailGameRewardTable".
         std::function<void(GameControl&)> SendDeviceInfo;
         std::function<void(GameControl&)> QueryPostLoginSettings;
         std::function<void(GameControl&)> QueryFirstFailGame;
-        // Starts the rewarded-advert service (called once per process). Default: logged.
+        // Starts the rewarded-advert service (called once per process). Default: AdModManager::Start.
         std::function<void()> InitAdverts;
-        // Analytics of a finished login: the account and the server text. Default: the analytics user id.
+        // Analytics of a finished login: the account and the server text. Default: AnalysisEventManager's user,
+        // level and server events.
         std::function<void(const AccountSummary&, const std::string& serverText)> LoginAnalytics;
-        // The attribution event of a new account. Default: an analytics event "create_account".
+        // The attribution event of a new account. Default: AnalysisEventManager::CreateAccountEvent.
         std::function<void()> CreateAccountEvent;
         // The guild-boss panel's next query, 30 s from now. Default: none.
         std::function<void()> GuildBossSetNextQueryTime;
@@ -101,8 +103,9 @@ public:
     // Every Services member, the stored account stand-in and the process-wide flags back to their defaults.
     static void Reset();
 
-    // Installs the driver and the request layer's global handlers into the start-up table, and registers the
-    // components of the splash and opening scenes and of the login panels for their templates.
+    // Installs the driver, the analytics start (AnalysisEventManager::StartEvent), the advert test-unit flag and
+    // the request layer's global handlers into the start-up table, and registers the components of the splash and
+    // opening scenes and of the login panels for their templates.
     static void Install(StartupSteps& steps);
 
     // The driver (a routine run by the client object).

@@ -20,6 +20,8 @@ public:
     // The counts of an item, or null when it was not rolled.
     const std::vector<int>* Find(const std::string& itemId) const;
     const std::vector<Entry>& Entries() const { return entries_; }
+    // The entries for raising counts in place (extra-drop events); adding or removing entries goes through Add.
+    std::vector<Entry>& Entries() { return entries_; }
     bool Empty() const { return entries_.empty(); }
     std::size_t Size() const { return entries_.size(); }
 

@@ -1,15 +1,45 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Game {
 
 class AccountManager;
+class ItemData;
 
-// The item exchange and break manager. The least form the account root builds; its own subsystem fills it in.
+// Exchanging items by formula ("StaticData/ItemExchange") and breaking items into their break items. The server
+// decides; the reply's local costs and rewards are mirrored here.
 class ItemExchangeManager {
 public:
+    static constexpr const char* StaticIDKey = "StaticID";
+    static constexpr const char* CountKey = "Count";
+    static constexpr const char* ItemIDKey = "ItemID";
+    static constexpr const char* UIDKey = "UID";
+    static constexpr const char* BreakTimesKey = "BreakTimes";
+    static constexpr const char* Error_Data = "Error_Data";
+    static constexpr const char* Error_Level = "Error_Level";
+    static constexpr const char* Error_ItemCount = "Error_ItemCount";
+
+    using ItemList = std::vector<std::shared_ptr<ItemData>>;
+    // Gets the reward lines as the server sent them, or null on any error.
+    using RewardCallback = std::function<void(std::shared_ptr<ItemList>)>;
+
     explicit ItemExchangeManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
     ItemExchangeManager(const ItemExchangeManager&) = delete;
     ItemExchangeManager& operator=(const ItemExchangeManager&) = delete;
+
+    // "ItemExchangeHandler.ExchangeItem": exchanges `count` times by the formula.
+    void ExchangeItem(const std::string& formulaId, int count, RewardCallback callback = {});
+    // "ItemExchangeHandler.BreakItem": breaks the entry once, or "RoleFragmentMultipleBreak" times when
+    // `multiple` is set.
+    void BreakItem(const std::string& uid, const std::string& itemId, RewardCallback callback = {},
+                   bool multiple = false);
+    // "ItemExchangeHandler.BreakItemList": breaks a selection (unique id to count).
+    void BreakAllItem(const std::map<std::string, int>& costItemInfo, RewardCallback callback = {});
 
     // The account model that owns this manager.
     AccountManager& Account;

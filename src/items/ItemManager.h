@@ -11,7 +11,9 @@ namespace Game {
 
 class AccountManager;
 class CreateItemResult;
+class ExtraDropCountSettingList;
 class ItemData;
+class ItemSellResult;
 class RecoverItemData;
 class WWWError;
 
@@ -124,7 +126,44 @@ public:
     void QueryRecoverItem(const std::string& itemId,
                           std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<RecoverItemData>)> callback = {});
 
+    // ---- item requests (ItemManagerRequests.cpp) ----
+    // Every callback runs once, after the reply has been applied. A request error or a reply without data changes
+    // nothing and passes the value the comment names.
+    using ItemCallback = std::function<void(ItemPtr)>;
+    using ItemLinesCallback = std::function<void(std::shared_ptr<ItemList>)>;
+    using BoolCallback = std::function<void(bool)>;
+
+    // "ItemHandler.QueryItemByID": a kept item with Count above 0 replaces the owned entry; otherwise the first
+    // entry of the id is removed. Gets the mapped item (null on error).
+    void QueryItemByID(const std::string& itemId, ItemCallback callback = {});
+    // "ItemHandler.SetItemLockState": the owned entry of the item's unique id gets IsLock. Gets that entry (null
+    // on error or when it is no longer held); a null item calls back with null at once and sends nothing.
+    void SetItemLockState(const ItemPtr& item, bool isLock, ItemCallback callback = {});
+    // "ItemHandler.SellItems": removes the reply's CostItemInfo and adds GetMoney straight to the money. Gets the
+    // reply record (null on error).
+    void SellItem(const std::map<std::string, int>& sellItemInfo,
+                  std::function<void(std::shared_ptr<ItemSellResult>)> callback = {});
+    // "ItemHandler.ExchangeCardUse": removes one card, then merges the reward. Gets the reward lines (null on
+    // error).
+    void ExchangeCardUse(const ItemPtr& card, const std::string& chosenItemId, ItemLinesCallback callback = {});
+    // "ItemHandler.UseItems": the first entry of the used id takes the reply's count; energy items set the
+    // energy, battle-point items the battle-point record. Gets the reply's item after use (null on error).
+    void UseItem(const ItemPtr& item, int count, ItemCallback callback = {});
+    // "ItemHandler.SetItemEquipRole": the entry gets the role and slot; the bag count becomes the reply's.
+    // Gets true (false on error).
+    void SetItemEquipRole(const std::string& uid, const std::string& roleGenre, const std::string& equipPart,
+                          BoolCallback callback = {});
+    // "ExtraDropCountHandler.QueryData": a mapped list replaces ExtraDropCountSetting. Gets the kept list (null on
+    // error).
+    void QueryExtraDropCountData(std::function<void(std::shared_ptr<ExtraDropCountSettingList>)> callback = {});
+    // "GMHandler.AddItem": logs in again to fetch the item. Gets true (false on error).
+    void GMAddItem(const std::string& itemId, int count, BoolCallback callback = {});
+    // "GMHandler.GMSetItemLv": the first entry of the id gets the level. Gets true (false on error).
+    void GMSetItemLv(const std::string& itemId, int level, BoolCallback callback = {});
+
     AccountManager& Account;
+    // The last extra-drop event list received; null until the first successful query.
+    std::shared_ptr<ExtraDropCountSettingList> ExtraDropCountSetting;
     std::map<std::string, ItemList> ItemMap_byID;
     std::map<std::string, ItemPtr> ItemMap_byUID;
     std::map<std::string, std::shared_ptr<RecoverItemData>> RecoverItemMap_byID;

@@ -11,7 +11,9 @@
 #include "items/DropGroupStaticData.h"
 #include "items/DropMainStaticData.h"
 #include "items/DropManagerStaticData.h"
+#include "items/ExtraDropRateStaticData.h"
 #include "items/ExtraDropStaticData.h"
+#include "items/ItemExchangeStaticData.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {
@@ -30,6 +32,8 @@ bool ItemTableRegistration::RegisterParseEntries() {
     bind("StaticData/Attribute", &AttributeStaticData::InitStaticData);
     bind("StaticData/AttributeGroup", &AttributeGroupStaticData::InitStaticData);
     bind("StaticData/STANDARD", &StandardStaticData::InitStaticData);
+    bind("StaticData/ItemExchange", &ItemExchangeStaticData::InitStaticData);
+    bind("StaticData/ExtraDropRate", &ExtraDropRateStaticData::InitStaticData);
     VersionControlManager::SetItemColorSource([](std::string_view itemId) -> std::optional<int> {
         const auto row = ItemStaticData::GetStaticData(itemId);
         return row ? std::optional<int>(row->Color) : std::nullopt;

@@ -2,7 +2,11 @@
 
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "items/ItemScreenLinks.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace Game {
 
@@ -31,6 +35,51 @@ void LobbyToolBar::ProcessOnBackEvent() {
         return;
     }
     if (GameControl* control = GameControl::Existing()) control->ProcessBackQuitGame();
+}
+
+void LobbyToolBar::ShowPanel(eng::Component* panel, bool hidePrevious) {
+    if (!panel) return;
+    if (hidePrevious && !_PanelHistory.empty() && _PanelHistory.back() && _PanelHistory.back().Get() != panel) {
+        _PanelHistory.back()->gameObject().SetActive(false);
+    }
+    _PanelHistory.emplace_back(panel);
+    panel->gameObject().SetActive(true);
+}
+
+void LobbyToolBar::OnBack() {
+    if (_PanelHistory.size() < 2) {
+        OnHome();
+        return;
+    }
+    if (eng::Component* top = _PanelHistory.back().Get()) top->gameObject().SetActive(false);
+    _PanelHistory.pop_back();
+    if (eng::Component* below = _PanelHistory.back().Get()) below->gameObject().SetActive(true);
+}
+
+void LobbyToolBar::OnHome() {
+    for (auto& panel : _PanelHistory) {
+        if (panel) panel->gameObject().SetActive(false);
+    }
+    _PanelHistory.clear();
+}
+
+void LobbyToolBar::OnActivityShop(const std::string& itemId) {
+    eng::log::Info("Lobby: the activity shop of item {} opens with the shops", itemId);
+}
+
+void LobbyToolBar::InstallItemLinks() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<LobbyToolBar>();
+    auto& links = ItemScreenLinks::Current();
+    links.LobbyBack = [] {
+        if (LobbyToolBar* bar = Instance()) bar->OnBack();
+    };
+    links.LobbyHome = [] {
+        if (LobbyToolBar* bar = Instance()) bar->OnHome();
+    };
+    links.LobbyActivityShop = [](const std::string& itemId) {
+        if (LobbyToolBar* bar = Instance()) bar->OnActivityShop(itemId);
+    };
 }
 
 } // namespace Game

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace Game {
 
-// The lobby's top bar. So far only its existence (Instance) and the lobby's back key.
+// The lobby's top bar. So far its existence (Instance), the lobby's back key and a panel history (push, back,
+// home); the activity shop opens with the shops.
 class LobbyToolBar : public eng::Component {
 public:
     // Set when the top bar awakes and cleared when it is destroyed: non-null exactly while it exists.
@@ -16,10 +21,28 @@ public:
     // lobby.
     void ProcessOnBackEvent();
 
+    // Pushes a panel on the history (hiding the panel on top when asked).
+    void ShowPanel(eng::Component* panel, bool hidePrevious);
+    // Goes back one panel: with fewer than two entries home, else the top panel is hidden and popped and the one
+    // below shown.
+    void OnBack();
+    // Hides every panel of the history and clears it.
+    void OnHome();
+    // The shop screen at the activity of the self-choice shop that takes the item as price (logged until the shops
+    // provide it).
+    void OnActivityShop(const std::string& itemId);
+    const std::vector<eng::Ref<eng::Component>>& PanelHistory() const { return _PanelHistory; }
+
+    // Installs back, home and the activity shop into the item screens' links (on the bar that exists then).
+    static void InstallItemLinks();
+
     std::string_view TypeName() const override { return "LobbyToolBar"; }
     bool WantsUpdate() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::vector<eng::Ref<eng::Component>> _PanelHistory;
 };
 ENG_REGISTER_COMPONENT(LobbyToolBar)
 

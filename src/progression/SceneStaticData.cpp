@@ -1,12 +1,41 @@
 #include "progression/SceneStaticData.h"
 
+#include <algorithm>
+
 #include "character/TableRowReader.h"
+#include "content/LocalizationText.h"
+#include "core/VersionControlManager.h"
 
 namespace Game {
 
 std::map<std::string, std::shared_ptr<SceneStaticData>, std::less<>>& SceneStaticData::Map() {
     static std::map<std::string, std::shared_ptr<SceneStaticData>, std::less<>> map;
     return map;
+}
+
+std::vector<std::shared_ptr<SceneStaticData>>& SceneStaticData::List() {
+    static std::vector<std::shared_ptr<SceneStaticData>> list;
+    return list;
+}
+
+const std::vector<std::string>& SceneStaticData::DropIDs() const {
+    if (!dropIds_) {
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        while (start <= DropID.size()) {
+            const auto dash = DropID.find('-', start);
+            auto part = DropID.substr(start, dash == std::string::npos ? std::string::npos : dash - start);
+            if (!part.empty()) out.push_back(std::move(part));
+            if (dash == std::string::npos) break;
+            start = dash + 1;
+        }
+        dropIds_ = std::move(out);
+    }
+    return *dropIds_;
+}
+
+std::string SceneStaticData::SceneName() const {
+    return LocalizationText::Get(Name);
 }
 
 std::vector<std::string> SceneStaticData::VersionList() const {
@@ -23,17 +52,52 @@ std::vector<std::string> SceneStaticData::VersionList() const {
 }
 
 void SceneStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Map(), text, force, [](const SceneStaticData& row) { return row.ID; });
+    auto& map = Map();
+    if (!map.empty() && !force) return;
+    map.clear();
+    auto& list = List();
+    list.clear();
+    for (auto& row : TableRowReader::Read<SceneStaticData>(text)) {
+        auto it = map.find(row->ID);
+        if (it != map.end()) {
+            std::replace(list.begin(), list.end(), it->second, row);
+            it->second = row;
+        } else {
+            list.push_back(row);
+            map.emplace(row->ID, std::move(row));
+        }
+    }
 }
 
 void SceneStaticData::Clear() {
     Map().clear();
+    List().clear();
 }
 
 std::shared_ptr<SceneStaticData> SceneStaticData::GetStaticData(std::string_view id) {
     if (id.empty()) return nullptr;
     auto it = Map().find(id);
     return it == Map().end() ? nullptr : it->second;
+}
+
+std::shared_ptr<SceneStaticData> SceneStaticData::GetStaticData(std::string_view id,
+                                                                const VersionControlManager* manager) {
+    auto row = GetStaticData(id);
+    if (!row || !manager) return nullptr;
+    const auto switches = row->VersionList();
+    return manager->IsVersionActive(std::span<const std::string>(switches)) ? row : nullptr;
+}
+
+std::vector<std::shared_ptr<SceneStaticData>> SceneStaticData::GetStaticDataByType(std::span<const int> types,
+                                                                                   std::string_view switchText) {
+    std::vector<std::shared_ptr<SceneStaticData>> out;
+    for (const auto& row : List()) {
+        if (std::find(types.begin(), types.end(), row->Type) == types.end()) continue;
+        const auto switches = row->VersionList();
+        if (!VersionControlManager::IsVersionActive(switchText, std::span<const std::string>(switches))) continue;
+        out.push_back(row);
+    }
+    return out;
 }
 
 } // namespace Game

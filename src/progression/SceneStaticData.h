@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +12,18 @@
 
 namespace Game {
 
+class VersionControlManager;
+
 // A row of the scene table ("StaticData/SCENE"), as far as the account record and the scene loader read it: id,
 // scene type, class, the feature switches that must be on, the engine scene and level design of the stage, and
 // whether it is the newcomer's first scene.
 class SceneStaticData {
 public:
     static constexpr std::string_view TableName = "StaticData/SCENE";
+
+    // Scene types that the item sources list.
+    enum class eType { Normal = 1, Elite = 2, Purgatory = 3, SideStoryNormal = 101, SideStoryElite = 102,
+                       SideStoryPurgatory = 103 };
 
     std::string ID;
     int Type = 0;
@@ -34,22 +42,39 @@ public:
     std::string ActivityATK2Tag;
     std::string WeaponATK;
     std::string WeaponATKTag;
+    // Text key of the scene name.
+    std::string Name;
+    // '-'-separated drop ids of the stage.
+    std::string DropID;
 
     // The switch ids of VersionControl (non-empty parts).
     std::vector<std::string> VersionList() const;
+    // The non-empty parts of DropID, split once and kept.
+    const std::vector<std::string>& DropIDs() const;
+    // The localized text of Name.
+    std::string SceneName() const;
 
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();
     // The row of the id regardless of switches; none for an empty or unknown id.
     static std::shared_ptr<SceneStaticData> GetStaticData(std::string_view id);
+    // The row of the id when all its switches are on under the manager; none without a manager.
+    static std::shared_ptr<SceneStaticData> GetStaticData(std::string_view id, const VersionControlManager* manager);
+    // The rows, in table order, whose type is listed and whose switches are all on in the switch text.
+    static std::vector<std::shared_ptr<SceneStaticData>> GetStaticDataByType(std::span<const int> types,
+                                                                             std::string_view switchText);
 
 private:
     static std::map<std::string, std::shared_ptr<SceneStaticData>, std::less<>>& Map();
+    // The rows in table order (a repeated id keeps the later row in the earlier place).
+    static std::vector<std::shared_ptr<SceneStaticData>>& List();
+
+    mutable std::optional<std::vector<std::string>> dropIds_;
 };
 
 ENG_RECORD(SceneStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(ClassID), ENG_FIELD(IsAdventure),
            ENG_FIELD(VersionControl), ENG_FIELD(LevelName), ENG_FIELD(LevelDesign), ENG_FIELD(IsFristScene),
            ENG_FIELD(ActivityATK1), ENG_FIELD(ActivityATK1Tag), ENG_FIELD(ActivityATK2), ENG_FIELD(ActivityATK2Tag),
-           ENG_FIELD(WeaponATK), ENG_FIELD(WeaponATKTag))
+           ENG_FIELD(WeaponATK), ENG_FIELD(WeaponATKTag), ENG_FIELD(Name), ENG_FIELD(DropID))
 
 } // namespace Game

@@ -32,11 +32,7 @@ protected:
     LoginDevServerTest() : session(Options()) {
         account->AccountData.reset(); // a fresh model: no account until the first login
     }
-    static devserver::DevServerOptions Options() {
-        devserver::DevServerOptions options;
-        options.resourcesFolder = "/nonexistent"; // no short-key table: field names on the wire
-        return options;
-    }
+    static devserver::DevServerOptions Options() { return gc_test::LocalServerSession::PlainNames(); }
 
     struct Outcome {
         bool called = false;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "account/AccountInfoListPanel.h"
+#include "account/AdModManager.h"
 #include "account/PendrixLoginPanel.h"
 #include "account/LocalNotificationNew.h"
 #include "account/MobileAdsControl.h"
@@ -215,6 +216,15 @@ TEST_F(GameControlLoginTest, ASecondLoginInOneProcessAddsNoSecondNotificationOrA
         return true;
     });
     EXPECT_EQ(adsObjects, 1);
+}
+
+TEST_F(GameControlLoginTest, TheServersTestFlagAlsoPicksTheAdvertTestUnit) {
+    for (const bool isTest : {false, true}) {
+        Game::AdModManager::IsTestServer = !isTest;
+        Game::StartupSteps::Current().SetAdvertTestServer(isTest);
+        EXPECT_EQ(Game::StartupSteps::Current().IsTestServer, isTest);
+        EXPECT_EQ(Game::AdModManager::IsTestServer, isTest);
+    }
 }
 
 } // namespace

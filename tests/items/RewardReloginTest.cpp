@@ -30,22 +30,12 @@ protected:
     RewardReloginTest() : session(Options()) {
         account->AccountData.reset();
     }
-    static devserver::DevServerOptions Options() {
-        devserver::DevServerOptions options;
-        options.resourcesFolder = "/nonexistent"; // no short-key table: field names on the wire
-        return options;
-    }
+    static devserver::DevServerOptions Options() { return gc_test::LocalServerSession::PlainNames(); }
     template <class F> bool WaitFor(F done) {
         return StepUntilReal([&] { return done(); }, 10.0);
     }
     bool LoginKnownAccount() {
-        Game::LoginInfo info;
-        info.AID = DevStore::KnownAccountID;
-        bool called = false;
-        account->Login(info, [&](std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::AccountInfoList>) {
-            called = true;
-        });
-        return WaitFor([&] { return called; }) && account->AccountData;
+        return gc_test::LocalServerSession::LogInKnownAccount(*account, [this](auto done) { return WaitFor(done); });
     }
     // Asks the server for a reward and returns its reward body.
     std::shared_ptr<Game::CreateItemResult> GiveReward(ordered_json lines) {

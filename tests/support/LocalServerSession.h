@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "account/LoginInfo.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevStore.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
@@ -26,6 +30,25 @@ public:
         Game::WWWManager::Session.clear();
         Game::NetworkSetting::SetInstance(nullptr);
     }
+    // Options of a server without the short-key table, so that field names travel as they are.
+    static devserver::DevServerOptions PlainNames() {
+        devserver::DevServerOptions options;
+        options.resourcesFolder = "/nonexistent";
+        return options;
+    }
+
+    // Logs the server's known account in on the account model; true once the account data arrived. `waitFor`
+    // steps frames until its condition holds (false on a time-out).
+    template <class WaitFor> static bool LogInKnownAccount(Game::AccountManager& account, WaitFor waitFor) {
+        Game::LoginInfo info;
+        info.AID = devserver::DevStore::KnownAccountID;
+        bool called = false;
+        account.Login(info, [&](std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::AccountInfoList>) {
+            called = true;
+        });
+        return waitFor([&] { return called; }) && account.AccountData && account.AccountData->Info;
+    }
+
     LocalServerSession(const LocalServerSession&) = delete;
     LocalServerSession& operator=(const LocalServerSession&) = delete;
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -14,14 +16,17 @@ class WebRequestSystem;
 // One asynchronous web request: an HTTP GET, an HTTP PUT of raw bytes, or a file read. Made by one of the
 // factories, configured, then sent once with Send(). It completes on the main thread at the start of a later
 // frame (WebRequestSystem), never inside Send(); a routine waits for it with `co_yield request`, other code with
-// OnCompleted(callback). Operations never throw.
+// OnCompleted(callback). Operations never throw. An HTTP POST carries a body with its content type (a web form,
+// PostForm).
 //
 // Addresses: "http://" and "https://" are sent over the network ("https://" with the normal certificate
 // checks); an address without a scheme is plain HTTP. Get() and ReadFile() also take "file://" addresses, and
 // ReadFile() plain paths (the packaged streaming folder).
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
-    enum class Method { Get, Put, File };
+    enum class Method { Get, Put, Post, File };
+    // Form fields in the order they are sent.
+    using FormFields = std::vector<std::pair<std::string, std::string>>;
 
     static constexpr float DefaultTimeoutSeconds = 30.0f;
     // A response (or file) larger than this fails as a network error instead of growing without bound.
@@ -31,6 +36,15 @@ public:
     // PUT of the body bytes exactly as given; the caller adds no header (the body goes out as
     // "application/octet-stream").
     static std::shared_ptr<WebRequest> Put(std::string url, std::string body);
+    // POST of the body with the given content type.
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
+    // POST of a web form ("application/x-www-form-urlencoded"): the fields in order, names and values escaped.
+    static std::shared_ptr<WebRequest> PostForm(std::string url, const FormFields& fields);
+    // Percent-encodes everything but letters, digits and "-", "_", ".", "~" (one path segment, query value or form
+    // field).
+    static std::string EscapeURL(std::string_view text);
+    // The address without its query, for logs: a query may carry a credential.
+    static std::string LoggedUrl(std::string_view url);
     // A file by plain path or "file://" address.
     static std::shared_ptr<WebRequest> ReadFile(std::string pathOrUrl);
 
@@ -52,6 +66,8 @@ public:
     Method method() const { return method_; }
     const std::string& Url() const { return url_; }
     const std::string& Body() const { return body_; }
+    // The content type of a POST body; empty for the other methods.
+    const std::string& ContentType() const { return contentType_; }
 
     // Results, valid once IsDone(). A network error (no connection, time-out, unreadable file, abort) and an
     // HTTP error status (400 and above) both make the request fail; the two are told apart here.
@@ -75,6 +91,7 @@ private:
     Method method_;
     std::string url_;
     std::string body_;
+    std::string contentType_;
     float timeoutSeconds_ = DefaultTimeoutSeconds;
     bool sent_ = false;
     WebRequestSystem* system_ = nullptr;

@@ -114,7 +114,7 @@ void WebRequestSystem::Start(const std::shared_ptr<WebRequest>& request) {
     CURL* easy = impl_->multi ? curl_easy_init() : nullptr;
     if (!easy) {
         // Completes at the next frame like every other failure.
-        log::Error("web request to {} could not be created", request->Url());
+        log::Error("web request to {} could not be created", WebRequest::LoggedUrl(request->Url()));
         impl_->files.push_back(request);
         return;
     }
@@ -142,11 +142,19 @@ void WebRequestSystem::Start(const std::shared_ptr<WebRequest>& request) {
         transfer->headers = curl_slist_append(transfer->headers, "Content-Type: application/octet-stream");
         transfer->headers = curl_slist_append(transfer->headers, "Expect:");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    } else if (request->method() == WebRequest::Method::Post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->Body().data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->Body().size()));
+        const std::string type = "Content-Type: " + request->ContentType();
+        transfer->headers = curl_slist_append(transfer->headers, type.c_str());
+        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     } else {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
     if (curl_multi_add_handle(impl_->multi, easy) != CURLM_OK) {
-        log::Error("web request to {} could not be started", request->Url());
+        log::Error("web request to {} could not be started", WebRequest::LoggedUrl(request->Url()));
         Impl::Release(*transfer, impl_->multi);
         impl_->files.push_back(request);
         return;

@@ -164,6 +164,17 @@ TEST_F(DevServerTest, SpeaksToThePlainClientAndRefusesAPortInUse) {
     EXPECT_FALSE(second.Start());
 }
 
+TEST_F(DevServerTest, StopsAtOnceAfterAStartWithoutRequests) {
+    // Stopping before the listen loop had begun used to be missed by the loop, and Stop waited for ever; a few
+    // rounds make the race likely to show if it came back.
+    for (int round = 0; round < 20; ++round) {
+        devserver::DevServer quick(Options());
+        ASSERT_TRUE(quick.Start());
+        quick.Stop();
+        EXPECT_FALSE(quick.Running());
+    }
+}
+
 // A devserver with a patch folder: a chain file and one patch file of binary bytes in a scratch folder.
 class DevServerPatchTest : public DevServerTest {
 protected:

@@ -12,8 +12,8 @@ void DesktopRewardedAdverts::Initialize(SdkDone done) {
     if (done) Services::Get().mainThread().Post([done = std::move(done)] { done(kUnavailable); });
 }
 
-void DesktopRewardedAdverts::Load(const std::string& unitId) {
-    log::Info("Advert load {}: {}", unitId, kUnavailable);
+void DesktopRewardedAdverts::Load(const std::string& unitId, const AdvertRequest& request) {
+    log::Info("Advert load {} ({} test devices): {}", unitId, request.testDeviceIds.size(), kUnavailable);
     if (auto failed = events().failedToLoad) {
         Services::Get().mainThread().Post([failed = std::move(failed)] { failed(kUnavailable); });
     }

@@ -9,7 +9,8 @@ namespace eng::device {
 class DesktopRewardedAdverts final : public RewardedAdverts {
 public:
     void Initialize(SdkDone done) override;
-    void Load(const std::string& unitId) override;
+    using RewardedAdverts::Load;
+    void Load(const std::string& unitId, const AdvertRequest& request) override;
     bool IsLoaded() const override { return false; }
     void Show() override;
     void FetchAdvertisingId(SdkCallback<AdvertisingId> done) override;

@@ -8,8 +8,9 @@ void FakeRewardedAdverts::Initialize(SdkDone done) {
     if (done) Services::Get().mainThread().Post([done = std::move(done), e = initError] { done(e); });
 }
 
-void FakeRewardedAdverts::Load(const std::string& unitId) {
+void FakeRewardedAdverts::Load(const std::string& unitId, const AdvertRequest& request) {
     loads_.push_back(unitId);
+    requests_.push_back(request);
     Services::Get().mainThread().Post([this, error = loadError, events = events()] {
         loaded_ = error.empty();
         if (loaded_ && events.loaded) events.loaded();

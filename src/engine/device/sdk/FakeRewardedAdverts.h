@@ -19,11 +19,14 @@ public:
     std::string advertisingIdError;
     AdvertisingId advertisingId{"00000000-0000-4000-8000-000000000000", false};
 
+    // The units loaded and the request of each load, in order.
     const std::vector<std::string>& loads() const { return loads_; }
+    const std::vector<AdvertRequest>& loadRequests() const { return requests_; }
     int showCount() const { return shows_; }
 
     void Initialize(SdkDone done) override;
-    void Load(const std::string& unitId) override;
+    using RewardedAdverts::Load;
+    void Load(const std::string& unitId, const AdvertRequest& request) override;
     bool IsLoaded() const override { return loaded_; }
     void Show() override;
     void FetchAdvertisingId(SdkCallback<AdvertisingId> done) override;
@@ -31,6 +34,7 @@ public:
 private:
     bool loaded_ = false;
     std::vector<std::string> loads_;
+    std::vector<AdvertRequest> requests_;
     int shows_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/device/sdk/SdkCallback.h"
 
@@ -17,6 +18,13 @@ struct AdvertEvents {
     std::function<void()> closed;
 };
 
+// What goes with a load beyond the unit: the devices that must be served test adverts only (the SDK's own
+// hashed device ids).
+struct AdvertRequest {
+    std::vector<std::string> testDeviceIds;
+    bool operator==(const AdvertRequest&) const = default;
+};
+
 struct AdvertisingId {
     std::string id;            // empty when there is none
     bool limitTracking = true; // the player asked not to be tracked
@@ -25,13 +33,17 @@ struct AdvertisingId {
 // Rewarded video adverts and the advertising id. Called on the main thread.
 class RewardedAdverts {
 public:
+    // The SDK's published unit that always serves test adverts.
+    static constexpr const char* kTestRewardedUnit = "test-rewarded-video";
+
     virtual ~RewardedAdverts() = default;
 
     void SetEvents(AdvertEvents events) { events_ = std::move(events); }
 
     virtual void Initialize(SdkDone done) = 0;
     // Loads an advert of the unit; the outcome comes as loaded or failedToLoad.
-    virtual void Load(const std::string& unitId) = 0;
+    virtual void Load(const std::string& unitId, const AdvertRequest& request) = 0;
+    void Load(const std::string& unitId) { Load(unitId, AdvertRequest{}); }
     virtual bool IsLoaded() const = 0;
     // Shows the loaded advert: rewarded (when watched to the end) and closed follow, or failedToShow.
     virtual void Show() = 0;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace devserver {
+
+class DevStore;
+struct DevAccount;
+
+// The stored inventory entries of one development account (JSON object texts in DevAccount::items): lookups by
+// unique id and item id, and the changes the item and exchange routes make.
+class DevInventory {
+public:
+    explicit DevInventory(DevAccount& account) : account_(account) {}
+
+    // The entry's index, or -1.
+    int FindByUid(const std::string& uid) const;
+    int FindById(const std::string& itemId) const;
+    nlohmann::ordered_json Read(int index) const;
+    // Stores the entry back; an entry whose "Count" is below 1 leaves the inventory.
+    void Write(int index, const nlohmann::ordered_json& entry);
+    // Takes up to `count` off the entry; false (nothing taken) when the entry holds fewer.
+    bool Take(int index, int count);
+    // Gives an item: stacked onto the entry of the id when its row stacks (or has no row), else a new entry.
+    // Returns the reward line (the entry's unique id, the item id and the count given).
+    nlohmann::ordered_json Give(DevStore& store, const std::string& itemId, int count);
+    // Entries not worn by a role.
+    int BagItemCount() const;
+
+    static std::string TextOf(const nlohmann::ordered_json& data, const char* key);
+    // An integer member (a number or a text holding one), saturated to 32 bits; `fallback` when missing or bad.
+    static int IntOf(const nlohmann::ordered_json& data, const char* key, int fallback = 0);
+
+private:
+    DevAccount& account_;
+};
+
+} // namespace devserver

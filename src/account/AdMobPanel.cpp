@@ -1,0 +1,83 @@
+#include "account/AdMobPanel.h"
+
+#include <string>
+
+#include "account/AdMobData.h"
+#include "account/AdModManager.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+
+namespace Game {
+
+void AdMobPanel::ShowPanel(std::function<void(AdMobPanel*)> inCallback, std::function<void()> inCloseCallback) {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) {
+        eng::log::Error("AdMobPanel: no main canvas; the panel cannot open");
+        if (inCallback) inCallback(nullptr);
+        return;
+    }
+    canvas->ShowPanelAsync<AdMobPanel>(
+        Name, [inCallback = std::move(inCallback), inCloseCallback = std::move(inCloseCallback)](AdMobPanel* panel) {
+            if (!panel) {
+                eng::log::Error("AdMobPanel: \"{}\" could not be opened", Name);
+            } else if (inCloseCallback) {
+                panel->onClose = inCloseCallback;
+            }
+            if (inCallback) inCallback(panel);
+        });
+}
+
+void AdMobPanel::Awake() {
+    eng::Ref<AdMobPanel> self(this);
+    if (auto* button = ShowAdButton.Get())
+        button->onClick.AddListener([self] {
+            if (auto* panel = self.Get()) panel->OnShowAd();
+        });
+    if (auto* button = CloseButton.Get())
+        button->onClick.AddListener([self] {
+            if (auto* panel = self.Get()) panel->OnClose();
+        });
+    Refresh();
+}
+
+void AdMobPanel::Update() {
+    if (!isRefresh) return;
+    isRefresh = false;
+    Refresh();
+}
+
+void AdMobPanel::Refresh() {
+    AdModManager* manager = AdModManager::Current();
+    if (!manager) return;
+    eng::Ref<AdMobPanel> self(this);
+    manager->QueryAdMobData([self](std::shared_ptr<WWWError> error, std::shared_ptr<AdMobData> record) {
+        AdMobPanel* panel = self.Get();
+        if (error || !record || !panel) return;
+        if (auto* text = panel->TodayCount.Get()) text->text = std::to_string(AdModManager::MaxCount - record->Count);
+        if (auto* text = panel->RewardCount.Get()) text->text = std::to_string(AdModManager::RewardCount);
+    });
+}
+
+void AdMobPanel::OnShowAd() {
+    AdModManager* manager = AdModManager::Current();
+    if (!manager || !manager->AdMobData) return;
+    const int left = AdModManager::MaxCount - manager->AdMobData->Count;
+    if (left <= 0) {
+        eng::log::Info("AdMobPanel: no adverts left today ({})", left);
+        return;
+    }
+    ConnectionUI::Show("");
+    AdModManager::RequestRewardBasedVideo();
+}
+
+void AdMobPanel::OnClose() {
+    gameObject().SetActive(false);
+    if (auto close = std::move(onClose)) {
+        onClose = nullptr;
+        close();
+    }
+}
+
+} // namespace Game

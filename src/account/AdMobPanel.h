@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// The rewarded-advert offer screen ("UI/Sdk/AdMobPanel"): adverts left today, the premium currency an advert
+// pays, and the watch button. It asks for the advert record when it awakes and again on the frame after
+// isRefresh was set (a rewarded advert sets it).
+class AdMobPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Sdk/AdMobPanel";
+
+    // Refresh the open panel on the next frame.
+    static inline bool isRefresh = false;
+
+    eng::Ref<eng::ui::Text> TodayCount;
+    eng::Ref<eng::ui::Text> RewardCount;
+    eng::Ref<eng::ui::Text> NextTime;
+    eng::Ref<eng::ui::Button> ShowAdButton;
+    eng::Ref<eng::ui::Button> CloseButton;
+    // Given by the opener; run once when the panel is closed.
+    std::function<void()> onClose;
+
+    // Shows the panel on the main canvas; a given close callback is stored, then inCallback gets the panel.
+    static void ShowPanel(std::function<void(AdMobPanel*)> inCallback, std::function<void()> inCloseCallback = {});
+
+    // Asks for the advert record and shows the adverts left and the reward; an error changes nothing.
+    void Refresh();
+    // With adverts left today: the connecting overlay and one rewarded video. Otherwise only logged; nothing
+    // while no record is held.
+    void OnShowAd();
+    // Hides the panel and runs onClose once.
+    void OnClose();
+
+    void Awake() override;
+    void Update() override;
+    std::string_view TypeName() const override { return "AdMobPanel"; }
+};
+
+ENG_RECORD(AdMobPanel, ENG_FIELD(TodayCount), ENG_FIELD(RewardCount), ENG_FIELD(NextTime), ENG_FIELD(ShowAdButton),
+           ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(AdMobPanel)
+
+} // namespace Game

@@ -1,0 +1,185 @@
+#include "account/AdModManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountManager.h"
+#include "account/AdMobData.h"
+#include "account/AdMobPanel.h"
+#include "account/AdMobServerData.h"
+#include "content/GamePatchHelper.h"
+#include "content/LocalizationText.h"
+#include "core/MiscSetting.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "engine/device/JavaBridge.h"
+#include "engine/device/Services.h"
+#include "engine/device/sdk/RewardedAdverts.h"
+#include "items/CreateItemResult.h"
+#include "items/ExtraRewardUIControl.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "net/json/JsonSerializer.h"
+
+namespace Game {
+
+namespace {
+
+AdModManager*& CurrentSlot() {
+    static AdModManager* current = nullptr;
+    return current;
+}
+
+// The advert record of a successful reply, or none; a reply that does not map sets `error`.
+std::shared_ptr<AdMobData> ReadAdvertRecord(std::shared_ptr<WWWError>& error,
+                                            const std::shared_ptr<nlohmann::ordered_json>& data) {
+    if (error) return nullptr;
+    auto record = data ? JsonSerializer::Deserialize<AdMobData>(*data) : nullptr;
+    if (!record) error = std::make_shared<WWWError>(WWWError::WWW_ERROR, "no advert record");
+    return record;
+}
+
+} // namespace
+
+AdModManager::AdModManager(AccountManager& inAccountManager) : Account(inAccountManager) {
+    CurrentSlot() = this;
+}
+
+AdModManager::~AdModManager() {
+    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+}
+
+AdModManager* AdModManager::Current() {
+    return CurrentSlot();
+}
+
+void AdModManager::Start() {
+    if (isStart) return;
+    isStart = true;
+    auto& adverts = eng::device::Services::Get().adverts();
+    const std::string appId = MiscSetting::Instance().AdMod_Android_AppID;
+    eng::log::Info("AdMob: initialise with app id {}", appId);
+    adverts.Initialize([](const std::string& error) {
+        if (!error.empty()) eng::log::Warning("AdMob: initialise failed: {}", error);
+    });
+    eng::device::AdvertEvents events;
+    events.loaded = [] { HandleRewardBasedVideoLoaded(); };
+    events.failedToLoad = [](const std::string& message) { HandleRewardBasedVideoFailedToLoad(message); };
+    events.rewarded = [](const std::string&, double) { HandleRewardBasedVideoRewarded(); };
+    events.closed = [] { HandleRewardBasedVideoClosed(); };
+    adverts.SetEvents(std::move(events));
+}
+
+void AdModManager::QueryAdMobData(RecordCallback inCallback) {
+    Account.Request("SdkHandler.QueryAdMob", nlohmann::ordered_json::object(),
+                    [this, inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                               std::shared_ptr<nlohmann::ordered_json> data) {
+                        std::shared_ptr<Game::AdMobData> record = ReadAdvertRecord(error, data);
+                        if (record) AdMobData = record;
+                        if (inCallback) inCallback(error, record);
+                    });
+}
+
+void AdModManager::UpdateAdMobData(RecordCallback inCallback) {
+    Account.Request("SdkHandler.UpdateAdMob", nlohmann::ordered_json::object(),
+                    [this, inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                               std::shared_ptr<nlohmann::ordered_json> data) {
+                        std::shared_ptr<Game::AdMobData> record = ReadAdvertRecord(error, data);
+                        if (record) {
+                            // Whatever the server lists, an advert pays RewardCount premium currency.
+                            record->Reward = {ItemData::CreateGoldItem(RewardCount)};
+                            AdMobData = record;
+                        }
+                        if (inCallback) inCallback(error, record);
+                    });
+}
+
+void AdModManager::QueryAdMobServerData(ErrorCallback inCallback) {
+    Account.Request("SdkHandler.QueryAdMobServerData", nlohmann::ordered_json::object(),
+                    [inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                         std::shared_ptr<nlohmann::ordered_json> data) {
+                        if (!error) {
+                            auto server = data ? JsonSerializer::Deserialize<AdMobServerData>(*data) : nullptr;
+                            if (server) {
+                                MaxCount = server->MaxCount;
+                                RewardCount = server->Reward;
+                            } else {
+                                error = std::make_shared<WWWError>(WWWError::WWW_ERROR, "no advert settings");
+                            }
+                        }
+                        if (inCallback) inCallback(error);
+                    });
+}
+
+void AdModManager::RequestRewardBasedVideo() {
+    auto& adverts = eng::device::Services::Get().adverts();
+    if (IsTestServer) {
+        eng::device::AdvertRequest request;
+        request.testDeviceIds.push_back(DeviceIdForAdmob());
+        eng::log::Info("AdMob: load a test advert");
+        adverts.Load(eng::device::RewardedAdverts::kTestRewardedUnit, request);
+    } else {
+        adverts.Load(MiscSetting::Instance().AdMod_Android_AdID, eng::device::AdvertRequest{});
+    }
+}
+
+std::string AdModManager::DeviceIdForAdmob() {
+    std::string id = Md5Sum(eng::device::Services::Get().java().SecureSetting("android_id"));
+    std::transform(id.begin(), id.end(), id.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return id;
+}
+
+std::string AdModManager::Md5Sum(const std::string& strToEncrypt) {
+    std::string hex = GamePatchHelper::CreateMD5(strToEncrypt);
+    std::transform(hex.begin(), hex.end(), hex.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (hex.size() < 32) hex.insert(0, 32 - hex.size(), '0');
+    return hex;
+}
+
+void AdModManager::HandleRewardBasedVideoLoaded() {
+    eng::log::Info("AdMob: rewarded video loaded");
+    ConnectionUI::Hide("");
+    auto& adverts = eng::device::Services::Get().adverts();
+    if (adverts.IsLoaded()) {
+        adverts.Show();
+    } else {
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("AdMob_noAd"));
+    }
+}
+
+void AdModManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    eng::log::Warning("AdMob: rewarded video failed to load: {}", message);
+    ConnectionUI::Hide("");
+}
+
+void AdModManager::HandleRewardBasedVideoRewarded() {
+    AdModManager* manager = Current();
+    if (!manager) {
+        eng::log::Error("AdMob: an advert was watched but no account model holds an advert manager");
+        return;
+    }
+    manager->UpdateAdMobData([](std::shared_ptr<WWWError> error, std::shared_ptr<Game::AdMobData> record) {
+        AdModManager* current = Current();
+        if (error || !record || !current) return;
+        // The reward line is applied through the reward merge, which credits the premium currency.
+        CreateItemResult reward;
+        reward.Items = record->Reward;
+        if (current->Account.ItemManager)
+            current->Account.ItemManager->ProcessCreateItemResult(reward);
+        else
+            current->Account.AddGold(RewardCount);
+        ExtraRewardUIControl::ShowPanel("", record->Reward, {});
+        AdMobPanel::isRefresh = true;
+    });
+}
+
+void AdModManager::HandleRewardBasedVideoClosed() {
+    eng::log::Info("AdMob: rewarded video closed");
+}
+
+} // namespace Game

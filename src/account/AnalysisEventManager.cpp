@@ -1,0 +1,58 @@
+#include "account/AnalysisEventManager.h"
+
+#include "account/AttributionManager.h"
+#include "account/FennockControl.h"
+#include "account/NalvexAnalyticsControl.h"
+#include "core/MiscSetting.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
+#include "engine/device/sdk/Analytics.h"
+
+namespace Game {
+
+namespace {
+bool AnalyticsOn() {
+    return !MiscSetting::Instance().AnalyticsAppKey.empty();
+}
+bool AttributionOn() {
+    return !MiscSetting::Instance().AttributionEventTokens.empty();
+}
+eng::device::Analytics& Analytics() {
+    return eng::device::Services::Get().analytics();
+}
+} // namespace
+
+void AnalysisEventManager::StartEvent() {
+    // The SDK is configured with the edition's key by the build; the key itself is never passed through logs.
+    if (AnalyticsOn()) Analytics().LogEvent("start", {{"channel", "Android"}, {"version", ""}});
+    if (!eng::device::Services::Get().device().IsEditor()) NalvexAnalyticsControl::SentInstallEvent();
+    if (AttributionOn()) AttributionManager::start();
+}
+
+void AnalysisEventManager::CreateAccountEvent() {
+    if (AttributionOn()) AttributionManager::sendEvent(MiscSetting::Instance().AttributionEventTokens.front());
+}
+
+void AnalysisEventManager::UserEvent(const std::string& inID, const std::string& inName) {
+    if (AnalyticsOn()) {
+        Analytics().SetUserId(inID);
+        Analytics().LogEvent("user", {{"type", "registered"}, {"sex", "unknown"}, {"age", "0"}, {"name", inName}});
+    }
+    NalvexAnalyticsControl::SentLoginEvent();
+}
+
+void AnalysisEventManager::LevelEvent(int inLevel) {
+    if (AnalyticsOn()) Analytics().LogEvent("level", {{"level", std::to_string(inLevel)}});
+}
+
+void AnalysisEventManager::LevelUpEvent(int inOldLevel, int inNewLevel) {
+    for (int level = inOldLevel + 1; level <= inNewLevel; ++level)
+        LevelEvent(level);
+    FennockControl::OnLevelChange(inOldLevel, inNewLevel);
+}
+
+void AnalysisEventManager::ServerEvent(const std::string& inServer) {
+    if (AnalyticsOn()) Analytics().LogEvent("server", {{"server", inServer}});
+}
+
+} // namespace Game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class FBInviteRewardStaticData;
+class FBManager;
+
+// One row of the invite reward list that the friends screen builds ("UI/FBShare/FBInviteRewardObject"): the
+// step's title and reward, and a button that claims it once the player has invited enough friends. `Hide` greys
+// the row while the step is out of reach.
+class FBInviteRewardObject final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/FBShare/FBInviteRewardObject";
+
+    eng::Ref<eng::ui::Text> Title;
+    eng::Ref<eng::ui::Text> InviteCount;
+    eng::Ref<eng::ui::Text> Reward;
+    eng::Ref<eng::ui::Text> ButtonText;
+    eng::Ref<eng::GameObject> Hide;
+    eng::Ref<eng::ui::Button> Button;
+    // Called with the step when a reachable row is clicked.
+    std::function<void(std::shared_ptr<FBInviteRewardStaticData>)> onClick;
+
+    const std::shared_ptr<FBInviteRewardStaticData>& StaticData() const { return staticData_; }
+    // Binds the step and shows its title, state and reward.
+    void SetStaticData(std::shared_ptr<FBInviteRewardStaticData> step);
+    // With a step of a count not 0 and at most the record's InviteCount: onClick with the step.
+    void OnClick();
+
+    // The account model's invite and share manager (the current one).
+    static Game::FBManager* FBManager();
+
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "FBInviteRewardObject"; }
+
+private:
+    std::shared_ptr<FBInviteRewardStaticData> staticData_;
+};
+
+ENG_RECORD(FBInviteRewardObject, ENG_FIELD(Title), ENG_FIELD(InviteCount), ENG_FIELD(Reward), ENG_FIELD(ButtonText),
+           ENG_FIELD(Hide), ENG_FIELD(Button))
+ENG_REGISTER_COMPONENT(FBInviteRewardObject)
+
+} // namespace Game

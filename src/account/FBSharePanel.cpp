@@ -1,0 +1,91 @@
+#include "account/FBSharePanel.h"
+
+#include "account/AccountManager.h"
+#include "account/FBManager.h"
+#include "account/FBShareData.h"
+#include "activities/ActivityListPanel.h"
+#include "core/TimeHelper.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "items/CreateItemResult.h"
+#include "items/ExtraRewardUIControl.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemManager.h"
+#include "roles/RoleSelectUIControl.h"
+
+namespace Game {
+
+namespace {
+
+void SetActive(const eng::Ref<eng::GameObject>& object, bool on) {
+    if (auto* o = object.Get()) o->SetActive(on);
+}
+
+template <class F> void OnButton(const eng::Ref<eng::GameObject>& object, eng::Ref<FBSharePanel> self, F action) {
+    auto* button = object.Get() ? object->GetComponent<eng::ui::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.AddListener([self, action] {
+        if (auto* panel = self.Get()) action(*panel);
+    });
+}
+
+} // namespace
+
+FBSharePanel::ButtonState FBSharePanel::ButtonStates(const FBShareData& record, eng::DateTime now) {
+    const bool sharedSince = record.ShareTime > record.NextTime;
+    const bool periodOver = now > record.NextTime;
+    return {!sharedSince && periodOver, sharedSince && periodOver, !sharedSince && !periodOver};
+}
+
+void FBSharePanel::Awake() {
+    eng::Ref<FBSharePanel> self(this);
+    OnButton(GoShareButton, self, [](FBSharePanel& panel) { panel.OnGoShare(); });
+    OnButton(GetRewardButton, self, [](FBSharePanel& panel) { panel.OnGetReward(); });
+}
+
+void FBSharePanel::OnEnable() {
+    SetData();
+}
+
+void FBSharePanel::SetData() {
+    Game::FBManager* manager = Game::FBManager::Current();
+    if (!manager) return;
+    if (!manager->FBShareData) manager->QueryFBShareData({});
+    eng::Ref<FBSharePanel> self(this);
+    manager->GetFBShareRewardData([self](std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> reward) {
+        FBSharePanel* panel = self.Get();
+        if (error || !reward || !panel || reward->Items.empty()) return;
+        if (auto* icon = panel->ItmeIconSimple.Get()) icon->SetItemData(reward->Items.front());
+    });
+    if (!manager->FBShareData) return;
+    const ButtonState state = ButtonStates(*manager->FBShareData, TimeHelper::NowTime());
+    SetActive(GoShareButton, state.goShare);
+    SetActive(GetRewardButton, state.getReward);
+    SetActive(RewardButtonBlock, state.rewardBlock);
+}
+
+void FBSharePanel::OnGoShare() {
+    RoleSelectUIControl::ShowPanel({});
+    if (CanvasControl* top = CanvasControl::TopCanva())
+        if (eng::Component* list = top->FindPanel(ActivityListPanel::Name)) list->gameObject().SetActive(false);
+}
+
+void FBSharePanel::OnGetReward() {
+    Game::FBManager* manager = Game::FBManager::Current();
+    if (!manager) return;
+    eng::Ref<FBSharePanel> self(this);
+    manager->GetFBShareReward([self](std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> reward) {
+        Game::FBManager* current = Game::FBManager::Current();
+        if (error || !reward || !current) return;
+        // Every line of the reward is applied, not only the premium currency.
+        if (current->Account.ItemManager) current->Account.ItemManager->ProcessCreateItemResult(*reward);
+        if (FBSharePanel* panel = self.Get()) {
+            SetActive(panel->GetRewardButton, false);
+            SetActive(panel->RewardButtonBlock, true);
+        }
+        ExtraRewardUIControl::ShowPanel("", reward->Items, {});
+    });
+}
+
+} // namespace Game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "items/ItemIconControl.h"
+
+namespace Game {
+
+class FBShareData;
+
+// The share reward panel of the event list ("UI/FBShare/FBSharePanel"): once per period a screenshot shared to
+// the social network earns a reward. Which of the three buttons shows follows from the share record's times and
+// the game clock (ButtonStates).
+class FBSharePanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/FBShare/FBSharePanel";
+
+    eng::Ref<eng::GameObject> GoShareButton;
+    eng::Ref<eng::GameObject> GetRewardButton;
+    eng::Ref<eng::GameObject> RewardButtonBlock;
+    eng::Ref<ItemIconControl> ItmeIconSimple;
+
+    struct ButtonState {
+        bool goShare = false;
+        bool getReward = false;
+        bool rewardBlock = false;
+        bool operator==(const ButtonState&) const = default;
+    };
+    // Go share: the last share is not past NextTime and the period is over. Get reward: a share after NextTime
+    // and the period is over. Blocked: no share after NextTime and the period still runs.
+    static ButtonState ButtonStates(const FBShareData& record, eng::DateTime now);
+
+    // Asks for the share record when none is held and for the share reward (the first item shows in the icon);
+    // with a record held, shows the buttons of ButtonStates at the game clock's now.
+    void SetData();
+    // Opens the role menu and hides the event list, so that the player shares from the role menu.
+    void OnGoShare();
+    // Claims the reward: applied through the reward merge, the reward button gives way to the blocked one and
+    // the reward popup shows the items. An error changes nothing.
+    void OnGetReward();
+
+    void Awake() override;
+    void OnEnable() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "FBSharePanel"; }
+};
+
+ENG_RECORD(FBSharePanel, ENG_FIELD(GoShareButton), ENG_FIELD(GetRewardButton), ENG_FIELD(RewardButtonBlock),
+           ENG_FIELD(ItmeIconSimple))
+ENG_REGISTER_COMPONENT(FBSharePanel)
+
+} // namespace Game

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+
+namespace Game {
+
+class NalvexWebSend_Register;
+
+// The portal login screen ("UI/Login/NalvexLoginPanel"): a login form and a registration form behind two tabs.
+// Login hands the two field texts to StartLogin; registration checks the e-mail ("@") and the password (at least
+// six characters) and hands a registration to StartCreate. At its start the login form is filled from the stored
+// user name and the protected credential store, and a login starts at once when both are there. It has no close
+// button: the login road waits for a finished portal login. The password never leaves the protected store.
+class NalvexLoginPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Login/NalvexLoginPanel";
+    static constexpr std::size_t MinPasswordLength = 6;
+
+    using Completion = std::function<void()>;
+    using StartLoginAction =
+        std::function<void(const std::string& userName, const std::string& password, Completion completion)>;
+    using StartCreateAction = std::function<void(const NalvexWebSend_Register& registration, Completion completion)>;
+
+    // Set each time the panel is shown.
+    static inline StartLoginAction StartLogin;
+    static inline StartCreateAction StartCreate;
+
+    // The tab markers and the two forms.
+    eng::Ref<eng::GameObject> LoginTypeButton;
+    eng::Ref<eng::GameObject> RegisterTypeButton;
+    eng::Ref<eng::GameObject> LoginPanel;
+    eng::Ref<eng::GameObject> RegisterPanel;
+    eng::Ref<eng::ui::InputField> LoginInputFieldUserName;
+    eng::Ref<eng::ui::InputField> LoginInputFieldPassWord;
+    eng::Ref<eng::ui::InputField> InputFieldUserName;
+    eng::Ref<eng::ui::InputField> InputFieldPassWord;
+    eng::Ref<eng::ui::InputField> InputFieldEmail;
+    eng::Ref<eng::ui::Toggle> Newsletters;
+    // The buttons wired to the handlers below.
+    eng::Ref<eng::ui::Button> LoginButton;
+    eng::Ref<eng::ui::Button> RegisterButton;
+    eng::Ref<eng::ui::Button> LoginTabButton;
+    eng::Ref<eng::ui::Button> RegisterTabButton;
+    eng::Ref<eng::ui::Button> TermsOfUseButton;
+    eng::Ref<eng::ui::Button> ForgetPasswordButton;
+
+    // Opens the panel on the top canvas and, when shown, keeps the two callbacks.
+    static void ShowPanel(StartLoginAction login, StartCreateAction create);
+    // At creation: the stored user name and the protected password (empty when none) go into the login form;
+    // both present start the login before the panel's first frame.
+    void AutoLogin();
+    void OnLoginButton();
+    void OnRegisterButton();
+    void OnLoginTypeButton();
+    void OnRegisterTypeButton();
+    void OnTermsOfUseButton();
+    void OnForgetPasswoordButton();
+
+    void Awake() override;
+    void Start() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "NalvexLoginPanel"; }
+
+private:
+    static std::string TextOf(const eng::Ref<eng::ui::InputField>& field);
+    static void SetTextOf(eng::Ref<eng::ui::InputField>& field, const std::string& text);
+    void ShowTab(bool login);
+
+    bool autoLoginPending_ = false;
+};
+
+ENG_RECORD(NalvexLoginPanel, ENG_FIELD(LoginTypeButton), ENG_FIELD(RegisterTypeButton), ENG_FIELD(LoginPanel),
+           ENG_FIELD(RegisterPanel), ENG_FIELD(LoginInputFieldUserName), ENG_FIELD(LoginInputFieldPassWord),
+           ENG_FIELD(InputFieldUserName), ENG_FIELD(InputFieldPassWord), ENG_FIELD(InputFieldEmail),
+           ENG_FIELD(Newsletters), ENG_FIELD(LoginButton), ENG_FIELD(RegisterButton), ENG_FIELD(LoginTabButton),
+           ENG_FIELD(RegisterTabButton), ENG_FIELD(TermsOfUseButton), ENG_FIELD(ForgetPasswordButton))
+ENG_REGISTER_COMPONENT(NalvexLoginPanel)
+
+} // namespace Game

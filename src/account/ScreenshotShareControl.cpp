@@ -1,0 +1,169 @@
+#include "account/ScreenshotShareControl.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "account/DrelvoSDKControl.h"
+#include "account/FBManager.h"
+#include "account/FennockControl.h"
+#include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
+#include "core/GameControl.h"
+#include "engine/base/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
+#include "lobby/LobbyToolBar.h"
+
+namespace Game {
+
+namespace {
+
+void SetActive(const eng::Ref<eng::GameObject>& object, bool on) {
+    if (auto* o = object.Get()) o->SetActive(on);
+}
+
+void SetAll(const std::vector<eng::Ref<eng::GameObject>>& list, bool on) {
+    for (const auto& object : list)
+        SetActive(object, on);
+}
+
+void ShowLobbyToolBar(bool on) {
+    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->gameObject().SetActive(on);
+}
+
+AccountManager* Account() {
+    if (Game::FBManager* manager = Game::FBManager::Current()) return &manager->Account;
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountManager.get() : nullptr;
+}
+
+void RecordShare() {
+    if (Game::FBManager* manager = Game::FBManager::Current())
+        manager->UpdateFBShareData({});
+    else
+        eng::log::Warning("share: no account model; the share is not recorded");
+}
+
+void Wire(const eng::Ref<eng::ui::Button>& button, eng::Ref<ScreenshotShareControl> self,
+          void (ScreenshotShareControl::*action)()) {
+    if (auto* b = button.Get())
+        b->onClick.AddListener([self, action] {
+            if (auto* control = self.Get()) (control->*action)();
+        });
+}
+
+} // namespace
+
+void ScreenshotShareControl::Awake() {
+    eng::Ref<ScreenshotShareControl> self(this);
+    Wire(QQButton, self, &ScreenshotShareControl::OnShareToQQ);
+    Wire(WeChatButton, self, &ScreenshotShareControl::OnShareToWeChat);
+    Wire(WeiboButton, self, &ScreenshotShareControl::OnShareToWeibo);
+    Wire(CloseButton, self, &ScreenshotShareControl::OnCloseShare);
+}
+
+void ScreenshotShareControl::OnShare() {
+    gameObject().SetActive(true);
+    SetAll(ShareHideList, false);
+    SetAll(ShareShowList, true);
+    SetActive(ShareSelectList, true);
+    if (HideLobbyToolBar) ShowLobbyToolBar(false);
+    AccountManager* account = Account();
+    const AccountInfo* info = account && account->AccountData ? account->AccountData->Info.get() : nullptr;
+    if (auto* text = AccountNameText.Get()) text->text = info ? info->Name : std::string();
+    if (auto* text = AccountLevelText.Get())
+        text->text = LocalizationText::Get("UI_Share_Level") + " " + std::to_string(info ? info->Level : 0);
+    if (auto* text = FriendInviteCode.Get())
+        text->text = LocalizationText::Get("UI_Share_InviteCode") + " " + (account ? account->CUID : std::string());
+}
+
+void ScreenshotShareControl::OnCloseShare() {
+    gameObject().SetActive(false);
+    SetAll(ShareHideList, true);
+    SetAll(ShareShowList, false);
+    SetActive(ShareSelectList, false);
+    if (HideLobbyToolBar) ShowLobbyToolBar(true);
+    if (OnCloseAction) OnCloseAction();
+}
+
+void ScreenshotShareControl::OnShareToQQ() {
+    StartShare("QQ");
+}
+
+void ScreenshotShareControl::OnShareToWeChat() {
+    StartShare("WeChat");
+}
+
+void ScreenshotShareControl::OnShareToWeibo() {
+    StartShare("Weibo");
+}
+
+void ScreenshotShareControl::OnShareToFB() {
+    RecordShare();
+}
+
+void ScreenshotShareControl::StartShare(const char* platform) {
+    eng::Component* host = GameControl::Existing();
+    if (!host) host = this;
+    host->StartCoroutine(CoShareToPlatform(eng::Ref<ScreenshotShareControl>(this), platform));
+}
+
+eng::Routine ScreenshotShareControl::CoShareToPlatform(eng::Ref<ScreenshotShareControl> self, std::string platform) {
+    if (!self) co_return;
+    SetActive(self->ShareSelectList, false);
+    auto path = std::make_shared<std::string>();
+    eng::Routine capture =
+        EngineHelper::CoCaptureScreenshot(self->SaveFileName, [path](const std::string& saved) { *path = saved; });
+    co_yield capture;
+    if (path->empty()) {
+        eng::log::Error("share: the screenshot could not be taken");
+    } else if (!eng::device::Services::Get().device().IsEditor()) {
+        if (platform == "FB") {
+            const std::string uri = FileUri(*path);
+            if (FennockControl* sdk = FennockControl::Instance()) {
+                sdk->FacebookShare(uri, [](const std::string& error) {
+                    if (error.empty())
+                        RecordShare();
+                    else
+                        eng::log::Warning("share: the social-network share failed: {}", error);
+                });
+            }
+        } else if (platform == "QQ") {
+            DrelvoSDKControl::ShareToQQ(*path);
+        } else if (platform == "WeChat") {
+            DrelvoSDKControl::ShareToWeChat(*path, true);
+        } else if (platform == "Weibo") {
+            DrelvoSDKControl::ShareToWeibo(*path);
+        } else {
+            eng::log::Warning("share: no share for the platform {}", platform);
+        }
+    }
+    co_yield eng::WaitEndOfFrame{};
+    if (self) SetActive(self->ShareSelectList, true);
+}
+
+std::string ScreenshotShareControl::FileUri(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), ec);
+    const std::string absolute = ec ? path : full.lexically_normal().generic_string();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file://";
+    if (absolute.empty() || absolute.front() != '/') uri += '/';
+    for (unsigned char c : absolute) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0x0F];
+        }
+    }
+    return uri;
+}
+
+} // namespace Game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// A screen's share mode ("UI/FBShare/ShareScreen" shows one): OnShare dresses the screen for a screenshot (the
+// account's name, level and friend code, some objects shown and others hidden), the platform buttons capture it
+// and hand the picture to a channel or edition SDK, OnCloseShare undoes the dressing.
+class ScreenshotShareControl final : public eng::Component {
+public:
+    static constexpr const char* ShareScreenName = "UI/FBShare/ShareScreen";
+
+    // The object holding the platform buttons.
+    eng::Ref<eng::GameObject> ShareSelectList;
+    std::vector<eng::Ref<eng::GameObject>> ShareShowList;
+    std::vector<eng::Ref<eng::GameObject>> ShareHideList;
+    bool HideLobbyToolBar = true;
+    eng::Ref<eng::ui::Text> AccountNameText;
+    eng::Ref<eng::ui::Text> AccountLevelText;
+    eng::Ref<eng::ui::Text> FriendInviteCode;
+    std::string SaveFileName = "Screenshot_Share.png";
+    std::function<void()> OnCloseAction;
+    // The platform buttons and the close button (any may be none).
+    eng::Ref<eng::ui::Button> QQButton;
+    eng::Ref<eng::ui::Button> WeChatButton;
+    eng::Ref<eng::ui::Button> WeiboButton;
+    eng::Ref<eng::ui::Button> CloseButton;
+
+    void OnShare();
+    void OnCloseShare();
+    void OnShareToQQ();
+    void OnShareToWeChat();
+    void OnShareToWeibo();
+    // Records a social-network share on the game server at once; shares no picture itself.
+    void OnShareToFB();
+
+    // The share routine, run on the client object (on this component when there is none): hides the buttons,
+    // captures the screen, hands the picture to the platform's SDK (not in the editor), shows the buttons again.
+    static eng::Routine CoShareToPlatform(eng::Ref<ScreenshotShareControl> self, std::string platform);
+    // The file address of a local path: "file://" and the absolute path with every byte outside the unreserved
+    // characters and "/" percent-encoded, so that blanks and other characters name the same file.
+    static std::string FileUri(const std::string& path);
+
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+    std::string_view TypeName() const override { return "ScreenshotShareControl"; }
+
+private:
+    void StartShare(const char* platform);
+};
+
+ENG_RECORD(ScreenshotShareControl, ENG_FIELD(ShareSelectList), ENG_FIELD(ShareShowList), ENG_FIELD(ShareHideList),
+           ENG_FIELD(HideLobbyToolBar), ENG_FIELD(AccountNameText), ENG_FIELD(AccountLevelText),
+           ENG_FIELD(FriendInviteCode), ENG_FIELD(SaveFileName), ENG_FIELD(QQButton), ENG_FIELD(WeChatButton),
+           ENG_FIELD(WeiboButton), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(ScreenshotShareControl)
+
+} // namespace Game

@@ -1,0 +1,54 @@
+#include "items/BackpackManager.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "content/PublicVariableStaticData.h"
+#include "engine/base/Log.h"
+#include "net/json/JsonSerializer.h"
+
+namespace Game {
+
+void BackpackManager::AddBagSize(std::function<void()> callback) {
+    Account.Request("AccountHandler.AddBagSize", nlohmann::ordered_json::object(),
+                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                           std::shared_ptr<nlohmann::ordered_json> data) {
+                        if (!error && data && !data->is_null()) {
+                            if (auto info = JsonSerializer::Deserialize<AccountInfo>(*data)) {
+                                Account.ReplaceAccountInfo(std::move(info));
+                            }
+                        }
+                        if (callback) callback();
+                    });
+}
+
+int BackpackManager::AddBagCostGold(int addBagCount) {
+    const int step = PublicVariableStaticData::AddBagSize();
+    const std::string prices = PublicVariableStaticData::AddBagSizeGold();
+    std::vector<std::string_view> parts;
+    std::string_view rest = prices;
+    while (true) {
+        const auto dash = rest.find('-');
+        parts.push_back(rest.substr(0, dash));
+        if (dash == std::string_view::npos) break;
+        rest.remove_prefix(dash + 1);
+    }
+    const int index = step == 0 ? 0 : addBagCount / step;
+    if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return -1;
+    int price = 0;
+    const auto part = parts[static_cast<std::size_t>(index)];
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), price);
+    if (ec != std::errc() || end != part.data() + part.size()) {
+        eng::log::Warning("BackpackManager: bag price '{}' of \"AddBagSizeGold\" is not a number; no expansion", part);
+        return -1;
+    }
+    return price;
+}
+
+} // namespace Game

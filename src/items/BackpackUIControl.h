@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/widgets/ItemGridListUIControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Game {
+
+class ItemData;
+class ItemIconControl;
+
+// The lobby's backpack panel: the owned items under seven tabs (with sub-filters for equipment, gems and runes) in
+// a fixed order, the bag fill text, bulk sell and break, the bag expansion and the rune set filter buttons. Tapping
+// an item opens its information view from the backpack; closing that view lists the tab again. Hiding the panel
+// clears the new marks of the equipment and runes that were on show (client copies only). Main thread only.
+class BackpackUIControl final : public eng::Component {
+public:
+    using ItemPtr = std::shared_ptr<ItemData>;
+    using ItemList = std::vector<ItemPtr>;
+
+    static constexpr const char* Name = "UI/Backpack/BackpackUIControl";
+    static constexpr int MiddleSize = 5;
+    static constexpr int BigSize = 7;
+    // The feature switch of equipment breaking.
+    static constexpr const char* EquipmentFragment = "1001";
+
+    enum class eBackpackType { Equip = 0, Gem = 1, Rune = 2, Normal = 3, Ticket = 4, Fragment = 5, DKP = 6 };
+    enum class eRuneMode { Position = 0, Type = 1 };
+
+    eBackpackType _eBackpackType = eBackpackType::Equip;
+    eRuneMode _eRuneMode = eRuneMode::Position;
+    std::string _EquipPart;
+    int _GemColor = 0;
+    std::string _RunePart;
+    std::string _RuneSetID;
+    eng::Ref<eng::GameObject> RuneSetItemTransform;
+    // The rune set button template (kept inactive), copied once per rune set.
+    eng::Ref<eng::GameObject> RuneSetItemPrefab;
+    eng::Ref<Game::ItemGridListUIControl> ItemGridListUIControl;
+    // The grid's row cell, copied by the grid's recycling list; kept inactive.
+    eng::Ref<eng::GameObject> RowTemplate;
+    eng::Ref<eng::GameObject> TabObject;
+    eng::Ref<eng::GameObject> EquipTabObject;
+    eng::Ref<eng::GameObject> MaterialTabObject;
+    eng::Ref<eng::GameObject> GemTabObject;
+    eng::Ref<eng::GameObject> RuneTabObject;
+    eng::Ref<eng::GameObject> RuneTabObject_Pos;
+    eng::Ref<eng::GameObject> RuneTabObject_Type;
+    eng::Ref<eng::ui::Text> BagSizeText;
+    eng::Ref<eng::GameObject> SellAllButton;
+    eng::Ref<eng::GameObject> BreakAllButton;
+    eng::Ref<eng::GameObject> NoItemInfoObject;
+    eng::Ref<eng::ui::Button> AddBagSizeButton;
+
+    // Template bindings: the seven tab toggles in eBackpackType order, the two rune sub-tab toggles, and the
+    // sub-filter toggles with the values they pass (equipment part texts, gem colours, rune slot texts).
+    std::vector<eng::Ref<eng::ui::Toggle>> TabToggles;
+    eng::Ref<eng::ui::Toggle> RuneTabToggle_Pos;
+    eng::Ref<eng::ui::Toggle> RuneTabToggle_Type;
+    std::vector<eng::Ref<eng::ui::Toggle>> EquipPartToggles;
+    std::vector<std::string> EquipPartValues;
+    std::vector<eng::Ref<eng::ui::Toggle>> GemColorToggles;
+    std::vector<int> GemColorValues;
+    std::vector<eng::Ref<eng::ui::Toggle>> RunePartToggles;
+    std::vector<std::string> RunePartValues;
+
+    std::string_view TypeName() const override { return "BackpackUIControl"; }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // Tabs (act only when turned on).
+    void OnEquip(bool on);
+    void OnGem(bool on);
+    void OnRune(bool on);
+    void OnNormalItem(bool on);
+    void OnTicket(bool on);
+    void OnFragment(bool on);
+    void OnDKP(bool on);
+    void OnRuneTab_Pos(bool on);
+    void OnRuneTab_Type(bool on);
+    // Sub-filters: store the filter, list its items and show them.
+    void OnClickEquip(const std::string& part);
+    void OnClickGemColor(int color);
+    void OnClickRunePart(const std::string& part);
+    void OnClickRuneSet(const std::string& setId);
+    void Refresh();
+    void ShowItems();
+    void ShowHideObjects();
+    void OnShowItemInfo(ItemIconControl* icon);
+    void OnSellAll();
+    void OnBreakAll();
+    void OnAddBagSize();
+    void OnSetColumnCount(int) {}
+    void UpdateBagText();
+
+    const ItemList& ShowItemList() const { return _ShowItemList; }
+    ItemList& ShowItemList() { return _ShowItemList; }
+    bool IsViewedEquip() const { return _IsViewedEquip; }
+    bool IsViewedRune() const { return _IsViewedRune; }
+
+    // The order of the list: equipment before class materials; equipment, runes and pets of one quality by level
+    // (pets by affection level), higher first; otherwise the higher quality first. Negative when x goes first.
+    static int Compare(const ItemData& x, const ItemData& y);
+    // Sorts a list in that order.
+    static void Sort(ItemList& items);
+
+private:
+    // The owned items with a count above 0 and a table row, in inventory order.
+    static ItemList OwnedItems();
+    static ItemList Select(bool (*keep)(const ItemData&));
+    void ListTab(eBackpackType tab);
+    void BuildRuneSetButtons();
+    void ClearNewMarks();
+
+    std::vector<eng::Color> _TextColors;
+    bool _TextColorsTaken = false;
+    bool _Inited = false;
+    bool _IsViewedEquip = false;
+    bool _IsViewedRune = false;
+    ItemList _ShowItemList;
+    bool _InitRuneSet = false;
+};
+ENG_RECORD(BackpackUIControl, ENG_FIELD(RuneSetItemTransform), ENG_FIELD(RuneSetItemPrefab),
+           ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(TabObject), ENG_FIELD(EquipTabObject),
+           ENG_FIELD(MaterialTabObject), ENG_FIELD(GemTabObject), ENG_FIELD(RuneTabObject),
+           ENG_FIELD(RuneTabObject_Pos), ENG_FIELD(RuneTabObject_Type), ENG_FIELD(BagSizeText),
+           ENG_FIELD(SellAllButton), ENG_FIELD(BreakAllButton), ENG_FIELD(NoItemInfoObject),
+           ENG_FIELD(AddBagSizeButton), ENG_FIELD(TabToggles), ENG_FIELD(RuneTabToggle_Pos),
+           ENG_FIELD(RuneTabToggle_Type), ENG_FIELD(EquipPartToggles), ENG_FIELD(EquipPartValues),
+           ENG_FIELD(GemColorToggles), ENG_FIELD(GemColorValues), ENG_FIELD(RunePartToggles), ENG_FIELD(RunePartValues))
+ENG_REGISTER_COMPONENT(BackpackUIControl)
+
+} // namespace Game

@@ -1,0 +1,11 @@
+#include "items/BoxAnimator.h"
+
+namespace Game {
+
+void BoxAnimator::SetBoxImage(const std::string& closed, const std::string& open, const std::string& lid) {
+    if (Box) Box->sprite = closed;
+    if (Box_open) Box_open->sprite = open;
+    if (Box_close) Box_close->sprite = lid;
+}
+
+} // namespace Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemStaticData;
+
+// A cell standing for a treasure-box item: its picture and name; tapping it opens the treasure box panel with the
+// box's drop id and name.
+class BoxUIControl final : public eng::Component {
+public:
+    eng::Ref<eng::ui::Image> BattleItemIcon;
+    eng::Ref<eng::ui::Text> BattleItemName;
+    eng::Ref<eng::ui::Button> BoxButton;
+
+    std::string_view TypeName() const override { return "BoxUIControl"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    const std::shared_ptr<ItemStaticData>& BoxItem() const { return _BoxItem; }
+    void SetBoxItem(std::shared_ptr<ItemStaticData> row);
+    void OnClickBox();
+
+private:
+    std::shared_ptr<ItemStaticData> _BoxItem;
+};
+ENG_RECORD(BoxUIControl, ENG_FIELD(BattleItemIcon), ENG_FIELD(BattleItemName), ENG_FIELD(BoxButton))
+ENG_REGISTER_COMPONENT(BoxUIControl)
+
+} // namespace Game

@@ -1,0 +1,39 @@
+#include "items/ExtraDropCountData.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "activities/ActivityStaticData.h"
+#include "items/DropMainStaticData.h"
+#include "items/ItemStaticData.h"
+#include "progression/SceneStaticData.h"
+
+namespace Game {
+
+bool ExtraDropCountData::Check(const std::string& inItemID, int inItemSource,
+                               const SceneStaticData* inSceneStaticData) const {
+    if (!SceneType.empty() && (!inSceneStaticData || std::to_string(inSceneStaticData->Type) != SceneType))
+        return false;
+    if (!ActivityType.empty()) {
+        if (!inSceneStaticData || !SceneActivity) return false;
+        const auto activity = SceneActivity(*inSceneStaticData);
+        if (!activity || activity->Type != ActivityType) return false;
+    }
+    const auto row = ItemStaticData::GetStaticData(inItemID);
+    if (!row) return false;
+    if (ItemSource != 0 && ItemSource != inItemSource) return false;
+    if (!ItemID.empty() && ItemID != inItemID) return false;
+    if (ItemType != -1 && ItemType != row->TYPE) return false;
+    return Tags.empty() || row->CheckTags(DropMainStaticData::GetTagsByString(Tags));
+}
+
+int ExtraDropCountData::GetExtraDropCount(const std::string& inItemID, int inCount, int inItemSource,
+                                          const SceneStaticData* inSceneStaticData) const {
+    if (!Check(inItemID, inItemSource, inSceneStaticData)) return 0;
+    const std::int64_t added = static_cast<std::int64_t>(AddCount) + static_cast<std::int64_t>(inCount) * Multiple();
+    return static_cast<int>(
+        std::clamp<std::int64_t>(added, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace Game

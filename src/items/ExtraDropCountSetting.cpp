@@ -1,0 +1,48 @@
+#include "items/ExtraDropCountSetting.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/TimeHelper.h"
+#include "items/DropRollResult.h"
+
+namespace Game {
+
+namespace {
+
+int Saturate(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+bool ExtraDropCountSetting::CheckTime() const {
+    const eng::DateTime now = TimeHelper::NowTime();
+    return StartTime <= now && now < EndTime;
+}
+
+DropRollResult& ExtraDropCountSetting::GetNewDrop(DropRollResult& inSourceDrop, int inItemSource) const {
+    if (SettingList.empty() || !CheckTime()) return inSourceDrop;
+    for (const auto& rule : SettingList) {
+        if (!rule) continue;
+        for (auto& [itemId, counts] : inSourceDrop.Entries()) {
+            for (int& count : counts)
+                count = Saturate(static_cast<std::int64_t>(count) +
+                                 rule->GetExtraDropCount(itemId, count, inItemSource, nullptr));
+        }
+    }
+    return inSourceDrop;
+}
+
+int ExtraDropCountSetting::GetNewCount(const std::string& inItemID, int inCount, int inItemSource,
+                                       const SceneStaticData* inScene) const {
+    if (SettingList.empty() || !CheckTime()) return inCount;
+    std::int64_t total = inCount;
+    for (const auto& rule : SettingList)
+        if (rule) total += rule->GetExtraDropCount(inItemID, inCount, inItemSource, inScene);
+    return Saturate(total);
+}
+
+} // namespace Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ExtraDropCountSetting;
+class ItemManager;
+
+// The lobby banner of the running extra-drop event: shows the event's text in the current language and hides
+// itself once the event has ended.
+class ExtraDropCountUI final : public eng::Component {
+public:
+    eng::Ref<eng::ui::Text> Info;
+
+    std::string_view TypeName() const override { return "ExtraDropCountUI"; }
+    void Update() override;
+
+    // Keeps the event and shows its text in the current language.
+    void SetData(std::shared_ptr<ExtraDropCountSetting> inSetting);
+    // The lobby's reminder refresh: hides the banner, queries the events and shows the banner for the first one
+    // in list order that runs; stays hidden on a failed query or with none running.
+    void Refresh(ItemManager& inItemManager);
+
+    const std::shared_ptr<ExtraDropCountSetting>& Setting() const { return _ExtraDropCountSetting; }
+
+private:
+    std::shared_ptr<ExtraDropCountSetting> _ExtraDropCountSetting;
+};
+ENG_RECORD(ExtraDropCountUI, ENG_FIELD(Info))
+ENG_REGISTER_COMPONENT(ExtraDropCountUI)
+
+} // namespace Game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "items/ItemIconControl.h"
+
+namespace Game {
+
+// One formula cell of the exchange list: source and target items with their counts, locked (and shaded) below the
+// formula's level, shaded while the first owned source entry holds too few.
+class ItemExchangeFormulaItem final : public eng::Component {
+public:
+    using ClickListener = std::function<void(const std::string&)>;
+
+    eng::Ref<Game::ItemIconControl> SourceIcon;
+    eng::Ref<Game::ItemIconControl> TargetIcon;
+    eng::Ref<eng::ui::Text> SourceCountText;
+    eng::Ref<eng::ui::Text> TargetCountText;
+    eng::Ref<eng::GameObject> Select;
+    eng::Ref<eng::GameObject> Mask;
+    eng::Ref<eng::GameObject> LockObject;
+    eng::Ref<eng::ui::Text> LockText;
+    // The cell's button; its click calls OnClick.
+    eng::Ref<eng::ui::Button> Button;
+    // Called with the formula id on a click.
+    std::vector<ClickListener> onClick;
+
+    std::string_view TypeName() const override { return "ItemExchangeFormulaItem"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    // Shows the formula against the account's level and its owned source count.
+    void SetData(const std::string& formulaId);
+    // The same with the level and the owned count given.
+    void SetData(const std::string& formulaId, int accountLevel, int ownedSourceCount);
+    void OnClick();
+    const std::string& GetStaticID() const { return formulaId_; }
+
+private:
+    std::string formulaId_;
+    bool listening_ = false;
+};
+ENG_RECORD(ItemExchangeFormulaItem, ENG_FIELD(SourceIcon), ENG_FIELD(TargetIcon), ENG_FIELD(SourceCountText),
+           ENG_FIELD(TargetCountText), ENG_FIELD(Select), ENG_FIELD(Mask), ENG_FIELD(LockObject), ENG_FIELD(LockText),
+           ENG_FIELD(Button))
+ENG_REGISTER_COMPONENT(ItemExchangeFormulaItem)
+
+} // namespace Game

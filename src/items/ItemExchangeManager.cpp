@@ -1,0 +1,146 @@
+#include "items/ItemExchangeManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "content/PublicVariableStaticData.h"
+#include "engine/base/Log.h"
+#include "items/ItemBreakRequest.h"
+#include "items/ItemBreakResult.h"
+#include "items/ItemData.h"
+#include "items/ItemExchangeResult.h"
+#include "items/ItemExchangeStaticData.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "net/json/JsonSerializer.h"
+#include "quests/QuestManager.h"
+
+namespace Game {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+int Times(int perOne, int count) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(perOne) * count, 0, std::numeric_limits<int>::max()));
+}
+
+bool Succeeded(const std::shared_ptr<WWWError>& error, const std::shared_ptr<Json>& data) {
+    return !error && data && !data->is_null();
+}
+
+// The quest progress value of an exchange type: equipment 4, skill material 3, equipment material 2; none else.
+int ExchangeProgressValue(int type) {
+    using T = ItemExchangeStaticData::eType;
+    if (type >= static_cast<int>(T::EquipCloth) && type <= static_cast<int>(T::EquipWeapon)) return 4;
+    if (type == static_cast<int>(T::SkillMaterial)) return 3;
+    if (type == static_cast<int>(T::EquipMaterial)) return 2;
+    return 0;
+}
+
+} // namespace
+
+void ItemExchangeManager::ExchangeItem(const std::string& formulaId, int count, RewardCallback callback) {
+    Account.Request(
+        "ItemExchangeHandler.ExchangeItem", Json{{StaticIDKey, formulaId}, {CountKey, count}},
+        [this, formulaId, count, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                 std::shared_ptr<Json> data) {
+            if (!Succeeded(error, data) || !Account.AccountData) {
+                if (callback) callback(nullptr);
+                return;
+            }
+            ItemManager& items = *Account.ItemManager;
+            const auto formula = ItemExchangeStaticData::GetStaticData(formulaId);
+            // The source is taken before the reply is read, as the server has taken it.
+            if (!formula) {
+                eng::log::Warning("ItemExchangeManager: exchange reply for formula '{}', which the table lacks; no "
+                                  "local cost",
+                                  formulaId);
+            } else if (const auto source = items.GetItemByID(formula->SourceItem)) {
+                items.CostItem(source->UID(), Times(formula->SourceCount, count));
+            } else {
+                eng::log::Warning("ItemExchangeManager: exchange reply for formula '{}' but no '{}' is held; no local "
+                                  "cost",
+                                  formulaId, formula->SourceItem);
+            }
+            const auto result = JsonSerializer::Deserialize<ItemExchangeResult>(*data);
+            if (!result) {
+                if (callback) callback(nullptr);
+                return;
+            }
+            auto& quests = *Account.QuestManager;
+            quests.ProcessQuestProgress(QuestManager::QuestType::ItemExchange, 0, count);
+            if (const int value = formula ? ExchangeProgressValue(formula->Type) : 0; value != 0)
+                quests.ProcessQuestProgress(QuestManager::QuestType::ItemExchange, value, count);
+            items.ProcessCreateItemResult(result->CreateItemResult);
+            if (Account.AccountData) Account.AccountData->Info->Money = result->NowMoney;
+            if (callback) callback(std::make_shared<ItemList>(result->CreateItemResult.Items));
+        });
+}
+
+void ItemExchangeManager::BreakItem(const std::string& uid, const std::string& itemId, RewardCallback callback,
+                                    bool multiple) {
+    const int times = multiple ? PublicVariableStaticData::RoleFragmentMultipleBreak() : 1;
+    Account.Request("ItemExchangeHandler.BreakItem", Json{{ItemIDKey, itemId}, {UIDKey, uid}, {BreakTimesKey, times}},
+                    [this, uid, times, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                       std::shared_ptr<Json> data) {
+                        if (!Succeeded(error, data) || !Account.AccountData) {
+                            if (callback) callback(nullptr);
+                            return;
+                        }
+                        ItemManager& items = *Account.ItemManager;
+                        const auto entry = items.GetItemByUID(uid);
+                        const auto row = entry ? entry->ItemStaticData() : nullptr;
+                        if (row) {
+                            items.CostItem(uid, Times(row->BreakNeed, times));
+                        } else {
+                            eng::log::Warning(
+                                "ItemExchangeManager: break reply for item '{}', which is no longer held; no local "
+                                "cost",
+                                uid);
+                        }
+                        // The reply's money is not applied for a break.
+                        const auto result = JsonSerializer::Deserialize<ItemExchangeResult>(*data);
+                        if (!result) {
+                            if (callback) callback(nullptr);
+                            return;
+                        }
+                        items.ProcessCreateItemResult(result->CreateItemResult);
+                        if (callback) callback(std::make_shared<ItemList>(result->CreateItemResult.Items));
+                    });
+}
+
+void ItemExchangeManager::BreakAllItem(const std::map<std::string, int>& costItemInfo, RewardCallback callback) {
+    ItemBreakRequest request;
+    request.CostItemInfo = costItemInfo;
+    Json body = JsonSerializer::SerializeToJson(request);
+    if (!body.is_object()) body = Json::object();
+    body["AID"] = Account.AccountData && Account.AccountData->Info ? Account.AccountData->Info->_id.value_or("") : "";
+    Account.Request(
+        "ItemExchangeHandler.BreakItemList", std::move(body),
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+            std::shared_ptr<ItemBreakResult> result;
+            if (!error && !Succeeded(error, data)) {
+                eng::log::Warning("ItemExchangeManager: list break reply without data; nothing changed");
+            } else if (!error) {
+                result = JsonSerializer::Deserialize<ItemBreakResult>(*data);
+            }
+            if (!result || !Account.AccountData) {
+                if (callback) callback(nullptr);
+                return;
+            }
+            ItemManager& items = *Account.ItemManager;
+            items.CostItems(result->CostItemInfo);
+            items.ProcessCreateItemResult(result->CreateItemResult);
+            if (callback) callback(std::make_shared<ItemList>(result->CreateItemResult.Items));
+        });
+}
+
+} // namespace Game

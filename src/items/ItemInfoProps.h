@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "items/ItemIconControl.h"
+#include "items/SellAmountItemPanel.h"
+
+namespace Game {
+
+class ItemData;
+
+// The plain item information view: icon, name, description, source text and owned count of any item that is
+// neither equipment nor a rune. Opened from the backpack it also sells the item through the amount keypad and
+// uses energy and battle-point items. Closing the view (or hiding it with its host) hides the keypad and calls
+// onCancel. Main thread only.
+class ItemInfoProps final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Item/ItemInfo_Props";
+
+    // Asset path of the item icon template, copied once under Main_ItemAnchor as MainIcon.
+    std::string ItemIconPrefab = "UI/Item/ItemIconControl";
+    eng::Ref<eng::GameObject> Main_ItemAnchor;
+    eng::Ref<eng::GameObject> FragMergeButton;
+    eng::Ref<eng::GameObject> DropInfoButton;
+    eng::Ref<eng::GameObject> SellButton;
+    eng::Ref<eng::GameObject> UseButton;
+    eng::Ref<eng::GameObject> ShopButton;
+    eng::Ref<eng::ui::Text> TotalCount;
+    eng::Ref<eng::ui::Text> ItemNameText;
+    eng::Ref<eng::ui::Text> ItemInfoText;
+    eng::Ref<eng::ui::Text> ItemSourceText;
+    // Closes the view (deactivates it).
+    eng::Ref<eng::ui::Button> CloseButton;
+    std::function<void()> onCancel;
+    std::function<void()> onSell;
+    std::function<void()> onUse;
+    std::string ItemID;
+    eng::Ref<Game::SellAmountItemPanel> SellAmountItemPanel;
+    eng::Ref<ItemIconControl> MainIcon;
+
+    std::string_view TypeName() const override { return "ItemInfoProps"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+    void OnDisable() override;
+
+    void Init();
+    // Shows the item; sell and use are offered only from the backpack.
+    void SetData(const std::shared_ptr<ItemData>& item, bool fromBackpack);
+    void SetTotalCount();
+    void OnShowSellPanel();
+    // Asks to sell the keypad's amount, then sells it.
+    void OnSell();
+    // Uses one item.
+    void OnUse();
+    void OnShopButton();
+    void FragmentSnthesis() {}
+    void OnDropInfo() {}
+
+    // The item shown, or null.
+    std::shared_ptr<ItemData> ShownItem() const;
+
+private:
+    // Calls onCancel once: hiding the host from inside onCancel disables the view again, which must not repeat it.
+    void Cancel();
+    void AfterSale(int count, int money);
+    void AfterUse(const std::shared_ptr<ItemData>& record, const std::string& message);
+
+    bool cancelling_ = false;
+};
+ENG_RECORD(ItemInfoProps, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Main_ItemAnchor), ENG_FIELD(FragMergeButton),
+           ENG_FIELD(DropInfoButton), ENG_FIELD(SellButton), ENG_FIELD(UseButton), ENG_FIELD(ShopButton),
+           ENG_FIELD(TotalCount), ENG_FIELD(ItemNameText), ENG_FIELD(ItemInfoText), ENG_FIELD(ItemSourceText),
+           ENG_FIELD(CloseButton), ENG_FIELD(SellAmountItemPanel))
+ENG_REGISTER_COMPONENT(ItemInfoProps)
+
+} // namespace Game

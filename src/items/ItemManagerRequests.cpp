@@ -1,0 +1,261 @@
+// The item requests of ItemManager: each sends one route and applies the reply to the inventory and the account
+// before calling the caller back. A request error or a reply without data changes nothing.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "content/PublicVariableStaticData.h"
+#include "engine/base/Log.h"
+#include "items/CreateItemResult.h"
+#include "items/ExtraDropCountSettingList.h"
+#include "items/ItemData.h"
+#include "items/ItemEquipRequest.h"
+#include "items/ItemManager.h"
+#include "items/ItemSellRequest.h"
+#include "items/ItemSellResult.h"
+#include "items/ItemStaticData.h"
+#include "items/ItemUseResult.h"
+#include "items/RecoverItemData.h"
+#include "net/json/JsonSerializer.h"
+
+namespace Game {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int EnergyItemType = 28;
+constexpr int BPItemType = 29;
+
+std::string AccountID(const AccountManager& account) {
+    return account.AccountData && account.AccountData->Info ? account.AccountData->Info->_id.value_or("") : "";
+}
+
+bool Succeeded(const std::shared_ptr<WWWError>& error, const std::shared_ptr<Json>& data) {
+    return !error && data && !data->is_null();
+}
+
+// "BagItemCount" read from its text form (a number or a text holding one); none when it does not read.
+std::optional<int> ReadBagItemCount(const Json& data) {
+    const auto it = data.find("BagItemCount");
+    if (it == data.end() || it->is_null()) return std::nullopt;
+    const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used != text.size() || value < 0 || value > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(value);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void ItemManager::QueryItemByID(const std::string& itemId, ItemCallback callback) {
+    Account.Request(
+        "ItemHandler.QueryItemByID", Json{{ItemStaticIDKey, itemId}},
+        [this, itemId, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+            ItemPtr item;
+            if (Succeeded(error, data)) {
+                item = JsonSerializer::Deserialize<ItemData>(*data);
+                if (item && item->ItemStaticData() && item->Count > 0) {
+                    UpdateClientItem(item);
+                } else if (auto owned = GetItemByID(itemId)) {
+                    // The server holds none of the id any more.
+                    owned->Count = 0;
+                    CostItem(owned->UID(), 0);
+                }
+            }
+            if (callback) callback(item);
+        });
+}
+
+void ItemManager::SetItemLockState(const ItemPtr& item, bool isLock, ItemCallback callback) {
+    if (!item) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    const std::string uid = item->UID();
+    Account.Request("ItemHandler.SetItemLockState", Json{{"AID", AccountID(Account)}, {"UID", uid}, {"IsLock", isLock}},
+                    [this, uid, isLock, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                        std::shared_ptr<Json> data) {
+                        ItemPtr owned;
+                        if (Succeeded(error, data)) {
+                            owned = GetItemByUID(uid);
+                            if (owned) {
+                                owned->IsLock = isLock;
+                            } else {
+                                eng::log::Warning("ItemManager: lock reply for item '{}', which is no longer held",
+                                                  uid);
+                            }
+                        }
+                        if (callback) callback(owned);
+                    });
+}
+
+void ItemManager::SellItem(const std::map<std::string, int>& sellItemInfo,
+                           std::function<void(std::shared_ptr<ItemSellResult>)> callback) {
+    ItemSellRequest request;
+    request.SellItemInfo = sellItemInfo;
+    Json body = JsonSerializer::SerializeToJson(request);
+    if (!body.is_object()) body = Json::object();
+    body["AID"] = AccountID(Account);
+    Account.Request(
+        "ItemHandler.SellItems", std::move(body),
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+            std::shared_ptr<ItemSellResult> result;
+            if (Succeeded(error, data)) result = JsonSerializer::Deserialize<ItemSellResult>(*data);
+            if (result && Account.AccountData) {
+                CostItems(result->CostItemInfo);
+                // Straight onto the money, not through AddMoney: no 2e9 clamp and no quest progress
+                // (kept: the sale rules rely on it). Summed in 64 bits and saturated to the 32-bit range.
+                auto& info = *Account.AccountData->Info;
+                info.Money = static_cast<int>(
+                    std::clamp<std::int64_t>(static_cast<std::int64_t>(info.Money) + result->GetMoney,
+                                             std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            }
+            if (callback) callback(result);
+        });
+}
+
+void ItemManager::ExchangeCardUse(const ItemPtr& card, const std::string& chosenItemId, ItemLinesCallback callback) {
+    if (!card) {
+        eng::log::Warning("ItemManager: a free-choice card use without a card");
+        if (callback) callback(nullptr);
+        return;
+    }
+    const std::string cardUid = card->UID();
+    Account.Request(
+        "ItemHandler.ExchangeCardUse", Json{{"CardUID", cardUid}, {"ItemID", chosenItemId}},
+        [this, cardUid, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+            std::shared_ptr<CreateItemResult> result;
+            if (Succeeded(error, data)) result = JsonSerializer::Deserialize<CreateItemResult>(*data);
+            if (!result || !Account.AccountData) {
+                if (callback) callback(nullptr);
+                return;
+            }
+            CostItem(cardUid, 1);
+            ProcessCreateItemResult(*result);
+            if (callback) callback(std::make_shared<ItemList>(result->Items));
+        });
+}
+
+void ItemManager::UseItem(const ItemPtr& item, int count, ItemCallback callback) {
+    if (!item) {
+        eng::log::Warning("ItemManager: an item use without an item");
+        if (callback) callback(nullptr);
+        return;
+    }
+    const std::string itemId = item->StaticID();
+    const auto row = item->ItemStaticData();
+    const int type = row ? row->TYPE : -1;
+    Account.Request(
+        "ItemHandler.UseItems", Json{{"AID", AccountID(Account)}, {"UID", item->UID()}, {ItemCountKey, count}},
+        [this, itemId, type, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                             std::shared_ptr<Json> data) {
+            std::shared_ptr<ItemUseResult> result;
+            if (Succeeded(error, data)) result = JsonSerializer::Deserialize<ItemUseResult>(*data);
+            if (!result || !result->theItemData || !Account.AccountData) {
+                if (callback) callback(nullptr);
+                return;
+            }
+            if (auto owned = GetItemByID(itemId)) {
+                owned->Count = result->theItemData->Count;
+                // An entry used up leaves the inventory instead of staying behind with a count of 0.
+                if (owned->Count < 1) CostItem(owned->UID(), 0);
+            } else {
+                eng::log::Warning("ItemManager: use reply for item '{}', of which no entry is held", itemId);
+            }
+            if (type == EnergyItemType) {
+                Account.AccountData->Info->Energy = result->theResult;
+            } else if (type == BPItemType) {
+                const std::string bpId = PublicVariableStaticData::BPStaticID();
+                if (auto record = GetRecoverItemMap_byID(bpId)) {
+                    record->Count = result->theResult;
+                } else {
+                    eng::log::Warning("ItemManager: battle-point use without a battle-point record ('{}')", bpId);
+                }
+            }
+            if (callback) callback(result->theItemData);
+        });
+}
+
+void ItemManager::SetItemEquipRole(const std::string& uid, const std::string& roleGenre, const std::string& equipPart,
+                                   BoolCallback callback) {
+    ItemEquipRequest request;
+    request.RoleGenre = roleGenre;
+    request.ItemUID = uid;
+    request.EquipPart = equipPart;
+    Json body = JsonSerializer::SerializeToJson(request);
+    if (!body.is_object()) body = Json::object();
+    Account.Request("ItemHandler.SetItemEquipRole", std::move(body),
+                    [this, uid, roleGenre, equipPart, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                                      std::shared_ptr<Json> data) {
+                        if (!Succeeded(error, data) || !Account.AccountData) {
+                            if (callback) callback(false);
+                            return;
+                        }
+                        if (auto owned = GetItemByUID(uid)) {
+                            owned->EquipRoleID = roleGenre;
+                            owned->EquipPart = equipPart;
+                        } else {
+                            eng::log::Warning("ItemManager: wear reply for item '{}', which is no longer held", uid);
+                        }
+                        if (const auto bagCount = ReadBagItemCount(*data)) {
+                            Account.AccountData->Info->BagItemCount = *bagCount;
+                        } else {
+                            eng::log::Warning(
+                                "ItemManager: wear reply without a readable BagItemCount; bag count kept");
+                        }
+                        if (callback) callback(true);
+                    });
+}
+
+void ItemManager::QueryExtraDropCountData(std::function<void(std::shared_ptr<ExtraDropCountSettingList>)> callback) {
+    Account.Request(
+        "ExtraDropCountHandler.QueryData", Json::object(),
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+            if (!Succeeded(error, data)) {
+                if (callback) callback(nullptr);
+                return;
+            }
+            if (auto list = JsonSerializer::Deserialize<ExtraDropCountSettingList>(*data)) {
+                ExtraDropCountSetting = std::move(list);
+            } else {
+                eng::log::Warning("ItemManager: the extra-drop event reply did not map; list kept");
+            }
+            if (callback) callback(ExtraDropCountSetting);
+        });
+}
+
+void ItemManager::GMAddItem(const std::string& itemId, int count, BoolCallback callback) {
+    Account.Request(
+        "GMHandler.AddItem", Json{{"ItemID", itemId}, {"Count", count}},
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+            const bool ok = Succeeded(error, data);
+            // The new item arrives with a fresh login; its result is not waited for.
+            if (ok && Account.AccountData) Relogin({});
+            if (callback) callback(ok);
+        });
+}
+
+void ItemManager::GMSetItemLv(const std::string& itemId, int level, BoolCallback callback) {
+    Account.Request("GMHandler.GMSetItemLv", Json{{"ItemID", itemId}, {"Lv", level}},
+                    [this, itemId, level, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                          std::shared_ptr<Json> data) {
+                        const bool ok = Succeeded(error, data);
+                        if (ok) {
+                            if (auto owned = GetItemByID(itemId)) owned->Level = level;
+                        }
+                        if (callback) callback(ok);
+                    });
+}
+
+} // namespace Game

@@ -1,0 +1,96 @@
+#include "items/ItemSourceItem.h"
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "content/LocalizationText.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "items/ItemScreenLinks.h"
+#include "items/ItemSourcePanel.h"
+#include "progression/SceneStaticData.h"
+
+namespace Game {
+namespace {
+
+AccountManager* Account() {
+    return ItemScreenLinks::Account();
+}
+
+bool HasSceneRecord(const std::string& sceneId) {
+    AccountManager* account = Account();
+    return account && account->AccountData && account->AccountData->GetSceneData(sceneId) != nullptr;
+}
+
+void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+} // namespace
+
+void ItemSourceItem::Awake() {
+    eng::Ref<ItemSourceItem> self(this);
+    if (GoButton) {
+        GoButton->onClick.AddListener([self] {
+            if (ItemSourceItem* row = self.Get()) row->OnGo();
+        });
+    }
+    if (LockButton) {
+        LockButton->onClick.AddListener([self] {
+            if (ItemSourceItem* row = self.Get()) row->OnLockClick();
+        });
+    }
+}
+
+void ItemSourceItem::SetData(const std::string& sceneId) {
+    _SceneID = sceneId;
+    // A recycled row that an earlier scene without a row hid is shown again when it gets a place to show.
+    SetShown(StoreIcon, sceneId.empty());
+    SetShown(StageIcon, !sceneId.empty());
+    if (sceneId.empty()) {
+        if (Info) Info->text = LocalizationText::Get("UI_ItemSource_Store");
+        SetShown(Lock, !HasSceneRecord("1"));
+        gameObject().SetActive(true);
+        return;
+    }
+    AccountManager* account = Account();
+    const auto scene =
+        SceneStaticData::GetStaticData(sceneId, account ? account->VersionControlManager.get() : nullptr);
+    if (!scene) {
+        gameObject().SetActive(false);
+        return;
+    }
+    SetShown(Lock, !HasSceneRecord(sceneId));
+    if (Info) Info->text = scene->SceneName();
+    gameObject().SetActive(true);
+}
+
+void ItemSourceItem::OnGo() {
+    auto& links = ItemScreenLinks::Current();
+    if (_SceneID.empty()) {
+        if (links.ShowStore)
+            links.ShowStore();
+        else
+            eng::log::Info("Item source: no shop screen");
+    } else {
+        AccountManager* account = Account();
+        const auto scene =
+            SceneStaticData::GetStaticData(_SceneID, account ? account->VersionControlManager.get() : nullptr);
+        if (links.ShowAdventure)
+            links.ShowAdventure(scene);
+        else
+            eng::log::Info("Item source: no adventure map for scene {}", _SceneID);
+    }
+    if (CanvasControl* top = CanvasControl::TopCanva()) {
+        top->GetPanelAsync<ItemSourcePanel>(ItemSourcePanel::Name, [](ItemSourcePanel* panel) {
+            if (panel) panel->gameObject().SetActive(false);
+        });
+    }
+}
+
+void ItemSourceItem::OnLockClick() {
+    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                   LocalizationText::Get("UI_ItemSourceMsg_NotOpen"));
+}
+
+} // namespace Game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// One row of the item source panel: a stage (by scene id) or, for an empty id, the shop; locked while the player
+// has not reached it, with a button that goes there.
+class ItemSourceItem final : public eng::Component {
+public:
+    eng::Ref<eng::ui::Text> Info;
+    eng::Ref<eng::GameObject> Lock;
+    eng::Ref<eng::GameObject> StageIcon;
+    eng::Ref<eng::GameObject> StoreIcon;
+    eng::Ref<eng::ui::Button> GoButton;
+    // The lock overlay's button.
+    eng::Ref<eng::ui::Button> LockButton;
+
+    std::string_view TypeName() const override { return "ItemSourceItem"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    void SetData(const std::string& sceneId);
+    void OnGo();
+    void OnLockClick();
+    const std::string& SceneID() const { return _SceneID; }
+
+private:
+    std::string _SceneID;
+};
+ENG_RECORD(ItemSourceItem, ENG_FIELD(Info), ENG_FIELD(Lock), ENG_FIELD(StageIcon), ENG_FIELD(StoreIcon),
+           ENG_FIELD(GoButton), ENG_FIELD(LockButton))
+ENG_REGISTER_COMPONENT(ItemSourceItem)
+
+} // namespace Game

@@ -1,0 +1,103 @@
+#include "items/ItemSourcePanel.h"
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "character/CharacterStaticData.h"
+#include "core/MiscSetting.h"
+#include "engine/base/Log.h"
+#include "items/DropMainStaticData.h"
+#include "items/ItemScreenLinks.h"
+#include "items/ItemSourceItem.h"
+#include "items/ItemStaticData.h"
+#include "pets/PetStaticData.h"
+#include "progression/SceneStaticData.h"
+#include "shops/NewStoreStaticData.h"
+
+namespace Game {
+namespace {
+
+std::string SwitchText() {
+    AccountManager* account = ItemScreenLinks::Account();
+    const auto data = account ? account->AccountData : nullptr;
+    return data ? data->VersionControlInfo : std::string();
+}
+
+} // namespace
+
+void ItemSourcePanel::Awake() {
+    if (ScrollList && CellTemplate && !ScrollList->cellTemplate) ScrollList->cellTemplate = CellTemplate;
+    if (CellTemplate) CellTemplate->SetActive(false);
+    if (CloseButton) {
+        eng::Ref<ItemSourcePanel> self(this);
+        CloseButton->onClick.AddListener([self] {
+            if (ItemSourcePanel* panel = self.Get()) panel->gameObject().SetActive(false);
+        });
+    }
+}
+
+std::vector<std::string> ItemSourcePanel::FindSources(const std::string& itemId, const std::string& switchText) {
+    std::vector<std::string> out;
+    if (const auto* summons = NewStoreStaticData::GetStaticDataList(NewStoreStaticData::EStoreType::Summon)) {
+        bool found = false;
+        for (const auto& shop : *summons) {
+            for (const auto* list : {&shop->ItemIDList(), &shop->FreeDiamodItemIDList()}) {
+                for (const auto& dropId : *list) {
+                    if (!dropId.empty() && DropMainStaticData::IsContainsItem(dropId, itemId, switchText)) {
+                        found = true;
+                        break;
+                    }
+                }
+                if (found) break;
+            }
+            if (found) break;
+        }
+        if (found) out.emplace_back();
+    }
+    using Type = SceneStaticData::eType;
+    static constexpr int kStageTypes[] = {
+        static_cast<int>(Type::Normal),         static_cast<int>(Type::Elite),
+        static_cast<int>(Type::Purgatory),      static_cast<int>(Type::SideStoryNormal),
+        static_cast<int>(Type::SideStoryElite), static_cast<int>(Type::SideStoryPurgatory)};
+    for (const auto& scene : SceneStaticData::GetStaticDataByType(kStageTypes, switchText)) {
+        for (const auto& dropId : scene->DropIDs()) {
+            if (DropMainStaticData::IsContainsItem(dropId, itemId, switchText)) out.push_back(scene->ID);
+        }
+    }
+    return out;
+}
+
+void ItemSourcePanel::SetData(const std::shared_ptr<ItemStaticData>& row) {
+    if (ScrollList && !fillInstalled_) {
+        fillInstalled_ = true;
+        eng::Ref<ItemSourcePanel> self(this);
+        ScrollList->fill = [self](eng::GameObject& cell, int index) {
+            if (ItemSourcePanel* panel = self.Get()) panel->DisplayItem(cell, index);
+        };
+    }
+    _SceneIDList.clear();
+    if (!row) {
+        eng::log::Warning("{}: no item row to list sources for", Name);
+    } else {
+        if (ItemName) ItemName->text = row->ItemName();
+        int element = -1;
+        if (row->TYPE == 18) {
+            if (const auto character = CharacterStaticData::GetStaticData(row->Value)) element = character->Element;
+        } else if (row->TYPE == 15) {
+            if (const auto pet = PetStaticData::GetPetStaticData(row->Value)) element = pet->Element;
+        }
+        if (element >= 0 && Element) Element->sprite = MiscSetting::Instance().GetElementIcon(element);
+        _SceneIDList = FindSources(row->ID, SwitchText());
+    }
+    if (ScrollList) {
+        ScrollList->SetTotalCount(static_cast<int>(_SceneIDList.size()));
+        ScrollList->RefillCells(0);
+    }
+    if (ActivityOrStore) ActivityOrStore->SetActive(_SceneIDList.empty());
+}
+
+void ItemSourcePanel::DisplayItem(eng::GameObject& cell, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _SceneIDList.size()) return;
+    if (auto* item = cell.GetComponent<ItemSourceItem>()) item->SetData(_SceneIDList[static_cast<std::size_t>(index)]);
+}
+
+} // namespace Game

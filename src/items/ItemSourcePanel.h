@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemStaticData;
+
+// Where an item (a role or pet fragment) can be obtained: the summon shop first when a summon can give it, then
+// every stage whose drops can give it, in scene-table order, once per such drop id. A registered panel on the top
+// canvas; each row is an ItemSourceItem. Main thread only.
+class ItemSourcePanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Item/ItemSourcePanel";
+
+    eng::Ref<eng::ui::Image> Element;
+    eng::Ref<eng::ui::Text> ItemName;
+    // Shown when no source is listed.
+    eng::Ref<eng::GameObject> ActivityOrStore;
+    eng::Ref<eng::ui::RecyclingList> ScrollList;
+    // The row cell, copied by the list; kept inactive.
+    eng::Ref<eng::GameObject> CellTemplate;
+    eng::Ref<eng::ui::Button> CloseButton;
+
+    std::string_view TypeName() const override { return "ItemSourcePanel"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+
+    void SetData(const std::shared_ptr<ItemStaticData>& row);
+    void DisplayItem(eng::GameObject& cell, int index);
+    // One entry per row: a scene id, or empty for the shop.
+    const std::vector<std::string>& SceneIDList() const { return _SceneIDList; }
+
+    // The entries for an item under a switch text (the shop as an empty entry first), as SetData lists them.
+    static std::vector<std::string> FindSources(const std::string& itemId, const std::string& switchText);
+
+private:
+    std::vector<std::string> _SceneIDList;
+    bool fillInstalled_ = false;
+};
+ENG_RECORD(ItemSourcePanel, ENG_FIELD(Element), ENG_FIELD(ItemName), ENG_FIELD(ActivityOrStore), ENG_FIELD(ScrollList),
+           ENG_FIELD(CellTemplate), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(ItemSourcePanel)
+
+} // namespace Game

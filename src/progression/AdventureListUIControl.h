@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+
+namespace Game {
+
+class SceneStaticData;
+
+// The adventure map panel. The least form the item sources open; its lists land with stage progression.
+class AdventureListUIControl final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Adventure/AdventureListUIControl";
+
+    std::string_view TypeName() const override { return "AdventureListUIControl"; }
+    bool WantsUpdate() const override { return false; }
+
+    // Opens the panel on the main canvas at the scene and calls back with it (null when it could not be shown).
+    static void ShowPanel(const std::shared_ptr<SceneStaticData>& scene,
+                          std::function<void(AdventureListUIControl*)> callback);
+    const std::shared_ptr<SceneStaticData>& Scene() const { return scene_; }
+    // Installs the adventure map (then its stage list) into the item screens' links.
+    static void InstallItemLinks();
+
+private:
+    std::shared_ptr<SceneStaticData> scene_;
+};
+ENG_REGISTER_COMPONENT(AdventureListUIControl)
+
+} // namespace Game

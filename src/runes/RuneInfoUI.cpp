@@ -1,0 +1,86 @@
+#include "runes/RuneInfoUI.h"
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Log.h"
+#include "items/ItemData.h"
+#include "items/ItemScreenLinks.h"
+#include "runes/RuneSellPanel.h"
+#include "runes/RuneSetItem.h"
+
+namespace Game {
+
+void RuneInfoUI::Awake() {
+    if (!CloseButton) return;
+    eng::Ref<RuneInfoUI> self(this);
+    CloseButton->onClick.AddListener([self] {
+        if (RuneInfoUI* view = self.Get()) view->gameObject().SetActive(false);
+    });
+}
+
+void RuneInfoUI::OnDisable() {
+    if (auto cancel = onCancel) cancel();
+}
+
+void RuneInfoUI::SetData(const std::shared_ptr<ItemData>& item, const std::string& roleGenre, eOperationMode,
+                         const std::shared_ptr<ItemData>& compare) {
+    item_ = item;
+    compare_ = compare;
+    roleGenre_ = roleGenre;
+    if (ItemNameText) ItemNameText->text = item ? item->Name() : std::string();
+}
+
+void RuneInfoUI::HideAllButton() {
+    for (const auto* button : {&Button_Decompose, &Button_Equip, &Button_Upgrade}) {
+        if (*button) (*button)->SetActive(false);
+    }
+}
+
+void RuneInfoUI::SetTotalCount() {
+    if (!TotalCount) return;
+    int count = 0;
+    AccountManager* account = ItemScreenLinks::Account();
+    const auto data = account ? account->AccountData : nullptr;
+    if (data && item_) {
+        for (const auto& owned : data->Items) {
+            if (owned && owned->StaticID() == item_->StaticID()) ++count;
+        }
+    }
+    TotalCount->text = std::to_string(count);
+}
+
+void RuneInfoUI::InstallItemLinks() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<RuneInfoUI>();
+    registry.Register<RuneSetItem>();
+    registry.Register<RuneSellPanel>();
+    auto& links = ItemScreenLinks::Current();
+    links.ShowRuneView = [](eng::GameObject& viewObject, const ItemScreenLinks::ItemPtr& item,
+                            const std::string& roleGenre, const ItemScreenLinks::ItemPtr& compare, bool fromBackpack,
+                            ItemScreenLinks::Action onCancel) {
+        auto* view = viewObject.GetComponent<RuneInfoUI>();
+        if (!view) {
+            eng::log::Error("the rune view object '{}' has no RuneInfoUI", viewObject.name());
+            return;
+        }
+        view->SetData(item, roleGenre, eOperationMode::Normal, compare);
+        view->HideAllButton();
+        view->onCancel = std::move(onCancel);
+        view->SetTotalCount();
+        if (fromBackpack && view->Button_Decompose) view->Button_Decompose->SetActive(true);
+    };
+    links.ShowRuneSellPanel = [](ItemScreenLinks::Action done) { RuneSellPanel::ShowPanel(std::move(done)); };
+    links.BindRuneSetButton = [](eng::GameObject& buttonObject, const std::string& setId,
+                                 std::function<void(const std::string&)> onClick) {
+        auto* button = buttonObject.GetComponent<RuneSetItem>();
+        if (!button) {
+            eng::log::Error("the rune set button '{}' has no RuneSetItem", buttonObject.name());
+            return;
+        }
+        button->SetData(setId);
+        button->onClick = std::move(onClick);
+    };
+}
+
+} // namespace Game

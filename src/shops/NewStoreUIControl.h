@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+
+namespace Game {
+
+// The shop screen on the main canvas. The least form the item screens open; its tabs land with the shops.
+class NewStoreUIControl final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Store/NewStoreUIControl";
+
+    std::string_view TypeName() const override { return "NewStoreUIControl"; }
+    bool WantsUpdate() const override { return false; }
+
+    // Shows the screen and calls back with it (null when it could not be shown).
+    static void ShowPanel(std::function<void(NewStoreUIControl*)> callback);
+
+    // Installs the shop screen into the item screens' links.
+    static void InstallItemLinks();
+};
+ENG_REGISTER_COMPONENT(NewStoreUIControl)
+
+} // namespace Game

@@ -1,0 +1,26 @@
+#include "shops/OpenBoxUIControl.h"
+
+#include "core/ui/CanvasControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "items/ItemScreenLinks.h"
+
+namespace Game {
+
+void OpenBoxUIControl::OnClose(std::function<void()> callback, eCloseType type) {
+    lastCloseType_ = type;
+    gameObject().SetActive(false);
+    if (callback) callback();
+}
+
+void OpenBoxUIControl::InstallItemLinks() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<OpenBoxUIControl>();
+    ItemScreenLinks::Current().CloseOpenBox = [] {
+        CanvasControl* canvas = CanvasControl::Instance();
+        if (!canvas || !canvas->IsPanelShow(Name)) return;
+        if (auto* show = dynamic_cast<OpenBoxUIControl*>(canvas->FindPanel(Name))) show->OnClose([] {}, eCloseType::OK);
+    };
+}
+
+} // namespace Game

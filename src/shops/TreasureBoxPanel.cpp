@@ -1,0 +1,37 @@
+#include "shops/TreasureBoxPanel.h"
+
+#include "core/ui/CanvasControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Log.h"
+#include "items/ItemScreenLinks.h"
+
+namespace Game {
+
+void TreasureBoxPanel::ShowPanel(std::function<void(TreasureBoxPanel*)> callback) {
+    CanvasControl* top = CanvasControl::TopCanva();
+    if (!top) {
+        eng::log::Error("{} needs a canvas", Name);
+        if (callback) callback(nullptr);
+        return;
+    }
+    top->ShowPanelAsync<TreasureBoxPanel>(Name, std::move(callback));
+}
+
+void TreasureBoxPanel::SetData(const std::string& dropId, const std::string& title) {
+    dropId_ = dropId;
+    if (TitleText) TitleText->text = title;
+    if (BuyButton) BuyButton->SetActive(false);
+    if (FreeButton) FreeButton->SetActive(false);
+}
+
+void TreasureBoxPanel::InstallItemLinks() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<TreasureBoxPanel>();
+    ItemScreenLinks::Current().ShowTreasureBox = [](const std::string& dropId, const std::string& title) {
+        ShowPanel([dropId, title](TreasureBoxPanel* panel) {
+            if (panel) panel->SetData(dropId, title);
+        });
+    };
+}
+
+} // namespace Game

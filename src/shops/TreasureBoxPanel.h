@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// The treasure box panel on the top canvas: the contents of a drop id under a title. The least form the item
+// screens open; the content list and the purchase lands with the shops.
+class TreasureBoxPanel final : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Store/TreasureBoxPanel";
+
+    eng::Ref<eng::ui::Text> TitleText;
+    eng::Ref<eng::GameObject> BuyButton;
+    eng::Ref<eng::GameObject> FreeButton;
+
+    std::string_view TypeName() const override { return "TreasureBoxPanel"; }
+    bool WantsUpdate() const override { return false; }
+
+    // Shows the panel on the top canvas and calls back with it (null when it could not be shown).
+    static void ShowPanel(std::function<void(TreasureBoxPanel*)> callback);
+    // The drop's contents under the title, with the buy and free buttons hidden.
+    void SetData(const std::string& dropId, const std::string& title);
+    const std::string& DropID() const { return dropId_; }
+
+    // Installs the treasure box into the item screens' links.
+    static void InstallItemLinks();
+
+private:
+    std::string dropId_;
+};
+ENG_RECORD(TreasureBoxPanel, ENG_FIELD(TitleText), ENG_FIELD(BuyButton), ENG_FIELD(FreeButton))
+ENG_REGISTER_COMPONENT(TreasureBoxPanel)
+
+} // namespace Game
