@@ -25,20 +25,37 @@ void AccountInfoListPanel::Awake() {
 }
 
 void AccountInfoListPanel::ShowPanel(std::vector<AccountInfo> inAccounts, Callback inCallback) {
+    // Without the list the login road would wait for ever: the account the list would preselect is taken.
+    const auto takePreselected = [](const std::vector<AccountInfo>& accounts, const Callback& callback) {
+        const std::optional<AccountInfo> chosen = Preselected(accounts);
+        if (!chosen) return;
+        eng::log::Error("account list: taking the preselected account {} without asking", chosen->id);
+        if (callback) callback(*chosen);
+    };
     CanvasControl* canvas = CanvasControl::TopCanva();
     if (!canvas) {
         eng::log::Error("account list: no canvas in the scene; the list cannot open");
+        takePreselected(inAccounts, inCallback);
         return;
     }
     canvas->ShowPanelAsync<AccountInfoListPanel>(
-        Name,
-        [accounts = std::move(inAccounts), callback = std::move(inCallback)](AccountInfoListPanel* panel) mutable {
+        Name, [takePreselected, accounts = std::move(inAccounts),
+               callback = std::move(inCallback)](AccountInfoListPanel* panel) mutable {
             if (!panel) {
                 eng::log::Error("account list: the panel \"{}\" could not be opened", Name);
+                takePreselected(accounts, callback);
                 return;
             }
             panel->Fill(std::move(accounts), std::move(callback));
         });
+}
+
+std::optional<AccountInfoListPanel::AccountInfo> AccountInfoListPanel::Preselected(
+    const std::vector<AccountInfo>& accounts) {
+    if (accounts.empty()) return std::nullopt;
+    const std::string saved = GameControlLogin::SavedID();
+    auto match = std::find_if(accounts.begin(), accounts.end(), [&](const AccountInfo& a) { return a.id == saved; });
+    return match != accounts.end() ? *match : accounts.front();
 }
 
 void AccountInfoListPanel::Fill(std::vector<AccountInfo> inAccounts, Callback inCallback) {
@@ -52,12 +69,7 @@ void AccountInfoListPanel::Fill(std::vector<AccountInfo> inAccounts, Callback in
     }
     _Callback = std::move(inCallback);
     AccountList = std::move(inAccounts);
-    SelectAccount.reset();
-    if (!AccountList.empty()) SelectAccount = AccountList.front();
-    const std::string saved = GameControlLogin::SavedID();
-    auto match =
-        std::find_if(AccountList.begin(), AccountList.end(), [&](const AccountInfo& a) { return a.id == saved; });
-    if (match != AccountList.end()) SelectAccount = *match;
+    SelectAccount = Preselected(AccountList);
     if (list) {
         list->SetTotalCount(static_cast<int>(AccountList.size()));
         list->RefillCells(0);

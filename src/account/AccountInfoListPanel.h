@@ -43,8 +43,11 @@ public:
     bool WantsUpdate() const override { return false; }
     void Awake() override;
 
-    // Opens the list on the top canvas.
+    // Opens the list on the top canvas. When it cannot open (no canvas, no template), the account it would
+    // preselect is taken at once, logged, so that the login goes on.
     static void ShowPanel(std::vector<AccountInfo> inAccounts, Callback inCallback);
+    // The account with the saved account id, else the first; none for no accounts.
+    static std::optional<AccountInfo> Preselected(const std::vector<AccountInfo>& accounts);
     void Fill(std::vector<AccountInfo> inAccounts, Callback inCallback);
     // Account `index` becomes the selection.
     void OnSelect(std::size_t index);

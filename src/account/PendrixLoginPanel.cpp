@@ -26,14 +26,22 @@ void PendrixLoginPanel::Awake() {
 }
 
 void PendrixLoginPanel::ShowPanel(ChoiceCallback callback) {
+    // Without the panel the login would wait for ever: the player goes on as a guest (a new account, which can
+    // be bound later from the settings).
+    const auto asGuest = [](const ChoiceCallback& choose) {
+        eng::log::Error("login choice: going on as a guest without asking");
+        if (choose) choose(LoginInfo{});
+    };
     CanvasControl* canvas = CanvasControl::TopCanva();
     if (!canvas) {
         eng::log::Error("login choice: no canvas in the scene; the choice panel cannot open");
+        asGuest(callback);
         return;
     }
-    canvas->ShowPanelAsync<PendrixLoginPanel>(Name, [callback = std::move(callback)](PendrixLoginPanel* panel) {
+    canvas->ShowPanelAsync<PendrixLoginPanel>(Name, [asGuest, callback = std::move(callback)](PendrixLoginPanel* panel) {
         if (!panel) {
             eng::log::Error("login choice: the panel \"{}\" could not be opened", Name);
+            asGuest(callback);
             return;
         }
         panel->Callback = callback;

@@ -31,7 +31,8 @@ public:
     // Headless runs: the button pressed as soon as the panel is ready (none: the panel waits for a player).
     static inline std::optional<Choice> AutoChoice;
 
-    // Opens the panel on the top canvas; when ready it keeps the callback.
+    // Opens the panel on the top canvas; when ready it keeps the callback. When it cannot open (no canvas, no
+    // template), the guest choice is made at once, logged.
     static void ShowPanel(ChoiceCallback callback);
     void OnGoogleSignIn();
     void OnFacebookLogin();

@@ -10,6 +10,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -60,6 +61,22 @@ protected:
     eng::StoredSettings::TestOverride stored;
     std::vector<std::string> chosen;
 };
+
+TEST_F(AccountInfoListPanelTest, WithoutItsTemplateTheListTakesThePreselectedAccountSoTheLoginGoesOn) {
+    eng::StoredSettings::Instance().SetString("AID_1", "B2");
+    ASSERT_TRUE(eng::Resources::AddDocument(AccountInfoListPanel::Name, "not a template"));
+    eng::Resources::ClearCache();
+    eng::log::Capture capture;
+    AccountInfoListPanel::ShowPanel(Three(), [this](const AccountInfoListPanel::AccountInfo& a) {
+        chosen.push_back(a.id);
+    });
+    StepUntil([&] { return !chosen.empty(); }, 100);
+    EXPECT_EQ(chosen, std::vector<std::string>{"B2"});
+    EXPECT_TRUE(capture.HasError("taking the preselected account B2"));
+    EXPECT_EQ(engine->FindObjectOfType<AccountInfoListPanel>(), nullptr);
+    eng::Resources::RemoveMemoryAsset(AccountInfoListPanel::Name);
+    eng::Resources::ClearCache();
+}
 
 struct PreselectCase {
     const char* saved;

@@ -9,6 +9,8 @@
 #include "account/SignInFixture.h"
 #include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "support/ScreenDriver.h"
 
 namespace {
@@ -36,6 +38,22 @@ protected:
     PendrixLoginPanel* panel = nullptr;
     bool ended = false;
 };
+
+TEST_F(LoginChoiceTest, WithoutItsTemplateTheChoiceGoesOnAsAGuestInsteadOfWaiting) {
+    ASSERT_TRUE(eng::Resources::AddDocument(PendrixLoginPanel::Name, "not a template"));
+    eng::Resources::ClearCache();
+    eng::log::Capture capture;
+    Game::GameControlLogin::SetSavedDBID("1");
+    pendrix = Game::PendrixControl::Instance();
+    Control().StartCoroutine(Run(*pendrix, ended));
+    EXPECT_TRUE(RunFor([&] { return ended; }));
+    ASSERT_TRUE(pendrix->LoginInfo);
+    EXPECT_EQ(pendrix->LoginInfo->AID, "");
+    EXPECT_FALSE(pendrix->LoginInfo->HasGoogle());
+    EXPECT_TRUE(capture.HasError("going on as a guest"));
+    eng::Resources::RemoveMemoryAsset(PendrixLoginPanel::Name);
+    eng::Resources::ClearCache();
+}
 
 TEST_F(LoginChoiceTest, APlatformSignInChoiceKeepsTheSignedInIdAndEndsTheStep) {
     games->account.playerId = "g-user-1";
