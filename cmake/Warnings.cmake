@@ -22,6 +22,9 @@ function(gc_test_suite name dir)
     add_executable(${name} ${_srcs})
     target_link_libraries(${name} PRIVATE gc_test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     gc_warnings(${name})
+    # The test framework's headers are the heaviest part of most test files; each suite parses them once.
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <functional> <map> <memory>
+        <optional> <string> <vector>)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "GC_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
 endfunction()
