@@ -33,16 +33,20 @@ std::int64_t NumberOf(const ordered_json& data, const char* key) {
     return 0;
 }
 
-// The account summary as the client maps it.
-ordered_json InfoOf(const DevAccount& account) {
+} // namespace
+
+ordered_json AccountHandler::InfoOf(const DevAccount& account) {
     ordered_json social = {{"_id", account.id},          {"FBID", account.socialId}, {"FBName", account.fbName},
                            {"GoogleID", account.googleId}, {"AppleID", account.appleId}};
     return {{"_id", account.id},         {"DBID", account.dbid},       {"SocialInfo", social},
             {"Name", account.name},      {"Level", account.level},     {"Exp", account.exp},
             {"Money", account.money},    {"FreeGold", account.freeGold}, {"RealGold", account.realGold},
             {"Energy", account.energy},  {"FightValue", 1},            {"Leader", account.leader},
-            {"HeadPic", account.headPic}, {"HeadFrame", account.headFrame}, {"Guild", account.guild}};
+            {"HeadPic", account.headPic}, {"HeadFrame", account.headFrame}, {"Guild", account.guild},
+            {"AddBagCount", account.addBagCount}};
 }
+
+namespace {
 
 // The account record of a login reply: the summary, a small inventory (plus what rewards granted) and the members
 // a fresh account starts with. The item "999999" has no table row: the client drops it at login.
@@ -55,7 +59,7 @@ ordered_json AccountDataOf(const DevAccount& account) {
     for (const auto& [sceneId, stars] : account.scenes) scenes.push_back({{"SceneID", sceneId}, {"StarString", stars}});
     ordered_json roles = ordered_json::object();
     for (const auto& role : account.roles) roles[role] = {{"_id", "role-" + role}, {"StaticID", role}};
-    return {{"Info", InfoOf(account)},
+    return {{"Info", AccountHandler::InfoOf(account)},
             {"Items", items},
             {"RoleMap", roles},
             {"Scenes", scenes},
@@ -89,7 +93,7 @@ DevReply Login(const ordered_json& data, DevStore& store) {
         auto bound = store.FindBySocial(TextOf(data, "FBID"));
         if (bound.size() > 1) {
             ordered_json accounts = ordered_json::array();
-            for (const DevAccount* each : bound) accounts.push_back(InfoOf(*each));
+            for (const DevAccount* each : bound) accounts.push_back(AccountHandler::InfoOf(*each));
             return DevReply::Object({{"Accounts", accounts}});
         }
         if (bound.size() == 1) account = bound.front();
@@ -163,7 +167,7 @@ DevReply BindFBID(const ordered_json& data, DevStore& store) {
         bound.push_back(account);
     }
     ordered_json accounts = ordered_json::array();
-    for (const DevAccount* each : bound) accounts.push_back(InfoOf(*each));
+    for (const DevAccount* each : bound) accounts.push_back(AccountHandler::InfoOf(*each));
     return DevReply::Object({{"Accounts", accounts}});
 }
 
@@ -189,7 +193,7 @@ DevReply SetName(const ordered_json& data, DevStore& store) {
     if (name.empty() || name.find("GM") != std::string::npos) return DevReply::Error("NameFilter", "name refused");
     if (store.IsNameTaken(name, account->id)) return DevReply::Error("NameDuplicate", "name in use");
     account->name = name;
-    return DevReply::Object(InfoOf(*account));
+    return DevReply::Object(AccountHandler::InfoOf(*account));
 }
 
 // "AccountHandler.SetLeader": answers the changed summary.
@@ -197,7 +201,7 @@ DevReply SetLeader(const ordered_json& data, DevStore& store) {
     DevAccount* account = store.Find(TextOf(data, "AID"));
     if (!account) return NoAccount();
     account->leader = TextOf(data, "Leader");
-    return DevReply::Object(InfoOf(*account));
+    return DevReply::Object(AccountHandler::InfoOf(*account));
 }
 
 // "AccountHandler.GetPlayerCard": another account's public summary.
@@ -236,7 +240,7 @@ DevReply GMAddMoney(const ordered_json& data, DevStore& store) {
     };
     account->money = clampAdd(account->money, NumberOf(data, "Money"));
     account->freeGold = clampAdd(account->freeGold, NumberOf(data, "Gold"));
-    return DevReply::Object(InfoOf(*account));
+    return DevReply::Object(AccountHandler::InfoOf(*account));
 }
 
 // "AccountHandler.GMSetEnergy": sets the energy; GM accounts only.
@@ -245,7 +249,7 @@ DevReply GMSetEnergy(const ordered_json& data, DevStore& store) {
     if (!account) return NoAccount();
     if (!account->gm) return Refused();
     account->energy = static_cast<int>(std::clamp<std::int64_t>(NumberOf(data, "Energy"), 0, 1'000'000));
-    return DevReply::Object(InfoOf(*account));
+    return DevReply::Object(AccountHandler::InfoOf(*account));
 }
 
 } // namespace

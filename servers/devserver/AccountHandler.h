@@ -1,14 +1,19 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace devserver {
 
 class DevRouteTable;
+struct DevAccount;
 
 // The account routes of the start-up road: bulletin, server list, login, name, login steps, device report and
 // usage statistics.
 class AccountHandler {
 public:
     static void Register(DevRouteTable& table);
+    // The account summary as the client maps it ("AccountInfo").
+    static nlohmann::ordered_json InfoOf(const DevAccount& account);
 };
 
 } // namespace devserver

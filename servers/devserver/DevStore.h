@@ -28,6 +28,7 @@ struct DevAccount {
     std::string appleId;
     int exp = 0;
     int realGold = 0;
+    int addBagCount = 0; // bag slots bought
     std::string headPic;
     std::string headFrame;
     std::string leader = "1001";

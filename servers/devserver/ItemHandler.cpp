@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
-#include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/AccountHandler.h"
 #include "devserver/DevInventory.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
@@ -27,28 +26,6 @@ DevReply NoAccount() {
 }
 DevReply NoItem() {
     return DevReply::Error("Error NoItem", "the account holds no such item");
-}
-
-// Slots bought per account (the store keeps no bag size of its own).
-using BagCounts = std::map<std::string, int>;
-
-ordered_json InfoOf(const DevAccount& account, int addBagCount, int bagItemCount) {
-    return {{"_id", account.id},
-            {"DBID", account.dbid},
-            {"Name", account.name},
-            {"Level", account.level},
-            {"Exp", account.exp},
-            {"Money", account.money},
-            {"FreeGold", account.freeGold},
-            {"RealGold", account.realGold},
-            {"Energy", account.energy},
-            {"FightValue", 1},
-            {"Leader", account.leader},
-            {"HeadPic", account.headPic},
-            {"HeadFrame", account.headFrame},
-            {"Guild", account.guild},
-            {"AddBagCount", addBagCount},
-            {"BagItemCount", bagItemCount}};
 }
 
 // "ItemHandler.QueryItemByID": the first stored entry of "_StaticID"; an item the account holds none of comes
@@ -201,10 +178,10 @@ DevReply GMSetItemLv(const ordered_json& data, DevStore& store) {
 
 // "AccountHandler.AddBagSize": sells BagStep more slots for the next price, premium currency taken from the free
 // part first; answers the account summary.
-DevReply AddBagSize(BagCounts& bags, const ordered_json& data, DevStore& store) {
+DevReply AddBagSize(const ordered_json& data, DevStore& store) {
     DevAccount* account = store.Find(DevInventory::TextOf(data, "AID"));
     if (!account) return NoAccount();
-    int& bought = bags[account->id];
+    int& bought = account->addBagCount;
     const std::size_t step = static_cast<std::size_t>(bought / ItemHandler::BagStep);
     if (step >= std::size(ItemHandler::BagPrices)) return DevReply::Error("BagMax", "the bag is at its largest");
     const int price = ItemHandler::BagPrices[step];
@@ -214,7 +191,9 @@ DevReply AddBagSize(BagCounts& bags, const ordered_json& data, DevStore& store) 
     account->freeGold -= fromFree;
     account->realGold -= price - fromFree;
     bought += ItemHandler::BagStep;
-    return DevReply::Object(InfoOf(*account, bought, DevInventory(*account).BagItemCount()));
+    ordered_json info = AccountHandler::InfoOf(*account);
+    info["BagItemCount"] = DevInventory(*account).BagItemCount();
+    return DevReply::Object(std::move(info));
 }
 
 } // namespace
@@ -229,9 +208,7 @@ void ItemHandler::Register(DevRouteTable& table) {
     table.Add("ItemHandler.QueryRecoverItem", &QueryRecoverItem);
     table.Add("GMHandler.AddItem", &GMAddItem);
     table.Add("GMHandler.GMSetItemLv", &GMSetItemLv);
-    auto bags = std::make_shared<BagCounts>();
-    table.Add("AccountHandler.AddBagSize",
-              [bags](const ordered_json& data, DevStore& store) { return AddBagSize(*bags, data, store); });
+    table.Add("AccountHandler.AddBagSize", &AddBagSize);
 }
 
 } // namespace devserver

@@ -12,6 +12,7 @@
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
 #include "combat/SkillDataList.h"
+#include "content/DataTable.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
 #include "guilds/GuildAccountInfo.h"
@@ -62,15 +63,7 @@ std::optional<long long> ParseId(const std::string& text) {
 
 std::optional<std::vector<std::string>> SplitOrNone(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto dash = text.find('-', start);
-        out.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
-        if (dash == std::string::npos) break;
-        start = dash + 1;
-    }
-    return out;
+    return DataTable::SplitList(text);
 }
 
 } // namespace

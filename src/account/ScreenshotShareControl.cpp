@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
+#include "engine/web/WebRequest.h"
 #include "lobby/LobbyToolBar.h"
 
 namespace Game {
@@ -149,19 +150,15 @@ std::string ScreenshotShareControl::FileUri(const std::string& path) {
     std::error_code ec;
     std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), ec);
     const std::string absolute = ec ? path : full.lexically_normal().generic_string();
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    // Each path segment percent-encoded, the separators kept.
     std::string uri = "file://";
     if (absolute.empty() || absolute.front() != '/') uri += '/';
-    for (unsigned char c : absolute) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~' || c == '/';
-        if (plain) {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += kHex[c >> 4];
-            uri += kHex[c & 0x0F];
-        }
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = absolute.find('/', start);
+        uri += eng::WebRequest::EscapeURL(std::string_view(absolute).substr(start, slash - start));
+        if (slash == std::string::npos) break;
+        uri += '/';
+        start = slash + 1;
     }
     return uri;
 }

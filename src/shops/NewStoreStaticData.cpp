@@ -3,6 +3,7 @@
 #include <map>
 
 #include "character/TableRowReader.h"
+#include "content/DataTable.h"
 
 namespace Game {
 namespace {
@@ -17,27 +18,15 @@ Table& TheTable() {
     return table;
 }
 
-std::vector<std::string> SplitDash(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto dash = text.find('-', start);
-        out.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
-        if (dash == std::string::npos) break;
-        start = dash + 1;
-    }
-    return out;
-}
-
 } // namespace
 
 const std::vector<std::string>& NewStoreStaticData::ItemIDList() const {
-    if (!itemIds_) itemIds_ = SplitDash(ItemIDs);
+    if (!itemIds_) itemIds_ = DataTable::SplitList(ItemIDs);
     return *itemIds_;
 }
 
 const std::vector<std::string>& NewStoreStaticData::FreeDiamodItemIDList() const {
-    if (!freeDiamondItemIds_) freeDiamondItemIds_ = SplitDash(FreeDiamodItemIDs);
+    if (!freeDiamondItemIds_) freeDiamondItemIds_ = DataTable::SplitList(FreeDiamodItemIDs);
     return *freeDiamondItemIds_;
 }
 

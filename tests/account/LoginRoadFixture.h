@@ -81,13 +81,7 @@ protected:
 
     // Steps frames (sleeping a little, for the server's threads) until the condition holds.
     bool Run(const std::function<bool()>& condition, double realSeconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return StepUntilReal(condition, realSeconds);
     }
     void EnterLoginScene() { ASSERT_TRUE(engine->LoadScene(Game::StageControl::LoginSceneName)); }
     static bool Ready() {

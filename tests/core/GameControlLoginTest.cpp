@@ -89,13 +89,7 @@ protected:
     }
 
     bool Run(const std::function<bool()>& condition, double realSeconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return StepUntilReal(condition, realSeconds);
     }
     template <class T> T* Active() { return eng::Engine::Current().FindObjectOfType<T>(); }
     bool Ready() {

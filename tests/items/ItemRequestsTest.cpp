@@ -274,6 +274,10 @@ TEST_F(ItemRequestsTest, BuyingBagSlotsReplacesTheSummaryAndCallsBackAlsoOnARefu
     }
     EXPECT_EQ(Info().AddBagCount, 40); // the fifth was refused
     EXPECT_EQ(Game::BackpackManager::AddBagCostGold(Info().AddBagCount), -1);
+
+    // The server keeps the slots with the account: the next login brings them back.
+    ASSERT_TRUE(Login());
+    EXPECT_EQ(Info().AddBagCount, 40);
 }
 
 TEST_F(ItemRequestsTest, GmCommandsSetTheLevelAndBringAGrantedItemWithTheNextLogin) {

@@ -59,15 +59,6 @@ protected:
         std::lock_guard lock(mutex);
         return bodies;
     }
-    bool StepUntilReal(const std::function<bool()>& condition, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // Sends one request and waits until the server has answered it and a few frames have run.
     void Send(const std::string& route, ordered_json data) {
         const std::size_t before = Bodies().size();
