@@ -1,7 +1,5 @@
 #include "ContentFixture.h"
 
-#include <random>
-
 #include "content/AssetBundleFileLink.h"
 #include "content/AssetManifest.h"
 #include "content/AssetPackageWriter.h"
@@ -10,7 +8,6 @@
 #include "content/MaterialShaderNameData.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/FileUtil.h"
-#include "engine/base/Folders.h"
 
 namespace content_test {
 
@@ -24,12 +21,6 @@ eng::Routine Track(eng::Routine routine, bool* done) {
 } // namespace
 
 ContentFixture::ContentFixture() {
-    std::random_device rd;
-    root = std::filesystem::temp_directory_path() / ("gc_content_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(root / "streaming" / "assetbundle");
-    std::filesystem::create_directories(root / "data" / "assetbundle");
-    eng::Folders::SetStreaming((root / "streaming").string());
-    eng::Folders::SetPersistentData((root / "data").string());
     Game::ContentHooks::Reset();
     Game::AssetBundleFileLink::Clear();
     Game::MaterialShaderNameData::Clear();
@@ -40,9 +31,6 @@ ContentFixture::~ContentFixture() {
     engine.reset();
     eng::Resources::ClearMemoryAssets();
     Game::ContentHooks::Reset();
-    eng::Folders::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
 }
 
 void ContentFixture::WritePackage(bool patched, const std::string& packageName, const std::vector<Item>& items) {
