@@ -18,6 +18,7 @@
 #include "account/SdkKeyManager.h"
 #include "account/SocialInfo.h"
 #include "activities/ActivityStaticData.h"
+#include "activities/ActivityStaticDataList.h"
 #include "character/CharacterData.h"
 #include "character/CharacterStaticData.h"
 #include "combat/SkillStaticData.h"
@@ -123,6 +124,23 @@ constexpr std::int64_t kMaxCurrency = AccountInfo::MaxCurrency;
 
 int ClampCurrency(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxCurrency));
+}
+
+// The server's activity overrides: a list {"Datas": [rows]}, or an object of rows keyed by activity id.
+std::vector<std::shared_ptr<ActivityStaticData>> ServerActivityRows(const Json& value) {
+    if (auto datas = value.find("Datas"); datas != value.end() && datas->is_array()) {
+        auto list = JsonSerializer::Deserialize<ActivityStaticDataList>(value);
+        if (!list) eng::log::Warning("AccountHandler.Login: the activity overrides do not map");
+        return list ? std::move(list->Datas) : std::vector<std::shared_ptr<ActivityStaticData>>{};
+    }
+    std::vector<std::shared_ptr<ActivityStaticData>> rows;
+    for (const auto& [id, row] : value.items()) {
+        auto mapped = JsonSerializer::Deserialize<ActivityStaticData>(row);
+        if (!mapped) continue;
+        if (mapped->ID.empty()) mapped->ID = id;
+        rows.push_back(std::move(mapped));
+    }
+    return rows;
 }
 
 std::string MemberText(const Json& data, const char* key) {
@@ -379,17 +397,8 @@ void AccountManager::OnLoginReply(std::shared_ptr<WWWError> inError, std::shared
         AccountData->Info->CUID = CUID;
     }
     if (body.contains(UtcOffsetKey)) TimeHelper::ApplyUtcOffsetText(MemberText(body, UtcOffsetKey));
-    if (auto it = body.find(ActivityStaticData::ServerActivityKey); it != body.end() && it->is_object()) {
-        // The server's activity rows, keyed by activity id.
-        std::vector<std::shared_ptr<ActivityStaticData>> rows;
-        for (const auto& [id, value] : it->items()) {
-            auto row = JsonSerializer::Deserialize<ActivityStaticData>(value);
-            if (!row) continue;
-            if (row->ID.empty()) row->ID = id;
-            rows.push_back(std::move(row));
-        }
-        ActivityStaticData::MergeServerActivity(rows);
-    }
+    if (auto it = body.find(ActivityStaticData::ServerActivityKey); it != body.end() && it->is_object())
+        ActivityStaticData::MergeServerActivity(ServerActivityRows(*it));
     if (auto it = body.find(ResetCountKey); it != body.end() && it->is_number_integer())
         PetManager::ResetCount = static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0,
                                                                            std::numeric_limits<int>::max()));
