@@ -152,7 +152,7 @@ std::string MemberText(const Json& data, const char* key) {
 
 } // namespace
 
-const char* AccountManager::LoginStepName(LoginStep step) {
+const char* AccountKeys::LoginStepName(LoginStep step) {
     switch (step) {
     case LoginStep::OpenApp: return "OpenApp";
     case LoginStep::PlayCG: return "PlayCG";
@@ -162,7 +162,7 @@ const char* AccountManager::LoginStepName(LoginStep step) {
     return "OpenApp";
 }
 
-int AccountManager::GetGetStepIndex(const std::string& stepName) {
+int AccountKeys::GetGetStepIndex(const std::string& stepName) {
     for (LoginStep step : {LoginStep::HotPatch, LoginStep::OpenApp, LoginStep::PlayCG, LoginStep::Logined})
         if (stepName == LoginStepName(step)) return static_cast<int>(step);
     return -1;

@@ -95,7 +95,7 @@ protected:
         auto& steps = Game::StartupSteps::Current();
         steps.LoginBulletin = [](Game::AccountManager&,
                                  std::function<void(std::shared_ptr<Game::LoginBulletinData>)> cb) { cb(nullptr); };
-        steps.ReportLoginStep = [](Game::AccountManager&, Game::AccountManager::LoginStep) {};
+        steps.ReportLoginStep = [](Game::AccountManager&, Game::AccountKeys::LoginStep) {};
         StageControl::Install(steps);
         for (const char* name : {"lobby", "S1_0"})
             engine->RegisterScene(name, [this](const std::string& scene) {
