@@ -17,6 +17,12 @@ JsonRecordPlan::JsonRecordPlan(const eng::reflect::RecordDesc& record)
         lookup_[std::string(f.desc->name)].push_back({i, true});
         if (f.key != f.desc->name) lookup_[f.key].push_back({i, false});
     }
+    // A member keeps its name unless it is a short key; every short key takes the name it expands to.
+    const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
+    for (const auto& [name, targets] : lookup_)
+        if (keyToName.find(name) == keyToName.end()) expandedLookup_.emplace(name, targets);
+    for (const auto& [key, name] : keyToName)
+        if (auto it = lookup_.find(name); it != lookup_.end()) expandedLookup_.emplace(key, it->second);
 }
 
 const JsonRecordPlan& JsonRecordPlan::For(const eng::reflect::RecordDesc& record) {

@@ -13,8 +13,9 @@
 namespace Game {
 
 // The mapper's view of one record type, built on first use and cached for the process: the mapped fields in
-// order with the member name each is written under, and a lookup from member name (field name or short key) to
-// the fields it fills. Rebuilt when the key table has changed since it was made.
+// order with the member name each is written under, a lookup from member name (field name or short key) to
+// the fields it fills, and the same lookup by the name a reply member has before its short keys are expanded.
+// Rebuilt when the key table has changed since it was made.
 class JsonRecordPlan {
 public:
     struct Field {
@@ -39,13 +40,21 @@ public:
         auto it = lookup_.find(member);
         return it == lookup_.end() ? nullptr : &it->second;
     }
+    // The fields a reply member fills once short keys are expanded: Find of the name the member is renamed to
+    // (JsonCompressKeyReplace::KeyToName), or of its own name when it is not a short key. Null when none.
+    const std::vector<Target>* FindExpanded(std::string_view member) const {
+        auto it = expandedLookup_.find(member);
+        return it == expandedLookup_.end() ? nullptr : &it->second;
+    }
 
 private:
     const eng::reflect::RecordDesc* record_;
     std::uint64_t generation_;
     bool useKey_;
     std::vector<Field> fields_;
-    std::unordered_map<std::string, std::vector<Target>, JsonSerializer::StringHash, std::equal_to<>> lookup_;
+    using Lookup = std::unordered_map<std::string, std::vector<Target>, JsonSerializer::StringHash, std::equal_to<>>;
+    Lookup lookup_;
+    Lookup expandedLookup_;
 
     static inline std::unordered_map<const eng::reflect::RecordDesc*, std::unique_ptr<JsonRecordPlan>>
         s_CacheFieldInfoMap;
