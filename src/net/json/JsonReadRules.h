@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/base/DateTime.h"
 #include "engine/reflect/AnyValue.h"
@@ -131,12 +132,15 @@ public:
         const auto& fields = plan.Fields();
         const std::size_t n = fields.size();
 
+        // A source is written before it is read (has[i] tells), so the inline slots are left uninitialised: value
+        // types are trivially copyable handles.
+        static_assert(std::is_trivially_copyable_v<V> && std::is_trivially_destructible_v<V>);
         constexpr std::size_t kInline = 48;
-        V inlineSource[kInline];
+        alignas(V) unsigned char inlineSource[kInline * sizeof(V)];
         bool inlineHas[kInline];
         std::unique_ptr<V[]> heapSource;
         std::unique_ptr<bool[]> heapHas;
-        V* source = inlineSource;
+        V* source = reinterpret_cast<V*>(inlineSource);
         bool* has = inlineHas;
         if (n > kInline) {
             heapSource = std::make_unique<V[]>(n);

@@ -60,62 +60,79 @@ public:
             Add(field.key, field.value);
         if (expand) Expand();
     }
+    MemberList(const MemberList&) = delete;
+    MemberList& operator=(const MemberList&) = delete;
 
-    const Member* begin() const { return members_.data(); }
-    const Member* end() const { return members_.data() + members_.size(); }
-    std::size_t size() const { return members_.size(); }
+    const Member* begin() const { return data_; }
+    const Member* end() const { return data_ + size_; }
+    std::size_t size() const { return size_; }
 
 private:
     void Add(std::string_view name, dom::element value) {
-        if (!index_.empty() || members_.size() >= kLinearMembers) {
+        if (size_ >= kLinearMembers) {
             if (index_.empty())
-                for (std::size_t i = 0; i < members_.size(); ++i)
-                    index_.emplace(members_[i].name, i);
-            auto [it, added] = index_.emplace(name, members_.size());
+                for (std::size_t i = 0; i < size_; ++i)
+                    index_.emplace(data_[i].name, i);
+            auto [it, added] = index_.emplace(name, size_);
             if (!added) {
-                members_[it->second].value = value;
+                data_[it->second].value = value;
                 return;
             }
         } else {
-            for (Member& m : members_) {
-                if (m.name == name) {
-                    m.value = value;
+            for (std::size_t i = 0; i < size_; ++i) {
+                if (data_[i].name == name) {
+                    data_[i].value = value;
                     return;
                 }
             }
         }
-        members_.push_back({name, value});
+        Push({name, value});
+    }
+
+    void Push(const Member& m) {
+        if (heap_.empty() && size_ < kLinearMembers) {
+            data_[size_++] = m;
+            return;
+        }
+        if (heap_.empty()) heap_.assign(data_, data_ + size_);
+        heap_.push_back(m);
+        data_ = heap_.data();
+        size_ = heap_.size();
     }
 
     void Expand() {
         const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
         if (keyToName.empty()) return;
         auto isKey = [&](const Member& m) { return keyToName.find(m.name) != keyToName.end(); };
-        if (std::none_of(members_.begin(), members_.end(), isKey)) return;
-        std::vector<const std::string*> target(members_.size(), nullptr);
+        if (std::none_of(begin(), end(), isKey)) return;
+        std::vector<const std::string*> target(size_, nullptr);
         std::size_t renamed = 0;
-        for (std::size_t i = 0; i < members_.size(); ++i) {
-            auto it = keyToName.find(members_[i].name);
+        for (std::size_t i = 0; i < size_; ++i) {
+            auto it = keyToName.find(data_[i].name);
             if (it == keyToName.end()) continue;
             target[i] = &it->second;
             ++renamed;
         }
         // A short key is dropped when its field name stands in the object under its own name.
         std::unordered_set<std::string_view> kept;
-        if (renamed < members_.size())
-            for (std::size_t i = 0; i < members_.size(); ++i)
-                if (!target[i]) kept.insert(members_[i].name);
+        if (renamed < size_)
+            for (std::size_t i = 0; i < size_; ++i)
+                if (!target[i]) kept.insert(data_[i].name);
         std::size_t out = 0;
-        for (std::size_t i = 0; i < members_.size(); ++i) {
+        for (std::size_t i = 0; i < size_; ++i) {
             if (target[i] && kept.count(*target[i])) continue;
-            members_[out] = members_[i];
-            if (target[i]) members_[out].name = *target[i];
+            data_[out] = data_[i];
+            if (target[i]) data_[out].name = *target[i];
             ++out;
         }
-        members_.resize(out);
+        size_ = out;
     }
 
-    std::vector<Member> members_;
+    // The first members live here (left uninitialised until written); more move to heap_.
+    alignas(Member) unsigned char inline_[kLinearMembers * sizeof(Member)];
+    Member* data_ = reinterpret_cast<Member*>(inline_);
+    std::size_t size_ = 0;
+    std::vector<Member> heap_;
     std::unordered_map<std::string_view, std::size_t> index_;
 };
 
@@ -167,10 +184,11 @@ Json BuildDocument(dom::element value, bool expand) {
 class ReplyValue {
 public:
     ReplyValue() = default;
-    ReplyValue(dom::element value, bool expand) : value_(value), expand_(expand) {}
+    ReplyValue(dom::element value, bool expand) : value_(value), type_(TypeOf(value)), expand_(expand) {}
 
-    JsonType Type() const {
-        switch (value_.type()) {
+    JsonType Type() const { return type_; }
+    static JsonType TypeOf(dom::element value) {
+        switch (value.type()) {
         case dom::element_type::ARRAY: return JsonType::Array;
         case dom::element_type::OBJECT: return JsonType::Object;
         case dom::element_type::INT64: return JsonType::Integer;
@@ -237,9 +255,10 @@ public:
     void SelectSources(const JsonRecordPlan& plan, ReplyValue* source, bool* has) const {
         const std::size_t n = plan.Fields().size();
         constexpr std::size_t kInline = 48;
-        std::array<std::string_view, kInline> inlineNames;
+        // The member name that filled each field, written with has[] (so left uninitialised before).
+        alignas(std::string_view) unsigned char inlineNames[kInline * sizeof(std::string_view)];
         std::unique_ptr<std::string_view[]> heapNames;
-        std::string_view* names = inlineNames.data();
+        auto* names = reinterpret_cast<std::string_view*>(inlineNames);
         if (n > kInline) {
             heapNames = std::make_unique<std::string_view[]>(n);
             names = heapNames.get();
@@ -267,6 +286,7 @@ public:
 
 private:
     dom::element value_;
+    JsonType type_ = JsonType::Null;
     bool expand_ = false;
 };
 
@@ -286,12 +306,19 @@ dom::parser& ThreadParser() {
     return parser;
 }
 
+// The parsed form of the last reply this thread let go, kept so that the next reply reuses its buffers.
+std::unique_ptr<JsonReply::Parsed>& SpareParsed() {
+    thread_local std::unique_ptr<JsonReply::Parsed> spare;
+    return spare;
+}
+
 } // namespace
 
 std::shared_ptr<JsonReply> JsonReply::Parse(std::string_view text, std::string* error, bool* tooDeep) {
     if (error) error->clear();
     if (tooDeep) *tooDeep = false;
-    auto parsed = std::make_unique<Parsed>();
+    std::unique_ptr<Parsed> parsed = std::move(SpareParsed());
+    if (!parsed) parsed = std::make_unique<Parsed>();
     dom::parser& parser = ThreadParser();
     const simdjson::error_code code =
         parser.max_depth() == static_cast<std::size_t>(eng::reflect::JsonDepth::MaxDepth)
@@ -299,6 +326,7 @@ std::shared_ptr<JsonReply> JsonReply::Parse(std::string_view text, std::string* 
             : simdjson::MEMALLOC;
     if (parser.capacity() > kKeptParserCapacity) parser = NewParser();
     if (code == simdjson::SUCCESS) return std::make_shared<JsonReply>(std::move(parsed));
+    SpareParsed() = std::move(parsed);
     if (code == simdjson::DEPTH_ERROR) {
         if (tooDeep) *tooDeep = true;
         if (error) *error = "nested deeper than " + std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels";
@@ -325,7 +353,9 @@ JsonReply::JsonReply(std::shared_ptr<Json> document) : document_(std::move(docum
 
 JsonReply::JsonReply(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
 
-JsonReply::~JsonReply() = default;
+JsonReply::~JsonReply() {
+    if (parsed_ && parsed_->document.capacity() <= kKeptParserCapacity) SpareParsed() = std::move(parsed_);
+}
 
 bool JsonReply::IsNull() const {
     return document_ ? document_->is_null() : parsed_->root.is_null();
