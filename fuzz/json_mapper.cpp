@@ -90,7 +90,8 @@ template <class T> std::string Fingerprint(const std::shared_ptr<T>& record) {
     if constexpr (std::is_same_v<T, gc_fuzz::Reply>) {
         for (float c : {record->Position.x, record->Position.y, record->Position.z})
             text += " " + std::to_string(c);
-        text += " " + std::to_string(record->EndTime.ticks) + " " + std::to_string(static_cast<int>(record->EndTime.kind));
+        text += " " + std::to_string(record->EndTime.ticks);
+        text += " " + std::to_string(static_cast<int>(record->EndTime.kind));
     }
     return text;
 }

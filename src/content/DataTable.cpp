@@ -205,7 +205,8 @@ bool SetEnum(const eng::reflect::TypeDesc& type, void* address, std::string_view
 
 // Calls visit(position) for every separator, LF and CR in [from, to), in order. Sixteen bytes are compared at
 // once where the processor has the instructions (every x86-64 has).
-template <class Visit> void ForEachMark(const char* base, std::uint32_t from, std::uint32_t to, char sep, Visit&& visit) {
+template <class Visit>
+void ForEachMark(const char* base, std::uint32_t from, std::uint32_t to, char sep, Visit&& visit) {
     std::uint32_t at = from;
 #if defined(__SSE2__)
     const __m128i sepBytes = _mm_set1_epi8(sep);

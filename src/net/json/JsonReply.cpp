@@ -1,7 +1,7 @@
 #include "net/json/JsonReply.h"
 
 #include <algorithm>
-#include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
