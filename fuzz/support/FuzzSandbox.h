@@ -3,10 +3,13 @@
 // A temporary folder for the targets that unpack archives: the output folder lies a few levels below the
 // sandbox's root, so that an entry escaping with ".." parts lands inside the root where Check() sees it. Inputs
 // are written to a separate folder beside the root. One sandbox per process (the name carries the process id).
+// The sandbox lives in memory (the tmpfs at /dev/shm, or GC_FUZZ_SCRATCH) when there is one: every input empties
+// and refills it, and on a disk file system that made these targets run at a few dozen inputs a second.
 
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -21,8 +24,9 @@ class Sandbox {
 public:
     explicit Sandbox(const std::string& name) {
         const std::string base = "gc_fuzz_" + name + "_" + std::to_string(::getpid());
-        root_ = std::filesystem::temp_directory_path() / base;
-        inputs_ = std::filesystem::temp_directory_path() / (base + "_in");
+        const std::filesystem::path scratch = ScratchFolder();
+        root_ = scratch / base;
+        inputs_ = scratch / (base + "_in");
         target_ = root_ / "a" / "b" / "c" / "out";
     }
     ~Sandbox() {
@@ -68,6 +72,14 @@ public:
 
     const std::filesystem::path& Target() const { return target_; }
     const std::filesystem::path& Inputs() const { return inputs_; }
+
+    // GC_FUZZ_SCRATCH when set, else /dev/shm when it is a writable folder, else the system's temporary folder.
+    static std::filesystem::path ScratchFolder() {
+        if (const char* chosen = std::getenv("GC_FUZZ_SCRATCH"); chosen && *chosen) return chosen;
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
 
 private:
     std::filesystem::path root_;

@@ -160,8 +160,8 @@ void LoopbackFileServer::Handle(int client) {
               postReply);
         return;
     }
-    if (status != 0) {
-        reply(status, "Content-Length: 0\r\n", "");
+    if (status != 0 || (getStatus != 0 && request.method == "GET")) {
+        reply(status != 0 ? status.load() : getStatus.load(), "Content-Length: 0\r\n", "");
         return;
     }
     if (!found) {
@@ -179,6 +179,7 @@ void LoopbackFileServer::Handle(int client) {
     }
     std::size_t from = 0;
     if (!request.range.empty() && !ignoreRange) from = std::stoul(request.range.substr(request.range.find('=') + 1));
+    if (!request.range.empty() && rangeFrom >= 0) from = static_cast<std::size_t>(rangeFrom.load());
     from = std::min(from, content.size());
     const std::string body = content.substr(from);
     std::string headers = "Content-Length: " + std::to_string(body.size()) + "\r\n";

@@ -43,6 +43,8 @@ public:
     std::atomic<std::int64_t> cutAfter{-1};      // close the connection after this many body bytes
     std::atomic<std::int64_t> holdAfter{-1};     // stop sending after this many body bytes until Release()
     std::atomic<int> status{0};                  // answer every HEAD/GET with this status when not 0
+    std::atomic<int> getStatus{0};               // answer every GET (not HEAD) with this status when not 0
+    std::atomic<std::int64_t> rangeFrom{-1};     // answer a ranged GET with 206 from this offset, not the asked one
 
     // Lets a held body go on (it is then closed without the rest).
     void Release();

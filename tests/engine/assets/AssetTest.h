@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Folders.h"
 #include "support/EngineTest.h"
+#include "support/SourcePath.h"
 
 namespace assets_test {
 
@@ -20,7 +21,7 @@ protected:
         eng::Resources::ClearMemoryAssets();
         eng::Folders::SetResources("");
     }
-    static std::string DataFolder() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }
+    static std::string DataFolder() { return (gc_test::SourcePath(__FILE__).parent_path() / "data").string(); }
 };
 
 } // namespace assets_test

@@ -15,6 +15,7 @@
 #include "net/json/JsonCompressKeyReplace.h"
 #include "net/json/JsonKeyTable.h"
 #include "net/json/JsonSerializer.h"
+#include "support/SourcePath.h"
 
 namespace short_key_test {
 
@@ -132,7 +133,7 @@ TEST_F(ShortKeyTest, LeavesTheMapsEmptyAndLogsWhenTheTableIsMissing) {
 }
 
 TEST_F(ShortKeyTest, TheShippedTableGivesTheRoomRecordsTheirKeysWithoutWarnings) {
-    auto resources = std::filesystem::path(__FILE__).parent_path() / "../../../resources";
+    auto resources = gc_test::SourcePath(__FILE__).parent_path() / "../../../resources";
     eng::log::Capture log;
     ASSERT_TRUE(Game::JsonKeyTable::LoadFromFolder((resources / "StaticData").string()));
     EXPECT_EQ(log.Count(eng::log::Level::Warning), 0u);
