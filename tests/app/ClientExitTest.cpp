@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ClientProcess.h"
-#include "TricklePatchServer.h"
+#include "support/LoopbackFileServer.h"
 
 namespace app_test {
 namespace {
@@ -34,6 +34,31 @@ std::string BuiltInVersion() {
     while (!version.empty() && (version.back() == '\r' || version.back() == ' ')) version.pop_back();
     return version;
 }
+
+// A game server for runs up to their patch download: the patch list's record of the running version points the
+// patch address at the server itself and the next version names one patch file, which it trickles out a block
+// at a time so that a run can be ended in the middle; every other route gets an empty object.
+class TricklePatchServer : public gc_test::LoopbackFileServer {
+public:
+    TricklePatchServer(const std::string& fileName, std::string content) {
+        SetFile("GamePatch/android/" + fileName, std::move(content));
+        const std::string record = R"({"Platform":"Android","IPRedirects":"","PatchReset":0,"NeedReInstall":0,)"
+                                   R"("PatchFileName":"","PatchRedirects":")" + Address() + R"(",)";
+        SetRouteReply("ServerSettingsHandler.GamePatchList",
+                      R"({"List":[)" + record + R"("Version":")" + BuiltInVersion() +
+                          R"(","NextVersion":"9.9.9","DiffPatchFileName":""},)" + record +
+                          R"("Version":"9.9.9","NextVersion":"","DiffPatchFileName":")" + fileName + R"("}]})");
+        trickleBytes = 2048;
+        trickleMilliseconds = 50;
+    }
+    // The Range header of every GET, in order.
+    std::vector<std::string> Ranges() const {
+        std::vector<std::string> ranges;
+        for (const auto& request : Requests())
+            if (request.method == "GET") ranges.push_back(request.range);
+        return ranges;
+    }
+};
 
 // A scratch folder per test.
 class Scratch {
@@ -88,7 +113,7 @@ TEST_P(ClientExitDuringDownloadTest, EndsCleanlyAndTheNextStartResumes) {
     std::string content(1 << 20, '\0');
     std::mt19937 noise(7);
     for (char& c : content) c = static_cast<char>(noise());
-    TricklePatchServer server(BuiltInVersion(), "trickle.zip", content);
+    TricklePatchServer server("trickle.zip", content);
     const fs::path data = scratch.root / "data";
     std::vector<std::string> arguments{"--server", server.Address(), "--data", data.string(), "--resources",
                                        Resources()};

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "LoopbackFileServer.h"
+#include "support/LoopbackFileServer.h"
 #include "PatchFolderFixture.h"
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchControl.h"
@@ -140,7 +140,7 @@ protected:
     eng::device::ServicesOverride services;
     std::shared_ptr<eng::device::FakeDevice> device;
     std::shared_ptr<eng::device::FakeApplication> application;
-    content_test::LoopbackFileServer server;
+    gc_test::LoopbackFileServer server;
     RoutineHost* host = nullptr;
     GamePatchDownload* download = nullptr;
     std::string builtIn = "1.0.0";
@@ -327,8 +327,8 @@ TEST_F(GamePatchDownloadTest, TheInstalledStepCallsBackAtOnceOutsidePackageModeO
 struct HostileCase {
     const char* name;
     const char* fileName; // the list's file name
-    std::function<void(content_test::LoopbackFileServer&, patch_test::TempFolder&)> arrange;
-    std::function<void(content_test::LoopbackFileServer&)> mend; // none: the failure stays
+    std::function<void(gc_test::LoopbackFileServer&, patch_test::TempFolder&)> arrange;
+    std::function<void(gc_test::LoopbackFileServer&)> mend; // none: the failure stays
 };
 
 class GamePatchDownloadHostileTest : public GamePatchDownloadTest,
@@ -361,24 +361,24 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, GamePatchDownloadHostileTest,
     ::testing::Values(
         HostileCase{"ErrorStatusOnTheGet", "d2.zip",
-                    [](content_test::LoopbackFileServer& s, patch_test::TempFolder&) { s.getStatus = 500; },
-                    [](content_test::LoopbackFileServer& s) { s.getStatus = 0; }},
+                    [](gc_test::LoopbackFileServer& s, patch_test::TempFolder&) { s.getStatus = 500; },
+                    [](gc_test::LoopbackFileServer& s) { s.getStatus = 0; }},
         HostileCase{"LengthOverTwoGiB", "d2.zip",
-                    [](content_test::LoopbackFileServer& s, patch_test::TempFolder&) {
+                    [](gc_test::LoopbackFileServer& s, patch_test::TempFolder&) {
                         s.claimedLength = 3000000000LL;
                     },
-                    [](content_test::LoopbackFileServer& s) { s.claimedLength = -1; }},
+                    [](gc_test::LoopbackFileServer& s) { s.claimedLength = -1; }},
         // The partial file is deleted, so the transfer after the OK starts from byte 0 and completes.
         HostileCase{"WrongRangeOnResume", "d2.zip",
-                    [](content_test::LoopbackFileServer& s, patch_test::TempFolder& d) {
+                    [](gc_test::LoopbackFileServer& s, patch_test::TempFolder& d) {
                         d.Write("persistent/d2.zip", "PK");
                         s.rangeFrom = 0;
                     },
-                    [](content_test::LoopbackFileServer& s) { s.rangeFrom = -1; }},
+                    [](gc_test::LoopbackFileServer& s) { s.rangeFrom = -1; }},
         HostileCase{"NameLeavingTheFolder", "../d2.zip",
-                    [](content_test::LoopbackFileServer&, patch_test::TempFolder&) {}, nullptr},
+                    [](gc_test::LoopbackFileServer&, patch_test::TempFolder&) {}, nullptr},
         HostileCase{"UnwritableDataFolder", "d2.zip",
-                    [](content_test::LoopbackFileServer&, patch_test::TempFolder& d) {
+                    [](gc_test::LoopbackFileServer&, patch_test::TempFolder& d) {
                         // A file where the folder should be: no folder can be made there, whoever runs the test.
                         d.Write("blocked", "a file");
                         eng::Folders::SetPersistentData(d.Path("blocked/persistent"));

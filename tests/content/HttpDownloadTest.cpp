@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "LoopbackFileServer.h"
+#include "support/LoopbackFileServer.h"
 #include "content/HttpDownload.h"
 
 namespace content_test {
@@ -22,6 +22,7 @@ std::string TestName() {
     return name;
 }
 using Game::HttpDownload;
+using gc_test::LoopbackFileServer;
 
 // A patch-sized body of several blocks whose bytes differ by position.
 std::string MakeContent(std::size_t size) {
