@@ -376,18 +376,32 @@ struct PackSource {
 
 } // namespace
 
-void ZipControl::ExtractZip(const std::string& inZipFile, const std::string& inTargetDir,
-                            const std::string& inPassword, ProgressFunction inProgressCallback) {
+namespace {
+// Stops and waits for the extraction still running, then clears the flags and the percentage for a new one.
+void BeginExtraction() {
     Worker& worker = TheWorker();
     if (worker.thread.joinable()) {
-        ExtractZipIsStop = true;
+        ZipControl::ExtractZipIsStop = true;
         worker.thread.join();
     }
-    ExtractZipIsDone = false;
-    ExtractZipIsFailed = false;
-    ExtractZipIsStop = false;
-    ExtractZipProgress = 0.0f;
-    worker.thread = std::thread(&Extract, inZipFile, inTargetDir, inPassword, std::move(inProgressCallback));
+    ZipControl::ExtractZipIsDone = false;
+    ZipControl::ExtractZipIsFailed = false;
+    ZipControl::ExtractZipIsStop = false;
+    ZipControl::ExtractZipProgress = 0.0f;
+}
+} // namespace
+
+void ZipControl::ExtractZip(const std::string& inZipFile, const std::string& inTargetDir,
+                            const std::string& inPassword, ProgressFunction inProgressCallback) {
+    BeginExtraction();
+    TheWorker().thread = std::thread(&Extract, inZipFile, inTargetDir, inPassword, std::move(inProgressCallback));
+}
+
+bool ZipControl::ExtractZipHere(const std::string& inZipFile, const std::string& inTargetDir,
+                                const std::string& inPassword, ProgressFunction inProgressCallback) {
+    BeginExtraction();
+    Extract(inZipFile, inTargetDir, inPassword, std::move(inProgressCallback));
+    return ExtractZipIsDone;
 }
 
 bool ZipControl::DeclaredSize(const std::string& inZipFile, std::int64_t& outBytes, std::string* error) {

@@ -34,6 +34,10 @@ public:
     // worker thread with the percentage (0 to 100). An extraction still running is stopped and waited for first.
     static void ExtractZip(const std::string& inZipFile, const std::string& inTargetDir,
                            const std::string& inPassword = {}, ProgressFunction inProgressCallback = {});
+    // The same extraction on the calling thread (tools, fuzzing): the same flags, percentages and callback; true
+    // when it is done.
+    static bool ExtractZipHere(const std::string& inZipFile, const std::string& inTargetDir,
+                               const std::string& inPassword = {}, ProgressFunction inProgressCallback = {});
     // Asks the extraction to stop before its next entry.
     static void Close();
     // Blocks until the extraction worker has ended (tests, shutdown).

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,23 @@ TEST_F(ZipControlTest, ExtractsThreeFilesReportingAThirdEachAndIsDone) {
     EXPECT_EQ(Read(target / "a.txt"), "alpha");
     EXPECT_EQ(Read(target / "sub" / "b.txt"), "beta");
     EXPECT_EQ(Read(target / "sub" / "deep" / "c.bin"), std::string(200000, 'c'));
+}
+
+TEST_F(ZipControlTest, ExtractsOnTheCallingThreadWithTheSameReports) {
+    const auto zip = WriteArchive({{"a.txt", "alpha"}, {"sub/b.txt", "beta"}});
+    const auto caller = std::this_thread::get_id();
+    std::vector<float> seen;
+    bool elsewhere = false;
+    EXPECT_TRUE(ZipControl::ExtractZipHere(zip, target.string(), {}, [&](float p) {
+        seen.push_back(p);
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+    }));
+    EXPECT_EQ(seen, (std::vector<float>{50, 100}));
+    EXPECT_FALSE(elsewhere);
+    EXPECT_TRUE(ZipControl::ExtractZipIsDone);
+    EXPECT_EQ(Read(target / "sub" / "b.txt"), "beta");
+    EXPECT_FALSE(ZipControl::ExtractZipHere((root / "missing.zip").string(), target.string()));
+    EXPECT_TRUE(ZipControl::ExtractZipIsFailed);
 }
 
 TEST_F(ZipControlTest, OverwritesFilesOfAnEarlierPatch) {

@@ -54,11 +54,12 @@ bool LogMask::IsMaskedKey(std::string_view key) {
 bool LogMask::IsSecretName(std::string_view name) {
     static constexpr std::string_view kParts[] = {"session", "token", "password", "passwd", "secret",
                                                   "deviceid", "uniqueidentifier", "udid"};
-    if (name.size() > 64) return false;
-    std::string lower(name);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (std::string_view part : kParts)
-        if (lower.find(part) != std::string::npos) return true;
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    for (std::string_view part : kParts) {
+        const auto found = std::search(name.begin(), name.end(), part.begin(), part.end(),
+                                       [&](char a, char b) { return lower(a) == b; });
+        if (found != name.end()) return true;
+    }
     return false;
 }
 
