@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <system_error>
 
 #include "content/LZMAHelper.h"
@@ -12,11 +13,27 @@
 #include "support/FuzzSandbox.h"
 #include "support/FuzzSupport.h"
 
+namespace {
+constexpr std::uint32_t kLowDictionary = 1u << 20;
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     gc_fuzz::QuietLogs();
     static gc_fuzz::Sandbox sandbox("lzma");
     sandbox.Reset();
-    const std::string input = sandbox.WriteInput("file.lzma", {data, size});
+    // The decoder allocates the whole dictionary that a header names before it decodes a byte, and the
+    // sanitizer's bookkeeping of such a block (8 MiB for the encoder's own files, up to the decoder's memory limit
+    // of 256 MiB for a mutated header) cost far more than the decoding itself: a dictionary above 1 MiB that the
+    // decoder would accept is lowered to 1 MiB. Sizes past the memory limit stay, so the refusal is still tried;
+    // a stream that reaches back further than 1 MiB fails as damaged, which it may.
+    std::vector<std::uint8_t> bytes(data, data + size);
+    if (bytes.size() >= 5) {
+        std::uint32_t dictionary = 0;
+        for (int i = 0; i < 4; ++i) dictionary |= static_cast<std::uint32_t>(bytes[1 + i]) << (8 * i);
+        if (dictionary > kLowDictionary && dictionary <= Game::LZMAHelper::DecoderMemoryLimit)
+            for (int i = 0; i < 4; ++i) bytes[1 + i] = static_cast<std::uint8_t>(kLowDictionary >> (8 * i));
+    }
+    const std::string input = sandbox.WriteInput("file.lzma", bytes);
     const std::string output = (sandbox.Target() / "sub" / "file.bin").string();
 
     const Game::LZMAProgress progress([](std::int64_t total, std::int64_t processed) {

@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string zipPath = sandbox.WriteInput("patch.zip", {data, size});
     const auto absolute = NewAbsoluteNames(zipPath);
 
-    Game::ZipControl::ExtractZip(zipPath, sandbox.Target().string());
-    Game::ZipControl::Wait();
+    // On this thread: a worker thread per input, and waiting for it on a loaded machine, cost more than the rest.
+    Game::ZipControl::ExtractZipHere(zipPath, sandbox.Target().string());
     GC_FUZZ_CHECK(Game::ZipControl::ExtractZipIsDone != Game::ZipControl::ExtractZipIsFailed);
     if (Game::ZipControl::ExtractZipIsDone) GC_FUZZ_CHECK(Game::ZipControl::ExtractZipProgress == 100.0f);
     sandbox.Check();

@@ -63,4 +63,11 @@ std::string DevKeyTable::KeyOf(const std::string& name) const {
     return it == nameToKey_.end() ? std::string() : it->second;
 }
 
+std::vector<std::string> DevKeyTable::KeysOf(const std::function<bool(const std::string& name)>& accept) const {
+    std::vector<std::string> keys;
+    for (const auto& [name, key] : nameToKey_)
+        if (accept(name)) keys.push_back(key);
+    return keys;
+}
+
 } // namespace devserver

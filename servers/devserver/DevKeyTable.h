@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -21,6 +23,8 @@ public:
     void ExpandKeys(nlohmann::ordered_json& value) const;
     // The short key of a field name, or empty when it has none.
     std::string KeyOf(const std::string& name) const;
+    // The short keys of the field names the predicate accepts.
+    std::vector<std::string> KeysOf(const std::function<bool(const std::string& name)>& accept) const;
     std::size_t Size() const { return keyToName_.size(); }
 
 private:

@@ -28,7 +28,9 @@
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
 #include "net/http/HttpLogText.h"
+#include "net/socket/LogMask.h"
 
 namespace devserver {
 
@@ -90,7 +92,16 @@ struct DevServer::Impl {
     // One envelope in, one reply text out.
     std::string Handle(const std::string& body) {
         ++requests;
-        auto envelope = ordered_json::parse(body, nullptr, false);
+        // The client's own depth limit: a deeper document would overflow the stack while it is parsed.
+        bool tooDeep = false;
+        auto envelope = eng::reflect::JsonDepth::Parse(body, &tooDeep);
+        if (tooDeep) {
+            eng::log::Warning("devserver: refused a body nested deeper than {} levels ({} bytes)",
+                              eng::reflect::JsonDepth::MaxDepth, body.size());
+            return DevReply::Error("RequestError", "the request nests deeper than " +
+                                                       std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels")
+                .text;
+        }
         if (envelope.is_discarded() || !envelope.is_object() || !envelope.contains("route") ||
             !envelope["route"].is_string()) {
             eng::log::Warning("devserver: refused a body that is not a request envelope ({} bytes)", body.size());
@@ -99,7 +110,7 @@ struct DevServer::Impl {
         const std::string route = envelope["route"].get<std::string>();
         ordered_json data = envelope.contains("data") ? envelope["data"] : ordered_json::object();
         if (data.is_null()) data = ordered_json::object();
-        eng::log::Info("devserver: {} {}", route, Game::HttpLogText::Data(data));
+        eng::log::Info("devserver: {} {}", eng::log::Outside(route), Game::HttpLogText::Data(data));
         if (!data.is_object()) return DevReply::Error("RequestError", "data is not an object").text;
         keys.ExpandKeys(data);
 
@@ -114,7 +125,7 @@ struct DevServer::Impl {
         if (const DevRouteHandler* handler = routes.Find(route)) {
             reply = (*handler)(data, store);
         } else {
-            eng::log::Info("devserver: no handler for {}; answering an empty object", route);
+            eng::log::Info("devserver: no handler for {}; answering an empty object", eng::log::Outside(route));
             reply = DevReply::Object(ordered_json::object());
         }
         if (reply.isError) return reply.text;
@@ -138,8 +149,8 @@ bool DevServer::Start() {
     const std::string resources =
         s.options.resourcesFolder.empty() ? eng::Folders::Resources() : s.options.resourcesFolder;
     s.keys.LoadFromResources(resources);
-    for (const char* name : {"SessionID", "Token", "DeviceID"})
-        if (auto key = s.keys.KeyOf(name); !key.empty()) Game::HttpLogText::AddMaskedKey(key);
+    for (std::string& key : s.keys.KeysOf([](const std::string& name) { return Net::LogMask::IsSecretName(name); }))
+        Game::HttpLogText::AddMaskedKey(std::move(key));
     s.store.patchVersions = s.options.patchVersions;
     if (s.store.patchVersions.empty()) {
         auto version = eng::FileUtil::ReadAllText(resources + "/Version.txt");

@@ -1,11 +1,13 @@
 #include "devserver/ServerSettingsHandler.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "devserver/DevStore.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
 
 namespace devserver {
 
@@ -25,6 +28,17 @@ namespace {
 constexpr std::size_t kMaxChainBytes = 64 * 1024;
 // The block in which patch files are sent.
 constexpr std::size_t kPatchBlockBytes = 256 * 1024;
+
+// A patch file being served; closed when the last answer reading it is done.
+struct OpenFile {
+    int fd = -1;
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+};
 
 std::string TextField(const ordered_json& record, const char* name) {
     auto it = record.find(name);
@@ -84,31 +98,29 @@ bool ServerSettingsHandler::ServePatchFiles(httplib::Server& server, const std::
     server.Get(pattern, [folder](const httplib::Request& request, httplib::Response& response) {
         const std::string name = request.matches[1];
         const std::filesystem::path path = std::filesystem::path(folder) / name;
+        auto notFound = [&response] {
+            response.status = 404;
+            response.set_content("not found", "text/plain");
+        };
+        // One name inside the folder: no hidden or parent entries, no NUL (a decoded "%00" would cut the name
+        // where the file is opened), and only a regular file itself, never a link to one (which may lie anywhere).
+        if (name.empty() || name.front() == '.' || name.find('\0') != std::string::npos) return notFound();
         std::error_code statError;
-        // One name inside the folder: no hidden or parent entries, only regular files.
-        if (name.empty() || name.front() == '.' || !std::filesystem::is_regular_file(path, statError)) {
-            response.status = 404;
-            response.set_content("not found", "text/plain");
-            return;
-        }
-        const auto size = std::filesystem::file_size(path, statError);
-        auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
-        if (statError || !*file) {
-            response.status = 404;
-            response.set_content("not found", "text/plain");
-            return;
-        }
+        const auto status = std::filesystem::symlink_status(path, statError);
+        if (statError || status.type() != std::filesystem::file_type::regular) return notFound();
+        // Opened without following a link (and without blocking on anything else put in its place after the
+        // check), so a link swapped in is refused as well; the answer reads from this descriptor, never the name.
+        auto file = std::make_shared<OpenFile>(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info {};
+        if (file->fd < 0 || ::fstat(file->fd, &info) != 0 || !S_ISREG(info.st_mode)) return notFound();
         response.set_content_provider(
-            static_cast<std::size_t>(size), "application/zip",
+            static_cast<std::size_t>(info.st_size), "application/zip",
             [file, block = std::make_shared<std::vector<char>>(kPatchBlockBytes)](
                 std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                file->clear();
-                file->seekg(static_cast<std::streamoff>(offset));
                 const std::size_t want = std::min(length, block->size());
-                file->read(block->data(), static_cast<std::streamsize>(want));
-                const auto got = static_cast<std::size_t>(file->gcount());
+                const ssize_t got = ::pread(file->fd, block->data(), want, static_cast<off_t>(offset));
                 // A file that shrank under the server: end the answer instead of waiting for bytes.
-                return got > 0 && sink.write(block->data(), got);
+                return got > 0 && sink.write(block->data(), static_cast<std::size_t>(got));
             });
     });
     eng::log::Info("devserver: patch files of {} under {}", folder, PatchFilesPath);
@@ -130,7 +142,7 @@ bool ServerSettingsHandler::LoadPatchChain(const std::string& chainFile, const s
         eng::log::Error("devserver: patch chain {} cannot be read; no patches", chainFile);
         return false;
     }
-    const ordered_json chain = ordered_json::parse(*text, nullptr, false);
+    const ordered_json chain = eng::reflect::JsonDepth::Parse(*text);
     const auto list = chain.is_object() ? chain.find("List") : chain.end();
     if (list == chain.end() || !list->is_array() || list->empty()) {
         eng::log::Error("devserver: patch chain {} has no \"List\" of records; no patches", chainFile);

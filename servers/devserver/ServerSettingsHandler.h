@@ -19,8 +19,8 @@ public:
 
     static void Register(DevRouteTable& table);
     // Serves the files of `folder` under PatchFilesPath (GET and HEAD with their lengths, ranged GET with 206),
-    // streamed from disk. Only a plain, non-hidden name of a regular file in the folder is served; anything else
-    // gets 404. False (logged) when the folder does not exist.
+    // streamed from disk. Only a plain, non-hidden name without a NUL of a regular file in the folder is served,
+    // never a link; anything else gets 404. False (logged) when the folder does not exist.
     static bool ServePatchFiles(httplib::Server& server, const std::string& folder);
     // Reads the patch chain file ({"List": [{"Version", "NextVersion", "PatchFileName", "DiffPatchFileName"}]})
     // into the store, its files to be fetched from `patchServer` ("host:port"). On a missing or malformed file:

@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "content/ContentWorkers.h"
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchDownload.h"
 #include "core/GameControl.h"
@@ -85,7 +86,7 @@ bool ClientApp::StartLocalServer() {
 }
 
 void ClientApp::Boot() {
-    spdlog::set_level(spdlog::level::from_str(options_.logLevel));
+    eng::log::SetLevel(options_.logLevel); // the engine's level gates every message before spdlog sees it
     if (!options_.resourcesDir.empty()) eng::Folders::SetResources(options_.resourcesDir);
     if (!options_.streamingDir.empty()) eng::Folders::SetStreaming(options_.streamingDir);
     if (!options_.dataDir.empty()) eng::Folders::SetPersistentData(options_.dataDir);
@@ -166,6 +167,14 @@ bool ClientApp::Reached(const std::string& name) const {
 }
 
 int ClientApp::Run() {
+    const int code = RunFrames();
+    // However the run ended, no worker may outlive it: a patch transfer, an unpacking or a table parse still
+    // running would report into objects and registries that the process is about to destroy.
+    Game::ContentWorkers::StopAndJoin();
+    return code;
+}
+
+int ClientApp::RunFrames() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     Boot();

@@ -26,6 +26,7 @@ public:
     explicit ClientApp(AppOptions options);
     ~ClientApp();
 
+    // Runs the client to its end and returns the exit code; every background worker has ended when it returns.
     int Run();
 
     // The game-server address (host and port): --server, or the in-process devserver's loopback address.
@@ -39,6 +40,8 @@ public:
 
 private:
     void Boot();
+    // The frame loop of Run: boots, then runs frames until the run ends; returns the exit code.
+    int RunFrames();
     // Starts the in-process devserver when no --server was given; false when it cannot listen.
     bool StartLocalServer();
     bool Reached(const std::string& name) const;

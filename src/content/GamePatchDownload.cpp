@@ -1,6 +1,8 @@
 #include "content/GamePatchDownload.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -236,6 +238,12 @@ eng::Routine GamePatchDownload::DownloadPatch(std::string inVersion, std::string
         ResetVersion();
         co_return;
     }
+    // A name from the patch list that would leave the data folder is never fetched, unpacked or deleted.
+    while (!HttpDownload::IsInsideName(inDownloadFile)) {
+        eng::log::Error("DownloadPatch: the patch file name \"{}\" of version {} leaves the data folder",
+                        eng::log::Outside(inDownloadFile), eng::log::Outside(inVersion));
+        co_yield RetryBox(FailedKey);
+    }
     GamePatchControl::SetLastDownloadVersion(inVersion);
     const std::string folder = GamePatchControl::GetPersistentDataPath();
     const std::string file = GamePatchControl::Join(folder, inDownloadFile);
@@ -267,67 +275,99 @@ eng::Routine GamePatchDownload::DownloadFile(std::string inSavePath, std::string
     SetDownloadPatchFile(inFileName);
     const std::string url = GamePatchControl::GamePatchURL();
     if (url.empty()) {
-        eng::log::Error("DownloadFile: no patch address is set for '{}'", inFileName);
+        eng::log::Error("DownloadFile: no patch address is set for '{}'", eng::log::Outside(inFileName));
         co_return;
     }
     const std::string address = url + inFileName;
-    std::int64_t length = GetLength(address);
-    while (length < 0) {
-        eng::log::Error("DownloadFile: the length of '{}' could not be read", address);
-        co_yield RetryBox(FailedKey);
-        length = GetLength(address);
-    }
-    eng::log::Info("DownloadFile: {} --- {}MB", address, length / SIZE_MB);
-
-    const int needed = NeededSpaceMB(length);
-    const std::int64_t available = eng::device::Services::Get().device().ExternalStorageSpace().availableMB;
-    if (available < needed) {
-        ShowOKBox(NoSpaceKey, LocalizationText::GetFormat(NoSpaceKey, needed), [] { Quit(); });
-        co_yield eng::WaitRealSeconds{NoSpaceWaitSeconds};
-    }
-
+    const std::string shown = eng::log::Outside(address);
     auto setProgress = [this](const Game::HttpDownload& transfer) {
         const int percent = static_cast<int>(std::floor(transfer.Progress.load() * 100.0f));
         SetProgressLine(percent, DownloadingLine(percent));
     };
-    Downloading = true;
-    HttpDownload = std::make_shared<Game::HttpDownload>();
-    HttpDownload->DownloadFile(address, inSavePath, inFileName, IsResume);
-    setProgress(*HttpDownload);
-    std::int64_t lastByte = 0;
-    int stallCount = 0;
-    for (;;) {
-        if (HttpDownload->IsDone) {
-            Downloading = false;
-            co_return;
+    // Every failure that a new transfer cannot mend by itself ends in the patch-failed box; its OK starts over
+    // from the length query.
+    for (bool again = false;; again = true) {
+        if (again) co_yield RetryBox(FailedKey);
+        if (!HttpDownload::IsInsideName(inFileName)) {
+            eng::log::Error("DownloadFile: the file name of '{}' leaves the data folder", shown);
+            continue;
         }
-        co_yield eng::WaitRealSeconds{1};
-        const std::int64_t received = HttpDownload->FileBytesReceived;
-        if (HttpDownload->FileTotalBytes != 0) {
-            setProgress(*HttpDownload);
-            eng::log::Info("{}  lastByte:{}  NowRead:{}", DownloadPatchString(), lastByte, received);
+        const std::int64_t length = GetLength(address);
+        if (length < 0) {
+            eng::log::Error("DownloadFile: the length of '{}' could not be read", shown);
+            continue;
         }
-        // Counted over the whole transfer: pauses add up even with data flowing between them.
-        if (received == lastByte) ++stallCount;
-        lastByte = received;
-        if (stallCount >= StallPollLimit && !HttpDownload->IsDone) {
-            eng::log::Warning("Time out Re Download");
-            stallCount = 0;
-            // The old worker must have let go of the file before the new transfer opens it.
-            const std::shared_ptr<Game::HttpDownload> old = HttpDownload;
-            old->Close();
-            while (!old->IsEnded)
+        if (length > HttpDownload::MaxFileBytes) {
+            eng::log::Error("DownloadFile: '{}' is {} bytes, more than the {} a patch may have", shown, length,
+                            HttpDownload::MaxFileBytes);
+            continue;
+        }
+        eng::log::Info("DownloadFile: {} --- {}MB", shown, length / SIZE_MB);
+
+        const int needed = NeededSpaceMB(length);
+        const std::int64_t available = eng::device::Services::Get().device().ExternalStorageSpace().availableMB;
+        if (available < needed) {
+            ShowOKBox(NoSpaceKey, LocalizationText::GetFormat(NoSpaceKey, needed), [] { Quit(); });
+            co_yield eng::WaitRealSeconds{NoSpaceWaitSeconds};
+        }
+
+        Downloading = true;
+        HttpDownload = std::make_shared<Game::HttpDownload>();
+        HttpDownload->DownloadFile(address, inSavePath, inFileName, IsResume);
+        setProgress(*HttpDownload);
+        std::int64_t lastByte = 0;
+        int stallCount = 0;
+        for (;;) {
+            if (HttpDownload->IsDone) {
+                Downloading = false;
+                co_return;
+            }
+            // A failed transfer (an error status, a contradicting answer, a file that cannot be written) fails
+            // the same way when started again: it is reported instead of restarted on the stall rule.
+            if (HttpDownload->IsEnded && HttpDownload->IsFailed) break;
+            co_yield eng::WaitRealSeconds{1};
+            const std::int64_t received = HttpDownload->FileBytesReceived;
+            if (HttpDownload->FileTotalBytes != 0) {
+                setProgress(*HttpDownload);
+                eng::log::Info("{}  lastByte:{}  NowRead:{}", DownloadPatchString(), lastByte, received);
+            }
+            // Counted over the whole transfer: pauses add up even with data flowing between them.
+            if (received == lastByte) ++stallCount;
+            lastByte = received;
+            if (stallCount >= StallPollLimit && !HttpDownload->IsDone && !HttpDownload->IsFailed) {
+                eng::log::Warning("Time out Re Download");
+                stallCount = 0;
+                // The old worker must have let go of the file before the new transfer opens it.
+                const std::shared_ptr<Game::HttpDownload> old = HttpDownload;
+                old->Close();
+                while (!old->IsEnded)
+                    co_yield nullptr;
                 co_yield nullptr;
-            co_yield nullptr;
-            HttpDownload = std::make_shared<Game::HttpDownload>();
-            HttpDownload->DownloadFile(address, inSavePath, inFileName, IsResume);
+                HttpDownload = std::make_shared<Game::HttpDownload>();
+                HttpDownload->DownloadFile(address, inSavePath, inFileName, IsResume);
+            }
         }
+        Downloading = false;
+        eng::log::Error("DownloadFile: the transfer of '{}' failed", shown);
     }
 }
 
 eng::Routine GamePatchDownload::DecompressZip(std::string inFilePath, std::shared_ptr<bool> failed) {
     Downloading = true;
     eng::log::Info("DecompressZip: {}", inFilePath);
+    // The free-space rule again, now with what the archive says it unpacks to (a few hundred kilobytes may
+    // inflate to hundreds of megabytes), before anything is written. No entry is written past its declared size.
+    std::int64_t declared = 0;
+    if (ZipControl::DeclaredSize(inFilePath, declared)) {
+        const std::int64_t neededMB = declared / SIZE_MB + (declared % SIZE_MB != 0 ? 1 : 0);
+        const std::int64_t available = eng::device::Services::Get().device().ExternalStorageSpace().availableMB;
+        if (available < neededMB) {
+            eng::log::Error("DecompressZip: {} unpacks to {} MB and {} MB are free", inFilePath, neededMB, available);
+            const int shownMB = static_cast<int>(std::min<std::int64_t>(neededMB, INT32_MAX));
+            ShowOKBox(NoSpaceKey, LocalizationText::GetFormat(NoSpaceKey, shownMB), [] { Quit(); });
+            co_yield eng::WaitRealSeconds{NoSpaceWaitSeconds};
+        }
+    }
     struct State {
         std::atomic<bool> finished{false};
         std::atomic<bool> failed{false};

@@ -27,7 +27,13 @@ struct StartupSteps;
 //    transfer opens the file, so two workers never write one file;
 //  - a failed unpacking or a missing patch file logs the failure, deletes the damaged download, keeps
 //    "LastDownload.txt" and shows an OK box ("UI_GamePatch_Failed") whose OK downloads the patch again;
-//  - a failed length query (no network) shows the same box and asks again on OK;
+//  - a failed length query (no network), a length above HttpDownload::MaxFileBytes, a patch file name that would
+//    leave the data folder and a failed transfer (an error status, an answer that contradicts the partial file,
+//    which the transfer then deletes, a file that cannot be written) show the same box and ask again on OK,
+//    instead of restarting the same transfer on the stall rule without a word;
+//  - before unpacking, the archive's declared sizes must fit in the free space (else "UI_GamePatch_NoSpace",
+//    whose OK quits); the unpacking writes into a staging folder and changes the patch folder only when the
+//    whole archive checked out, so a failed patch leaves it as it was;
 //  - a chain start with no list record (the running or applied version is not in the list) is logged and ends
 //    the chain: nothing is downloaded, the package index is reloaded and the callback follows.
 class GamePatchDownload {

@@ -35,9 +35,10 @@ struct OpenFiles {
     std::condition_variable released;
     std::set<std::string> paths;
 
+    // Never destroyed: a worker still ending while the process exits must find it alive.
     static OpenFiles& Get() {
-        static OpenFiles files;
-        return files;
+        static OpenFiles* files = new OpenFiles;
+        return *files;
     }
     // False when a stop was asked while waiting.
     bool Acquire(const std::string& path, const std::atomic<bool>& stop) {
@@ -130,15 +131,6 @@ float Fraction(std::int64_t received, std::int64_t total) {
     return value >= 1.0f ? std::nextafter(1.0f, 0.0f) : value;
 }
 
-// A name inside the folder: relative, without "..", not empty.
-bool IsInsideName(const std::string& name) {
-    const std::filesystem::path path(name);
-    if (name.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
-    for (const auto& part : path)
-        if (part == "..") return false;
-    return path.has_filename();
-}
-
 // The state of one GET, shared with curl's callbacks.
 struct Body {
     int fd = -1;
@@ -148,6 +140,8 @@ struct Body {
     std::int64_t received = 0;
     bool checked = false;
     bool failed = false;
+    // The answer contradicts the partial file (another start, another length, no such range): it is stale.
+    bool contradicted = false;
     std::string error;
     std::string contentRange;
     const std::atomic<bool>* stop = nullptr;
@@ -158,6 +152,10 @@ struct Body {
         failed = true;
         error = std::move(why);
         return false;
+    }
+    bool Contradicted(std::string why) {
+        contradicted = true;
+        return Fail(std::move(why));
     }
 
     // Decides from the status and headers, before the first byte is written, where the body goes.
@@ -172,14 +170,14 @@ struct Body {
             if (at != std::string::npos)
                 std::from_chars(contentRange.data() + at, contentRange.data() + contentRange.size(), first);
             if (first != asked)
-                return Fail("the partial answer starts at " + std::to_string(first) + ", not at " +
-                            std::to_string(asked));
+                return Contradicted("the partial answer starts at " + std::to_string(first) + ", not at " +
+                                    std::to_string(asked));
             if (const auto slash = contentRange.find('/'); slash != std::string::npos) {
                 std::int64_t length = -1;
                 std::from_chars(contentRange.data() + slash + 1, contentRange.data() + contentRange.size(), length);
                 if (length >= 0 && length != total)
-                    return Fail("the file changed on the server (" + std::to_string(length) + " bytes, not " +
-                                std::to_string(total) + ")");
+                    return Contradicted("the file changed on the server (" + std::to_string(length) +
+                                        " bytes, not " + std::to_string(total) + ")");
             }
             return true;
         }
@@ -187,8 +185,8 @@ struct Body {
             curl_off_t length = -1;
             curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
             if (length >= 0 && length != total)
-                return Fail("the file changed on the server (" + std::to_string(length) + " bytes, not " +
-                            std::to_string(total) + ")");
+                return Contradicted("the file changed on the server (" + std::to_string(length) +
+                                    " bytes, not " + std::to_string(total) + ")");
             // The whole file: start again from byte 0 instead of appending it to the partial one.
             if (received > 0) {
                 eng::log::Warning("HttpDownload: the server ignored the range; the file is fetched from byte 0");
@@ -200,6 +198,8 @@ struct Body {
             }
             return true;
         }
+        // The range lies inside the length the server itself gave: refusing it contradicts the partial file.
+        if (status == 416) return Contradicted("the server refused the range from byte " + std::to_string(asked));
         return Fail("HTTP status " + std::to_string(status));
     }
 
@@ -259,10 +259,20 @@ HttpDownload::LengthResult HttpDownload::QueryLength(const std::string& inURL) {
     return Head(inURL, nullptr);
 }
 
+bool HttpDownload::IsInsideName(const std::string& name) {
+    const std::filesystem::path path(name);
+    if (name.empty() || name.find('\0') != std::string::npos || path.is_absolute() || path.has_root_name() ||
+        path.has_root_directory())
+        return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return path.has_filename();
+}
+
 std::int64_t HttpDownload::GetLength(const std::string& inURL) {
     LengthResult result = QueryLength(inURL);
     if (!result.ok) {
-        eng::log::Error("HttpDownload: length of {} unknown: {}", inURL, result.error);
+        eng::log::Error("HttpDownload: length of {} unknown: {}", eng::log::Outside(inURL), result.error);
         return -1;
     }
     return result.length;
@@ -294,13 +304,13 @@ void HttpDownload::Wait() {
 
 void HttpDownload::Work(std::string url, std::string folder, std::string fileName, bool resume) {
     auto fail = [this, &url](const std::string& why) {
-        eng::log::Error("HttpDownload: {} failed: {}", url, why);
+        eng::log::Error("HttpDownload: {} failed: {}", eng::log::Outside(url), why);
         IsFailed = true;
     };
     auto finish = [this] { IsEnded = true; };
 
     if (!IsInsideName(fileName)) {
-        fail("the file name \"" + fileName + "\" leaves the folder");
+        fail("the file name \"" + eng::log::Outside(fileName) + "\" leaves the folder");
         return finish();
     }
     std::error_code ec;
@@ -363,6 +373,7 @@ void HttpDownload::Work(std::string url, std::string folder, std::string fileNam
             ok = false;
         }
     }
+    bool stale = false;
     if (ok && received < total) {
         char errorBuffer[CURL_ERROR_SIZE] = {};
         CURL* easy = NewHandle(url, errorBuffer, &_isStop);
@@ -398,12 +409,20 @@ void HttpDownload::Work(std::string url, std::string folder, std::string fileNam
                 if (!body.Check()) fail(body.error);
             }
             received = body.received;
+            stale = body.contradicted;
             curl_easy_cleanup(easy);
         }
     }
     if (::close(fd) != 0) {
         fail(std::string("cannot close the file: ") + std::strerror(errno));
         ok = false;
+    }
+    // Resuming a file the server contradicts could never succeed: it goes, and the next transfer starts at 0.
+    if (stale) {
+        eng::log::Warning("HttpDownload: {} does not match the server's answer; deleted, to be fetched from byte 0",
+                          path);
+        std::filesystem::remove(path, ec);
+        received = 0;
     }
     OpenFiles::Get().Release(path);
 

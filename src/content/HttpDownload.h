@@ -17,11 +17,15 @@ namespace Game {
 //  - done means every byte is on disk (received == total), never a single-precision ratio that rounds to 1;
 //  - a 206 answer must start at the asked offset and a 200 answer restarts the file from byte 0 (it is the whole
 //    file); any other status, a missing length, or a length above MaxFileBytes fails the transfer;
+//  - an answer that contradicts the partial file (a 206 from another offset or of another length, a 200 of
+//    another length, a 416 for a range inside the length) fails the transfer and deletes the partial file, so
+//    the next transfer starts from byte 0 instead of resuming a file that can never be completed;
 //  - a file on disk longer than the server's length is stale and is fetched again from byte 0;
 //  - a body longer than the length is cut at the length and fails the transfer;
 //  - the file name must stay inside the folder (no absolute path, no ".." part);
 //  - two transfers of the same file never write at once: a new one waits until the stopped one has let go;
-//  - destroying the object stops its worker and waits for it (the worker notices a stop while waiting for data).
+//  - destroying the object stops its worker and waits for it (the worker notices a stop while waiting for data);
+//    the registry of open files is never destroyed, so even a worker ending during process exit is safe.
 class HttpDownload {
 public:
     static constexpr std::size_t BufferSize = 81920;
@@ -43,6 +47,8 @@ public:
     static LengthResult QueryLength(const std::string& inURL);
     // The length in bytes; -1 when the server sends none or the query fails (logged).
     static std::int64_t GetLength(const std::string& inURL);
+    // True for a file name that stays inside the folder: relative, without a ".." part or a NUL, not empty.
+    static bool IsInsideName(const std::string& name);
     static constexpr long HeadTimeoutSeconds = 60;
 
     // Clears the stop request and starts the worker; returns at once. A transfer still running on this object

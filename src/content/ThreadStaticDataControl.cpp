@@ -7,6 +7,10 @@
 namespace Game {
 
 ThreadStaticDataControl::~ThreadStaticDataControl() {
+    Join();
+}
+
+void ThreadStaticDataControl::Join() {
     if (worker_.joinable()) {
         worker_.join();
     }

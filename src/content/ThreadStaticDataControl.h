@@ -41,6 +41,8 @@ public:
     // Runs ParseData on a new worker thread (once; later calls do nothing).
     void StartWorker();
     bool WorkerStarted() const { return worker_.joinable(); }
+    // Waits for the worker to finish the queue, if one runs (shutdown). The thread that started it only.
+    void Join();
 
 private:
     std::atomic<bool> isFinish_{false};

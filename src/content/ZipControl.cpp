@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -106,8 +108,14 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// Copies one entry to its output; false with the reason on failure.
+// Copies one entry to its output, at most its declared size; false with the reason on failure.
 bool CopyEntry(zip_t* archive, zip_uint64_t index, const fs::path& output, std::string& why) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        why = "the entry has no size";
+        return false;
+    }
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (!entry) {
         why = zip_strerror(archive);
@@ -122,6 +130,7 @@ bool CopyEntry(zip_t* archive, zip_uint64_t index, const fs::path& output, std::
         return false;
     }
     std::vector<char> buffer(ZipControl::BufferSize);
+    zip_uint64_t written = 0;
     bool ok = true;
     for (;;) {
         const zip_int64_t read = zip_fread(entry, buffer.data(), buffer.size());
@@ -131,11 +140,22 @@ bool CopyEntry(zip_t* archive, zip_uint64_t index, const fs::path& output, std::
             break;
         }
         if (read == 0) break;
+        // The stream may inflate to far more than the entry declares: nothing past the declared size is written.
+        if (static_cast<zip_uint64_t>(read) > stat.size - written) {
+            why = "the entry holds more than its declared " + std::to_string(stat.size) + " bytes";
+            ok = false;
+            break;
+        }
         if (!WriteAll(fd, buffer.data(), static_cast<std::size_t>(read))) {
             why = std::string("cannot write the file: ") + std::strerror(errno);
             ok = false;
             break;
         }
+        written += static_cast<zip_uint64_t>(read);
+    }
+    if (ok && written != stat.size) {
+        why = "the entry holds " + std::to_string(written) + " bytes, not its declared " + std::to_string(stat.size);
+        ok = false;
     }
     if (::close(fd) != 0 && ok) {
         why = std::string("cannot close the file: ") + std::strerror(errno);
@@ -143,6 +163,56 @@ bool CopyEntry(zip_t* archive, zip_uint64_t index, const fs::path& output, std::
     }
     zip_fclose(entry);
     return ok;
+}
+
+// The folder an extraction into `target` writes first: beside the target, on the same file system, so that
+// moving a checked file into place is a rename.
+fs::path StagingFolder(fs::path target) {
+    if (!target.has_filename()) target = target.parent_path();
+    return target.parent_path() / (target.filename().string() + ZipControl::StagingSuffix);
+}
+
+// One unpacked file: where it waits and where it goes.
+struct Staged {
+    fs::path staged;
+    fs::path output;
+};
+
+// Moves every staged file to its place. Everything that could refuse the move (a folder where a file goes, a
+// file where a folder goes) is checked first, so a refusal leaves the target as it was.
+bool Commit(const fs::path& target, const std::vector<Staged>& files, std::string& why) {
+    std::error_code ec;
+    for (const Staged& file : files) {
+        if (fs::is_directory(fs::symlink_status(file.output, ec))) {
+            why = "a folder is in the way of " + file.output.string();
+            return false;
+        }
+        for (fs::path folder = file.output.parent_path(); folder != target && IsWithin(target, folder);
+             folder = folder.parent_path()) {
+            const auto status = fs::status(folder, ec); // a link inside the target was let through by SafeOutput
+            if (fs::exists(status) && !fs::is_directory(status)) {
+                why = "a file is in the way of the folder " + folder.string();
+                return false;
+            }
+        }
+    }
+    for (const Staged& file : files) {
+        const fs::path folder = file.output.parent_path();
+        if (!fs::exists(folder, ec)) {
+            eng::log::Info("CreateDirectory: {}", folder.string());
+            fs::create_directories(folder, ec);
+            if (ec) {
+                why = "cannot create " + folder.string() + ": " + ec.message();
+                return false;
+            }
+        }
+        fs::rename(file.staged, file.output, ec);
+        if (ec) {
+            why = "cannot move " + file.output.string() + " into place: " + ec.message();
+            return false;
+        }
+    }
+    return true;
 }
 
 void Extract(std::string zipFile, std::string targetDir, std::string password, ZipControl::ProgressFunction callback) {
@@ -159,6 +229,19 @@ void Extract(std::string zipFile, std::string targetDir, std::string password, Z
     fs::create_directories(targetDir, ec);
     const fs::path target = fs::weakly_canonical(fs::absolute(targetDir, ec), ec);
     if (ec) return fail("the target folder cannot be used: " + ec.message());
+    // Entries are unpacked beside the target and moved in only once every one of them has checked out, so a
+    // damaged archive, a failed write or a stop leaves the target as it was.
+    const fs::path stage = StagingFolder(target);
+    fs::remove_all(stage, ec);
+    fs::create_directories(stage, ec);
+    if (ec) return fail("the staging folder " + stage.string() + " cannot be made: " + ec.message());
+    struct Cleanup {
+        const fs::path& stage;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove_all(stage, ignored);
+        }
+    } cleanup{stage};
 
     int code = 0;
     zip_t* archive = zip_open(zipFile.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
@@ -169,6 +252,8 @@ void Extract(std::string zipFile, std::string targetDir, std::string password, Z
     bool failed = false;
     bool stopped = false;
     zip_int64_t done = 0;
+    std::vector<Staged> files;
+    std::set<fs::path> stagedPaths;
     for (zip_int64_t i = 0; i < count; ++i) {
         if (ZipControl::ExtractZipIsStop) {
             stopped = true;
@@ -180,39 +265,41 @@ void Extract(std::string zipFile, std::string targetDir, std::string password, Z
         if (!name.empty() && (name.back() == '/' || name.back() == '\\')) continue; // a folder entry
         const float percent = std::floor(static_cast<float>(done) / static_cast<float>(count) * 100.0f);
         report(percent);
-        eng::log::Info("ExtractZip: {} --- {} % ({}/{})", name, percent, done, count);
+        eng::log::Info("ExtractZip: {} --- {} % ({}/{})", eng::log::Outside(name), percent, done, count);
 
         if (IsLinkEntry(archive, static_cast<zip_uint64_t>(i))) {
-            eng::log::Error("ExtractZip: refused the link entry \"{}\"", name);
+            eng::log::Error("ExtractZip: refused the link entry \"{}\"", eng::log::Outside(name));
             continue;
         }
         std::string why;
         const fs::path output = SafeOutput(target, name, why);
         if (output.empty()) {
-            eng::log::Error("ExtractZip: refused the entry \"{}\": {}", name, why);
+            eng::log::Error("ExtractZip: refused the entry \"{}\": {}", eng::log::Outside(name), why);
             continue;
         }
-        const fs::path folder = output.parent_path();
-        if (!folder.empty() && !fs::exists(folder, ec)) {
-            eng::log::Info("CreateDirectory: {}", folder.string());
+        const fs::path staged = stage / output.lexically_relative(target);
+        const fs::path folder = staged.parent_path();
+        if (!fs::exists(folder, ec)) {
             fs::create_directories(folder, ec);
             if (ec) {
-                why = "cannot create " + folder.string() + ": " + ec.message();
-                fail(why);
+                fail("cannot create " + folder.string() + ": " + ec.message());
                 failed = true;
                 break;
             }
         }
-        if (!CopyEntry(archive, static_cast<zip_uint64_t>(i), output, why)) {
-            fail("entry \"" + name + "\": " + why);
+        if (!CopyEntry(archive, static_cast<zip_uint64_t>(i), staged, why)) {
+            fail("entry \"" + eng::log::Outside(name) + "\": " + why);
             failed = true;
             break;
         }
+        // A name that comes again replaces the file staged before it.
+        if (stagedPaths.insert(staged).second) files.push_back({staged, output});
     }
     zip_discard(archive);
-    if (failed) return;
+    if (failed || stopped) return;
+    std::string why;
+    if (!Commit(target, files, why)) return fail(why);
     eng::log::Info("Decompress Zip [{}] To Dir [{}] success.", zipFile, targetDir);
-    if (stopped) return;
     // The loop ran to the end: complete, also for an empty archive or one that ends with a folder entry.
     if (ZipControl::ExtractZipProgress != 100.0f) report(100.0f);
     ZipControl::ExtractZipIsDone = true;
@@ -289,18 +376,58 @@ struct PackSource {
 
 } // namespace
 
-void ZipControl::ExtractZip(const std::string& inZipFile, const std::string& inTargetDir,
-                            const std::string& inPassword, ProgressFunction inProgressCallback) {
+namespace {
+// Stops and waits for the extraction still running, then clears the flags and the percentage for a new one.
+void BeginExtraction() {
     Worker& worker = TheWorker();
     if (worker.thread.joinable()) {
-        ExtractZipIsStop = true;
+        ZipControl::ExtractZipIsStop = true;
         worker.thread.join();
     }
-    ExtractZipIsDone = false;
-    ExtractZipIsFailed = false;
-    ExtractZipIsStop = false;
-    ExtractZipProgress = 0.0f;
-    worker.thread = std::thread(&Extract, inZipFile, inTargetDir, inPassword, std::move(inProgressCallback));
+    ZipControl::ExtractZipIsDone = false;
+    ZipControl::ExtractZipIsFailed = false;
+    ZipControl::ExtractZipIsStop = false;
+    ZipControl::ExtractZipProgress = 0.0f;
+}
+} // namespace
+
+void ZipControl::ExtractZip(const std::string& inZipFile, const std::string& inTargetDir,
+                            const std::string& inPassword, ProgressFunction inProgressCallback) {
+    BeginExtraction();
+    TheWorker().thread = std::thread(&Extract, inZipFile, inTargetDir, inPassword, std::move(inProgressCallback));
+}
+
+bool ZipControl::ExtractZipHere(const std::string& inZipFile, const std::string& inTargetDir,
+                                const std::string& inPassword, ProgressFunction inProgressCallback) {
+    BeginExtraction();
+    Extract(inZipFile, inTargetDir, inPassword, std::move(inProgressCallback));
+    return ExtractZipIsDone;
+}
+
+bool ZipControl::DeclaredSize(const std::string& inZipFile, std::int64_t& outBytes, std::string* error) {
+    outBytes = 0;
+    int code = 0;
+    zip_t* archive = zip_open(inZipFile.c_str(), ZIP_RDONLY, &code);
+    if (!archive) {
+        if (error) *error = ZipErrorText(code);
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    bool ok = true;
+    for (zip_int64_t i = 0; i < count && ok; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+            if (error) *error = zip_strerror(archive);
+            ok = false;
+        } else if (stat.size > static_cast<zip_uint64_t>(INT64_MAX - outBytes)) {
+            outBytes = INT64_MAX; // more than any folder holds
+        } else {
+            outBytes += static_cast<std::int64_t>(stat.size);
+        }
+    }
+    zip_discard(archive);
+    return ok;
 }
 
 void ZipControl::Close() {

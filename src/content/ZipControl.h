@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,10 @@ namespace Game {
 // Sound behaviour beyond the plain format:
 //  - entries are written only inside the target folder: absolute names, ".." parts, names that resolve through
 //    an existing link to outside, and link entries are refused (logged, not written; the extraction goes on);
+//  - entries are unpacked into a staging folder beside the target ("<target>.unpacking") and moved into place
+//    only when every entry has been read to its end with its checksum and size as declared; a damaged archive,
+//    a failed write or a stop leaves the target as it was and removes the staging folder;
+//  - no entry is written past its declared size: a stream that inflates to more fails the extraction;
 //  - an extraction that runs to the end without a stop or a failure reports 100 and done, also when the
 //    archive is empty or ends with a folder entry;
 //  - a damaged archive or a failed write ends the worker with ExtractZipIsFailed set (done stays false).
@@ -21,6 +26,7 @@ public:
     using ProgressFunction = std::function<void(float)>;
     static constexpr std::size_t BufferSize = 81920;
     static constexpr const char* DefaultPassword = "";
+    static constexpr const char* StagingSuffix = ".unpacking";
 
     ZipControl() = delete;
 
@@ -28,12 +34,19 @@ public:
     // worker thread with the percentage (0 to 100). An extraction still running is stopped and waited for first.
     static void ExtractZip(const std::string& inZipFile, const std::string& inTargetDir,
                            const std::string& inPassword = {}, ProgressFunction inProgressCallback = {});
+    // The same extraction on the calling thread (tools, fuzzing): the same flags, percentages and callback; true
+    // when it is done.
+    static bool ExtractZipHere(const std::string& inZipFile, const std::string& inTargetDir,
+                               const std::string& inPassword = {}, ProgressFunction inProgressCallback = {});
     // Asks the extraction to stop before its next entry.
     static void Close();
     // Blocks until the extraction worker has ended (tests, shutdown).
     static void Wait();
     // Deletes the file when it exists.
     static void DeleteZip(const std::string& inPath);
+    // The sum of the sizes the archive's entries declare (what unpacking it writes at most), read from its
+    // directory on the calling thread. False (the reason in *error) when the archive cannot be read.
+    static bool DeclaredSize(const std::string& inZipFile, std::int64_t& outBytes, std::string* error = nullptr);
 
     // Packs every file under the folder, with paths relative to it, into the archive on the calling thread
     // (AES-256 when a password is given). The callback (kept for later packings when given) receives the whole

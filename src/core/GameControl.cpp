@@ -36,6 +36,7 @@
 #include "stage/LevelDesignControl.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
+#include "core/SaveFailureNotice.h"
 #include "core/StartupSteps.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -214,6 +215,8 @@ eng::Routine GameControl::CoInit() {
     co_yield CoLoadBulletin();
     co_yield Steps().CoInitStreaming();
     co_yield ChangeLanguage(Steps().CurrentLanguage());
+    // Told once the texts are there, before patching and login write into the data folder.
+    SaveFailureNotice::Check();
     co_yield CoInitPatch();
     co_yield CoInitStaticData();
     co_yield PreLoadAssetBundle();
@@ -378,6 +381,7 @@ void GameControl::Update() {
     auto& input = eng::Input::Get();
     if (input.GetKeyDown(eng::KeyCode::Escape)) ProcessBackspace();
     if (!GameReady) return;
+    SaveFailureNotice::CheckSettings(); // a write that fails during play (a full disk)
     if (AccountManager) StateServices().SetGameTime(*AccountManager, eng::Time::unscaledTime());
     CheckAccountLevel();
     SendDataAnalysis();

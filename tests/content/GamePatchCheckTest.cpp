@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LoopbackFileServer.h"
+#include "support/LoopbackFileServer.h"
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchControl.h"
 #include "content/GamePatchList.h"
@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 using Game::GamePatchCheck;
 using Game::GamePatchControl;
 using Game::GamePatchList;
+using gc_test::LoopbackFileServer;
 using nlohmann::ordered_json;
 
 std::shared_ptr<GamePatchList> ListOf(const char* json) {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <zip.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "LoopbackFileServer.h"
+#include "support/LoopbackFileServer.h"
 #include "PatchFolderFixture.h"
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchControl.h"
@@ -135,7 +140,7 @@ protected:
     eng::device::ServicesOverride services;
     std::shared_ptr<eng::device::FakeDevice> device;
     std::shared_ptr<eng::device::FakeApplication> application;
-    content_test::LoopbackFileServer server;
+    gc_test::LoopbackFileServer server;
     RoutineHost* host = nullptr;
     GamePatchDownload* download = nullptr;
     std::string builtIn = "1.0.0";
@@ -315,6 +320,182 @@ TEST_F(GamePatchDownloadTest, TheInstalledStepCallsBackAtOnceOutsidePackageModeO
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(packageIndexLoads, 0);
+}
+
+// A hostile or broken patch server, or a data folder that cannot take the file: each failure ends in the
+// patch-failed box within seconds, where the same transfer used to restart every 10 s without a word.
+struct HostileCase {
+    const char* name;
+    const char* fileName; // the list's file name
+    std::function<void(gc_test::LoopbackFileServer&, patch_test::TempFolder&)> arrange;
+    std::function<void(gc_test::LoopbackFileServer&)> mend; // none: the failure stays
+};
+
+class GamePatchDownloadHostileTest : public GamePatchDownloadTest,
+                                     public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(GamePatchDownloadHostileTest, EndsInThePatchFailedBoxWithinSeconds) {
+    builtIn = running = "1.0.1"; // no version file needed: the data folder may be unusable
+    SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", GetParam().fileName}});
+    Serve("d2.zip", "two.txt", "two");
+    GetParam().arrange(server, dir);
+    answerBoxes = static_cast<bool>(GetParam().mend);
+    onBox = [&](const std::string&) {
+        if (GetParam().mend) GetParam().mend(server);
+    };
+    bool done = false;
+    download->DownloadPatch([&done] { done = true; });
+
+    ASSERT_TRUE(StepUntilReal([&] { return !boxes.empty(); }, 5));
+    EXPECT_EQ(boxes.front(), GamePatchDownload::FailedKey);
+    EXPECT_LE(server.Count("GET"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("d2.zip"))); // nothing beside the data folder
+    if (!GetParam().mend) return;
+    // The box's OK starts over, and a server that mended its answer completes the patch.
+    ASSERT_TRUE(StepUntilReal([&] { return done; }, 20));
+    EXPECT_EQ(Patched("two.txt"), "two");
+    EXPECT_EQ(GamePatchControl::PatchVersion(), "1.0.2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GamePatchDownloadHostileTest,
+    ::testing::Values(
+        HostileCase{"ErrorStatusOnTheGet", "d2.zip",
+                    [](gc_test::LoopbackFileServer& s, patch_test::TempFolder&) { s.getStatus = 500; },
+                    [](gc_test::LoopbackFileServer& s) { s.getStatus = 0; }},
+        HostileCase{"LengthOverTwoGiB", "d2.zip",
+                    [](gc_test::LoopbackFileServer& s, patch_test::TempFolder&) {
+                        s.claimedLength = 3000000000LL;
+                    },
+                    [](gc_test::LoopbackFileServer& s) { s.claimedLength = -1; }},
+        // The partial file is deleted, so the transfer after the OK starts from byte 0 and completes.
+        HostileCase{"WrongRangeOnResume", "d2.zip",
+                    [](gc_test::LoopbackFileServer& s, patch_test::TempFolder& d) {
+                        d.Write("persistent/d2.zip", "PK");
+                        s.rangeFrom = 0;
+                    },
+                    [](gc_test::LoopbackFileServer& s) { s.rangeFrom = -1; }},
+        HostileCase{"NameLeavingTheFolder", "../d2.zip",
+                    [](gc_test::LoopbackFileServer&, patch_test::TempFolder&) {}, nullptr},
+        HostileCase{"UnwritableDataFolder", "d2.zip",
+                    [](gc_test::LoopbackFileServer&, patch_test::TempFolder& d) {
+                        // A file where the folder should be: no folder can be made there, whoever runs the test.
+                        d.Write("blocked", "a file");
+                        eng::Folders::SetPersistentData(d.Path("blocked/persistent"));
+                    },
+                    nullptr}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// An archive written with the archive library itself: each entry stored as it is, or deflated.
+std::string WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries,
+                     bool store) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_NE(archive, nullptr);
+    std::vector<std::unique_ptr<std::string>> keep;
+    for (const auto& [name, content] : entries) {
+        keep.push_back(std::make_unique<std::string>(content));
+        zip_source_t* source = zip_source_buffer(archive, keep.back()->data(), keep.back()->size(), 0);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (store) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
+    EXPECT_EQ(zip_close(archive), 0);
+    return TempFolder::Read(path);
+}
+
+TEST_F(GamePatchDownloadTest, AnArchiveWithABadChecksumLeavesThePatchFolderByteForByte) {
+    GamePatchControl::SetPatchVersion("1.0.1");
+    SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});
+    dir.Write("persistent/assetbundle/one.txt", "from 1.0.1");
+    dir.Write("persistent/assetbundle/two.txt", "old two");
+    const auto before = TempFolder::Tree(dir.Path("persistent/assetbundle"));
+    // The first entry unpacks; one changed byte of the second fails its checksum once that is read whole.
+    std::string bad = WriteZip(dir.Path("bad.zip"),
+                               {{"one.txt", "new one"}, {"two.txt", TempFolder::Noise(200000, 4) + "the end"}}, true);
+    bad[bad.rfind("the end")] ^= 0x20;
+    server.SetFile("d2.zip", bad);
+    std::map<std::string, std::string> atBox;
+    bool stagingAtBox = true;
+    onBox = [&](const std::string&) {
+        atBox = TempFolder::Tree(dir.Path("persistent/assetbundle"));
+        stagingAtBox = std::filesystem::exists(dir.Path("persistent/assetbundle.unpacking"));
+        Serve("d2.zip", "two.txt", "two");
+    };
+    bool done = false;
+    download->DownloadPatch([&done] { done = true; });
+
+    ASSERT_TRUE(StepUntilReal([&] { return done; }, 20));
+    EXPECT_EQ(boxes, (std::vector<std::string>{GamePatchDownload::FailedKey}));
+    EXPECT_EQ(atBox, before);
+    EXPECT_FALSE(stagingAtBox);
+    EXPECT_EQ(Patched("two.txt"), "two");
+    EXPECT_EQ(Patched("one.txt"), "from 1.0.1");
+}
+
+// A source of zero bytes for the archive library, so that a huge entry needs no buffer of its size.
+struct ZeroSource {
+    zip_uint64_t size = 0;
+    zip_uint64_t given = 0;
+    zip_error_t error{};
+
+    static zip_int64_t Callback(void* user, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        auto* self = static_cast<ZeroSource*>(user);
+        switch (command) {
+        case ZIP_SOURCE_OPEN: self->given = 0; return 0;
+        case ZIP_SOURCE_READ: {
+            const zip_uint64_t n = std::min(length, self->size - self->given);
+            std::memset(data, 0, static_cast<std::size_t>(n));
+            self->given += n;
+            return static_cast<zip_int64_t>(n);
+        }
+        case ZIP_SOURCE_CLOSE: return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* stat = static_cast<zip_stat_t*>(data);
+            zip_stat_init(stat);
+            stat->size = self->size;
+            stat->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&self->error, data, length);
+        case ZIP_SOURCE_FREE: return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default: zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+};
+
+TEST_F(GamePatchDownloadTest, ADeflated300MBEntryInASmallArchiveIsRefusedBeforeWriting) {
+    // A few hundred kilobytes that inflate to 300 MB: the download passes the free-space rule, the unpacking
+    // must not (its declared sizes count), and nothing may be written first.
+    GamePatchControl::SetPatchVersion("1.0.1");
+    SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});
+    const std::string path = dir.Path("bomb.zip");
+    {
+        int error = 0;
+        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(archive, nullptr);
+        ZeroSource zeros;
+        zeros.size = 300ull << 20;
+        zip_error_init(&zeros.error);
+        zip_source_t* source = zip_source_function(archive, &ZeroSource::Callback, &zeros);
+        ASSERT_GE(zip_file_add(archive, "big.bin", source, 0), 0);
+        ASSERT_EQ(zip_close(archive), 0);
+        zip_error_fini(&zeros.error);
+    }
+    const std::string bomb = TempFolder::Read(path);
+    ASSERT_LT(bomb.size(), 1u << 20);
+    server.SetFile("d2.zip", bomb);
+    device->disk.availableMB = 100;
+    answerBoxes = false;
+    download->DownloadPatch([] {});
+
+    ASSERT_TRUE(StepUntilReal([&] { return !boxes.empty(); }, 10));
+    EXPECT_EQ(boxes, (std::vector<std::string>{GamePatchDownload::NoSpaceKey}));
+    Step(20);
+    EXPECT_TRUE(TempFolder::Tree(dir.Path("persistent/assetbundle")).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("persistent/assetbundle.unpacking")));
 }
 
 struct SpaceCase {

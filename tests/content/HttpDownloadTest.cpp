@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "LoopbackFileServer.h"
+#include "support/LoopbackFileServer.h"
 #include "content/HttpDownload.h"
 
 namespace content_test {
@@ -22,6 +22,7 @@ std::string TestName() {
     return name;
 }
 using Game::HttpDownload;
+using gc_test::LoopbackFileServer;
 
 // A patch-sized body of several blocks whose bytes differ by position.
 std::string MakeContent(std::size_t size) {
@@ -195,6 +196,56 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"LengthAboveTheLimit", [](LoopbackFileServer& s) { s.claimedLength = 3000000000LL; }, "patch.zip"},
         FailureCase{"NameLeavesTheFolder", [](LoopbackFileServer&) {}, "../escaped.zip"},
         FailureCase{"AbsoluteName", [](LoopbackFileServer&) {}, "/tmp/gc_download_escaped.zip"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+struct ContradictionCase {
+    const char* name;
+    void (*arrange)(LoopbackFileServer&, std::size_t length);
+    bool deleted; // the answer contradicts the partial file
+};
+
+class HttpDownloadResumeFailureTest : public HttpDownloadTest,
+                                      public ::testing::WithParamInterface<ContradictionCase> {};
+
+TEST_P(HttpDownloadResumeFailureTest, FailsAndDeletesOnlyAPartialFileTheAnswerContradicts) {
+    // A partial file kept against such an answer could never be completed: every later start would resume it
+    // and fail again.
+    const std::string partial = content.substr(0, 100000);
+    WriteSaved(partial);
+    GetParam().arrange(server, content.size());
+    HttpDownload download;
+    Run(download, true);
+    EXPECT_TRUE(download.IsFailed);
+    EXPECT_FALSE(download.IsDone);
+    EXPECT_EQ(LastGetRange(), "bytes=100000-");
+    if (GetParam().deleted) {
+        EXPECT_FALSE(fs::exists(folder / "save" / "patch.zip"));
+        EXPECT_EQ(download.FileBytesReceived, 0);
+        // The next transfer therefore starts from byte 0 and completes.
+        server.rangeFrom = -1;
+        server.getStatus = 0;
+        server.claimedLength = -1;
+        HttpDownload again;
+        Run(again, true);
+        EXPECT_TRUE(again.IsDone);
+        EXPECT_EQ(LastGetRange(), "bytes=0-");
+        EXPECT_EQ(Saved(), content);
+    } else {
+        EXPECT_EQ(Saved(), partial);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HttpDownloadResumeFailureTest,
+    ::testing::Values(
+        ContradictionCase{"PartFromAnotherOffset", [](LoopbackFileServer& s, std::size_t) { s.rangeFrom = 0; }, true},
+        ContradictionCase{"AnotherLength",
+                          [](LoopbackFileServer& s, std::size_t length) {
+                              s.claimedLength = static_cast<std::int64_t>(length) + 1;
+                          },
+                          true},
+        ContradictionCase{"RangeRefused", [](LoopbackFileServer& s, std::size_t) { s.getStatus = 416; }, true},
+        ContradictionCase{"ServerError", [](LoopbackFileServer& s, std::size_t) { s.getStatus = 500; }, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(HttpDownloadLengthTest, ReportsTheLengthAndMinusOneWithoutAServer) {

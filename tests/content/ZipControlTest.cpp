@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "content/ZipControl.h"
+#include "engine/base/Log.h"
 
 namespace content_test {
 namespace {
@@ -61,6 +66,7 @@ protected:
             zip_source_t* source = zip_source_buffer(archive, data->data(), data->size(), 0);
             keep.emplace_back(data);
             const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_RAW);
+            if (store) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
             if (entry.link)
                 zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
                                                  (0120777u) << 16);
@@ -98,6 +104,7 @@ protected:
     fs::path root;
     fs::path target;
     std::vector<std::unique_ptr<std::string>> keep;
+    bool store = false; // entries are stored uncompressed
 };
 
 TEST_F(ZipControlTest, ExtractsThreeFilesReportingAThirdEachAndIsDone) {
@@ -109,6 +116,23 @@ TEST_F(ZipControlTest, ExtractsThreeFilesReportingAThirdEachAndIsDone) {
     EXPECT_EQ(Read(target / "a.txt"), "alpha");
     EXPECT_EQ(Read(target / "sub" / "b.txt"), "beta");
     EXPECT_EQ(Read(target / "sub" / "deep" / "c.bin"), std::string(200000, 'c'));
+}
+
+TEST_F(ZipControlTest, ExtractsOnTheCallingThreadWithTheSameReports) {
+    const auto zip = WriteArchive({{"a.txt", "alpha"}, {"sub/b.txt", "beta"}});
+    const auto caller = std::this_thread::get_id();
+    std::vector<float> seen;
+    bool elsewhere = false;
+    EXPECT_TRUE(ZipControl::ExtractZipHere(zip, target.string(), {}, [&](float p) {
+        seen.push_back(p);
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+    }));
+    EXPECT_EQ(seen, (std::vector<float>{50, 100}));
+    EXPECT_FALSE(elsewhere);
+    EXPECT_TRUE(ZipControl::ExtractZipIsDone);
+    EXPECT_EQ(Read(target / "sub" / "b.txt"), "beta");
+    EXPECT_FALSE(ZipControl::ExtractZipHere((root / "missing.zip").string(), target.string()));
+    EXPECT_TRUE(ZipControl::ExtractZipIsFailed);
 }
 
 TEST_F(ZipControlTest, OverwritesFilesOfAnEarlierPatch) {
@@ -187,8 +211,102 @@ TEST_F(ZipControlTest, AStopBetweenEntriesEndsTheExtractionWithoutDone) {
     ZipControl::Wait();
     EXPECT_FALSE(ZipControl::ExtractZipIsDone);
     EXPECT_FALSE(ZipControl::ExtractZipIsFailed);
-    EXPECT_TRUE(fs::exists(target / "a.txt"));
-    EXPECT_FALSE(fs::exists(target / "b.txt"));
+    // The archive was not read to its end, so nothing of it is moved into place.
+    EXPECT_TRUE(fs::is_empty(target));
+    EXPECT_FALSE(fs::exists(root / ("target" + std::string(ZipControl::StagingSuffix))));
+}
+
+// Every file below the folder, relative path to bytes.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        files[fs::relative(entry.path(), folder).generic_string()] = text.str();
+    }
+    return files;
+}
+
+// The archive's bytes, changed by `edit`, written back.
+void EditArchive(const std::string& path, const std::function<void(std::string&)>& edit) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string bytes = text.str();
+    in.close();
+    edit(bytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void PutLittleEndian32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Sets the uncompressed size that the local header and the directory record declare, of every entry or only of
+// the one at `only` (counted from 0).
+void DeclareSize(std::string& bytes, std::uint32_t size, int only = -1) {
+    for (const auto& [marker, offset] : {std::pair{std::string("PK\x03\x04"), 22}, {std::string("PK\x01\x02"), 24}}) {
+        int index = 0;
+        for (std::size_t at = bytes.find(marker); at != std::string::npos; at = bytes.find(marker, at + 4), ++index)
+            if (only < 0 || index == only) PutLittleEndian32(bytes, at + static_cast<std::size_t>(offset), size);
+    }
+}
+
+struct DamageCase {
+    const char* name;
+    bool store;
+    std::function<void(std::string&)> damage;
+    const char* logged;
+};
+
+class ZipDamageTest : public ZipControlTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(ZipDamageTest, LeavesTheTargetByteForByteAsItWas) {
+    // An earlier patch's files, one of which the archive would replace.
+    fs::create_directories(target / "sub");
+    std::ofstream(target / "a.txt") << "old a";
+    std::ofstream(target / "sub" / "kept.bin") << std::string(3000, 'k');
+    const auto before = Tree(target);
+    store = GetParam().store;
+    const auto zip = WriteArchive({{"a.txt", "new a"},
+                                   {"sub/b.txt", std::string(50000, 'b') + "end of the second entry"},
+                                   {"c.txt", "third"}});
+    EditArchive(zip, GetParam().damage);
+
+    eng::log::Capture capture;
+    Extract(zip);
+    EXPECT_TRUE(ZipControl::ExtractZipIsFailed);
+    EXPECT_FALSE(ZipControl::ExtractZipIsDone);
+    EXPECT_TRUE(capture.HasError(GetParam().logged));
+    EXPECT_EQ(Tree(target), before);
+    EXPECT_FALSE(fs::exists(root / ("target" + std::string(ZipControl::StagingSuffix))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, ZipDamageTest,
+    ::testing::Values(
+        // One byte of the second entry's stored bytes changed: its checksum fails once it has been read whole.
+        DamageCase{"BadChecksum", true,
+                   [](std::string& bytes) { bytes[bytes.find("end of the second entry")] ^= 0x20; },
+                   "entry \"sub/b.txt\""},
+        // The second entry says it is 10 bytes and inflates to far more: nothing past 10 bytes is written.
+        DamageCase{"MoreThanDeclared", false, [](std::string& bytes) { DeclareSize(bytes, 10, 1); },
+                   "more than its declared 10 bytes"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(ZipControlTest, DeclaredSizeIsTheSumOfTheEntriesSizes) {
+    const auto zip = WriteArchive({{"a.txt", std::string(1000, 'a')}, {"dir/", ""}, {"b.txt", std::string(234, 'b')}});
+    std::int64_t bytes = -1;
+    ASSERT_TRUE(ZipControl::DeclaredSize(zip, bytes));
+    EXPECT_EQ(bytes, 1234);
+    EditArchive(zip, [](std::string& archive) { DeclareSize(archive, 300u << 20); });
+    ASSERT_TRUE(ZipControl::DeclaredSize(zip, bytes));
+    EXPECT_EQ(bytes, 3 * (std::int64_t{300} << 20));
+    std::string error;
+    EXPECT_FALSE(ZipControl::DeclaredSize((root / "missing.zip").string(), bytes, &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(ZipControlTest, PacksAFolderReportingEachFileAndStartsAgainFromZero) {

@@ -2,8 +2,12 @@
 
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -221,6 +225,28 @@ bool FileUtil::CreateDirectories(const std::string& path) {
     }
     log::Error("cannot create the folder \"{}\": {}", path, ec ? ec.message() : "a file is in the way");
     return false;
+}
+
+bool FileUtil::CanWriteInto(const std::string& folder, std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return fail("the folder cannot be created");
+    const std::string probe = (fs::path(folder) / (".write-probe-" + std::to_string(::getpid()))).string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(std::strerror(errno));
+    const bool written = ::write(fd, "x", 1) == 1;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    const int closeError = errno;
+    const bool removed = ::unlink(probe.c_str()) == 0;
+    if (!written) return fail(std::strerror(writeError));
+    if (!closed) return fail(std::strerror(closeError));
+    if (!removed) return fail(std::string("cannot delete a file: ") + std::strerror(errno));
+    return true;
 }
 
 bool FileUtil::MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -35,6 +35,9 @@ public:
     static bool DeleteFile(const std::string& path);
     // Creates the folder and any missing parents. True when the folder exists afterwards.
     static bool CreateDirectories(const std::string& path);
+    // True when a file can be created, written and deleted in the folder (created first when missing): a small
+    // probe file is written and removed. The reason is in *why when false.
+    static bool CanWriteInto(const std::string& folder, std::string* why = nullptr);
 
     // Every file below dir whose name matches pattern ('*' any run, '?' one character, case-sensitive),
     // sorted. Each path is spelled as dir exactly as given, '/', then the path relative to dir with '/'

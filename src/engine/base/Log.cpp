@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -45,7 +46,122 @@ spdlog::level::level_enum ToSpdlog(Level level) {
     return spdlog::level::info;
 }
 
+// The length of the well-formed UTF-8 sequence at text[i], 0 when the bytes there are not one.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    char32_t min = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length) return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// The code point of a well-formed sequence.
+char32_t Decode(std::string_view text, std::size_t i, std::size_t length) {
+    char32_t code = static_cast<unsigned char>(text[i]) & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return code;
+}
+
+// C1 controls and the Unicode line and paragraph separators break or steer a terminal line as control bytes do.
+bool IsLineControl(char32_t code) {
+    return (code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029;
+}
+
+// True when the text has nothing EscapeLine would change.
+bool IsPlainLine(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8Length(text, i);
+        if (length == 0 || IsLineControl(Decode(text, i, length))) return false;
+        i += length;
+    }
+    return true;
+}
+
+// The end of the longest prefix of at most maxLength bytes that does not split a UTF-8 sequence.
+std::size_t CutPoint(std::string_view text, std::size_t maxLength) {
+    if (text.size() <= maxLength) return text.size();
+    std::size_t cut = maxLength;
+    // Back off over continuation bytes, at most the three of one sequence.
+    for (int k = 0; k < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++k) --cut;
+    return cut;
+}
+
 } // namespace
+
+std::string EscapeLine(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8Length(text, i);
+            if (length == 0) {
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+                ++i;
+                continue;
+            }
+            const char32_t code = Decode(text, i, length);
+            if (IsLineControl(code)) {
+                out += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(code));
+            } else {
+                out.append(text.substr(i, length));
+            }
+            i += length;
+            continue;
+        }
+        ++i;
+        switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out;
+}
+
+std::string Outside(std::string_view text, std::size_t maxLength, std::size_t wholeLength) {
+    const std::size_t cut = CutPoint(text, maxLength);
+    std::string out = EscapeLine(text.substr(0, cut));
+    if (cut < text.size() || wholeLength != 0)
+        out += fmt::format("... ({} bytes)", wholeLength != 0 ? wholeLength : text.size());
+    return out;
+}
 
 bool SetLevel(std::string_view name) {
     std::string lower(name);
@@ -94,10 +210,15 @@ const char* LevelName(Level level) {
     return "info";
 }
 
-void Write(Level level, std::string_view message) {
+void Write(Level level, std::string_view raw) {
     if (level == Level::Off) {
         return;
     }
+    // One message, one line: a trailing line break is dropped, anything else is escaped, and the length capped.
+    while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r')) raw.remove_suffix(1);
+    std::string safe;
+    if (raw.size() > MaxMessageLength || !IsPlainLine(raw)) safe = Outside(raw, MaxMessageLength);
+    const std::string_view message = safe.empty() ? raw : std::string_view(safe);
     if (level >= gLevel.load()) {
         spdlog::default_logger_raw()->log(ToSpdlog(level), "{}", message);
     }

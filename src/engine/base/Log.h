@@ -12,7 +12,25 @@
 
 // The engine's log: messages formatted fmt-style, filtered by one process-wide level and written through
 // spdlog's default logger. Safe to call from any thread.
+//
+// A message is one line: Write escapes its control characters, line breaks and bytes that are not UTF-8 and cuts
+// it at MaxMessageLength, whatever it carries, so no text that reaches a message can forge a line or flood the
+// log. Texts from outside (a server's reply, a file's contents, a name from a list) go through Outside() first,
+// which cuts them far shorter.
 namespace eng::log {
+
+// The longest message written; the rest is cut and its length noted.
+inline constexpr std::size_t MaxMessageLength = 4096;
+// The most of one outside text that a message shows.
+inline constexpr std::size_t OutsideTextLength = 512;
+
+// The text as a message may show it: escaped as Write escapes, and when longer than maxLength bytes cut there
+// (never inside a UTF-8 sequence) with "... (<n> bytes)" after it. A caller that passes only the start of a
+// longer text gives the whole length as wholeLength (0: the text is whole); the note then names that length.
+std::string Outside(std::string_view text, std::size_t maxLength = OutsideTextLength, std::size_t wholeLength = 0);
+// The text with its control characters ("\n", "\r", "\t", "\x1b"), the Unicode line breaks and C1 controls
+// ("\u2028") and bytes that are not UTF-8 ("\xff") escaped; printable text, UTF-8 included, stays as it is.
+std::string EscapeLine(std::string_view text);
 
 enum class Level { Trace, Debug, Info, Warning, Error, Off };
 

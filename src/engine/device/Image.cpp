@@ -35,28 +35,41 @@ std::vector<std::uint8_t> ColourChannels(const std::vector<std::uint8_t>& rgba) 
     return rgb;
 }
 
-// What walking a PNG's chunks found. The decoder copies each data (IDAT) chunk into a buffer it allocates on the
-// first chunk that has data, sized for the chunk's stated length before it checks that the file holds that much:
-// a few hundred bytes claiming a 2 GB chunk make it allocate 2 GB only to fail. Such a file is refused here. And
-// an empty data chunk before the first one with data hands memcpy a null destination, undefined behaviour even
-// for no bytes; empty data chunks carry nothing, so a copy of the file without them is decoded instead.
+// What walking a PNG's chunks found. The decoder trusts each chunk's frame: it reads a chunk's length and type
+// and then copies a data (IDAT) chunk into a buffer it allocates on the first chunk that has data, sized for the
+// stated length before it checks that the file holds that much. So a few bytes claiming a 1 GB chunk make it
+// allocate 2 GB only to fail, and a file that ends inside a chunk's frame (its checksum missing) reaches the same
+// paths unchecked. Every chunk up to the end chunk must therefore lie whole inside the file: its length, type,
+// data and checksum. And an empty data chunk before the first one with data hands memcpy a null destination,
+// undefined behaviour even for no bytes; empty data chunks carry nothing, so a copy of the file without them is
+// decoded instead.
 struct PngChunks {
-    bool dataFits = true;
+    const char* refused = nullptr; // why the file is refused; none when every chunk fits
     std::vector<std::uint8_t> withoutEmptyData; // empty when the file has no empty data chunk
 };
 
 PngChunks WalkPngChunks(std::span<const std::uint8_t> bytes) {
     static constexpr std::size_t kSignature = 8;
     static constexpr std::size_t kChunkFrame = 12; // length, type, CRC
+    const auto isType = [&](std::size_t pos, const char* type) {
+        return bytes.size() - pos >= 8 &&
+               std::equal(type, type + 4, bytes.begin() + static_cast<std::ptrdiff_t>(pos + 4));
+    };
     PngChunks result;
     std::vector<std::uint8_t>& out = result.withoutEmptyData;
     std::size_t copied = 0; // bytes before this offset are already in out (once out is used)
     std::size_t pos = kSignature;
-    while (bytes.size() - pos >= kChunkFrame) {
-        const std::size_t length = (std::size_t{bytes[pos]} << 24) | (std::size_t{bytes[pos + 1]} << 16) |
-                                   (std::size_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
-        const bool data = bytes[pos + 4] == 'I' && bytes[pos + 5] == 'D' && bytes[pos + 6] == 'A' &&
-                          bytes[pos + 7] == 'T';
+    while (pos < bytes.size()) {
+        const bool data = isType(pos, "IDAT");
+        const std::size_t left = bytes.size() - pos;
+        const std::size_t length = left < 4 ? 0
+                                            : (std::size_t{bytes[pos]} << 24) | (std::size_t{bytes[pos + 1]} << 16) |
+                                                  (std::size_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
+        if (left < kChunkFrame || length > left - kChunkFrame) {
+            result.refused = data ? "a PNG data chunk runs past the end of the file"
+                                  : "a PNG chunk runs past the end of the file";
+            break;
+        }
         if (data && length == 0) {
             out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(copied),
                        bytes.begin() + static_cast<std::ptrdiff_t>(pos));
@@ -64,11 +77,9 @@ PngChunks WalkPngChunks(std::span<const std::uint8_t> bytes) {
             copied = pos;
             continue;
         }
-        if (length > bytes.size() - pos - kChunkFrame) {
-            result.dataFits = !data;
-            break;
-        }
+        const bool end = isType(pos, "IEND");
         pos += kChunkFrame + length;
+        if (end) break; // the decoder reads nothing after the end chunk
     }
     if (copied == 0) return result;
     out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(copied), bytes.end());
@@ -116,8 +127,8 @@ bool Image::LoadImage(std::span<const std::uint8_t> bytes) {
     }
     if (jpeg) return LoadJpeg(bytes);
     const PngChunks chunks = WalkPngChunks(bytes);
-    if (!chunks.dataFits) {
-        log::Error("Image decode failed: a PNG data chunk runs past the end of the file");
+    if (chunks.refused) {
+        log::Error("Image decode failed: {}", chunks.refused);
         return false;
     }
     const std::vector<std::uint8_t>& trimmed = chunks.withoutEmptyData;
@@ -131,6 +142,10 @@ bool Image::LoadImage(std::span<const std::uint8_t> bytes) {
     }
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
         log::Error("Image decode failed: size {}x{} is out of range", w, h);
+        return false;
+    }
+    if (std::int64_t{w} * h > kMaxPixels) {
+        log::Error("Image decode failed: size {}x{} is more than {} pixels", w, h, kMaxPixels);
         return false;
     }
     stbi_uc* decoded = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
@@ -150,6 +165,7 @@ bool Image::LoadImage(std::span<const std::uint8_t> bytes) {
 bool Image::LoadJpeg(std::span<const std::uint8_t> bytes) {
     JpegDecoder::Limits limits;
     limits.maxSide = kMaxSide;
+    limits.maxPixels = kMaxPixels;
     JpegDecoder::Result decoded;
     std::string error;
     if (!JpegDecoder::Decode(bytes, limits, decoded, error)) {

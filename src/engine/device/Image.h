@@ -12,6 +12,8 @@ class Image {
 public:
     // Largest side accepted from encoded bytes; larger images are refused rather than allocated.
     static constexpr int kMaxSide = 16384;
+    // Most pixels accepted from encoded bytes (64 MB decoded): a small file may claim a picture of any size.
+    static constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
 
     Image() = default;
     // A width x height image filled with one colour.

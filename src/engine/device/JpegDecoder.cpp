@@ -86,7 +86,8 @@ bool DecodeInto(DecodeState& state, std::span<const std::uint8_t> bytes, const J
     jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) FailWith(reinterpret_cast<j_common_ptr>(&cinfo), "no image");
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > JDIMENSION(limits.maxSide) ||
-        cinfo.image_height > JDIMENSION(limits.maxSide)) {
+        cinfo.image_height > JDIMENSION(limits.maxSide) ||
+        std::int64_t{cinfo.image_width} * cinfo.image_height > limits.maxPixels) {
         std::snprintf(state.error.message, sizeof state.error.message, "size %ux%u is out of range",
                       cinfo.image_width, cinfo.image_height);
         return false;

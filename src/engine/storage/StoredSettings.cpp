@@ -97,7 +97,13 @@ void StoredSettings::Open() {
         result = TryOpen(path_);
     }
     persistent_ = result == OpenResult::Ok && path_ != ":memory:";
+    // A file the process may not write opens read-only: what it holds is read, nothing new is kept.
+    if (persistent_ && sqlite3_db_readonly(db_->handle, "main") == 1) {
+        log::Error("stored settings: \"{}\" can only be read; nothing set from now on is kept", path_);
+        writeFailed_ = true;
+    }
     if (result != OpenResult::Ok) {
+        writeFailed_ = true;
         log::Error("stored settings: cannot use \"{}\"; settings are kept in memory for this session", path_);
         db_->Close();
         if (TryOpen(":memory:") != OpenResult::Ok) {
@@ -216,8 +222,9 @@ std::string StoredSettings::GetString(const std::string& key, const std::string&
 
 namespace {
 
+// False (logged) when the value could not be written.
 template <class Bind>
-void Upsert(sqlite3* db, const std::string& path, const std::string& key, ValueType type, Bind bind) {
+bool Upsert(sqlite3* db, const std::string& path, const std::string& key, ValueType type, Bind bind) {
     Statement statement(db, "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
                             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     statement.BindText(1, key);
@@ -228,28 +235,33 @@ void Upsert(sqlite3* db, const std::string& path, const std::string& key, ValueT
     if (statement.Step() != SQLITE_DONE) {
         log::Error("stored settings: cannot write \"{}\" to \"{}\": {}", key, path,
                    db != nullptr ? sqlite3_errmsg(db) : "no database");
+        return false;
     }
+    return true;
 }
 
 } // namespace
 
 void StoredSettings::SetInt(const std::string& key, int value) {
     std::lock_guard lock(mutex_);
-    Upsert(db_->handle, path_, key, ValueType::Int,
-           [value](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 3, value); });
+    if (!Upsert(db_->handle, path_, key, ValueType::Int,
+           [value](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 3, value); }))
+        writeFailed_ = true;
 }
 
 void StoredSettings::SetFloat(const std::string& key, float value) {
     std::lock_guard lock(mutex_);
-    Upsert(db_->handle, path_, key, ValueType::Float,
-           [value](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 3, static_cast<double>(value)); });
+    if (!Upsert(db_->handle, path_, key, ValueType::Float,
+           [value](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 3, static_cast<double>(value)); }))
+        writeFailed_ = true;
 }
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(mutex_);
-    Upsert(db_->handle, path_, key, ValueType::Text, [&value](sqlite3_stmt* statement) {
+    if (!Upsert(db_->handle, path_, key, ValueType::Text, [&value](sqlite3_stmt* statement) {
         sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
+    }))
+        writeFailed_ = true;
 }
 
 bool StoredSettings::HasKey(const std::string& key) const {
@@ -265,6 +277,7 @@ void StoredSettings::DeleteKey(const std::string& key) {
     statement.BindText(1, key);
     if (statement.Step() != SQLITE_DONE) {
         log::Error("stored settings: cannot delete \"{}\" from \"{}\": {}", key, path_, db_->LastError());
+        writeFailed_ = true;
     }
 }
 
@@ -273,6 +286,7 @@ void StoredSettings::DeleteAll() {
     Statement statement(db_->handle, "DELETE FROM settings");
     if (statement.Step() != SQLITE_DONE) {
         log::Error("stored settings: cannot clear \"{}\": {}", path_, db_->LastError());
+        writeFailed_ = true;
     }
 }
 

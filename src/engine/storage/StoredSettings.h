@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,6 +40,10 @@ public:
     const std::string& Path() const { return path_; }
     // False when the file could not be opened and the settings only live in memory.
     bool IsPersistent() const { return persistent_; }
+    // False once the settings cannot keep what is set: the file could not be opened (they live in memory), it can
+    // only be read, or a write has failed (a full disk). Values set stay readable for the session all the same.
+    // Settings asked to live in memory (":memory:") keep what is set for as long as they were asked to.
+    bool CanSave() const { return !writeFailed_; }
 
     // The process-wide settings that game code reads through a static accessor. Opened lazily at
     // "<persistent data folder>/settings.db" unless a test instance is set.
@@ -72,6 +77,7 @@ private:
 
     std::string path_;
     bool persistent_ = false;
+    std::atomic<bool> writeFailed_{false};
     mutable std::mutex mutex_;
     std::unique_ptr<Database> db_;
 };

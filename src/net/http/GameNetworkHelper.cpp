@@ -11,7 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "net/http/HttpLogText.h"
 #include "net/http/WWWError.h"
-#include "net/json/JsonSerializer.h"
+#include "net/socket/LogMask.h"
 
 namespace Game {
 
@@ -19,20 +19,13 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr const char* kHiddenMembers[] = {"SessionID", "Token", "DeviceID"};
 constexpr std::size_t kLoggedBodyLength = 1024;
 
-bool IsHidden(const std::string& key) {
-    for (const char* name : kHiddenMembers) {
-        if (key == name || key == JsonSerializer::GetKey(name)) return true;
-    }
-    return false;
-}
-
+// The members the log mask would mask are left out altogether (the one predicate of every logged body).
 void DropHidden(ordered_json& value) {
     if (value.is_object()) {
         for (auto it = value.begin(); it != value.end();) {
-            if (IsHidden(it.key())) {
+            if (Net::LogMask::IsMaskedKey(it.key())) {
                 it = value.erase(it);
             } else {
                 DropHidden(it.value());
@@ -61,6 +54,7 @@ eng::Routine DelayedResend(WWWManager* manager, float delay, std::string url, st
 std::string GameNetworkHelper::LogBody(std::string_view body) {
     auto parsed = eng::reflect::JsonDepth::Parse(body);
     if (parsed.is_discarded()) return "(" + std::to_string(body.size()) + " bytes, not JSON)";
+    HttpLogText::RegisterShortKeys();
     DropHidden(parsed);
     return HttpLogText::Data(parsed, kLoggedBodyLength);
 }

@@ -41,8 +41,8 @@ public:
     // Sets the three handlers of the transport and its session-error handler.
     static void Install(WWWManager& manager);
 
-    // The body as it may be logged: the members "SessionID", "Token" and "DeviceID" (and their short keys) are
-    // left out at every depth; a body that is not JSON shows only its length.
+    // The body as it may be logged: every member the log mask masks (the session, tokens, passwords, the device's
+    // id, and their short keys) is left out at every depth; a body that is not JSON shows only its length.
     static std::string LogBody(std::string_view body);
 
     // True once the account model holds an account with a name (the retry box is asked only then). Installed by

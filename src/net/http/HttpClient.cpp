@@ -7,6 +7,7 @@
 
 #include "engine/reflect/JsonDepth.h"
 #include "engine/base/Log.h"
+#include "net/http/HttpLogText.h"
 #include "net/json/JsonReply.h"
 
 namespace Game {
@@ -172,17 +173,18 @@ void HttpClient::request(const std::string& inRoute, ordered_json inMsg, WWWCall
 
     Response response = impl_->Perform(Verb::Post, m_WebLink, &body, "application/json", -1, nullptr);
     if (response.networkError && response.status == 0) {
-        eng::log::Error("{}  Exception:{}", inRoute, response.error);
+        eng::log::Error("{}  Exception:{}", inRoute, eng::log::Outside(response.error));
         callBack(std::make_shared<WWWError>("", response.error), nullptr);
         return;
     }
     if (response.IsHttpError()) {
-        eng::log::Error("{}  Exception:{}", response.body.substr(0, 512), response.error);
+        eng::log::Error("{}  Exception:{}", HttpLogText::Reply(response.body), eng::log::Outside(response.error));
         callBack(std::make_shared<WWWError>("", response.body), nullptr);
         return;
     }
     if (response.networkError) {
-        eng::log::Error("{}  Error:{} {}", inRoute, response.body.substr(0, 512), response.error);
+        eng::log::Error("{}  Error:{} {}", inRoute, HttpLogText::Reply(response.body),
+                        eng::log::Outside(response.error));
         callBack(std::make_shared<WWWError>(response.body, response.error), nullptr);
         return;
     }
@@ -193,7 +195,7 @@ void HttpClient::request(const std::string& inRoute, ordered_json inMsg, WWWCall
         parseError = "the reply nests deeper than " + std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels";
     if (reply && !reply->IsObject() && !reply->IsNull()) parseError = "the reply is not a JSON object";
     if (!reply || !parseError.empty()) {
-        eng::log::Error("{}  Error:{} {}", inRoute, response.body.substr(0, 512), parseError);
+        eng::log::Error("{}  Error:{} {}", inRoute, HttpLogText::Reply(response.body), eng::log::Outside(parseError));
         callBack(std::make_shared<WWWError>(WWWError::WWW_ERROR, parseError), nullptr);
         return;
     }

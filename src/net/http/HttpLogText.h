@@ -8,13 +8,16 @@
 
 namespace Game {
 
-// Log text of request bodies with the secrets masked: the values of "SessionID", "Token" and "DeviceID", and of
-// their short keys, are replaced at every depth. Every body or data object that goes to a log goes through here.
+// Log text of request and reply bodies with the secrets masked: the values of every member that carries the
+// session, a token, a password or the device's id (Net::LogMask::IsSecretName) and of their short keys are
+// replaced at every depth. Every body, data object or reply text that goes to a log goes through here.
 class HttpLogText {
 public:
     static constexpr std::size_t DefaultMaxLength = 1024;
+    // A reply's text is shown up to this many bytes.
+    static constexpr std::size_t ReplyLength = 512;
 
-    // Adds the short keys of the masked names from the short-key table. The table is main-thread state: call
+    // Adds the short keys of the secret names from the short-key table. The table is main-thread state: call
     // this on the main thread (the request layer does, before each logged body).
     static void RegisterShortKeys();
     // Adds one more spelling to mask (a server with a key table of its own). Thread-safe.
@@ -24,6 +27,10 @@ public:
     static std::string Data(const nlohmann::ordered_json& data, std::size_t maxLength = DefaultMaxLength);
     // A body as bytes: JSON is masked as above; anything else is never shown, only its length.
     static std::string Body(std::string_view body, std::size_t maxLength = DefaultMaxLength);
+    // A text a server sent (a reply, an error text): a JSON document is masked as above; any other text has the
+    // values after secret names masked (Net::LogMask::MaskPlainText). Cut to maxLength bytes and escaped for one
+    // log line (eng::log::Outside). Thread-safe.
+    static std::string Reply(std::string_view text, std::size_t maxLength = ReplyLength);
 };
 
 } // namespace Game

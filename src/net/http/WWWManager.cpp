@@ -17,11 +17,6 @@ using nlohmann::ordered_json;
 namespace {
 
 constexpr int kDefaultLanguage = 2; // ENG
-constexpr std::size_t kLoggedResponseLength = 512;
-
-std::string Shorten(const std::string& text) {
-    return text.size() <= kLoggedResponseLength ? text : text.substr(0, kLoggedResponseLength) + "...";
-}
 
 } // namespace
 
@@ -94,7 +89,7 @@ void WWWManager::Request(const std::string& inAddress, const std::string& /*inPo
     WWWCallback wrapped = [inRoute, inCallback = std::move(inCallback)](
                               std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
         if (reply) ProcessPostData(ordered_json(), *reply);
-        if (error) eng::log::Warning("{}  error:{}", inRoute, error->ToString());
+        if (error) eng::log::Warning("{}  error:{}", inRoute, HttpLogText::Reply(error->ToString()));
         if (inCallback) inCallback(std::move(error), std::move(reply));
     };
     BeginRequest(url, std::move(body), std::move(headers), std::move(wrapped));
@@ -113,7 +108,8 @@ eng::Routine WWWManager::WaitForRequest(std::string inURL, std::string inData, H
 
     if (request->Failed()) {
         co_yield nullptr;
-        eng::log::Warning("{}   WWW Error: {} {}", inURL, request->Error(), Shorten(request->Text()));
+        // The reply is the server's text: masked, cut and escaped like every other logged body.
+        eng::log::Warning("{}   WWW Error: {} {}", inURL, request->Error(), HttpLogText::Reply(request->Text()));
         if (ErrorCallback) {
             ErrorCallback(inURL, inData, inHeader, inCallback);
             co_return;
@@ -135,7 +131,7 @@ void WWWManager::OnReply(const std::string& text, const WWWCallback& callback) {
     }
 
     auto error = WWWError::FromText(text);
-    eng::log::Warning("{}", Shorten(error->ToString()));
+    eng::log::Warning("{}", HttpLogText::Reply(error->ToString()));
     if (ServerShutdownCallback && error->ID == ServerShutdownError) {
         ServerShutdownCallback(error->Message);
     } else if (LockAccountCallback && (error->ID == LockAccountError || error->ID == RemoveAccountError)) {

@@ -8,8 +8,10 @@
 
 namespace Net {
 
-// Turns messages into log text with secrets masked. "SessionID" is masked from the start; the short-key table
-// loader registers that field's short key too, so neither spelling ever shows a session id in a log line.
+// Turns messages into log text with secrets masked: the value of every member whose name carries a session, a
+// token, a password, a secret or the device's id (IsSecretName: "SessionID", "Token", "DeviceID",
+// "deviceUniqueIdentifier", "access_token", "password", "client_secret", ...) and of every key added with
+// AddMaskedKey (the short keys of those names: the short-key table loader and the request layer register them).
 // Masking applies at every depth, including batched messages under "#sd". Thread-safe.
 class LogMask {
 public:
@@ -17,7 +19,17 @@ public:
     static constexpr std::string_view MaskText = "***";
 
     static void AddMaskedKey(std::string key);
+    // An added key, or a name IsSecretName holds secret.
     static bool IsMaskedKey(std::string_view key);
+    // True for a name that, in any case, contains "session", "token", "password", "passwd" or "secret", or
+    // names the device's id ("deviceid", "uniqueidentifier", "udid").
+    static bool IsSecretName(std::string_view name);
+
+    // A text that is not a JSON document (a cut or broken body, a form, "key=value" pairs) with the value after
+    // every masked key name followed by ':' or '=' (quotes and blanks allowed around the name and the value)
+    // replaced by MaskText: up to the closing quote when quoted, else up to the next blank, ',', ';', '&', '}'
+    // or ']'.
+    static std::string MaskPlainText(std::string_view text);
 
     // Shown (and logged as an error) in place of a message that nests deeper than the JSON depth limit.
     static constexpr std::string_view TooDeepText = "(a message nested too deeply to show)";

@@ -84,5 +84,54 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"off", true, log::Level::Off}, LevelCase{"verbose", false, log::Level::Error},
                       LevelCase{"", false, log::Level::Error}));
 
+struct EscapeCase {
+    const char* name;
+    std::string text;
+    std::string logged;
+};
+
+class LogEscapeTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(LogEscapeTest, EveryMessageIsOneLineWithItsControlsEscaped) {
+    log::Capture capture;
+    log::Warning("reply: {}", GetParam().text);
+    const auto entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].message, "reply: " + GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LogEscapeTest,
+    ::testing::Values(
+        EscapeCase{"PlainTextStays", "ok 100 %", "ok 100 %"},
+        EscapeCase{"Utf8Stays", "\xe8\xb2\xbb\xe7\x94\xa8 \xc3\xa9", "\xe8\xb2\xbb\xe7\x94\xa8 \xc3\xa9"},
+        EscapeCase{"ForgedLine", "x\n[info] reached \"ready\"", "x\\n[info] reached \"ready\""},
+        EscapeCase{"CarriageReturnAndTab", "a\rb\tc", "a\\rb\\tc"},
+        EscapeCase{"TerminalEscapes", "\x1b[2K\x1b[31mred\x07\x7f", "\\x1b[2K\\x1b[31mred\\x07\\x7f"},
+        EscapeCase{"Nul", std::string("a\0b", 3), "a\\x00b"},
+        EscapeCase{"UnicodeLineBreaks", "a\xe2\x80\xa8" "b\xc2\x85" "c", "a\\u2028b\\u0085c"},
+        EscapeCase{"BytesThatAreNotUtf8", "\xff\xc3(\xe2\x82", "\\xff\\xc3(\\xe2\\x82"},
+        EscapeCase{"OwnTrailingLineBreakIsDropped", "done\n", "done"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(LogTest, OutsideTextIsCutAt512BytesWithItsLengthNoted) {
+    const std::string reply = std::string(511, 'a') + "\xe2\x82\xac" + std::string(100000, 'b');
+    const std::string shown = log::Outside(reply);
+    // The euro sign would be split at byte 512: the cut falls before it.
+    EXPECT_EQ(shown, std::string(511, 'a') + "... (100514 bytes)");
+    EXPECT_EQ(log::Outside("short\n"), "short\\n");
+    EXPECT_EQ(log::Outside(std::string(600, 'c'), 10), "cccccccccc... (600 bytes)");
+    EXPECT_EQ(log::Outside("start", 512, 9000), "start... (9000 bytes)");
+}
+
+TEST_F(LogTest, AMessageIsCutAtItsLimit) {
+    log::Capture capture;
+    log::Error("{}", std::string(log::MaxMessageLength * 10, 'z'));
+    const auto entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_LE(entries[0].message.size(), log::MaxMessageLength + 32);
+    EXPECT_NE(entries[0].message.find("(40960 bytes)"), std::string::npos);
+}
+
 } // namespace
 } // namespace eng

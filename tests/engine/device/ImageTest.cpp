@@ -160,6 +160,66 @@ TEST(ImageTest, RefusesAPngDataChunkRunningPastTheEndBeforeAllocating) {
     EXPECT_EQ(image.width(), 2);
 }
 
+// A PNG signature and a 1 x 1 grey IHDR chunk (33 bytes), then what a case appends.
+std::vector<std::uint8_t> PngStart(std::uint32_t width = 1, std::uint32_t height = 1) {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (std::uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<std::uint8_t>(side >> shift));
+    png.insert(png.end(), {8, 0, 0, 0, 0, 0, 0, 0, 0}); // grey, 8 bits; a checksum the decoder does not read
+    return png;
+}
+
+struct BadPngCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* logged;
+};
+
+class ImageBadPngTest : public ::testing::TestWithParam<BadPngCase> {};
+
+TEST_P(ImageBadPngTest, IsRefusedBeforeTheDecoderSeesIt) {
+    Image image(2, 2, 9, 9, 9);
+    log::Capture capture;
+    EXPECT_FALSE(image.LoadImage(GetParam().bytes));
+    EXPECT_TRUE(capture.HasError(GetParam().logged));
+    EXPECT_EQ(image.width(), 2);
+}
+
+std::vector<std::uint8_t> With(std::vector<std::uint8_t> bytes, std::initializer_list<std::uint8_t> more) {
+    bytes.insert(bytes.end(), more);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImageBadPngTest,
+    ::testing::Values(
+        // 41 bytes: an empty data chunk without its checksum reached memcpy(NULL, ...) in the decoder
+        // (fuzz/corpus/image_decode/png_data_chunk_without_checksum_41.png).
+        BadPngCase{"EmptyDataChunkWithoutChecksum", With(PngStart(), {0, 0, 0, 0, 'I', 'D', 'A', 'T'}),
+                   "a PNG data chunk runs past the end of the file"},
+        // 54 bytes: after an empty data chunk, one claiming 1 GB without its checksum made it allocate 2 GB
+        // (fuzz/corpus/image_decode/png_huge_data_chunk_without_checksum_54.png).
+        BadPngCase{"HugeDataChunkWithoutChecksum",
+                   With(PngStart(), {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e, 0x3f, 0xff, 0xff, 0xff,
+                                       'I', 'D', 'A', 'T', 0x78}),
+                   "a PNG data chunk runs past the end of the file"},
+        BadPngCase{"ChunkCutInItsLength", With(PngStart(), {0, 0}), "a PNG chunk runs past the end of the file"},
+        BadPngCase{"TextChunkRunningPastTheEnd", With(PngStart(), {0, 0, 3, 0xe8, 't', 'E', 'X', 't', 'a', 'b'}),
+                   "a PNG chunk runs past the end of the file"},
+        BadPngCase{"MorePixelsThanTheCap", With(PngStart(8192, 8192), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0, 0, 0, 0}),
+                   "more than 16777216 pixels"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(ImageTest, ReadsNothingAfterTheEndChunk) {
+    auto png = EncodeWithStb(true);
+    Image expected;
+    ASSERT_TRUE(expected.LoadImage(png));
+    png.insert(png.end(), {0, 0, 0, 9, 'j', 'u', 'n', 'k'}); // trailing bytes are not a chunk to check
+    Image image;
+    ASSERT_TRUE(image.LoadImage(png));
+    EXPECT_EQ(image.pixels(), expected.pixels());
+}
+
 TEST(ImageTest, RefusesAHeaderClaimingAHugeImageBeforeAllocating) {
     // A PNG signature and an IHDR chunk for 20000 x 20000 grey, and no pixel data.
     std::vector<std::uint8_t> png = {0x89, 'P',  'N',  'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,

@@ -116,8 +116,26 @@ TEST_F(StoredSettingsTest, AnUnopenableFileFallsBackToMemoryForTheSession) {
     StoredSettings settings(dir / "no/such/folder/settings.db");
     EXPECT_TRUE(capture.HasError("in memory"));
     EXPECT_FALSE(settings.IsPersistent());
+    EXPECT_FALSE(settings.CanSave());
     settings.SetString("k", "v");
     EXPECT_EQ(settings.GetString("k"), "v");
+}
+
+TEST_F(StoredSettingsTest, CanSaveUntilAWriteFails) {
+    StoredSettings settings(path);
+    settings.SetInt("a", 1);
+    EXPECT_TRUE(settings.CanSave());
+    EXPECT_TRUE(StoredSettings(":memory:").CanSave());
+    // Another connection holds the write lock past the busy time-out: the write fails as on a full disk.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    log::Capture capture;
+    settings.SetInt("a", 2);
+    EXPECT_TRUE(capture.HasError("cannot write"));
+    EXPECT_FALSE(settings.CanSave());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST_F(StoredSettingsTest, TheTestOverrideStandsInForTheInstanceWhileItLives) {

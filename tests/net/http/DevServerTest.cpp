@@ -175,6 +175,26 @@ TEST_F(DevServerTest, StopsAtOnceAfterAStartWithoutRequests) {
     }
 }
 
+TEST_F(DevServerTest, AnswersARequestNestedTooDeeplyWithAnErrorAndKeepsServing) {
+    // 10 KB of nested arrays overflowed the server's stack while the envelope was parsed, and with it took down
+    // the client that embeds the server.
+    ASSERT_TRUE(started);
+    const std::string deep = R"({"route": "AccountHandler.Login", "data": {"x": )" + std::string(10000, '[') +
+                             std::string(10000, ']') + "}}";
+    eng::log::Capture capture;
+    Game::HttpClient client(server.Address());
+    auto answer = client.Post("http://" + server.Address() + devserver::DevServer::EndpointPath, deep,
+                              "application/json");
+    ASSERT_TRUE(answer.Ok()) << answer.error;
+    EXPECT_EQ(answer.body.rfind("RequestError_", 0), 0u) << answer.body;
+    EXPECT_NE(answer.body.find("deeper than 100 levels"), std::string::npos) << answer.body;
+    EXPECT_TRUE(capture.Contains(eng::log::Level::Warning, "nested deeper than 100 levels"));
+
+    const Outcome after = Request("AccountHandler.LoginBulletin", ordered_json::object());
+    EXPECT_TRUE(after.called);
+    EXPECT_NE(after.reply, nullptr);
+}
+
 // A devserver with a patch folder: a chain file and one patch file of binary bytes in a scratch folder.
 class DevServerPatchTest : public DevServerTest {
 protected:
@@ -237,6 +257,44 @@ TEST_F(DevServerPatchTest, ListsTheChainOnItsOwnAddressAndServesThePatchBytes) {
     EXPECT_EQ(rest.body, zipBytes.substr(70000));
     EXPECT_EQ(client.Get(url + "demo-9.9.9.zip").status, 404);
 }
+
+struct RefusedNameCase {
+    const char* name;
+    const char* path; // after the patch path, as sent
+};
+
+class DevServerRefusedPatchNameTest : public DevServerPatchTest,
+                                      public ::testing::WithParamInterface<RefusedNameCase> {};
+
+TEST_P(DevServerRefusedPatchNameTest, AnswersNotFound) {
+    // Beside the patch folder lies a file that must never be served, and in the folder a link to it.
+    const std::filesystem::path secret = folder.parent_path() / (folder.filename().string() + "-secret.txt");
+    std::ofstream(secret) << "not a patch";
+    std::filesystem::create_symlink(secret, folder / "linked.zip");
+    std::filesystem::create_directories(folder / "sub.zip");
+    std::ofstream(folder / ".hidden.zip") << "hidden";
+    WriteChain(R"({"List": [{"Version": "1.0.2", "NextVersion": "", "DiffPatchFileName": "demo-1.0.2.zip"}]})");
+    devserver::DevServer patches(PatchOptions());
+    ASSERT_TRUE(patches.Start());
+
+    Game::HttpClient client(patches.Address());
+    const std::string url = "http://" + patches.Address() + devserver::ServerSettingsHandler::PatchFilesPath;
+    const auto answer = client.Get(url + GetParam().path);
+    EXPECT_EQ(answer.status, 404) << answer.body;
+    EXPECT_EQ(answer.body.find("not a patch"), std::string::npos);
+    EXPECT_EQ(client.Head(url + GetParam().path).status, 404);
+    EXPECT_EQ(client.Get(url + "demo-1.0.2.zip").body, zipBytes); // the folder's own file is still served
+    std::filesystem::remove(secret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DevServerRefusedPatchNameTest,
+    ::testing::Values(RefusedNameCase{"LinkToAFileOutside", "linked.zip"},
+                      RefusedNameCase{"NulCutsTheName", "demo-1.0.2.zip%00.txt"},
+                      RefusedNameCase{"EncodedNulAlone", "demo-1.0.2.zip%00"},
+                      RefusedNameCase{"EncodedSlash", "..%2F" "devserver-patches-secret.txt"},
+                      RefusedNameCase{"Hidden", ".hidden.zip"}, RefusedNameCase{"Folder", "sub.zip"}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // A broken chain file leaves the server running with the plain list of no patches.
 class DevServerBadChainTest : public DevServerPatchTest, public ::testing::WithParamInterface<const char*> {};

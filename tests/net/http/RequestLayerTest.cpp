@@ -365,4 +365,59 @@ TEST_F(RequestLayerTest, ALoggedRequestBodyNeverShowsTheSessionTokenOrDeviceId) 
     EXPECT_TRUE(loggedTheBody);
 }
 
+TEST_F(RequestLayerTest, EveryLoggedBodyMasksEachKeyThatCarriesASecret) {
+    eng::log::Capture capture;
+    Send("AccountHandler.DeviceInfo",
+         ordered_json{{"AID", "9"},
+                      {"Info", {{"deviceUniqueIdentifier", "udid-secret"}, {"deviceModel", "Pixel"}}},
+                      {"password", "pw-secret"},
+                      {"access_token", "at-secret"},
+                      {"refresh_token", "rt-secret"},
+                      {"client_secret", "cs-secret"}});
+    bool loggedTheBody = false;
+    for (const auto& entry : capture.Entries()) {
+        EXPECT_EQ(entry.message.find("-secret"), std::string::npos) << entry.message;
+        if (entry.message.find("Pixel") != std::string::npos) loggedTheBody = true;
+    }
+    EXPECT_TRUE(loggedTheBody);
+}
+
+struct HostileReplyCase {
+    const char* name;
+    int status; // 500: a transport failure ("WWW Error"); 200: a reply that is not JSON (an error text)
+};
+
+class HostileReplyTest : public RequestLayerTest, public ::testing::WithParamInterface<HostileReplyCase> {};
+
+TEST_P(HostileReplyTest, IsLoggedEscapedCutAndMasked) {
+    // Line breaks and terminal escape codes that would forge a line of the client's own, a session id, and
+    // 100 KB more: each logged line shows at most 512 bytes of it, escaped, with the session masked.
+    const std::string forged = "E0009_boom\n[info] reached \"ready\"\r\x1b[2K\x1b[31mred\x07 SessionID=s-hostile; ";
+    WWWManager* transport = WWWManager::Instance();
+    ASSERT_NE(transport, nullptr);
+    transport->ErrorCallback = [](const std::string&, const std::string&, const WWWManager::Headers&,
+                                  const Game::WWWCallback&) {};
+    Answer(GetParam().status, forged + std::string(100000, 'x'));
+    eng::log::Capture capture;
+    Send("ItemHandler.Use", ordered_json{{"ItemID", "5"}});
+
+    int showingTheReply = 0;
+    for (const auto& entry : capture.Entries()) {
+        for (char control : {'\n', '\r', '\x1b', '\x07'})
+            EXPECT_EQ(entry.message.find(control), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("s-hostile"), std::string::npos) << entry.message;
+        if (entry.message.find("boom") == std::string::npos) continue;
+        ++showingTheReply;
+        EXPECT_NE(entry.message.find("boom\\n[info] reached \"ready\"\\r\\x1b[2K"), std::string::npos)
+            << entry.message;
+        EXPECT_NE(entry.message.find("(100"), std::string::npos) << entry.message; // the whole length is noted
+        EXPECT_LT(entry.message.size(), 800u);
+    }
+    EXPECT_GE(showingTheReply, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, HostileReplyTest,
+                         ::testing::Values(HostileReplyCase{"FailedStatus", 500}, HostileReplyCase{"NotJson", 200}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 } // namespace

@@ -9,11 +9,12 @@
 #include <thread>
 #include <vector>
 
-namespace content_test {
+namespace gc_test {
 
 // A small HTTP/1.1 server on 127.0.0.1 for transfer tests: serves in-memory files to HEAD and GET (with
-// "Range: bytes=N-"), answers POSTs with a fixed body, one request per connection, and misbehaves on request
-// (ignore the range, send no length, claim a length, cut or hold the body). Records each request.
+// "Range: bytes=N-"), answers POSTs and PUTs with a fixed body or the body set for a fragment of the request
+// (a route), one request per connection, and misbehaves on request (ignore the range, send no length, claim a
+// length, cut, hold or trickle the body). Records each request.
 class LoopbackFileServer {
 public:
     struct Request {
@@ -32,6 +33,8 @@ public:
 
     void SetFile(const std::string& name, std::string content);
     void SetPostReply(std::string body);
+    // A POST or PUT whose body contains the fragment is answered with this body instead.
+    void SetRouteReply(std::string fragment, std::string body);
 
     std::vector<Request> Requests() const;
     int Count(const std::string& method) const;
@@ -43,6 +46,13 @@ public:
     std::atomic<std::int64_t> cutAfter{-1};      // close the connection after this many body bytes
     std::atomic<std::int64_t> holdAfter{-1};     // stop sending after this many body bytes until Release()
     std::atomic<int> status{0};                  // answer every HEAD/GET with this status when not 0
+    std::atomic<int> getStatus{0};               // answer every GET (not HEAD) with this status when not 0
+    std::atomic<std::int64_t> rangeFrom{-1};     // answer a ranged GET with 206 from this offset, not the asked one
+    std::atomic<std::int64_t> trickleBytes{0};   // send GET bodies this many bytes at a time when not 0 ...
+    std::atomic<int> trickleMilliseconds{50};    // ... with this pause after each block
+
+    // Body bytes sent by GETs so far.
+    std::int64_t BytesSent() const { return bytesSent_; }
 
     // Lets a held body go on (it is then closed without the rest).
     void Release();
@@ -60,7 +70,9 @@ private:
     bool release_ = false;
     std::map<std::string, std::string> files_;
     std::string postReply_ = "{}";
+    std::vector<std::pair<std::string, std::string>> routeReplies_;
+    std::atomic<std::int64_t> bytesSent_{0};
     std::vector<Request> requests_;
 };
 
-} // namespace content_test
+} // namespace gc_test

@@ -1,4 +1,4 @@
-#include "LoopbackFileServer.h"
+#include "support/LoopbackFileServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,8 +9,9 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <thread>
 
-namespace content_test {
+namespace gc_test {
 
 namespace {
 
@@ -70,6 +71,11 @@ void LoopbackFileServer::SetFile(const std::string& name, std::string content) {
 void LoopbackFileServer::SetPostReply(std::string body) {
     std::lock_guard lock(mutex_);
     postReply_ = std::move(body);
+}
+
+void LoopbackFileServer::SetRouteReply(std::string fragment, std::string body) {
+    std::lock_guard lock(mutex_);
+    routeReplies_.emplace_back(std::move(fragment), std::move(body));
 }
 
 std::vector<LoopbackFileServer::Request> LoopbackFileServer::Requests() const {
@@ -145,6 +151,12 @@ void LoopbackFileServer::Handle(int client) {
         requests_.push_back(request);
         release_ = false;
         postReply = postReply_;
+        for (const auto& [fragment, body] : routeReplies_) {
+            if (request.body.find(fragment) != std::string::npos) {
+                postReply = body;
+                break;
+            }
+        }
         if (auto it = files_.find(request.path); it != files_.end()) {
             content = it->second;
             found = true;
@@ -155,13 +167,13 @@ void LoopbackFileServer::Handle(int client) {
         SendAll(client, text.data(), text.size());
         SendAll(client, body.data(), body.size());
     };
-    if (request.method == "POST") {
+    if (request.method == "POST" || request.method == "PUT") {
         reply(200, "Content-Type: application/json\r\nContent-Length: " + std::to_string(postReply.size()) + "\r\n",
               postReply);
         return;
     }
-    if (status != 0) {
-        reply(status, "Content-Length: 0\r\n", "");
+    if (status != 0 || (getStatus != 0 && request.method == "GET")) {
+        reply(status != 0 ? status.load() : getStatus.load(), "Content-Length: 0\r\n", "");
         return;
     }
     if (!found) {
@@ -179,6 +191,7 @@ void LoopbackFileServer::Handle(int client) {
     }
     std::size_t from = 0;
     if (!request.range.empty() && !ignoreRange) from = std::stoul(request.range.substr(request.range.find('=') + 1));
+    if (!request.range.empty() && rangeFrom >= 0) from = static_cast<std::size_t>(rangeFrom.load());
     from = std::min(from, content.size());
     const std::string body = content.substr(from);
     std::string headers = "Content-Length: " + std::to_string(body.size()) + "\r\n";
@@ -193,11 +206,18 @@ void LoopbackFileServer::Handle(int client) {
     if (holdAfter >= 0) send = std::min<std::size_t>(send, static_cast<std::size_t>(holdAfter.load()));
     const std::string text = "HTTP/1.1 " + std::to_string(code) + " X\r\nConnection: close\r\n" + headers + "\r\n";
     SendAll(client, text.data(), text.size());
-    SendAll(client, body.data(), send);
+    for (std::size_t at = 0; at < send && !stopping_;) {
+        const std::size_t block = trickleBytes > 0 ? static_cast<std::size_t>(trickleBytes.load()) : send;
+        const std::size_t n = std::min(block, send - at);
+        if (!SendAll(client, body.data() + at, n)) return;
+        at += n;
+        bytesSent_ += static_cast<std::int64_t>(n);
+        if (trickleBytes > 0) std::this_thread::sleep_for(std::chrono::milliseconds(trickleMilliseconds.load()));
+    }
     if (holdAfter >= 0 && send < body.size()) {
         std::unique_lock lock(mutex_);
         released_.wait(lock, [this] { return release_ || stopping_.load(); });
     }
 }
 
-} // namespace content_test
+} // namespace gc_test

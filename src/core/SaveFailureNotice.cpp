@@ -1,0 +1,53 @@
+#include "core/SaveFailureNotice.h"
+
+#include <string>
+
+#include "content/LocalizationText.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/storage/StoredSettings.h"
+
+namespace Game {
+
+namespace {
+
+bool g_told = false;
+
+bool Tell(const std::string& why) {
+    g_told = true;
+    eng::log::Error("saving: {}; nothing of this session is kept (the settings stay in memory until exit)", why);
+    if (!MessageBoxControl::ShowMessage(LocalizationText::Get(SaveFailureNotice::TitleKey),
+                                        LocalizationText::Get(SaveFailureNotice::TextKey)))
+        eng::log::Error("saving: the box \"{}\" cannot be shown", SaveFailureNotice::TextKey);
+    return true;
+}
+
+} // namespace
+
+bool SaveFailureNotice::Check() {
+    if (g_told) return true;
+    const std::string folder = eng::Folders::PersistentData();
+    std::string why;
+    if (!eng::FileUtil::CanWriteInto(folder, &why))
+        return Tell("the data folder \"" + folder + "\" cannot be written: " + why);
+    return CheckSettings();
+}
+
+bool SaveFailureNotice::CheckSettings() {
+    if (g_told) return true;
+    const eng::StoredSettings& settings = eng::StoredSettings::Instance();
+    if (!settings.CanSave()) return Tell("the stored settings \"" + settings.Path() + "\" cannot be written");
+    return false;
+}
+
+bool SaveFailureNotice::Told() {
+    return g_told;
+}
+
+void SaveFailureNotice::Reset() {
+    g_told = false;
+}
+
+} // namespace Game
