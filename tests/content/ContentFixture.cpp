@@ -1,5 +1,6 @@
 #include "ContentFixture.h"
 
+#include <memory>
 #include <random>
 
 #include "content/AssetBundleFileLink.h"
@@ -16,7 +17,8 @@ namespace content_test {
 
 namespace {
 
-eng::Routine Track(eng::Routine routine, bool* done) {
+// The flag is shared: a routine still running when a test gives up must not write into the test's frame.
+eng::Routine Track(eng::Routine routine, std::shared_ptr<bool> done) {
     co_yield std::move(routine);
     *done = true;
 }
@@ -70,9 +72,10 @@ void ContentFixture::WriteFile(bool patched, const std::string& name, const std:
 
 void ContentFixture::Run(eng::Routine routine) {
     auto* control = Game::AssetBundleControl::Instance();
-    bool done = false;
-    control->StartCoroutine(Track(std::move(routine), &done));
-    ASSERT_TRUE(StepUntil([&] { return done; }));
+    auto done = std::make_shared<bool>(false);
+    control->StartCoroutine(Track(std::move(routine), done));
+    // The routine may wait for the table worker or file reads: a real-time deadline, not a frame count.
+    ASSERT_TRUE(StepUntilReal([&] { return *done; }));
 }
 
 Game::AssetBundleControl* ContentFixture::OpenSets(bool patched) {
