@@ -61,11 +61,18 @@ void OnSignal(int) { g_interrupted = true; }
 constexpr const char* kFirstScene = "Splash";
 constexpr int kFrameRate = 60;
 constexpr double kFrameSeconds = 1.0 / kFrameRate;
+// With --fast, game time runs at most this many times as fast as the wall clock. Start-up's timed waits still
+// pass in a blink, but what the game does on a timer (the usage report every 60 s of play, for one) cannot
+// flood the server while a run idles.
+constexpr double kFastSpeedLimit = 50;
 } // namespace
 
 ClientApp::ClientApp(AppOptions options) : options_(std::move(options)), created_(WallClock::now()) {}
 
 ClientApp::~ClientApp() {
+    // The engine goes first: its transfers close their kept-alive connections, so that the local server does not
+    // wait out its keep-alive time before it stops.
+    engine_.reset();
     if (devServer_) devServer_->Stop();
 }
 
@@ -230,8 +237,12 @@ void ClientApp::Pace(WallClock::time_point frameStart) {
     }
     // A request waiting to be resent (or for its retry box) keeps the wall clock's pace, so that a server that
     // does not answer is not asked again at frame speed.
-    if (auto* www = Transport(); www && www->Pending() > 0)
+    if (auto* www = Transport(); www && www->Pending() > 0) {
         std::this_thread::sleep_until(frameEnd);
+        return;
+    }
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<WallClock::duration>(
+                                                   std::chrono::duration<double>(kFrameSeconds / kFastSpeedLimit)));
 }
 
 int ClientApp::Run() {

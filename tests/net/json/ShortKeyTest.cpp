@@ -132,7 +132,8 @@ TEST_F(ShortKeyTest, LeavesTheMapsEmptyAndLogsWhenTheTableIsMissing) {
 }
 
 TEST_F(ShortKeyTest, TheShippedTableGivesTheRoomRecordsTheirKeysWithoutWarnings) {
-    auto resources = std::filesystem::path(__FILE__).parent_path() / "../../../resources";
+    // The suites' environment names the source tree's resources/ (__FILE__ may be relative under a compiler cache).
+    const std::filesystem::path resources = eng::Folders::Resources();
     eng::log::Capture log;
     ASSERT_TRUE(Game::JsonKeyTable::LoadFromFolder((resources / "StaticData").string()));
     EXPECT_EQ(log.Count(eng::log::Level::Warning), 0u);
