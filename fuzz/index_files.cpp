@@ -1,7 +1,8 @@
 // The package index files: "AssetBundleLink.txt" (Path,AssetBundle), "MD5.txt" (Name,MD5,Hash) and
 // "MaterialShaderName.txt" (Name,Shader), read from packages and patches. The first input byte picks the file;
-// the rest is its table. Every row must be found again by its key (the first row of a repeated key wins), and
-// the table must hold no more entries than the text has rows.
+// the rest is its table. Every row must be found again by its key (in the link and material-shader tables the
+// first row of a repeated key wins; a repeated name rejects the whole version file), and the table must hold no
+// more entries than the text has rows.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,11 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Game::AssetBundleFileMD5::Clear();
         Game::AssetBundleFileMD5::Init(text);
         GC_FUZZ_CHECK(static_cast<int>(Game::AssetBundleFileMD5::Count()) <= table.RecordCount());
-        std::set<std::string> seen;
-        for (const auto& row : table.CreateDataObjectByTable<Game::AssetBundleFileMD5>()) {
-            if (!seen.insert(row->Name).second) continue;
+        const auto rows = table.CreateDataObjectByTable<Game::AssetBundleFileMD5>();
+        std::set<std::string> names;
+        bool repeated = false;
+        for (const auto& row : rows) repeated = !names.insert(row->Name).second || repeated;
+        // A rejected file leaves the table as it was: empty here.
+        if (repeated) GC_FUZZ_CHECK(Game::AssetBundleFileMD5::Count() == 0);
+        for (const auto& row : rows) {
             // Names are stored as written and looked up with '/' as '\'.
-            if (row->Name.find('/') != std::string::npos) continue;
+            if (repeated || row->Name.find('/') != std::string::npos) continue;
             const auto info = Game::AssetBundleFileMD5::GetVersionInfo(row->Name);
             GC_FUZZ_CHECK(info && info->MD5 == row->MD5 && info->Hash == row->Hash);
             (void)info->CRC();

@@ -18,6 +18,7 @@
 #include "account/SdkKeyManager.h"
 #include "account/SocialInfo.h"
 #include "activities/ActivityStaticData.h"
+#include "activities/ActivityStaticDataList.h"
 #include "character/CharacterData.h"
 #include "character/CharacterStaticData.h"
 #include "combat/SkillStaticData.h"
@@ -125,6 +126,23 @@ int ClampCurrency(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxCurrency));
 }
 
+// The server's activity overrides: a list {"Datas": [rows]}, or an object of rows keyed by activity id.
+std::vector<std::shared_ptr<ActivityStaticData>> ServerActivityRows(const Json& value) {
+    if (auto datas = value.find("Datas"); datas != value.end() && datas->is_array()) {
+        auto list = JsonSerializer::Deserialize<ActivityStaticDataList>(value);
+        if (!list) eng::log::Warning("AccountHandler.Login: the activity overrides do not map");
+        return list ? std::move(list->Datas) : std::vector<std::shared_ptr<ActivityStaticData>>{};
+    }
+    std::vector<std::shared_ptr<ActivityStaticData>> rows;
+    for (const auto& [id, row] : value.items()) {
+        auto mapped = JsonSerializer::Deserialize<ActivityStaticData>(row);
+        if (!mapped) continue;
+        if (mapped->ID.empty()) mapped->ID = id;
+        rows.push_back(std::move(mapped));
+    }
+    return rows;
+}
+
 std::string MemberText(const Json& data, const char* key) {
     auto it = data.find(key);
     if (it == data.end() || it->is_null()) return {};
@@ -134,7 +152,7 @@ std::string MemberText(const Json& data, const char* key) {
 
 } // namespace
 
-const char* AccountManager::LoginStepName(LoginStep step) {
+const char* AccountKeys::LoginStepName(LoginStep step) {
     switch (step) {
     case LoginStep::OpenApp: return "OpenApp";
     case LoginStep::PlayCG: return "PlayCG";
@@ -144,7 +162,7 @@ const char* AccountManager::LoginStepName(LoginStep step) {
     return "OpenApp";
 }
 
-int AccountManager::GetGetStepIndex(const std::string& stepName) {
+int AccountKeys::GetGetStepIndex(const std::string& stepName) {
     for (LoginStep step : {LoginStep::HotPatch, LoginStep::OpenApp, LoginStep::PlayCG, LoginStep::Logined})
         if (stepName == LoginStepName(step)) return static_cast<int>(step);
     return -1;
@@ -379,17 +397,8 @@ void AccountManager::OnLoginReply(std::shared_ptr<WWWError> inError, std::shared
         AccountData->Info->CUID = CUID;
     }
     if (body.contains(UtcOffsetKey)) TimeHelper::ApplyUtcOffsetText(MemberText(body, UtcOffsetKey));
-    if (auto it = body.find(ActivityStaticData::ServerActivityKey); it != body.end() && it->is_object()) {
-        // The server's activity rows, keyed by activity id.
-        std::vector<std::shared_ptr<ActivityStaticData>> rows;
-        for (const auto& [id, value] : it->items()) {
-            auto row = JsonSerializer::Deserialize<ActivityStaticData>(value);
-            if (!row) continue;
-            if (row->ID.empty()) row->ID = id;
-            rows.push_back(std::move(row));
-        }
-        ActivityStaticData::MergeServerActivity(rows);
-    }
+    if (auto it = body.find(ActivityStaticData::ServerActivityKey); it != body.end() && it->is_object())
+        ActivityStaticData::MergeServerActivity(ServerActivityRows(*it));
     if (auto it = body.find(ResetCountKey); it != body.end() && it->is_number_integer())
         PetManager::ResetCount = static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0,
                                                                            std::numeric_limits<int>::max()));

@@ -8,6 +8,7 @@
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "lobby/LobbyToolBar.h"
 
 namespace Game {
 
@@ -73,11 +74,12 @@ void AdMobPanel::OnShowAd() {
 }
 
 void AdMobPanel::OnClose() {
-    gameObject().SetActive(false);
-    if (auto close = std::move(onClose)) {
-        onClose = nullptr;
-        close();
+    LobbyToolBar* bar = LobbyToolBar::Instance();
+    if (!bar) {
+        eng::log::Warning("AdMobPanel: closed outside the lobby; no top bar to go back with");
+        return;
     }
+    bar->OnBack();
 }
 
 } // namespace Game

@@ -27,7 +27,7 @@ public:
     eng::Ref<eng::ui::Text> NextTime;
     eng::Ref<eng::ui::Button> ShowAdButton;
     eng::Ref<eng::ui::Button> CloseButton;
-    // Given by the opener; run once when the panel is closed.
+    // Given by the opener and kept; closing goes through the lobby's top bar and does not run it.
     std::function<void()> onClose;
 
     // Shows the panel on the main canvas; a given close callback is stored, then inCallback gets the panel.
@@ -38,7 +38,7 @@ public:
     // With adverts left today: the connecting overlay and one rewarded video. Otherwise only logged; nothing
     // while no record is held.
     void OnShowAd();
-    // Hides the panel and runs onClose once.
+    // The close button: the lobby's top bar goes back (LobbyToolBar::OnBack), which hides the panel on top.
     void OnClose();
 
     void Awake() override;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/AdMobData.h"
 #include "account/AdMobPanel.h"
@@ -18,10 +20,8 @@
 #include "engine/device/JavaBridge.h"
 #include "engine/device/Services.h"
 #include "engine/device/sdk/RewardedAdverts.h"
-#include "items/CreateItemResult.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemData.h"
-#include "items/ItemManager.h"
 #include "net/json/JsonSerializer.h"
 
 namespace Game {
@@ -166,13 +166,9 @@ void AdModManager::HandleRewardBasedVideoRewarded() {
     manager->UpdateAdMobData([](std::shared_ptr<WWWError> error, std::shared_ptr<Game::AdMobData> record) {
         AdModManager* current = Current();
         if (error || !record || !current) return;
-        // The reward line is applied through the reward merge, which credits the premium currency.
-        CreateItemResult reward;
-        reward.Items = record->Reward;
-        if (current->Account.ItemManager)
-            current->Account.ItemManager->ProcessCreateItemResult(reward);
-        else
-            current->Account.AddGold(RewardCount);
+        // The advert's pay goes straight onto the premium currency: no reward merge, no quest progress.
+        const auto& data = current->Account.AccountData;
+        if (data && data->Info) data->Info->SetGold(data->Info->Gold() + RewardCount);
         ExtraRewardUIControl::ShowPanel("", record->Reward, {});
         AdMobPanel::isRefresh = true;
     });

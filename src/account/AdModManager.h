@@ -57,6 +57,8 @@ public:
     // The SDK's events (the handlers Start subscribes).
     static void HandleRewardBasedVideoLoaded();
     static void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+    // Counts the advert on the server; on success adds RewardCount to the account's premium currency (the total's
+    // setter, without quest progress), shows the reward line and refreshes the open panel.
     static void HandleRewardBasedVideoRewarded();
     static void HandleRewardBasedVideoClosed();
 

@@ -6,14 +6,15 @@
 #include <optional>
 
 #include "account/DefaultTrackFilterData.h"
-#include "account/SocialSettings.h"
 #include "engine/base/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/Services.h"
 #include "net/json/JsonSerializer.h"
 
 namespace Game::CPManager::Utils {
 
 std::vector<std::string> DefaultTrackFilterData::SelectionArgs() const {
-    return {SocialSettings::Instance().BundleID};
+    return {eng::device::Services::Get().application().Identifier()};
 }
 
 namespace {

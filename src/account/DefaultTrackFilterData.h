@@ -4,7 +4,7 @@
 
 namespace Game::CPManager::Utils {
 
-// The tracking ids addressed to this application (its package identifier, SocialSettings::BundleID), by date.
+// The tracking ids addressed to this application (the application service's package identifier), by date.
 class DefaultTrackFilterData final : public ITrackFilterData {
 public:
     std::string ContentUri() const override { return "trackids"; }

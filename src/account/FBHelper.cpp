@@ -64,18 +64,24 @@ std::optional<std::string> FBHelper::FBNameFromFBLogin() {
 
 void FBHelper::Init() {
     if (Sdk().IsInitialized()) {
+        Sdk().ActivateApp();
         eng::log::Info("social network: app activated");
         return;
     }
     eng::log::Info("social network: initialising the SDK");
     eng::Ref<FBHelper> self(this);
-    Sdk().Init([self](const std::string& error) {
-        if (FBHelper* helper = self.Get()) helper->OnInitComplete(error);
-    });
+    Sdk().Init(
+        [self](const std::string& error) {
+            if (FBHelper* helper = self.Get()) helper->OnInitComplete(error);
+        },
+        [self](bool isGameShown) {
+            if (FBHelper* helper = self.Get()) helper->OnHideEngine(isGameShown);
+        });
 }
 
 void FBHelper::OnInitComplete(const std::string& error) {
     if (Sdk().IsInitialized()) {
+        Sdk().ActivateApp();
         eng::log::Info("social network: app activated; SDK initialised");
         return;
     }

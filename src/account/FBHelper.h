@@ -49,7 +49,8 @@ public:
     static std::optional<std::string> FBIDFromFBLogin();
     static std::optional<std::string> FBNameFromFBLogin();
 
-    // Initialises the SDK, or reports the app activation when it is initialised.
+    // Initialises the SDK (its screens then pause and resume the game through OnHideEngine), or reports the app
+    // activation to it when it is initialised; a successful initialisation reports the activation as well.
     void Init();
     // Login that stores id and name. The id callback runs once the name is stored (or when the SDK could not be
     // initialised); the friend-list callback once the friend walk that follows has ended.
@@ -68,6 +69,7 @@ public:
 
     // SDK answers.
     void OnInitComplete(const std::string& error);
+    // The SDK's screens cover the game (pause) or leave it (resume).
     void OnHideEngine(bool isGameShown);
     void LoginCallback(const std::string& error, const eng::device::SocialLogin& result);
     void GetNameCallback(const std::string& error, const eng::device::SocialUser& profile);

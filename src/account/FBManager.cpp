@@ -71,9 +71,8 @@ void FBManager::InviteReward(int inInviteCount, RewardCallback inCallback) {
     const bool received = FBInviteData && std::find(FBInviteData->GetedList.begin(), FBInviteData->GetedList.end(),
                                                     inInviteCount) != FBInviteData->GetedList.end();
     if (!known || received) {
-        // Nothing to ask for; the caller still hears back, so that a waiting screen can go on.
+        // Nothing to ask for, and nobody is called back.
         eng::log::Info("FBManager: invite step {} is {}", inInviteCount, known ? "already received" : "not a reward");
-        if (inCallback) inCallback(false, nullptr);
         return;
     }
     ordered_json body = {{"AID", FBInviteData ? FBInviteData->AID : AccountId()}, {"InviteCount", inInviteCount}};

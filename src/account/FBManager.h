@@ -46,7 +46,7 @@ public:
     void QueryFBInviteData(InviteCallback inCallback);
     // "FBInviteHandler.InviteReward" for an invite-count step: the reward is applied through the reward merge and
     // the step joins GetedList; the callback gets (true, the reward). A step without a reward row, or one already
-    // received, sends nothing and calls back (false, none) at once.
+    // received, sends nothing and calls nobody back.
     void InviteReward(int inInviteCount, RewardCallback inCallback);
     // "FBInviteHandler.InviteCount": the reply becomes the invite record; the callback gets true on success.
     void InviteCount(int inInviteCount, BoolCallback inCallback);

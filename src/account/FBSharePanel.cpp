@@ -1,5 +1,7 @@
 #include "account/FBSharePanel.h"
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/FBManager.h"
 #include "account/FBShareData.h"
@@ -11,7 +13,8 @@
 #include "items/CreateItemResult.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemManager.h"
+#include "items/ItemData.h"
+#include "items/ItemStaticData.h"
 #include "roles/RoleSelectUIControl.h"
 
 namespace Game {
@@ -78,8 +81,13 @@ void FBSharePanel::OnGetReward() {
     manager->GetFBShareReward([self](std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> reward) {
         Game::FBManager* current = Game::FBManager::Current();
         if (error || !reward || !current) return;
-        // Every line of the reward is applied, not only the premium currency.
-        if (current->Account.ItemManager) current->Account.ItemManager->ProcessCreateItemResult(*reward);
+        // Only the premium currency is granted locally; the other lines are shown, and the server holds them.
+        const auto& data = current->Account.AccountData;
+        if (data && data->Info) {
+            for (const auto& item : reward->Items)
+                if (item && item->StaticID() == ItemStaticData::GoldItemID)
+                    data->Info->SetGold(data->Info->Gold() + item->Count);
+        }
         if (FBSharePanel* panel = self.Get()) {
             SetActive(panel->GetRewardButton, false);
             SetActive(panel->RewardButtonBlock, true);

@@ -40,8 +40,8 @@ public:
     void SetData();
     // Opens the role menu and hides the event list, so that the player shares from the role menu.
     void OnGoShare();
-    // Claims the reward: applied through the reward merge, the reward button gives way to the blocked one and
-    // the reward popup shows the items. An error changes nothing.
+    // Claims the reward: only its premium-currency lines are added locally (AccountInfo's total), the reward
+    // button gives way to the blocked one and the reward popup shows every item. An error changes nothing.
     void OnGetReward();
 
     void Awake() override;

@@ -41,9 +41,15 @@ void GoogleSignInControl::SignIn(SignInCallback callback) {
     }
     if (!Configured()) {
         Configured() = true;
+        // The id token is issued for the edition's web client id; the game-services sign-in mode stays off.
+        eng::device::SignInConfiguration configuration;
+        configuration.webClientId = MiscSetting::Instance().WebClientID;
+        configuration.requestIdToken = true;
+        configuration.useGameSignIn = false;
+        services.gameServices().ConfigureSignIn(configuration);
         // The client id is a setting of the edition; only whether one is set goes to the log.
         eng::log::Info("platform sign-in: configured with an id-token request, web client id {}",
-                       MiscSetting::Instance().WebClientID.empty() ? "not set" : "set");
+                       configuration.webClientId.empty() ? "not set" : "set");
     }
     services.gameServices().SignIn(
         false, [callback = std::move(callback)](const std::string& error, const eng::device::SignInAccount& account) {

@@ -12,15 +12,10 @@ namespace Game {
 
 namespace {
 
-// The account's bindings record, made when missing; null without an account.
-std::shared_ptr<SocialInfo> Bindings(AccountManager& account) {
-    if (!account.AccountData || !account.AccountData->Info) return nullptr;
-    auto& info = *account.AccountData->Info;
-    if (!info.SocialInfo) info.SocialInfo = std::make_shared<SocialInfo>();
-    return info.SocialInfo;
-}
-
-std::string& Field(SocialInfo& social, const char* member) {
+// The id the account holds for the member; empty without an account or bindings record.
+std::string HeldId(const AccountManager& account, const char* member) {
+    if (!account.AccountData || !account.AccountData->Info || !account.AccountData->Info->SocialInfo) return {};
+    const SocialInfo& social = *account.AccountData->Info->SocialInfo;
     return std::string_view(member) == AccountManager::GoogleAdsIDKey ? social.GoogleAdsID : social.AppleIDFA;
 }
 
@@ -35,18 +30,14 @@ void SdkManager::SaveAppleIDFA(const std::string& inIDFA, BoolCallback inCallbac
 }
 
 void SdkManager::SaveId(const char* route, const char* member, const std::string& id, BoolCallback callback) {
-    auto social = Bindings(Account);
-    if (id.empty() || !social || Field(*social, member) == id) return;
+    if (id.empty() || !Account.AccountData || !Account.AccountData->Info || HeldId(Account, member) == id) return;
     nlohmann::ordered_json body = {{AccountManager::IDKey, Account.AccountData->Info->ID()}, {member, id}};
+    // Nothing changes locally: the account's id is the one the server sent, until a later login brings another.
     Account.Request(route, std::move(body),
-                    [this, member, id, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                       std::shared_ptr<nlohmann::ordered_json> data) {
+                    [member, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                             std::shared_ptr<nlohmann::ordered_json> data) {
                         const bool ok = !error && data;
-                        if (ok) {
-                            if (auto held = Bindings(Account)) Field(*held, member) = id;
-                        } else {
-                            eng::log::Warning("SdkManager: {} was not saved", member);
-                        }
+                        if (!ok) eng::log::Warning("SdkManager: {} was not saved", member);
                         if (callback) callback(ok);
                     });
 }

@@ -17,8 +17,8 @@ public:
     SdkManager& operator=(const SdkManager&) = delete;
 
     // "SdkHandler.SaveGoogleAdsID" with "AID" and "GoogleAdsID". Nothing (and no callback) for an empty id or the
-    // id the account already holds. A saved id is kept on the account's bindings, so that each distinct id is
-    // sent once; a failed save is not retried. The callback gets true for a reply without error.
+    // id the account already holds (as the server sent it). Nothing changes locally, and a failed save is not
+    // retried. The callback gets true for a reply without error.
     void SaveGoogleAdsID(const std::string& inAdsID, BoolCallback inCallback);
     // The same with the account's AppleIDFA ("SdkHandler.SaveAppleIDFA", member "AppleIDFA").
     void SaveAppleIDFA(const std::string& inIDFA, BoolCallback inCallback);

@@ -89,8 +89,6 @@ void SocialControl::ProcessAuthentication(bool success) {
     if (success) {
         isAuthenticated = true;
         eng::log::Info("Social Authenticate: player {} \"{}\"", playerId_, playerName_);
-        // A later success turns the game-services login id back on (without this it stayed off for ever).
-        SetIsGoogleAuthCancel(false);
     } else {
         isAuthenticated = false;
         eng::log::Error("Social Authenticate Failed.");

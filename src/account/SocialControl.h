@@ -13,8 +13,8 @@ class LoginInfo;
 // request as "GoogleID". Main thread only.
 class SocialControl {
 public:
-    // Stored integer: 1 once a game-services sign-in failed or was cancelled (the id is then not used for login),
-    // 0 again after a later sign-in succeeds.
+    // Stored integer: 1 once a game-services sign-in failed or was cancelled; from then on, across restarts, the
+    // game-services id is not used for login. Nothing sets it back: a later successful sign-in leaves it.
     static constexpr const char* GoogleAuthCancelKey = "GoogleAuthCancel";
     // Stored kill counters of the milestones.
     static constexpr const char* BossKillKey = "BossKill";
@@ -22,7 +22,7 @@ public:
 
     SocialControl() = default;
 
-    // The build allows the game-services login and no sign-in has failed since the last success.
+    // The build allows the game-services login and no game-services sign-in has ever failed.
     static bool CheckCanSocialLogin();
     // The signed-in player's id; none when no player is signed in.
     static std::optional<std::string> SocialID();

@@ -45,8 +45,8 @@ namespace Game {
 
 ENG_RECORD_DEFINE(CharacterData, ENG_FIELD(RAttr), ENG_FIELD(EquipItems), ENG_FIELD(SkinID), ENG_FIELD(EquipingPet),
                   ENG_FIELD(RoleRuneData), ENG_FIELD(EquipingRuneItems), ENG_FIELD(UsedSkills),
-                  ENG_FIELD(SkillPlusRate), ENG_FIELD(BattleBuff), ENG_FIELD(StatusOnStart), ENG_FIELD(LV),
-                  ENG_FIELD(_NowPowerSkillValue), ENG_FIELD(_PowerSkillStatusID), ENG_FIELD(_PetNormalAttackSkillID),
+                  ENG_FIELD(SkillPlusRate), ENG_FIELD(PetFateData), ENG_FIELD(BattleBuff), ENG_FIELD(StatusOnStart),
+                  ENG_FIELD(LV), ENG_FIELD(TeamAttributeList), ENG_FIELD(_NowPowerSkillValue), ENG_FIELD(_PowerSkillStatusID), ENG_FIELD(_PetNormalAttackSkillID),
                   ENG_FIELD(_PetSkillStatusID), ENG_FIELD(StaticID), ENG_FIELD_NOT_MAPPED(MODEL_NAME), ENG_FIELD(EXP),
                   ENG_FIELD(HP), ENG_FIELD(DynamicMaxHP), ENG_FIELD(PetFeelProduct), ENG_FIELD(_SkillHotKeyList),
                   ENG_FIELD(_NormalSkillList), ENG_FIELD(ChargeSkillID), ENG_FIELD(ChangeSkillID))
@@ -733,10 +733,11 @@ std::vector<std::shared_ptr<ItemData>> CharacterData::CompressItemDatas(
     out.reserve(items.size());
     int number = 0;
     for (const auto& item : items) {
-        ++number;
         if (!item) {
             continue;
         }
+        // The copies are numbered 1, 2, 3 in order; a missing entry is left out and takes no number.
+        ++number;
         auto copy = item->Clone();
         copy->_id = std::to_string(number);
         out.push_back(std::move(copy));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "character/OrderedStatusMap.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -49,12 +50,10 @@ public:
     std::vector<std::shared_ptr<ItemData>> EquipingRuneItems;
     std::vector<std::shared_ptr<SkillData>> UsedSkills;
     std::map<std::string, float> SkillPlusRate;
-    // Not on the wire: the fate state has no field description yet.
     std::shared_ptr<Game::PetFateData> PetFateData;
     std::shared_ptr<Game::BattleBuff> BattleBuff;
     std::vector<std::string> StatusOnStart;
     int LV = 0;
-    // Not on the wire: the team bonus record has no field description yet.
     std::vector<std::shared_ptr<TeamAttributeInfo>> TeamAttributeList;
     float _NowPowerSkillValue = 0;
     mutable std::optional<std::string> _PowerSkillStatusID;
@@ -68,8 +67,8 @@ public:
     // A fixed maximum of hit points; below 1 means none.
     std::int64_t DynamicMaxHP = -1;
     std::shared_ptr<AttributeData> Attr;
-    // Statuses by stack type.
-    std::map<std::string, std::shared_ptr<StatusData>> StatusMap;
+    // Statuses by stack type, in the order they arrived.
+    OrderedStatusMap StatusMap;
     std::shared_ptr<StatusData> ShellStatus;
     std::shared_ptr<AttributeStaticData> ExBuff;
     float PetFeelProduct = 1;
@@ -167,7 +166,7 @@ public:
     // 1-based position of the id in the combo, 0 when absent.
     int GetNormalSkillStep(const std::string& skillId) const;
 
-    // Copies of the items with ids "1", "2", ...
+    // Copies of the items, in order, with ids "1", "2", ...; missing entries are left out and take no number.
     static std::vector<std::shared_ptr<ItemData>> CompressItemDatas(const std::vector<std::shared_ptr<ItemData>>& items);
     // Equipment as compressed copies, the pet as a copy with id "f".
     void CompressCharacterData();

@@ -38,14 +38,6 @@ Table& TheTable() {
     return table;
 }
 
-std::vector<std::string> SplitDropEmpty(std::string_view text) {
-    std::vector<std::string> out;
-    for (auto& part : DataTable::SplitList(text)) {
-        if (!part.empty()) out.push_back(std::move(part));
-    }
-    return out;
-}
-
 } // namespace
 
 void CharacterStaticData::InitStaticData(std::string_view text, bool force) {
@@ -193,7 +185,7 @@ std::shared_ptr<AttributeStaticData> CharacterStaticData::AttributeStaticData() 
 }
 
 const std::vector<std::string>& CharacterStaticData::DropList() const {
-    if (!dropList_) dropList_ = SplitDropEmpty(DROP_ID);
+    if (!dropList_) dropList_ = DataTable::SplitList(DROP_ID);
     return *dropList_;
 }
 

@@ -106,9 +106,8 @@ public:
     // The attribute row ATTRIBUTE_ID, kept once the attribute table has it; a blank row before that.
     std::shared_ptr<Game::AttributeStaticData> AttributeStaticData() const;
 
-    // DROP_ID split at "-" without empty entries.
+    // DROP_ID, NormalSkills and Skills split at "-", empty entries kept (an empty cell gives one empty entry).
     const std::vector<std::string>& DropList() const;
-    // NormalSkills and Skills split at "-", empty entries kept.
     const std::vector<std::string>& NormalSkillList() const;
     const std::vector<std::string>& SkillList() const;
     // CollectTimes split at "-" and read as floats; entries that do not parse are dropped.

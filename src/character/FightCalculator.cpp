@@ -217,7 +217,6 @@ std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info,
         if (!row || (checker && !checker(row->ID)) || info.TriggerTypes.count(row->CONDITION) == 0) {
             continue;
         }
-        bool gave = false;
         for (const auto& statusId : row->GetRandomBonusSkill(info.Types, info.GENRE, info.StatusStackTypes)) {
             const auto status = StatusStaticData::GetStaticData(statusId);
             if (!status) {
@@ -226,10 +225,10 @@ std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info,
             info.ResultStatusList.push_back(status);
             lines.push_back(name + "被動技能 " + row->ID + " 因為 " + row->GetConditionString() + " 觸發了狀態 " +
                             statusId);
-            gave = true;
         }
-        // Only a row whose own roll gave statuses goes on cooldown, not one that merely follows such a row.
-        if (gave && starter) {
+        // Once the roll holds statuses, every row that passed the filters goes on cooldown, also one whose own
+        // roll gave nothing but which follows a row that did.
+        if (!info.ResultStatusList.empty() && starter) {
             starter(*row);
         }
     }

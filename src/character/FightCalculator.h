@@ -44,6 +44,7 @@ public:
     // Whether the status takes hold; when it does, sets its DamageRate and EndTime (a duration in seconds).
     static bool CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status);
     // Rolls the source's bonus skills against the event; fills ResultStatusList and returns one line per status.
+    // After each row that passed the filters, the starter runs for it whenever ResultStatusList is not empty.
     static std::vector<std::string> RandomBonusSkill(BonusSkillInfo& info, const CooldownChecker& checker,
                                                      const CooldownStarter& starter);
     // The power value of one hit for both fighters, target first.

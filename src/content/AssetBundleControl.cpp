@@ -515,8 +515,9 @@ eng::Routine AssetBundleControl::LoadLevel(std::string inSceneName) {
         co_return;
     }
     for (const auto& sceneName : (*package)->GetAllScenePaths()) {
+        // A scene decodes to a template document of the scene kind (As<Template> answers only the template kind).
         auto asset = (*package)->LoadAsset(sceneName, ContentType::Scene);
-        auto scene = asset ? asset->As<eng::Template>() : nullptr;
+        auto scene = asset && asset->object ? std::static_pointer_cast<const eng::Template>(asset->object) : nullptr;
         if (scene) {
             eng::Engine::Current().RegisterScene(sceneName, [scene](const std::string&) {
                 eng::InstantiateScene(*scene);

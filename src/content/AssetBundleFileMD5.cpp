@@ -31,8 +31,9 @@ void AssetBundleFileMD5::Init(std::string_view inDataText) {
     DataTable table{std::string(inDataText)};
     for (auto& row : table.CreateDataObjectByTable<AssetBundleFileMD5>()) {
         if (fresh.count(row->Name) != 0) {
-            eng::log::Error("MD5.txt: package \"{}\" listed twice, the first row kept", row->Name);
-            continue;
+            eng::log::Error("MD5.txt: package \"{}\" listed twice; the file is rejected and the old table kept",
+                            row->Name);
+            return;
         }
         std::string key = row->Name;
         fresh.emplace(std::move(key), std::move(row));

@@ -20,8 +20,8 @@ public:
 
     using Hash128Value = std::array<std::uint8_t, 16>;
 
-    // Builds a new version table from the text and puts it in place of the old one (a repeated Name is skipped
-    // with an error line). An empty text leaves the table as it was.
+    // Builds a new version table from the text and puts it in place of the old one. A repeated Name rejects the
+    // whole file with an error line and the old table stays; an empty text leaves the table as it was too.
     static void Init(std::string_view inDataText);
     // Looks inName up with every '/' turned into '\', exactly (case and separators).
     static std::shared_ptr<const AssetBundleFileMD5> GetVersionInfo(std::string_view inName);

@@ -12,15 +12,15 @@
 #include <optional>
 #include <system_error>
 
+#include "content/ContentHooks.h"
 #include "content/DataTable.h"
 #include "content/GamePatchData.h"
 #include "content/LZMAHelper.h"
 #include "content/UpkExtractHelper.h"
 #include "content/UpkPackHelper.h"
 #include "content/ZipControl.h"
-#include "core/GameControl.h"
-#include "core/ui/UiRoutineHost.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 
 extern char** environ;
 
@@ -87,19 +87,33 @@ bool Zip(const std::string& folder, const std::string& zip, ZipControl::Progress
 
 } // namespace
 
+namespace {
+// Runs the unpacking routines when no host is installed: a component on the content layer's persistent object.
+class PatchRoutineHost final : public eng::Component {
+public:
+    std::string_view TypeName() const override { return "PatchRoutineHost"; }
+    bool WantsUpdate() const override { return false; }
+};
+} // namespace
+
 eng::Component* GamePatchHelper::Host() {
     if (RoutineHost) {
         if (eng::Component* host = RoutineHost()) return host;
     }
-    if (GameControl* control = GameControl::Existing()) {
-        if (control->isActiveAndEnabled()) return control;
-    }
-    return &UiRoutineHost::Get();
+    eng::GameObject* object = ContentHooks::Host();
+    if (object == nullptr) return nullptr;
+    if (auto* host = object->GetComponent<PatchRoutineHost>()) return host;
+    return object->AddComponent<PatchRoutineHost>();
 }
 
 void GamePatchHelper::ExtractPatch(const std::string& inZipFile, const std::string& inTargetDir,
                                    ProgressCallback inProgressCallback, FailureCallback inFailureCallback) {
-    Host()->StartCoroutine(
+    eng::Component* host = Host();
+    if (host == nullptr) {
+        Fail(inFailureCallback, "ExtractPatch: no engine to run the unpacking of '" + inZipFile + "' on");
+        return;
+    }
+    host->StartCoroutine(
         CoExtractPatchByZip(inZipFile, inTargetDir, std::move(inProgressCallback), std::move(inFailureCallback)));
 }
 

@@ -45,7 +45,8 @@ public:
     static eng::Routine CoExtractPatchByUPK(std::string inZipFile, std::string inTargetDir,
                                             ProgressCallback inProgressCallback,
                                             FailureCallback inFailureCallback = {});
-    // The component routines run on: the client object when it exists, else the toolkit's persistent host.
+    // The component routines run on: the installed host when it gives one (the start-up installs the client
+    // object), else a component on the content layer's persistent object; null without an engine.
     static inline std::function<eng::Component*()> RoutineHost;
     static eng::Component* Host();
 

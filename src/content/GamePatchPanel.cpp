@@ -93,8 +93,10 @@ void GamePatchPanel::RunWiFiCheck(std::function<void()> inCallback) {
                                                     }
                                                 });
     if (!box) {
-        eng::log::Error("GamePatchPanel: the mobile-network question cannot be shown; the download goes on");
-        if (inCallback) inCallback();
+        // Without a Yes nothing is downloaded over the mobile network: a question that cannot be asked counts as
+        // a No, which quits, instead of leaving the start-up waiting for an answer that never comes.
+        eng::log::Error("GamePatchPanel: the mobile-network question cannot be shown; nothing is downloaded");
+        eng::device::Services::Get().application().Quit(QuitExitCode);
     }
 }
 

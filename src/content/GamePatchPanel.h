@@ -55,14 +55,15 @@ public:
     void Update() override;
 
     // Shows the panel with its progress part, then runs the Wi-Fi check with the callback. Without a canvas or a
-    // template the check still runs (logged), so patching is never held up by a missing screen.
+    // template the check still runs (logged): on a local area network patching goes on without the screen.
     static void ShowPanel(std::function<void()> inCallback);
     // Gets the panel without bringing it forward and shows its tap-to-play part; the button runs the callback.
     static void ShowTapPlay(std::function<void()> inCallback);
     static void Hide();
 
-    // Off a local area network: a Yes/No box; Yes runs the callback, any other answer quits. Otherwise the
-    // callback runs at once. A missing callback is skipped.
+    // Off a local area network: a Yes/No box; Yes runs the callback, any other answer quits, and so does a box
+    // that cannot be shown (nothing is downloaded without a Yes). Otherwise the callback runs at once. A missing
+    // callback is skipped.
     void CheckWiFi(std::function<void()> inCallback);
     void OnTapPaly();
     // Moves the slideshow one picture right or left and restarts its 5 s wait.

@@ -2,6 +2,7 @@
 
 #include "content/AssetBundleControl.h"
 #include "content/ContentHooks.h"
+#include "content/GamePatchHelper.h"
 #include "content/Languages.h"
 #include "content/StaticDataControl.h"
 #include "core/GameControl.h"
@@ -22,6 +23,11 @@ eng::Routine EndAtOnce() { co_return; }
 } // namespace
 
 void InstallContentHooks() {
+    // Patch unpacking runs on the client object while it is active, so that it ends with the client.
+    GamePatchHelper::RoutineHost = []() -> eng::Component* {
+        GameControl* control = GameControl::Existing();
+        return control != nullptr && control->isActiveAndEnabled() ? control : nullptr;
+    };
     ContentHooks::IsAssetBundleMode = [] {
         GameControl* control = GameControl::Existing();
         return control != nullptr && control->IsAssetBundleMode();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "account/AccountManager.h"
 #include "account/UniAndroidPermission.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"

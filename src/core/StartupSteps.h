@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
+#include "account/AccountKeys.h"
 #include "engine/routine/Routine.h"
 
 namespace eng {
@@ -13,6 +13,7 @@ class GameObject;
 
 namespace Game {
 
+class AccountManager;
 class GameControl;
 class LoginBulletinData;
 enum class GameArea;
@@ -41,7 +42,7 @@ struct StartupSteps {
     // Starts loading the short-key table. Default: the built-in text "StaticData/JsonKey" into the JSON mapper.
     std::function<void()> InitJsonKey;
     // Reports a login step to the server (reply not awaited). Default: AccountManager::LoginProcessRecord.
-    std::function<void(AccountManager&, AccountManager::LoginStep)> ReportLoginStep;
+    std::function<void(AccountManager&, AccountKeys::LoginStep)> ReportLoginStep;
 
     // ---- address override and bulletin ----
     // The patch pipeline's base address. Default: kept in GamePatchURL below.

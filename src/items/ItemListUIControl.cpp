@@ -33,11 +33,12 @@ void ItemListUIControl::Refresh() {
     list->RefillCells(nowIndex);
 }
 
-void ItemListUIControl::SetItems(ItemList items, bool sort, int startIndex) {
+void ItemListUIControl::SetItems(ItemList& items, bool sort, int startIndex) {
     EnsureFill();
     nowIndex = startIndex;
+    // The caller's list itself is sorted: screens read it back in the order shown.
     if (sort) ItemOrder::SortList(items);
-    SetItems(std::move(items));
+    SetItems(ItemList(items));
 }
 
 void ItemListUIControl::SetItems(const CountList& counts) {

@@ -22,7 +22,8 @@ class ItemData;
 class ItemIconControl;
 
 // A scrolling list of item icons over item records, on the recycling list: only visible cells exist and each is
-// filled with the icon of its index. It keeps the list object it was given (sorted in place when asked).
+// filled with the icon of its index. It lists the records it was given; asked to sort, it sorts the caller's list
+// in place first.
 class ItemListUIControl final : public eng::Component {
 public:
     using ItemList = std::vector<std::shared_ptr<ItemData>>;
@@ -49,8 +50,8 @@ public:
     const ItemList& Items() const { return _Items; }
     void SetItems(ItemList items);
     void Refresh();
-    // Starts refilling at startIndex; with sort the list is sorted (item-list order) first.
-    void SetItems(ItemList items, bool sort, int startIndex);
+    // Starts refilling at startIndex; with sort the caller's list is sorted in place (item-list order) first.
+    void SetItems(ItemList& items, bool sort, int startIndex);
     // One reward record per known item id, in the given order, then sorted; nowIndex is kept.
     void SetItems(const CountList& counts);
     void SetItems(const std::map<std::string, int>& counts);

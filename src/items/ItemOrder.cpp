@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/CultureText.h"
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
 
@@ -53,7 +54,9 @@ bool QualityBefore(const std::shared_ptr<ItemData>& a, const std::shared_ptr<Ite
     const int qb = higherQualityFirst ? -kb.quality : kb.quality;
     const int ma = ka.missing == 2 ? 1 : 0;
     const int mb = kb.missing == 2 ? 1 : 0;
-    return std::tie(ma, qa, ka.id) < std::tie(mb, qb, kb.id);
+    if (std::tie(ma, qa) != std::tie(mb, qb)) return std::tie(ma, qa) < std::tie(mb, qb);
+    // Equal quality: by static id in culture-aware order, as the popup lists them.
+    return CultureText::Less(ka.id, kb.id);
 }
 
 } // namespace

@@ -18,9 +18,10 @@ public:
     static bool ListBefore(const std::shared_ptr<ItemData>& a, const std::shared_ptr<ItemData>& b);
     // The picker: smaller type sort index first, then lower quality first, then type, then static id.
     static bool SelectBefore(const std::shared_ptr<ItemData>& a, const std::shared_ptr<ItemData>& b);
-    // The reward popup's money and premium currency: higher quality first, then static id.
+    // The reward popup's money and premium currency: higher quality first, then static id (culture-aware order,
+    // CultureText).
     static bool RewardMoneyBefore(const std::shared_ptr<ItemData>& a, const std::shared_ptr<ItemData>& b);
-    // The reward popup's other items: lower quality first, then static id.
+    // The reward popup's other items: lower quality first, then static id (culture-aware order).
     static bool RewardOtherBefore(const std::shared_ptr<ItemData>& a, const std::shared_ptr<ItemData>& b);
 
     static void SortList(ItemList& items);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CultureText.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"
 
@@ -12,7 +13,7 @@ const std::vector<eng::Ref<ItemIconControl>>& ItemsRowControl::ItemIconControls(
         found_ = true;
         std::vector<ItemIconControl*> icons = gameObject().GetComponentsInChildren<ItemIconControl>(true);
         std::stable_sort(icons.begin(), icons.end(), [](const ItemIconControl* a, const ItemIconControl* b) {
-            return a->gameObject().name() < b->gameObject().name();
+            return CultureText::Less(a->gameObject().name(), b->gameObject().name());
         });
         for (ItemIconControl* icon : icons) _ItemIconControls.emplace_back(icon);
     }

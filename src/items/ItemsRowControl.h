@@ -10,8 +10,8 @@ namespace Game {
 
 class ItemIconControl;
 
-// One row of an item grid: the item icons below it (inactive ones included) ordered by object name, found on
-// first use and kept; icons added to the row later are not seen.
+// One row of an item grid: the item icons below it (inactive ones included) ordered by object name (culture-aware
+// order, CultureText), found on first use and kept; icons added to the row later are not seen.
 class ItemsRowControl final : public eng::Component {
 public:
     std::string_view TypeName() const override { return "ItemsRowControl"; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "items/ItemIconControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -13,8 +14,6 @@
 #include "engine/ui/Text.h"
 
 namespace Game {
-
-class ItemIconControl;
 
 // The amount keypad of the plain item view: digits typed build the number to sell, never above the owned count
 // of the icon's item. Cleared each time it is shown. Its sell button belongs to the view that owns it.

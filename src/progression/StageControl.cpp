@@ -1,5 +1,7 @@
 #include "progression/StageControl.h"
 
+#include "content/AssetBundleControl.h"
+#include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
 #include "core/GameControl.h"
@@ -70,11 +72,22 @@ bool StageControl::IsLevelLoaded() const {
     return engine && engine->ActiveSceneName() == CurrentLevelInfo->LevelName;
 }
 
-eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool /*IsRestart*/) {
+eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool IsRestart) {
     // The old scene ends at once, inside the call that starts the load: every panel but the loading panel goes.
     CanvasControl::OnChangeScene();
     co_yield eng::WaitEndOfFrame{};
     co_yield eng::WaitEndOfFrame{};
+
+    // A new scene starts from fresh caches and packages, so that a patched package is read again; a restart of
+    // the same level keeps what is loaded.
+    if (!IsRestart) {
+        eng::log::Info("Unload All AssetBundle");
+        if (GameControl* timers = GameControl::Existing()) timers->OnStartTime(UnloadAllAssetBundleTimer);
+        if (FileSystem* files = FileSystem::Existing()) files->ClearCacheMap();
+        if (AssetBundleControl* bundles = AssetBundleControl::Existing()) bundles->UnloadAllAssetBundle(false);
+        co_yield eng::WaitEndOfFrame{};
+        if (GameControl* timers = GameControl::Existing()) timers->OnEndTime(UnloadAllAssetBundleTimer);
+    }
 
     eng::log::Info("Loading Show");
     auto shown = std::make_shared<bool>(false);
@@ -88,6 +101,15 @@ eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool /*IsResta
     co_yield eng::WaitEndOfFrame{};
 
     const std::string levelName = CurrentLevelInfo ? CurrentLevelInfo->LevelName : std::string();
+    // Running from asset packages, the scene's own package comes first: its scene replaces the built-in one.
+    AssetBundleControl* bundles = AssetBundleControl::Existing();
+    if (bundles && bundles->IsRuning()) {
+        const std::string timer = "LoadLevelAssetBundle_" + levelName;
+        if (GameControl* timers = GameControl::Existing()) timers->OnStartTime(timer);
+        eng::Routine package = bundles->LoadLevel(levelName);
+        co_yield std::move(package);
+        if (GameControl* timers = GameControl::Existing()) timers->OnEndTime(timer);
+    }
     GameControl* control = GameControl::Existing();
     if (control) control->OnStartTime("LoadSceneAsync_" + levelName);
     async_ = eng::Engine::Current().LoadSceneAsync(levelName);

@@ -20,15 +20,17 @@ class LoadLevelInfo;
 struct StartupSteps;
 
 // The scene-change driver on the client object: every change of scene goes through LoadLevelAsync, which keeps
-// the load as CurrentLevelInfo, tears the old scene's panels down, shows the loading panel and loads the engine
-// scene while publishing LoadProgress. On top of it the roads back to the lobby and back to the login scene.
-// So far without the stage entry checks, the colour-block fades and the package unload. Main thread only.
+// the load as CurrentLevelInfo, tears the old scene's panels down, clears the asset caches and releases the
+// packages (not on a restart), shows the loading panel, loads the scene's package when running from packages and
+// loads the engine scene while publishing LoadProgress. On top of it the roads back to the lobby and back to the
+// login scene. So far without the stage entry checks and the colour-block fades. Main thread only.
 class StageControl : public eng::Component {
 public:
     static constexpr const char* LobbySceneName = "lobby";
     static constexpr const char* LoginSceneName = "login";
     // The login road's timer, ended when the next scene has loaded.
     static constexpr const char* LoginEnterGameTimer = "LoginEnterGame";
+    static constexpr const char* UnloadAllAssetBundleTimer = "UnloadAllAssetBundle";
 
     using LoadingType = NewLoadingPanel::LoadingType;
     // Receives whether the load was started.

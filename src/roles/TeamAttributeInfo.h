@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reflect/Reflect.h"
+
 namespace Game {
 
 class AttributeStaticData;
@@ -20,5 +22,6 @@ public:
     // True when every "-"-separated entry of Tags is among the "-"-separated entries of `tags`.
     bool CheckTags(std::string_view tags) const;
 };
+ENG_RECORD(TeamAttributeInfo, ENG_FIELD(AttributeID), ENG_FIELD(Tags))
 
 } // namespace Game

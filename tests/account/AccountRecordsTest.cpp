@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AccountFixture.h"
+#include "activities/ActivityStaticData.h"
 #include "account/DBInfo.h"
 #include "account/LockAccountInfo.h"
 #include "account/LoginInfo.h"
@@ -67,6 +68,54 @@ TEST(LoginInfoTest, PlatformIdsOfThreeCharactersOrFewerDoNotCount) {
     EXPECT_TRUE(info.HasGoogle());
     EXPECT_TRUE(info.HasBindAccount());
 }
+
+// ---- the login reply ----
+
+// The server's activity overrides in each shape the login reply may carry them.
+struct OverrideCase {
+    const char* name;
+    ordered_json overrides;
+};
+
+class ActivityOverrideTest : public AccountTest, public ::testing::WithParamInterface<OverrideCase> {
+protected:
+    ActivityOverrideTest() {
+        Game::JsonSerializer::ClearKeyMaps();
+        Game::ActivityStaticData::InitStaticData("ID,Type,Count,Weeks\nA1,Arena,1,7\nB1,Tower,2,6\nC1,Boss,3,5\n", true);
+    }
+    ~ActivityOverrideTest() override { Game::ActivityStaticData::Clear(); }
+};
+
+TEST_P(ActivityOverrideTest, TheLoginReplyAppliesTheOverridesOfKnownActivities) {
+    bool called = false;
+    account->OnLoginReply(nullptr,
+                          std::make_shared<ordered_json>(ordered_json{{"Info", {{"_id", "100001"}, {"DBID", "1"}}},
+                                                                      {"SActivity", GetParam().overrides}}),
+                          [&](std::shared_ptr<Game::WWWError> error, auto) {
+                              called = true;
+                              EXPECT_EQ(error, nullptr);
+                          });
+    ASSERT_TRUE(called);
+    const auto a1 = Game::ActivityStaticData::GetStaticData("A1");
+    const auto b1 = Game::ActivityStaticData::GetStaticData("B1");
+    const auto c1 = Game::ActivityStaticData::GetStaticData("C1");
+    EXPECT_EQ(a1->Count, 5);
+    EXPECT_EQ(a1->Weeks, "1-3");
+    EXPECT_EQ(b1->Count, 0) << "an override without a count sets none";
+    EXPECT_EQ(b1->Weeks, "6") << "empty week days keep the table's";
+    EXPECT_EQ(c1->Count, 3) << "an activity without an override is untouched";
+    EXPECT_EQ(Game::ActivityStaticData::GetStaticData("Z9"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ActivityOverrideTest,
+    ::testing::Values(
+        OverrideCase{"AListOfRows",
+                     {{"Datas",
+                       {{{"ID", "A1"}, {"Count", 5}, {"Weeks", "1-3"}}, {{"ID", "B1"}}, {{"ID", "Z9"}, {"Count", 9}}}}}},
+        OverrideCase{"RowsKeyedById",
+                     {{"A1", {{"Count", 5}, {"Weeks", "1-3"}}}, {"B1", ordered_json::object()}, {"Z9", {{"Count", 9}}}}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // ---- small records ----
 

@@ -110,7 +110,7 @@ TEST_F(GameServicesTest, MilestonesAreNotTakenWhileSignedOut) {
     EXPECT_TRUE(reached.empty());
 }
 
-TEST_F(GameServicesTest, AFailedSignInTurnsTheLoginIdOffAcrossRestartsUntilALaterSignInSucceeds) {
+TEST_F(GameServicesTest, AFailedSignInTurnsTheLoginIdOffForGoodAlsoAfterARestartAndALaterSuccess) {
     SignIn("declined");
     EXPECT_FALSE(Social().isAuthenticated);
     EXPECT_EQ(eng::StoredSettings::Instance().GetInt(SocialControl::GoogleAuthCancelKey), 1);
@@ -121,8 +121,16 @@ TEST_F(GameServicesTest, AFailedSignInTurnsTheLoginIdOffAcrossRestartsUntilALate
     games->account.playerId = "player-1";
     SignIn();
     ASSERT_TRUE(Social().isAuthenticated);
-    // Succeeding again turns the login id back on.
-    EXPECT_EQ(eng::StoredSettings::Instance().GetInt(SocialControl::GoogleAuthCancelKey), 0);
+    // Succeeding again sets nothing back: the login requests still carry no game-services id.
+    EXPECT_EQ(eng::StoredSettings::Instance().GetInt(SocialControl::GoogleAuthCancelKey), 1);
+    EXPECT_FALSE(SocialControl::CheckCanSocialLogin());
+    EXPECT_EQ(LoginGoogleID(), std::nullopt);
+}
+
+TEST_F(GameServicesTest, WithoutAFailedSignInTheSignedInPlayerIdGoesWithTheLogin) {
+    games->account.playerId = "player-1";
+    SignIn();
+    ASSERT_TRUE(Social().isAuthenticated);
     EXPECT_EQ(LoginGoogleID(), std::optional<std::string>("player-1"));
 }
 
@@ -171,12 +179,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SignInCase{"Editor", eng::device::Platform::Editor, "status 7", std::nullopt, "G12345"}),
     [](const ::testing::TestParamInfo<SignInCase>& p) { return std::string(p.param.name); });
 
-TEST_F(GameServicesTest, ThePlatformSignInNeverLogsItsWebClientId) {
+TEST_F(GameServicesTest, ThePlatformSignInIsSetUpOnceForAnIdTokenOfTheWebClientIdWithoutLoggingIt) {
     eng::log::Capture log;
     Game::MiscSetting::Instance().WebClientID = "web-client-1234.apps";
-    bool answered = false;
-    Game::GoogleSignInControl::SignIn([&](std::optional<std::string>, std::optional<std::string>) { answered = true; });
-    ASSERT_TRUE(RunFor([&] { return answered; }));
+    for (int i = 0; i < 2; ++i) {
+        bool answered = false;
+        Game::GoogleSignInControl::SignIn(
+            [&](std::optional<std::string>, std::optional<std::string>) { answered = true; });
+        ASSERT_TRUE(RunFor([&] { return answered; }));
+    }
+    ASSERT_EQ(games->configurations().size(), 1u);
+    const auto& configuration = games->configurations()[0];
+    EXPECT_EQ(configuration.webClientId, "web-client-1234.apps");
+    EXPECT_TRUE(configuration.requestIdToken);
+    EXPECT_FALSE(configuration.useGameSignIn);
+    EXPECT_EQ(games->signInCount(), 2);
     EXPECT_TRUE(log.Contains(eng::log::Level::Info, "web client id set"));
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("web-client-1234"), std::string::npos);
 }

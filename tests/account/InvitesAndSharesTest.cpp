@@ -66,7 +66,7 @@ struct RefusedStep {
 };
 class RefusedInviteStepTest : public InvitesAndSharesTest, public ::testing::WithParamInterface<RefusedStep> {};
 
-TEST_P(RefusedInviteStepTest, AnswersFalseAtOnceAndSendsNothing) {
+TEST_P(RefusedInviteStepTest, SendsNothingAndCallsNobodyBack) {
     ASSERT_TRUE(Login());
     Social().FBInviteData = std::make_shared<Game::FBInviteData>();
     Social().FBInviteData->InviteCount = 20;
@@ -74,10 +74,8 @@ TEST_P(RefusedInviteStepTest, AnswersFalseAtOnceAndSendsNothing) {
     Settle();
     const std::size_t before = Requests();
     auto claim = ClaimStep(GetParam().step);
-    EXPECT_TRUE(claim->called);
-    EXPECT_FALSE(claim->ok);
-    EXPECT_EQ(claim->reward, nullptr);
     Settle();
+    EXPECT_FALSE(claim->called);
     EXPECT_EQ(Requests(), before);
 }
 
@@ -102,8 +100,9 @@ TEST_F(InvitesAndSharesTest, AReachedInviteStepIsPaidThroughTheRewardMergeAndRem
     // The step is not asked for twice.
     Settle();
     const std::size_t before = Requests();
-    EXPECT_FALSE(ClaimStep(3)->ok);
+    auto again = ClaimStep(3);
     Settle();
+    EXPECT_FALSE(again->called);
     EXPECT_EQ(Requests(), before);
 }
 
@@ -200,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShareStateCase{"SharedButPeriodRunning", At(3, 9), At(3, 0), At(2, 10), {false, false, false}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(InvitesAndSharesTest, ASharedScreenshotIsRewardedWithEveryLineOfTheReplyThenBlocked) {
+TEST_F(InvitesAndSharesTest, ASharedScreenshotIsRewardedWithItsPremiumCurrencyLocallyThenBlocked) {
     // The server keeps the share period on the real clock.
     engine->manualClock()->SetUtcNow(eng::DateTime::SystemUtcNow());
     ASSERT_TRUE(Login());
@@ -223,7 +222,7 @@ TEST_F(InvitesAndSharesTest, ASharedScreenshotIsRewardedWithEveryLineOfTheReplyT
     panel->GetRewardButton->GetComponent<eng::ui::Button>()->Press();
     ASSERT_TRUE(WaitFor([&] { return Game::ExtraRewardUIControl::IsShow(); }));
     EXPECT_EQ(Info().Gold(), goldBefore + 50);
-    EXPECT_EQ(Info().Money, moneyBefore + 1000);
+    EXPECT_EQ(Info().Money, moneyBefore) << "the reply's other lines are only shown";
     EXPECT_FALSE(panel->GetRewardButton->activeSelf());
     EXPECT_TRUE(panel->RewardButtonBlock->activeSelf());
 }

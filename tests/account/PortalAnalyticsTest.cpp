@@ -12,7 +12,6 @@
 #include "account/DefaultTrackDataHandler.h"
 #include "account/NalvexAnalyticsControl.h"
 #include "account/PortalFixture.h"
-#include "account/SocialSettings.h"
 #include "account/Toolbox.h"
 #include "account/WebClient.h"
 #include "engine/base/Log.h"
@@ -100,6 +99,7 @@ protected:
 };
 
 TEST_F(PortalAnalyticsTest, TheReaderAsksBothProvidersForThisApplicationsTrackIdsByDate) {
+    application->identifier = "com.example.tracked";
     std::optional<Game::CPManager::Plugins::CPManagerPluginException> error;
     EXPECT_EQ(AnalyticsClient::MostRecentTrackID(error), "track-1");
     ASSERT_EQ(calls.size(), 1u);
@@ -108,8 +108,7 @@ TEST_F(PortalAnalyticsTest, TheReaderAsksBothProvidersForThisApplicationsTrackId
     EXPECT_EQ(std::get<std::string>(args[0]), "com.nalvex.app.analyticsProvider;com.pravel.app.analyticsProvider");
     EXPECT_EQ(std::get<std::string>(args[1]), "trackids");
     EXPECT_EQ(std::get<std::string>(args[2]), "appID=?");
-    EXPECT_EQ(std::get<eng::device::JavaStrings>(args[3]),
-              eng::device::JavaStrings{Game::SocialSettings::Instance().BundleID});
+    EXPECT_EQ(std::get<eng::device::JavaStrings>(args[3]), eng::device::JavaStrings{"com.example.tracked"});
     EXPECT_EQ(std::get<std::string>(args[4]), "date");
     EXPECT_EQ(std::get<bool>(args[5]), true);
     EXPECT_EQ(std::get<std::string>(args[6]).size(), 36u);

@@ -15,6 +15,10 @@
 #include "engine/device/sdk/RewardedAdverts.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemData.h"
+#include "lobby/LobbyToolBar.h"
+#include "quests/QuestManager.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObjects.h"
 
 namespace {
 
@@ -101,10 +105,12 @@ TEST_F(RewardedAdvertsTest, AWatchedAdvertAddsTwentyPremiumCurrencyAndShowsOneLi
     EXPECT_EQ(panel->TodayCount->text, "10");
     EXPECT_EQ(panel->RewardCount->text, "20");
     const std::int64_t goldBefore = Info().Gold();
+    const std::size_t progressBefore = account->QuestManager->ProgressLog.size();
 
     panel->ShowAdButton->Press();
     ASSERT_TRUE(WaitFor([&] { return Game::ExtraRewardUIControl::IsShow(); }));
     EXPECT_EQ(Info().Gold(), goldBefore + 20);
+    EXPECT_EQ(account->QuestManager->ProgressLog.size(), progressBefore) << "the pay reports no quest progress";
     ASSERT_NE(Adverts().AdMobData, nullptr);
     ASSERT_EQ(Adverts().AdMobData->Reward.size(), 1u);
     EXPECT_EQ(Adverts().AdMobData->Reward[0]->StaticID(), "50");
@@ -142,6 +148,25 @@ TEST_F(RewardedAdvertsTest, ALoadFailureHidesTheConnectingOverlayAndGrantsNothin
     EXPECT_EQ(Info().Gold(), goldBefore);
 }
 
+TEST_F(RewardedAdvertsTest, TheCloseButtonGoesBackOnTheLobbysTopBarWithoutRunningTheOpenersAction) {
+    ASSERT_TRUE(Login());
+    auto* bar = eng::GameObject::Create("LobbyToolBar")->AddComponent<Game::LobbyToolBar>();
+    auto* below = eng::ui::CreateUIObject("Below", canvasObject)->AddComponent<eng::ui::Text>();
+    bar->ShowPanel(below, false);
+    int closed = 0;
+    AdMobPanel* opened = nullptr;
+    AdMobPanel::ShowPanel([&](AdMobPanel* panel) { opened = panel; }, [&] { ++closed; });
+    ASSERT_TRUE(WaitFor([&] { return opened != nullptr; }));
+    bar->ShowPanel(opened, true);
+    EXPECT_FALSE(below->gameObject().activeSelf());
+
+    opened->CloseButton->Press();
+    EXPECT_FALSE(opened->gameObject().activeSelf());
+    EXPECT_TRUE(below->gameObject().activeSelf());
+    EXPECT_EQ(bar->PanelHistory().size(), 1u);
+    EXPECT_EQ(closed, 0);
+}
+
 TEST_F(RewardedAdvertsTest, TheServerSettingsReplaceTheDailyCountAndTheReward) {
     ASSERT_TRUE(Login());
     AdModManager::MaxCount = 1;
@@ -173,17 +198,20 @@ protected:
     }
 };
 
-TEST_F(AdvertisingIdTest, EachNewAdvertisingIdIsSentOnce) {
+TEST_F(AdvertisingIdTest, AnIdOtherThanTheAccountsIsSentAndChangesNothingLocally) {
     ASSERT_TRUE(Login());
     Settle();
+    ASSERT_NE(Info().SocialInfo, nullptr);
+    Info().SocialInfo->GoogleAdsID = "ads-held"; // as the login reply brought it
     const std::size_t before = Requests();
+    EXPECT_EQ(Save("ads-held"), std::make_pair(false, false));
+    EXPECT_EQ(Save(""), std::make_pair(false, false));
+    EXPECT_EQ(Requests(), before);
     EXPECT_EQ(Save("ads-1"), std::make_pair(true, true));
     EXPECT_EQ(Requests(), before + 1);
-    EXPECT_EQ(Info().SocialInfo->GoogleAdsID, "ads-1");
-    EXPECT_EQ(Save("ads-1"), std::make_pair(false, false));
-    EXPECT_EQ(Save(""), std::make_pair(false, false));
-    EXPECT_EQ(Requests(), before + 1);
-    EXPECT_EQ(Save("ads-2"), std::make_pair(true, true));
+    EXPECT_EQ(Info().SocialInfo->GoogleAdsID, "ads-held");
+    // The account still holds the old id, so the new one goes out again until a login brings it.
+    EXPECT_EQ(Save("ads-1"), std::make_pair(true, true));
     EXPECT_EQ(Requests(), before + 2);
 }
 

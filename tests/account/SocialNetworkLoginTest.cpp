@@ -39,6 +39,24 @@ TEST_F(SocialNetworkLoginTest, LoginWithAnSdkThatNeverInitialisesFailsAfterItsTh
     EXPECT_EQ(idCalls, 1);
 }
 
+TEST_F(SocialNetworkLoginTest, TheSdksScreensPauseAndResumeTheGameAndEachInitOrResumeReportsTheActivation) {
+    Helper().Init();
+    ASSERT_TRUE(RunFor([&] { return social->activationCount() == 1; }));
+    EXPECT_EQ(social->initCount(), 1);
+
+    social->HideEngine(false);
+    EXPECT_TRUE(Game::GameControl::IsPauseGame());
+    social->HideEngine(true);
+    EXPECT_FALSE(Game::GameControl::IsPauseGame());
+
+    Helper().Init(); // already initialised: only the activation
+    EXPECT_EQ(social->activationCount(), 2);
+    application->SimulatePause(true);
+    application->SimulatePause(false);
+    EXPECT_EQ(social->activationCount(), 3);
+    EXPECT_EQ(social->initCount(), 1);
+}
+
 TEST_F(SocialNetworkLoginTest, KoreaLoginGivesUpOnceTheWholeSecondsElapsedPassTen) {
     social->script.initError = "no network";
     std::optional<std::optional<std::string>> answeredId;

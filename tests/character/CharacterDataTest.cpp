@@ -361,13 +361,14 @@ TEST_F(SetEffectTest, CompressingRenumbersCopiesAndLeavesTheOriginalsAlone) {
     auto hero = FromId("HERO");
     auto first = Piece("GOLD");
     first->_id = "abc";
-    hero->EquipItems = {first, Piece("PURPLE")};
+    hero->EquipItems = {nullptr, first, nullptr, Piece("PURPLE")};
     hero->EquipingPet = std::make_shared<Game::ItemData>();
     hero->EquipingPet->_id = "pet-1";
     const auto pet = hero->EquipingPet;
     hero->CompressCharacterData();
+    ASSERT_EQ(hero->EquipItems.size(), 2u) << "missing entries are left out";
     EXPECT_EQ(hero->EquipItems[0]->_id, "1");
-    EXPECT_EQ(hero->EquipItems[1]->_id, "2");
+    EXPECT_EQ(hero->EquipItems[1]->_id, "2") << "and take no number";
     EXPECT_EQ(hero->EquipingPet->_id, "f");
     EXPECT_EQ(first->_id, "abc");
     EXPECT_EQ(pet->_id, "pet-1");
@@ -466,6 +467,12 @@ TEST_F(CharacterDataTest, TheWireFormCarriesOnlyTheSentFieldsAndTheReceiverRebui
     sender->_NormalSkillList = {"N1", "N2"};
     sender->SkillPlusRate["N1"] = 0.25f;
     sender->HP = 650;
+    auto team = std::make_shared<Game::TeamAttributeInfo>();
+    team->AttributeID = "A_TEAM";
+    team->Tags = "Fire";
+    sender->TeamAttributeList = {team};
+    sender->PetFateData = std::make_shared<Game::PetFateData>();
+    sender->PetFateData->PetFateMap["P1"] = {"F1", "F2"};
     sender->ResetAttribute();
     auto status = Make("STACK3");
     sender->AddStatus(status, nullptr);
@@ -479,6 +486,8 @@ TEST_F(CharacterDataTest, TheWireFormCarriesOnlyTheSentFieldsAndTheReceiverRebui
         EXPECT_FALSE(json.contains(empty)) << "null and empty fields are left out: " << empty;
     }
     EXPECT_EQ(json.at("DynamicMaxHP"), -1);
+    EXPECT_EQ(json.at("TeamAttributeList").dump(), R"([{"AttributeID":"A_TEAM","Tags":"Fire"}])");
+    EXPECT_EQ(json.at("PetFateData").dump(), R"({"PetFateMap":{"P1":["F1","F2"]}})");
 
     auto received = Game::JsonSerializer::Deserialize<CharacterData>(json);
     ASSERT_TRUE(received);
@@ -492,8 +501,45 @@ TEST_F(CharacterDataTest, TheWireFormCarriesOnlyTheSentFieldsAndTheReceiverRebui
     EXPECT_DOUBLE_EQ(received->BattleBuff->DEF, 0.07);
     EXPECT_TRUE(received->BattleBuff->UseSTAItem);
     EXPECT_TRUE(received->StatusMap.empty());
-    EXPECT_EQ(received->Attr->ATTACK(), 33);
+    ASSERT_TRUE(received->PetFateData);
+    EXPECT_EQ(received->PetFateData->PetFateMap.at("P1"), (std::vector<std::string>{"F1", "F2"}));
+    EXPECT_EQ(received->Attr->ATTACK(), 40) << "the role's own 33 and the team bonus's 7";
     EXPECT_EQ(received->MaxHP(), 770) << "700 and the stamina item's 10 %";
+}
+
+TEST_F(CharacterDataTest, StatusesAddTheirBonusSkillsInTheOrderTheirStackTypesArrived) {
+    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,ATTACK,BONUS_SKILL\n"
+                                              "A_HERO,1000,50,\n"
+                                              "A_ZED,0,0,BZ\n"
+                                              "A_ALPHA,0,0,BA\n",
+                                              true);
+    Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,STACK_LEVEL,STACK_COUNT,ATTRIBUTE_ID,AttributeRate\n"
+                                           "ZED,ZED,1,1,A_ZED,1\n"
+                                           "ALPHA,ALPHA,1,1,A_ALPHA,1\n"
+                                           "ALPHA2,ALPHA,2,1,A_ALPHA,1\n",
+                                           true);
+    auto hero = FromId("HERO");
+    const auto bonusSkills = [&] {
+        std::vector<std::string> ids;
+        for (const auto& id : hero->Attr->AttributeStaticData()->BONUS_SKILLs())
+            if (!id.empty()) ids.push_back(id);
+        return ids;
+    };
+    auto zed = Make("ZED");
+    hero->AddStatus(zed, nullptr);
+    auto alpha = Make("ALPHA");
+    hero->AddStatus(alpha, nullptr);
+    EXPECT_EQ(bonusSkills(), (std::vector<std::string>{"BZ", "BA"})) << "arrival order, not the stack types' order";
+
+    // A status that replaces one of its stack type keeps that place.
+    auto alpha2 = Make("ALPHA2");
+    hero->AddStatus(alpha2, nullptr);
+    EXPECT_EQ(bonusSkills(), (std::vector<std::string>{"BZ", "BA"}));
+    // A stack type that ended and came back arrives last.
+    hero->RemoveStatus(zed, nullptr);
+    auto zedAgain = Make("ZED");
+    hero->AddStatus(zedAgain, nullptr);
+    EXPECT_EQ(bonusSkills(), (std::vector<std::string>{"BA", "BZ"}));
 }
 
 } // namespace

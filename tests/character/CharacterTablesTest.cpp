@@ -46,7 +46,7 @@ TEST_F(CharacterTable, SplitListsKeepEmptyEntriesWhereTheColumnsDo) {
     EXPECT_EQ(m1->NormalSkillList(), (std::vector<std::string>{"A1", "A2", ""}));
     EXPECT_EQ(m1->SkillList(), (std::vector<std::string>{"S1", "S2"}));
     EXPECT_EQ(m1->CollectTimeList(), (std::vector<float>{0.5f, 1.5f}));
-    EXPECT_EQ(m1->DropList(), (std::vector<std::string>{"D1", "D2"}));
+    EXPECT_EQ(m1->DropList(), (std::vector<std::string>{"D1", "", "D2"}));
     EXPECT_EQ(m1->GetCreateRoleAutoLearnSkillList(), (std::vector<std::string>{"A1", "S1", "S2"}));
     EXPECT_TRUE(m1->IsOwnGenre("S2"));
     EXPECT_FALSE(m1->IsOwnGenre("A1"));

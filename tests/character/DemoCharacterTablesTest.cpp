@@ -48,7 +48,11 @@ TEST_F(DemoCharacterTables, PlayersMonstersAndABossNameRowsOfTheOtherTables) {
     }
     for (const auto& row : CharacterStaticData::StaticDataList()) {
         EXPECT_TRUE(AttributeStaticData::StaticDataMap().count(row->ATTRIBUTE_ID)) << row->ID;
-        for (const auto& drop : row->DropList()) EXPECT_NE(DropMainStaticData::GetStaticData(drop), nullptr) << row->ID;
+        for (const auto& drop : row->DropList()) {
+            if (!drop.empty()) {
+                EXPECT_NE(DropMainStaticData::GetStaticData(drop), nullptr) << row->ID;
+            }
+        }
     }
 }
 

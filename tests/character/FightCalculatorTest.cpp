@@ -319,6 +319,7 @@ protected:
         Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,PROBABILITY,STATUS,TriggerCDTime\n"
                                                    "SURE,0,1,GAIN-NOROW,2\n"
                                                    "NEVER,0,0,MORE,2\n"
+                                                   "LATER,0,0,MORE,2\n"
                                                    "OTHER,1,1,MORE,2\n",
                                                    true);
     }
@@ -329,8 +330,8 @@ protected:
     }
 };
 
-TEST_F(BonusSkillRoll, OnlyTheRowWhoseOwnRollGaveStatusesStartsItsCooldown) {
-    auto holder = Holder("SURE-NEVER-OTHER");
+TEST_F(BonusSkillRoll, EveryRowThatPassedTheFiltersStartsItsCooldownOnceAnEarlierRowGaveStatuses) {
+    auto holder = Holder("NEVER-SURE-LATER-OTHER");
     Game::BonusSkillInfo info(holder);
     info.TriggerTypes = {Game::BonusSkillStaticData::Condition_Hit};
     std::vector<std::string> started;
@@ -340,7 +341,8 @@ TEST_F(BonusSkillRoll, OnlyTheRowWhoseOwnRollGaveStatusesStartsItsCooldown) {
 
     ASSERT_EQ(info.ResultStatusList.size(), 1u) << "a status id without a row is skipped";
     EXPECT_EQ(info.ResultStatusList[0]->ID, "GAIN");
-    EXPECT_EQ(started, std::vector<std::string>{"SURE"}) << "NEVER rolled nothing; OTHER's condition was not raised";
+    EXPECT_EQ(started, (std::vector<std::string>{"SURE", "LATER"}))
+        << "NEVER came before any status; LATER rolled nothing after SURE gave one; OTHER's condition was not raised";
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "被動技能 SURE 因為 擊中目標 觸發了狀態 GAIN");
 }

@@ -2,6 +2,7 @@
 
 #include "ContentFixture.h"
 #include "content/AssetBundleFileLink.h"
+#include "content/AssetBundleFileMD5.h"
 #include "content/AssetManifest.h"
 #include "content/FileSystem.h"
 #include "content/GamePatchControl.h"
@@ -175,6 +176,24 @@ TEST_F(AssetBundleControlTest, ARepeatedKeyInAnIndexFileIsSkippedAndReadingGoesO
     EXPECT_EQ(Game::AssetBundleFileLink::GetAssetBundleName("Ui/b"), "pkg/b");
     EXPECT_EQ(Game::AssetBundleFileLink::GetAssetBundleName("Scenes/Lobby"), "scenes/lobby");
     EXPECT_TRUE(log.HasError("listed twice"));
+}
+
+TEST_F(AssetBundleControlTest, ARepeatedNameInTheVersionFileRejectsTheWholeFileAndKeepsTheOldTable) {
+    Game::AssetBundleFileMD5::Init("Name,MD5,Hash\n\\ui\\a,1,old-a\n\\ui\\b,2,old-b\n");
+    ASSERT_EQ(Game::AssetBundleFileMD5::Count(), 2u);
+    eng::log::Capture log;
+    Game::AssetBundleFileMD5::Init("Name,MD5,Hash\n\\ui\\c,3,new-c\n\\ui\\c,4,new-c2\n\\ui\\d,5,new-d\n");
+    EXPECT_TRUE(log.HasError("listed twice"));
+    EXPECT_EQ(Game::AssetBundleFileMD5::Count(), 2u);
+    ASSERT_NE(Game::AssetBundleFileMD5::GetVersionInfo("/ui/a"), nullptr);
+    EXPECT_EQ(Game::AssetBundleFileMD5::GetVersionInfo("/ui/a")->Hash, "old-a");
+    EXPECT_EQ(Game::AssetBundleFileMD5::GetVersionInfo("/ui/c"), nullptr);
+    EXPECT_EQ(Game::AssetBundleFileMD5::GetVersionInfo("/ui/d"), nullptr);
+    // A file without repeats replaces the table whole.
+    Game::AssetBundleFileMD5::Init("Name,MD5,Hash\n\\ui\\d,5,new-d\n");
+    EXPECT_EQ(Game::AssetBundleFileMD5::Count(), 1u);
+    EXPECT_EQ(Game::AssetBundleFileMD5::GetVersionInfo("/ui/a"), nullptr);
+    Game::AssetBundleFileMD5::Clear();
 }
 
 TEST_F(AssetBundleControlTest, ThePatchedLinkTableReplacesThePackagedOneUnlessItIsEmpty) {

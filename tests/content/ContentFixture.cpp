@@ -1,7 +1,6 @@
 #include "ContentFixture.h"
 
 #include <memory>
-#include <random>
 
 #include "content/AssetBundleFileLink.h"
 #include "content/AssetManifest.h"
@@ -11,7 +10,6 @@
 #include "content/MaterialShaderNameData.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/FileUtil.h"
-#include "engine/base/Folders.h"
 
 namespace content_test {
 
@@ -26,12 +24,6 @@ eng::Routine Track(eng::Routine routine, std::shared_ptr<bool> done) {
 } // namespace
 
 ContentFixture::ContentFixture() {
-    std::random_device rd;
-    root = std::filesystem::temp_directory_path() / ("gc_content_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(root / "streaming" / "assetbundle");
-    std::filesystem::create_directories(root / "data" / "assetbundle");
-    eng::Folders::SetStreaming((root / "streaming").string());
-    eng::Folders::SetPersistentData((root / "data").string());
     Game::ContentHooks::Reset();
     Game::AssetBundleFileLink::Clear();
     Game::MaterialShaderNameData::Clear();
@@ -42,9 +34,6 @@ ContentFixture::~ContentFixture() {
     engine.reset();
     eng::Resources::ClearMemoryAssets();
     Game::ContentHooks::Reset();
-    eng::Folders::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
 }
 
 void ContentFixture::WritePackage(bool patched, const std::string& packageName, const std::vector<Item>& items) {

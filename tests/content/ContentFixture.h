@@ -8,6 +8,7 @@
 #include "content/AssetBundleControl.h"
 #include "content/ContentType.h"
 #include "support/EngineTest.h"
+#include "support/PackageFolders.h"
 
 namespace content_test {
 
@@ -33,7 +34,8 @@ protected:
     // Runs a routine on the package loader until it ends, within a real-time deadline.
     void Run(eng::Routine routine);
 
-    std::filesystem::path root;
+    gc_test::PackageFolders folders{"gc_content_"};
+    const std::filesystem::path& root = folders.root;
 };
 
 } // namespace content_test

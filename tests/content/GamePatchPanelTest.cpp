@@ -7,6 +7,7 @@
 #include "content/GamePatchPanel.h"
 #include "core/ui/UiToolkitTest.h"
 #include "engine/assets/EngineComponents.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/device/FakeApplication.h"
 #include "engine/device/FakeDevice.h"
@@ -94,6 +95,7 @@ TEST_F(GamePatchPanelTest, OnWiFiItShowsTheProgressAndGoesOnWithoutABox) {
 struct NetworkCase {
     const char* name;
     Box::AutoAnswerMode answer;
+    bool boxCannotShow;
     bool goesOn;
 };
 
@@ -102,6 +104,10 @@ class GamePatchPanelMobile : public GamePatchPanelTest, public ::testing::WithPa
 TEST_P(GamePatchPanelMobile, OnAMobileNetworkOnlyYesGoesOnAndAnyOtherAnswerQuits) {
     device->reachability = eng::device::Reachability::Mobile;
     Box::AutoAnswer = GetParam().answer;
+    if (GetParam().boxCannotShow) {
+        ASSERT_TRUE(eng::Resources::AddDocument(Box::Name, "not a template"));
+        eng::Resources::ClearCache();
+    }
     bool called = false;
     ASSERT_NE(Show(&called), nullptr);
     Step(5);
@@ -110,8 +116,9 @@ TEST_P(GamePatchPanelMobile, OnAMobileNetworkOnlyYesGoesOnAndAnyOtherAnswerQuits
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, GamePatchPanelMobile,
-                         ::testing::Values(NetworkCase{"Yes", Box::AutoAnswerMode::Yes, true},
-                                           NetworkCase{"No", Box::AutoAnswerMode::No, false}),
+                         ::testing::Values(NetworkCase{"Yes", Box::AutoAnswerMode::Yes, false, true},
+                                           NetworkCase{"No", Box::AutoAnswerMode::No, false, false},
+                                           NetworkCase{"QuestionCannotBeShown", Box::AutoAnswerMode::Yes, true, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GamePatchPanelTest, TheBarSlidesUpButDropsAtOnceWhenTheProgressFalls) {

@@ -76,6 +76,9 @@ TEST_F(ItemListTest, TheListIsSortedWhenAskedAndKeepsItsStartIndexForLaterSets) 
     std::vector<std::string> ids;
     for (const auto& item : list->Items()) ids.push_back(item->StaticID());
     EXPECT_EQ(ids, (std::vector<std::string>{"7003", "7004", "7001", "1"}));
+    std::vector<std::string> callers;
+    for (const auto& item : items) callers.push_back(item->StaticID());
+    EXPECT_EQ(callers, ids) << "the caller's list is sorted in place";
     list->SetItems(items);
     EXPECT_EQ(list->nowIndex, 12);
 }
@@ -126,17 +129,17 @@ INSTANTIATE_TEST_SUITE_P(Points, ActivityPointTest,
                                            PointCase{"Above", 150, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(ItemListTest, ARowHandsOutItsIconsByObjectNameAndFindsThemOnce) {
+TEST_F(ItemListTest, ARowHandsOutItsIconsByObjectNameInCultureOrderAndFindsThemOnce) {
     auto* row = eng::ui::CreateUIObject("Row", canvasObject)->AddComponent<Game::ItemsRowControl>();
-    for (const char* name : {"Icon2", "Icon0", "Icon1"}) MakeIcon(&row->gameObject())->gameObject().SetName(name);
-    row->gameObject().FindChild("Icon1")->SetActive(false);
-    const auto& icons = row->ItemIconControls();
-    ASSERT_EQ(icons.size(), 3u);
-    EXPECT_EQ(icons[0]->gameObject().name(), "Icon0");
-    EXPECT_EQ(icons[1]->gameObject().name(), "Icon1");
-    EXPECT_EQ(icons[2]->gameObject().name(), "Icon2");
+    for (const char* name : {"Icon2", "icon1", "Icon0", "icon0"})
+        MakeIcon(&row->gameObject())->gameObject().SetName(name);
+    row->gameObject().FindChild("icon1")->SetActive(false);
+    std::vector<std::string> names;
+    for (const auto& icon : row->ItemIconControls()) names.push_back(icon->gameObject().name());
+    // Case-insensitive first, then lower case before upper (not "Icon0", "Icon2", "icon0", "icon1").
+    EXPECT_EQ(names, (std::vector<std::string>{"icon0", "Icon0", "icon1", "Icon2"}));
     MakeIcon(&row->gameObject())->gameObject().SetName("Icon3");
-    EXPECT_EQ(row->ItemIconControls().size(), 3u);
+    EXPECT_EQ(row->ItemIconControls().size(), 4u);
 }
 
 // ---- the picker ----

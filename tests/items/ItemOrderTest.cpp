@@ -28,7 +28,10 @@ constexpr const char* kItems = "ID,TYPE,NAME,Color,STACK_LIMIT\n"
                                "7001,16,OreA,2,99\n"
                                "7002,16,OreB,4,99\n"
                                "7003,16,OreC,0,99\n"
-                               "7004,16,OreD,2,99\n";
+                               "7004,16,OreD,2,99\n"
+                               "ore-b,16,OreLowerB,2,99\n"
+                               "Ore-a,16,OreUpperA,2,99\n"
+                               "ore-a,16,OreLowerA,2,99\n";
 
 class ItemOrderTest : public ::testing::Test {
 protected:
@@ -116,6 +119,11 @@ TEST_F(ItemOrderTest, RecordsEqualInEveryKeyKeepTheirOrderAndMissingOnesGoLast) 
     EXPECT_EQ(Ids(items), (std::vector<std::string>{"2002", "2002", "2001", "unknown", "null"}));
     EXPECT_EQ(items[0], second);
     EXPECT_EQ(items[1], first);
+}
+
+TEST_F(ItemOrderTest, TiesInTheRewardOrderFollowTheCultureAwareOrderOfTheIds) {
+    const auto ordered = ItemOrder::RewardOrder({Item("ore-b"), Item("Ore-a"), Item("7001"), Item("ore-a")});
+    EXPECT_EQ(Ids(ordered), (std::vector<std::string>{"7001", "ore-a", "Ore-a", "ore-b"}));
 }
 
 TEST_F(ItemOrderTest, TheRewardOrderPutsCurrenciesFirstAndDropsMissingRecords) {

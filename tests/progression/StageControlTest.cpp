@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/AssetBundleControl.h"
+#include "content/AssetManifest.h"
+#include "content/AssetPackageWriter.h"
+#include "content/FileSystem.h"
+#include "content/GamePatchControl.h"
 #include "core/CoreRegistration.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupSteps.h"
 #include "engine/assets/EngineComponents.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "net/http/NetworkSetting.h"
 #include "progression/LoadLevelInfo.h"
@@ -17,6 +25,7 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "support/EngineTest.h"
+#include "support/PackageFolders.h"
 
 namespace {
 
@@ -86,7 +95,7 @@ protected:
         auto& steps = Game::StartupSteps::Current();
         steps.LoginBulletin = [](Game::AccountManager&,
                                  std::function<void(std::shared_ptr<Game::LoginBulletinData>)> cb) { cb(nullptr); };
-        steps.ReportLoginStep = [](Game::AccountManager&, Game::AccountManager::LoginStep) {};
+        steps.ReportLoginStep = [](Game::AccountManager&, Game::AccountKeys::LoginStep) {};
         StageControl::Install(steps);
         for (const char* name : {"lobby", "S1_0"})
             engine->RegisterScene(name, [this](const std::string& scene) {
@@ -152,5 +161,98 @@ TEST_F(StageControlTest, AnUnknownSceneEndsTheLoadAndKeepsTheCurrentScene) {
     stage->BackLobbyScene("", false, [&](bool started) { answers.push_back(started); });
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
+
+// The scene change with a patched package set in folders of its own: "scenes/lobby" holds a lobby scene of its
+// own, "ui/thing" a package that the old scene loaded.
+class StagePackagesTest : public StageControlTest {
+protected:
+    StagePackagesTest() {
+        WritePatched("android", {{"AssetBundleManifest", Game::ContentType::Manifest,
+                                  Game::AssetManifest::Write({{"scenes/lobby", {}}, {"ui/thing", {}}})}});
+        WritePatched("scenes/lobby",
+                     {{"lobby", Game::ContentType::Scene, R"({"objects":[{"name":"PatchedLobby"}]})"}});
+        WritePatched("ui/thing", {{"Thing", Game::ContentType::Text, "thing"}});
+        eng::Resources::AddDocument("UI/Cached", R"({"name":"Cached"})");
+    }
+    ~StagePackagesTest() override {
+        engine.reset();
+        eng::Resources::ClearMemoryAssets();
+    }
+    struct Entry {
+        std::string name;
+        Game::ContentType type;
+        std::string body;
+    };
+    static void WritePatched(const std::string& packageName, const std::vector<Entry>& entries) {
+        Game::AssetPackageWriter writer(packageName);
+        for (const auto& entry : entries)
+            writer.Add(entry.name, entry.type, std::vector<std::uint8_t>(entry.body.begin(), entry.body.end()));
+        const std::string path = Game::GamePatchControl::GetPatchPath(packageName);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(writer.Write(path));
+    }
+    // The client is ready and runs from the patched set.
+    Game::AssetBundleControl* ReadyWithPatchedSet() {
+        if (!StepUntil([] { return Game::GameControl::Existing()->GameReady; }, 600)) return nullptr;
+        auto* bundles = Game::AssetBundleControl::Instance();
+        bool done = false;
+        bundles->StartCoroutine(Track(bundles->CoInit(), &done));
+        if (!StepUntil([&] { return done; }, 100) || !bundles->IsPatchRuning) return nullptr;
+        return bundles;
+    }
+    static eng::Routine Track(eng::Routine routine, bool* done) {
+        co_yield std::move(routine);
+        *done = true;
+    }
+
+    gc_test::PackageFolders folders{"gc_stage_"};
+};
+
+TEST_F(StagePackagesTest, APatchedLobbyPackageIsTheSceneThatLoads) {
+    StageControl* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(ReadyWithPatchedSet(), nullptr);
+    stage->BackLobbyScene("", false, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return stage->IsLevelLoaded(); }, 300));
+    EXPECT_EQ(engine->ActiveSceneName(), "lobby");
+    EXPECT_NE(engine->FindObject("PatchedLobby"), nullptr);
+    EXPECT_TRUE(loaded.empty()) << "the scene registered without the package was not used";
+}
+
+struct ChangeCase {
+    const char* name;
+    bool restart;
+    bool released;
+};
+
+class SceneChangeReleaseTest : public StagePackagesTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(SceneChangeReleaseTest, ASceneChangeClearsTheCachesAndReleasesThePackagesButARestartKeepsThem) {
+    StageControl* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    Game::AssetBundleControl* bundles = ReadyWithPatchedSet();
+    ASSERT_NE(bundles, nullptr);
+    bool packaged = false;
+    bundles->StartCoroutine(bundles->LoadAssetBundle("ui/thing", [&](auto package) { packaged = package != nullptr; }));
+    bool cached = false;
+    Game::FileSystem::Instance()->LoadGameObjectAsync("UI/Cached", [&](auto tpl) { cached = tpl != nullptr; });
+    ASSERT_TRUE(StepUntil([&] { return packaged && cached; }, 100));
+    const std::string thingKey = Game::AssetBundleControl::KeyOf(Game::GamePatchControl::GetPatchPath("ui/thing"));
+    ASSERT_EQ(bundles->LoadedAssetBundleMap.count(thingKey), 1u);
+
+    stage->LoadLevelAsync(std::make_shared<LoadLevelInfo>("lobby", true), StageControl::LoadingType::Random, false,
+                          GetParam().restart, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return stage->IsLevelLoaded(); }, 300));
+    EXPECT_EQ(bundles->LoadedAssetBundleMap.count(thingKey), GetParam().released ? 0u : 1u);
+    EXPECT_EQ(Game::FileSystem::Instance()->GameObjectCacheMap.count("UI/Cached"), GetParam().released ? 0u : 1u);
+    // Either way the scene comes from its package, which is loaded now.
+    EXPECT_EQ(bundles->LoadedAssetBundleMap.count(
+                  Game::AssetBundleControl::KeyOf(Game::GamePatchControl::GetPatchPath("scenes/lobby"))),
+              1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, SceneChangeReleaseTest,
+                         ::testing::Values(ChangeCase{"ANewScene", false, true}, ChangeCase{"ARestart", true, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/CircleButtonListControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -8,8 +9,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Game {
-
-class CircleButtonListControl;
 
 // One item of a button ring: each frame it cancels the ring's turn (stays upright) and scales itself by
 // 1 - 0.075 x its world distance to the ring's focus point, never below 0 (a far item vanishes rather than

@@ -12,6 +12,9 @@ class Application {
 public:
     virtual ~Application() = default;
 
+    // The application's package identifier as the operating system knows it ("com.example.game").
+    virtual std::string Identifier() const = 0;
+
     // Hands an http or https address to the system browser. Any other address (no scheme, "file:", "javascript:",
     // custom schemes) is refused and logged. Returns whether the address was handed on.
     bool OpenUrl(const std::string& url);

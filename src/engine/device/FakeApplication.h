@@ -8,9 +8,12 @@
 namespace eng::device {
 
 // Records the addresses handed to the browser (only those that passed the web-address check) and the quit
-// requests.
+// requests; the package identifier is whatever the test sets.
 class FakeApplication final : public Application {
 public:
+    std::string identifier = "com.example.app";
+    std::string Identifier() const override { return identifier; }
+
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     int quitRequestCount() const { return quitRequests_; }
 

@@ -69,6 +69,7 @@ std::shared_ptr<WebRequest> WebRequest::Clone() const {
     auto copy = std::make_shared<WebRequest>(method_, url_, body_);
     copy->contentType_ = contentType_;
     copy->timeoutSeconds_ = timeoutSeconds_;
+    copy->connectTimeoutSeconds_ = connectTimeoutSeconds_;
     return copy;
 }
 

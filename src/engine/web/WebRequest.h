@@ -48,13 +48,18 @@ public:
     // A file by plain path or "file://" address.
     static std::shared_ptr<WebRequest> ReadFile(std::string pathOrUrl);
 
-    // A new, unsent request with the same method, address, body bytes and time-out (the resend of a failed one).
+    // A new, unsent request with the same method, address, body bytes and time-outs (the resend of a failed one).
     std::shared_ptr<WebRequest> Clone() const;
 
     // Seconds the whole exchange may take before it fails as a network error; 0 or less waits without limit.
     // Takes effect when set before Send().
     void SetTimeout(float seconds) { timeoutSeconds_ = seconds; }
     float Timeout() const { return timeoutSeconds_; }
+    // Seconds allowed for reaching the server (name lookup and connection); a request that cannot connect in that
+    // time fails as a network error. 0 or less leaves the transport's own limit. Takes effect when set before
+    // Send(). It bounds nothing once the connection is made.
+    void SetConnectTimeout(float seconds) { connectTimeoutSeconds_ = seconds; }
+    float ConnectTimeout() const { return connectTimeoutSeconds_; }
 
     // Starts the request on the current engine's WebRequestSystem. A second call is ignored. Without an engine
     // the request completes at once as a network error. Returns this request, for `co_yield request->Send()`.
@@ -93,6 +98,7 @@ private:
     std::string body_;
     std::string contentType_;
     float timeoutSeconds_ = DefaultTimeoutSeconds;
+    float connectTimeoutSeconds_ = 0;
     bool sent_ = false;
     WebRequestSystem* system_ = nullptr;
 

@@ -151,6 +151,8 @@ void WebRequestSystem::Start(const std::shared_ptr<WebRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (request->Timeout() > 0)
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request->Timeout() * 1000.0f));
+    if (request->ConnectTimeout() > 0)
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request->ConnectTimeout() * 1000.0f));
     if (request->method() == WebRequest::Method::Put) {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
         // The body belongs to the request, which the transfer keeps alive.

@@ -132,7 +132,8 @@ void WWWManager::BeginRequest(std::string inURL, std::string inData, Headers inH
 eng::Routine WWWManager::WaitForRequest(std::string inURL, std::string inData, Headers inHeader,
                                         WWWCallback inCallback) {
     auto request = eng::WebRequest::Put(inURL, inData);
-    request->SetTimeout(RequestTimeout);
+    request->SetTimeout(0);
+    request->SetConnectTimeout(ConnectTimeout);
     co_yield request->Send();
 
     if (request->Failed()) {

@@ -15,8 +15,10 @@ namespace Game {
 // The game-server transport: adds the language and session members to a request's data, wraps it in the
 // envelope {"data", "route"}, sends it as UTF-8 by HTTP PUT to "<address>/<m_Path>" with the engine's web
 // request, and sorts the reply: a JSON object is a success; any other text is an error text "<id>_<message>",
-// whose global ids go to their handlers and never back to the caller. Transport failures (no answer, or an
+// whose global ids go to their handlers and never back to the caller. Transport failures (no connection, or an
 // HTTP error status) go to ErrorCallback with the exact body bytes, so that it can resend them unchanged.
+// A reply is waited for however long it takes: the server may already be running the request, and a resend
+// after a time-out would run it twice (a purchase bought twice). Only the connection itself has a time limit.
 // One component on a persistent object; main thread only; requests in flight are routines of the component.
 class WWWManager : public eng::Component {
 public:
@@ -89,8 +91,9 @@ public:
     std::string m_Path = "Router/RouterHandler.ashx";
     // Sent with no request; kept in the header map for a resend.
     std::string CookieString;
-    // Seconds before the transport gives up on one exchange.
-    float RequestTimeout = 30.0f;
+    // Seconds allowed for reaching the server; a connection that cannot be made in that time is a transport
+    // failure. Once connected, the reply is waited for without limit.
+    float ConnectTimeout = 30.0f;
 
     ErrorHandler ErrorCallback;
     std::function<void(const std::string& message)> ServerShutdownCallback;

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Folders.h"
 #include "support/EngineTest.h"
+#include "support/SourceDir.h"
 
 namespace assets_test {
 
@@ -20,17 +21,7 @@ protected:
         eng::Resources::ClearMemoryAssets();
         eng::Folders::SetResources("");
     }
-    // This folder's data/. __FILE__ is relative when a compiler cache rewrites the paths below its base folder; the
-    // suites' environment then tells where the source tree is: its resources/ lies beside tests/.
-    static std::string DataFolder() {
-        static const std::string folder = [] {
-            std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-            if (here.is_relative())
-                here = std::filesystem::path(eng::Folders::Resources()).parent_path() / "tests" / "engine" / "assets";
-            return (here / "data").string();
-        }();
-        return folder;
-    }
+    static std::string DataFolder() { return (gc_test::SourceDir() / "tests/engine/assets/data").string(); }
 };
 
 } // namespace assets_test

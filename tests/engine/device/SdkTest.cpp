@@ -39,7 +39,7 @@ SdkDone IntoDone(std::vector<std::string>& errors) {
 }
 
 const DesktopOperation kDesktopOperations[] = {
-    {"SocialInit", [](Services& s, auto& e) { s.socialNetwork().Init(IntoDone(e)); }},
+    {"SocialInit", [](Services& s, auto& e) { s.socialNetwork().Init(IntoDone(e), nullptr); }},
     {"SocialLogin", [](Services& s, auto& e) { s.socialNetwork().Login({"profile"}, Into<SocialLogin>(e)); }},
     {"SocialFriends", [](Services& s, auto& e) { s.socialNetwork().FetchFriends(Into<std::vector<SocialUser>>(e)); }},
     {"SocialInvite", [](Services& s, auto& e) { s.socialNetwork().Invite("join", Into<int>(e)); }},

@@ -127,6 +127,20 @@ TEST_F(WebRequestTest, AServerThatNeverAnswersFailsAsANetworkErrorAfterTheTimeOu
     EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
 }
 
+TEST_F(WebRequestTest, AConnectionThatCannotBeMadeFailsAfterTheConnectTimeOutEvenWithoutAnExchangeLimit) {
+    SilentListener full;
+    full.FillAcceptQueue();
+    auto request = WebRequest::Put("http://127.0.0.1:" + std::to_string(full.Port()) + "/x", "{}");
+    request->SetTimeout(0);
+    request->SetConnectTimeout(0.3f);
+    const auto start = std::chrono::steady_clock::now();
+    request->Send();
+    ASSERT_TRUE(StepUntilDone(request, 10));
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(request->ResponseCode(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
 TEST_F(WebRequestTest, ACloneResendsTheIdenticalBytesOfAFailedRequest) {
     std::atomic<int> calls{0};
     gc_test::LoopbackHttpServer server([this, &calls](httplib::Server& s) {
@@ -139,6 +153,7 @@ TEST_F(WebRequestTest, ACloneResendsTheIdenticalBytesOfAFailedRequest) {
     });
     auto first = WebRequest::Put(server.Url("/flaky"), "{\"data\":{\"Lang\":2},\"route\":\"A.B\"}");
     first->SetTimeout(5);
+    first->SetConnectTimeout(2);
     first->Send();
     ASSERT_TRUE(StepUntilDone(first));
     ASSERT_TRUE(first->IsHttpError());
@@ -147,6 +162,7 @@ TEST_F(WebRequestTest, ACloneResendsTheIdenticalBytesOfAFailedRequest) {
     auto again = first->Clone();
     EXPECT_FALSE(again->IsSent());
     EXPECT_EQ(again->Timeout(), 5.0f);
+    EXPECT_EQ(again->ConnectTimeout(), 2.0f);
     again->Send();
     ASSERT_TRUE(StepUntilDone(again));
     EXPECT_FALSE(again->Failed());

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -30,8 +31,14 @@ protected:
     RequestLayerTest()
         : server([this](httplib::Server& s) {
               s.Put("/Router/RouterHandler.ashx", [this](const httplib::Request& request, httplib::Response& response) {
+                  std::chrono::milliseconds wait{0};
+                  {
+                      std::lock_guard lock(mutex);
+                      bodies.push_back(request.body);
+                      wait = delay;
+                  }
+                  std::this_thread::sleep_for(wait);
                   std::lock_guard lock(mutex);
-                  bodies.push_back(request.body);
                   response.status = status;
                   response.set_content(reply, "text/plain");
               });
@@ -78,6 +85,8 @@ protected:
     std::vector<std::string> bodies;
     int status = 200;
     std::string reply = "{}";
+    // How long the server takes before it answers.
+    std::chrono::milliseconds delay{0};
     gc_test::LoopbackHttpServer server;
 
     HttpManager manager;
@@ -235,19 +244,69 @@ TEST_F(RequestLayerTest, AnHttpErrorGoesToTheErrorHandlerWhichCanResendTheExactB
     EXPECT_EQ((*result)["Done"], 1);
 }
 
-TEST_F(RequestLayerTest, AServerThatNeverAnswersTimesOutAsATransportFailure) {
-    gc_test::SilentListener silent;
+TEST_F(RequestLayerTest, AReplySlowerThanTheConnectionLimitArrivesOnceAndTheServerRunsTheRequestOnce) {
     WWWManager* transport = WWWManager::Instance();
     ASSERT_NE(transport, nullptr);
-    transport->RequestTimeout = 0.3f;
+    // The only limit of the layer is on reaching the server; the reply itself takes many times as long.
+    transport->ConnectTimeout = 0.2f;
+    int resends = 0;
+    transport->ErrorCallback = [&](const std::string& url, const std::string& body, const WWWManager::Headers& headers,
+                                   const Game::WWWCallback& callback) {
+        ++resends; // the resend handling of a failed transport
+        transport->BeginRequest(url, body, headers, callback);
+    };
+    {
+        std::lock_guard lock(mutex);
+        delay = std::chrono::milliseconds(1500);
+    }
+    Answer(200, R"({"Bought":1})");
+    manager.Request("StoreHandler.Buy", ordered_json{{"ProductID", "7"}},
+                    [&](std::shared_ptr<WWWError> e, std::shared_ptr<ordered_json> r) {
+                        ++calls;
+                        error = std::move(e);
+                        result = std::move(r);
+                    });
+    ASSERT_TRUE(StepUntilReal([&] { return calls > 0; }, 20));
+    StepUntilReal([] { return false; }, 0.3); // a late duplicate would show up here
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(error, nullptr);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ((*result)["Bought"], 1);
+    EXPECT_EQ(resends, 0);
+    EXPECT_EQ(Bodies().size(), 1u);
+}
+
+// A server that cannot be reached at all: nothing listens, or the connection is never completed.
+struct UnreachableCase {
+    const char* name;
+    bool nothingListens;
+};
+
+class UnreachableServerTest : public RequestLayerTest, public ::testing::WithParamInterface<UnreachableCase> {};
+
+TEST_P(UnreachableServerTest, AConnectionThatCannotBeMadeIsATransportFailure) {
+    std::optional<gc_test::SilentListener> listener(std::in_place);
+    const int port = listener->Port();
+    if (GetParam().nothingListens)
+        listener.reset(); // bound, then closed: nothing listens there any more
+    else
+        listener->FillAcceptQueue();
+    WWWManager* transport = WWWManager::Instance();
+    ASSERT_NE(transport, nullptr);
+    transport->ConnectTimeout = 0.3f;
     bool handed = false;
     transport->ErrorCallback = [&](const std::string&, const std::string&, const WWWManager::Headers&,
                                    const Game::WWWCallback&) { handed = true; };
-    transport->m_IP = "127.0.0.1:" + std::to_string(silent.Port());
+    transport->m_IP = "127.0.0.1:" + std::to_string(port);
     manager.Request("A.B", ordered_json::object(), [&](auto, auto) { ++calls; });
     EXPECT_TRUE(StepUntilReal([&] { return handed; }, 10));
     EXPECT_EQ(calls, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, UnreachableServerTest,
+                         ::testing::Values(UnreachableCase{"NothingListens", true},
+                                           UnreachableCase{"TheConnectionIsNeverCompleted", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RequestLayerTest, ALoggedRequestBodyNeverShowsTheSessionTokenOrDeviceId) {
     Game::JsonSerializer::ReadMatchString("Token,tk\n");

@@ -15,6 +15,7 @@
 #include "net/json/JsonCompressKeyReplace.h"
 #include "net/json/JsonKeyTable.h"
 #include "net/json/JsonSerializer.h"
+#include "support/SourceDir.h"
 
 namespace short_key_test {
 
@@ -132,8 +133,7 @@ TEST_F(ShortKeyTest, LeavesTheMapsEmptyAndLogsWhenTheTableIsMissing) {
 }
 
 TEST_F(ShortKeyTest, TheShippedTableGivesTheRoomRecordsTheirKeysWithoutWarnings) {
-    // The suites' environment names the source tree's resources/ (__FILE__ may be relative under a compiler cache).
-    const std::filesystem::path resources = eng::Folders::Resources();
+    auto resources = gc_test::SourceDir() / "resources";
     eng::log::Capture log;
     ASSERT_TRUE(Game::JsonKeyTable::LoadFromFolder((resources / "StaticData").string()));
     EXPECT_EQ(log.Count(eng::log::Level::Warning), 0u);

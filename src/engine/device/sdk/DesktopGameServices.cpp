@@ -14,6 +14,12 @@ void Fail(SdkDone done) {
 
 } // namespace
 
+void DesktopGameServices::ConfigureSignIn(const SignInConfiguration& configuration) {
+    log::Info("Platform sign-in set up ({} id token, game sign-in {}): {}",
+              configuration.requestIdToken ? "with" : "without", configuration.useGameSignIn ? "on" : "off",
+              kUnavailable);
+}
+
 void DesktopGameServices::SignIn(bool silent, SdkCallback<SignInAccount> done) {
     log::Info("Platform sign-in ({}): {}", silent ? "silent" : "interactive", kUnavailable);
     if (done) Services::Get().mainThread().Post([done = std::move(done)] { done(kUnavailable, SignInAccount{}); });

@@ -8,6 +8,7 @@ namespace eng::device {
 // the achievements screen cannot be shown.
 class DesktopGameServices final : public GameServices {
 public:
+    void ConfigureSignIn(const SignInConfiguration& configuration) override;
     void SignIn(bool silent, SdkCallback<SignInAccount> done) override;
     bool IsSignedIn() const override { return false; }
     void SignOut() override {}

@@ -16,9 +16,13 @@ template <class T> void Unavailable(const char* operation, SdkCallback<T> done) 
 
 } // namespace
 
-void DesktopSocialNetwork::Init(SdkDone done) {
+void DesktopSocialNetwork::Init(SdkDone done, HideEngineHandler /*onHideEngine*/) {
     log::Info("Social network init: {}", kUnavailable);
     if (done) Services::Get().mainThread().Post([done = std::move(done)] { done(kUnavailable); });
+}
+
+void DesktopSocialNetwork::ActivateApp() {
+    log::Info("Social network app activation: {}", kUnavailable);
 }
 
 void DesktopSocialNetwork::Login(const std::vector<std::string>& /*permissions*/, SdkCallback<SocialLogin> done) {

@@ -7,8 +7,9 @@ namespace eng::device {
 // No social network on the desktop: every operation is logged and completes with kUnavailable on the next frame.
 class DesktopSocialNetwork final : public SocialNetwork {
 public:
-    void Init(SdkDone done) override;
+    void Init(SdkDone done, HideEngineHandler onHideEngine) override;
     bool IsInitialized() const override { return false; }
+    void ActivateApp() override;
     void Login(const std::vector<std::string>& permissions, SdkCallback<SocialLogin> done) override;
     bool IsLoggedIn() const override { return false; }
     void Logout() override {}

@@ -22,12 +22,17 @@ public:
     // the next frame. False when no sign-in waits.
     bool CompleteSignIn(const std::string& error, const SignInAccount& result);
 
+    // Every configuration given, in order.
+    const std::vector<SignInConfiguration>& configurations() const { return configurations_; }
     int signInCount() const { return signInCount_; }
     bool lastSignInSilent() const { return lastSilent_; }
     const std::vector<std::string>& unlocked() const { return unlocked_; }
     const std::vector<std::pair<std::string, int>>& increments() const { return increments_; }
     int achievementsShown() const { return achievementsShown_; }
 
+    void ConfigureSignIn(const SignInConfiguration& configuration) override {
+        configurations_.push_back(configuration);
+    }
     void SignIn(bool silent, SdkCallback<SignInAccount> done) override;
     bool IsSignedIn() const override { return signedIn_; }
     void SignOut() override { signedIn_ = false; }
@@ -40,6 +45,7 @@ private:
 
     std::mutex mutex_;
     SdkCallback<SignInAccount> held_;
+    std::vector<SignInConfiguration> configurations_;
     bool signedIn_ = false;
     int signInCount_ = 0;
     bool lastSilent_ = false;

@@ -20,8 +20,9 @@ void Answer(SdkDone done, std::string error) {
 
 } // namespace
 
-void FakeSocialNetwork::Init(SdkDone done) {
+void FakeSocialNetwork::Init(SdkDone done, HideEngineHandler onHideEngine) {
     ++initCount_;
+    onHideEngine_ = std::move(onHideEngine);
     initialized_ = script.initError.empty();
     Answer(std::move(done), script.initError);
 }

@@ -26,14 +26,20 @@ public:
     Script script;
 
     int initCount() const { return initCount_; }
+    int activationCount() const { return activationCount_; }
+    // Plays the SDK's screens covering the game (false) or leaving it (true): the handler given at Init is told.
+    void HideEngine(bool isGameShown) {
+        if (onHideEngine_) onHideEngine_(isGameShown);
+    }
     int loginCount() const { return loginCount_; }
     const std::vector<std::string>& lastPermissions() const { return lastPermissions_; }
     const std::vector<std::string>& invites() const { return invites_; }
     const std::vector<SocialShare>& shares() const { return shares_; }
     const std::vector<std::string>& pictureRequests() const { return pictureRequests_; }
 
-    void Init(SdkDone done) override;
+    void Init(SdkDone done, HideEngineHandler onHideEngine) override;
     bool IsInitialized() const override { return initialized_; }
+    void ActivateApp() override { ++activationCount_; }
     void Login(const std::vector<std::string>& permissions, SdkCallback<SocialLogin> done) override;
     bool IsLoggedIn() const override { return loggedIn_; }
     void Logout() override { loggedIn_ = false; }
@@ -47,6 +53,8 @@ private:
     bool initialized_ = false;
     bool loggedIn_ = false;
     int initCount_ = 0;
+    int activationCount_ = 0;
+    HideEngineHandler onHideEngine_;
     int loginCount_ = 0;
     std::vector<std::string> lastPermissions_;
     std::vector<std::string> invites_;

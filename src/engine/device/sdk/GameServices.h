@@ -12,6 +12,14 @@ struct SignInAccount {
     std::string authCode; // for the game server to verify the sign-in
 };
 
+// How the platform sign-in is set up before its first sign-in: the web client id the id token is issued for,
+// whether an id token is asked for, and whether the game-services sign-in mode is used.
+struct SignInConfiguration {
+    std::string webClientId;
+    bool requestIdToken = false;
+    bool useGameSignIn = true;
+};
+
 // The error a sign-in completes with when the player closed it.
 inline constexpr const char* kSignInCancelled = "cancelled";
 
@@ -22,6 +30,8 @@ class GameServices {
 public:
     virtual ~GameServices() = default;
 
+    // Sets the sign-in up; later sign-ins use it.
+    virtual void ConfigureSignIn(const SignInConfiguration& configuration) = 0;
     // silent: without any UI, succeeding only when the player signed in before.
     virtual void SignIn(bool silent, SdkCallback<SignInAccount> done) = 0;
     virtual bool IsSignedIn() const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,16 @@ struct SocialShare {
 // Called on the main thread.
 class SocialNetwork {
 public:
+    // Told false when the SDK's own screens (login, dialogs) cover the game and true when the game shows again.
+    using HideEngineHandler = std::function<void(bool isGameShown)>;
+
     virtual ~SocialNetwork() = default;
 
-    virtual void Init(SdkDone done) = 0;
+    // Initialises the SDK; onHideEngine is kept and called from then on, on the main thread.
+    virtual void Init(SdkDone done, HideEngineHandler onHideEngine) = 0;
     virtual bool IsInitialized() const = 0;
+    // Reports that the application became active (the SDK's app-activation event).
+    virtual void ActivateApp() = 0;
     virtual void Login(const std::vector<std::string>& permissions, SdkCallback<SocialLogin> done) = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual void Logout() = 0;

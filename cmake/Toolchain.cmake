@@ -1,0 +1,30 @@
+# Linker and compiler launcher.
+include(CheckLinkerFlag)
+
+# lld links the client's executables in a fraction of the time of the default linker (scripts/setup installs it).
+check_linker_flag(CXX -fuse-ld=lld GC_HAVE_LLD)
+if(GC_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+else()
+    message(WARNING "lld not found: linking with the default linker is much slower (install the lld package)")
+endif()
+
+# ccache, when installed, makes rebuilds of unchanged sources and other checkouts of the same tree nearly free.
+# Set CMAKE_CXX_COMPILER_LAUNCHER yourself to choose otherwise (an empty value turns it off).
+if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
+    find_program(GC_CCACHE ccache)
+    if(GC_CCACHE)
+        set(CMAKE_C_COMPILER_LAUNCHER ${GC_CCACHE})
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${GC_CCACHE})
+    endif()
+endif()
+
+# gc_library_kind: STATIC or SHARED for the engine and the client.
+if(GC_SHARED_LIBS)
+    set(GC_LIBRARY_KIND SHARED)
+    # A shared library must not leave a symbol to its users: a missing link fails where it is made.
+    set(GC_SHARED_LINK_OPTIONS -Wl,--no-undefined)
+else()
+    set(GC_LIBRARY_KIND STATIC)
+    set(GC_SHARED_LINK_OPTIONS)
+endif()
