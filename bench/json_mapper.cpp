@@ -1,6 +1,10 @@
 // The JSON mapper on an account-sized reply (about 1 MB: records nested four deep, lists of a thousand items),
 // beside nlohmann's own parse and dump of the same text. Figures are bytes of reply text per second.
 // Argument 0: plain field names; 1: the reply and the writer use short keys.
+// A reply reaches its records by two roads, both measured here: the document road (nlohmann's parse into an
+// ordered document, short keys renamed in it, the document mapped: what every reply took before JsonReply) and
+// the reply road (JsonReply's parse, records mapped straight from the parsed form). The run ends with the
+// ratio of the two.
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
@@ -17,7 +21,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "net/json/JsonCompressKeyReplace.h"
+#include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
+#include "support/Ratios.h"
 
 namespace bench_json {
 
@@ -227,7 +233,7 @@ void BM_KeyToName(benchmark::State& state) {
     Count(state, text);
 }
 
-// The whole road of a reply: text, parse, key expansion, records.
+// The document road of a reply: text, parse, key expansion, records.
 void BM_TextToRecords(benchmark::State& state) {
     const std::string& text = Prepare(state);
     for (auto _ : state) {
@@ -235,6 +241,51 @@ void BM_TextToRecords(benchmark::State& state) {
         Game::JsonCompressKeyReplace::Instance().KeyToName(json);
         auto account = JsonSerializer::Deserialize<AccountData>(json);
         benchmark::DoNotOptimize(account);
+    }
+    Count(state, text);
+}
+
+// The fast parser alone.
+void BM_ReplyParse(benchmark::State& state) {
+    const std::string& text = Prepare(state);
+    for (auto _ : state) {
+        auto reply = Game::JsonReply::Parse(text);
+        benchmark::DoNotOptimize(reply);
+    }
+    Count(state, text);
+}
+
+// Parsed reply to records, short keys expanded on the way.
+void BM_MapReplyToRecords(benchmark::State& state) {
+    const std::string& text = Prepare(state);
+    auto reply = Game::JsonReply::Parse(text);
+    reply->ExpandShortKeys();
+    for (auto _ : state) {
+        auto account = JsonSerializer::Deserialize<AccountData>(*reply);
+        benchmark::DoNotOptimize(account);
+    }
+    Count(state, text);
+}
+
+// The reply road: text, parse, records, as the request layer and its callers run it.
+void BM_ReplyTextToRecords(benchmark::State& state) {
+    const std::string& text = Prepare(state);
+    for (auto _ : state) {
+        auto reply = Game::JsonReply::Parse(text);
+        reply->ExpandShortKeys();
+        auto account = JsonSerializer::Deserialize<AccountData>(*reply);
+        benchmark::DoNotOptimize(account);
+    }
+    Count(state, text);
+}
+
+// A caller that asks for the document instead: parse, then the expanded document built from the parsed form.
+void BM_ReplyTextToDocument(benchmark::State& state) {
+    const std::string& text = Prepare(state);
+    for (auto _ : state) {
+        auto reply = Game::JsonReply::Parse(text);
+        reply->ExpandShortKeys();
+        benchmark::DoNotOptimize(reply->Document());
     }
     Count(state, text);
 }
@@ -257,7 +308,18 @@ BENCHMARK(BM_MapRecordsToJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeyToName)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextToRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsToText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapReplyToRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyTextToRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyTextToDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_support::RunWithRatios(
+        argc, argv,
+        {{"text to records, field names", "BM_TextToRecords/0", "BM_ReplyTextToRecords/0"},
+         {"text to records, short keys", "BM_TextToRecords/1", "BM_ReplyTextToRecords/1"},
+         {"parse alone, field names", "BM_NlohmannParse/0", "BM_ReplyParse/0"},
+         {"parsed form to records, short keys", "BM_MapJsonToRecords/1", "BM_MapReplyToRecords/1"}});
+}

@@ -1,9 +1,15 @@
 // Design-table reader throughput: the demo tables and a generated 50 MB table, beside a plain split-on-comma
-// baseline over the same text. Bytes per second are reported by Google Benchmark (bytes_per_second).
+// baseline over the same text. Bytes per second are reported by Google Benchmark (bytes_per_second). The row
+// road the reader took before (every line and cell found with memchr into a cell index, then the rows converted
+// from it) is kept here as BM_RowsAsBefore, and the run ends with the ratio of the two roads.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -13,6 +19,7 @@
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/reflect/Reflect.h"
+#include "support/Ratios.h"
 
 namespace bench_rows {
 
@@ -80,6 +87,97 @@ std::size_t SplitOnComma(const std::string& text) {
     return cells;
 }
 
+// A cell converted as the reader did before: numbers trimmed and read with std::from_chars (floats too).
+bool SetCellAsBefore(const eng::reflect::FieldDesc& field, void* row, std::string_view cell) {
+    void* at = field.Address(row);
+    auto number = [&](auto& out) {
+        std::string_view s = cell;
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+        if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+        return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    };
+    switch (field.type->kind) {
+    case eng::reflect::Kind::String:
+        static_cast<std::string*>(at)->assign(cell);
+        return true;
+    case eng::reflect::Kind::Int32:
+        return number(*static_cast<std::int32_t*>(at));
+    case eng::reflect::Kind::Int64:
+        return number(*static_cast<std::int64_t*>(at));
+    case eng::reflect::Kind::Float:
+        return number(*static_cast<float*>(at));
+    case eng::reflect::Kind::Bool:
+        *static_cast<bool*>(at) = cell == "1" || cell == "true" || cell == "TRUE" || cell == "True";
+        return true;
+    default:
+        return Game::DataTable::SetCell(*field.type, at, cell);
+    }
+}
+
+// The row road as it was: the text copied, its line ends and separators found with memchr into an index of cell
+// starts, then one row per record, each bound cell converted as before.
+std::vector<std::shared_ptr<bench_rows::GeneratedRow>> RowsAsBefore(const std::string& source) {
+    const std::string text = source;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::vector<std::pair<std::size_t, const eng::reflect::FieldDesc*>> bindings;
+    {
+        const auto& record = eng::reflect::RecordOf<bench_rows::GeneratedRow>();
+        const char* cell = p;
+        std::size_t column = 0;
+        for (;; ++p) {
+            if (p == end || *p == ',' || *p == '\n' || *p == '\r') {
+                if (const auto* field = record.Find(std::string_view(cell, static_cast<std::size_t>(p - cell))))
+                    bindings.emplace_back(column, field);
+                ++column;
+                cell = p + 1;
+            }
+            if (p == end || *p == '\n' || *p == '\r') break;
+        }
+    }
+    struct Line {
+        std::uint32_t first, count, end;
+    };
+    std::vector<std::uint32_t> cells;
+    std::vector<Line> lines;
+    cells.reserve(text.size() / 12);
+    while (p != end) {
+        p += *p == '\r' && p + 1 != end && p[1] == '\n' ? 2 : 1;
+        if (p == end) break;
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)));
+        const char* eol = std::min(lf ? lf : end, cr ? cr : end);
+        if (eol == p) continue;
+        const auto first = static_cast<std::uint32_t>(cells.size());
+        const char* cell = p;
+        cells.push_back(static_cast<std::uint32_t>(cell - text.data()));
+        while (const void* hit = std::memchr(cell, ',', static_cast<std::size_t>(eol - cell))) {
+            cell = static_cast<const char*>(hit) + 1;
+            cells.push_back(static_cast<std::uint32_t>(cell - text.data()));
+        }
+        lines.push_back({first, static_cast<std::uint32_t>(cells.size()) - first,
+                         static_cast<std::uint32_t>(eol - text.data())});
+        p = eol;
+    }
+    std::vector<std::shared_ptr<bench_rows::GeneratedRow>> rows;
+    rows.reserve(lines.size());
+    for (const Line& line : lines) {
+        auto row = std::make_shared<bench_rows::GeneratedRow>();
+        for (const auto& [column, field] : bindings) {
+            if (column >= line.count) continue;
+            const std::uint32_t start = cells[line.first + column];
+            const std::uint32_t stop = column + 1 < line.count ? cells[line.first + column + 1] - 1 : line.end;
+            const std::string_view cell(text.data() + start, stop - start);
+            if (cell.empty() || cell == "0") continue;
+            SetCellAsBefore(*field, row.get(), cell);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void BM_SplitOnCommaBaseline(benchmark::State& state) {
     const std::string& text = GeneratedTable();
     for (auto _ : state) {
@@ -107,6 +205,15 @@ void BM_DataTableRows(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 
+void BM_RowsAsBefore(benchmark::State& state) {
+    const std::string& text = GeneratedTable();
+    for (auto _ : state) {
+        auto rows = RowsAsBefore(text);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
 void BM_DemoTables(benchmark::State& state) {
     const auto& tables = DemoTables();
     std::int64_t bytes = 0;
@@ -128,6 +235,11 @@ void BM_DemoTables(benchmark::State& state) {
 BENCHMARK(BM_SplitOnCommaBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataTableParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataTableRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowsAsBefore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoTables)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_support::RunWithRatios(argc, argv,
+                                        {{"table text to rows", "BM_RowsAsBefore", "BM_DataTableRows"},
+                                         {"split on comma to rows", "BM_SplitOnCommaBaseline", "BM_DataTableRows"}});
+}

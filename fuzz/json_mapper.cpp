@@ -1,8 +1,10 @@
 // Game-server replies through the short-key table and the JSON mapper. The input is a key table, a NUL byte, and
-// a reply: the table is loaded, the reply's short keys are expanded and the reply is mapped onto a record with a
-// field of every kind the wire carries. What the mapper writes of a record it built must read back into a
-// record that writes the same text again (checked with plain field names, since a table from the
-// input may give a field a key that is another field's name).
+// a reply: the table is loaded, the reply is parsed as the request layer parses it (JsonReply), its short keys are
+// expanded and it is mapped onto a record with a field of every kind the wire carries. The document road (the
+// document parser, the keys renamed in the document, the document mapped) must agree on every input: the same
+// texts accepted, the same document, the same records and the same logged errors. What the mapper writes of a
+// record it built must read back into a record that writes the same text again (checked with plain field
+// names, since a table from the input may give a field a key that is another field's name).
 
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +13,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonCompressKeyReplace.h"
+#include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
 #include "support/FuzzRecords.h"
 #include "support/FuzzSupport.h"
@@ -67,6 +73,39 @@ std::string Dump(const ordered_json& json) {
     return json.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
+std::vector<std::string> Errors(eng::log::Capture& log) {
+    std::vector<std::string> errors;
+    for (const auto& e : log.Entries())
+        if (e.level >= eng::log::Level::Error) errors.push_back(e.message);
+    log.Clear();
+    return errors;
+}
+
+// The record as plain-name text, with what that text rounds away; empty for no record.
+template <class T> std::string Fingerprint(const std::shared_ptr<T>& record) {
+    if (!record) return {};
+    JsonSerializer::IsUseKey = false;
+    std::string text = Dump(JsonSerializer::SerializeToJson(record));
+    JsonSerializer::IsUseKey = true;
+    if constexpr (std::is_same_v<T, gc_fuzz::Reply>) {
+        for (float c : {record->Position.x, record->Position.y, record->Position.z})
+            text += " " + std::to_string(c);
+        text += " " + std::to_string(record->EndTime.ticks);
+        text += " " + std::to_string(static_cast<int>(record->EndTime.kind));
+    }
+    return text;
+}
+
+// Both roads read the same text into T and must agree.
+template <class T> void SameRecords(const std::shared_ptr<Game::JsonReply>& reply, const ordered_json& document,
+                                    eng::log::Capture& log) {
+    const std::string fromReply = Fingerprint(JsonSerializer::Deserialize<T>(*reply));
+    const auto replyErrors = Errors(log);
+    const std::string fromDocument = Fingerprint(JsonSerializer::Deserialize<T>(document));
+    GC_FUZZ_CHECK(fromReply == fromDocument);
+    GC_FUZZ_CHECK(replyErrors == Errors(log));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,13 +116,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     JsonSerializer::ClearKeyMaps();
     JsonSerializer::ReadMatchString(table);
-    auto document = ordered_json::parse(reply, nullptr, false);
-    if (document.is_discarded()) return 0;
-    Game::JsonCompressKeyReplace::Instance().KeyToName(document);
+    eng::log::Capture log;
 
-    const auto record = JsonSerializer::Deserialize<gc_fuzz::Reply>(document);
-    (void)JsonSerializer::Deserialize<gc_fuzz::AllKinds>(document);
-    (void)JsonSerializer::DeserializeFromString<gc_fuzz::Reply>(reply);
+    const auto parsed = Game::JsonReply::Parse(reply);
+    ordered_json document = eng::reflect::JsonDepth::Parse(reply);
+    GC_FUZZ_CHECK((parsed != nullptr) == !document.is_discarded());
+    if (!parsed) return 0;
+
+    // As written, the way DeserializeFromString reads a text.
+    SameRecords<gc_fuzz::Reply>(parsed, document, log);
+    const std::string fromText = Fingerprint(JsonSerializer::DeserializeFromString<gc_fuzz::Reply>(reply));
+    GC_FUZZ_CHECK(fromText == Fingerprint(JsonSerializer::Deserialize<gc_fuzz::Reply>(document)));
+    log.Clear();
+
+    // Expanded, the way the request layer hands a reply on.
+    Game::JsonCompressKeyReplace::Instance().KeyToName(document);
+    parsed->ExpandShortKeys();
+    SameRecords<gc_fuzz::Reply>(parsed, document, log);
+    SameRecords<gc_fuzz::AllKinds>(parsed, document, log);
+    GC_FUZZ_CHECK(parsed->Contains("Code") == (document.is_object() && document.contains("Code")));
+    GC_FUZZ_CHECK(parsed->Document() == document);
+
+    const auto record = JsonSerializer::Deserialize<gc_fuzz::Reply>(*parsed);
     Game::JsonCompressKeyReplace::Instance().NameToKey(document);
     if (!record) return 0;
     (void)JsonSerializer::SerializeToJson(record); // with the input's short keys

@@ -35,6 +35,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
+#include "net/json/JsonReply.h"
 #include "engine/device/Services.h"
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
@@ -143,11 +144,11 @@ std::vector<std::shared_ptr<ActivityStaticData>> ServerActivityRows(const Json& 
     return rows;
 }
 
-std::string MemberText(const Json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    return it->dump();
+std::string MemberText(const JsonReply& data, const char* key) {
+    const auto value = data.Member(key);
+    if (!value || value->is_null()) return {};
+    if (value->is_string()) return value->get<std::string>();
+    return value->dump();
 }
 
 } // namespace
@@ -333,7 +334,7 @@ void AccountManager::Request(const std::string& route, Json data, WWWCallback ca
     std::weak_ptr<bool> alive = alive_;
     HttpManager->Request(route, std::move(data),
                          [alive, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                 std::shared_ptr<Json> reply) {
+                                                                 std::shared_ptr<JsonReply> reply) {
                              auto token = alive.lock();
                              if (!token || !*token) return; // the account model was dropped meanwhile
                              if (callback) callback(std::move(error), std::move(reply));
@@ -358,20 +359,21 @@ void AccountManager::Login(Json inBody, LoginCallback inCallback) {
     if (!inBody.is_object()) inBody = Json::object();
     inBody[PlatformKey] = AndroidKey;
     Request("AccountHandler.Login", std::move(inBody),
-            [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
+            [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> data) {
                 OnLoginReply(std::move(error), std::move(data), callback);
             });
 }
 
-void AccountManager::OnLoginReply(std::shared_ptr<WWWError> inError, std::shared_ptr<Json> inData,
+void AccountManager::OnLoginReply(std::shared_ptr<WWWError> inError, std::shared_ptr<JsonReply> inData,
                                   const LoginCallback& inCallback) {
-    if (inError || !inData || !inData->is_object()) {
+    if (inError || !inData || !inData->IsObject()) {
         if (!inError && inData) eng::log::Warning("AccountHandler.Login: the reply is not an object");
         if (inCallback) inCallback(std::move(inError), nullptr);
         return;
     }
-    const Json& body = *inData;
-    if (body.contains(AccountInfoListKey)) {
+    // The account record is mapped straight from the parsed reply; the few loose members are read one by one.
+    const JsonReply& body = *inData;
+    if (body.Contains(AccountInfoListKey)) {
         auto list = JsonSerializer::Deserialize<AccountInfoList>(body);
         if (!list) eng::log::Warning("AccountHandler.Login: the account list does not map");
         if (inCallback) inCallback(nullptr, std::move(list));
@@ -392,17 +394,17 @@ void AccountManager::OnLoginReply(std::shared_ptr<WWWError> inError, std::shared
     HttpManager->CommandParameter()[IDKey] = AccountData->Info->ID();
     HttpManager->CommandParameter()[DBIDKey] = AccountData->Info->DBID;
 
-    if (body.contains(CUIDKeyName)) {
+    if (body.Contains(CUIDKeyName)) {
         CUID = MemberText(body, CUIDKeyName);
         AccountData->Info->CUID = CUID;
     }
-    if (body.contains(UtcOffsetKey)) TimeHelper::ApplyUtcOffsetText(MemberText(body, UtcOffsetKey));
-    if (auto it = body.find(ActivityStaticData::ServerActivityKey); it != body.end() && it->is_object())
+    if (body.Contains(UtcOffsetKey)) TimeHelper::ApplyUtcOffsetText(MemberText(body, UtcOffsetKey));
+    if (const auto it = body.Member(ActivityStaticData::ServerActivityKey); it && it->is_object())
         ActivityStaticData::MergeServerActivity(ServerActivityRows(*it));
-    if (auto it = body.find(ResetCountKey); it != body.end() && it->is_number_integer())
+    if (const auto it = body.Member(ResetCountKey); it && it->is_number_integer())
         PetManager::ResetCount = static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0,
                                                                            std::numeric_limits<int>::max()));
-    if (body.contains(LobbyShopTipKey)) CustomStoreManager->LobbyShopTip = MemberText(body, LobbyShopTipKey);
+    if (body.Contains(LobbyShopTipKey)) CustomStoreManager->LobbyShopTip = MemberText(body, LobbyShopTipKey);
 
     // Follow-up queries, sent without waiting for each other; the callback does not wait for them either.
     if (VersionControlManager->IsVersionActive(VersionControlManager::ReturnSignInReward))

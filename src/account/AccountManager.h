@@ -125,7 +125,7 @@ public:
     // The login body of a request record, as Login sends it.
     nlohmann::ordered_json CreateLoginBody(LoginInfo& inInfo) const;
     // Applies a login reply (the part of Login after the send); exposed for the reply tests.
-    void OnLoginReply(std::shared_ptr<WWWError> inError, std::shared_ptr<nlohmann::ordered_json> inData,
+    void OnLoginReply(std::shared_ptr<WWWError> inError, std::shared_ptr<JsonReply> inData,
                       const LoginCallback& inCallback);
 
     // Items: clears IsNew, drops items without a table row, recounts the bag, rebuilds the indexes.

@@ -24,8 +24,9 @@ namespace Game {
 // float (fraction and exponent), bool (true for "1" or "true" in any case, false otherwise). Other field kinds
 // are never set. An empty text has no header and builds no row.
 //
-// The table keeps its own copy of the text; the cell views handed out live as long as the table. One thread per
-// table; several tables may be read on different threads at once.
+// The table keeps its own copy of the text; the cell views handed out live as long as the table. The cell index
+// is built on the first cell or count asked for. One thread per table (also for its const members); several
+// tables may be read on different threads at once.
 class DataTable {
 public:
     explicit DataTable(std::string text, char splitChar = ',');
@@ -33,7 +34,7 @@ public:
     DataTable& operator=(const DataTable&) = delete;
 
     char SplitChar() const { return splitChar_; }
-    int RecordCount() const { return static_cast<int>(records_.size()); }
+    int RecordCount() const;
     // Number of header cells (a duplicate name counts once per cell).
     int ColumnCount() const { return static_cast<int>(columnNames_.size()); }
     // The column index of a (trimmed) header name, or -1.
@@ -52,7 +53,7 @@ public:
 
     template <class T> std::vector<std::shared_ptr<T>> CreateDataObjectByTable() const {
         std::vector<std::shared_ptr<T>> rows;
-        rows.reserve(records_.size());
+        rows.reserve(RecordCapacity());
         FillRows(eng::reflect::RecordOf<T>(), [&rows]() -> void* {
             rows.push_back(std::make_shared<T>());
             return rows.back().get();
@@ -60,6 +61,8 @@ public:
         return rows;
     }
     // The untyped form: `create` makes one default row per record, in record order, and returns its address.
+    // Cells are read where they stand in the text (only text fields copy theirs); a table whose cells have not
+    // been indexed yet is split and filled in one pass.
     void FillRows(const eng::reflect::RecordDesc& record, eng::reflect::FunctionRef<void*()> create) const;
 
     // Splits one line into exactly `columnCount` cells; cells after the last one filled stay none. Cells beyond
@@ -80,21 +83,32 @@ private:
         std::uint32_t cellCount;
         std::uint32_t lineEnd;
     };
+    using CellSetter = bool (*)(const eng::reflect::TypeDesc& type, void* address, std::string_view cell);
 
-    std::string_view Cell(const Record& r, std::size_t column) const {
-        const std::uint32_t start = cells_[r.firstCell + column];
-        const std::uint32_t stop = column + 1 < r.cellCount ? cells_[r.firstCell + column + 1] - 1 : r.lineEnd;
+    std::string_view CellOf(const std::uint32_t* starts, std::size_t cellCount, std::uint32_t lineEnd,
+                            std::size_t column) const {
+        const std::uint32_t start = starts[column];
+        const std::uint32_t stop = column + 1 < cellCount ? starts[column + 1] - 1 : lineEnd;
         return std::string_view(text_.data() + start, stop - start);
     }
+    // The conversion of a field kind the reader sets; null for the kinds it never sets.
+    static CellSetter SetterFor(eng::reflect::Kind kind);
 
     void Parse();
+    // The cell index, built on first use: reading rows alone never needs it.
+    void EnsureIndex() const;
+    // At least the number of records: the count once indexed, else the number of line ends plus one.
+    std::size_t RecordCapacity() const;
+    template <class OnCell, class OnRecord> void SplitRecords(OnCell&& cell, OnRecord&& record) const;
 
     std::string text_;
     char splitChar_;
     std::unordered_map<std::string, int> m_ColumnNameIndexMap;
     std::vector<std::string> columnNames_;
-    std::vector<std::uint32_t> cells_;
-    std::vector<Record> records_;
+    std::uint32_t dataStart_ = 0; // where the line after the header starts; 0 when there is none
+    mutable bool indexed_ = false;
+    mutable std::vector<std::uint32_t> cells_;
+    mutable std::vector<Record> records_;
 };
 
 } // namespace Game

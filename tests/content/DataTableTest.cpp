@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "content/DataTable.h"
 #include "engine/reflect/Reflect.h"
@@ -54,11 +58,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class DataTableCells : public ::testing::TestWithParam<Case> {};
 
-TEST_P(DataTableCells, BuildsTheFirstRowByTheCellRules) {
-    const Case& c = GetParam();
-    Game::DataTable table{c.text};
-    ASSERT_EQ(table.RecordCount(), c.records);
-    const auto rows = table.CreateDataObjectByTable<CellRow>();
+void ExpectFirstRow(const std::vector<std::shared_ptr<CellRow>>& rows, const Case& c) {
     ASSERT_EQ(static_cast<int>(rows.size()), c.records);
     if (rows.empty()) {
         return;
@@ -72,6 +72,18 @@ TEST_P(DataTableCells, BuildsTheFirstRowByTheCellRules) {
     EXPECT_EQ(r.Rank, c.first.Rank);
     EXPECT_EQ(r.Big, c.first.Big);
     EXPECT_EQ(r.List, std::vector<int>{1}) << "list fields are never set by the reader";
+}
+
+TEST_P(DataTableCells, BuildsTheFirstRowByTheCellRules) {
+    const Case& c = GetParam();
+    Game::DataTable table{c.text};
+    ASSERT_EQ(table.RecordCount(), c.records);
+    ExpectFirstRow(table.CreateDataObjectByTable<CellRow>(), c);
+}
+
+TEST_P(DataTableCells, BuildsTheSameRowsWhenNoCellWasAskedForFirst) {
+    const Game::DataTable table{GetParam().text};
+    ExpectFirstRow(table.CreateDataObjectByTable<CellRow>(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,6 +129,48 @@ TEST(DataTable, AnswersNoneOutsideTheTable) {
     EXPECT_EQ(table.GetIntData(0, "Missing"), 0);
     EXPECT_EQ(table.GetIntData(0, "ID"), 5);
     EXPECT_EQ(table.GetData(0, "ID"), std::optional<std::string_view>(" 5"));
+}
+
+// Lines of every length around the reader's block size, cells of every length, every kind of line end and blank
+// lines, checked against a plain split of the same text: by cell, and by rows built with and without the index.
+TEST(DataTable, SplitsLinesAndCellsOfAnyLengthLikeAPlainSplit) {
+    std::mt19937 rng(7);
+    const char* ends[] = {"\n", "\r\n", "\r", "\n\n", "\r\n\r\n"};
+    std::string text = "ID,NAME,Count";
+    std::vector<std::vector<std::string>> expected;
+    for (int line = 0; line < 400; ++line) {
+        text += ends[rng() % 5];
+        std::vector<std::string> cells(1 + rng() % 5);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            cells[i].assign(rng() % 40, static_cast<char>('a' + rng() % 26));
+            if (i > 0) text += ',';
+            text += cells[i];
+        }
+        if (cells.size() == 1 && cells[0].empty()) {
+            continue; // an empty line: no record
+        }
+        expected.push_back(cells);
+    }
+    const Game::DataTable unindexed{text};
+    const auto rows = unindexed.CreateDataObjectByTable<CellRow>();
+    const Game::DataTable table{text};
+    ASSERT_EQ(table.RecordCount(), static_cast<int>(expected.size()));
+    ASSERT_EQ(rows.size(), expected.size());
+    const auto indexedRows = table.CreateDataObjectByTable<CellRow>();
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        const auto& cells = expected[r];
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            EXPECT_EQ(table.GetDataByIndex(static_cast<int>(r), static_cast<int>(c)),
+                      std::optional<std::string_view>(cells[c]))
+                << "row " << r << " cell " << c;
+        EXPECT_EQ(table.GetDataByIndex(static_cast<int>(r), static_cast<int>(cells.size())), std::nullopt);
+        const std::string id = cells[0].empty() ? "none" : cells[0];
+        const std::string name = cells.size() > 1 ? cells[1] : "";
+        EXPECT_EQ(rows[r]->ID, id) << "row " << r;
+        EXPECT_EQ(rows[r]->NAME, name) << "row " << r;
+        EXPECT_EQ(indexedRows[r]->ID, id) << "row " << r;
+        EXPECT_EQ(indexedRows[r]->NAME, name) << "row " << r;
+    }
 }
 
 TEST(DataTable, HandMadeSplitFillsExactlyTheColumnCount) {

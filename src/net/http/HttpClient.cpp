@@ -7,6 +7,7 @@
 
 #include "engine/reflect/JsonDepth.h"
 #include "engine/base/Log.h"
+#include "net/json/JsonReply.h"
 
 namespace Game {
 
@@ -159,7 +160,7 @@ void HttpClient::request(const std::string& inRoute, WWWCallback inCallBack) {
 }
 
 void HttpClient::request(const std::string& inRoute, ordered_json inMsg, WWWCallback inCallBack) {
-    auto callBack = [&inCallBack](std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> reply) {
+    auto callBack = [&inCallBack](std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
         if (inCallBack) inCallBack(std::move(error), std::move(reply));
     };
     if (inMsg.is_null()) inMsg = ordered_json::object();
@@ -186,26 +187,18 @@ void HttpClient::request(const std::string& inRoute, ordered_json inMsg, WWWCall
         return;
     }
     std::string parseError;
-    ordered_json reply;
-    try {
-        bool tooDeep = false;
-        reply = eng::reflect::JsonDepth::Parse(response.body, &tooDeep, true);
-        if (tooDeep)
-            parseError = "the reply nests deeper than " + std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels";
-    } catch (const ordered_json::exception& e) {
-        parseError = e.what();
-    }
-    if (parseError.empty() && !reply.is_object() && !reply.is_null()) parseError = "the reply is not a JSON object";
-    if (!parseError.empty()) {
+    bool tooDeep = false;
+    std::shared_ptr<JsonReply> reply = JsonReply::Parse(response.body, &parseError, &tooDeep);
+    if (tooDeep)
+        parseError = "the reply nests deeper than " + std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels";
+    if (reply && !reply->IsObject() && !reply->IsNull()) parseError = "the reply is not a JSON object";
+    if (!reply || !parseError.empty()) {
         eng::log::Error("{}  Error:{} {}", inRoute, response.body.substr(0, 512), parseError);
         callBack(std::make_shared<WWWError>(WWWError::WWW_ERROR, parseError), nullptr);
         return;
     }
-    if (reply.is_object()) {
-        if (auto session = reply.find("SessionID"); session != reply.end())
-            Session = session->is_string() ? session->get<std::string>() : session->dump();
-    }
-    callBack(nullptr, std::make_shared<ordered_json>(std::move(reply)));
+    if (auto session = reply->MemberText("SessionID")) Session = std::move(*session);
+    callBack(nullptr, std::move(reply));
 }
 
 HttpClient::Response HttpClient::Head(const std::string& url) {

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "net/http/HttpClient.h"
 #include "net/http/WWWManager.h"
-#include "net/json/JsonCompressKeyReplace.h"
+#include "net/json/JsonReply.h"
 
 namespace Game {
 
@@ -27,7 +27,7 @@ void HttpManager::Request(const std::string& inRoute, ordered_json inData, WWWCa
         for (auto& [key, value] : commandParameter_->items()) inData[key] = value;
 
     auto onData = [inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                       std::shared_ptr<ordered_json> reply) {
+                                                       std::shared_ptr<JsonReply> reply) {
         OnDataCallback(std::move(error), std::move(reply), inCallback);
     };
     if (HttpClient) {
@@ -44,13 +44,13 @@ void HttpManager::Request(const std::string& inRoute, ordered_json inData, WWWCa
                        std::move(onData));
 }
 
-void HttpManager::OnDataCallback(std::shared_ptr<WWWError> inError, std::shared_ptr<ordered_json> inData,
+void HttpManager::OnDataCallback(std::shared_ptr<WWWError> inError, std::shared_ptr<JsonReply> inData,
                                  const WWWCallback& inCallback) {
     if (inError) {
         if (inCallback) inCallback(std::move(inError), nullptr);
         return;
     }
-    if (inData) JsonCompressKeyReplace::Instance().KeyToName(*inData);
+    if (inData) inData->ExpandShortKeys();
     if (inCallback) inCallback(nullptr, std::move(inData));
 }
 

@@ -27,8 +27,9 @@ public:
     // Sends one request. inData must be a JSON object (null counts as an empty one); the members of
     // CommandParameter are set in it, a member of the same name keeping its place.
     void Request(const std::string& inRoute, nlohmann::ordered_json inData, WWWCallback inCallback);
-    // The reply path: the error goes to the callback as it is; a reply has its short keys expanded in place.
-    static void OnDataCallback(std::shared_ptr<WWWError> inError, std::shared_ptr<nlohmann::ordered_json> inData,
+    // The reply path: the error goes to the callback as it is; a reply has its short keys expanded
+    // (JsonReply::ExpandShortKeys) before the callback sees it.
+    static void OnDataCallback(std::shared_ptr<WWWError> inError, std::shared_ptr<JsonReply> inData,
                                const WWWCallback& inCallback);
 
     // Members copied into every request's data (an object, empty at creation).

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "net/json/JsonReply.h"
 
 namespace Game {
 
@@ -27,7 +32,40 @@ public:
     std::string Message;
 };
 
-// What a request's caller receives: (null, reply) on success, (error, null) on a failure that reaches it.
-using WWWCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>)>;
+// What a request's caller receives: (null, reply) on success, (error, null) on a failure that reaches it. A
+// caller takes the reply in one of two forms, chosen by what its callable accepts:
+//   (std::shared_ptr<WWWError>, std::shared_ptr<JsonReply>): the parsed reply, mapped into records straight from
+//   its parsed form (JsonSerializer::Deserialize<T>(*reply)); this form is preferred when a callable takes both;
+//   (std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>): the reply's document, built for it.
+class WWWCallback {
+public:
+    using ReplyForm = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<JsonReply>)>;
+    using DocumentForm = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>)>;
+
+    WWWCallback() = default;
+    WWWCallback(std::nullptr_t) {} // NOLINT(google-explicit-constructor): as std::function
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, WWWCallback> &&
+                 std::is_invocable_v<F&, std::shared_ptr<WWWError>, std::shared_ptr<JsonReply>>)
+    WWWCallback(F&& f) : reply_(std::forward<F>(f)) {} // NOLINT(google-explicit-constructor)
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, WWWCallback> &&
+                 !std::is_invocable_v<F&, std::shared_ptr<WWWError>, std::shared_ptr<JsonReply>> &&
+                 std::is_invocable_v<F&, std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>>)
+    WWWCallback(F&& f) : document_(std::forward<F>(f)) {} // NOLINT(google-explicit-constructor)
+
+    explicit operator bool() const { return reply_ || document_; }
+
+    void operator()(std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) const;
+    // A reply given as a document (test doubles): it reaches a reply-form callable as a JsonReply of it.
+    void operator()(std::shared_ptr<WWWError> error, std::shared_ptr<nlohmann::ordered_json> document) const;
+    void operator()(std::shared_ptr<WWWError> error, std::nullptr_t) const {
+        (*this)(std::move(error), std::shared_ptr<JsonReply>());
+    }
+
+private:
+    ReplyForm reply_;
+    DocumentForm document_;
+};
 
 } // namespace Game

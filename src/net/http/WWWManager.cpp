@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/reflect/JsonDepth.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/web/WebRequest.h"
 #include "net/http/HttpLogText.h"
 #include "net/http/NetworkSetting.h"
+#include "net/json/JsonReply.h"
 
 namespace Game {
 
@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kDefaultLanguage = 2; // ENG
 constexpr std::size_t kLoggedResponseLength = 512;
-
-// A member's value as text: a string as it is, anything else as its JSON text.
-std::string TextOf(const ordered_json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
 
 std::string Shorten(const std::string& text) {
     return text.size() <= kLoggedResponseLength ? text : text.substr(0, kLoggedResponseLength) + "...";
@@ -83,10 +78,9 @@ void WWWManager::ProcessPreData(ordered_json& inData) const {
     if (inData.contains(IDKey) && !Session.empty()) inData[SessionIDKey] = Session;
 }
 
-void WWWManager::ProcessPostData(const ordered_json& /*inData*/, const ordered_json& inResult) {
-    if (!inResult.is_object()) return;
-    auto session = inResult.find(SessionIDKey);
-    if (session != inResult.end() && inResult.contains(IDKey)) Session = TextOf(*session);
+void WWWManager::ProcessPostData(const ordered_json& /*inData*/, const JsonReply& inResult) {
+    if (!inResult.Contains(IDKey)) return;
+    if (auto session = inResult.MemberText(SessionIDKey)) Session = std::move(*session);
 }
 
 void WWWManager::Request(const std::string& inAddress, const std::string& /*inPort*/, const std::string& inRoute,
@@ -117,7 +111,7 @@ void WWWManager::Request(const std::string& inAddress, const std::string& /*inPo
 
     WWWCallback wrapped = [inRoute, inCallback = std::move(inCallback),
                            ticket = std::make_shared<PendingTicket>(requests_)](
-                              std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> reply) {
+                              std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
         if (reply) ProcessPostData(ordered_json(), *reply);
         if (error) eng::log::Warning("{}  error:{}", inRoute, error->ToString());
         if (inCallback) inCallback(std::move(error), std::move(reply));
@@ -151,10 +145,10 @@ eng::Routine WWWManager::WaitForRequest(std::string inURL, std::string inData, H
 }
 
 void WWWManager::OnReply(const std::string& text, const WWWCallback& callback) {
-    auto parsed = eng::reflect::JsonDepth::Parse(text); // too deep a reply reads as no JSON reply
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        if (auto utc = parsed.find(UtcKey); utc != parsed.end()) ServerUtcTimestamp = TextOf(*utc);
-        if (callback) callback(nullptr, std::make_shared<ordered_json>(std::move(parsed)));
+    auto parsed = JsonReply::Parse(text); // too deep a reply reads as no JSON reply
+    if (parsed && parsed->IsObject()) {
+        if (auto utc = parsed->MemberText(UtcKey)) ServerUtcTimestamp = std::move(*utc);
+        if (callback) callback(nullptr, std::move(parsed));
         if (_afterResponse) _afterResponse();
         return;
     }

@@ -62,8 +62,9 @@ public:
 
     // Sets "Lang"; sets "SessionID" when the data holds "AID" and a session is stored.
     void ProcessPreData(nlohmann::ordered_json& inData) const;
-    // Stores the reply's "SessionID" as the session when the reply also holds "AID".
-    static void ProcessPostData(const nlohmann::ordered_json& inData, const nlohmann::ordered_json& inResult);
+    // Stores the reply's "SessionID" (a text as it is, another value as its JSON text) as the session when the
+    // reply also holds "AID".
+    static void ProcessPostData(const nlohmann::ordered_json& inData, const JsonReply& inResult);
 
     // Sends the finished body and delivers the outcome (the resend entry: the same bytes go out again).
     eng::Routine WaitForRequest(std::string inURL, std::string inData, Headers inHeader, WWWCallback inCallback);

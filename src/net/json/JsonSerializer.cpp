@@ -9,7 +9,9 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonMapContext.h"
+#include "net/json/JsonMapEntry.h"
 #include "net/json/JsonRecordPlan.h"
+#include "net/json/JsonReply.h"
 #include "net/json/JsonValueReader.h"
 #include "net/json/JsonValueWriter.h"
 
@@ -54,38 +56,54 @@ bool JsonSerializer::SerializeToObject(const eng::reflect::TypeDesc& type, const
     return true;
 }
 
-std::shared_ptr<void> JsonSerializer::Deserialize(const eng::reflect::RecordDesc& inObjectType, const Json& inJsonData) {
-    if (inJsonData.is_null()) return nullptr;
-    if (!inJsonData.is_object()) {
-        eng::log::Error("JsonSerializer: cannot read {} from a JSON {}", inObjectType.Name(), inJsonData.type_name());
+std::shared_ptr<void> JsonMapEntry::ReadNew(const eng::reflect::RecordDesc& type, bool isNull, bool isObject,
+                                            const char* typeName, ReadFields read) {
+    if (isNull) return nullptr;
+    if (!isObject) {
+        eng::log::Error("JsonSerializer: cannot read {} from a JSON {}", type.Name(), typeName);
         return nullptr;
     }
-    std::shared_ptr<void> record = inObjectType.Create();
+    std::shared_ptr<void> record = type.Create();
     if (!record) {
-        eng::log::Error("JsonSerializer: {} cannot be made without arguments", inObjectType.Name());
+        eng::log::Error("JsonSerializer: {} cannot be made without arguments", type.Name());
         return nullptr;
     }
     JsonMapContext context;
-    if (!JsonValueReader::ReadFields(inObjectType, record.get(), inJsonData, context)) {
-        LogFailure("read", inObjectType.Name(), context);
+    if (!read(record.get(), context)) {
+        LogFailure("read", type.Name(), context);
         return nullptr;
     }
     return record;
 }
 
-bool JsonSerializer::Deserialize(const eng::reflect::RecordDesc& inObjectType, const Json& inJsonData,
-                                 void* inFeildDefaultObject) {
-    if (inJsonData.is_null() || !inFeildDefaultObject) return false;
-    if (!inJsonData.is_object()) {
-        eng::log::Error("JsonSerializer: cannot read {} from a JSON {}", inObjectType.Name(), inJsonData.type_name());
+bool JsonMapEntry::ReadInto(const eng::reflect::RecordDesc& type, bool isNull, bool isObject, const char* typeName,
+                            void* object, ReadFields read) {
+    if (isNull || !object) return false;
+    if (!isObject) {
+        eng::log::Error("JsonSerializer: cannot read {} from a JSON {}", type.Name(), typeName);
         return false;
     }
     JsonMapContext context;
-    if (!JsonValueReader::ReadFields(inObjectType, inFeildDefaultObject, inJsonData, context)) {
-        LogFailure("read", inObjectType.Name(), context);
+    if (!read(object, context)) {
+        LogFailure("read", type.Name(), context);
         return false;
     }
     return true;
+}
+
+std::shared_ptr<void> JsonSerializer::Deserialize(const eng::reflect::RecordDesc& inObjectType, const Json& inJsonData) {
+    return JsonMapEntry::ReadNew(inObjectType, inJsonData.is_null(), inJsonData.is_object(), inJsonData.type_name(),
+                                 [&](void* object, JsonMapContext& context) {
+                                     return JsonValueReader::ReadFields(inObjectType, object, inJsonData, context);
+                                 });
+}
+
+bool JsonSerializer::Deserialize(const eng::reflect::RecordDesc& inObjectType, const Json& inJsonData,
+                                 void* inFeildDefaultObject) {
+    return JsonMapEntry::ReadInto(inObjectType, inJsonData.is_null(), inJsonData.is_object(), inJsonData.type_name(),
+                                  inFeildDefaultObject, [&](void* object, JsonMapContext& context) {
+                                      return JsonValueReader::ReadFields(inObjectType, object, inJsonData, context);
+                                  });
 }
 
 bool JsonSerializer::DeserializeToObject(const eng::reflect::TypeDesc& inDataType, const Json& inData,
@@ -101,20 +119,20 @@ bool JsonSerializer::DeserializeToObject(const eng::reflect::TypeDesc& inDataTyp
 std::shared_ptr<void> JsonSerializer::DeserializeFromString(const eng::reflect::RecordDesc& inObjectType,
                                                             std::string_view inJsonString) {
     bool tooDeep = false;
-    Json json = eng::reflect::JsonDepth::Parse(inJsonString, &tooDeep);
-    if (json.is_discarded()) {
+    const std::shared_ptr<JsonReply> parsed = JsonReply::Parse(inJsonString, nullptr, &tooDeep);
+    if (!parsed) {
         const std::string why = tooDeep ? "is nested deeper than " +
                                               std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels"
                                         : std::string("is not valid JSON");
         eng::log::Error("JsonSerializer: the text for {} {}", inObjectType.Name(), why);
         return nullptr;
     }
-    if (!json.is_object()) {
+    if (!parsed->IsObject()) {
         eng::log::Error("JsonSerializer: the text for {} is a JSON {}, not an object", inObjectType.Name(),
-                        json.type_name());
+                        parsed->TypeName());
         return nullptr;
     }
-    return Deserialize(inObjectType, json);
+    return parsed->Deserialize(inObjectType);
 }
 
 // ---- short keys ----

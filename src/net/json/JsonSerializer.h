@@ -14,6 +14,8 @@
 
 namespace Game {
 
+class JsonReply;
+
 // Maps described records (ENG_RECORD) to JSON objects and back, member by member, by field name. Fields that have
 // a short key in the key table are written under the key and read under the field name or the key (the field
 // name wins when both are present). The rules are listed in docs/json-mapper.md; in short:
@@ -89,12 +91,24 @@ public:
     static bool Deserialize(const nlohmann::ordered_json& inJsonData, T& inFeildDefaultObject) {
         return Deserialize(eng::reflect::RecordOf<T>(), inJsonData, &inFeildDefaultObject);
     }
+    // A parsed reply's top object (JsonReply, mapped straight from its parsed form), by the same rules. The reply
+    // type is deduced so that a document argument never considers converting itself to a reply.
+    template <class T, class Reply>
+        requires std::is_same_v<Reply, JsonReply>
+    static std::shared_ptr<T> Deserialize(const Reply& inReply) {
+        return inReply.template Deserialize<T>();
+    }
+    template <class Reply, class T>
+        requires std::is_same_v<Reply, JsonReply> && eng::reflect::detail::RegisteredRecord<T>
+    static bool Deserialize(const Reply& inReply, T& inFeildDefaultObject) {
+        return inReply.Deserialize(eng::reflect::RecordOf<T>(), &inFeildDefaultObject);
+    }
     // One JSON value into a value of the declared type at `inOutData` (which holds the field's current value).
     // False, logged, when the value does not fit.
     static bool DeserializeToObject(const eng::reflect::TypeDesc& inDataType, const nlohmann::ordered_json& inData,
                                     void* inOutData);
-    // Parses JSON text and reads it as the record. Null for text that is not JSON or whose top value is not an
-    // object (logged).
+    // Parses JSON text (with JsonReply's parser: no short keys are expanded) and reads it as the record. Null for
+    // text that is not JSON, nests deeper than JsonDepth::MaxDepth or whose top value is not an object (logged).
     template <class T> static std::shared_ptr<T> DeserializeFromString(std::string_view inJsonString) {
         return std::static_pointer_cast<T>(DeserializeFromString(eng::reflect::RecordOf<T>(), inJsonString));
     }

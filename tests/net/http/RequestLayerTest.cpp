@@ -8,16 +8,33 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/web/LoopbackHttpServer.h"
 #include "engine/web/SilentListener.h"
 #include "engine/web/WebRequestSystem.h"
 #include "net/http/HttpManager.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
+#include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
 #include "support/EngineTest.h"
 
 using nlohmann::ordered_json;
+
+namespace request_layer_test {
+
+struct Purse {
+    int Money = 0;
+};
+ENG_RECORD(Purse, ENG_FIELD(Money))
+
+struct Wallet {
+    std::shared_ptr<Purse> Info;
+    int Count = 0;
+};
+ENG_RECORD(Wallet, ENG_FIELD(Info), ENG_FIELD(Count))
+
+} // namespace request_layer_test
 
 namespace {
 
@@ -210,6 +227,26 @@ TEST_F(RequestLayerTest, ReplyShortKeysAreExpandedToFieldNamesBeforeTheCallback)
     Send("A.B", ordered_json::object());
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->dump(), R"({"Info":{"Money":5},"Other":1})");
+}
+
+TEST_F(RequestLayerTest, ACallerTakingTheParsedReplyMapsWhatACallerTakingTheDocumentReads) {
+    Game::JsonSerializer::ReadMatchString("Money,mo\nInfo,in\n");
+    Answer(200, R"({"in":{"mo":5},"Count":1,"Count":2})");
+    std::shared_ptr<Game::JsonReply> parsed;
+    manager.Request("A.B", ordered_json::object(),
+                    [&](std::shared_ptr<WWWError>, std::shared_ptr<Game::JsonReply> r) { parsed = std::move(r); });
+    ASSERT_TRUE(StepUntilReal([&] { return parsed != nullptr; }));
+    Send("A.B", ordered_json::object());
+    ASSERT_NE(result, nullptr);
+
+    const auto fromReply = Game::JsonSerializer::Deserialize<request_layer_test::Wallet>(*parsed);
+    const auto fromDocument = Game::JsonSerializer::Deserialize<request_layer_test::Wallet>(*result);
+    ASSERT_TRUE(fromReply && fromReply->Info && fromDocument && fromDocument->Info);
+    EXPECT_EQ(fromReply->Info->Money, 5);
+    EXPECT_EQ(fromReply->Info->Money, fromDocument->Info->Money);
+    EXPECT_EQ(fromReply->Count, 2); // a repeated member: its last value
+    EXPECT_EQ(fromReply->Count, fromDocument->Count);
+    EXPECT_EQ(parsed->Document(), *result);
 }
 
 TEST_F(RequestLayerTest, AnHttpErrorGoesToTheErrorHandlerWhichCanResendTheExactBytes) {
