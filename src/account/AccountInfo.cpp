@@ -208,8 +208,8 @@ void AccountInfo::CreateNewAccount(const std::string& id, const std::string& dbi
         start = dash + 1;
     }
     HeadPic = pictures.empty() ? std::string() : pictures[MathHelper::RandomInt(0, static_cast<int>(pictures.size()))];
-    // g++ 12 sees an overlap in the inlined copy of the literal that cannot happen.
-    ENG_GCC_IGNORE_BEGIN("-Wrestrict")
+    // g++ 12 sees an overlap or an overflow in the inlined copy of the literal that cannot happen.
+    ENG_GCC_IGNORE_STRING_BEGIN
     HeadFrame = "1";
     ENG_GCC_IGNORE_END
     CreateTime = TimeHelper::NowTime();

@@ -200,8 +200,8 @@ ChannelRoleInfo DrelvoSDKControl::MakeRoleInfo(const std::string& key) {
     const DBInfo* server = control ? control->SelectDBInfo.get() : nullptr;
     info.ServerID = server ? server->_id : "1";
     info.ServerName = server ? server->Name : "服务器001";
-    // g++ 12 sees an overlap in the inlined copy of the literal that cannot happen.
-    ENG_GCC_IGNORE_BEGIN("-Wrestrict")
+    // g++ 12 sees an overlap or an overflow in the inlined copy of the literal that cannot happen.
+    ENG_GCC_IGNORE_STRING_BEGIN
     info.VIP = "1";
     ENG_GCC_IGNORE_END
     info.GuildName = data && data->Guild && !data->Guild->GuildName.empty() ? data->Guild->GuildName : "无帮派";

@@ -11,6 +11,7 @@
 #include "character/RoleData.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
@@ -89,8 +90,9 @@ protected:
 TEST_P(ActivityOverrideTest, TheLoginReplyAppliesTheOverridesOfKnownActivities) {
     bool called = false;
     account->OnLoginReply(nullptr,
-                          std::make_shared<ordered_json>(ordered_json{{"Info", {{"_id", "100001"}, {"DBID", "1"}}},
-                                                                      {"SActivity", GetParam().overrides}}),
+                          std::make_shared<Game::JsonReply>(std::make_shared<ordered_json>(
+                              ordered_json{{"Info", {{"_id", "100001"}, {"DBID", "1"}}},
+                                           {"SActivity", GetParam().overrides}})),
                           [&](std::shared_ptr<Game::WWWError> error, auto) {
                               called = true;
                               EXPECT_EQ(error, nullptr);

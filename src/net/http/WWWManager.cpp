@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,10 @@ constexpr int kDefaultLanguage = 2; // ENG
 constexpr std::size_t kLoggedResponseLength = 512;
 
 std::string Shorten(const std::string& text) {
+    // g++ 12 takes the moved temporary of the concatenation for the short buffer it no longer uses.
+    ENG_GCC_IGNORE_STRING_BEGIN
     return text.size() <= kLoggedResponseLength ? text : text.substr(0, kLoggedResponseLength) + "...";
+    ENG_GCC_IGNORE_END
 }
 
 // Counts one request as pending for as long as it lives. The request's wrapped callback holds it, and with it
