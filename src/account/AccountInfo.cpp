@@ -9,6 +9,7 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/MathHelper.h"
 #include "core/TimeHelper.h"
+#include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
 #include "guilds/GuildData.h"
 
@@ -207,7 +208,10 @@ void AccountInfo::CreateNewAccount(const std::string& id, const std::string& dbi
         start = dash + 1;
     }
     HeadPic = pictures.empty() ? std::string() : pictures[MathHelper::RandomInt(0, static_cast<int>(pictures.size()))];
+    // g++ 12 sees an overlap or an overflow in the inlined copy of the literal that cannot happen.
+    ENG_GCC_IGNORE_STRING_BEGIN
     HeadFrame = "1";
+    ENG_GCC_IGNORE_END
     CreateTime = TimeHelper::NowTime();
 }
 

@@ -7,6 +7,7 @@
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/HeadlessAnswers.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
 #include "engine/storage/StoredSettings.h"
@@ -77,6 +78,7 @@ void ContractUIControl::Show() {
     if (eng::GameObject* no = NoButton.Get()) no->SetActive(!IsConfirmed());
     ShowPage(1);
     if (AutoAnswer) {
+        if (!HeadlessAnswers::Give("the terms of use", *AutoAnswer ? "accepted" : "refused")) return;
         eng::log::Info("terms: {}", *AutoAnswer ? "accepted" : "refused");
         if (*AutoAnswer)
             OnOK();

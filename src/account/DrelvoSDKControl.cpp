@@ -18,6 +18,7 @@
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
@@ -199,7 +200,10 @@ ChannelRoleInfo DrelvoSDKControl::MakeRoleInfo(const std::string& key) {
     const DBInfo* server = control ? control->SelectDBInfo.get() : nullptr;
     info.ServerID = server ? server->_id : "1";
     info.ServerName = server ? server->Name : "服务器001";
+    // g++ 12 sees an overlap or an overflow in the inlined copy of the literal that cannot happen.
+    ENG_GCC_IGNORE_STRING_BEGIN
     info.VIP = "1";
+    ENG_GCC_IGNORE_END
     info.GuildName = data && data->Guild && !data->Guild->GuildName.empty() ? data->Guild->GuildName : "无帮派";
     info.LevelTime = WWWManager::ServerUtcTimestamp;
     info.Key = key;

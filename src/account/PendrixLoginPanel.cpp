@@ -6,7 +6,9 @@
 #include "account/GoogleSignInControl.h"
 #include "content/LocalizationText.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/HeadlessAnswers.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 
@@ -68,7 +70,10 @@ void PendrixLoginPanel::OnGoogleSignIn() {
         if (!panel) return;
         if (!error && userId && !userId->empty()) {
             LoginInfo info;
+            // g++ 12 takes the empty optional's string for read before the value is constructed in it.
+            ENG_GCC_IGNORE_BEGIN("-Wmaybe-uninitialized")
             info.GoogleID = *userId;
+            ENG_GCC_IGNORE_END
             panel->Choose(info);
             return;
         }
@@ -91,7 +96,10 @@ void PendrixLoginPanel::OnFacebookLogin() {
             return;
         }
         LoginInfo info;
+        // g++ 12 takes the empty optional's string for read before the value is constructed in it.
+        ENG_GCC_IGNORE_BEGIN("-Wmaybe-uninitialized")
         info.FBID = *id;
+        ENG_GCC_IGNORE_END
         info.FBName = name.value_or(std::string());
         panel->Choose(info);
     }));
@@ -101,8 +109,15 @@ void PendrixLoginPanel::OnGuestLogin() {
     eng::Ref<PendrixLoginPanel> self(this);
     MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Login_NoBinding"),
                                     [self](MessageBoxControl::eMessageBoxResult result) {
-                                        if (result != MessageBoxControl::eMessageBoxResult::Yes) return;
-                                        if (PendrixLoginPanel* panel = self.Get()) panel->Choose(LoginInfo{});
+                                        if (result == MessageBoxControl::eMessageBoxResult::Yes) {
+                                            if (PendrixLoginPanel* panel = self.Get()) panel->Choose(LoginInfo{});
+                                            return;
+                                        }
+                                        // A player picks another way in; a run that chooses by itself has
+                                        // no other, and would wait on this panel for ever.
+                                        if (AutoChoice && HeadlessAnswers::Enabled())
+                                            HeadlessAnswers::Stop("the guest login's warning was answered No, "
+                                                                  "and a headless run has no other login choice");
                                     });
 }
 

@@ -22,6 +22,9 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--answer", o.answer, "How a headless run answers Yes/No boxes")
         ->check(CLI::IsMember({"yes", "no"}));
     cli.add_option("--name", o.name, "The name a headless run enters for a new account");
+    cli.add_flag("--fast", o.fast,
+                 "Step game time one frame (1/60 s) at a time without waiting for the wall clock (at most 50 "
+                 "times its pace); network time-outs and --timeout stay on the wall clock");
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     try {

@@ -19,6 +19,9 @@ struct AppOptions {
     std::string answer = "yes"; // how a headless run answers Yes/No boxes
     std::string name = "Hero";  // the name a headless run enters for a new account
     std::string logLevel = "info";
+    // Game time moves one frame (1/60 s) per step without waiting for the wall clock (at most 50 times its pace);
+    // network time-outs and --timeout stay on the wall clock.
+    bool fast = false;
 };
 
 // Parses argv; returns none after printing help or an error (exitCode then says how to exit).

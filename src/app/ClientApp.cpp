@@ -5,8 +5,6 @@
 #include <csignal>
 #include <thread>
 
-#include <spdlog/spdlog.h>
-
 #include "content/ContentWorkers.h"
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchDownload.h"
@@ -22,6 +20,7 @@
 #include "core/GameControlLogin.h"
 #include "core/GameStateServices.h"
 #include "core/StartupSteps.h"
+#include "core/ui/HeadlessAnswers.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevServer.h"
@@ -29,6 +28,7 @@
 #include "engine/assets/TemplateScenes.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/core/SteppedClock.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
@@ -46,7 +46,9 @@
 #include "shops/OpenBoxUIControl.h"
 #include "shops/ShopTableRegistration.h"
 #include "shops/TreasureBoxPanel.h"
+#include "engine/web/WebRequestSystem.h"
 #include "net/http/NetworkSetting.h"
+#include "net/http/WWWManager.h"
 #include "progression/StageControl.h"
 
 namespace app {
@@ -58,11 +60,20 @@ void OnSignal(int) { g_interrupted = true; }
 // The splash scene: its pre-login step and pages lead to the login scene, whose screen asks for the client
 // object (which runs the start-up sequence) and then enters the lobby or the first stage.
 constexpr const char* kFirstScene = "Splash";
+constexpr int kFrameRate = 60;
+constexpr double kFrameSeconds = 1.0 / kFrameRate;
+// With --fast, game time runs at most this many times as fast as the wall clock. Start-up's timed waits still
+// pass in a blink, but what the game does on a timer (the usage report every 60 s of play, for one) cannot
+// flood the server while a run idles.
+constexpr double kFastSpeedLimit = 50;
 } // namespace
 
-ClientApp::ClientApp(AppOptions options) : options_(std::move(options)) {}
+ClientApp::ClientApp(AppOptions options) : options_(std::move(options)), created_(WallClock::now()) {}
 
 ClientApp::~ClientApp() {
+    // The engine goes first: its transfers close their kept-alive connections, so that the local server does not
+    // wait out its keep-alive time before it stops.
+    engine_.reset();
     if (devServer_) devServer_->Stop();
 }
 
@@ -86,7 +97,8 @@ bool ClientApp::StartLocalServer() {
 }
 
 void ClientApp::Boot() {
-    eng::log::SetLevel(options_.logLevel); // the engine's level gates every message before spdlog sees it
+    // The engine's own filter, not only the console's: debug messages are formatted only when it lets them.
+    eng::log::SetLevel(options_.logLevel);
     if (!options_.resourcesDir.empty()) eng::Folders::SetResources(options_.resourcesDir);
     if (!options_.streamingDir.empty()) eng::Folders::SetStreaming(options_.streamingDir);
     if (!options_.dataDir.empty()) eng::Folders::SetPersistentData(options_.dataDir);
@@ -101,8 +113,14 @@ void ClientApp::Boot() {
         network.PatchIP = options_.patchServer.empty() ? serverAddress_ : options_.patchServer;
     }
 
-    engine_ = std::make_unique<eng::Engine>(std::make_unique<eng::SystemClock>());
-    eng::Time::SetTargetFrameRate(60);
+    if (options_.fast) {
+        auto clock = std::make_unique<eng::SteppedClock>();
+        steppedClock_ = clock.get();
+        engine_ = std::make_unique<eng::Engine>(std::move(clock));
+    } else {
+        engine_ = std::make_unique<eng::Engine>(std::make_unique<eng::SystemClock>());
+    }
+    eng::Time::SetTargetFrameRate(kFrameRate);
     eng::device::Services::Attach(*engine_);
     // The static library keeps only what is referenced: register components and tables explicitly.
     eng::RegisterEngineComponents();
@@ -131,7 +149,8 @@ void ClientApp::Boot() {
     Game::GamePatchCheck::Install(Game::StartupSteps::Current());
     Game::GamePatchDownload::Install(Game::StartupSteps::Current());
     Game::InstallAccountGameState(Game::GameStateServices::Current());
-    // Headless answers to boxes.
+    // Headless answers to boxes; an answer that is refused, or that a prompt asks for again, stops the run.
+    Game::HeadlessAnswers::SetEnabled(true);
     Game::MessageBoxControl::AutoAnswer =
         options_.answer == "no" ? Game::MessageBoxControl::AutoAnswerMode::No : Game::MessageBoxControl::AutoAnswerMode::Yes;
     Game::InputBox::AutoName = options_.name;
@@ -166,6 +185,67 @@ bool ClientApp::Reached(const std::string& name) const {
     return false;
 }
 
+void ClientApp::NoteMilestones(double elapsed) {
+    for (auto& m : milestones_) {
+        if (m.seenAfter || !m.reached()) continue;
+        m.seenAfter = elapsed;
+        eng::log::Info("milestone \"{}\" after {:.2f} s", m.name, elapsed);
+    }
+}
+
+Game::WWWManager* ClientApp::Transport() const {
+    if (!transport_) transport_.Reset(engine_->FindObjectOfType<Game::WWWManager>(true));
+    return transport_.Get();
+}
+
+std::size_t ClientApp::RequestsOutstanding() const {
+    std::size_t count = 0;
+    if (auto* www = Transport()) count += www->Pending();
+    if (auto* web = engine_->FindSystem<eng::WebRequestSystem>()) count += web->InFlight();
+    return count;
+}
+
+std::uint64_t ClientApp::RequestsAnswered() const {
+    auto* www = Transport();
+    return www ? www->Answered() : 0;
+}
+
+void ClientApp::StepFrame() {
+    if (steppedClock_) {
+        steppedClock_->Advance(kFrameSeconds);
+        engine_->Frame(static_cast<float>(kFrameSeconds));
+        return;
+    }
+    const auto now = WallClock::now();
+    engine_->Frame(std::chrono::duration<float>(now - lastFrame_).count());
+    lastFrame_ = now;
+}
+
+void ClientApp::Pace(WallClock::time_point frameStart) {
+    // The player's frame-rate setting may change the target.
+    const int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : kFrameRate;
+    const auto frameEnd =
+        frameStart + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1.0 / fps));
+    if (!steppedClock_) {
+        std::this_thread::sleep_until(frameEnd);
+        return;
+    }
+    // Stepping past a reply that is on its way would only run game time ahead of the network: wait for it, at
+    // most one frame's worth of wall time, as a run on the real clock would.
+    if (auto* web = engine_->FindSystem<eng::WebRequestSystem>(); web && web->InFlight() > 0) {
+        web->WaitForTransfers(kFrameSeconds);
+        return;
+    }
+    // A request waiting to be resent (or for its retry box) keeps the wall clock's pace, so that a server that
+    // does not answer is not asked again at frame speed.
+    if (auto* www = Transport(); www && www->Pending() > 0) {
+        std::this_thread::sleep_until(frameEnd);
+        return;
+    }
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<WallClock::duration>(
+                                                   std::chrono::duration<double>(kFrameSeconds / kFastSpeedLimit)));
+}
+
 int ClientApp::Run() {
     const int code = RunFrames();
     // However the run ended, no worker may outlive it: a patch transfer, an unpacking or a table parse still
@@ -178,23 +258,29 @@ int ClientApp::RunFrames() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     Boot();
-    eng::log::Info("game-client started{}{}", options_.until.empty() ? "" : ", until " + options_.until,
-                   options_.timeoutSeconds > 0 ? fmt::format(", time-out {} s", options_.timeoutSeconds) : "");
+    eng::log::Info("game-client started{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
+                   options_.timeoutSeconds > 0 ? fmt::format(", time-out {} s", options_.timeoutSeconds) : "",
+                   options_.fast ? ", fast (game time steps one frame at a time)" : "");
 
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    auto last = start;
+    lastFrame_ = WallClock::now();
+    // Milestones and the time-out count from the start of the process, boot included.
+    const auto elapsedSeconds = [this] { return std::chrono::duration<double>(WallClock::now() - created_).count(); };
+    // Once the point asked for is reached, the run goes on until what was sent has been answered.
+    std::optional<double> drainFrom;
+    std::uint64_t answeredBefore = 0;
     while (!g_interrupted) {
-        const int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
-        const auto frameLength = std::chrono::duration<double>(1.0 / fps);
-        auto now = Clock::now();
-        float delta = std::chrono::duration<float>(now - last).count();
-        last = now;
-        engine_->Frame(delta);
+        const auto frameStart = WallClock::now();
+        StepFrame();
 
         auto& application = eng::device::Services::Get().application();
         if (application.QuitRequested()) {
-            eng::log::Info("the client asked to quit (code {})", application.ExitCode());
+            if (Game::HeadlessAnswers::StopReason()) {
+                eng::log::Info("exiting: the run cannot go on by itself");
+            } else {
+                const auto& last = Game::HeadlessAnswers::LastAnswer();
+                eng::log::Warning("the client asked to quit (code {}){}", application.ExitCode(),
+                                  last ? " after " + *last : "");
+            }
             return kClientQuit;
         }
         // Headless: the start-up bulletin is read out and closed as a player would.
@@ -202,17 +288,31 @@ int ClientApp::RunFrames() {
             eng::log::Info("login bulletin shown; closing it");
             control->HideLoginBulletin();
         }
-        if (!options_.until.empty() && Reached(options_.until)) {
-            eng::log::Info("reached \"{}\"", options_.until);
+        const double elapsed = elapsedSeconds();
+        NoteMilestones(elapsed);
+        if (!drainFrom && !options_.until.empty() && Reached(options_.until)) {
+            drainFrom = elapsed;
+            answeredBefore = RequestsAnswered();
+            auto* www = Transport();
+            eng::log::Info("reached \"{}\"; waiting for {} game-server requests on their way", options_.until,
+                           www ? www->Pending() : 0);
+        }
+        if (drainFrom && RequestsOutstanding() == 0) {
+            eng::log::Info("drained {} game-server requests in {:.2f} s; exiting", RequestsAnswered() - answeredBefore,
+                           elapsed - *drainFrom);
             return kReached;
         }
-        double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         if (options_.timeoutSeconds > 0 && elapsed >= options_.timeoutSeconds) {
-            eng::log::Error("time-out after {:.1f} s{}", elapsed,
-                            options_.until.empty() ? "" : " before reaching \"" + options_.until + "\"");
+            if (drainFrom) {
+                eng::log::Error("time-out after {:.1f} s with {} requests still unanswered", elapsed,
+                                RequestsOutstanding());
+            } else {
+                eng::log::Error("time-out after {:.1f} s{}", elapsed,
+                                options_.until.empty() ? "" : " before reaching \"" + options_.until + "\"");
+            }
             return kTimedOut;
         }
-        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
+        Pace(frameStart);
     }
     eng::log::Info("interrupted");
     return kClientQuit;

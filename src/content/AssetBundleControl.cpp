@@ -225,6 +225,11 @@ eng::Routine AssetBundleControl::CoInit() {
     }
     IsPatchRuning = false;
     MainManifest = nullptr;
+    // Until a patch brings packages there is no patched manifest: expected, and the packaged set serves.
+    if (!eng::FileUtil::Exists(ManifestFilePath())) {
+        eng::log::Info("AssetBundleManifest: none patched yet at {}; the packaged set serves", ManifestFilePath());
+        co_return;
+    }
     eng::log::Info("AssetBundleManifest: {}", ManifestFilePath());
     {
         eng::Routine next = LoadManifest(ManifestFilePath(), true);

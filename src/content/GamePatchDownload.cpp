@@ -23,6 +23,7 @@
 #include "core/StartupSteps.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
+#include "engine/core/SteppedClock.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
@@ -325,7 +326,11 @@ eng::Routine GamePatchDownload::DownloadFile(std::string inSavePath, std::string
             // A failed transfer (an error status, a contradicting answer, a file that cannot be written) fails
             // the same way when started again: it is reported instead of restarted on the stall rule.
             if (HttpDownload->IsEnded && HttpDownload->IsFailed) break;
-            co_yield eng::WaitRealSeconds{1};
+            // The stall watchdog is a network time-out, so it polls on the wall clock; a finished transfer ends the
+            // poll at once.
+            const double pollEnd = eng::WallSeconds() + 1;
+            eng::WaitUntil poll{[this, pollEnd] { return HttpDownload->IsDone || eng::WallSeconds() >= pollEnd; }};
+            co_yield poll;
             const std::int64_t received = HttpDownload->FileBytesReceived;
             if (HttpDownload->FileTotalBytes != 0) {
                 setProgress(*HttpDownload);

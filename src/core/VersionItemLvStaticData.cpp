@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "content/DataTable.h"
+#include "engine/base/GccWarnings.h"
 
 namespace Game {
 
@@ -30,7 +31,10 @@ void VersionItemLvStaticData::InitStaticData(std::string_view inDataText, bool I
             // The table reader leaves a "0" cell at the field's default, so the default row "0" arrives with an
             // empty id; file it under "0" where GetDefaultLvSetting looks for it.
             if (row->ID.empty()) {
+                // g++ 12 sees an overlap or an overflow in the inlined copy of the literal that cannot happen.
+                ENG_GCC_IGNORE_STRING_BEGIN
                 row->ID = "0";
+                ENG_GCC_IGNORE_END
             }
             std::string id = row->ID;
             rows.insert_or_assign(std::move(id), std::move(row));

@@ -6,8 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -16,11 +17,15 @@ extern char** environ;
 
 namespace app_test {
 
-std::string ClientProcess::Executable() {
+namespace fs = std::filesystem;
+
+std::string ClientProcess::Beside(const std::string& name) {
     std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (self.parent_path() / "game-client").string();
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return (self.parent_path() / name).string();
 }
+
+std::string ClientProcess::Executable() { return Beside("game-client"); }
 
 bool ClientProcess::Start(const std::vector<std::string>& arguments, const std::string& outputFile) {
     outputFile_ = outputFile;
@@ -33,6 +38,7 @@ bool ClientProcess::Start(const std::vector<std::string>& arguments, const std::
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
@@ -47,7 +53,7 @@ void ClientProcess::Signal(int signal) const {
     if (pid_ > 0) ::kill(pid_, signal);
 }
 
-std::optional<int> ClientProcess::Wait(std::chrono::seconds deadline) {
+std::optional<int> ClientProcess::Wait(std::chrono::milliseconds deadline) {
     if (pid_ <= 0) return std::nullopt;
     const auto until = std::chrono::steady_clock::now() + deadline;
     for (;;) {
@@ -87,6 +93,55 @@ std::string SanitizerReport(const std::string& output) {
         if (at != std::string::npos) return output.substr(at > 200 ? at - 200 : 0, 3000);
     }
     return {};
+}
+
+std::vector<std::string> ClientRun::Lines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> ClientRun::LinesWith(const std::vector<std::string>& fragments) const {
+    std::vector<std::string> found;
+    for (const auto& line : Lines()) {
+        if (std::all_of(fragments.begin(), fragments.end(),
+                        [&](const std::string& f) { return line.find(f) != std::string::npos; }))
+            found.push_back(line);
+    }
+    return found;
+}
+
+ClientRun RunClient(const std::vector<std::string>& args, const fs::path& scratch, double deadlineSeconds) {
+    ClientRun run;
+    std::vector<std::string> all = args;
+    if (std::find(args.begin(), args.end(), "--data") == args.end()) {
+        all.push_back("--data");
+        all.push_back((scratch / "data").string());
+    }
+    ClientProcess process;
+    if (!process.Start(all, (scratch / "client.log").string())) {
+        run.log = process.Output();
+        return run;
+    }
+    const auto status = process.Wait(std::chrono::milliseconds(static_cast<long long>(deadlineSeconds * 1000)));
+    run.killed = !status;
+    if (status && WIFEXITED(*status)) run.exitCode = WEXITSTATUS(*status);
+    run.log = process.Output();
+    return run;
+}
+
+ScratchFolder::ScratchFolder() {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() /
+            ("gc-app-test-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
 }
 
 } // namespace app_test

@@ -130,7 +130,10 @@ TEST_F(AttributeDerivedTest, FightValueCountsSkillUpsWithRepeatsAndEachBonusSkil
 }
 
 TEST_F(AttributeDerivedTest, RealAttackStaysWithinTheRandomBand) {
-    Game::PublicVariableStaticData::InitStaticData(std::string(kConstants) + "ATK_RANDOM_VALUE,0.1,\n", true);
+    // Appended in place: g++ 12 at -O2 warns falsely about the moved temporary of a concatenation.
+    std::string constants(kConstants);
+    constants += "ATK_RANDOM_VALUE,0.1,\n";
+    Game::PublicVariableStaticData::InitStaticData(constants, true);
     Game::MathHelper::Generator().Seed(7);
     const auto set = SetOf(Fighter());
     int lowest = 1 << 30;

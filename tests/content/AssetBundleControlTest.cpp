@@ -69,6 +69,29 @@ TEST_F(AssetBundleControlTest, APackageOnlyInThePackagedFolderIsLoadedFromThereW
     EXPECT_EQ(*path, Game::GamePatchControl::GetPatchStreamingPath("ui/only"));
 }
 
+TEST_F(AssetBundleControlTest, NoPatchedManifestYetIsNoErrorAndThePackagedSetServes) {
+    WriteManifest(false, {{"ui/only", {}}});
+    WritePackage(false, "ui/only", {{"Only", ContentType::Text, "packaged"}});
+    eng::log::Capture log;
+    auto* control = OpenSets(true);
+    EXPECT_FALSE(control->IsPatchRuning);
+    EXPECT_TRUE(control->IsStreamingRuning);
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 0u);
+    EXPECT_TRUE(log.Contains(eng::log::Level::Info, "none patched yet"));
+    bool isPatch = true;
+    EXPECT_TRUE(control->GetAssetBundlePathName("ui/only", isPatch).has_value());
+    EXPECT_FALSE(isPatch);
+}
+
+TEST_F(AssetBundleControlTest, APatchedManifestThatCannotBeOpenedIsStillAnError) {
+    WriteManifest(false, {{"ui/only", {}}});
+    WriteFile(true, "android", "not a package");
+    eng::log::Capture log;
+    auto* control = OpenSets(true);
+    EXPECT_FALSE(control->IsPatchRuning);
+    EXPECT_TRUE(log.HasError("android"));
+}
+
 TEST_F(AssetBundleControlTest, AFailedLoadLeavesNoEntryAndTheNextRequestTriesAgain) {
     WriteManifest(false, {{"ui/late", {}}});
     auto* control = OpenSets(false);

@@ -1,5 +1,7 @@
 #include "ContentFixture.h"
 
+#include <memory>
+
 #include "content/AssetBundleFileLink.h"
 #include "content/AssetManifest.h"
 #include "content/AssetPackageWriter.h"
@@ -13,7 +15,8 @@ namespace content_test {
 
 namespace {
 
-eng::Routine Track(eng::Routine routine, bool* done) {
+// The flag is shared: a routine still running when a test gives up must not write into the test's frame.
+eng::Routine Track(eng::Routine routine, std::shared_ptr<bool> done) {
     co_yield std::move(routine);
     *done = true;
 }
@@ -58,9 +61,10 @@ void ContentFixture::WriteFile(bool patched, const std::string& name, const std:
 
 void ContentFixture::Run(eng::Routine routine) {
     auto* control = Game::AssetBundleControl::Instance();
-    bool done = false;
-    control->StartCoroutine(Track(std::move(routine), &done));
-    ASSERT_TRUE(StepUntil([&] { return done; }));
+    auto done = std::make_shared<bool>(false);
+    control->StartCoroutine(Track(std::move(routine), done));
+    // The routine may wait for the table worker or file reads: a real-time deadline, not a frame count.
+    ASSERT_TRUE(StepUntilReal([&] { return *done; }));
 }
 
 Game::AssetBundleControl* ContentFixture::OpenSets(bool patched) {

@@ -31,7 +31,7 @@ protected:
     void WriteFile(bool patched, const std::string& name, const std::string& text);
     // The package loader with the packaged set (and the patched set when asked) read.
     Game::AssetBundleControl* OpenSets(bool patched);
-    // Runs a routine on the package loader until it ends.
+    // Runs a routine on the package loader until it ends, within a real-time deadline.
     void Run(eng::Routine routine);
 
     gc_test::PackageFolders folders{"gc_content_"};

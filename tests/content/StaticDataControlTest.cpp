@@ -44,6 +44,12 @@ protected:
 
     std::atomic<int> parsed{0};
     std::atomic<bool> release{false};
+    // What the tables' parse callbacks and the loaders' callbacks record. Members, not locals: the parse worker
+    // and the routines live until the destructor has joined them, after a failed test body has returned.
+    std::vector<std::string> seen;
+    std::vector<float> progress;
+    std::atomic<int> parsedTables{0};
+    std::string fatal;
 };
 
 TEST_F(StaticDataControlTest, IsFinishStaysFalseUntilTheLastTableAndAThrowingTableDoesNotStopTheOthers) {
@@ -81,10 +87,9 @@ TEST_F(StaticDataControlTest, ASecondBuiltInLoadWithoutForceDoesNothing) {
 }
 
 TEST_F(StaticDataControlTest, ThePackageModeReportsItsProgressAndParsesEachPackagedTableOnce) {
-    std::vector<std::string> seen;
     StaticDataControl::SetRegistryForTests({
-        {"StaticData/One", [&seen](std::string_view text, bool) { seen.emplace_back(text); }},
-        {"StaticData/Two", [&seen](std::string_view text, bool) { seen.emplace_back(text); }},
+        {"StaticData/One", [this](std::string_view text, bool) { seen.emplace_back(text); }},
+        {"StaticData/Two", [this](std::string_view text, bool) { seen.emplace_back(text); }},
     });
     WriteManifest(false, {{"staticdata/staticdata.assetbundle", {}}});
     WritePackage(false, "staticdata/staticdata.assetbundle",
@@ -92,8 +97,7 @@ TEST_F(StaticDataControlTest, ThePackageModeReportsItsProgressAndParsesEachPacka
                   {"Two", ContentType::Text, "B\n2\n"},
                   {"Unregistered", ContentType::Text, "C\n"}});
     OpenSets(false);
-    std::vector<float> progress;
-    Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, [&](float p) { progress.push_back(p); }));
+    Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, [this](float p) { progress.push_back(p); }));
 
     EXPECT_EQ(seen, (std::vector<std::string>{"A\n1\n", "B\n2\n"}));
     ASSERT_GE(progress.size(), 4u);
@@ -109,14 +113,11 @@ TEST_F(StaticDataControlTest, ThePackageModeReportsItsProgressAndParsesEachPacka
 }
 
 TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {
-    int parsedTables = 0;
-    StaticDataControl::SetRegistryForTests({{"StaticData/One", [&](std::string_view, bool) { ++parsedTables; }}});
+    StaticDataControl::SetRegistryForTests({{"StaticData/One", [this](std::string_view, bool) { ++parsedTables; }}});
     eng::Resources::AddText("StaticData/One", "ID\n1\n");
-    std::string fatal;
-    Game::ContentHooks::OnFatal = [&](const std::string& key) { fatal = key; };
-    std::vector<float> progress;
-    Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, [&](float p) { progress.push_back(p); }));
-    EXPECT_EQ(parsedTables, 1);
+    Game::ContentHooks::OnFatal = [this](const std::string& key) { fatal = key; };
+    Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, [this](float p) { progress.push_back(p); }));
+    EXPECT_EQ(parsedTables.load(), 1);
     EXPECT_TRUE(fatal.empty());
     ASSERT_FALSE(progress.empty());
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
@@ -124,8 +125,7 @@ TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {
 
 TEST_F(StaticDataControlTest, NoTablePackageAndNoBuiltInTablesIsReportedAsFatal) {
     StaticDataControl::SetRegistryForTests({{"StaticData/One", [](std::string_view, bool) {}}});
-    std::string fatal;
-    Game::ContentHooks::OnFatal = [&](const std::string& key) { fatal = key; };
+    Game::ContentHooks::OnFatal = [this](const std::string& key) { fatal = key; };
     Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, nullptr));
     EXPECT_EQ(fatal, StaticDataControl::FatalNoTablesKey);
 }

@@ -176,7 +176,8 @@ TEST_P(WebTextureTable, DeliversADecodedOrABlankTextureAndNeverDecodesAFailure) 
         got = std::move(t);
         called = true;
     }));
-    ASSERT_TRUE(StepUntil([&] { return called; }, 600));
+    // A connection attempt is the network's to answer: wait on real time, not on a frame count.
+    ASSERT_TRUE(StepUntilReal([&] { return called; }));
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->width(), c.width);
     EXPECT_EQ(got->height(), c.height);

@@ -2,6 +2,7 @@
 
 #include "core/MathHelper.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/HeadlessAnswers.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NameFilterStaticData.h"
 #include "core/ui/UiAssetLoader.h"
@@ -60,9 +61,21 @@ void InputBox::Update() {
     if (!autoConfirmDue_) return;
     autoConfirmDue_ = false;
     if (!AutoName) return;
-    eng::log::Info("input box \"{}\" answered automatically: {}", Title ? Title->text : std::string(), *AutoName);
+    const std::string title = Title ? Title->text : std::string();
+    const std::string prompt = fmt::format("input box \"{}\"", title);
+    const std::string answer = fmt::format("\"{}\"", *AutoName);
+    if (!HeadlessAnswers::Give(prompt, answer)) return;
+    eng::log::Info("input box \"{}\" answered automatically: {}", title, *AutoName);
     if (Input) Input->SetText(*AutoName);
+    const std::size_t shownBefore = HeadlessAnswers::ShownCount();
     OnConfirm(true);
+    // OK keeps the box open when the text breaks the name rules; the same text would be refused again.
+    if (Callback && HeadlessAnswers::Enabled()) {
+        const std::string why =
+            HeadlessAnswers::ShownCount() != shownBefore ? HeadlessAnswers::LastShown() : std::string("no text");
+        HeadlessAnswers::Stop(
+            fmt::format("{} refused {} (\"{}\"); a headless run has no other answer", prompt, answer, why));
+    }
 }
 
 InputBox* InputBox::ShowMessage(const std::string& inTitle, const std::string& inContent, InputCallback inCallback,

@@ -1,6 +1,7 @@
 #include "core/ui/MessageBoxControl.h"
 
 #include "core/ui/CanvasControl.h"
+#include "core/ui/HeadlessAnswers.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiText.h"
 #include "engine/base/Log.h"
@@ -94,8 +95,10 @@ MessageBoxControl* MessageBoxControl::Create(const std::string& title, const std
 }
 
 void MessageBoxControl::Announce() const {
-    eng::log::Info("message box \"{}\": {}", TitleText ? TitleText->text : std::string(),
-                   ContentText ? ContentText->text : std::string());
+    const std::string title = TitleText ? TitleText->text : std::string();
+    const std::string content = ContentText ? ContentText->text : std::string();
+    eng::log::Info("message box \"{}\": {}", title, content);
+    HeadlessAnswers::Shown(title, content);
 }
 
 MessageBoxControl* MessageBoxControl::ShowMessage(const std::string& title, const std::string& content,
@@ -277,8 +280,10 @@ void MessageBoxControl::PressAutomatically() {
         if (!Visible(CancelButton)) return;
         pressed = eMessageBoxResult::Cancel;
     }
-    eng::log::Info("message box \"{}\" answered automatically: {}", TitleText ? TitleText->text : std::string(),
-                   ResultName(pressed));
+    const std::string title = TitleText ? TitleText->text : std::string();
+    const std::string content = ContentText ? ContentText->text : std::string();
+    if (!HeadlessAnswers::Give(fmt::format("message box \"{}\": {}", title, content), ResultName(pressed))) return;
+    eng::log::Info("message box \"{}\" answered automatically: {}", title, ResultName(pressed));
     if (pressed == eMessageBoxResult::No) {
         OnNOButtonClick();
     } else if (pressed == eMessageBoxResult::Cancel) {

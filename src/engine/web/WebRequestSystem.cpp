@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 
@@ -102,6 +103,22 @@ WebRequestSystem::~WebRequestSystem() {
 }
 
 std::size_t WebRequestSystem::InFlight() const { return impl_->transfers.size() + impl_->files.size(); }
+
+void WebRequestSystem::WaitForTransfers(double seconds) {
+    if (impl_->transfers.empty() || !impl_->multi || !impl_->files.empty()) return;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(impl_->multi, &running) != CURLM_OK) return;
+        // A finished transfer leaves the running count; its message waits for OnFrameBegin.
+        if (static_cast<std::size_t>(running) < impl_->transfers.size()) return;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return;
+        if (curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(left), nullptr) != CURLM_OK) return;
+    }
+}
 
 void WebRequestSystem::Start(const std::shared_ptr<WebRequest>& request) {
     request->system_ = this;

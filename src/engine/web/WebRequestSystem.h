@@ -23,6 +23,11 @@ public:
 
     // Requests started and not yet completed.
     std::size_t InFlight() const;
+    // Blocks until a network transfer in flight has finished or `seconds` of wall time have passed; returns at
+    // once when none is in flight or a file read waits for the next frame. What finished completes at the next
+    // frame as always. For a loop that steps frames without waiting for the clock: it waits for the network
+    // instead of spinning past it.
+    void WaitForTransfers(double seconds);
 
 private:
     friend class WebRequest;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,24 @@ using nlohmann::ordered_json;
 namespace {
 
 constexpr int kDefaultLanguage = 2; // ENG
+
+// Counts one request as pending for as long as it lives. The request's wrapped callback holds it, and with it
+// every copy that a resend or a retry box keeps, so every way a request can end is counted without a hook each.
+class PendingTicket {
+public:
+    explicit PendingTicket(std::shared_ptr<WWWManager::RequestCount> count) : count_(std::move(count)) {
+        ++count_->pending;
+    }
+    ~PendingTicket() {
+        --count_->pending;
+        ++count_->answered;
+    }
+    PendingTicket(const PendingTicket&) = delete;
+    PendingTicket& operator=(const PendingTicket&) = delete;
+
+private:
+    std::shared_ptr<WWWManager::RequestCount> count_;
+};
 
 } // namespace
 
@@ -86,7 +105,8 @@ void WWWManager::Request(const std::string& inAddress, const std::string& /*inPo
         eng::log::Debug("request {} to {}: {}", inRoute, url, HttpLogText::Data(envelope));
     }
 
-    WWWCallback wrapped = [inRoute, inCallback = std::move(inCallback)](
+    WWWCallback wrapped = [inRoute, inCallback = std::move(inCallback),
+                           ticket = std::make_shared<PendingTicket>(requests_)](
                               std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
         if (reply) ProcessPostData(ordered_json(), *reply);
         if (error) eng::log::Warning("{}  error:{}", inRoute, HttpLogText::Reply(error->ToString()));

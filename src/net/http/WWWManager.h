@@ -71,6 +71,18 @@ public:
     // Starts WaitForRequest as a routine of this component.
     void BeginRequest(std::string inURL, std::string inData, Headers inHeader, WWWCallback inCallback);
 
+    // Game-server requests sent through Request and not yet answered. One stops counting when the last copy of
+    // its callback goes: after its reply or error was delivered, or when a transport failure is given up; a
+    // failure waiting for a resend or for the player's retry still counts. Pending() is what a run drains
+    // before it exits.
+    struct RequestCount {
+        std::size_t pending = 0;
+        std::uint64_t answered = 0;
+    };
+    std::size_t Pending() const { return requests_->pending; }
+    // Requests that stopped counting since the component was made.
+    std::uint64_t Answered() const { return requests_->answered; }
+
     // Hooks run before every request and after every successful reply or unhandled transport failure.
     void RegisterBeforeRequest(std::function<void()> hook) { _beforeRequest = std::move(hook); }
     void RegisterAfterResponse(std::function<void()> hook) { _afterResponse = std::move(hook); }
@@ -103,6 +115,8 @@ private:
 
     std::function<void()> _beforeRequest;
     std::function<void()> _afterResponse;
+    // Shared with the requests' tickets, which may outlive the component.
+    std::shared_ptr<RequestCount> requests_ = std::make_shared<RequestCount>();
 };
 
 } // namespace Game

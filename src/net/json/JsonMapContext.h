@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/GccWarnings.h"
+
 namespace Game {
 
 // State of one write or read: the nesting depth (bounded, so that hostile input cannot exhaust the stack) and,
@@ -36,7 +38,10 @@ public:
     const std::string& Message() const { return message_; }
     std::string Path() const {
         if (path_.empty()) return "the top";
+        // g++ 12 takes the moved temporary of the concatenation for the short buffer it no longer uses.
+        ENG_GCC_IGNORE_STRING_BEGIN
         return path_.size() <= kMaxPathShown ? path_ : path_.substr(0, kMaxPathShown) + "...";
+        ENG_GCC_IGNORE_END
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/FloatingUpMessage_Fast.h"
+#include "core/ui/HeadlessAnswers.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LoadingStaticData.h"
 #include "core/ui/MessageBoxControl.h"
@@ -43,6 +44,7 @@ protected:
         Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
         Game::MessageBoxControl::OpenSystemSettings = nullptr;
         Game::InputBox::AutoName.reset();
+        Game::HeadlessAnswers::Reset();
         Game::NameFilterStaticData::Clear();
         Game::NameFilterStaticData::SetGeneralCheck(nullptr);
         Game::LoadingStaticData::Clear();

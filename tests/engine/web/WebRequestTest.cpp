@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -243,6 +244,59 @@ TEST_F(WebRequestTest, AnAbortedRequestCompletesAsANetworkError) {
     EXPECT_TRUE(request->IsDone());
     EXPECT_TRUE(request->IsNetworkError());
     EXPECT_EQ(engine->System<WebRequestSystem>().InFlight(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// A server whose one route answers only once the test lets it.
+class WaitForTransfersTest : public WebRequestTest {
+protected:
+    WaitForTransfersTest()
+        : server([this](httplib::Server& s) {
+              s.Get("/held", [this](const httplib::Request&, httplib::Response& response) {
+                  std::unique_lock lock(mutex);
+                  released.wait_for(lock, std::chrono::seconds(20), [this] { return release; });
+                  response.set_content("done", "text/plain");
+              });
+          }) {}
+    ~WaitForTransfersTest() override { Release(); }
+
+    void Release() {
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+    }
+
+    std::condition_variable released;
+    bool release = false;
+    gc_test::LoopbackHttpServer server;
+};
+
+TEST_F(WaitForTransfersTest, ReturnsOnceTheTransferHasFinishedAndTheNextFrameCompletesIt) {
+    auto request = WebRequest::Get(server.Url("/held"));
+    request->Send();
+    Release();
+    engine->System<WebRequestSystem>().WaitForTransfers(20.0);
+    EXPECT_FALSE(request->IsDone()) << "completions belong to the frame";
+    Step();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Text(), "done");
+}
+
+TEST_F(WaitForTransfersTest, GivesUpAfterItsWallTimeWithTheTransferStillInFlight) {
+    auto request = WebRequest::Get(server.Url("/held"));
+    request->Send();
+    auto& system = engine->System<WebRequestSystem>();
+    system.WaitForTransfers(0.05);
+    Step();
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_EQ(system.InFlight(), 1u);
+    Release();
+    ASSERT_TRUE(StepUntilDone(request));
 }
 
 } // namespace

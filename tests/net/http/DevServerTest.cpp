@@ -201,7 +201,10 @@ protected:
     DevServerPatchTest() {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        zipBytes = std::string("PK\x03\x04\0\xff", 6) + std::string(70000, 'z') + std::string("\0end", 4);
+        // Appended in place: g++ 12 at -O2 warns falsely about the moved temporaries of a concatenation.
+        zipBytes.assign("PK\x03\x04\0\xff", 6);
+        zipBytes.append(70000, 'z');
+        zipBytes.append("\0end", 4);
         std::ofstream(folder / "demo-1.0.2.zip", std::ios::binary) << zipBytes;
     }
     ~DevServerPatchTest() override { std::filesystem::remove_all(folder); }

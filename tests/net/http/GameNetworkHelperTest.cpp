@@ -135,11 +135,17 @@ TEST_P(ResendModeTest, ResendsTheIdenticalBytesSilentlyOnlyBeforeLogin) {
     MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::Yes;
     failures = 2;
     bool sawBox = false;
+    bool pendingUntilAnswered = true;
     Send();
     ASSERT_TRUE(Run([&] {
         sawBox = sawBox || OpenBox() != nullptr;
+        // Failures waiting for their resend, or for the retry box, are not answers.
+        if (calls == 0) pendingUntilAnswered = pendingUntilAnswered && WWWManager::Instance()->Pending() == 1;
         return calls > 0;
     }));
+    EXPECT_TRUE(pendingUntilAnswered);
+    EXPECT_EQ(WWWManager::Instance()->Pending(), 0u);
+    EXPECT_EQ(WWWManager::Instance()->Answered(), 1u);
     EXPECT_EQ(sawBox, c.asks);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(error, nullptr);
@@ -173,6 +179,7 @@ TEST_F(GameNetworkHelperTest, AnsweringNoToTheRetryBoxQuitsAndNeverCallsBack) {
     Run([] { return false; }, 1.0); // well past any resend delay
     EXPECT_EQ(BodyCount(), 1u);
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(WWWManager::Instance()->Pending(), 0u) << "a request given up is no longer waited for";
 }
 
 // A reply with a global id: what the player sees, and that the request's caller never hears of it.
@@ -206,6 +213,7 @@ TEST_P(GlobalIdTest, HandlesTheIdGloballyWithoutCallingBack) {
         EXPECT_EQ(OpenBox(), nullptr);
     }
     EXPECT_EQ(application->QuitRequested(), c.quits);
+    EXPECT_EQ(WWWManager::Instance()->Pending(), 0u) << "a reply handled globally still answers the request";
     if (c.removalPanelFor)
         EXPECT_EQ(removalPanels, std::vector<std::string>{c.removalPanelFor});
     else

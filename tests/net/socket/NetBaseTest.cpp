@@ -124,7 +124,8 @@ class NetClientBadStream : public NetClientWithRawPeer, public ::testing::WithPa
 
 TEST_P(NetClientBadStream, ClosesTheLinkWithALoggedReason) {
     ASSERT_TRUE(peer.Write(GetParam().Stream));
-    ASSERT_TRUE(WaitUntil([&] { return client.State() == SocketState::Closed; }));
+    // The I/O thread records the reason after the state reads closed: wait for both.
+    ASSERT_TRUE(WaitUntil([&] { return client.State() == SocketState::Closed && !log.Reasons().empty(); }));
     EXPECT_EQ(log.Reasons(), std::vector<std::string>{GetParam().Reason});
     EXPECT_TRUE(log.HasError("Receive Frame"));
     EXPECT_TRUE(peer.WaitForPeerClose());

@@ -16,8 +16,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,8 +59,10 @@ inline bool PollUntil(const std::vector<Net::IConnection*>& connections, const s
 
 inline Bytes Frame(const std::string& payload) {
     const auto header = Net::FrameCodec::EncodeHeader(static_cast<std::uint32_t>(payload.size()));
-    Bytes bytes(header.begin(), header.end());
-    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    // Sized once and copied into: g++ 12 at -O2 warns falsely about the header moved by a growing insert.
+    Bytes bytes(header.size() + payload.size());
+    std::copy(header.begin(), header.end(), bytes.begin());
+    std::copy(payload.begin(), payload.end(), bytes.begin() + static_cast<std::ptrdiff_t>(header.size()));
     return bytes;
 }
 

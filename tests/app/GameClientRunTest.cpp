@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ClientProcess.h"
+
+namespace app_test {
+
+namespace {
+
+// The routes the client sent, in order, from its debug log.
+std::vector<std::string> RequestsSent(const ClientRun& run) {
+    std::vector<std::string> routes;
+    const std::string mark = "[debug] request ";
+    for (const auto& line : run.LinesWith({mark, " to "})) {
+        const auto from = line.find(mark) + mark.size();
+        routes.push_back(line.substr(from, line.find(' ', from) - from));
+    }
+    return routes;
+}
+
+std::string Describe(const ClientRun& run) {
+    return "exit " + std::to_string(run.exitCode) + (run.killed ? " (killed at the deadline)" : "") + "\n" + run.log;
+}
+
+std::vector<std::string> WithPatches(std::vector<std::string> args) {
+    args.insert(args.end(), {"--patches", ClientProcess::Beside("demo-patches")});
+    return args;
+}
+
+} // namespace
+
+TEST(GameClientRunTest, ReadyLetsTheLastLoginRequestsReachTheServerAndAFirstRunLogsNoError) {
+    ScratchFolder scratch;
+    const ClientRun run = RunClient(WithPatches({"--until", "ready", "--fast", "--timeout", "60"}), scratch.path());
+    ASSERT_EQ(run.exitCode, 0) << Describe(run);
+    EXPECT_EQ(run.LinesWith({"devserver: AccountHandler.LoginLog", "Logined"}).size(), 1u) << run.log;
+    EXPECT_EQ(run.LinesWith({"devserver: AccountHandler.DeviceInfo"}).size(), 1u) << run.log;
+    EXPECT_EQ(run.LinesWith({"devserver: FirstFailGameHandler.QueryFirstFailGameRecord"}).size(), 1u) << run.log;
+    EXPECT_TRUE(run.LinesWith({"[error]"}).empty()) << run.log;
+    // The run says what it waited for, after the point was reached.
+    const auto lines = run.Lines();
+    const auto reached = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return l.find("reached \"ready\"") != l.npos; });
+    const auto drained = std::find_if(reached, lines.end(),
+                                      [](const std::string& l) { return l.find("drained ") != l.npos; });
+    EXPECT_NE(drained, lines.end()) << run.log;
+    EXPECT_EQ(run.LinesWith({"milestone \"ready\" after"}).size(), 1u) << run.log;
+}
+
+TEST(GameClientRunTest, FastReachesTheLobbyWithTheSameRequestsInTheSameOrder) {
+    ScratchFolder slowScratch, fastScratch;
+    const std::vector<std::string> args{"--until", "lobby", "--timeout", "90", "--log-level", "debug"};
+    const ClientRun slow = RunClient(WithPatches(args), slowScratch.path());
+    auto fastArgs = WithPatches(args);
+    fastArgs.push_back("--fast");
+    const ClientRun fast = RunClient(fastArgs, fastScratch.path());
+    ASSERT_EQ(slow.exitCode, 0) << Describe(slow);
+    ASSERT_EQ(fast.exitCode, 0) << Describe(fast);
+    const auto routes = RequestsSent(slow);
+    EXPECT_GE(routes.size(), 10u) << slow.log;
+    EXPECT_EQ(RequestsSent(fast), routes);
+    for (const char* milestone : {"boot", "ready", "lobby"})
+        EXPECT_EQ(fast.LinesWith({"milestone \"" + std::string(milestone) + "\" after"}).size(), 1u) << milestone;
+}
+
+// What the run is refused, and what its stop message must name.
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> named;
+};
+
+class GameClientRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(GameClientRefusalTest, StopsAtOnceWithExitThreeAndNamesTheRefusal) {
+    ScratchFolder scratch;
+    std::vector<std::string> args{"--fast", "--timeout", "30"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const ClientRun run = RunClient(args, scratch.path(), 60);
+    ASSERT_EQ(run.exitCode, 3) << Describe(run);
+    std::vector<std::string> fragments{"headless run stopped"};
+    fragments.insert(fragments.end(), GetParam().named.begin(), GetParam().named.end());
+    EXPECT_EQ(run.LinesWith(fragments).size(), 1u) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , GameClientRefusalTest,
+    ::testing::Values(
+        // The devserver's own account is called Tester: the name is taken.
+        RefusalCase{"ATakenName", {"--name", "Tester"}, {"\"Tester\""}},
+        RefusalCase{"ANameTheRulesRefuse", {"--name", "X"}, {"\"X\"", "refused"}},
+        RefusalCase{"TheGuestWarningDeclined", {"--answer", "no"}, {"guest login"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace app_test
