@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "account/AccountKeys.h"
+#include "engine/reflect/TypeTraits.h"
 #include "net/http/WWWError.h"
 
 namespace Game {
@@ -114,6 +115,26 @@ public:
     // Sends through this root's request manager; the callback is dropped when the root is gone by the time the
     // reply arrives.
     void Request(const std::string& route, nlohmann::ordered_json data, WWWCallback callback);
+
+    // Sends a request record and maps the reply into a Reply record. On success `apply` (the manager's named
+    // function that puts the reply into the model, testable without a network; may be empty) runs on the reply,
+    // then the callback receives (null, reply). An error, or a reply that does not map to Reply (logged), applies
+    // nothing and gives the callback (error, null). The "AID" and "DBID" members come from the request layer.
+    template <class Reply, class Request>
+    void SendRequest(const std::string& route, const Request& request, std::function<void(Reply&)> apply,
+                     std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<Reply>)> callback = {}) {
+        SendRecord(route, eng::reflect::RecordOf<Request>(), &request, eng::reflect::RecordOf<Reply>(),
+                   [apply = std::move(apply), callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                              std::shared_ptr<void> reply) {
+                       auto typed = std::static_pointer_cast<Reply>(reply);
+                       if (typed && apply) apply(*typed);
+                       if (callback) callback(std::move(error), std::move(typed));
+                   });
+    }
+    // The untyped form behind SendRequest.
+    void SendRecord(const std::string& route, const eng::reflect::RecordDesc& requestType, const void* request,
+                    const eng::reflect::RecordDesc& replyType,
+                    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<void>)> done);
 
     // ---- login ----
     // Login or refresh: the body is the serialized request with "Version", "NSession": 1 while no account is

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Game {
+
+// The client's services, built once by the composition root (ClientApp::Boot, or a test) and filled folder by
+// folder: each folder's Install(ClientServices&) sets the services it provides. A service is a narrow interface
+// declared by the folder that needs it (an account view for the widgets, the item screens for the backpack, the
+// headless answers for the boxes); the folder that can provide it installs an implementation, so no folder reaches
+// upwards for what it needs.
+//
+// Components made from templates cannot be handed their services, so they read the current set (Current()). A
+// set becomes current for as long as a `Scope` of it lives; tests make a fresh set per test, which also resets
+// every service.
+//
+// A service type S declares `static constexpr std::string_view ServiceName` and a nested `Default` class derived
+// from S that behaves as the service does when nothing provides it (answers "none", does nothing). Get<S>() on a
+// set without S logs one error naming the service (a shipped path that reaches an unset service is a wiring
+// fault) and answers with that default. Main thread only.
+class ClientServices {
+public:
+    ClientServices();
+    ~ClientServices();
+    ClientServices(const ClientServices&) = delete;
+    ClientServices& operator=(const ClientServices&) = delete;
+
+    // The current set; without one made current, a process-wide empty set (every service at its default).
+    static ClientServices& Current();
+
+    // Makes a set current until destroyed, then puts back the one before.
+    class Scope {
+    public:
+        explicit Scope(ClientServices& services);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        ClientServices* previous_;
+    };
+
+    template <class S> void Set(std::shared_ptr<S> service) {
+        services_[std::type_index(typeid(S))] = std::move(service);
+    }
+    // The installed service, else (logged once) its default.
+    template <class S> S& Get() {
+        if (S* installed = Find<S>()) return *installed;
+        auto& fallback = defaults_[std::type_index(typeid(S))];
+        if (!fallback) {
+            ReportMissing(S::ServiceName);
+            fallback = std::make_shared<typename S::Default>();
+        }
+        return *std::static_pointer_cast<S>(fallback);
+    }
+    // The installed service or null; never logs (for callers that have a way of their own without it).
+    template <class S> S* Find() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+    template <class S> bool Has() const { return Find<S>() != nullptr; }
+
+private:
+    void ReportMissing(std::string_view name);
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> defaults_;
+};
+
+} // namespace Game

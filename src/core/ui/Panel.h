@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/ui/CanvasControl.h"
+#include "engine/assets/BindByPath.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeTraits.h"
+#include "engine/ui/Listen.h"
+
+namespace Game {
+
+// Where a panel opens: the main canvas, the top canvas (boxes, overlays), or the main canvas while the game is in
+// the login state and the top canvas otherwise.
+enum class PanelCanvas { Main, Top, MainAtLogin };
+
+namespace panel_detail {
+// The canvas for the choice; null (logged, naming the template) when the scene has none.
+CanvasControl* CanvasFor(PanelCanvas where, std::string_view templateName);
+void ReportNotOpened(std::string_view templateName);
+} // namespace panel_detail
+
+// The base of a screen: a component whose template lies at T::Name (a path under "UI/"), described by an
+// ENG_RECORD of T. It supplies what every screen repeats:
+//  - TypeName() from T's field description;
+//  - Awake binds T's reference fields that the template leaves unset to the objects named as the fields
+//    (eng::BindByPath), then calls OnAwake();
+//  - Open(where, then) opens the template on the chosen canvas and runs `then` with the panel once it is shown;
+//    a missing canvas or template is logged and `then` does not run;
+//  - Listen(control, &T::Handler[, value]) connects a control to a member, dropped once the panel is gone;
+//  - Self(), a weak reference for callbacks that may outlive the panel.
+//
+//     class BagPanel final : public Panel<BagPanel> {
+//     public:
+//         static constexpr const char* Name = "UI/Item/BagPanel";
+//         eng::Ref<eng::ui::Button> Close;   // bound to the child named "Close"
+//         static void ShowPanel() { Open(PanelCanvas::Main, [](BagPanel& p) { p.Refresh(); }); }
+//     protected:
+//         void OnAwake() override { Listen(Close, &BagPanel::Hide); }
+//     };
+template <class T> class Panel : public eng::Component {
+public:
+    std::string_view TypeName() const override { return eng::reflect::RecordOf<T>().Name(); }
+    bool WantsUpdate() const override { return false; }
+
+    void Awake() override {
+        eng::BindByPath(*this);
+        OnAwake();
+    }
+
+    // Hides the panel's own object (the registry hands it out again on the next open).
+    void Hide() { gameObject().SetActive(false); }
+
+    static void Open(PanelCanvas where, std::function<void(T&)> then) {
+        CanvasControl* canvas = panel_detail::CanvasFor(where, T::Name);
+        if (!canvas) return;
+        canvas->ShowPanelAsync<T>(T::Name, [then = std::move(then)](T* panel) {
+            if (!panel) {
+                panel_detail::ReportNotOpened(T::Name);
+                return;
+            }
+            if (then) then(*panel);
+        });
+    }
+
+protected:
+    virtual void OnAwake() {}
+
+    eng::Ref<T> Self() { return eng::Ref<T>(static_cast<T*>(this)); }
+
+    template <class Control, class Handler, class... Bound>
+    auto Listen(Control&& control, Handler handler, Bound... bound) {
+        return eng::ui::Listen(std::forward<Control>(control), static_cast<T&>(*this), handler, std::move(bound)...);
+    }
+};
+
+} // namespace Game

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "core/ClientServices.h"
+#include "engine/base/Log.h"
+
+namespace client_services_test {
+
+struct Greeter {
+    static constexpr std::string_view ServiceName = "Greeter";
+    virtual ~Greeter() = default;
+    virtual int Level() const = 0;
+    struct Default;
+};
+struct Greeter::Default final : Greeter {
+    int Level() const override { return -1; }
+};
+struct Fixed final : Greeter {
+    int Level() const override { return 7; }
+};
+
+TEST(ClientServicesTest, AnInstalledServiceAnswers) {
+    Game::ClientServices services;
+    services.Set<Greeter>(std::make_shared<Fixed>());
+    EXPECT_EQ(services.Get<Greeter>().Level(), 7);
+    EXPECT_NE(services.Find<Greeter>(), nullptr);
+}
+
+TEST(ClientServicesTest, AMissingServiceIsLoggedOnceAndAnswersWithItsDefault) {
+    Game::ClientServices services;
+    eng::log::Capture log;
+    EXPECT_EQ(services.Find<Greeter>(), nullptr);
+    EXPECT_FALSE(log.HasError());
+    EXPECT_EQ(services.Get<Greeter>().Level(), -1);
+    EXPECT_EQ(services.Get<Greeter>().Level(), -1);
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 1u);
+    EXPECT_TRUE(log.HasError("Greeter"));
+}
+
+TEST(ClientServicesTest, AScopeMakesASetCurrentAndPutsTheOneBeforeBack) {
+    Game::ClientServices outer;
+    Game::ClientServices inner;
+    outer.Set<Greeter>(std::make_shared<Fixed>());
+    Game::ClientServices::Scope outerScope(outer);
+    {
+        Game::ClientServices::Scope innerScope(inner);
+        EXPECT_EQ(&Game::ClientServices::Current(), &inner);
+    }
+    EXPECT_EQ(&Game::ClientServices::Current(), &outer);
+    EXPECT_EQ(Game::ClientServices::Current().Get<Greeter>().Level(), 7);
+}
+
+} // namespace client_services_test
