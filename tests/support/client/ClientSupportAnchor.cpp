@@ -1,0 +1,1 @@
+namespace gc_test { int ClientSupportAnchor() { return 0; } }
