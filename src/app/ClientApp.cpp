@@ -46,6 +46,7 @@
 #include "shops/OpenBoxUIControl.h"
 #include "shops/ShopTableRegistration.h"
 #include "shops/TreasureBoxPanel.h"
+#include "stage/BattleRegistration.h"
 #include "engine/web/WebRequestSystem.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
@@ -125,6 +126,7 @@ void ClientApp::Boot() {
     // The static library keeps only what is referenced: register components and tables explicitly.
     eng::RegisterEngineComponents();
     Game::RegisterCoreComponents();
+    Game::RegisterBattleComponents();
     Game::RegisterCoreTables();
     Game::ItemTableRegistration::RegisterParseEntries();
     Game::AccountTableRegistration::RegisterParseEntries();

@@ -9,7 +9,7 @@ namespace Game {
 
 ENG_RECORD_DEFINE(SkillStaticData, ENG_FIELD(ID), ENG_FIELD(GENRE), ENG_FIELD(SKILL_NAME), ENG_FIELD(Type),
                   ENG_FIELD(TYPEs), ENG_FIELD(IsOverwriteByCharacter), ENG_FIELD(LevelGroup), ENG_FIELD(PROPERTY),
-                  ENG_FIELD(HitCount), ENG_FIELD(STATUS))
+                  ENG_FIELD(HitCount), ENG_FIELD(STATUS), ENG_FIELD(CanMove), ENG_FIELD(CancelAutoSelectTarget))
 
 namespace {
 

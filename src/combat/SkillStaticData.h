@@ -27,6 +27,10 @@ public:
     int HitCount = 0;
     // Status ids separated by "-".
     std::string STATUS;
+    // The fighter may move (at half speed) while the skill runs.
+    bool CanMove = false;
+    // The skill is aimed by the joystick, never at the camera's focus target.
+    bool CancelAutoSelectTarget = false;
 
     static void InitStaticData(std::string_view text, bool force);
     // The row of that id, or null.

@@ -31,7 +31,7 @@
 #include "progression/StoryEndGameUIControl.h"
 #include "quests/TeachingControl.h"
 #include "shops/StoreControl.h"
-#include "stage/BattleHUDControl.h"
+#include "presentation/BattleHUDControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "core/EngineHelper.h"

@@ -39,16 +39,17 @@ eng::AudioSource& SoundControl::Source() {
     return *bgm_;
 }
 
-void SoundControl::PlayBGM(const std::string& inName) {
-    if (inName.empty()) return;
+bool SoundControl::PlayBGM(const std::string& inName) {
+    if (inName.empty()) return false;
     SoundControl* control = Instance();
-    if (!control) return;
+    if (!control) return false;
     eng::AudioSource& source = control->Source();
-    if (source.clip && source.clip->name() == inName && source.isPlaying()) return;
+    if (source.clip && source.clip->name() == inName && source.isPlaying()) return false;
     source.clip = eng::AudioClip::Make(inName, kBgmClipLength);
     source.loop = true;
     source.Play();
     eng::log::Info("music: {}", inName);
+    return true;
 }
 
 std::string SoundControl::NowBGM() {

@@ -18,8 +18,8 @@ public:
     // The player, made (persistent) on first use; null without an engine.
     static SoundControl* Instance();
     // Plays the named music as background music, looping; the music already playing under that name goes on
-    // uninterrupted. An empty name plays nothing.
-    static void PlayBGM(const std::string& inName);
+    // uninterrupted. An empty name plays nothing. True when it started the music.
+    static bool PlayBGM(const std::string& inName);
     // The name of the background music that plays, empty when none.
     static std::string NowBGM();
 

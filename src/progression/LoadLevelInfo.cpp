@@ -1,6 +1,11 @@
 #include "progression/LoadLevelInfo.h"
 
+#include "account/AccountData.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
+#include "core/GameControl.h"
 #include "progression/SceneStaticData.h"
+#include "roles/TeamAttributeInfo.h"
 
 namespace Game {
 
@@ -23,6 +28,16 @@ std::shared_ptr<SceneStaticData> LoadLevelInfo::StaticData() {
         staticData_ = SceneStaticData::GetStaticData(SceneStaticID);
     }
     return staticData_;
+}
+
+void LoadLevelInfo::InitTeamAttributes() {
+    TeamAttributeInfos.clear();
+    GameControl* control = GameControl::Existing();
+    const auto account = control ? control->AccountData() : nullptr;
+    if (!account) return;
+    const auto row = StaticData();
+    for (const auto& entry : Roles)
+        if (entry && entry->RoleData) entry->RoleData->GetRoleTeamAttribute(*account, TeamAttributeInfos, row.get());
 }
 
 } // namespace Game

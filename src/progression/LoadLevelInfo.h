@@ -38,6 +38,10 @@ public:
 
     // The stage row of SceneStaticID, looked up on first use and kept; null for the lobby and login scenes.
     std::shared_ptr<SceneStaticData> StaticData();
+    // Replaces TeamAttributeInfos by the bonuses every role of Roles brings on this stage (its class, the stage
+    // row and its equipment), read against the account held now; empty without an account. The battle start
+    // calls it.
+    void InitTeamAttributes();
 
 private:
     std::shared_ptr<SceneStaticData> staticData_;

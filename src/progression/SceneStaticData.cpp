@@ -8,6 +8,22 @@
 
 namespace Game {
 
+namespace {
+// The parts of a "-"-separated list that are not empty.
+std::vector<std::string> NonEmptyParts(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto dash = text.find('-', start);
+        auto part = text.substr(start, dash == std::string::npos ? std::string::npos : dash - start);
+        if (!part.empty()) out.push_back(std::move(part));
+        if (dash == std::string::npos) break;
+        start = dash + 1;
+    }
+    return out;
+}
+} // namespace
+
 std::map<std::string, std::shared_ptr<SceneStaticData>, std::less<>>& SceneStaticData::Map() {
     static std::map<std::string, std::shared_ptr<SceneStaticData>, std::less<>> map;
     return map;
@@ -19,18 +35,7 @@ std::vector<std::shared_ptr<SceneStaticData>>& SceneStaticData::List() {
 }
 
 const std::vector<std::string>& SceneStaticData::DropIDs() const {
-    if (!dropIds_) {
-        std::vector<std::string> out;
-        std::size_t start = 0;
-        while (start <= DropID.size()) {
-            const auto dash = DropID.find('-', start);
-            auto part = DropID.substr(start, dash == std::string::npos ? std::string::npos : dash - start);
-            if (!part.empty()) out.push_back(std::move(part));
-            if (dash == std::string::npos) break;
-            start = dash + 1;
-        }
-        dropIds_ = std::move(out);
-    }
+    if (!dropIds_) dropIds_ = NonEmptyParts(DropID);
     return *dropIds_;
 }
 
@@ -38,18 +43,9 @@ std::string SceneStaticData::SceneName() const {
     return LocalizationText::Get(Name);
 }
 
-std::vector<std::string> SceneStaticData::VersionList() const {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= VersionControl.size()) {
-        const auto dash = VersionControl.find('-', start);
-        auto part = VersionControl.substr(start, dash == std::string::npos ? std::string::npos : dash - start);
-        if (!part.empty()) out.push_back(std::move(part));
-        if (dash == std::string::npos) break;
-        start = dash + 1;
-    }
-    return out;
-}
+std::vector<std::string> SceneStaticData::VersionList() const { return NonEmptyParts(VersionControl); }
+
+std::vector<std::string> SceneStaticData::LevelDesignList() const { return NonEmptyParts(LevelDesign); }
 
 void SceneStaticData::InitStaticData(std::string_view text, bool force) {
     auto& map = Map();

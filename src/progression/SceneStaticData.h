@@ -21,9 +21,9 @@ class SceneStaticData {
 public:
     static constexpr std::string_view TableName = "StaticData/SCENE";
 
-    // Scene types that the item sources list.
-    enum class eType { Normal = 1, Elite = 2, Purgatory = 3, SideStoryNormal = 101, SideStoryElite = 102,
-                       SideStoryPurgatory = 103 };
+    // Scene types (those the item sources list, and those the battle stage tells apart).
+    enum class eType { Normal = 1, Elite = 2, Purgatory = 3, Story = 4, KingFight = 6, PetStory = 7, AIPVP = 14,
+                       Expedition = 16, SideStoryNormal = 101, SideStoryElite = 102, SideStoryPurgatory = 103 };
 
     std::string ID;
     int Type = 0;
@@ -53,6 +53,13 @@ public:
     const std::vector<std::string>& DropIDs() const;
     // The localized text of Name.
     std::string SceneName() const;
+    // The non-empty parts of LevelDesign split at "-": the level designs the stage may be played on.
+    std::vector<std::string> LevelDesignList() const;
+    // By scene type: a story or pet story; a fight against a stored team; running out of time fails it (every
+    // type but the king fight).
+    bool IsStory() const { return Type == static_cast<int>(eType::Story) || Type == static_cast<int>(eType::PetStory); }
+    bool IsAIPVP() const { return Type == static_cast<int>(eType::AIPVP); }
+    bool IsTimeUpFail() const { return Type != static_cast<int>(eType::KingFight); }
 
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();

@@ -1,10 +1,14 @@
 #include "progression/StageControl.h"
 
+#include <utility>
+#include <vector>
+
 #include "content/AssetBundleControl.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
 #include "core/GameControl.h"
+#include "core/MathHelper.h"
 #include "core/GameStateServices.h"
 #include "core/StartupSteps.h"
 #include "core/ui/CanvasControl.h"
@@ -14,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneStaticData.h"
+#include "stage/BattleStageControl.h"
 
 namespace Game {
 
@@ -73,7 +78,9 @@ bool StageControl::IsLevelLoaded() const {
 }
 
 eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool IsRestart) {
-    // The old scene ends at once, inside the call that starts the load: every panel but the loading panel goes.
+    // The old scene ends at once, inside the call that starts the load: the battle stage with its fighters, then
+    // every panel but the loading panel.
+    BattleStageControl::OnChangeScene();
     CanvasControl::OnChangeScene();
     co_yield eng::WaitEndOfFrame{};
     co_yield eng::WaitEndOfFrame{};
@@ -128,6 +135,15 @@ eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool IsRestart
         eng::log::Info("Load Scene Finish! {}", levelName);
     IsLoadLevelAsync = false;
     LoadProgress = 1;
+}
+
+std::string StageControl::NowLevelDesign() {
+    if (!RoomLevelDesignName.empty()) return std::exchange(RoomLevelDesignName, std::string());
+    const auto row = CurrentLevelInfo ? CurrentLevelInfo->StaticData() : nullptr;
+    if (!row) return {};
+    const std::vector<std::string> designs = row->LevelDesignList();
+    if (designs.empty()) return {};
+    return designs[static_cast<std::size_t>(MathHelper::RandomInt(0, static_cast<int>(designs.size())))];
 }
 
 bool StageControl::IsNoChangeHelper() const {

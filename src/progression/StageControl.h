@@ -42,6 +42,8 @@ public:
     bool IsLoadLevelAsync = false;
     // 0 when the engine load starts, its progress every 0.2 s, 1 when done.
     float LoadProgress = 0;
+    // The level design a room handed over for its battle; used by the next NowLevelDesign only.
+    std::string RoomLevelDesignName;
 
     // Leaves the battle for the lobby. Default (unset): BackLobbyScene with no panel to reopen.
     static inline std::function<void()> BackLobby;
@@ -64,6 +66,9 @@ public:
     void BackToLogin();
     // The last started load has finished and its scene is the active one.
     bool IsLevelLoaded() const;
+    // The level design of the stage being played: the room's (once), else one of the scene row's level designs
+    // drawn from the shared generator, else empty.
+    std::string NowLevelDesign();
 
     // True when there is no current level, its role list has fewer than two entries, it is a fight against
     // stored teams, or it forbids changing the helper and the account owns fewer than three roles.

@@ -28,7 +28,9 @@ TEST_F(LoginRoadTest, ANewAccountIsSentIntoTheFirstTutorialStage) {
     EXPECT_EQ(stage->CurrentLevelInfo->SceneStaticID, "1");
     EXPECT_TRUE(stage->CurrentLevelInfo->IsTeachingStage);
     GameControl* control = GameControl::Existing();
-    EXPECT_EQ(control->CurrentGameState(), GameControl::GameState::LoginState);
+    // The tutorial stage is a battle scene: its battle stage has taken the game state over from the login.
+    EXPECT_EQ(control->CurrentGameState(), GameControl::GameState::BattleState);
+    EXPECT_TRUE(control->IsLobbyEnter);
     EXPECT_TRUE(control->IsEnterLobbyByLogin);
     EXPECT_FLOAT_EQ(control->InitLoadProgress, 1.0f);
     // The scene loader ended the login road's timer.

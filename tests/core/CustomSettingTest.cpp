@@ -279,7 +279,7 @@ TEST_F(CustomSettingTest, CampEffectsOffHideOnlyTheMainCharactersAllies) {
     Game::BattleStageControl* stage = MakeBattle();
     auto fighter = [](int camp) {
         auto* c = eng::GameObject::Create("Fighter")->AddComponent<Game::CharacterControl>();
-        c->Camp = camp;
+        c->Camp = static_cast<Game::CampEnum>(camp);
         return c;
     };
     Game::CharacterControl* main = fighter(1);

@@ -21,7 +21,7 @@
 #include "lobby/ButtonClickEffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "progression/StageControl.h"
-#include "stage/BattleHUDControl.h"
+#include "presentation/BattleHUDControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 

@@ -118,7 +118,21 @@ void Animator::Pause(float seconds) {
 
 // ---- life cycle ---------------------------------------------------------------------------------------------
 
+namespace {
+Animator::ControllerLoader g_controllerLoader = nullptr;
+} // namespace
+
+void Animator::SetControllerLoader(ControllerLoader loader) { g_controllerLoader = loader; }
+
 void Animator::OnEnable() {
+    if (!controller_ && !controllerPath.empty()) {
+        if (!g_controllerLoader)
+            log::Warning("animator on \"{}\": no controller loader for \"{}\"", gameObject().name(), controllerPath);
+        else if (auto loaded = g_controllerLoader(controllerPath))
+            SetController(std::move(loaded));
+        else
+            log::Error("animator on \"{}\": controller \"{}\" not found", gameObject().name(), controllerPath);
+    }
     if (rebindOnEnable_) {
         rebindOnEnable_ = false;
         Rebind();

@@ -15,6 +15,10 @@
 
 namespace eng {
 
+namespace reflect {
+class RecordDesc;
+}
+
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 // Plays a controller's state machine on its object: parameters, one current state per layer (and a next one
@@ -38,6 +42,12 @@ public:
     // Parses and sets; false (logged, the animator unchanged) when the text is not a usable controller.
     bool SetControllerJson(std::string_view jsonText, std::string_view source = {});
     bool LoadController(const std::string& path);
+    // The asset path of a controller document ("Animators/Fighter"); templates name the controller this way. When
+    // the animator is enabled without a controller, the path is resolved through the controller loader.
+    std::string controllerPath;
+    using ControllerLoader = std::shared_ptr<const AnimatorController> (*)(const std::string& path);
+    // The engine's asset layer installs its loader (the built-in resources); without one a path stays unresolved.
+    static void SetControllerLoader(ControllerLoader loader);
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
     const std::shared_ptr<AnimatorOverride>& overrideController() const { return override_; }
     bool hasController() const { return controller_ != nullptr; }
@@ -118,6 +128,8 @@ protected:
 
 private:
     friend class AnimatorSystem;
+    // The field description (engine/assets) reads the private settings.
+    friend const reflect::RecordDesc& EngReflectRecord(const Animator*);
 
     struct StateRun {
         int state = -1;

@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/RefFields.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -100,6 +102,57 @@ ENG_RECORD(UIAnimation, ENG_FIELD(useUnscaledTime), ENG_FIELD(playOnEnable))
 
 namespace eng {
 
+// Bodies, colliders, animators, cameras, lights, renderers, particles and audio sources as templates author them.
+// Sizes and flags are written straight into the components: templates set them before the component is enabled,
+// so the physics world and the animator read them when they register.
+ENG_ENUM(CapsuleCollider::Axis, X, Y, Z)
+ENG_ENUM(AnimatorUpdateMode, Normal, UnscaledTime)
+ENG_ENUM(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
+ENG_ENUM(LightType, Directional, Point, Spot)
+ENG_ENUM(LightShadows, None, Hard, Soft)
+ENG_ENUM(ShadowCastingMode, Off, On, TwoSided, ShadowsOnly)
+ENG_ENUM(AudioRolloffMode, Logarithmic, Linear, Custom)
+
+ENG_RECORD(Bounds, ENG_FIELD(center), ENG_FIELD(size))
+ENG_RECORD_NAMED(BoxSetCollider::Box, "BoxSetCollider.Box", void, ENG_FIELD(center), ENG_FIELD(size),
+                 ENG_FIELD(rotation))
+
+ENG_RECORD(Collider, ENG_FIELD_EX(trigger_, "isTrigger", reflect::FieldFlags::None))
+ENG_RECORD_DERIVED(SphereCollider, Collider, ENG_FIELD_EX(center_, "center", reflect::FieldFlags::None),
+                   ENG_FIELD_EX(radius_, "radius", reflect::FieldFlags::None))
+ENG_RECORD_DERIVED(CapsuleCollider, Collider, ENG_FIELD_EX(center_, "center", reflect::FieldFlags::None),
+                   ENG_FIELD_EX(radius_, "radius", reflect::FieldFlags::None),
+                   ENG_FIELD_EX(height_, "height", reflect::FieldFlags::None),
+                   ENG_FIELD_EX(direction_, "direction", reflect::FieldFlags::None))
+ENG_RECORD_DERIVED(BoxCollider, Collider, ENG_FIELD_EX(center_, "center", reflect::FieldFlags::None),
+                   ENG_FIELD_EX(size_, "size", reflect::FieldFlags::None))
+ENG_RECORD_DERIVED(BoxSetCollider, Collider, ENG_FIELD_EX(boxes_, "boxes", reflect::FieldFlags::None))
+ENG_RECORD_DERIVED(CharacterBody, Collider, ENG_FIELD_EX(center_, "center", reflect::FieldFlags::None),
+                   ENG_FIELD_EX(radius_, "radius", reflect::FieldFlags::None),
+                   ENG_FIELD_EX(height_, "height", reflect::FieldFlags::None), ENG_FIELD(slopeLimit),
+                   ENG_FIELD(stepOffset), ENG_FIELD(skinWidth), ENG_FIELD(minMoveDistance))
+ENG_RECORD(Rigidbody, ENG_FIELD(velocity), ENG_FIELD(useGravity), ENG_FIELD(isKinematic))
+
+ENG_RECORD(Animator, ENG_FIELD(controllerPath), ENG_FIELD_EX(speed_, "speed", reflect::FieldFlags::None),
+           ENG_FIELD(updateMode), ENG_FIELD(applyRootMotion), ENG_FIELD(keepStateOnDisable))
+
+ENG_RECORD(Camera, ENG_FIELD(fieldOfView), ENG_FIELD(nearClipPlane), ENG_FIELD(farClipPlane), ENG_FIELD(orthographic),
+           ENG_FIELD(orthographicSize), ENG_FIELD(depth), ENG_FIELD(clearFlags), ENG_FIELD(backgroundColor),
+           ENG_FIELD(cullingMask), ENG_FIELD(allowHDR), ENG_FIELD(allowMSAA), ENG_FIELD(layerCullDistances))
+ENG_RECORD(Light, ENG_FIELD(type), ENG_FIELD(color), ENG_FIELD(intensity), ENG_FIELD(range), ENG_FIELD(spotAngle),
+           ENG_FIELD(shadows), ENG_FIELD(shadowStrength), ENG_FIELD(shadowBias), ENG_FIELD(shadowNormalBias),
+           ENG_FIELD(cullingMask))
+ENG_RECORD(Renderer, ENG_FIELD(shadowCastingMode), ENG_FIELD(receiveShadows), ENG_FIELD(useReflectionProbes),
+           ENG_FIELD(sortingOrder), ENG_FIELD(localBounds))
+ENG_RECORD_DERIVED(MeshRenderer, Renderer)
+ENG_RECORD_DERIVED(SkinnedMeshRenderer, Renderer, ENG_FIELD(rootBone), ENG_FIELD(updateWhenOffscreen))
+ENG_RECORD_DERIVED(ParticleSystemRenderer, Renderer)
+ENG_RECORD(ParticleSystem, ENG_FIELD(duration), ENG_FIELD(loop), ENG_FIELD(playOnAwake), ENG_FIELD(startDelay),
+           ENG_FIELD(startLifetime), ENG_FIELD(simulationSpeed), ENG_FIELD(useUnscaledTime))
+ENG_RECORD(AudioSource, ENG_FIELD(volume), ENG_FIELD(pitch), ENG_FIELD(loop), ENG_FIELD(mute), ENG_FIELD(playOnAwake),
+           ENG_FIELD(ignoreListenerPause), ENG_FIELD(ignoreListenerVolume), ENG_FIELD(spatialBlend),
+           ENG_FIELD(dopplerLevel), ENG_FIELD(minDistance), ENG_FIELD(maxDistance), ENG_FIELD(rolloffMode))
+
 namespace {
 template <class... Ts>
 void RegisterAll() {
@@ -116,10 +169,12 @@ void RegisterEngineComponents() {
                     ContentSizeFitter, LayoutElement, RectMask, EventSystem, EventTrigger, UIAnimation, RecyclingList>();
         RegisterAll<SphereCollider, CapsuleCollider, BoxCollider, BoxSetCollider, CharacterBody, Rigidbody>();
         RegisterAll<Animator, AudioSource, AudioListener, Camera, Light, ParticleSystem, MeshRenderer,
-                    SkinnedMeshRenderer>();
+                    SkinnedMeshRenderer, ParticleSystemRenderer>();
         return true;
     }();
     (void)once;
+    // Animators name their controller by asset path.
+    Animator::SetControllerLoader([](const std::string& path) { return Resources::LoadController(path); });
     // Recycling lists copy their cell template through the template cloner.
     ui::RecyclingList::SetCloneFunction(
         [](GameObject& source, GameObject& parent) { return Instantiate(source, &parent); });

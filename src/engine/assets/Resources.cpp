@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/FieldJson.h"
 #include "engine/base/FileUtil.h"
@@ -28,11 +29,19 @@ struct State {
     std::map<std::string, std::string, std::less<>> memory;
     // Parsed templates and scenes by folder, type and key.
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
+    // Parsed animator controllers by folder and key.
+    std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
 };
 
 State& S() {
     static State state;
     return state;
+}
+
+// What was parsed from the files or the in-memory store is read again on the next load.
+void ForgetParsed() {
+    S().templates.clear();
+    S().controllers.clear();
 }
 
 struct Found {
@@ -240,7 +249,7 @@ bool Resources::AddText(std::string_view path, std::string text) {
     auto key = AssetPath::Normalize(path);
     if (!key) return false;
     S().memory[*key + ".txt"] = std::move(text);
-    S().templates.clear();
+    ForgetParsed();
     return true;
 }
 
@@ -248,7 +257,7 @@ bool Resources::AddDocument(std::string_view path, std::string json) {
     auto key = AssetPath::Normalize(path);
     if (!key) return false;
     S().memory[*key + ".json"] = std::move(json);
-    S().templates.clear();
+    ForgetParsed();
     return true;
 }
 
@@ -257,14 +266,29 @@ void Resources::RemoveMemoryAsset(std::string_view path) {
     if (!key) return;
     S().memory.erase(*key + ".txt");
     S().memory.erase(*key + ".json");
-    S().templates.clear();
+    ForgetParsed();
 }
 
 void Resources::ClearMemoryAssets() {
     S().memory.clear();
-    S().templates.clear();
+    ForgetParsed();
 }
 
-void Resources::ClearCache() { S().templates.clear(); }
+void Resources::ClearCache() { ForgetParsed(); }
+
+std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {
+    auto key = AssetPath::Normalize(path);
+    if (!key) return nullptr;
+    const std::string cacheKey = Folders::Resources() + "|controller|" + *key;
+    if (auto it = S().controllers.find(cacheKey); it != S().controllers.end()) return it->second;
+    auto found = Read(*key, AssetType::Settings);
+    if (!found) {
+        log::Warning("animator controller \"{}\" not found in the resources", *key);
+        return nullptr;
+    }
+    auto controller = AnimatorController::Parse(AsText(found->bytes), found->file);
+    if (controller) S().controllers.emplace(cacheKey, controller);
+    return controller;
+}
 
 } // namespace eng

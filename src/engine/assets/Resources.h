@@ -13,6 +13,8 @@
 
 namespace eng {
 
+class AnimatorController;
+
 // The built-in resources: typed loads by asset path from the resources folder (Folders::Resources()), with an
 // in-memory store in front of it for tests and tools. Paths go through AssetPath::Normalize (a refused path
 // loads nothing); the file is the path plus an extension chosen by the type: ".txt", ".csv" or ".bytes" for
@@ -66,8 +68,12 @@ public:
     static void RemoveMemoryAsset(std::string_view path);
     static void ClearMemoryAssets();
 
-    // Forgets the parsed templates and scenes, so that the next load reads the files again.
+    // Forgets the parsed templates, scenes and controllers, so that the next load reads the files again.
     static void ClearCache();
+
+    // An animator controller document ("<path>.json", see docs/animation.md), parsed once and shared until
+    // ClearCache; none (logged) when it is missing or not a usable controller.
+    static std::shared_ptr<const AnimatorController> LoadController(std::string_view path);
 };
 
 } // namespace eng

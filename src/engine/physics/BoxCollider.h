@@ -4,6 +4,10 @@
 
 namespace eng {
 
+namespace reflect {
+class RecordDesc;
+}
+
 // A box around a local centre, turned and scaled with its object.
 class BoxCollider : public Collider {
 public:
@@ -19,6 +23,8 @@ protected:
     void BuildWorldShape(const Placement& placement, WorldShape& out) override;
 
 private:
+    // The field description (engine/assets) reads the private settings.
+    friend const reflect::RecordDesc& EngReflectRecord(const BoxCollider*);
     Vector3 center_{};
     Vector3 size_{1.0f, 1.0f, 1.0f};
 };

@@ -7,6 +7,10 @@
 
 namespace eng {
 
+namespace reflect {
+class RecordDesc;
+}
+
 // Level geometry as one collider: a set of boxes in the object's local space (floors, walls, ramps). Meant to
 // stand still; it is not stopped when moved by a body.
 class BoxSetCollider : public Collider {
@@ -28,6 +32,8 @@ protected:
     void BuildWorldShape(const Placement& placement, WorldShape& out) override;
 
 private:
+    // The field description (engine/assets) reads the private settings.
+    friend const reflect::RecordDesc& EngReflectRecord(const BoxSetCollider*);
     std::vector<Box> boxes_;
     std::vector<Obb> world_;
 };

@@ -4,6 +4,10 @@
 
 namespace eng {
 
+namespace reflect {
+class RecordDesc;
+}
+
 // A capsule: a cylinder with half-sphere ends, `height` long in total (ends included) along a local axis. A
 // height below twice the radius gives a sphere. The radius follows the larger scale of the two other axes, the
 // height the scale along its own axis.
@@ -26,6 +30,8 @@ protected:
     void BuildWorldShape(const Placement& placement, WorldShape& out) override;
 
 private:
+    // The field description (engine/assets) reads the private settings.
+    friend const reflect::RecordDesc& EngReflectRecord(const CapsuleCollider*);
     Vector3 center_{};
     float radius_ = 0.5f;
     float height_ = 2.0f;

@@ -5,6 +5,10 @@
 
 namespace eng {
 
+namespace reflect {
+class RecordDesc;
+}
+
 // A walking body: an upright capsule (it ignores the object's rotation for its axis) moved by Move, which slides
 // along solid non-trigger colliders instead of entering them. It is a collider of its own (enabled flag,
 // triggers, queries) and a body, so triggers and contacts treat it as a fighter's body.
@@ -43,6 +47,8 @@ protected:
     void BuildWorldShape(const Placement& placement, WorldShape& out) override;
 
 private:
+    // The field description (engine/assets) reads the private settings.
+    friend const reflect::RecordDesc& EngReflectRecord(const CharacterBody*);
     // One sliding move without stepping; returns the displacement made.
     Vector3 Slide(Vector3 motion, CollisionFlags& flags, Vector3& lastSideNormal);
     bool IsWalkable(Vector3 normal) const;

@@ -9,6 +9,10 @@
 
 namespace eng {
 
+namespace reflect {
+class RecordDesc;
+}
+
 class PhysicsWorld;
 class Rigidbody;
 
@@ -51,6 +55,8 @@ protected:
     WorldShape& mutableShape() { return shape_; }
 
 private:
+    // The field description (engine/assets) reads the private settings.
+    friend const reflect::RecordDesc& EngReflectRecord(const Collider*);
     friend class PhysicsWorld;
 
     bool trigger_ = false;

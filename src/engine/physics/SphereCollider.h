@@ -4,6 +4,10 @@
 
 namespace eng {
 
+namespace reflect {
+class RecordDesc;
+}
+
 // A ball around a local centre. The radius grows with the largest axis of the object's lossy scale.
 class SphereCollider : public Collider {
 public:
@@ -19,6 +23,8 @@ protected:
     void BuildWorldShape(const Placement& placement, WorldShape& out) override;
 
 private:
+    // The field description (engine/assets) reads the private settings.
+    friend const reflect::RecordDesc& EngReflectRecord(const SphereCollider*);
     Vector3 center_{};
     float radius_ = 0.5f;
 };

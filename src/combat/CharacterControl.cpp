@@ -1,0 +1,294 @@
+// The fighter's set-up (Init), life cycle and the upkeep of its look: visibility, revival, shadow, guide arrow.
+#include "combat/CharacterControl.h"
+
+#include "character/AttributeData.h"
+#include "character/CharacterBattleCalculate.h"
+#include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
+#include "combat/CharacterDamageControl.h"
+#include "combat/CharacterSkillControl.h"
+#include "combat/CharacterStatusControl.h"
+#include "combat/StatusStaticData.h"
+#include "core/CustomSetting.h"
+#include "core/MiscSetting.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "presentation/ArrowDirection.h"
+#include "presentation/BattleHUDControl.h"
+#include "presentation/BloodControl.h"
+#include "presentation/CharacterAnimatorControl.h"
+#include "presentation/CharacterSoundControl.h"
+#include "presentation/CharacterTransparentControl.h"
+#include "presentation/EffectControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
+#include "stage/BattleStageControl.h"
+
+namespace Game {
+
+namespace {
+template <class T> std::vector<eng::Ref<T>> RefsOf(const std::vector<T*>& items) {
+    return {items.begin(), items.end()};
+}
+
+// The tutorial stage's fixed character gets no pet there.
+bool IsTeachingCharacter(const CharacterData& data) {
+    Game::StageControl* loader = Game::StageControl::Instance();
+    const bool teaching = loader && loader->CurrentLevelInfo && loader->CurrentLevelInfo->IsTeachingStage;
+    return teaching && data.StaticID == MiscSetting::Instance().S1_0_CharacterID;
+}
+} // namespace
+
+CharacterControl::CharacterControl() : CharacterSoundControl(std::make_unique<Game::CharacterSoundControl>()) {}
+CharacterControl::~CharacterControl() = default;
+
+void CharacterControl::Init(std::shared_ptr<Game::CharacterData> inCharacterData, CampEnum inCamp, bool IsResetHP) {
+    if (PlayerMonsterInitSOK) return;
+    CharacterSoundControl->Character.Reset(this);
+    CharacterData = std::move(inCharacterData);
+    if (!CharacterSkillControl) CharacterSkillControl.Reset(gameObject().GetComponent<Game::CharacterSkillControl>());
+    InitRender();
+    SetBodyScale(CharacterData && CharacterData->Attr ? CharacterData->Attr->Scale() : 1.0f);
+    SetCamp(inCamp);
+    if (IsResetHP) ResetHP();
+    ResetSpeed();
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (stage) stage->AddCharacter(this);
+    if (RotationSpeed == 0) RotationSpeed = MiscSetting::Instance().RotationSpeed;
+    CharacterDamageControl.Reset(gameObject().GetOrAddComponent<Game::CharacterDamageControl>());
+    ReviveFromDead();
+    InitEquipment();
+    if (CharacterSkillControl)
+        CharacterSkillControl->Init();
+    else
+        eng::log::Error("fighter {}: no CharacterSkillControl on its template", gameObject().name());
+    CharacterStatusControl.Reset(gameObject().GetComponent<Game::CharacterStatusControl>());
+    if (CharacterStatusControl) {
+        CharacterStatusControl->CharacterControl.Reset(this);
+        CharacterStatusControl->Init();
+    } else {
+        eng::log::Error("fighter {}: no CharacterStatusControl on its template", gameObject().name());
+    }
+    CharacterDamageControl->Init();
+    if (Game::CharacterAnimatorControl* animator = CharacterAnimatorControl()) animator->InitAnimationEvent();
+    if (MiscSetting::Instance().TransparentPlayer && Camp == CampEnum::PLAYER_CAMP)
+        gameObject().GetOrAddComponent<CharacterTransparentControl>();
+    if (!BornStatusID.empty() && CharacterStatusControl)
+        if (const auto row = StatusStaticData::GetStaticData(BornStatusID))
+            CharacterStatusControl->AddStatusNoNetSync(row, this, nullptr);
+    if (stage) ProcessDefaultStatus();
+    if (!stage) return;
+    DestroyPet();
+    if (!CharacterData || !IsTeachingCharacter(*CharacterData)) CreatePet();
+}
+
+void CharacterControl::ProcessDefaultStatus() {
+    if (!CharacterData || !CharacterStatusControl) return;
+    std::vector<std::string> ids = CharacterData->EquipSetEffectList();
+    const std::vector<std::string> runes = CharacterData->RuneSetBuffIDs();
+    ids.insert(ids.end(), runes.begin(), runes.end());
+    ids.insert(ids.end(), CharacterData->StatusOnStart.begin(), CharacterData->StatusOnStart.end());
+    for (const std::string& id : ids) {
+        const auto row = StatusStaticData::GetStaticData(id);
+        if (!row) {
+            eng::log::Warning("fighter {}: default status \"{}\" has no status row", gameObject().name(), id);
+            continue;
+        }
+        CharacterStatusControl->AddStatusNoNetSync(row, this, nullptr);
+    }
+}
+
+void CharacterControl::InitRender() {
+    if (renderInitialised_) return;
+    // Recorded once: a revival or model change must not take the grown scale as the fighter's own.
+    renderInitialised_ = true;
+    InitScale = transform().localScale;
+    Particles = RefsOf(gameObject().GetComponentsInChildren<eng::ParticleSystem>(true));
+    Colliders = RefsOf(gameObject().GetComponentsInChildren<eng::Collider>(true));
+}
+
+void CharacterControl::InitBody() {
+    if (!bodyCollider) bodyCollider.Reset(gameObject().GetComponent<eng::CharacterBody>());
+}
+
+void CharacterControl::Start() {
+    CharacterSoundControl->Character.Reset(this);
+    InitBody();
+    InitRender();
+    // A fighter started without data (its creator has not called Init) stands at its template's scale.
+    SetBodyScale(CharacterData && CharacterData->Attr ? CharacterData->Attr->Scale() : 1.0f);
+    for (const auto& effect : _ModelEffects)
+        if (eng::GameObject* object = effect.Get()) eng::Destroy(object);
+    _ModelEffects.clear();
+    if (!ModelEffects.empty() && Game::CustomSetting().CanShowEffect(this))
+        for (const std::string& path : ModelEffects)
+            if (eng::GameObject* effect =
+                    EffectControl::CreateEffectByPrefab(path, eng::Vector3{}, eng::Quaternion::identity, &gameObject()))
+                _ModelEffects.emplace_back(effect);
+}
+
+void CharacterControl::Update() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (!stage || !CharacterData || !CharacterSkillControl || !CharacterStatusControl) return;
+    ProcessLayer();
+    ProcessFalseShadow();
+    if (IsDead()) return;
+    eng::Transform& t = transform();
+    if (HostCharacter) t.localPosition = eng::Vector3{};
+    if (t.localScale != TargetScale) t.localScale = eng::Vector3::Lerp(t.localScale, TargetScale, _ScaleSpeed);
+    const auto row = CharacterData->CharacterStaticData();
+    if (IsBodyEnable() && !(row && row->SubCharacter)) {
+        const Game::CharacterDamageControl* damage = CharacterDamageControl.Get();
+        eng::Vector3 velocity;
+        if (damage && eng::Time::time() <= damage->PauseAnimationOverTime) {
+            velocity = damage->GetShakeValue(eng::Vector3{});
+        } else {
+            velocity = m_MoveDirection * GetNowSpeed();
+            velocity = velocity + (damage ? damage->GetAllHitForce(FallVelocity) : FallVelocity);
+        }
+        MoveBody(velocity * eng::Time::deltaTime());
+    }
+    if (CanMove()) Rotation(m_Rotation, false);
+    RecoverHP();
+    if (stage->HelperControl.Get() == this) SetVisible(false);
+}
+
+void CharacterControl::OnDisable() {
+    if (BloodUI) BloodUI->gameObject().SetActive(false);
+    DestroyPet();
+}
+
+void CharacterControl::OnDestroy() {
+    DestroyPet();
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (!stage) return;
+    if (stage->CharacterMap.Holds(gameObject().name(), this)) stage->CharacterMap.Remove(gameObject().name());
+    if (stage->BattleHUDControl) stage->BattleHUDControl->OnCharacterDestory(this);
+}
+
+// ---- visibility ----
+
+void CharacterControl::SetVisible(bool v) {
+    if (v != IsVisible) SetRenderVisible(v);
+    IsVisible = v;
+}
+
+void CharacterControl::SetRenderVisible(bool v) {
+    if (Renderers.empty()) Renderers = RefsOf(gameObject().GetComponentsInChildren<eng::Renderer>(false));
+    for (const auto& renderer : Renderers)
+        if (eng::Renderer* r = renderer.Get()) r->SetEnabled(v);
+    if (!v) Particles = RefsOf(gameObject().GetComponentsInChildren<eng::ParticleSystem>(true));
+    for (const auto& particle : Particles)
+        if (eng::ParticleSystem* p = particle.Get(); p && &p->gameObject() != &gameObject())
+            p->gameObject().SetActive(v);
+    if (ShadowsEffect) ShadowsEffect->SetActive(v);
+    if (BloodUI) BloodUI->gameObject().SetActive(v);
+}
+
+void CharacterControl::SetColliderVisible(bool v) {
+    if (v == IsColliderVisible) return;
+    InitBody();
+    if (bodyCollider) bodyCollider->SetEnabled(v);
+    for (const auto& collider : Colliders)
+        if (eng::Collider* c = collider.Get()) c->SetEnabled(v);
+    IsColliderVisible = v;
+}
+
+void CharacterControl::SetChangeCharacterVisible(bool inVisible) {
+    if (inVisible != IsVisible && CharacterSkillControl) CharacterSkillControl->StopUsingSkill();
+    SetVisible(inVisible);
+    SetRenderVisible(IsVisible);
+    if (Game::CharacterAnimatorControl* control = CharacterAnimatorControl())
+        if (eng::Animator* animator = control->Animator()) animator->SetEnabled(inVisible);
+    SetColliderVisible(inVisible);
+    if (PetControlObject) PetControlObject->SetActive(inVisible);
+}
+
+// ---- revival ----
+
+void CharacterControl::ResetHP() {
+    SetVisible(InitVisible);
+    if (Game::CharacterAnimatorControl* animator = CharacterAnimatorControl()) animator->Revive();
+    if (CharacterData) CharacterData->ResetHP();
+}
+
+void CharacterControl::ReviveFromDead() {
+    if (Game::CharacterAnimatorControl* control = CharacterAnimatorControl()) {
+        if (eng::Animator* animator = control->Animator()) animator->SetEnabled(true);
+        control->StopMove();
+    }
+    for (const auto& particle : Particles)
+        if (eng::ParticleSystem* p = particle.Get(); p && &p->gameObject() != &gameObject())
+            p->gameObject().SetActive(true);
+    if (BloodUI) BloodUI->OnReset();
+}
+
+// Model parts and their materials land with the fighter's looks.
+void CharacterControl::InitEquipment() {}
+
+void CharacterControl::ResetModel() {}
+
+// ---- pet, shadow and arrow ----
+
+// The battle pet lands with the fighter's companions; a pet object set by others is still cleaned up.
+void CharacterControl::CreatePet() {}
+
+void CharacterControl::DestroyPet() {
+    if (eng::GameObject* pet = PetControlObject.Get()) eng::Destroy(pet);
+    PetControlObject.Reset();
+}
+
+void CharacterControl::RealShadow(bool IsOpen) {
+    IsRealShadow = IsOpen;
+    ProcessFalseShadow();
+}
+
+void CharacterControl::ProcessFalseShadow() {
+    eng::GameObject* shadow = FalseShadow.Get();
+    if (!shadow) return;
+    const bool wanted = !IsRealShadow && !IsDead() && IsVisible && !HostCharacter;
+    if (shadow->activeSelf() != wanted) {
+        shadow->SetActive(wanted);
+        if (wanted)
+            if (auto* renderer = shadow->GetComponent<eng::MeshRenderer>()) renderer->SetEnabled(true);
+    }
+}
+
+void CharacterControl::CreateArrowDirection() {
+    const std::string& path = MiscSetting::Instance().ArrowDirectionProjector;
+    if (path.empty()) return;
+    const auto prefab = eng::Resources::LoadTemplate(path);
+    if (!prefab) {
+        eng::log::Warning("fighter {}: no guide arrow template \"{}\"", gameObject().name(), path);
+        return;
+    }
+    eng::GameObject* copy = eng::Instantiate(*prefab, &gameObject());
+    copy->transform().localPosition = eng::Vector3{};
+    ArrowDirection.Reset(copy->GetComponent<Game::ArrowDirection>());
+    if (!ArrowDirection) eng::log::Warning("guide arrow template \"{}\" has no ArrowDirection", path);
+}
+
+Game::CharacterAnimatorControl* CharacterControl::CharacterAnimatorControl() {
+    if (!m_CharacterAnimatorControl) {
+        m_CharacterAnimatorControl.Reset(gameObject().GetComponent<Game::CharacterAnimatorControl>());
+        if (m_CharacterAnimatorControl) m_CharacterAnimatorControl->CharacterControl.Reset(this);
+    }
+    return m_CharacterAnimatorControl.Get();
+}
+
+Game::CharacterBattleCalculate& CharacterControl::CharacterBattleCalculate() {
+    if (!_CharacterBattleCalculate) _CharacterBattleCalculate = std::make_shared<Game::CharacterBattleCalculate>();
+    return *_CharacterBattleCalculate;
+}
+
+} // namespace Game

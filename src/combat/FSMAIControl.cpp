@@ -1,0 +1,8 @@
+#include "combat/FSMAIControl.h"
+
+namespace Game {
+
+// The machines share nothing yet.
+void FSMAIControl::ClearStaticData() {}
+
+} // namespace Game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class CharacterControl;
+
+// The battle's heads-up display, the component of the template "UI/Battle/BattleHUDControl" that the battle stage
+// puts under the main canvas. So far: its pause button (while it is inactive, the back key and the application
+// pause leave the battle alone), showing and hiding, the set-up the battle start waits for, the stage clock it
+// keeps for the statistics, and the hooks the stage calls on fighters; buttons, bars, joystick and star pips land
+// with battle presentation.
+class BattleHUDControl : public eng::Component {
+public:
+    static constexpr const char* Name = "UI/Battle/BattleHUDControl";
+
+    eng::Ref<eng::GameObject> PauseButton;
+    eng::Ref<eng::ui::Canvas> MainCanvas;
+    eng::Ref<eng::GameObject> CameraTrackSkipButton;
+    eng::Ref<eng::GameObject> CameraTrackPanel;
+    eng::Ref<eng::ui::Text> TimeText;
+
+    // The pause button exists and is active in the hierarchy.
+    bool IsPauseButtonShown() const;
+
+    // Shows the display and starts its own set-up.
+    void InitHUD();
+    // The display's settings: visible unless the level hides the display, the camera-track skip panel hidden;
+    // ends after one frame.
+    eng::Routine InitHUDSetting();
+    bool Visiable() const;
+    void SetVisiable(bool value);
+    // Until the final wave is over, the stage statistics' clock follows the whole seconds since the battle's
+    // start. Each frame, and on demand.
+    void UpdateConditionUI();
+    // Shows the time widgets of a stage with a time limit.
+    void InitTimeUI();
+    // Drops the fighter's bars.
+    void OnCharacterDestory(Game::CharacterControl* inCharacter);
+    // Refreshes the display after the controlled role was swapped.
+    void ProcessChangeControlPlayer();
+
+    std::string_view TypeName() const override { return "BattleHUDControl"; }
+    void Update() override;
+};
+ENG_RECORD(BattleHUDControl, ENG_FIELD(PauseButton), ENG_FIELD(MainCanvas), ENG_FIELD(CameraTrackSkipButton),
+           ENG_FIELD(CameraTrackPanel), ENG_FIELD(TimeText))
+ENG_REGISTER_COMPONENT(BattleHUDControl)
+
+} // namespace Game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// A fighter's floating HP bar. So far what the fighter's revival calls: a bar that is always shown comes back;
+// the bar's display lands with the heads-up display.
+class BloodControl : public eng::Component {
+public:
+    bool IsAlwaysShow = false;
+
+    // A bar with IsAlwaysShow is activated again; others are left alone.
+    void OnReset();
+
+    std::string_view TypeName() const override { return "BloodControl"; }
+    bool WantsUpdate() const override { return false; }
+};
+ENG_RECORD(BloodControl, ENG_FIELD(IsAlwaysShow))
+ENG_REGISTER_COMPONENT(BloodControl)
+
+} // namespace Game

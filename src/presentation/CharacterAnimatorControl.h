@@ -1,0 +1,85 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Animator;
+}
+
+namespace Game {
+
+class CharacterControl;
+
+// Drives a fighter's animator: running and walking, turning, death, revival, victory and entrance, the animation
+// speeds, the hit pause, and the state queries the fighter asks (idle, moving, limited, invincible). So far what
+// the fighter component and the battle stage call; the skill clips, hit reactions, daze and dizzy motions and the
+// state callbacks land with battle presentation. The controllers name their states under "Base Layer." (see
+// resources/Animators/Fighter.json).
+class CharacterAnimatorControl : public eng::Component {
+public:
+    eng::Ref<Game::CharacterControl> CharacterControl;
+    // Game time until which the fighter is invincible, held by a missile, limited in motion, or paused.
+    float InvincibilityTime = -1;
+    bool IsIdleHit = false;
+    float MotionMoveLimitTime = -1;
+    float BindMissileTime = -1;
+    float AnimationPauseTime = -1;
+
+    // The animator on the fighter's own object, else the first among its children; looked up once.
+    eng::Animator* Animator();
+
+    // Loads the animation events of the fighter's skills; the event assets land with the skill clips.
+    void InitAnimationEvent();
+    // Sets the bool of the fighter's walk type ("Move", "Walk_front", "Walk_back", "Walk_left", "Walk_right"),
+    // clearing the others; a walk direction already set is left alone.
+    void Move();
+    // Clears the move and walk bools except the one named.
+    void StopMove(std::string_view keep = {});
+    void SetRunMotionSpeed(float ratio);
+    void SetAttackSpeed(float speed);
+    void Turn(bool left);
+    void ResetTurn();
+    void Dead();
+    // Fires "Revive" when in the dead state; clears "Dead" and "DeadOnAir".
+    void Revive();
+    void Victor();
+    void ResetVictor();
+    void Enter();
+    void DazeStop();
+    void PauseAnimator(float seconds);
+    bool IsAnimationPause();
+
+    bool IsInvincibility() const;
+    // The animator is off or has no controller, a thrown state is current or next, or (after an idle hit) the
+    // motion-limit time has not passed.
+    bool MotionMoveLimit();
+    bool IsInThrowState();
+    // The animator is off or has no controller, or the fighter spins in the air.
+    bool IsOnAir();
+    bool IsInWalkMoveState();
+    // Whether layer 0 is in a transition; `speed` receives the fighter's NowSpeed.
+    bool GetMoveTransitionSpeed(float& speed);
+    bool IsIdle();
+    // The current state of layer 0 is "Base Layer." + name.
+    bool IsInState(std::string_view name);
+
+    std::string_view TypeName() const override { return "CharacterAnimatorControl"; }
+    void Update() override;
+
+private:
+    void SetBool(std::string_view name, bool value);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool StateIsOneOf(bool includeNext, std::initializer_list<std::string_view> fullPaths);
+
+    eng::Ref<eng::Animator> animator_;
+    bool animatorLooked_ = false;
+};
+ENG_REGISTER_COMPONENT(CharacterAnimatorControl)
+
+} // namespace Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Game {
+
+class CharacterControl;
+
+// The helper fighters of a stage, on the battle stage's object. So far the list, the start at the level's
+// beginning, the revive with the player and the end of the level; creating helpers from the level info, bringing
+// in reserves and placing them beside the player land with the battle companions.
+class HelpersControl : public eng::Component {
+public:
+    std::vector<eng::Ref<Game::CharacterControl>> Helpers;
+
+    // Init, when the stage starts (not in story stages).
+    static void InitAtLevelStart();
+    // Adds the component to the battle stage's object once and stores it in the stage.
+    static void Init();
+    // Every helper in the player's camp again with full HP, its model and speed reset and its "Revive" trigger
+    // cleared.
+    void Revive();
+    // Hides every living helper.
+    void OnLevelOver();
+
+    std::string_view TypeName() const override { return "HelpersControl"; }
+    bool WantsUpdate() const override { return false; }
+    void OnDestroy() override { Helpers.clear(); }
+};
+ENG_REGISTER_COMPONENT(HelpersControl)
+
+} // namespace Game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Game {
+
+class GNetMoveCharacter;
+class RoomBattlePolicy;
+
+// Who owns a networked fighter: a player of this client, a remote player, a monster owned here or one owned
+// by a peer.
+enum class ENetCharacterType { LocalPlayer = 0, RemotePlayer = 1, ServerMonster = 2, RemoteMonster = 3 };
+
+// A fighter's link to the room (none outside rooms). So far what the fighter asks: its type, network name,
+// whether it is a monster, the room's rules and its movement companion; replication lands with the rooms.
+class GNetCharacter : public eng::Component {
+public:
+    struct NetInfo {
+        bool IsMonster = false;
+    };
+
+    ENetCharacterType NetCharacterType = ENetCharacterType::LocalPlayer;
+    std::string Name;
+    NetInfo Info;
+    std::shared_ptr<Game::RoomBattlePolicy> BattlePolicy;
+    eng::Ref<Game::GNetMoveCharacter> NetMoveCharacter;
+
+    std::string_view TypeName() const override { return "GNetCharacter"; }
+    bool WantsUpdate() const override { return false; }
+};
+ENG_REGISTER_COMPONENT(GNetCharacter)
+
+} // namespace Game

@@ -1,0 +1,50 @@
+#include "stage/BattleRegistration.h"
+
+#include "challenges/ExpeditionBattleControl.h"
+#include "combat/CharacterControl.h"
+#include "combat/CharacterDamageControl.h"
+#include "combat/CharacterSkillControl.h"
+#include "combat/CharacterStatusControl.h"
+#include "combat/FSMAIControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "presentation/ArrowDirection.h"
+#include "presentation/AutoFightControl.h"
+#include "presentation/BattleHUDControl.h"
+#include "presentation/BloodControl.h"
+#include "presentation/CharacterAnimatorControl.h"
+#include "presentation/CharacterTransparentControl.h"
+#include "presentation/GameCameraControl.h"
+#include "presentation/HelpersControl.h"
+#include "presentation/UserControl.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetMoveCharacter.h"
+#include "rooms/RoomControl.h"
+#include "rooms/RoomNetworkManager.h"
+#include "stage/BattleStageControl.h"
+#include "stage/BreakObjectControl.h"
+#include "stage/DoorControl.h"
+#include "stage/LevelDesignControl.h"
+#include "stage/StageTimeControl.h"
+#include "stage/TransferPointControl.h"
+#include "stage/TriggerEventControl.h"
+#include "stage/WaveControl.h"
+
+namespace Game {
+
+namespace {
+template <class... Ts> void RegisterAll() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    (registry.Register<Ts>(), ...);
+}
+} // namespace
+
+void RegisterBattleComponents() {
+    RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl, FSMAIControl>();
+    RegisterAll<BattleStageControl, LevelDesignControl, WaveControl, DoorControl, TriggerEventControl,
+                TransferPointControl, BreakObjectControl, StageTimeControl>();
+    RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
+                HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl>();
+    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, ExpeditionBattleControl>();
+}
+
+} // namespace Game

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountManager.h"
+#include "character/CharacterData.h"
+#include "combat/CharacterControl.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/FileUtil.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "presentation/BattleHUDControl.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
+#include "support/SourceDir.h"
+#include "support/client/BattlePlayTest.h"
+
+namespace {
+
+using Game::BattleStageControl;
+using gc_test::BattlePlayTest;
+
+// Scene rows of these tests: the demo stage, stages without a level design or with a missing one, and stages
+// of a scene that holds level designs of its own.
+constexpr const char* kScenes = "ID,Type,LevelName,LevelDesign,IsFristScene,Name\n"
+                                "2,1,S1_0,LD_S1_1,0,UI_Scene_Name_2\n"
+                                "81,1,S1_0,,0,\n"
+                                "82,1,S1_0,LD_NoSuchDesign,0,\n"
+                                "91,1,S9_Own,,0,\n"
+                                "92,1,S9_Own,LD_S1_1,0,\n"
+                                "93,1,S9_Own,LD_NoSuchDesign,0,\n";
+
+class BattleStartTest : public BattlePlayTest {
+protected:
+    BattleStartTest() {
+        Game::SceneStaticData::InitStaticData(kScenes, true);
+        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
+    }
+    ~BattleStartTest() override {
+        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+        eng::Resources::ClearMemoryAssets();
+    }
+
+    // "Scenes/S9_Own": the demo battle scene plus two level designs of its own, "SceneDesign" (first, with a
+    // born point, starting at once) and "StrayDesign".
+    static void AddSceneWithOwnDesigns() {
+        const auto text = eng::FileUtil::ReadAllText((gc_test::SourceDir() / "resources/Scenes/S1_0.json").string());
+        ASSERT_TRUE(text);
+        auto scene = nlohmann::ordered_json::parse(*text);
+        for (const char* name : {"SceneDesign", "StrayDesign"}) {
+            scene["objects"].push_back(
+                {{"name", name},
+                 {"components",
+                  {{{"type", "LevelDesignControl"},
+                    {"fields",
+                     {{"IsShowPauseUI", false}, {"LimitTime", 0}, {"PlayerBornPosition", {{"ref", std::string(name) + "/Born"}}}}}}}},
+                 {"children", {{{"name", "Born"}}}}});
+        }
+        eng::Resources::AddDocument("Scenes/S9_Own", scene.dump());
+    }
+
+    bool ReachesTheLobby() {
+        return TickUntil([this] { return ActiveScene() == Game::StageControl::LobbySceneName; }, 900);
+    }
+};
+
+TEST_F(BattleStartTest, TheDemoStageStartsAfterTheTapWithTheMainCharacterAtTheBornPoint) {
+    ASSERT_TRUE(EnterStage("2"));
+    ASSERT_TRUE(TapPastStartPrompt());
+
+    BattleStageControl* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(Control().CurrentGameState(), Game::GameControl::GameState::BattleState);
+    ASSERT_TRUE(stage->LevelDesignControl);
+    EXPECT_EQ(stage->LevelDesignControl->gameObject().name(), "LD_S1_1(Clone)");
+    EXPECT_EQ(stage->WaveMap().size(), 2u);
+    EXPECT_TRUE(stage->WaveMap().Contains("Wave1"));
+
+    Game::CharacterControl* main = MainPlayer();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->gameObject().name(), "MainPlayer");
+    EXPECT_EQ(stage->CharacterMap.Find("MainPlayer"), main);
+    EXPECT_EQ(main->Camp, Game::CampEnum::PLAYER_CAMP);
+    EXPECT_EQ(main->gameObject().layer(), 11);
+    EXPECT_EQ(main->CharacterData->HP, main->CharacterData->MaxHP());
+    // The born point stepped aside and went out; the fighter remembers where it stood.
+    eng::GameObject* born = stage->LevelDesignControl->PlayerBornPosition.Get();
+    ASSERT_NE(born, nullptr);
+    EXPECT_FALSE(born->activeSelf());
+    EXPECT_EQ(born->transform().position(), (eng::Vector3{4, 0, 2}));
+    EXPECT_EQ(main->BornPosition, (eng::Vector3{2, 0, 4}));
+
+    // The display sits beneath every other panel of the main canvas.
+    ASSERT_TRUE(stage->BattleHUDControl);
+    EXPECT_EQ(stage->BattleHUDControl->gameObject().parent(), &Game::CanvasControl::Instance()->gameObject());
+    EXPECT_EQ(stage->BattleHUDControl->gameObject().SiblingIndex(), 0);
+    EXPECT_TRUE(stage->UserControl);
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
+}
+
+TEST_F(BattleStartTest, TheJoystickRunsTheMainCharacterAlongTheFloorAndReleasingItStopsIt) {
+    ASSERT_TRUE(EnterStage("2"));
+    ASSERT_TRUE(TapPastStartPrompt());
+    Game::CharacterControl* main = MainPlayer();
+    ASSERT_NE(main, nullptr);
+    // It lands on the floor first.
+    Tick(30);
+    const eng::Vector3 start = main->transform().position();
+    EXPECT_NEAR(start.y, 0, 0.05f);
+
+    Tick(60, {1, 0});
+    const eng::Vector3 moved = main->transform().position();
+    EXPECT_GT(moved.x - start.x, 5.0f) << "two seconds at a run of 5";
+    EXPECT_NEAR(moved.z, start.z, 0.05f);
+    EXPECT_NEAR(main->transform().eulerAngles().y, 90, 5);
+
+    ReleaseJoystick();
+    Tick(10);
+    const eng::Vector3 stopped = main->transform().position();
+    Tick(30);
+    EXPECT_NEAR(main->transform().position().x, stopped.x, 1e-3f);
+    EXPECT_EQ(main->m_MoveDirection, (eng::Vector3{}));
+}
+
+TEST_F(BattleStartTest, AStageWithoutItsDisplayTemplateIsPlayedWithoutOne) {
+    eng::Resources::AddDocument(Game::BattleHUDControl::Name, "{ not a template");
+    ASSERT_TRUE(EnterStage("2"));
+    ASSERT_TRUE(TapPastStartPrompt());
+    EXPECT_FALSE(Stage()->BattleHUDControl);
+    EXPECT_TRUE(log.HasError("no display template"));
+    ASSERT_NE(MainPlayer(), nullptr);
+    const float x = MainPlayer()->transform().position().x;
+    Tick(30, {1, 0});
+    EXPECT_GT(MainPlayer()->transform().position().x, x + 1);
+}
+
+// ---- the level design in use ----
+
+struct DesignCase {
+    const char* name;
+    const char* sceneId;
+    const char* design;
+    bool logsMissing;
+};
+
+class LevelDesignChoiceTest : public BattleStartTest, public ::testing::WithParamInterface<DesignCase> {};
+
+TEST_P(LevelDesignChoiceTest, KeepsTheScenesOwnUnlessALoadedOneReplacesItAndRemovesTheRest) {
+    const DesignCase& c = GetParam();
+    AddSceneWithOwnDesigns();
+    ASSERT_TRUE(EnterStage(c.sceneId));
+    ASSERT_TRUE(TickUntil([] { return MainPlayer() != nullptr; }));
+
+    EXPECT_EQ(Stage()->LevelDesignControl->gameObject().name(), c.design);
+    EXPECT_EQ(engine->FindObjectsOfType<Game::LevelDesignControl>(true).size(), 1u);
+    EXPECT_EQ(log.HasError("LD_NoSuchDesign"), c.logsMissing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, LevelDesignChoiceTest,
+                         ::testing::Values(DesignCase{"NoNameKeepsTheScenes", "91", "SceneDesign", false},
+                                           DesignCase{"ALoadedOneReplacesIt", "92", "LD_S1_1(Clone)", false},
+                                           DesignCase{"AMissingTemplateKeepsTheScenes", "93", "SceneDesign", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// ---- starts that cannot go on ----
+
+struct StuckCase {
+    const char* name;
+    const char* sceneId;
+    // What is wrong besides the scene row.
+    enum class Fault { None, EmptyTeam, MissingModel, ModelWithoutFighter } fault;
+    const char* logged;
+};
+
+class StuckStartTest : public BattleStartTest, public ::testing::WithParamInterface<StuckCase> {};
+
+TEST_P(StuckStartTest, EndsInTheLobbyWithAMessageInsteadOfOnTheLoadingPanel) {
+    const StuckCase& c = GetParam();
+    using Fault = StuckCase::Fault;
+    Game::GameControl& control = Control();
+    if (c.fault == Fault::EmptyTeam) {
+        // Entered through the lobby with no role in the team and none owned.
+        control.IsLobbyEnter = true;
+    } else if (c.fault != Fault::None) {
+        control.AccountManager->LoadTestPlayer();
+        auto data = control.AccountManager->TestCharacterData1;
+        ASSERT_NE(data, nullptr);
+        if (c.fault == Fault::MissingModel) data->SetModelName("PNoSuchModel");
+        if (c.fault == Fault::ModelWithoutFighter) {
+            eng::Resources::AddDocument("Player/PNotAFighter", R"({"name": "PNotAFighter"})");
+            data->SetModelName("PNotAFighter");
+        }
+    }
+    ASSERT_TRUE(EnterStage(c.sceneId));
+
+    Game::MessageBoxControl* box = nullptr;
+    ASSERT_TRUE(TickUntil([&] {
+        auto boxes = engine->FindObjectsOfType<Game::MessageBoxControl>();
+        if (!boxes.empty()) box = boxes.front();
+        return box != nullptr;
+    }));
+    ASSERT_TRUE(box->ContentText);
+    EXPECT_EQ(box->ContentText->text, Game::LocalizationText::Get(BattleStageControl::StartFailedTextKey));
+    EXPECT_NE(box->ContentText->text, BattleStageControl::StartFailedTextKey);
+    EXPECT_TRUE(ReachesTheLobby());
+    EXPECT_TRUE(log.HasError(c.logged));
+    EXPECT_EQ(Stage(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StuckStartTest,
+    ::testing::Values(StuckCase{"NoLevelDesign", "81", StuckCase::Fault::None, "no level design"},
+                      StuckCase{"AMissingLevelDesign", "82", StuckCase::Fault::None, "no level design"},
+                      StuckCase{"EmptyTeamSlot", "2", StuckCase::Fault::EmptyTeam, "team slot 0"},
+                      StuckCase{"MissingModel", "2", StuckCase::Fault::MissingModel,
+                                "Player/PNoSuchModel not found! Create player failed."},
+                      StuckCase{"ModelWithoutFighter", "2", StuckCase::Fault::ModelWithoutFighter,
+                                "Player/PNotAFighter CharacterControl not found!"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "stage/BattleRegistration.h"
+#include "support/SourceDir.h"
+#include "support/client/ClientTest.h"
+
+namespace {
+
+// The battle's built-in scene, display, level designs and fighters parse without problems, every component type
+// they name is registered, and the fighters' animator controller loads.
+class BattleTemplatesTest : public gc_test::ClientTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    BattleTemplatesTest() {
+        eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
+        eng::RegisterEngineComponents();
+        Game::RegisterBattleComponents();
+        eng::Resources::ClearCache();
+    }
+    ~BattleTemplatesTest() override { eng::Folders::SetResources(""); }
+    eng::log::Capture log;
+};
+
+TEST_P(BattleTemplatesTest, TheBuiltInAssetLoadsWithoutProblemsOrUnknownComponents) {
+    const std::string path = GetParam();
+    const auto source = path.starts_with("Scenes/") ? eng::Resources::LoadScene(path) : eng::Resources::LoadTemplate(path);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->ErrorCount(), 0);
+    EXPECT_EQ(source->MissingCount(), 0u);
+    EXPECT_FALSE(log.HasError());
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, BattleTemplatesTest,
+                         ::testing::Values("Scenes/S1_0", "UI/Battle/BattleHUDControl", "LevelDesign/LD_S1_0",
+                                           "LevelDesign/LD_S1_1", "Player/P1001", "Player/P1002"));
+
+TEST_F(BattleTemplatesTest, TheFightersControllerLoadsWithItsMoveTurnDeadReviveAndVictoryStates) {
+    const auto controller = eng::Resources::LoadController("Animators/Fighter");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(log.HasError());
+    const auto& parameters = controller->parameters();
+    for (const char* parameter : {"Move", "Speed", "AttackSpeed", "Turn_Left", "Turn_Right", "Dead", "Revive", "Victor"})
+        EXPECT_TRUE(std::any_of(parameters.begin(), parameters.end(),
+                                [&](const eng::AnimatorParameter& p) { return p.name == parameter; }))
+            << parameter;
+    for (const char* state : {"Idle", "Move", "Turn.turn_left", "Turn.turn_right", "Dead.dead", "Dead.revive",
+                              "Victor.Victor"})
+        EXPECT_GE(controller->FindState(0, state), 0) << state;
+}
+
+} // namespace
