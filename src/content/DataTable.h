@@ -83,7 +83,6 @@ private:
         std::uint32_t cellCount;
         std::uint32_t lineEnd;
     };
-    using CellSetter = bool (*)(const eng::reflect::TypeDesc& type, void* address, std::string_view cell);
 
     std::string_view CellOf(const std::uint32_t* starts, std::size_t cellCount, std::uint32_t lineEnd,
                             std::size_t column) const {
@@ -91,9 +90,6 @@ private:
         const std::uint32_t stop = column + 1 < cellCount ? starts[column + 1] - 1 : lineEnd;
         return std::string_view(text_.data() + start, stop - start);
     }
-    // The conversion of a field kind the reader sets; null for the kinds it never sets.
-    static CellSetter SetterFor(eng::reflect::Kind kind);
-
     void Parse();
     // The cell index, built on first use: reading rows alone never needs it.
     void EnsureIndex() const;
