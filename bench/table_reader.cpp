@@ -1,9 +1,11 @@
 // Design-table reader throughput: the demo tables and a generated 50 MB table, beside a plain split-on-comma
-// baseline over the same text. Bytes per second are reported by Google Benchmark (bytes_per_second). Two earlier
-// row roads are kept as baselines: BM_RowsAsBefore (every line and cell found with memchr into a cell index, then
-// the rows converted from it) and BM_RowsByCellSetters (the text copied, then every bound cell set through its
-// field's address function and a setter per kind; support/RowsByCellSetters.h). The run ends with the ratios of
-// the roads. GC_BENCH_TABLE_MB sets the generated table's size in MiB (default 50), for profiling runs.
+// baseline over the same text. Bytes per second are reported by Google Benchmark (bytes_per_second).
+// BM_DataTableRows is the row road of the table loaders: the text read in place (DataTable::View), each bound cell
+// written by its column's plan, the rows made in shared runs. Two earlier row roads are kept as baselines, both
+// copying the text as the loaders did: BM_RowsAsBefore (every line and cell found with memchr into a cell index,
+// then the rows converted from it) and BM_RowsByCellSetters (every bound cell set through its field's address
+// function and a setter per kind, one allocation per row; support/RowsByCellSetters.h). The run ends with the
+// ratios of the roads. GC_BENCH_TABLE_MB sets the generated table's size in MiB (default 50), for profiling runs.
 
 #include <benchmark/benchmark.h>
 
@@ -209,7 +211,7 @@ void BM_DataTableParse(benchmark::State& state) {
 void BM_DataTableRows(benchmark::State& state) {
     const std::string& text = GeneratedTable();
     for (auto _ : state) {
-        Game::DataTable table{text};
+        const auto table = Game::DataTable::View(text);
         auto rows = table.CreateDataObjectByTable<bench_rows::GeneratedRow>();
         benchmark::DoNotOptimize(rows.data());
     }

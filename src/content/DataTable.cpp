@@ -4,11 +4,10 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +26,146 @@ using table_text::ParseNumber;
 using table_text::SetterFor;
 using table_text::Trim;
 
+// What one bound column does to a row: the conversion of its field's kind, written at the field's place.
+enum class CellOp : std::uint8_t { Skip, Text, OptionalText, Int32, Int64, Float, Bool, Enum };
+
+CellOp OpFor(Kind kind) {
+    switch (kind) {
+    case Kind::String:
+        return CellOp::Text;
+    case Kind::OptionalString:
+        return CellOp::OptionalText;
+    case Kind::Int32:
+        return CellOp::Int32;
+    case Kind::Int64:
+        return CellOp::Int64;
+    case Kind::Float:
+        return CellOp::Float;
+    case Kind::Bool:
+        return CellOp::Bool;
+    case Kind::Enum:
+        return CellOp::Enum;
+    default:
+        return CellOp::Skip;
+    }
+}
+
+struct ColumnPlan {
+    const eng::reflect::TypeDesc* type = nullptr; // the field's type (an enumeration names its values)
+    std::uint32_t offset = 0;                     // of the field from the row's address
+    CellOp op = CellOp::Skip;
+};
+
+// Digits with an optional '-', too few of them to overflow N, are read here; any other cell (blanks, '+', more
+// digits, not a number) goes to the full conversion, which gives the same value for these.
+template <class N> void WriteInteger(N& field, const char* text, std::size_t size) {
+    constexpr std::size_t kSafeDigits = std::numeric_limits<N>::digits10;
+    const std::size_t sign = *text == '-' ? 1 : 0;
+    const std::size_t count = size - sign;
+    if (count != 0 && count <= kSafeDigits) {
+        std::uint64_t value = 0;
+        std::size_t i = sign;
+        for (; i < size; ++i) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'};
+            if (digit > 9) {
+                break;
+            }
+            value = value * 10 + digit;
+        }
+        if (i == size) {
+            const auto magnitude = static_cast<std::int64_t>(value);
+            field = static_cast<N>(sign != 0 ? -magnitude : magnitude);
+            return;
+        }
+    }
+    ParseNumber(std::string_view(text, size), field);
+}
+
+// A plain decimal ("12.5", "-0.25", "3") of at most 19 digits and at most 2^53 in them is read here as the nearest
+// float: both the digits and the power of ten (at most 10^19) are exact doubles, so their quotient is the exact
+// value rounded once, and rounding that double to float gives the float nearest the exact value unless the double
+// lies exactly halfway between two floats. Every such value lies in the range of normal floats, where a halfway
+// double is one whose 29 bits below a float's precision read 1000...0. Halfway values and every other cell go to
+// the full conversion, which rounds correctly as well, so both roads give the same float.
+void WriteFloat(float& field, const char* text, std::size_t size) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const char* p = text;
+    const char* const end = text + size;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t digits = 0; // wraps past 19 digits, which are then left to the full conversion
+    auto readDigits = [&] {
+        const char* const from = p;
+        for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        }
+        return static_cast<std::size_t>(p - from);
+    };
+    std::size_t count = readDigits();
+    std::size_t fraction = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = readDigits();
+        count += fraction;
+    }
+    if (p == end && count != 0 && count <= 19 && digits <= (std::uint64_t{1} << 53)) {
+        if (digits == 0) {
+            field = negative ? -0.0f : 0.0f;
+            return;
+        }
+        const double rounded = static_cast<double>(digits) / kPow10[fraction];
+        constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+        if ((std::bit_cast<std::uint64_t>(rounded) & kBelowFloat) != std::uint64_t{1} << 28) {
+            const auto value = static_cast<float>(rounded);
+            field = negative ? -value : value;
+            return;
+        }
+    }
+    ParseNumber(std::string_view(text, size), field);
+}
+
+// One bound cell into its field. A cell that is empty or exactly "0" keeps the field's default.
+[[gnu::always_inline]] inline void WriteCell(const ColumnPlan& plan, char* row, const char* text, std::size_t size) {
+    if (plan.op == CellOp::Skip || size == 0 || (size == 1 && *text == '0')) {
+        return;
+    }
+    void* const field = row + plan.offset;
+    switch (plan.op) {
+    case CellOp::Skip:
+        return;
+    case CellOp::Text:
+        static_cast<std::string*>(field)->assign(text, size);
+        return;
+    case CellOp::OptionalText:
+        static_cast<std::optional<std::string>*>(field)->emplace(text, size);
+        return;
+    case CellOp::Int32:
+        WriteInteger(*static_cast<std::int32_t*>(field), text, size);
+        return;
+    case CellOp::Int64:
+        WriteInteger(*static_cast<std::int64_t*>(field), text, size);
+        return;
+    case CellOp::Float:
+        WriteFloat(*static_cast<float*>(field), text, size);
+        return;
+    case CellOp::Bool:
+        *static_cast<bool*>(field) = table_text::IsTrueText(std::string_view(text, size));
+        return;
+    case CellOp::Enum:
+        table_text::SetEnum(*plan.type, field, std::string_view(text, size));
+        return;
+    }
+}
+
 } // namespace
 
-DataTable::DataTable(std::string text, char splitChar) : text_(std::move(text)), splitChar_(splitChar) {
+DataTable::DataTable(std::string text, char splitChar)
+    : owned_(std::move(text)), text_(owned_), splitChar_(splitChar) {
+    Parse();
+}
+
+DataTable::DataTable(Viewed, std::string_view text, char splitChar) : text_(text), splitChar_(splitChar) {
     Parse();
 }
 
@@ -70,40 +206,44 @@ void DataTable::Parse() {
 }
 
 // Every line end (LF or CR) closes a line; a CR LF pair and blank lines leave empty lines, which are skipped, so
-// each line end can be taken alone. A record's cells start at its line's start and after each separator in it:
-// cell(start) is called for each, then record(lineEnd).
-template <class OnCell, class OnRecord>
-void DataTable::SplitRecords(OnCell&& cell, OnRecord&& record) const {
+// each line end can be taken alone. A record's cells start at its line's start and after each separator in it.
+// For each record in order: begin() once its line is known not to be empty, then cell(column, start, stop) for each
+// of its cells, then end(lineEnd).
+template <class OnBegin, class OnCell, class OnEnd>
+void DataTable::ForEachCell(OnBegin&& begin, OnCell&& cell, OnEnd&& end) const {
     const char* const base = text_.data();
     const auto size = static_cast<std::uint32_t>(text_.size());
     if (dataStart_ == 0 || dataStart_ > size) {
         return;
     }
-    std::uint32_t lineStart = dataStart_;
-    bool open = false; // the line's first cell is out
-    ForEachMark(base, lineStart, size, splitChar_, [&](std::uint32_t at) {
-        if (base[at] == '\n' || base[at] == '\r') {
-            if (at > lineStart) {
-                if (!open) {
-                    cell(lineStart);
-                }
-                record(at);
-            }
-            open = false;
-            lineStart = at + 1;
-            return;
-        }
+    std::uint32_t cellStart = dataStart_;
+    std::uint32_t column = 0;
+    bool open = false; // begin() has been called for the current line
+    ForEachMark(base, dataStart_, size, splitChar_, [&](std::uint32_t at, bool lineEnd) {
         if (!open) {
-            cell(lineStart);
+            if (lineEnd && at == cellStart) {
+                cellStart = at + 1; // an empty line
+                return;
+            }
+            begin();
             open = true;
         }
-        cell(at + 1);
-    });
-    if (lineStart < size) {
-        if (!open) {
-            cell(lineStart);
+        cell(column, cellStart, at);
+        cellStart = at + 1;
+        if (lineEnd) {
+            end(at);
+            open = false;
+            column = 0;
+        } else {
+            ++column;
         }
-        record(size);
+    });
+    if (open || cellStart < size) {
+        if (!open) {
+            begin();
+        }
+        cell(column, cellStart, size);
+        end(size);
     }
 }
 
@@ -120,12 +260,11 @@ void DataTable::EnsureIndex() const {
         records_.reserve(count.lineEnds + 1);
     }
     std::uint32_t first = 0;
-    SplitRecords([this](std::uint32_t start) { cells_.push_back(start); },
-                 [this, &first](std::uint32_t lineEnd) {
-                     const auto count = static_cast<std::uint32_t>(cells_.size());
-                     records_.push_back({first, count - first, lineEnd});
-                     first = count;
-                 });
+    ForEachCell([this, &first] { first = static_cast<std::uint32_t>(cells_.size()); },
+                [this](std::uint32_t, std::uint32_t start, std::uint32_t) { cells_.push_back(start); },
+                [this, &first](std::uint32_t lineEnd) {
+                    records_.push_back({first, static_cast<std::uint32_t>(cells_.size()) - first, lineEnd});
+                });
 }
 
 std::size_t DataTable::RecordCapacity() const {
@@ -204,49 +343,58 @@ void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::F
     struct Binding {
         std::size_t column;
         const eng::reflect::FieldDesc* field;
-        table_text::CellSetter set;
+        CellOp op;
     };
-    // The binding is worked out once per table, in column order.
+    // The binding is worked out once per call, in column order.
     std::vector<Binding> bindings;
     for (const auto& [name, column] : m_ColumnNameIndexMap) {
         const eng::reflect::FieldDesc* field = record.Find(name);
         if (field == nullptr || field->NotMapped()) {
             continue;
         }
-        if (const table_text::CellSetter set = SetterFor(field->type->kind)) {
-            bindings.push_back({static_cast<std::size_t>(column), field, set});
+        if (const CellOp op = OpFor(field->type->kind); op != CellOp::Skip) {
+            bindings.push_back({static_cast<std::size_t>(column), field, op});
         }
     }
     std::sort(bindings.begin(), bindings.end(), [](const Binding& a, const Binding& b) { return a.column < b.column; });
 
-    // One row from one record's cells: each bound cell is read where it stands in the text; only a text field
-    // takes a copy.
-    auto fill = [&](const std::uint32_t* starts, std::size_t cellCount, std::uint32_t lineEnd) {
-        void* row = create();
-        for (const Binding& b : bindings) {
-            if (b.column >= cellCount) {
-                break;
+    // The plan, by column up to the last bound one: a field sits at the same place in every row of the record, so
+    // its offset is taken from the first row made.
+    std::vector<ColumnPlan> plans;
+    auto makeRow = [&] {
+        auto* const row = static_cast<char*>(create());
+        if (plans.empty() && !bindings.empty()) {
+            plans.resize(bindings.back().column + 1);
+            for (const Binding& b : bindings) {
+                const auto offset = static_cast<std::uint32_t>(static_cast<char*>(b.field->Address(row)) - row);
+                plans[b.column] = {b.field->type, offset, b.op};
             }
-            const std::string_view cell = CellOf(starts, cellCount, lineEnd, b.column);
-            if (cell.empty() || cell == "0") {
-                continue;
-            }
-            b.set(*b.field->type, b.field->Address(row), cell);
         }
+        return row;
     };
+    const char* const base = text_.data();
     if (indexed_) {
         for (const Record& r : records_) {
-            fill(&cells_[r.firstCell], r.cellCount, r.lineEnd);
+            char* const row = makeRow();
+            for (const Binding& b : bindings) {
+                if (b.column >= r.cellCount) {
+                    break;
+                }
+                const std::string_view cell = CellOf(&cells_[r.firstCell], r.cellCount, r.lineEnd, b.column);
+                WriteCell(plans[b.column], row, cell.data(), cell.size());
+            }
         }
         return;
     }
-    // Not indexed yet: the records are split and filled in one pass, without keeping their cells.
-    std::vector<std::uint32_t> starts;
-    SplitRecords([&starts](std::uint32_t start) { starts.push_back(start); },
-                 [&](std::uint32_t lineEnd) {
-                     fill(starts.data(), starts.size(), lineEnd);
-                     starts.clear();
-                 });
+    // Not indexed yet: the records are split and filled in one pass, each cell written as it is found.
+    char* row = nullptr;
+    ForEachCell([&] { row = makeRow(); },
+                [&](std::uint32_t column, std::uint32_t start, std::uint32_t stop) {
+                    if (column < plans.size()) {
+                        WriteCell(plans[column], row, base + start, stop - start);
+                    }
+                },
+                [](std::uint32_t) {});
 }
 
 std::vector<std::optional<std::string>> DataTable::HandMadeSplit(std::string_view line, char splitChar,

@@ -227,9 +227,11 @@ inline CellSetter SetterFor(eng::reflect::Kind kind) {
     }
 }
 
-// Calls visit(position) for every separator, LF and CR in [from, to), in order.
+// Calls visit(position) for every separator, LF and CR in [from, to), in order; a visit that also takes a bool is
+// told whether the mark is a line end (LF or CR).
 template <class Visit>
 inline void ForEachMark(const char* base, std::uint32_t from, std::uint32_t to, char sep, Visit&& visit) {
+    constexpr bool kTellsLineEnds = std::is_invocable_v<Visit&, std::uint32_t, bool>;
     std::uint32_t at = from;
 #if defined(__SSE2__)
     const __m128i sepBytes = _mm_set1_epi8(sep);
@@ -243,16 +245,35 @@ inline void ForEachMark(const char* base, std::uint32_t from, std::uint32_t to, 
                                              _mm_cmpeq_epi8(v, crBytes));
             return static_cast<std::uint32_t>(_mm_movemask_epi8(hit));
         };
+        const auto ends = [&](__m128i v) {
+            return static_cast<std::uint32_t>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lfBytes), _mm_cmpeq_epi8(v, crBytes))));
+        };
         std::uint32_t mask = marks(lo) | (marks(hi) << 16);
-        while (mask != 0) {
-            visit(at + static_cast<std::uint32_t>(std::countr_zero(mask)));
-            mask &= mask - 1;
+        if constexpr (kTellsLineEnds) {
+            const std::uint32_t lineEnds = ends(lo) | (ends(hi) << 16);
+            while (mask != 0) {
+                const auto bit = static_cast<std::uint32_t>(std::countr_zero(mask));
+                visit(at + bit, ((lineEnds >> bit) & 1) != 0);
+                mask &= mask - 1;
+            }
+        } else {
+            while (mask != 0) {
+                visit(at + static_cast<std::uint32_t>(std::countr_zero(mask)));
+                mask &= mask - 1;
+            }
         }
     }
 #endif
     for (; at < to; ++at) {
         const char c = base[at];
-        if (c == sep || c == '\n' || c == '\r') visit(at);
+        if (c == sep || c == '\n' || c == '\r') {
+            if constexpr (kTellsLineEnds) {
+                visit(at, c == '\n' || c == '\r');
+            } else {
+                visit(at);
+            }
+        }
     }
 }
 
