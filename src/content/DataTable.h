@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     explicit DataTable(std::string text, char splitChar = ',');
     // A table over text that the caller keeps alive and unchanged for the table's whole life: nothing is copied.
     static DataTable View(std::string_view text, char splitChar = ',') { return DataTable(Viewed{}, text, splitChar); }
+    // A temporary string would be gone before the table: take it with the constructor instead.
+    template <class Text>
+        requires std::is_same_v<Text, std::string>
+    static DataTable View(Text&& text, char splitChar = ',') = delete;
     DataTable(const DataTable&) = delete;
     DataTable& operator=(const DataTable&) = delete;
 

@@ -88,6 +88,10 @@ TEST_P(DataTableCells, BuildsTheSameRowsWhenNoCellWasAskedForFirst) {
     ExpectFirstRow(table.CreateDataObjectByTable<CellRow>(), GetParam());
 }
 
+template <class Text> constexpr bool kViewTakes = requires(Text text) { Game::DataTable::View(std::move(text)); };
+static_assert(kViewTakes<std::string_view> && kViewTakes<const std::string&> && kViewTakes<const char*>);
+static_assert(!kViewTakes<std::string>, "a view of a temporary string would dangle");
+
 TEST_P(DataTableCells, BuildsTheSameRowsOverAViewOfTheText) {
     const auto table = Game::DataTable::View(GetParam().text);
     ExpectFirstRow(table.CreateDataObjectByTable<CellRow>(), GetParam());
@@ -239,8 +243,7 @@ NumberPair ConvertBothWays(const std::string& cell) {
     return pair;
 }
 
-void ExpectSameNumbers(const std::string& cell) {
-    const NumberPair pair = ConvertBothWays(cell);
+void ExpectSameNumbers(const NumberPair& pair, const std::string& cell) {
     EXPECT_EQ(pair.row.Count, pair.expected.Count) << "int cell \"" << cell << '"';
     EXPECT_EQ(pair.row.Big, pair.expected.Big) << "int64 cell \"" << cell << '"';
     EXPECT_EQ(std::bit_cast<std::uint32_t>(pair.row.Rate), std::bit_cast<std::uint32_t>(pair.expected.Rate))
@@ -256,10 +259,11 @@ TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
         "99999999999", "999999999999999999", "9223372036854775807", "-9223372036854775808", "9223372036854775808",
         "+5", " 5", "5 ", "-", "+", "--1", "1-", "12a", "1e3", "0.0", "-0.0", "0.5", "-0.25", "5.", ".5", ".",
         "-.5", "142.714286", "16777217", "16777219", "33554435", "1.00000005960464477539", "0.1", "0.3",
-        "1.648836076259613", "0.08603334054350853", "34.94547462463379", "3.4028235e38", "1e39", "1e-50", "0.0000000000000000001", "1234567890123456789", "12345678901234567890",
-        "9007199254740993", "9007199254740992.5", "0.99999999999999999999", "2.5e1", "1;5", "nan", "inf"};
+        "1.648836076259613", "0.08603334054350853", "34.94547462463379", "3.4028235e38", "1e39", "1e-50",
+        "0.0000000000000000001", "1234567890123456789", "12345678901234567890", "9007199254740993",
+        "9007199254740992.5", "0.99999999999999999999", "2.5e1", "1;5", "nan", "inf"};
     for (const char* cell : cells) {
-        ExpectSameNumbers(cell);
+        ExpectSameNumbers(ConvertBothWays(cell), cell);
     }
 }
 
@@ -283,7 +287,7 @@ TEST(DataTableRows, ReadRandomDecimalsAsTheNearestFloat) {
             nearest = 0.5f; // a "0" cell keeps the field's default
         }
         EXPECT_EQ(std::bit_cast<std::uint32_t>(pair.row.Rate), std::bit_cast<std::uint32_t>(nearest)) << cell;
-        ExpectSameNumbers(cell);
+        ExpectSameNumbers(pair, cell);
     }
 }
 
