@@ -1,13 +1,18 @@
 // Design-table reader throughput: the demo tables and a generated 50 MB table, beside a plain split-on-comma
-// baseline over the same text. Bytes per second are reported by Google Benchmark (bytes_per_second). The row
-// road the reader took before (every line and cell found with memchr into a cell index, then the rows converted
-// from it) is kept here as BM_RowsAsBefore, and the run ends with the ratio of the two roads.
+// baseline over the same text. Bytes per second are reported by Google Benchmark (bytes_per_second).
+// BM_DataTableRows is the row road of the table loaders: the text read in place (DataTable::View), each bound cell
+// written by its column's plan, the rows made in shared runs. Two earlier row roads are kept as baselines, both
+// copying the text as the loaders did: BM_RowsAsBefore (every line and cell found with memchr into a cell index,
+// then the rows converted from it) and BM_RowsByCellSetters (every bound cell set through its field's address
+// function and a setter per kind, one allocation per row; support/RowsByCellSetters.h). The run ends with the
+// ratios of the roads. GC_BENCH_TABLE_MB sets the generated table's size in MiB (default 50), for profiling runs.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -20,6 +25,7 @@
 #include "engine/base/Folders.h"
 #include "engine/reflect/Reflect.h"
 #include "support/Ratios.h"
+#include "support/RowsByCellSetters.h"
 
 namespace bench_rows {
 
@@ -39,12 +45,19 @@ ENG_RECORD(GeneratedRow, ENG_FIELD(ID), ENG_FIELD(Name), ENG_FIELD(Level), ENG_F
 
 namespace {
 
+std::size_t GeneratedTableBytes() {
+    const char* mb = std::getenv("GC_BENCH_TABLE_MB");
+    const long value = mb != nullptr ? std::strtol(mb, nullptr, 10) : 0;
+    return (value > 0 && value <= 2048 ? static_cast<std::size_t>(value) : 50u) * 1024 * 1024;
+}
+
 const std::string& GeneratedTable() {
     static const std::string text = [] {
+        const std::size_t bytes = GeneratedTableBytes();
         std::mt19937 rng(42);
         std::string t = "ID,Name,Level,Rate,Exp,Enabled,Items,Unused\r\n";
-        t.reserve(52u * 1024 * 1024);
-        for (int i = 0; t.size() < 50u * 1024 * 1024; ++i) {
+        t.reserve(bytes + bytes / 16);
+        for (int i = 0; t.size() < bytes; ++i) {
             t += std::to_string(100000 + i) + ",Name_" + std::to_string(rng() % 100000) + "," +
                  std::to_string(rng() % 100) + "," + std::to_string((rng() % 1000) / 7.0) + "," +
                  std::to_string(rng()) + "," + (i % 3 == 0 ? "true" : "0") + ",1001-1002-" +
@@ -198,7 +211,7 @@ void BM_DataTableParse(benchmark::State& state) {
 void BM_DataTableRows(benchmark::State& state) {
     const std::string& text = GeneratedTable();
     for (auto _ : state) {
-        Game::DataTable table{text};
+        const auto table = Game::DataTable::View(text);
         auto rows = table.CreateDataObjectByTable<bench_rows::GeneratedRow>();
         benchmark::DoNotOptimize(rows.data());
     }
@@ -209,6 +222,16 @@ void BM_RowsAsBefore(benchmark::State& state) {
     const std::string& text = GeneratedTable();
     for (auto _ : state) {
         auto rows = RowsAsBefore(text);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
+void BM_RowsByCellSetters(benchmark::State& state) {
+    const std::string& text = GeneratedTable();
+    for (auto _ : state) {
+        const bench_support::RowsByCellSetters table{text};
+        auto rows = table.Rows<bench_rows::GeneratedRow>();
         benchmark::DoNotOptimize(rows.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
@@ -236,10 +259,12 @@ BENCHMARK(BM_SplitOnCommaBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataTableParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataTableRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RowsAsBefore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowsByCellSetters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoTables)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return bench_support::RunWithRatios(argc, argv,
-                                        {{"table text to rows", "BM_RowsAsBefore", "BM_DataTableRows"},
+                                        {{"table text to rows", "BM_RowsByCellSetters", "BM_DataTableRows"},
+                                         {"rows against the memchr road", "BM_RowsAsBefore", "BM_DataTableRows"},
                                          {"split on comma to rows", "BM_SplitOnCommaBaseline", "BM_DataTableRows"}});
 }

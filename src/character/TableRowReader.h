@@ -15,7 +15,7 @@ namespace Game {
 class TableRowReader {
 public:
     template <class T> static std::vector<std::shared_ptr<T>> Read(std::string_view text) {
-        return DataTable(std::string(text)).CreateDataObjectByTable<T>();
+        return DataTable::View(text).CreateDataObjectByTable<T>();
     }
 
     // Returns at once when the map holds rows and force is false; otherwise clears it and stores every row under

@@ -22,7 +22,7 @@ std::map<std::string, std::shared_ptr<const AssetBundleFileLink>, std::less<>>& 
 void AssetBundleFileLink::InitStaticData(std::string_view inDataText) {
     auto& map = Map();
     map.clear();
-    DataTable table{std::string(inDataText)};
+    const auto table = DataTable::View(inDataText);
     for (auto& row : table.CreateDataObjectByTable<AssetBundleFileLink>()) {
         std::string key = AssetKey::Lower(row->Path);
         if (!AssetKey::Check(row->AssetBundle, "AssetBundleLink.txt")) {

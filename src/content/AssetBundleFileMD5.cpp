@@ -28,7 +28,7 @@ void AssetBundleFileMD5::Init(std::string_view inDataText) {
         return;
     }
     Map fresh;
-    DataTable table{std::string(inDataText)};
+    const auto table = DataTable::View(inDataText);
     for (auto& row : table.CreateDataObjectByTable<AssetBundleFileMD5>()) {
         if (fresh.count(row->Name) != 0) {
             eng::log::Error("MD5.txt: package \"{}\" listed twice; the file is rejected and the old table kept",

@@ -1,289 +1,171 @@
 #include "content/DataTable.h"
 
+#include "content/TableText.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace Game {
 
 namespace {
 
 using eng::reflect::Kind;
+using table_text::CountMarks;
+using table_text::ForEachMark;
+using table_text::MarkCount;
+using table_text::ParseNumber;
+using table_text::SetterFor;
+using table_text::Trim;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+// What one bound column does to a row: the conversion of its field's kind, written at the field's place.
+enum class CellOp : std::uint8_t { Skip, Text, OptionalText, Int32, Int64, Float, Bool, Enum };
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-// A plain decimal ("12.5", "-0.25", "3e2") as the nearest float, without the library call. With at most 2^53 in
-// the digits and a power of ten up to 22, one double operation rounds the exact value once; rounding that double
-// to float gives the float nearest the exact value unless the double lies exactly halfway between two floats,
-// which is left to std::from_chars, as is everything else (more digits, other forms).
-bool ParsePlainFloat(std::string_view s, float& out) {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = s.data();
-    const char* const end = p + s.size();
-    const bool negative = p != end && *p == '-';
-    if (negative) {
-        ++p;
-    }
-    std::uint64_t digits = 0;
-    int significant = 0;
-    int exponent = 0;
-    bool any = false;
-    auto take = [&](char c) {
-        any = true;
-        if (digits == 0 && c == '0') {
-            return true;
-        }
-        if (++significant > 16) {
-            return false;
-        }
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        return true;
-    };
-    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-        if (!take(*p)) {
-            return false;
-        }
-    }
-    if (p != end && *p == '.') {
-        for (++p; p != end && *p >= '0' && *p <= '9'; ++p) {
-            if (!take(*p)) {
-                return false;
-            }
-            --exponent;
-        }
-    }
-    if (!any) {
-        return false;
-    }
-    if (p != end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        const bool down = p != end && *p == '-';
-        if (p != end && (*p == '-' || *p == '+')) {
-            ++p;
-        }
-        if (p == end) {
-            return false;
-        }
-        int e = 0;
-        for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-            if ((e = e * 10 + (*p - '0')) > 1000) {
-                return false;
-            }
-        }
-        exponent += down ? -e : e;
-    }
-    if (p != end) {
-        return false;
-    }
-    if (digits == 0) {
-        out = negative ? -0.0f : 0.0f;
-        return true;
-    }
-    if (exponent < -22 || exponent > 22) {
-        return false;
-    }
-    const double d = exponent >= 0 ? static_cast<double>(digits) * kPow10[exponent]
-                                   : static_cast<double>(digits) / kPow10[-exponent];
-    const auto f = static_cast<float>(d);
-    if (static_cast<double>(f) != d) {
-        const float next = std::nextafter(f, static_cast<double>(f) < d ? HUGE_VALF : -HUGE_VALF);
-        if ((static_cast<double>(f) + static_cast<double>(next)) / 2 == d) {
-            return false;
-        }
-    }
-    out = negative ? -f : f;
-    return true;
-}
-
-// A number cell: blanks around it and a leading '+' are accepted; the whole rest must be the number.
-template <class N> bool ParseNumber(std::string_view cell, N& out) {
-    std::string_view s = Trim(cell);
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && s.front() == '-') {
-            return false;
-        }
-    }
-    if (s.empty()) {
-        return false;
-    }
-    N value{};
-    std::from_chars_result r;
-    if constexpr (std::is_same_v<N, float>) {
-        if (ParsePlainFloat(s, value)) {
-            out = value;
-            return true;
-        }
-    }
-    if constexpr (std::is_floating_point_v<N>) {
-        r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-    } else {
-        r = std::from_chars(s.data(), s.data() + s.size(), value, 10);
-    }
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
-        return false;
-    }
-    out = value;
-    return true;
-}
-
-bool IsTrueText(std::string_view cell) {
-    if (cell == "1") {
-        return true;
-    }
-    if (cell.size() != 4) {
-        return false;
-    }
-    static constexpr char kTrue[] = "TRUE";
-    for (std::size_t i = 0; i < 4; ++i) {
-        char c = cell[i];
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-        if (c != kTrue[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool SetText(const eng::reflect::TypeDesc&, void* address, std::string_view cell) {
-    static_cast<std::string*>(address)->assign(cell);
-    return true;
-}
-
-bool SetOptionalText(const eng::reflect::TypeDesc&, void* address, std::string_view cell) {
-    static_cast<std::optional<std::string>*>(address)->emplace(cell);
-    return true;
-}
-
-template <class N> bool SetNumber(const eng::reflect::TypeDesc&, void* address, std::string_view cell) {
-    return ParseNumber(cell, *static_cast<N*>(address));
-}
-
-bool SetBool(const eng::reflect::TypeDesc&, void* address, std::string_view cell) {
-    *static_cast<bool*>(address) = IsTrueText(cell);
-    return true;
-}
-
-bool SetEnum(const eng::reflect::TypeDesc& type, void* address, std::string_view cell) {
-    std::int64_t value = 0;
-    if (type.enumeration == nullptr || !type.enumeration->Parse(cell, true, value) || !type.enumeration->Fits(value)) {
-        return false;
-    }
-    type.enumeration->set(address, value);
-    return true;
-}
-
-// Calls visit(position) for every separator, LF and CR in [from, to), in order. Sixteen bytes are compared at
-// once where the processor has the instructions (every x86-64 has).
-template <class Visit>
-void ForEachMark(const char* base, std::uint32_t from, std::uint32_t to, char sep, Visit&& visit) {
-    std::uint32_t at = from;
-#if defined(__SSE2__)
-    const __m128i sepBytes = _mm_set1_epi8(sep);
-    const __m128i lfBytes = _mm_set1_epi8('\n');
-    const __m128i crBytes = _mm_set1_epi8('\r');
-    for (; at <= to && to - at >= 32; at += 32) {
-        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
-        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + 16));
-        const auto marks = [&](__m128i v) {
-            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, sepBytes), _mm_cmpeq_epi8(v, lfBytes)),
-                                             _mm_cmpeq_epi8(v, crBytes));
-            return static_cast<std::uint32_t>(_mm_movemask_epi8(hit));
-        };
-        std::uint32_t mask = marks(lo) | (marks(hi) << 16);
-        while (mask != 0) {
-            visit(at + static_cast<std::uint32_t>(std::countr_zero(mask)));
-            mask &= mask - 1;
-        }
-    }
-#endif
-    for (; at < to; ++at) {
-        const char c = base[at];
-        if (c == sep || c == '\n' || c == '\r') visit(at);
+CellOp OpFor(Kind kind) {
+    switch (kind) {
+    case Kind::String:
+        return CellOp::Text;
+    case Kind::OptionalString:
+        return CellOp::OptionalText;
+    case Kind::Int32:
+        return CellOp::Int32;
+    case Kind::Int64:
+        return CellOp::Int64;
+    case Kind::Float:
+        return CellOp::Float;
+    case Kind::Bool:
+        return CellOp::Bool;
+    case Kind::Enum:
+        return CellOp::Enum;
+    default:
+        return CellOp::Skip;
     }
 }
 
-// How many line ends (LF, CR) and separators [from, to) holds, to size the index before it is filled.
-struct MarkCount {
-    std::size_t lineEnds = 0;
-    std::size_t separators = 0;
+struct ColumnPlan {
+    const eng::reflect::TypeDesc* type = nullptr; // the field's type (an enumeration names its values)
+    std::uint32_t offset = 0;                     // of the field from the row's address
+    CellOp op = CellOp::Skip;
 };
 
-MarkCount CountMarks(const char* base, std::uint32_t from, std::uint32_t to, char sep) {
-    MarkCount count;
-    std::uint32_t at = from;
-#if defined(__SSE2__)
-    const __m128i sepBytes = _mm_set1_epi8(sep);
-    const __m128i lfBytes = _mm_set1_epi8('\n');
-    const __m128i crBytes = _mm_set1_epi8('\r');
-    const __m128i zero = _mm_setzero_si128();
-    // Per-byte counters (a match compares as -1), summed before they can wrap.
-    __m128i ends = zero;
-    __m128i seps = zero;
-    int pending = 0;
-    auto flush = [&] {
-        const __m128i e = _mm_sad_epu8(ends, zero);
-        const __m128i p = _mm_sad_epu8(seps, zero);
-        count.lineEnds += static_cast<std::size_t>(_mm_cvtsi128_si32(e) + _mm_extract_epi16(e, 4));
-        count.separators += static_cast<std::size_t>(_mm_cvtsi128_si32(p) + _mm_extract_epi16(p, 4));
-        ends = seps = zero;
-        pending = 0;
+// Digits with an optional '-', too few of them to overflow N, are read here; any other cell (blanks, '+', more
+// digits, not a number) goes to the full conversion, which gives the same value for these.
+template <class N> void WriteInteger(N& field, const char* text, std::size_t size) {
+    constexpr std::size_t kSafeDigits = std::numeric_limits<N>::digits10;
+    const std::size_t sign = *text == '-' ? 1 : 0;
+    const std::size_t count = size - sign;
+    if (count != 0 && count <= kSafeDigits) {
+        std::uint64_t value = 0;
+        std::size_t i = sign;
+        for (; i < size; ++i) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'};
+            if (digit > 9) {
+                break;
+            }
+            value = value * 10 + digit;
+        }
+        if (i == size) {
+            const auto magnitude = static_cast<std::int64_t>(value);
+            field = static_cast<N>(sign != 0 ? -magnitude : magnitude);
+            return;
+        }
+    }
+    ParseNumber(std::string_view(text, size), field);
+}
+
+// A plain decimal ("12.5", "-0.25", "3") of at most 19 digits and at most 2^53 in them is read here as the nearest
+// float: both the digits and the power of ten (at most 10^19) are exact doubles, so their quotient is the exact
+// value rounded once, and rounding that double to float gives the float nearest the exact value unless the double
+// lies exactly halfway between two floats. Every such value lies in the range of normal floats, where a halfway
+// double is one whose 29 bits below a float's precision read 1000...0. Halfway values and every other cell go to
+// the full conversion, which rounds correctly as well, so both roads give the same float.
+void WriteFloat(float& field, const char* text, std::size_t size) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const char* p = text;
+    const char* const end = text + size;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t digits = 0; // wraps past 19 digits, which are then left to the full conversion
+    auto readDigits = [&] {
+        const char* const from = p;
+        for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        }
+        return static_cast<std::size_t>(p - from);
     };
-    for (; at <= to && to - at >= 16; at += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
-        const __m128i end = _mm_or_si128(_mm_cmpeq_epi8(v, lfBytes), _mm_cmpeq_epi8(v, crBytes));
-        ends = _mm_sub_epi8(ends, end);
-        seps = _mm_sub_epi8(seps, _mm_andnot_si128(end, _mm_cmpeq_epi8(v, sepBytes)));
-        if (++pending == 255) {
-            flush();
+    std::size_t count = readDigits();
+    std::size_t fraction = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = readDigits();
+        count += fraction;
+    }
+    if (p == end && count != 0 && count <= 19 && digits <= (std::uint64_t{1} << 53)) {
+        if (digits == 0) {
+            field = negative ? -0.0f : 0.0f;
+            return;
+        }
+        const double rounded = static_cast<double>(digits) / kPow10[fraction];
+        constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+        if ((std::bit_cast<std::uint64_t>(rounded) & kBelowFloat) != std::uint64_t{1} << 28) {
+            const auto value = static_cast<float>(rounded);
+            field = negative ? -value : value;
+            return;
         }
     }
-    flush();
-#endif
-    for (; at < to; ++at) {
-        const char c = base[at];
-        if (c == '\n' || c == '\r') {
-            ++count.lineEnds;
-        } else if (c == sep) {
-            ++count.separators;
-        }
+    ParseNumber(std::string_view(text, size), field);
+}
+
+// One bound cell into its field. A cell that is empty or exactly "0" keeps the field's default.
+[[gnu::always_inline]] inline void WriteCell(const ColumnPlan& plan, char* row, const char* text, std::size_t size) {
+    if (plan.op == CellOp::Skip || size == 0 || (size == 1 && *text == '0')) {
+        return;
     }
-    return count;
+    void* const field = row + plan.offset;
+    switch (plan.op) {
+    case CellOp::Skip:
+        return;
+    case CellOp::Text:
+        static_cast<std::string*>(field)->assign(text, size);
+        return;
+    case CellOp::OptionalText:
+        static_cast<std::optional<std::string>*>(field)->emplace(text, size);
+        return;
+    case CellOp::Int32:
+        WriteInteger(*static_cast<std::int32_t*>(field), text, size);
+        return;
+    case CellOp::Int64:
+        WriteInteger(*static_cast<std::int64_t*>(field), text, size);
+        return;
+    case CellOp::Float:
+        WriteFloat(*static_cast<float*>(field), text, size);
+        return;
+    case CellOp::Bool:
+        *static_cast<bool*>(field) = table_text::IsTrueText(std::string_view(text, size));
+        return;
+    case CellOp::Enum:
+        table_text::SetEnum(*plan.type, field, std::string_view(text, size));
+        return;
+    }
 }
 
 } // namespace
 
-DataTable::DataTable(std::string text, char splitChar) : text_(std::move(text)), splitChar_(splitChar) {
+DataTable::DataTable(std::string text, char splitChar)
+    : owned_(std::move(text)), text_(owned_), splitChar_(splitChar) {
+    Parse();
+}
+
+DataTable::DataTable(Viewed, std::string_view text, char splitChar) : text_(text), splitChar_(splitChar) {
     Parse();
 }
 
@@ -324,40 +206,44 @@ void DataTable::Parse() {
 }
 
 // Every line end (LF or CR) closes a line; a CR LF pair and blank lines leave empty lines, which are skipped, so
-// each line end can be taken alone. A record's cells start at its line's start and after each separator in it:
-// cell(start) is called for each, then record(lineEnd).
-template <class OnCell, class OnRecord>
-void DataTable::SplitRecords(OnCell&& cell, OnRecord&& record) const {
+// each line end can be taken alone. A record's cells start at its line's start and after each separator in it.
+// For each record in order: begin() once its line is known not to be empty, then cell(column, start, stop) for each
+// of its cells, then end(lineEnd).
+template <class OnBegin, class OnCell, class OnEnd>
+void DataTable::ForEachCell(OnBegin&& begin, OnCell&& cell, OnEnd&& end) const {
     const char* const base = text_.data();
     const auto size = static_cast<std::uint32_t>(text_.size());
     if (dataStart_ == 0 || dataStart_ > size) {
         return;
     }
-    std::uint32_t lineStart = dataStart_;
-    bool open = false; // the line's first cell is out
-    ForEachMark(base, lineStart, size, splitChar_, [&](std::uint32_t at) {
-        if (base[at] == '\n' || base[at] == '\r') {
-            if (at > lineStart) {
-                if (!open) {
-                    cell(lineStart);
-                }
-                record(at);
-            }
-            open = false;
-            lineStart = at + 1;
-            return;
-        }
+    std::uint32_t cellStart = dataStart_;
+    std::uint32_t column = 0;
+    bool open = false; // begin() has been called for the current line
+    ForEachMark(base, dataStart_, size, splitChar_, [&](std::uint32_t at, bool lineEnd) {
         if (!open) {
-            cell(lineStart);
+            if (lineEnd && at == cellStart) {
+                cellStart = at + 1; // an empty line
+                return;
+            }
+            begin();
             open = true;
         }
-        cell(at + 1);
-    });
-    if (lineStart < size) {
-        if (!open) {
-            cell(lineStart);
+        cell(column, cellStart, at);
+        cellStart = at + 1;
+        if (lineEnd) {
+            end(at);
+            open = false;
+            column = 0;
+        } else {
+            ++column;
         }
-        record(size);
+    });
+    if (open || cellStart < size) {
+        if (!open) {
+            begin();
+        }
+        cell(column, cellStart, size);
+        end(size);
     }
 }
 
@@ -374,12 +260,11 @@ void DataTable::EnsureIndex() const {
         records_.reserve(count.lineEnds + 1);
     }
     std::uint32_t first = 0;
-    SplitRecords([this](std::uint32_t start) { cells_.push_back(start); },
-                 [this, &first](std::uint32_t lineEnd) {
-                     const auto count = static_cast<std::uint32_t>(cells_.size());
-                     records_.push_back({first, count - first, lineEnd});
-                     first = count;
-                 });
+    ForEachCell([this, &first] { first = static_cast<std::uint32_t>(cells_.size()); },
+                [this](std::uint32_t, std::uint32_t start, std::uint32_t) { cells_.push_back(start); },
+                [this, &first](std::uint32_t lineEnd) {
+                    records_.push_back({first, static_cast<std::uint32_t>(cells_.size()) - first, lineEnd});
+                });
 }
 
 std::size_t DataTable::RecordCapacity() const {
@@ -449,29 +334,8 @@ float DataTable::GetFloatData(int rowIndex, std::string_view columnName) const {
     return GetFloatDataByIndex(rowIndex, ColumnIndex(columnName));
 }
 
-DataTable::CellSetter DataTable::SetterFor(Kind kind) {
-    switch (kind) {
-    case Kind::String:
-        return &SetText;
-    case Kind::OptionalString:
-        return &SetOptionalText;
-    case Kind::Int32:
-        return &SetNumber<std::int32_t>;
-    case Kind::Int64:
-        return &SetNumber<std::int64_t>;
-    case Kind::Float:
-        return &SetNumber<float>;
-    case Kind::Bool:
-        return &SetBool;
-    case Kind::Enum:
-        return &SetEnum;
-    default:
-        return nullptr;
-    }
-}
-
 bool DataTable::SetCell(const eng::reflect::TypeDesc& type, void* address, std::string_view cell) {
-    const CellSetter set = SetterFor(type.kind);
+    const table_text::CellSetter set = SetterFor(type.kind);
     return set != nullptr && set(type, address, cell);
 }
 
@@ -479,49 +343,58 @@ void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::F
     struct Binding {
         std::size_t column;
         const eng::reflect::FieldDesc* field;
-        CellSetter set;
+        CellOp op;
     };
-    // The binding is worked out once per table, in column order.
+    // The binding is worked out once per call, in column order.
     std::vector<Binding> bindings;
     for (const auto& [name, column] : m_ColumnNameIndexMap) {
         const eng::reflect::FieldDesc* field = record.Find(name);
         if (field == nullptr || field->NotMapped()) {
             continue;
         }
-        if (const CellSetter set = SetterFor(field->type->kind)) {
-            bindings.push_back({static_cast<std::size_t>(column), field, set});
+        if (const CellOp op = OpFor(field->type->kind); op != CellOp::Skip) {
+            bindings.push_back({static_cast<std::size_t>(column), field, op});
         }
     }
     std::sort(bindings.begin(), bindings.end(), [](const Binding& a, const Binding& b) { return a.column < b.column; });
 
-    // One row from one record's cells: each bound cell is read where it stands in the text; only a text field
-    // takes a copy.
-    auto fill = [&](const std::uint32_t* starts, std::size_t cellCount, std::uint32_t lineEnd) {
-        void* row = create();
-        for (const Binding& b : bindings) {
-            if (b.column >= cellCount) {
-                break;
+    // The plan, by column up to the last bound one: a field sits at the same place in every row of the record, so
+    // its offset is taken from the first row made.
+    std::vector<ColumnPlan> plans;
+    auto makeRow = [&] {
+        auto* const row = static_cast<char*>(create());
+        if (plans.empty() && !bindings.empty()) {
+            plans.resize(bindings.back().column + 1);
+            for (const Binding& b : bindings) {
+                const auto offset = static_cast<std::uint32_t>(static_cast<char*>(b.field->Address(row)) - row);
+                plans[b.column] = {b.field->type, offset, b.op};
             }
-            const std::string_view cell = CellOf(starts, cellCount, lineEnd, b.column);
-            if (cell.empty() || cell == "0") {
-                continue;
-            }
-            b.set(*b.field->type, b.field->Address(row), cell);
         }
+        return row;
     };
+    const char* const base = text_.data();
     if (indexed_) {
         for (const Record& r : records_) {
-            fill(&cells_[r.firstCell], r.cellCount, r.lineEnd);
+            char* const row = makeRow();
+            for (const Binding& b : bindings) {
+                if (b.column >= r.cellCount) {
+                    break;
+                }
+                const std::string_view cell = CellOf(&cells_[r.firstCell], r.cellCount, r.lineEnd, b.column);
+                WriteCell(plans[b.column], row, cell.data(), cell.size());
+            }
         }
         return;
     }
-    // Not indexed yet: the records are split and filled in one pass, without keeping their cells.
-    std::vector<std::uint32_t> starts;
-    SplitRecords([&starts](std::uint32_t start) { starts.push_back(start); },
-                 [&](std::uint32_t lineEnd) {
-                     fill(starts.data(), starts.size(), lineEnd);
-                     starts.clear();
-                 });
+    // Not indexed yet: the records are split and filled in one pass, each cell written as it is found.
+    char* row = nullptr;
+    ForEachCell([&] { row = makeRow(); },
+                [&](std::uint32_t column, std::uint32_t start, std::uint32_t stop) {
+                    if (column < plans.size()) {
+                        WriteCell(plans[column], row, base + start, stop - start);
+                    }
+                },
+                [](std::uint32_t) {});
 }
 
 std::vector<std::optional<std::string>> DataTable::HandMadeSplit(std::string_view line, char splitChar,

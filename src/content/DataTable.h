@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -24,12 +25,19 @@ namespace Game {
 // float (fraction and exponent), bool (true for "1" or "true" in any case, false otherwise). Other field kinds
 // are never set. An empty text has no header and builds no row.
 //
-// The table keeps its own copy of the text; the cell views handed out live as long as the table. The cell index
-// is built on the first cell or count asked for. One thread per table (also for its const members); several
-// tables may be read on different threads at once.
+// A table made from a std::string keeps that string; one made with View reads the caller's text in place. Either
+// way the cell views handed out live as long as the table. The cell index is built on the first cell or count
+// asked for. One thread per table (also for its const members); several tables may be read on different threads
+// at once.
 class DataTable {
 public:
     explicit DataTable(std::string text, char splitChar = ',');
+    // A table over text that the caller keeps alive and unchanged for the table's whole life: nothing is copied.
+    static DataTable View(std::string_view text, char splitChar = ',') { return DataTable(Viewed{}, text, splitChar); }
+    // A temporary string would be gone before the table: take it with the constructor instead.
+    template <class Text>
+        requires std::is_same_v<Text, std::string>
+    static DataTable View(Text&& text, char splitChar = ',') = delete;
     DataTable(const DataTable&) = delete;
     DataTable& operator=(const DataTable&) = delete;
 
@@ -51,24 +59,45 @@ public:
     float GetFloatData(int rowIndex, std::string_view columnName) const;
     float GetFloatDataByIndex(int rowIndex, int columnIndex) const;
 
+    // Rows are made in runs of up to kRowsPerRun that share one allocation: each row's pointer shares the
+    // ownership of its run, so a run lives while any of its rows is held. A row type that hands out shared
+    // pointers to itself (shared_from_this) is made one allocation per row instead.
+    static constexpr std::size_t kRowsPerRun = 64;
     template <class T> std::vector<std::shared_ptr<T>> CreateDataObjectByTable() const {
         std::vector<std::shared_ptr<T>> rows;
-        rows.reserve(RecordCapacity());
-        FillRows(eng::reflect::RecordOf<T>(), [&rows]() -> void* {
-            rows.push_back(std::make_shared<T>());
-            return rows.back().get();
-        });
+        const std::size_t capacity = RecordCapacity();
+        rows.reserve(capacity);
+        if constexpr (requires(T& row) { row.weak_from_this(); }) {
+            FillRows(eng::reflect::RecordOf<T>(), [&rows]() -> void* {
+                rows.push_back(std::make_shared<T>());
+                return rows.back().get();
+            });
+        } else {
+            std::shared_ptr<std::vector<T>> run;
+            FillRows(eng::reflect::RecordOf<T>(), [&rows, &run, capacity]() -> void* {
+                if (run == nullptr || run->size() == run->capacity()) {
+                    const std::size_t left = capacity > rows.size() ? capacity - rows.size() : 1;
+                    run = std::make_shared<std::vector<T>>();
+                    run->reserve(left < kRowsPerRun ? left : kRowsPerRun);
+                }
+                T& row = run->emplace_back();
+                rows.emplace_back(run, &row);
+                return &row;
+            });
+        }
         return rows;
     }
-    // The untyped form: `create` makes one default row per record, in record order, and returns its address.
-    // Cells are read where they stand in the text (only text fields copy theirs); a table whose cells have not
-    // been indexed yet is split and filled in one pass.
+    // The untyped form: `create` makes one default row per record, in record order, and returns its address (every
+    // row of one call the same type, `record`'s). The columns are bound to their fields once per call, as a plan
+    // of the field's place in the row and the conversion of its kind; each bound cell is then written into its
+    // field straight from the text (only a text field copies its cell). A table whose cells have not been indexed
+    // yet is split and filled in one pass.
     void FillRows(const eng::reflect::RecordDesc& record, eng::reflect::FunctionRef<void*()> create) const;
 
-    // Splits one line into exactly `columnCount` cells; cells after the last one filled stay none. Cells beyond
-    // the column count are dropped.
     // A '-'-separated list cell split into its parts, empty parts kept (an empty text gives one empty part).
     static std::vector<std::string> SplitList(std::string_view text, char separator = '-');
+    // Splits one line into exactly `columnCount` cells; cells after the last one filled stay none. Cells beyond
+    // the column count are dropped.
     static std::vector<std::optional<std::string>> HandMadeSplit(std::string_view line, char splitChar,
                                                                  int columnCount);
 
@@ -83,7 +112,9 @@ private:
         std::uint32_t cellCount;
         std::uint32_t lineEnd;
     };
-    using CellSetter = bool (*)(const eng::reflect::TypeDesc& type, void* address, std::string_view cell);
+
+    struct Viewed {};
+    DataTable(Viewed, std::string_view text, char splitChar);
 
     std::string_view CellOf(const std::uint32_t* starts, std::size_t cellCount, std::uint32_t lineEnd,
                             std::size_t column) const {
@@ -91,17 +122,16 @@ private:
         const std::uint32_t stop = column + 1 < cellCount ? starts[column + 1] - 1 : lineEnd;
         return std::string_view(text_.data() + start, stop - start);
     }
-    // The conversion of a field kind the reader sets; null for the kinds it never sets.
-    static CellSetter SetterFor(eng::reflect::Kind kind);
-
     void Parse();
     // The cell index, built on first use: reading rows alone never needs it.
     void EnsureIndex() const;
     // At least the number of records: the count once indexed, else the number of line ends plus one.
     std::size_t RecordCapacity() const;
-    template <class OnCell, class OnRecord> void SplitRecords(OnCell&& cell, OnRecord&& record) const;
+    template <class OnBegin, class OnCell, class OnEnd>
+    void ForEachCell(OnBegin&& begin, OnCell&& cell, OnEnd&& end) const;
 
-    std::string text_;
+    std::string owned_;     // the text, when the table keeps it
+    std::string_view text_; // the text read: owned_ or the caller's
     char splitChar_;
     std::unordered_map<std::string, int> m_ColumnNameIndexMap;
     std::vector<std::string> columnNames_;

@@ -48,7 +48,7 @@ void LocalizationImage::InitStaticData(std::string_view inDataText, bool IsFouce
         return;
     }
     store.rows.clear();
-    const DataTable table{std::string(inDataText)};
+    const auto table = DataTable::View(inDataText);
     for (auto& row : table.CreateDataObjectByTable<LocalizationImage>()) {
         if (row && !row->ID.empty()) {
             store.rows.try_emplace(row->ID, row);

@@ -22,7 +22,7 @@ std::map<std::string, std::shared_ptr<const MaterialShaderNameData>, std::less<>
 void MaterialShaderNameData::InitStaticData(std::string_view inDataText) {
     auto& map = Map();
     map.clear();
-    DataTable table{std::string(inDataText)};
+    const auto table = DataTable::View(inDataText);
     for (auto& row : table.CreateDataObjectByTable<MaterialShaderNameData>()) {
         std::string key = AssetKey::Lower(row->Name);
         if (map.count(key) != 0) {

@@ -48,7 +48,7 @@ void PublicVariableStaticData::InitStaticData(std::string_view inDataText, bool 
         return;
     }
     map.clear();
-    const DataTable table{std::string(inDataText)};
+    const auto table = DataTable::View(inDataText);
     for (auto& row : table.CreateDataObjectByTable<PublicVariableStaticData>()) {
         if (!row || row->VARIABLE.empty()) {
             continue;

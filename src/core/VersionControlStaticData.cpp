@@ -26,7 +26,7 @@ void VersionControlStaticData::InitStaticData(std::string_view inDataText, bool 
         return;
     }
     rows.clear();
-    const DataTable table{std::string(inDataText)};
+    const auto table = DataTable::View(inDataText);
     for (auto& row : table.CreateDataObjectByTable<VersionControlStaticData>()) {
         if (row) {
             rows.push_back(std::move(row));

@@ -25,7 +25,7 @@ void VersionItemLvStaticData::InitStaticData(std::string_view inDataText, bool I
         return;
     }
     rows.clear();
-    const DataTable table{std::string(inDataText)};
+    const auto table = DataTable::View(inDataText);
     for (auto& row : table.CreateDataObjectByTable<VersionItemLvStaticData>()) {
         if (row) {
             // The table reader leaves a "0" cell at the field's default, so the default row "0" arrives with an

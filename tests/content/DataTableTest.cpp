@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -83,6 +85,15 @@ TEST_P(DataTableCells, BuildsTheFirstRowByTheCellRules) {
 
 TEST_P(DataTableCells, BuildsTheSameRowsWhenNoCellWasAskedForFirst) {
     const Game::DataTable table{GetParam().text};
+    ExpectFirstRow(table.CreateDataObjectByTable<CellRow>(), GetParam());
+}
+
+template <class Text> constexpr bool kViewTakes = requires(Text text) { Game::DataTable::View(std::move(text)); };
+static_assert(kViewTakes<std::string_view> && kViewTakes<const std::string&> && kViewTakes<const char*>);
+static_assert(!kViewTakes<std::string>, "a view of a temporary string would dangle");
+
+TEST_P(DataTableCells, BuildsTheSameRowsOverAViewOfTheText) {
+    const auto table = Game::DataTable::View(GetParam().text);
     ExpectFirstRow(table.CreateDataObjectByTable<CellRow>(), GetParam());
 }
 
@@ -192,6 +203,120 @@ TEST(DataTableSplitListTest, KeepsEmptyPartsAndGivesOneEmptyPartForAnEmptyText) 
     EXPECT_EQ(DataTable::SplitList("a--b-"), (std::vector<std::string>{"a", "", "b", ""}));
     EXPECT_EQ(DataTable::SplitList(""), (std::vector<std::string>{""}));
     EXPECT_EQ(DataTable::SplitList("x|y", '|'), (std::vector<std::string>{"x", "y"}));
+}
+
+} // namespace
+
+namespace data_table_test {
+
+// A row type that hands out shared pointers to itself.
+struct SelfSharingRow : std::enable_shared_from_this<SelfSharingRow> {
+    std::string ID;
+};
+ENG_RECORD(SelfSharingRow, ENG_FIELD(ID))
+
+} // namespace data_table_test
+
+namespace {
+
+// The row of a one-record table whose Count, Rate and Big cells are all `cell`, beside what the single-cell
+// conversion (DataTable::SetCell) makes of that cell on a default row, by the same keep-the-default rules.
+struct NumberPair {
+    CellRow row;
+    CellRow expected;
+};
+
+NumberPair ConvertBothWays(const std::string& cell) {
+    const Game::DataTable table{"Count,Rate,Big\n" + cell + "," + cell + "," + cell + "\n"};
+    const auto rows = table.CreateDataObjectByTable<CellRow>();
+    NumberPair pair;
+    if (rows.size() == 1) {
+        pair.row = *rows.front();
+    }
+    if (!cell.empty() && cell != "0") {
+        const auto& record = eng::reflect::RecordOf<CellRow>();
+        for (const char* name : {"Count", "Rate", "Big"}) {
+            const auto* field = record.Find(name);
+            Game::DataTable::SetCell(*field->type, field->Address(&pair.expected), cell);
+        }
+    }
+    return pair;
+}
+
+void ExpectSameNumbers(const NumberPair& pair, const std::string& cell) {
+    EXPECT_EQ(pair.row.Count, pair.expected.Count) << "int cell \"" << cell << '"';
+    EXPECT_EQ(pair.row.Big, pair.expected.Big) << "int64 cell \"" << cell << '"';
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(pair.row.Rate), std::bit_cast<std::uint32_t>(pair.expected.Rate))
+        << "float cell \"" << cell << "\": " << pair.row.Rate << " against " << pair.expected.Rate;
+}
+
+// Cells at the edges of the rows' number reading: digit counts around the integer limits, floats beyond 2^53 in
+// their digits, halfway between two floats, or just beside halfway so that the nearest double is the halfway
+// value ("1.648836076259613"), and forms other than a plain decimal.
+TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
+    const char* cells[] = {
+        "7", "-7", "-0", "00012", "999999999", "-999999999", "2147483647", "-2147483648", "2147483648",
+        "99999999999", "999999999999999999", "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+        "+5", " 5", "5 ", "-", "+", "--1", "1-", "12a", "1e3", "0.0", "-0.0", "0.5", "-0.25", "5.", ".5", ".",
+        "-.5", "142.714286", "16777217", "16777219", "33554435", "1.00000005960464477539", "0.1", "0.3",
+        "1.648836076259613", "0.08603334054350853", "34.94547462463379", "3.4028235e38", "1e39", "1e-50",
+        "0.0000000000000000001", "1234567890123456789", "12345678901234567890", "9007199254740993",
+        "9007199254740992.5", "0.99999999999999999999", "2.5e1", "1;5", "nan", "inf"};
+    for (const char* cell : cells) {
+        ExpectSameNumbers(ConvertBothWays(cell), cell);
+    }
+}
+
+// Random plain decimals, checked against the library's correctly rounded reading of the same text.
+TEST(DataTableRows, ReadRandomDecimalsAsTheNearestFloat) {
+    std::mt19937 rng(11);
+    for (int i = 0; i < 3000; ++i) {
+        std::string cell = rng() % 3 == 0 ? "-" : "";
+        const int whole = 1 + static_cast<int>(rng() % 10);
+        for (int d = 0; d < whole; ++d) cell += static_cast<char>('0' + rng() % 10);
+        if (rng() % 4 != 0) {
+            cell += '.';
+            const int fraction = 1 + static_cast<int>(rng() % 12);
+            for (int d = 0; d < fraction; ++d) cell += static_cast<char>('0' + rng() % 10);
+        }
+        float nearest = 0.5f;
+        const auto r = std::from_chars(cell.data(), cell.data() + cell.size(), nearest);
+        ASSERT_EQ(r.ec, std::errc()) << cell;
+        const NumberPair pair = ConvertBothWays(cell);
+        if (cell == "0") {
+            nearest = 0.5f; // a "0" cell keeps the field's default
+        }
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(pair.row.Rate), std::bit_cast<std::uint32_t>(nearest)) << cell;
+        ExpectSameNumbers(pair, cell);
+    }
+}
+
+// Rows share their allocations; each row must stay whole while held, whatever else is dropped.
+TEST(DataTableRows, AHeldRowOutlivesItsTableAndTheOtherRows) {
+    std::string text = "ID,NAME";
+    for (int i = 0; i < 300; ++i) text += "\n" + std::to_string(i) + ",name of row number " + std::to_string(i);
+    std::shared_ptr<CellRow> first;
+    std::shared_ptr<CellRow> late;
+    {
+        auto rows = Game::DataTable(std::move(text)).CreateDataObjectByTable<CellRow>();
+        ASSERT_EQ(rows.size(), 300u);
+        first = rows.front();
+        late = rows[271];
+    }
+    EXPECT_EQ(first->ID, "none") << "a \"0\" cell keeps the default";
+    EXPECT_EQ(first->NAME, "name of row number 0");
+    EXPECT_EQ(late->ID, "271");
+    EXPECT_EQ(late->NAME, "name of row number 271");
+}
+
+TEST(DataTableRows, ARowThatSharesItselfSharesItsOwnPointer) {
+    const auto rows =
+        Game::DataTable(std::string("ID\na\nb\n")).CreateDataObjectByTable<data_table_test::SelfSharingRow>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->ID, "b");
+    const std::shared_ptr<data_table_test::SelfSharingRow> again = rows[1]->shared_from_this();
+    EXPECT_EQ(again, rows[1]);
+    EXPECT_EQ(rows[1].use_count(), 2);
 }
 
 } // namespace
