@@ -179,7 +179,7 @@ TEST_P(DevServerObjectTest, AnswersTheMember) {
 }
 
 // Members are read leniently where the server always has: a missing text is empty, a number where a text belongs
-// is its JSON text, a count may come as text, and a count out of range is clamped.
+// is its JSON text, a count may come as text (but not a reward line's), and a count out of range is clamped.
 INSTANTIATE_TEST_SUITE_P(
     Routes, DevServerObjectTest,
     ::testing::Values(
@@ -207,7 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectCase{"InviteCountClampedToTheMost", "FBInviteHandler.InviteCount",
                    R"({"AID": "100001", "InviteCount": 99})", "/InviteCount", "20"},
         ObjectCase{"RewardLineCountClamped", "ItemRewardHandler.GiveReward",
-                   R"({"AID": "100001", "Items": [{"_StaticID": "7001", "Count": 0}]})", "/Items/0/Count", "1"}),
+                   R"({"AID": "100001", "Items": [{"_StaticID": "7001", "Count": 0}]})", "/Items/0/Count", "1"},
+        ObjectCase{"RewardLineCountAsTextIsOne", "ItemRewardHandler.GiveReward",
+                   R"({"AID": "100001", "Items": [{"_StaticID": "7001", "Count": "5"}]})", "/Items/0/Count", "1"},
+        ObjectCase{"PushIdThatIsANumber", "PushNotificationHandler.SavePushID", R"({"AID": "100001", "PushID": 12345})",
+                   "/PushID", R"("12345")"},
+        ObjectCase{"AdvertIdThatIsANumber", "SdkHandler.SaveGoogleAdsID", R"({"AID": "100001", "GoogleAdsID": 7})",
+                   "/GoogleAdsID", R"("7")"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace
