@@ -18,7 +18,6 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kEnergyItemType = 28;
 constexpr std::int64_t kMaxCurrency = 2'000'000'000;
 constexpr std::size_t kMaxSellLines = 500;
 
@@ -74,7 +73,7 @@ DevReply ExchangeCardUse(const DevReader& request, DevAccount&, DevItem& item, D
     return DevReply::Object({{"Items", ordered_json::array({item.inventory.Give(store, chosen, 1)})}});
 }
 
-// "ItemHandler.UseItems": "UID", "Count". Energy items (type 28) restore their row's Value (or EnergyPerUse) per
+// "ItemHandler.UseItems": "UID", "Count". Energy items restore their row's Value (or EnergyPerUse) per
 // use and answer the new energy; other items answer 0.
 DevReply UseItems(const DevReader& request, DevAccount& account, DevItem& item, DevStore&) {
     const int count = request.Int("Count");
@@ -82,7 +81,7 @@ DevReply UseItems(const DevReader& request, DevAccount& account, DevItem& item, 
     if (count < 1 || count > held) return DevReply::Error("Error Item count not enough", "cannot use that many");
     const auto row = Game::ItemStaticData::GetStaticData(DevInventory::ItemIdOf(item.entry));
     int result = 0;
-    if (row && row->TYPE == kEnergyItemType) {
+    if (row && row->IsAPItem()) {
         const int perUse = DevReader::IntOf(row->Value, ItemHandler::EnergyPerUse);
         account.energy = static_cast<int>(
             std::clamp<std::int64_t>(account.energy + static_cast<std::int64_t>(perUse) * count, 0, 1'000'000));
