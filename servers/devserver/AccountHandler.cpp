@@ -1,39 +1,18 @@
 #include "devserver/AccountHandler.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "devserver/DevRouteTable.h"
+#include "devserver/DevHandlers.h"
+#include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
 
 namespace devserver {
 
 using nlohmann::ordered_json;
-
-namespace {
-
-std::string TextOf(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
-std::int64_t NumberOf(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end()) return 0;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_string()) {
-        try {
-            return std::stoll(it->get<std::string>());
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
-} // namespace
 
 ordered_json AccountHandler::InfoOf(const DevAccount& account) {
     ordered_json social = {{"_id", account.id},          {"FBID", account.socialId}, {"FBName", account.fbName},
@@ -68,12 +47,16 @@ ordered_json AccountDataOf(const DevAccount& account) {
             {"ItemNextUID", 1}};
 }
 
-DevReply Refused() {
-    return DevReply::Error("NoRight", "GM commands need a GM account");
+// The summaries of the accounts bound to one social-network id.
+ordered_json InfosOf(const std::vector<DevAccount*>& accounts) {
+    ordered_json infos = ordered_json::array();
+    for (const DevAccount* each : accounts)
+        infos.push_back(AccountHandler::InfoOf(*each));
+    return infos;
 }
 
 // "AccountHandler.LoginBulletin": the start-up bulletin.
-DevReply LoginBulletin(const ordered_json&, DevStore&) {
+DevReply LoginBulletin(const DevReader&, DevStore&) {
     return DevReply::Object({{"Title", "Development server"},
                              {"Content", "You are playing on the local development server."},
                              {"WebBulletinURL", ""},
@@ -87,20 +70,16 @@ DevReply LoginBulletin(const ordered_json&, DevStore&) {
 // several accounts gets the account list ("Accounts") and one bound to a single account logs it in; anything
 // else (an empty id, or a saved id from an earlier run of this in-memory server) gets a new account without a
 // name. "NSession" 1 starts a new session.
-DevReply Login(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
+DevReply Login(const DevReader& request, DevStore& store) {
+    DevAccount* account = store.Find(request.Text("AID"));
     if (!account) {
-        auto bound = store.FindBySocial(TextOf(data, "FBID"));
-        if (bound.size() > 1) {
-            ordered_json accounts = ordered_json::array();
-            for (const DevAccount* each : bound) accounts.push_back(AccountHandler::InfoOf(*each));
-            return DevReply::Object({{"Accounts", accounts}});
-        }
+        auto bound = store.FindBySocial(request.Text("FBID"));
+        if (bound.size() > 1) return DevReply::Object({{"Accounts", InfosOf(bound)}});
         if (bound.size() == 1) account = bound.front();
     }
-    if (!account) account = &store.Create(TextOf(data, "DBID"));
+    if (!account) account = &store.Create(request.Text("DBID"));
     if (account->locked) return DevReply::Error("LockAccountError", "the account was removed");
-    if (NumberOf(data, "NSession") == 1 || account->session.empty()) account->session = store.NewSession();
+    if (request.Int("NSession") == 1 || account->session.empty()) account->session = store.NewSession();
     ordered_json reply = AccountDataOf(*account);
     reply["AID"] = account->id;
     reply["DBID"] = account->dbid;
@@ -114,100 +93,80 @@ DevReply Login(const ordered_json& data, DevStore& store) {
 }
 
 // "AccountHandler.LoginLog": records the device's login step.
-DevReply LoginLog(const ordered_json& data, DevStore& store) {
-    store.loginSteps.push_back({TextOf(data, "DeviceID"), TextOf(data, "LoginStep")});
-    return DevReply::Object(ordered_json::object());
+DevReply LoginLog(const DevReader& request, DevStore& store) {
+    store.loginSteps.push_back({request.Text("DeviceID"), request.Text("LoginStep")});
+    return DevReply::Empty();
 }
 
 // "AccountHandler.DeviceInfo": keeps the device model of the account's last report.
-DevReply DeviceInfo(const ordered_json& data, DevStore& store) {
-    if (DevAccount* account = store.Find(TextOf(data, "AID"))) account->deviceModel = TextOf(data, "deviceModel");
-    return DevReply::Object(ordered_json::object());
+DevReply DeviceInfo(const DevReader& request, DevStore& store) {
+    if (DevAccount* account = store.Find(request.Text("AID"))) account->deviceModel = request.Text("deviceModel");
+    return DevReply::Empty();
 }
 
 // "AccountHandler.DataAnalysis": adds the reported play time.
-DevReply DataAnalysis(const ordered_json& data, DevStore& store) {
-    if (DevAccount* account = store.Find(TextOf(data, "AID")))
-        account->playTime += std::max<std::int64_t>(0, NumberOf(data, "AddPlayTime"));
-    return DevReply::Object(ordered_json::object());
-}
-
-DevReply NoAccount() {
-    return DevReply::Error("NoAccount", "no such account");
+DevReply DataAnalysis(const DevReader& request, DevStore& store) {
+    if (DevAccount* account = store.Find(request.Text("AID")))
+        account->playTime += request.Int("AddPlayTime", 0, {.least = 0});
+    return DevReply::Empty();
 }
 
 // "AccountHandler.GetCNVrid": the channel account key (not kept here).
-DevReply GetCNVrid(const ordered_json&, DevStore&) {
-    return DevReply::Object(ordered_json::object());
+DevReply GetCNVrid(const DevReader&, DevStore&) {
+    return DevReply::Empty();
 }
 
 // "AccountHandler.BindGoogleID" / "AccountHandler.BindAppleID": binds a platform id.
-DevReply BindGoogleID(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    account->googleId = TextOf(data, "GoogleID");
-    return DevReply::Object(ordered_json::object());
+DevReply BindGoogleID(const DevReader& request, DevAccount& account, DevStore&) {
+    account.googleId = request.Text("GoogleID");
+    return DevReply::Empty();
 }
-DevReply BindAppleID(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    account->appleId = TextOf(data, "AppleID");
-    return DevReply::Object(ordered_json::object());
+DevReply BindAppleID(const DevReader& request, DevAccount& account, DevStore&) {
+    account.appleId = request.Text("AppleID");
+    return DevReply::Empty();
 }
 
 // "AccountHandler.BindFBID": binds the social-network id and answers the accounts bound to it.
-DevReply BindFBID(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    const std::string fbid = TextOf(data, "FBID");
+DevReply BindFBID(const DevReader& request, DevAccount& account, DevStore& store) {
+    const std::string fbid = request.Text("FBID");
     auto bound = store.FindBySocial(fbid);
     if (bound.empty()) {
-        account->socialId = fbid;
-        account->fbName = TextOf(data, "FBName");
-        bound.push_back(account);
+        account.socialId = fbid;
+        account.fbName = request.Text("FBName");
+        bound.push_back(&account);
     }
-    ordered_json accounts = ordered_json::array();
-    for (const DevAccount* each : bound) accounts.push_back(AccountHandler::InfoOf(*each));
-    return DevReply::Object({{"Accounts", accounts}});
+    return DevReply::Object({{"Accounts", InfosOf(bound)}});
 }
 
 // "AccountHandler.SetHeadPic" / "AccountHandler.SetHeadFrame".
-DevReply SetHeadPic(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    account->headPic = TextOf(data, "HeadPic");
-    return DevReply::Object({{"HeadPic", account->headPic}});
+DevReply SetHeadPic(const DevReader& request, DevAccount& account, DevStore&) {
+    account.headPic = request.Text("HeadPic");
+    return DevReply::Object({{"HeadPic", account.headPic}});
 }
-DevReply SetHeadFrame(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    account->headFrame = TextOf(data, "HeadFrame");
-    return DevReply::Object({{"HeadFrame", account->headFrame}});
+DevReply SetHeadFrame(const DevReader& request, DevAccount& account, DevStore&) {
+    account.headFrame = request.Text("HeadFrame");
+    return DevReply::Object({{"HeadFrame", account.headFrame}});
 }
 
 // "AccountHandler.SetName": an empty name or one containing "GM" is filtered; a name in use is a duplicate.
-DevReply SetName(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    const std::string name = TextOf(data, "Name");
+DevReply SetName(const DevReader& request, DevAccount& account, DevStore& store) {
+    const std::string name = request.Text("Name");
     if (name.empty() || name.find("GM") != std::string::npos) return DevReply::Error("NameFilter", "name refused");
-    if (store.IsNameTaken(name, account->id)) return DevReply::Error("NameDuplicate", "name in use");
-    account->name = name;
-    return DevReply::Object(AccountHandler::InfoOf(*account));
+    if (store.IsNameTaken(name, account.id)) return DevReply::Error("NameDuplicate", "name in use");
+    account.name = name;
+    return DevReply::Object(AccountHandler::InfoOf(account));
 }
 
 // "AccountHandler.SetLeader": answers the changed summary.
-DevReply SetLeader(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    account->leader = TextOf(data, "Leader");
-    return DevReply::Object(AccountHandler::InfoOf(*account));
+DevReply SetLeader(const DevReader& request, DevAccount& account, DevStore&) {
+    account.leader = request.Text("Leader");
+    return DevReply::Object(AccountHandler::InfoOf(account));
 }
 
 // "AccountHandler.GetPlayerCard": another account's public summary.
-DevReply GetPlayerCard(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "CardID"));
-    if (!account) return NoAccount();
+DevReply GetPlayerCard(const DevReader& request, DevStore& store) {
+    const DevAccount* account = store.Find(request.Text("CardID"));
+    if (!account) return NoAccountReply();
     return DevReply::Object({{"Info",
                               {{"_id", account->id},
                                {"DBID", account->dbid},
@@ -217,39 +176,31 @@ DevReply GetPlayerCard(const ordered_json& data, DevStore& store) {
 }
 
 // "AccountHandler.LockSelfAccount": the player removes the account.
-DevReply LockSelfAccount(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    account->locked = true;
-    return DevReply::Object(ordered_json::object());
+DevReply LockSelfAccount(const DevReader&, DevAccount& account, DevStore&) {
+    account.locked = true;
+    return DevReply::Empty();
 }
 
 // "AccountHandler.RemoveSession": forgets the account's session.
-DevReply RemoveSession(const ordered_json& data, DevStore& store) {
-    if (DevAccount* account = store.Find(TextOf(data, "AID"))) account->session.clear();
-    return DevReply::Object(ordered_json::object());
+DevReply RemoveSession(const DevReader& request, DevStore& store) {
+    if (DevAccount* account = store.Find(request.Text("AID"))) account->session.clear();
+    return DevReply::Empty();
 }
 
-// "AccountHandler.GMAddMoney": adds "Money" or "Gold" (premium currency); GM accounts only.
-DevReply GMAddMoney(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    if (!account->gm) return Refused();
+// "AccountHandler.GMAddMoney": adds "Money" or "Gold" (premium currency).
+DevReply GMAddMoney(const DevReader& request, DevAccount& account, DevStore&) {
     const auto clampAdd = [](int value, std::int64_t add) {
         return static_cast<int>(std::clamp<std::int64_t>(value + add, 0, 2'000'000'000));
     };
-    account->money = clampAdd(account->money, NumberOf(data, "Money"));
-    account->freeGold = clampAdd(account->freeGold, NumberOf(data, "Gold"));
-    return DevReply::Object(AccountHandler::InfoOf(*account));
+    account.money = clampAdd(account.money, request.Int("Money"));
+    account.freeGold = clampAdd(account.freeGold, request.Int("Gold"));
+    return DevReply::Object(AccountHandler::InfoOf(account));
 }
 
-// "AccountHandler.GMSetEnergy": sets the energy; GM accounts only.
-DevReply GMSetEnergy(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    if (!account->gm) return Refused();
-    account->energy = static_cast<int>(std::clamp<std::int64_t>(NumberOf(data, "Energy"), 0, 1'000'000));
-    return DevReply::Object(AccountHandler::InfoOf(*account));
+// "AccountHandler.GMSetEnergy": sets the energy.
+DevReply GMSetEnergy(const DevReader& request, DevAccount& account, DevStore&) {
+    account.energy = request.Int("Energy", 0, {0, 1'000'000});
+    return DevReply::Object(AccountHandler::InfoOf(account));
 }
 
 } // namespace
@@ -261,18 +212,18 @@ void AccountHandler::Register(DevRouteTable& table) {
     table.Add("AccountHandler.DeviceInfo", &DeviceInfo);
     table.Add("AccountHandler.DataAnalysis", &DataAnalysis);
     table.Add("AccountHandler.GetCNVrid", &GetCNVrid);
-    table.Add("AccountHandler.BindGoogleID", &BindGoogleID);
-    table.Add("AccountHandler.BindAppleID", &BindAppleID);
-    table.Add("AccountHandler.BindFBID", &BindFBID);
-    table.Add("AccountHandler.SetHeadPic", &SetHeadPic);
-    table.Add("AccountHandler.SetHeadFrame", &SetHeadFrame);
-    table.Add("AccountHandler.SetName", &SetName);
-    table.Add("AccountHandler.SetLeader", &SetLeader);
+    table.Add("AccountHandler.BindGoogleID", WithAccount(&BindGoogleID));
+    table.Add("AccountHandler.BindAppleID", WithAccount(&BindAppleID));
+    table.Add("AccountHandler.BindFBID", WithAccount(&BindFBID));
+    table.Add("AccountHandler.SetHeadPic", WithAccount(&SetHeadPic));
+    table.Add("AccountHandler.SetHeadFrame", WithAccount(&SetHeadFrame));
+    table.Add("AccountHandler.SetName", WithAccount(&SetName));
+    table.Add("AccountHandler.SetLeader", WithAccount(&SetLeader));
     table.Add("AccountHandler.GetPlayerCard", &GetPlayerCard);
-    table.Add("AccountHandler.LockSelfAccount", &LockSelfAccount);
+    table.Add("AccountHandler.LockSelfAccount", WithAccount(&LockSelfAccount));
     table.Add("AccountHandler.RemoveSession", &RemoveSession);
-    table.Add("AccountHandler.GMAddMoney", &GMAddMoney);
-    table.Add("AccountHandler.GMSetEnergy", &GMSetEnergy);
+    table.Add("AccountHandler.GMAddMoney", WithAccount(GmOnly(&GMAddMoney)));
+    table.Add("AccountHandler.GMSetEnergy", WithAccount(GmOnly(&GMSetEnergy)));
 }
 
 } // namespace devserver

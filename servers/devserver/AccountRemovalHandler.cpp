@@ -2,14 +2,11 @@
 
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
+#include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 
 namespace devserver {
-
-using nlohmann::ordered_json;
 
 namespace {
 
@@ -20,14 +17,13 @@ constexpr const char* kLoginRoute = "AccountHandler.Login";
 void AccountRemovalHandler::Register(DevRouteTable& table) {
     const DevRouteHandler* found = table.Find(kLoginRoute);
     DevRouteHandler login = found ? *found : DevRouteHandler{};
-    table.Add(kLoginRoute, [login = std::move(login)](const ordered_json& data, DevStore& store) -> DevReply {
-        auto aid = data.find("AID");
-        if (aid != data.end() && aid->is_string()) {
-            const DevAccount* account = store.Find(aid->get<std::string>());
+    table.Add(kLoginRoute, [login = std::move(login)](const DevReader& request, DevStore& store) -> DevReply {
+        if (const auto aid = request.CheckedText("AID")) {
+            const DevAccount* account = store.Find(*aid);
             if (account && account->locked) return DevReply::Error(RemoveAccountError, account->id);
         }
         if (!login) return DevReply::Error("RequestError", "no login route");
-        return login(data, store);
+        return login(request, store);
     });
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
 #include "items/ItemStaticData.h"
 
@@ -13,46 +13,33 @@ namespace devserver {
 
 using nlohmann::ordered_json;
 
-std::string DevInventory::TextOf(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
+int DevInventory::CountOf(const ordered_json& entry) {
+    return DevReader(entry).Int("Count", 1);
 }
 
-int DevInventory::IntOf(const ordered_json& data, const char* key, int fallback) {
-    auto it = data.find(key);
-    if (it == data.end()) return fallback;
-    std::int64_t value = 0;
-    if (it->is_number_integer()) {
-        value = it->get<std::int64_t>();
-    } else if (it->is_boolean()) {
-        value = it->get<bool>() ? 1 : 0;
-    } else if (it->is_string()) {
-        try {
-            std::size_t used = 0;
-            const std::string text = it->get<std::string>();
-            value = std::stoll(text, &used);
-            if (used != text.size()) return fallback;
-        } catch (...) {
-            return fallback;
-        }
-    } else {
-        return fallback;
-    }
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+std::string DevInventory::ItemIdOf(const ordered_json& entry) {
+    return DevReader(entry).Text("_StaticID");
+}
+
+bool DevInventory::IsLocked(const ordered_json& entry) {
+    return DevReader(entry).Bool("IsLock");
+}
+
+bool DevInventory::IsWorn(const ordered_json& entry) {
+    return !DevReader(entry).Text("EquipRoleID").empty();
 }
 
 int DevInventory::FindByUid(const std::string& uid) const {
     if (uid.empty()) return -1;
     for (std::size_t i = 0; i < account_.items.size(); ++i)
-        if (TextOf(Read(static_cast<int>(i)), "_id") == uid) return static_cast<int>(i);
+        if (const ordered_json entry = Read(static_cast<int>(i)); DevReader(entry).Text("_id") == uid)
+            return static_cast<int>(i);
     return -1;
 }
 
 int DevInventory::FindById(const std::string& itemId) const {
     for (std::size_t i = 0; i < account_.items.size(); ++i)
-        if (TextOf(Read(static_cast<int>(i)), "_StaticID") == itemId) return static_cast<int>(i);
+        if (ItemIdOf(Read(static_cast<int>(i))) == itemId) return static_cast<int>(i);
     return -1;
 }
 
@@ -64,7 +51,7 @@ ordered_json DevInventory::Read(int index) const {
 
 void DevInventory::Write(int index, const ordered_json& entry) {
     if (index < 0 || static_cast<std::size_t>(index) >= account_.items.size()) return;
-    if (IntOf(entry, "Count", 1) < 1) {
+    if (CountOf(entry) < 1) {
         account_.items.erase(account_.items.begin() + index);
     } else {
         account_.items[static_cast<std::size_t>(index)] = entry.dump();
@@ -73,7 +60,7 @@ void DevInventory::Write(int index, const ordered_json& entry) {
 
 bool DevInventory::Take(int index, int count) {
     ordered_json entry = Read(index);
-    const int held = IntOf(entry, "Count", 1);
+    const int held = CountOf(entry);
     if (count < 0 || held < count) return false;
     entry["Count"] = held - count;
     Write(index, entry);
@@ -85,10 +72,10 @@ ordered_json DevInventory::Give(DevStore& store, const std::string& itemId, int 
     const bool stacks = !row || row->STACK_LIMIT != 1;
     if (const int index = stacks ? FindById(itemId) : -1; index >= 0) {
         ordered_json entry = Read(index);
-        entry["Count"] = static_cast<int>(
-            std::min<std::int64_t>(static_cast<std::int64_t>(IntOf(entry, "Count", 1)) + count, 1'000'000'000));
+        entry["Count"] =
+            static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(CountOf(entry)) + count, 1'000'000'000));
         Write(index, entry);
-        return {{"_id", TextOf(entry, "_id")}, {"_StaticID", itemId}, {"Count", count}};
+        return {{"_id", DevReader(entry).Text("_id")}, {"_StaticID", itemId}, {"Count", count}};
     }
     ordered_json entry = {{"_id", "g" + store.NewSession()}, {"_StaticID", itemId}, {"Count", count}};
     account_.items.push_back(entry.dump());
@@ -98,7 +85,7 @@ ordered_json DevInventory::Give(DevStore& store, const std::string& itemId, int 
 int DevInventory::BagItemCount() const {
     int count = 0;
     for (std::size_t i = 0; i < account_.items.size(); ++i)
-        if (TextOf(Read(static_cast<int>(i)), "EquipRoleID").empty()) ++count;
+        if (!IsWorn(Read(static_cast<int>(i)))) ++count;
     return count;
 }
 

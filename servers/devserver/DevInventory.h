@@ -29,9 +29,11 @@ public:
     // Entries not worn by a role.
     int BagItemCount() const;
 
-    static std::string TextOf(const nlohmann::ordered_json& data, const char* key);
-    // An integer member (a number or a text holding one), saturated to 32 bits; `fallback` when missing or bad.
-    static int IntOf(const nlohmann::ordered_json& data, const char* key, int fallback = 0);
+    // Reads of a stored entry: its count (1 when it has none), item id, lock, and whether a role wears it.
+    static int CountOf(const nlohmann::ordered_json& entry);
+    static std::string ItemIdOf(const nlohmann::ordered_json& entry);
+    static bool IsLocked(const nlohmann::ordered_json& entry);
+    static bool IsWorn(const nlohmann::ordered_json& entry);
 
 private:
     DevAccount& account_;

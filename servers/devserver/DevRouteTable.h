@@ -4,23 +4,15 @@
 #include <map>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "devserver/DevReply.h"
 
 namespace devserver {
 
+class DevReader;
 class DevStore;
 
-// What a handler answers: a JSON object (success) or an error text "<id>_<message>".
-struct DevReply {
-    bool isError = false;
-    std::string text; // the error text, or the object's JSON text
-
-    static DevReply Object(const nlohmann::ordered_json& object);
-    static DevReply Error(const std::string& id, const std::string& message) { return {true, id + "_" + message}; }
-};
-
-// A route's handler: the request's data object (short keys already expanded) and the store.
-using DevRouteHandler = std::function<DevReply(const nlohmann::ordered_json& data, DevStore& store)>;
+// A route's handler: the reader of the request's data object (short keys already expanded) and the store.
+using DevRouteHandler = std::function<DevReply(const DevReader& request, DevStore& store)>;
 
 // Route text to handler. Each handler class adds its own routes, so each route text is written once, beside its
 // handler.

@@ -12,6 +12,7 @@
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/DevKeyTable.h"
+#include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devserver/ExtraDropCountHandler.h"
@@ -48,12 +49,6 @@ std::string UtcText() {
     gmtime_r(&now, &tm);
     return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_mday) +
            " " + std::to_string(tm.tm_hour) + ":" + std::to_string(tm.tm_min) + ":" + std::to_string(tm.tm_sec);
-}
-
-std::string TextOf(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
 } // namespace
@@ -113,17 +108,18 @@ struct DevServer::Impl {
         eng::log::Info("devserver: {} {}", eng::log::Outside(route), Game::HttpLogText::Data(data));
         if (!data.is_object()) return DevReply::Error("RequestError", "data is not an object").text;
         keys.ExpandKeys(data);
+        const DevReader request(data);
 
         std::lock_guard lock(mutex);
         // A request of a logged-in account must carry that account's session (the login starts one).
         if (route != kLoginRoute) {
-            const DevAccount* account = store.Find(TextOf(data, "AID"));
-            if (account && !account->session.empty() && TextOf(data, "SessionID") != account->session)
+            const DevAccount* account = store.Find(request.Text("AID"));
+            if (account && !account->session.empty() && request.Text("SessionID") != account->session)
                 return DevReply::Error("SessionError", "the session is not valid").text;
         }
         DevReply reply;
         if (const DevRouteHandler* handler = routes.Find(route)) {
-            reply = (*handler)(data, store);
+            reply = (*handler)(request, store);
         } else {
             eng::log::Info("devserver: no handler for {}; answering an empty object", eng::log::Outside(route));
             reply = DevReply::Object(ordered_json::object());

@@ -16,7 +16,7 @@ ordered_json Texts(const char* english, const char* chinese) {
 }
 
 // Answers the ended event first, so that a client showing the first running event has to skip it.
-DevReply QueryData(const ordered_json&, DevStore&) {
+DevReply QueryData(const DevReader&, DevStore&) {
     ordered_json ended = {{"_id", ExtraDropCountHandler::EndedEventID},
                           {"StartTime", "2020/1/1 0:0:0"},
                           {"EndTime", "2020/2/1 0:0:0"},

@@ -1,6 +1,7 @@
 #include "devserver/FBInviteHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 
@@ -37,19 +39,6 @@ struct InviteState {
     std::map<std::string, InviteRecord> records;
 };
 
-std::string TextOf(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
-bool IntOf(const ordered_json& data, const char* key, int& out) {
-    auto it = data.find(key);
-    if (it == data.end() || !it->is_number_integer()) return false;
-    out = static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), -1'000'000, 1'000'000));
-    return true;
-}
-
 ordered_json RecordJson(const std::string& aid, const InviteRecord& record) {
     return {{"_id", "invite-" + aid},
             {"Week", 1},
@@ -62,28 +51,29 @@ ordered_json RecordJson(const std::string& aid, const InviteRecord& record) {
 
 void FBInviteHandler::Register(DevRouteTable& table) {
     auto state = std::make_shared<InviteState>();
-    table.Add("FBInviteHandler.QueryFBInviteData", [state](const ordered_json& data, DevStore&) {
-        const std::string aid = TextOf(data, "AID");
+    table.Add("FBInviteHandler.QueryFBInviteData", [state](const DevReader& request, DevStore&) {
+        const std::string aid = request.Text("AID");
         return DevReply::Object(RecordJson(aid, state->records[aid]));
     });
-    table.Add("FBInviteHandler.InviteCount", [state](const ordered_json& data, DevStore&) {
-        int count = 0;
-        if (!IntOf(data, "InviteCount", count) || count < 0)
-            return DevReply::Error("RequestError", "InviteCount must be a count");
-        const std::string aid = TextOf(data, "AID");
+    table.Add("FBInviteHandler.InviteCount", [state](const DevReader& request, DevStore&) {
+        const auto count = request.CheckedInt("InviteCount", {.least = 0});
+        if (!count) return DevReply::Error("RequestError", "InviteCount must be a count");
+        const std::string aid = request.Text("AID");
         InviteRecord& record = state->records[aid];
-        record.inviteCount = std::max(record.inviteCount, std::min(count, kMaxInviteCount));
+        record.inviteCount =
+            std::max(record.inviteCount, static_cast<int>(std::min<std::int64_t>(*count, kMaxInviteCount)));
         return DevReply::Object(RecordJson(aid, record));
     });
     // Grants the step's reward once the record has reached its invite count; a step is paid once.
-    table.Add("FBInviteHandler.InviteReward", [state](const ordered_json& data, DevStore& store) {
-        int count = 0;
-        if (!IntOf(data, "InviteCount", count)) return DevReply::Error("RequestError", "InviteCount must be a count");
+    table.Add("FBInviteHandler.InviteReward", [state](const DevReader& request, DevStore& store) {
+        const auto asked = request.CheckedInt("InviteCount");
+        if (!asked) return DevReply::Error("RequestError", "InviteCount must be a count");
         const Step* step = nullptr;
         for (const Step& s : kSteps)
-            if (s.inviteCount == count) step = &s;
+            if (s.inviteCount == *asked) step = &s;
         if (!step) return DevReply::Error("NoReward", "no reward at this invite count");
-        const std::string aid = TextOf(data, "AID");
+        const int count = step->inviteCount;
+        const std::string aid = request.Text("AID");
         InviteRecord& record = state->records[aid];
         if (record.inviteCount < count) return DevReply::Error("InviteNotEnough", "not enough friends invited");
         if (std::find(record.geted.begin(), record.geted.end(), count) != record.geted.end())

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 
@@ -30,12 +31,6 @@ struct ShareRecord {
 struct ShareState {
     std::map<std::string, ShareRecord> records;
 };
-
-std::string TextOf(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
 
 // The account's game clock now, in seconds since 1970.
 std::int64_t GameNow(const DevAccount* account) {
@@ -86,22 +81,22 @@ ordered_json RewardItems() {
 
 void FBShareHandler::Register(DevRouteTable& table) {
     auto state = std::make_shared<ShareState>();
-    table.Add("FBShareHandler.QueryAccountFBShareData", [state](const ordered_json& data, DevStore& store) {
-        const std::string aid = TextOf(data, "AID");
+    table.Add("FBShareHandler.QueryAccountFBShareData", [state](const DevReader& request, DevStore& store) {
+        const std::string aid = request.Text("AID");
         return DevReply::Object(RecordJson(aid, RecordOf(*state, aid, GameNow(store.Find(aid)))));
     });
-    table.Add("FBShareHandler.UpdateAccountFBShare", [state](const ordered_json& data, DevStore& store) {
-        const std::string aid = TextOf(data, "AID");
+    table.Add("FBShareHandler.UpdateAccountFBShare", [state](const DevReader& request, DevStore& store) {
+        const std::string aid = request.Text("AID");
         const std::int64_t now = GameNow(store.Find(aid));
         ShareRecord& record = RecordOf(*state, aid, now);
         record.shareTime = now;
         return DevReply::Object(RecordJson(aid, record));
     });
-    table.Add("FBShareHandler.GetFBShareRewardData", [](const ordered_json&, DevStore&) {
+    table.Add("FBShareHandler.GetFBShareRewardData", [](const DevReader&, DevStore&) {
         return DevReply::Object({{"Items", RewardItems()}});
     });
-    table.Add("FBShareHandler.GetFBShareReward", [state](const ordered_json& data, DevStore& store) {
-        const std::string aid = TextOf(data, "AID");
+    table.Add("FBShareHandler.GetFBShareReward", [state](const DevReader& request, DevStore& store) {
+        const std::string aid = request.Text("AID");
         DevAccount* account = store.Find(aid);
         const std::int64_t now = GameNow(account);
         ShareRecord& record = RecordOf(*state, aid, now);

@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "devserver/DevRouteTable.h"
+#include "devserver/DevHandlers.h"
+#include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
 
 namespace devserver {
@@ -16,23 +17,16 @@ namespace {
 
 constexpr std::size_t kMaxLines = 100;
 
-std::string TextOf(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
+// A reward line's count, or a stored entry's: a JSON integer clamped to 1 to 1,000,000; 1 for anything else.
 int CountOf(const ordered_json& line) {
-    auto it = line.find("Count");
-    if (it == line.end() || !it->is_number_integer()) return 1;
-    return static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 1, 1'000'000));
+    return static_cast<int>(std::clamp<std::int64_t>(DevReader(line).CheckedInt("Count").ValueOr(1), 1, 1'000'000));
 }
 
 // Merges the count into the stored entry of the same item id; false when the account has none.
 bool MergeIntoStored(DevAccount& account, const std::string& itemId, int count, ordered_json& line) {
     for (auto& text : account.items) {
         auto stored = ordered_json::parse(text, nullptr, false);
-        if (!stored.is_object() || TextOf(stored, "_StaticID") != itemId) continue;
+        if (!stored.is_object() || DevReader(stored).Text("_StaticID") != itemId) continue;
         stored["Count"] = CountOf(stored) + count;
         line["_id"] = stored["_id"];
         text = stored.dump();
@@ -46,28 +40,25 @@ bool MergeIntoStored(DevAccount& account, const std::string& itemId, int count, 
 // joins the account, nothing is stored) and "Stack" 1 adds the count to the stored entry of the same item id.
 // Every other line is stored as a new inventory entry. Answers the reward body {"Items": lines}, each line with
 // its unique id.
-DevReply GiveReward(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(TextOf(data, "AID"));
-    if (!account) return DevReply::Error("NoAccount", "no such account");
-    auto lines = data.find("Items");
-    if (lines == data.end() || !lines->is_array() || lines->size() > kMaxLines)
-        return DevReply::Error("RequestError", "Items must be a list of at most 100 reward lines");
+DevReply GiveReward(const DevReader& request, DevAccount& account, DevStore& store) {
+    const auto lines = request.CheckedList("Items", {.most = kMaxLines});
+    if (!lines) return DevReply::Error("RequestError", "Items must be a list of at most 100 reward lines");
     ordered_json reply = ordered_json::array();
-    for (const auto& request : *lines) {
-        if (!request.is_object() || TextOf(request, "_StaticID").empty())
-            return DevReply::Error("RequestError", "a reward line needs an item id");
-        ordered_json line = request;
+    for (const auto& lineJson : lines->Json()) {
+        const DevReader asked(lineJson);
+        if (asked.Text("_StaticID").empty()) return DevReply::Error("RequestError", "a reward line needs an item id");
+        ordered_json line = lineJson;
         line.erase("RoleID");
         line.erase("Stack");
-        line["Count"] = CountOf(request);
-        if (TextOf(line, "_id").empty()) line["_id"] = "r" + store.NewSession();
-        const std::string roleId = TextOf(request, "RoleID");
+        line["Count"] = CountOf(lineJson);
+        if (DevReader(line).Text("_id").empty()) line["_id"] = "r" + store.NewSession();
+        const std::string roleId = asked.Text("RoleID");
         if (!roleId.empty()) {
-            if (std::find(account->roles.begin(), account->roles.end(), roleId) == account->roles.end())
-                account->roles.push_back(roleId);
-        } else if (!(TextOf(request, "Stack") == "1" &&
-                     MergeIntoStored(*account, TextOf(line, "_StaticID"), CountOf(line), line))) {
-            account->items.push_back(line.dump());
+            if (std::find(account.roles.begin(), account.roles.end(), roleId) == account.roles.end())
+                account.roles.push_back(roleId);
+        } else if (!(asked.Text("Stack") == "1" &&
+                     MergeIntoStored(account, asked.Text("_StaticID"), CountOf(line), line))) {
+            account.items.push_back(line.dump());
         }
         reply.push_back(std::move(line));
     }
@@ -77,7 +68,7 @@ DevReply GiveReward(const ordered_json& data, DevStore& store) {
 } // namespace
 
 void ItemRewardHandler::Register(DevRouteTable& table) {
-    table.Add("ItemRewardHandler.GiveReward", &GiveReward);
+    table.Add("ItemRewardHandler.GiveReward", WithAccount(&GiveReward));
 }
 
 } // namespace devserver

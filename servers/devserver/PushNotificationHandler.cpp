@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "devserver/DevRouteTable.h"
-#include "devserver/DevStore.h"
+#include "devserver/DevHandlers.h"
+#include "devserver/DevReader.h"
 
 namespace devserver {
 
@@ -15,24 +15,18 @@ namespace {
 
 constexpr std::size_t kMaxIdLength = 512;
 
-std::string TextOf(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
-DevReply SavePushID(const ordered_json& data, DevStore& store) {
-    if (!store.Find(TextOf(data, "AID"))) return DevReply::Error("NoAccount", "no such account");
-    const std::string id = TextOf(data, "PushID");
+DevReply SavePushID(const DevReader& request, DevAccount&, DevStore&) {
+    // A plain read: a push id sent as a number is kept as its text.
+    const std::string id = request.Text("PushID");
     if (id.empty() || id.size() > kMaxIdLength)
         return DevReply::Error("RequestError", "the push id is empty or too long");
-    return DevReply::Object({{"PushID", id}, {"Platform", TextOf(data, "Platform")}});
+    return DevReply::Object({{"PushID", id}, {"Platform", request.Text("Platform")}});
 }
 
 } // namespace
 
 void PushNotificationHandler::Register(DevRouteTable& table) {
-    table.Add("PushNotificationHandler.SavePushID", &SavePushID);
+    table.Add("PushNotificationHandler.SavePushID", WithAccount(&SavePushID));
 }
 
 } // namespace devserver

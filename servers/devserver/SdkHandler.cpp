@@ -7,7 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "devserver/DevRouteTable.h"
+#include "devserver/DevHandlers.h"
+#include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
 
 namespace devserver {
@@ -17,12 +18,6 @@ using nlohmann::ordered_json;
 namespace {
 
 constexpr std::size_t kMaxIdLength = 256;
-
-std::string TextOf(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
 
 // Today as "yyyy/M/d" (UTC): the advert count starts again each day.
 std::string Today() {
@@ -56,7 +51,7 @@ ordered_json AdvertJson(const std::string& aid, const AdvertRecord& record, bool
 
 // "SdkHandler.QuerySdkKey": the demo SDK keys. The AdMob entry lists the Android app id, the Android unit id,
 // the iOS app id and the iOS unit id, in that order; they are placeholders, not real identifiers.
-DevReply QuerySdkKey(const ordered_json&, DevStore&) {
+DevReply QuerySdkKey(const DevReader&, DevStore&) {
     ordered_json list = ordered_json::array();
     list.push_back(
         {{"_id", "1"},
@@ -67,11 +62,13 @@ DevReply QuerySdkKey(const ordered_json&, DevStore&) {
 }
 
 // "SdkHandler.SaveGoogleAdsID" / "SdkHandler.SaveAppleIDFA": keeps nothing but checks the request.
-DevReply SaveId(const ordered_json& data, DevStore& store, const char* member) {
-    if (!store.Find(TextOf(data, "AID"))) return DevReply::Error("NoAccount", "no such account");
-    const std::string id = TextOf(data, member);
-    if (id.empty() || id.size() > kMaxIdLength) return DevReply::Error("RequestError", "the id is empty or too long");
-    return DevReply::Object({{member, id}});
+DevAccountHandler SaveId(const char* member) {
+    return [member](const DevReader& request, DevAccount&, DevStore&) {
+        const std::string id = request.Text(member);
+        if (id.empty() || id.size() > kMaxIdLength)
+            return DevReply::Error("RequestError", "the id is empty or too long");
+        return DevReply::Object({{member, id}});
+    };
 }
 
 } // namespace
@@ -79,26 +76,24 @@ DevReply SaveId(const ordered_json& data, DevStore& store, const char* member) {
 void SdkHandler::Register(DevRouteTable& table) {
     auto state = std::make_shared<SdkState>();
     table.Add("SdkHandler.QuerySdkKey", &QuerySdkKey);
-    table.Add("SdkHandler.QueryAdMob", [state](const ordered_json& data, DevStore&) {
-        const std::string aid = TextOf(data, "AID");
+    table.Add("SdkHandler.QueryAdMob", [state](const DevReader& request, DevStore&) {
+        const std::string aid = request.Text("AID");
         return DevReply::Object(AdvertJson(aid, RecordOf(*state, aid), false));
     });
     // One watched advert: counted and paid (premium currency) while the day's count is below MaxCount.
-    table.Add("SdkHandler.UpdateAdMob", [state](const ordered_json& data, DevStore& store) {
-        const std::string aid = TextOf(data, "AID");
+    table.Add("SdkHandler.UpdateAdMob", [state](const DevReader& request, DevStore& store) {
+        const std::string aid = request.Text("AID");
         AdvertRecord& record = RecordOf(*state, aid);
         if (record.count >= MaxCount) return DevReply::Error("AdMobMax", "no adverts left today");
         ++record.count;
         if (DevAccount* account = store.Find(aid)) account->freeGold += RewardCount;
         return DevReply::Object(AdvertJson(aid, record, true));
     });
-    table.Add("SdkHandler.QueryAdMobServerData", [](const ordered_json&, DevStore&) {
+    table.Add("SdkHandler.QueryAdMobServerData", [](const DevReader&, DevStore&) {
         return DevReply::Object({{"Time", 1}, {"Reward", RewardCount}, {"MaxCount", MaxCount}});
     });
-    table.Add("SdkHandler.SaveGoogleAdsID",
-              [](const ordered_json& data, DevStore& store) { return SaveId(data, store, "GoogleAdsID"); });
-    table.Add("SdkHandler.SaveAppleIDFA",
-              [](const ordered_json& data, DevStore& store) { return SaveId(data, store, "AppleIDFA"); });
+    table.Add("SdkHandler.SaveGoogleAdsID", WithAccount(SaveId("GoogleAdsID")));
+    table.Add("SdkHandler.SaveAppleIDFA", WithAccount(SaveId("AppleIDFA")));
 }
 
 } // namespace devserver

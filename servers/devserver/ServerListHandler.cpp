@@ -11,7 +11,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-DevReply GetDBList(const ordered_json&, DevStore& store) {
+DevReply GetDBList(const DevReader&, DevStore& store) {
     if (store.dbListErrors > 0) {
         --store.dbListErrors;
         return DevReply::Error("DBListError", "the server list is not available");

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "engine/base/FileUtil.h"
@@ -40,17 +41,11 @@ struct OpenFile {
     OpenFile& operator=(const OpenFile&) = delete;
 };
 
-std::string TextField(const ordered_json& record, const char* name) {
-    auto it = record.find(name);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // "ServerSettingsHandler.GamePatchList": with a patch chain, its records with the patch server as their patch
 // address; otherwise one record per known version, chained in the store's order, none of them with a patch to
 // download, a redirect or a reinstall, so that a client of any of them goes on at once.
-DevReply GamePatchList(const ordered_json& data, DevStore& store) {
-    std::string platform = "Android";
-    if (auto it = data.find("Platform"); it != data.end() && it->is_string()) platform = it->get<std::string>();
+DevReply GamePatchList(const DevReader& request, DevStore& store) {
+    const std::string platform = request.CheckedText("Platform").ValueOr("Android");
     ordered_json list = ordered_json::array();
     for (const DevPatchRecord& record : store.patchChain) {
         list.push_back({{"Platform", platform},
@@ -150,11 +145,10 @@ bool ServerSettingsHandler::LoadPatchChain(const std::string& chainFile, const s
     }
     std::vector<DevPatchRecord> records;
     for (const ordered_json& item : *list) {
-        DevPatchRecord record;
-        if (item.is_object()) {
-            record = {TextField(item, "Version"), TextField(item, "NextVersion"), TextField(item, "PatchFileName"),
-                      TextField(item, "DiffPatchFileName")};
-        }
+        const DevReader fields(item);
+        const auto field = [&fields](const char* name) { return fields.CheckedText(name).ValueOr(""); };
+        DevPatchRecord record{field("Version"), field("NextVersion"), field("PatchFileName"),
+                              field("DiffPatchFileName")};
         if (record.version.empty()) {
             eng::log::Error("devserver: patch chain {} has a record without a \"Version\"; no patches", chainFile);
             return false;

@@ -1,4 +1,4 @@
-#include "devserver/DevRouteTable.h"
+#include "devserver/DevReply.h"
 
 #include <nlohmann/json.hpp>
 
