@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevEquipment.h"
 #include "devserver/DevStore.h"
 #include "items/ItemStaticData.h"
 
@@ -91,14 +92,18 @@ ordered_json DevInventory::Give(DevStore& store, const std::string& itemId, int 
         return {{"_id", TextOf(entry, "_id")}, {"_StaticID", itemId}, {"Count", count}};
     }
     ordered_json entry = {{"_id", "g" + store.NewSession()}, {"_StaticID", itemId}, {"Count", count}};
+    DevEquipment::Complete(entry, store);
     account_.items.push_back(entry.dump());
     return entry;
 }
 
 int DevInventory::BagItemCount() const {
     int count = 0;
-    for (std::size_t i = 0; i < account_.items.size(); ++i)
-        if (TextOf(Read(static_cast<int>(i)), "EquipRoleID").empty()) ++count;
+    for (std::size_t i = 0; i < account_.items.size(); ++i) {
+        const ordered_json entry = Read(static_cast<int>(i));
+        const auto row = Game::ItemStaticData::GetStaticData(TextOf(entry, "_StaticID"));
+        if (row && row->IsCountBag && TextOf(entry, "EquipRoleID").empty()) ++count;
+    }
     return count;
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevEquipment.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 
@@ -44,8 +45,8 @@ bool MergeIntoStored(DevAccount& account, const std::string& itemId, int count, 
 // "ItemRewardHandler.GiveReward" (development only): "Items" is a list of reward lines ("_StaticID", "Count",
 // optionally "PetData"...). Two members steer the store and are not echoed: "RoleID" marks a role card (the role
 // joins the account, nothing is stored) and "Stack" 1 adds the count to the stored entry of the same item id.
-// Every other line is stored as a new inventory entry. Answers the reward body {"Items": lines}, each line with
-// its unique id.
+// Every other line is stored as a new inventory entry (a piece without "EquipData" gets a new record). Answers the
+// reward body {"Items": lines}, each line with its unique id.
 DevReply GiveReward(const ordered_json& data, DevStore& store) {
     DevAccount* account = store.Find(TextOf(data, "AID"));
     if (!account) return DevReply::Error("NoAccount", "no such account");
@@ -62,6 +63,7 @@ DevReply GiveReward(const ordered_json& data, DevStore& store) {
         line["Count"] = CountOf(request);
         if (TextOf(line, "_id").empty()) line["_id"] = "r" + store.NewSession();
         const std::string roleId = TextOf(request, "RoleID");
+        if (roleId.empty()) DevEquipment::Complete(line, store); // a piece given without a record gets a new one
         if (!roleId.empty()) {
             if (std::find(account->roles.begin(), account->roles.end(), roleId) == account->roles.end())
                 account->roles.push_back(roleId);
