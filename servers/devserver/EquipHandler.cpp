@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -94,12 +93,27 @@ void TakeSupport(DevInventory& inventory, const std::map<std::string, int>& supp
         inventory.Take(inventory.FindByUid(uid), count);
 }
 
-// The piece ("ItemUID") and the support map of a request; the refusal when either is unusable.
-std::optional<DevReply> ReadRequest(const ordered_json& data, DevInventory& inventory, Piece& piece,
-                                    std::map<std::string, int>& support) {
+// What both routes read first: the account, its inventory, the piece ("ItemUID": an owned equipment piece with an
+// Equipment row) and the support map.
+struct Upgrade {
+    DevAccount& account;
+    DevInventory& inventory;
+    Piece& piece;
+    std::map<std::string, int>& support;
+};
+using UpgradeRoute = DevReply (*)(Upgrade&, DevStore&);
+
+// Reads the request and runs the route on it; the refusal when the account, the piece or the map is unusable.
+DevReply WithUpgrade(const ordered_json& data, DevStore& store, UpgradeRoute route) {
+    DevAccount* account = store.Find(DevInventory::TextOf(data, "AID"));
+    if (!account) return NoAccount();
+    DevInventory inventory(*account);
+    Piece piece;
+    std::map<std::string, int> support;
     if (!FindPiece(inventory, DevInventory::TextOf(data, EquipManager::ItemUIDKey), piece)) return NoItem();
     if (!ReadSupport(data, support)) return DevReply::Error("RequestError", "SupportItemUIDs must map ids to counts");
-    return std::nullopt;
+    Upgrade upgrade{*account, inventory, piece, support};
+    return route(upgrade, store);
 }
 
 DevReply Upgraded(DevInventory& inventory, const std::string& uid, const DevAccount& account) {
@@ -108,17 +122,12 @@ DevReply Upgraded(DevInventory& inventory, const std::string& uid, const DevAcco
 
 // "EquipHandler.AddExp": the support items' experience (each unit's SupportExp) raises the piece by the level
 // rules under the account level's cap, for the level row's money per point.
-DevReply AddExp(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(DevInventory::TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    DevInventory inventory(*account);
-    Piece piece;
-    std::map<std::string, int> support;
-    if (auto refused = ReadRequest(data, inventory, piece, support)) return *refused;
+DevReply AddExp(Upgrade& upgrade, DevStore& /*store*/) {
+    auto& [account, inventory, piece, support] = upgrade;
     const std::string& uid = piece.uid;
     if (!SupportHeld(inventory, support, uid)) return Materials("a support item is not held in that count");
 
-    const auto accountLevel = Game::LevelEventStaticData::GetStaticData(account->level);
+    const auto accountLevel = Game::LevelEventStaticData::GetStaticData(account.level);
     const auto level = Game::EquipLevelGroupStaticData::GetStaticData(piece.row->LevelGroup, piece.equip.Level);
     if (!level || level->IsMaxLevel(accountLevel.get()))
         return DevReply::Error(EquipManager::ErrorLevelMax, "the piece is at its level cap");
@@ -138,36 +147,31 @@ DevReply AddExp(const ordered_json& data, DevStore& store) {
     if (exp <= 0) return DevReply::Error(EquipManager::ErrorExpNotEnough, "the support items give no experience");
     const int fed = static_cast<int>(std::min<std::int64_t>(exp, 1'000'000'000));
     const std::int64_t cost = Game::FloatMath::FloorToInt(level->CostMoney * static_cast<float>(fed));
-    if (account->money < cost) return DevReply::Error(EquipManager::ErrorMoneyNotEnough, "not enough money");
+    if (account.money < cost) return DevReply::Error(EquipManager::ErrorMoneyNotEnough, "not enough money");
 
-    account->money -= static_cast<int>(cost);
+    account.money -= static_cast<int>(cost);
     piece.equip.ProcessAddExp(fed, accountLevel.get());
     piece.entry["EquipData"] = DevEquipment::Write(piece.equip);
     inventory.Write(piece.index, piece.entry);
     TakeSupport(inventory, support);
-    return Upgraded(inventory, uid, *account);
+    return Upgraded(inventory, uid, account);
 }
 
 // "EquipHandler.ClassUp": the piece's class row names the next step (reachable under the account's switches), its
 // price and materials: equipment materials are the support pieces of that item id, other materials come from the
 // first stored stack of their id. The piece becomes the next step's item with new sub-attributes, keeping its
 // level, experience and gems (plus a free entry per extra hole).
-DevReply ClassUp(const ordered_json& data, DevStore& store) {
-    DevAccount* account = store.Find(DevInventory::TextOf(data, "AID"));
-    if (!account) return NoAccount();
-    DevInventory inventory(*account);
-    Piece piece;
-    std::map<std::string, int> support;
-    if (auto refused = ReadRequest(data, inventory, piece, support)) return *refused;
+DevReply ClassUp(Upgrade& upgrade, DevStore& store) {
+    auto& [account, inventory, piece, support] = upgrade;
     const std::string& uid = piece.uid;
 
     const auto step = Game::EquipClassStaticData::Table().Find(piece.equip.ItemID);
-    if (!step || step->IsMaxClass(account->versionControl))
+    if (!step || step->IsMaxClass(account.versionControl))
         return DevReply::Error(EquipManager::ErrorClassMax, "the piece is at its last class step");
     const auto nextItem = Game::ItemStaticData::GetStaticData(step->NextItemID);
     const auto nextRow = nextItem ? Game::EquipStaticData::Table().Find(nextItem->Value) : nullptr;
     if (!nextRow) return DevReply::Error(EquipManager::ErrorClassMax, "the next class step has no Equipment row");
-    if (account->money < step->CostMoney) return DevReply::Error(EquipManager::ErrorMoneyNotEnough, "not enough money");
+    if (account.money < step->CostMoney) return DevReply::Error(EquipManager::ErrorMoneyNotEnough, "not enough money");
     if (!SupportHeld(inventory, support, uid)) return Materials("a support item is not held in that count");
 
     std::map<std::string, int> stacks; // first stored entry of a non-equipment material to its count
@@ -188,7 +192,7 @@ DevReply ClassUp(const ordered_json& data, DevStore& store) {
         stacks[DevInventory::TextOf(inventory.Read(index), "_id")] = count;
     }
 
-    account->money -= step->CostMoney;
+    account.money -= step->CostMoney;
     const std::size_t holesBefore = piece.row->HoleList().size();
     piece.equip.ItemID = step->NextItemID;
     piece.equip.EquipID = nextItem->Value;
@@ -202,14 +206,16 @@ DevReply ClassUp(const ordered_json& data, DevStore& store) {
     TakeSupport(inventory, support);
     for (const auto& [stackUid, count] : stacks)
         inventory.Take(inventory.FindByUid(stackUid), count);
-    return Upgraded(inventory, uid, *account);
+    return Upgraded(inventory, uid, account);
 }
 
 } // namespace
 
 void EquipHandler::Register(DevRouteTable& table) {
-    table.Add(EquipManager::AddExpRoute, &AddExp);
-    table.Add(EquipManager::ClassUpRoute, &ClassUp);
+    table.Add(EquipManager::AddExpRoute,
+              [](const ordered_json& data, DevStore& store) { return WithUpgrade(data, store, &AddExp); });
+    table.Add(EquipManager::ClassUpRoute,
+              [](const ordered_json& data, DevStore& store) { return WithUpgrade(data, store, &ClassUp); });
 }
 
 } // namespace devserver
