@@ -42,7 +42,7 @@ ordered_json AccountDataOf(const DevAccount& account) {
             {"Items", items},
             {"RoleMap", roles},
             {"Scenes", scenes},
-            {"VersionControlInfo", ""},
+            {"VersionControlInfo", account.versionControl},
             {"TeachingData", {{"Progress", account.teaching}}},
             {"ItemNextUID", 1}};
 }

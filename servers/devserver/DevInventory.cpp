@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevEquipment.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
 #include "items/ItemStaticData.h"
@@ -78,14 +79,18 @@ ordered_json DevInventory::Give(DevStore& store, const std::string& itemId, int 
         return {{"_id", DevReader(entry).Text("_id")}, {"_StaticID", itemId}, {"Count", count}};
     }
     ordered_json entry = {{"_id", "g" + store.NewSession()}, {"_StaticID", itemId}, {"Count", count}};
+    DevEquipment::Complete(entry, store);
     account_.items.push_back(entry.dump());
     return entry;
 }
 
 int DevInventory::BagItemCount() const {
     int count = 0;
-    for (std::size_t i = 0; i < account_.items.size(); ++i)
-        if (!IsWorn(Read(static_cast<int>(i)))) ++count;
+    for (std::size_t i = 0; i < account_.items.size(); ++i) {
+        const ordered_json entry = Read(static_cast<int>(i));
+        const auto row = Game::ItemStaticData::GetStaticData(ItemIdOf(entry));
+        if (row && row->IsCountBag && !IsWorn(entry)) ++count;
+    }
     return count;
 }
 

@@ -23,10 +23,11 @@ public:
     void Write(int index, const nlohmann::ordered_json& entry);
     // Takes up to `count` off the entry; false (nothing taken) when the entry holds fewer.
     bool Take(int index, int count);
-    // Gives an item: stacked onto the entry of the id when its row stacks (or has no row), else a new entry.
-    // Returns the reward line (the entry's unique id, the item id and the count given).
+    // Gives an item: stacked onto the entry of the id when its row stacks (or has no row), else a new entry (an
+    // equipment piece with a new record). Returns the reward line (the entry's unique id, the item id and the
+    // count given; a new entry whole).
     nlohmann::ordered_json Give(DevStore& store, const std::string& itemId, int count);
-    // Entries not worn by a role.
+    // Entries not worn by a role whose item row counts in the bag, as the client counts them.
     int BagItemCount() const;
 
     // Reads of a stored entry: its count (1 when it has none), item id, lock, and whether a role wears it.

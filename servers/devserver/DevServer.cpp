@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/EquipHandler.h"
 #include "devserver/ExtraDropCountHandler.h"
 #include "devserver/FBInviteHandler.h"
 #include "devserver/FBShareHandler.h"
@@ -41,6 +43,8 @@ namespace {
 
 constexpr const char* kLoginRoute = "AccountHandler.Login";
 constexpr std::size_t kMaxBodyBytes = 4u * 1024u * 1024u;
+// A long-running server keeps only the latest requests in its journal.
+constexpr std::size_t kJournalLimit = 10'000;
 
 // The server time as the mapper writes dates: "yyyy/M/d H:m:s", UTC.
 std::string UtcText() {
@@ -62,8 +66,9 @@ struct DevServer::Impl {
     std::atomic<bool> listenEnded{false};
     std::atomic<std::size_t> requests{0};
 
-    std::mutex mutex; // serialises the handlers over the store
+    mutable std::mutex mutex; // serialises the handlers over the store and the journal
     DevStore store;
+    std::deque<DevRequest> journal; // the latest kJournalLimit requests
     DevKeyTable keys;
     DevRouteTable routes;
 
@@ -73,6 +78,7 @@ struct DevServer::Impl {
         ItemRewardHandler::Register(routes);
         ItemHandler::Register(routes);
         ItemExchangeHandler::Register(routes);
+        EquipHandler::Register(routes);
         ExtraDropCountHandler::Register(routes);
         SdkHandler::Register(routes);
         FBInviteHandler::Register(routes);
@@ -111,6 +117,8 @@ struct DevServer::Impl {
         const DevReader request(data);
 
         std::lock_guard lock(mutex);
+        if (journal.size() >= kJournalLimit) journal.pop_front();
+        journal.push_back({route, data.dump(-1, ' ', false, ordered_json::error_handler_t::replace)});
         // A request of a logged-in account must carry that account's session (the login starts one).
         if (route != kLoginRoute) {
             const DevAccount* account = store.Find(request.Text("AID"));
@@ -212,5 +220,15 @@ int DevServer::Port() const { return impl_->port; }
 std::string DevServer::Address() const { return std::string(Host) + ":" + std::to_string(impl_->port.load()); }
 
 std::size_t DevServer::RequestCount() const { return impl_->requests; }
+
+std::vector<DevRequest> DevServer::Journal() const {
+    std::lock_guard lock(impl_->mutex);
+    return {impl_->journal.begin(), impl_->journal.end()};
+}
+
+void DevServer::ClearJournal() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->journal.clear();
+}
 
 } // namespace devserver

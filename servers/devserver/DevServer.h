@@ -6,6 +6,12 @@
 
 namespace devserver {
 
+// One request as the server received it: the route and the data object (short keys expanded) as JSON text.
+struct DevRequest {
+    std::string route;
+    std::string data;
+};
+
 struct DevServerOptions {
     // Always the loopback host; 0 picks a free port (Port() reports it).
     int port = 0;
@@ -51,6 +57,10 @@ public:
     std::string Address() const;
     // Requests answered so far.
     std::size_t RequestCount() const;
+    // The requests received so far (the latest 10,000), oldest first, for tests that check what a client sent and
+    // in which order; ClearJournal forgets them.
+    std::vector<DevRequest> Journal() const;
+    void ClearJournal();
 
 private:
     struct Impl;

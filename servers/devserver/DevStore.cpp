@@ -4,7 +4,26 @@
 
 namespace devserver {
 
-DevStore::DevStore(unsigned seed) : random_(seed) {
+namespace {
+
+// An inventory entry of a demo equipment piece with the record a new piece of it has (no sub-attributes), worn by
+// the role on the part, or free.
+std::string DemoPiece(const std::string& uid, const std::string& itemId, int holes, const std::string& role = {},
+                      const std::string& part = {}) {
+    std::string gems;
+    for (int i = 0; i < holes; ++i) gems += i == 0 ? "\"\"" : ",\"\"";
+    return fmt::format(R"({{"_id":"{}","_StaticID":"{}","Count":1,"EquipRoleID":"{}","EquipPart":"{}",)"
+                       R"("EquipData":{{"ItemID":"{}","EquipID":"E{}","Exp":0,"Level":1,"GemItemIDList":[{}]}}}})",
+                       uid, itemId, role, part, itemId, itemId, gems);
+}
+
+std::string DemoStack(const std::string& uid, const std::string& itemId, int count) {
+    return fmt::format(R"({{"_id":"{}","_StaticID":"{}","Count":{}}})", uid, itemId, count);
+}
+
+} // namespace
+
+DevStore::DevStore(unsigned seed) : draws(seed), random_(seed) {
     DevAccount known;
     known.id = KnownAccountID;
     known.name = KnownAccountName;
@@ -15,6 +34,16 @@ DevStore::DevStore(unsigned seed) : random_(seed) {
     known.gm = true;
     known.guild = "G1";
     known.scenes.push_back({"1", "111"}); // the first stage cleared: the login enters the lobby
+    known.roles = {"1002"};
+    known.items = {DemoPiece("k-sword", "1101", 2, "1002", "20"),
+                   DemoPiece("k-armour", "1102", 1, "1002", "2"),
+                   DemoPiece("k-sword-2", "1101", 2),
+                   DemoPiece("k-sword-3", "1101", 2),
+                   DemoPiece("k-glove", "1103", 1),
+                   DemoStack("k-stone", "1901", 20),
+                   DemoStack("k-crystal", "1903", 5),
+                   DemoStack("k-exp", "7004", 10),
+                   DemoStack("k-ore", "7003", 5)};
     accounts_[known.id] = known;
     DevAccount offset;
     offset.id = BadOffsetAccountID;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Random.h"
+
 namespace devserver {
 
 // One account of the development server.
@@ -37,6 +39,7 @@ struct DevAccount {
     std::string utcOffset = "8"; // the login reply's "UtcOffset" text
     bool gm = false;             // may use the GM routes
     bool locked = false;         // removed by the player
+    std::string versionControl;  // the feature-switch bits (Base64) the login reply carries
     std::vector<std::string> items; // inventory entries granted by rewards, as JSON object texts
     std::vector<std::string> roles; // role ids granted by rewards
     // The account's scene records: scene id and star string ("111" is a first stage cleared with three stars).
@@ -64,8 +67,10 @@ struct DevPatchRecord {
     std::string diffPatchFileName;
 };
 
-// The development server's in-memory state, seeded so that runs repeat: one known account, account ids counted
-// up from it, session ids from a seeded generator. Not thread-safe: the server serialises the handlers.
+// The development server's in-memory state, seeded so that runs repeat: one known account (it holds the role
+// 1002 wearing a sword and an armour of the demo equipment, free pieces and upgrade materials), account ids counted
+// up from it, session ids and the server's draws from seeded generators. Not thread-safe: the server serialises the
+// handlers.
 class DevStore {
 public:
     static constexpr const char* KnownAccountID = "100001";
@@ -99,6 +104,8 @@ public:
     // When not empty, the patch list names this chain instead, its files on `patchServer` ("host:port").
     std::vector<DevPatchRecord> patchChain;
     std::string patchServer;
+    // The draws of the server's own random decisions (the sub-attributes of the pieces it makes).
+    eng::Random draws;
 
 private:
     std::map<std::string, DevAccount> accounts_;

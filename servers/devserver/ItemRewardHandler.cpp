@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevEquipment.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
@@ -38,8 +39,8 @@ bool MergeIntoStored(DevAccount& account, const std::string& itemId, int count, 
 // "ItemRewardHandler.GiveReward" (development only): "Items" is a list of reward lines ("_StaticID", "Count",
 // optionally "PetData"...). Two members steer the store and are not echoed: "RoleID" marks a role card (the role
 // joins the account, nothing is stored) and "Stack" 1 adds the count to the stored entry of the same item id.
-// Every other line is stored as a new inventory entry. Answers the reward body {"Items": lines}, each line with
-// its unique id.
+// Every other line is stored as a new inventory entry (a piece without "EquipData" gets a new record). Answers the
+// reward body {"Items": lines}, each line with its unique id.
 DevReply GiveReward(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto lines = request.CheckedList("Items", {.most = kMaxLines});
     if (!lines) return DevReply::Error("RequestError", "Items must be a list of at most 100 reward lines");
@@ -53,6 +54,7 @@ DevReply GiveReward(const DevReader& request, DevAccount& account, DevStore& sto
         line["Count"] = CountOf(lineJson);
         if (DevReader(line).Text("_id").empty()) line["_id"] = "r" + store.NewSession();
         const std::string roleId = asked.Text("RoleID");
+        if (roleId.empty()) DevEquipment::Complete(line, store); // a piece given without a record gets a new one
         if (!roleId.empty()) {
             if (std::find(account.roles.begin(), account.roles.end(), roleId) == account.roles.end())
                 account.roles.push_back(roleId);

@@ -39,6 +39,7 @@
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemTableRegistration.h"
 #include "equipment/EquipmentInfo.h"
+#include "equipment/EquipmentTableRegistration.h"
 #include "lobby/LobbyToolBar.h"
 #include "progression/AdventureListUIControl.h"
 #include "runes/RuneInfoUI.h"
@@ -131,6 +132,7 @@ void ClientApp::Boot() {
     Game::ItemTableRegistration::RegisterParseEntries();
     Game::AccountTableRegistration::RegisterParseEntries();
     Game::CharacterTableRegistration::RegisterParseEntries();
+    Game::EquipmentTableRegistration::RegisterParseEntries();
     Game::FightTableRegistration::RegisterParseEntries();
     Game::ShopTableRegistration::RegisterParseEntries();
     Game::InstallLocalizationSteps(Game::StartupSteps::Current());

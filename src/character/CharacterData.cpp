@@ -295,10 +295,10 @@ std::vector<std::string> CharacterData::SetEffects(bool lobby) const {
         allPurple = allPurple && quality > 2;
     }
     if (allGold) {
-        return NonEmptyParts(lobby ? set->LobbyGoldEffectList : set->WholeGoldEffectList);
+        return NonEmptyParts(lobby ? set->LobbyGoldEffect : set->WholeGoldEffect);
     }
     if (allPurple) {
-        return NonEmptyParts(lobby ? set->LobbyPurpleEffectList : set->WholePurpleEffectList);
+        return NonEmptyParts(lobby ? set->LobbyPurpleEffect : set->WholePurpleEffect);
     }
     return {};
 }

@@ -6,7 +6,6 @@
 #include "character/CharacterLevelRefrenceStaticData.h"
 #include "character/CharacterStaticData.h"
 #include "content/StaticDataControl.h"
-#include "equipment/EquipsetStaticData.h"
 #include "roles/DateExpStaticData.h"
 #include "roles/FashionStaticData.h"
 #include "roles/RoleDateStaticData.h"
@@ -32,7 +31,6 @@ bool CharacterTableRegistration::RegisterParseEntries() {
     bind(SkillUpgradeStaticData::TableName, &SkillUpgradeStaticData::InitStaticData);
     bind(RoleDateStaticData::TableName, &RoleDateStaticData::InitStaticData);
     bind(DateExpStaticData::TableName, &DateExpStaticData::InitStaticData);
-    bind(EquipsetStaticData::TableName, &EquipsetStaticData::InitStaticData);
     bind(RuneSetStaticData::TableName, &RuneSetStaticData::InitStaticData);
     bind(RuneMajorAttrGroupStaticData::TableName, &RuneMajorAttrGroupStaticData::InitStaticData);
     bind(RuneMainAttrRefrenceStaticData::TableName, &RuneMainAttrRefrenceStaticData::InitStaticData);

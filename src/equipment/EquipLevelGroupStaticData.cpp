@@ -1,35 +1,44 @@
 #include "equipment/EquipLevelGroupStaticData.h"
 
-#include <map>
-#include <utility>
+#include <algorithm>
 
-#include "character/TableRowReader.h"
+#include "account/LevelEventStaticData.h"
+#include "equipment/RowGroups.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(EquipLevelGroupStaticData, ENG_FIELD(LevelGroup), ENG_FIELD(Level), ENG_FIELD(Exp),
-                  ENG_FIELD(SellRate), ENG_FIELD(AttrRate))
+ENG_RECORD_DEFINE(EquipLevelGroupStaticData, ENG_FIELD(GroupID), ENG_FIELD(Level), ENG_FIELD(CostExp),
+                  ENG_FIELD(CostMoney), ENG_FIELD(SellRate))
 
 namespace {
-std::map<std::pair<std::string, int>, std::shared_ptr<EquipLevelGroupStaticData>>& Rows() {
-    static std::map<std::pair<std::string, int>, std::shared_ptr<EquipLevelGroupStaticData>> rows;
-    return rows;
+RowGroups<EquipLevelGroupStaticData>& Groups() {
+    static RowGroups<EquipLevelGroupStaticData> groups;
+    return groups;
 }
 } // namespace
 
-void EquipLevelGroupStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Rows(), text, force,
-                              [](const EquipLevelGroupStaticData& r) { return std::make_pair(r.LevelGroup, r.Level); });
+void EquipLevelGroupStaticData::InitStaticData(std::string_view text, bool /*IsFouce*/) {
+    Groups().Fill(text, [](const EquipLevelGroupStaticData& row) { return row.GroupID; });
+}
+
+const std::vector<std::shared_ptr<EquipLevelGroupStaticData>>*
+EquipLevelGroupStaticData::GetStaticDataList(const std::string& group) {
+    return Groups().Find(group);
 }
 
 std::shared_ptr<EquipLevelGroupStaticData> EquipLevelGroupStaticData::GetStaticData(const std::string& group,
                                                                                     int level) {
-    const auto it = Rows().find({group, level});
-    return it == Rows().end() ? nullptr : it->second;
+    return Groups().FindFirst(group, [level](const EquipLevelGroupStaticData& row) { return row.Level == level; });
 }
 
-bool EquipLevelGroupStaticData::IsMaxLevel(int accountEquipLevelLimit) const {
-    return Level >= accountEquipLevelLimit;
+int EquipLevelGroupStaticData::ClassUpLevel() const {
+    const auto* rows = Groups().Find(GroupID);
+    return rows && !rows->empty() ? rows->back()->Level : Level;
+}
+
+int EquipLevelGroupStaticData::MaxLevel(const LevelEventStaticData* accountLevel) const {
+    const int cap = ClassUpLevel();
+    return accountLevel ? std::min(cap, accountLevel->EuipLvRestrict) : cap;
 }
 
 } // namespace Game

@@ -3,26 +3,39 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// One level of an equipment level group: the experience that level takes, the sell-price multiplier and the
-// rate that scales the level attribute row.
+class LevelEventStaticData;
+
+// A row of "StaticData/EquipLevelGroup": one level of a level group, the experience that leaves it, the money per
+// point of experience fed at it and the sell-price factor. The group's rows come in level order from 1, the last
+// row's level being the group's cap. Reloaded on every fill.
 class EquipLevelGroupStaticData {
 public:
-    std::string LevelGroup;
-    int Level = 0;
-    int Exp = 0;
-    float SellRate = 0;
-    float AttrRate = 0;
+    static constexpr std::string_view TableName = "StaticData/EquipLevelGroup";
 
-    static void InitStaticData(std::string_view text, bool force);
-    // The row of that group and level, or null.
+    std::string GroupID;
+    int Level = 1;
+    int CostExp = 0;
+    float CostMoney = 0;
+    float SellRate = 0;
+
+    static void InitStaticData(std::string_view text, bool IsFouce);
+    // The group's rows in table order, or null for an unknown group.
+    static const std::vector<std::shared_ptr<EquipLevelGroupStaticData>>* GetStaticDataList(const std::string& group);
+    // The group's first row of that level, or null.
     static std::shared_ptr<EquipLevelGroupStaticData> GetStaticData(const std::string& group, int level);
-    // True when this row's level is at least the highest equipment level the account level allows.
-    bool IsMaxLevel(int accountEquipLevelLimit) const;
+
+    // The level of the group's last row, lowered to the account level row's EuipLvRestrict when a row is given
+    // and that is smaller.
+    int MaxLevel(const LevelEventStaticData* accountLevel) const;
+    bool IsMaxLevel(const LevelEventStaticData* accountLevel) const { return Level == MaxLevel(accountLevel); }
+    // The level of the group's last row.
+    int ClassUpLevel() const;
 };
 ENG_RECORD_DECLARE(EquipLevelGroupStaticData)
 

@@ -1,32 +1,28 @@
 #include "equipment/EquipShowStaticData.h"
+
 #include "content/DataTable.h"
-
-#include <unordered_map>
-
-#include "character/TableRowReader.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(EquipShowStaticData, ENG_FIELD(ID), ENG_FIELD(EquipName), ENG_FIELD(PuppetPartNames))
+ENG_RECORD_DEFINE(EquipShowStaticData, ENG_FIELD(ID), ENG_FIELD(EQUIP_NAME), ENG_FIELD(PuppetPartNames),
+                  ENG_FIELD(RoleImage), ENG_FIELD(RoleCloseEye))
 
-namespace {
-std::unordered_map<std::string, std::shared_ptr<EquipShowStaticData>>& Rows() {
-    static std::unordered_map<std::string, std::shared_ptr<EquipShowStaticData>> rows;
-    return rows;
-}
-} // namespace
-
-void EquipShowStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Rows(), text, force, [](const EquipShowStaticData& r) { return r.ID; });
+StaticTable<EquipShowStaticData>& EquipShowStaticData::Table() {
+    static StaticTable<EquipShowStaticData> table{std::string(TableName)};
+    return table;
 }
 
-std::shared_ptr<EquipShowStaticData> EquipShowStaticData::GetStaticData(const std::string& id) {
-    const auto it = Rows().find(id);
-    return it == Rows().end() ? nullptr : it->second;
+void EquipShowStaticData::InitStaticData(std::string_view text, bool IsFouce) {
+    Table().Fill(text, IsFouce);
 }
 
-std::vector<std::string> EquipShowStaticData::EquipNameList() const {
-    return DataTable::SplitList(EquipName);
+std::shared_ptr<EquipShowStaticData> EquipShowStaticData::GetStaticData(const std::string& itemId) {
+    return Table().Get(itemId);
+}
+
+const std::vector<std::string>& EquipShowStaticData::EquipNameList() const {
+    if (!names_) names_ = std::make_shared<std::vector<std::string>>(DataTable::SplitList(EQUIP_NAME));
+    return *names_;
 }
 
 } // namespace Game

@@ -1,55 +1,103 @@
 #include "equipment/EquipSubAttrGroupStaticData.h"
 
-#include <unordered_map>
-#include <vector>
+#include <algorithm>
 
-#include "character/SharedServices.h"
-#include "character/TableRowReader.h"
+#include "character/AttributeStaticData.h"
+#include "content/DataTable.h"
+#include "core/MathHelper.h"
+#include "engine/base/Random.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(EquipSubAttrGroupStaticData, ENG_FIELD(GroupID), ENG_FIELD(AttrID), ENG_FIELD(MinValue),
-                  ENG_FIELD(MaxValue))
+ENG_RECORD_DEFINE(EquipSubAttrGroupStaticData, ENG_FIELD(ID), ENG_FIELD(GroupID), ENG_FIELD(AttributeID),
+                  ENG_FIELD(ValueMin), ENG_FIELD(ValueMax), ENG_FIELD(Weight), ENG_FIELD(Absolute))
 
 namespace {
-std::unordered_map<std::string, std::vector<std::shared_ptr<EquipSubAttrGroupStaticData>>>& Groups() {
-    static std::unordered_map<std::string, std::vector<std::shared_ptr<EquipSubAttrGroupStaticData>>> groups;
-    return groups;
+
+using Row = EquipSubAttrGroupStaticData;
+
+// minimum + u x width, u uniform in [0, 1): the client's uniform draw, on the given generator.
+float Uniform(eng::Random& random, float minimum, float maximum) {
+    return minimum + random.Value() * (maximum - minimum);
 }
+
 } // namespace
 
-void EquipSubAttrGroupStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& groups = Groups();
-    if (!groups.empty() && !force) {
-        return;
+StaticTable<EquipSubAttrGroupStaticData>& EquipSubAttrGroupStaticData::Table() {
+    static StaticTable<EquipSubAttrGroupStaticData> table{std::string(TableName)};
+    return table;
+}
+
+RowGroups<EquipSubAttrGroupStaticData>& EquipSubAttrGroupStaticData::Groups() {
+    static RowGroups<EquipSubAttrGroupStaticData> groups;
+    return groups;
+}
+
+void EquipSubAttrGroupStaticData::InitStaticData(std::string_view text, bool /*IsFouce*/) {
+    Table().Clear();
+    Groups().Clear();
+    for (auto& row : DataTable(std::string(text)).CreateDataObjectByTable<Row>()) {
+        Groups().Add(row->GroupID, row);
+        Table().Add(std::move(row));
     }
-    groups.clear();
-    for (auto& row : TableRowReader::Read<EquipSubAttrGroupStaticData>(text)) {
-        groups[row->GroupID].push_back(std::move(row));
-    }
+}
+
+std::shared_ptr<EquipSubAttrGroupStaticData> EquipSubAttrGroupStaticData::GetStaticData(const std::string& id) {
+    return Table().Get(id);
+}
+
+const std::vector<std::shared_ptr<EquipSubAttrGroupStaticData>>* EquipSubAttrGroupStaticData::GetGroup(
+    const std::string& group) {
+    return Groups().Find(group);
 }
 
 std::map<std::string, float> EquipSubAttrGroupStaticData::CreateEquipSubAttrValueDataByGroup(
-    const std::string& group, int count, const std::set<std::string>* excluded) {
+    const std::string& group, int count, const std::vector<std::string>& existingAbsoluteIds) {
+    return CreateEquipSubAttrValueDataByGroup(group, count, existingAbsoluteIds, MathHelper::Generator());
+}
+
+std::map<std::string, float> EquipSubAttrGroupStaticData::CreateEquipSubAttrValueDataByGroup(
+    const std::string& group, int count, const std::vector<std::string>& existingAbsoluteIds, eng::Random& random) {
     std::map<std::string, float> result;
-    const auto it = Groups().find(group);
-    if (it == Groups().end()) {
-        return result;
+    const auto* rows = Groups().Find(group);
+    if (!rows) return result;
+    std::vector<const Row*> absolute;
+    std::vector<const Row*> weighted;
+    for (const auto& row : *rows) {
+        const bool present =
+            std::find(existingAbsoluteIds.begin(), existingAbsoluteIds.end(), row->ID) != existingAbsoluteIds.end();
+        (row->Absolute >= 1 && !present ? absolute : weighted).push_back(row.get());
     }
-    std::vector<const EquipSubAttrGroupStaticData*> pool;
-    for (const auto& row : it->second) {
-        if (excluded == nullptr || excluded->count(row->AttrID) == 0) {
-            pool.push_back(row.get());
+    std::stable_sort(absolute.begin(), absolute.end(),
+                     [](const Row* a, const Row* b) { return a->Absolute > b->Absolute; });
+    std::size_t nextAbsolute = 0;
+    for (int draw = 0; draw < count; ++draw) {
+        if (nextAbsolute < absolute.size()) {
+            const Row* row = absolute[nextAbsolute++];
+            result[row->ID] = Uniform(random, row->ValueMin, row->ValueMax);
+            continue;
         }
-    }
-    while (count-- > 0 && !pool.empty()) {
-        const int index = SharedServices::RandomInt(0, static_cast<int>(pool.size()));
-        const auto* row = pool[static_cast<std::size_t>(index)];
-        result[row->AttrID] = SharedServices::RandomFloat(row->MinValue, row->MaxValue);
-        // Distinct attributes: drop every row of the picked attribute.
-        std::erase_if(pool, [row](const EquipSubAttrGroupStaticData* r) { return r->AttrID == row->AttrID; });
+        float sum = 0;
+        for (const Row* row : weighted) sum += row->Weight;
+        float number = Uniform(random, 0.0f, sum);
+        const Row* picked = nullptr;
+        for (const Row* row : weighted) {
+            number -= row->Weight;
+            if (number < 0) {
+                picked = row;
+                break;
+            }
+        }
+        if (!picked) continue; // the weights sum to nothing: this draw adds nothing
+        const float value = Uniform(random, picked->ValueMin, picked->ValueMax);
+        auto [it, added] = result.try_emplace(picked->ID, value);
+        if (!added) it->second += value;
     }
     return result;
+}
+
+std::shared_ptr<AttributeStaticData> EquipSubAttrGroupStaticData::AttributeStaticData() const {
+    return Game::AttributeStaticData::GetStaticData(AttributeID);
 }
 
 } // namespace Game

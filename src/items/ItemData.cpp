@@ -216,10 +216,10 @@ int ItemData::GetBreakNeed() const {
     return row ? row->BreakNeed : 1;
 }
 
-bool ItemData::IsMaxLevel(std::string_view versionText, int accountEquipLevelLimit) const {
+bool ItemData::IsMaxLevel(std::string_view versionText, const LevelEventStaticData* accountLevel) const {
     if (EquipData) {
         const auto level = EquipData->EquipLevelGroupStaticData();
-        return !level || level->IsMaxLevel(accountEquipLevelLimit);
+        return !level || level->IsMaxLevel(accountLevel);
     }
     const auto reference = ItemReferenceStaticData();
     if (!reference || reference->IsMaxLevel()) {
@@ -242,10 +242,10 @@ int ItemData::GetMaxLevel(std::string_view versionText) const {
     return 0;
 }
 
-bool ItemData::CanUpgrade(int accountEquipLevelLimit, long long money, std::string_view versionText,
+bool ItemData::CanUpgrade(const LevelEventStaticData* accountLevel, long long money, std::string_view versionText,
                           std::optional<float> guildCostRate, bool checkMoney) const {
     const auto reference = ItemReferenceStaticData();
-    if (!reference || IsMaxLevel(versionText, accountEquipLevelLimit)) {
+    if (!reference || IsMaxLevel(versionText, accountLevel)) {
         return false;
     }
     long long cost = reference->EvolutionCostMoney;
@@ -278,7 +278,7 @@ void ItemData::EquipClassUp() {
     if (equipRow) {
         EquipData->SubAttrMap =
             EquipSubAttrGroupStaticData::CreateEquipSubAttrValueDataByGroup(equipRow->SubAttrGroup,
-                                                                            equipRow->SubAttrCount, nullptr);
+                                                                            equipRow->SubAttrCount, {});
     } else {
         EquipData->SubAttrMap.clear();
     }

@@ -12,6 +12,7 @@ namespace Game {
 class AttributeData;
 class EquipData;
 class ItemReferenceStaticData;
+class LevelEventStaticData;
 class ItemStaticData;
 class PetData;
 class RuneData;
@@ -77,11 +78,11 @@ public:
     int GetBreakCount() const;
     int GetBreakNeed() const;
 
-    // `accountEquipLevelLimit` is the highest equipment level the account level allows.
-    bool IsMaxLevel(std::string_view versionText, int accountEquipLevelLimit) const;
+    // `accountLevel` is the account's level row (its EuipLvRestrict caps equipment levels); may be null.
+    bool IsMaxLevel(std::string_view versionText, const LevelEventStaticData* accountLevel) const;
     int GetMaxLevel(std::string_view versionText) const;
     // `guildCostRate` is the guild's upgrade-cost skill value, none without a guild.
-    bool CanUpgrade(int accountEquipLevelLimit, long long money, std::string_view versionText,
+    bool CanUpgrade(const LevelEventStaticData* accountLevel, long long money, std::string_view versionText,
                     std::optional<float> guildCostRate, bool checkMoney) const;
 
     // Moves an equipment item to its next class; does nothing without an equipment record or a next class.

@@ -136,7 +136,8 @@ std::shared_ptr<ItemStaticData> ItemStaticData::GetPetByCharacterType(const std:
 
 ItemStaticData::RowList ItemStaticData::GetExclusiveEquipByRole(const std::string& roleId) {
     return Where([&](const ItemStaticData& r) {
-        const auto cls = EquipClassStaticData::GetStaticData(r.ID);
+        // A probe over every row: rows without a class step are not a fault here.
+        const auto cls = r.TYPE == 2 ? EquipClassStaticData::Table().Find(r.ID) : nullptr;
         return cls && !cls->ExclusiveRole.empty() && cls->ExclusiveRole == roleId;
     });
 }

@@ -15,7 +15,17 @@ class BattlePassData;
 // builds: quests and their screens land with the quests subsystem.
 class QuestManager {
 public:
-    enum class QuestType { GetMoney = 1, CostMoney = 2, GetGold = 3, CostGold = 4, CostEnergy = 15, ItemExchange = 102 };
+    enum class QuestType {
+        GetMoney = 1,
+        CostMoney = 2,
+        GetGold = 3,
+        CostGold = 4,
+        CostEnergy = 15,
+        EquipAddClass = 29,
+        EquipAddExpCount = 70,
+        EquipAddExpItemCount = 89,
+        ItemExchange = 102
+    };
     struct ProgressReport {
         int type = 0;
         long long value = 0;

@@ -308,16 +308,16 @@ protected:
         CharacterDataTest::SetUp();
         Game::ItemStaticData::InitStaticData("ID,TYPE,Color\nGOLD,2,4\nPURPLE,2,3\n", true);
         Game::EquipStaticData::InitStaticData("ID,SetID\nE1,SET\n", true);
-        Game::EquipClassStaticData::InitStaticData("ItemID,ExclusiveRole\nGOLD,HERO\nPURPLE,HERO\n", true);
+        Game::EquipClassStaticData::InitStaticData("ID,ExclusiveRole\nGOLD,HERO\nPURPLE,HERO\n", true);
         Game::EquipsetStaticData::InitStaticData(
-            "SetID,WholeGoldEffectList,WholePurpleEffectList,LobbyGoldEffectList,LobbyPurpleEffectList\n"
+            "SetID,WholeGoldEffect,WholePurpleEffect,LobbyGoldEffect,LobbyPurpleEffect\n"
             "SET,G1-G2,P1,LG,LP\n",
             true);
     }
     void TearDown() override {
         Game::ItemStaticData::InitStaticData("ID\n", true);
         Game::EquipStaticData::InitStaticData("ID\n", true);
-        Game::EquipClassStaticData::InitStaticData("ItemID\n", true);
+        Game::EquipClassStaticData::InitStaticData("ID\n", true);
         Game::EquipsetStaticData::InitStaticData("SetID\n", true);
         CharacterDataTest::TearDown();
     }

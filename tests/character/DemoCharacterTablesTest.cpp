@@ -16,6 +16,7 @@
 #include "content/DataTable.h"
 #include "content/PublicVariableStaticData.h"
 #include "content/StaticDataHelper.h"
+#include "equipment/EquipmentTableRegistration.h"
 #include "equipment/EquipsetStaticData.h"
 #include "items/DropMainStaticData.h"
 #include "items/ItemTableRegistration.h"
@@ -33,6 +34,7 @@ protected:
         ASSERT_TRUE(ItemTableRegistration::RegisterParseEntries());
         ASSERT_TRUE(AccountTableRegistration::RegisterParseEntries());
         ASSERT_TRUE(CharacterTableRegistration::RegisterParseEntries());
+        ASSERT_TRUE(EquipmentTableRegistration::RegisterParseEntries());
         const char* root = std::getenv("GC_RESOURCES");
         ASSERT_GT(StaticDataHelper::InitInServer(std::string(root ? root : "resources")), 20);
     }

@@ -64,9 +64,9 @@ void LoadTables() {
     ItemStaticData::InitStaticData("ID,TYPE,EQUIP_PART,WeaponType,STACK_LIMIT,Value\n2001,2,1,7,1,E1\n"
                                    "2002,2,1,3,1,E1\n2003,2,2,0,1,E_SET\n3001,10,0,0,1,R1\n",
                                    true);
-    EquipStaticData::InitStaticData("ID,AttributeID,SetID,TeamAttribute,Tags\nE1,W,,T_WEAPON,Sword\nE_SET,,SET_1,,\n",
+    EquipStaticData::InitStaticData("ID,BaseAttribute,SetID,TeamAttribute,Tags\nE1,W,,T_WEAPON,Sword\nE_SET,,SET_1,,\n",
                                     true);
-    EquipClassStaticData::InitStaticData("ItemID,ExclusiveRole,ExclusiveAttr,ExclusiveRate\n2001,r1,EX,0.5\n"
+    EquipClassStaticData::InitStaticData("ID,ExclusiveRole,ExclusiveAttr,ExclusiveRate\n2001,r1,EX,0.5\n"
                                          "2002,r2,EX,0.5\n",
                                          true);
     EquipsetStaticData::InitStaticData("SetID,SetAttrID_2,SetAttrID_4,SetAttrID_6\nSET_1,S2,S4,S6\n", true);

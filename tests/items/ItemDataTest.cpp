@@ -44,16 +44,18 @@ protected:
                                                  "2005,2,Sword+1,1,4,4,300,1,E2005,,,1\n"
                                                  "2006,2,Sword+2,1,4,4,300,1,E2006,,,1\n",
                                              true);
-        Game::EquipStaticData::InitStaticData("ID,GemHole,SubAttrGroup,SubAttrCount,LevelGroup,AttributeID\n"
+        Game::EquipStaticData::InitStaticData("ID,GemHole,SubAttrGroup,SubAttrCount,LevelGroup,BaseAttribute\n"
                                               "E2001,1-2,SG,2,LG,atk\n"
                                               "E2005,1-2--3-4,SG,2,LG,atk\n"
                                               "E2006,1,SG,1,LG,atk\n",
                                               true);
-        Game::EquipClassStaticData::InitStaticData("ItemID,NextItemID\n2001,2005\n2005,2006\n2006,\n", true);
-        Game::EquipSubAttrGroupStaticData::InitStaticData("GroupID,AttrID,MinValue,MaxValue\n"
-                                                          "SG,ATTACK,1,5\nSG,DEFENSE,1,5\nSG,MAX_HP,10,50\n",
+        Game::EquipClassStaticData::InitStaticData("ID,NextItemID\n2001,2005\n2005,2006\n2006,\n", true);
+        // Two absolute rows first, then weighted picks.
+        Game::EquipSubAttrGroupStaticData::InitStaticData("ID,GroupID,AttributeID,ValueMin,ValueMax,Weight,Absolute\n"
+                                                          "S1,SG,ATTACK,1,5,1,2\nS2,SG,DEFENSE,1,5,1,1\n"
+                                                          "S3,SG,MAX_HP,10,50,1,0\n",
                                                           true);
-        Game::EquipLevelGroupStaticData::InitStaticData("LevelGroup,Level,Exp,SellRate\nLG,1,10,2\nLG,2,20,3\n", true);
+        Game::EquipLevelGroupStaticData::InitStaticData("GroupID,Level,CostExp,SellRate\nLG,1,10,2\nLG,2,20,3\n", true);
         Game::AttributeStaticData::InitStaticData("ID,ATTACK\natk,12\n", true);
         Game::RuneStaticData::InitStaticData("ID,LevelGroup\nR1,RL\n", true);
         Game::RuneLevelStaticData::InitStaticData("LevelGroup,Level,Exp,SellRate\nRL,1,0,1.5\nRL,2,0,0.333\n", true);
@@ -180,9 +182,9 @@ TEST_F(ItemDataTest, CloneSharesThePartRecordsAndTheAttributeSet) {
 TEST_F(ItemDataTest, WithoutAReferenceRowItemsNeverUpgrade) {
     const auto item = Owned("7001");
     EXPECT_EQ(item->ItemReferenceStaticData(), nullptr);
-    EXPECT_TRUE(item->IsMaxLevel("", 0));
+    EXPECT_TRUE(item->IsMaxLevel("", nullptr));
     EXPECT_EQ(item->GetMaxLevel(""), 0);
-    EXPECT_FALSE(item->CanUpgrade(99, 1000000, "", std::nullopt, true));
+    EXPECT_FALSE(item->CanUpgrade(nullptr, 1000000, "", std::nullopt, true));
 }
 
 TEST_F(ItemDataTest, MapsToJsonByFieldNamesWithoutClientState) {

@@ -15,6 +15,7 @@
 #include "items/CreateItemResult.h"
 #include "net/json/JsonSerializer.h"
 #include "support/LocalServerSession.h"
+#include "support/client/AccountServerTest.h"
 
 namespace item_server_test {
 
@@ -42,44 +43,20 @@ inline constexpr const char* kConstants = "VARIABLE,VALUE,SValue\n"
                                           "AddBagSizeGold,,20-40-60-80\n"
                                           "RoleFragmentMultipleBreak,10,\n";
 
-// A fresh account model logged in to the in-process development server as its known account, with the item
-// table above. Items are handed out through the server's reward route, so that client and server hold the same
-// entries.
-class ItemServerTest : public inventory_test::InventoryTest {
+// The account server fixture with the item table above: a fresh account model beside the in-process development
+// server, logged in by Login() as its known account, items handed out through the server's reward route.
+class ItemServerTest : public gc_test::AccountServerTest {
 protected:
-    using Json = nlohmann::ordered_json;
-
-    ItemServerTest() : session(Options()) {
+    ItemServerTest() : AccountServerTest(Tables::Own) {
         Game::ItemStaticData::InitStaticData(kItems, true);
+        Game::FashionStaticData::InitStaticData(inventory_test::kSkins, true);
         Game::PublicVariableStaticData::InitStaticData(kConstants, true);
-        account->AccountData.reset();
     }
-    static devserver::DevServerOptions Options() { return gc_test::LocalServerSession::PlainNames(); }
-    template <class F> bool WaitFor(F done) {
-        return StepUntilReal([&] { return done(); }, 10.0);
+    ~ItemServerTest() override {
+        account.reset();
+        Game::PublicVariableStaticData::Clear();
+        Game::FashionStaticData::Clear();
     }
-    bool Login() {
-        return gc_test::LocalServerSession::LogInKnownAccount(*account, [this](auto done) { return WaitFor(done); });
-    }
-    // Gives the account `count` of an item on the server and merges the reward on the client; the entry's uid.
-    std::string Give(const std::string& itemId, int count = 1) {
-        bool called = false;
-        std::shared_ptr<Game::CreateItemResult> result;
-        account->Request("ItemRewardHandler.GiveReward",
-                         Json{{"AID", devserver::DevStore::KnownAccountID},
-                              {"Items", Json::array({{{"_StaticID", itemId}, {"Count", count}}})}},
-                         [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Json> data) {
-                             called = true;
-                             if (!error && data)
-                                 result = Game::JsonSerializer::Deserialize<Game::CreateItemResult>(*data);
-                         });
-        if (!WaitFor([&] { return called; }) || !result || result->Items.empty()) return {};
-        Items().ProcessCreateItemResult(*result);
-        return result->Items.front()->UID();
-    }
-    std::size_t Requests() const { return session.server.RequestCount(); }
-
-    gc_test::LocalServerSession session;
 };
 
 } // namespace item_server_test

@@ -29,67 +29,13 @@
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenLinks.h"
 #include "support/ScreenDriver.h"
+#include "support/client/ScreenScene.h"
 
 namespace screen_test {
 
-// The main canvas with its panel registry and an event system, the built-in templates, the grid-row wiring, and
-// the item screens pointed at the test's account model. Every process-wide hook goes back to its default after.
-class ScreenScene {
-public:
-    explicit ScreenScene(Game::AccountManager* account) {
-        eng::RegisterEngineComponents();
-        Game::RegisterCoreComponents();
-        Game::UiText::Reset();
-        Game::WidgetHooks::Reset();
-        Game::InstallWidgetHooks();
-        Game::ItemScreenLinks::Reset();
-        Game::ItemInfo_FullScreen::Install();
-        Game::ItemControl::SetViews(nullptr); // icons log until a test makes the host their views
-        Game::ItemScreenLinks::Current().AccountModel = [account] { return account; };
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
-        Game::FloatingUpMessage::LobbyToolBar = nullptr;
-        canvasObject = eng::ui::CreateUIObject("Canvas");
-        canvasObject->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
-        main = canvasObject->AddComponent<Game::CanvasControl>();
-        eng::ui::CreateUIObject("EventSystem", canvasObject)->AddComponent<eng::ui::EventSystem>();
-    }
-    ~ScreenScene() {
-        Game::ItemScreenLinks::Reset();
-        Game::ItemControl::SetViews(nullptr);
-        Game::WidgetHooks::Reset();
-        Game::UiText::Reset();
-        Game::LocalizationText::ResetAll();
-    }
+using ScreenScene = gc_test::ScreenScene;
 
-    // Texts of the current language for the keys (formats included), so tests read what the player reads.
-    static void UseTexts(const std::string& lines) {
-        Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(), "KEY@VALUE\n" + lines, true);
-    }
-    // Texts of the message boxes open now, title and content, in creation order.
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> out;
-        for (auto* box : canvasObject->GetComponentsInChildren<Game::MessageBoxControl>(false)) {
-            out.push_back((box->TitleText ? box->TitleText->text : std::string()) + "|" +
-                          (box->ContentText ? box->ContentText->text : std::string()));
-        }
-        return out;
-    }
-    Game::MessageBoxControl* FirstBox() const {
-        auto boxes = canvasObject->GetComponentsInChildren<Game::MessageBoxControl>(false);
-        return boxes.empty() ? nullptr : boxes.front();
-    }
-
-    eng::GameObject* canvasObject = nullptr;
-    Game::CanvasControl* main = nullptr;
-};
-
-// A switch text with these switches on.
-inline std::string Switches(const std::vector<int>& ids) {
-    Game::BaseBitData bits;
-    for (int id : ids)
-        bits.SetIndex(id);
-    return bits.BitString();
-}
+using gc_test::Switches;
 
 inline std::shared_ptr<Game::ItemData> Owned(const std::string& uid, const std::string& itemId, int count = 1) {
     return inventory_test::Line(uid, itemId, count);

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "core/BaseBitData.h"
+#include "core/MathHelper.h"
+#include "devserver/DevServer.h"
+#include "devserver/DevStore.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "items/CreateItemResult.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "net/json/JsonSerializer.h"
+#include "support/LocalServerSession.h"
+#include "support/client/ClientTest.h"
+#include "support/client/DemoTables.h"
+
+namespace gc_test {
+
+// A feature-switch set (Base64 text, as an account carries it) with these switches on.
+inline std::string Switches(const std::vector<int>& ids) {
+    Game::BaseBitData bits;
+    for (int id : ids) bits.SetIndex(id);
+    return bits.BitString();
+}
+
+// Records, while it lives, the requests the client sends, in the order it sends them (from the request layer's
+// debug lines). Requests that go out without waiting for one another may reach the server in another order, so
+// a test of what the client sends first reads this rather than the server's journal.
+class ClientSends {
+public:
+    ClientSends() : before_(eng::log::GetLevel()) { eng::log::SetLevel(eng::log::Level::Debug); }
+    ~ClientSends() { eng::log::SetLevel(before_); }
+    ClientSends(const ClientSends&) = delete;
+    ClientSends& operator=(const ClientSends&) = delete;
+
+    // The request lines of the route (the route, the address and the body), in sending order.
+    std::vector<std::string> To(const std::string& route) const {
+        std::vector<std::string> out;
+        const std::string prefix = "request " + route + " to ";
+        for (const auto& entry : capture_.Entries())
+            if (entry.message.rfind(prefix, 0) == 0) out.push_back(entry.message);
+        return out;
+    }
+
+private:
+    eng::log::Level before_;
+    eng::log::Capture capture_;
+};
+
+// A fresh engine and client services, and a fresh account model (no account yet) beside the in-process development
+// server, the request layer pointed at it with plain field names. The client and the server read the same
+// process-wide tables: the built-in demo tables, unless the test loads its own (Tables::Own). The shared generator
+// is seeded, so the draws of a test repeat. Login() logs the server's known account in; Give() hands items out
+// through the server's reward route, so that client and server hold the same entries. Suites that use it link the
+// devserver.
+class AccountServerTest : public ClientTest {
+protected:
+    using Json = nlohmann::ordered_json;
+    using ItemPtr = std::shared_ptr<Game::ItemData>;
+    enum class Tables { Demo, Own };
+
+    static constexpr unsigned kSeed = 20240601;
+
+    explicit AccountServerTest(Tables tables = Tables::Demo) : session(LocalServerSession::PlainNames()) {
+        if (tables == Tables::Demo) LoadDemoTables();
+        Game::MathHelper::Generator().Seed(kSeed);
+        account = std::make_unique<Game::AccountManager>();
+        account->AccountData.reset();
+    }
+    ~AccountServerTest() override { account.reset(); }
+
+    template <class F> bool WaitFor(F done) {
+        return StepUntilReal([&] { return done(); }, 10.0);
+    }
+    bool Login() {
+        return LocalServerSession::LogInKnownAccount(*account, [this](auto done) { return WaitFor(done); });
+    }
+    // Gives the account `count` of an item on the server and merges the reward on the client; the entry's uid.
+    std::string Give(const std::string& itemId, int count = 1) {
+        bool called = false;
+        std::shared_ptr<Game::CreateItemResult> result;
+        account->Request("ItemRewardHandler.GiveReward",
+                         Json{{"AID", devserver::DevStore::KnownAccountID},
+                              {"Items", Json::array({{{"_StaticID", itemId}, {"Count", count}}})}},
+                         [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Json> data) {
+                             called = true;
+                             if (!error && data)
+                                 result = Game::JsonSerializer::Deserialize<Game::CreateItemResult>(*data);
+                         });
+        if (!WaitFor([&] { return called; }) || !result || result->Items.empty()) return {};
+        Items().ProcessCreateItemResult(*result);
+        return result->Items.front()->UID();
+    }
+    std::size_t Requests() const { return session.server.RequestCount(); }
+    // The routes the server received since the journal was last cleared, in order.
+    std::vector<devserver::DevRequest> Sent() const { return session.server.Journal(); }
+    void ForgetSent() { session.server.ClearJournal(); }
+    // The data of every request to the route the server received, in order (a login also sends requests of its
+    // own, so tests pick theirs by route).
+    std::vector<Json> SentTo(const std::string& route) const {
+        std::vector<Json> out;
+        for (const auto& request : Sent())
+            if (request.route == route) out.push_back(Json::parse(request.data));
+        return out;
+    }
+
+    Game::AccountInfo& Info() { return *account->AccountData->Info; }
+    Game::ItemManager& Items() { return *account->ItemManager; }
+    std::vector<ItemPtr>& Owned() { return account->AccountData->Items; }
+    ItemPtr Item(const std::string& uid) { return Items().GetItemByUID(uid); }
+
+    LocalServerSession session;
+    std::unique_ptr<Game::AccountManager> account;
+};
+
+} // namespace gc_test
