@@ -90,7 +90,8 @@ TEST_F(NetClientWithRawPeer, ReportsAnEmptyPayloadAndSendsNothing) {
 
 TEST_F(NetClientWithRawPeer, ReportsThePeersCloseAsNoBytesReceived) {
     peer.Close();
-    ASSERT_TRUE(WaitUntil([&] { return client.State() == SocketState::Closed; }));
+    // The I/O thread records the reason after the state reads closed: wait for both.
+    ASSERT_TRUE(WaitUntil([&] { return client.State() == SocketState::Closed && !log.Reasons().empty(); }));
     EXPECT_EQ(log.Reasons(), std::vector<std::string>{"No Bytes Received"});
 }
 
