@@ -63,7 +63,7 @@ ordered_json AccountDataOf(const DevAccount& account) {
             {"Items", items},
             {"RoleMap", roles},
             {"Scenes", scenes},
-            {"VersionControlInfo", ""},
+            {"VersionControlInfo", account.versionControlInfo},
             {"TeachingData", {{"Progress", account.teaching}}},
             {"ItemNextUID", 1}};
 }
@@ -73,13 +73,13 @@ DevReply Refused() {
 }
 
 // "AccountHandler.LoginBulletin": the start-up bulletin.
-DevReply LoginBulletin(const ordered_json&, DevStore&) {
+DevReply LoginBulletin(const ordered_json&, DevStore& store) {
     return DevReply::Object({{"Title", "Development server"},
                              {"Content", "You are playing on the local development server."},
                              {"WebBulletinURL", ""},
                              {"CustomerServiceURL", ""},
                              {"FansClubURL", ""},
-                             {"WebGLDataPath", ""},
+                             {"WebGLDataPath", store.webGLDataPath},
                              {"IsTestServer", 1}});
 }
 

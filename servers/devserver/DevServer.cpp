@@ -68,6 +68,8 @@ struct DevServer::Impl {
     std::atomic<std::size_t> requests{0};
 
     std::mutex mutex; // serialises the handlers over the store
+    mutable std::mutex receivedMutex;
+    std::vector<ReceivedRequest> received;
     DevStore store;
     DevKeyTable keys;
     DevRouteTable routes;
@@ -87,6 +89,8 @@ struct DevServer::Impl {
         ServerListHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
+        store.webGLDataPath = options.webGLDataPath;
+        store.newAccountSwitches = options.newAccountSwitches;
     }
 
     // One envelope in, one reply text out.
@@ -112,7 +116,12 @@ struct DevServer::Impl {
         if (data.is_null()) data = ordered_json::object();
         eng::log::Info("devserver: {} {}", eng::log::Outside(route), Game::HttpLogText::Data(data));
         if (!data.is_object()) return DevReply::Error("RequestError", "data is not an object").text;
+        const std::string sent = options.recordRequests ? data.dump() : std::string();
         keys.ExpandKeys(data);
+        if (options.recordRequests) {
+            std::lock_guard lock(receivedMutex);
+            received.push_back({route, sent, data.dump()});
+        }
 
         std::lock_guard lock(mutex);
         // A request of a logged-in account must carry that account's session (the login starts one).
@@ -216,5 +225,10 @@ int DevServer::Port() const { return impl_->port; }
 std::string DevServer::Address() const { return std::string(Host) + ":" + std::to_string(impl_->port.load()); }
 
 std::size_t DevServer::RequestCount() const { return impl_->requests; }
+
+std::vector<ReceivedRequest> DevServer::ReceivedRequests() const {
+    std::lock_guard lock(impl_->receivedMutex);
+    return impl_->received;
+}
 
 } // namespace devserver

@@ -39,6 +39,7 @@ struct DevAccount {
     bool locked = false;         // removed by the player
     std::vector<std::string> items; // inventory entries granted by rewards, as JSON object texts
     std::vector<std::string> roles; // role ids granted by rewards
+    std::string versionControlInfo; // the account's feature switches (a bit set in Base64 text)
     // The account's scene records: scene id and star string ("111" is a first stage cleared with three stars).
     std::vector<std::pair<std::string, std::string>> scenes;
 };
@@ -99,6 +100,10 @@ public:
     // When not empty, the patch list names this chain instead, its files on `patchServer` ("host:port").
     std::vector<DevPatchRecord> patchChain;
     std::string patchServer;
+    // The login bulletin's web root of preload builds.
+    std::string webGLDataPath;
+    // The feature switches a new account starts with.
+    std::string newAccountSwitches;
 
 private:
     std::map<std::string, DevAccount> accounts_;

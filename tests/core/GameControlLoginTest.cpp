@@ -41,7 +41,6 @@ protected:
         Game::LocalizationText::ResetAll();
         MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::Yes;
         Game::InputBox::AutoName.reset();
-        Game::ServerSelectPanel::GetDBList = nullptr;
         Game::ServerSelectPanel::AutoConfirm = true; // the preselected server of the devserver's list
         Game::PendrixLoginPanel::AutoChoice = Game::PendrixLoginPanel::Choice::Guest; // no saved account: a guest
         EXPECT_TRUE(server.Start());
@@ -83,7 +82,6 @@ protected:
         Game::WWWManager::Session.clear();
         MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::None;
         Game::InputBox::AutoName.reset();
-        Game::ServerSelectPanel::GetDBList = nullptr;
         Game::ServerSelectPanel::AutoConfirm = false;
         Game::PendrixLoginPanel::AutoChoice.reset();
     }
