@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/CompactForm.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldJson.h"
 #include "engine/base/Log.h"
@@ -51,10 +52,24 @@ class Template::Parser {
 public:
     Parser(Template& t, std::string_view asset) : t_(t), asset_(asset) {}
 
-    bool ParseNode(const ordered_json& j, Node& node, int depth, const std::string& where) {
+    // `path` is the object's path from the root, which compact objects need for the references their widgets set.
+    bool ParseNode(const ordered_json& j, Node& node, int depth, const std::string& where, const std::string& path) {
         if (!j.is_object()) return Error(where, "an object must be a JSON object");
         if (depth > kMaxTreeDepth) return Error(where, fmt::format("objects nest deeper than {}", kMaxTreeDepth));
         ++t_.objectCount_;
+        if (!CompactForm::IsCompact(j)) {
+            ParseKeys(j, node, depth, where, path);
+            return true;
+        }
+        // The expansion holds the children the widget makes; the listed ones follow them as they are written.
+        const ordered_json full =
+            CompactForm::ExpandObject(j, path, [&](std::string_view problem) { Error(where, problem); });
+        ParseKeys(full, node, depth, where, path);
+        if (auto children = j.find("children"); children != j.end()) ParseChildren(*children, node, depth, where, path);
+        return true;
+    }
+
+    void ParseKeys(const ordered_json& j, Node& node, int depth, const std::string& where, const std::string& path) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             const ordered_json& v = it.value();
@@ -97,23 +112,27 @@ public:
                 }
                 for (const auto& c : v) ParseSlot(c, node, where);
             } else if (key == "children") {
-                if (!v.is_array()) {
-                    Error(where, "\"children\" must be an array");
-                    continue;
-                }
-                node.children.reserve(v.size());
-                for (const auto& c : v) {
-                    Node child;
-                    std::string childWhere = where + "/" + (c.is_object() && c.contains("name") && c["name"].is_string()
-                                                                ? c["name"].get<std::string>()
-                                                                : std::string("?"));
-                    if (ParseNode(c, child, depth + 1, childWhere)) node.children.push_back(std::move(child));
-                }
+                ParseChildren(v, node, depth, where, path);
             } else {
                 Warn(where, fmt::format("unknown key \"{}\" is ignored", key));
             }
         }
-        return true;
+    }
+
+    void ParseChildren(const ordered_json& v, Node& node, int depth, const std::string& where, const std::string& path) {
+        if (!v.is_array()) {
+            Error(where, "\"children\" must be an array");
+            return;
+        }
+        node.children.reserve(node.children.size() + v.size());
+        for (const auto& c : v) {
+            Node child;
+            const bool named = c.is_object() && c.contains("name") && c["name"].is_string();
+            const std::string name = named ? c["name"].get<std::string>() : std::string("GameObject");
+            const std::string childPath = path.empty() ? name : path + "/" + name;
+            if (ParseNode(c, child, depth + 1, where + "/" + (named ? name : std::string("?")), childPath))
+                node.children.push_back(std::move(child));
+        }
     }
 
     // Reads every component's fields into a scratch instance, so that values that do not fit and references to
@@ -249,7 +268,7 @@ std::shared_ptr<Template> Template::FromJson(const ordered_json& doc, std::strin
     Parser parser(*t, t->path());
     if (type == AssetType::Template) {
         Node root;
-        parser.ParseNode(doc, root, 0, "");
+        parser.ParseNode(doc, root, 0, "", "");
         t->roots_.push_back(std::move(root));
     } else {
         for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -266,7 +285,8 @@ std::shared_ptr<Template> Template::FromJson(const ordered_json& doc, std::strin
                 for (const auto& o : *it) {
                     Node root;
                     const bool named = o.is_object() && o.contains("name") && o["name"].is_string();
-                    if (parser.ParseNode(o, root, 0, named ? o["name"].get<std::string>() : std::string("?")))
+                    const std::string name = named ? o["name"].get<std::string>() : std::string();
+                    if (parser.ParseNode(o, root, 0, named ? name : std::string("?"), named ? name : "GameObject"))
                         t->roots_.push_back(std::move(root));
                 }
             } else {

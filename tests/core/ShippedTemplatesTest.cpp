@@ -1,0 +1,119 @@
+// Every template and scene under resources/: it loads without problems and with every component type known, and
+// its full form (gc-template expand) makes the same tree as the form it is written in. Every document that was
+// first written in the full form (kept in data/FullForm, one line each, as it was when it was converted) makes the
+// same tree as the shipped one; a document changed since is no longer that original, and its copy there goes.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TreeDiff.h"
+#include "core/CoreRegistration.h"
+#include "engine/assets/CompactForm.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
+#include "support/EngineTest.h"
+#include "support/SourceDir.h"
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+namespace {
+
+fs::path ResourcesFolder() { return gc_test::SourceDir() / "resources"; }
+
+ordered_json ReadDocument(const fs::path& file) {
+    const auto text = eng::FileUtil::ReadAllText(file.string());
+    return text ? eng::reflect::JsonDepth::Parse(*text) : ordered_json();
+}
+
+bool IsScene(const ordered_json& doc) { return doc.contains("objects") || doc.contains("builder"); }
+
+// The asset paths of the templates and scenes (settings assets and tables are passed over).
+std::vector<std::string> ShippedDocuments() {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(ResourcesFolder())) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const ordered_json doc = ReadDocument(entry.path());
+        if (!doc.is_object() || !(IsScene(doc) || doc.contains("name") || doc.contains("components"))) continue;
+        out.push_back(fs::relative(entry.path(), ResourcesFolder()).replace_extension().generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& p) {
+    std::string name = p.param;
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
+class ShippedTemplatesTest : public gc_test::EngineTest {
+protected:
+    ShippedTemplatesTest() {
+        eng::Folders::SetResources(ResourcesFolder().string());
+        eng::Resources::ClearCache();
+        eng::RegisterEngineComponents();
+        Game::RegisterCoreComponents();
+    }
+    ~ShippedTemplatesTest() override {
+        eng::Resources::ClearCache();
+        eng::Folders::SetResources("");
+    }
+    eng::log::Capture log;
+};
+
+class ShippedDocumentTest : public ShippedTemplatesTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ShippedDocumentTest, LoadsCleanlyAndItsFullFormMakesTheSameTree) {
+    const ordered_json doc = ReadDocument(ResourcesFolder() / (GetParam() + ".json"));
+    const bool scene = IsScene(doc);
+    const auto loaded = scene ? eng::Resources::LoadScene(GetParam()) : eng::Resources::LoadTemplate(GetParam());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->ErrorCount(), 0);
+    EXPECT_EQ(loaded->MissingCount(), 0u);
+
+    std::vector<std::string> problems;
+    const ordered_json full = eng::CompactForm::ExpandDocument(doc, [&](std::string_view p) { problems.emplace_back(p); });
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(gc_template::DocumentDifference(full, doc), std::nullopt);
+    EXPECT_FALSE(log.HasError());
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, ShippedDocumentTest, ::testing::ValuesIn(ShippedDocuments()), TestName);
+
+fs::path FullFormFolder() { return gc_test::SourceDir() / "tests/core/data/FullForm"; }
+
+std::vector<std::string> FullFormDocuments() {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(FullFormFolder()))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            out.push_back(fs::relative(entry.path(), FullFormFolder()).replace_extension().generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class FullFormDocumentTest : public ShippedTemplatesTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(FullFormDocumentTest, MakesTheSameTreeAsTheShippedDocument) {
+    const ordered_json original = ReadDocument(FullFormFolder() / (GetParam() + ".json"));
+    const ordered_json shipped = ReadDocument(ResourcesFolder() / (GetParam() + ".json"));
+    ASSERT_TRUE(original.is_object());
+    ASSERT_TRUE(shipped.is_object()) << "no shipped document " << GetParam();
+    EXPECT_EQ(gc_template::DocumentDifference(original, shipped), std::nullopt);
+    EXPECT_FALSE(log.HasError());
+}
+
+INSTANTIATE_TEST_SUITE_P(FullForm, FullFormDocumentTest, ::testing::ValuesIn(FullFormDocuments()), TestName);
+
+} // namespace
