@@ -139,7 +139,7 @@ void TurnPreloadOn(const std::filesystem::path& resources) {
 // The web root serves the packaged set as the pack tool wrote it, with the version table of its packages.
 void ServePackagedSet(gc_test::LoopbackFileServer& webRoot, const InProcessClient& client) {
     std::string md5 = "Name,MD5,Hash\n";
-    for (auto& [name, bytes] : FilesUnder(client.Streaming())) {
+    for (auto& [name, bytes] : FilesUnder(client.Packaged())) {
         if (name.ends_with(".assetbundle")) {
             std::string windowsName = name;
             std::replace(windowsName.begin(), windowsName.end(), '/', '\\');
@@ -147,7 +147,7 @@ void ServePackagedSet(gc_test::LoopbackFileServer& webRoot, const InProcessClien
         }
         webRoot.SetFile(name, std::move(bytes));
     }
-    webRoot.SetFile("assetbundle/MD5.txt", md5);
+    webRoot.SetFile("MD5.txt", md5);
 }
 
 InProcessClient::Setup SetupOf(Variant variant, StartupRun& run) {
