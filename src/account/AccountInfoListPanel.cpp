@@ -5,6 +5,7 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -12,11 +13,7 @@
 namespace Game {
 
 void AccountInfoListPanel::Awake() {
-    eng::Ref<AccountInfoListPanel> self(this);
-    if (auto* button = ConfirmButton.Get())
-        button->onClick.AddListener([self] {
-            if (AccountInfoListPanel* panel = self.Get()) panel->OnConfirm();
-        });
+    eng::ui::Listen(ConfirmButton, *this, &AccountInfoListPanel::OnConfirm);
     if (auto* cell = CellTemplate.Get()) cell->SetActive(false);
     if (eng::ui::RecyclingList* list = LoopScrollRect.Get()) {
         if (!list->scrollRect) list->scrollRect.Reset(list->gameObject().GetComponent<eng::ui::ScrollRect>());

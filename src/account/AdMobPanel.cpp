@@ -8,6 +8,7 @@
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Listen.h"
 #include "lobby/LobbyToolBar.h"
 
 namespace Game {
@@ -31,15 +32,8 @@ void AdMobPanel::ShowPanel(std::function<void(AdMobPanel*)> inCallback, std::fun
 }
 
 void AdMobPanel::Awake() {
-    eng::Ref<AdMobPanel> self(this);
-    if (auto* button = ShowAdButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* panel = self.Get()) panel->OnShowAd();
-        });
-    if (auto* button = CloseButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* panel = self.Get()) panel->OnClose();
-        });
+    eng::ui::Listen(ShowAdButton, *this, &AdMobPanel::OnShowAd);
+    eng::ui::Listen(CloseButton, *this, &AdMobPanel::OnClose);
     Refresh();
 }
 

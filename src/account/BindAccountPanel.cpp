@@ -16,6 +16,7 @@
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 namespace {
@@ -46,15 +47,8 @@ void SetInteractable(const eng::Ref<eng::ui::Button>& button, bool on) {
 } // namespace
 
 void BindAccountPanel::Awake() {
-    eng::Ref<BindAccountPanel> self(this);
-    if (auto* button = GoogleBindButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* panel = self.Get()) panel->OnGoogle();
-        });
-    if (auto* button = FacebookBindButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* panel = self.Get()) panel->OnFacebook();
-        });
+    eng::ui::Listen(GoogleBindButton, *this, &BindAccountPanel::OnGoogle);
+    eng::ui::Listen(FacebookBindButton, *this, &BindAccountPanel::OnFacebook);
     Refresh();
 }
 

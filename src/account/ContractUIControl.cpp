@@ -13,6 +13,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Game {
@@ -24,21 +25,14 @@ bool IsJapSpecialActive() {
     return switches && switches->IsVersionActive(ContractUIControl::JapSpecial);
 }
 
-void Listen(eng::Ref<eng::ui::Button>& button, eng::Ref<ContractUIControl> self, void (ContractUIControl::*handler)()) {
-    if (eng::ui::Button* b = button.Get())
-        b->onClick.AddListener([self, handler] {
-            if (ContractUIControl* panel = self.Get()) (panel->*handler)();
-        });
-}
-
 } // namespace
 
 void ContractUIControl::Awake() {
-    eng::Ref<ContractUIControl> self(this);
-    Listen(OKButton, self, &ContractUIControl::OnOK);
-    Listen(NOButton, self, &ContractUIControl::OnNO);
-    Listen(LeftButton, self, &ContractUIControl::OnLeft);
-    Listen(RightButton, self, &ContractUIControl::OnRight);
+    using eng::ui::Listen;
+    Listen(OKButton, *this, &ContractUIControl::OnOK);
+    Listen(NOButton, *this, &ContractUIControl::OnNO);
+    Listen(LeftButton, *this, &ContractUIControl::OnLeft);
+    Listen(RightButton, *this, &ContractUIControl::OnRight);
 }
 
 void ContractUIControl::ShowPanel() {

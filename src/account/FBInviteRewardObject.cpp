@@ -6,6 +6,7 @@
 #include "account/FBInviteData.h"
 #include "account/FBManager.h"
 #include "content/LocalizationText.h"
+#include "engine/ui/Listen.h"
 #include "items/ItemStaticData.h"
 #include "social/FBInviteRewardStaticData.h"
 
@@ -32,11 +33,7 @@ Game::FBManager* FBInviteRewardObject::FBManager() {
 }
 
 void FBInviteRewardObject::Awake() {
-    eng::Ref<FBInviteRewardObject> self(this);
-    if (auto* button = Button.Get())
-        button->onClick.AddListener([self] {
-            if (auto* row = self.Get()) row->OnClick();
-        });
+    eng::ui::Listen(Button, *this, &FBInviteRewardObject::OnClick);
 }
 
 void FBInviteRewardObject::SetStaticData(std::shared_ptr<FBInviteRewardStaticData> step) {

@@ -10,10 +10,11 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Listen.h"
 #include "items/CreateItemResult.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemIconControl.h"
 #include "items/ItemData.h"
+#include "items/ItemIconControl.h"
 #include "items/ItemStaticData.h"
 #include "roles/RoleSelectUIControl.h"
 
@@ -25,14 +26,6 @@ void SetActive(const eng::Ref<eng::GameObject>& object, bool on) {
     if (auto* o = object.Get()) o->SetActive(on);
 }
 
-template <class F> void OnButton(const eng::Ref<eng::GameObject>& object, eng::Ref<FBSharePanel> self, F action) {
-    auto* button = object.Get() ? object->GetComponent<eng::ui::Button>() : nullptr;
-    if (!button) return;
-    button->onClick.AddListener([self, action] {
-        if (auto* panel = self.Get()) action(*panel);
-    });
-}
-
 } // namespace
 
 FBSharePanel::ButtonState FBSharePanel::ButtonStates(const FBShareData& record, eng::DateTime now) {
@@ -42,9 +35,8 @@ FBSharePanel::ButtonState FBSharePanel::ButtonStates(const FBShareData& record, 
 }
 
 void FBSharePanel::Awake() {
-    eng::Ref<FBSharePanel> self(this);
-    OnButton(GoShareButton, self, [](FBSharePanel& panel) { panel.OnGoShare(); });
-    OnButton(GetRewardButton, self, [](FBSharePanel& panel) { panel.OnGetReward(); });
+    eng::ui::Listen(GoShareButton, *this, &FBSharePanel::OnGoShare);
+    eng::ui::Listen(GetRewardButton, *this, &FBSharePanel::OnGetReward);
 }
 
 void FBSharePanel::OnEnable() {

@@ -5,19 +5,13 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
 void FennockLoginPanel::Awake() {
-    eng::Ref<FennockLoginPanel> self(this);
-    if (auto* button = OKButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* panel = self.Get()) panel->OnOK();
-        });
-    if (auto* button = ChangeAccountButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* panel = self.Get()) panel->OnChangeAccount();
-        });
+    eng::ui::Listen(OKButton, *this, &FennockLoginPanel::OnOK);
+    eng::ui::Listen(ChangeAccountButton, *this, &FennockLoginPanel::OnChangeAccount);
 }
 
 void FennockLoginPanel::ShowPanel(const std::string& userName, std::function<void(bool)> callback) {

@@ -7,20 +7,15 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
 void IosChinaLoginPanel::Awake() {
-    eng::Ref<IosChinaLoginPanel> self(this);
-    const auto bind = [&self](eng::Ref<eng::ui::Button>& button, void (IosChinaLoginPanel::*handler)()) {
-        if (auto* b = button.Get())
-            b->onClick.AddListener([self, handler] {
-                if (auto* panel = self.Get()) (panel->*handler)();
-            });
-    };
-    bind(ChinaButton, &IosChinaLoginPanel::OnChinaServer);
-    bind(GlobalButton, &IosChinaLoginPanel::OnGlobalServer);
-    bind(OKButton, &IosChinaLoginPanel::OnOKButtonClick);
+    using eng::ui::Listen;
+    Listen(ChinaButton, *this, &IosChinaLoginPanel::OnChinaServer);
+    Listen(GlobalButton, *this, &IosChinaLoginPanel::OnGlobalServer);
+    Listen(OKButton, *this, &IosChinaLoginPanel::OnOKButtonClick);
 }
 
 IosChinaLoginPanel* IosChinaLoginPanel::ShowIosChinaLoginPanel(std::function<void(bool)> callback) {

@@ -5,15 +5,12 @@
 #include "core/ui/WebViewObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
 void JapLawsPanel::Awake() {
-    eng::Ref<JapLawsPanel> self(this);
-    if (eng::ui::Button* button = CloseButton.Get())
-        button->onClick.AddListener([self] {
-            if (JapLawsPanel* panel = self.Get()) panel->OnClose();
-        });
+    eng::ui::Listen(CloseButton, *this, &JapLawsPanel::OnClose);
 }
 
 void JapLawsPanel::ShowPanel(int inPage, std::function<void()> inCloseAction) {

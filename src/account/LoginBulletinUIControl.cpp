@@ -4,6 +4,7 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -16,11 +17,7 @@ void LoginBulletinUIControl::Install(StartupSteps& steps) {
 }
 
 void LoginBulletinUIControl::Awake() {
-    eng::Ref<LoginBulletinUIControl> self(this);
-    if (eng::ui::Button* button = CloseButton.Get())
-        button->onClick.AddListener([self] {
-            if (LoginBulletinUIControl* panel = self.Get()) panel->OnClose();
-        });
+    eng::ui::Listen(CloseButton, *this, &LoginBulletinUIControl::OnClose);
 }
 
 void LoginBulletinUIControl::ShowPanel(const std::string& inTitle, const std::string& inContent,

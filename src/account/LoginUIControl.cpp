@@ -24,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Listen.h"
 #include "presentation/SoundControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneData.h"
@@ -56,23 +57,10 @@ void LoginUIControl::Install(StartupSteps& steps) {
 }
 
 void LoginUIControl::Awake() {
-    eng::Ref<LoginUIControl> self(this);
-    if (eng::GameObject* start = StartButton.Get()) {
-        if (auto* button = start->GetComponent<eng::ui::Button>())
-            button->onClick.AddListener([self] {
-                if (LoginUIControl* screen = self.Get()) screen->OnStartButtonClick();
-            });
-    }
-    if (eng::GameObject* relogin = ReloginButton.Get()) {
-        if (auto* button = relogin->GetComponent<eng::ui::Button>())
-            button->onClick.AddListener([self] {
-                if (LoginUIControl* screen = self.Get()) screen->OnRelogin();
-            });
-    }
-    if (eng::ui::Button* button = ExitButton.Get())
-        button->onClick.AddListener([self] {
-            if (LoginUIControl* screen = self.Get()) screen->OnExitButtonClick();
-        });
+    using eng::ui::Listen;
+    Listen(StartButton, *this, &LoginUIControl::OnStartButtonClick);
+    Listen(ReloginButton, *this, &LoginUIControl::OnRelogin);
+    Listen(ExitButton, *this, &LoginUIControl::OnExitButtonClick);
 }
 
 void LoginUIControl::Start() {

@@ -16,6 +16,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 #include "progression/StageControl.h"
 
 namespace Game {
@@ -42,15 +43,8 @@ std::shared_ptr<SocialInfo> AccountSocialInfo() {
 } // namespace
 
 void LogoutPanel::Awake() {
-    eng::Ref<LogoutPanel> self(this);
-    if (auto* button = LogoutButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* panel = self.Get()) panel->OnLogout();
-        });
-    if (auto* button = ReturnToLoginButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* panel = self.Get()) panel->OnReturnToLogin();
-        });
+    eng::ui::Listen(LogoutButton, *this, &LogoutPanel::OnLogout);
+    eng::ui::Listen(ReturnToLoginButton, *this, &LogoutPanel::OnReturnToLogin);
 }
 
 void LogoutPanel::ShowPanel() {

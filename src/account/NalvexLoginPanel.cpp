@@ -13,6 +13,7 @@
 #include "engine/device/Services.h"
 #include "engine/device/sdk/CredentialStore.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -44,19 +45,13 @@ void NalvexLoginPanel::ShowPanel(StartLoginAction login, StartCreateAction creat
 }
 
 void NalvexLoginPanel::Awake() {
-    eng::Ref<NalvexLoginPanel> self(this);
-    const auto bind = [&self](eng::Ref<eng::ui::Button>& button, void (NalvexLoginPanel::*handler)()) {
-        if (auto* b = button.Get())
-            b->onClick.AddListener([self, handler] {
-                if (auto* panel = self.Get()) (panel->*handler)();
-            });
-    };
-    bind(LoginButton, &NalvexLoginPanel::OnLoginButton);
-    bind(RegisterButton, &NalvexLoginPanel::OnRegisterButton);
-    bind(LoginTabButton, &NalvexLoginPanel::OnLoginTypeButton);
-    bind(RegisterTabButton, &NalvexLoginPanel::OnRegisterTypeButton);
-    bind(TermsOfUseButton, &NalvexLoginPanel::OnTermsOfUseButton);
-    bind(ForgetPasswordButton, &NalvexLoginPanel::OnForgetPasswoordButton);
+    using eng::ui::Listen;
+    Listen(LoginButton, *this, &NalvexLoginPanel::OnLoginButton);
+    Listen(RegisterButton, *this, &NalvexLoginPanel::OnRegisterButton);
+    Listen(LoginTabButton, *this, &NalvexLoginPanel::OnLoginTypeButton);
+    Listen(RegisterTabButton, *this, &NalvexLoginPanel::OnRegisterTypeButton);
+    Listen(TermsOfUseButton, *this, &NalvexLoginPanel::OnTermsOfUseButton);
+    Listen(ForgetPasswordButton, *this, &NalvexLoginPanel::OnForgetPasswoordButton);
     AutoLogin();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -40,18 +41,11 @@ void Hide(eng::Ref<WebViewObject>& holder) {
 void PendrixContractPanel::Awake() {
     if (eng::ui::Button* button = ConfirmButton.Get()) {
         button->interactable = true;
-        eng::Ref<PendrixContractPanel> self(this);
-        button->onClick.AddListener([self] {
-            if (PendrixContractPanel* panel = self.Get()) panel->OnConfirm();
-        });
+        eng::ui::Listen(button, *this, &PendrixContractPanel::OnConfirm);
     }
     if (eng::ui::Text* tips = TimeTips.Get()) tips->text.clear();
-    eng::Ref<PendrixContractPanel> self(this);
     for (eng::ui::Toggle* toggle : {Toggle1.Get(), Toggle2.Get()}) {
-        if (toggle)
-            toggle->onValueChanged.AddListener([self](bool) {
-                if (PendrixContractPanel* panel = self.Get()) panel->OnToggleValue();
-            });
+        eng::ui::Listen(toggle, *this, &PendrixContractPanel::OnToggleValue);
     }
 }
 

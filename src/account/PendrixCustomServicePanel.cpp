@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -15,16 +16,10 @@ void Open(const std::string& url) {
 } // namespace
 
 void PendrixCustomServicePanel::Awake() {
-    eng::Ref<PendrixCustomServicePanel> self(this);
-    const auto bind = [self](eng::Ref<eng::ui::Button>& button, void (PendrixCustomServicePanel::*handler)()) {
-        if (eng::ui::Button* b = button.Get())
-            b->onClick.AddListener([self, handler] {
-                if (PendrixCustomServicePanel* panel = self.Get()) (panel->*handler)();
-            });
-    };
-    bind(CustomServiceButton, &PendrixCustomServicePanel::OnCustomService);
-    bind(TermsButton, &PendrixCustomServicePanel::OnTerms);
-    bind(PrivacyButton, &PendrixCustomServicePanel::OnPrivacy);
+    using eng::ui::Listen;
+    Listen(CustomServiceButton, *this, &PendrixCustomServicePanel::OnCustomService);
+    Listen(TermsButton, *this, &PendrixCustomServicePanel::OnTerms);
+    Listen(PrivacyButton, *this, &PendrixCustomServicePanel::OnPrivacy);
 }
 
 void PendrixCustomServicePanel::ShowPanel() {

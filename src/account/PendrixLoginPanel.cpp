@@ -11,20 +11,15 @@
 #include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
 void PendrixLoginPanel::Awake() {
-    eng::Ref<PendrixLoginPanel> self(this);
-    const auto bind = [&self](eng::Ref<eng::ui::Button>& button, void (PendrixLoginPanel::*handler)()) {
-        if (auto* b = button.Get())
-            b->onClick.AddListener([self, handler] {
-                if (auto* panel = self.Get()) (panel->*handler)();
-            });
-    };
-    bind(GoogleButton, &PendrixLoginPanel::OnGoogleSignIn);
-    bind(FacebookButton, &PendrixLoginPanel::OnFacebookLogin);
-    bind(GuestButton, &PendrixLoginPanel::OnGuestLogin);
+    using eng::ui::Listen;
+    Listen(GoogleButton, *this, &PendrixLoginPanel::OnGoogleSignIn);
+    Listen(FacebookButton, *this, &PendrixLoginPanel::OnFacebookLogin);
+    Listen(GuestButton, *this, &PendrixLoginPanel::OnGuestLogin);
 }
 
 void PendrixLoginPanel::ShowPanel(ChoiceCallback callback) {

@@ -9,19 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
 void RemoveAccountLoginBox::Awake() {
-    eng::Ref<RemoveAccountLoginBox> self(this);
-    if (auto* button = CustomServiceButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* box = self.Get()) box->OnGotoCustomService();
-        });
-    if (auto* button = CloseButton.Get())
-        button->onClick.AddListener([self] {
-            if (auto* box = self.Get()) box->OnClose();
-        });
+    eng::ui::Listen(CustomServiceButton, *this, &RemoveAccountLoginBox::OnGotoCustomService);
+    eng::ui::Listen(CloseButton, *this, &RemoveAccountLoginBox::OnClose);
 }
 
 void RemoveAccountLoginBox::ShowPanel(const std::string& accountId) {

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
+#include "engine/ui/Listen.h"
 #include "engine/web/WebRequest.h"
 #include "lobby/LobbyToolBar.h"
 
@@ -48,22 +49,14 @@ void RecordShare() {
         eng::log::Warning("share: no account model; the share is not recorded");
 }
 
-void Wire(const eng::Ref<eng::ui::Button>& button, eng::Ref<ScreenshotShareControl> self,
-          void (ScreenshotShareControl::*action)()) {
-    if (auto* b = button.Get())
-        b->onClick.AddListener([self, action] {
-            if (auto* control = self.Get()) (control->*action)();
-        });
-}
-
 } // namespace
 
 void ScreenshotShareControl::Awake() {
-    eng::Ref<ScreenshotShareControl> self(this);
-    Wire(QQButton, self, &ScreenshotShareControl::OnShareToQQ);
-    Wire(WeChatButton, self, &ScreenshotShareControl::OnShareToWeChat);
-    Wire(WeiboButton, self, &ScreenshotShareControl::OnShareToWeibo);
-    Wire(CloseButton, self, &ScreenshotShareControl::OnCloseShare);
+    using eng::ui::Listen;
+    Listen(QQButton, *this, &ScreenshotShareControl::OnShareToQQ);
+    Listen(WeChatButton, *this, &ScreenshotShareControl::OnShareToWeChat);
+    Listen(WeiboButton, *this, &ScreenshotShareControl::OnShareToWeibo);
+    Listen(CloseButton, *this, &ScreenshotShareControl::OnCloseShare);
 }
 
 void ScreenshotShareControl::OnShare() {

@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/ScrollRect.h"
 #include "net/http/WWWError.h"
 
@@ -44,14 +45,8 @@ void RequestDBList(ReplyCallback callback) {
 
 void ServerSelectPanel::Awake() {
     eng::Ref<ServerSelectPanel> self(this);
-    if (auto* button = OpenButton.Get())
-        button->onClick.AddListener([self] {
-            if (ServerSelectPanel* panel = self.Get()) panel->ShowList();
-        });
-    if (auto* button = ConfirmButton.Get())
-        button->onClick.AddListener([self] {
-            if (ServerSelectPanel* panel = self.Get()) panel->OnConfirm();
-        });
+    eng::ui::Listen(OpenButton, *this, &ServerSelectPanel::ShowList);
+    eng::ui::Listen(ConfirmButton, *this, &ServerSelectPanel::OnConfirm);
     for (auto* toggle : {ChannelToggle.Get(), AllToggle.Get()}) {
         if (!toggle) continue;
         toggle->onValueChanged.AddListener([self](bool on) {

@@ -13,21 +13,15 @@
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
 void GamePatchPanel::Awake() {
-    eng::Ref<GamePatchPanel> self(this);
-    auto bind = [&self](const eng::Ref<eng::ui::Button>& button, std::function<void(GamePatchPanel&)> action) {
-        if (eng::ui::Button* b = button.Get()) {
-            b->onClick.AddListener([self, action] {
-                if (GamePatchPanel* panel = self.Get()) action(*panel);
-            });
-        }
-    };
-    bind(TapPlayButton, [](GamePatchPanel& p) { p.OnTapPaly(); });
-    bind(LeftButton, [](GamePatchPanel& p) { p.OnChangeBG(false); });
-    bind(RightButton, [](GamePatchPanel& p) { p.OnChangeBG(true); });
+    using eng::ui::Listen;
+    Listen(TapPlayButton, *this, &GamePatchPanel::OnTapPaly);
+    Listen(LeftButton, *this, &GamePatchPanel::OnChangeBG, false);
+    Listen(RightButton, *this, &GamePatchPanel::OnChangeBG, true);
 }
 
 void GamePatchPanel::OnEnable() {

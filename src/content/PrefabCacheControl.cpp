@@ -56,43 +56,18 @@ void PrefabCacheControl::OnDestroy() {
 
 void PrefabCacheControl::GetMissile(std::string_view inResourcesPath, std::string_view inName, const PrefabKind& kind,
                                     ComponentCallback inCallback) {
-    auto deliver = [cb = std::move(inCallback)](eng::Component* component) {
-        if (cb) {
-            cb(component);
-        }
-    };
-    if (inName.empty()) {
-        deliver(nullptr);
-        return;
-    }
-    if (const auto it = MissilePrefabMap.find(inName); it != MissilePrefabMap.end() && it->second) {
-        deliver(it->second.Get());
-        return;
-    }
-    std::string name(inName);
-    std::string path = std::string(inResourcesPath) + "/" + name;
-    LoadPrefab(std::move(path), [name, kind, deliver](PrefabCacheControl* self, eng::GameObject* prefab) {
-        eng::Component* component = prefab != nullptr ? kind.find(*prefab) : nullptr;
-        if (component == nullptr) {
-            if (prefab != nullptr) {
-                eng::log::Warning("PrefabCacheControl: missile template \"{}\" has no {}", name, kind.name);
-            }
-            deliver(nullptr);
-            return;
-        }
-        // The first missile to arrive for a name stays; a destroyed entry counts as none.
-        if (self != nullptr) {
-            auto& entry = self->MissilePrefabMap[name];
-            if (!entry) {
-                entry.Reset(component);
-            }
-        }
-        deliver(component);
-    });
+    GetCached(&PrefabCacheControl::MissilePrefabMap, inResourcesPath, inName, kind, Arrival::FirstStays,
+              std::move(inCallback));
 }
 
 void PrefabCacheControl::GetEffect(std::string_view /*inResourcesPath*/, std::string_view inName,
                                    const PrefabKind& kind, ComponentCallback inCallback) {
+    GetCached(&PrefabCacheControl::EffectPrefabMap, EffectFolder, inName, kind, Arrival::LastStays,
+              std::move(inCallback));
+}
+
+void PrefabCacheControl::GetCached(PrefabMap PrefabCacheControl::*map, std::string_view folder, std::string_view inName,
+                                   const PrefabKind& kind, Arrival arrival, ComponentCallback inCallback) {
     auto deliver = [cb = std::move(inCallback)](eng::Component* component) {
         if (cb) {
             cb(component);
@@ -102,21 +77,27 @@ void PrefabCacheControl::GetEffect(std::string_view /*inResourcesPath*/, std::st
         deliver(nullptr);
         return;
     }
-    if (const auto it = EffectPrefabMap.find(inName); it != EffectPrefabMap.end() && it->second) {
+    if (const auto it = (this->*map).find(inName); it != (this->*map).end() && it->second) {
         deliver(it->second.Get());
         return;
     }
     std::string name(inName);
-    std::string path = std::string(EffectFolder) + "/" + name;
-    LoadPrefab(std::move(path), [name, kind, deliver](PrefabCacheControl* self, eng::GameObject* prefab) {
+    std::string path = std::string(folder) + "/" + name;
+    LoadPrefab(path, [name, path, map, kind, arrival, deliver](PrefabCacheControl* self, eng::GameObject* prefab) {
         eng::Component* component = prefab != nullptr ? kind.find(*prefab) : nullptr;
         if (component == nullptr) {
+            if (prefab != nullptr) {
+                eng::log::Warning("PrefabCacheControl: template \"{}\" has no {}", path, kind.name);
+            }
             deliver(nullptr);
             return;
         }
-        // The last effect to arrive for a name stays.
+        // A destroyed entry counts as none.
         if (self != nullptr) {
-            self->EffectPrefabMap[name].Reset(component);
+            auto& entry = (self->*map)[name];
+            if (!entry || arrival == Arrival::LastStays) {
+                entry.Reset(component);
+            }
         }
         deliver(component);
     });

@@ -77,8 +77,9 @@ public:
     void GetEffect(std::string_view inResourcesPath, std::string_view inName, const PrefabKind& kind,
                    ComponentCallback inCallback);
 
-    std::map<std::string, eng::Ref<eng::Component>, std::less<>> MissilePrefabMap;
-    std::map<std::string, eng::Ref<eng::Component>, std::less<>> EffectPrefabMap;
+    using PrefabMap = std::map<std::string, eng::Ref<eng::Component>, std::less<>>;
+    PrefabMap MissilePrefabMap;
+    PrefabMap EffectPrefabMap;
 
 private:
     template <class T> static ComponentCallback Wrap(std::function<void(T*)> callback) {
@@ -88,6 +89,11 @@ private:
             }
         };
     }
+    // Which of two loads of one name, both asked for before either arrived, keeps the entry.
+    enum class Arrival { FirstStays, LastStays };
+    // The template folder + "/" + inName through `map`: cached, or loaded and cached.
+    void GetCached(PrefabMap PrefabCacheControl::*map, std::string_view folder, std::string_view inName,
+                   const PrefabKind& kind, Arrival arrival, ComponentCallback inCallback);
     // Loads the template and calls back with its live object (none when there is no template).
     void LoadPrefab(std::string path, std::function<void(PrefabCacheControl*, eng::GameObject*)> done);
     // The live object of a loaded template, made on first use.

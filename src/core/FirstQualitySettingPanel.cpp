@@ -2,6 +2,7 @@
 
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -10,15 +11,10 @@ std::vector<eng::Ref<eng::GameObject>> FirstQualitySettingPanel::Recommands() co
 }
 
 void FirstQualitySettingPanel::Awake() {
-    eng::Ref<FirstQualitySettingPanel> self(this);
-    const auto bind = [&self](const eng::Ref<eng::ui::Button>& button, int level) {
-        if (eng::ui::Button* b = button.Get()) b->onClick.AddListener([self, level] {
-            if (FirstQualitySettingPanel* panel = self.Get()) panel->Choose(level);
-        });
-    };
-    bind(HighButton, 2);
-    bind(MiddleButton, 3);
-    bind(LowButton, 4);
+    using eng::ui::Listen;
+    Listen(HighButton, *this, &FirstQualitySettingPanel::Choose, 2);
+    Listen(MiddleButton, *this, &FirstQualitySettingPanel::Choose, 3);
+    Listen(LowButton, *this, &FirstQualitySettingPanel::Choose, 4);
 }
 
 void FirstQualitySettingPanel::ShowPanel(int inLevel, std::function<void(int)> inCallBack) {

@@ -14,6 +14,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/ToggleGroup.h"
 #include "equipment/EquipData.h"
 #include "items/BackpackManager.h"
@@ -54,7 +55,7 @@ bool IsRuneItem(const ItemData& item) {
 bool IsNormalItem(const ItemData& item) {
     const ItemStaticData& row = RowOf(item);
     return !(row.IsEquipType() || row.IsEquipAddClassType() || row.IsGem() || row.IsRune() || row.IsFragmentItem() ||
-             row.IsDKP() || row.IsPetType() || row.TYPE == 22 || row.TYPE == 11);
+             row.IsDKP() || row.IsPetType() || row.Is(ItemType::Ticket, ItemType::StoreFree));
 }
 
 int EquipLevel(const ItemData& item) {
@@ -205,7 +206,7 @@ void BackpackUIControl::ListTab(eBackpackType tab) {
         _ShowItemList = Select(&IsNormalItem);
         break;
     case eBackpackType::Ticket:
-        _ShowItemList = Select([](const ItemData& i) { return RowOf(i).TYPE == 11 || RowOf(i).TYPE == 22; });
+        _ShowItemList = Select([](const ItemData& i) { return RowOf(i).Is(ItemType::StoreFree, ItemType::Ticket); });
         break;
     case eBackpackType::Fragment:
         _ShowItemList = Select([](const ItemData& i) { return RowOf(i).IsFragmentItem(); });
@@ -219,51 +220,9 @@ void BackpackUIControl::ListTab(eBackpackType tab) {
 
 // ---- tabs ----
 
-void BackpackUIControl::OnEquip(bool on) {
+void BackpackUIControl::OnTab(eBackpackType tab, bool on) {
     if (!on) return;
-    _eBackpackType = eBackpackType::Equip;
-    ShowHideObjects();
-    ListTab(_eBackpackType);
-}
-
-void BackpackUIControl::OnGem(bool on) {
-    if (!on) return;
-    _eBackpackType = eBackpackType::Gem;
-    ShowHideObjects();
-    ListTab(_eBackpackType);
-}
-
-void BackpackUIControl::OnRune(bool on) {
-    if (!on) return;
-    _eBackpackType = eBackpackType::Rune;
-    ShowHideObjects();
-    ListTab(_eBackpackType);
-}
-
-void BackpackUIControl::OnNormalItem(bool on) {
-    if (!on) return;
-    _eBackpackType = eBackpackType::Normal;
-    ShowHideObjects();
-    ListTab(_eBackpackType);
-}
-
-void BackpackUIControl::OnTicket(bool on) {
-    if (!on) return;
-    _eBackpackType = eBackpackType::Ticket;
-    ShowHideObjects();
-    ListTab(_eBackpackType);
-}
-
-void BackpackUIControl::OnFragment(bool on) {
-    if (!on) return;
-    _eBackpackType = eBackpackType::Fragment;
-    ShowHideObjects();
-    ListTab(_eBackpackType);
-}
-
-void BackpackUIControl::OnDKP(bool on) {
-    if (!on) return;
-    _eBackpackType = eBackpackType::DKP;
+    _eBackpackType = tab;
     ShowHideObjects();
     ListTab(_eBackpackType);
 }
@@ -448,13 +407,17 @@ void BackpackUIControl::OnAddBagSize() {
 
 // ---- life cycle ----
 
+template <class V>
+void BackpackUIControl::ListenFilters(const std::vector<eng::Ref<eng::ui::Toggle>>& toggles,
+                                      const std::vector<std::remove_cvref_t<V>>& values,
+                                      void (BackpackUIControl::*filter)(V)) {
+    for (std::size_t i = 0; i < toggles.size() && i < values.size(); ++i) {
+        eng::ui::Listen(toggles[i], *this, &BackpackUIControl::OnFilterToggle<V>, filter, values[i]);
+    }
+}
+
 void BackpackUIControl::Awake() {
-    eng::Ref<BackpackUIControl> self(this);
-    using Handler = void (BackpackUIControl::*)(bool);
-    static constexpr Handler tabs[] = {&BackpackUIControl::OnEquip,  &BackpackUIControl::OnGem,
-                                       &BackpackUIControl::OnRune,   &BackpackUIControl::OnNormalItem,
-                                       &BackpackUIControl::OnTicket, &BackpackUIControl::OnFragment,
-                                       &BackpackUIControl::OnDKP};
+    using eng::ui::Listen;
     for (const auto* list : {&TabToggles, &EquipPartToggles, &GemColorToggles, &RunePartToggles}) {
         for (const auto& toggle : *list) {
             if (toggle) JoinParentGroup(*toggle);
@@ -463,53 +426,18 @@ void BackpackUIControl::Awake() {
     for (const auto* toggle : {&RuneTabToggle_Pos, &RuneTabToggle_Type}) {
         if (*toggle) JoinParentGroup(**toggle);
     }
-    for (std::size_t i = 0; i < TabToggles.size() && i < std::size(tabs); ++i) {
-        if (!TabToggles[i]) continue;
-        const Handler handler = tabs[i];
-        TabToggles[i]->onValueChanged.AddListener([self, handler](bool on) {
-            if (BackpackUIControl* panel = self.Get()) (panel->*handler)(on);
-        });
+    // The tab toggles stand in the order of eBackpackType.
+    for (std::size_t i = 0; i < TabToggles.size() && i <= static_cast<std::size_t>(eBackpackType::DKP); ++i) {
+        Listen(TabToggles[i], *this, &BackpackUIControl::OnTab, static_cast<eBackpackType>(i));
     }
-    auto bindToggle = [&self](const eng::Ref<eng::ui::Toggle>& toggle, Handler handler) {
-        if (!toggle) return;
-        toggle->onValueChanged.AddListener([self, handler](bool on) {
-            if (BackpackUIControl* panel = self.Get()) (panel->*handler)(on);
-        });
-    };
-    bindToggle(RuneTabToggle_Pos, &BackpackUIControl::OnRuneTab_Pos);
-    bindToggle(RuneTabToggle_Type, &BackpackUIControl::OnRuneTab_Type);
-    for (std::size_t i = 0; i < EquipPartToggles.size() && i < EquipPartValues.size(); ++i) {
-        if (!EquipPartToggles[i]) continue;
-        EquipPartToggles[i]->onValueChanged.AddListener([self, value = EquipPartValues[i]](bool on) {
-            if (BackpackUIControl* panel = self.Get(); panel && on) panel->OnClickEquip(value);
-        });
-    }
-    for (std::size_t i = 0; i < GemColorToggles.size() && i < GemColorValues.size(); ++i) {
-        if (!GemColorToggles[i]) continue;
-        GemColorToggles[i]->onValueChanged.AddListener([self, value = GemColorValues[i]](bool on) {
-            if (BackpackUIControl* panel = self.Get(); panel && on) panel->OnClickGemColor(value);
-        });
-    }
-    for (std::size_t i = 0; i < RunePartToggles.size() && i < RunePartValues.size(); ++i) {
-        if (!RunePartToggles[i]) continue;
-        RunePartToggles[i]->onValueChanged.AddListener([self, value = RunePartValues[i]](bool on) {
-            if (BackpackUIControl* panel = self.Get(); panel && on) panel->OnClickRunePart(value);
-        });
-    }
-    auto bindButton = [&self](const eng::Ref<eng::GameObject>& object, void (BackpackUIControl::*handler)()) {
-        auto* button = object ? object->GetComponent<eng::ui::Button>() : nullptr;
-        if (!button) return;
-        button->onClick.AddListener([self, handler] {
-            if (BackpackUIControl* panel = self.Get()) (panel->*handler)();
-        });
-    };
-    bindButton(SellAllButton, &BackpackUIControl::OnSellAll);
-    bindButton(BreakAllButton, &BackpackUIControl::OnBreakAll);
-    if (AddBagSizeButton) {
-        AddBagSizeButton->onClick.AddListener([self] {
-            if (BackpackUIControl* panel = self.Get()) panel->OnAddBagSize();
-        });
-    }
+    Listen(RuneTabToggle_Pos, *this, &BackpackUIControl::OnRuneTab_Pos);
+    Listen(RuneTabToggle_Type, *this, &BackpackUIControl::OnRuneTab_Type);
+    ListenFilters(EquipPartToggles, EquipPartValues, &BackpackUIControl::OnClickEquip);
+    ListenFilters(GemColorToggles, GemColorValues, &BackpackUIControl::OnClickGemColor);
+    ListenFilters(RunePartToggles, RunePartValues, &BackpackUIControl::OnClickRunePart);
+    Listen(SellAllButton, *this, &BackpackUIControl::OnSellAll);
+    Listen(BreakAllButton, *this, &BackpackUIControl::OnBreakAll);
+    Listen(AddBagSizeButton, *this, &BackpackUIControl::OnAddBagSize);
     if (RuneSetItemPrefab) RuneSetItemPrefab->SetActive(false);
     if (ItemGridListUIControl) {
         eng::ui::RecyclingList* list = ItemGridListUIControl->LoopScrollRect.Get();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/widgets/ItemGridListUIControl.h"
@@ -82,14 +83,15 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    // Tabs (act only when turned on).
-    void OnEquip(bool on);
-    void OnGem(bool on);
-    void OnRune(bool on);
-    void OnNormalItem(bool on);
-    void OnTicket(bool on);
-    void OnFragment(bool on);
-    void OnDKP(bool on);
+    // Tabs (act only when turned on): shows the tab's objects and lists its items.
+    void OnTab(eBackpackType tab, bool on);
+    void OnEquip(bool on) { OnTab(eBackpackType::Equip, on); }
+    void OnGem(bool on) { OnTab(eBackpackType::Gem, on); }
+    void OnRune(bool on) { OnTab(eBackpackType::Rune, on); }
+    void OnNormalItem(bool on) { OnTab(eBackpackType::Normal, on); }
+    void OnTicket(bool on) { OnTab(eBackpackType::Ticket, on); }
+    void OnFragment(bool on) { OnTab(eBackpackType::Fragment, on); }
+    void OnDKP(bool on) { OnTab(eBackpackType::DKP, on); }
     void OnRuneTab_Pos(bool on);
     void OnRuneTab_Type(bool on);
     // Sub-filters: store the filter, list its items and show them.
@@ -123,6 +125,14 @@ private:
     static ItemList OwnedItems();
     static ItemList Select(bool (*keep)(const ItemData&));
     void ListTab(eBackpackType tab);
+    // Connects each sub-filter toggle to `filter` with the value at its place; the filter runs when it turns on.
+    template <class V>
+    void ListenFilters(const std::vector<eng::Ref<eng::ui::Toggle>>& toggles,
+                       const std::vector<std::remove_cvref_t<V>>& values, void (BackpackUIControl::*filter)(V));
+    template <class V>
+    void OnFilterToggle(void (BackpackUIControl::*filter)(V), const std::remove_cvref_t<V>& value, bool on) {
+        if (on) (this->*filter)(value);
+    }
     void BuildRuneSetButtons();
     void ClearNewMarks();
 

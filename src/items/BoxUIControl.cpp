@@ -1,6 +1,7 @@
 #include "items/BoxUIControl.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemScreenLinks.h"
 #include "items/ItemStaticData.h"
@@ -8,11 +9,7 @@
 namespace Game {
 
 void BoxUIControl::Awake() {
-    if (!BoxButton) return;
-    eng::Ref<BoxUIControl> self(this);
-    BoxButton->onClick.AddListener([self] {
-        if (BoxUIControl* box = self.Get()) box->OnClickBox();
-    });
+    eng::ui::Listen(BoxButton, *this, &BoxUIControl::OnClickBox);
 }
 
 void BoxUIControl::SetBoxItem(std::shared_ptr<ItemStaticData> row) {

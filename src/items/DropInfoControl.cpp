@@ -5,6 +5,7 @@
 #include "core/widgets/WidgetHooks.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 #include "items/DropManagerStaticData.h"
 #include "items/ItemControl.h"
 #include "items/ItemData.h"
@@ -14,12 +15,7 @@
 namespace Game {
 
 void DropInfoControl::Awake() {
-    if (CloseButton) {
-        eng::Ref<DropInfoControl> self(this);
-        CloseButton->onClick.AddListener([self] {
-            if (DropInfoControl* panel = self.Get()) panel->gameObject().SetActive(false);
-        });
-    }
+    eng::ui::Listen(CloseButton, gameObject(), &eng::GameObject::SetActive, false);
 }
 
 void DropInfoControl::ShowPanel(const std::string& inTitle, const std::string& inDropID) {

@@ -54,7 +54,7 @@ DropManagerStaticData::ShowItemList DropManagerStaticData::GetShowItemDrops(cons
             if (row->DropType != "Item") continue;
             const auto item = ItemStaticData::GetStaticData(row->DropRefrence);
             if (!item || item->IsTreasureBox() || !item->CheckVersion(bits)) continue;
-            const bool showsOne = item->TYPE != 0 && item->StackLimit() == 1;
+            const bool showsOne = !item->IsDKP() && item->StackLimit() == 1;
             add(item->ID, showsOne ? 1 : row->Min, false);
         }
         const auto manager = GetStaticData(dropId);

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Listen.h"
 #include "items/ItemControl.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
@@ -45,17 +46,8 @@ void RunOnce(std::function<void()>& callback) {
 } // namespace
 
 void ExtraRewardUIControl::Awake() {
-    eng::Ref<ExtraRewardUIControl> self(this);
-    if (OkButton) {
-        OkButton->onClick.AddListener([self] {
-            if (ExtraRewardUIControl* popup = self.Get()) popup->OnClose();
-        });
-    }
-    if (PanelButton) {
-        PanelButton->onClick.AddListener([self] {
-            if (ExtraRewardUIControl* popup = self.Get()) popup->OnPanelClick();
-        });
-    }
+    eng::ui::Listen(OkButton, *this, &ExtraRewardUIControl::OnClose);
+    eng::ui::Listen(PanelButton, *this, &ExtraRewardUIControl::OnPanelClick);
 }
 
 void ExtraRewardUIControl::ShowPanel(const std::string& title, const ItemRecords& items,

@@ -40,14 +40,13 @@ void ItemControl::ShowItemInfo(const std::shared_ptr<ItemData>& item) {
     }
     const auto row = item->ItemStaticData();
     auto& views = *Views();
-    const int type = row ? row->TYPE : -1;
-    if (type == 9) {
+    if (row && row->IsTreasureBox()) {
         if (DropMainStaticData::GetStaticData(row->Value) != nullptr) {
             views.ShowTreasureBox(row->Value, item->Name());
         }
-    } else if (type == 8) {
+    } else if (row && row->IsSkillType()) {
         views.ShowSkill(item->GetSkillStaticData());
-    } else if (type == 2) {
+    } else if (row && row->IsEquipType()) {
         views.ShowEquipment(item);
     } else {
         views.ShowItem(item);

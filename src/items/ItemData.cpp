@@ -147,7 +147,7 @@ int ItemData::MaxStar() const {
 
 std::shared_ptr<SkillStaticData> ItemData::GetSkillStaticData(int /*extraLevel*/) const {
     const auto row = ItemStaticData();
-    return row && row->TYPE == 8 ? SkillStaticData::GetStaticData(row->Value) : nullptr;
+    return row && row->IsSkillType() ? SkillStaticData::GetStaticData(row->Value) : nullptr;
 }
 
 std::shared_ptr<SkillStaticData> ItemData::GetNextSkillStaticData() const {
@@ -156,7 +156,7 @@ std::shared_ptr<SkillStaticData> ItemData::GetNextSkillStaticData() const {
 
 bool ItemData::CanEquip(const std::string& /*role*/) const {
     const auto row = ItemStaticData();
-    return row && row->TYPE == 2 && !row->EQUIP_ROLE.empty();
+    return row && row->IsEquipType() && !row->EQUIP_ROLE.empty();
 }
 
 int ItemData::SoldSingleMoeny() const {
@@ -164,12 +164,12 @@ int ItemData::SoldSingleMoeny() const {
     if (!row) {
         return 0;
     }
-    if (row->TYPE == 2 && EquipData) {
+    if (row->IsEquipType() && EquipData) {
         const auto level = EquipData->EquipLevelGroupStaticData();
         const float rate = level ? level->SellRate : 0.0f;
         return FloatMath::TruncToInt(static_cast<float>(row->SOLD_MONEY) * rate);
     }
-    if (row->TYPE == 10 && RuneData) {
+    if (row->IsRune() && RuneData) {
         const auto level = RuneData->RuneNowLevelStaticData();
         const float rate = level ? level->SellRate : 0.0f;
         return FloatMath::TruncToInt(static_cast<float>(row->SOLD_MONEY) * rate);
@@ -183,9 +183,9 @@ int ItemData::SupportExp() const {
         return 0;
     }
     int total = 0;
-    if (row->TYPE == 2 && EquipData) {
+    if (row->IsEquipType() && EquipData) {
         total = EquipData->TotalExp();
-    } else if (row->TYPE == 10 && RuneData) {
+    } else if (row->IsRune() && RuneData) {
         total = RuneData->TotalExp();
     } else {
         return row->Exp_Lv1;
@@ -197,7 +197,7 @@ int ItemData::SupportExp() const {
 std::shared_ptr<Game::AttributeData> ItemData::AttributeData() const {
     attributes_->Clear();
     const auto row = ItemStaticData();
-    if (row && row->TYPE == 2 && EquipData) {
+    if (row && row->IsEquipType() && EquipData) {
         attributes_->CalculateAttr(EquipData->AttributeStaticData(), 1.0f);
     }
     return attributes_;

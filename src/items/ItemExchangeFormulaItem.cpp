@@ -5,6 +5,7 @@
 #include "account/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
+#include "engine/ui/Listen.h"
 #include "items/ItemData.h"
 #include "items/ItemExchangeStaticData.h"
 #include "items/ItemIconControl.h"
@@ -30,10 +31,7 @@ void ShowItem(const eng::Ref<ItemIconControl>& icon, const std::string& itemId) 
 void ItemExchangeFormulaItem::Awake() {
     if (Button && !listening_) {
         listening_ = true;
-        eng::Ref<ItemExchangeFormulaItem> self(this);
-        Button->onClick.AddListener([self] {
-            if (ItemExchangeFormulaItem* cell = self.Get()) cell->OnClick();
-        });
+        eng::ui::Listen(Button, *this, &ItemExchangeFormulaItem::OnClick);
     }
 }
 

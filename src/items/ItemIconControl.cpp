@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Listen.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipData.h"
 #include "items/ItemControl.h"
@@ -64,18 +65,9 @@ const std::vector<eng::Color>& ItemIconControl::QualityColors() {
 
 void ItemIconControl::Awake() {
     UiAssetLoader::ResetFont(&gameObject());
-    eng::Ref<ItemIconControl> self(this);
-    if (eng::ui::Button* button = Button.Get()) {
-        button->onClick.AddListener([self] {
-            if (ItemIconControl* icon = self.Get()) icon->OnItemClick();
-        });
-        button->SetEnabled(static_cast<bool>(_OnClick));
-    }
-    if (eng::ui::Button* cutBack = CutBackButton.Get()) {
-        cutBack->onClick.AddListener([self] {
-            if (ItemIconControl* icon = self.Get()) icon->OnCutBackItemClick();
-        });
-    }
+    eng::ui::Listen(Button, *this, &ItemIconControl::OnItemClick);
+    if (Button) Button->SetEnabled(static_cast<bool>(_OnClick));
+    eng::ui::Listen(CutBackButton, *this, &ItemIconControl::OnCutBackItemClick);
 }
 
 // ---- binding ----
@@ -133,7 +125,7 @@ void ItemIconControl::SetItemData(std::shared_ptr<Game::ItemData> item) {
     if (eng::ui::Text* count = Count.Get()) {
         count->text = bound.Count >= 2 ? std::to_string(bound.Count) : std::string();
         const bool stacks = row->STACK_LIMIT == 0 || row->STACK_LIMIT > 1;
-        SetShown(CountObject, !count->text.empty() && (IsAlwaysShowCount || row->TYPE == 0 || stacks));
+        SetShown(CountObject, !count->text.empty() && (IsAlwaysShowCount || row->IsDKP() || stacks));
     }
 
     SetShown(Compare, false);

@@ -13,6 +13,7 @@
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Listen.h"
 #include "items/BackpackUIControl.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
@@ -32,8 +33,9 @@ AccountManager* Account() {
 
 // Item types that the backpack sells one by one: equipment, role experience, equipment experience, equipment
 // class material and dating gifts.
-bool IsSoldFromBackpack(int type) {
-    return type == 2 || type == 3 || type == 19 || type == 25 || type == 26;
+bool IsSoldFromBackpack(const ItemStaticData& row) {
+    return row.Is(ItemType::Equip, ItemType::RoleExpItem, ItemType::EquipExpItem, ItemType::EquipAddClass,
+                  ItemType::DateItem);
 }
 
 void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
@@ -43,30 +45,14 @@ void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
 } // namespace
 
 void ItemInfoProps::Awake() {
-    eng::Ref<ItemInfoProps> self(this);
-    auto bind = [&self](const eng::Ref<eng::GameObject>& object, void (ItemInfoProps::*handler)()) {
-        if (!object) return;
-        if (auto* button = object->GetComponent<eng::ui::Button>()) {
-            button->onClick.AddListener([self, handler] {
-                if (ItemInfoProps* view = self.Get()) (view->*handler)();
-            });
-        }
-    };
-    bind(SellButton, &ItemInfoProps::OnShowSellPanel);
-    bind(UseButton, &ItemInfoProps::OnUse);
-    bind(ShopButton, &ItemInfoProps::OnShopButton);
-    bind(FragMergeButton, &ItemInfoProps::FragmentSnthesis);
-    bind(DropInfoButton, &ItemInfoProps::OnDropInfo);
-    if (SellAmountItemPanel && SellAmountItemPanel->SellButton) {
-        SellAmountItemPanel->SellButton->onClick.AddListener([self] {
-            if (ItemInfoProps* view = self.Get()) view->OnSell();
-        });
-    }
-    if (CloseButton) {
-        CloseButton->onClick.AddListener([self] {
-            if (ItemInfoProps* view = self.Get()) view->gameObject().SetActive(false);
-        });
-    }
+    using eng::ui::Listen;
+    Listen(SellButton, *this, &ItemInfoProps::OnShowSellPanel);
+    Listen(UseButton, *this, &ItemInfoProps::OnUse);
+    Listen(ShopButton, *this, &ItemInfoProps::OnShopButton);
+    Listen(FragMergeButton, *this, &ItemInfoProps::FragmentSnthesis);
+    Listen(DropInfoButton, *this, &ItemInfoProps::OnDropInfo);
+    if (SellAmountItemPanel) Listen(SellAmountItemPanel->SellButton, *this, &ItemInfoProps::OnSell);
+    Listen(CloseButton, gameObject(), &eng::GameObject::SetActive, false);
 }
 
 void ItemInfoProps::OnDisable() {
@@ -113,7 +99,7 @@ void ItemInfoProps::SetData(const std::shared_ptr<ItemData>& item, bool fromBack
     if (ItemSourceText) ItemSourceText->text = row ? row->ItemSource() : std::string();
     SetShown(FragMergeButton, false);
     SetShown(ShopButton, row && row->IsLink);
-    SetShown(SellButton, fromBackpack && row && IsSoldFromBackpack(row->TYPE));
+    SetShown(SellButton, fromBackpack && row && IsSoldFromBackpack(*row));
     SetShown(UseButton, fromBackpack && row && row->CanUseInBag());
     ItemID = row ? row->ID : item->StaticID();
 }

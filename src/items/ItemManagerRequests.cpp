@@ -30,9 +30,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int EnergyItemType = 28;
-constexpr int BPItemType = 29;
-
 std::string AccountID(const AccountManager& account) {
     return account.AccountData && account.AccountData->Info ? account.AccountData->Info->_id.value_or("") : "";
 }
@@ -155,11 +152,12 @@ void ItemManager::UseItem(const ItemPtr& item, int count, ItemCallback callback)
     }
     const std::string itemId = item->StaticID();
     const auto row = item->ItemStaticData();
-    const int type = row ? row->TYPE : -1;
+    const bool usesEnergy = row && row->IsAPItem();
+    const bool usesBP = row && row->IsBPItem();
     Account.Request(
         "ItemHandler.UseItems", Json{{"AID", AccountID(Account)}, {"UID", item->UID()}, {ItemCountKey, count}},
-        [this, itemId, type, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                             std::shared_ptr<Json> data) {
+        [this, itemId, usesEnergy, usesBP, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                           std::shared_ptr<Json> data) {
             std::shared_ptr<ItemUseResult> result;
             if (Succeeded(error, data)) result = JsonSerializer::Deserialize<ItemUseResult>(*data);
             if (!result || !result->theItemData || !Account.AccountData) {
@@ -173,9 +171,9 @@ void ItemManager::UseItem(const ItemPtr& item, int count, ItemCallback callback)
             } else {
                 eng::log::Warning("ItemManager: use reply for item '{}', of which no entry is held", itemId);
             }
-            if (type == EnergyItemType) {
+            if (usesEnergy) {
                 Account.AccountData->Info->Energy = result->theResult;
-            } else if (type == BPItemType) {
+            } else if (usesBP) {
                 const std::string bpId = PublicVariableStaticData::BPStaticID();
                 if (auto record = GetRecoverItemMap_byID(bpId)) {
                     record->Count = result->theResult;

@@ -5,6 +5,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
@@ -23,18 +24,8 @@ void ItemSelectPanel::Awake() {
         };
     }
     if (RowTemplate) RowTemplate->SetActive(false);
-    if (ConfirmButton) {
-        if (auto* button = ConfirmButton->GetComponent<eng::ui::Button>()) {
-            button->onClick.AddListener([self] {
-                if (ItemSelectPanel* panel = self.Get()) panel->OnConfirm();
-            });
-        }
-    }
-    if (CancelButton) {
-        CancelButton->onClick.AddListener([self] {
-            if (ItemSelectPanel* panel = self.Get()) panel->OnCancel();
-        });
-    }
+    eng::ui::Listen(ConfirmButton, *this, &ItemSelectPanel::OnConfirm);
+    eng::ui::Listen(CancelButton, *this, &ItemSelectPanel::OnCancel);
 }
 
 void ItemSelectPanel::ShowPanel(const ItemList& items, int count, PickCallback callback) {

@@ -6,6 +6,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 #include "items/ItemScreenLinks.h"
 #include "items/ItemSourcePanel.h"
 #include "progression/SceneStaticData.h"
@@ -29,17 +30,8 @@ void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
 } // namespace
 
 void ItemSourceItem::Awake() {
-    eng::Ref<ItemSourceItem> self(this);
-    if (GoButton) {
-        GoButton->onClick.AddListener([self] {
-            if (ItemSourceItem* row = self.Get()) row->OnGo();
-        });
-    }
-    if (LockButton) {
-        LockButton->onClick.AddListener([self] {
-            if (ItemSourceItem* row = self.Get()) row->OnLockClick();
-        });
-    }
+    eng::ui::Listen(GoButton, *this, &ItemSourceItem::OnGo);
+    eng::ui::Listen(LockButton, *this, &ItemSourceItem::OnLockClick);
 }
 
 void ItemSourceItem::SetData(const std::string& sceneId) {

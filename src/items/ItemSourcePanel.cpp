@@ -5,6 +5,7 @@
 #include "character/CharacterStaticData.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 #include "items/DropMainStaticData.h"
 #include "items/ItemScreenLinks.h"
 #include "items/ItemSourceItem.h"
@@ -27,12 +28,7 @@ std::string SwitchText() {
 void ItemSourcePanel::Awake() {
     if (ScrollList && CellTemplate && !ScrollList->cellTemplate) ScrollList->cellTemplate = CellTemplate;
     if (CellTemplate) CellTemplate->SetActive(false);
-    if (CloseButton) {
-        eng::Ref<ItemSourcePanel> self(this);
-        CloseButton->onClick.AddListener([self] {
-            if (ItemSourcePanel* panel = self.Get()) panel->gameObject().SetActive(false);
-        });
-    }
+    eng::ui::Listen(CloseButton, gameObject(), &eng::GameObject::SetActive, false);
 }
 
 std::vector<std::string> ItemSourcePanel::FindSources(const std::string& itemId, const std::string& switchText) {
@@ -80,9 +76,9 @@ void ItemSourcePanel::SetData(const std::shared_ptr<ItemStaticData>& row) {
     } else {
         if (ItemName) ItemName->text = row->ItemName();
         int element = -1;
-        if (row->TYPE == 18) {
+        if (row->Is(ItemType::RoleFragment)) {
             if (const auto character = CharacterStaticData::GetStaticData(row->Value)) element = character->Element;
-        } else if (row->TYPE == 15) {
+        } else if (row->Is(ItemType::PetFragment)) {
             if (const auto pet = PetStaticData::GetPetStaticData(row->Value)) element = pet->Element;
         }
         if (element >= 0 && Element) Element->sprite = MiscSetting::Instance().GetElementIcon(element);

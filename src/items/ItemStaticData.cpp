@@ -2,6 +2,7 @@
 #include "content/DataTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "character/SharedServices.h"
 #include "character/TableRowReader.h"
@@ -107,28 +108,28 @@ std::shared_ptr<ItemStaticData> ItemStaticData::EnergyItemStaticData() {
 }
 
 ItemStaticData::RowList ItemStaticData::GetAllPetStaticData(const std::string& role) {
-    return Where([&](const ItemStaticData& r) { return r.TYPE == 4 && (role.empty() || r.EQUIP_ROLE == role); });
+    return Where([&](const ItemStaticData& r) { return r.IsPetType() && (role.empty() || r.EQUIP_ROLE == role); });
 }
 
 ItemStaticData::RowList ItemStaticData::GettAllRuneItem() {
-    return Where([](const ItemStaticData& r) { return r.TYPE == 10; });
+    return Where([](const ItemStaticData& r) { return r.IsRune(); });
 }
 
 ItemStaticData::RowList ItemStaticData::GetAllSkillItem() {
-    return Where([](const ItemStaticData& r) { return r.TYPE == 8; });
+    return Where([](const ItemStaticData& r) { return r.IsSkillType(); });
 }
 
 std::shared_ptr<ItemStaticData> ItemStaticData::GetRoleStaticData(const std::string& roleId) {
     if (roleId.empty()) {
         return nullptr;
     }
-    return First([&](const ItemStaticData& r) { return r.TYPE == 17 && r.Value == roleId; });
+    return First([&](const ItemStaticData& r) { return r.IsRoleType() && r.Value == roleId; });
 }
 
 std::shared_ptr<ItemStaticData> ItemStaticData::GetPetByCharacterType(const std::string& roleType,
                                                                       const std::vector<std::string>* ignoreIds) {
     return First([&](const ItemStaticData& r) {
-        return r.TYPE == 4 && r.EQUIP_ROLE == roleType &&
+        return r.IsPetType() && r.EQUIP_ROLE == roleType &&
                (ignoreIds == nullptr || std::find(ignoreIds->begin(), ignoreIds->end(), r.ID) == ignoreIds->end());
     });
 }
@@ -142,7 +143,7 @@ ItemStaticData::RowList ItemStaticData::GetExclusiveEquipByRole(const std::strin
 
 ItemStaticData::RowList ItemStaticData::GetEquipItem_RoleType_Color(const std::string& roleType, int color) {
     return Where([&](const ItemStaticData& r) {
-        return (r.TYPE == 2 || r.TYPE == 4 || r.TYPE == 8) && r.Color == color &&
+        return r.Is(ItemType::Equip, ItemType::Pet, ItemType::SkillItem) && r.Color == color &&
                (roleType.empty() || r.EQUIP_ROLE == roleType);
     });
 }
@@ -199,11 +200,11 @@ std::string ItemStaticData::IDName() const {
 }
 
 std::string ItemStaticData::DropID() const {
-    return TYPE == 9 ? Value : std::string();
+    return IsTreasureBox() ? Value : std::string();
 }
 
 std::shared_ptr<GemStaticData> ItemStaticData::GemStaticData() const {
-    return TYPE == 1 ? Game::GemStaticData::GetStaticData(Value) : nullptr;
+    return IsGem() ? Game::GemStaticData::GetStaticData(Value) : nullptr;
 }
 
 std::shared_ptr<EquipClassStaticData> ItemStaticData::GetEquipClassStaticData() const {
@@ -220,27 +221,14 @@ int ItemStaticData::StackLimit() const {
 }
 
 int ItemStaticData::SortIndex() const {
-    switch (TYPE) {
-    case 12: return 0;
-    case 11: return 1;
-    case 17: return 2;
-    case 23: return 3;
-    case 18: return 4;
-    case 13: return 5;
-    case 2: return 6;
-    case 22: return 7;
-    case 9: return 8;
-    case 14: return 9;
-    case 16: return 10;
-    case 27: return 11;
-    case 28: return 12;
-    case 29: return 13;
-    case 19: return 14;
-    case 3: return 15;
-    case 26: return 16;
-    case 0: return 17;
-    default: return 999;
-    }
+    // The backpack's order of types; any other type sorts last.
+    using enum ItemType;
+    static constexpr ItemType order[] = {
+        FreeChoose,  StoreFree,  Role,   UniversalRoleFragment, RoleFragment, FashionEquip, Equip,        Ticket,
+        TreasureBox, RuneReview, Normal, PointActivity,         Energy,       BP,           EquipExpItem, RoleExpItem,
+        DateItem,    DKPItem};
+    const auto* found = std::find_if(std::begin(order), std::end(order), [this](ItemType t) { return Is(t); });
+    return found == std::end(order) ? 999 : static_cast<int>(found - std::begin(order));
 }
 
 const std::vector<std::string>& ItemStaticData::EquipShows() const {
@@ -251,7 +239,7 @@ const std::vector<std::string>& ItemStaticData::EquipShows() const {
 }
 
 std::optional<std::vector<std::string>> ItemStaticData::EquipNameList() const {
-    if (TYPE != 2 && TYPE != 13) {
+    if (!Is(ItemType::Equip, ItemType::FashionEquip)) {
         return std::nullopt;
     }
     std::vector<std::string> names;
@@ -265,7 +253,7 @@ std::optional<std::vector<std::string>> ItemStaticData::EquipNameList() const {
 }
 
 std::string ItemStaticData::PuppetPartNames() const {
-    if (TYPE != 2) {
+    if (!IsEquipType()) {
         return {};
     }
     for (const auto& id : EquipShows()) {
@@ -288,10 +276,10 @@ std::shared_ptr<const ItemStaticData> ItemStaticData::ChangeToRoleItem(const std
     }
     RowList from;
     RowList to;
-    if (TYPE == 2) {
+    if (IsEquipType()) {
         from = GetAllEquipItemByType(EQUIP_ROLE, EQUIP_PART);
         to = GetAllEquipItemByType(characterType, EQUIP_PART);
-    } else if (TYPE == 4) {
+    } else if (IsPetType()) {
         from = GetAllPetStaticData(EQUIP_ROLE);
         to = GetAllPetStaticData(characterType);
     } else {

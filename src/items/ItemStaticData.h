@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <set>
@@ -138,37 +139,45 @@ public:
     bool CheckTags(const std::vector<std::string>& tags) const;
 
     // --- predicates ---
-    bool IsDKP() const { return TYPE == 0; }
-    bool IsValueDKP() const { return TYPE == 0 && !IsMoneyOrGold(); }
+    // True when the row's TYPE is any of the given types.
+    template <std::same_as<ItemType>... More> bool Is(ItemType type, More... more) const {
+        return ((TYPE == static_cast<int>(type)) || ... || (TYPE == static_cast<int>(more)));
+    }
+    bool IsDKP() const { return Is(ItemType::DKPItem); }
+    bool IsValueDKP() const { return IsDKP() && !IsMoneyOrGold(); }
     bool IsMoneyOrGold() const { return ID == MoneyItemID || ID == GoldItemID; }
     bool IsEnergyItem() const { return ID == EnergyItemID; }
     bool IsBP() const { return ID == BPItemID; }
-    bool IsGem() const { return TYPE == 1; }
-    bool IsEquipType() const { return TYPE == 2; }
-    bool IsRoleExpItem() const { return TYPE == 3; }
-    bool IsPetType() const { return TYPE == 4; }
-    bool IsSkillType() const { return TYPE == 8; }
-    bool IsInEquipListItem() const { return TYPE == 2 || TYPE == 4 || TYPE == 10 || TYPE == 13; }
-    bool IsGoldEquip() const { return Color == 4 && TYPE == 2; }
-    bool IsCanGet() const { return !(TYPE == 9 || TYPE == 14 || (TYPE == 2 && EQUIP_PART <= 0)); }
-    bool CanUseInBag() const { return TYPE == 28 || TYPE == 29; }
-    bool IsAPItem() const { return TYPE == 28; }
-    bool IsBPItem() const { return TYPE == 29; }
-    bool IsTreasureBox() const { return TYPE == 9; }
-    bool IsRune() const { return TYPE == 10; }
-    bool IsFreeChooseCard() const { return TYPE == 12; }
-    bool IsFashion() const { return TYPE == 13; }
-    bool IsRuneReview() const { return TYPE == 14; }
-    bool IsFragmentItem() const { return TYPE == 15 || TYPE == 18; }
-    bool IsRoleType() const { return TYPE == 17; }
-    bool IsAutoEquipExpItem() const { return TYPE == 19; }
-    bool IsEquipExpItem() const { return (TYPE == 16 || TYPE == 19) && Exp_Lv1 > 0; }
-    bool IsRuneExpItem() const { return TYPE == 20; }
-    bool IsPetExpItem() const { return TYPE == 21; }
-    bool IsUniversalRoleFragmentItem() const { return TYPE == 23; }
-    bool IsEquipFragment() const { return TYPE == 24; }
-    bool IsEquipAddClassType() const { return TYPE == 25; }
-    bool IsRoleDateExpItem() const { return TYPE == 26; }
+    bool IsGem() const { return Is(ItemType::Gem); }
+    bool IsEquipType() const { return Is(ItemType::Equip); }
+    bool IsRoleExpItem() const { return Is(ItemType::RoleExpItem); }
+    bool IsPetType() const { return Is(ItemType::Pet); }
+    bool IsSkillType() const { return Is(ItemType::SkillItem); }
+    bool IsInEquipListItem() const {
+        return Is(ItemType::Equip, ItemType::Pet, ItemType::Rune, ItemType::FashionEquip);
+    }
+    bool IsGoldEquip() const { return Color == 4 && IsEquipType(); }
+    bool IsCanGet() const {
+        return !(Is(ItemType::TreasureBox, ItemType::RuneReview) || (IsEquipType() && EQUIP_PART <= 0));
+    }
+    bool CanUseInBag() const { return Is(ItemType::Energy, ItemType::BP); }
+    bool IsAPItem() const { return Is(ItemType::Energy); }
+    bool IsBPItem() const { return Is(ItemType::BP); }
+    bool IsTreasureBox() const { return Is(ItemType::TreasureBox); }
+    bool IsRune() const { return Is(ItemType::Rune); }
+    bool IsFreeChooseCard() const { return Is(ItemType::FreeChoose); }
+    bool IsFashion() const { return Is(ItemType::FashionEquip); }
+    bool IsRuneReview() const { return Is(ItemType::RuneReview); }
+    bool IsFragmentItem() const { return Is(ItemType::PetFragment, ItemType::RoleFragment); }
+    bool IsRoleType() const { return Is(ItemType::Role); }
+    bool IsAutoEquipExpItem() const { return Is(ItemType::EquipExpItem); }
+    bool IsEquipExpItem() const { return Is(ItemType::Normal, ItemType::EquipExpItem) && Exp_Lv1 > 0; }
+    bool IsRuneExpItem() const { return Is(ItemType::RuneExpItem); }
+    bool IsPetExpItem() const { return Is(ItemType::PetExpItem); }
+    bool IsUniversalRoleFragmentItem() const { return Is(ItemType::UniversalRoleFragment); }
+    bool IsEquipFragment() const { return Is(ItemType::EquipFragment); }
+    bool IsEquipAddClassType() const { return Is(ItemType::EquipAddClass); }
+    bool IsRoleDateExpItem() const { return Is(ItemType::DateItem); }
 
     // Builds DropTags from the columns (done by the load; exposed for rows made in code).
     void BuildDropTags();

@@ -2,29 +2,19 @@
 
 #include <charconv>
 
+#include "engine/ui/Listen.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {
 
 void SellAmountItemPanel::Awake() {
-    eng::Ref<SellAmountItemPanel> self(this);
+    using eng::ui::Listen;
     for (std::size_t digit = 0; digit < NumberButtons.size() && digit < 10; ++digit) {
-        if (!NumberButtons[digit]) continue;
-        NumberButtons[digit]->onClick.AddListener([self, digit] {
-            if (SellAmountItemPanel* panel = self.Get()) panel->OnClickNumber(static_cast<int>(digit));
-        });
+        Listen(NumberButtons[digit], *this, &SellAmountItemPanel::OnClickNumber, static_cast<int>(digit));
     }
-    if (ClearButton) {
-        ClearButton->onClick.AddListener([self] {
-            if (SellAmountItemPanel* panel = self.Get()) panel->OnClear();
-        });
-    }
-    if (MaxButton) {
-        MaxButton->onClick.AddListener([self] {
-            if (SellAmountItemPanel* panel = self.Get()) panel->OnCountMax();
-        });
-    }
+    Listen(ClearButton, *this, &SellAmountItemPanel::OnClear);
+    Listen(MaxButton, *this, &SellAmountItemPanel::OnCountMax);
 }
 
 void SellAmountItemPanel::OnEnable() {

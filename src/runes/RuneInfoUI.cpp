@@ -4,6 +4,7 @@
 #include "account/AccountManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 #include "items/ItemData.h"
 #include "items/ItemScreenLinks.h"
 #include "runes/RuneSellPanel.h"
@@ -12,11 +13,7 @@
 namespace Game {
 
 void RuneInfoUI::Awake() {
-    if (!CloseButton) return;
-    eng::Ref<RuneInfoUI> self(this);
-    CloseButton->onClick.AddListener([self] {
-        if (RuneInfoUI* view = self.Get()) view->gameObject().SetActive(false);
-    });
+    eng::ui::Listen(CloseButton, gameObject(), &eng::GameObject::SetActive, false);
 }
 
 void RuneInfoUI::OnDisable() {

@@ -1,15 +1,12 @@
 #include "runes/RuneSetItem.h"
 
+#include "engine/ui/Listen.h"
 #include "runes/RuneSetStaticData.h"
 
 namespace Game {
 
 void RuneSetItem::Awake() {
-    if (!Button) return;
-    eng::Ref<RuneSetItem> self(this);
-    Button->onClick.AddListener([self] {
-        if (RuneSetItem* item = self.Get()) item->OnClick();
-    });
+    eng::ui::Listen(Button, *this, &RuneSetItem::OnClick);
 }
 
 void RuneSetItem::SetData(const std::string& setId) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/BaseBitData.h"
 #include "items/DefaultSetStaticData.h"
@@ -137,6 +139,32 @@ INSTANTIATE_TEST_SUITE_P(Types, PredicateTest,
                          ::testing::Values(PredicateCase{"2003", false, 6}, PredicateCase{"2001", true, 6},
                                            PredicateCase{"3001", true, 999}, PredicateCase{"1", true, 17},
                                            PredicateCase{"6001", false, 8}, PredicateCase{"11", true, 12}));
+
+// The predicates that name several types, and the backpack order, over every type number and one on each side.
+TEST(ItemTypePredicates, HoldForExactlyTheirTypes) {
+    const std::set<int> equipList{2, 4, 10, 13}, usableInBag{28, 29}, fragments{15, 18}, equipExp{16, 19},
+        neverGot{9, 14};
+    const std::vector<int> backpackOrder{12, 11, 17, 23, 18, 13, 2, 22, 9, 14, 16, 27, 28, 29, 19, 3, 26, 0};
+    ItemStaticData row;
+    row.Exp_Lv1 = 1;
+    row.EQUIP_PART = 1;
+    for (int type = -1; type <= 31; ++type) {
+        row.TYPE = type;
+        EXPECT_EQ(row.IsInEquipListItem(), equipList.count(type) == 1) << type;
+        EXPECT_EQ(row.CanUseInBag(), usableInBag.count(type) == 1) << type;
+        EXPECT_EQ(row.IsFragmentItem(), fragments.count(type) == 1) << type;
+        EXPECT_EQ(row.IsEquipExpItem(), equipExp.count(type) == 1) << type;
+        EXPECT_EQ(row.IsCanGet(), neverGot.count(type) == 0) << type;
+        const auto place = std::find(backpackOrder.begin(), backpackOrder.end(), type);
+        EXPECT_EQ(row.SortIndex(), place == backpackOrder.end() ? 999 : static_cast<int>(place - backpackOrder.begin()))
+            << type;
+    }
+    row.TYPE = 16;
+    row.Exp_Lv1 = 0;
+    EXPECT_FALSE(row.IsEquipExpItem()) << "an experience item needs experience";
+    EXPECT_TRUE(row.Is(Game::ItemType::Equip, Game::ItemType::Normal));
+    EXPECT_FALSE(row.Is(Game::ItemType::Equip, Game::ItemType::NotForSale));
+}
 
 TEST(DefaultSetTable, ARepeatedCharacterKeepsTheFirstRowAndTheRestStillLoads) {
     Game::DefaultSetStaticData::InitStaticData("CharacterID,EquipItemID,DropID\n"

@@ -10,6 +10,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/Utf8.h"
 
 namespace Game {
@@ -35,26 +36,10 @@ bool InputBox::IsLengthAllowed(std::string_view text) {
 }
 
 void InputBox::Awake() {
-    eng::Ref<InputBox> self(this);
-    if (OKButton) {
-        OKButton->onClick.AddListener([self] {
-            if (InputBox* box = self.Get()) box->OnConfirm(true);
-        });
-    }
-    if (CancelButton) {
-        if (auto* button = CancelButton->GetComponent<eng::ui::Button>()) {
-            button->onClick.AddListener([self] {
-                if (InputBox* box = self.Get()) box->OnConfirm(false);
-            });
-        }
-    }
-    if (RandomButton) {
-        if (auto* button = RandomButton->GetComponent<eng::ui::Button>()) {
-            button->onClick.AddListener([self] {
-                if (InputBox* box = self.Get()) box->OnRandom();
-            });
-        }
-    }
+    using eng::ui::Listen;
+    Listen(OKButton, *this, &InputBox::OnConfirm, true);
+    Listen(CancelButton, *this, &InputBox::OnConfirm, false);
+    Listen(RandomButton, *this, &InputBox::OnRandom);
 }
 
 void InputBox::Update() {

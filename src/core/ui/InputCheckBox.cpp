@@ -4,21 +4,13 @@
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
 void InputCheckBox::Awake() {
-    eng::Ref<InputCheckBox> self(this);
-    if (OKButton) {
-        OKButton->onClick.AddListener([self] {
-            if (InputCheckBox* panel = self.Get()) panel->OnOK();
-        });
-    }
-    if (CancelButton) {
-        CancelButton->onClick.AddListener([self] {
-            if (InputCheckBox* panel = self.Get()) panel->OnCancel();
-        });
-    }
+    eng::ui::Listen(OKButton, *this, &InputCheckBox::OnOK);
+    eng::ui::Listen(CancelButton, *this, &InputCheckBox::OnCancel);
 }
 
 void InputCheckBox::ShowPanel(const std::string& inMessage, const std::string& inInputCheck,

@@ -5,6 +5,7 @@
 
 #include "content/LocalizationText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -42,14 +43,7 @@ std::string_view LanguageSelectItem::NativeName(Languages language) {
 }
 
 void LanguageSelectItem::Awake() {
-    if (auto* button = gameObject().GetComponent<eng::ui::Button>()) {
-        eng::Ref<LanguageSelectItem> self(this);
-        button->onClick.AddListener([self] {
-            if (LanguageSelectItem* item = self.Get()) {
-                item->OnClick();
-            }
-        });
-    }
+    eng::ui::Listen(gameObject(), *this, &LanguageSelectItem::OnClick);
 }
 
 void LanguageSelectItem::SetData(Languages inLanguage, Languages inChosen) {

@@ -8,6 +8,7 @@
 #include "core/ui/LanguageSelectItem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace Game {
@@ -38,17 +39,8 @@ void LanguageSelectPanel::ResetHooks() {
 }
 
 void LanguageSelectPanel::Awake() {
-    eng::Ref<LanguageSelectPanel> self(this);
-    if (OKButton) {
-        OKButton->onClick.AddListener([self] {
-            if (LanguageSelectPanel* panel = self.Get()) panel->OnOK();
-        });
-    }
-    if (CancelButton) {
-        CancelButton->onClick.AddListener([self] {
-            if (LanguageSelectPanel* panel = self.Get()) panel->OnCancel();
-        });
-    }
+    eng::ui::Listen(OKButton, *this, &LanguageSelectPanel::OnOK);
+    eng::ui::Listen(CancelButton, *this, &LanguageSelectPanel::OnCancel);
     // The list may wake after this panel; it needs its scroll view before the first fill.
     if (LoopScrollRect && !LoopScrollRect->scrollRect) {
         LoopScrollRect->scrollRect.Reset(LoopScrollRect->gameObject().GetComponent<eng::ui::ScrollRect>());

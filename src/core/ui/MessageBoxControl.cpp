@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -24,6 +25,14 @@ void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
 void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
+
+using ButtonSet = MessageBoxControl::ButtonSet;
+constexpr ButtonSet kOkButtons{.OK = true};
+constexpr ButtonSet kYesNoButtons{.OK = true, .No = true};
+constexpr ButtonSet kGoldButtons{.No = true, .Gold = true};
+constexpr ButtonSet kMoneyButtons{.No = true, .Money = true};
+constexpr ButtonSet kPermissionButtons{.No = true, .ReSet = true};
+constexpr ButtonSet kNoButtons{};
 
 const char* ResultName(MessageBoxControl::eMessageBoxResult result) {
     switch (result) {
@@ -44,21 +53,13 @@ bool MessageBoxControl::Visible(const eng::Ref<eng::GameObject>& object) {
 }
 
 void MessageBoxControl::Awake() {
-    eng::Ref<MessageBoxControl> self(this);
-    auto bind = [&self](const eng::Ref<eng::GameObject>& object, void (MessageBoxControl::*handler)()) {
-        if (!object) return;
-        if (auto* button = object->GetComponent<eng::ui::Button>()) {
-            button->onClick.AddListener([self, handler] {
-                if (MessageBoxControl* box = self.Get()) (box->*handler)();
-            });
-        }
-    };
-    bind(CheckOKButton, &MessageBoxControl::OnOKButtonClick);
-    bind(CheckNOButton, &MessageBoxControl::OnNOButtonClick);
-    bind(CancelButton, &MessageBoxControl::OnCancelClick);
-    bind(GoldOKButton, &MessageBoxControl::OnGoldButtonClick);
-    bind(MoneyButton, &MessageBoxControl::OnContinueButtonClick);
-    bind(ReSetButton, &MessageBoxControl::OnReSetButtonClick);
+    using eng::ui::Listen;
+    Listen(CheckOKButton, *this, &MessageBoxControl::OnOKButtonClick);
+    Listen(CheckNOButton, *this, &MessageBoxControl::OnNOButtonClick);
+    Listen(CancelButton, *this, &MessageBoxControl::OnCancelClick);
+    Listen(GoldOKButton, *this, &MessageBoxControl::OnGoldButtonClick);
+    Listen(MoneyButton, *this, &MessageBoxControl::OnContinueButtonClick);
+    Listen(ReSetButton, *this, &MessageBoxControl::OnReSetButtonClick);
 }
 
 void MessageBoxControl::Update() {
@@ -102,104 +103,70 @@ void MessageBoxControl::Announce() const {
     HeadlessAnswers::Shown(title, content);
 }
 
-MessageBoxControl* MessageBoxControl::ShowMessage(const std::string& title, const std::string& content,
-                                                  Callback callback, bool isAlwaysOnTop, bool ShowCancel) {
+MessageBoxControl* MessageBoxControl::Show(const ButtonSet& buttons, const std::string& title,
+                                           const std::string& content, Callback callback, std::optional<bool> cancel,
+                                           bool isAlwaysOnTop) {
     MessageBoxControl* box = Create(title, content, std::move(callback));
     if (!box) return nullptr;
-    SetShown(box->CheckOKButton, true);
-    SetShown(box->CheckNOButton, false);
-    SetShown(box->MoneyButton, false);
-    SetShown(box->GoldOKButton, false);
-    SetShown(box->ReSetButton, false);
-    SetShown(box->CancelButton, ShowCancel);
+    SetShown(box->CheckOKButton, buttons.OK);
+    SetShown(box->CheckNOButton, buttons.No);
+    SetShown(box->GoldOKButton, buttons.Gold);
+    SetShown(box->MoneyButton, buttons.Money);
+    SetShown(box->ReSetButton, buttons.ReSet);
+    if (cancel) SetShown(box->CancelButton, *cancel);
     box->IsAlwaysOnTop = isAlwaysOnTop;
     box->Announce();
-    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
+    // A box without buttons waits for its owner to close it.
+    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None && (buttons.OK || buttons.No);
     return box;
+}
+
+MessageBoxControl* MessageBoxControl::ShowPrice(const ButtonSet& buttons,
+                                                eng::Ref<eng::ui::Text> MessageBoxControl::*caption,
+                                                const std::string& title, const std::string& content,
+                                                const std::string& price, Callback callback, bool isShowCancelButton,
+                                                const std::string& noCaption) {
+    MessageBoxControl* box = Show(buttons, title, content, std::move(callback), isShowCancelButton, true);
+    if (!box) return nullptr;
+    SetText(box->*caption, price);
+    if (!noCaption.empty()) SetText(box->NoText, noCaption);
+    return box;
+}
+
+MessageBoxControl* MessageBoxControl::ShowMessage(const std::string& title, const std::string& content,
+                                                  Callback callback, bool isAlwaysOnTop, bool ShowCancel) {
+    return Show(kOkButtons, title, content, std::move(callback), ShowCancel, isAlwaysOnTop);
 }
 
 MessageBoxControl* MessageBoxControl::CheckMessage(const std::string& title, const std::string& content,
                                                    Callback callback, bool isAlwaysOnTop) {
-    MessageBoxControl* box = Create(title, content, std::move(callback));
-    if (!box) return nullptr;
-    SetShown(box->CheckOKButton, true);
-    SetShown(box->CheckNOButton, true);
-    SetText(box->OKText, UiText::Get("UI_MsgBox_OK"));
-    SetShown(box->MoneyButton, false);
-    SetShown(box->GoldOKButton, false);
-    SetShown(box->ReSetButton, false);
-    box->IsAlwaysOnTop = isAlwaysOnTop;
-    box->Announce();
-    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
+    MessageBoxControl* box = Show(kYesNoButtons, title, content, std::move(callback), std::nullopt, isAlwaysOnTop);
+    if (box) SetText(box->OKText, UiText::Get("UI_MsgBox_OK"));
     return box;
 }
 
 MessageBoxControl* MessageBoxControl::ShowGoldMessage(const std::string& title, const std::string& content,
                                                       const std::string& inGoldMessage, Callback callback,
                                                       bool isShowCancelButton, const std::string& inNoButtonMsg) {
-    MessageBoxControl* box = Create(title, content, std::move(callback));
-    if (!box) return nullptr;
-    SetShown(box->GoldOKButton, true);
-    SetShown(box->CheckNOButton, true);
-    SetText(box->GoldText, inGoldMessage);
-    SetShown(box->CheckOKButton, false);
-    SetShown(box->MoneyButton, false);
-    SetShown(box->ReSetButton, false);
-    SetShown(box->CancelButton, isShowCancelButton);
-    SetText(box->NoText, inNoButtonMsg.empty() ? UiText::Get("UI_MsgBox_Cancel") : inNoButtonMsg);
-    box->IsAlwaysOnTop = true;
-    box->Announce();
-    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
-    return box;
+    return ShowPrice(kGoldButtons, &MessageBoxControl::GoldText, title, content, inGoldMessage, std::move(callback),
+                     isShowCancelButton, inNoButtonMsg);
 }
 
 MessageBoxControl* MessageBoxControl::ShowMoneyMessage(const std::string& title, const std::string& content,
                                                        const std::string& inMoneyMessage, Callback callback,
                                                        bool isShowCancelButton, const std::string& inNoButtonMsg) {
-    MessageBoxControl* box = Create(title, content, std::move(callback));
-    if (!box) return nullptr;
-    SetShown(box->MoneyButton, true);
-    SetShown(box->CheckNOButton, true);
-    SetText(box->MoneyText, inMoneyMessage);
-    SetShown(box->CheckOKButton, false);
-    SetShown(box->GoldOKButton, false);
-    SetShown(box->ReSetButton, false);
-    SetShown(box->CancelButton, isShowCancelButton);
-    SetText(box->NoText, inNoButtonMsg.empty() ? UiText::Get("UI_MsgBox_Cancel") : inNoButtonMsg);
-    box->IsAlwaysOnTop = true;
-    box->Announce();
-    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
-    return box;
+    return ShowPrice(kMoneyButtons, &MessageBoxControl::MoneyText, title, content, inMoneyMessage, std::move(callback),
+                     isShowCancelButton, inNoButtonMsg);
 }
 
 MessageBoxControl* MessageBoxControl::ShowPermissionMessage(const std::string& title, const std::string& content,
                                                             Callback callback, bool isShowCancelButton) {
-    MessageBoxControl* box = Create(title, content, std::move(callback));
-    if (!box) return nullptr;
-    SetShown(box->ReSetButton, true);
-    SetShown(box->CheckNOButton, true);
-    SetShown(box->CheckOKButton, false);
-    SetShown(box->MoneyButton, false);
-    SetShown(box->GoldOKButton, false);
-    SetShown(box->CancelButton, isShowCancelButton);
-    box->IsAlwaysOnTop = true;
-    box->Announce();
-    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None;
-    return box;
+    return Show(kPermissionButtons, title, content, std::move(callback), isShowCancelButton, true);
 }
 
 MessageBoxControl* MessageBoxControl::ShowMessageNoButton(const std::string& title, const std::string& content,
                                                           Callback callback, bool isAlwaysOnTop) {
-    MessageBoxControl* box = Create(title, content, std::move(callback));
-    if (!box) return nullptr;
-    SetShown(box->CheckOKButton, false);
-    SetShown(box->CheckNOButton, false);
-    SetShown(box->MoneyButton, false);
-    SetShown(box->GoldOKButton, false);
-    SetShown(box->ReSetButton, false);
-    box->IsAlwaysOnTop = isAlwaysOnTop;
-    box->Announce();
-    return box;
+    return Show(kNoButtons, title, content, std::move(callback), std::nullopt, isAlwaysOnTop);
 }
 
 bool MessageBoxControl::IsShow() {

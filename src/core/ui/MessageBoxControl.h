@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -26,6 +27,14 @@ public:
     enum class eMessageBoxResult { No = 0, Yes = 1, Cancel = 2 };
     using Callback = std::function<void(eMessageBoxResult)>;
     enum class AutoAnswerMode { None, Yes, No };
+    // The buttons one kind of box shows; every other button of the template is hidden.
+    struct ButtonSet {
+        bool OK = false;
+        bool No = false;
+        bool Gold = false;
+        bool Money = false;
+        bool ReSet = false;
+    };
 
     static constexpr const char* Name = "UI/MessageBox";
 
@@ -89,6 +98,13 @@ public:
 
 private:
     static MessageBoxControl* Create(const std::string& title, const std::string& content, Callback callback);
+    // A new box showing `buttons`; Cancel is shown as `cancel` says, or left as the template has it when unset.
+    static MessageBoxControl* Show(const ButtonSet& buttons, const std::string& title, const std::string& content,
+                                   Callback callback, std::optional<bool> cancel, bool isAlwaysOnTop);
+    // A spending box: the price on the button's caption, the NO caption the caller's or the default one.
+    static MessageBoxControl* ShowPrice(const ButtonSet& buttons, eng::Ref<eng::ui::Text> MessageBoxControl::*caption,
+                                        const std::string& title, const std::string& content, const std::string& price,
+                                        Callback callback, bool isShowCancelButton, const std::string& noCaption);
     static bool Visible(const eng::Ref<eng::GameObject>& object);
     void Answer(eMessageBoxResult result);
     void Announce() const;

@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Listen.h"
 #include "engine/ui/UIObjects.h"
 
 namespace Game {
@@ -131,14 +132,7 @@ bool NewLoadingPanel::IsShow() {
 void NewLoadingPanel::Awake() {
     ShowProgressValue();
     IsRun = false;
-    if (TapToStartObj) {
-        if (auto* button = TapToStartObj->GetComponent<eng::ui::Button>()) {
-            eng::Ref<NewLoadingPanel> self(this);
-            button->onClick.AddListener([self] {
-                if (NewLoadingPanel* panel = self.Get()) panel->OnClick();
-            });
-        }
-    }
+    eng::ui::Listen(TapToStartObj, *this, &NewLoadingPanel::OnClick);
 }
 
 void NewLoadingPanel::OnEnable() {

@@ -10,6 +10,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Services.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -23,13 +24,7 @@ int ScreenHeight() {
 } // namespace
 
 void WebViewControl::Awake() {
-    if (!CloseButton) return;
-    if (auto* button = CloseButton->gameObject().GetComponent<eng::ui::Button>()) {
-        eng::Ref<WebViewControl> self(this);
-        button->onClick.AddListener([self] {
-            if (WebViewControl* panel = self.Get()) panel->OnClose();
-        });
-    }
+    if (CloseButton) eng::ui::Listen(CloseButton->gameObject(), *this, &WebViewControl::OnClose);
 }
 
 void WebViewControl::ShowPanel(const std::string& inURL) {

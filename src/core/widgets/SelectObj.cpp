@@ -1,16 +1,12 @@
 #include "core/widgets/SelectObj.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
 void SelectObj::Awake() {
-    if (auto* button = gameObject().GetComponent<eng::ui::Button>()) {
-        eng::Ref<SelectObj> self(this);
-        button->onClick.AddListener([self] {
-            if (SelectObj* entry = self.Get()) entry->OnClick();
-        });
-    }
+    eng::ui::Listen(gameObject(), *this, &SelectObj::OnClick);
 }
 
 void SelectObj::OnClick() {

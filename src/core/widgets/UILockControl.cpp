@@ -4,6 +4,7 @@
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/WidgetHooks.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -23,13 +24,7 @@ bool GameReady() {
 } // namespace
 
 void UILockControl::Awake() {
-    if (!LockObject) return;
-    if (auto* button = LockObject->GetComponent<eng::ui::Button>()) {
-        eng::Ref<UILockControl> self(this);
-        button->onClick.AddListener([self] {
-            if (UILockControl* lock = self.Get()) lock->OnLockClick();
-        });
-    }
+    eng::ui::Listen(LockObject, *this, &UILockControl::OnLockClick);
 }
 
 void UILockControl::OnEnable() {

@@ -3,16 +3,13 @@
 #include "core/widgets/UISelectable.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Listen.h"
 
 namespace Game {
 
 void UISelectableButton::Awake() {
     Button.Reset(gameObject().GetComponent<eng::ui::Button>());
-    if (!Button) return;
-    eng::Ref<UISelectableButton> self(this);
-    Button->onClick.AddListener([self] {
-        if (UISelectableButton* button = self.Get()) button->UISelect();
-    });
+    eng::ui::Listen(Button, *this, &UISelectableButton::UISelect);
 }
 
 void UISelectableButton::Select(bool inSelected) {

@@ -6,7 +6,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Event.h"
 
 namespace eng::ui {
@@ -15,7 +17,8 @@ namespace eng::ui {
 // the owner weakly: once the owner is destroyed the call is dropped, so a listener never reaches a dead screen.
 //
 // The control is a button (onClick), a toggle, slider, input field or scroll view (onValueChanged), or any
-// eng::Event given directly (`field->onEndEdit`); a pointer or a Ref that is null connects nothing. The handler
+// eng::Event given directly (`field->onEndEdit`), or a scene object whose Button is meant; a pointer or a Ref that
+// is null, or an object without a Button, connects nothing. The handler
 // takes the event's arguments or none, after the bound value when one is given:
 //
 //     Listen(OpenButton, *this, &ServerSelectPanel::ShowList);            // void ShowList()
@@ -81,8 +84,11 @@ typename Event<>::ListenerId Listen(Control&& control, Owner& owner, Handler han
     } else {
         auto* target = listen_detail::Pointer(control);
         if (!target) return 0;
-        return listen_detail::EventOf(*target).AddListener(listen_detail::Call<Owner, Handler, Bound...>{
-            Ref<Owner>(&owner), handler, std::tuple<Bound...>(std::move(bound)...)});
+        if constexpr (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(target)>>, GameObject>)
+            return Listen(target->template GetComponent<Button>(), owner, handler, std::move(bound)...);
+        else
+            return listen_detail::EventOf(*target).AddListener(listen_detail::Call<Owner, Handler, Bound...>{
+                Ref<Owner>(&owner), handler, std::tuple<Bound...>(std::move(bound)...)});
     }
 }
 

@@ -53,8 +53,17 @@ TEST_F(ListenTest, AnEventGivenDirectlyIsConnected) {
 TEST_F(ListenTest, ANullControlConnectsNothing) {
     eng::Ref<eng::ui::Button> unset;
     eng::ui::Button* none = nullptr;
+    eng::Ref<eng::GameObject> noObject;
     EXPECT_EQ(eng::ui::Listen(unset, *screen, &Screen::Plain), 0u);
     EXPECT_EQ(eng::ui::Listen(none, *screen, &Screen::Plain), 0u);
+    EXPECT_EQ(eng::ui::Listen(noObject, *screen, &Screen::Plain), 0u);
+    EXPECT_EQ(eng::ui::Listen(eng::Ref<eng::GameObject>(root), *screen, &Screen::Plain), 0u) << "root has no button";
+}
+
+TEST_F(ListenTest, ASceneObjectConnectsItsButton) {
+    eng::ui::Listen(eng::Ref<eng::GameObject>(&button->gameObject()), *screen, &Screen::WithBound, 5);
+    button->onClick.Invoke();
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"tab 5"}));
 }
 
 TEST_F(ListenTest, TheCallIsDroppedOnceTheOwnerIsDestroyed) {
