@@ -42,7 +42,7 @@ ordered_json AccountDataOf(const DevAccount& account) {
             {"Items", items},
             {"RoleMap", roles},
             {"Scenes", scenes},
-            {"VersionControlInfo", account.versionControl},
+            {"VersionControlInfo", account.versionControlInfo},
             {"TeachingData", {{"Progress", account.teaching}}},
             {"ItemNextUID", 1}};
 }
@@ -56,13 +56,13 @@ ordered_json InfosOf(const std::vector<DevAccount*>& accounts) {
 }
 
 // "AccountHandler.LoginBulletin": the start-up bulletin.
-DevReply LoginBulletin(const DevReader&, DevStore&) {
+DevReply LoginBulletin(const DevReader&, DevStore& store) {
     return DevReply::Object({{"Title", "Development server"},
                              {"Content", "You are playing on the local development server."},
                              {"WebBulletinURL", ""},
                              {"CustomerServiceURL", ""},
                              {"FansClubURL", ""},
-                             {"WebGLDataPath", ""},
+                             {"WebGLDataPath", store.webGLDataPath},
                              {"IsTestServer", 1}});
 }
 

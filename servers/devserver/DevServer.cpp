@@ -67,6 +67,8 @@ struct DevServer::Impl {
     std::atomic<std::size_t> requests{0};
 
     mutable std::mutex mutex; // serialises the handlers over the store and the journal
+    mutable std::mutex receivedMutex;
+    std::vector<ReceivedRequest> received;
     DevStore store;
     std::deque<DevRequest> journal; // the latest kJournalLimit requests
     DevKeyTable keys;
@@ -88,6 +90,8 @@ struct DevServer::Impl {
         ServerListHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
+        store.webGLDataPath = options.webGLDataPath;
+        store.newAccountSwitches = options.newAccountSwitches;
     }
 
     // One envelope in, one reply text out.
@@ -113,7 +117,12 @@ struct DevServer::Impl {
         if (data.is_null()) data = ordered_json::object();
         eng::log::Info("devserver: {} {}", eng::log::Outside(route), Game::HttpLogText::Data(data));
         if (!data.is_object()) return DevReply::Error("RequestError", "data is not an object").text;
+        const std::string sent = options.recordRequests ? data.dump() : std::string();
         keys.ExpandKeys(data);
+        if (options.recordRequests) {
+            std::lock_guard lock(receivedMutex);
+            received.push_back({route, sent, data.dump()});
+        }
         const DevReader request(data);
 
         std::lock_guard lock(mutex);
@@ -229,6 +238,11 @@ std::vector<DevRequest> DevServer::Journal() const {
 void DevServer::ClearJournal() {
     std::lock_guard lock(impl_->mutex);
     impl_->journal.clear();
+}
+
+std::vector<ReceivedRequest> DevServer::ReceivedRequests() const {
+    std::lock_guard lock(impl_->receivedMutex);
+    return impl_->received;
 }
 
 } // namespace devserver

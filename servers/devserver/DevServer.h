@@ -31,6 +31,19 @@ struct DevServerOptions {
     int serverCount = 1;
     // The first this many server-list requests are answered with an error (to try the client's retry).
     int dbListErrors = 0;
+    // The login bulletin's "WebGLDataPath": the web root a preload build reads its packaged set from.
+    std::string webGLDataPath;
+    // The feature switches of new accounts (a bit set in Base64 text); empty: every switch off.
+    std::string newAccountSwitches;
+    // Keep every request received (ReceivedRequests); off by default, so a long run does not grow.
+    bool recordRequests = false;
+};
+
+// One request as it arrived: the route, and the data object as sent (short keys unexpanded) and as read.
+struct ReceivedRequest {
+    std::string route;
+    std::string sentData;
+    std::string data;
 };
 
 // The local development game server: speaks the request envelope {"data", "route"} on
@@ -61,6 +74,8 @@ public:
     // in which order; ClearJournal forgets them.
     std::vector<DevRequest> Journal() const;
     void ClearJournal();
+    // The requests received so far, in order (only with DevServerOptions::recordRequests).
+    std::vector<ReceivedRequest> ReceivedRequests() const;
 
 private:
     struct Impl;

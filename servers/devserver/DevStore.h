@@ -39,9 +39,9 @@ struct DevAccount {
     std::string utcOffset = "8"; // the login reply's "UtcOffset" text
     bool gm = false;             // may use the GM routes
     bool locked = false;         // removed by the player
-    std::string versionControl;  // the feature-switch bits (Base64) the login reply carries
     std::vector<std::string> items; // inventory entries granted by rewards, as JSON object texts
     std::vector<std::string> roles; // role ids granted by rewards
+    std::string versionControlInfo; // the account's feature switches (a bit set in Base64 text)
     // The account's scene records: scene id and star string ("111" is a first stage cleared with three stars).
     std::vector<std::pair<std::string, std::string>> scenes;
 };
@@ -106,6 +106,10 @@ public:
     std::string patchServer;
     // The draws of the server's own random decisions (the sub-attributes of the pieces it makes).
     eng::Random draws;
+    // The login bulletin's web root of preload builds.
+    std::string webGLDataPath;
+    // The feature switches a new account starts with.
+    std::string newAccountSwitches;
 
 private:
     std::map<std::string, DevAccount> accounts_;

@@ -166,7 +166,7 @@ DevReply ClassUp(Upgrade& upgrade, DevStore& store) {
     const std::string& uid = piece.uid;
 
     const auto step = Game::EquipClassStaticData::Table().Find(piece.equip.ItemID);
-    if (!step || step->IsMaxClass(account.versionControl))
+    if (!step || step->IsMaxClass(account.versionControlInfo))
         return DevReply::Error(EquipManager::ErrorClassMax, "the piece is at its last class step");
     const auto nextItem = Game::ItemStaticData::GetStaticData(step->NextItemID);
     const auto nextRow = nextItem ? Game::EquipStaticData::Table().Find(nextItem->Value) : nullptr;
@@ -187,9 +187,10 @@ DevReply ClassUp(Upgrade& upgrade, DevStore& store) {
             continue;
         }
         const int index = inventory.FindById(materialId);
-        if (index < 0 || DevInventory::CountOf(inventory.Read(index)) < count)
-            return Materials("too few of " + materialId);
-        stacks[DevReader(inventory.Read(index)).Text("_id")] = count;
+        if (index < 0) return Materials("too few of " + materialId);
+        const ordered_json stack = inventory.Read(index);
+        if (DevInventory::CountOf(stack) < count) return Materials("too few of " + materialId);
+        stacks[DevReader(stack).Text("_id")] = count;
     }
 
     account.money -= step->CostMoney;

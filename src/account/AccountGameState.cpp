@@ -10,6 +10,7 @@
 #include "character/RoleData.h"
 #include "character/RoleDataAndPetData.h"
 #include "core/GameStateServices.h"
+#include "engine/base/Log.h"
 
 namespace Game {
 
@@ -41,6 +42,16 @@ void InstallAccountGameState(GameStateServices& services) {
                                       const GameStateServices::TeamAttributes& teamAttributes) {
         if (!entry.RoleData || !account.AccountData) return std::shared_ptr<CharacterData>();
         return entry.RoleData->CreateCharacterData(*account.AccountData, teamAttributes);
+    };
+    // Team slot 0 of a level with an empty role list: the role whose id comes first in the role map.
+    services.FirstRoleCharacterData = [](AccountManager& account,
+                                         const GameStateServices::TeamAttributes& teamAttributes) {
+        if (!account.AccountData) return std::shared_ptr<CharacterData>();
+        for (const auto& [id, role] : account.AccountData->RoleMap) {
+            if (role) return role->CreateCharacterData(*account.AccountData, teamAttributes);
+            eng::log::Error("team slot 0: the owned role \"{}\" has no record", id);
+        }
+        return std::shared_ptr<CharacterData>();
     };
     services.TestCharacterData = [](AccountManager& account, int number) {
         if (number == 1) return account.TestCharacterData1;

@@ -5,6 +5,8 @@
 #include "content/FileSystem.h"
 #include "content/Languages.h"
 #include "core/GameControl.h"
+#include "core/AccountView.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessAnswers.h"
@@ -19,11 +21,7 @@ namespace Game {
 namespace {
 
 bool IsJapSpecialActive() {
-    const VersionControlManager* switches = VersionControlManager::Current ? VersionControlManager::Current() : nullptr;
-    if (!switches) {
-        GameControl* control = GameControl::Existing();
-        if (control && control->AccountManager) switches = control->AccountManager->VersionControlManager.get();
-    }
+    const VersionControlManager* switches = ClientServices::Current().Get<AccountView>().Switches();
     return switches && switches->IsVersionActive(ContractUIControl::JapSpecial);
 }
 

@@ -6,7 +6,9 @@
 #include "account/DBInfo.h"
 #include "account/DBInfoContainer.h"
 #include "account/ServerInfoUI.h"
+#include "account/ServerListSource.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -27,22 +29,8 @@ namespace {
 using ReplyCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<DBInfoContainer>)>;
 
 void RequestDBList(ReplyCallback callback) {
-    if (ServerSelectPanel::GetDBList) {
-        ServerSelectPanel::GetDBList(
-            [callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                             std::shared_ptr<std::vector<ServerSelectPanel::ServerInfo>> servers) {
-                std::shared_ptr<DBInfoContainer> reply;
-                if (servers) {
-                    reply = std::make_shared<DBInfoContainer>();
-                    for (const auto& server : *servers) {
-                        auto info = std::make_shared<DBInfo>();
-                        info->_id = server.id;
-                        info->Name = server.Name;
-                        reply->Infos.push_back(std::move(info));
-                    }
-                }
-                callback(std::move(error), std::move(reply));
-            });
+    if (ServerListSource* source = ClientServices::Current().Find<ServerListSource>()) {
+        source->GetDBList(std::move(callback));
         return;
     }
     GameControl* control = GameControl::Existing();

@@ -38,7 +38,6 @@ class ServerSelectPanel final : public eng::Component {
 public:
     using ServerInfo = GameControlLogin::ServerInfo;
     using Callback = std::function<void(const std::string& serverId)>;
-    using DBListCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<std::vector<ServerInfo>>)>;
 
     static constexpr const char* Name = "UI/Login/ServerSelectPanel";
 
@@ -62,9 +61,6 @@ public:
 
     // Headless runs: the preselected server is confirmed as soon as the list has arrived.
     static inline bool AutoConfirm = false;
-    // Test seam for "AccountHandler.GetDBList" with plain servers (id and name, status good). Unset: the request
-    // goes through the client object's account model.
-    static inline std::function<void(DBListCallback)> GetDBList;
 
     std::string_view TypeName() const override { return "ServerSelectPanel"; }
     void Awake() override;

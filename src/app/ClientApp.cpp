@@ -5,24 +5,22 @@
 #include <csignal>
 #include <thread>
 
+#include "account/AccountInstall.h"
+#include "character/CharacterInstall.h"
+#include "content/ContentInstall.h"
+#include "core/CoreInstall.h"
+#include "devtools/DevtoolsInstall.h"
+#include "equipment/EquipmentInstall.h"
+#include "items/ItemsInstall.h"
+#include "lobby/LobbyInstall.h"
+#include "progression/ProgressionInstall.h"
+#include "runes/RunesInstall.h"
+#include "shops/ShopsInstall.h"
+#include "stage/StageInstall.h"
+#include "app/HeadlessInstall.h"
 #include "content/ContentWorkers.h"
-#include "content/GamePatchCheck.h"
-#include "content/GamePatchDownload.h"
 #include "core/GameControl.h"
-#include "core/ContentWiring.h"
-#include "core/widgets/WidgetWiring.h"
-#include "core/CoreRegistration.h"
-#include "account/AccountInfoListPanel.h"
-#include "account/ContractUIControl.h"
-#include "account/LoginUIControl.h"
-#include "account/PendrixLoginPanel.h"
-#include "account/ServerSelectPanel.h"
-#include "core/GameControlLogin.h"
-#include "core/GameStateServices.h"
-#include "core/StartupSteps.h"
 #include "core/ui/HeadlessAnswers.h"
-#include "core/ui/InputBox.h"
-#include "core/ui/MessageBoxControl.h"
 #include "devserver/DevServer.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateScenes.h"
@@ -32,22 +30,6 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
-#include "account/AccountGameState.h"
-#include "account/AccountTableRegistration.h"
-#include "character/CharacterTableRegistration.h"
-#include "character/FightTableRegistration.h"
-#include "items/ItemInfo_FullScreen.h"
-#include "items/ItemTableRegistration.h"
-#include "equipment/EquipmentInfo.h"
-#include "equipment/EquipmentTableRegistration.h"
-#include "lobby/LobbyToolBar.h"
-#include "progression/AdventureListUIControl.h"
-#include "runes/RuneInfoUI.h"
-#include "shops/NewStoreUIControl.h"
-#include "shops/OpenBoxUIControl.h"
-#include "shops/ShopTableRegistration.h"
-#include "shops/TreasureBoxPanel.h"
-#include "stage/BattleRegistration.h"
 #include "engine/web/WebRequestSystem.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
@@ -73,10 +55,20 @@ constexpr double kFastSpeedLimit = 50;
 ClientApp::ClientApp(AppOptions options) : options_(std::move(options)), created_(WallClock::now()) {}
 
 ClientApp::~ClientApp() {
-    // The engine goes first: its transfers close their kept-alive connections, so that the local server does not
-    // wait out its keep-alive time before it stops.
+    Stop();
+    // The engine goes first, while the services are still current (components that end with it may read them),
+    // and its transfers close their kept-alive connections, so that the local server does not wait out its
+    // keep-alive time before it stops.
     engine_.reset();
+    servicesScope_.reset();
+    services_.reset();
     if (devServer_) devServer_->Stop();
+}
+
+void ClientApp::Stop() {
+    // No worker may outlive the run: a patch transfer, an unpacking or a table parse still running would report
+    // into objects and registries that are about to be destroyed.
+    if (started_) Game::ContentWorkers::StopAndJoin();
 }
 
 bool ClientApp::StartLocalServer() {
@@ -98,7 +90,9 @@ bool ClientApp::StartLocalServer() {
     return true;
 }
 
-void ClientApp::Boot() {
+void ClientApp::Start() {
+    if (started_) return;
+    started_ = true;
     // The engine's own filter, not only the console's: debug messages are formatted only when it lets them.
     eng::log::SetLevel(options_.logLevel);
     if (!options_.resourcesDir.empty()) eng::Folders::SetResources(options_.resourcesDir);
@@ -124,46 +118,7 @@ void ClientApp::Boot() {
     }
     eng::Time::SetTargetFrameRate(kFrameRate);
     eng::device::Services::Attach(*engine_);
-    // The static library keeps only what is referenced: register components and tables explicitly.
-    eng::RegisterEngineComponents();
-    Game::RegisterCoreComponents();
-    Game::RegisterBattleComponents();
-    Game::RegisterCoreTables();
-    Game::ItemTableRegistration::RegisterParseEntries();
-    Game::AccountTableRegistration::RegisterParseEntries();
-    Game::CharacterTableRegistration::RegisterParseEntries();
-    Game::EquipmentTableRegistration::RegisterParseEntries();
-    Game::FightTableRegistration::RegisterParseEntries();
-    Game::ShopTableRegistration::RegisterParseEntries();
-    Game::InstallLocalizationSteps(Game::StartupSteps::Current());
-    Game::InstallContentHooks();
-    Game::InstallWidgetHooks();
-    // The item screens and the screens of higher folders that they open.
-    Game::ItemInfo_FullScreen::Install();
-    Game::EquipmentInfo::InstallItemLinks();
-    Game::RuneInfoUI::InstallItemLinks();
-    Game::TreasureBoxPanel::InstallItemLinks();
-    Game::OpenBoxUIControl::InstallItemLinks();
-    Game::NewStoreUIControl::InstallItemLinks();
-    Game::LobbyToolBar::InstallItemLinks();
-    Game::AdventureListUIControl::InstallItemLinks();
-    Game::InstallContentSteps(Game::StartupSteps::Current());
-    Game::GameControlLogin::Install(Game::StartupSteps::Current());
-    Game::LoginUIControl::Install(Game::StartupSteps::Current());
-    Game::GamePatchCheck::Install(Game::StartupSteps::Current());
-    Game::GamePatchDownload::Install(Game::StartupSteps::Current());
-    Game::InstallAccountGameState(Game::GameStateServices::Current());
-    // Headless answers to boxes; an answer that is refused, or that a prompt asks for again, stops the run.
-    Game::HeadlessAnswers::SetEnabled(true);
-    Game::MessageBoxControl::AutoAnswer =
-        options_.answer == "no" ? Game::MessageBoxControl::AutoAnswerMode::No : Game::MessageBoxControl::AutoAnswerMode::Yes;
-    Game::InputBox::AutoName = options_.name;
-    Game::ServerSelectPanel::AutoConfirm = true;
-    Game::AccountInfoListPanel::AutoConfirm = true;
-    // The login choice of a device without a saved account: play as a guest.
-    Game::PendrixLoginPanel::AutoChoice = Game::PendrixLoginPanel::Choice::Guest;
-    // The terms are accepted with --answer yes; refusing them quits, as a player's refusal does.
-    Game::ContractUIControl::AutoAnswer = options_.answer != "no";
+    Boot();
     eng::InstallTemplateScenes(*engine_);
     auto load = engine_->LoadSceneAsync(kFirstScene);
     load->OnCompleted([this, load] {
@@ -181,6 +136,32 @@ void ClientApp::Boot() {
                                Game::StageControl* stage = Game::StageControl::Instance();
                                return stage && stage->IsLevelLoaded();
                            }});
+    eng::log::Info("game-client started{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
+                   options_.timeoutSeconds > 0 ? fmt::format(", time-out {} s", options_.timeoutSeconds) : "",
+                   options_.fast ? ", fast (game time steps one frame at a time)" : "");
+    lastFrame_ = WallClock::now();
+}
+
+void ClientApp::Boot() {
+    services_ = std::make_unique<Game::ClientServices>();
+    servicesScope_ = std::make_unique<Game::ClientServices::Scope>(*services_);
+    Game::ClientServices& services = *services_;
+    // The static library keeps only what is referenced: each folder registers its components and tables and
+    // installs the services it provides.
+    eng::RegisterEngineComponents();
+    Game::InstallCore(services);
+    Game::InstallContent(services);
+    Game::InstallAccount(services);
+    Game::InstallCharacter(services);
+    Game::InstallStage(services);
+    Game::InstallItems(services);
+    Game::InstallEquipment(services);
+    Game::InstallRunes(services);
+    Game::InstallShops(services);
+    Game::InstallLobby(services);
+    Game::InstallProgression(services);
+    Game::InstallDevtools(services);
+    InstallHeadlessAnswers(services, options_);
 }
 
 bool ClientApp::Reached(const std::string& name) const {
@@ -250,76 +231,80 @@ void ClientApp::Pace(WallClock::time_point frameStart) {
                                                    std::chrono::duration<double>(kFrameSeconds / kFastSpeedLimit)));
 }
 
-int ClientApp::Run() {
-    const int code = RunFrames();
-    // However the run ended, no worker may outlive it: a patch transfer, an unpacking or a table parse still
-    // running would report into objects and registries that the process is about to destroy.
-    Game::ContentWorkers::StopAndJoin();
+double ClientApp::ElapsedSeconds() const {
+    // Milestones and the time-out count from the start of the process, boot included.
+    return std::chrono::duration<double>(WallClock::now() - created_).count();
+}
+
+std::optional<int> ClientApp::Frame() {
+    if (ended_) return ended_;
+    if (!started_) Start();
+    StepFrame();
+
+    auto& application = eng::device::Services::Get().application();
+    if (application.QuitRequested()) {
+        if (Game::HeadlessAnswers::StopReason()) {
+            eng::log::Info("exiting: the run cannot go on by itself");
+        } else {
+            const auto& last = Game::HeadlessAnswers::LastAnswer();
+            eng::log::Warning("the client asked to quit (code {}){}", application.ExitCode(),
+                              last ? " after " + *last : "");
+        }
+        return ended_ = kClientQuit;
+    }
+    // Headless: the start-up bulletin is read out and closed as a player would.
+    if (auto* control = Game::GameControl::Existing(); control && control->IsLoginBulletinShown()) {
+        eng::log::Info("login bulletin shown; closing it");
+        control->HideLoginBulletin();
+    }
+    const double elapsed = ElapsedSeconds();
+    NoteMilestones(elapsed);
+    if (!drainFrom_ && !options_.until.empty() && Reached(options_.until)) {
+        drainFrom_ = elapsed;
+        answeredBefore_ = RequestsAnswered();
+        auto* www = Transport();
+        eng::log::Info("reached \"{}\"; waiting for {} game-server requests on their way", options_.until,
+                       www ? www->Pending() : 0);
+    }
+    if (drainFrom_ && RequestsOutstanding() == 0) {
+        eng::log::Info("drained {} game-server requests in {:.2f} s; exiting", RequestsAnswered() - answeredBefore_,
+                       elapsed - *drainFrom_);
+        return ended_ = kReached;
+    }
+    if (options_.timeoutSeconds > 0 && elapsed >= options_.timeoutSeconds) {
+        if (drainFrom_) {
+            eng::log::Error("time-out after {:.1f} s with {} requests still unanswered", elapsed,
+                            RequestsOutstanding());
+        } else {
+            eng::log::Error("time-out after {:.1f} s{}", elapsed,
+                            options_.until.empty() ? "" : " before reaching \"" + options_.until + "\"");
+        }
+        return ended_ = kTimedOut;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ClientApp::Step() {
+    const auto frameStart = WallClock::now();
+    auto code = Frame();
+    if (!code) Pace(frameStart);
     return code;
 }
 
-int ClientApp::RunFrames() {
+int ClientApp::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    Boot();
-    eng::log::Info("game-client started{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
-                   options_.timeoutSeconds > 0 ? fmt::format(", time-out {} s", options_.timeoutSeconds) : "",
-                   options_.fast ? ", fast (game time steps one frame at a time)" : "");
-
-    lastFrame_ = WallClock::now();
-    // Milestones and the time-out count from the start of the process, boot included.
-    const auto elapsedSeconds = [this] { return std::chrono::duration<double>(WallClock::now() - created_).count(); };
-    // Once the point asked for is reached, the run goes on until what was sent has been answered.
-    std::optional<double> drainFrom;
-    std::uint64_t answeredBefore = 0;
-    while (!g_interrupted) {
-        const auto frameStart = WallClock::now();
-        StepFrame();
-
-        auto& application = eng::device::Services::Get().application();
-        if (application.QuitRequested()) {
-            if (Game::HeadlessAnswers::StopReason()) {
-                eng::log::Info("exiting: the run cannot go on by itself");
-            } else {
-                const auto& last = Game::HeadlessAnswers::LastAnswer();
-                eng::log::Warning("the client asked to quit (code {}){}", application.ExitCode(),
-                                  last ? " after " + *last : "");
-            }
-            return kClientQuit;
+    std::optional<int> code;
+    while (!code) {
+        if (g_interrupted) {
+            eng::log::Info("interrupted");
+            code = kClientQuit;
+            break;
         }
-        // Headless: the start-up bulletin is read out and closed as a player would.
-        if (auto* control = Game::GameControl::Existing(); control && control->IsLoginBulletinShown()) {
-            eng::log::Info("login bulletin shown; closing it");
-            control->HideLoginBulletin();
-        }
-        const double elapsed = elapsedSeconds();
-        NoteMilestones(elapsed);
-        if (!drainFrom && !options_.until.empty() && Reached(options_.until)) {
-            drainFrom = elapsed;
-            answeredBefore = RequestsAnswered();
-            auto* www = Transport();
-            eng::log::Info("reached \"{}\"; waiting for {} game-server requests on their way", options_.until,
-                           www ? www->Pending() : 0);
-        }
-        if (drainFrom && RequestsOutstanding() == 0) {
-            eng::log::Info("drained {} game-server requests in {:.2f} s; exiting", RequestsAnswered() - answeredBefore,
-                           elapsed - *drainFrom);
-            return kReached;
-        }
-        if (options_.timeoutSeconds > 0 && elapsed >= options_.timeoutSeconds) {
-            if (drainFrom) {
-                eng::log::Error("time-out after {:.1f} s with {} requests still unanswered", elapsed,
-                                RequestsOutstanding());
-            } else {
-                eng::log::Error("time-out after {:.1f} s{}", elapsed,
-                                options_.until.empty() ? "" : " before reaching \"" + options_.until + "\"");
-            }
-            return kTimedOut;
-        }
-        Pace(frameStart);
+        code = Step();
     }
-    eng::log::Info("interrupted");
-    return kClientQuit;
+    Stop();
+    return *code;
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "core/ClientServices.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
@@ -26,8 +27,13 @@ class WWWManager;
 namespace app {
 
 // The headless client process: sets the folders, boots the engine on the real clock (or, with --fast, on a
-// clock stepped one frame at a time), loads the first scene and runs frames until the asked point is reached
-// and the requests still on their way are answered, the client asks to quit, or the time-out passes.
+// clock stepped one frame at a time), builds the client's services, loads the first scene and runs frames until
+// the asked point is reached and the requests still on their way are answered, the client asks to quit, or the
+// time-out passes.
+//
+// game-client calls Run. A test that boots the client in-process calls Start and then Step (or Frame) itself,
+// on the clock the options choose, and reads the engine, the services and the local server between frames.
+// One ClientApp per process at a time: the engine, the folders and the settings it sets are process-wide.
 class ClientApp {
 public:
     // Exit codes of game-client.
@@ -35,12 +41,31 @@ public:
 
     explicit ClientApp(AppOptions options);
     ~ClientApp();
+    ClientApp(const ClientApp&) = delete;
+    ClientApp& operator=(const ClientApp&) = delete;
 
     // Runs the client to its end and returns the exit code; every background worker has ended when it returns.
     int Run();
 
+    // Sets the folders, starts the in-process devserver when no --server was given, makes the engine, builds the
+    // services (Boot) and starts loading the first scene. Once only.
+    void Start();
+    // Runs one frame and the checks after it; the exit code once the run has ended (the frame is then not run).
+    std::optional<int> Frame();
+    // Frame, then waits on the wall clock as Run does: to the frame rate, or with --fast only for the network.
+    std::optional<int> Step();
+    // Stops and joins every background worker (Run does it at its end; the destructor too).
+    void Stop();
+
     // The game-server address (host and port): --server, or the in-process devserver's loopback address.
     const std::string& ServerAddress() const { return serverAddress_; }
+    // The in-process devserver; null with --server.
+    devserver::DevServer* LocalServer() const { return devServer_.get(); }
+    eng::Engine* Engine() const { return engine_.get(); }
+    // The client's services; null before Start.
+    Game::ClientServices* Services() const { return services_.get(); }
+    // Whether a milestone ("boot", "ready", "lobby") has been reached.
+    bool Reached(const std::string& name) const;
 
     // A named point of the run ("boot", "ready", "lobby"), how to tell it was reached, and the wall time at
     // which it was first seen.
@@ -53,12 +78,10 @@ public:
 private:
     using WallClock = std::chrono::steady_clock;
 
+    // The composition root: builds the services and has every folder install its own.
     void Boot();
-    // The frame loop of Run: boots, then runs frames until the run ends; returns the exit code.
-    int RunFrames();
     // Starts the in-process devserver when no --server was given; false when it cannot listen.
     bool StartLocalServer();
-    bool Reached(const std::string& name) const;
     // Logs the wall time to each milestone the first time it is reached.
     void NoteMilestones(double elapsed);
     // Runs one frame: on the real clock's delta, or with --fast one 1/60 s step.
@@ -70,15 +93,23 @@ private:
     // Game-server requests not yet answered plus other web requests in flight.
     std::size_t RequestsOutstanding() const;
     std::uint64_t RequestsAnswered() const;
+    double ElapsedSeconds() const;
 
     AppOptions options_;
     std::unique_ptr<devserver::DevServer> devServer_;
     std::string serverAddress_;
     std::unique_ptr<eng::Engine> engine_;
     eng::SteppedClock* steppedClock_ = nullptr; // owned by engine_; set with --fast
+    std::unique_ptr<Game::ClientServices> services_;
+    std::unique_ptr<Game::ClientServices::Scope> servicesScope_;
     mutable eng::Ref<Game::WWWManager> transport_;
     std::vector<Milestone> milestones_;
+    bool started_ = false;
     bool booted_ = false;
+    std::optional<int> ended_;
+    // Once the point asked for is reached, the run goes on until what was sent has been answered.
+    std::optional<double> drainFrom_;
+    std::uint64_t answeredBefore_ = 0;
     WallClock::time_point created_;
     WallClock::time_point lastFrame_{};
 };

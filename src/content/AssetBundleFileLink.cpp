@@ -56,6 +56,10 @@ std::string AssetBundleFileLink::FindKey(std::string_view inName, std::string_vi
     return {};
 }
 
+bool AssetBundleFileLink::Links(std::string_view inPath) {
+    return Map().count(AssetKey::Lower(inPath)) != 0;
+}
+
 std::size_t AssetBundleFileLink::Count() {
     return Map().size();
 }

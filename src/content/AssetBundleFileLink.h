@@ -22,6 +22,8 @@ public:
     // The first key that contains inMainDir and whose file-name part equals inName lower-cased; empty when none.
     static std::string FindKey(std::string_view inName, std::string_view inMainDir);
     static std::size_t Count();
+    // Whether the link table names a package for the asset path (compared in lower case).
+    static bool Links(std::string_view inPath);
     static void Clear();
 };
 ENG_RECORD_DECLARE(AssetBundleFileLink)

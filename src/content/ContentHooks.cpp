@@ -70,6 +70,13 @@ void ContentHooks::PublishLoadingLog(const std::vector<std::string>& loading,
                                      const std::vector<std::string>& finished) {
     if (ShowLoadingLog) {
         ShowLoadingLog(loading, finished);
+        return;
+    }
+    // The log is switched on but nothing shows it: a wiring fault, told once.
+    static bool told = false;
+    if (!told) {
+        told = true;
+        eng::log::Error("content: the loading log is on but no overlay is installed (ContentHooks::ShowLoadingLog)");
     }
 }
 

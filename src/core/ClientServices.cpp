@@ -1,5 +1,8 @@
 #include "core/ClientServices.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -23,6 +26,12 @@ ClientServices& ClientServices::Current() {
 ClientServices::Scope::Scope(ClientServices& services) : previous_(g_current) { g_current = &services; }
 
 ClientServices::Scope::~Scope() { g_current = previous_; }
+
+void ClientServices::ReportUnsetSeam(std::string_view seamName) {
+    static std::unordered_set<std::string> reported;
+    if (!reported.insert(std::string(seamName)).second) return;
+    eng::log::Error("client wiring: \"{}\" is not installed; its default answers", seamName);
+}
 
 void ClientServices::ReportMissing(std::string_view name) {
     eng::log::Error("client services: \"{}\" is not installed; it answers with its default", name);

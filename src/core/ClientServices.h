@@ -64,6 +64,10 @@ public:
     }
     template <class S> bool Has() const { return Find<S>() != nullptr; }
 
+    // For the settable seams that stand beside the services: a shipped path reached the seam while nothing had
+    // installed it. Logs one error naming the seam, once per seam in the process.
+    static void ReportUnsetSeam(std::string_view seamName);
+
 private:
     void ReportMissing(std::string_view name);
 

@@ -1,17 +1,22 @@
 #include "core/ContentWiring.h"
 
+#include "account/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/ContentHooks.h"
+#include "content/FileSystem.h"
 #include "content/GamePatchHelper.h"
 #include "content/Languages.h"
 #include "content/StaticDataControl.h"
 #include "core/GameControl.h"
+#include "core/MiscSetting.h"
 #include "core/StartupSteps.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
+#include "net/json/JsonSerializer.h"
 
 namespace Game {
 
@@ -19,7 +24,47 @@ namespace {
 // The exit status of a quit the client asks for after a fatal box.
 constexpr int kFatalExitCode = 1;
 
-eng::Routine EndAtOnce() { co_return; }
+eng::Routine EndAtOnce() {
+    co_return;
+}
+
+// The short-key table as the generic asset loader found it: the packaged or patched table before the built-in
+// one. Main thread: requests read the table between frames.
+constexpr const char* kJsonKeyPath = "StaticData/JsonKey";
+
+void ApplyJsonKey(std::shared_ptr<const eng::TextAsset> text) {
+    if (!text) {
+        eng::log::Warning("short-key table \"{}\" not found; requests use field names", kJsonKeyPath);
+        return;
+    }
+    JsonSerializer::ReadMatchString(text->text());
+}
+
+FileSystem* JsonKeyLoader() {
+    FileSystem* loader = FileSystem::Instance();
+    if (loader == nullptr)
+        eng::log::Error("start-up: no asset loader for the short-key table; requests use field names");
+    return loader;
+}
+
+eng::Routine CoLoadJsonKey() {
+    FileSystem* loader = JsonKeyLoader();
+    if (loader == nullptr) co_return;
+    // Named first: the operand of a co_yield must not make temporaries with destructors (see Routine.h).
+    eng::Routine load = loader->CoLoadTextAsync(kJsonKeyPath, &ApplyJsonKey);
+    co_yield std::move(load);
+}
+
+// The package table step, then the short-key table once more: at the client object's start the packages were
+// not open yet, so the first read found the built-in table.
+eng::Routine CoLoadPackagedTables(std::function<void(float)> progress) {
+    {
+        eng::Routine tables = StaticDataControl::LoadAssetBundleStaticDataByAll(true, std::move(progress));
+        co_yield std::move(tables);
+    }
+    eng::Routine keys = CoLoadJsonKey();
+    co_yield std::move(keys);
+}
 } // namespace
 
 void InstallContentHooks() {
@@ -32,6 +77,38 @@ void InstallContentHooks() {
         GameControl* control = GameControl::Existing();
         return control != nullptr && control->IsAssetBundleMode();
     };
+    // A preload build fetches the packaged set from the web root that the login bulletin names.
+    ContentHooks::UsePreLoad = [] { return MiscSetting::Instance().UsePreLoad; };
+    ContentHooks::WebDataRoot = [] { return AccountManager::WebGLDataPath; };
+    ContentHooks::StartTimer = [](const std::string& key) {
+        if (GameControl* control = GameControl::Existing()) control->OnStartTime(key);
+    };
+    ContentHooks::EndTimer = [](const std::string& key) {
+        GameControl* control = GameControl::Existing();
+        return control ? control->OnEndTime(key) : 0.0;
+    };
+    // The loading log follows the client object's switches (the local settings they were read from).
+    ContentHooks::IsShowLoadingLog = [] {
+        GameControl* control = GameControl::Existing();
+        return control != nullptr && control->IsShowLoadingLog;
+    };
+    ContentHooks::IsShowLoadingLogKind = [](ContentHooks::LogKind kind) {
+        GameControl* control = GameControl::Existing();
+        if (control == nullptr) return false;
+        switch (kind) {
+        case ContentHooks::LogKind::GameObject:
+            return control->IsShowLL_GameObject;
+        case ContentHooks::LogKind::AudioClip:
+            return control->IsShowLL_AudioClip;
+        case ContentHooks::LogKind::Texture2D:
+            return control->IsShowLL_Texture2D;
+        case ContentHooks::LogKind::Sprite:
+            return control->IsShowLL_Sprite;
+        case ContentHooks::LogKind::AnimationEvent:
+            return control->IsShowLL_AnimationEvent;
+        }
+        return false;
+    };
     ContentHooks::OnFatal = [](const std::string& messageKey) {
         eng::log::Error("start-up cannot go on: {}", messageKey);
         auto quit = [](auto) { eng::device::Services::Get().application().Quit(kFatalExitCode); };
@@ -43,6 +120,11 @@ void InstallContentHooks() {
 }
 
 void InstallContentSteps(StartupSteps& steps) {
+    // The short-key table comes through the generic asset loader: the packaged or patched table before the
+    // built-in one. Not awaited: requests sent before it arrives use field names.
+    steps.InitJsonKey = [] {
+        if (FileSystem* loader = JsonKeyLoader()) loader->LoadTextAsync(kJsonKeyPath, &ApplyJsonKey);
+    };
     steps.CoInitStreaming = []() -> eng::Routine {
         AssetBundleControl* control = AssetBundleControl::Instance();
         if (control == nullptr) return EndAtOnce();
@@ -57,8 +139,10 @@ void InstallContentSteps(StartupSteps& steps) {
         return StaticDataControl::InitLanguagesText(*known, force, builtIn);
     };
     steps.SetTableGameArea = [](GameArea area) { StaticDataControl::GameArea = static_cast<int>(area); };
+    // Forced: the texts and tables already read (the built-in language texts of the first screens) give way to
+    // the packaged and patched ones, also to those of a patch installed in this session.
     steps.LoadAssetBundleStaticDataByAll = [](std::function<void(float)> progress) {
-        return StaticDataControl::LoadAssetBundleStaticDataByAll(false, std::move(progress));
+        return CoLoadPackagedTables(std::move(progress));
     };
     steps.InitAllStaticData = [](bool force) { StaticDataControl::InitAllStaticData(force); };
     steps.IsStaticDataFinish = [] { return StaticDataControl::IsFinish(); };

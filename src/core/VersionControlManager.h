@@ -24,10 +24,6 @@ public:
 
     explicit VersionControlManager(VersionInfoSource inAccountSource);
 
-    // The manager of the client object's account model, or null while there is none. The owner of the account
-    // model installs it; scene components that hide themselves by switch (VersionVisibleControl) read it.
-    static inline std::function<const VersionControlManager*()> Current;
-
     // The account's switch text; empty while no account is loaded.
     std::string VersionInfo() const;
     // Whether the account model holds account data (its switch text may still be empty).

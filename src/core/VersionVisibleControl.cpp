@@ -1,5 +1,7 @@
 #include "core/VersionVisibleControl.h"
 
+#include "core/AccountView.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "engine/core/GameObject.h"
 
@@ -8,7 +10,7 @@ namespace Game {
 namespace {
 
 const VersionControlManager* AccountSwitches() {
-    const VersionControlManager* manager = VersionControlManager::Current ? VersionControlManager::Current() : nullptr;
+    const VersionControlManager* manager = ClientServices::Current().Get<AccountView>().Switches();
     return manager != nullptr && manager->HasAccountData() ? manager : nullptr;
 }
 

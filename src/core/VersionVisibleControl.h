@@ -10,7 +10,7 @@
 namespace Game {
 
 // Hides its scene object when a feature switch is off. Each time the object is enabled it waits, one frame end
-// at a time, until the account model holds account data (VersionControlManager::Current), then deactivates the
+// at a time, until the account model holds account data (the account view's switches), then deactivates the
 // object when the account's switch VersionCheck is off. An empty VersionCheck keeps the object visible. It never
 // shows the object again: a hidden object is tested again only when something else enables it.
 class VersionVisibleControl : public eng::Component {

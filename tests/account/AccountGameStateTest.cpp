@@ -91,6 +91,22 @@ TEST_F(AccountGameStateTest, AnEmptyTeamSlotOrAModelWithoutAccountDataGivesNoFig
     EXPECT_EQ(Services().CreateCharacterData(*account, entry, {}), nullptr);
 }
 
+TEST_F(AccountGameStateTest, SlotZeroOfALevelWithoutRolesIsTheRoleWhoseIdComesFirst) {
+    EXPECT_EQ(Services().FirstRoleCharacterData(*account, {}), nullptr) << "no owned role, no fighter";
+    for (const char* id : {"1002", "1001"}) {
+        auto role = std::make_shared<Game::RoleData>();
+        role->StaticID = id;
+        role->Level = 3;
+        account->AccountData->RoleMap[id] = role;
+    }
+    const GameStateServices::TeamAttributes bonuses{std::make_shared<Game::TeamAttributeInfo>()};
+    auto fighter = Services().FirstRoleCharacterData(*account, bonuses);
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->StaticID, "1001");
+    EXPECT_EQ(fighter->LV, 3);
+    EXPECT_EQ(fighter->TeamAttributeList, bonuses);
+}
+
 TEST_F(AccountGameStateTest, TheTestFightersAreTheModelsOwnByNumberOnceLoaded) {
     EXPECT_EQ(Services().TestCharacterData(*account, 1), nullptr);
     Services().LoadTestPlayer(*account);

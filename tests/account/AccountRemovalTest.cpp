@@ -31,7 +31,6 @@ class AccountRemovalTest : public account_test::SignInTest {
 protected:
     AccountRemovalTest() {
         Game::WWWManager::Session.clear();
-        Game::ServerSelectPanel::GetDBList = nullptr;
         Game::ServerSelectPanel::AutoConfirm = true;
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();

@@ -42,7 +42,6 @@ protected:
         Game::LocalizationText::ResetAll();
         Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
         Game::InputBox::AutoName = "Hero";
-        Game::ServerSelectPanel::GetDBList = nullptr;
         Game::ServerSelectPanel::AutoConfirm = true;
         Game::LoginUIControl::IsReEnter = false;
         Game::ContractUIControl::AutoAnswer.reset();
@@ -68,7 +67,6 @@ protected:
         Game::WWWManager::Session.clear();
         Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
         Game::InputBox::AutoName.reset();
-        Game::ServerSelectPanel::GetDBList = nullptr;
         Game::ServerSelectPanel::AutoConfirm = false;
         Game::LoginUIControl::IsReEnter = false;
         Game::ContractUIControl::AutoAnswer.reset();

@@ -6,11 +6,14 @@
 #include "account/DBInfo.h"
 #include "account/DBInfoContainer.h"
 #include "account/LoginBulletinUIControl.h"
+#include "account/ServerListSource.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "devserver/DevStore.h"
 #include "engine/input/Input.h"
 #include "net/http/WWWError.h"
 #include "progression/LoadLevelInfo.h"
+#include "support/client/FakeServerList.h"
 
 namespace {
 
@@ -131,12 +134,17 @@ TEST_F(LoginRoadTest, TheBackKeyClosesTheBulletinAndStartUpGoesOn) {
 // The server list answers with an error once.
 class ServerListErrorTest : public LoginRoadTest {
 protected:
-    ServerListErrorTest() : LoginRoadTest(WithErrors()) {}
+    ServerListErrorTest() : LoginRoadTest(WithErrors()) { clientServices.Set<Game::ServerListSource>(servers); }
     static devserver::DevServerOptions WithErrors() {
         devserver::DevServerOptions options;
         options.dbListErrors = 1;
         return options;
     }
+
+    // The server list as the account model asks it, watched by the test.
+    Game::ClientServices clientServices;
+    Game::ClientServices::Scope clientServicesScope{clientServices};
+    std::shared_ptr<gc_test::FakeServerList> servers = std::make_shared<gc_test::FakeServerList>();
 };
 
 TEST_F(ServerListErrorTest, AServerListErrorShowsTheNetErrorBoxWhoseOkAsksAgain) {
@@ -145,15 +153,12 @@ TEST_F(ServerListErrorTest, AServerListErrorShowsTheNetErrorBoxWhoseOkAsksAgain)
     Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
     int requests = 0;
     std::shared_ptr<Game::WWWError> firstError;
-    Game::ServerSelectPanel::GetDBList = [&](Game::ServerSelectPanel::DBListCallback callback) {
+    servers->answer = [&](Game::ServerListSource::Reply reply) {
         ++requests;
         GameControl::Existing()->AccountManager->GetDBList(
-            [&, callback](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Game::DBInfoContainer> reply) {
+            [&, reply](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Game::DBInfoContainer> list) {
                 if (error && !firstError) firstError = error;
-                auto servers = std::make_shared<std::vector<Game::ServerSelectPanel::ServerInfo>>();
-                if (reply)
-                    for (const auto& info : reply->Infos) servers->push_back({info->_id, info->Name});
-                callback(error, error ? nullptr : servers);
+                reply(error, error ? nullptr : list);
             });
     };
     EnterLoginScene();

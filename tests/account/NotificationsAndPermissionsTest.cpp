@@ -5,12 +5,15 @@
 #include <string>
 
 #include "PlatformServicesFixture.h"
+#include "account/AccountInstall.h"
 #include "account/AndroidPermission.h"
 #include "account/NotificationSettings.h"
 #include "account/OvikLocalNotification.h"
 #include "account/PushNotificationManager.h"
 #include "account/UniAndroidPermission.h"
 #include "core/CustomSetting.h"
+#include "core/GameStateServices.h"
+#include "core/ui/MessageBoxControl.h"
 #include "engine/core/Clock.h"
 #include "engine/device/JavaBridge.h"
 
@@ -178,6 +181,19 @@ TEST_F(PermissionBridgeTest, QueriesAskThePluginClassWithThePermissionsAndroidNa
               "android.permission.CAMERA");
     EXPECT_EQ(java->CallsTo("requestLocationPermission").size(), 1u);
     EXPECT_EQ(java->CallsTo("openAppSettingsIntent").size(), 1u);
+}
+
+TEST_F(PermissionBridgeTest, ThePermissionBoxsSettingsButtonOpensTheApplicationsSettingsPage) {
+    Game::InstallAccount(clientServices);
+    Game::MessageBoxControl* box = Game::MessageBoxControl::ShowPermissionMessage(
+        "UI_MsgBox_Msg", "UI_Permission_ReSet", [](Game::MessageBoxControl::eMessageBoxResult) {}, false);
+    ASSERT_NE(box, nullptr);
+    Step();
+    ASSERT_TRUE(box->ReSetButton && box->ReSetButton->activeInHierarchy());
+    box->OnReSetButtonClick();
+    EXPECT_EQ(java->CallsTo("openAppSettingsIntent").size(), 1u);
+    Game::MessageBoxControl::OpenSystemSettings = nullptr;
+    Game::GameStateServices::Reset();
 }
 
 TEST_F(PermissionBridgeTest, ThePluginsAnswerRunsItsCallbackOnceAndClearsAllThree) {

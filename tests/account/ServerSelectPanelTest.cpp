@@ -22,6 +22,8 @@
 #include "engine/input/Input.h"
 #include "net/http/WWWError.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeServerList.h"
 #include "support/ScreenDriver.h"
 
 namespace {
@@ -38,7 +40,7 @@ std::shared_ptr<DBInfo> Server(const std::string& id, const std::string& status 
 }
 
 // The server-list template under a main canvas; the list reply is handed in by the test.
-class ServerSelectPanelTest : public gc_test::EngineTest {
+class ServerSelectPanelTest : public gc_test::ClientTest {
 protected:
     ServerSelectPanelTest() {
         eng::RegisterEngineComponents();
@@ -200,18 +202,20 @@ TEST_F(ServerSelectPanelTest, TheBackKeyClosesTheOpenList) {
 TEST_F(ServerSelectPanelTest, AnErrorReplyAsksAgainOnceTheBoxIsConfirmed) {
     Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
     int requests = 0;
-    ServerSelectPanel::GetDBList = [&](ServerSelectPanel::DBListCallback callback) {
+    auto servers = std::make_shared<gc_test::FakeServerList>();
+    servers->answer = [&](Game::ServerListSource::Reply reply) {
         ++requests;
         if (requests == 1) {
-            callback(std::make_shared<Game::WWWError>("DBListError", "down"), nullptr);
+            reply(std::make_shared<Game::WWWError>("DBListError", "down"), nullptr);
             return;
         }
-        callback(nullptr, std::make_shared<std::vector<ServerSelectPanel::ServerInfo>>(
-                              std::vector<ServerSelectPanel::ServerInfo>{{"1", "Dev Server"}}));
+        auto list = std::make_shared<Game::DBInfoContainer>();
+        list->Infos.push_back(Server("1"));
+        reply(nullptr, list);
     };
+    services.Set<Game::ServerListSource>(servers);
     ServerSelectPanel::ShowPanel("", std::nullopt, [this](const std::string& id) { chosen.push_back(id); });
     StepUntil([&] { return !chosen.empty(); }, 300);
-    ServerSelectPanel::GetDBList = nullptr;
     EXPECT_EQ(requests, 2);
     EXPECT_EQ(chosen, std::vector<std::string>{"1"});
 }

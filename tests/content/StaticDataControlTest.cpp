@@ -6,9 +6,13 @@
 #include "ContentFixture.h"
 #include "content/ContentHooks.h"
 #include "content/DataTable.h"
+#include "content/Languages.h"
+#include "content/LocalizationText.h"
 #include "content/StarData.h"
 #include "content/StaticDataControl.h"
 #include "content/ThreadStaticDataControl.h"
+#include "core/ContentWiring.h"
+#include "core/StartupSteps.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 
@@ -110,6 +114,26 @@ TEST_F(StaticDataControlTest, ThePackageModeReportsItsProgressAndParsesEachPacka
         EXPECT_LE(progress[i], 1.0f);
     }
     EXPECT_TRUE(StaticDataControl::IsFinish());
+}
+
+// A patch installed during this session brings new texts for the language already shown: the start-up step that
+// reads the table package must replace the texts loaded before, not keep them.
+TEST_F(StaticDataControlTest, TheStartUpPackageStepReplacesTheTextsAlreadyLoaded) {
+    StaticDataControl::SetRegistryForTests({{"StaticData/One", [](std::string_view, bool) {}}});
+    Game::LocalizationText::SetCurrentLanguage(Game::Languages::ENG);
+    Game::LocalizationText::InitStaticData(Game::Languages::ENG, "KEY@VALUE\nUI_Greeting@Old hello\n", true);
+    WriteManifest(false, {{"staticdata/staticdata.assetbundle", {}}});
+    WritePackage(
+        false, "staticdata/staticdata.assetbundle",
+        {{"One", ContentType::Text, "A\n1\n"}, {"ENG", ContentType::Text, "KEY@VALUE\nUI_Greeting@New hello\n"}});
+    OpenSets(false);
+    Game::StartupSteps& steps = Game::StartupSteps::Current();
+    Game::InstallContentSteps(steps);
+    Run(steps.LoadAssetBundleStaticDataByAll(nullptr));
+
+    EXPECT_EQ(Game::LocalizationText::Get("UI_Greeting"), "New hello");
+    Game::LocalizationText::ResetAll();
+    Game::StartupSteps::Reset();
 }
 
 TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {

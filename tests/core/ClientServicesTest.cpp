@@ -39,6 +39,16 @@ TEST(ClientServicesTest, AMissingServiceIsLoggedOnceAndAnswersWithItsDefault) {
     EXPECT_TRUE(log.HasError("Greeter"));
 }
 
+TEST(ClientServicesTest, AnUnsetSeamReachedTwiceIsLoggedOnceByName) {
+    eng::log::Capture log;
+    Game::ClientServices::ReportUnsetSeam("Test::FirstSeam");
+    Game::ClientServices::ReportUnsetSeam("Test::FirstSeam");
+    Game::ClientServices::ReportUnsetSeam("Test::SecondSeam");
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 2u);
+    EXPECT_TRUE(log.HasError("Test::FirstSeam"));
+    EXPECT_TRUE(log.HasError("Test::SecondSeam"));
+}
+
 TEST(ClientServicesTest, AScopeMakesASetCurrentAndPutsTheOneBeforeBack) {
     Game::ClientServices outer;
     Game::ClientServices inner;

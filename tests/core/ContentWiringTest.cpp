@@ -55,3 +55,4 @@ TEST_F(ContentWiringTest, TheInstalledTableStepReadsTheBuiltInTablesOnTheWorker)
 }
 
 } // namespace
+

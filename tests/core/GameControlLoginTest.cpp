@@ -8,8 +8,12 @@
 #include "account/PendrixLoginPanel.h"
 #include "account/LocalNotificationNew.h"
 #include "account/MobileAdsControl.h"
+#include "account/DBInfo.h"
+#include "account/DBInfoContainer.h"
+#include "account/ServerListSource.h"
 #include "account/ServerSelectPanel.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/GameControlLogin.h"
 #include "core/StartupFixture.h"
 #include "core/ui/CanvasControl.h"
@@ -23,6 +27,7 @@
 #include "engine/ui/UIObjects.h"
 #include "net/http/GameNetworkHelper.h"
 #include "net/http/WWWManager.h"
+#include "support/client/FakeServerList.h"
 
 namespace {
 
@@ -41,7 +46,6 @@ protected:
         Game::LocalizationText::ResetAll();
         MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::Yes;
         Game::InputBox::AutoName.reset();
-        Game::ServerSelectPanel::GetDBList = nullptr;
         Game::ServerSelectPanel::AutoConfirm = true; // the preselected server of the devserver's list
         Game::PendrixLoginPanel::AutoChoice = Game::PendrixLoginPanel::Choice::Guest; // no saved account: a guest
         EXPECT_TRUE(server.Start());
@@ -83,7 +87,6 @@ protected:
         Game::WWWManager::Session.clear();
         MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::None;
         Game::InputBox::AutoName.reset();
-        Game::ServerSelectPanel::GetDBList = nullptr;
         Game::ServerSelectPanel::AutoConfirm = false;
         Game::PendrixLoginPanel::AutoChoice.reset();
     }
@@ -165,12 +168,19 @@ TEST_F(GameControlLoginTest, AnAccountListOpensThePickerAndTheChoiceIsSavedUnder
 TEST_F(GameControlLoginTest, ALoginErrorShowsTheBoxAndReopensTheServerList) {
     eng::StoredSettings::Instance().SetString("AID_1", devserver::DevStore::KnownAccountID);
     eng::StoredSettings::Instance().SetString("DBID", "1");
-    int lists = 0;
-    Game::ServerSelectPanel::GetDBList = [&](Game::ServerSelectPanel::DBListCallback callback) {
-        ++lists;
-        callback(nullptr, std::make_shared<std::vector<GameControlLogin::ServerInfo>>(
-                              std::vector<GameControlLogin::ServerInfo>{{"1", "Dev Server"}}));
+    Game::ClientServices clientServices;
+    Game::ClientServices::Scope clientServicesScope(clientServices);
+    auto servers = std::make_shared<gc_test::FakeServerList>();
+    servers->answer = [](Game::ServerListSource::Reply reply) {
+        auto list = std::make_shared<Game::DBInfoContainer>();
+        auto info = std::make_shared<Game::DBInfo>();
+        info->_id = "1";
+        info->Name = "Dev Server";
+        list->Infos.push_back(info);
+        reply(nullptr, list);
     };
+    clientServices.Set<Game::ServerListSource>(servers);
+    const int& lists = servers->requests;
     auto& seams = GameControlLogin::Current();
     auto login = seams.Login;
     bool failed = false;

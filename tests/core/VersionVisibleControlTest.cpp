@@ -8,7 +8,8 @@
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
 #include "engine/core/GameObject.h"
-#include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeAccountView.h"
 
 using Game::VersionControlManager;
 using Game::VersionVisibleControl;
@@ -16,14 +17,11 @@ using Game::VersionVisibleControl;
 namespace {
 
 // An account model whose switch text the test sets; none means no account data yet.
-class VersionVisibleControlTest : public gc_test::EngineTest {
+class VersionVisibleControlTest : public gc_test::ClientTest {
 protected:
-    VersionVisibleControlTest() : manager([this] { return switches; }) {
-        VersionControlManager::Current = [this] { return &manager; };
-    }
-    ~VersionVisibleControlTest() override {
-        engine.reset();
-        VersionControlManager::Current = nullptr;
+    VersionVisibleControlTest() {
+        account->switchText = std::nullopt;
+        services.Set<Game::AccountView>(account);
     }
 
     static std::string Bits(std::initializer_list<int> bits) {
@@ -42,8 +40,8 @@ protected:
         return object;
     }
 
-    std::optional<std::string> switches;
-    VersionControlManager manager;
+    std::shared_ptr<gc_test::FakeAccountView> account = std::make_shared<gc_test::FakeAccountView>();
+    std::optional<std::string>& switches = account->switchText;
 };
 
 TEST_F(VersionVisibleControlTest, WaitsForTheAccountThenHidesTheObjectWhoseSwitchIsOff) {
@@ -57,7 +55,7 @@ TEST_F(VersionVisibleControlTest, WaitsForTheAccountThenHidesTheObjectWhoseSwitc
 }
 
 TEST_F(VersionVisibleControlTest, NoAccountModelAtAllKeepsWaiting) {
-    VersionControlManager::Current = nullptr;
+    account->hasModel = false;
     eng::GameObject* gated = MakeGated("3");
     Step(5);
     EXPECT_TRUE(gated->activeSelf());

@@ -174,9 +174,11 @@ eng::Routine CanvasControl::ProcssPanelAsync(std::string inName, std::string inL
         ConnectionUI::Show("Canvas");
         eng::log::Info("Canvase show ConnectUI {}", inName);
     }
-    auto request = UiAssetLoader::LoadTemplateAsync(inLoadPath);
-    co_yield request;
-    auto source = request->Get<eng::Template>();
+    std::shared_ptr<const eng::Template> source;
+    {
+        eng::Routine load = UiAssetLoader::CoLoadPanelTemplate(inLoadPath, source);
+        co_yield std::move(load);
+    }
     if (!source) {
         ConnectionUI::Hide("Canvas");
         deliver(nullptr);

@@ -1,6 +1,8 @@
 #include "core/ui/LanguageSelectPanel.h"
 
 #include "core/GameControl.h"
+#include "core/AccountView.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/LanguageSelectItem.h"
@@ -69,7 +71,7 @@ void LanguageSelectPanel::OnEnable() {
     }
 
     _LanguageList.clear();
-    const VersionControlManager* switches = VersionControlManager::Current ? VersionControlManager::Current() : nullptr;
+    const VersionControlManager* switches = ClientServices::Current().Get<AccountView>().Switches();
     for (const auto& [language, id] : VersionControlManager::LanguageVersionMap()) {
         if (switches && switches->IsVersionActive(id)) {
             _LanguageList.push_back(language);

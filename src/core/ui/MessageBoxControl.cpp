@@ -1,5 +1,6 @@
 #include "core/ui/MessageBoxControl.h"
 
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "core/ui/UiAssetLoader.h"
@@ -225,7 +226,7 @@ void MessageBoxControl::OnReSetButtonClick() {
     if (OpenSystemSettings) {
         OpenSystemSettings();
     } else {
-        eng::log::Info("would open the application's system settings page");
+        ClientServices::ReportUnsetSeam("MessageBoxControl::OpenSystemSettings");
     }
     Answer(eMessageBoxResult::Yes);
 }

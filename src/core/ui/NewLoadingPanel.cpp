@@ -12,6 +12,7 @@
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiRoutineHost.h"
+#include "core/ClientServices.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/ResourceRequest.h"
 #include "engine/assets/Template.h"
@@ -225,6 +226,7 @@ void NewLoadingPanel::Show(LoadingType inType, bool showProgress, std::function<
         break;
     case LoadingType::Random: {
         if (panel->TeachingLoading) panel->TeachingLoading->SetActive(false);
+        if (!VersionControlInfo) ClientServices::ReportUnsetSeam("NewLoadingPanel::VersionControlInfo");
         const std::string path =
             LoadingStaticData::GetRandomPrefabPath(VersionControlInfo ? VersionControlInfo() : std::string());
         auto finish = [](NewLoadingPanel& p, std::shared_ptr<const eng::Template> picture, bool progress) {
@@ -313,6 +315,7 @@ void NewLoadingPanel::KeepBoxesInFront() {
 void NewLoadingPanel::Update() {
     if (!IsRun) return;
     if (ShowProgress && !WaitHide) {
+        if (!SceneLoadProgress) ClientServices::ReportUnsetSeam("NewLoadingPanel::SceneLoadProgress");
         const float scene = SceneLoadProgress ? SceneLoadProgress() : 0.0f;
         TargetProgress = scene * 0.75f + 0.25f;
     }

@@ -1,5 +1,8 @@
 #include "core/ui/UiAssetLoader.h"
 
+#include "content/AssetBundleFileLink.h"
+#include "content/ContentHooks.h"
+#include "content/FileSystem.h"
 #include "core/EngineHelper.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/EngineComponents.h"
@@ -24,6 +27,24 @@ std::shared_ptr<const eng::Template> UiAssetLoader::LoadTemplate(std::string_vie
 std::shared_ptr<eng::ResourceRequest> UiAssetLoader::LoadTemplateAsync(std::string_view path) {
     RegisterControlTypes();
     return eng::Resources::LoadAsync(path, eng::AssetType::Template);
+}
+
+eng::Routine UiAssetLoader::CoLoadPanelTemplate(std::string path, std::shared_ptr<const eng::Template>& out) {
+    RegisterControlTypes();
+    // Only a panel that the packaged set links to a package is looked for there: the packaged set of this build
+    // carries some of the panels, and the others are built-in resources only.
+    FileSystem* loader =
+        ContentHooks::AssetBundleMode() && AssetBundleFileLink::Links(path) ? FileSystem::Instance() : nullptr;
+    if (loader != nullptr) {
+        // Named first: the operand of a co_yield must not make temporaries with destructors (see Routine.h).
+        eng::Routine load =
+            loader->CoLoadGameObjectAsync(path, [&out](std::shared_ptr<const eng::Template> t) { out = std::move(t); });
+        co_yield std::move(load);
+        co_return;
+    }
+    auto request = eng::Resources::LoadAsync(path, eng::AssetType::Template);
+    co_yield request;
+    out = request->Get<eng::Template>();
 }
 
 eng::GameObject* UiAssetLoader::InstantiateObject(const eng::Template& source, eng::GameObject* parent) {

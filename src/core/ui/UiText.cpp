@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ClientServices.h"
 #include "core/TextFormat.h"
 
 namespace Game {
@@ -27,6 +28,7 @@ std::string UiText::Get(std::string_view key) {
     if (auto& lookup = Lookup()) {
         return lookup(key);
     }
+    ClientServices::ReportUnsetSeam("UiText lookup");
     return std::string(key);
 }
 

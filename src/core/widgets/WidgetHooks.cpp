@@ -5,6 +5,8 @@
 #include "content/FileSystem.h"
 #include "content/SpriteAsset.h"
 #include "core/GameControl.h"
+#include "core/AccountView.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "engine/core/GameObject.h"
 
@@ -18,16 +20,15 @@ WidgetHooks Defaults() {
         const GameControl* client = GameControl::Existing();
         return client != nullptr && client->GameReady;
     };
-    hooks.AccountLevel = [] { return std::optional<int>(); };
-    hooks.AccountHeadPic = [] { return std::optional<std::string>(); };
+    hooks.AccountLevel = [] { return ClientServices::Current().Get<AccountView>().Level(); };
+    hooks.AccountHeadPic = [] { return ClientServices::Current().Get<AccountView>().HeadPic(); };
     hooks.CheckScenePass = [](const std::string&) { return false; };
     hooks.SceneName = [](const std::string&) { return std::optional<std::string>(); };
     hooks.HeadPicIconPath = [](const std::string&) { return std::string(); };
     hooks.HeadFrameIconPath = [](const std::string&) { return std::optional<std::string>(); };
     hooks.ShowItemDrops = [](const std::string&, const std::string&) { return std::map<std::string, int>(); };
     hooks.VersionControlInfo = [] {
-        const VersionControlManager* manager = VersionControlManager::Current ? VersionControlManager::Current()
-                                                                              : nullptr;
+        const VersionControlManager* manager = ClientServices::Current().Get<AccountView>().Switches();
         return manager ? manager->VersionInfo() : std::string();
     };
     hooks.LoadSprite = [](const std::string& path, WidgetHooks::SpriteCallback done) {

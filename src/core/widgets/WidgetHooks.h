@@ -17,8 +17,7 @@ class ItemData;
 
 // What the shared widgets read of the account, the scene, head-picture and drop tables and the item icons,
 // through one table so that they work before those services exist and in tests. Each member has a default
-// (noted); start-up replaces the ones whose service exists (InstallWidgetHooks: account level and head picture,
-// scene passes, drop previews, grid rows, item icon binding, item lists). Reset() puts every default back.
+// (noted); start-up replaces the ones whose service exists (InstallWidgetHooks: scene passes, drop previews, grid rows, item icon binding, item lists). Reset() puts every default back.
 // Main thread only.
 struct WidgetHooks {
     static WidgetHooks& Current();
@@ -28,9 +27,9 @@ struct WidgetHooks {
 
     // The client object reports GameReady. Default: the existing client object's flag (false without one).
     std::function<bool()> IsGameReady;
-    // The account's level; none while no account is loaded. Default: none.
+    // The account's level; none while no account is loaded. Default: the account view's.
     std::function<std::optional<int>()> AccountLevel;
-    // The account's own head-picture id; none while no account is loaded. Default: none.
+    // The account's own head-picture id; none while no account is loaded. Default: the account view's.
     std::function<std::optional<std::string>()> AccountHeadPic;
     // The account has cleared the scene with at least one star. Default: false.
     std::function<bool(const std::string& sceneId)> CheckScenePass;
@@ -45,7 +44,7 @@ struct WidgetHooks {
     // Default: empty.
     std::function<std::map<std::string, int>(const std::string& dropIds, const std::string& versionInfo)>
         ShowItemDrops;
-    // The account's feature-switch text. Default: the current switch manager's text (empty without one).
+    // The account's feature-switch text. Default: the account view's switch text (empty without one).
     std::function<std::string()> VersionControlInfo;
     // Loads a picture by path; the callback runs once with its sprite name or none. Default: the generic asset
     // loader's sprite load.

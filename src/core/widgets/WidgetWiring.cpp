@@ -34,11 +34,6 @@ AccountData* Data() {
     return account ? account->AccountData.get() : nullptr;
 }
 
-AccountInfo* Info() {
-    AccountData* data = Data();
-    return data ? data->Info.get() : nullptr;
-}
-
 // Whether a reward of a list inside a limited-time activity page has reached its points; none leaves the mark.
 std::optional<bool> PointReached(const eng::GameObject& list, const ItemData& item) {
     const auto* page = list.GetComponentInParent<LimitedTimeActivityPanel>();
@@ -62,14 +57,6 @@ std::optional<bool> PointReached(const eng::GameObject& list, const ItemData& it
 
 void InstallWidgetHooks() {
     WidgetHooks& hooks = WidgetHooks::Current();
-    hooks.AccountLevel = []() -> std::optional<int> {
-        const AccountInfo* info = Info();
-        return info ? std::optional<int>(info->Level) : std::nullopt;
-    };
-    hooks.AccountHeadPic = []() -> std::optional<std::string> {
-        const AccountInfo* info = Info();
-        return info ? std::optional<std::string>(info->HeadPic) : std::nullopt;
-    };
     hooks.CheckScenePass = [](const std::string& sceneId) {
         const AccountData* data = Data();
         return data != nullptr && data->CheckScenePass(sceneId);

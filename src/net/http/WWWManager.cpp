@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ClientServices.h"
 #include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -70,6 +71,7 @@ void WWWManager::Request(const std::string& inRoute, ordered_json inData, WWWCal
 }
 
 void WWWManager::ProcessPreData(ordered_json& inData) const {
+    if (!LanguageNumber) ClientServices::ReportUnsetSeam("WWWManager::LanguageNumber");
     inData[LanguageKey] = LanguageNumber ? LanguageNumber() : kDefaultLanguage;
     if (inData.contains(IDKey) && !Session.empty()) inData[SessionIDKey] = Session;
 }

@@ -7,6 +7,7 @@
 
 #include "../ui/UiToolkitTest.h"
 #include "core/BaseBitData.h"
+#include "core/ClientServices.h"
 #include "core/CoreRegistration.h"
 #include "core/StartupSteps.h"
 #include "core/VersionControlManager.h"
@@ -17,6 +18,7 @@
 #include "engine/device/FakeDevice.h"
 #include "engine/device/ServicesOverride.h"
 #include "engine/storage/StoredSettings.h"
+#include "support/client/FakeAccountView.h"
 
 namespace widget_test {
 
@@ -24,7 +26,8 @@ namespace widget_test {
 // device services, every widget seam at its default and a switch manager whose switch text the test sets.
 class WidgetTest : public ui_toolkit_test::UiToolkitTest {
 protected:
-    WidgetTest() : manager([this] { return switchText; }) {
+    WidgetTest() {
+        clientServices.Set<Game::AccountView>(account);
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
         device = std::make_shared<eng::device::FakeDevice>();
@@ -34,11 +37,9 @@ protected:
         Game::StartupSteps::Reset();
         Game::WidgetHooks::Reset();
         Game::LanguageSelectPanel::ResetHooks();
-        Game::VersionControlManager::Current = [this] { return &manager; };
     }
     ~WidgetTest() override {
         engine.reset();
-        Game::VersionControlManager::Current = nullptr;
         Game::WidgetHooks::Reset();
         Game::LanguageSelectPanel::ResetHooks();
         Game::StartupSteps::Reset();
@@ -55,8 +56,11 @@ protected:
     eng::device::ServicesOverride services;
     std::shared_ptr<eng::device::FakeDevice> device;
     std::shared_ptr<eng::device::FakeApplication> application;
-    std::optional<std::string> switchText = std::string();
-    Game::VersionControlManager manager;
+    // A fresh set of client services for the test, with the account whose switches the test sets.
+    Game::ClientServices clientServices;
+    Game::ClientServices::Scope clientServicesScope{clientServices};
+    std::shared_ptr<gc_test::FakeAccountView> account = std::make_shared<gc_test::FakeAccountView>();
+    std::optional<std::string>& switchText = account->switchText;
 };
 
 } // namespace widget_test

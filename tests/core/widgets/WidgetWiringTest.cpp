@@ -9,6 +9,7 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/AccountModelView.h"
 #include "core/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/RewardUIItem.h"
@@ -43,6 +44,8 @@ protected:
                                                  true);
         Game::DropManagerStaticData::InitStaticData("ID,ShowItemsByDropTag,ShowItemsByItemTag\n", true);
         Game::InstallWidgetHooks();
+        // The account folder's view of the client object's account model, as the account install sets it.
+        clientServices.Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
         control = Game::GameControl::Instance();
         control->AccountManager = std::make_unique<Game::AccountManager>();
         auto data = std::make_shared<Game::AccountData>();

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Game {
+
+class ClientServices;
+
+// Content delivery's part of the composition root: the patch-list check and the patch download of the start-up
+// sequence. Called once by the composition root; main thread only.
+void InstallContent(ClientServices& services);
+
+} // namespace Game

@@ -1,0 +1,13 @@
+#include "equipment/EquipmentInstall.h"
+
+#include "equipment/EquipmentInfo.h"
+#include "equipment/EquipmentTableRegistration.h"
+
+namespace Game {
+
+void InstallEquipment(ClientServices& /*services*/) {
+    EquipmentTableRegistration::RegisterParseEntries();
+    EquipmentInfo::InstallItemLinks();
+}
+
+} // namespace Game

@@ -1,0 +1,137 @@
+#include "InProcessClient.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "core/MiscSetting.h"
+#include "engine/base/Folders.h"
+#include "net/http/NetworkSetting.h"
+
+namespace app_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+} // namespace
+
+InProcessClient::InProcessClient(Setup setup) : setup_(std::move(setup)) {
+    static std::atomic<int> counter{0};
+    root_ = fs::temp_directory_path() /
+            ("gc-inprocess-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)));
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+InProcessClient::~InProcessClient() {
+    // The client ends first (its workers, then its engine and services), then the server it talked to.
+    app_.reset();
+    // The client set the folders to this scratch folder; the next client copies the build's own.
+    eng::Folders::Reset();
+    if (server_) server_->Stop();
+    server_.reset();
+    stored_.reset();
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+bool InProcessClient::Pack() {
+    const fs::path tool = fs::path(eng::Folders::ExecutableDir()) / "gc-pack";
+    fs::create_directories(Packaged());
+    const std::string command = Quoted(tool) + " " + Quoted(PackSource()) + " " + Quoted(Packaged()) + " --map " +
+                                Quoted(PackSource() / "AssetPackages.json") + " --only-mapped > " +
+                                Quoted(root_ / "pack.log") + " 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        eng::log::Error("in-process client: the pack tool failed: {}", command);
+        return false;
+    }
+    return true;
+}
+
+bool InProcessClient::Boot() {
+    const fs::path source = eng::Folders::Resources();
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    fs::copy(source, Resources(), fs::copy_options::recursive, ec);
+    if (ec) {
+        eng::log::Error("in-process client: cannot copy the resources {}: {}", source.string(), ec.message());
+        return false;
+    }
+    fs::copy(source, PackSource(), fs::copy_options::recursive, ec);
+    if (setup_.editResources) setup_.editResources(Resources());
+    if (setup_.editPackaged) setup_.editPackaged(PackSource());
+    if (!Pack()) return false;
+    fs::create_directories(Data());
+
+    // The settings an earlier session left, in the file the client opens.
+    stored_ = std::make_unique<eng::StoredSettings::TestOverride>(
+        std::make_shared<eng::StoredSettings>((Data() / "settings.db").string()));
+    for (const auto& [key, value] : setup_.storedInts) stored_->Settings().SetInt(key, value);
+    // A process starts with no settings asset read yet; an earlier client in this process read other folders.
+    Game::MiscSetting::SetInstance(nullptr);
+    Game::NetworkSetting::SetInstance(nullptr);
+
+    devserver::DevServerOptions serverOptions = setup_.server;
+    serverOptions.resourcesFolder = PackSource().string();
+    serverOptions.recordRequests = true;
+    server_ = std::make_unique<devserver::DevServer>(std::move(serverOptions));
+    if (!server_->Start()) return false;
+
+    app::AppOptions options;
+    options.server = server_->Address();
+    options.dataDir = Data().string();
+    options.streamingDir = Streaming().string();
+    options.resourcesDir = Resources().string();
+    options.answer = setup_.answer;
+    options.name = setup_.name;
+    options.logLevel = "debug";
+    app_ = std::make_unique<app::ClientApp>(std::move(options));
+    app_->Start();
+    return true;
+}
+
+bool InProcessClient::StepUntil(const std::function<bool()>& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (ended_ || std::chrono::steady_clock::now() > deadline) return false;
+        ended_ = app_->Step();
+        for (auto& watcher : watchers_) watcher();
+    }
+    return true;
+}
+
+void InProcessClient::StepFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    StepUntil([until] { return std::chrono::steady_clock::now() >= until; }, seconds + 1);
+}
+
+std::string InProcessClient::LogText() const {
+    std::string text;
+    for (const auto& entry : log_.Entries()) text += entry.message + "\n";
+    return text;
+}
+
+std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[fs::relative(entry.path(), folder).generic_string()] = bytes.str();
+    }
+    return files;
+}
+
+} // namespace app_test

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "InProcessClient.h"
+#include "support/LoopbackFileServer.h"
+#include "account/ContractUIControl.h"
+#include "core/BaseBitData.h"
+#include "core/VersionControlManager.h"
+#include "core/VersionVisibleControl.h"
+#include "core/ui/InputBox.h"
+#include "core/ui/LanguageSelectPanel.h"
+#include "core/ui/MessageBoxControl.h"
+#include "core/ui/NewLoadingPanel.h"
+#include "devtools/PrintLogUIControl.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+
+namespace app_test {
+
+namespace {
+
+// What a player saw during a run, recorded after every frame.
+struct Seen {
+    // Every text shown on a message box or an input box.
+    std::set<std::string> boxTexts;
+    // Every tip the loading panel showed.
+    std::set<std::string> loadingTips;
+    // Whether an object that only the packaged set's panels carry was seen.
+    bool packagedMarker = false;
+    // The switch-gated objects by name: whether each was seen hidden.
+    std::map<std::string, bool> gatedHidden;
+};
+
+// One start-up of the shipped client to the lobby, and what it showed and sent.
+struct StartupRun {
+    // The web root of a preload build (made before the client, which is told its address).
+    std::unique_ptr<gc_test::LoopbackFileServer> webRoot;
+    std::unique_ptr<InProcessClient> client;
+    Seen seen;
+    bool reachedLobby = false;
+};
+
+void RecordTexts(eng::GameObject& root, std::set<std::string>& into) {
+    for (auto* text : root.GetComponentsInChildren<eng::ui::Text>())
+        if (!text->text.empty()) into.insert(text->text);
+}
+
+void Record(Seen& seen) {
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    if (!engine) return;
+    for (auto* box : engine->FindObjectsOfType<Game::MessageBoxControl>())
+        RecordTexts(box->gameObject(), seen.boxTexts);
+    for (auto* box : engine->FindObjectsOfType<Game::InputBox>())
+        RecordTexts(box->gameObject(), seen.boxTexts);
+    for (auto* panel : engine->FindObjectsOfType<Game::NewLoadingPanel>()) {
+        if (panel->TipsText && panel->TipsText->gameObject().activeInHierarchy() && !panel->TipsText->text.empty())
+            seen.loadingTips.insert(panel->TipsText->text);
+    }
+    for (auto* terms : engine->FindObjectsOfType<Game::ContractUIControl>(true))
+        seen.packagedMarker = seen.packagedMarker || terms->gameObject().Find("PackagedMarker") != nullptr;
+    for (auto* gated : engine->FindObjectsOfType<Game::VersionVisibleControl>(true)) {
+        bool& hidden = seen.gatedHidden[gated->gameObject().name()];
+        hidden = hidden || !gated->gameObject().activeSelf();
+    }
+}
+
+// The switch ids the Switches run turns on: the English and traditional Chinese language switches and one
+// feature switch; kOffSwitch stays off.
+constexpr int kOnSwitch = 3;
+constexpr int kOffSwitch = 4;
+
+std::string SwitchText() {
+    Game::BaseBitData bits;
+    bits.SetIndex(kOnSwitch);
+    for (auto language : {Game::Languages::ENG, Game::Languages::CHT})
+        bits.SetIndex(std::stoi(std::string(Game::VersionControlManager::LanguageVersionID(language))));
+    return bits.BitString();
+}
+
+nlohmann::ordered_json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::ordered_json::parse(in);
+}
+
+// The packaged set differs from the built-in resources: its terms panel carries a marker object, and its short-key
+// table one more key (the server reads the packaged table).
+void EditPackagedSet(const std::filesystem::path& packSource) {
+    const auto panelFile = packSource / "UI" / "ContractUIControl.json";
+    auto panel = ReadJson(panelFile);
+    panel["children"].push_back({{"name", "PackagedMarker"}, {"components", nlohmann::ordered_json::array()}});
+    std::ofstream(panelFile) << panel.dump(1);
+    std::ofstream(packSource / "StaticData" / "JsonKey.txt", std::ios::app) << "deviceModel,dm\n";
+    // The panels travel in a package of their own.
+    const auto mapFile = packSource / "AssetPackages.json";
+    auto map = ReadJson(mapFile);
+    map["packages"].push_back({{"name", "ui/ui.assetbundle"},
+                               {"folder", "UI"},
+                               {"recursive", true},
+                               {"dependencies", nlohmann::ordered_json::array()}});
+    std::ofstream(mapFile) << map.dump(1);
+}
+
+// Adds two switch-gated objects to the terms panel, which opens once the account's switches have arrived.
+void AddGatedObjects(const std::filesystem::path& resources) {
+    const auto file = resources / "UI" / "ContractUIControl.json";
+    auto panel = ReadJson(file);
+    for (auto [name, id] : {std::pair{"GatedOn", kOnSwitch}, std::pair{"GatedOff", kOffSwitch}})
+        panel["children"].push_back(
+            {{"name", name},
+             {"components",
+              {{{"type", "VersionVisibleControl"}, {"fields", {{"VersionCheck", std::to_string(id)}}}}}}});
+    std::ofstream(file) << panel.dump(1);
+}
+
+// The kinds of run the rows read.
+enum class Variant { FirstStart, StoredLanguage, LoadingLog, Switches, Packaged, Preload };
+
+// A preload build: the build setting on, the packaged set fetched from the web root the login bulletin names.
+void TurnPreloadOn(const std::filesystem::path& resources) {
+    const auto file = resources / "MiscSetting.json";
+    auto settings = ReadJson(file);
+    settings["UsePreLoad"] = true;
+    std::ofstream(file) << settings.dump(1);
+}
+
+// The web root serves the packaged set as the pack tool wrote it, with the version table of its packages.
+void ServePackagedSet(gc_test::LoopbackFileServer& webRoot, const InProcessClient& client) {
+    std::string md5 = "Name,MD5,Hash\n";
+    for (auto& [name, bytes] : FilesUnder(client.Packaged())) {
+        if (name.ends_with(".assetbundle")) {
+            std::string windowsName = name;
+            std::replace(windowsName.begin(), windowsName.end(), '/', '\\');
+            md5 += windowsName + ",1,v1\n";
+        }
+        webRoot.SetFile(name, std::move(bytes));
+    }
+    webRoot.SetFile("MD5.txt", md5);
+}
+
+InProcessClient::Setup SetupOf(Variant variant, StartupRun& run) {
+    InProcessClient::Setup setup;
+    switch (variant) {
+    case Variant::FirstStart:
+        break;
+    case Variant::StoredLanguage:
+        // An earlier session chose traditional Chinese (language 0).
+        setup.storedInts["Language"] = 0;
+        break;
+    case Variant::LoadingLog:
+        // The developer's loading-log switch, left on by an earlier session.
+        setup.storedInts["LoadingLog"] = 1;
+        break;
+    case Variant::Switches:
+        setup.server.newAccountSwitches = SwitchText();
+        setup.editResources = AddGatedObjects;
+        setup.editPackaged = AddGatedObjects;
+        break;
+    case Variant::Packaged:
+        setup.editPackaged = EditPackagedSet;
+        break;
+    case Variant::Preload:
+        run.webRoot = std::make_unique<gc_test::LoopbackFileServer>();
+        setup.editResources = TurnPreloadOn;
+        setup.server.webGLDataPath = "http://" + run.webRoot->Address();
+        break;
+    }
+    return setup;
+}
+
+// Each variant boots once for the rows that read it, one after the other (one client per process at a time), so
+// the rows of a variant stand together in the table.
+std::optional<Variant> booted;
+std::unique_ptr<StartupRun> current;
+
+StartupRun& RunOf(Variant variant) {
+    if (current && booted == variant) return *current;
+    current.reset();
+    booted = variant;
+    current = std::make_unique<StartupRun>();
+    current->client = std::make_unique<InProcessClient>(SetupOf(variant, *current));
+    if (!current->client->Boot()) return *current;
+    if (current->webRoot) ServePackagedSet(*current->webRoot, *current->client);
+    StartupRun* self = current.get();
+    current->client->Watch([self] { Record(self->seen); });
+    current->reachedLobby = current->client->StepUntil([self] { return self->client->App().Reached("lobby"); }, 90);
+    // The lobby's first frames: what opens with it.
+    current->client->StepFor(0.5);
+    return *current;
+}
+
+bool IsTextKey(const std::string& text) {
+    static const std::regex key("^UI_[A-Za-z0-9_]+$");
+    return std::regex_match(text, key);
+}
+
+std::string Join(const std::set<std::string>& texts) {
+    std::string out;
+    for (const auto& t : texts)
+        out += "\"" + t + "\" ";
+    return out;
+}
+
+// One thing a player or the server sees: empty when it holds, else what was seen instead.
+struct Row {
+    const char* name;
+    Variant variant;
+    std::function<std::string(StartupRun&)> check;
+};
+
+std::string EveryRequestSendsLanguage(StartupRun& run, int language) {
+    const std::string lang = "\"Lang\":" + std::to_string(language);
+    const auto requests = run.client->Requests();
+    if (requests.empty()) return "no request reached the server";
+    for (const auto& request : requests)
+        if (request.sentData.find(lang) == std::string::npos) return request.route + " sent " + request.sentData;
+    return {};
+}
+
+const Row kRows[] = {
+    {"RequestsCarryTheStoredLanguage", Variant::StoredLanguage,
+     [](StartupRun& run) { return EveryRequestSendsLanguage(run, 0); }},
+    {"RequestsCarryTheDefaultLanguage", Variant::FirstStart,
+     [](StartupRun& run) { return EveryRequestSendsLanguage(run, 2); }},
+    {"BoxesShowTextsNotKeys", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         if (run.seen.boxTexts.empty()) return "no box was seen";
+         for (const auto& text : run.seen.boxTexts)
+             if (IsTextKey(text)) return "a box showed the key " + text + " among " + Join(run.seen.boxTexts);
+         return {};
+     }},
+    {"LoadingPanelShowsATip", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         if (run.seen.loadingTips.empty()) return "no tip was seen";
+         for (const auto& tip : run.seen.loadingTips)
+             if (IsTextKey(tip)) return "the tip showed the key " + tip;
+         return {};
+     }},
+    {"TheLoadingBarFollowsTheFinishedSceneLoad", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         // A scene's screen shows the panel with progress when it starts: the scene load is done by then.
+         Game::NewLoadingPanel::Show(Game::NewLoadingPanel::LoadingType::None, true, nullptr);
+         Game::NewLoadingPanel* panel = Game::NewLoadingPanel::Instance();
+         if (!panel) return "no loading panel";
+         run.client->StepFor(1.0);
+         return panel->TargetProgress >= 1.0f ? std::string()
+                                              : "the bar runs to " + std::to_string(panel->TargetProgress);
+     }},
+    {"TheLoadingLogOverlayListsTheLoads", Variant::LoadingLog,
+     [](StartupRun&) -> std::string {
+         Game::PrintLogUIControl* overlay = Game::PrintLogUIControl::Existing();
+         if (!overlay) return "no log overlay";
+         if (overlay->Log1.rfind("Loading List\n", 0) != 0) return "first column: " + overlay->Log1;
+         if (overlay->Log2.rfind("Finish List\n", 0) != 0 || overlay->Log2 == "Finish List\n")
+             return "second column: " + overlay->Log2;
+         return {};
+     }},
+    {"SwitchedOffObjectsHideAndSwitchedOnOnesStay", Variant::Switches,
+     [](StartupRun& run) -> std::string {
+         const auto& gated = run.seen.gatedHidden;
+         if (!gated.count("GatedOn") || !gated.count("GatedOff")) return "the gated objects were not seen";
+         if (gated.at("GatedOn")) return "the switched-on object was hidden";
+         if (!gated.at("GatedOff")) return "the switched-off object stayed visible";
+         return {};
+     }},
+    {"TheLanguagePanelOffersTheSwitchedOnLanguages", Variant::Switches,
+     [](StartupRun& run) -> std::string {
+         Game::LanguageSelectPanel::ShowSettingPanel();
+         Game::LanguageSelectPanel* panel = nullptr;
+         run.client->StepUntil(
+             [&] { return (panel = eng::Engine::Current().FindObjectOfType<Game::LanguageSelectPanel>()) != nullptr; },
+             10);
+         if (!panel) return "the language panel did not open";
+         const std::vector<Game::Languages> expected{Game::Languages::CHT, Game::Languages::ENG};
+         auto offered = panel->_LanguageList;
+         std::sort(offered.begin(), offered.end());
+         return offered == expected ? std::string() : "offered " + std::to_string(offered.size()) + " languages";
+     }},
+    {"PanelsComeFromThePackagedSet", Variant::Packaged,
+     [](StartupRun& run) { return run.seen.packagedMarker ? std::string() : "the built-in terms panel showed"; }},
+    {"RequestsUseThePackagedShortKeys", Variant::Packaged,
+     [](StartupRun& run) -> std::string {
+         for (const auto& request : run.client->Requests())
+             if (request.route == "AccountHandler.DeviceInfo")
+                 return request.sentData.find("\"dm\":") != std::string::npos
+                            ? std::string()
+                            : "the device went as " + request.sentData;
+         return "no device report";
+     }},
+    {"APreloadBuildReadsThePackagedSetFromTheWebRoot", Variant::Preload,
+     [](StartupRun& run) -> std::string {
+         bool md5 = false;
+         bool package = false;
+         std::string asked;
+         for (const auto& request : run.webRoot->Requests()) {
+             asked += request.method + " " + request.path + " ";
+             md5 = md5 || request.path.ends_with("MD5.txt");
+             package = package || request.path.ends_with(".assetbundle");
+         }
+         return md5 && package ? std::string() : "the web root was asked for " + asked;
+     }},
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StartupTest : public ::testing::TestWithParam<Row> {
+protected:
+    static void TearDownTestSuite() { current.reset(); }
+};
+
+} // namespace
+
+TEST_P(StartupTest, ThePlayerAndTheServerSeeIt) {
+    const Row& row = GetParam();
+    StartupRun& run = RunOf(row.variant);
+    ASSERT_TRUE(run.reachedLobby) << run.client->LogText();
+    const std::string failure = row.check(run);
+    EXPECT_TRUE(failure.empty()) << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, StartupTest, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& param) { return std::string(param.param.name); });
+
+} // namespace app_test
