@@ -1,8 +1,10 @@
 #include "support/client/BattlePlayTest.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "account/AccountGameState.h"
+#include "account/AccountModelView.h"
 #include "account/AccountTableRegistration.h"
 #include "character/CharacterTableRegistration.h"
 #include "character/FightTableRegistration.h"
@@ -10,7 +12,7 @@
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
-#include "core/CoreRegistration.h"
+#include "core/CoreInstall.h"
 #include "core/GameControl.h"
 #include "core/GameStateServices.h"
 #include "core/MathHelper.h"
@@ -28,8 +30,9 @@
 #include "net/http/NetworkSetting.h"
 #include "presentation/UserControl.h"
 #include "progression/LoadLevelInfo.h"
+#include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
-#include "stage/BattleRegistration.h"
+#include "stage/StageInstall.h"
 #include "stage/BattleStageControl.h"
 #include "support/SourceDir.h"
 
@@ -43,9 +46,11 @@ constexpr double kReadySeconds = 60.0;
 BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     eng::Folders::SetResources((SourceDir() / "resources").string());
     eng::RegisterEngineComponents();
-    Game::RegisterCoreComponents();
-    Game::RegisterBattleComponents();
-    Game::RegisterCoreTables();
+    // The folders' installs that a stage's path reaches, as the client's start-up calls them.
+    Game::InstallCore(services);
+    Game::InstallStage(services);
+    Game::InstallProgression(services);
+    services.Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
     Game::ItemTableRegistration::RegisterParseEntries();
     Game::AccountTableRegistration::RegisterParseEntries();
     Game::CharacterTableRegistration::RegisterParseEntries();
