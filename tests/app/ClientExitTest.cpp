@@ -140,7 +140,10 @@ TEST_P(ClientExitDuringDownloadTest, EndsCleanlyAndTheNextStartResumes) {
     ClientProcess second;
     arguments.resize(6);
     ASSERT_TRUE(second.Start(arguments, (scratch.root / "second.log").string()));
-    ASSERT_TRUE(WaitFor([&] { return server.BytesSent() > sentBefore; }, std::chrono::seconds(90))) << second.Output();
+    // The first run's connection may still drain bytes after it ended: wait for the second run's own request.
+    ASSERT_TRUE(WaitFor([&] { return server.Ranges().size() >= 2 && server.BytesSent() > sentBefore; },
+                        std::chrono::seconds(90)))
+        << second.Output();
     second.Signal(SIGTERM);
     const auto again = second.Wait(std::chrono::seconds(60));
     ASSERT_TRUE(again.has_value()) << second.Output();
