@@ -67,8 +67,6 @@ struct DevServer::Impl {
     std::atomic<std::size_t> requests{0};
 
     mutable std::mutex mutex; // serialises the handlers over the store and the journal
-    mutable std::mutex receivedMutex;
-    std::vector<ReceivedRequest> received;
     DevStore store;
     std::deque<DevRequest> journal; // the latest kJournalLimit requests
     DevKeyTable keys;
@@ -117,17 +115,16 @@ struct DevServer::Impl {
         if (data.is_null()) data = ordered_json::object();
         eng::log::Info("devserver: {} {}", eng::log::Outside(route), Game::HttpLogText::Data(data));
         if (!data.is_object()) return DevReply::Error("RequestError", "data is not an object").text;
-        const std::string sent = options.recordRequests ? data.dump() : std::string();
+        const auto text = [](const ordered_json& json) {
+            return json.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        };
+        std::string sent = text(data);
         keys.ExpandKeys(data);
-        if (options.recordRequests) {
-            std::lock_guard lock(receivedMutex);
-            received.push_back({route, sent, data.dump()});
-        }
         const DevReader request(data);
 
         std::lock_guard lock(mutex);
         if (journal.size() >= kJournalLimit) journal.pop_front();
-        journal.push_back({route, data.dump(-1, ' ', false, ordered_json::error_handler_t::replace)});
+        journal.push_back({route, text(data), std::move(sent)});
         // A request of a logged-in account must carry that account's session (the login starts one).
         if (route != kLoginRoute) {
             const DevAccount* account = store.Find(request.Text("AID"));
@@ -238,11 +235,6 @@ std::vector<DevRequest> DevServer::Journal() const {
 void DevServer::ClearJournal() {
     std::lock_guard lock(impl_->mutex);
     impl_->journal.clear();
-}
-
-std::vector<ReceivedRequest> DevServer::ReceivedRequests() const {
-    std::lock_guard lock(impl_->receivedMutex);
-    return impl_->received;
 }
 
 } // namespace devserver

@@ -6,10 +6,12 @@
 
 namespace devserver {
 
-// One request as the server received it: the route and the data object (short keys expanded) as JSON text.
+// One request as the server received it: the route, and the data object as JSON text as read (short keys
+// expanded) and as sent (short keys unexpanded).
 struct DevRequest {
     std::string route;
     std::string data;
+    std::string sentData;
 };
 
 struct DevServerOptions {
@@ -35,15 +37,6 @@ struct DevServerOptions {
     std::string webGLDataPath;
     // The feature switches of new accounts (a bit set in Base64 text); empty: every switch off.
     std::string newAccountSwitches;
-    // Keep every request received (ReceivedRequests); off by default, so a long run does not grow.
-    bool recordRequests = false;
-};
-
-// One request as it arrived: the route, and the data object as sent (short keys unexpanded) and as read.
-struct ReceivedRequest {
-    std::string route;
-    std::string sentData;
-    std::string data;
 };
 
 // The local development game server: speaks the request envelope {"data", "route"} on
@@ -74,8 +67,6 @@ public:
     // in which order; ClearJournal forgets them.
     std::vector<DevRequest> Journal() const;
     void ClearJournal();
-    // The requests received so far, in order (only with DevServerOptions::recordRequests).
-    std::vector<ReceivedRequest> ReceivedRequests() const;
 
 private:
     struct Impl;

@@ -83,7 +83,6 @@ bool InProcessClient::Boot() {
 
     devserver::DevServerOptions serverOptions = setup_.server;
     serverOptions.resourcesFolder = PackSource().string();
-    serverOptions.recordRequests = true;
     server_ = std::make_unique<devserver::DevServer>(std::move(serverOptions));
     if (!server_->Start()) return false;
 

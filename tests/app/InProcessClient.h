@@ -53,7 +53,7 @@ public:
 
     app::ClientApp& App() { return *app_; }
     devserver::DevServer& Server() { return *server_; }
-    std::vector<devserver::ReceivedRequest> Requests() const { return server_->ReceivedRequests(); }
+    std::vector<devserver::DevRequest> Requests() const { return server_->Journal(); }
     const eng::log::Capture& Log() const { return log_; }
     const std::optional<int>& Ended() const { return ended_; }
     const std::filesystem::path& Root() const { return root_; }
