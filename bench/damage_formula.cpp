@@ -121,8 +121,8 @@ void BM_MissileHitWithStatusesAndBonusSkills(benchmark::State& state) {
         if (hero.NowPowerSkillValue() >= 100) hero.AddPowerSkillValue(-100);
         benchmark::DoNotOptimize(total);
     }
-    state.counters["calculations/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                          benchmark::Counter::kIsRate);
+    state.counters["calculations/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MissileHitWithStatusesAndBonusSkills)->Iterations(1000000)->Unit(benchmark::kNanosecond);
 
@@ -134,8 +134,8 @@ void BM_MissileHitOnly(benchmark::State& state) {
         total += FightCalculator::CalculatMissileDamageInfo(*arena.monster, *arena.hero, *arena.trigger, extra)->Damage;
         benchmark::DoNotOptimize(total);
     }
-    state.counters["calculations/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                          benchmark::Counter::kIsRate);
+    state.counters["calculations/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MissileHitOnly)->Iterations(1000000)->Unit(benchmark::kNanosecond);
 

@@ -20,10 +20,12 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state) {
     // 100 objects of 100 components each keeps the hierarchy realistic.
     for (int i = 0; i < count / 100; ++i) {
         auto* go = eng::GameObject::Create("Obj" + std::to_string(i));
-        for (int j = 0; j < 100; ++j) go->AddComponent<Spinner>();
+        for (int j = 0; j < 100; ++j)
+            go->AddComponent<Spinner>();
     }
     engine.Step();
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);

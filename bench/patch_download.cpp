@@ -75,7 +75,8 @@ bool MakePatch(PatchSetup& s) {
     std::mt19937_64 random(20261227);
     std::vector<std::uint64_t> block(kFileBytes / sizeof(std::uint64_t));
     for (int i = 0; i < kFiles; ++i) {
-        for (auto& word : block) word = random();
+        for (auto& word : block)
+            word = random();
         char name[32];
         std::snprintf(name, sizeof name, "Assets/pack%02d.bundle", i);
         const fs::path file = source / name;
@@ -144,7 +145,8 @@ void BM_CurlCommandLine(benchmark::State& state) {
     const std::string output = (folder / kPatchName).string();
     std::vector<std::string> args{"curl", "-s", "-o", output, s.url};
     std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
+    for (auto& arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     double total = 0;
     for (auto _ : state) {

@@ -51,7 +51,8 @@ struct Fight {
         level->SetLayer(18);
         auto* set = level->AddComponent<eng::BoxSetCollider>();
         set->AddBox({{kArena / 2, -0.5f, kArena / 2}, {kArena + 10, 1, kArena + 10}, {}});
-        for (int i = 0; i < 20; ++i) set->AddBox({{(i % 5) * 12.0f + 6, 1, (i / 5) * 12.0f + 6}, {2, 2, 2}, {}});
+        for (int i = 0; i < 20; ++i)
+            set->AddBox({{(i % 5) * 12.0f + 6, 1, (i / 5) * 12.0f + 6}, {2, 2, 2}, {}});
 
         Lcg rng;
         for (int i = 0; i < 100; ++i) {

@@ -105,8 +105,10 @@ bool SetCellAsBefore(const eng::reflect::FieldDesc& field, void* row, std::strin
     void* at = field.Address(row);
     auto number = [&](auto& out) {
         std::string_view s = cell;
-        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+            s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+            s.remove_suffix(1);
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
         return r.ec == std::errc() && r.ptr == s.data() + s.size();
@@ -170,8 +172,8 @@ std::vector<std::shared_ptr<bench_rows::GeneratedRow>> RowsAsBefore(const std::s
             cell = static_cast<const char*>(hit) + 1;
             cells.push_back(static_cast<std::uint32_t>(cell - text.data()));
         }
-        lines.push_back({first, static_cast<std::uint32_t>(cells.size()) - first,
-                         static_cast<std::uint32_t>(eol - text.data())});
+        lines.push_back(
+            {first, static_cast<std::uint32_t>(cells.size()) - first, static_cast<std::uint32_t>(eol - text.data())});
         p = eol;
     }
     std::vector<std::shared_ptr<bench_rows::GeneratedRow>> rows;

@@ -44,7 +44,8 @@ public:
 ENG_RECORD(Wire, ENG_FIELD(target), ENG_FIELD(caption), ENG_FIELD(channel))
 ENG_REGISTER_COMPONENT(Wire)
 
-// The root, 10 groups and 189 items (19 per group, 18 in the last): 200 objects. Each item wires to its group's first item.
+// The root, 10 groups and 189 items (19 per group, 18 in the last): 200 objects. Each item wires to its group's first
+// item.
 std::string Document() {
     std::string doc = R"({"name": "Root", "components": [{"type": "Mover", "fields": {"speed": 1}}], "children": [)";
     for (int g = 0; g < 10; ++g) {

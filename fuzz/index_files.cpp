@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto rows = table.CreateDataObjectByTable<Game::AssetBundleFileMD5>();
         std::set<std::string> names;
         bool repeated = false;
-        for (const auto& row : rows) repeated = !names.insert(row->Name).second || repeated;
+        for (const auto& row : rows)
+            repeated = !names.insert(row->Name).second || repeated;
         // A rejected file leaves the table as it was: empty here.
         if (repeated) GC_FUZZ_CHECK(Game::AssetBundleFileMD5::Count() == 0);
         for (const auto& row : rows) {

@@ -66,8 +66,8 @@ ENG_RECORD(Reply, ENG_FIELD(Ok), ENG_FIELD(Code), ENG_FIELD(Uid), ENG_FIELD(Rate
 
 namespace {
 
-using nlohmann::ordered_json;
 using Game::JsonSerializer;
+using nlohmann::ordered_json;
 
 std::string Dump(const ordered_json& json) {
     return json.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
@@ -97,8 +97,8 @@ template <class T> std::string Fingerprint(const std::shared_ptr<T>& record) {
 }
 
 // Both roads read the same text into T and must agree.
-template <class T> void SameRecords(const std::shared_ptr<Game::JsonReply>& reply, const ordered_json& document,
-                                    eng::log::Capture& log) {
+template <class T>
+void SameRecords(const std::shared_ptr<Game::JsonReply>& reply, const ordered_json& document, eng::log::Capture& log) {
     const std::string fromReply = Fingerprint(JsonSerializer::Deserialize<T>(*reply));
     const auto replyErrors = Errors(log);
     const std::string fromDocument = Fingerprint(JsonSerializer::Deserialize<T>(document));

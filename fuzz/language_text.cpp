@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = text.find_first_of("\r\n", pos);
         const std::size_t lineEnd = end == std::string_view::npos ? text.size() : end;
         const std::string_view line = text.substr(pos, lineEnd - pos);
-        const bool crlf = end != std::string_view::npos && text[end] == '\r' && end + 1 < text.size() &&
-                          text[end + 1] == '\n';
+        const bool crlf =
+            end != std::string_view::npos && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
         pos = end == std::string_view::npos ? text.size() : end + (crlf ? 2 : 1);
         if (header) {
             header = false;

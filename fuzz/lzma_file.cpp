@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "content/LZMAHelper.h"
 #include "content/LZMAProgress.h"
@@ -29,16 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> bytes(data, data + size);
     if (bytes.size() >= 5) {
         std::uint32_t dictionary = 0;
-        for (int i = 0; i < 4; ++i) dictionary |= static_cast<std::uint32_t>(bytes[1 + i]) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            dictionary |= static_cast<std::uint32_t>(bytes[1 + i]) << (8 * i);
         if (dictionary > kLowDictionary && dictionary <= Game::LZMAHelper::DecoderMemoryLimit)
-            for (int i = 0; i < 4; ++i) bytes[1 + i] = static_cast<std::uint8_t>(kLowDictionary >> (8 * i));
+            for (int i = 0; i < 4; ++i)
+                bytes[1 + i] = static_cast<std::uint8_t>(kLowDictionary >> (8 * i));
     }
     const std::string input = sandbox.WriteInput("file.lzma", bytes);
     const std::string output = (sandbox.Target() / "sub" / "file.bin").string();
 
-    const Game::LZMAProgress progress([](std::int64_t total, std::int64_t processed) {
-        GC_FUZZ_CHECK(total > 0 && processed >= 0);
-    });
+    const Game::LZMAProgress progress(
+        [](std::int64_t total, std::int64_t processed) { GC_FUZZ_CHECK(total > 0 && processed >= 0); });
     const bool ok = Game::LZMAHelper::DecompressFile(input, output, progress);
     std::error_code ec;
     if (!ok) {

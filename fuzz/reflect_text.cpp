@@ -16,16 +16,14 @@
 
 namespace {
 
-template <class T>
-bool Same(const T& a, const T& b) {
+template <class T> bool Same(const T& a, const T& b) {
     if constexpr (std::is_floating_point_v<T>) {
         if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     }
     return a == b;
 }
 
-template <class T>
-void Check(std::string_view text, const T& initial) {
+template <class T> void Check(std::string_view text, const T& initial) {
     const auto& type = eng::reflect::TypeOf<T>();
     T value = initial;
     if (!eng::reflect::SetFromText(type, &value, text)) {

@@ -32,9 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             GC_FUZZ_CHECK(ids.insert(info.m_id).second);
         }
     }
-    const Game::LZMAProgress progress([](std::int64_t total, std::int64_t processed) {
-        GC_FUZZ_CHECK(processed >= 0 && processed <= total);
-    });
+    const Game::LZMAProgress progress(
+        [](std::int64_t total, std::int64_t processed) { GC_FUZZ_CHECK(processed >= 0 && processed <= total); });
     const bool ok = Game::UpkExtractHelper::ExtractUPK(packPath, sandbox.Target().string(), progress);
     sandbox.Check();
     if (ok) {

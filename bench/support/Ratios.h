@@ -20,7 +20,7 @@ namespace bench_support {
 
 struct Ratio {
     std::string label;
-    std::string baseline;  // the benchmark's run name, with its arguments ("BM_TextToRecords/1")
+    std::string baseline; // the benchmark's run name, with its arguments ("BM_TextToRecords/1")
     std::string contender;
 };
 
@@ -85,8 +85,8 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
             header = true;
         }
         std::printf("  %-36s real %9.3f -> %9.3f ms  %5.2fx   cpu %9.3f -> %9.3f ms  %5.2fx\n", r.label.c_str(),
-                    before.real * 1e3, after.real * 1e3, before.real / after.real, before.cpu * 1e3,
-                    after.cpu * 1e3, before.cpu / after.cpu);
+                    before.real * 1e3, after.real * 1e3, before.real / after.real, before.cpu * 1e3, after.cpu * 1e3,
+                    before.cpu / after.cpu);
     }
     benchmark::Shutdown();
     return 0;

@@ -89,8 +89,7 @@ ENG_RECORD(AllKinds, ENG_FIELD(flag), ENG_FIELD(i8), ENG_FIELD(u8), ENG_FIELD(i1
            ENG_FIELD(u32), ENG_FIELD(i64), ENG_FIELD(u64), ENG_FIELD(f), ENG_FIELD(d), ENG_FIELD(s), ENG_FIELD(maybe),
            ENG_FIELD(mood), ENG_FIELD(flags), ENG_FIELD(when), ENG_FIELD(v2), ENG_FIELD(v3), ENG_FIELD(v4),
            ENG_FIELD(q), ENG_FIELD(color), ENG_FIELD(list), ENG_FIELD(grid), ENG_FIELD(fixed), ENG_FIELD(dict),
-           ENG_FIELD(byMood), ENG_FIELD(byNumber), ENG_FIELD(set), ENG_FIELD(names), ENG_FIELD(inner),
-           ENG_FIELD(ptr), ENG_FIELD(poly), ENG_FIELD(records), ENG_FIELD(registry), ENG_FIELD(any),
-           ENG_FIELD_NOT_MAPPED(hidden))
+           ENG_FIELD(byMood), ENG_FIELD(byNumber), ENG_FIELD(set), ENG_FIELD(names), ENG_FIELD(inner), ENG_FIELD(ptr),
+           ENG_FIELD(poly), ENG_FIELD(records), ENG_FIELD(registry), ENG_FIELD(any), ENG_FIELD_NOT_MAPPED(hidden))
 
 } // namespace gc_fuzz

@@ -125,9 +125,9 @@ private:
                 if (type == DT_UNKNOWN) {
                     struct stat info {};
                     type = ::lstat(path.c_str(), &info) != 0 ? DT_UNKNOWN
-                           : S_ISLNK(info.st_mode)            ? DT_LNK
-                           : S_ISDIR(info.st_mode)            ? DT_DIR
-                                                              : DT_REG;
+                           : S_ISLNK(info.st_mode)           ? DT_LNK
+                           : S_ISDIR(info.st_mode)           ? DT_DIR
+                                                             : DT_REG;
                 }
                 visit(path, type);
             }

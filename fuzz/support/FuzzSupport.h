@@ -34,12 +34,12 @@ inline void QuietLogs() {
 }
 
 // A property the target checks on every input. Aborting makes libFuzzer (and the replay driver) report it.
-#define GC_FUZZ_CHECK(condition)                                                                                   \
-    do {                                                                                                           \
-        if (!(condition)) {                                                                                        \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);                    \
-            std::abort();                                                                                          \
-        }                                                                                                          \
+#define GC_FUZZ_CHECK(condition)                                                                                       \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);                         \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 // Reads an input front to back: control bytes first, then the rest as text or bytes.
@@ -59,9 +59,7 @@ public:
         return piece;
     }
 
-    std::string_view Rest() const {
-        return {reinterpret_cast<const char*>(data_) + pos_, size_ - pos_};
-    }
+    std::string_view Rest() const { return {reinterpret_cast<const char*>(data_) + pos_, size_ - pos_}; }
     std::span<const std::uint8_t> RestBytes() const { return {data_ + pos_, size_ - pos_}; }
 
 private:

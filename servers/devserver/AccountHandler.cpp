@@ -15,13 +15,26 @@ namespace devserver {
 using nlohmann::ordered_json;
 
 ordered_json AccountHandler::InfoOf(const DevAccount& account) {
-    ordered_json social = {{"_id", account.id},          {"FBID", account.socialId}, {"FBName", account.fbName},
-                           {"GoogleID", account.googleId}, {"AppleID", account.appleId}};
-    return {{"_id", account.id},         {"DBID", account.dbid},       {"SocialInfo", social},
-            {"Name", account.name},      {"Level", account.level},     {"Exp", account.exp},
-            {"Money", account.money},    {"FreeGold", account.freeGold}, {"RealGold", account.realGold},
-            {"Energy", account.energy},  {"FightValue", 1},            {"Leader", account.leader},
-            {"HeadPic", account.headPic}, {"HeadFrame", account.headFrame}, {"Guild", account.guild},
+    ordered_json social = {{"_id", account.id},
+                           {"FBID", account.socialId},
+                           {"FBName", account.fbName},
+                           {"GoogleID", account.googleId},
+                           {"AppleID", account.appleId}};
+    return {{"_id", account.id},
+            {"DBID", account.dbid},
+            {"SocialInfo", social},
+            {"Name", account.name},
+            {"Level", account.level},
+            {"Exp", account.exp},
+            {"Money", account.money},
+            {"FreeGold", account.freeGold},
+            {"RealGold", account.realGold},
+            {"Energy", account.energy},
+            {"FightValue", 1},
+            {"Leader", account.leader},
+            {"HeadPic", account.headPic},
+            {"HeadFrame", account.headFrame},
+            {"Guild", account.guild},
             {"AddBagCount", account.addBagCount}};
 }
 
@@ -33,11 +46,14 @@ ordered_json AccountDataOf(const DevAccount& account) {
     ordered_json items = ordered_json::array();
     items.push_back({{"_id", "u1"}, {"_StaticID", "1"}, {"Count", 1}, {"IsNew", 1}});
     items.push_back({{"_id", "u2"}, {"_StaticID", "999999"}, {"Count", 1}});
-    for (const auto& granted : account.items) items.push_back(ordered_json::parse(granted, nullptr, false));
+    for (const auto& granted : account.items)
+        items.push_back(ordered_json::parse(granted, nullptr, false));
     ordered_json scenes = ordered_json::array();
-    for (const auto& [sceneId, stars] : account.scenes) scenes.push_back({{"SceneID", sceneId}, {"StarString", stars}});
+    for (const auto& [sceneId, stars] : account.scenes)
+        scenes.push_back({{"SceneID", sceneId}, {"StarString", stars}});
     ordered_json roles = ordered_json::object();
-    for (const auto& role : account.roles) roles[role] = {{"_id", "role-" + role}, {"StaticID", role}};
+    for (const auto& role : account.roles)
+        roles[role] = {{"_id", "role-" + role}, {"StaticID", role}};
     return {{"Info", AccountHandler::InfoOf(account)},
             {"Items", items},
             {"RoleMap", roles},

@@ -24,7 +24,8 @@ Game::EquipData DevEquipment::Read(const ordered_json& entry) {
     equip.Exp = record.Int("Exp", 0);
     equip.Level = record.Int("Level", 1);
     if (const auto gems = data.find("GemItemIDList"); gems != data.end() && gems->is_array()) {
-        for (const auto& gem : *gems) equip.GemItemIDList.push_back(gem.is_string() ? gem.get<std::string>() : "");
+        for (const auto& gem : *gems)
+            equip.GemItemIDList.push_back(gem.is_string() ? gem.get<std::string>() : "");
     }
     if (const auto subs = data.find("SubAttrMap"); subs != data.end() && subs->is_object()) {
         for (const auto& [id, value] : subs->items())
@@ -35,7 +36,8 @@ Game::EquipData DevEquipment::Read(const ordered_json& entry) {
 
 ordered_json DevEquipment::Write(const Game::EquipData& equip) {
     ordered_json subs = ordered_json::object();
-    for (const auto& [id, value] : equip.SubAttrMap) subs[id] = value;
+    for (const auto& [id, value] : equip.SubAttrMap)
+        subs[id] = value;
     return {{"ItemID", equip.ItemID},
             {"EquipID", equip.EquipID},
             {"Exp", equip.Exp},

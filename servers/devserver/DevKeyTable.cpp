@@ -42,7 +42,8 @@ void DevKeyTable::Read(const std::string& text) {
 
 void DevKeyTable::ExpandKeys(ordered_json& value) const {
     if (value.is_array()) {
-        for (auto& element : value) ExpandKeys(element);
+        for (auto& element : value)
+            ExpandKeys(element);
         return;
     }
     if (!value.is_object() || keyToName_.empty()) return;

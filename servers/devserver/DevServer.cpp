@@ -148,7 +148,9 @@ struct DevServer::Impl {
 
 DevServer::DevServer(DevServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 
-DevServer::~DevServer() { Stop(); }
+DevServer::~DevServer() {
+    Stop();
+}
 
 bool DevServer::Start() {
     Impl& s = *impl_;
@@ -165,7 +167,8 @@ bool DevServer::Start() {
     if (s.store.patchVersions.empty()) {
         auto version = eng::FileUtil::ReadAllText(resources + "/Version.txt");
         std::string text = version ? *version : std::string();
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+            text.pop_back();
         s.store.patchVersions.push_back(text.empty() ? "1.0.0" : text);
     }
 
@@ -192,8 +195,8 @@ bool DevServer::Start() {
     }
     s.port = bound;
     if (!s.options.patchFolder.empty() && ServerSettingsHandler::ServePatchFiles(s.server, s.options.patchFolder)) {
-        const std::string chain = s.options.patchChainFile.empty() ? resources + "/DemoPatches/chain.json"
-                                                                   : s.options.patchChainFile;
+        const std::string chain =
+            s.options.patchChainFile.empty() ? resources + "/DemoPatches/chain.json" : s.options.patchChainFile;
         ServerSettingsHandler::LoadPatchChain(chain, Address(), s.store);
     }
     s.running = true;
@@ -219,13 +222,21 @@ void DevServer::Stop() {
     eng::log::Info("devserver: stopped after {} requests", s.requests.load());
 }
 
-bool DevServer::Running() const { return impl_->running; }
+bool DevServer::Running() const {
+    return impl_->running;
+}
 
-int DevServer::Port() const { return impl_->port; }
+int DevServer::Port() const {
+    return impl_->port;
+}
 
-std::string DevServer::Address() const { return std::string(Host) + ":" + std::to_string(impl_->port.load()); }
+std::string DevServer::Address() const {
+    return std::string(Host) + ":" + std::to_string(impl_->port.load());
+}
 
-std::size_t DevServer::RequestCount() const { return impl_->requests; }
+std::size_t DevServer::RequestCount() const {
+    return impl_->requests;
+}
 
 std::vector<DevRequest> DevServer::Journal() const {
     std::lock_guard lock(impl_->mutex);

@@ -11,7 +11,8 @@ namespace {
 std::string DemoPiece(const std::string& uid, const std::string& itemId, int holes, const std::string& role = {},
                       const std::string& part = {}) {
     std::string gems;
-    for (int i = 0; i < holes; ++i) gems += i == 0 ? "\"\"" : ",\"\"";
+    for (int i = 0; i < holes; ++i)
+        gems += i == 0 ? "\"\"" : ",\"\"";
     return fmt::format(R"({{"_id":"{}","_StaticID":"{}","Count":1,"EquipRoleID":"{}","EquipPart":"{}",)"
                        R"("EquipData":{{"ItemID":"{}","EquipID":"E{}","Exp":0,"Level":1,"GemItemIDList":[{}]}}}})",
                        uid, itemId, role, part, itemId, itemId, gems);
@@ -92,6 +93,8 @@ DevAccount& DevStore::Create(const std::string& dbid) {
     return accounts_[account.id] = account;
 }
 
-std::string DevStore::NewSession() { return fmt::format("{:016x}", random_()); }
+std::string DevStore::NewSession() {
+    return fmt::format("{:016x}", random_());
+}
 
 } // namespace devserver

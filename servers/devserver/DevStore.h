@@ -34,11 +34,11 @@ struct DevAccount {
     std::string headPic;
     std::string headFrame;
     std::string leader = "1001";
-    std::string guild;           // guild id, empty outside a guild
-    std::string teaching;        // tutorial progress text
-    std::string utcOffset = "8"; // the login reply's "UtcOffset" text
-    bool gm = false;             // may use the GM routes
-    bool locked = false;         // removed by the player
+    std::string guild;              // guild id, empty outside a guild
+    std::string teaching;           // tutorial progress text
+    std::string utcOffset = "8";    // the login reply's "UtcOffset" text
+    bool gm = false;                // may use the GM routes
+    bool locked = false;            // removed by the player
     std::vector<std::string> items; // inventory entries granted by rewards, as JSON object texts
     std::vector<std::string> roles; // role ids granted by rewards
     std::string versionControlInfo; // the account's feature switches (a bit set in Base64 text)

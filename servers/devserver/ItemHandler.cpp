@@ -59,7 +59,8 @@ DevReply SellItems(const DevReader& request, DevAccount& account, DevStore&) {
         money += static_cast<std::int64_t>(row ? row->SOLD_MONEY : 0) * *count;
         cost[uid] = *count;
     }
-    for (const auto& [uid, count] : cost.items()) inventory.Take(inventory.FindByUid(uid), count.get<int>());
+    for (const auto& [uid, count] : cost.items())
+        inventory.Take(inventory.FindByUid(uid), count.get<int>());
     money = std::min<std::int64_t>(money, kMaxCurrency);
     account.money = static_cast<int>(std::min<std::int64_t>(account.money + money, kMaxCurrency));
     return DevReply::Object({{"CostItemInfo", cost}, {"GetMoney", money}});

@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -108,15 +108,16 @@ bool ServerSettingsHandler::ServePatchFiles(httplib::Server& server, const std::
         auto file = std::make_shared<OpenFile>(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info {};
         if (file->fd < 0 || ::fstat(file->fd, &info) != 0 || !S_ISREG(info.st_mode)) return notFound();
-        response.set_content_provider(
-            static_cast<std::size_t>(info.st_size), "application/zip",
-            [file, block = std::make_shared<std::vector<char>>(kPatchBlockBytes)](
-                std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                const std::size_t want = std::min(length, block->size());
-                const ssize_t got = ::pread(file->fd, block->data(), want, static_cast<off_t>(offset));
-                // A file that shrank under the server: end the answer instead of waiting for bytes.
-                return got > 0 && sink.write(block->data(), static_cast<std::size_t>(got));
-            });
+        response.set_content_provider(static_cast<std::size_t>(info.st_size), "application/zip",
+                                      [file, block = std::make_shared<std::vector<char>>(kPatchBlockBytes)](
+                                          std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          const std::size_t want = std::min(length, block->size());
+                                          const ssize_t got =
+                                              ::pread(file->fd, block->data(), want, static_cast<off_t>(offset));
+                                          // A file that shrank under the server: end the answer instead of waiting for
+                                          // bytes.
+                                          return got > 0 && sink.write(block->data(), static_cast<std::size_t>(got));
+                                      });
     });
     eng::log::Info("devserver: patch files of {} under {}", folder, PatchFilesPath);
     return true;

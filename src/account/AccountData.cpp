@@ -95,7 +95,8 @@ std::shared_ptr<LevelEventStaticData> AccountData::NextLevel(std::string_view ve
 
 std::vector<std::string> AccountData::RoleIDs() const {
     std::vector<std::string> ids;
-    for (const auto& [id, role] : RoleMap) ids.push_back(id);
+    for (const auto& [id, role] : RoleMap)
+        ids.push_back(id);
     return ids;
 }
 
@@ -131,7 +132,8 @@ void AccountData::AddRole(const std::shared_ptr<RoleData>& role) {
 
 void AccountData::SetRoles(const std::vector<std::shared_ptr<RoleData>>& roles) {
     RoleMap.clear();
-    for (const auto& role : roles) AddRole(role);
+    for (const auto& role : roles)
+        AddRole(role);
 }
 
 float AccountData::GetAccountTotalFightValue() const {

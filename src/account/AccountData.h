@@ -128,7 +128,8 @@ public:
     std::shared_ptr<NewStoreProductData> GetStoreProduct(const std::string& storeId) const;
     void UpdateStoreProduct(const std::shared_ptr<NewStoreProductData>& product);
     int GetStorePrice(const NewStoreStaticData& row) const;
-    std::shared_ptr<NewStoreSummonSpecialData> GetStoreSummonSpecialData(const std::string& storeId, int buyCount) const;
+    std::shared_ptr<NewStoreSummonSpecialData> GetStoreSummonSpecialData(const std::string& storeId,
+                                                                         int buyCount) const;
     std::shared_ptr<NewStoreResetData> GetStoreResetData(int storeType) const;
     const std::vector<std::shared_ptr<NewStoreSummonData>>& GetStoreSummonList();
     std::optional<std::vector<std::string>> StoreSpecialLoopList() const;

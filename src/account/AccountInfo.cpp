@@ -26,8 +26,8 @@ ENG_RECORD_DEFINE(AccountInfo, ENG_FIELD(_id), ENG_FIELD(DBID), ENG_FIELD(Social
 namespace {
 
 int Saturate(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string FirstOf(const std::string& list) {
@@ -37,8 +37,8 @@ std::string FirstOf(const std::string& list) {
 } // namespace
 
 AccountInfo::AccountInfo()
-    : Leader(FirstOf(PublicVariableStaticData::StartRole())), LastLogin(TimeHelper::NowTime()),
-      CreateTime(LastLogin), LastEnergyTime(LastLogin), TouchHead(PublicVariableStaticData::PetTouchHeadCheck()),
+    : Leader(FirstOf(PublicVariableStaticData::StartRole())), LastLogin(TimeHelper::NowTime()), CreateTime(LastLogin),
+      LastEnergyTime(LastLogin), TouchHead(PublicVariableStaticData::PetTouchHeadCheck()),
       LastTouchHeadTime(LastLogin) {}
 
 const std::string& AccountInfo::ID() const {
@@ -47,7 +47,9 @@ const std::string& AccountInfo::ID() const {
 }
 
 #define GC_SOCIAL_PROPERTY(name)                                                                                       \
-    std::string AccountInfo::name() const { return SocialInfo ? SocialInfo->name : std::string(); }
+    std::string AccountInfo::name() const {                                                                            \
+        return SocialInfo ? SocialInfo->name : std::string();                                                          \
+    }
 GC_SOCIAL_PROPERTY(FBID)
 GC_SOCIAL_PROPERTY(FBName)
 GC_SOCIAL_PROPERTY(GoogleAdsID)
@@ -147,8 +149,8 @@ double AccountInfo::GetTouchHeadNextUpdatSecond() const {
 double AccountInfo::GetTouchHeadFullRemainTime() {
     UpdateTouchHeadByTime();
     const int cap = PublicVariableStaticData::PetTouchHeadCheck();
-    return GetTouchHeadNextUpdatSecond() +
-           PublicVariableStaticData::PetRecoverTouch() * static_cast<double>(static_cast<std::int64_t>(cap) - TouchHead - 1);
+    return GetTouchHeadNextUpdatSecond() + PublicVariableStaticData::PetRecoverTouch() *
+                                               static_cast<double>(static_cast<std::int64_t>(cap) - TouchHead - 1);
 }
 
 bool AccountInfo::AddExp(int amount, std::string_view versionInfo) {

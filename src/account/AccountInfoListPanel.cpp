@@ -47,8 +47,8 @@ void AccountInfoListPanel::ShowPanel(std::vector<AccountInfo> inAccounts, Callba
         });
 }
 
-std::optional<AccountInfoListPanel::AccountInfo> AccountInfoListPanel::Preselected(
-    const std::vector<AccountInfo>& accounts) {
+std::optional<AccountInfoListPanel::AccountInfo>
+AccountInfoListPanel::Preselected(const std::vector<AccountInfo>& accounts) {
     if (accounts.empty()) return std::nullopt;
     const std::string saved = GameControlLogin::SavedID();
     auto match = std::find_if(accounts.begin(), accounts.end(), [&](const AccountInfo& a) { return a.id == saved; });

@@ -9,47 +9,21 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountInfoList.h"
-#include "account/DataAnalysis.h"
+#include "account/AdModManager.h"
 #include "account/DBInfoContainer.h"
+#include "account/DataAnalysis.h"
 #include "account/DeviceInfo.h"
+#include "account/FBManager.h"
 #include "account/LoginBulletinData.h"
 #include "account/LoginInfo.h"
 #include "account/NetDeviceInfo.h"
+#include "account/PushNotificationManager.h"
 #include "account/SdkKeyManager.h"
+#include "account/SdkManager.h"
 #include "account/SocialInfo.h"
+#include "activities/ActivityManager.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/ActivityStaticDataList.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
-#include "combat/SkillStaticData.h"
-#include "content/DataTable.h"
-#include "devtools/TestPlayerData.h"
-#include "devtools/TestPlayerDataEditor.h"
-#include "engine/assets/Resources.h"
-#include "content/GamePatchList.h"
-#include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
-#include "core/MiscSetting.h"
-#include "core/TimeHelper.h"
-#include "engine/base/FileUtil.h"
-#include "engine/base/Folders.h"
-#include "engine/base/Log.h"
-#include "engine/device/Device.h"
-#include "net/json/JsonReply.h"
-#include "engine/device/Services.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
-#include "items/RecoverItemData.h"
-#include "net/http/HttpManager.h"
-#include "net/json/JsonSerializer.h"
-#include "quests/BattlePassData.h"
-#include "quests/TeachingData.h"
-#include "social/PlayerCard.h"
-#include "account/AdModManager.h"
-#include "account/FBManager.h"
-#include "account/PushNotificationManager.h"
-#include "account/SdkManager.h"
-#include "activities/ActivityManager.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/CarnivalManager.h"
 #include "activities/CostGoldRewardManager.h"
@@ -62,9 +36,26 @@
 #include "challenges/FriendFightHelpManager.h"
 #include "challenges/PVP1V1Manager.h"
 #include "challenges/WorldBossManager.h"
+#include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
+#include "combat/SkillStaticData.h"
+#include "content/DataTable.h"
+#include "content/GamePatchList.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "devtools/AnalysisManager.h"
 #include "devtools/GmManager.h"
+#include "devtools/TestPlayerData.h"
+#include "devtools/TestPlayerDataEditor.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
 #include "equipment/EquipManager.h"
 #include "equipment/EquipmentManager.h"
 #include "events/AddGoldContinueManager.h"
@@ -90,8 +81,14 @@
 #include "guilds/GuildQuestManager.h"
 #include "guilds/GuildWarManager.h"
 #include "items/BackpackManager.h"
+#include "items/ItemData.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "items/RecoverItemData.h"
+#include "net/http/HttpManager.h"
+#include "net/json/JsonReply.h"
+#include "net/json/JsonSerializer.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateManager.h"
 #include "pets/PetManager.h"
@@ -99,7 +96,9 @@
 #include "pets/PetSendEnergyManager.h"
 #include "progression/StageManager.h"
 #include "progression/UnlimitedTowerManager.h"
+#include "quests/BattlePassData.h"
 #include "quests/QuestManager.h"
+#include "quests/TeachingData.h"
 #include "quests/TeachingManager.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillManager.h"
@@ -113,6 +112,7 @@
 #include "social/ChatManager.h"
 #include "social/FriendManager.h"
 #include "social/MailManager.h"
+#include "social/PlayerCard.h"
 #include "social/RankingManager.h"
 
 namespace Game {
@@ -155,10 +155,14 @@ std::string MemberText(const JsonReply& data, const char* key) {
 
 const char* AccountKeys::LoginStepName(LoginStep step) {
     switch (step) {
-    case LoginStep::OpenApp: return "OpenApp";
-    case LoginStep::PlayCG: return "PlayCG";
-    case LoginStep::HotPatch: return "HotPatch";
-    case LoginStep::Logined: return "Logined";
+    case LoginStep::OpenApp:
+        return "OpenApp";
+    case LoginStep::PlayCG:
+        return "PlayCG";
+    case LoginStep::HotPatch:
+        return "HotPatch";
+    case LoginStep::Logined:
+        return "Logined";
     }
     return "OpenApp";
 }
@@ -170,76 +174,75 @@ int AccountKeys::GetGetStepIndex(const std::string& stepName) {
 }
 
 const std::vector<const char*>& AccountManager::ManagerOrder() {
-    static const std::vector<const char*> order{
-        "RoleManager",
-        "SkillManager",
-        "ItemManager",
-        "StageManager",
-        "EquipmentManager",
-        "GuildManager",
-        "GuildQuestManager",
-        "PetManager",
-        "StoreManager",
-        "CustomStoreManager",
-        "SerialNumberManager",
-        "MailManager",
-        "QuestManager",
-        "GmManager",
-        "ActivityManager",
-        "MatchRoomManager",
-        "PVP1V1Manager",
-        "FriendManager",
-        "SignInManager",
-        "TeachingManager",
-        "SdkManager",
-        "ChatManager",
-        "MonthCardManager",
-        "BusinessActivityManager",
-        "DoubleAddGoldManager",
-        "DoubleAddGoldAllLifeManager",
-        "FirstAddGoldManager",
-        "LittleMaryManager",
-        "AddGoldRewardManager_A",
-        "AddGoldRewardManager_B",
-        "AddGoldRewardManager_C",
-        "VersionControlManager",
-        "CostGoldRewardManager",
-        "NewAccountCostGoldRewardManager",
-        "GrowthPlanManager",
-        "RankingManager",
-        "OnlineRewardManager",
-        "GuildBossManager",
-        "WorldBossManager",
-        "UnlimitedTowerManager",
-        "RuneManager",
-        "AddGoldRewardManager_Step",
-        "LuckyCatManager",
-        "NewAccountLuckyCatManager",
-        "AIPVPManager",
-        "EquipManager",
-        "PetQuestManager",
-        "AccountBuffManager",
-        "StarManager",
-        "PetSendEnergyManager",
-        "SignIn_MonthManager",
-        "CarnivalManager",
-        "ExpeditionManager",
-        "PetFateManager",
-        "GemManager",
-        "AddGoldRankManager",
-        "AddGoldContinueManager",
-        "BackpackManager",
-        "GuildActivityQuestManager",
-        "GuildActivitySkillManager",
-        "GuildWarManager",
-        "AbyssManager",
-        "FriendFightHelpManager",
-        "FBManager",
-        "ItemExchangeManager",
-        "AdModManager",
-        "BannerManager",
-        "PushNotificationManager",
-        "AnalysisManager"};
+    static const std::vector<const char*> order{"RoleManager",
+                                                "SkillManager",
+                                                "ItemManager",
+                                                "StageManager",
+                                                "EquipmentManager",
+                                                "GuildManager",
+                                                "GuildQuestManager",
+                                                "PetManager",
+                                                "StoreManager",
+                                                "CustomStoreManager",
+                                                "SerialNumberManager",
+                                                "MailManager",
+                                                "QuestManager",
+                                                "GmManager",
+                                                "ActivityManager",
+                                                "MatchRoomManager",
+                                                "PVP1V1Manager",
+                                                "FriendManager",
+                                                "SignInManager",
+                                                "TeachingManager",
+                                                "SdkManager",
+                                                "ChatManager",
+                                                "MonthCardManager",
+                                                "BusinessActivityManager",
+                                                "DoubleAddGoldManager",
+                                                "DoubleAddGoldAllLifeManager",
+                                                "FirstAddGoldManager",
+                                                "LittleMaryManager",
+                                                "AddGoldRewardManager_A",
+                                                "AddGoldRewardManager_B",
+                                                "AddGoldRewardManager_C",
+                                                "VersionControlManager",
+                                                "CostGoldRewardManager",
+                                                "NewAccountCostGoldRewardManager",
+                                                "GrowthPlanManager",
+                                                "RankingManager",
+                                                "OnlineRewardManager",
+                                                "GuildBossManager",
+                                                "WorldBossManager",
+                                                "UnlimitedTowerManager",
+                                                "RuneManager",
+                                                "AddGoldRewardManager_Step",
+                                                "LuckyCatManager",
+                                                "NewAccountLuckyCatManager",
+                                                "AIPVPManager",
+                                                "EquipManager",
+                                                "PetQuestManager",
+                                                "AccountBuffManager",
+                                                "StarManager",
+                                                "PetSendEnergyManager",
+                                                "SignIn_MonthManager",
+                                                "CarnivalManager",
+                                                "ExpeditionManager",
+                                                "PetFateManager",
+                                                "GemManager",
+                                                "AddGoldRankManager",
+                                                "AddGoldContinueManager",
+                                                "BackpackManager",
+                                                "GuildActivityQuestManager",
+                                                "GuildActivitySkillManager",
+                                                "GuildWarManager",
+                                                "AbyssManager",
+                                                "FriendFightHelpManager",
+                                                "FBManager",
+                                                "ItemExchangeManager",
+                                                "AdModManager",
+                                                "BannerManager",
+                                                "PushNotificationManager",
+                                                "AnalysisManager"};
     return order;
 }
 
@@ -332,13 +335,13 @@ AccountManager::~AccountManager() {
 
 void AccountManager::Request(const std::string& route, Json data, WWWCallback callback) {
     std::weak_ptr<bool> alive = alive_;
-    HttpManager->Request(route, std::move(data),
-                         [alive, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                 std::shared_ptr<JsonReply> reply) {
-                             auto token = alive.lock();
-                             if (!token || !*token) return; // the account model was dropped meanwhile
-                             if (callback) callback(std::move(error), std::move(reply));
-                         });
+    HttpManager->Request(
+        route, std::move(data),
+        [alive, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
+            auto token = alive.lock();
+            if (!token || !*token) return; // the account model was dropped meanwhile
+            if (callback) callback(std::move(error), std::move(reply));
+        });
 }
 
 void AccountManager::SendRecord(const std::string& route, const eng::reflect::RecordDesc& requestType,
@@ -346,23 +349,23 @@ void AccountManager::SendRecord(const std::string& route, const eng::reflect::Re
                                 std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<void>)> done) {
     Json body = JsonSerializer::SerializeToJson(JsonSerializer::RecordRef(requestType, request));
     if (!body.is_object()) body = Json::object();
-    Request(route, std::move(body),
-            [route, &replyType, done = std::move(done)](std::shared_ptr<WWWError> error,
-                                                         std::shared_ptr<JsonReply> reply) {
-                if (!done) return;
-                if (error || !reply || reply->IsNull()) {
-                    if (!error) error = std::make_shared<WWWError>(WWWError::WWW_ERROR, "an empty reply");
-                    done(std::move(error), nullptr);
-                    return;
-                }
-                std::shared_ptr<void> record = reply->Deserialize(replyType);
-                if (!record) {
-                    eng::log::Warning("{}: the reply is not a {}", route, replyType.Name());
-                    done(std::make_shared<WWWError>(WWWError::WWW_ERROR, "the reply does not map"), nullptr);
-                    return;
-                }
-                done(nullptr, std::move(record));
-            });
+    Request(
+        route, std::move(body),
+        [route, &replyType, done = std::move(done)](std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
+            if (!done) return;
+            if (error || !reply || reply->IsNull()) {
+                if (!error) error = std::make_shared<WWWError>(WWWError::WWW_ERROR, "an empty reply");
+                done(std::move(error), nullptr);
+                return;
+            }
+            std::shared_ptr<void> record = reply->Deserialize(replyType);
+            if (!record) {
+                eng::log::Warning("{}: the reply is not a {}", route, replyType.Name());
+                done(std::make_shared<WWWError>(WWWError::WWW_ERROR, "the reply does not map"), nullptr);
+                return;
+            }
+            done(nullptr, std::move(record));
+        });
 }
 
 // ---- login ----
@@ -426,8 +429,8 @@ void AccountManager::OnLoginReply(std::shared_ptr<WWWError> inError, std::shared
     if (const auto it = body.Member(ActivityStaticData::ServerActivityKey); it && it->is_object())
         ActivityStaticData::MergeServerActivity(ServerActivityRows(*it));
     if (const auto it = body.Member(ResetCountKey); it && it->is_number_integer())
-        PetManager::ResetCount = static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0,
-                                                                           std::numeric_limits<int>::max()));
+        PetManager::ResetCount =
+            static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, std::numeric_limits<int>::max()));
     if (body.Contains(LobbyShopTipKey)) CustomStoreManager->LobbyShopTip = MemberText(body, LobbyShopTipKey);
 
     // Follow-up queries, sent without waiting for each other; the callback does not wait for them either.
@@ -468,8 +471,8 @@ void AccountManager::AddMoney(int amount) {
     auto& info = *AccountData->Info;
     info.Money = ClampCurrency(static_cast<std::int64_t>(info.Money) + amount);
     const long long spent = std::llabs(static_cast<long long>(amount));
-    QuestManager->ProcessQuestProgress(amount <= 0 ? QuestManager::QuestType::CostMoney : QuestManager::QuestType::GetMoney,
-                                       spent);
+    QuestManager->ProcessQuestProgress(
+        amount <= 0 ? QuestManager::QuestType::CostMoney : QuestManager::QuestType::GetMoney, spent);
 }
 
 void AccountManager::AddGold(int amount) {
@@ -485,7 +488,8 @@ void AccountManager::AddGold(int amount) {
             info.FreeGold = static_cast<int>(free);
         }
     }
-    QuestManager->ProcessQuestProgress(amount <= 0 ? QuestManager::QuestType::CostGold : QuestManager::QuestType::GetGold,
+    QuestManager->ProcessQuestProgress(amount <= 0 ? QuestManager::QuestType::CostGold
+                                                   : QuestManager::QuestType::GetGold,
                                        std::llabs(static_cast<long long>(amount)));
     if (amount < 0) {
         if (VersionControlManager->IsVersionActive(VersionControlManager::CostGoldReward))
@@ -514,8 +518,8 @@ void AccountManager::AddBP(int amount) {
     auto it = ItemManager->RecoverItemMap_byID.find(PublicVariableStaticData::BPStaticID());
     if (it == ItemManager->RecoverItemMap_byID.end() || !it->second) return;
     const std::int64_t sum = static_cast<std::int64_t>(it->second->Count) + amount;
-    it->second->Count = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                                  std::numeric_limits<int>::max()));
+    it->second->Count = static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void AccountManager::ResetBP() {
@@ -572,7 +576,8 @@ void AccountManager::GamePatchList(std::function<void(std::shared_ptr<Game::Game
             });
 }
 
-void AccountManager::GetDBList(std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<DBInfoContainer>)> inCallback) {
+void AccountManager::GetDBList(
+    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<DBInfoContainer>)> inCallback) {
     Request("AccountHandler.GetDBList", Json::object(),
             [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
                 if (!callback) return;
@@ -702,8 +707,9 @@ void AccountManager::SetName(const std::string& inName,
             });
 }
 
-void AccountManager::SetLeader(const std::string& inRoleId,
-                               std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<AccountInfo>)> inCallback) {
+void AccountManager::SetLeader(
+    const std::string& inRoleId,
+    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<AccountInfo>)> inCallback) {
     Request("AccountHandler.SetLeader", Json{{LeaderKey, inRoleId}},
             [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
                 if (!callback) return;
@@ -712,9 +718,10 @@ void AccountManager::SetLeader(const std::string& inRoleId,
             });
 }
 
-void AccountManager::GetPlayerCard(const std::string& inCardId, const std::optional<std::vector<std::string>>& inRoleIds,
-                                   std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<PlayerCard>)> inCallback,
-                                   const std::optional<std::string>& inDBID) {
+void AccountManager::GetPlayerCard(
+    const std::string& inCardId, const std::optional<std::vector<std::string>>& inRoleIds,
+    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<PlayerCard>)> inCallback,
+    const std::optional<std::string>& inDBID) {
     Json body = {{PlayerCard::CardIDKey, inCardId}};
     if (inDBID) body[CardDBIDKey] = *inDBID;
     if (inRoleIds) body["RoleIDs"] = *inRoleIds;
@@ -796,7 +803,8 @@ std::shared_ptr<CharacterData> AccountManager::S1_0_CharacterData() const {
     }
     data->_NormalSkillList = row->NormalSkillList();
     data->_SkillHotKeyList = row->SkillList();
-    if (const auto charge = SkillStaticData::GetFirstStaticDataByGenre(row->DashSkill)) data->ChargeSkillID = charge->ID;
+    if (const auto charge = SkillStaticData::GetFirstStaticDataByGenre(row->DashSkill))
+        data->ChargeSkillID = charge->ID;
     if (const auto change = SkillStaticData::GetFirstStaticDataByGenre(row->ChangeSkill)) {
         data->ChangeSkillID = change->ID;
     }
@@ -828,16 +836,15 @@ void AccountManager::LoadTestPlayer() {
         return;
     }
     const auto& p = *player;
-    TestCharacterData1 = CreateTestFighter(p.FirstBattleCharStaticID, p.FirstBattleCharModelName,
-                                           {p.FirstBattleCharA, p.FirstBattleCharAA, p.FirstBattleCharAAA,
-                                            p.FirstBattleCharAAAA, p.FirstBattleCharAAAAA},
-                                           p.FirstBattleCharHotKeys, p.FirstBattleCharChargeSkillID,
-                                           p.FirstBattleCharChangeSkillID);
-    TestCharacterData2 = CreateTestFighter(p.SecondBattleCharStaticID, p.SecondBattleCharModelName,
-                                           {p.SecondBattleCharA, p.SecondBattleCharAA, p.SecondBattleCharAAA,
-                                            p.SecondBattleCharAAAA, p.SecondBattleCharAAAAA},
-                                           p.SecondBattleCharHotKeys, p.SecondBattleCharChargeSkillID,
-                                           p.SecondBattleCharChangeSkillID);
+    TestCharacterData1 = CreateTestFighter(
+        p.FirstBattleCharStaticID, p.FirstBattleCharModelName,
+        {p.FirstBattleCharA, p.FirstBattleCharAA, p.FirstBattleCharAAA, p.FirstBattleCharAAAA, p.FirstBattleCharAAAAA},
+        p.FirstBattleCharHotKeys, p.FirstBattleCharChargeSkillID, p.FirstBattleCharChangeSkillID);
+    TestCharacterData2 =
+        CreateTestFighter(p.SecondBattleCharStaticID, p.SecondBattleCharModelName,
+                          {p.SecondBattleCharA, p.SecondBattleCharAA, p.SecondBattleCharAAA, p.SecondBattleCharAAAA,
+                           p.SecondBattleCharAAAAA},
+                          p.SecondBattleCharHotKeys, p.SecondBattleCharChargeSkillID, p.SecondBattleCharChangeSkillID);
 }
 
 } // namespace Game

@@ -20,8 +20,8 @@ public:
     std::string Name;
     std::string AchievementID;
 
-    using Map = std::map<std::string, std::map<std::string, std::shared_ptr<AchievementStaticData>, std::less<>>,
-                         std::less<>>;
+    using Map =
+        std::map<std::string, std::map<std::string, std::shared_ptr<AchievementStaticData>, std::less<>>, std::less<>>;
 
     // Skips only when not forced and both maps hold rows.
     static void InitStaticData(std::string_view text, bool force);

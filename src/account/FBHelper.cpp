@@ -206,7 +206,8 @@ eng::Routine FBHelper::KoreaLogin(IdNameCallback callback) {
     if (!Sdk().IsInitialized()) {
         Init();
         const double start = Now();
-        while (!Sdk().IsInitialized() && std::floor(Now() - start) <= KoreaInitWaitSeconds) co_yield nullptr;
+        while (!Sdk().IsInitialized() && std::floor(Now() - start) <= KoreaInitWaitSeconds)
+            co_yield nullptr;
     }
     if (!Sdk().IsInitialized()) {
         ConnectionUI::Hide("");
@@ -236,13 +237,12 @@ eng::Routine FBHelper::KoreaLogin(IdNameCallback callback) {
 }
 
 void FBHelper::InviteFriend(std::function<void(int)> callback) {
-    Sdk().Invite(LocalizationText::Get("UI_Friend_InviteMessage"),
-                 [callback = std::move(callback)](const std::string& error, const int& count) {
-                     eng::log::Info("social network: invite answered ({}; {} invited)",
-                                    error.empty() ? "no error" : error, count);
-                     // No recipients: the player cancelled; the caller hears nothing.
-                     if (error.empty() && count > 0 && callback) callback(count);
-                 });
+    Sdk().Invite(LocalizationText::Get("UI_Friend_InviteMessage"), [callback = std::move(callback)](
+                                                                       const std::string& error, const int& count) {
+        eng::log::Info("social network: invite answered ({}; {} invited)", error.empty() ? "no error" : error, count);
+        // No recipients: the player cancelled; the caller hears nothing.
+        if (error.empty() && count > 0 && callback) callback(count);
+    });
 }
 
 eng::Routine FBHelper::LoginGetData(std::function<void(const FriendDBData&)> callback) {
@@ -260,18 +260,17 @@ eng::Routine FBHelper::LoginGetData(std::function<void(const FriendDBData&)> cal
 eng::Routine FBHelper::LoadFBPicture(std::string userId,
                                      std::function<void(std::shared_ptr<eng::device::Image>)> callback) {
     auto done = std::make_shared<bool>(false);
-    Sdk().DownloadPicture(userId, PictureSize,
-                          [done, userId, callback = std::move(callback)](const std::string& error,
-                                                                          const eng::device::Image& image) {
-                              *done = true;
-                              auto picture = std::make_shared<eng::device::Image>(PictureSize, PictureSize);
-                              if (!error.empty() || image.empty())
-                                  eng::log::Warning("social network: no picture for {} ({})", userId,
-                                                    error.empty() ? "empty" : error);
-                              else
-                                  *picture = image;
-                              if (callback) callback(std::move(picture));
-                          });
+    Sdk().DownloadPicture(
+        userId, PictureSize,
+        [done, userId, callback = std::move(callback)](const std::string& error, const eng::device::Image& image) {
+            *done = true;
+            auto picture = std::make_shared<eng::device::Image>(PictureSize, PictureSize);
+            if (!error.empty() || image.empty())
+                eng::log::Warning("social network: no picture for {} ({})", userId, error.empty() ? "empty" : error);
+            else
+                *picture = image;
+            if (callback) callback(std::move(picture));
+        });
     eng::WaitUntil loaded{[done] { return *done; }};
     co_yield loaded;
 }

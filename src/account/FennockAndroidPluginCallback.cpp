@@ -19,9 +19,8 @@ std::string TextArg(const eng::device::JavaArgs& args, std::size_t index, const 
 
 FennockAndroidPluginCallback::FennockAndroidPluginCallback(FennockControl& control) : control_(&control) {
     proxy_ = eng::device::Services::Get().java().CreateProxy(
-        InterfaceName, [this](const std::string& method, const eng::device::JavaArgs& args) {
-            return Dispatch(method, args);
-        });
+        InterfaceName,
+        [this](const std::string& method, const eng::device::JavaArgs& args) { return Dispatch(method, args); });
 }
 
 FennockAndroidPluginCallback::~FennockAndroidPluginCallback() {

@@ -94,7 +94,8 @@ eng::Routine FennockControl::LoginSDK() {
         }
         co_yield nullptr;
         SDKLogin();
-        while (UserID.empty()) co_yield eng::WaitSeconds{0.1f};
+        while (UserID.empty())
+            co_yield eng::WaitSeconds{0.1f};
 
         auto answer = std::make_shared<std::optional<bool>>();
         FennockLoginPanel::ShowPanel(UserName, [answer](bool ok) { *answer = ok; });
@@ -147,7 +148,8 @@ void FennockControl::OnLevelChange(int oldLevel, int newLevel) {
     if (!IsEdition()) return;
     FennockControl* control = Instance();
     if (!control) return;
-    for (int level = oldLevel + 1; level <= newLevel; ++level) control->TrackLevelAchieved(level);
+    for (int level = oldLevel + 1; level <= newLevel; ++level)
+        control->TrackLevelAchieved(level);
 }
 
 void FennockControl::TrackLevelAchieved(int level) {

@@ -51,17 +51,16 @@ void GoogleSignInControl::SignIn(SignInCallback callback) {
         eng::log::Info("platform sign-in: configured with an id-token request, web client id {}",
                        configuration.webClientId.empty() ? "not set" : "set");
     }
-    services.gameServices().SignIn(
-        false, [callback = std::move(callback)](const std::string& error, const eng::device::SignInAccount& account) {
-            if (!callback) return;
-            if (error == eng::device::kSignInCancelled) return callback(std::string(CanceledError), std::nullopt);
-            if (!error.empty()) return callback("Got Error: " + error, std::nullopt);
-            if (account.playerId.empty())
-                return callback(std::string("Got Unexpected Exception?!? the sign-in answered no user id"),
-                                std::nullopt);
-            eng::log::Info("platform sign-in: \"{}\" ({})", account.displayName, account.playerId);
-            callback(std::nullopt, account.playerId);
-        });
+    services.gameServices().SignIn(false, [callback = std::move(callback)](const std::string& error,
+                                                                           const eng::device::SignInAccount& account) {
+        if (!callback) return;
+        if (error == eng::device::kSignInCancelled) return callback(std::string(CanceledError), std::nullopt);
+        if (!error.empty()) return callback("Got Error: " + error, std::nullopt);
+        if (account.playerId.empty())
+            return callback(std::string("Got Unexpected Exception?!? the sign-in answered no user id"), std::nullopt);
+        eng::log::Info("platform sign-in: \"{}\" ({})", account.displayName, account.playerId);
+        callback(std::nullopt, account.playerId);
+    });
 }
 
 void GoogleSignInControl::SignOut() {

@@ -34,8 +34,8 @@ public:
     void OnTerms();
     void OnPrivacy();
 };
-ENG_RECORD(PendrixCustomServicePanel, ENG_FIELD(CustomServiceButton), ENG_FIELD(TermsButton),
-           ENG_FIELD(PrivacyButton), ENG_FIELD(PublisherHost))
+ENG_RECORD(PendrixCustomServicePanel, ENG_FIELD(CustomServiceButton), ENG_FIELD(TermsButton), ENG_FIELD(PrivacyButton),
+           ENG_FIELD(PublisherHost))
 ENG_REGISTER_COMPONENT(PendrixCustomServicePanel)
 
 } // namespace Game

@@ -35,21 +35,28 @@ void PendrixLoginPanel::ShowPanel(ChoiceCallback callback) {
         asGuest(callback);
         return;
     }
-    canvas->ShowPanelAsync<PendrixLoginPanel>(Name, [asGuest, callback = std::move(callback)](PendrixLoginPanel* panel) {
-        if (!panel) {
-            eng::log::Error("login choice: the panel \"{}\" could not be opened", Name);
-            asGuest(callback);
-            return;
-        }
-        panel->Callback = callback;
-        if (!AutoChoice) return;
-        eng::log::Info("login choice: choosing automatically");
-        switch (*AutoChoice) {
-        case Choice::Google: panel->OnGoogleSignIn(); break;
-        case Choice::Facebook: panel->OnFacebookLogin(); break;
-        case Choice::Guest: panel->OnGuestLogin(); break;
-        }
-    });
+    canvas->ShowPanelAsync<PendrixLoginPanel>(
+        Name, [asGuest, callback = std::move(callback)](PendrixLoginPanel* panel) {
+            if (!panel) {
+                eng::log::Error("login choice: the panel \"{}\" could not be opened", Name);
+                asGuest(callback);
+                return;
+            }
+            panel->Callback = callback;
+            if (!AutoChoice) return;
+            eng::log::Info("login choice: choosing automatically");
+            switch (*AutoChoice) {
+            case Choice::Google:
+                panel->OnGoogleSignIn();
+                break;
+            case Choice::Facebook:
+                panel->OnFacebookLogin();
+                break;
+            case Choice::Guest:
+                panel->OnGuestLogin();
+                break;
+            }
+        });
 }
 
 void PendrixLoginPanel::Choose(const LoginInfo& info) {

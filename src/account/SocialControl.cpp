@@ -27,7 +27,8 @@ struct Milestone {
     int threshold;
 };
 
-constexpr std::array<Milestone, 5> kLevelMilestones{{{"Lv5", 5}, {"Lv10", 10}, {"Lv15", 15}, {"Lv20", 20}, {"Lv30", 30}}};
+constexpr std::array<Milestone, 5> kLevelMilestones{
+    {{"Lv5", 5}, {"Lv10", 10}, {"Lv15", 15}, {"Lv20", 20}, {"Lv30", 30}}};
 constexpr std::array<Milestone, 3> kMoneyMilestones{
     {{"Money10000", 10000}, {"Money100000", 100000}, {"Money1000000", 1000000}}};
 constexpr std::array<Milestone, 3> kBossMilestones{{{"Boss10", 10}, {"Boss100", 100}, {"Boss1000", 1000}}};

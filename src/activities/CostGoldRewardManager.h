@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <functional>
+#include <memory>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -9,8 +9,8 @@ namespace Game {
 
 class AccountManager;
 
-// The spending reward event manager: its spending record. The least form the account root builds: the event table and its
-// screens land with the event.
+// The spending reward event manager: its spending record. The least form the account root builds: the event table and
+// its screens land with the event.
 class CostGoldRewardManager {
 public:
     explicit CostGoldRewardManager(AccountManager& inAccountManager) : Account(inAccountManager) {}

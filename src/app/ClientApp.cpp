@@ -6,40 +6,42 @@
 #include <thread>
 
 #include "account/AccountInstall.h"
+#include "app/HeadlessInstall.h"
 #include "character/CharacterInstall.h"
 #include "content/ContentInstall.h"
-#include "core/CoreInstall.h"
-#include "devtools/DevtoolsInstall.h"
-#include "equipment/EquipmentInstall.h"
-#include "items/ItemsInstall.h"
-#include "lobby/LobbyInstall.h"
-#include "progression/ProgressionInstall.h"
-#include "runes/RunesInstall.h"
-#include "shops/ShopsInstall.h"
-#include "stage/StageInstall.h"
-#include "app/HeadlessInstall.h"
 #include "content/ContentWorkers.h"
+#include "core/CoreInstall.h"
 #include "core/GameControl.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "devserver/DevServer.h"
+#include "devtools/DevtoolsInstall.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateScenes.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
-#include "engine/core/SteppedClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SteppedClock.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
 #include "engine/web/WebRequestSystem.h"
+#include "equipment/EquipmentInstall.h"
+#include "items/ItemsInstall.h"
+#include "lobby/LobbyInstall.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
+#include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
+#include "runes/RunesInstall.h"
+#include "shops/ShopsInstall.h"
+#include "stage/StageInstall.h"
 
 namespace app {
 
 namespace {
 std::atomic<bool> g_interrupted{false};
-void OnSignal(int) { g_interrupted = true; }
+void OnSignal(int) {
+    g_interrupted = true;
+}
 
 // The splash scene: its pre-login step and pages lead to the login scene, whose screen asks for the client
 // object (which runs the start-up sequence) and then enters the lobby or the first stage.
@@ -98,8 +100,8 @@ void ClientApp::Start() {
     if (!options_.resourcesDir.empty()) eng::Folders::SetResources(options_.resourcesDir);
     if (!options_.streamingDir.empty()) eng::Folders::SetStreaming(options_.streamingDir);
     if (!options_.dataDir.empty()) eng::Folders::SetPersistentData(options_.dataDir);
-    eng::log::Info("folders: resources {}, streaming {}, data {}", eng::Folders::Resources(),
-                   eng::Folders::Streaming(), eng::Folders::PersistentData());
+    eng::log::Info("folders: resources {}, streaming {}, data {}", eng::Folders::Resources(), eng::Folders::Streaming(),
+                   eng::Folders::PersistentData());
 
     StartLocalServer();
     if (!serverAddress_.empty()) {

@@ -16,7 +16,7 @@
 namespace eng {
 class Engine;
 class SteppedClock;
-}
+} // namespace eng
 namespace devserver {
 class DevServer;
 }

@@ -4,8 +4,8 @@ namespace Game {
 
 class AccountManager;
 
-// The friend fight help manager. It makes itself the process-wide current instance while being constructed, so the newest
-// account model's manager is the one found through the class. The least form the account root builds.
+// The friend fight help manager. It makes itself the process-wide current instance while being constructed, so the
+// newest account model's manager is the one found through the class. The least form the account root builds.
 class FriendFightHelpManager {
 public:
     explicit FriendFightHelpManager(AccountManager& inAccountManager);

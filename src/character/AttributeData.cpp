@@ -203,9 +203,9 @@ int AttributeData::REAL_ATTACK() const {
 
 float AttributeData::GetDAMAGE_REDUCE_RATE(int sourceLevel) const {
     const float d = static_cast<float>(DEFENSE());
-    const float r = row_->DamageReduce +
-                    d / SharedServices::NotZero(PV::CONSTANT_DEFENSE() +
-                                                (PV::LEVEL_POWER() * static_cast<float>(sourceLevel) + d));
+    const float r =
+        row_->DamageReduce +
+        d / SharedServices::NotZero(PV::CONSTANT_DEFENSE() + (PV::LEVEL_POWER() * static_cast<float>(sourceLevel) + d));
     const float cap = PV::DAMAGE_REDUCE();
     return r > cap ? cap : r;
 }

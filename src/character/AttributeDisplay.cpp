@@ -92,7 +92,7 @@ std::string AttributeDisplay::Percent(float value) {
 }
 
 AttributeDisplay::ValueMap AttributeDisplay::GetAttributeMap(const AttributeStaticData& row, bool isShortName,
-                                                              bool getBaseRate) {
+                                                             bool getBaseRate) {
     ValueMap collected;
     const bool allMaster = AllMaster(row);
     const bool allResist = AllResist(row);

@@ -10,7 +10,8 @@ namespace Game {
 ENG_RECORD_DEFINE(AttributeGroupStaticData, ENG_FIELD(GroupID), ENG_FIELD(AttributeName), ENG_FIELD(AddupValue),
                   ENG_FIELD(AddupValue2))
 
-std::unordered_map<std::string, std::vector<std::shared_ptr<AttributeGroupStaticData>>>& AttributeGroupStaticData::Map() {
+std::unordered_map<std::string, std::vector<std::shared_ptr<AttributeGroupStaticData>>>&
+AttributeGroupStaticData::Map() {
     static std::unordered_map<std::string, std::vector<std::shared_ptr<AttributeGroupStaticData>>> map;
     return map;
 }
@@ -26,8 +27,8 @@ void AttributeGroupStaticData::InitStaticData(std::string_view text, bool force)
     }
 }
 
-const std::vector<std::shared_ptr<AttributeGroupStaticData>>* AttributeGroupStaticData::GetAttributeGroupData(
-    const std::string& groupId) {
+const std::vector<std::shared_ptr<AttributeGroupStaticData>>*
+AttributeGroupStaticData::GetAttributeGroupData(const std::string& groupId) {
     const auto it = Map().find(groupId);
     return it == Map().end() ? nullptr : &it->second;
 }

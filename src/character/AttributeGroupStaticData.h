@@ -24,7 +24,8 @@ public:
     // Appends every row to its group's list, in table order; returns at once when filled and force is false.
     static void InitStaticData(std::string_view text, bool force);
     // The group's rows, or null for a group the table lacks.
-    static const std::vector<std::shared_ptr<AttributeGroupStaticData>>* GetAttributeGroupData(const std::string& groupId);
+    static const std::vector<std::shared_ptr<AttributeGroupStaticData>>*
+    GetAttributeGroupData(const std::string& groupId);
     // A new row holding the group's sum; a blank row for a group the table lacks.
     static std::shared_ptr<AttributeStaticData> GetAttributeStaticData(const std::string& groupId);
 

@@ -133,7 +133,8 @@ void AttributeStaticData::AddAllValue(const std::map<std::string, AttributeGroup
         if (!group.AddupValue2.empty()) {
             if (kind != Kind::String) {
                 // A text value for a numeric field cannot be stored; the field keeps its number.
-                eng::log::Warning("Attribute value text '{}' ignored for the numeric field {}", group.AddupValue2, name);
+                eng::log::Warning("Attribute value text '{}' ignored for the numeric field {}", group.AddupValue2,
+                                  name);
                 continue;
             }
             auto& text = *static_cast<std::string*>(address);
@@ -143,7 +144,8 @@ void AttributeStaticData::AddAllValue(const std::map<std::string, AttributeGroup
             text += group.AddupValue2;
         } else if (kind == Kind::Int32) {
             auto& v = *static_cast<int*>(address);
-            v = FloatMath::Saturate<int>(static_cast<double>(v) + static_cast<double>(FloatMath::TruncToInt(group.AddupValue)));
+            v = FloatMath::Saturate<int>(static_cast<double>(v) +
+                                         static_cast<double>(FloatMath::TruncToInt(group.AddupValue)));
         } else if (kind == Kind::Int64) {
             *static_cast<std::int64_t*>(address) += FloatMath::TruncToInt64(group.AddupValue);
         } else if (kind == Kind::Float) {
@@ -181,7 +183,8 @@ float AttributeStaticData::AgiToDefense() const {
     return Agility * PublicVariableStaticData::AgiToDefense();
 }
 float AttributeStaticData::AgiToCri() const {
-    return Agility * PublicVariableStaticData::AgiToCRTValue() / SharedServices::NotZero(PublicVariableStaticData::CRTChange());
+    return Agility * PublicVariableStaticData::AgiToCRTValue() /
+           SharedServices::NotZero(PublicVariableStaticData::CRTChange());
 }
 float AttributeStaticData::StrToCRTValue() const {
     return Strength * PublicVariableStaticData::StrToCRTValue() /

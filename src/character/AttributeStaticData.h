@@ -20,7 +20,17 @@ namespace Game {
 // named adds of AddAllValue and the random copy find them by name and walk them in that order.
 class AttributeStaticData {
 public:
-    enum class Element { None = 0, Physical = 1, Light = 2, Dark = 3, Fire = 4, Water = 5, Wind = 6, Thunder = 7, All = 8 };
+    enum class Element {
+        None = 0,
+        Physical = 1,
+        Light = 2,
+        Dark = 3,
+        Fire = 4,
+        Water = 5,
+        Wind = 6,
+        Thunder = 7,
+        All = 8
+    };
 
     // The bases that the corresponding rates are added to.
     static constexpr int BASE_ATK_SPEED = 1;

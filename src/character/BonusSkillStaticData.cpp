@@ -59,9 +59,9 @@ std::shared_ptr<BonusSkillStaticData> BonusSkillStaticData::GetStaticData(const 
 
 std::string BonusSkillStaticData::ConditionText(std::string_view condition) {
     static const std::array<const char*, 16> kTexts{
-        "擊中目標",         "被擊中",           "被爆擊",           "被暈眩",   "被冰陳",           "使用技能",
-        "爆擊",             "被詛咒",           "被擊飛",           "自身血量低於30%", "自身血量低於50%",
-        "自身血量低於100%", "被上狀態",         "目標血量低於30%",  "目標血量低於50%", "目標血量低於100%"};
+        "擊中目標", "被擊中",          "被爆擊",          "被暈眩",          "被冰陳",          "使用技能",
+        "爆擊",     "被詛咒",          "被擊飛",          "自身血量低於30%", "自身血量低於50%", "自身血量低於100%",
+        "被上狀態", "目標血量低於30%", "目標血量低於50%", "目標血量低於100%"};
     for (std::size_t i = 0; i < kTexts.size(); ++i) {
         if (condition == std::to_string(i)) {
             return kTexts[i];
@@ -95,8 +95,7 @@ std::vector<std::string> BonusSkillStaticData::GetRandomBonusSkill(const std::ve
     for (std::size_t i = 0; !typeMatch && i < types.size(); ++i) {
         typeMatch = Contains(rowTypes, types[i]);
     }
-    const bool genreMatch =
-        (!genre.empty() && !GENRE.empty()) ? Contains(GnereList(), genre) : Open(GnereList());
+    const bool genreMatch = (!genre.empty() && !GENRE.empty()) ? Contains(GnereList(), genre) : Open(GnereList());
     const auto& rowStacks = StackTypes();
     bool stackMatch = Open(rowStacks);
     for (std::size_t i = 0; !stackMatch && i < stackTypes.size(); ++i) {

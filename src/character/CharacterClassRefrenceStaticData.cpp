@@ -39,7 +39,8 @@ void CharacterClassRefrenceStaticData::InitStaticData(std::string_view text, boo
     for (auto& row : TableRowReader::Read<CharacterClassRefrenceStaticData>(text)) {
         auto& rows = Map()[row->ID];
         bool repeated = false;
-        for (const auto& held : rows) repeated = repeated || held->Class == row->Class;
+        for (const auto& held : rows)
+            repeated = repeated || held->Class == row->Class;
         if (repeated) {
             eng::log::Error("CharacterClassRefrence: class {} of character '{}' is listed twice; the first row is kept",
                             row->Class, row->ID);
@@ -53,8 +54,8 @@ void CharacterClassRefrenceStaticData::Clear() {
     Map().clear();
 }
 
-std::shared_ptr<CharacterClassRefrenceStaticData> CharacterClassRefrenceStaticData::GetStaticData(
-    std::string_view characterId, int cls) {
+std::shared_ptr<CharacterClassRefrenceStaticData>
+CharacterClassRefrenceStaticData::GetStaticData(std::string_view characterId, int cls) {
     if (const auto* rows = RowsOf(characterId)) {
         for (const auto& row : *rows) {
             if (row->Class == cls) return row;
@@ -63,34 +64,37 @@ std::shared_ptr<CharacterClassRefrenceStaticData> CharacterClassRefrenceStaticDa
     return nullptr;
 }
 
-std::vector<std::shared_ptr<CharacterClassRefrenceStaticData>> CharacterClassRefrenceStaticData::CharacterClassDataMap(
-    std::string_view roleId) {
+std::vector<std::shared_ptr<CharacterClassRefrenceStaticData>>
+CharacterClassRefrenceStaticData::CharacterClassDataMap(std::string_view roleId) {
     const auto* rows = RowsOf(roleId);
     return rows ? *rows : Rows{};
 }
 
-std::shared_ptr<CharacterClassRefrenceStaticData> CharacterClassRefrenceStaticData::GetDefaultClassData(
-    std::string_view characterId) {
+std::shared_ptr<CharacterClassRefrenceStaticData>
+CharacterClassRefrenceStaticData::GetDefaultClassData(std::string_view characterId) {
     const auto* rows = RowsOf(characterId);
     return rows && !rows->empty() ? rows->front() : nullptr;
 }
 
-std::shared_ptr<CharacterClassRefrenceStaticData> CharacterClassRefrenceStaticData::GetFiveStarClassData(
-    std::string_view characterId) {
+std::shared_ptr<CharacterClassRefrenceStaticData>
+CharacterClassRefrenceStaticData::GetFiveStarClassData(std::string_view characterId) {
     // With fewer than two rows there is no second to last: none, rather than a read before the first row.
     const auto* rows = RowsOf(characterId);
     return rows && rows->size() >= 2 ? (*rows)[rows->size() - 2] : nullptr;
 }
 
-std::vector<std::shared_ptr<AttributeStaticData>> CharacterClassRefrenceStaticData::PassiveAttributeStaticDatas() const {
+std::vector<std::shared_ptr<AttributeStaticData>>
+CharacterClassRefrenceStaticData::PassiveAttributeStaticDatas() const {
     std::vector<std::shared_ptr<Game::AttributeStaticData>> out;
-    for (const auto& id : DataTable::SplitList(PassiveAttribute)) out.push_back(Game::AttributeStaticData::GetStaticData(id));
+    for (const auto& id : DataTable::SplitList(PassiveAttribute))
+        out.push_back(Game::AttributeStaticData::GetStaticData(id));
     return out;
 }
 
 std::shared_ptr<AttributeStaticData> CharacterClassRefrenceStaticData::AttributeStaticData() const {
     AttributeData sum;
-    for (const auto& row : PassiveAttributeStaticDatas()) sum.CalculateAttr(row, 1.0f);
+    for (const auto& row : PassiveAttributeStaticDatas())
+        sum.CalculateAttr(row, 1.0f);
     return sum.AttributeStaticData();
 }
 

@@ -40,8 +40,8 @@ public:
     static void Clear();
     static std::shared_ptr<CharacterClassRefrenceStaticData> GetStaticData(std::string_view characterId, int cls);
     // The role's class rows in table order; empty for a role the table lacks.
-    static std::vector<std::shared_ptr<CharacterClassRefrenceStaticData>> CharacterClassDataMap(
-        std::string_view roleId);
+    static std::vector<std::shared_ptr<CharacterClassRefrenceStaticData>>
+    CharacterClassDataMap(std::string_view roleId);
     // The role's first listed class; null for a role the table lacks.
     static std::shared_ptr<CharacterClassRefrenceStaticData> GetDefaultClassData(std::string_view characterId);
     // The role's class listed second to last; null for a role with fewer than two class rows.

@@ -46,9 +46,10 @@ namespace Game {
 ENG_RECORD_DEFINE(CharacterData, ENG_FIELD(RAttr), ENG_FIELD(EquipItems), ENG_FIELD(SkinID), ENG_FIELD(EquipingPet),
                   ENG_FIELD(RoleRuneData), ENG_FIELD(EquipingRuneItems), ENG_FIELD(UsedSkills),
                   ENG_FIELD(SkillPlusRate), ENG_FIELD(PetFateData), ENG_FIELD(BattleBuff), ENG_FIELD(StatusOnStart),
-                  ENG_FIELD(LV), ENG_FIELD(TeamAttributeList), ENG_FIELD(_NowPowerSkillValue), ENG_FIELD(_PowerSkillStatusID), ENG_FIELD(_PetNormalAttackSkillID),
-                  ENG_FIELD(_PetSkillStatusID), ENG_FIELD(StaticID), ENG_FIELD_NOT_MAPPED(MODEL_NAME), ENG_FIELD(EXP),
-                  ENG_FIELD(HP), ENG_FIELD(DynamicMaxHP), ENG_FIELD(PetFeelProduct), ENG_FIELD(_SkillHotKeyList),
+                  ENG_FIELD(LV), ENG_FIELD(TeamAttributeList), ENG_FIELD(_NowPowerSkillValue),
+                  ENG_FIELD(_PowerSkillStatusID), ENG_FIELD(_PetNormalAttackSkillID), ENG_FIELD(_PetSkillStatusID),
+                  ENG_FIELD(StaticID), ENG_FIELD_NOT_MAPPED(MODEL_NAME), ENG_FIELD(EXP), ENG_FIELD(HP),
+                  ENG_FIELD(DynamicMaxHP), ENG_FIELD(PetFeelProduct), ENG_FIELD(_SkillHotKeyList),
                   ENG_FIELD(_NormalSkillList), ENG_FIELD(ChargeSkillID), ENG_FIELD(ChangeSkillID))
 
 namespace {
@@ -371,9 +372,8 @@ void CharacterData::ResetAttribute() {
     for (const auto& [stackType, status] : StatusMap) {
         const auto statusRow = status ? status->StatusStaticData() : nullptr;
         if (!statusRow) continue;
-        const float rate = statusRow->AttributeStack
-                               ? statusRow->AttributeRate * static_cast<float>(status->StackCount)
-                               : 1.0f;
+        const float rate =
+            statusRow->AttributeStack ? statusRow->AttributeRate * static_cast<float>(status->StackCount) : 1.0f;
         Attr->CalculateAttr(statusRow->AttributeStaticData(), rate);
     }
     if (EquipingPet && EquipingPet->PetData) {
@@ -464,7 +464,8 @@ constexpr ElementColumn kElements[] = {
 };
 
 std::string Upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (auto& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -506,7 +507,8 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const std
         }
         if (Contains(types, "8") && count == 0) {
             rate = 0;
-            if (log != nullptr) log->push_back("MagicDamageRate " + TextFormat::GeneralFloat(rate) + " = Physical_Debuff");
+            if (log != nullptr)
+                log->push_back("MagicDamageRate " + TextFormat::GeneralFloat(rate) + " = Physical_Debuff");
         }
     }
     return count > 0 && average ? rate / static_cast<float>(count) : rate;
@@ -518,8 +520,8 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const Ski
         return GetElementDamageRate(source, std::vector<std::string>(), false, log);
     }
     if (skill->IsOverwriteByCharacter && source != nullptr && source->CharacterElement() != 0) {
-        return GetElementDamageRate(source, std::vector<std::string>{std::to_string(source->CharacterElement())},
-                                    false, log);
+        return GetElementDamageRate(source, std::vector<std::string>{std::to_string(source->CharacterElement())}, false,
+                                    log);
     }
     return GetElementDamageRate(source, skill->TypeList(), false, log);
 }
@@ -597,9 +599,8 @@ std::int64_t CharacterData::ProcessShellAddHP(std::int64_t change, int element) 
     if (row && !row->CheckCanHitShellElement(element)) {
         return 0;
     }
-    const std::int64_t damage = change == std::numeric_limits<std::int64_t>::min()
-                                    ? std::numeric_limits<std::int64_t>::max()
-                                    : -change;
+    const std::int64_t damage =
+        change == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -change;
     return -ShellStatus->ShellDamage(damage);
 }
 
@@ -727,8 +728,8 @@ int CharacterData::GetNormalSkillStep(const std::string& skillId) const {
     return it == _NormalSkillList.end() ? 0 : static_cast<int>(it - _NormalSkillList.begin()) + 1;
 }
 
-std::vector<std::shared_ptr<ItemData>> CharacterData::CompressItemDatas(
-    const std::vector<std::shared_ptr<ItemData>>& items) {
+std::vector<std::shared_ptr<ItemData>>
+CharacterData::CompressItemDatas(const std::vector<std::shared_ptr<ItemData>>& items) {
     std::vector<std::shared_ptr<ItemData>> out;
     out.reserve(items.size());
     int number = 0;

@@ -167,7 +167,8 @@ public:
     int GetNormalSkillStep(const std::string& skillId) const;
 
     // Copies of the items, in order, with ids "1", "2", ...; missing entries are left out and take no number.
-    static std::vector<std::shared_ptr<ItemData>> CompressItemDatas(const std::vector<std::shared_ptr<ItemData>>& items);
+    static std::vector<std::shared_ptr<ItemData>>
+    CompressItemDatas(const std::vector<std::shared_ptr<ItemData>>& items);
     // Equipment as compressed copies, the pet as a copy with id "f".
     void CompressCharacterData();
     // A member-wise copy: the lists are copied, the records in them and the attribute sets are shared.

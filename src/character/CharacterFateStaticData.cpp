@@ -49,8 +49,8 @@ std::shared_ptr<CharacterFateStaticData> CharacterFateStaticData::GetStaticData(
     return it == IdMap().end() ? nullptr : it->second;
 }
 
-const std::vector<std::shared_ptr<CharacterFateStaticData>>* CharacterFateStaticData::GetFateListByRole(
-    std::string_view roleId) {
+const std::vector<std::shared_ptr<CharacterFateStaticData>>*
+CharacterFateStaticData::GetFateListByRole(std::string_view roleId) {
     const auto it = RoleMap().find(std::string(roleId));
     return it == RoleMap().end() ? nullptr : &it->second;
 }
@@ -58,7 +58,8 @@ const std::vector<std::shared_ptr<CharacterFateStaticData>>* CharacterFateStatic
 std::shared_ptr<AttributeStaticData> CharacterFateStaticData::GetAllAttribute(const std::vector<int>& fateIds) {
     AttributeData sum;
     for (const int id : fateIds) {
-        if (const auto row = GetStaticData(id)) sum.CalculateAttr(Game::AttributeStaticData::GetStaticData(row->Attribute), 1.0f);
+        if (const auto row = GetStaticData(id))
+            sum.CalculateAttr(Game::AttributeStaticData::GetStaticData(row->Attribute), 1.0f);
     }
     return sum.AttributeStaticData();
 }

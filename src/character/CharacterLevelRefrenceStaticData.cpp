@@ -43,17 +43,18 @@ void CharacterLevelRefrenceStaticData::Clear() {
     Map().clear();
 }
 
-std::vector<std::shared_ptr<CharacterLevelRefrenceStaticData>> CharacterLevelRefrenceStaticData::GetStaticDataList(
-    std::string_view group) {
+std::vector<std::shared_ptr<CharacterLevelRefrenceStaticData>>
+CharacterLevelRefrenceStaticData::GetStaticDataList(std::string_view group) {
     std::vector<std::shared_ptr<CharacterLevelRefrenceStaticData>> out;
     const auto it = Map().find(std::string(group));
     if (it == Map().end()) return out;
-    for (const auto& [level, row] : it->second) out.push_back(row);
+    for (const auto& [level, row] : it->second)
+        out.push_back(row);
     return out;
 }
 
-std::shared_ptr<CharacterLevelRefrenceStaticData> CharacterLevelRefrenceStaticData::GetStaticData(
-    std::string_view group, int level) {
+std::shared_ptr<CharacterLevelRefrenceStaticData>
+CharacterLevelRefrenceStaticData::GetStaticData(std::string_view group, int level) {
     const auto it = Map().find(std::string(group));
     if (it == Map().end()) return nullptr;
     const auto row = it->second.find(level);

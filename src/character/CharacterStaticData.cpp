@@ -87,7 +87,8 @@ std::vector<std::string> CharacterStaticData::GetIDList(CharacterType type) {
 
 std::vector<std::string> CharacterStaticData::GetIDNameList() {
     std::vector<std::string> out;
-    for (const auto& row : TheTable().rows) out.push_back(row->ID + "-" + row->CHAR_NAME());
+    for (const auto& row : TheTable().rows)
+        out.push_back(row->ID + "-" + row->CHAR_NAME());
     return out;
 }
 
@@ -220,7 +221,8 @@ const std::vector<std::string>& CharacterStaticData::CollectEfffectList() const 
 
 std::vector<std::shared_ptr<SkillStaticData>> CharacterStaticData::GetNormalAttacks(int /*accountLevel*/) const {
     std::vector<std::shared_ptr<SkillStaticData>> out;
-    for (const auto& genre : NormalSkillList()) out.push_back(SkillStaticData::GetFirstStaticDataByGenre(genre));
+    for (const auto& genre : NormalSkillList())
+        out.push_back(SkillStaticData::GetFirstStaticDataByGenre(genre));
     return out;
 }
 

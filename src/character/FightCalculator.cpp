@@ -48,8 +48,8 @@ std::int64_t CapValue(int maxDamageRate, std::int64_t maxHp) {
 } // namespace
 
 std::shared_ptr<DamageInfo> FightCalculator::CalculatMissileDamageInfo(CharacterData& target, CharacterData& source,
-                                                                      const SkillTriggerStaticData& trigger,
-                                                                      FightCalculatorExtraInfo& extra) {
+                                                                       const SkillTriggerStaticData& trigger,
+                                                                       FightCalculatorExtraInfo& extra) {
     if (!extra.DamageInfo) {
         extra.DamageInfo = std::make_shared<DamageInfo>();
     }
@@ -78,8 +78,9 @@ std::shared_ptr<DamageInfo> FightCalculator::CalculatMissileDamageInfo(Character
     const int realAttack = from.REAL_ATTACK();
     float damage = ((rate * trigger.DMG_RATE + 0.0f) * static_cast<float>(realAttack)) +
                    rate * static_cast<float>(trigger.DMG_CONSTANT) + static_cast<float>(petConstant);
-    Log(logs, "{0} = RealAtk{1} * ( (SkillDmgRate{2}* SkillLevelRate{4})) + (SkillDmg_Constant{3}* SkillLevelRate{4}) "
-              "+ PetNormalContanct{5}",
+    Log(logs,
+        "{0} = RealAtk{1} * ( (SkillDmgRate{2}* SkillLevelRate{4})) + (SkillDmg_Constant{3}* SkillLevelRate{4}) "
+        "+ PetNormalContanct{5}",
         damage, realAttack, trigger.DMG_RATE, trigger.DMG_CONSTANT, rate, petConstant);
 
     // 3. Critical chance, then the critical draw.

@@ -36,11 +36,10 @@ public:
     // The damage of one missile hit of the trigger, written into the extra info's hit record (made when it has
     // none), which is returned. Draws: the real attack, then the critical roll.
     static std::shared_ptr<Game::DamageInfo> CalculatMissileDamageInfo(CharacterData& target, CharacterData& source,
-                                                                      const SkillTriggerStaticData& trigger,
-                                                                      FightCalculatorExtraInfo& extra);
+                                                                       const SkillTriggerStaticData& trigger,
+                                                                       FightCalculatorExtraInfo& extra);
     // One tick of a damaging status: 1 on a target immune to its type.
-    static int CalculatStatusDamage(const CharacterData& target, const CharacterData* source,
-                                    const StatusData& status);
+    static int CalculatStatusDamage(const CharacterData& target, const CharacterData* source, const StatusData& status);
     // Whether the status takes hold; when it does, sets its DamageRate and EndTime (a duration in seconds).
     static bool CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status);
     // Rolls the source's bonus skills against the event; fills ResultStatusList and returns one line per status.

@@ -104,7 +104,8 @@ RoleData::~RoleData() = default;
 // ---- table rows ----
 
 std::shared_ptr<CharacterStaticData> RoleData::CharacterStaticData() const {
-    if (!characterRow_ || characterRow_->ID != StaticID) characterRow_ = Game::CharacterStaticData::GetStaticData(StaticID);
+    if (!characterRow_ || characterRow_->ID != StaticID)
+        characterRow_ = Game::CharacterStaticData::GetStaticData(StaticID);
     return characterRow_;
 }
 
@@ -223,7 +224,8 @@ void RoleData::ResetAttribute(const AccountData& account) {
     }
 
     // 6. Set bonuses.
-    for (const auto& row : EquipSetAttritbuteStaticList(equipList)) Attr->CalculateAttr(row, 1.0f);
+    for (const auto& row : EquipSetAttritbuteStaticList(equipList))
+        Attr->CalculateAttr(row, 1.0f);
 
     // 7. Every owned skin of this role, whichever is worn.
     for (const auto& skinId : SkinIDs) {
@@ -280,15 +282,16 @@ int RoleData::Defense(const AccountData* account, bool isResetAttr) {
     return Attr->DEFENSE();
 }
 
-std::vector<std::shared_ptr<AttributeStaticData>> RoleData::EquipSetAttritbuteStaticList(
-    const std::vector<std::shared_ptr<ItemData>>& items) {
+std::vector<std::shared_ptr<AttributeStaticData>>
+RoleData::EquipSetAttritbuteStaticList(const std::vector<std::shared_ptr<ItemData>>& items) {
     std::vector<std::pair<std::shared_ptr<EquipsetStaticData>, int>> sets;
     for (const auto& item : items) {
         if (!item || !item->EquipData) continue;
         const auto equip = item->EquipData->EquipStaticData();
         const auto set = equip ? EquipsetStaticData::GetStaticData(equip->SetID) : nullptr;
         if (!set) continue;
-        auto it = std::find_if(sets.begin(), sets.end(), [&](const auto& entry) { return entry.first->SetID == set->SetID; });
+        auto it =
+            std::find_if(sets.begin(), sets.end(), [&](const auto& entry) { return entry.first->SetID == set->SetID; });
         if (it == sets.end()) {
             sets.emplace_back(set, 1);
         } else {
@@ -304,8 +307,9 @@ std::vector<std::shared_ptr<AttributeStaticData>> RoleData::EquipSetAttritbuteSt
     return rows;
 }
 
-std::shared_ptr<CharacterData> RoleData::CreateCharacterData(
-    const AccountData& account, const std::vector<std::shared_ptr<TeamAttributeInfo>>& teamAttributes) {
+std::shared_ptr<CharacterData>
+RoleData::CreateCharacterData(const AccountData& account,
+                              const std::vector<std::shared_ptr<TeamAttributeInfo>>& teamAttributes) {
     auto data = std::make_shared<CharacterData>();
     data->TeamAttributeList = teamAttributes;
     data->Init(*this, account);
@@ -385,7 +389,8 @@ float RoleData::Get4AvgFightValue(const std::vector<std::shared_ptr<RoleData>>& 
     std::sort(values.begin(), values.end(), std::greater<>());
     const std::size_t count = std::min<std::size_t>(4, values.size());
     std::int64_t sum = 0;
-    for (std::size_t i = 0; i < count; ++i) sum += values[i];
+    for (std::size_t i = 0; i < count; ++i)
+        sum += values[i];
     return static_cast<float>(sum) / static_cast<float>(count);
 }
 

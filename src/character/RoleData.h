@@ -88,12 +88,13 @@ public:
     int Attack(const AccountData* account, bool isResetAttr);
     int Defense(const AccountData* account, bool isResetAttr);
     // The 2-, 4- and 6-piece set bonus rows of the given equipped items, sets in the order first met.
-    static std::vector<std::shared_ptr<AttributeStaticData>> EquipSetAttritbuteStaticList(
-        const std::vector<std::shared_ptr<ItemData>>& items);
+    static std::vector<std::shared_ptr<AttributeStaticData>>
+    EquipSetAttritbuteStaticList(const std::vector<std::shared_ptr<ItemData>>& items);
     // A new fighter's battle data initialised from this role and the account, carrying the given team bonuses (a
     // new empty list without one).
-    std::shared_ptr<CharacterData> CreateCharacterData(
-        const AccountData& account, const std::vector<std::shared_ptr<TeamAttributeInfo>>& teamAttributes);
+    std::shared_ptr<CharacterData>
+    CreateCharacterData(const AccountData& account,
+                        const std::vector<std::shared_ptr<TeamAttributeInfo>>& teamAttributes);
     std::shared_ptr<CharacterData> CreateCharacterData(const AccountData& account);
     // Appends this role's team bonuses for a stage (class row, scene row, equipment) to `list`.
     void GetRoleTeamAttribute(const AccountData& account, std::vector<std::shared_ptr<TeamAttributeInfo>>& list,

@@ -25,14 +25,18 @@
 namespace Game {
 
 namespace {
-bool IsExactlyZero(eng::Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+bool IsExactlyZero(eng::Vector3 v) {
+    return v.x == 0 && v.y == 0 && v.z == 0;
+}
 
 bool IsExactlyEqual(eng::Quaternion a, eng::Quaternion b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
 // Rounds half to even into 64 bits (hit points may exceed 32 bits).
-std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t RoundHalfEven(double value) {
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 } // namespace
 
 void CharacterControl::Move(eng::Vector3 inMoveDeltaVector) {
@@ -163,8 +167,8 @@ void CharacterControl::SetMissileBindSpeed(float inSpeed) {
 
 void CharacterControl::ResetSpeed() {
     if (CharacterData && CharacterData->Attr)
-        CharacterSpeed = NowWalkType != EWalkType::WalkType_None ? CharacterData->Attr->Walk_Speed()
-                                                                  : CharacterData->Attr->SPEED();
+        CharacterSpeed =
+            NowWalkType != EWalkType::WalkType_None ? CharacterData->Attr->Walk_Speed() : CharacterData->Attr->SPEED();
     ProcessAnimationSpeed();
 }
 
@@ -179,7 +183,9 @@ void CharacterControl::ProcessAnimationSpeed() {
     animator->SetAttackSpeed(CharacterData->Attr->ATK_SPEED());
 }
 
-float CharacterControl::NowSpeed() const { return CharacterSpeed + MissileBindSpeed; }
+float CharacterControl::NowSpeed() const {
+    return CharacterSpeed + MissileBindSpeed;
+}
 
 float CharacterControl::GetNowSpeed() {
     Game::CharacterAnimatorControl* animator = CharacterAnimatorControl();

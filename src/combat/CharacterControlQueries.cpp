@@ -14,7 +14,9 @@
 
 namespace Game {
 
-bool CharacterControl::IsDead() const { return CharacterData && CharacterData->HP < 1; }
+bool CharacterControl::IsDead() const {
+    return CharacterData && CharacterData->HP < 1;
+}
 
 bool CharacterControl::CanMove() {
     if (IsDead()) return false;
@@ -78,6 +80,8 @@ int CharacterControl::GetElement() const {
     return row ? row->Element : 0;
 }
 
-std::string CharacterControl::GetWaveName() const { return WaveControl ? WaveControl->gameObject().name() : std::string(); }
+std::string CharacterControl::GetWaveName() const {
+    return WaveControl ? WaveControl->gameObject().name() : std::string();
+}
 
 } // namespace Game

@@ -11,7 +11,9 @@ void CharacterSkillControl::Init() {
     NowUseSkill.reset();
 }
 
-void CharacterSkillControl::StopUsingSkill() { NowUseSkill.reset(); }
+void CharacterSkillControl::StopUsingSkill() {
+    NowUseSkill.reset();
+}
 
 void CharacterSkillControl::StartChangeSkill() {
     eng::log::Debug("{}: change skill asked for; skills are not run yet", gameObject().name());

@@ -10,11 +10,12 @@
 
 namespace Game {
 
-void CharacterStatusControl::Init() { ChangeCharacterStaticData.reset(); }
+void CharacterStatusControl::Init() {
+    ChangeCharacterStaticData.reset();
+}
 
 void CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row,
-                                                Game::CharacterControl* /*source*/,
-                                                const SkillStaticData* /*skill*/) {
+                                                Game::CharacterControl* /*source*/, const SkillStaticData* /*skill*/) {
     Game::CharacterControl* fighter = CharacterControl.Get();
     if (!row || !fighter || !fighter->CharacterData) return;
     auto status = std::make_shared<StatusData>(row);

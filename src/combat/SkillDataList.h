@@ -21,7 +21,8 @@ public:
         std::vector<std::shared_ptr<SkillData>> out;
         auto it = RoleSkills.find(characterId);
         if (it == RoleSkills.end()) return out;
-        for (const auto& skill : it->second) out.push_back(std::make_shared<SkillData>(skill));
+        for (const auto& skill : it->second)
+            out.push_back(std::make_shared<SkillData>(skill));
         return out;
     }
 };

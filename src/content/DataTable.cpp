@@ -160,8 +160,7 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
 
 } // namespace
 
-DataTable::DataTable(std::string text, char splitChar)
-    : owned_(std::move(text)), text_(owned_), splitChar_(splitChar) {
+DataTable::DataTable(std::string text, char splitChar) : owned_(std::move(text)), text_(owned_), splitChar_(splitChar) {
     Parse();
 }
 

@@ -36,7 +36,7 @@ public:
     static DataTable View(std::string_view text, char splitChar = ',') { return DataTable(Viewed{}, text, splitChar); }
     // A temporary string would be gone before the table: take it with the constructor instead.
     template <class Text>
-        requires std::is_same_v<Text, std::string>
+    requires std::is_same_v<Text, std::string>
     static DataTable View(Text&& text, char splitChar = ',') = delete;
     DataTable(const DataTable&) = delete;
     DataTable& operator=(const DataTable&) = delete;
@@ -67,7 +67,7 @@ public:
         std::vector<std::shared_ptr<T>> rows;
         const std::size_t capacity = RecordCapacity();
         rows.reserve(capacity);
-        if constexpr (requires(T& row) { row.weak_from_this(); }) {
+        if constexpr (requires(T & row) { row.weak_from_this(); }) {
             FillRows(eng::reflect::RecordOf<T>(), [&rows]() -> void* {
                 rows.push_back(std::make_shared<T>());
                 return rows.back().get();

@@ -72,7 +72,8 @@ void StopStartup(const std::string& messageKey, std::function<void()> onOk) {
 }
 
 eng::Routine WaitForever() {
-    for (;;) co_yield eng::WaitSeconds{60.0f};
+    for (;;)
+        co_yield eng::WaitSeconds{60.0f};
 }
 
 } // namespace
@@ -143,12 +144,12 @@ std::shared_ptr<GamePatchList> GamePatchCheck::ReadGamePatchList(const std::shar
 
 void GamePatchCheck::RequestGamePatchList(AccountManager& account,
                                           std::function<void(std::shared_ptr<GamePatchList>)> cb) {
-    account.HttpManager->Request(GamePatchListRoute, nlohmann::ordered_json{{"Platform", RequestPlatform}},
-                                 [cb = std::move(cb)](std::shared_ptr<WWWError> error,
-                                                      std::shared_ptr<nlohmann::ordered_json> data) {
-                                     auto list = ReadGamePatchList(error, data);
-                                     if (cb) cb(std::move(list));
-                                 });
+    account.HttpManager->Request(
+        GamePatchListRoute, nlohmann::ordered_json{{"Platform", RequestPlatform}},
+        [cb = std::move(cb)](std::shared_ptr<WWWError> error, std::shared_ptr<nlohmann::ordered_json> data) {
+            auto list = ReadGamePatchList(error, data);
+            if (cb) cb(std::move(list));
+        });
 }
 
 eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
@@ -166,7 +167,8 @@ eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
             arrival->list = std::move(list);
             arrival->done = true;
         });
-        while (!arrival->done) co_yield nullptr;
+        while (!arrival->done)
+            co_yield nullptr;
         GamePatchList::SetCurrent(arrival->list);
         control.SetInitLoadProgress(0.14f);
 

@@ -41,8 +41,8 @@ public:
 
     // The outcome of the version choice.
     struct VersionChoice {
-        std::string version;             // the version the client runs as
-        bool deletePatchFolder = false;  // the old patch folder is to be cleared (and "Version.txt" emptied)
+        std::string version;            // the version the client runs as
+        bool deletePatchFolder = false; // the old patch folder is to be cleared (and "Version.txt" emptied)
     };
     // Chooses between the built-in version and the applied patch version by their last fields, read as whole
     // numbers: the built-in one wins only when its number is greater; an empty patch version, or a last field

@@ -176,8 +176,8 @@ struct Body {
                 std::int64_t length = -1;
                 std::from_chars(contentRange.data() + slash + 1, contentRange.data() + contentRange.size(), length);
                 if (length >= 0 && length != total)
-                    return Contradicted("the file changed on the server (" + std::to_string(length) +
-                                        " bytes, not " + std::to_string(total) + ")");
+                    return Contradicted("the file changed on the server (" + std::to_string(length) + " bytes, not " +
+                                        std::to_string(total) + ")");
             }
             return true;
         }
@@ -185,8 +185,8 @@ struct Body {
             curl_off_t length = -1;
             curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
             if (length >= 0 && length != total)
-                return Contradicted("the file changed on the server (" + std::to_string(length) +
-                                    " bytes, not " + std::to_string(total) + ")");
+                return Contradicted("the file changed on the server (" + std::to_string(length) + " bytes, not " +
+                                    std::to_string(total) + ")");
             // The whole file: start again from byte 0 instead of appending it to the partial one.
             if (received > 0) {
                 eng::log::Warning("HttpDownload: the server ignored the range; the file is fetched from byte 0");
@@ -210,7 +210,8 @@ struct Body {
         constexpr std::string_view name = "content-range:";
         if (line.size() > name.size()) {
             std::string lower(line.substr(0, name.size()));
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (lower == name) body->contentRange = std::string(line.substr(name.size()));
         }
         // A new status line (after a redirect) starts a new header block.
@@ -347,8 +348,8 @@ void HttpDownload::Work(std::string url, std::string folder, std::string fileNam
         fail("the server sent no length");
         ok = false;
     } else if (length.length > MaxFileBytes) {
-        fail("the length " + std::to_string(length.length) + " is above the limit of " +
-             std::to_string(MaxFileBytes) + " bytes");
+        fail("the length " + std::to_string(length.length) + " is above the limit of " + std::to_string(MaxFileBytes) +
+             " bytes");
         ok = false;
     }
 

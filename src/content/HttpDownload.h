@@ -61,7 +61,7 @@ public:
     void Wait();
 
     // Published by the worker, read by the caller.
-    std::atomic<float> Progress{0.0f};               // received / total; exactly 1 only when done
+    std::atomic<float> Progress{0.0f};              // received / total; exactly 1 only when done
     std::atomic<std::int64_t> FileBytesReceived{0}; // bytes of the file on disk
     std::atomic<std::int64_t> FileTotalBytes{0};    // the server's length; 0 until asked
     std::atomic<bool> IsDone{false};                // every byte is on disk

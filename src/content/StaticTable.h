@@ -50,7 +50,8 @@ public:
     void Fill(std::string_view text, bool force) {
         if (!rows_.empty() && !force) return;
         Clear();
-        for (auto& row : DataTable::View(text).CreateDataObjectByTable<Row>()) Add(std::move(row));
+        for (auto& row : DataTable::View(text).CreateDataObjectByTable<Row>())
+            Add(std::move(row));
     }
     // Puts a row in (tests and tables built in code); a row of an existing key replaces it in its place.
     void Add(RowPtr row) {

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -360,16 +360,19 @@ struct PackSource {
             }
             return sizeof(zip_stat_t);
         }
-        case ZIP_SOURCE_ERROR: return zip_error_to_data(&self->error, data, length);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&self->error, data, length);
         case ZIP_SOURCE_FREE:
             if (self->file) std::fclose(self->file);
             zip_error_fini(&self->error);
             delete self;
             return 0;
         case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default: zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default:
+            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
         }
     }
 };
@@ -391,8 +394,8 @@ void BeginExtraction() {
 }
 } // namespace
 
-void ZipControl::ExtractZip(const std::string& inZipFile, const std::string& inTargetDir,
-                            const std::string& inPassword, ProgressFunction inProgressCallback) {
+void ZipControl::ExtractZip(const std::string& inZipFile, const std::string& inTargetDir, const std::string& inPassword,
+                            ProgressFunction inProgressCallback) {
     BeginExtraction();
     TheWorker().thread = std::thread(&Extract, inZipFile, inTargetDir, inPassword, std::move(inProgressCallback));
 }
@@ -454,8 +457,7 @@ int ZipControl::FolderContentsCount(const std::string& inFolder) {
 }
 
 bool ZipControl::CreateFastZip(const std::string& inSourceDir, const std::string& inZipName,
-                               const std::string& inPassword, ProgressFunction inProgressCallback,
-                               std::string* error) {
+                               const std::string& inPassword, ProgressFunction inProgressCallback, std::string* error) {
     auto fail = [&](const std::string& why) {
         eng::log::Error("Compress Dir [{}] To Zip [{}] fail. ({})", inSourceDir, inZipName, why);
         if (error) *error = why;
@@ -498,8 +500,8 @@ bool ZipControl::CreateFastZip(const std::string& inSourceDir, const std::string
             zip_discard(archive);
             return fail(why);
         }
-        if (!inPassword.empty() &&
-            zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, inPassword.c_str()) != 0) {
+        if (!inPassword.empty() && zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
+                                                           inPassword.c_str()) != 0) {
             const std::string why = zip_strerror(archive);
             zip_discard(archive);
             return fail(why);

@@ -23,9 +23,13 @@ ClientServices& ClientServices::Current() {
     return empty;
 }
 
-ClientServices::Scope::Scope(ClientServices& services) : previous_(g_current) { g_current = &services; }
+ClientServices::Scope::Scope(ClientServices& services) : previous_(g_current) {
+    g_current = &services;
+}
 
-ClientServices::Scope::~Scope() { g_current = previous_; }
+ClientServices::Scope::~Scope() {
+    g_current = previous_;
+}
 
 void ClientServices::ReportUnsetSeam(std::string_view seamName) {
     static std::unordered_set<std::string> reported;

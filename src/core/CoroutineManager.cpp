@@ -8,7 +8,9 @@
 namespace Game {
 
 namespace {
-std::int64_t NowMs() { return eng::CurrentClock().MonotonicMilliseconds(); }
+std::int64_t NowMs() {
+    return eng::CurrentClock().MonotonicMilliseconds();
+}
 } // namespace
 
 WaitForTime::WaitForTime() : waitTimeMs_(NowMs()) {}
@@ -16,12 +18,16 @@ WaitForTime::WaitForTime() : waitTimeMs_(NowMs()) {}
 WaitForTime::WaitForTime(float inTime)
     : waitTimeMs_(NowMs() + (std::isfinite(inTime) ? static_cast<std::int64_t>(std::llround(inTime * 1000.0)) : 0)) {}
 
-bool WaitForTime::CanNext() { return waitTimeMs_ <= NowMs(); }
+bool WaitForTime::CanNext() {
+    return waitTimeMs_ <= NowMs();
+}
 
 WaitForCoroutine::WaitForCoroutine(CoroutineManager* inCoroutineManager, eng::Routine inWaitCoroutine)
     : coroutineManager_(inCoroutineManager), waitCoroutine_(std::move(inWaitCoroutine)) {}
 
-bool WaitForCoroutine::CanNext() { return !coroutineManager_ || !coroutineManager_->IsContain(waitCoroutine_); }
+bool WaitForCoroutine::CanNext() {
+    return !coroutineManager_ || !coroutineManager_->IsContain(waitCoroutine_);
+}
 
 CoroutineManager::Task* CoroutineManager::Find(TaskMap& map, const eng::detail::RoutineState* key) {
     for (auto& t : map)
@@ -65,7 +71,8 @@ bool CoroutineManager::IsContain(const eng::Routine& inIEnumerator) const {
 void CoroutineManager::Update() {
     if (CoroutineTaskMap.empty() && NewCoroutineTaskMap.empty()) return;
     TempNowList.clear();
-    for (auto& t : CoroutineTaskMap) TempNowList.push_back(t.routine);
+    for (auto& t : CoroutineTaskMap)
+        TempNowList.push_back(t.routine);
 
     for (auto& routine : TempNowList) {
         auto key = routine.State().get();
@@ -90,7 +97,8 @@ void CoroutineManager::Update() {
     }
     TempNowList.clear();
 
-    for (auto& t : NewCoroutineTaskMap) Put(CoroutineTaskMap, std::move(t));
+    for (auto& t : NewCoroutineTaskMap)
+        Put(CoroutineTaskMap, std::move(t));
     NewCoroutineTaskMap.clear();
 }
 

@@ -58,10 +58,14 @@ const RenderPreset& PresetOf(int level) {
     static const RenderPreset middle{0, 0, false, false, true, true, false, false};
     static const RenderPreset low{-1, 0, false, false, false, true, true, false};
     switch (level) {
-    case 1: return level1;
-    case 2: return high;
-    case 3: return middle;
-    default: return low;
+    case 1:
+        return level1;
+    case 2:
+        return high;
+    case 3:
+        return middle;
+    default:
+        return low;
     }
 }
 
@@ -69,21 +73,51 @@ const RenderPreset& PresetOf(int level) {
 
 CustomSetting::CustomSetting(GameControl* owner) : owner_(owner) {}
 
-int CustomSetting::AntiAliasingLevel() const { return Stored().GetInt(AntiAliasingKey, DefaultAntiAliasing); }
-void CustomSetting::SetAntiAliasingLevel(int value) { Stored().SetInt(AntiAliasingKey, value); }
-bool CustomSetting::IsAutoTarget() const { return ReadSwitch(AutoTargetKey, true); }
-void CustomSetting::SetIsAutoTarget(bool value) { WriteSwitch(AutoTargetKey, value); }
-float CustomSetting::HDRValue() const { return Stored().GetFloat(HDRValueKey, 0.7f); }
-void CustomSetting::SetHDRValue(float value) { Stored().SetFloat(HDRValueKey, value); }
-bool CustomSetting::HDREnable() const { return ReadSwitch(HDREnableKey, DefaultHDREnable == 1); }
-void CustomSetting::SetHDREnable(bool value) { WriteSwitch(HDREnableKey, value); }
-float CustomSetting::BGMVolume() const { return Stored().GetFloat(BGMVolumeKey, 0.5f); }
-void CustomSetting::SetBGMVolume(float value) { Stored().SetFloat(BGMVolumeKey, value); }
-float CustomSetting::AudioVolume() const { return Stored().GetFloat(AudioVolumeKey, 0.5f); }
-void CustomSetting::SetAudioVolume(float value) { Stored().SetFloat(AudioVolumeKey, value); }
-bool CustomSetting::IsRealShadow() const { return ReadSwitch(RealShadowKey, DefaultRealShadowValue == 1); }
-void CustomSetting::SetIsRealShadow(bool value) { WriteSwitch(RealShadowKey, value); }
-float CustomSetting::CameraValue() const { return Stored().GetFloat(CameraValueKey, 0.3f); }
+int CustomSetting::AntiAliasingLevel() const {
+    return Stored().GetInt(AntiAliasingKey, DefaultAntiAliasing);
+}
+void CustomSetting::SetAntiAliasingLevel(int value) {
+    Stored().SetInt(AntiAliasingKey, value);
+}
+bool CustomSetting::IsAutoTarget() const {
+    return ReadSwitch(AutoTargetKey, true);
+}
+void CustomSetting::SetIsAutoTarget(bool value) {
+    WriteSwitch(AutoTargetKey, value);
+}
+float CustomSetting::HDRValue() const {
+    return Stored().GetFloat(HDRValueKey, 0.7f);
+}
+void CustomSetting::SetHDRValue(float value) {
+    Stored().SetFloat(HDRValueKey, value);
+}
+bool CustomSetting::HDREnable() const {
+    return ReadSwitch(HDREnableKey, DefaultHDREnable == 1);
+}
+void CustomSetting::SetHDREnable(bool value) {
+    WriteSwitch(HDREnableKey, value);
+}
+float CustomSetting::BGMVolume() const {
+    return Stored().GetFloat(BGMVolumeKey, 0.5f);
+}
+void CustomSetting::SetBGMVolume(float value) {
+    Stored().SetFloat(BGMVolumeKey, value);
+}
+float CustomSetting::AudioVolume() const {
+    return Stored().GetFloat(AudioVolumeKey, 0.5f);
+}
+void CustomSetting::SetAudioVolume(float value) {
+    Stored().SetFloat(AudioVolumeKey, value);
+}
+bool CustomSetting::IsRealShadow() const {
+    return ReadSwitch(RealShadowKey, DefaultRealShadowValue == 1);
+}
+void CustomSetting::SetIsRealShadow(bool value) {
+    WriteSwitch(RealShadowKey, value);
+}
+float CustomSetting::CameraValue() const {
+    return Stored().GetFloat(CameraValueKey, 0.3f);
+}
 
 void CustomSetting::SetCameraValue(float value) {
     Stored().SetFloat(CameraValueKey, value);
@@ -100,27 +134,45 @@ void CustomSetting::StoreCachedSwitch(int& cache, const char* key, bool value) {
     cache = Stored().GetInt(key, 1);
 }
 
-bool CustomSetting::IsShowEffect() { return CachedSwitch(_ShowSkillEffect, IsShowEffectKey); }
-void CustomSetting::SetIsShowEffect(bool value) { StoreCachedSwitch(_ShowSkillEffect, IsShowEffectKey, value); }
-bool CustomSetting::IsShowCampEffect() { return CachedSwitch(_ShowCampSkillEffect, IsShowCampEffectKey); }
+bool CustomSetting::IsShowEffect() {
+    return CachedSwitch(_ShowSkillEffect, IsShowEffectKey);
+}
+void CustomSetting::SetIsShowEffect(bool value) {
+    StoreCachedSwitch(_ShowSkillEffect, IsShowEffectKey, value);
+}
+bool CustomSetting::IsShowCampEffect() {
+    return CachedSwitch(_ShowCampSkillEffect, IsShowCampEffectKey);
+}
 void CustomSetting::SetIsShowCampEffect(bool value) {
     StoreCachedSwitch(_ShowCampSkillEffect, IsShowCampEffectKey, value);
 }
-bool CustomSetting::IsShowSceneEffect() { return CachedSwitch(_ShowSceneSkillEffect, IsShowSceneEffectKey); }
+bool CustomSetting::IsShowSceneEffect() {
+    return CachedSwitch(_ShowSceneSkillEffect, IsShowSceneEffectKey);
+}
 void CustomSetting::SetIsShowSceneEffect(bool value) {
     StoreCachedSwitch(_ShowSceneSkillEffect, IsShowSceneEffectKey, value);
 }
 
-bool CustomSetting::IsSmartJoystick() const { return ReadSwitch(IsSmartJoystickKey, false); }
+bool CustomSetting::IsSmartJoystick() const {
+    return ReadSwitch(IsSmartJoystickKey, false);
+}
 void CustomSetting::SetIsSmartJoystick(bool value) {
     WriteSwitch(IsSmartJoystickKey, value);
     if (owner_) owner_->IsSmartJoystickControl = value;
 }
 
-bool CustomSetting::AnimationZoom() const { return ReadSwitch(AnimationZoomKey, DefaultAnimationZoom == 1); }
-void CustomSetting::SetAnimationZoom(bool value) { WriteSwitch(AnimationZoomKey, value); }
-bool CustomSetting::IsLocalNotification() const { return ReadSwitch(IsLocalNotificationKey, true); }
-void CustomSetting::SetIsLocalNotification(bool value) { WriteSwitch(IsLocalNotificationKey, value); }
+bool CustomSetting::AnimationZoom() const {
+    return ReadSwitch(AnimationZoomKey, DefaultAnimationZoom == 1);
+}
+void CustomSetting::SetAnimationZoom(bool value) {
+    WriteSwitch(AnimationZoomKey, value);
+}
+bool CustomSetting::IsLocalNotification() const {
+    return ReadSwitch(IsLocalNotificationKey, true);
+}
+void CustomSetting::SetIsLocalNotification(bool value) {
+    WriteSwitch(IsLocalNotificationKey, value);
+}
 
 namespace {
 // The per-account key of QueryCNVrid; none without a logged-in account.
@@ -151,18 +203,22 @@ void CustomSetting::SetQueryCNVrid(bool value) {
     WriteSwitch(key->c_str(), value);
 }
 
-bool CustomSetting::IsMarquee() const { return ReadSwitch(IsMarqueeKey, true); }
+bool CustomSetting::IsMarquee() const {
+    return ReadSwitch(IsMarqueeKey, true);
+}
 void CustomSetting::SetIsMarquee(bool value) {
     WriteSwitch(IsMarqueeKey, value);
     if (owner_) owner_->IsShowMarquee = value;
 }
 
 // The overlay switches tell the client object first, then store.
-#define GC_OVERLAY_SWITCH(Name, Default)                                                                          \
-    bool CustomSetting::Name() const { return ReadSwitch(Name##Key, Default); }                                   \
-    void CustomSetting::Set##Name(bool value) {                                                                    \
-        if (owner_) owner_->Name = value;                                                                          \
-        WriteSwitch(Name##Key, value);                                                                             \
+#define GC_OVERLAY_SWITCH(Name, Default)                                                                               \
+    bool CustomSetting::Name() const {                                                                                 \
+        return ReadSwitch(Name##Key, Default);                                                                         \
+    }                                                                                                                  \
+    void CustomSetting::Set##Name(bool value) {                                                                        \
+        if (owner_) owner_->Name = value;                                                                              \
+        WriteSwitch(Name##Key, value);                                                                                 \
     }
 GC_OVERLAY_SWITCH(IsShowFPS, false)
 GC_OVERLAY_SWITCH(IsShowLoadingLog, false)
@@ -173,19 +229,33 @@ GC_OVERLAY_SWITCH(IsShowLL_Sprite, true)
 GC_OVERLAY_SWITCH(IsShowLL_AnimationEvent, true)
 #undef GC_OVERLAY_SWITCH
 
-bool CustomSetting::IsShowMemInfo() const { return ReadSwitch(IsShowMemInfoKey, false); }
-void CustomSetting::SetIsShowMemInfo(bool value) { WriteSwitch(IsShowMemInfoKey, value); }
+bool CustomSetting::IsShowMemInfo() const {
+    return ReadSwitch(IsShowMemInfoKey, false);
+}
+void CustomSetting::SetIsShowMemInfo(bool value) {
+    WriteSwitch(IsShowMemInfoKey, value);
+}
 
-int CustomSetting::RenderSettingLevel() const { return Stored().GetInt(RenderSettingLevelKey, DefaultRenderLevel); }
+int CustomSetting::RenderSettingLevel() const {
+    return Stored().GetInt(RenderSettingLevelKey, DefaultRenderLevel);
+}
 void CustomSetting::SetRenderSettingLevel(int value) {
     Stored().SetInt(RenderSettingLevelKey, value);
     SetRenderSetting();
 }
 
-bool CustomSetting::FPS30() const { return ReadSwitch(FPS30Key, false); }
-void CustomSetting::SetFPS30(bool value) { WriteSwitch(FPS30Key, value); }
-int CustomSetting::Resolution() const { return Stored().GetInt(ResolutionKey, DefaultResolutionValue); }
-void CustomSetting::SetResolution(int value) { Stored().SetInt(ResolutionKey, value); }
+bool CustomSetting::FPS30() const {
+    return ReadSwitch(FPS30Key, false);
+}
+void CustomSetting::SetFPS30(bool value) {
+    WriteSwitch(FPS30Key, value);
+}
+int CustomSetting::Resolution() const {
+    return Stored().GetInt(ResolutionKey, DefaultResolutionValue);
+}
+void CustomSetting::SetResolution(int value) {
+    Stored().SetInt(ResolutionKey, value);
+}
 
 bool CustomSetting::CanShowEffect(const CharacterControl* inTarget) {
     if (!IsShowEffect()) return false;

@@ -45,7 +45,8 @@ void EngineHelper::SetActivity(eng::GameObject* inObject, bool isActivity) {
 
 void EngineHelper::DestroyAllChild(eng::GameObject* inParent) {
     if (!inParent) return;
-    for (std::size_t i = inParent->ChildCount(); i-- > 0;) eng::Destroy(inParent->Child(i));
+    for (std::size_t i = inParent->ChildCount(); i-- > 0;)
+        eng::Destroy(inParent->Child(i));
 }
 
 void EngineHelper::SetAllLayer(eng::GameObject* go, int inLayer) {
@@ -133,12 +134,13 @@ eng::Color EngineHelper::ColorFormat(std::string_view inValue) {
 std::vector<int> EngineHelper::NumberAnimationSteps(int inTotal) {
     std::vector<int> steps;
     if (inTotal < 1) return steps;
-    long long base = 0;   // the number formed by the digits already counted
-    long long place = 1;  // 10^k
+    long long base = 0;  // the number formed by the digits already counted
+    long long place = 1; // 10^k
     long long rest = inTotal;
     while (rest > 0) {
         const int digit = static_cast<int>(rest % 10);
-        for (int i = 0; i <= digit; ++i) steps.push_back(static_cast<int>(base + i * place));
+        for (int i = 0; i <= digit; ++i)
+            steps.push_back(static_cast<int>(base + i * place));
         base += digit * place;
         place *= 10;
         rest /= 10;
@@ -249,8 +251,7 @@ std::string EngineHelper::HttpGetRequest(const std::string& inURL) {
 }
 
 bool EngineHelper::IsWiFi() {
-    return eng::device::Services::Get().device().NetworkReachability() ==
-           eng::device::Reachability::LocalAreaNetwork;
+    return eng::device::Services::Get().device().NetworkReachability() == eng::device::Reachability::LocalAreaNetwork;
 }
 
 eng::Routine EngineHelper::PlayVideo(std::string inVideoPath, eng::Color bgColor,
@@ -259,7 +260,8 @@ eng::Routine EngineHelper::PlayVideo(std::string inVideoPath, eng::Color bgColor
     auto finished = std::make_shared<bool>(false);
     eng::device::Services::Get().video().PlayFullScreen(inVideoPath, bgColor, controlMode,
                                                         [finished] { *finished = true; });
-    while (!*finished) co_yield nullptr;
+    while (!*finished)
+        co_yield nullptr;
     co_yield eng::WaitEndOfFrame{};
 }
 
@@ -307,7 +309,8 @@ void DeleteFilesBelow(const fs::path& dir, const std::string& spelled, const std
 void EngineHelper::DeleteDirectory(const std::string& target_dir, const std::set<std::string>* ignore_file) {
     if (!eng::FileUtil::DirectoryExists(target_dir)) return;
     std::string spelled = target_dir;
-    while (spelled.size() > 1 && spelled.back() == '/') spelled.pop_back();
+    while (spelled.size() > 1 && spelled.back() == '/')
+        spelled.pop_back();
     if (ignore_file && !ignore_file->empty()) {
         DeleteFilesBelow(target_dir, spelled, *ignore_file);
         return;
@@ -351,7 +354,8 @@ float EngineHelper::GetVector2Angle(eng::Vector2 inOrigin, eng::Vector2 inTarget
 
 eng::Routine EngineHelper::WaitForSecondsIgnoreTimeScale(float time) {
     const double start = eng::Time::realtimeSinceStartup();
-    while (eng::Time::realtimeSinceStartup() - start < time) co_yield eng::WaitEndOfFrame{};
+    while (eng::Time::realtimeSinceStartup() - start < time)
+        co_yield eng::WaitEndOfFrame{};
 }
 
 } // namespace Game

@@ -49,17 +49,16 @@ public:
     static void SetActivity(eng::GameObject* inObject, bool isActivity);
     // Destroys every direct child, from the last to the first (removed at the end of the frame).
     static void DestroyAllChild(eng::GameObject* inParent);
-    template <class T>
-    static void DestroyAllChild(eng::GameObject* inParent) {
+    template <class T> static void DestroyAllChild(eng::GameObject* inParent) {
         if (!inParent) return;
         auto found = inParent->GetComponentsInChildren<T>(true);
-        for (auto it = found.rbegin(); it != found.rend(); ++it) eng::Destroy(&(*it)->gameObject());
+        for (auto it = found.rbegin(); it != found.rend(); ++it)
+            eng::Destroy(&(*it)->gameObject());
     }
     static void SetAllLayer(eng::GameObject* go, int inLayer);
     // Every active toggle under the parent of inToggle except inToggle: switched off and made interactable.
     static void ResetAllToggle(eng::ui::Toggle* inToggle);
-    template <class T>
-    static T* GetChildByName(eng::GameObject* go, std::string_view inName) {
+    template <class T> static T* GetChildByName(eng::GameObject* go, std::string_view inName) {
         if (!go) return nullptr;
         for (T* t : go->GetComponentsInChildren<T>(true))
             if (t->gameObject().name() == inName) return t;
@@ -70,19 +69,18 @@ public:
     template <class T>
     static void SendMessageToChild(eng::GameObject* go, std::string_view inMethodName, bool isIncludeDeactive) {
         if (!go) return;
-        for (T* t : go->GetComponentsInChildren<T>(isIncludeDeactive)) t->gameObject().SendMessage(inMethodName);
+        for (T* t : go->GetComponentsInChildren<T>(isIncludeDeactive))
+            t->gameObject().SendMessage(inMethodName);
     }
     // True when a component slot under go holds a component whose type is not registered.
     static bool ScriptMissing(eng::GameObject* go);
     // A component of original's type on destination with the described fields copied.
-    template <class T>
-    static T* CopyComponent(const T& original, eng::GameObject& destination) {
+    template <class T> static T* CopyComponent(const T& original, eng::GameObject& destination) {
         return dynamic_cast<T*>(eng::CopyComponent(original, destination));
     }
     // A new object named name (T's name when empty) holding a new T; with IsDontDestroy it survives scene
     // changes.
-    template <class T>
-    static T* CreateObject(bool IsDontDestroy, std::string name = {}) {
+    template <class T> static T* CreateObject(bool IsDontDestroy, std::string name = {}) {
         if (name.empty()) name = std::string(eng::detail::ShortTypeName<T>());
         auto* go = eng::GameObject::Create(std::move(name));
         T* component = go->AddComponent<T>();
@@ -91,8 +89,7 @@ public:
     }
     // A copy made through the JSON mapper: only what the mapper writes is copied. None for none (or when the
     // mapping fails, logged).
-    template <class T>
-    static std::shared_ptr<T> DeepClone(const std::shared_ptr<T>& item) {
+    template <class T> static std::shared_ptr<T> DeepClone(const std::shared_ptr<T>& item) {
         if (!item) return nullptr;
         return std::static_pointer_cast<T>(DeepCloneRecord(eng::reflect::RecordOf<T>(), item.get()));
     }

@@ -39,9 +39,15 @@ void FirstQualitySettingPanel::ShowPanel(int inLevel, std::function<void(int)> i
         });
 }
 
-void FirstQualitySettingPanel::OnHighLevel() { Choose(2); }
-void FirstQualitySettingPanel::OnMiddleLevel() { Choose(3); }
-void FirstQualitySettingPanel::OnLowLevel() { Choose(4); }
+void FirstQualitySettingPanel::OnHighLevel() {
+    Choose(2);
+}
+void FirstQualitySettingPanel::OnMiddleLevel() {
+    Choose(3);
+}
+void FirstQualitySettingPanel::OnLowLevel() {
+    Choose(4);
+}
 
 void FirstQualitySettingPanel::Choose(int level) {
     gameObject().SetActive(false);

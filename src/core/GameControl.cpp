@@ -14,16 +14,37 @@
 #include "character/RoleDataAndPetData.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
+#include "core/EngineHelper.h"
 #include "core/GameStateServices.h"
+#include "core/MiscSetting.h"
+#include "core/SaveFailureNotice.h"
+#include "core/StartupSteps.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "devtools/DebugInfoUI.h"
 #include "devtools/PrintLogUIControl.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/device/Services.h"
+#include "engine/device/sdk/Analytics.h"
+#include "engine/input/Input.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/web/WebRequest.h"
 #include "items/ExtraRewardUIControl.h"
 #include "lobby/LevelUpCheckUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/SettingsUIControl.h"
+#include "net/http/NetworkSetting.h"
+#include "net/http/ReadNetworkInfo.h"
+#include "net/http/WWWManager.h"
+#include "net/json/JsonSerializer.h"
+#include "presentation/BattleHUDControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
 #include "progression/LoadLevelInfo.h"
@@ -31,29 +52,8 @@
 #include "progression/StoryEndGameUIControl.h"
 #include "quests/TeachingControl.h"
 #include "shops/StoreControl.h"
-#include "presentation/BattleHUDControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
-#include "core/EngineHelper.h"
-#include "core/MiscSetting.h"
-#include "core/SaveFailureNotice.h"
-#include "core/StartupSteps.h"
-#include "engine/base/Folders.h"
-#include "engine/base/Log.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/device/Device.h"
-#include "engine/device/Screen.h"
-#include "engine/device/Services.h"
-#include "engine/device/Application.h"
-#include "engine/device/sdk/Analytics.h"
-#include "engine/input/Input.h"
-#include "engine/storage/StoredSettings.h"
-#include "engine/web/WebRequest.h"
-#include "net/http/NetworkSetting.h"
-#include "net/http/ReadNetworkInfo.h"
-#include "net/http/WWWManager.h"
-#include "net/json/JsonSerializer.h"
 
 namespace Game {
 
@@ -91,8 +91,7 @@ void InstallLoadingPanelHooks() {
 
 GameControl::GameControl()
     : CustomSetting(std::make_unique<Game::CustomSetting>(this)),
-      SocialControl(std::make_unique<Game::SocialControl>()),
-      AccountManager(std::make_unique<Game::AccountManager>()),
+      SocialControl(std::make_unique<Game::SocialControl>()), AccountManager(std::make_unique<Game::AccountManager>()),
       detachedNalvex_(std::make_unique<Game::NalvexControl>()) {}
 
 GameControl::~GameControl() = default;
@@ -192,7 +191,8 @@ int GameControl::GetNowLanguage() {
 eng::Routine GameControl::ChangeLanguage(int inLanguage) {
     eng::StoredSettings::Instance().SetInt(LanguageKey, inLanguage);
     Steps().SetCurrentLanguage(inLanguage);
-    if (!Steps().IsContainLanguage(inLanguage)) co_yield Steps().InitLanguagesText(inLanguage, IsAssetBundleMode(), false);
+    if (!Steps().IsContainLanguage(inLanguage))
+        co_yield Steps().InitLanguagesText(inLanguage, IsAssetBundleMode(), false);
     Steps().ChangeLocalizedImages(inLanguage);
     Steps().RefreshLocalizedComponents();
 }
@@ -273,7 +273,8 @@ eng::Routine GameControl::CoLoadBulletin() {
         AccountManager::WebGLDataPath = data->WebGLDataPath;
         Steps().ShowLoginBulletin(data->Title, data->Content, [done] { *done = true; });
     });
-    while (!*done) co_yield nullptr;
+    while (!*done)
+        co_yield nullptr;
 }
 
 bool GameControl::IsLoginBulletinShown() const {
@@ -293,7 +294,8 @@ eng::Routine GameControl::CoInitPatch() {
     SetInitLoadProgress(0.13f);
     auto done = std::make_shared<bool>(false);
     Steps().DownloadPatch([done] { *done = true; });
-    while (!*done) co_yield nullptr;
+    while (!*done)
+        co_yield nullptr;
     Steps().ReportLoginStep(*AccountManager, AccountManager::LoginStep::HotPatch);
     SetInitLoadProgress(0.5f);
 }
@@ -314,7 +316,8 @@ eng::Routine GameControl::CoInitStaticData() {
         co_return;
     }
     Steps().InitAllStaticData(false);
-    while (!Steps().IsStaticDataFinish()) co_yield nullptr;
+    while (!Steps().IsStaticDataFinish())
+        co_yield nullptr;
 }
 
 eng::Routine GameControl::PreLoadAssetBundle() {
@@ -358,8 +361,10 @@ std::shared_ptr<AccountData> GameControl::AccountData() const {
 }
 
 // Each reads the account model held now: the login screen may have replaced it since the last call.
-#define GC_ACCOUNT_MANAGER(Type, Name)                                                                         \
-    Type* GameControl::Name() const { return AccountManager ? AccountManager->Name.get() : nullptr; }
+#define GC_ACCOUNT_MANAGER(Type, Name)                                                                                 \
+    Type* GameControl::Name() const {                                                                                  \
+        return AccountManager ? AccountManager->Name.get() : nullptr;                                                  \
+    }
 GC_ACCOUNT_MANAGER(Game::VersionControlManager, VersionControlManager)
 GC_ACCOUNT_MANAGER(Game::ItemManager, ItemManager)
 GC_ACCOUNT_MANAGER(Game::StageManager, StageManager)

@@ -55,9 +55,26 @@ public:
     enum class GameState { NoneState = -1, LoginState = 0, LobbyState = 1, BattleState = 2 };
     // Engine layer numbers of the client's scenes and templates (3, 6 and 7 have no name).
     enum class LayerEnum {
-        Default = 0, TransparentFX = 1, IgnoreRaycast = 2, Water = 4, UI = 5, StaticScene = 8, Enemy = 9,
-        Missile = 10, Player = 11, EnemyMissile = 12, UIModel = 13, Deadbody = 14, EnemyBoss = 15,
-        EnemyPlayer = 16, Particle = 17, Floor = 18, Wall = 19, Raycast = 20, BreakObject = 21, PickUpItem = 22,
+        Default = 0,
+        TransparentFX = 1,
+        IgnoreRaycast = 2,
+        Water = 4,
+        UI = 5,
+        StaticScene = 8,
+        Enemy = 9,
+        Missile = 10,
+        Player = 11,
+        EnemyMissile = 12,
+        UIModel = 13,
+        Deadbody = 14,
+        EnemyBoss = 15,
+        EnemyPlayer = 16,
+        Particle = 17,
+        Floor = 18,
+        Wall = 19,
+        Raycast = 20,
+        BreakObject = 21,
+        PickUpItem = 22,
         BreakObjectByEnemyMissile = 23
     };
 

@@ -2,19 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountInfoListPanel.h"
-#include "account/AdModManager.h"
-#include "account/AnalysisEventManager.h"
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountInfoList.h"
+#include "account/AccountInfoListPanel.h"
 #include "account/AccountManager.h"
+#include "account/AdModManager.h"
+#include "account/AnalysisEventManager.h"
 #include "account/BindAccountPanel.h"
+#include "account/DBInfo.h"
 #include "account/FBHelper.h"
 #include "account/FennockControl.h"
 #include "account/FennockLoginPanel.h"
 #include "account/IosChinaLoginPanel.h"
-#include "account/DBInfo.h"
 #include "account/LocalNotificationNew.h"
 #include "account/LoginInfo.h"
 #include "account/LogoutPanel.h"
@@ -84,7 +84,7 @@ void DefaultLogin(GameControl& control, const GameControlLogin::LoginFields& fie
         return;
     }
     account->Login(fields, [callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                      std::shared_ptr<AccountInfoList> list) {
+                                                            std::shared_ptr<AccountInfoList> list) {
         std::shared_ptr<GameControlLogin::AccountList> accounts;
         if (list) {
             accounts = std::make_shared<GameControlLogin::AccountList>();
@@ -322,16 +322,14 @@ void GameControlLogin::LoginGameServer() {
     });
 }
 
-void GameControlLogin::LoginGameServerCallback(std::shared_ptr<WWWError> error,
-                                               std::shared_ptr<AccountList> accounts) {
+void GameControlLogin::LoginGameServerCallback(std::shared_ptr<WWWError> error, std::shared_ptr<AccountList> accounts) {
     GameControl* control = Control();
     if (!control) return;
     if (error) {
         eng::log::Warning("login: refused ({}); the server list opens again", error->ToString());
-        auto* box = MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
-                                                   LocalizationText::Get("UI_MsgBox_NetError"),
-                                                   [](MessageBoxControl::eMessageBoxResult) { LoginGameServer(); },
-                                                   true, false);
+        auto* box = MessageBoxControl::ShowMessage(
+            LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_MsgBox_NetError"),
+            [](MessageBoxControl::eMessageBoxResult) { LoginGameServer(); }, true, false);
         if (!box) LoginGameServer();
         return;
     }
@@ -388,11 +386,9 @@ void GameControlLogin::ProcessInputName() {
                     return;
                 }
                 eng::log::Warning("login: name refused ({})", error ? error->ToString() : "no name in the reply");
-                auto* box = MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
-                                                           LocalizationText::Get("UI_NameDuplicate"),
-                                                           [](MessageBoxControl::eMessageBoxResult) {
-                                                               ProcessInputName();
-                                                           });
+                auto* box = MessageBoxControl::ShowMessage(
+                    LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_NameDuplicate"),
+                    [](MessageBoxControl::eMessageBoxResult) { ProcessInputName(); });
                 if (!box) ProcessInputName();
             });
         },
@@ -417,7 +413,8 @@ eng::Routine GameControlLogin::CoInitLogin(GameControl& control) {
     const AccountSummary account = *Current().CurrentAccount(control);
     eng::log::Info("start-up: logged in as \"{}\"", account.Name);
 
-    if (control.AccountManager) StartupSteps::Current().ReportLoginStep(*control.AccountManager, AccountManager::LoginStep::Logined);
+    if (control.AccountManager)
+        StartupSteps::Current().ReportLoginStep(*control.AccountManager, AccountManager::LoginStep::Logined);
     Current().LoginAnalytics(account, ServerText());
     Current().SendDeviceInfo(control);
     if (!control.LocalNotificationControl)

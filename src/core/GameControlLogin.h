@@ -80,8 +80,8 @@ public:
         // Requests whose replies the driver does not read: "AccountHandler.DeviceInfo" (default
         // AccountManager::SendDeviceInfo); each other default sends its route and ignores the reply:
         // "ActivityHandler.QueryAcivitySettings", "SdkHandler.QueryAdMob" (through the account model's
-        // AdModManager, which keeps the record, when there is one), "FirstFailGameHandler.QueryFirstFailGameRecord" then, unless that reward was given,
-        // "BusinessActivityHandler.QueryFirstFailGameRewardTable".
+        // AdModManager, which keeps the record, when there is one), "FirstFailGameHandler.QueryFirstFailGameRecord"
+        // then, unless that reward was given, "BusinessActivityHandler.QueryFirstFailGameRewardTable".
         std::function<void(GameControl&)> SendDeviceInfo;
         std::function<void(GameControl&)> QueryPostLoginSettings;
         std::function<void(GameControl&)> QueryFirstFailGame;

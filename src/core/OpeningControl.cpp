@@ -7,7 +7,8 @@ namespace Game {
 
 void OpeningControl::Update() {
     bool ended = false;
-    if (eng::Animator* animator = Animator.Get()) ended = animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= EndFraction;
+    if (eng::Animator* animator = Animator.Get())
+        ended = animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= EndFraction;
     const auto& input = eng::Input::Get();
     if (ended || input.touchCount() > 0 || input.GetMouseButton(0)) ChangScene();
 }

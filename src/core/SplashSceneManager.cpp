@@ -13,7 +13,8 @@
 namespace Game {
 
 void SplashSceneManager::Awake() {
-    for (int i = 0; i < static_cast<int>(splashList.size()); ++i) ShowPage(i, false);
+    for (int i = 0; i < static_cast<int>(splashList.size()); ++i)
+        ShowPage(i, false);
 }
 
 void SplashSceneManager::OnEnable() {
@@ -29,7 +30,8 @@ eng::Routine SplashSceneManager::CoStart() {
     std::function<void()> onDone = [done] { *done = true; };
     eng::Routine preLogin = PreLoginControl::ProcessPreLogin(*this, std::move(onDone));
     co_yield preLogin;
-    while (!*done) co_yield nullptr;
+    while (!*done)
+        co_yield nullptr;
     eng::log::Info("start-up: pre-login done");
     SDKInit = true;
     Next();
@@ -70,7 +72,8 @@ void SplashSceneManager::SetIndex(int index) {
 void SplashSceneManager::Next() {
     int index = PageIndex + 1;
     const int count = static_cast<int>(splashList.size());
-    while (index < count && IsDisabled(index)) ++index;
+    while (index < count && IsDisabled(index))
+        ++index;
     if (index >= count) {
         PageIndex = -1;
         LoadNextScene();

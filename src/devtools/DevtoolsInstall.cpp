@@ -12,9 +12,11 @@ void InstallDevtools(ClientServices& /*services*/) {
         if (overlay == nullptr) return;
         overlay->Clear();
         overlay->AddLog1("Loading List");
-        for (const auto& path : loading) overlay->AddLog1(path);
+        for (const auto& path : loading)
+            overlay->AddLog1(path);
         overlay->AddLog2("Finish List");
-        for (const auto& path : finished) overlay->AddLog2(path);
+        for (const auto& path : finished)
+            overlay->AddLog2(path);
     };
 }
 

@@ -15,8 +15,7 @@ ENG_RECORD_DEFINE(EquipClassStaticData, ENG_FIELD(ID), ENG_FIELD(NextItemID), EN
                   ENG_FIELD(ExclusiveDescription), ENG_FIELD(ExclusiveRole), ENG_FIELD(ExclusiveAttr),
                   ENG_FIELD(ExclusiveRate), ENG_FIELD(CostMoney), ENG_FIELD(material_1), ENG_FIELD(material_2),
                   ENG_FIELD(material_3), ENG_FIELD(material_4), ENG_FIELD(material_5), ENG_FIELD(cost_1),
-                  ENG_FIELD(cost_2), ENG_FIELD(cost_3), ENG_FIELD(cost_4), ENG_FIELD(cost_5),
-                  ENG_FIELD(VersionControl))
+                  ENG_FIELD(cost_2), ENG_FIELD(cost_3), ENG_FIELD(cost_4), ENG_FIELD(cost_5), ENG_FIELD(VersionControl))
 
 namespace {
 
@@ -77,8 +76,8 @@ std::shared_ptr<EquipClassStaticData> EquipClassStaticData::GetStaticData(const 
     return Table().Get(itemId);
 }
 
-const std::vector<std::shared_ptr<EquipClassStaticData>>* EquipClassStaticData::GetExclusiveRows(
-    const std::string& roleId) {
+const std::vector<std::shared_ptr<EquipClassStaticData>>*
+EquipClassStaticData::GetExclusiveRows(const std::string& roleId) {
     return ByRole().Find(roleId);
 }
 
@@ -89,13 +88,13 @@ std::set<std::string> EquipClassStaticData::GetAllMaterialItemIDs() {
     return ids;
 }
 
-std::vector<std::string> EquipClassStaticData::GetExclusiveItems(const std::string& roleId, bool isSimple,
-                                                                 int color) {
+std::vector<std::string> EquipClassStaticData::GetExclusiveItems(const std::string& roleId, bool isSimple, int color) {
     std::vector<std::string> ids;
     const auto* rows = ByRole().Find(roleId);
     if (!rows) return ids;
     if (!isSimple) {
-        for (const auto& row : *rows) ids.push_back(row->ID);
+        for (const auto& row : *rows)
+            ids.push_back(row->ID);
         return ids;
     }
     for (const auto& top : *rows) {

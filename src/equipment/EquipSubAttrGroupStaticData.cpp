@@ -46,13 +46,14 @@ std::shared_ptr<EquipSubAttrGroupStaticData> EquipSubAttrGroupStaticData::GetSta
     return Table().Get(id);
 }
 
-const std::vector<std::shared_ptr<EquipSubAttrGroupStaticData>>* EquipSubAttrGroupStaticData::GetGroup(
-    const std::string& group) {
+const std::vector<std::shared_ptr<EquipSubAttrGroupStaticData>>*
+EquipSubAttrGroupStaticData::GetGroup(const std::string& group) {
     return Groups().Find(group);
 }
 
-std::map<std::string, float> EquipSubAttrGroupStaticData::CreateEquipSubAttrValueDataByGroup(
-    const std::string& group, int count, const std::vector<std::string>& existingAbsoluteIds) {
+std::map<std::string, float>
+EquipSubAttrGroupStaticData::CreateEquipSubAttrValueDataByGroup(const std::string& group, int count,
+                                                                const std::vector<std::string>& existingAbsoluteIds) {
     return CreateEquipSubAttrValueDataByGroup(group, count, existingAbsoluteIds, MathHelper::Generator());
 }
 
@@ -78,7 +79,8 @@ std::map<std::string, float> EquipSubAttrGroupStaticData::CreateEquipSubAttrValu
             continue;
         }
         float sum = 0;
-        for (const Row* row : weighted) sum += row->Weight;
+        for (const Row* row : weighted)
+            sum += row->Weight;
         float number = Uniform(random, 0.0f, sum);
         const Row* picked = nullptr;
         for (const Row* row : weighted) {

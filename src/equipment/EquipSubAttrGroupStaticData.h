@@ -44,10 +44,12 @@ public:
     // row (the absolute rows already present join the weighted ones), and a row picked again adds its new value to
     // the one stored. A draw over weights that sum to nothing adds nothing. Values are uniform in
     // [ValueMin, ValueMax). Empty for an unknown group. Draws from the shared generator, or from `random`.
-    static std::map<std::string, float> CreateEquipSubAttrValueDataByGroup(
-        const std::string& group, int count, const std::vector<std::string>& existingAbsoluteIds);
-    static std::map<std::string, float> CreateEquipSubAttrValueDataByGroup(
-        const std::string& group, int count, const std::vector<std::string>& existingAbsoluteIds, eng::Random& random);
+    static std::map<std::string, float>
+    CreateEquipSubAttrValueDataByGroup(const std::string& group, int count,
+                                       const std::vector<std::string>& existingAbsoluteIds);
+    static std::map<std::string, float>
+    CreateEquipSubAttrValueDataByGroup(const std::string& group, int count,
+                                       const std::vector<std::string>& existingAbsoluteIds, eng::Random& random);
 
     // The attribute row the value multiplies, or null.
     std::shared_ptr<Game::AttributeStaticData> AttributeStaticData() const;

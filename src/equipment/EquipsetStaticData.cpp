@@ -30,8 +30,8 @@ RowGroups<EquipsetStaticData, int>& BySetType() {
 } // namespace
 
 StaticTable<EquipsetStaticData, std::string>& EquipsetStaticData::Table() {
-    static StaticTable<EquipsetStaticData, std::string> table(
-        std::string(TableName), [](const EquipsetStaticData& row) { return row.SetID; });
+    static StaticTable<EquipsetStaticData, std::string> table(std::string(TableName),
+                                                              [](const EquipsetStaticData& row) { return row.SetID; });
     return table;
 }
 
@@ -64,8 +64,8 @@ std::vector<std::shared_ptr<EquipsetStaticData>> EquipsetStaticData::GetSetStati
     return rows ? *rows : std::vector<std::shared_ptr<EquipsetStaticData>>();
 }
 
-std::vector<std::shared_ptr<EquipsetStaticData>> EquipsetStaticData::GetSetStaticDataBySetRoleTypeAndSetType(
-    int setType, const std::string& roleType) {
+std::vector<std::shared_ptr<EquipsetStaticData>>
+EquipsetStaticData::GetSetStaticDataBySetRoleTypeAndSetType(int setType, const std::string& roleType) {
     std::vector<std::shared_ptr<EquipsetStaticData>> out;
     for (const auto& row : GetSetStaticDataBySetType(setType))
         if (row->RoleType == roleType) out.push_back(row);

@@ -48,8 +48,8 @@ public:
     // The first row of the role type, or null.
     static std::shared_ptr<EquipsetStaticData> GetStaticDataByRoleType(const std::string& roleType);
     static std::vector<std::shared_ptr<EquipsetStaticData>> GetSetStaticDataBySetType(int setType);
-    static std::vector<std::shared_ptr<EquipsetStaticData>> GetSetStaticDataBySetRoleTypeAndSetType(
-        int setType, const std::string& roleType);
+    static std::vector<std::shared_ptr<EquipsetStaticData>>
+    GetSetStaticDataBySetRoleTypeAndSetType(int setType, const std::string& roleType);
 
     std::string GetSetName() const;
     std::string GetDescription() const;

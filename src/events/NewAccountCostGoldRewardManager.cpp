@@ -14,11 +14,11 @@ void NewAccountCostGoldRewardManager::QueryRecord(bool force, std::function<void
     }
     ++QueryCount;
     Account.Request("NewAccountCostGoldRewardHandler.QueryRecord", nlohmann::ordered_json::object(),
-                                 [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                        std::shared_ptr<nlohmann::ordered_json> data) {
-                                     if (!error && data) Record = data;
-                                     if (callback) callback();
-                                 });
+                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                           std::shared_ptr<nlohmann::ordered_json> data) {
+                        if (!error && data) Record = data;
+                        if (callback) callback();
+                    });
 }
 
 } // namespace Game

@@ -9,11 +9,11 @@ namespace Game {
 
 void SignInManager::SaveReturnLastSignInTime(std::function<void()> callback) {
     Account.Request("SignInHandler.SaveReturnSignInData", nlohmann::ordered_json{{"TableType", "Return"}},
-                                 [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                        std::shared_ptr<nlohmann::ordered_json> data) {
-                                     if (!error && data) ReturnSignInData = data;
-                                     if (callback) callback();
-                                 });
+                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                           std::shared_ptr<nlohmann::ordered_json> data) {
+                        if (!error && data) ReturnSignInData = data;
+                        if (callback) callback();
+                    });
 }
 
 } // namespace Game

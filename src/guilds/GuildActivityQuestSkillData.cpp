@@ -4,8 +4,8 @@
 
 namespace Game {
 
-std::shared_ptr<AttributeStaticData> GuildActivityQuestSkillData::AttributeStaticDataByRole(
-    const std::string& /*roleId*/) const {
+std::shared_ptr<AttributeStaticData>
+GuildActivityQuestSkillData::AttributeStaticDataByRole(const std::string& /*roleId*/) const {
     return std::make_shared<AttributeStaticData>();
 }
 

@@ -9,11 +9,11 @@ namespace Game {
 
 void GuildBossManager::QueryGuildBossDatas(std::function<void(std::shared_ptr<nlohmann::ordered_json>)> callback) {
     Account.Request("GuildBossHandler.QueryGuildBossDatas", nlohmann::ordered_json::object(),
-                                 [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                        std::shared_ptr<nlohmann::ordered_json> data) {
-                                     if (!error && data) GuildBossDatas = data;
-                                     if (callback) callback(GuildBossDatas);
-                                 });
+                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                           std::shared_ptr<nlohmann::ordered_json> data) {
+                        if (!error && data) GuildBossDatas = data;
+                        if (callback) callback(GuildBossDatas);
+                    });
 }
 
 } // namespace Game

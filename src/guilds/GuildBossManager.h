@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/base/DateTime.h"

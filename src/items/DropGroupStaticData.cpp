@@ -36,8 +36,8 @@ DropGroupStaticData::RowList DropGroupStaticData::GetStaticData(const std::strin
     return it == Groups().end() ? RowList{} : it->second;
 }
 
-std::optional<std::vector<DropGroupStaticData::RowList>> DropGroupStaticData::GetStaticListByGroup(
-    const std::string& inID) {
+std::optional<std::vector<DropGroupStaticData::RowList>>
+DropGroupStaticData::GetStaticListByGroup(const std::string& inID) {
     const auto it = Groups().find(inID);
     if (it == Groups().end() || it->second.empty()) {
         return std::nullopt;

@@ -170,8 +170,8 @@ DropRollResult DropMainStaticData::RandDropData(const std::string& inDropIDs, st
             } else if (IsItem(*row)) {
                 const auto item = ItemStaticData::GetStaticData(row->DropRefrence);
                 if (item && item->CheckVersion(bits)) {
-                    result.Add(item->ID, DropRollResult::RollAmount(row->Min, row->Max, "StaticData/DropMain " + row->ID),
-                               merge);
+                    result.Add(item->ID,
+                               DropRollResult::RollAmount(row->Min, row->Max, "StaticData/DropMain " + row->ID), merge);
                 }
             }
         }

@@ -57,7 +57,8 @@ public:
     static DropAmounts GetMergeData(const DropRollResult& inData);
     // Every item row the drop id can give (extra rows aside), each once, in the order found.
     static ItemList GetAllDropItems(const std::string& inDropID, std::string_view inVersionInfo);
-    static bool IsContainsItem(const std::string& inDropID, const std::string& inItemID, std::string_view inVersionInfo);
+    static bool IsContainsItem(const std::string& inDropID, const std::string& inItemID,
+                               std::string_view inVersionInfo);
 
 private:
     static ItemList TagItems(const TagQuery& tags, const BaseBitData& bits, const std::set<std::string>* ignore);

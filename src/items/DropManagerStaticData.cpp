@@ -32,7 +32,7 @@ std::shared_ptr<DropManagerStaticData> DropManagerStaticData::GetStaticData(cons
 }
 
 DropManagerStaticData::ShowItemList DropManagerStaticData::GetShowItemDrops(const std::string* inIDs,
-                                                                          std::string_view inVersionInfo) {
+                                                                            std::string_view inVersionInfo) {
     ShowItemList list;
     if (inIDs == nullptr) return list;
     std::unordered_map<std::string, std::size_t> at;

@@ -20,8 +20,8 @@ void DropRollResult::Add(const std::string& itemId, int amount, bool merge) {
     } else {
         // Saturating: a table cannot overflow a count into a negative one.
         const long long sum = static_cast<long long>(counts.front()) + amount;
-        counts.front() = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                                std::numeric_limits<int>::max()));
+        counts.front() = static_cast<int>(
+            std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 }
 

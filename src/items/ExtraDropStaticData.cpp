@@ -58,7 +58,8 @@ DropAmounts ExtraDropStaticData::RandExtraDropItem(const std::string& inDropID, 
         }
         const float u = SharedServices::RandomFloat(0, 1);
         if (u <= row->Probability) {
-            const int amount = DropRollResult::RollAmount(row->MinCount, row->MaxCount, "StaticData/ExtraDrop " + row->ID);
+            const int amount =
+                DropRollResult::RollAmount(row->MinCount, row->MaxCount, "StaticData/ExtraDrop " + row->ID);
             DropRollResult::AddAmount(result, row->Item, amount);
         }
     }

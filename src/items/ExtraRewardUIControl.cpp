@@ -65,12 +65,14 @@ void ExtraRewardUIControl::ShowPanel(const std::string& title, const ItemRecords
         const auto done = pending.lock();
         auto source = done ? done->Get<eng::Template>() : nullptr;
         CanvasControl* canvas = CanvasControl::TopCanva();
-        eng::GameObject* copy = source && canvas ? UiAssetLoader::InstantiateObject(*source, &canvas->gameObject())
-                                                 : nullptr;
+        eng::GameObject* copy =
+            source && canvas ? UiAssetLoader::InstantiateObject(*source, &canvas->gameObject()) : nullptr;
         ExtraRewardUIControl* popup = copy ? copy->GetComponent<ExtraRewardUIControl>() : nullptr;
         if (!popup) {
             eng::log::Error("reward popup {} could not be shown ({}); going on without it", Name,
-                            !source ? "template did not load" : !canvas ? "no canvas" : "no popup on the template");
+                            !source   ? "template did not load"
+                            : !canvas ? "no canvas"
+                                      : "no popup on the template");
             if (copy) eng::Destroy(copy);
             if (closeCallback) closeCallback();
             return;
@@ -128,9 +130,12 @@ ExtraRewardUIControl::Layout ExtraRewardUIControl::LayoutFor(std::size_t count) 
 
 eng::GameObject* ExtraRewardUIControl::ContainerOf(Layout layout) const {
     switch (layout) {
-    case Layout::Normal: return ItemParent.Get();
-    case Layout::Big: return ItemParent_Big.Get();
-    case Layout::Scroll: return ItemParent_Scroll.Get();
+    case Layout::Normal:
+        return ItemParent.Get();
+    case Layout::Big:
+        return ItemParent_Big.Get();
+    case Layout::Scroll:
+        return ItemParent_Scroll.Get();
     }
     return nullptr;
 }
@@ -191,10 +196,9 @@ eng::Routine ExtraRewardUIControl::Reveal(ItemRecords items) {
             icon->SetItemData(item);
             ItemList.emplace_back(icon);
             const int colour = item->GetQuality();
-            const std::string& effect = colour >= 2 ? settings.Fx_GetItem_Gold
-                                                    : (colour >= 0 ? settings.Fx_GetItem : std::string());
-            EffectControl::CreateEffectByPrefab(effect, eng::Vector3{}, eng::Quaternion::identity,
-                                                &icon->gameObject());
+            const std::string& effect =
+                colour >= 2 ? settings.Fx_GetItem_Gold : (colour >= 0 ? settings.Fx_GetItem : std::string());
+            EffectControl::CreateEffectByPrefab(effect, eng::Vector3{}, eng::Quaternion::identity, &icon->gameObject());
         }
         // Wait the reveal delay in game time, at least one frame; a tap (delay 0) leaves one icon per frame, and a
         // paused game does not wait at all.

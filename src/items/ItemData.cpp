@@ -276,9 +276,8 @@ void ItemData::EquipClassUp() {
     EquipData->EquipID = nextRow->Value;
     const auto equipRow = EquipData->EquipStaticData();
     if (equipRow) {
-        EquipData->SubAttrMap =
-            EquipSubAttrGroupStaticData::CreateEquipSubAttrValueDataByGroup(equipRow->SubAttrGroup,
-                                                                            equipRow->SubAttrCount, {});
+        EquipData->SubAttrMap = EquipSubAttrGroupStaticData::CreateEquipSubAttrValueDataByGroup(
+            equipRow->SubAttrGroup, equipRow->SubAttrCount, {});
     } else {
         EquipData->SubAttrMap.clear();
     }

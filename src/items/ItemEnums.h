@@ -54,7 +54,16 @@ enum class EquipPart {
     MainWeapon = 20,
 };
 
-enum class WEAPON_TYPE { None = 0, Sword = 1, Arrow = 2, Spear = 3, Staff = 4, HeavyWeapon = 5, ShortKnife = 6, Knuckles = 7 };
+enum class WEAPON_TYPE {
+    None = 0,
+    Sword = 1,
+    Arrow = 2,
+    Spear = 3,
+    Staff = 4,
+    HeavyWeapon = 5,
+    ShortKnife = 6,
+    Knuckles = 7
+};
 
 // The automatic drop tags: colour names and character-type letters.
 enum class DefaultTags { White = 0, Green = 1, Blue = 2, Purple = 3, Gold = 4, Red = 5, A = 6, H = 7, L = 8, M = 9 };

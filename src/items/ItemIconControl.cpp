@@ -161,7 +161,8 @@ void ItemIconControl::RefreshStars(const ItemStaticData& row) {
     if (row.StarLimit > 0) {
         if (!IconStarControl && IconStarAnchor && !IconStarControlPrefab.empty()) {
             eng::GameObject* anchor = IconStarAnchor.Get();
-            for (eng::GameObject* child : anchor->Children()) eng::Destroy(child);
+            for (eng::GameObject* child : anchor->Children())
+                eng::Destroy(child);
             if (const auto source = UiAssetLoader::LoadTemplate(IconStarControlPrefab)) {
                 if (eng::GameObject* strip = UiAssetLoader::InstantiateObject(*source, anchor)) {
                     IconStarControl.Reset(strip->GetComponent<Game::IconStarControl>());
@@ -233,7 +234,8 @@ void ItemIconControl::SetIsDisable(bool disable) {
 }
 
 void ItemIconControl::ShowBg(bool show) {
-    for (const auto& bg : BgList) SetShown(bg, show);
+    for (const auto& bg : BgList)
+        SetShown(bg, show);
 }
 
 void ItemIconControl::SetRewardItemIcon(const RewardItem& reward) {
@@ -258,8 +260,8 @@ void ItemIconControl::SetEmptyType(EmptyItemType kind) {
 
 void ItemIconControl::ShowChangeFragment() {
     if (!_ItemData) return;
-    EffectControl::CreateEffectByPrefab(MiscSetting::Instance().FX_UI_ItemUP, eng::Vector3{},
-                                        eng::Quaternion::identity, &gameObject());
+    EffectControl::CreateEffectByPrefab(MiscSetting::Instance().FX_UI_ItemUP, eng::Vector3{}, eng::Quaternion::identity,
+                                        &gameObject());
     const auto row = _ItemData->ItemStaticData();
     if (!row) return;
     std::string fragmentId;
@@ -425,11 +427,16 @@ void ItemIconControl::GetIconSrpite(const std::string& path, eng::ui::Image* ima
 
 std::string ItemIconControl::EmptyIconPath(EmptyItemType kind) {
     switch (kind) {
-    case EmptyItemType::Weapon: return "Icon/Icon_Menu/UI21_Equip_T01";
-    case EmptyItemType::Clothes: return "Icon/Icon_Menu/UI21_Equip_T02";
-    case EmptyItemType::Jewelry_1: return "Icon/Icon_Menu/UI21_Equip_T03";
-    case EmptyItemType::Jewelry_2: return "Icon/Icon_Menu/UI21_Equip_T04";
-    case EmptyItemType::Pet: return "Icon/Icon_Menu/UI21_Equip_T05";
+    case EmptyItemType::Weapon:
+        return "Icon/Icon_Menu/UI21_Equip_T01";
+    case EmptyItemType::Clothes:
+        return "Icon/Icon_Menu/UI21_Equip_T02";
+    case EmptyItemType::Jewelry_1:
+        return "Icon/Icon_Menu/UI21_Equip_T03";
+    case EmptyItemType::Jewelry_2:
+        return "Icon/Icon_Menu/UI21_Equip_T04";
+    case EmptyItemType::Pet:
+        return "Icon/Icon_Menu/UI21_Equip_T05";
     }
     return std::string();
 }
@@ -465,15 +472,24 @@ void ItemIconControl::GetIconBackgroundSprites(int colour, eng::ui::Image* image
 
 std::string ItemIconControl::GetIconElementSprites(int element) {
     switch (element) {
-    case 1: return "Icon/Item/ability/UI00_Icon_attr_80";
-    case 2: return "Icon/Item/ability/UI00_Icon_attr_50";
-    case 3: return "Icon/Item/ability/UI00_Icon_attr_60";
-    case 4: return "Icon/Item/ability/UI00_Icon_attr_10";
-    case 5: return "Icon/Item/ability/UI00_Icon_attr_20";
-    case 6: return "Icon/Item/ability/UI00_Icon_attr_30";
-    case 7: return "Icon/Item/ability/UI00_Icon_attr_40";
-    case 8: return "Icon/Item/ability/UI00_Icon_attr_70";
-    default: return std::string();
+    case 1:
+        return "Icon/Item/ability/UI00_Icon_attr_80";
+    case 2:
+        return "Icon/Item/ability/UI00_Icon_attr_50";
+    case 3:
+        return "Icon/Item/ability/UI00_Icon_attr_60";
+    case 4:
+        return "Icon/Item/ability/UI00_Icon_attr_10";
+    case 5:
+        return "Icon/Item/ability/UI00_Icon_attr_20";
+    case 6:
+        return "Icon/Item/ability/UI00_Icon_attr_30";
+    case 7:
+        return "Icon/Item/ability/UI00_Icon_attr_40";
+    case 8:
+        return "Icon/Item/ability/UI00_Icon_attr_70";
+    default:
+        return std::string();
     }
 }
 

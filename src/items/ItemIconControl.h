@@ -38,7 +38,8 @@ class RewardItem;
 // so every bind resets every part, the pressed flags and the click handler. Parts missing on a template are
 // skipped. Pictures load asynchronously; a late picture of an earlier binding is dropped. In Mode_Trigger the
 // icon repeats its click while held (material pickers) and offers a remove-one button. Main thread only.
-class ItemIconControl final : public eng::Component, public eng::ui::IPointerDownHandler,
+class ItemIconControl final : public eng::Component,
+                              public eng::ui::IPointerDownHandler,
                               public eng::ui::IPointerUpHandler {
 public:
     enum class Mode { Mode_Normal = 0, Mode_Trigger = 1 };
@@ -145,8 +146,9 @@ public:
     static void GetItemIcon(const std::shared_ptr<ItemStaticData>& row, eng::ui::Image* image);
     static void GetItemIcon(const std::shared_ptr<ItemStaticData>& row,
                             std::function<void(std::shared_ptr<ItemStaticData>, std::optional<std::string>)> done);
-    static void GetItemIconSprite(const std::shared_ptr<ItemStaticData>& row,
-                                  std::function<void(std::shared_ptr<ItemStaticData>, std::optional<std::string>)> done);
+    static void
+    GetItemIconSprite(const std::shared_ptr<ItemStaticData>& row,
+                      std::function<void(std::shared_ptr<ItemStaticData>, std::optional<std::string>)> done);
     // Nothing for a missing image or an empty path. With a guard the latest request for an image wins.
     static void GetIconSrpite(const std::string& path, eng::ui::Image* image,
                               const std::shared_ptr<IconAsyncControl>& guard = nullptr);

@@ -205,7 +205,8 @@ void ItemManager::ProcessCreateItemResult(const ItemList& lines, const std::stri
     }
     const ItemList merged = MergeLines(lines);
     bool reloginDue = false;
-    for (const auto& line : merged) reloginDue = ApplyLine(line) || reloginDue;
+    for (const auto& line : merged)
+        reloginDue = ApplyLine(line) || reloginDue;
 
     if (reloginDue) {
         std::set<std::string> rewardUids;
@@ -304,18 +305,19 @@ void ItemManager::GiveSkin(const ItemData& line) {
 
 void ItemManager::Relogin(std::set<std::string> rewardUids) {
     ++reloginsPending_;
-    Account.Login(LoginInfo(*Account.AccountData->Info),
-                  [this, uids = std::move(rewardUids)](std::shared_ptr<WWWError> error, std::shared_ptr<AccountInfoList>) {
-                      --reloginsPending_;
-                      if (error) eng::log::Warning("ItemManager: the re-login after a reward failed: {}", error->ToString());
-                      if (!Account.AccountData) return;
-                      // The login cleared IsNew; the reward's equipment and runes are new again.
-                      for (const auto& item : Account.AccountData->Items) {
-                          if (!item || !uids.count(item->UID())) continue;
-                          const auto row = item->ItemStaticData();
-                          if (row && IsMarkedNewType(*row)) item->IsNew = true;
-                      }
-                  });
+    Account.Login(
+        LoginInfo(*Account.AccountData->Info),
+        [this, uids = std::move(rewardUids)](std::shared_ptr<WWWError> error, std::shared_ptr<AccountInfoList>) {
+            --reloginsPending_;
+            if (error) eng::log::Warning("ItemManager: the re-login after a reward failed: {}", error->ToString());
+            if (!Account.AccountData) return;
+            // The login cleared IsNew; the reward's equipment and runes are new again.
+            for (const auto& item : Account.AccountData->Items) {
+                if (!item || !uids.count(item->UID())) continue;
+                const auto row = item->ItemStaticData();
+                if (row && IsMarkedNewType(*row)) item->IsNew = true;
+            }
+        });
 }
 
 // ---- replacing and removing ----
@@ -354,7 +356,8 @@ bool ItemManager::ReplaceEntry(const ItemPtr& item) {
 }
 
 void ItemManager::UpdateClientItem(const ItemList& items) {
-    for (const auto& item : items) UpdateClientItem(item);
+    for (const auto& item : items)
+        UpdateClientItem(item);
 }
 
 void ItemManager::CostItem(const std::string& uid, int count) {
@@ -374,7 +377,8 @@ void ItemManager::CostItem(const std::string& uid, int count) {
 }
 
 void ItemManager::CostItems(const std::map<std::string, int>& costs) {
-    for (const auto& [uid, count] : costs) CostItem(uid, count);
+    for (const auto& [uid, count] : costs)
+        CostItem(uid, count);
 }
 
 // ---- regenerating items ----
@@ -391,16 +395,16 @@ void ItemManager::ResetRecoverItemMap_byID(const std::string& itemId) {
 }
 
 void ItemManager::QueryRecoverItem(
-    const std::string& itemId, std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<RecoverItemData>)> callback) {
-    Account.Request(
-        "ItemHandler.QueryRecoverItem", nlohmann::ordered_json{{"_StaticID", itemId}},
-        [this, itemId, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                        std::shared_ptr<nlohmann::ordered_json> data) {
-            std::shared_ptr<RecoverItemData> record;
-            if (!error && data) record = JsonSerializer::Deserialize<RecoverItemData>(*data);
-            if (record) RecoverItemMap_byID[itemId] = record;
-            if (callback) callback(std::move(error), std::move(record));
-        });
+    const std::string& itemId,
+    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<RecoverItemData>)> callback) {
+    Account.Request("ItemHandler.QueryRecoverItem", nlohmann::ordered_json{{"_StaticID", itemId}},
+                    [this, itemId, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                   std::shared_ptr<nlohmann::ordered_json> data) {
+                        std::shared_ptr<RecoverItemData> record;
+                        if (!error && data) record = JsonSerializer::Deserialize<RecoverItemData>(*data);
+                        if (record) RecoverItemMap_byID[itemId] = record;
+                        if (callback) callback(std::move(error), std::move(record));
+                    });
 }
 
 } // namespace Game

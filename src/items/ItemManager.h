@@ -123,8 +123,9 @@ public:
 
     // "ItemHandler.QueryRecoverItem" with "_StaticID"; a mapped reply is stored under the requested id. The
     // callback, when given, gets (error or null, record or null).
-    void QueryRecoverItem(const std::string& itemId,
-                          std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<RecoverItemData>)> callback = {});
+    void
+    QueryRecoverItem(const std::string& itemId,
+                     std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<RecoverItemData>)> callback = {});
 
     // ---- item requests (ItemManagerRequests.cpp) ----
     // Every callback runs once, after the reply has been applied. A request error or a reply without data changes

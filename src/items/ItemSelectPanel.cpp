@@ -35,17 +35,18 @@ void ItemSelectPanel::ShowPanel(const ItemList& items, int count, PickCallback c
         if (callback) callback(std::nullopt);
         return;
     }
-    canvas->ShowPanelAsync<ItemSelectPanel>(Name, [items, count, callback = std::move(callback)](ItemSelectPanel* panel) {
-        if (!panel) {
-            eng::log::Error("{} could not be shown; the pick is cancelled", Name);
-            if (callback) callback(std::nullopt);
-            return;
-        }
-        panel->_SelectItemDatas.clear();
-        panel->Callback = callback;
-        panel->SelectCount = count;
-        panel->SetItemDatas(items);
-    });
+    canvas->ShowPanelAsync<ItemSelectPanel>(
+        Name, [items, count, callback = std::move(callback)](ItemSelectPanel* panel) {
+            if (!panel) {
+                eng::log::Error("{} could not be shown; the pick is cancelled", Name);
+                if (callback) callback(std::nullopt);
+                return;
+            }
+            panel->_SelectItemDatas.clear();
+            panel->Callback = callback;
+            panel->SelectCount = count;
+            panel->SetItemDatas(items);
+        });
 }
 
 void ItemSelectPanel::SetItemDatas(ItemList items) {

@@ -58,7 +58,8 @@ private:
     ItemList _SelectItemDatas;
     ItemList _ItemDatas;
 };
-ENG_RECORD(ItemSelectPanel, ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(ConfirmButton), ENG_FIELD(CancelButton))
+ENG_RECORD(ItemSelectPanel, ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(ConfirmButton),
+           ENG_FIELD(CancelButton))
 ENG_REGISTER_COMPONENT(ItemSelectPanel)
 
 } // namespace Game

@@ -15,12 +15,12 @@ namespace Game {
 
 ENG_RECORD_DEFINE(ItemStaticData, ENG_FIELD(ID), ENG_FIELD(TYPE), ENG_FIELD(NAME), ENG_FIELD(EQUIP_NAME),
                   ENG_FIELD(EquipShow), ENG_FIELD(IsLink), ENG_FIELD(ICON), ENG_FIELD(EQUIP_PART),
-                  ENG_FIELD(WeaponType), ENG_FIELD(Color), ENG_FIELD(StarCount), ENG_FIELD(StarLimit),
-                  ENG_FIELD(LEVEL), ENG_FIELD(EQUIP_ROLE), ENG_FIELD(SOLD_MONEY), ENG_FIELD(STACK_LIMIT),
-                  ENG_FIELD(FX_EQUIP), ENG_FIELD(Value), ENG_FIELD(Info), ENG_FIELD(IsCountDrop),
-                  ENG_FIELD(IsCountBag), ENG_FIELD(VersionControl), ENG_FIELD(ExchangeRate), ENG_FIELD(DropTag),
-                  ENG_FIELD(Exp_Lv1), ENG_FIELD(Exp_Rate), ENG_FIELD(Source), ENG_FIELD(BreakItem),
-                  ENG_FIELD(BreakCount), ENG_FIELD(BreakNeed))
+                  ENG_FIELD(WeaponType), ENG_FIELD(Color), ENG_FIELD(StarCount), ENG_FIELD(StarLimit), ENG_FIELD(LEVEL),
+                  ENG_FIELD(EQUIP_ROLE), ENG_FIELD(SOLD_MONEY), ENG_FIELD(STACK_LIMIT), ENG_FIELD(FX_EQUIP),
+                  ENG_FIELD(Value), ENG_FIELD(Info), ENG_FIELD(IsCountDrop), ENG_FIELD(IsCountBag),
+                  ENG_FIELD(VersionControl), ENG_FIELD(ExchangeRate), ENG_FIELD(DropTag), ENG_FIELD(Exp_Lv1),
+                  ENG_FIELD(Exp_Rate), ENG_FIELD(Source), ENG_FIELD(BreakItem), ENG_FIELD(BreakCount),
+                  ENG_FIELD(BreakNeed))
 
 namespace {
 
@@ -150,9 +150,8 @@ ItemStaticData::RowList ItemStaticData::GetEquipItem_RoleType_Color(const std::s
 }
 
 std::shared_ptr<ItemStaticData> ItemStaticData::GetEquipItemByType(const std::string& roleType, int part, int color) {
-    return First([&](const ItemStaticData& r) {
-        return r.EQUIP_ROLE == roleType && r.EQUIP_PART == part && r.Color == color;
-    });
+    return First(
+        [&](const ItemStaticData& r) { return r.EQUIP_ROLE == roleType && r.EQUIP_PART == part && r.Color == color; });
 }
 
 ItemStaticData::RowList ItemStaticData::GetAllEquipItemByType(const std::string& roleType, int part) {
@@ -325,10 +324,14 @@ void ItemStaticData::BuildDropTags() {
         DropTags.insert(colours[Color]);
     }
     if (IsInEquipListItem()) {
-        if (EQUIP_ROLE == "3") DropTags.insert("A");
-        else if (EQUIP_ROLE == "4") DropTags.insert("H");
-        else if (EQUIP_ROLE == "5") DropTags.insert("L");
-        else if (EQUIP_ROLE == "6") DropTags.insert("M");
+        if (EQUIP_ROLE == "3")
+            DropTags.insert("A");
+        else if (EQUIP_ROLE == "4")
+            DropTags.insert("H");
+        else if (EQUIP_ROLE == "5")
+            DropTags.insert("L");
+        else if (EQUIP_ROLE == "6")
+            DropTags.insert("M");
     }
     DropTags.insert("T" + std::to_string(TYPE));
     DropTags.insert("EP" + std::to_string(EQUIP_PART));

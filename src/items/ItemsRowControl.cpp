@@ -15,7 +15,8 @@ const std::vector<eng::Ref<ItemIconControl>>& ItemsRowControl::ItemIconControls(
         std::stable_sort(icons.begin(), icons.end(), [](const ItemIconControl* a, const ItemIconControl* b) {
             return CultureText::Less(a->gameObject().name(), b->gameObject().name());
         });
-        for (ItemIconControl* icon : icons) _ItemIconControls.emplace_back(icon);
+        for (ItemIconControl* icon : icons)
+            _ItemIconControls.emplace_back(icon);
     }
     return _ItemIconControls;
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "items/ItemIconControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -12,6 +11,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "items/ItemIconControl.h"
 
 namespace Game {
 

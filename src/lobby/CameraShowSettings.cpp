@@ -12,7 +12,8 @@ std::shared_ptr<CameraShowSettings>& Loaded() {
 }
 } // namespace
 
-void CameraShowSettings::LoadSettings(const std::function<void(const std::shared_ptr<CameraShowSettings>&)>& inCallback) {
+void CameraShowSettings::LoadSettings(
+    const std::function<void(const std::shared_ptr<CameraShowSettings>&)>& inCallback) {
     if (!Loaded()) Loaded() = eng::Resources::LoadSettings<CameraShowSettings>(AssetName);
     if (inCallback) inCallback(Loaded());
 }

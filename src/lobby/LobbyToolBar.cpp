@@ -2,11 +2,11 @@
 
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "items/ItemScreenLinks.h"
-#include "engine/assets/ComponentRegistry.h"
 
 namespace Game {
 

@@ -10,7 +10,9 @@ bool BattleHUDControl::IsPauseButtonShown() const {
     return button && button->activeInHierarchy();
 }
 
-void BattleHUDControl::InitHUD() { SetVisiable(true); }
+void BattleHUDControl::InitHUD() {
+    SetVisiable(true);
+}
 
 eng::Routine BattleHUDControl::InitHUDSetting() {
     SetVisiable(!LevelDesignControl::IsHideHUD());
@@ -18,9 +20,13 @@ eng::Routine BattleHUDControl::InitHUDSetting() {
     co_yield nullptr;
 }
 
-bool BattleHUDControl::Visiable() const { return gameObject().activeSelf(); }
+bool BattleHUDControl::Visiable() const {
+    return gameObject().activeSelf();
+}
 
-void BattleHUDControl::SetVisiable(bool value) { gameObject().SetActive(value); }
+void BattleHUDControl::SetVisiable(bool value) {
+    gameObject().SetActive(value);
+}
 
 void BattleHUDControl::UpdateConditionUI() {
     if (BattleStageControl* stage = BattleStageControl::Instance()) stage->UpdateStageClock();
@@ -34,6 +40,8 @@ void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* /*inCharacter*
 
 void BattleHUDControl::ProcessChangeControlPlayer() {}
 
-void BattleHUDControl::Update() { UpdateConditionUI(); }
+void BattleHUDControl::Update() {
+    UpdateConditionUI();
+}
 
 } // namespace Game

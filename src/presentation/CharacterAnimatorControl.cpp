@@ -14,15 +14,22 @@ namespace {
 constexpr std::array<std::string_view, 5> kMoveBools = {"Walk_back", "Walk_front", "Walk_left", "Walk_right", "Move"};
 constexpr std::string_view kLayer = "Base Layer.";
 
-float Now() { return static_cast<float>(eng::Time::time()); }
+float Now() {
+    return static_cast<float>(eng::Time::time());
+}
 
 std::string_view MoveBoolOf(EWalkType type) {
     switch (type) {
-    case EWalkType::WalkType_Back: return "Walk_back";
-    case EWalkType::WalkType_Forward: return "Walk_front";
-    case EWalkType::WalkType_Left: return "Walk_left";
-    case EWalkType::WalkType_Right: return "Walk_right";
-    case EWalkType::WalkType_None: break;
+    case EWalkType::WalkType_Back:
+        return "Walk_back";
+    case EWalkType::WalkType_Forward:
+        return "Walk_front";
+    case EWalkType::WalkType_Left:
+        return "Walk_left";
+    case EWalkType::WalkType_Right:
+        return "Walk_right";
+    case EWalkType::WalkType_None:
+        break;
     }
     return "Move";
 }
@@ -86,7 +93,9 @@ void CharacterAnimatorControl::SetAttackSpeed(float speed) {
         animator->SetFloat("AttackSpeed", speed);
 }
 
-void CharacterAnimatorControl::Turn(bool left) { SetTrigger(left ? "Turn_Left" : "Turn_Right"); }
+void CharacterAnimatorControl::Turn(bool left) {
+    SetTrigger(left ? "Turn_Left" : "Turn_Right");
+}
 
 void CharacterAnimatorControl::ResetTurn() {
     ResetTrigger("Turn_Left");
@@ -104,20 +113,32 @@ void CharacterAnimatorControl::Revive() {
     SetBool("DeadOnAir", false);
 }
 
-void CharacterAnimatorControl::Victor() { SetTrigger("Victor"); }
-void CharacterAnimatorControl::ResetVictor() { ResetTrigger("Victor"); }
-void CharacterAnimatorControl::Enter() { SetTrigger("Enter"); }
+void CharacterAnimatorControl::Victor() {
+    SetTrigger("Victor");
+}
+void CharacterAnimatorControl::ResetVictor() {
+    ResetTrigger("Victor");
+}
+void CharacterAnimatorControl::Enter() {
+    SetTrigger("Enter");
+}
 
 void CharacterAnimatorControl::DazeStop() {
     SetBool("MotionLoop", false);
     ResetTrigger("MotionOnce");
 }
 
-void CharacterAnimatorControl::PauseAnimator(float seconds) { AnimationPauseTime = Now() + seconds; }
+void CharacterAnimatorControl::PauseAnimator(float seconds) {
+    AnimationPauseTime = Now() + seconds;
+}
 
-bool CharacterAnimatorControl::IsAnimationPause() { return Now() <= AnimationPauseTime; }
+bool CharacterAnimatorControl::IsAnimationPause() {
+    return Now() <= AnimationPauseTime;
+}
 
-bool CharacterAnimatorControl::IsInvincibility() const { return Now() <= InvincibilityTime; }
+bool CharacterAnimatorControl::IsInvincibility() const {
+    return Now() <= InvincibilityTime;
+}
 
 bool CharacterAnimatorControl::StateIsOneOf(bool includeNext, std::initializer_list<std::string_view> fullPaths) {
     eng::Animator* animator = Animator();
@@ -161,7 +182,9 @@ bool CharacterAnimatorControl::GetMoveTransitionSpeed(float& speed) {
     return animator && animator->hasController() && animator->IsInTransition(0);
 }
 
-bool CharacterAnimatorControl::IsIdle() { return IsInState("Idle"); }
+bool CharacterAnimatorControl::IsIdle() {
+    return IsInState("Idle");
+}
 
 bool CharacterAnimatorControl::IsInState(std::string_view name) {
     eng::Animator* animator = Animator();

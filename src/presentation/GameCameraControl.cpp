@@ -20,7 +20,9 @@ PostProcessingControl& GameCameraControl::PostProcessingControl() {
     return *postProcessing_;
 }
 
-void GameCameraControl::SetFocusTarget(Game::CharacterControl* target) { focusTarget_.Reset(target); }
+void GameCameraControl::SetFocusTarget(Game::CharacterControl* target) {
+    focusTarget_.Reset(target);
+}
 
 Game::CharacterControl* GameCameraControl::GetNowSelect() {
     BattleStageControl* stage = BattleStageControl::Instance();
@@ -38,7 +40,9 @@ void GameCameraControl::SetForward() {
         Heading = player->transform().eulerAngles().y;
 }
 
-void GameCameraControl::DirectSetPosition() { Place(); }
+void GameCameraControl::DirectSetPosition() {
+    Place();
+}
 
 void GameCameraControl::StartShake(eng::Vector3 shake, float frequency, float period) {
     shake_ = shake;
@@ -56,9 +60,11 @@ void GameCameraControl::Place() {
     Game::CharacterControl* player = stage ? stage->NowPlayerControl() : nullptr;
     const Game::CameraSetting* setting = NowCameraSetting.get();
     if (!player || !setting || setting->Length < 0) return;
-    const eng::Vector3 target = player->transform().position() + eng::Vector3{0, std::max(0.0f, setting->TargetOffset), 0};
+    const eng::Vector3 target =
+        player->transform().position() + eng::Vector3{0, std::max(0.0f, setting->TargetOffset), 0};
     const eng::Quaternion heading = eng::Quaternion::Euler(0, Heading, 0);
-    eng::Vector3 position = player->transform().position() + heading * eng::Vector3{0, setting->Height, -setting->Length};
+    eng::Vector3 position =
+        player->transform().position() + heading * eng::Vector3{0, setting->Height, -setting->Length};
     if (IsShaking()) {
         const float elapsed = static_cast<float>(eng::Time::time() - shakeStart_);
         const float fade = shakePeriod_ > 0 ? 1.0f - elapsed / shakePeriod_ : 0.0f;
@@ -69,6 +75,8 @@ void GameCameraControl::Place() {
     if (look.SqrMagnitude() > 0) transform().SetRotation(eng::Quaternion::LookRotation(look));
 }
 
-void GameCameraControl::LateUpdate() { Place(); }
+void GameCameraControl::LateUpdate() {
+    Place();
+}
 
 } // namespace Game

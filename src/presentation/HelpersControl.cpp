@@ -8,7 +8,9 @@
 
 namespace Game {
 
-void HelpersControl::InitAtLevelStart() { Init(); }
+void HelpersControl::InitAtLevelStart() {
+    Init();
+}
 
 void HelpersControl::Init() {
     BattleStageControl* stage = BattleStageControl::Instance();

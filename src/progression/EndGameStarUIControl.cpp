@@ -20,8 +20,9 @@ void EndGameStarUIControl::OnContinue() {
         return;
     }
     canvas->ShowPanelAsync<EndGameRewardUIControl>(EndGameRewardUIControl::Name, [](EndGameRewardUIControl* panel) {
-        if (!panel) eng::log::Warning("stage clear: the reward screen \"{}\" could not be opened",
-                                      EndGameRewardUIControl::Name);
+        if (!panel)
+            eng::log::Warning("stage clear: the reward screen \"{}\" could not be opened",
+                              EndGameRewardUIControl::Name);
     });
 }
 

@@ -43,9 +43,13 @@ std::string SceneStaticData::SceneName() const {
     return LocalizationText::Get(Name);
 }
 
-std::vector<std::string> SceneStaticData::VersionList() const { return NonEmptyParts(VersionControl); }
+std::vector<std::string> SceneStaticData::VersionList() const {
+    return NonEmptyParts(VersionControl);
+}
 
-std::vector<std::string> SceneStaticData::LevelDesignList() const { return NonEmptyParts(LevelDesign); }
+std::vector<std::string> SceneStaticData::LevelDesignList() const {
+    return NonEmptyParts(LevelDesign);
+}
 
 void SceneStaticData::InitStaticData(std::string_view text, bool force) {
     auto& map = Map();

@@ -22,8 +22,19 @@ public:
     static constexpr std::string_view TableName = "StaticData/SCENE";
 
     // Scene types (those the item sources list, and those the battle stage tells apart).
-    enum class eType { Normal = 1, Elite = 2, Purgatory = 3, Story = 4, KingFight = 6, PetStory = 7, AIPVP = 14,
-                       Expedition = 16, SideStoryNormal = 101, SideStoryElite = 102, SideStoryPurgatory = 103 };
+    enum class eType {
+        Normal = 1,
+        Elite = 2,
+        Purgatory = 3,
+        Story = 4,
+        KingFight = 6,
+        PetStory = 7,
+        AIPVP = 14,
+        Expedition = 16,
+        SideStoryNormal = 101,
+        SideStoryElite = 102,
+        SideStoryPurgatory = 103
+    };
 
     std::string ID;
     int Type = 0;

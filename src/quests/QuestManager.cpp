@@ -20,22 +20,22 @@ void QuestManager::ProcessQuestProgress(QuestType type, long long value, long lo
 
 void QuestManager::QuerryBattlePassData(std::function<void()> callback) {
     Account.Request("BattlePassHandler.QuerryBattlePassData", nlohmann::ordered_json::object(),
-                                 [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                        std::shared_ptr<nlohmann::ordered_json> data) {
-                                     if (!error && data)
-                                         if (auto record = JsonSerializer::Deserialize<Game::BattlePassData>(*data))
-                                             BattlePassData = std::move(record);
-                                     if (callback) callback();
-                                 });
+                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                           std::shared_ptr<nlohmann::ordered_json> data) {
+                        if (!error && data)
+                            if (auto record = JsonSerializer::Deserialize<Game::BattlePassData>(*data))
+                                BattlePassData = std::move(record);
+                        if (callback) callback();
+                    });
 }
 
 void QuestManager::QuerryBattlePassBuyRecord(std::function<void()> callback) {
     Account.Request("BattlePassHandler.QuerryBattlePassBuyRecord", nlohmann::ordered_json::object(),
-                                 [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                        std::shared_ptr<nlohmann::ordered_json> data) {
-                                     if (!error && data) BattlePassBuyRecord = data;
-                                     if (callback) callback();
-                                 });
+                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                           std::shared_ptr<nlohmann::ordered_json> data) {
+                        if (!error && data) BattlePassBuyRecord = data;
+                        if (callback) callback();
+                    });
 }
 
 } // namespace Game

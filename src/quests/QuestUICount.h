@@ -12,7 +12,10 @@ public:
     int ToQuestCount_ByDrama = 0;
     int ToQuestCount_ByQuest = 0;
 
-    void Clear() { ToQuestCount_ByDrama = 0; ToQuestCount_ByQuest = 0; }
+    void Clear() {
+        ToQuestCount_ByDrama = 0;
+        ToQuestCount_ByQuest = 0;
+    }
     bool IsEmpty() const { return ToQuestCount_ByDrama == 0 && ToQuestCount_ByQuest == 0; }
 };
 

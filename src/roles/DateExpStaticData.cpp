@@ -32,7 +32,8 @@ std::vector<std::shared_ptr<DateExpStaticData>> DateExpStaticData::GetStaticData
     std::vector<std::shared_ptr<DateExpStaticData>> out;
     const auto it = Map().find(std::string(group));
     if (it == Map().end()) return out;
-    for (const auto& [level, row] : it->second) out.push_back(row);
+    for (const auto& [level, row] : it->second)
+        out.push_back(row);
     return out;
 }
 

@@ -48,7 +48,8 @@ const std::vector<std::string>& FashionStaticData::AttributeGroupList() const {
 
 std::shared_ptr<AttributeData> FashionStaticData::AttributeData() const {
     auto set = std::make_shared<Game::AttributeData>();
-    for (const auto& group : AttributeGroupList()) set->CalculateAttr(AttributeGroupStaticData::GetAttributeStaticData(group), 1.0f);
+    for (const auto& group : AttributeGroupList())
+        set->CalculateAttr(AttributeGroupStaticData::GetAttributeStaticData(group), 1.0f);
     return set;
 }
 

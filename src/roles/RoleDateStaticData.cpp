@@ -18,7 +18,8 @@ std::unordered_map<std::string, std::shared_ptr<RoleDateStaticData>>& Map() {
 void RoleDateStaticData::InitStaticData(std::string_view text, bool force) {
     if (!Map().empty() && !force) return;
     Clear();
-    for (auto& row : TableRowReader::Read<RoleDateStaticData>(text)) Map().try_emplace(std::to_string(row->ID), row);
+    for (auto& row : TableRowReader::Read<RoleDateStaticData>(text))
+        Map().try_emplace(std::to_string(row->ID), row);
 }
 
 void RoleDateStaticData::Clear() {

@@ -19,15 +19,16 @@ std::unordered_map<std::string, std::vector<std::shared_ptr<SkillUpgradeStaticDa
 void SkillUpgradeStaticData::InitStaticData(std::string_view text, bool force) {
     if (!Map().empty() && !force) return;
     Clear();
-    for (auto& row : TableRowReader::Read<SkillUpgradeStaticData>(text)) Map()[row->Genre].push_back(std::move(row));
+    for (auto& row : TableRowReader::Read<SkillUpgradeStaticData>(text))
+        Map()[row->Genre].push_back(std::move(row));
 }
 
 void SkillUpgradeStaticData::Clear() {
     Map().clear();
 }
 
-const std::vector<std::shared_ptr<SkillUpgradeStaticData>>* SkillUpgradeStaticData::GetStaticDataList(
-    std::string_view genre) {
+const std::vector<std::shared_ptr<SkillUpgradeStaticData>>*
+SkillUpgradeStaticData::GetStaticDataList(std::string_view genre) {
     const auto it = Map().find(std::string(genre));
     return it == Map().end() ? nullptr : &it->second;
 }

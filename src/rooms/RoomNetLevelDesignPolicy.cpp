@@ -12,7 +12,9 @@ void RoomNetLevelDesignPolicy::OnWaveFail(MissionComplateType inFailType) {
     TellLevelOver(false);
 }
 
-void RoomNetLevelDesignPolicy::OnWaveCompleted() { TellLevelOver(true); }
+void RoomNetLevelDesignPolicy::OnWaveCompleted() {
+    TellLevelOver(true);
+}
 
 void RoomNetLevelDesignPolicy::TellLevelOver(bool success) {
     RoomNetworkManager* room = RoomNetworkManager::Instance();

@@ -11,9 +11,13 @@ eng::Ref<RoomNetworkManager>& Current() {
 }
 } // namespace
 
-RoomNetworkManager* RoomNetworkManager::Instance() { return Current().Get(); }
+RoomNetworkManager* RoomNetworkManager::Instance() {
+    return Current().Get();
+}
 
-void RoomNetworkManager::Awake() { Current().Reset(this); }
+void RoomNetworkManager::Awake() {
+    Current().Reset(this);
+}
 
 void RoomNetworkManager::OnDestroy() {
     if (Current().Get() == this) Current().Reset();

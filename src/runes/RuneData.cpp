@@ -7,8 +7,8 @@
 #include "runes/RuneLevelStaticData.h"
 #include "runes/RuneMainAttrRefrenceStaticData.h"
 #include "runes/RuneMajorAttrGroupStaticData.h"
-#include "runes/RuneSubAttrGroupStaticData.h"
 #include "runes/RuneStaticData.h"
+#include "runes/RuneSubAttrGroupStaticData.h"
 
 namespace Game {
 

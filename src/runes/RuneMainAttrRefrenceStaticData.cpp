@@ -21,7 +21,8 @@ std::unordered_map<std::string, std::vector<std::shared_ptr<RuneMainAttrRefrence
 void RuneMainAttrRefrenceStaticData::InitStaticData(std::string_view text, bool force) {
     if (!Map().empty() && !force) return;
     Clear();
-    for (auto& row : TableRowReader::Read<RuneMainAttrRefrenceStaticData>(text)) Map()[row->ID].push_back(std::move(row));
+    for (auto& row : TableRowReader::Read<RuneMainAttrRefrenceStaticData>(text))
+        Map()[row->ID].push_back(std::move(row));
 }
 
 void RuneMainAttrRefrenceStaticData::Clear() {
@@ -29,7 +30,7 @@ void RuneMainAttrRefrenceStaticData::Clear() {
 }
 
 std::shared_ptr<RuneMainAttrRefrenceStaticData> RuneMainAttrRefrenceStaticData::GetStaticData(std::string_view id,
-                                                                                               int level) {
+                                                                                              int level) {
     const auto it = Map().find(std::string(id));
     if (it == Map().end()) return nullptr;
     for (const auto& row : it->second) {

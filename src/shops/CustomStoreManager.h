@@ -15,7 +15,8 @@ public:
     CustomStoreManager& operator=(const CustomStoreManager&) = delete;
 
     // Re-evaluates the triggered offers; does nothing before the gift-store data has arrived (always so far).
-    void RefreshTriggerList(const std::string& storeId, const std::string& failedStage, const std::string& minigameStep);
+    void RefreshTriggerList(const std::string& storeId, const std::string& failedStage,
+                            const std::string& minigameStep);
 
     AccountManager& Account;
     std::string LobbyShopTip;

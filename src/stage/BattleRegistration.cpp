@@ -39,7 +39,8 @@ template <class... Ts> void RegisterAll() {
 } // namespace
 
 void RegisterBattleComponents() {
-    RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl, FSMAIControl>();
+    RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl,
+                FSMAIControl>();
     RegisterAll<BattleStageControl, LevelDesignControl, WaveControl, DoorControl, TriggerEventControl,
                 TransferPointControl, BreakObjectControl, StageTimeControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,

@@ -36,13 +36,24 @@ eng::Ref<BattleStageControl>& Current() {
 // missiles meet fighters of every camp (the camp rule is the missiles' own), dead fighters only the scenery.
 void ApplyBattleLayers() {
     using L = GameControl::LayerEnum;
-    const std::pair<L, const char*> names[] = {
-        {L::StaticScene, "StaticScene"}, {L::Enemy, "Enemy"}, {L::Missile, "Missile"}, {L::Player, "Player"},
-        {L::EnemyMissile, "EnemyMissile"}, {L::UIModel, "UIModel"}, {L::Deadbody, "Deadbody"},
-        {L::EnemyBoss, "EnemyBoss"}, {L::EnemyPlayer, "EnemyPlayer"}, {L::Particle, "Particle"}, {L::Floor, "Floor"},
-        {L::Wall, "Wall"}, {L::Raycast, "Raycast"}, {L::BreakObject, "BreakObject"}, {L::PickUpItem, "PickUpItem"},
-        {L::BreakObjectByEnemyMissile, "BreakObjectByEnemyMissile"}};
-    for (const auto& [layer, name] : names) eng::Layers::SetName(static_cast<int>(layer), name);
+    const std::pair<L, const char*> names[] = {{L::StaticScene, "StaticScene"},
+                                               {L::Enemy, "Enemy"},
+                                               {L::Missile, "Missile"},
+                                               {L::Player, "Player"},
+                                               {L::EnemyMissile, "EnemyMissile"},
+                                               {L::UIModel, "UIModel"},
+                                               {L::Deadbody, "Deadbody"},
+                                               {L::EnemyBoss, "EnemyBoss"},
+                                               {L::EnemyPlayer, "EnemyPlayer"},
+                                               {L::Particle, "Particle"},
+                                               {L::Floor, "Floor"},
+                                               {L::Wall, "Wall"},
+                                               {L::Raycast, "Raycast"},
+                                               {L::BreakObject, "BreakObject"},
+                                               {L::PickUpItem, "PickUpItem"},
+                                               {L::BreakObjectByEnemyMissile, "BreakObjectByEnemyMissile"}};
+    for (const auto& [layer, name] : names)
+        eng::Layers::SetName(static_cast<int>(layer), name);
     const auto n = [](L layer) { return static_cast<int>(layer); };
     eng::LayerPlan plan;
     plan.fighterLayers = {n(L::Enemy), n(L::Player), n(L::EnemyBoss), n(L::EnemyPlayer)};
@@ -61,15 +72,21 @@ const NamedRegistry<TriggerEventControl> kNoTriggers;
 BattleStageControl::BattleStageControl() : StageMissionControl(std::make_shared<Game::StageMissionControl>()) {}
 BattleStageControl::~BattleStageControl() = default;
 
-BattleStageControl* BattleStageControl::Instance() { return Current().Get(); }
+BattleStageControl* BattleStageControl::Instance() {
+    return Current().Get();
+}
 
 bool BattleStageControl::IsBattleGameing() {
     BattleStageControl* stage = Instance();
     return stage && stage->LevelDesignControl && stage->IsGameStart && !stage->IsEndGame;
 }
 
-int BattleStageControl::GetLayerByCamp(CampEnum inCamp) { return inCamp == CampEnum::PLAYER_CAMP ? 11 : 9; }
-int BattleStageControl::GetMissileLayerByCamp(CampEnum inCamp) { return inCamp == CampEnum::PLAYER_CAMP ? 10 : 12; }
+int BattleStageControl::GetLayerByCamp(CampEnum inCamp) {
+    return inCamp == CampEnum::PLAYER_CAMP ? 11 : 9;
+}
+int BattleStageControl::GetMissileLayerByCamp(CampEnum inCamp) {
+    return inCamp == CampEnum::PLAYER_CAMP ? 10 : 12;
+}
 CampEnum BattleStageControl::GetCampByMissileLayer(int inLayer) {
     return inLayer == 10 ? CampEnum::PLAYER_CAMP : CampEnum::ENEMY_CAMP;
 }
@@ -94,7 +111,8 @@ void BattleStageControl::Start() {
         canvas->worldCamera.Reset(&camera->gameObject());
     if (camera) {
         GameCameraControl.Reset(camera->gameObject().GetComponent<Game::GameCameraControl>());
-        if (!camera->gameObject().GetComponent<eng::AudioListener>()) camera->gameObject().AddComponent<eng::AudioListener>();
+        if (!camera->gameObject().GetComponent<eng::AudioListener>())
+            camera->gameObject().AddComponent<eng::AudioListener>();
     } else {
         eng::log::Warning("battle stage: the scene has no main camera");
     }
@@ -134,9 +152,13 @@ CharacterControl* BattleStageControl::NowPlayerControl() const {
     return MainPlayerControl.Get();
 }
 
-bool BattleStageControl::IsDamage() const { return !(LevelDesignControl && LevelDesignControl->IsFinalWaveOver); }
+bool BattleStageControl::IsDamage() const {
+    return !(LevelDesignControl && LevelDesignControl->IsFinalWaveOver);
+}
 
-bool BattleStageControl::IsAutoPlaying() const { return AutoFightControl && AutoFightControl->enabled(); }
+bool BattleStageControl::IsAutoPlaying() const {
+    return AutoFightControl && AutoFightControl->enabled();
+}
 
 bool BattleStageControl::IsAllPlayerDead() const {
     const CharacterControl* main = MainPlayerControl.Get();
@@ -167,7 +189,8 @@ std::vector<CharacterControl*> BattleStageControl::GetPlayerCharacterControls() 
 }
 
 eng::GameObject* BattleStageControl::GetBornPosition() {
-    if (LevelDesignControl && LevelDesignControl->PlayerBornPosition) return LevelDesignControl->PlayerBornPosition.Get();
+    if (LevelDesignControl && LevelDesignControl->PlayerBornPosition)
+        return LevelDesignControl->PlayerBornPosition.Get();
     return eng::GameObject::Create("BornPosition");
 }
 

@@ -49,7 +49,8 @@ eng::Routine BattleStageControl::StartBattle() {
     // 1. Scene effects, the loading panel, the game state and the display.
     ProcessSceneEffectChange();
     NewLoadingPanel::Show(NewLoadingPanel::LoadingType::None, true, [] {});
-    if (GameControl* control = GameControl::Existing()) control->SetCurrentGameState(GameControl::GameState::BattleState);
+    if (GameControl* control = GameControl::Existing())
+        control->SetCurrentGameState(GameControl::GameState::BattleState);
     co_yield CreateHUD();
 
     // 2. The client is ready; the level's team bonuses.
@@ -249,9 +250,9 @@ void BattleStageControl::AbortStart(const std::string& reason) {
     eng::log::Error("battle stage: the stage cannot start ({}); back to the lobby", reason);
     if (NewLoadingPanel::IsShow()) NewLoadingPanel::Hide(nullptr);
     const auto backToLobby = [] { Game::StageControl::GoBackLobby(); };
-    MessageBoxControl* box =
-        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(StartFailedTextKey),
-                                       [backToLobby](MessageBoxControl::eMessageBoxResult) { backToLobby(); });
+    MessageBoxControl* box = MessageBoxControl::ShowMessage(
+        LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(StartFailedTextKey),
+        [backToLobby](MessageBoxControl::eMessageBoxResult) { backToLobby(); });
     // Without a box to answer, the player is taken back at once.
     if (!box) backToLobby();
 }
@@ -271,7 +272,8 @@ void BattleStageControl::InitAllControlsInScene() {
 
 void BattleStageControl::ProcessSceneEffectChange() {
     if (SceneEffects.empty())
-        for (eng::GameObject* effect : eng::Engine::Current().FindAllWithTag("Fx")) SceneEffects.emplace_back(effect);
+        for (eng::GameObject* effect : eng::Engine::Current().FindAllWithTag("Fx"))
+            SceneEffects.emplace_back(effect);
     const bool show = Game::CustomSetting().IsShowSceneEffect();
     for (const auto& effect : SceneEffects)
         if (eng::GameObject* object = effect.Get()) object->SetActive(show);

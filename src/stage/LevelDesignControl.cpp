@@ -77,7 +77,8 @@ bool LevelDesignControl::IsTimeUpFail() {
 // ---- set-up ----
 
 void LevelDesignControl::Init() {
-    if (RandomPlayerBornPositions.empty() && PlayerBornPosition) RandomPlayerBornPositions.push_back(PlayerBornPosition);
+    if (RandomPlayerBornPositions.empty() && PlayerBornPosition)
+        RandomPlayerBornPositions.push_back(PlayerBornPosition);
     IsFinalWaveOver = false;
     gameObject().SetActive(true);
     StartCoroutine(CoInitLevelData(IsShowPauseUI));
@@ -179,8 +180,7 @@ ILevelDesignPolicy* LevelDesignControl::Policy() const {
 }
 
 void LevelDesignControl::StartFirstWave() {
-    if (LimitTime > 0 && !StageTimeControl)
-        StageTimeControl.Reset(gameObject().AddComponent<Game::StageTimeControl>());
+    if (LimitTime > 0 && !StageTimeControl) StageTimeControl.Reset(gameObject().AddComponent<Game::StageTimeControl>());
     if (IsAIPVP()) return;
     BattleStageControl* stage = BattleStageControl::Instance();
     if (stage) {
@@ -194,7 +194,8 @@ void LevelDesignControl::StartFirstWave() {
         wave->StartWave();
     }
     const auto row = CurrentSceneRow();
-    if (!opensWithShow && row && !RoomNetworkManager::Instance()) FloatingUpMessage::ShowMessage(row->SceneName(), true, 0);
+    if (!opensWithShow && row && !RoomNetworkManager::Instance())
+        FloatingUpMessage::ShowMessage(row->SceneName(), true, 0);
 }
 
 void LevelDesignControl::StartLimitTime() {
@@ -246,8 +247,9 @@ void LevelDesignControl::OnWaveCompleted() {
 
 // ---- monster templates ----
 
-eng::Routine LevelDesignControl::GetMonsterPrefab(std::string inName,
-                                                  std::function<void(std::shared_ptr<const eng::Template>)> inCallback) {
+eng::Routine
+LevelDesignControl::GetMonsterPrefab(std::string inName,
+                                     std::function<void(std::shared_ptr<const eng::Template>)> inCallback) {
     if (auto it = MonsterPrefabMap.find(inName); it != MonsterPrefabMap.end()) {
         if (inCallback) inCallback(it->second);
         co_return;
@@ -270,9 +272,12 @@ eng::Routine LevelDesignControl::GetMonsterPrefab(std::string inName,
 
 void LevelDesignControl::OnDestroy() {
     StopAllCoroutines();
-    for (WaveControl* wave : WaveMap.Items()) eng::Destroy(wave);
-    for (BreakObjectControl* item : BreakObjectMap.Items()) eng::Destroy(item);
-    for (TriggerEventControl* item : TriggerEventControlMap.Items()) eng::Destroy(item);
+    for (WaveControl* wave : WaveMap.Items())
+        eng::Destroy(wave);
+    for (BreakObjectControl* item : BreakObjectMap.Items())
+        eng::Destroy(item);
+    for (TriggerEventControl* item : TriggerEventControlMap.Items())
+        eng::Destroy(item);
     WaveMap.Clear();
     BreakObjectMap.Clear();
     TriggerEventControlMap.Clear();

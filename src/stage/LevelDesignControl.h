@@ -109,7 +109,8 @@ public:
 
     // The template of a monster: remembered, else "Monster/<name>", else "Player/<name>"; the callback gets none
     // when neither exists, and the name is not tried again.
-    eng::Routine GetMonsterPrefab(std::string inName, std::function<void(std::shared_ptr<const eng::Template>)> inCallback);
+    eng::Routine GetMonsterPrefab(std::string inName,
+                                  std::function<void(std::shared_ptr<const eng::Template>)> inCallback);
 
     // ---- victory, light and shadows (LevelDesignShow.cpp) ----
     eng::Routine PlayVictorAnimation();

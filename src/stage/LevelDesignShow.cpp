@@ -29,7 +29,8 @@ eng::Routine LevelDesignControl::PlayVictorAnimation() {
     if (!player) co_return;
     const auto row = player->CharacterData ? player->CharacterData->CharacterStaticData() : nullptr;
     if (const auto show = row ? CameraShowSettings::GetBattleWinPrefab(row->ID) : nullptr) {
-        if (eng::GameObject* copy = FileSystem::InstantiateObject(show.get())) copy->SetParent(&player->gameObject(), false);
+        if (eng::GameObject* copy = FileSystem::InstantiateObject(show.get()))
+            copy->SetParent(&player->gameObject(), false);
         if (stage->BattleHUDControl && stage->BattleHUDControl->CameraTrackSkipButton)
             stage->BattleHUDControl->CameraTrackSkipButton->SetActive(false);
     }
@@ -83,9 +84,12 @@ void LevelDesignControl::ProcessRealShadows() {
     const bool on = Game::CustomSetting().IsRealShadow();
     PlayerLight->shadows = on ? eng::LightShadows::Hard : eng::LightShadows::None;
     if (BattleStageControl* stage = BattleStageControl::Instance())
-        for (CharacterControl* fighter : stage->CharacterMap.Items()) fighter->RealShadow(on);
+        for (CharacterControl* fighter : stage->CharacterMap.Items())
+            fighter->RealShadow(on);
 }
 
-void LevelDesignControl::Close() { gameObject().SetActive(false); }
+void LevelDesignControl::Close() {
+    gameObject().SetActive(false);
+}
 
 } // namespace Game

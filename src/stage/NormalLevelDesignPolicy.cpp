@@ -11,7 +11,9 @@ void NormalLevelDesignPolicy::OnTimeUp() {
     OnWaveFail(MissionComplateType::Fail_Timeout);
 }
 
-void NormalLevelDesignPolicy::OnPlayerDead() { OnWaveFail(MissionComplateType::Fail_Dead); }
+void NormalLevelDesignPolicy::OnPlayerDead() {
+    OnWaveFail(MissionComplateType::Fail_Dead);
+}
 
 void NormalLevelDesignPolicy::OnWaveFail(MissionComplateType inFailType) {
     eng::log::Debug("inFailType : {}", MissionComplateTypeName(inFailType));

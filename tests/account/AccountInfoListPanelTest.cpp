@@ -67,9 +67,8 @@ TEST_F(AccountInfoListPanelTest, WithoutItsTemplateTheListTakesThePreselectedAcc
     ASSERT_TRUE(eng::Resources::AddDocument(AccountInfoListPanel::Name, "not a template"));
     eng::Resources::ClearCache();
     eng::log::Capture capture;
-    AccountInfoListPanel::ShowPanel(Three(), [this](const AccountInfoListPanel::AccountInfo& a) {
-        chosen.push_back(a.id);
-    });
+    AccountInfoListPanel::ShowPanel(Three(),
+                                    [this](const AccountInfoListPanel::AccountInfo& a) { chosen.push_back(a.id); });
     StepUntil([&] { return !chosen.empty(); }, 100);
     EXPECT_EQ(chosen, std::vector<std::string>{"B2"});
     EXPECT_TRUE(capture.HasError("taking the preselected account B2"));

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "AccountFixture.h"
-#include "activities/ActivityStaticData.h"
 #include "account/DBInfo.h"
 #include "account/LockAccountInfo.h"
 #include "account/LoginInfo.h"
+#include "activities/ActivityStaticData.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/RoleData.h"
 #include "items/ItemData.h"
@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"first", false, {{"AID", "100001"}, {"DBID", "2"}, {"Version", "1.2.3"}, {"NSession", 1}}},
         BodyCase{"refresh", true, {{"AID", "100001"}, {"DBID", "2"}, {"Version", "1.2.3"}}},
         // An empty token is set (and sent); ids left none are left out.
-        BodyCase{"social", true, {{"AID", "100001"}, {"FBID", "fb1"}, {"DBID", "2"}, {"Token", ""}, {"Version", "1.2.3"}}}),
+        BodyCase{
+            "social", true, {{"AID", "100001"}, {"FBID", "fb1"}, {"DBID", "2"}, {"Token", ""}, {"Version", "1.2.3"}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LoginInfoTest, PlatformIdsOfThreeCharactersOrFewerDoNotCount) {
@@ -82,7 +83,8 @@ class ActivityOverrideTest : public AccountTest, public ::testing::WithParamInte
 protected:
     ActivityOverrideTest() {
         Game::JsonSerializer::ClearKeyMaps();
-        Game::ActivityStaticData::InitStaticData("ID,Type,Count,Weeks\nA1,Arena,1,7\nB1,Tower,2,6\nC1,Boss,3,5\n", true);
+        Game::ActivityStaticData::InitStaticData("ID,Type,Count,Weeks\nA1,Arena,1,7\nB1,Tower,2,6\nC1,Boss,3,5\n",
+                                                 true);
     }
     ~ActivityOverrideTest() override { Game::ActivityStaticData::Clear(); }
 };
@@ -91,11 +93,10 @@ TEST_P(ActivityOverrideTest, TheLoginReplyAppliesTheOverridesOfKnownActivities) 
     bool called = false;
     auto reply = std::make_shared<Game::JsonReply>(std::make_shared<ordered_json>(
         ordered_json{{"Info", {{"_id", "100001"}, {"DBID", "1"}}}, {"SActivity", GetParam().overrides}}));
-    account->OnLoginReply(nullptr, reply,
-                          [&](std::shared_ptr<Game::WWWError> error, auto) {
-                              called = true;
-                              EXPECT_EQ(error, nullptr);
-                          });
+    account->OnLoginReply(nullptr, reply, [&](std::shared_ptr<Game::WWWError> error, auto) {
+        called = true;
+        EXPECT_EQ(error, nullptr);
+    });
     ASSERT_TRUE(called);
     const auto a1 = Game::ActivityStaticData::GetStaticData("A1");
     const auto b1 = Game::ActivityStaticData::GetStaticData("B1");
@@ -108,15 +109,17 @@ TEST_P(ActivityOverrideTest, TheLoginReplyAppliesTheOverridesOfKnownActivities) 
     EXPECT_EQ(Game::ActivityStaticData::GetStaticData("Z9"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ActivityOverrideTest,
-    ::testing::Values(
-        OverrideCase{"AListOfRows",
-                     {{"Datas",
-                       {{{"ID", "A1"}, {"Count", 5}, {"Weeks", "1-3"}}, {{"ID", "B1"}}, {{"ID", "Z9"}, {"Count", 9}}}}}},
-        OverrideCase{"RowsKeyedById",
-                     {{"A1", {{"Count", 5}, {"Weeks", "1-3"}}}, {"B1", ordered_json::object()}, {"Z9", {{"Count", 9}}}}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ActivityOverrideTest,
+                         ::testing::Values(OverrideCase{"AListOfRows",
+                                                        {{"Datas",
+                                                          {{{"ID", "A1"}, {"Count", 5}, {"Weeks", "1-3"}},
+                                                           {{"ID", "B1"}},
+                                                           {{"ID", "Z9"}, {"Count", 9}}}}}},
+                                           OverrideCase{"RowsKeyedById",
+                                                        {{"A1", {{"Count", 5}, {"Weeks", "1-3"}}},
+                                                         {"B1", ordered_json::object()},
+                                                         {"Z9", {{"Count", 9}}}}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // ---- small records ----
 
@@ -215,7 +218,8 @@ TEST_F(AccountTest, ProcessItemsDropsRowlessItemsAndCountsOnlyUnequippedBagItems
     const auto& items = account->AccountData->Items;
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(Info().BagItemCount, 1);
-    for (const auto& item : items) EXPECT_FALSE(item->IsNew);
+    for (const auto& item : items)
+        EXPECT_FALSE(item->IsNew);
     EXPECT_EQ(account->ItemManager->ItemMap_byID["2001"].size(), 2u);
     EXPECT_EQ(account->ItemManager->ItemMap_byUID.count("u4"), 0u);
 }

@@ -16,8 +16,8 @@
 
 namespace {
 
-using Game::FennockControl;
 using eng::device::FakeJavaBridge;
+using Game::FennockControl;
 
 // The South Asia edition on an Android device whose Java side is the scriptable bridge.
 class FennockControlTest : public account_test::SignInTest {
@@ -154,7 +154,8 @@ TEST_F(FennockControlTest, ChangingAccountTwiceLogsOutOfTheSdkBeforeEachNewLogin
     EXPECT_EQ(SdkCalls(), (std::vector<std::string>{"Login", "Logout", "Login", "Logout", "Login", "TrackLogin"}));
     EXPECT_EQ(Fennock().UserID, "sdk-3");
     EXPECT_EQ(Fennock().Token, "secret-token");
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("secret-token"), std::string::npos);
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.message.find("secret-token"), std::string::npos);
     // The proxy was handed to each login.
     for (const auto& call : java->CallsTo("Login")) {
         ASSERT_EQ(call.args.size(), 2u);

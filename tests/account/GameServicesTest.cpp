@@ -70,11 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
     Milestones, MilestoneTest,
     ::testing::Values(
         MilestoneCase{"Level29", [](SocialControl& s) { s.LevelAchievement(29); }, {"Lv5", "Lv10", "Lv15", "Lv20"}},
-        MilestoneCase{"Level30", [](SocialControl& s) { s.LevelAchievement(30); },
-                      {"Lv5", "Lv10", "Lv15", "Lv20", "Lv30"}},
+        MilestoneCase{
+            "Level30", [](SocialControl& s) { s.LevelAchievement(30); }, {"Lv5", "Lv10", "Lv15", "Lv20", "Lv30"}},
         MilestoneCase{"Level4", [](SocialControl& s) { s.LevelAchievement(4); }, {}},
         MilestoneCase{"Money99999", [](SocialControl& s) { s.MoneyAchievement(99999); }, {"Money10000"}},
-        MilestoneCase{"Money1000000", [](SocialControl& s) { s.MoneyAchievement(1000000); },
+        MilestoneCase{"Money1000000",
+                      [](SocialControl& s) { s.MoneyAchievement(1000000); },
                       {"Money10000", "Money100000", "Money1000000"}},
         MilestoneCase{"SceneNine", [](SocialControl& s) { s.SceneFinishAchievement("9"); }, {"Ch1"}},
         MilestoneCase{"SceneSixtyThree", [](SocialControl& s) { s.SceneFinishAchievement("63"); }, {"Ch3H"}},
@@ -171,12 +172,11 @@ TEST_P(PlatformSignInTest, AnswersExactlyOneOfErrorTextAndUserId) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, PlatformSignInTest,
-    ::testing::Values(SignInCase{"Success", eng::device::Platform::Android, "", std::nullopt, "user-7"},
-                      SignInCase{"Failure", eng::device::Platform::Android, "status 7", "Got Error: status 7",
-                                 std::nullopt},
-                      SignInCase{"Cancel", eng::device::Platform::Android, eng::device::kSignInCancelled, "Canceled",
-                                 std::nullopt},
-                      SignInCase{"Editor", eng::device::Platform::Editor, "status 7", std::nullopt, "G12345"}),
+    ::testing::Values(
+        SignInCase{"Success", eng::device::Platform::Android, "", std::nullopt, "user-7"},
+        SignInCase{"Failure", eng::device::Platform::Android, "status 7", "Got Error: status 7", std::nullopt},
+        SignInCase{"Cancel", eng::device::Platform::Android, eng::device::kSignInCancelled, "Canceled", std::nullopt},
+        SignInCase{"Editor", eng::device::Platform::Editor, "status 7", std::nullopt, "G12345"}),
     [](const ::testing::TestParamInfo<SignInCase>& p) { return std::string(p.param.name); });
 
 TEST_F(GameServicesTest, ThePlatformSignInIsSetUpOnceForAnIdTokenOfTheWebClientIdWithoutLoggingIt) {
@@ -195,7 +195,8 @@ TEST_F(GameServicesTest, ThePlatformSignInIsSetUpOnceForAnIdTokenOfTheWebClientI
     EXPECT_FALSE(configuration.useGameSignIn);
     EXPECT_EQ(games->signInCount(), 2);
     EXPECT_TRUE(log.Contains(eng::log::Level::Info, "web client id set"));
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("web-client-1234"), std::string::npos);
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.message.find("web-client-1234"), std::string::npos);
 }
 
 TEST_F(GameServicesTest, LogoutSignsOutOfThePlatformOnlyInKoreaWithABoundGoogleId) {

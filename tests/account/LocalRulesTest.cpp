@@ -36,8 +36,7 @@ TEST_P(MoneyTest, ClampsToTheCurrencyRangeAndReportsTheChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoneyTest,
-    ::testing::Values(MoneyCase{100, 0, 100, QuestType::CostMoney, 0},
-                      MoneyCase{100, 50, 150, QuestType::GetMoney, 50},
+    ::testing::Values(MoneyCase{100, 0, 100, QuestType::CostMoney, 0}, MoneyCase{100, 50, 150, QuestType::GetMoney, 50},
                       MoneyCase{1'999'999'990, 20, 2'000'000'000, QuestType::GetMoney, 20},
                       MoneyCase{2'000'000'000, 2'147'483'647, 2'000'000'000, QuestType::GetMoney, 2'147'483'647},
                       MoneyCase{30, -50, 0, QuestType::CostMoney, 50},
@@ -63,11 +62,11 @@ TEST_P(GoldTest, SplitsTheTotalBetweenTheFreeAndThePaidPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldTest,
-                         ::testing::Values(GoldCase{10, 20, 5, 15, 20},             // a gain goes to the free part
-                                           GoldCase{10, 20, -5, 5, 20},             // a cost takes the free part first
-                                           GoldCase{10, 20, -15, 0, 15},            // then the paid part
-                                           GoldCase{10, 20, -30, 0, 0},             // a total of 0 clears both
-                                           GoldCase{10, 20, -100, 0, 0},            // below 0 too
+                         ::testing::Values(GoldCase{10, 20, 5, 15, 20},  // a gain goes to the free part
+                                           GoldCase{10, 20, -5, 5, 20},  // a cost takes the free part first
+                                           GoldCase{10, 20, -15, 0, 15}, // then the paid part
+                                           GoldCase{10, 20, -30, 0, 0},  // a total of 0 clears both
+                                           GoldCase{10, 20, -100, 0, 0}, // below 0 too
                                            GoldCase{100, 500, 2'000'000'000, 1'999'999'500, 500},
                                            GoldCase{0, 2'000'000'000, 2'147'483'647, 0, 2'000'000'000},
                                            GoldCase{1'999'999'000, 1'000, 2'147'483'647, 1'999'999'000, 1'000}));

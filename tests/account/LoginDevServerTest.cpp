@@ -9,7 +9,6 @@
 #include "account/AccountInfoList.h"
 #include "account/LoginInfo.h"
 #include "devserver/DevServer.h"
-#include "support/LocalServerSession.h"
 #include "devserver/DevStore.h"
 #include "items/ItemData.h"
 #include "net/http/HttpManager.h"
@@ -19,6 +18,7 @@
 #include "pets/PetManager.h"
 #include "quests/TeachingData.h"
 #include "shops/CustomStoreManager.h"
+#include "support/LocalServerSession.h"
 
 namespace {
 

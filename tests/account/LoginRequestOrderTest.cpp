@@ -21,11 +21,11 @@ enum class Choice { NoController, None, Google, Facebook, Guest };
 struct OrderCase {
     const char* name;
     std::string savedAID;
-    Opt storedFBID;           // the last social-network login's id (and name "Stored")
+    Opt storedFBID; // the last social-network login's id (and name "Stored")
     Choice choice;
-    std::string choiceId;     // GoogleID or FBID of the choice
-    bool portal;              // the portal edition
-    Opt gameServicesId;       // the signed-in game-services player
+    std::string choiceId; // GoogleID or FBID of the choice
+    bool portal;          // the portal edition
+    Opt gameServicesId;   // the signed-in game-services player
     std::string expectAID;
     Opt expectFBID;
     Opt expectFBName;
@@ -76,27 +76,28 @@ TEST_P(LoginRequestOrderTest, FillsTheRequestInTheFixedOrderEachLaterStepWinning
 
 const Opt none;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoginRequestOrderTest,
-    ::testing::Values(
-        OrderCase{"NoControllerYetKeepsTheSavedAccount", "A1", none, Choice::NoController, "", false, none, "A1", none,
-                  none, none},
-        OrderCase{"NoChoiceKeepsTheSavedAccount", "A1", none, Choice::None, "", false, none, "A1", none, none, none},
-        OrderCase{"StoredSocialIdGoesWithTheSavedAccount", "A1", "fb-s", Choice::None, "", false, none, "A1", "fb-s",
-                  "Stored", none},
-        OrderCase{"PlatformChoiceEmptiesTheAccountId", "A1", "fb-s", Choice::Google, "G-1234", false, none, "",
-                  "fb-s", "Stored", "G-1234"},
-        OrderCase{"PlatformIdOfThreeCharactersIsNotUsed", "A1", none, Choice::Google, "G12", false, none, "A1", none,
-                  none, none},
-        OrderCase{"SocialChoiceReplacesTheStoredSocialId", "A1", "fb-s", Choice::Facebook, "fb-c", false, none, "",
-                  "fb-c", "Chosen", none},
-        OrderCase{"GuestChoiceSendsNoIdAtAll", "", none, Choice::Guest, "", false, none, "", none, none, none},
-        OrderCase{"PortalEditionLeavesTheChoiceOut", "A1", none, Choice::Google, "G-1234", true, none, "A1", none,
-                  none, none},
-        OrderCase{"GameServicesIdOverwritesThePlatformChoice", "A1", none, Choice::Google, "G-1234", false,
-                  "player-99", "", none, none, "player-99"},
-        OrderCase{"GameServicesIdOfTwoCharactersIsNotSent", "A1", none, Choice::None, "", false, "p1", "A1", none,
-                  none, none}),
-    [](const ::testing::TestParamInfo<OrderCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LoginRequestOrderTest,
+                         ::testing::Values(OrderCase{"NoControllerYetKeepsTheSavedAccount", "A1", none,
+                                                     Choice::NoController, "", false, none, "A1", none, none, none},
+                                           OrderCase{"NoChoiceKeepsTheSavedAccount", "A1", none, Choice::None, "",
+                                                     false, none, "A1", none, none, none},
+                                           OrderCase{"StoredSocialIdGoesWithTheSavedAccount", "A1", "fb-s",
+                                                     Choice::None, "", false, none, "A1", "fb-s", "Stored", none},
+                                           OrderCase{"PlatformChoiceEmptiesTheAccountId", "A1", "fb-s", Choice::Google,
+                                                     "G-1234", false, none, "", "fb-s", "Stored", "G-1234"},
+                                           OrderCase{"PlatformIdOfThreeCharactersIsNotUsed", "A1", none, Choice::Google,
+                                                     "G12", false, none, "A1", none, none, none},
+                                           OrderCase{"SocialChoiceReplacesTheStoredSocialId", "A1", "fb-s",
+                                                     Choice::Facebook, "fb-c", false, none, "", "fb-c", "Chosen", none},
+                                           OrderCase{"GuestChoiceSendsNoIdAtAll", "", none, Choice::Guest, "", false,
+                                                     none, "", none, none, none},
+                                           OrderCase{"PortalEditionLeavesTheChoiceOut", "A1", none, Choice::Google,
+                                                     "G-1234", true, none, "A1", none, none, none},
+                                           OrderCase{"GameServicesIdOverwritesThePlatformChoice", "A1", none,
+                                                     Choice::Google, "G-1234", false, "player-99", "", none, none,
+                                                     "player-99"},
+                                           OrderCase{"GameServicesIdOfTwoCharactersIsNotSent", "A1", none, Choice::None,
+                                                     "", false, "p1", "A1", none, none, none}),
+                         [](const ::testing::TestParamInfo<OrderCase>& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -17,9 +17,9 @@
 
 namespace {
 
-using login_road_test::LoginRoadTest;
 using Game::GameControl;
 using Game::StageControl;
+using login_road_test::LoginRoadTest;
 
 TEST_F(LoginRoadTest, ANewAccountIsSentIntoTheFirstTutorialStage) {
     ASSERT_TRUE(started);
@@ -75,7 +75,7 @@ TEST_F(LoginRoadTest, ReEntryBuildsANewAccountModelAndRunsOnlyTheLogin) {
 struct TermsCase {
     const char* name;
     Game::GameArea area;
-    int stored;         // "ContractConfirm" before the run; -1: absent
+    int stored; // "ContractConfirm" before the run; -1: absent
     bool expectPanel;
 };
 
@@ -104,13 +104,12 @@ TEST_P(TermsStepTest, TheTermsPanelOpensOnlyOutsideKoreaBeforeAcceptance) {
     EXPECT_EQ(eng::StoredSettings::Instance().GetInt(Game::ContractUIControl::Key, 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TermsStepTest,
-    ::testing::Values(TermsCase{"GlobalNotAccepted", Game::GameArea::Global, -1, true},
-                      TermsCase{"GlobalZeroStored", Game::GameArea::Global, 0, true},
-                      TermsCase{"GlobalAccepted", Game::GameArea::Global, 1, false},
-                      TermsCase{"KoreaNotAccepted", Game::GameArea::Korea, 0, false}),
-    [](const ::testing::TestParamInfo<TermsCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TermsStepTest,
+                         ::testing::Values(TermsCase{"GlobalNotAccepted", Game::GameArea::Global, -1, true},
+                                           TermsCase{"GlobalZeroStored", Game::GameArea::Global, 0, true},
+                                           TermsCase{"GlobalAccepted", Game::GameArea::Global, 1, false},
+                                           TermsCase{"KoreaNotAccepted", Game::GameArea::Korea, 0, false}),
+                         [](const ::testing::TestParamInfo<TermsCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LoginRoadTest, TheBackKeyClosesTheBulletinAndStartUpGoesOn) {
     ASSERT_TRUE(started);

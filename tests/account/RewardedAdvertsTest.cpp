@@ -13,12 +13,12 @@
 #include "core/MiscSetting.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/device/sdk/RewardedAdverts.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObjects.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemData.h"
 #include "lobby/LobbyToolBar.h"
 #include "quests/QuestManager.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIObjects.h"
 
 namespace {
 

@@ -16,15 +16,15 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObjects.h"
-#include "engine/input/Input.h"
 #include "net/http/WWWError.h"
 #include "support/EngineTest.h"
+#include "support/ScreenDriver.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeServerList.h"
-#include "support/ScreenDriver.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ protected:
     }
     static std::vector<std::string> Ids(const ServerSelectPanel& panel) {
         std::vector<std::string> ids;
-        for (const auto& s : panel.AllDBs) ids.push_back(s->_id);
+        for (const auto& s : panel.AllDBs)
+            ids.push_back(s->_id);
         return ids;
     }
     // The ids shown by the list's live cells, in row order.
@@ -115,7 +116,8 @@ TEST_P(ServerListTableTest, TheReplyIsTakenOrListedAndPreselected) {
     const ListCase& c = GetParam();
     Game::MiscSetting::Instance().GameArea = c.area;
     std::vector<std::shared_ptr<DBInfo>> servers;
-    for (const auto& id : c.replyIds) servers.push_back(Server(id));
+    for (const auto& id : c.replyIds)
+        servers.push_back(Server(id));
     ServerSelectPanel* panel = Open(c.savedId, servers);
     ASSERT_NE(panel, nullptr);
     if (c.takenAtOnce) {
@@ -158,8 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"OneServerOutsideKorea", Game::GameArea::Global, {"1"}, "", true, {}, ""},
         ListCase{"OneServerInKorea", Game::GameArea::Korea, {"1"}, "", false, {"1"}, "1"},
         ListCase{"SavedServerPreselected", Game::GameArea::Global, {"1", "2", "3"}, "2", false, {"1", "2", "3"}, "2"},
-        ListCase{"SavedIdMissingTakesTheLastOfTheReply", Game::GameArea::Global, {"3", "1", "2"}, "9", false,
-                 {"1", "2", "3"}, "2"},
+        ListCase{"SavedIdMissingTakesTheLastOfTheReply",
+                 Game::GameArea::Global,
+                 {"3", "1", "2"},
+                 "9",
+                 false,
+                 {"1", "2", "3"},
+                 "2"},
         ListCase{"IdsAreOrderedAsText", Game::GameArea::Global, {"1", "2", "10"}, "", false, {"1", "10", "2"}, "10"},
         ListCase{"AnEmptyListPreselectsNothing", Game::GameArea::Global, {}, "1", false, {}, ""}),
     [](const ::testing::TestParamInfo<ListCase>& p) { return std::string(p.param.name); });

@@ -118,7 +118,8 @@ protected:
     }
     std::vector<std::string> BoxTexts() {
         std::vector<std::string> texts;
-        for (auto* box : Boxes()) texts.push_back(box->ContentText ? box->ContentText->text : std::string());
+        for (auto* box : Boxes())
+            texts.push_back(box->ContentText ? box->ContentText->text : std::string());
         return texts;
     }
     // The newest box showing the text, or null.

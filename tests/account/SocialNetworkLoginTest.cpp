@@ -61,9 +61,8 @@ TEST_F(SocialNetworkLoginTest, KoreaLoginGivesUpOnceTheWholeSecondsElapsedPassTe
     social->script.initError = "no network";
     std::optional<std::optional<std::string>> answeredId;
     const double start = eng::Time::realtimeSinceStartup();
-    Helper().StartCoroutine(Helper().KoreaLogin([&](std::optional<std::string> id, std::optional<std::string>) {
-        answeredId = id;
-    }));
+    Helper().StartCoroutine(
+        Helper().KoreaLogin([&](std::optional<std::string> id, std::optional<std::string>) { answeredId = id; }));
     ASSERT_TRUE(RunFor([&] { return eng::Time::realtimeSinceStartup() - start >= 10.9; }, 11));
     EXPECT_FALSE(answeredId);
     ASSERT_TRUE(RunFor([&] { return answeredId.has_value(); }, 1));

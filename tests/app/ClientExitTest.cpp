@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -31,7 +31,8 @@ std::string BuiltInVersion() {
     std::ifstream in(Resources() + "/Version.txt");
     std::string version;
     std::getline(in, version);
-    while (!version.empty() && (version.back() == '\r' || version.back() == ' ')) version.pop_back();
+    while (!version.empty() && (version.back() == '\r' || version.back() == ' '))
+        version.pop_back();
     return version;
 }
 
@@ -43,7 +44,8 @@ public:
     TricklePatchServer(const std::string& fileName, std::string content) {
         SetFile("GamePatch/android/" + fileName, std::move(content));
         const std::string record = R"({"Platform":"Android","IPRedirects":"","PatchReset":0,"NeedReInstall":0,)"
-                                   R"("PatchFileName":"","PatchRedirects":")" + Address() + R"(",)";
+                                   R"("PatchFileName":"","PatchRedirects":")" +
+                                   Address() + R"(",)";
         SetRouteReply("ServerSettingsHandler.GamePatchList",
                       R"({"List":[)" + record + R"("Version":")" + BuiltInVersion() +
                           R"(","NextVersion":"9.9.9","DiffPatchFileName":""},)" + record +
@@ -98,8 +100,8 @@ std::int64_t PartialSize(const fs::path& data, const std::string& name) {
 
 struct EndCase {
     const char* name;
-    int signal;      // sent once the first bytes have arrived; 0: the run's own --timeout ends it
-    int exitCode;    // the exit status game-client must end with
+    int signal;       // sent once the first bytes have arrived; 0: the run's own --timeout ends it
+    int exitCode;     // the exit status game-client must end with
     const char* line; // what it logs on the way out
 };
 
@@ -112,11 +114,12 @@ TEST_P(ClientExitDuringDownloadTest, EndsCleanlyAndTheNextStartResumes) {
     Scratch scratch;
     std::string content(1 << 20, '\0');
     std::mt19937 noise(7);
-    for (char& c : content) c = static_cast<char>(noise());
+    for (char& c : content)
+        c = static_cast<char>(noise());
     TricklePatchServer server("trickle.zip", content);
     const fs::path data = scratch.root / "data";
-    std::vector<std::string> arguments{"--server", server.Address(), "--data", data.string(), "--resources",
-                                       Resources()};
+    std::vector<std::string> arguments{"--server",    server.Address(), "--data",
+                                       data.string(), "--resources",    Resources()};
     if (GetParam().signal == 0) arguments.insert(arguments.end(), {"--timeout", "25"});
 
     ClientProcess first;

@@ -25,14 +25,17 @@ std::string ClientProcess::Beside(const std::string& name) {
     return (self.parent_path() / name).string();
 }
 
-std::string ClientProcess::Executable() { return Beside("game-client"); }
+std::string ClientProcess::Executable() {
+    return Beside("game-client");
+}
 
 bool ClientProcess::Start(const std::vector<std::string>& arguments, const std::string& outputFile) {
     outputFile_ = outputFile;
     std::vector<std::string> all{Executable()};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (auto& argument : all) argv.push_back(argument.data());
+    for (auto& argument : all)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -98,7 +101,8 @@ std::string SanitizerReport(const std::string& output) {
 std::vector<std::string> ClientRun::Lines() const {
     std::vector<std::string> lines;
     std::istringstream in(log);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 

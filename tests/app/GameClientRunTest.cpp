@@ -44,8 +44,8 @@ TEST(GameClientRunTest, ReadyLetsTheLastLoginRequestsReachTheServerAndAFirstRunL
     const auto lines = run.Lines();
     const auto reached = std::find_if(lines.begin(), lines.end(),
                                       [](const std::string& l) { return l.find("reached \"ready\"") != l.npos; });
-    const auto drained = std::find_if(reached, lines.end(),
-                                      [](const std::string& l) { return l.find("drained ") != l.npos; });
+    const auto drained =
+        std::find_if(reached, lines.end(), [](const std::string& l) { return l.find("drained ") != l.npos; });
     EXPECT_NE(drained, lines.end()) << run.log;
     EXPECT_EQ(run.LinesWith({"milestone \"ready\" after"}).size(), 1u) << run.log;
 }
@@ -86,13 +86,12 @@ TEST_P(GameClientRefusalTest, StopsAtOnceWithExitThreeAndNamesTheRefusal) {
     EXPECT_EQ(run.LinesWith(fragments).size(), 1u) << run.log;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , GameClientRefusalTest,
-    ::testing::Values(
-        // The devserver's own account is called Tester: the name is taken.
-        RefusalCase{"ATakenName", {"--name", "Tester"}, {"\"Tester\""}},
-        RefusalCase{"ANameTheRulesRefuse", {"--name", "X"}, {"\"X\"", "refused"}},
-        RefusalCase{"TheGuestWarningDeclined", {"--answer", "no"}, {"guest login"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(, GameClientRefusalTest,
+                         ::testing::Values(
+                             // The devserver's own account is called Tester: the name is taken.
+                             RefusalCase{"ATakenName", {"--name", "Tester"}, {"\"Tester\""}},
+                             RefusalCase{"ANameTheRulesRefuse", {"--name", "X"}, {"\"X\"", "refused"}},
+                             RefusalCase{"TheGuestWarningDeclined", {"--answer", "no"}, {"guest login"}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace app_test

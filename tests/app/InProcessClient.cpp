@@ -76,7 +76,8 @@ bool InProcessClient::Boot() {
     // The settings an earlier session left, in the file the client opens.
     stored_ = std::make_unique<eng::StoredSettings::TestOverride>(
         std::make_shared<eng::StoredSettings>((Data() / "settings.db").string()));
-    for (const auto& [key, value] : setup_.storedInts) stored_->Settings().SetInt(key, value);
+    for (const auto& [key, value] : setup_.storedInts)
+        stored_->Settings().SetInt(key, value);
     // A process starts with no settings asset read yet; an earlier client in this process read other folders.
     Game::MiscSetting::SetInstance(nullptr);
     Game::NetworkSetting::SetInstance(nullptr);
@@ -104,7 +105,8 @@ bool InProcessClient::StepUntil(const std::function<bool()>& condition, double s
     while (!condition()) {
         if (ended_ || std::chrono::steady_clock::now() > deadline) return false;
         ended_ = app_->Step();
-        for (auto& watcher : watchers_) watcher();
+        for (auto& watcher : watchers_)
+            watcher();
     }
     return true;
 }
@@ -116,7 +118,8 @@ void InProcessClient::StepFor(double seconds) {
 
 std::string InProcessClient::LogText() const {
     std::string text;
-    for (const auto& entry : log_.Entries()) text += entry.message + "\n";
+    for (const auto& entry : log_.Entries())
+        text += entry.message + "\n";
     return text;
 }
 

@@ -15,7 +15,6 @@
 #include <nlohmann/json.hpp>
 
 #include "InProcessClient.h"
-#include "support/LoopbackFileServer.h"
 #include "account/ContractUIControl.h"
 #include "core/BaseBitData.h"
 #include "core/VersionControlManager.h"
@@ -27,6 +26,7 @@
 #include "devtools/PrintLogUIControl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "support/LoopbackFileServer.h"
 
 namespace app_test {
 

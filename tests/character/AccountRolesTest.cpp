@@ -4,8 +4,8 @@
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/CharacterData.h"
 #include "character/AttributeStaticData.h"
+#include "character/CharacterData.h"
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
 #include "content/PublicVariableStaticData.h"
@@ -55,7 +55,9 @@ TEST_F(AccountRoles, TheTotalFightValueRecomputesEveryRole) {
 // The built-in settings asset names the two start roles with their skills.
 class TestPlayer : public gc_test::EngineTest {
 protected:
-    TestPlayer() { Game::CharacterStaticData::InitStaticData("ID,TYPE,MODEL_NAME\n1001,3,P1001\n1002,3,P1002\n", true); }
+    TestPlayer() {
+        Game::CharacterStaticData::InitStaticData("ID,TYPE,MODEL_NAME\n1001,3,P1001\n1002,3,P1002\n", true);
+    }
     ~TestPlayer() override { Game::CharacterStaticData::Clear(); }
 };
 

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"IntAtHalfFloors", [](auto& r) { r.ATTACK = 7; }, 0.5f, [](auto& r) { return r.ATTACK; }, 3},
         AddCase{"NegativeIntAtHalfFloors", [](auto& r) { r.ATTACK = -3; }, 0.5f, [](auto& r) { return r.ATTACK; }, -2},
         AddCase{"MaxHpAtHalfTruncates", [](auto& r) { r.MAX_HP = -3; }, 0.5f, [](auto& r) { return r.MAX_HP; }, -1},
-        AddCase{"PositiveMaxHpAtHalfTruncates", [](auto& r) { r.MAX_HP = 7; }, 0.5f, [](auto& r) { return r.MAX_HP; }, 3},
+        AddCase{"PositiveMaxHpAtHalfTruncates", [](auto& r) { r.MAX_HP = 7; }, 0.5f, [](auto& r) { return r.MAX_HP; },
+                3},
         AddCase{"IntAtRateZeroAddsNothing", [](auto& r) { r.DEFENSE = 9; }, 0.0f, [](auto& r) { return r.DEFENSE; }, 0},
         AddCase{"FloatAtHalf", [](auto& r) { r.Strength = 3.0f; }, 0.5f, [](auto& r) { return r.Strength; },
                 static_cast<double>((500.0f * 3.0f) * 0.001f)},
@@ -143,27 +144,27 @@ TEST_P(ElementTest, ReadsTheElementFromMasteriesAndResists) {
     EXPECT_EQ(row.GetElement(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ElementTest,
-    ::testing::Values(
-        ElementCase{"FiveElementsWithoutThunderIsAll",
-                    [](auto& r) {
-                        r.MASTER_LIGHT = 1;
-                        r.RESIST_DARK = 1;
-                        r.MASTER_FIRE = 1;
-                        r.RESIST_WATER = 1;
-                        r.MASTER_WIND = 1;
-                    },
-                    AttributeStaticData::Element::All},
-        ElementCase{"OnlyThunder", [](auto& r) { r.MASTER_THUNDER = 1; }, AttributeStaticData::Element::Thunder},
-        ElementCase{"OnlyPhysicalIsNone", [](auto& r) { r.MASTER_PHYSICAL = 1; }, AttributeStaticData::Element::None},
-        ElementCase{"FirstInOrderWins",
-                    [](auto& r) {
-                        r.RESIST_WIND = 1;
-                        r.MASTER_DARK = -1;
-                    },
-                    AttributeStaticData::Element::Dark},
-        ElementCase{"Blank", [](auto&) {}, AttributeStaticData::Element::None}),
-    [](const auto& tpi) { return std::string(tpi.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, ElementTest,
+                         ::testing::Values(ElementCase{"FiveElementsWithoutThunderIsAll",
+                                                       [](auto& r) {
+                                                           r.MASTER_LIGHT = 1;
+                                                           r.RESIST_DARK = 1;
+                                                           r.MASTER_FIRE = 1;
+                                                           r.RESIST_WATER = 1;
+                                                           r.MASTER_WIND = 1;
+                                                       },
+                                                       AttributeStaticData::Element::All},
+                                           ElementCase{"OnlyThunder", [](auto& r) { r.MASTER_THUNDER = 1; },
+                                                       AttributeStaticData::Element::Thunder},
+                                           ElementCase{"OnlyPhysicalIsNone", [](auto& r) { r.MASTER_PHYSICAL = 1; },
+                                                       AttributeStaticData::Element::None},
+                                           ElementCase{"FirstInOrderWins",
+                                                       [](auto& r) {
+                                                           r.RESIST_WIND = 1;
+                                                           r.MASTER_DARK = -1;
+                                                       },
+                                                       AttributeStaticData::Element::Dark},
+                                           ElementCase{"Blank", [](auto&) {}, AttributeStaticData::Element::None}),
+                         [](const auto& tpi) { return std::string(tpi.param.name); });
 
 } // namespace

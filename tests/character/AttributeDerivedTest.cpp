@@ -87,12 +87,12 @@ TEST_F(AttributeDerivedTest, AnEmptySetHasZeroStrengthAndUnitRates) {
 
 TEST_F(AttributeDerivedTest, DerivedValuesMatchFiguresWorkedOutByHand) {
     const auto set = SetOf(Fighter());
-    EXPECT_EQ(set.MAX_HP(), 1155);  // (1000 + 5 * 10) * 1.1
-    EXPECT_EQ(set.ATTACK(), 144);   // (100 + 10 * 2) * 1.2
-    EXPECT_EQ(set.DEFENSE(), 80);   // (50 + 20 * 1.5) * 1
-    EXPECT_NEAR(set.CRT_RATE(), 0.45, 1e-6);         // 0.05 + 20 * 0.5 / 100 + 30 / 100
-    EXPECT_NEAR(set.CRT_DMG_Rate(), 0.75, 1e-6);     // 0.5 + 10 * 1 / 200 + 40 / 200
-    EXPECT_NEAR(set.CRT_Resist_Rate(), 0.32, 1e-6);  // 0.1 + 5 * 0.4 / 100 + 20 / 100
+    EXPECT_EQ(set.MAX_HP(), 1155);                  // (1000 + 5 * 10) * 1.1
+    EXPECT_EQ(set.ATTACK(), 144);                   // (100 + 10 * 2) * 1.2
+    EXPECT_EQ(set.DEFENSE(), 80);                   // (50 + 20 * 1.5) * 1
+    EXPECT_NEAR(set.CRT_RATE(), 0.45, 1e-6);        // 0.05 + 20 * 0.5 / 100 + 30 / 100
+    EXPECT_NEAR(set.CRT_DMG_Rate(), 0.75, 1e-6);    // 0.5 + 10 * 1 / 200 + 40 / 200
+    EXPECT_NEAR(set.CRT_Resist_Rate(), 0.32, 1e-6); // 0.1 + 5 * 0.4 / 100 + 20 / 100
 }
 
 TEST_F(AttributeDerivedTest, AMissingCriticalDivisorIsGuardedInsteadOfInfinite) {
@@ -120,12 +120,12 @@ TEST_F(AttributeDerivedTest, FightValueCountsSkillUpsWithRepeatsAndEachBonusSkil
     row.MAX_HP = 1000;
     row.DEFENSE = 50;
     row.CRT_RATE = 0.05f;
-    row.Strength = 1000;  // primary stats never count
+    row.Strength = 1000; // primary stats never count
     row.SKILLUP = "A-A-B";
     row.BONUS_SKILL = "X-X-Unknown";
     const auto set = SetOf(row);
-    EXPECT_EQ(set.AttackValue(), 227);  // 2 * 100 + 0.05 * 1 * 100 + 5 * 3 + 7
-    EXPECT_EQ(set.AliveValue(), 250);   // 0.1 * 1000 + 3 * 50
+    EXPECT_EQ(set.AttackValue(), 227); // 2 * 100 + 0.05 * 1 * 100 + 5 * 3 + 7
+    EXPECT_EQ(set.AliveValue(), 250);  // 0.1 * 1000 + 3 * 50
     EXPECT_EQ(set.FightValue(), 477);
 }
 
@@ -143,8 +143,8 @@ TEST_F(AttributeDerivedTest, RealAttackStaysWithinTheRandomBand) {
         lowest = std::min(lowest, a);
         highest = std::max(highest, a);
     }
-    EXPECT_GE(lowest, 130);   // 144 * 0.9 = 129.6
-    EXPECT_LE(highest, 158);  // 144 * 1.1 = 158.4
+    EXPECT_GE(lowest, 130);  // 144 * 0.9 = 129.6
+    EXPECT_LE(highest, 158); // 144 * 1.1 = 158.4
     EXPECT_LT(lowest, highest);
 }
 

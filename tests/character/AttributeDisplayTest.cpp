@@ -63,15 +63,14 @@ TEST_F(AttributeDisplayTest, WithoutBaseRatesOnlyFlatValuesStayAndEveryFloatIsAP
     row.SPEED = 4;
     EXPECT_EQ(row.GetAttributeMap(true, false, false),
               (ValueMap{{"UI_Attribute_Short_Strength", "300.0%"}, {"UI_Attribute_Short_ATTACK", "50"}}));
-    EXPECT_EQ(row.GetAttributeMap(false, false, true),
-              (ValueMap{{"UI_Attribute_Strength", "300.0%"},
-                        {"UI_Attribute_ATK_RATE", "10.0%"},
-                        {"UI_Attribute_ATTACK", "50"}}));
+    EXPECT_EQ(row.GetAttributeMap(false, false, true), (ValueMap{{"UI_Attribute_Strength", "300.0%"},
+                                                                 {"UI_Attribute_ATK_RATE", "10.0%"},
+                                                                 {"UI_Attribute_ATTACK", "50"}}));
 }
 
 TEST_F(AttributeDisplayTest, SourceValuesDropThePercentSignAndSkipTextsThatAreNoNumbers) {
-    const auto values = AttributeStaticData::GetAttributeSourceValue(
-        ValueMap{{"a", "12.5%"}, {"b", "50"}, {"c", "S1-S2"}, {"d", "%"}});
+    const auto values =
+        AttributeStaticData::GetAttributeSourceValue(ValueMap{{"a", "12.5%"}, {"b", "50"}, {"c", "S1-S2"}, {"d", "%"}});
     EXPECT_EQ(values.size(), 2u);
     EXPECT_FLOAT_EQ(values.at("a"), 12.5f);
     EXPECT_FLOAT_EQ(values.at("b"), 50.0f);
@@ -105,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DisplayArrows,
                                            ArrowCase{"Same", 120, 120, "Attack +120"},
                                            ArrowCase{"New", 120, 0, "Attack +120" + kUp + "120" + kEnd},
                                            ArrowCase{"Gone", 0, 80, "Attack +0" + kDown + "80" + kEnd}),
-                         [](const ::testing::TestParamInfo<ArrowCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<ArrowCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(AttributeDisplayTest, WithoutAPreviousRowNoArrowsAppearAndBonusSkillsShowTheirTips) {
     AttributeStaticData row;

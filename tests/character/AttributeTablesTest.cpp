@@ -59,7 +59,7 @@ TEST(AttributeTables, AGroupSumsNumbersJoinsTextsAndSkipsUnknownNames) {
                                              "h,ATTACK,1,\n",
                                              true);
     const auto sum = AttributeGroupStaticData::GetAttributeStaticData("g");
-    EXPECT_EQ(sum->ATTACK, 3);  // 3.9 truncated
+    EXPECT_EQ(sum->ATTACK, 3); // 3.9 truncated
     EXPECT_EQ(sum->MAX_HP, -2);
     EXPECT_FLOAT_EQ(sum->CRT_RATE, 0.25f);
     EXPECT_EQ(sum->BONUS_SKILL, "B1-B2");

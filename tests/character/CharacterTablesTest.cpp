@@ -95,11 +95,11 @@ TEST_P(CharacterAddExp, LevelsUpAlongTheRowsOfTheSameType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CharacterAddExp,
-                         ::testing::Values(ExpCase{"m1", 0, 99, "m1", 99},       // below the threshold
-                                           ExpCase{"m1", 0, 100, "m2", 0},       // exactly the threshold
-                                           ExpCase{"m1", 50, 210, "m3", 10},     // two levels
-                                           ExpCase{"m1", 0, 10000, "m3", 0},     // the top level empties it
-                                           ExpCase{"m3", 7, 500, "m3", 7},       // already at the top: unchanged
+                         ::testing::Values(ExpCase{"m1", 0, 99, "m1", 99},          // below the threshold
+                                           ExpCase{"m1", 0, 100, "m2", 0},          // exactly the threshold
+                                           ExpCase{"m1", 50, 210, "m3", 10},        // two levels
+                                           ExpCase{"m1", 0, 10000, "m3", 0},        // the top level empties it
+                                           ExpCase{"m3", 7, 500, "m3", 7},          // already at the top: unchanged
                                            ExpCase{"m1", 0, 2147483647, "m3", 0})); // no overflow
 
 struct ElementCase {
@@ -114,18 +114,14 @@ TEST_P(ElementAdvantage, FollowsTheAdvantageTable) {
     EXPECT_EQ(CharacterStaticData::CompareElement(GetParam().first, GetParam().second), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, ElementAdvantage,
-                         ::testing::Values(ElementCase{Element::Light, Element::Dark, 1},
-                                           ElementCase{Element::Dark, Element::Light, 1},
-                                           ElementCase{Element::Fire, Element::Water, -1},
-                                           ElementCase{Element::Water, Element::Fire, 1},
-                                           ElementCase{Element::Fire, Element::Wind, 1},
-                                           ElementCase{Element::Wind, Element::Water, 1},
-                                           ElementCase{Element::Water, Element::Wind, -1},
-                                           ElementCase{Element::Thunder, Element::Fire, 0},
-                                           ElementCase{Element::Light, Element::Thunder, 0},
-                                           ElementCase{Element::None, Element::Dark, 0},
-                                           ElementCase{Element::Fire, Element::Fire, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ElementAdvantage,
+    ::testing::Values(ElementCase{Element::Light, Element::Dark, 1}, ElementCase{Element::Dark, Element::Light, 1},
+                      ElementCase{Element::Fire, Element::Water, -1}, ElementCase{Element::Water, Element::Fire, 1},
+                      ElementCase{Element::Fire, Element::Wind, 1}, ElementCase{Element::Wind, Element::Water, 1},
+                      ElementCase{Element::Water, Element::Wind, -1}, ElementCase{Element::Thunder, Element::Fire, 0},
+                      ElementCase{Element::Light, Element::Thunder, 0}, ElementCase{Element::None, Element::Dark, 0},
+                      ElementCase{Element::Fire, Element::Fire, 0}));
 
 TEST(CharacterStartValues, ComeFromTheTuningConstantsWithTheSecondRoleDefaulting) {
     Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nStartRole,,1001\nStartPic,,H1-H2\n"
@@ -147,7 +143,8 @@ using Game::CharacterLevelRefrenceStaticData;
 
 TEST(CharacterClassTable, OrderQuestionsFollowTheRoleRowsInTableOrder) {
     std::string text = "ID,Class,StatusOnStart,PassiveAttribute\n";
-    for (int cls = 0; cls <= 6; ++cls) text += "r," + std::to_string(cls) + ",S1--S2-,\n";
+    for (int cls = 0; cls <= 6; ++cls)
+        text += "r," + std::to_string(cls) + ",S1--S2-,\n";
     text += "solo,3,,\n";
     CharacterClassRefrenceStaticData::InitStaticData(text, true);
     EXPECT_EQ(CharacterClassRefrenceStaticData::GetDefaultClassData("r")->Class, 0);

@@ -64,13 +64,16 @@ TEST_F(DemoCharacterTables, EveryPlayerGrowsAlongAGaplessLevelGroupFromOneToEigh
         ASSERT_NE(cls, nullptr) << player->ID;
         const auto levels = CharacterLevelRefrenceStaticData::GetStaticDataList(cls->LevelGroup);
         ASSERT_EQ(levels.size(), 80u);
-        for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i]->Level, static_cast<int>(i) + 1);
-        for (const auto& id : DataTable::SplitList(cls->PassiveAttribute)) EXPECT_TRUE(AttributeStaticData::StaticDataMap().count(id)) << id;
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            EXPECT_EQ(levels[i]->Level, static_cast<int>(i) + 1);
+        for (const auto& id : DataTable::SplitList(cls->PassiveAttribute))
+            EXPECT_TRUE(AttributeStaticData::StaticDataMap().count(id)) << id;
     }
     for (const char* role : {"1001", "1002"}) {
         const auto* fates = CharacterFateStaticData::GetFateListByRole(role);
         ASSERT_NE(fates, nullptr);
-        for (const auto& fate : *fates) EXPECT_NE(CharacterStaticData::GetStaticData(fate->PartnerID), nullptr);
+        for (const auto& fate : *fates)
+            EXPECT_NE(CharacterStaticData::GetStaticData(fate->PartnerID), nullptr);
     }
     EXPECT_NE(CharacterEvent::GetStaticData("3"), nullptr);
     EXPECT_EQ(FashionStaticData::GetStaticData("501")->Role, "1001");

@@ -53,7 +53,8 @@ TEST_F(DemoFightTables, TheTwoRolesAndTheMonsterHaveTheirSkillsTriggersAndStatus
         for (const auto& skillId : character->SkillList()) {
             const auto skill = SkillStaticData::GetStaticData(skillId);
             ASSERT_NE(skill, nullptr) << skillId;
-            for (const auto& status : skill->StatusList()) EXPECT_NE(StatusStaticData::GetStaticData(status), nullptr);
+            for (const auto& status : skill->StatusList())
+                EXPECT_NE(StatusStaticData::GetStaticData(status), nullptr);
         }
     }
     for (const char* trigger : {"TR_SK1001_A", "TR_SK1002_A", "TR_M_SK1"}) {
@@ -65,7 +66,8 @@ TEST_F(DemoFightTables, TheTwoRolesAndTheMonsterHaveTheirSkillsTriggersAndStatus
         const auto row = BonusSkillStaticData::GetStaticData(bonus);
         ASSERT_NE(row, nullptr) << bonus;
         EXPECT_GE(row->TriggerCDTime, BonusSkillStaticData::MinCDTime);
-        for (const auto& status : row->StatusList()) EXPECT_NE(StatusStaticData::GetStaticData(status), nullptr);
+        for (const auto& status : row->StatusList())
+            EXPECT_NE(StatusStaticData::GetStaticData(status), nullptr);
         EXPECT_NE(row->Tip(), row->BSkillTips) << "the tip has a text";
     }
     EXPECT_NE(LocalizationText::Get("UI_Attribute_ATTACK"), "UI_Attribute_ATTACK");
@@ -83,9 +85,8 @@ TEST_F(DemoFightTables, ARoleHitsTheMonsterAndTheBattleBuffRollsABonus) {
     slime.Init("M001");
     slime.ResetHP();
     FightCalculatorExtraInfo extra;
-    const auto hit =
-        FightCalculator::CalculatMissileDamageInfo(slime, hero, *SkillTriggerStaticData::GetStaticData("TR_SK1001_A"),
-                                                   extra);
+    const auto hit = FightCalculator::CalculatMissileDamageInfo(
+        slime, hero, *SkillTriggerStaticData::GetStaticData("TR_SK1001_A"), extra);
     EXPECT_GT(hit->Damage, 1);
     EXPECT_LE(hit->Damage, slime.MaxHP()) << "the skill's cap is one maximum";
 

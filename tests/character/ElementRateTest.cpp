@@ -43,7 +43,7 @@ protected:
 struct RateCase {
     const char* name;
     std::vector<std::string> types;
-    bool self;  // the asked fighter is the source (buff side)
+    bool self; // the asked fighter is the source (buff side)
     bool average;
     float expected;
 };
@@ -58,19 +58,18 @@ TEST_P(ElementRateTable, GivesTheRateOfTheTypeList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ElementRateTable,
-    ::testing::Values(
-        RateCase{"NeutralIsOne", {"11", "0"}, false, false, 1.0f},
-        // max(0.5 - 0.25, -1); the physical "8" does not count once an element matched.
-        RateCase{"FireAndPhysicalOnAnother", {"11", "8"}, false, false, 0.25f},
-        RateCase{"OnlyPhysicalOnAnotherIsZero", {"8"}, false, false, 0.0f},
-        // fire 0.25 and water max(0.3 - 1.8, -1) = -1, averaged.
-        RateCase{"FireAndWaterAveraged", {"11", "12"}, false, true, -0.375f},
-        RateCase{"FireAndWaterSummed", {"11", "12"}, false, false, -0.75f},
-        // The buff side takes the last element's mastery alone.
-        RateCase{"LightAndFireOnSelfIsFireMastery", {"2", "4"}, true, false, 0.5f},
-        RateCase{"LightAndFireOnSelfAveraged", {"2", "4"}, true, true, 0.25f},
-        RateCase{"PhysicalOnSelfIsOne", {"1"}, true, false, 1.0f},
-        RateCase{"NoKnownNumberIsZero", {"99"}, false, true, 0.0f}),
+    ::testing::Values(RateCase{"NeutralIsOne", {"11", "0"}, false, false, 1.0f},
+                      // max(0.5 - 0.25, -1); the physical "8" does not count once an element matched.
+                      RateCase{"FireAndPhysicalOnAnother", {"11", "8"}, false, false, 0.25f},
+                      RateCase{"OnlyPhysicalOnAnotherIsZero", {"8"}, false, false, 0.0f},
+                      // fire 0.25 and water max(0.3 - 1.8, -1) = -1, averaged.
+                      RateCase{"FireAndWaterAveraged", {"11", "12"}, false, true, -0.375f},
+                      RateCase{"FireAndWaterSummed", {"11", "12"}, false, false, -0.75f},
+                      // The buff side takes the last element's mastery alone.
+                      RateCase{"LightAndFireOnSelfIsFireMastery", {"2", "4"}, true, false, 0.5f},
+                      RateCase{"LightAndFireOnSelfAveraged", {"2", "4"}, true, true, 0.25f},
+                      RateCase{"PhysicalOnSelfIsOne", {"1"}, true, false, 1.0f},
+                      RateCase{"NoKnownNumberIsZero", {"99"}, false, true, 0.0f}),
     [](const ::testing::TestParamInfo<RateCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ElementRateTest, WithoutASourceTheRateIsOne) {
@@ -82,8 +81,7 @@ TEST_F(ElementRateTest, AResistedElementCountsInTheDivisorButAddsNothing) {
     target->AddStatus(ward, nullptr);
     std::vector<std::string> log;
     // fire resisted; wind max(0.2 - 0, -1) = 0.2; two elements.
-    EXPECT_FLOAT_EQ(target->GetElementDamageRate(source.get(), std::vector<std::string>{"11", "14"}, true, &log),
-                    0.1f);
+    EXPECT_FLOAT_EQ(target->GetElementDamageRate(source.get(), std::vector<std::string>{"11", "14"}, true, &log), 0.1f);
     EXPECT_EQ(log, std::vector<std::string>{"免疫屬性 Fire_Debuff"});
 }
 
@@ -116,7 +114,8 @@ TEST_F(ElementRateTest, ResistingByChanceDrawsOnlyForAMappedFirstTag) {
     auto fighter = Fighter(half);
     auto& generator = Game::MathHelper::Generator();
     int resisted = 0;
-    for (int i = 0; i < 400; ++i) resisted += fighter->IsAttributeImmunity(stun) ? 1 : 0;
+    for (int i = 0; i < 400; ++i)
+        resisted += fighter->IsAttributeImmunity(stun) ? 1 : 0;
     EXPECT_GT(resisted, 140);
     EXPECT_LT(resisted, 260);
     const auto before = generator.State();

@@ -30,9 +30,9 @@ struct MissileCase {
     int attack;
     float dmgRate;
     int dmgConstant;
-    float critRate;     // source CRT_RATE
-    float critDmgRate;  // source CRT_DMG_Rate
-    int targetDefense;  // reduction 100 / (100 + 100) = 0.5 and 0.5 per point when 100
+    float critRate;    // source CRT_RATE
+    float critDmgRate; // source CRT_DMG_Rate
+    int targetDefense; // reduction 100 / (100 + 100) = 0.5 and 0.5 per point when 100
     int maxDamageRate;
     std::int64_t targetMaxHp;
     int sourceLevel;
@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         MissileCase{"PlainHit", 100, 1.5f, 20, -1, 0, 0, 0, 1000, 0, 1, 0, 0, 170, false, 0},
         // A base of exactly 2 is never critical, whatever the chance.
         MissileCase{"BaseOfTwoIsNeverCritical", 0, 1, 2, 5, 1, 0, 0, 1000, 0, 1, 0, 0, 2, false, 0},
-        MissileCase{"CriticalMultipliesByOnePlusCriticalDamage", 100, 1, 0, 5, 0.5f, 0, 0, 1000, 0, 1, 0, 0, 150,
-                    true, 0},
+        MissileCase{"CriticalMultipliesByOnePlusCriticalDamage", 100, 1, 0, 5, 0.5f, 0, 0, 1000, 0, 1, 0, 0, 150, true,
+                    0},
         // 20 critical, then 20 x (1 - 0.5) - 100 x 0.5 = -40: one point, not critical.
         MissileCase{"ResultBelowOneDealsOneAndIsNotCritical", 10, 1, 0, 5, 1, 100, 0, 1000, 0, 1, 0, 0, 1, false, 0},
         // 300 against a maximum of 100, attacker 5 levels above with the cap active below 10.
@@ -105,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
         MissileCase{"TwoAndAHalfRoundsToTwo", 0, 1, 5, -1, 0, 0, 0, 1000, 0, 0.5f, 0, 0, 2, false, 0},
         MissileCase{"ThreeAndAHalfRoundsToFour", 0, 1, 7, -1, 0, 0, 0, 1000, 0, 0.5f, 0, 0, 4, false, 0},
         // floor(0.15 x 101) + 5 = 20.
-        MissileCase{"VampireIsFlooredRateTimesDamagePlusFlat", 0, 1, 101, -1, 0, 0, 0, 1000, 0, 1, 0.15f, 5, 101,
-                    false, 20},
+        MissileCase{"VampireIsFlooredRateTimesDamagePlusFlat", 0, 1, 101, -1, 0, 0, 0, 1000, 0, 1, 0.15f, 5, 101, false,
+                    20},
         // 4e9 saturates to the 32-bit limit, and so does the life steal.
         MissileCase{"DamageBeyondThirtyTwoBitsSaturates", 2000000000, 2, 0, -1, 0, 0, 0, 1000, 0, 1, 1, 5, kMax, false,
                     kMax},
         // 3 x 1e9 does not fit in 32 bits; computed in 64 it is no cap at all for a hit of 5000.
-        MissileCase{"ACapBeyondThirtyTwoBitsDoesNotWrap", 5000, 1, 0, -1, 0, 0, 3, 1000000000, 0, 1, 0, 0, 5000,
-                    false, 0}),
+        MissileCase{"ACapBeyondThirtyTwoBitsDoesNotWrap", 5000, 1, 0, -1, 0, 0, 3, 1000000000, 0, 1, 0, 0, 5000, false,
+                    0}),
     [](const ::testing::TestParamInfo<MissileCase>& param) { return std::string(param.param.name); });
 
 class MissileDraws : public MissileDamage {};
@@ -166,7 +166,8 @@ TEST_F(MissileDraws, AHitTakesExactlyTwoDrawsSoAFightReplaysTheSameForASeed) {
     const auto first = run();
     const auto after = generator.State();
     generator.Seed(7);
-    for (int i = 0; i < 40; ++i) generator.Value();
+    for (int i = 0; i < 40; ++i)
+        generator.Value();
     EXPECT_EQ(generator.State(), after) << "20 hits draw 40 numbers";
     generator.Seed(7);
     EXPECT_EQ(run(), first);
@@ -187,8 +188,8 @@ TEST_F(MissileDraws, WithoutAPetTheHitUsesTheSkillRateAndTheLogNamesTheSkillAndI
     extra.Logs = &logs;
     extra.DamageInfo = std::make_shared<Game::DamageInfo>();
     extra.DamageInfo->SourceSkillID = "";
-    const auto hit = FightCalculator::CalculatMissileDamageInfo(*Fighter(AttributeStaticData()), *Fighter(src),
-                                                                trigger, extra);
+    const auto hit =
+        FightCalculator::CalculatMissileDamageInfo(*Fighter(AttributeStaticData()), *Fighter(src), trigger, extra);
     EXPECT_EQ(hit->Damage, 110);
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs.front(), "SkillID: SK_PHYS, Level :0 , SkillLevel Rate:1");

@@ -147,20 +147,22 @@ TEST_P(RoleWeapon, CountsAtRateOneInTheMainPartAndAtAViceRateElsewhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, RoleWeapon,
-                         ::testing::Values(WeaponCase{"2001", "20", 120 + 40, 4},      // main, exclusive to r1
-                                           WeaponCase{"2001", "1", 120 + 20, 4},       // vice, special kind
-                                           WeaponCase{"2002", "1", 120 + 10, 0},       // vice, other kind
-                                           WeaponCase{"2002", "20", 120 + 40, 0}));    // main, exclusive to r2
+                         ::testing::Values(WeaponCase{"2001", "20", 120 + 40, 4},   // main, exclusive to r1
+                                           WeaponCase{"2001", "1", 120 + 20, 4},    // vice, special kind
+                                           WeaponCase{"2002", "1", 120 + 10, 0},    // vice, other kind
+                                           WeaponCase{"2002", "20", 120 + 40, 0})); // main, exclusive to r2
 
 TEST_F(RoleAttributes, ThreeSetPiecesGiveTheTwoPieceRowAndSixGiveAllThree) {
     auto role = Role("r1");
-    for (const char* part : {"1", "2", "3"}) Equip("2003", "r1", part);
+    for (const char* part : {"1", "2", "3"})
+        Equip("2003", "r1", part);
     role->ResetAttribute(account);
     EXPECT_EQ(Sum(*role).DEFENSE, 7);
     EXPECT_EQ(Sum(*role).MAX_HP, 1000);
     EXPECT_EQ(Sum(*role).CRT_Value, 0);
 
-    for (const char* part : {"4", "5", "6"}) Equip("2003", "r1", part);
+    for (const char* part : {"4", "5", "6"})
+        Equip("2003", "r1", part);
     role->ResetAttribute(account);
     EXPECT_EQ(Sum(*role).DEFENSE, 7);
     EXPECT_EQ(Sum(*role).MAX_HP, 1000 + 40);

@@ -56,13 +56,12 @@ TEST_P(MoveTest, StoresTheFlattenedDirectionOrStopsEverything) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Deltas, MoveTest,
-    ::testing::Values(MoveCase{"NormalisedThenFlattened", {3, 4, 0}, true, {0.6f, 0, 0}, true},
-                      MoveCase{"AlongTheGround", {0, 0, -2}, true, {0, 0, -1}, true},
-                      MoveCase{"ZeroStops", {0, 0, 0}, true, {0, 0, 0}, false},
-                      MoveCase{"HeldFighterStops", {1, 0, 0}, false, {0, 0, 0}, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Deltas, MoveTest,
+                         ::testing::Values(MoveCase{"NormalisedThenFlattened", {3, 4, 0}, true, {0.6f, 0, 0}, true},
+                                           MoveCase{"AlongTheGround", {0, 0, -2}, true, {0, 0, -1}, true},
+                                           MoveCase{"ZeroStops", {0, 0, 0}, true, {0, 0, 0}, false},
+                                           MoveCase{"HeldFighterStops", {1, 0, 0}, false, {0, 0, 0}, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(FighterTest, ADeadFighterIgnoresMoveAndKeepsTheTargetFacingForItsRevival) {
     CharacterControl* fighter = MakeReadyFighter();
@@ -168,13 +167,13 @@ TEST_P(SpeedTest, SpeedsFollowTheWalkTypeAndDriveTheAnimationSpeed) {
     EXPECT_FLOAT_EQ(AnimatorOf(fighter)->GetFloat("AttackSpeed"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WalkTypes, SpeedTest,
-    ::testing::Values(SpeedCase{"Running", Game::EWalkType::WalkType_None, 0, 6, 1},
-                      SpeedCase{"WalkingForward", Game::EWalkType::WalkType_Forward, 0, 2, 2.0f / 6},
-                      SpeedCase{"WalkingLeft", Game::EWalkType::WalkType_Left, 0, 2, 2.0f / 6},
-                      SpeedCase{"CarriedByAMissile", Game::EWalkType::WalkType_None, 3, 6, 1.5f}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(WalkTypes, SpeedTest,
+                         ::testing::Values(SpeedCase{"Running", Game::EWalkType::WalkType_None, 0, 6, 1},
+                                           SpeedCase{"WalkingForward", Game::EWalkType::WalkType_Forward, 0, 2,
+                                                     2.0f / 6},
+                                           SpeedCase{"WalkingLeft", Game::EWalkType::WalkType_Left, 0, 2, 2.0f / 6},
+                                           SpeedCase{"CarriedByAMissile", Game::EWalkType::WalkType_None, 3, 6, 1.5f}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(FighterTest, ASpeedBelowZeroMovesNothing) {
     CharacterControl* fighter = MakeReadyFighter();

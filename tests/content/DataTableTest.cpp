@@ -88,7 +88,9 @@ TEST_P(DataTableCells, BuildsTheSameRowsWhenNoCellWasAskedForFirst) {
     ExpectFirstRow(table.CreateDataObjectByTable<CellRow>(), GetParam());
 }
 
-template <class Text> constexpr bool kViewTakes = requires(Text text) { Game::DataTable::View(std::move(text)); };
+template <class Text> constexpr bool kViewTakes = requires(Text text) {
+    Game::DataTable::View(std::move(text));
+};
 static_assert(kViewTakes<std::string_view> && kViewTakes<const std::string&> && kViewTakes<const char*>);
 static_assert(!kViewTakes<std::string>, "a view of a temporary string would dangle");
 
@@ -254,14 +256,60 @@ void ExpectSameNumbers(const NumberPair& pair, const std::string& cell) {
 // their digits, halfway between two floats, or just beside halfway so that the nearest double is the halfway
 // value ("1.648836076259613"), and forms other than a plain decimal.
 TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
-    const char* cells[] = {
-        "7", "-7", "-0", "00012", "999999999", "-999999999", "2147483647", "-2147483648", "2147483648",
-        "99999999999", "999999999999999999", "9223372036854775807", "-9223372036854775808", "9223372036854775808",
-        "+5", " 5", "5 ", "-", "+", "--1", "1-", "12a", "1e3", "0.0", "-0.0", "0.5", "-0.25", "5.", ".5", ".",
-        "-.5", "142.714286", "16777217", "16777219", "33554435", "1.00000005960464477539", "0.1", "0.3",
-        "1.648836076259613", "0.08603334054350853", "34.94547462463379", "3.4028235e38", "1e39", "1e-50",
-        "0.0000000000000000001", "1234567890123456789", "12345678901234567890", "9007199254740993",
-        "9007199254740992.5", "0.99999999999999999999", "2.5e1", "1;5", "nan", "inf"};
+    const char* cells[] = {"7",
+                           "-7",
+                           "-0",
+                           "00012",
+                           "999999999",
+                           "-999999999",
+                           "2147483647",
+                           "-2147483648",
+                           "2147483648",
+                           "99999999999",
+                           "999999999999999999",
+                           "9223372036854775807",
+                           "-9223372036854775808",
+                           "9223372036854775808",
+                           "+5",
+                           " 5",
+                           "5 ",
+                           "-",
+                           "+",
+                           "--1",
+                           "1-",
+                           "12a",
+                           "1e3",
+                           "0.0",
+                           "-0.0",
+                           "0.5",
+                           "-0.25",
+                           "5.",
+                           ".5",
+                           ".",
+                           "-.5",
+                           "142.714286",
+                           "16777217",
+                           "16777219",
+                           "33554435",
+                           "1.00000005960464477539",
+                           "0.1",
+                           "0.3",
+                           "1.648836076259613",
+                           "0.08603334054350853",
+                           "34.94547462463379",
+                           "3.4028235e38",
+                           "1e39",
+                           "1e-50",
+                           "0.0000000000000000001",
+                           "1234567890123456789",
+                           "12345678901234567890",
+                           "9007199254740993",
+                           "9007199254740992.5",
+                           "0.99999999999999999999",
+                           "2.5e1",
+                           "1;5",
+                           "nan",
+                           "inf"};
     for (const char* cell : cells) {
         ExpectSameNumbers(ConvertBothWays(cell), cell);
     }
@@ -273,11 +321,13 @@ TEST(DataTableRows, ReadRandomDecimalsAsTheNearestFloat) {
     for (int i = 0; i < 3000; ++i) {
         std::string cell = rng() % 3 == 0 ? "-" : "";
         const int whole = 1 + static_cast<int>(rng() % 10);
-        for (int d = 0; d < whole; ++d) cell += static_cast<char>('0' + rng() % 10);
+        for (int d = 0; d < whole; ++d)
+            cell += static_cast<char>('0' + rng() % 10);
         if (rng() % 4 != 0) {
             cell += '.';
             const int fraction = 1 + static_cast<int>(rng() % 12);
-            for (int d = 0; d < fraction; ++d) cell += static_cast<char>('0' + rng() % 10);
+            for (int d = 0; d < fraction; ++d)
+                cell += static_cast<char>('0' + rng() % 10);
         }
         float nearest = 0.5f;
         const auto r = std::from_chars(cell.data(), cell.data() + cell.size(), nearest);
@@ -294,7 +344,8 @@ TEST(DataTableRows, ReadRandomDecimalsAsTheNearestFloat) {
 // Rows share their allocations; each row must stay whole while held, whatever else is dropped.
 TEST(DataTableRows, AHeldRowOutlivesItsTableAndTheOtherRows) {
     std::string text = "ID,NAME";
-    for (int i = 0; i < 300; ++i) text += "\n" + std::to_string(i) + ",name of row number " + std::to_string(i);
+    for (int i = 0; i < 300; ++i)
+        text += "\n" + std::to_string(i) + ",name of row number " + std::to_string(i);
     std::shared_ptr<CellRow> first;
     std::shared_ptr<CellRow> late;
     {

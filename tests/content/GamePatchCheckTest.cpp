@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/LoopbackFileServer.h"
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchControl.h"
 #include "content/GamePatchList.h"
@@ -18,6 +17,7 @@
 #include "net/http/HttpClient.h"
 #include "net/http/HttpManager.h"
 #include "net/json/JsonSerializer.h"
+#include "support/LoopbackFileServer.h"
 
 namespace content_test {
 namespace {
@@ -69,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"OnlyTheLastFieldCounts", "2.0.5", "1.0.5", true, true, "1.0.5", false},
                       ChoiceCase{"NewerPatchRunsThePatch", "1.0.3", "1.0.4", true, true, "1.0.4", false},
                       ChoiceCase{"NonNumericPatchFieldRunsTheBuiltIn", "1.0.3", "1.0.4b", true, true, "1.0.3", false},
-                      ChoiceCase{"NonNumericBuiltInFieldDeletesNothing", "1.0.x", "1.0.2", true, true, "1.0.x",
-                                 false}),
+                      ChoiceCase{"NonNumericBuiltInFieldDeletesNothing", "1.0.x", "1.0.2", true, true, "1.0.x", false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // ---- the check step on a client object ----
@@ -166,13 +165,16 @@ TEST_P(GamePatchReinstallTest, StopsBehindTheReinstallBoxThatOpensTheStoreWhenSe
     EXPECT_EQ(application->quitRequestCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GamePatchReinstallTest,
-    ::testing::Values(ReinstallCase{"NoRecordForTheVersion",
-                                    R"({"List": [{"Version": "1.0.01"}, {"Version": "1.0.2"}]})", "", {}},
-                      ReinstallCase{"NeedReInstall", R"({"List": [{"Version": "1.0.1", "NeedReInstall": 1}]})",
-                                    "https://store.example/game", {"https://store.example/game"}}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GamePatchReinstallTest,
+                         ::testing::Values(ReinstallCase{"NoRecordForTheVersion",
+                                                         R"({"List": [{"Version": "1.0.01"}, {"Version": "1.0.2"}]})",
+                                                         "",
+                                                         {}},
+                                           ReinstallCase{"NeedReInstall",
+                                                         R"({"List": [{"Version": "1.0.1", "NeedReInstall": 1}]})",
+                                                         "https://store.example/game",
+                                                         {"https://store.example/game"}}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GamePatchCheckTest, RedirectsThePatchAddressThenFetchesTheListFromTheNewServer) {
     lists["127.0.0.1:8088"] =

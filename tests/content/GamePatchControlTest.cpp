@@ -33,8 +33,7 @@ using Game::GamePatchList;
 class GamePatchControlTest : public ::testing::Test {
 protected:
     GamePatchControlTest() {
-        root = fs::temp_directory_path() /
-               ("gc_patchctl_" + TestName());
+        root = fs::temp_directory_path() / ("gc_patchctl_" + TestName());
         fs::remove_all(root);
         data = root / "data";
         eng::Folders::SetPersistentData(data.string());

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "support/LoopbackFileServer.h"
 #include "PatchFolderFixture.h"
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchControl.h"
@@ -28,6 +27,7 @@
 #include "engine/device/FakeDevice.h"
 #include "engine/device/ServicesOverride.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackFileServer.h"
 
 using Game::GamePatchControl;
 using Game::GamePatchDownload;
@@ -331,8 +331,7 @@ struct HostileCase {
     std::function<void(gc_test::LoopbackFileServer&)> mend; // none: the failure stays
 };
 
-class GamePatchDownloadHostileTest : public GamePatchDownloadTest,
-                                     public ::testing::WithParamInterface<HostileCase> {};
+class GamePatchDownloadHostileTest : public GamePatchDownloadTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(GamePatchDownloadHostileTest, EndsInThePatchFailedBoxWithinSeconds) {
     builtIn = running = "1.0.1"; // no version file needed: the data folder may be unusable
@@ -359,31 +358,31 @@ TEST_P(GamePatchDownloadHostileTest, EndsInThePatchFailedBoxWithinSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, GamePatchDownloadHostileTest,
-    ::testing::Values(
-        HostileCase{"ErrorStatusOnTheGet", "d2.zip",
-                    [](gc_test::LoopbackFileServer& s, patch_test::TempFolder&) { s.getStatus = 500; },
-                    [](gc_test::LoopbackFileServer& s) { s.getStatus = 0; }},
-        HostileCase{"LengthOverTwoGiB", "d2.zip",
-                    [](gc_test::LoopbackFileServer& s, patch_test::TempFolder&) {
-                        s.claimedLength = 3000000000LL;
-                    },
-                    [](gc_test::LoopbackFileServer& s) { s.claimedLength = -1; }},
-        // The partial file is deleted, so the transfer after the OK starts from byte 0 and completes.
-        HostileCase{"WrongRangeOnResume", "d2.zip",
-                    [](gc_test::LoopbackFileServer& s, patch_test::TempFolder& d) {
-                        d.Write("persistent/d2.zip", "PK");
-                        s.rangeFrom = 0;
-                    },
-                    [](gc_test::LoopbackFileServer& s) { s.rangeFrom = -1; }},
-        HostileCase{"NameLeavingTheFolder", "../d2.zip",
-                    [](gc_test::LoopbackFileServer&, patch_test::TempFolder&) {}, nullptr},
-        HostileCase{"UnwritableDataFolder", "d2.zip",
-                    [](gc_test::LoopbackFileServer&, patch_test::TempFolder& d) {
-                        // A file where the folder should be: no folder can be made there, whoever runs the test.
-                        d.Write("blocked", "a file");
-                        eng::Folders::SetPersistentData(d.Path("blocked/persistent"));
-                    },
-                    nullptr}),
+    ::testing::Values(HostileCase{"ErrorStatusOnTheGet", "d2.zip",
+                                  [](gc_test::LoopbackFileServer& s, patch_test::TempFolder&) { s.getStatus = 500; },
+                                  [](gc_test::LoopbackFileServer& s) { s.getStatus = 0; }},
+                      HostileCase{"LengthOverTwoGiB", "d2.zip",
+                                  [](gc_test::LoopbackFileServer& s, patch_test::TempFolder&) {
+                                      s.claimedLength = 3000000000LL;
+                                  },
+                                  [](gc_test::LoopbackFileServer& s) { s.claimedLength = -1; }},
+                      // The partial file is deleted, so the transfer after the OK starts from byte 0 and completes.
+                      HostileCase{"WrongRangeOnResume", "d2.zip",
+                                  [](gc_test::LoopbackFileServer& s, patch_test::TempFolder& d) {
+                                      d.Write("persistent/d2.zip", "PK");
+                                      s.rangeFrom = 0;
+                                  },
+                                  [](gc_test::LoopbackFileServer& s) { s.rangeFrom = -1; }},
+                      HostileCase{"NameLeavingTheFolder", "../d2.zip",
+                                  [](gc_test::LoopbackFileServer&, patch_test::TempFolder&) {}, nullptr},
+                      HostileCase{"UnwritableDataFolder", "d2.zip",
+                                  [](gc_test::LoopbackFileServer&, patch_test::TempFolder& d) {
+                                      // A file where the folder should be: no folder can be made there, whoever runs
+                                      // the test.
+                                      d.Write("blocked", "a file");
+                                      eng::Folders::SetPersistentData(d.Path("blocked/persistent"));
+                                  },
+                                  nullptr}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // An archive written with the archive library itself: each entry stored as it is, or deflated.
@@ -441,14 +440,17 @@ struct ZeroSource {
     static zip_int64_t Callback(void* user, void* data, zip_uint64_t length, zip_source_cmd_t command) {
         auto* self = static_cast<ZeroSource*>(user);
         switch (command) {
-        case ZIP_SOURCE_OPEN: self->given = 0; return 0;
+        case ZIP_SOURCE_OPEN:
+            self->given = 0;
+            return 0;
         case ZIP_SOURCE_READ: {
             const zip_uint64_t n = std::min(length, self->size - self->given);
             std::memset(data, 0, static_cast<std::size_t>(n));
             self->given += n;
             return static_cast<zip_int64_t>(n);
         }
-        case ZIP_SOURCE_CLOSE: return 0;
+        case ZIP_SOURCE_CLOSE:
+            return 0;
         case ZIP_SOURCE_STAT: {
             auto* stat = static_cast<zip_stat_t*>(data);
             zip_stat_init(stat);
@@ -456,12 +458,16 @@ struct ZeroSource {
             stat->valid |= ZIP_STAT_SIZE;
             return sizeof(zip_stat_t);
         }
-        case ZIP_SOURCE_ERROR: return zip_error_to_data(&self->error, data, length);
-        case ZIP_SOURCE_FREE: return 0;
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&self->error, data, length);
+        case ZIP_SOURCE_FREE:
+            return 0;
         case ZIP_SOURCE_SUPPORTS:
             return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
                                                   ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default: zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        default:
+            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
         }
     }
 };

@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "support/LoopbackFileServer.h"
 #include "content/HttpDownload.h"
+#include "support/LoopbackFileServer.h"
 
 namespace content_test {
 namespace {
@@ -27,15 +27,15 @@ using gc_test::LoopbackFileServer;
 // A patch-sized body of several blocks whose bytes differ by position.
 std::string MakeContent(std::size_t size) {
     std::string content(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 131 + i / 977) & 0xff);
+    for (std::size_t i = 0; i < size; ++i)
+        content[i] = static_cast<char>((i * 131 + i / 977) & 0xff);
     return content;
 }
 
 class HttpDownloadTest : public ::testing::Test {
 protected:
     HttpDownloadTest() {
-        folder = fs::temp_directory_path() /
-                 ("gc_download_" + TestName());
+        folder = fs::temp_directory_path() / ("gc_download_" + TestName());
         fs::remove_all(folder);
         fs::create_directories(folder / "save");
         content = MakeContent(3 * HttpDownload::BufferSize + 1234);
@@ -150,7 +150,8 @@ TEST_F(HttpDownloadTest, AStopDuringTheBodyKeepsTheWrittenBlocksAndANewTransferR
     server.holdAfter = held;
     HttpDownload first;
     first.DownloadFile(server.Url("patch.zip"), (folder / "save").string(), "patch.zip", true);
-    while (first.FileBytesReceived < held && !first.IsEnded) std::this_thread::yield();
+    while (first.FileBytesReceived < held && !first.IsEnded)
+        std::this_thread::yield();
     first.Close();
     first.Wait();
     EXPECT_FALSE(first.IsDone);
@@ -190,12 +191,12 @@ TEST_P(HttpDownloadFailureTest, FailsWithoutCompletingOrWritingOutsideTheFolder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HttpDownloadFailureTest,
-    ::testing::Values(
-        FailureCase{"NoLength", [](LoopbackFileServer& s) { s.omitLength = true; }, "patch.zip"},
-        FailureCase{"NotFound", [](LoopbackFileServer& s) { s.status = 404; }, "patch.zip"},
-        FailureCase{"LengthAboveTheLimit", [](LoopbackFileServer& s) { s.claimedLength = 3000000000LL; }, "patch.zip"},
-        FailureCase{"NameLeavesTheFolder", [](LoopbackFileServer&) {}, "../escaped.zip"},
-        FailureCase{"AbsoluteName", [](LoopbackFileServer&) {}, "/tmp/gc_download_escaped.zip"}),
+    ::testing::Values(FailureCase{"NoLength", [](LoopbackFileServer& s) { s.omitLength = true; }, "patch.zip"},
+                      FailureCase{"NotFound", [](LoopbackFileServer& s) { s.status = 404; }, "patch.zip"},
+                      FailureCase{"LengthAboveTheLimit", [](LoopbackFileServer& s) { s.claimedLength = 3000000000LL; },
+                                  "patch.zip"},
+                      FailureCase{"NameLeavesTheFolder", [](LoopbackFileServer&) {}, "../escaped.zip"},
+                      FailureCase{"AbsoluteName", [](LoopbackFileServer&) {}, "/tmp/gc_download_escaped.zip"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 struct ContradictionCase {
@@ -239,11 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, HttpDownloadResumeFailureTest,
     ::testing::Values(
         ContradictionCase{"PartFromAnotherOffset", [](LoopbackFileServer& s, std::size_t) { s.rangeFrom = 0; }, true},
-        ContradictionCase{"AnotherLength",
-                          [](LoopbackFileServer& s, std::size_t length) {
-                              s.claimedLength = static_cast<std::int64_t>(length) + 1;
-                          },
-                          true},
+        ContradictionCase{
+            "AnotherLength",
+            [](LoopbackFileServer& s, std::size_t length) { s.claimedLength = static_cast<std::int64_t>(length) + 1; },
+            true},
         ContradictionCase{"RangeRefused", [](LoopbackFileServer& s, std::size_t) { s.getStatus = 416; }, true},
         ContradictionCase{"ServerError", [](LoopbackFileServer& s, std::size_t) { s.getStatus = 500; }, false}),
     [](const auto& c) { return std::string(c.param.name); });

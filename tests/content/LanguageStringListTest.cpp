@@ -8,9 +8,9 @@
 #include "content/LanguageStringList.h"
 #include "net/json/JsonSerializer.h"
 
+using Game::Languages;
 using Game::LanguageString;
 using Game::LanguageStringList;
-using Game::Languages;
 
 namespace {
 
@@ -36,14 +36,13 @@ TEST_P(LanguageStringListValueTest, PicksTheExactCodeThenEnglishThenTheFirstEntr
 
 INSTANTIATE_TEST_SUITE_P(
     Fallbacks, LanguageStringListValueTest,
-    ::testing::Values(
-        ValueCase{"MissingCodeFallsBackToEnglish", {{"CHT", "tw"}, {"ENG", "en"}}, "JPN", "en"},
-        ValueCase{"WithoutEnglishTheFirstEntryIsUsed", {{"JPN", "jp"}}, "CHS", "jp"},
-        ValueCase{"EmptyListGivesTheEmptyText", {}, "ENG", ""},
-        ValueCase{"ExactMatchBeatsAnEarlierEnglishEntry", {{"ENG", "en"}, {"CHS", "cn"}}, "CHS", "cn"},
-        ValueCase{"CodesAreCaseSensitive", {{"JPN", "jp"}, {"eng", "lower"}}, "ENG", "jp"},
-        ValueCase{"TheFirstOfRepeatedCodesCounts", {{"KOR", "a"}, {"KOR", "b"}}, "KOR", "a"},
-        ValueCase{"AnEmptyConfiguredTextStaysEmpty", {{"CHS", ""}, {"ENG", "en"}}, "CHS", ""}),
+    ::testing::Values(ValueCase{"MissingCodeFallsBackToEnglish", {{"CHT", "tw"}, {"ENG", "en"}}, "JPN", "en"},
+                      ValueCase{"WithoutEnglishTheFirstEntryIsUsed", {{"JPN", "jp"}}, "CHS", "jp"},
+                      ValueCase{"EmptyListGivesTheEmptyText", {}, "ENG", ""},
+                      ValueCase{"ExactMatchBeatsAnEarlierEnglishEntry", {{"ENG", "en"}, {"CHS", "cn"}}, "CHS", "cn"},
+                      ValueCase{"CodesAreCaseSensitive", {{"JPN", "jp"}, {"eng", "lower"}}, "ENG", "jp"},
+                      ValueCase{"TheFirstOfRepeatedCodesCounts", {{"KOR", "a"}, {"KOR", "b"}}, "KOR", "a"},
+                      ValueCase{"AnEmptyConfiguredTextStaysEmpty", {{"CHS", ""}, {"ENG", "en"}}, "CHS", ""}),
     [](const ::testing::TestParamInfo<ValueCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(LanguageStringListTest, ALanguageReadsUnderItsCode) {

@@ -17,7 +17,8 @@ ENG_RECORD(Row, ENG_FIELD(ID), ENG_FIELD(Level))
 
 std::vector<std::string> Ids(const Game::StaticTable<Row>& table) {
     std::vector<std::string> ids;
-    for (const auto& row : table.Rows()) ids.push_back(row->ID + ":" + std::to_string(row->Level));
+    for (const auto& row : table.Rows())
+        ids.push_back(row->ID + ":" + std::to_string(row->Level));
     return ids;
 }
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <mutex>
 #include <sstream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/ZipControl.h"
@@ -39,8 +39,7 @@ struct Entry {
 class ZipControlTest : public ::testing::Test {
 protected:
     ZipControlTest() {
-        root = fs::temp_directory_path() /
-               ("gc_zip_" + TestName());
+        root = fs::temp_directory_path() / ("gc_zip_" + TestName());
         fs::remove_all(root);
         fs::create_directories(root / "target");
         target = root / "target";
@@ -108,7 +107,8 @@ protected:
 };
 
 TEST_F(ZipControlTest, ExtractsThreeFilesReportingAThirdEachAndIsDone) {
-    const auto zip = WriteArchive({{"a.txt", "alpha"}, {"sub/b.txt", "beta"}, {"sub/deep/c.bin", std::string(200000, 'c')}});
+    const auto zip =
+        WriteArchive({{"a.txt", "alpha"}, {"sub/b.txt", "beta"}, {"sub/deep/c.bin", std::string(200000, 'c')}});
     EXPECT_EQ(Extract(zip), (std::vector<float>{33, 66, 100}));
     EXPECT_TRUE(ZipControl::ExtractZipIsDone);
     EXPECT_FALSE(ZipControl::ExtractZipIsFailed);
@@ -241,7 +241,8 @@ void EditArchive(const std::string& path, const std::function<void(std::string&)
 }
 
 void PutLittleEndian32(std::string& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 // Sets the uncompressed size that the local header and the directory record declare, of every entry or only of
@@ -270,9 +271,8 @@ TEST_P(ZipDamageTest, LeavesTheTargetByteForByteAsItWas) {
     std::ofstream(target / "sub" / "kept.bin") << std::string(3000, 'k');
     const auto before = Tree(target);
     store = GetParam().store;
-    const auto zip = WriteArchive({{"a.txt", "new a"},
-                                   {"sub/b.txt", std::string(50000, 'b') + "end of the second entry"},
-                                   {"c.txt", "third"}});
+    const auto zip = WriteArchive(
+        {{"a.txt", "new a"}, {"sub/b.txt", std::string(50000, 'b') + "end of the second entry"}, {"c.txt", "third"}});
     EditArchive(zip, GetParam().damage);
 
     eng::log::Capture capture;

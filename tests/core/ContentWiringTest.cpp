@@ -55,4 +55,3 @@ TEST_F(ContentWiringTest, TheInstalledTableStepReadsTheBuiltInTablesOnTheWorker)
 }
 
 } // namespace
-

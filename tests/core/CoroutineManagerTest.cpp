@@ -65,7 +65,8 @@ TEST_F(CoroutineManagerTest, ZeroWaitGoesOnAtTheNextSweep) {
         ++n;
     };
     mgr.StartCoroutine(body(steps));
-    for (int i = 0; i < 4; ++i) mgr.Update();
+    for (int i = 0; i < 4; ++i)
+        mgr.Update();
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(mgr.RunningCount(), 0u);
 }
@@ -112,7 +113,8 @@ TEST_F(CoroutineManagerTest, StepErrorGoesToTheCallbackOnceAndOnlyThatTaskEnds) 
     };
     mgr.StartCoroutine(bad());
     mgr.StartCoroutine(Counter(log, "good", 3));
-    for (int i = 0; i < 4; ++i) mgr.Update();
+    for (int i = 0; i < 4; ++i)
+        mgr.Update();
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"good0", "good1", "good2"}));
 }

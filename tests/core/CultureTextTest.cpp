@@ -24,16 +24,15 @@ TEST_P(CultureTextOrderTest, TheFirstTextSortsBeforeTheSecondAndNotTheOtherWayRo
     EXPECT_FALSE(CultureText::Less(c.second, c.first));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, CultureTextOrderTest,
-    ::testing::Values(OrderCase{"CaseIsIgnoredBeforeTheLetters", "apple", "Banana"},
-                      OrderCase{"UpperCaseDoesNotComeFirst", "alpha", "Beta"},
-                      OrderCase{"LowerBeforeUpperWhenOnlyCaseDiffers", "apple", "Apple"},
-                      OrderCase{"TheFirstCaseDifferenceDecides", "aB", "Ab"},
-                      OrderCase{"APrefixComesFirst", "Icon", "icon0"},
-                      OrderCase{"DigitsBeforeLetters", "7001", "ore"},
-                      OrderCase{"EmptyFirst", "", "a"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, CultureTextOrderTest,
+                         ::testing::Values(OrderCase{"CaseIsIgnoredBeforeTheLetters", "apple", "Banana"},
+                                           OrderCase{"UpperCaseDoesNotComeFirst", "alpha", "Beta"},
+                                           OrderCase{"LowerBeforeUpperWhenOnlyCaseDiffers", "apple", "Apple"},
+                                           OrderCase{"TheFirstCaseDifferenceDecides", "aB", "Ab"},
+                                           OrderCase{"APrefixComesFirst", "Icon", "icon0"},
+                                           OrderCase{"DigitsBeforeLetters", "7001", "ore"},
+                                           OrderCase{"EmptyFirst", "", "a"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(CultureTextTest, OnlyTheSameTextComparesEqual) {
     EXPECT_EQ(CultureText::Compare("Icon0", "Icon0"), 0);

@@ -45,26 +45,26 @@ TEST_P(SwitchKeyTest, ReadsItsDefaultWhenAbsentAndTrueOnlyForTheStoredOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     EverySwitch, SwitchKeyTest,
-    ::testing::Values(
-        SwitchCase{"AutoTarget", true, [](CustomSetting& s) { return s.IsAutoTarget(); }},
-        SwitchCase{"HDREnable", true, [](CustomSetting& s) { return s.HDREnable(); }},
-        SwitchCase{"RealShadows", true, [](CustomSetting& s) { return s.IsRealShadow(); }},
-        SwitchCase{"Effect", true, [](CustomSetting& s) { return s.IsShowEffect(); }},
-        SwitchCase{"CampEffect", true, [](CustomSetting& s) { return s.IsShowCampEffect(); }},
-        SwitchCase{"SceneEffect", true, [](CustomSetting& s) { return s.IsShowSceneEffect(); }},
-        SwitchCase{"SmartJoystick", false, [](CustomSetting& s) { return s.IsSmartJoystick(); }},
-        SwitchCase{"AnimationZoom", true, [](CustomSetting& s) { return s.AnimationZoom(); }},
-        SwitchCase{"LocalNotification", true, [](CustomSetting& s) { return s.IsLocalNotification(); }},
-        SwitchCase{"Marquee", true, [](CustomSetting& s) { return s.IsMarquee(); }},
-        SwitchCase{"FPS", false, [](CustomSetting& s) { return s.IsShowFPS(); }},
-        SwitchCase{"LoadingLog", false, [](CustomSetting& s) { return s.IsShowLoadingLog(); }},
-        SwitchCase{"IsShowLL_GameObject", true, [](CustomSetting& s) { return s.IsShowLL_GameObject(); }},
-        SwitchCase{"IsShowLL_AudioClip", true, [](CustomSetting& s) { return s.IsShowLL_AudioClip(); }},
-        SwitchCase{"IsShowLL_Texture2D", true, [](CustomSetting& s) { return s.IsShowLL_Texture2D(); }},
-        SwitchCase{"IsShowLL_Sprite", true, [](CustomSetting& s) { return s.IsShowLL_Sprite(); }},
-        SwitchCase{"IsShowLL_AnimationEvent", true, [](CustomSetting& s) { return s.IsShowLL_AnimationEvent(); }},
-        SwitchCase{"Memory", false, [](CustomSetting& s) { return s.IsShowMemInfo(); }},
-        SwitchCase{"FPS30", false, [](CustomSetting& s) { return s.FPS30(); }}));
+    ::testing::Values(SwitchCase{"AutoTarget", true, [](CustomSetting& s) { return s.IsAutoTarget(); }},
+                      SwitchCase{"HDREnable", true, [](CustomSetting& s) { return s.HDREnable(); }},
+                      SwitchCase{"RealShadows", true, [](CustomSetting& s) { return s.IsRealShadow(); }},
+                      SwitchCase{"Effect", true, [](CustomSetting& s) { return s.IsShowEffect(); }},
+                      SwitchCase{"CampEffect", true, [](CustomSetting& s) { return s.IsShowCampEffect(); }},
+                      SwitchCase{"SceneEffect", true, [](CustomSetting& s) { return s.IsShowSceneEffect(); }},
+                      SwitchCase{"SmartJoystick", false, [](CustomSetting& s) { return s.IsSmartJoystick(); }},
+                      SwitchCase{"AnimationZoom", true, [](CustomSetting& s) { return s.AnimationZoom(); }},
+                      SwitchCase{"LocalNotification", true, [](CustomSetting& s) { return s.IsLocalNotification(); }},
+                      SwitchCase{"Marquee", true, [](CustomSetting& s) { return s.IsMarquee(); }},
+                      SwitchCase{"FPS", false, [](CustomSetting& s) { return s.IsShowFPS(); }},
+                      SwitchCase{"LoadingLog", false, [](CustomSetting& s) { return s.IsShowLoadingLog(); }},
+                      SwitchCase{"IsShowLL_GameObject", true, [](CustomSetting& s) { return s.IsShowLL_GameObject(); }},
+                      SwitchCase{"IsShowLL_AudioClip", true, [](CustomSetting& s) { return s.IsShowLL_AudioClip(); }},
+                      SwitchCase{"IsShowLL_Texture2D", true, [](CustomSetting& s) { return s.IsShowLL_Texture2D(); }},
+                      SwitchCase{"IsShowLL_Sprite", true, [](CustomSetting& s) { return s.IsShowLL_Sprite(); }},
+                      SwitchCase{"IsShowLL_AnimationEvent", true,
+                                 [](CustomSetting& s) { return s.IsShowLL_AnimationEvent(); }},
+                      SwitchCase{"Memory", false, [](CustomSetting& s) { return s.IsShowMemInfo(); }},
+                      SwitchCase{"FPS30", false, [](CustomSetting& s) { return s.FPS30(); }}));
 
 TEST_F(CustomSettingTest, ReadsTheNumbersUnderTheirKeysWithTheirDefaults) {
     EXPECT_EQ(settings->AntiAliasingLevel(), 0);
@@ -265,13 +265,13 @@ TEST_P(FrameRateTest, SetsTheTargetFrameRate) {
     EXPECT_EQ(eng::Time::targetFrameRate(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, FrameRateTest,
-    ::testing::Values(FrameRateCase{"Lobby", eng::device::Platform::Android, false, false, 30},
-                      FrameRateCase{"Battle", eng::device::Platform::Android, true, false, 60},
-                      FrameRateCase{"BattleHeldAt30", eng::device::Platform::Android, true, true, 30},
-                      FrameRateCase{"Editor", eng::device::Platform::Editor, true, true, 1000}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, FrameRateTest,
+                         ::testing::Values(FrameRateCase{"Lobby", eng::device::Platform::Android, false, false, 30},
+                                           FrameRateCase{"Battle", eng::device::Platform::Android, true, false, 60},
+                                           FrameRateCase{"BattleHeldAt30", eng::device::Platform::Android, true, true,
+                                                         30},
+                                           FrameRateCase{"Editor", eng::device::Platform::Editor, true, true, 1000}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // ---- effects and bloom ----
 

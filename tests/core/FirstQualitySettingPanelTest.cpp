@@ -39,7 +39,8 @@ TEST_F(FirstQualitySettingPanelTest, MarksTheRecommendedLevelAndPassesThePressed
 TEST_F(FirstQualitySettingPanelTest, ALevelOutsideTheChoicesMarksNothing) {
     FirstQualitySettingPanel* panel = Open(5);
     ASSERT_NE(panel, nullptr);
-    for (const auto& marker : panel->Recommands()) EXPECT_FALSE(marker->activeSelf());
+    for (const auto& marker : panel->Recommands())
+        EXPECT_FALSE(marker->activeSelf());
     panel->OnHighLevel();
     EXPECT_EQ(choices, std::vector<int>{2});
 }

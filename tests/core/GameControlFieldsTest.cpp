@@ -24,10 +24,11 @@ struct AccessorCase {
     std::function<const void*(const Game::AccountManager&)> field;
 };
 
-#define GC_ACCESSOR_CASE(Accessor, Field)                                                                        \
-    AccessorCase {                                                                                               \
-        #Accessor, [](const GameControl& c) -> const void* { return c.Accessor(); },                              \
-            [](const Game::AccountManager& a) -> const void* { return a.Field.get(); }                           \
+#define GC_ACCESSOR_CASE(Accessor, Field)                                                                              \
+    AccessorCase {                                                                                                     \
+#Accessor, [](const GameControl& c)                                                                            \
+                        -> const void* { return c.Accessor(); }, [](const Game::AccountManager& a)                     \
+                                                                      -> const void* { return a.Field.get(); }         \
     }
 
 class GameControlAccessorTest : public StartupTest, public ::testing::WithParamInterface<AccessorCase> {};
@@ -51,17 +52,15 @@ TEST_P(GameControlAccessorTest, ReturnsTheManagerOfTheAccountModelHeldNow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Managers, GameControlAccessorTest,
-    ::testing::Values(GC_ACCESSOR_CASE(VersionControlManager, VersionControlManager),
-                      GC_ACCESSOR_CASE(ItemManager, ItemManager), GC_ACCESSOR_CASE(StageManager, StageManager),
-                      GC_ACCESSOR_CASE(SetManager, SetManager), GC_ACCESSOR_CASE(RoleManager, RoleManager),
-                      GC_ACCESSOR_CASE(SkillManager, SkillManager), GC_ACCESSOR_CASE(StarManager, StarManager),
-                      GC_ACCESSOR_CASE(GuildManager, GuildManager), GC_ACCESSOR_CASE(PetManager, PetManager),
-                      GC_ACCESSOR_CASE(StoreManager, StoreManager),
-                      GC_ACCESSOR_CASE(CustomStoreManager, CustomStoreManager),
-                      GC_ACCESSOR_CASE(FriendManager, FriendManager),
-                      GC_ACCESSOR_CASE(SerialNumberManager, SerialNumberManager),
-                      GC_ACCESSOR_CASE(SdkManager, SdkManager),
-                      GC_ACCESSOR_CASE(UnlimitedTowerManager, UnlimitedTowerManager)),
+    ::testing::Values(
+        GC_ACCESSOR_CASE(VersionControlManager, VersionControlManager), GC_ACCESSOR_CASE(ItemManager, ItemManager),
+        GC_ACCESSOR_CASE(StageManager, StageManager), GC_ACCESSOR_CASE(SetManager, SetManager),
+        GC_ACCESSOR_CASE(RoleManager, RoleManager), GC_ACCESSOR_CASE(SkillManager, SkillManager),
+        GC_ACCESSOR_CASE(StarManager, StarManager), GC_ACCESSOR_CASE(GuildManager, GuildManager),
+        GC_ACCESSOR_CASE(PetManager, PetManager), GC_ACCESSOR_CASE(StoreManager, StoreManager),
+        GC_ACCESSOR_CASE(CustomStoreManager, CustomStoreManager), GC_ACCESSOR_CASE(FriendManager, FriendManager),
+        GC_ACCESSOR_CASE(SerialNumberManager, SerialNumberManager), GC_ACCESSOR_CASE(SdkManager, SdkManager),
+        GC_ACCESSOR_CASE(UnlimitedTowerManager, UnlimitedTowerManager)),
     [](const auto& testParam) { return std::string(testParam.param.name); });
 
 #undef GC_ACCESSOR_CASE

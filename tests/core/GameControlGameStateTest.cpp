@@ -15,10 +15,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"
+#include "items/ItemData.h"
 #include "lobby/LevelUpCheckUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/SettingsUIControl.h"
-#include "items/ItemData.h"
 #include "pets/PetData.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
@@ -79,7 +79,8 @@ TEST_F(GameControlStateTest, BackKeyAtLoginAnswersOpenBoxesBeforeAnythingElse) {
     control->SetCurrentGameState(State::LoginState);
     std::vector<Result> answers;
     Game::MessageBoxControl::CheckMessage("t", "c", [&](Result r) { answers.push_back(r); });
-    Game::MessageBoxControl::ShowMessage("t", "c", [&](Result r) { answers.push_back(r); }, false, true);
+    Game::MessageBoxControl::ShowMessage(
+        "t", "c", [&](Result r) { answers.push_back(r); }, false, true);
     PressBack();
     EXPECT_EQ(answers, (std::vector<Result>{Result::No, Result::Cancel}));
     EXPECT_FALSE(control->IsQuitGame);
@@ -239,12 +240,11 @@ TEST_P(BattleBackKeyTest, ActsOnTheFirstMatchingSituationOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, BattleBackKeyTest,
-    ::testing::Values(
-        BattleBackCase{"RewardPopupClosesFirst", true, true, true, false, false, false, false},
-        BattleBackCase{"HiddenPauseButtonDoesNothing", false, false, false, false, false, false, false},
-        BattleBackCase{"PauseToExitAsksBackToLobby", true, false, true, false, false, false, true},
-        BattleBackCase{"OpenSettingsClose", true, false, false, true, false, false, false},
-        BattleBackCase{"OtherwiseTheBattleSettingsOpen", true, false, false, false, false, true, false}),
+    ::testing::Values(BattleBackCase{"RewardPopupClosesFirst", true, true, true, false, false, false, false},
+                      BattleBackCase{"HiddenPauseButtonDoesNothing", false, false, false, false, false, false, false},
+                      BattleBackCase{"PauseToExitAsksBackToLobby", true, false, true, false, false, false, true},
+                      BattleBackCase{"OpenSettingsClose", true, false, false, true, false, false, false},
+                      BattleBackCase{"OtherwiseTheBattleSettingsOpen", true, false, false, false, false, true, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // ---- application pause ----
@@ -442,7 +442,7 @@ protected:
         control->IsLobbyEnter = true;
         auto& hooks = GameStateServices::Current();
         hooks.CreateCharacterData = [](Game::AccountManager&, const Game::RoleDataAndPetData& entry,
-                                          const GameStateServices::TeamAttributes&) {
+                                       const GameStateServices::TeamAttributes&) {
             auto data = std::make_shared<Game::CharacterData>();
             data->StaticID = entry.RoleData ? "role" : "";
             return data;
@@ -497,7 +497,8 @@ TEST_F(TeamSlotTest, SlotZeroOfAnEmptyTeamTakesTheFirstOwnedRole) {
 TEST_F(TeamSlotTest, TheTutorialStageGivesItsFixedCharacterForEverySlot) {
     AddRoles(2);
     info->IsTeachingStage = true;
-    for (int slot : {0, 1, 4}) EXPECT_EQ(IdOf(slot), "39003");
+    for (int slot : {0, 1, 4})
+        EXPECT_EQ(IdOf(slot), "39003");
 }
 
 TEST_F(TeamSlotTest, ABattleStartedDirectlyUsesTheTestPlayersLoadedOnDemand) {

@@ -5,11 +5,11 @@
 
 #include "account/AccountInfoListPanel.h"
 #include "account/AdModManager.h"
-#include "account/PendrixLoginPanel.h"
-#include "account/LocalNotificationNew.h"
-#include "account/MobileAdsControl.h"
 #include "account/DBInfo.h"
 #include "account/DBInfoContainer.h"
+#include "account/LocalNotificationNew.h"
+#include "account/MobileAdsControl.h"
+#include "account/PendrixLoginPanel.h"
 #include "account/ServerListSource.h"
 #include "account/ServerSelectPanel.h"
 #include "content/LocalizationText.h"
@@ -60,7 +60,7 @@ protected:
         auto& seams = GameControlLogin::Current();
         auto login = seams.Login;
         seams.Login = [this, login](GameControl& c, const GameControlLogin::LoginFields& info,
-                                       GameControlLogin::LoginCallback callback) {
+                                    GameControlLogin::LoginCallback callback) {
             logins.push_back(info);
             login(c, info, std::move(callback));
         };
@@ -185,7 +185,7 @@ TEST_F(GameControlLoginTest, ALoginErrorShowsTheBoxAndReopensTheServerList) {
     auto login = seams.Login;
     bool failed = false;
     seams.Login = [&, login](GameControl& c, const GameControlLogin::LoginFields& info,
-                                GameControlLogin::LoginCallback callback) {
+                             GameControlLogin::LoginCallback callback) {
         if (!failed) {
             failed = true;
             callback(std::make_shared<Game::WWWError>("AccountBusy", "try later"), nullptr);
@@ -211,7 +211,8 @@ TEST_F(GameControlLoginTest, ASecondLoginInOneProcessAddsNoSecondNotificationOrA
     EXPECT_EQ(logins.size(), 2u);
     EXPECT_EQ(notificationsAdded, 1);
     EXPECT_EQ(control->gameObject().GetComponents<Game::LocalNotificationNew>().size(), 1u);
-    EXPECT_EQ(control->LocalNotificationControl.Get(), control->gameObject().GetComponent<Game::LocalNotificationNew>());
+    EXPECT_EQ(control->LocalNotificationControl.Get(),
+              control->gameObject().GetComponent<Game::LocalNotificationNew>());
     ASSERT_TRUE(control->MobileAdsControl);
     EXPECT_EQ(control->MobileAdsControl->gameObject().name(), "_MobileAds");
     int adsObjects = 0;

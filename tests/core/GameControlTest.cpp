@@ -56,7 +56,8 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
     };
     steps.LoadAssetBundleStaticDataByAll = [&](std::function<void(float)> report) {
         order.push_back("tables");
-        for (float p : {0.0f, 0.5f, 1.0f}) report(p);
+        for (float p : {0.0f, 0.5f, 1.0f})
+            report(p);
         return EndNow();
     };
     steps.CoInitLogin = [&](GameControl& control) {
@@ -75,16 +76,18 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
     EXPECT_EQ(Game::NetworkSetting::Instance().IP, c.usePreLoad ? Game::NetworkSetting::DefaultAddress : "10.0.0.9:1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, StartupSequenceTest,
-    ::testing::Values(
-        ProgressCase{"Packaged", false,
-                     {0.01f, 0.05f, 0.1f, 0.11f, 0.12f, 0.14f, 0.13f, 0.5f, 0.5f, 0.725f, 0.95f, 0.95f, 1.0f},
-                     {"streaming", "language", "patch list", "patches", "tables", "login"}},
-        ProgressCase{"PreLoad", true,
-                     {0.01f, 0.05f, 0.1f, 0.5f, 0.725f, 0.95f, 0.95f, 1.0f},
-                     {"streaming", "language", "tables", "login"}}),
-    [](const auto& testParam) { return std::string(testParam.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, StartupSequenceTest,
+                         ::testing::Values(ProgressCase{"Packaged",
+                                                        false,
+                                                        {0.01f, 0.05f, 0.1f, 0.11f, 0.12f, 0.14f, 0.13f, 0.5f, 0.5f,
+                                                         0.725f, 0.95f, 0.95f, 1.0f},
+                                                        {"streaming", "language", "patch list", "patches", "tables",
+                                                         "login"}},
+                                           ProgressCase{"PreLoad",
+                                                        true,
+                                                        {0.01f, 0.05f, 0.1f, 0.5f, 0.725f, 0.95f, 0.95f, 1.0f},
+                                                        {"streaming", "language", "tables", "login"}}),
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(GameControlTest, InstanceReplacesAStrayClientObjectAndSurvivesSceneChanges) {
     engine->RegisterScene("Other", [](const std::string&) { return true; });
@@ -129,7 +132,7 @@ TEST_F(GameControlTest, NamedTimerLogsItsLengthOnceAndAnUnknownKeyGivesZero) {
 
 struct OverrideCase {
     const char* name;
-    std::optional<std::string> file; // none: no file
+    std::optional<std::string> file;   // none: no file
     std::vector<std::string> expected; // IP, CallPath, PatchIP, PatchAndroidPath, PatchIOSPath
 };
 
@@ -143,27 +146,27 @@ TEST_P(AddressOverrideTest, ReplacesEveryAddressOrNone) {
     Step(5);
 
     const auto& s = Game::NetworkSetting::Instance();
-    EXPECT_EQ((std::vector<std::string>{s.IP, s.CallPath, s.PatchIP, s.PatchAndroidPath, s.PatchIOSPath}),
-              c.expected);
+    EXPECT_EQ((std::vector<std::string>{s.IP, s.CallPath, s.PatchIP, s.PatchAndroidPath, s.PatchIOSPath}), c.expected);
 }
 
 const std::vector<std::string> kBuiltIn = {Game::NetworkSetting::DefaultAddress, "Router/RouterHandler.ashx",
                                            Game::NetworkSetting::DefaultAddress, "GamePatch/android/",
                                            "GamePatch/ios/"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, AddressOverrideTest,
-    ::testing::Values(OverrideCase{"OnlyIPEmptiesTheOtherFour", R"({"IP": "1.2.3.4:80"})",
-                                   {"1.2.3.4:80", "", "", "", ""}},
-                      OverrideCase{"FullFile",
-                                   R"({"IP":"a:1","CallPath":"c","PatchIP":"p:2","PatchAndroidPath":"an/",
+INSTANTIATE_TEST_SUITE_P(Files, AddressOverrideTest,
+                         ::testing::Values(OverrideCase{"OnlyIPEmptiesTheOtherFour",
+                                                        R"({"IP": "1.2.3.4:80"})",
+                                                        {"1.2.3.4:80", "", "", "", ""}},
+                                           OverrideCase{
+                                               "FullFile",
+                                               R"({"IP":"a:1","CallPath":"c","PatchIP":"p:2","PatchAndroidPath":"an/",
                                        "PatchIOSPath":"io/"})",
-                                   {"a:1", "c", "p:2", "an/", "io/"}},
-                      OverrideCase{"MissingFileChangesNothing", std::nullopt, kBuiltIn},
-                      OverrideCase{"EmptyFileChangesNothing", "", kBuiltIn},
-                      OverrideCase{"BrokenJsonChangesNothing", R"({"IP": "1.2.3.4)", kBuiltIn},
-                      OverrideCase{"WrongShapeChangesNothing", R"(["1.2.3.4"])", kBuiltIn}),
-    [](const auto& testParam) { return std::string(testParam.param.name); });
+                                               {"a:1", "c", "p:2", "an/", "io/"}},
+                                           OverrideCase{"MissingFileChangesNothing", std::nullopt, kBuiltIn},
+                                           OverrideCase{"EmptyFileChangesNothing", "", kBuiltIn},
+                                           OverrideCase{"BrokenJsonChangesNothing", R"({"IP": "1.2.3.4)", kBuiltIn},
+                                           OverrideCase{"WrongShapeChangesNothing", R"(["1.2.3.4"])", kBuiltIn}),
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(GameControlTest, AddressOverrideMovesThePatchAddress) {
     WriteAddressOverride(R"({"IP": "g:1", "PatchIP": "p:2", "PatchAndroidPath": "droid/"})");

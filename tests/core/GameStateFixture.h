@@ -19,9 +19,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "lobby/ButtonClickEffectControl.h"
+#include "presentation/BattleHUDControl.h"
 #include "presentation/GameCameraControl.h"
 #include "progression/StageControl.h"
-#include "presentation/BattleHUDControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 

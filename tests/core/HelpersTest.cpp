@@ -51,16 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
         HelperCase{"RoundsTwoAndAHalfDown", [] { return std::to_string(MathHelper::RoundToInt(2.5f)); }, "2"},
         HelperCase{"RoundsThreeAndAHalfUp", [] { return std::to_string(MathHelper::RoundToInt(3.5f)); }, "4"},
         HelperCase{"RoundsNegativeHalfToZero", [] { return std::to_string(MathHelper::RoundToInt(-0.5f)); }, "0"},
-        HelperCase{"RoundsNegativeOneAndAHalfToMinusTwo",
-                   [] { return std::to_string(MathHelper::RoundToInt(-1.5f)); }, "-2"},
+        HelperCase{"RoundsNegativeOneAndAHalfToMinusTwo", [] { return std::to_string(MathHelper::RoundToInt(-1.5f)); },
+                   "-2"},
         HelperCase{"RoundsNonHalvesToNearest", [] { return std::to_string(MathHelper::RoundToInt(2.51f)); }, "3"},
         HelperCase{"FloorsNegatives", [] { return std::to_string(MathHelper::FloorToInt(-0.5f)); }, "-1"},
         HelperCase{"CeilsNegatives", [] { return std::to_string(MathHelper::CeilToInt(-0.5f)); }, "0"},
         HelperCase{"NotZeroGuardsZero", [] { return fmt::format("{}", MathHelper::NotZero(0.0f)); }, "0.0001"},
-        HelperCase{"NotZeroGuardsNegativeZero", [] { return fmt::format("{}", MathHelper::NotZero(-0.0f)); },
-                   "0.0001"},
-        HelperCase{"NotZeroKeepsTinyValues", [] { return fmt::format("{}", MathHelper::NotZero(0.00001f)); },
-                   "1e-05"},
+        HelperCase{"NotZeroGuardsNegativeZero", [] { return fmt::format("{}", MathHelper::NotZero(-0.0f)); }, "0.0001"},
+        HelperCase{"NotZeroKeepsTinyValues", [] { return fmt::format("{}", MathHelper::NotZero(0.00001f)); }, "1e-05"},
         HelperCase{"NotZeroGuardsIntegerZero", [] { return std::to_string(MathHelper::NotZero(0)); }, "1"},
         HelperCase{"ColorFormatReadsSixHexDigits", [] { return ColorText(EngineHelper::ColorFormat("00ff80")); },
                    "0.000,1.000,0.502,1.000"},
@@ -69,20 +67,28 @@ INSTANTIATE_TEST_SUITE_P(
         HelperCase{"ColorFormatRefusesNonHexDigits", [] { return ColorText(EngineHelper::ColorFormat("00gg80")); },
                    "0.000,0.000,0.000,0.000"},
         HelperCase{"ColorTagRoundsHalfChannelsUp",
-                   [] { return EngineHelper::AddColorTag("x", eng::Color{1, 0.5f, 0, 0}); },
+                   [] {
+                       return EngineHelper::AddColorTag("x", eng::Color{1, 0.5f, 0, 0});
+                   },
                    "<color=#FF8000>x</color>"},
-        HelperCase{"NumberAnimationCountsEachDigit",
-                   [] { return Join(EngineHelper::NumberAnimationSteps(105)); }, "0,1,2,3,4,5,5,5,105"},
-        HelperCase{"NumberAnimationShowsZeroDigits",
-                   [] { return Join(EngineHelper::NumberAnimationSteps(100)); }, "0,0,0,100"},
+        HelperCase{"NumberAnimationCountsEachDigit", [] { return Join(EngineHelper::NumberAnimationSteps(105)); },
+                   "0,1,2,3,4,5,5,5,105"},
+        HelperCase{"NumberAnimationShowsZeroDigits", [] { return Join(EngineHelper::NumberAnimationSteps(100)); },
+                   "0,0,0,100"},
         HelperCase{"NumberAnimationOfOneDigit", [] { return Join(EngineHelper::NumberAnimationSteps(7)); },
                    "0,1,2,3,4,5,6,7"},
-        HelperCase{"NumberAnimationBelowOneShowsNothing",
-                   [] { return Join(EngineHelper::NumberAnimationSteps(0)); }, ""},
+        HelperCase{"NumberAnimationBelowOneShowsNothing", [] { return Join(EngineHelper::NumberAnimationSteps(0)); },
+                   ""},
         HelperCase{"AngleStraightDownIsMinusNinety",
-                   [] { return fmt::format("{:.1f}", EngineHelper::GetVector2Angle({0, 0}, {0, -1})); }, "-90.0"},
+                   [] {
+                       return fmt::format("{:.1f}", EngineHelper::GetVector2Angle({0, 0}, {0, -1}));
+                   },
+                   "-90.0"},
         HelperCase{"AngleStraightLeftIs180",
-                   [] { return fmt::format("{:.1f}", EngineHelper::GetVector2Angle({0, 0}, {-1, 0})); }, "180.0"},
+                   [] {
+                       return fmt::format("{:.1f}", EngineHelper::GetVector2Angle({0, 0}, {-1, 0}));
+                   },
+                   "180.0"},
         HelperCase{"TagToRoleIDSubtracts", [] { return EngineHelper::TagToRoleID("10005", 10000).value_or("none"); },
                    "5"},
         HelperCase{"TagToRoleIDRefusesText", [] { return EngineHelper::TagToRoleID("R5", 1).value_or("none"); },
@@ -127,8 +133,8 @@ class EngineHelperTest : public core_test::StartupTest {
 public:
     std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         auto path = streaming / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
     static std::string Base64(const std::vector<std::uint8_t>& bytes) {
@@ -186,14 +192,19 @@ TEST_P(WebTextureTable, DeliversADecodedOrABlankTextureAndNeverDecodesAFailure) 
 
 INSTANTIATE_TEST_SUITE_P(
     Downloads, WebTextureTable,
-    ::testing::Values(
-        WebTextureCase{"RefusedConnection", [](EngineHelperTest&) { return std::string("http://127.0.0.1:1/a.png"); },
-                       8, 4, true},
-        WebTextureCase{"BytesThatAreNoImage",
-                       [](EngineHelperTest& f) { return "file://" + f.WriteFile("junk.png", {1, 2, 3, 4}); }, 8, 4,
-                       true},
-        WebTextureCase{"APicture", [](EngineHelperTest& f) { return "file://" + f.WriteFile("ok.png", EngineHelperTest::Png(3, 2)); },
-                       3, 2, false}),
+    ::testing::Values(WebTextureCase{"RefusedConnection",
+                                     [](EngineHelperTest&) { return std::string("http://127.0.0.1:1/a.png"); }, 8, 4,
+                                     true},
+                      WebTextureCase{"BytesThatAreNoImage",
+                                     [](EngineHelperTest& f) {
+                                         return "file://" + f.WriteFile("junk.png", {1, 2, 3, 4});
+                                     },
+                                     8, 4, true},
+                      WebTextureCase{"APicture",
+                                     [](EngineHelperTest& f) {
+                                         return "file://" + f.WriteFile("ok.png", EngineHelperTest::Png(3, 2));
+                                     },
+                                     3, 2, false}),
     [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(EngineHelperTest, Base64ToTextureGivesNoneAndALogLineForBadInput) {

@@ -31,7 +31,7 @@ TEST_F(MiscSettingTest, TheShippedAssetLoadsWithoutErrors) {
     EXPECT_EQ(loaded->GameArea, Game::GameArea::Global);
     EXPECT_EQ(loaded->GetStarIcon(true), "UI/Icon/Star_On");
     EXPECT_EQ(loaded->GetElementIcon(11), "UI/Icon/Element_Fire"); // fire debuff
-    EXPECT_EQ(loaded->GetElementIcon(8), "");                       // not an element of the table
+    EXPECT_EQ(loaded->GetElementIcon(8), "");                      // not an element of the table
 }
 
 TEST_F(MiscSettingTest, SquaredAimDistanceIsComputedOnceAndKept) {

@@ -22,7 +22,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "served");
         fs::create_directories(root / "data");
-        for (int i = 0; i < 300000; ++i) patch.push_back(static_cast<char>((i * 131 + i / 7) & 0xff));
+        for (int i = 0; i < 300000; ++i)
+            patch.push_back(static_cast<char>((i * 131 + i / 7) & 0xff));
         std::ofstream(root / "served" / "demo-1.0.2.zip", std::ios::binary) << patch;
         std::ofstream(root / "chain.json")
             << R"({"List": [{"Version": "1.0.1", "NextVersion": "1.0.2", "DiffPatchFileName": ""},

@@ -17,8 +17,9 @@ protected:
     PreLoginControlTest() {
         java = std::make_shared<eng::device::FakeJavaBridge>();
         services.services().SetJava(java);
-        java->Script(PreLoginControl::PluginClass, "hasPermission",
-                     [this](const eng::device::JavaArgs&) -> eng::device::JavaValue { return Requests() >= grantAfter; });
+        java->Script(
+            PreLoginControl::PluginClass, "hasPermission",
+            [this](const eng::device::JavaArgs&) -> eng::device::JavaValue { return Requests() >= grantAfter; });
         java->Script(PreLoginControl::PluginClass, "hasForeverPermission",
                      [](const eng::device::JavaArgs&) -> eng::device::JavaValue { return false; });
     }

@@ -30,14 +30,18 @@ using nlohmann::ordered_json;
 
 namespace {
 
-fs::path ResourcesFolder() { return gc_test::SourceDir() / "resources"; }
+fs::path ResourcesFolder() {
+    return gc_test::SourceDir() / "resources";
+}
 
 ordered_json ReadDocument(const fs::path& file) {
     const auto text = eng::FileUtil::ReadAllText(file.string());
     return text ? eng::reflect::JsonDepth::Parse(*text) : ordered_json();
 }
 
-bool IsScene(const ordered_json& doc) { return doc.contains("objects") || doc.contains("builder"); }
+bool IsScene(const ordered_json& doc) {
+    return doc.contains("objects") || doc.contains("builder");
+}
 
 // The asset paths of the templates and scenes (settings assets and tables are passed over).
 std::vector<std::string> ShippedDocuments() {
@@ -54,7 +58,8 @@ std::vector<std::string> ShippedDocuments() {
 
 std::string TestName(const ::testing::TestParamInfo<std::string>& p) {
     std::string name = p.param;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 
@@ -84,7 +89,8 @@ TEST_P(ShippedDocumentTest, LoadsCleanlyAndItsFullFormMakesTheSameTree) {
     EXPECT_EQ(loaded->MissingCount(), 0u);
 
     std::vector<std::string> problems;
-    const ordered_json full = eng::CompactForm::ExpandDocument(doc, [&](std::string_view p) { problems.emplace_back(p); });
+    const ordered_json full =
+        eng::CompactForm::ExpandDocument(doc, [&](std::string_view p) { problems.emplace_back(p); });
     EXPECT_TRUE(problems.empty()) << problems.front();
     EXPECT_EQ(gc_template::DocumentDifference(full, doc), std::nullopt);
     EXPECT_FALSE(log.HasError());
@@ -92,7 +98,9 @@ TEST_P(ShippedDocumentTest, LoadsCleanlyAndItsFullFormMakesTheSameTree) {
 
 INSTANTIATE_TEST_SUITE_P(Resources, ShippedDocumentTest, ::testing::ValuesIn(ShippedDocuments()), TestName);
 
-fs::path FullFormFolder() { return gc_test::SourceDir() / "tests/core/data/FullForm"; }
+fs::path FullFormFolder() {
+    return gc_test::SourceDir() / "tests/core/data/FullForm";
+}
 
 std::vector<std::string> FullFormDocuments() {
     std::vector<std::string> out;

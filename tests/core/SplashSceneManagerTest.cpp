@@ -42,7 +42,8 @@ protected:
     }
     std::vector<bool> Shown() {
         std::vector<bool> shown;
-        for (auto& page : pages) shown.push_back(page && page->activeSelf());
+        for (auto& page : pages)
+            shown.push_back(page && page->activeSelf());
         return shown;
     }
     bool NextLoaded() { return engine->ActiveSceneName() == "Next"; }

@@ -4,16 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "account/AccountManager.h"
-#include "core/GameControl.h"
 #include "core/CoreRegistration.h"
+#include "core/GameControl.h"
 #include "core/GameControlLauncher.h"
 #include "core/MiscSetting.h"
 #include "core/StartupSteps.h"
@@ -61,8 +61,7 @@ protected:
                 data = Game::AccountManager::ReadLoginBulletin(
                     nullptr, std::make_shared<nlohmann::ordered_json>(*bulletinReply));
             } else {
-                data = Game::AccountManager::ReadLoginBulletin(std::make_shared<Game::WWWError>("E1", "down"),
-                                                               nullptr);
+                data = Game::AccountManager::ReadLoginBulletin(std::make_shared<Game::WWWError>("E1", "down"), nullptr);
             }
             callback(data);
         };

@@ -35,13 +35,12 @@ protected:
         Game::EquipLevelGroupStaticData::InitStaticData("GroupID,Level,CostExp\nG3,1,100\nG3,2,200\nG3,3,0\n", true);
         Game::EquipMainAttrRefrenceStaticData::InitStaticData("ID,Level,AttributeRate\nREF,1,2\nREF,2,3\n", true);
         Game::AttributeStaticData::InitStaticData("ID,ATTACK,DEFENSE\nB,10,4\nL,5,0\n", true);
-        EquipSubAttrGroupStaticData::InitStaticData(
-            "ID,GroupID,AttributeID,ValueMin,ValueMax,Weight,Absolute\n"
-            // Two absolute rows (the higher first), then weighted picks of W.
-            "A1,SG,L,1,2,0,1\nA2,SG,L,10,20,0,2\nW,SG,L,100,200,1,0\n"
-            // One weighted row only, and rows that weigh nothing.
-            "ONE,SINGLE,L,1,2,5,0\nZ1,ZERO,L,1,2,0,0\nZ2,ZERO,L,1,2,0,0\n",
-            true);
+        EquipSubAttrGroupStaticData::InitStaticData("ID,GroupID,AttributeID,ValueMin,ValueMax,Weight,Absolute\n"
+                                                    // Two absolute rows (the higher first), then weighted picks of W.
+                                                    "A1,SG,L,1,2,0,1\nA2,SG,L,10,20,0,2\nW,SG,L,100,200,1,0\n"
+                                                    // One weighted row only, and rows that weigh nothing.
+                                                    "ONE,SINGLE,L,1,2,5,0\nZ1,ZERO,L,1,2,0,0\nZ2,ZERO,L,1,2,0,0\n",
+                                                    true);
     }
     void TearDown() override {
         EquipStaticData::InitStaticData("ID\n", true);
@@ -83,16 +82,15 @@ TEST_P(ProcessAddExpTest, ClimbsWhileTheExperiencePaysUpToTheCap) {
     EXPECT_EQ(piece.TotalExp(), c.wantTotal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProcessAddExpTest,
-    ::testing::Values(
-        // 250 after the first step, 50 after the second, dropped at the cap.
-        ExpCase{"ClimbsToTheCapAndDropsTheRest", 1, 0, 350, std::nullopt, 3, 0, 300},
-        ExpCase{"StopsAtTheAccountsCap", 1, 0, 350, 2, 2, 0, 100},
-        ExpCase{"KeepsWhatDoesNotPayForALevel", 1, 0, 50, 9, 1, 50, 50},
-        ExpCase{"APieceAtItsCapKeepsWhatItIsGiven", 3, 0, 80, std::nullopt, 3, 80, 380},
-        ExpCase{"TotalCountsTheLevelsBelow", 3, 10, 0, std::nullopt, 3, 10, 310}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProcessAddExpTest,
+                         ::testing::Values(
+                             // 250 after the first step, 50 after the second, dropped at the cap.
+                             ExpCase{"ClimbsToTheCapAndDropsTheRest", 1, 0, 350, std::nullopt, 3, 0, 300},
+                             ExpCase{"StopsAtTheAccountsCap", 1, 0, 350, 2, 2, 0, 100},
+                             ExpCase{"KeepsWhatDoesNotPayForALevel", 1, 0, 50, 9, 1, 50, 50},
+                             ExpCase{"APieceAtItsCapKeepsWhatItIsGiven", 3, 0, 80, std::nullopt, 3, 80, 380},
+                             ExpCase{"TotalCountsTheLevelsBelow", 3, 10, 0, std::nullopt, 3, 10, 310}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(EquipDataTest, WithoutAnEquipmentRowExperienceOnlyAddsUp) {
     EquipData piece = Piece(1, 5);

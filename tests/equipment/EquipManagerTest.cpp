@@ -39,7 +39,8 @@ protected:
     }
     Progress Quests() const {
         Progress out;
-        for (const auto& report : account->QuestManager->ProgressLog) out.emplace_back(report.type, report.value);
+        for (const auto& report : account->QuestManager->ProgressLog)
+            out.emplace_back(report.type, report.value);
         return out;
     }
     // A second stack of an item, held by the client only, after the first one.

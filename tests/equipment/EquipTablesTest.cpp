@@ -18,9 +18,9 @@ namespace {
 
 using Game::EquipClassStaticData;
 using Game::EquipLevelGroupStaticData;
+using Game::EquipsetStaticData;
 using Game::EquipShowStaticData;
 using Game::EquipStaticData;
-using Game::EquipsetStaticData;
 using Strings = std::vector<std::string>;
 
 // Item rows of the class steps below, with their colours.
@@ -71,7 +71,8 @@ constexpr const char* kShow = "ID,EQUIP_NAME,RoleImage\n"
 // One level group of 40 levels.
 std::string FortyLevels() {
     std::string text = "GroupID,Level,CostExp\n";
-    for (int level = 1; level <= 40; ++level) text += "G40," + std::to_string(level) + ",10\n";
+    for (int level = 1; level <= 40; ++level)
+        text += "G40," + std::to_string(level) + ",10\n";
     return text;
 }
 

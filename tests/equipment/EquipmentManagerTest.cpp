@@ -107,7 +107,8 @@ TEST_F(EquipmentManagerTest, AHeldPartIsEmptiedFirstThenTheNewPieceGoesOnIt) {
 
     gc_test::ClientSends sends;
     bool called = false;
-    Manager().ChangeEquip("1002", Item("k-sword-2"), [&](bool) { called = true; }, "3");
+    Manager().ChangeEquip(
+        "1002", Item("k-sword-2"), [&](bool) { called = true; }, "3");
     // Both pieces show their new places at once.
     EXPECT_EQ(Worn("k-glove"), Place("", ""));
     EXPECT_EQ(Worn("k-sword-2"), Place("1002", "3"));
@@ -144,16 +145,16 @@ TEST_F(EquipmentManagerTest, WithoutAPartAPieceLandsOnTheMainPart) {
     EXPECT_TRUE(Change("1002", "k-glove"));
     EXPECT_EQ(Worn("k-glove"), Place("1002", "20"));
     ASSERT_TRUE(WaitFor([&] { return Wears().size() == 4; }));
-    EXPECT_EQ(Sorted(Wears()), Sorted({{"k-sword", "", ""},
-                                       {"k-sword-2", "1002", "20"},
-                                       {"k-sword-2", "", "20"},
-                                       {"k-glove", "1002", "20"}}));
+    EXPECT_EQ(
+        Sorted(Wears()),
+        Sorted({{"k-sword", "", ""}, {"k-sword-2", "1002", "20"}, {"k-sword-2", "", "20"}, {"k-glove", "1002", "20"}}));
     EXPECT_EQ(SendOrder(sends), (std::vector<std::string>{"k-sword", "k-sword-2", "k-sword-2", "k-glove"}));
 }
 
 TEST_F(EquipmentManagerTest, ATakeOffSendsThePreviousPartButShowsNone) {
     bool called = false;
-    Manager().ChangeEquip("", Item("k-armour"), [&](bool) { called = true; }, "2");
+    Manager().ChangeEquip(
+        "", Item("k-armour"), [&](bool) { called = true; }, "2");
     EXPECT_EQ(Worn("k-armour").first, "");
     EXPECT_EQ(Worn("k-armour").second, "");
     ASSERT_TRUE(WaitFor([&] { return called && !Wears().empty(); }));

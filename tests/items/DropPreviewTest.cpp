@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An item reached by its Item row and by a tag query keeps the row's count.
         ShowCase{"ATagQueryNeverChangesACount", "D4", false, {{"7004", 6}, {"6001", 1}}},
         // A drop id without rows is skipped whole, its manager row too.
-        ShowCase{"NoRowsNoItems", "D5", false, {}},
-        ShowCase{"EmptyAndUnknownIds", "-nope-", false, {}}),
+        ShowCase{"NoRowsNoItems", "D5", false, {}}, ShowCase{"EmptyAndUnknownIds", "-nope-", false, {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DropPreviewTest, NoIdTextGivesAnEmptyList) {
@@ -106,7 +105,8 @@ TEST_F(DropPreviewTest, TheInformationPanelShowsTheSecondDropAloneReusingTheFirs
     EXPECT_EQ(panel->ItemList[0]->gameObject().name(), "7001");
     EXPECT_EQ(panel->ItemList[0]->ItemData()->Count, 7);
     std::vector<Game::ItemIconControl*> first;
-    for (const auto& icon : panel->ItemList) first.push_back(icon.Get());
+    for (const auto& icon : panel->ItemList)
+        first.push_back(icon.Get());
 
     Game::DropInfoControl::ShowPanel("Event drops", "D2");
     Step(2);

@@ -15,17 +15,17 @@ using Game::DropMainStaticData;
 using Counts = std::vector<int>;
 
 constexpr const char* kMain = "ID,DropType,DropRefrence,Rate,Count,Min,Max\n"
-                              "A,Item,7001,1,1,2,2\n"                // chance mode, always passes
-                              "W3,Item,7001,1,1,5,5\n"               // weighted x3, merge on
-                              "W3Off,Item,7001,1,1,5,5\n"            // weighted x3, merge off
-                              "Zero,Item,7001,0,1,1,1\n"             // weighted, all rates 0
+                              "A,Item,7001,1,1,2,2\n"     // chance mode, always passes
+                              "W3,Item,7001,1,1,5,5\n"    // weighted x3, merge on
+                              "W3Off,Item,7001,1,1,5,5\n" // weighted x3, merge off
+                              "Zero,Item,7001,0,1,1,1\n"  // weighted, all rates 0
                               "Zero,Item,7002,0,1,1,1\n"
-                              "Pick,Item,7001,0,1,1,1\n"             // weighted: the rate-0 row is never picked
+                              "Pick,Item,7001,0,1,1,1\n" // weighted: the rate-0 row is never picked
                               "Pick,Item,7002,1,1,1,1\n"
-                              "Chance0,Item,7001,0,1,1,1\n"          // chance mode, rate 0
-                              "TagAll,Tag,Gold-T2,1,4,5,9\n"         // more picks than matching items
+                              "Chance0,Item,7001,0,1,1,1\n"  // chance mode, rate 0
+                              "TagAll,Tag,Gold-T2,1,4,5,9\n" // more picks than matching items
                               "Group,Drop,G_MISSING,1,1,0,0\n"
-                              "Group2,Drop,G_ONE-G_ONE,1,2,0,0\n"    // two groups, rolled twice
+                              "Group2,Drop,G_ONE-G_ONE,1,2,0,0\n" // two groups, rolled twice
                               "Inverted,Item,7001,1,1,5,2\n"
                               "MissingItem,Item,9999,1,1,1,1\n"
                               "Gated,Item,7003,1,1,1,1\n"
@@ -46,8 +46,8 @@ constexpr const char* kManager = "ID,MainDropMax,IsMergeShow\n"
                                  "OnOff_Off,1,false\n";
 constexpr const char* kExtra = "ID,Item,MinCount,MaxCount,Probability,VersionControl\n"
                                "WithExtra,7002,2,2,1,\n"
-                               "WithExtra,7004,1,1,1,30\n"  // bit 30 is off
-                               "WithExtra,9999,1,1,1,\n";   // missing item
+                               "WithExtra,7004,1,1,1,30\n" // bit 30 is off
+                               "WithExtra,9999,1,1,1,\n";  // missing item
 
 class DropRollTest : public ::testing::Test {
 protected:
@@ -97,7 +97,7 @@ TEST_F(DropRollTest, ASwitchGatedItemDropsWhenItsBitIsOn) {
 
 TEST_F(DropRollTest, ATagRowWithMorePicksThanMatchesGivesEveryMatchWithItsCount) {
     const auto result = DropMainStaticData::RandDropData("TagAll", "", nullptr);
-    ASSERT_EQ(result.Size(), 2u);  // Gold-T2 matches 2001 and 2101
+    ASSERT_EQ(result.Size(), 2u); // Gold-T2 matches 2001 and 2101
     EXPECT_EQ(CountsOf(result, "2001"), Counts{4});
     EXPECT_EQ(CountsOf(result, "2101"), Counts{4});
 }

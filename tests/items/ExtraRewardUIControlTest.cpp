@@ -25,20 +25,23 @@ protected:
 
     // Opens a popup with the items and steps until its template has loaded.
     ExtraRewardUIControl* Open(const ExtraRewardUIControl::ItemRecords& items, bool merge = false) {
-        ExtraRewardUIControl::ShowPanel("Rewards", items, [this] { ++closed; }, merge);
+        ExtraRewardUIControl::ShowPanel(
+            "Rewards", items, [this] { ++closed; }, merge);
         Step(2);
         return canvasObject->GetComponentInChildren<ExtraRewardUIControl>(false);
     }
 
     static std::vector<std::string> Names(const ExtraRewardUIControl& popup) {
         std::vector<std::string> names;
-        for (const auto& icon : popup.ItemList) names.push_back(icon->gameObject().name());
+        for (const auto& icon : popup.ItemList)
+            names.push_back(icon->gameObject().name());
         return names;
     }
 
     static ExtraRewardUIControl::ItemRecords Ores(int n) {
         ExtraRewardUIControl::ItemRecords items;
-        for (int i = 0; i < n; ++i) items.push_back(Item("7001", i + 1));
+        for (int i = 0; i < n; ++i)
+            items.push_back(Item("7001", i + 1));
         return items;
     }
 
@@ -175,7 +178,8 @@ TEST_F(RewardPopupTest, ShowingAgainReusesTheHiddenIconsBeforeCopyingNewOnes) {
     popup->OnPanelClick();
     Step(4);
     std::vector<Game::ItemIconControl*> before;
-    for (const auto& icon : popup->ItemList) before.push_back(icon.Get());
+    for (const auto& icon : popup->ItemList)
+        before.push_back(icon.Get());
     popup->ShowItem({Item("2001"), Item("2002")});
     popup->OnPanelClick();
     Step(3);

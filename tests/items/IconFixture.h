@@ -30,23 +30,22 @@ namespace icon_test {
 
 // Currencies, equipment (one exclusive), a pet and its fragment, a rune, skill items with and without a skill
 // row, a treasure box, stackable materials (one without a picture) and a role card.
-inline constexpr const char* kItems =
-    "ID,TYPE,NAME,ICON,Color,STACK_LIMIT,StarCount,StarLimit,Value,WeaponType\n"
-    "1,0,Money,Icon/Item/Money,0,0,0,0,,0\n"
-    "50,0,Gold,Icon/Item/Gold,5,0,0,0,,0\n"
-    "2001,2,Sword,Icon/Item/Sword,4,1,2,5,E2001,1\n"
-    "2002,2,Helmet,Icon/Item/Helmet,2,1,0,0,E2002,0\n"
-    "3001,4,Cat,Icon/Item/Cat,3,1,1,5,P1,0\n"
-    "3501,15,CatShard,Icon/Item/CatShard,2,999,0,0,,0\n"
-    "4001,10,Rune,Icon/Item/Rune,2,1,0,0,R1,0\n"
-    "5001,8,SkillBook,Icon/Item/Skill,1,99,0,0,SK1,0\n"
-    "5002,8,LostBook,Icon/Item/Lost,1,99,0,0,NOSKILL,0\n"
-    "6001,9,Box,Icon/Item/Box,2,99,0,0,D1,0\n"
-    "7001,16,Ore,Icon/Item/Ore,1,999,0,0,,0\n"
-    "7002,16,Plain,,1,999,0,0,,0\n"
-    "7003,16,Crystal,Icon/Item/Crystal,3,999,0,0,,0\n"
-    "7004,16,Dust,Icon/Item/Dust,2,999,0,0,,0\n"
-    "9001,17,RoleCard,Icon/Item/Role,4,1,0,0,R100,0\n";
+inline constexpr const char* kItems = "ID,TYPE,NAME,ICON,Color,STACK_LIMIT,StarCount,StarLimit,Value,WeaponType\n"
+                                      "1,0,Money,Icon/Item/Money,0,0,0,0,,0\n"
+                                      "50,0,Gold,Icon/Item/Gold,5,0,0,0,,0\n"
+                                      "2001,2,Sword,Icon/Item/Sword,4,1,2,5,E2001,1\n"
+                                      "2002,2,Helmet,Icon/Item/Helmet,2,1,0,0,E2002,0\n"
+                                      "3001,4,Cat,Icon/Item/Cat,3,1,1,5,P1,0\n"
+                                      "3501,15,CatShard,Icon/Item/CatShard,2,999,0,0,,0\n"
+                                      "4001,10,Rune,Icon/Item/Rune,2,1,0,0,R1,0\n"
+                                      "5001,8,SkillBook,Icon/Item/Skill,1,99,0,0,SK1,0\n"
+                                      "5002,8,LostBook,Icon/Item/Lost,1,99,0,0,NOSKILL,0\n"
+                                      "6001,9,Box,Icon/Item/Box,2,99,0,0,D1,0\n"
+                                      "7001,16,Ore,Icon/Item/Ore,1,999,0,0,,0\n"
+                                      "7002,16,Plain,,1,999,0,0,,0\n"
+                                      "7003,16,Crystal,Icon/Item/Crystal,3,999,0,0,,0\n"
+                                      "7004,16,Dust,Icon/Item/Dust,2,999,0,0,,0\n"
+                                      "9001,17,RoleCard,Icon/Item/Role,4,1,0,0,R100,0\n";
 
 // Records the item views the icons open.
 class RecordingViews final : public Game::ItemInfoViews {
@@ -56,7 +55,9 @@ public:
     void ShowEquipment(const std::shared_ptr<Game::ItemData>& item) override {
         opened.push_back("equip:" + item->StaticID());
     }
-    void ShowItem(const std::shared_ptr<Game::ItemData>& item) override { opened.push_back("item:" + item->StaticID()); }
+    void ShowItem(const std::shared_ptr<Game::ItemData>& item) override {
+        opened.push_back("item:" + item->StaticID());
+    }
     std::vector<std::string> opened;
 };
 
@@ -73,7 +74,7 @@ protected:
         views = std::make_shared<RecordingViews>();
         Game::ItemControl::SetViews(views);
         Game::WidgetHooks::Current().LoadSprite = [this](const std::string& path,
-                                                        Game::WidgetHooks::SpriteCallback done) {
+                                                         Game::WidgetHooks::SpriteCallback done) {
             loads.emplace_back(path, std::move(done));
         };
     }
@@ -99,7 +100,8 @@ protected:
         return delivered;
     }
     void DeliverAll() {
-        while (!loads.empty()) Deliver(loads.front().first);
+        while (!loads.empty())
+            Deliver(loads.front().first);
     }
 
     Game::ItemIconControl* MakeIcon(eng::GameObject* parent = nullptr) {
@@ -117,9 +119,7 @@ protected:
     }
 
     static bool Shown(const eng::GameObject* object) { return object && object->activeSelf(); }
-    template <class T> static bool Shown(const eng::Ref<T>& part) {
-        return part && part->gameObject().activeSelf();
-    }
+    template <class T> static bool Shown(const eng::Ref<T>& part) { return part && part->gameObject().activeSelf(); }
     static bool Shown(const eng::Ref<eng::GameObject>& part) { return part && part->activeSelf(); }
 
     std::shared_ptr<RecordingViews> views;

@@ -19,32 +19,29 @@ namespace inventory_test {
 
 // Currencies and points, equipment, a pet, a rune, two skins (of an owned and of an unowned role), a role card and
 // three materials (two stackable bag items, one stackable row outside the bag).
-inline constexpr const char* kItems =
-    "ID,TYPE,NAME,STACK_LIMIT,Value,IsCountBag,DropTag\n"
-    "1,0,Money,0,,0,\n"
-    "10,0,BattlePoint,0,,0,\n"
-    "11,28,Energy,0,,0,\n"
-    "21,0,GuildPoint,0,,0,\n"
-    "50,0,Gold,0,,0,\n"
-    "201,0,StarPoint,0,,0,\n"
-    "2001,2,Sword,1,E2001,1,Blade\n"
-    "3001,4,Cat,1,P1,1,\n"
-    "3002,4,Dog,1,P2,1,\n"
-    "4001,10,Rune,1,R1,1,\n"
-    "1201,13,KnightSkin,1,501,1,\n"
-    "1202,13,ArcherSkin,1,502,1,\n"
-    "6001,17,RoleCard,1,1001,1,\n"
-    "7001,16,Ore,99,,1,Ore\n"
-    "7002,16,Dust,0,,0,Ore\n"
-    "7003,16,Crystal,99,,1,Ore-Rare\n";
-inline constexpr const char* kSkins =
-    "ID,Role,Model\n"
-    "501,1001,Knight_Skin1\n"
-    "502,1002,Archer_Skin1\n";
-inline constexpr const char* kConstants =
-    "VARIABLE,VALUE,SValue\n"
-    "BPStaticID,,10\n"
-    "BPMax,120,\n";
+inline constexpr const char* kItems = "ID,TYPE,NAME,STACK_LIMIT,Value,IsCountBag,DropTag\n"
+                                      "1,0,Money,0,,0,\n"
+                                      "10,0,BattlePoint,0,,0,\n"
+                                      "11,28,Energy,0,,0,\n"
+                                      "21,0,GuildPoint,0,,0,\n"
+                                      "50,0,Gold,0,,0,\n"
+                                      "201,0,StarPoint,0,,0,\n"
+                                      "2001,2,Sword,1,E2001,1,Blade\n"
+                                      "3001,4,Cat,1,P1,1,\n"
+                                      "3002,4,Dog,1,P2,1,\n"
+                                      "4001,10,Rune,1,R1,1,\n"
+                                      "1201,13,KnightSkin,1,501,1,\n"
+                                      "1202,13,ArcherSkin,1,502,1,\n"
+                                      "6001,17,RoleCard,1,1001,1,\n"
+                                      "7001,16,Ore,99,,1,Ore\n"
+                                      "7002,16,Dust,0,,0,Ore\n"
+                                      "7003,16,Crystal,99,,1,Ore-Rare\n";
+inline constexpr const char* kSkins = "ID,Role,Model\n"
+                                      "501,1001,Knight_Skin1\n"
+                                      "502,1002,Archer_Skin1\n";
+inline constexpr const char* kConstants = "VARIABLE,VALUE,SValue\n"
+                                          "BPStaticID,,10\n"
+                                          "BPMax,120,\n";
 
 inline std::shared_ptr<Game::ItemData> Line(const std::string& uid, const std::string& itemId, int count = 1) {
     auto line = std::make_shared<Game::ItemData>();

@@ -52,7 +52,8 @@ TEST_F(InventoryIndexTest, BackpackTagQueriesLeaveOutLockedAndWornItems) {
     Owned().push_back(Line("spare-sword", "2001"));
     Items().InitItemsMap();
     std::vector<std::string> uids;
-    for (const auto& item : Items().GetBackPackItemsByTags("Rare|Blade")) uids.push_back(item->UID());
+    for (const auto& item : Items().GetBackPackItemsByTags("Rare|Blade"))
+        uids.push_back(item->UID());
     EXPECT_EQ(uids, (std::vector<std::string>{"crystal", "spare-sword"}));
 }
 

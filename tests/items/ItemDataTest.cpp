@@ -40,9 +40,8 @@ protected:
     void SetUp() override {
         items_test::LoadDrops("ID,DropType,DropRefrence,Rate\nD_ITEM,Item,7001,1\n", "ITEM\n", "ID\n", "ID\n");
         // Class steps 2001 -> 2005 -> 2006 (top); equipment rows with 2, 4 and 1 gem holes.
-        Game::ItemStaticData::InitStaticData(std::string(items_test::kItems) +
-                                                 "2005,2,Sword+1,1,4,4,300,1,E2005,,,1\n"
-                                                 "2006,2,Sword+2,1,4,4,300,1,E2006,,,1\n",
+        Game::ItemStaticData::InitStaticData(std::string(items_test::kItems) + "2005,2,Sword+1,1,4,4,300,1,E2005,,,1\n"
+                                                                               "2006,2,Sword+2,1,4,4,300,1,E2006,,,1\n",
                                              true);
         Game::EquipStaticData::InitStaticData("ID,GemHole,SubAttrGroup,SubAttrCount,LevelGroup,BaseAttribute\n"
                                               "E2001,1-2,SG,2,LG,atk\n"
@@ -122,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, RuneSellTest, ::testing::Values(SellCase{1, 150}
 
 TEST_F(ItemDataTest, OtherItemsSellForTheirTablePrice) {
     EXPECT_EQ(Owned("7001")->SoldSingleMoeny(), 5);
-    EXPECT_EQ(Equipment("2001", "E2001", 2)->SoldSingleMoeny(), 600);  // 300 * 2 at level 1
+    EXPECT_EQ(Equipment("2001", "E2001", 2)->SoldSingleMoeny(), 600); // 300 * 2 at level 1
 }
 
 TEST_F(ItemDataTest, OnlyEquipmentHasAttributes) {
@@ -158,7 +157,7 @@ TEST_F(ItemDataTest, ClassUpToFewerHolesKeepsTheGemList) {
 }
 
 TEST_F(ItemDataTest, ClassUpAtTheTopClassChangesNothing) {
-    for (const char* top : {"2006", "7001"}) {  // an empty next class, and no class row at all
+    for (const char* top : {"2006", "7001"}) { // an empty next class, and no class row at all
         const auto item = Equipment(top, "E2006", 1);
         item->EquipData->SubAttrMap = {{"ATTACK", 3.0f}};
         item->EquipClassUp();
@@ -209,7 +208,7 @@ TEST_F(ItemDataTest, TheRolePartMapIgnoresPartsOutsideTheSlots) {
         item->EquipRoleID = "role1";
         items.push_back(item);
     }
-    items.push_back(Owned("2101"));  // in the bag
+    items.push_back(Owned("2101")); // in the bag
     const Game::ItemHelper helper(items);
     const auto equip = helper.GetRoleEquipPartMap("role1", 2);
     EXPECT_EQ(equip.size(), 9u);

@@ -12,8 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Rect.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "equipment/EquipData.h"
 #include "presentation/EffectControl.h"
 #include "runes/RuneData.h"
@@ -43,15 +43,14 @@ TEST_P(IconCountTest, ShowsTheCountOnlyWhenItSaysMoreThanOneOfAnItemThatCounts) 
     EXPECT_EQ(Shown(icon->CountObject), c.holderShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, IconCountTest,
-    ::testing::Values(CountCase{"StackableZero", "7001", 0, false, "", false},
-                      CountCase{"StackableOne", "7001", 1, false, "", false},
-                      CountCase{"StackableTwo", "7001", 2, false, "2", true},
-                      CountCase{"EquipmentThree", "2001", 3, false, "3", false},
-                      CountCase{"EquipmentThreeAskedFor", "2001", 3, true, "3", true},
-                      CountCase{"PointCurrencyThree", "1", 3, false, "3", true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, IconCountTest,
+                         ::testing::Values(CountCase{"StackableZero", "7001", 0, false, "", false},
+                                           CountCase{"StackableOne", "7001", 1, false, "", false},
+                                           CountCase{"StackableTwo", "7001", 2, false, "2", true},
+                                           CountCase{"EquipmentThree", "2001", 3, false, "3", false},
+                                           CountCase{"EquipmentThreeAskedFor", "2001", 3, true, "3", true},
+                                           CountCase{"PointCurrencyThree", "1", 3, false, "3", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(IconCountTest, AnUnknownItemGivesABlankIconWithItsButtonDisabled) {
     ItemIconControl* icon = MakeIcon();
@@ -145,7 +144,8 @@ TEST_F(IconTest, APetShowsItsClassStarsOutOfThePetsLimitOnAStripMadeOnce) {
 
     icon->SetItemData(Item("7001", 2)); // no stars: the same strip shows none
     EXPECT_EQ(icon->IconStarControl.Get(), strip);
-    for (const auto& star : strip->DisableStarList) EXPECT_FALSE(star->gameObject().activeSelf());
+    for (const auto& star : strip->DisableStarList)
+        EXPECT_FALSE(star->gameObject().activeSelf());
     EXPECT_EQ(icon->IconStarAnchor->ChildCount(), 1u);
 }
 
@@ -261,8 +261,7 @@ TEST_F(IconTest, PictureHelpersGiveThePathsOfFramesElementsAndEmptySlots) {
     EXPECT_EQ(ItemIconControl::GetIconElementSprites(8), "Icon/Item/ability/UI00_Icon_attr_70");
     EXPECT_EQ(ItemIconControl::GetIconElementSprites(0), "");
     EXPECT_EQ(ItemIconControl::GetIconElementSprites(9), "");
-    EXPECT_EQ(ItemIconControl::EmptyIconPath(ItemIconControl::EmptyItemType::Weapon),
-              "Icon/Icon_Menu/UI21_Equip_T01");
+    EXPECT_EQ(ItemIconControl::EmptyIconPath(ItemIconControl::EmptyItemType::Weapon), "Icon/Icon_Menu/UI21_Equip_T01");
 }
 
 TEST_F(IconTest, WithAGuardTheLatestPictureRequestForAnImageWins) {
@@ -341,9 +340,11 @@ TEST_F(HoldToRepeatTest, HoldingRepeatsFasterTheLongerThePressLastsAndReleasingC
     EXPECT_NEAR(times[1], 1.5, 0.04);
     EXPECT_NEAR(times[2], 2.0, 0.04);
     std::size_t i = 3;
-    for (; i < times.size() && times[i] < 2.98; ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.1, 0.04);
+    for (; i < times.size() && times[i] < 2.98; ++i)
+        EXPECT_NEAR(times[i] - times[i - 1], 0.1, 0.04);
     EXPECT_GE(i, 11u);
-    for (++i; i < times.size(); ++i) EXPECT_LE(times[i] - times[i - 1], 2.0 / 60.0 + 0.005);
+    for (++i; i < times.size(); ++i)
+        EXPECT_LE(times[i] - times[i - 1], 2.0 / 60.0 + 0.005);
     const std::size_t held = times.size();
     eng::Input::Get().TouchEnd(1);
     Step(1);

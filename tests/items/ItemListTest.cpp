@@ -74,10 +74,12 @@ TEST_F(ItemListTest, TheListIsSortedWhenAskedAndKeepsItsStartIndexForLaterSets) 
     list->SetItems(items, true, 12);
     EXPECT_EQ(list->nowIndex, 12);
     std::vector<std::string> ids;
-    for (const auto& item : list->Items()) ids.push_back(item->StaticID());
+    for (const auto& item : list->Items())
+        ids.push_back(item->StaticID());
     EXPECT_EQ(ids, (std::vector<std::string>{"7003", "7004", "7001", "1"}));
     std::vector<std::string> callers;
-    for (const auto& item : items) callers.push_back(item->StaticID());
+    for (const auto& item : items)
+        callers.push_back(item->StaticID());
     EXPECT_EQ(callers, ids) << "the caller's list is sorted in place";
     list->SetItems(items);
     EXPECT_EQ(list->nowIndex, 12);
@@ -135,7 +137,8 @@ TEST_F(ItemListTest, ARowHandsOutItsIconsByObjectNameInCultureOrderAndFindsThemO
         MakeIcon(&row->gameObject())->gameObject().SetName(name);
     row->gameObject().FindChild("icon1")->SetActive(false);
     std::vector<std::string> names;
-    for (const auto& icon : row->ItemIconControls()) names.push_back(icon->gameObject().name());
+    for (const auto& icon : row->ItemIconControls())
+        names.push_back(icon->gameObject().name());
     // Case-insensitive first, then lower case before upper (not "Icon0", "Icon2", "icon0", "icon1").
     EXPECT_EQ(names, (std::vector<std::string>{"icon0", "Icon0", "icon1", "Icon2"}));
     MakeIcon(&row->gameObject())->gameObject().SetName("Icon3");
@@ -149,8 +152,9 @@ protected:
     ItemSelectPanelTest() { Game::InstallWidgetHooks(); }
 
     ItemSelectPanel* Open(int count) {
-        ItemSelectPanel::ShowPanel({Item("7002"), Item("7001"), Item("7003"), Item("7004"), Item("1")}, count,
-                                   [this](std::optional<ItemSelectPanel::ItemList> picked) { results.push_back(picked); });
+        ItemSelectPanel::ShowPanel(
+            {Item("7002"), Item("7001"), Item("7003"), Item("7004"), Item("1")}, count,
+            [this](std::optional<ItemSelectPanel::ItemList> picked) { results.push_back(picked); });
         Step(3);
         return dynamic_cast<ItemSelectPanel*>(main->FindPanel(ItemSelectPanel::Name));
     }
@@ -174,7 +178,8 @@ TEST_F(ItemSelectPanelTest, ShowsTheItemsInPickerOrderAcrossTheGridRows) {
     ItemSelectPanel* panel = Open(3);
     ASSERT_NE(panel, nullptr);
     std::vector<std::string> ids;
-    for (const auto& item : panel->ItemDatas()) ids.push_back(item->StaticID());
+    for (const auto& item : panel->ItemDatas())
+        ids.push_back(item->StaticID());
     EXPECT_EQ(ids, (std::vector<std::string>{"7001", "7002", "7004", "7003", "1"}));
     EXPECT_NE(IconOf("1"), nullptr);
     EXPECT_FALSE(panel->ConfirmButton->activeSelf());
@@ -202,7 +207,8 @@ TEST_F(ItemSelectPanelTest, WithThreeToPickAFourthPickDoesNothingAndUnpickingHid
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].has_value());
     std::vector<std::string> ids;
-    for (const auto& item : *results[0]) ids.push_back(item->StaticID());
+    for (const auto& item : *results[0])
+        ids.push_back(item->StaticID());
     EXPECT_EQ(ids, (std::vector<std::string>{"7001", "7002", "7004"}));
     EXPECT_FALSE(panel->gameObject().activeSelf());
 }

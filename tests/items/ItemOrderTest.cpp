@@ -44,7 +44,8 @@ protected:
     }
     static std::vector<std::string> Ids(const ItemOrder::ItemList& items) {
         std::vector<std::string> ids;
-        for (const auto& item : items) ids.push_back(item ? item->StaticID() : "null");
+        for (const auto& item : items)
+            ids.push_back(item ? item->StaticID() : "null");
         return ids;
     }
 };
@@ -52,8 +53,8 @@ protected:
 // Irreflexive, asymmetric, transitive, and incomparability transitive, over every triple of a random sample that
 // mixes known items, items without a row and missing records.
 void ExpectStrictWeakOrder(const Before& before, unsigned seed) {
-    const std::vector<std::string> ids{"1", "50", "1201", "1202", "2001", "2002", "2003", "7001", "7002",
-                                       "7003", "7004", "unknown", "other", ""};
+    const std::vector<std::string> ids{"1",    "50",   "1201", "1202", "2001",    "2002",  "2003",
+                                       "7001", "7002", "7003", "7004", "unknown", "other", ""};
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> pick(0, ids.size());
     std::vector<std::shared_ptr<ItemData>> sample;
@@ -90,7 +91,8 @@ TEST_F(ItemOrderTest, EveryComparatorIsAStrictWeakOrderOverRandomRecords) {
     const std::vector<Before> orders{&ItemOrder::ListBefore, &ItemOrder::SelectBefore, &ItemOrder::RewardMoneyBefore,
                                      &ItemOrder::RewardOtherBefore};
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        for (const auto& order : orders) ExpectStrictWeakOrder(order, seed);
+        for (const auto& order : orders)
+            ExpectStrictWeakOrder(order, seed);
     }
 }
 
@@ -127,8 +129,8 @@ TEST_F(ItemOrderTest, TiesInTheRewardOrderFollowTheCultureAwareOrderOfTheIds) {
 }
 
 TEST_F(ItemOrderTest, TheRewardOrderPutsCurrenciesFirstAndDropsMissingRecords) {
-    const auto ordered = ItemOrder::RewardOrder({Item("7002"), Item("1"), nullptr, Item("7003"), Item("50"),
-                                                 Item("7004"), Item("7001")});
+    const auto ordered = ItemOrder::RewardOrder(
+        {Item("7002"), Item("1"), nullptr, Item("7003"), Item("50"), Item("7004"), Item("7001")});
     EXPECT_EQ(Ids(ordered), (std::vector<std::string>{"50", "1", "7003", "7001", "7004", "7002"}));
 }
 

@@ -52,14 +52,14 @@ TEST_P(DropTagTest, BuildsTheDropTagsOfTheRow) {
     EXPECT_EQ(ItemStaticData::GetStaticData(GetParam().id)->DropTags, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DropTagTest,
-    ::testing::Values(TagCase{"2001", {"Boss", "Rare", "Gold", "H", "T2", "EP1"}},
-                      TagCase{"2101", {"", "Gold", "A", "T2", "EP1"}},
-                      TagCase{"7001", {"", "Gold", "T16", "EP0"}},  // type 16 gets no character letter
-                      TagCase{"7002", {"", "T16", "EP0"}},          // colour 7 gets no colour tag
-                      TagCase{"3001", {"", "Purple", "H", "T4", "EP11"}}),
-    [](const auto& tpi) { return std::string("Item") + tpi.param.id; });
+INSTANTIATE_TEST_SUITE_P(Rows, DropTagTest,
+                         ::testing::Values(TagCase{"2001", {"Boss", "Rare", "Gold", "H", "T2", "EP1"}},
+                                           TagCase{"2101", {"", "Gold", "A", "T2", "EP1"}},
+                                           TagCase{"7001",
+                                                   {"", "Gold", "T16", "EP0"}}, // type 16 gets no character letter
+                                           TagCase{"7002", {"", "T16", "EP0"}}, // colour 7 gets no colour tag
+                                           TagCase{"3001", {"", "Purple", "H", "T4", "EP11"}}),
+                         [](const auto& tpi) { return std::string("Item") + tpi.param.id; });
 
 struct QueryCase {
     const char* query;
@@ -76,9 +76,9 @@ TEST_P(TagQueryTest, MatchesWhenOneAlternativeIsFullyCovered) {
 
 INSTANTIATE_TEST_SUITE_P(Queries, TagQueryTest,
                          ::testing::Values(QueryCase{"Gold-T2|Red", "2001", true}, QueryCase{"Gold-T2|Red", "50", true},
-                                           QueryCase{"Gold-T2|Red", "7001", false},
-                                           QueryCase{"Gold-T4", "2001", false}, QueryCase{"Boss-H", "2001", true},
-                                           QueryCase{"", "7001", true},  // the empty tag of an empty DropTag
+                                           QueryCase{"Gold-T2|Red", "7001", false}, QueryCase{"Gold-T4", "2001", false},
+                                           QueryCase{"Boss-H", "2001", true},
+                                           QueryCase{"", "7001", true}, // the empty tag of an empty DropTag
                                            QueryCase{"", "2001", false}, QueryCase{"T16-EP0", "7002", true}));
 
 TEST_F(ItemTableTest, AQueryWithNoAlternativeMatchesNothingAndAnEmptyAlternativeMatchesAll) {

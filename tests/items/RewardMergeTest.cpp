@@ -48,7 +48,8 @@ protected:
         text += " dkp=" + (data.StarInfo ? std::to_string(data.StarInfo->DKP) : std::string("none"));
         text += " skins=[";
         const auto role = data.GetRoleDataByID("1001");
-        for (const auto& skin : role->SkinIDs) text += skin + (skin == *role->SkinIDs.rbegin() ? "" : " ");
+        for (const auto& skin : role->SkinIDs)
+            text += skin + (skin == *role->SkinIDs.rbegin() ? "" : " ");
         text += "] quests=[";
         const auto& log = account->QuestManager->ProgressLog;
         for (std::size_t i = 0; i < log.size(); ++i)
@@ -69,7 +70,8 @@ protected:
         }
         EXPECT_EQ(listed, items.size());
         EXPECT_EQ(Items().ItemMap_byUID.size(), items.size());
-        for (const auto& item : items) EXPECT_EQ(Items().GetItemByUID(item->UID()), item) << item->UID();
+        for (const auto& item : items)
+            EXPECT_EQ(Items().GetItemByUID(item->UID()), item) << item->UID();
     }
 };
 

@@ -10,13 +10,13 @@
 #include "account/AccountInfoList.h"
 #include "account/LoginInfo.h"
 #include "devserver/DevServer.h"
-#include "support/LocalServerSession.h"
 #include "devserver/DevStore.h"
 #include "items/CreateItemResult.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
 #include "pets/PetData.h"
+#include "support/LocalServerSession.h"
 
 namespace {
 
@@ -27,9 +27,7 @@ using nlohmann::ordered_json;
 // reply brings what the server granted.
 class RewardReloginTest : public inventory_test::InventoryTest {
 protected:
-    RewardReloginTest() : session(Options()) {
-        account->AccountData.reset();
-    }
+    RewardReloginTest() : session(Options()) { account->AccountData.reset(); }
     static devserver::DevServerOptions Options() { return gc_test::LocalServerSession::PlainNames(); }
     template <class F> bool WaitFor(F done) {
         return StepUntilReal([&] { return done(); }, 10.0);
@@ -45,7 +43,8 @@ protected:
                          ordered_json{{"AID", DevStore::KnownAccountID}, {"Items", std::move(lines)}},
                          [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<ordered_json> data) {
                              called = true;
-                             if (!error && data) result = Game::JsonSerializer::Deserialize<Game::CreateItemResult>(*data);
+                             if (!error && data)
+                                 result = Game::JsonSerializer::Deserialize<Game::CreateItemResult>(*data);
                          });
         WaitFor([&] { return called; });
         return result;
@@ -104,8 +103,8 @@ TEST_F(RewardReloginTest, APetLineOfAnOwnedUniqueIdReplacesTheOwnedEntry) {
     ASSERT_NE(Items().GetItemByUID(petUid), nullptr); // the server's copy, after the re-login
 
     Items().ProcessCreateItemResult(*reward); // the same line once more
-    const auto sameUid = std::count_if(Owned().begin(), Owned().end(),
-                                       [&](const auto& item) { return item->UID() == petUid; });
+    const auto sameUid =
+        std::count_if(Owned().begin(), Owned().end(), [&](const auto& item) { return item->UID() == petUid; });
     EXPECT_EQ(sameUid, 1);
     ASSERT_NE(Items().GetItemListByID("3001"), nullptr);
     EXPECT_EQ(Items().GetItemListByID("3001")->size(), 1u);

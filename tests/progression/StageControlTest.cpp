@@ -169,8 +169,7 @@ protected:
     StagePackagesTest() {
         WritePatched("android", {{"AssetBundleManifest", Game::ContentType::Manifest,
                                   Game::AssetManifest::Write({{"scenes/lobby", {}}, {"ui/thing", {}}})}});
-        WritePatched("scenes/lobby",
-                     {{"lobby", Game::ContentType::Scene, R"({"objects":[{"name":"PatchedLobby"}]})"}});
+        WritePatched("scenes/lobby", {{"lobby", Game::ContentType::Scene, R"({"objects":[{"name":"PatchedLobby"}]})"}});
         WritePatched("ui/thing", {{"Thing", Game::ContentType::Text, "thing"}});
         eng::Resources::AddDocument("UI/Cached", R"({"name":"Cached"})");
     }

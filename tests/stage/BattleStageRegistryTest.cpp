@@ -45,12 +45,12 @@ TEST_P(UniqueNameTest, FightersTakeTheSmallestFreeCounterAfterTheirOwnName) {
     EXPECT_EQ(stage->CharacterMap.size(), c.names.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, UniqueNameTest,
-    ::testing::Values(NamesCase{"ThreeOfOneName", {"A", "A", "A"}, {"A", "A1", "A2"}},
-                      NamesCase{"ANumberedNameGetsItsOwnCounter", {"A", "A", "A1"}, {"A", "A1", "A11"}},
-                      NamesCase{"OtherNamesStayAsTheyAre", {"A", "B", "A"}, {"A", "B", "A1"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, UniqueNameTest,
+                         ::testing::Values(NamesCase{"ThreeOfOneName", {"A", "A", "A"}, {"A", "A1", "A2"}},
+                                           NamesCase{
+                                               "ANumberedNameGetsItsOwnCounter", {"A", "A", "A1"}, {"A", "A1", "A11"}},
+                                           NamesCase{"OtherNamesStayAsTheyAre", {"A", "B", "A"}, {"A", "B", "A1"}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StageTest, RegisteringAFighterAgainUnderItsKeyChangesNothing) {
     CharacterControl* first = Fighter("A");

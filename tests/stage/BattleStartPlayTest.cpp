@@ -58,13 +58,14 @@ protected:
         ASSERT_TRUE(text);
         auto scene = nlohmann::ordered_json::parse(*text);
         for (const char* name : {"SceneDesign", "StrayDesign"}) {
-            scene["objects"].push_back(
-                {{"name", name},
-                 {"components",
-                  {{{"type", "LevelDesignControl"},
-                    {"fields",
-                     {{"IsShowPauseUI", false}, {"LimitTime", 0}, {"PlayerBornPosition", {{"ref", std::string(name) + "/Born"}}}}}}}},
-                 {"children", {{{"name", "Born"}}}}});
+            scene["objects"].push_back({{"name", name},
+                                        {"components",
+                                         {{{"type", "LevelDesignControl"},
+                                           {"fields",
+                                            {{"IsShowPauseUI", false},
+                                             {"LimitTime", 0},
+                                             {"PlayerBornPosition", {{"ref", std::string(name) + "/Born"}}}}}}}},
+                                        {"children", {{{"name", "Born"}}}}});
         }
         eng::Resources::AddDocument("Scenes/S9_Own", scene.dump());
     }
@@ -218,15 +219,15 @@ TEST_P(StuckStartTest, EndsInTheLobbyWithAMessageInsteadOfOnTheLoadingPanel) {
     EXPECT_EQ(Stage(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, StuckStartTest,
-    ::testing::Values(StuckCase{"NoLevelDesign", "81", StuckCase::Fault::None, "no level design"},
-                      StuckCase{"AMissingLevelDesign", "82", StuckCase::Fault::None, "no level design"},
-                      StuckCase{"EmptyTeamSlot", "2", StuckCase::Fault::EmptyTeam, "team slot 0"},
-                      StuckCase{"MissingModel", "2", StuckCase::Fault::MissingModel,
-                                "Player/PNoSuchModel not found! Create player failed."},
-                      StuckCase{"ModelWithoutFighter", "2", StuckCase::Fault::ModelWithoutFighter,
-                                "Player/PNotAFighter CharacterControl not found!"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, StuckStartTest,
+                         ::testing::Values(StuckCase{"NoLevelDesign", "81", StuckCase::Fault::None, "no level design"},
+                                           StuckCase{"AMissingLevelDesign", "82", StuckCase::Fault::None,
+                                                     "no level design"},
+                                           StuckCase{"EmptyTeamSlot", "2", StuckCase::Fault::EmptyTeam, "team slot 0"},
+                                           StuckCase{"MissingModel", "2", StuckCase::Fault::MissingModel,
+                                                     "Player/PNoSuchModel not found! Create player failed."},
+                                           StuckCase{"ModelWithoutFighter", "2", StuckCase::Fault::ModelWithoutFighter,
+                                                     "Player/PNotAFighter CharacterControl not found!"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -31,7 +31,8 @@ protected:
 
 TEST_P(BattleTemplatesTest, TheBuiltInAssetLoadsWithoutProblemsOrUnknownComponents) {
     const std::string path = GetParam();
-    const auto source = path.starts_with("Scenes/") ? eng::Resources::LoadScene(path) : eng::Resources::LoadTemplate(path);
+    const auto source =
+        path.starts_with("Scenes/") ? eng::Resources::LoadScene(path) : eng::Resources::LoadTemplate(path);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->ErrorCount(), 0);
     EXPECT_EQ(source->MissingCount(), 0u);
@@ -47,12 +48,13 @@ TEST_F(BattleTemplatesTest, TheFightersControllerLoadsWithItsMoveTurnDeadReviveA
     ASSERT_NE(controller, nullptr);
     EXPECT_FALSE(log.HasError());
     const auto& parameters = controller->parameters();
-    for (const char* parameter : {"Move", "Speed", "AttackSpeed", "Turn_Left", "Turn_Right", "Dead", "Revive", "Victor"})
-        EXPECT_TRUE(std::any_of(parameters.begin(), parameters.end(),
-                                [&](const eng::AnimatorParameter& p) { return p.name == parameter; }))
-            << parameter;
-    for (const char* state : {"Idle", "Move", "Turn.turn_left", "Turn.turn_right", "Dead.dead", "Dead.revive",
-                              "Victor.Victor"})
+    for (const char* parameter :
+         {"Move", "Speed", "AttackSpeed", "Turn_Left", "Turn_Right", "Dead", "Revive", "Victor"})
+        EXPECT_TRUE(std::any_of(parameters.begin(), parameters.end(), [&](const eng::AnimatorParameter& p) {
+            return p.name == parameter;
+        })) << parameter;
+    for (const char* state :
+         {"Idle", "Move", "Turn.turn_left", "Turn.turn_right", "Dead.dead", "Dead.revive", "Victor.Victor"})
         EXPECT_GE(controller->FindState(0, state), 0) << state;
 }
 

@@ -104,9 +104,11 @@ TEST_F(DemoStageTest, TheVictoryAnimationHidesTheDisplayAndPlaysUntilItsState) {
     ASSERT_NE(main, nullptr);
     auto handle = Design()->StartCoroutine(Design()->PlayVictorAnimation());
     EXPECT_FALSE(Stage()->BattleHUDControl->Visiable());
-    ASSERT_TRUE(TickUntil([main] {
-        return main->CharacterAnimatorControl()->Animator()->GetCurrentAnimatorStateInfo(0).IsName("Victor.Victor");
-    }, 30));
+    ASSERT_TRUE(TickUntil(
+        [main] {
+            return main->CharacterAnimatorControl()->Animator()->GetCurrentAnimatorStateInfo(0).IsName("Victor.Victor");
+        },
+        30));
     EXPECT_FALSE(main->CharacterAnimatorControl()->Animator()->IsTriggerSet("Victor"));
 }
 

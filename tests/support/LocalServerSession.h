@@ -43,9 +43,8 @@ public:
         Game::LoginInfo info;
         info.AID = devserver::DevStore::KnownAccountID;
         bool called = false;
-        account.Login(info, [&](std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::AccountInfoList>) {
-            called = true;
-        });
+        account.Login(info,
+                      [&](std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::AccountInfoList>) { called = true; });
         return waitFor([&] { return called; }) && account.AccountData && account.AccountData->Info;
     }
 

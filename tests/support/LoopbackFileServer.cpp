@@ -26,7 +26,8 @@ bool SendAll(int fd, const char* data, std::size_t size) {
 }
 
 std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -85,8 +86,8 @@ std::vector<LoopbackFileServer::Request> LoopbackFileServer::Requests() const {
 
 int LoopbackFileServer::Count(const std::string& method) const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(requests_.begin(), requests_.end(),
-                                          [&](const Request& r) { return r.method == method; }));
+    return static_cast<int>(
+        std::count_if(requests_.begin(), requests_.end(), [&](const Request& r) { return r.method == method; }));
 }
 
 void LoopbackFileServer::Release() {

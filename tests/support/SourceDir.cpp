@@ -2,6 +2,8 @@
 
 namespace gc_test {
 
-std::filesystem::path SourceDir() { return GC_SOURCE_DIR; }
+std::filesystem::path SourceDir() {
+    return GC_SOURCE_DIR;
+}
 
 } // namespace gc_test

@@ -48,16 +48,19 @@ bool ComparedAsWritten(const TypeDesc& t, int depth = 0) {
     switch (t.kind) {
     case Kind::ObjectRef:
     case Kind::ComponentRef:
-    case Kind::Custom: return true;
+    case Kind::Custom:
+        return true;
     case Kind::List:
     case Kind::Array:
     case Kind::Set:
-    case Kind::Dictionary: return ComparedAsWritten(*t.element, depth + 1);
+    case Kind::Dictionary:
+        return ComparedAsWritten(*t.element, depth + 1);
     case Kind::Record:
     case Kind::RecordPtr:
         return std::any_of(t.Record().Fields().begin(), t.Record().Fields().end(),
                            [&](const FieldDesc& f) { return ComparedAsWritten(*f.type, depth + 1); });
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -128,8 +131,7 @@ ordered_json Number(float f) {
     return std::strtod(buf, nullptr);
 }
 
-template <class T>
-std::optional<T> Read(const ordered_json& value, T fallback) {
+template <class T> std::optional<T> Read(const ordered_json& value, T fallback) {
     eng::FieldJson::Context ctx;
     ctx.quietValues = true;
     T out = fallback;
@@ -137,7 +139,9 @@ std::optional<T> Read(const ordered_json& value, T fallback) {
     return out;
 }
 
-bool Exactly(eng::Vector2 a, eng::Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Exactly(eng::Vector2 a, eng::Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 // A layer value as a number; 0 when left out, -1 when it names no layer.
 int LayerOf(const ordered_json& object) {
@@ -277,7 +281,8 @@ private:
 
     ordered_json Slots(const ordered_json& components, std::size_t from) {
         ordered_json out = ordered_json::array();
-        for (std::size_t i = from; i < components.size(); ++i) out.push_back(Slot(components[i]));
+        for (std::size_t i = from; i < components.size(); ++i)
+            out.push_back(Slot(components[i]));
         return out;
     }
 
@@ -311,13 +316,15 @@ private:
     ordered_json Children(const ordered_json& children, const std::string& path) {
         if (!children.is_array()) return children;
         ordered_json out = ordered_json::array();
-        for (const ordered_json& child : children) out.push_back(Object(child, ChildPath(path, child)));
+        for (const ordered_json& child : children)
+            out.push_back(Object(child, ChildPath(path, child)));
         return out;
     }
 
     static std::vector<const CompactForm::Widget*> WidgetsByComponentCount() {
         std::vector<const CompactForm::Widget*> out;
-        for (const CompactForm::Widget& w : CompactForm::Widgets()) out.push_back(&w);
+        for (const CompactForm::Widget& w : CompactForm::Widgets())
+            out.push_back(&w);
         std::stable_sort(out.begin(), out.end(),
                          [](auto* a, auto* b) { return a->components.size() > b->components.size(); });
         return out;
@@ -360,8 +367,8 @@ private:
                 // object's last child; a list cell's first text is not its label.
                 for (auto& choice : choices) {
                     const std::size_t at = choice.size();
-                    if (at < kids.size() && (c.always || at + 1 == kids.size() ||
-                                             kids[at].value("name", ordered_json()) == c.name)) {
+                    if (at < kids.size() &&
+                        (c.always || at + 1 == kids.size() || kids[at].value("name", ordered_json()) == c.name)) {
                         auto taken = choice;
                         taken.emplace_back(&c, kids[at]);
                         next.push_back(std::move(taken));
@@ -374,16 +381,20 @@ private:
         for (const auto& choice : choices) {
             ordered_json value = settings;
             for (const auto& [c, kid] : choice) {
-                if (!c->field.empty()) value.erase(ImpliedRef(value, c->field, Ref(ChildPath(base, kid), c->fieldComponent)));
+                if (!c->field.empty())
+                    value.erase(ImpliedRef(value, c->field, Ref(ChildPath(base, kid), c->fieldComponent)));
                 ordered_json given = Relative(kid, *c);
-                if (!(c->always && given.is_object() && given.empty())) value[std::string(c->setting)] = std::move(given);
+                if (!(c->always && given.is_object() && given.empty()))
+                    value[std::string(c->setting)] = std::move(given);
             }
             ordered_json candidate = head;
             candidate[std::string(w.key)] = Shorten(w, std::move(value));
             if (components.size() > 1 + count) candidate["components"] = Slots(components, 1 + count);
             const std::size_t taken = w.scrolls ? consumed : choice.size();
-            if (kids.size() > taken) candidate["children"] = ordered_json(kids.begin() + static_cast<long>(taken), kids.end());
-            if (SameObject(CompactForm::ExpandTree(candidate, path, [](std::string_view) {}), original)) return candidate;
+            if (kids.size() > taken)
+                candidate["children"] = ordered_json(kids.begin() + static_cast<long>(taken), kids.end());
+            if (SameObject(CompactForm::ExpandTree(candidate, path, [](std::string_view) {}), original))
+                return candidate;
         }
         return std::nullopt;
     }
@@ -479,7 +490,9 @@ private:
     FieldValues values_;
 };
 
-bool IsScene(const ordered_json& doc) { return doc.contains("objects") || doc.contains("builder"); }
+bool IsScene(const ordered_json& doc) {
+    return doc.contains("objects") || doc.contains("builder");
+}
 
 } // namespace
 
@@ -494,7 +507,8 @@ ordered_json CompactDocument(const ordered_json& document) {
             continue;
         }
         ordered_json& roots = out["objects"] = ordered_json::array();
-        for (const ordered_json& root : *it) roots.push_back(compactor.Object(root, ChildPath("", root)));
+        for (const ordered_json& root : *it)
+            roots.push_back(compactor.Object(root, ChildPath("", root)));
     }
     return out;
 }
@@ -508,7 +522,8 @@ Conversion ConvertText(std::string_view text, std::string_view name) {
         return result;
     }
     const bool scene = doc.is_object() && IsScene(doc);
-    const bool object = doc.is_object() && (doc.contains("name") || doc.contains("components") || doc.contains("children"));
+    const bool object =
+        doc.is_object() && (doc.contains("name") || doc.contains("components") || doc.contains("children"));
     if (!scene && !object) return result;
     result.isTemplate = true;
     const auto type = scene ? eng::AssetType::Scene : eng::AssetType::Template;

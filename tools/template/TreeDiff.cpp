@@ -29,7 +29,8 @@ std::unordered_map<const eng::GameObject*, std::string> Positions(const eng::Gam
         auto [object, position] = stack.back();
         stack.pop_back();
         for (std::size_t i = 0; i < object->ChildCount(); ++i)
-            stack.emplace_back(object->Child(i), position.empty() ? std::to_string(i) : fmt::format("{}/{}", position, i));
+            stack.emplace_back(object->Child(i),
+                               position.empty() ? std::to_string(i) : fmt::format("{}/{}", position, i));
         out.emplace(object, std::move(position));
     }
     return out;
@@ -37,12 +38,14 @@ std::unordered_map<const eng::GameObject*, std::string> Positions(const eng::Gam
 
 class Comparer {
 public:
-    Comparer(const eng::GameObject& a, const eng::GameObject& b) : positionsA_(Positions(a)), positionsB_(Positions(b)) {}
+    Comparer(const eng::GameObject& a, const eng::GameObject& b)
+        : positionsA_(Positions(a)), positionsB_(Positions(b)) {}
 
     std::optional<std::string> Objects(const eng::GameObject& a, const eng::GameObject& b, const std::string& place) {
         const std::string at = place.empty() ? "(root)" : place;
         if (a.name() != b.name()) return fmt::format("{}: named \"{}\" / \"{}\"", at, a.name(), b.name());
-        if (a.activeSelf() != b.activeSelf()) return fmt::format("{}: active {} / {}", at, a.activeSelf(), b.activeSelf());
+        if (a.activeSelf() != b.activeSelf())
+            return fmt::format("{}: active {} / {}", at, a.activeSelf(), b.activeSelf());
         if (a.layer() != b.layer()) return fmt::format("{}: layer {} / {}", at, a.layer(), b.layer());
         if (a.tag() != b.tag()) return fmt::format("{}: tag \"{}\" / \"{}\"", at, a.tag(), b.tag());
         const eng::Transform& ta = a.transform();
@@ -69,7 +72,8 @@ private:
         auto& registry = eng::ComponentRegistry::Instance();
         const std::string_view nameA = registry.NameOf(a);
         if (nameA != registry.NameOf(b)) return fmt::format("{}: {} / {}", at, nameA, registry.NameOf(b));
-        if (a.enabled() != b.enabled()) return fmt::format("{} ({}): enabled {} / {}", at, nameA, a.enabled(), b.enabled());
+        if (a.enabled() != b.enabled())
+            return fmt::format("{} ({}): enabled {} / {}", at, nameA, a.enabled(), b.enabled());
         const eng::ComponentType* type = registry.TypeOf(a);
         if (!type || !type->record) return std::nullopt;
         const ordered_json fa = Fields(*type, a, positionsA_);
@@ -100,7 +104,9 @@ private:
     std::unordered_map<const eng::GameObject*, std::string> positionsB_;
 };
 
-bool IsScene(const ordered_json& doc) { return doc.is_object() && (doc.contains("objects") || doc.contains("builder")); }
+bool IsScene(const ordered_json& doc) {
+    return doc.is_object() && (doc.contains("objects") || doc.contains("builder"));
+}
 
 // A scene's roots as the children of one template root: their paths from it are the scene's paths.
 ordered_json AsTemplate(const ordered_json& doc) {

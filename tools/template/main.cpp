@@ -44,7 +44,9 @@ std::vector<fs::path> JsonFiles(const std::vector<std::string>& inputs) {
     return files;
 }
 
-std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t Lines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 int Compact(const std::vector<std::string>& inputs, bool check) {
     eng::Engine engine;
@@ -63,7 +65,8 @@ int Compact(const std::vector<std::string>& inputs, bool check) {
         if (!c.isTemplate && c.problems.empty()) continue;
         if (!c.ok) {
             std::cerr << file.string() << ": not converted\n";
-            for (const std::string& p : c.problems) std::cerr << "  " << p << "\n";
+            for (const std::string& p : c.problems)
+                std::cerr << "  " << p << "\n";
             ++failed;
             continue;
         }
@@ -72,8 +75,8 @@ int Compact(const std::vector<std::string>& inputs, bool check) {
         after += Lines(c.text);
         if (c.text == *text) continue;
         if (check) {
-            std::cerr << file.string() << ": not in the compact form (" << Lines(*text) << " lines, "
-                      << Lines(c.text) << " compact)\n";
+            std::cerr << file.string() << ": not in the compact form (" << Lines(*text) << " lines, " << Lines(c.text)
+                      << " compact)\n";
             ++failed;
             continue;
         }
@@ -84,11 +87,12 @@ int Compact(const std::vector<std::string>& inputs, bool check) {
         }
         std::cout << file.string() << ": " << Lines(*text) << " -> " << Lines(c.text) << " lines\n";
     }
-    std::cout << "templates and scenes: " << before << " lines" << (check ? "" : " before, ") << (check ? "" : std::to_string(after))
-              << (check ? "" : " after") << "\n";
+    std::cout << "templates and scenes: " << before << " lines" << (check ? "" : " before, ")
+              << (check ? "" : std::to_string(after)) << (check ? "" : " after") << "\n";
     if (!unknown.empty()) {
         std::cout << "component types this tool does not know (their fields are kept as written):";
-        for (const std::string& u : unknown) std::cout << " " << u;
+        for (const std::string& u : unknown)
+            std::cout << " " << u;
         std::cout << "\n";
     }
     return failed ? 1 : 0;

@@ -27,9 +27,13 @@ State& S() {
 
 } // namespace
 
-bool HeadlessAnswers::Enabled() { return S().enabled; }
+bool HeadlessAnswers::Enabled() {
+    return S().enabled;
+}
 
-void HeadlessAnswers::SetEnabled(bool enabled) { S().enabled = enabled; }
+void HeadlessAnswers::SetEnabled(bool enabled) {
+    S().enabled = enabled;
+}
 
 bool HeadlessAnswers::Give(std::string_view prompt, std::string_view answer) {
     State& s = S();
@@ -62,14 +66,24 @@ void HeadlessAnswers::Stop(const std::string& reason) {
     eng::device::Services::Get().application().Quit(StopExitCode);
 }
 
-const std::optional<std::string>& HeadlessAnswers::StopReason() { return S().stopReason; }
+const std::optional<std::string>& HeadlessAnswers::StopReason() {
+    return S().stopReason;
+}
 
-const std::optional<std::string>& HeadlessAnswers::LastAnswer() { return S().lastAnswer; }
+const std::optional<std::string>& HeadlessAnswers::LastAnswer() {
+    return S().lastAnswer;
+}
 
-const std::string& HeadlessAnswers::LastShown() { return S().lastShown; }
+const std::string& HeadlessAnswers::LastShown() {
+    return S().lastShown;
+}
 
-std::size_t HeadlessAnswers::ShownCount() { return S().shownCount; }
+std::size_t HeadlessAnswers::ShownCount() {
+    return S().shownCount;
+}
 
-void HeadlessAnswers::Reset() { S() = State{}; }
+void HeadlessAnswers::Reset() {
+    S() = State{};
+}
 
 } // namespace Game

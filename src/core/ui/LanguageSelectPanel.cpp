@@ -1,8 +1,8 @@
 #include "core/ui/LanguageSelectPanel.h"
 
-#include "core/GameControl.h"
 #include "core/AccountView.h"
 #include "core/ClientServices.h"
+#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/LanguageSelectItem.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/ClientServices.h"
 #include "core/MathHelper.h"
 #include "core/ui/BlockUI.h"
 #include "core/ui/CanvasControl.h"
@@ -12,7 +13,6 @@
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiRoutineHost.h"
-#include "core/ClientServices.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/ResourceRequest.h"
 #include "engine/assets/Template.h"

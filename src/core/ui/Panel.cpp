@@ -8,8 +8,12 @@ namespace Game::panel_detail {
 CanvasControl* CanvasFor(PanelCanvas where, std::string_view templateName) {
     CanvasControl* canvas = nullptr;
     switch (where) {
-    case PanelCanvas::Main: canvas = CanvasControl::Instance(); break;
-    case PanelCanvas::Top: canvas = CanvasControl::TopCanva(); break;
+    case PanelCanvas::Main:
+        canvas = CanvasControl::Instance();
+        break;
+    case PanelCanvas::Top:
+        canvas = CanvasControl::TopCanva();
+        break;
     case PanelCanvas::MainAtLogin: {
         GameControl* control = GameControl::Existing();
         const bool login = !control || control->CurrentGameState() == GameControl::GameState::LoginState;

@@ -17,8 +17,9 @@ namespace Game {
 
 // How the user-interface toolkit loads and instantiates its object templates. The registry's panels come through
 // the generic asset loader in asset-package mode when the packaged set links them to a package (the patched and
-// packaged templates before the built-in ones), else from the built-in resources. Before any template is parsed, the engine's component types (UI controls and
-// the rest) are registered, so that templates can name them. Main thread only.
+// packaged templates before the built-in ones), else from the built-in resources. Before any template is parsed, the
+// engine's component types (UI controls and the rest) are registered, so that templates can name them. Main thread
+// only.
 class UiAssetLoader {
 public:
     UiAssetLoader() = delete;

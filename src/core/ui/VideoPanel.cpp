@@ -39,8 +39,7 @@ void VideoPanel::WatchVideo(bool inCanCancel, std::function<void()> inCallback) 
         VideoPanel* panel = copy ? copy->GetComponent<VideoPanel>() : nullptr;
         if (!panel) {
             // Without the template nothing plays; the caller still hears that the movie is over.
-            eng::log::Error("video panel template {} is missing or has no VideoPanel; the movie is skipped",
-                            VideoName);
+            eng::log::Error("video panel template {} is missing or has no VideoPanel; the movie is skipped", VideoName);
             if (copy) eng::Engine::Current().Destroy(copy);
             if (*callback) (*callback)();
             return;

@@ -78,16 +78,16 @@ void ItemGridListUIControl::Refresh() {
 
 void ItemGridListUIControl::FillRow(eng::GameObject& cell, int row) {
     const auto& hooks = WidgetHooks::Current();
-    const std::vector<eng::GameObject*> icons = hooks.RowItemIcons ? hooks.RowItemIcons(cell)
-                                                                   : std::vector<eng::GameObject*>();
+    const std::vector<eng::GameObject*> icons =
+        hooks.RowItemIcons ? hooks.RowItemIcons(cell) : std::vector<eng::GameObject*>();
     const int columns = ColumnCount < 1 ? 1 : ColumnCount;
     for (std::size_t i = static_cast<std::size_t>(columns); i < icons.size(); ++i) {
         if (icons[i]) icons[i]->SetActive(false);
     }
     for (int i = 0; i < columns; ++i) {
         const long long index = static_cast<long long>(row) * columns + i;
-        eng::GameObject* icon = static_cast<std::size_t>(i) < icons.size() ? icons[static_cast<std::size_t>(i)]
-                                                                          : nullptr;
+        eng::GameObject* icon =
+            static_cast<std::size_t>(i) < icons.size() ? icons[static_cast<std::size_t>(i)] : nullptr;
         if (!icon) continue;
         if (index < 0 || index >= static_cast<long long>(items_.size())) {
             icon->SetActive(false);

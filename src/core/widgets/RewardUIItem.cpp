@@ -54,8 +54,8 @@ void RewardUIItem::Refresh() {
             continue;
         }
         root->SetActive(true);
-        ShowReward(root->GetComponentInChildren<eng::ui::Image>(true), root->GetComponentInChildren<eng::ui::Text>(true),
-                   rewards[entry]);
+        ShowReward(root->GetComponentInChildren<eng::ui::Image>(true),
+                   root->GetComponentInChildren<eng::ui::Text>(true), rewards[entry]);
     }
     if (RewardItemsControl && WidgetHooks::Current().SetItemList) {
         WidgetHooks::Current().SetItemList(*RewardItemsControl, DropItems);

@@ -36,8 +36,7 @@ bool TextDrawCallControl::IsCopy(const eng::ui::Text* text) const {
     return false;
 }
 
-void TextDrawCallControl::PlaceAt(eng::ui::RectTransform& moving, const eng::ui::RectTransform& target,
-                                  bool takeSize) {
+void TextDrawCallControl::PlaceAt(eng::ui::RectTransform& moving, const eng::ui::RectTransform& target, bool takeSize) {
     eng::GameObject* parent = moving.gameObject().parent();
     const eng::ui::RectTransform* parentRect = parent ? eng::ui::RectTransform::Find(*parent) : nullptr;
     const eng::ui::RectPlacement to = target.Placement();

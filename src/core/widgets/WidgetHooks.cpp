@@ -4,9 +4,9 @@
 
 #include "content/FileSystem.h"
 #include "content/SpriteAsset.h"
-#include "core/GameControl.h"
 #include "core/AccountView.h"
 #include "core/ClientServices.h"
+#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "engine/core/GameObject.h"
 

@@ -17,8 +17,8 @@ class ItemData;
 
 // What the shared widgets read of the account, the scene, head-picture and drop tables and the item icons,
 // through one table so that they work before those services exist and in tests. Each member has a default
-// (noted); start-up replaces the ones whose service exists (InstallWidgetHooks: scene passes, drop previews, grid rows, item icon binding, item lists). Reset() puts every default back.
-// Main thread only.
+// (noted); start-up replaces the ones whose service exists (InstallWidgetHooks: scene passes, drop previews, grid rows,
+// item icon binding, item lists). Reset() puts every default back. Main thread only.
 struct WidgetHooks {
     static WidgetHooks& Current();
     static void Reset();
@@ -42,8 +42,7 @@ struct WidgetHooks {
     std::function<std::optional<std::string>(const std::string& headFrameId)> HeadFrameIconPath;
     // The items that drop ids joined by "-" can give, as item id to count, for a feature-switch text.
     // Default: empty.
-    std::function<std::map<std::string, int>(const std::string& dropIds, const std::string& versionInfo)>
-        ShowItemDrops;
+    std::function<std::map<std::string, int>(const std::string& dropIds, const std::string& versionInfo)> ShowItemDrops;
     // The account's feature-switch text. Default: the account view's switch text (empty without one).
     std::function<std::string()> VersionControlInfo;
     // Loads a picture by path; the callback runs once with its sprite name or none. Default: the generic asset

@@ -122,7 +122,9 @@ namespace {
 Animator::ControllerLoader g_controllerLoader = nullptr;
 } // namespace
 
-void Animator::SetControllerLoader(ControllerLoader loader) { g_controllerLoader = loader; }
+void Animator::SetControllerLoader(ControllerLoader loader) {
+    g_controllerLoader = loader;
+}
 
 void Animator::OnEnable() {
     if (!controller_ && !controllerPath.empty()) {

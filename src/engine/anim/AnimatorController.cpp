@@ -283,7 +283,8 @@ struct AnimatorController::Builder {
             if (usable && reflect::JsonDepth::Exceeds(*it)) {
                 // Copying such a value would recurse once per level; the behaviour keeps its defaults.
                 log::Error("animator controller {}: the fields of behaviour {} nest deeper than {} levels; they are "
-                           "ignored", where, Text(b, "type"), reflect::JsonDepth::MaxDepth);
+                           "ignored",
+                           where, Text(b, "type"), reflect::JsonDepth::MaxDepth);
                 out.push_back({Text(b, "type"), std::make_shared<Json>(Json::object())});
                 continue;
             }

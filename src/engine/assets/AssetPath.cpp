@@ -53,7 +53,11 @@ std::string_view AssetPath::FileName(std::string_view key) {
     return slash == std::string_view::npos ? key : key.substr(slash + 1);
 }
 
-std::span<const std::string_view> AssetPath::TextExtensions() { return kTextExtensions; }
-std::span<const std::string_view> AssetPath::DocumentExtensions() { return kDocumentExtensions; }
+std::span<const std::string_view> AssetPath::TextExtensions() {
+    return kTextExtensions;
+}
+std::span<const std::string_view> AssetPath::DocumentExtensions() {
+    return kDocumentExtensions;
+}
 
 } // namespace eng

@@ -37,13 +37,18 @@ const std::vector<Widget>& WidgetTable() {
         {"toggle",
          {"Image", "Toggle"},
          "label",
-         {{"check", "Check", kFill, "image", false, "graphic", "Image"}, {"label", "Label", kFill, "text", false, "", ""}}},
+         {{"check", "Check", kFill, "image", false, "graphic", "Image"},
+          {"label", "Label", kFill, "text", false, "", ""}}},
         {"input",
          {"Image", "InputField"},
          "placeholder",
          {{"text", "Text", kFill, "text", true, "textComponent", "Text"},
           {"placeholder", "Placeholder", kFill, "text", false, "placeholder", "Text"}}},
-        {"scroll", {"ScrollRect"}, "axes", {{"content", "Content", kTopEdge, "", true, "content", "RectTransform"}}, true},
+        {"scroll",
+         {"ScrollRect"},
+         "axes",
+         {{"content", "Content", kTopEdge, "", true, "content", "RectTransform"}},
+         true},
         {"list",
          {"ScrollRect", "RecyclingList"},
          "axes",
@@ -97,7 +102,8 @@ ordered_json Slot(std::string_view type) {
 ordered_json RectSlot(const ordered_json* rect, const CompactForm::Report& report) {
     ordered_json slot = Slot("RectTransform");
     if (!rect) return slot;
-    const ordered_json numbers = rect->is_string() && rect->get_ref<const std::string&>() == "fill" ? ordered_json(kFill) : *rect;
+    const ordered_json numbers =
+        rect->is_string() && rect->get_ref<const std::string&>() == "fill" ? ordered_json(kFill) : *rect;
     const std::size_t n = numbers.is_array() ? numbers.size() : 0;
     const bool valid = (n == 4 || n == 8 || n == 10) &&
                        std::all_of(numbers.begin(), numbers.end(), [](const ordered_json& v) { return v.is_number(); });
@@ -140,7 +146,8 @@ class WidgetExpander {
 public:
     WidgetExpander(const Widget& widget, std::string_view path, const CompactForm::Report& report)
         : widget_(widget), path_(path), report_(report) {
-        for (std::string_view type : widget.components) slots.push_back(Slot(type));
+        for (std::string_view type : widget.components)
+            slots.push_back(Slot(type));
     }
 
     void Expand(const ordered_json& value) {
@@ -171,7 +178,8 @@ public:
             made.push_back(std::move(*child));
         }
         if (!widget_.scrolls) {
-            for (ordered_json& child : made) children.push_back(std::move(child));
+            for (ordered_json& child : made)
+                children.push_back(std::move(child));
             return;
         }
         SetDefault("viewport", Ref(base, "RectTransform"));
@@ -193,7 +201,8 @@ private:
                 continue;
             }
             std::string types;
-            for (std::string_view type : widget_.components) types += fmt::format("{}{}", types.empty() ? "" : " or ", type);
+            for (std::string_view type : widget_.components)
+                types += fmt::format("{}{}", types.empty() ? "" : " or ", type);
             Problem(fmt::format("has no setting \"{}\" (a field of {}); it is ignored", it.key(), types));
         }
     }
@@ -231,7 +240,8 @@ private:
             child[std::string(c.widget)] = given;
             return child;
         }
-        for (auto it = given.begin(); it != given.end(); ++it) child[it.key()] = it.value();
+        for (auto it = given.begin(); it != given.end(); ++it)
+            child[it.key()] = it.value();
         if (!c.widget.empty() && !NamesWidget(given)) child[std::string(c.widget)] = ordered_json::object();
         return child;
     }
@@ -269,16 +279,20 @@ ordered_json Expand(const ordered_json& object, std::string_view path, int depth
     auto add = [&](const ordered_json& child) {
         children.push_back(Expand(child, ChildPath(path, NameOf(child)), depth + 1, report));
     };
-    for (const ordered_json& child : made) add(child);
+    for (const ordered_json& child : made)
+        add(child);
     if (listed != object.end())
-        for (const ordered_json& child : *listed) add(child);
+        for (const ordered_json& child : *listed)
+            add(child);
     if (!children.empty() || listed != object.end()) out["children"] = std::move(children);
     return out;
 }
 
 } // namespace
 
-std::span<const CompactForm::Widget> CompactForm::Widgets() { return WidgetTable(); }
+std::span<const CompactForm::Widget> CompactForm::Widgets() {
+    return WidgetTable();
+}
 
 const ordered_json& CompactForm::Viewport() {
     static const ordered_json viewport = [] {
@@ -329,11 +343,13 @@ ordered_json CompactForm::ExpandObject(const ordered_json& object, std::string_v
     if (widget) {
         WidgetExpander expander(*widget, path, report);
         expander.Expand(*widgetValue);
-        for (ordered_json& slot : expander.slots) components.push_back(std::move(slot));
+        for (ordered_json& slot : expander.slots)
+            components.push_back(std::move(slot));
         if (!expander.children.empty()) out["children"] = std::move(expander.children);
     }
     if (listed && listed->is_array())
-        for (const ordered_json& slot : *listed) components.push_back(slot);
+        for (const ordered_json& slot : *listed)
+            components.push_back(slot);
     else if (listed)
         report("\"components\" must be an array; they are left out");
     out["components"] = std::move(components);
@@ -355,7 +371,8 @@ ordered_json CompactForm::ExpandDocument(const ordered_json& document, const Rep
             continue;
         }
         ordered_json& roots = out["objects"] = ordered_json::array();
-        for (const ordered_json& root : *it) roots.push_back(Expand(root, NameOf(root), 0, report));
+        for (const ordered_json& root : *it)
+            roots.push_back(Expand(root, NameOf(root), 0, report));
     }
     return out;
 }

@@ -76,7 +76,8 @@ std::vector<std::string> ComponentRegistry::Names() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;
     out.reserve(types_.size());
-    for (auto& t : types_) out.push_back(t->name);
+    for (auto& t : types_)
+        out.push_back(t->name);
     std::sort(out.begin(), out.end());
     return out;
 }

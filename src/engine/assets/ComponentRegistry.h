@@ -38,8 +38,7 @@ public:
     // Registers T under `name`, by default the name of T's field description (ENG_RECORD...) or, for a type
     // without one, its unqualified C++ name. False (warning logged, first one kept) when the name
     // or the type is already registered with something else; registering the same type again is harmless.
-    template <class T>
-    bool Register(std::string_view name = {}) {
+    template <class T> bool Register(std::string_view name = {}) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
         static_assert(std::is_default_constructible_v<T>, "registered components need a default constructor");
         ComponentType t;

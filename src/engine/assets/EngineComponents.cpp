@@ -17,8 +17,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -94,8 +94,8 @@ ENG_RECORD_DERIVED(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
 ENG_RECORD_DERIVED(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
 ENG_RECORD_DERIVED(GridLayoutGroup, LayoutGroup, ENG_FIELD(constraint), ENG_FIELD(constraintCount))
 ENG_RECORD(ContentSizeFitter, ENG_FIELD(horizontalFit), ENG_FIELD(verticalFit))
-ENG_RECORD(LayoutElement, ENG_FIELD(ignoreLayout), ENG_FIELD(minWidth), ENG_FIELD(minHeight),
-           ENG_FIELD(preferredWidth), ENG_FIELD(preferredHeight))
+ENG_RECORD(LayoutElement, ENG_FIELD(ignoreLayout), ENG_FIELD(minWidth), ENG_FIELD(minHeight), ENG_FIELD(preferredWidth),
+           ENG_FIELD(preferredHeight))
 ENG_RECORD(UIAnimation, ENG_FIELD(useUnscaledTime), ENG_FIELD(playOnEnable))
 
 } // namespace eng::ui
@@ -154,8 +154,7 @@ ENG_RECORD(AudioSource, ENG_FIELD(volume), ENG_FIELD(pitch), ENG_FIELD(loop), EN
            ENG_FIELD(dopplerLevel), ENG_FIELD(minDistance), ENG_FIELD(maxDistance), ENG_FIELD(rolloffMode))
 
 namespace {
-template <class... Ts>
-void RegisterAll() {
+template <class... Ts> void RegisterAll() {
     auto& registry = ComponentRegistry::Instance();
     (registry.Register<Ts>(), ...);
 }
@@ -166,7 +165,8 @@ void RegisterEngineComponents() {
         using namespace eng::ui;
         RegisterAll<RectTransform, Canvas, CanvasGroup, Text, Image, RawImage, Button, Toggle, ToggleGroup, InputField,
                     Slider, Scrollbar, ScrollRect, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup,
-                    ContentSizeFitter, LayoutElement, RectMask, EventSystem, EventTrigger, UIAnimation, RecyclingList>();
+                    ContentSizeFitter, LayoutElement, RectMask, EventSystem, EventTrigger, UIAnimation,
+                    RecyclingList>();
         RegisterAll<SphereCollider, CapsuleCollider, BoxCollider, BoxSetCollider, CharacterBody, Rigidbody>();
         RegisterAll<Animator, AudioSource, AudioListener, Camera, Light, ParticleSystem, MeshRenderer,
                     SkinnedMeshRenderer, ParticleSystemRenderer>();

@@ -31,15 +31,22 @@ constexpr std::string_view kDatePattern = "yyyy-MM-ddTHH:mm:ss.fffffff";
 
 const char* JsonTypeName(const ordered_json& j) {
     switch (j.type()) {
-    case ordered_json::value_t::null: return "null";
-    case ordered_json::value_t::boolean: return "a boolean";
+    case ordered_json::value_t::null:
+        return "null";
+    case ordered_json::value_t::boolean:
+        return "a boolean";
     case ordered_json::value_t::number_integer:
     case ordered_json::value_t::number_unsigned:
-    case ordered_json::value_t::number_float: return "a number";
-    case ordered_json::value_t::string: return "a text";
-    case ordered_json::value_t::array: return "an array";
-    case ordered_json::value_t::object: return "an object";
-    default: return "an unsupported value";
+    case ordered_json::value_t::number_float:
+        return "a number";
+    case ordered_json::value_t::string:
+        return "a text";
+    case ordered_json::value_t::array:
+        return "an array";
+    case ordered_json::value_t::object:
+        return "an object";
+    default:
+        return "an unsupported value";
     }
 }
 
@@ -217,7 +224,8 @@ private:
         const int n = reflect::VectorComponents(type.kind);
         float* v = static_cast<float*>(addr);
         float values[4];
-        for (int i = 0; i < n; ++i) values[i] = v[i];
+        for (int i = 0; i < n; ++i)
+            values[i] = v[i];
         const auto& names = type.kind == Kind::Color ? kRgba : kXyzw;
         auto number = [](const ordered_json& e, float& out) {
             if (!e.is_number()) return false;
@@ -244,7 +252,8 @@ private:
         } else {
             return Mismatch(type, j);
         }
-        for (int i = 0; i < n; ++i) v[i] = values[i];
+        for (int i = 0; i < n; ++i)
+            v[i] = values[i];
         return true;
     }
 
@@ -309,8 +318,7 @@ private:
             const RecordDesc* named = t->is_string() ? reflect::FindRecord(t->get_ref<const std::string&>()) : nullptr;
             if (!named || !named->IsA(declared))
                 return Fail(fmt::format("\"$type\" {} is not a registered record derived from {}",
-                                        t->is_structured() ? JsonTypeName(*t) : t->dump(),
-                                        declared.Name()));
+                                        t->is_structured() ? JsonTypeName(*t) : t->dump(), declared.Name()));
             actual = named;
         }
         std::shared_ptr<void> owner = actual->Create();
@@ -370,9 +378,11 @@ private:
         case Kind::Int32:
         case Kind::UInt32:
         case Kind::Int64:
-        case Kind::UInt64: return ReadInteger(type, addr, j);
+        case Kind::UInt64:
+            return ReadInteger(type, addr, j);
         case Kind::Float:
-        case Kind::Double: return ReadFloat(type, addr, j);
+        case Kind::Double:
+            return ReadFloat(type, addr, j);
         case Kind::String:
             if (!j.is_string()) return Mismatch(type, j);
             *static_cast<std::string*>(addr) = j.get<std::string>();
@@ -413,16 +423,21 @@ private:
         case Kind::Vector3:
         case Kind::Vector4:
         case Kind::Quaternion:
-        case Kind::Color: return ReadVector(type, addr, j);
+        case Kind::Color:
+            return ReadVector(type, addr, j);
         case Kind::List:
-        case Kind::Array: return ReadList(type, addr, j);
-        case Kind::Dictionary: return ReadDictionary(type, addr, j);
-        case Kind::Set: return ReadSet(type, addr, j);
+        case Kind::Array:
+            return ReadList(type, addr, j);
+        case Kind::Dictionary:
+            return ReadDictionary(type, addr, j);
+        case Kind::Set:
+            return ReadSet(type, addr, j);
         case Kind::Record: {
             if (!j.is_object()) return Mismatch(type, j);
             return ReadRecord(type.Record(), addr, j);
         }
-        case Kind::RecordPtr: return ReadRecordPtr(type, addr, j);
+        case Kind::RecordPtr:
+            return ReadRecordPtr(type, addr, j);
         case Kind::Any: {
             // Copying (and later writing) such a value would recurse once per level.
             if (reflect::JsonDepth::Exceeds(j))
@@ -433,8 +448,10 @@ private:
             return true;
         }
         case Kind::ObjectRef:
-        case Kind::ComponentRef: return ReadRef(type, addr, j);
-        case Kind::Custom: return Fail(fmt::format("values of {} cannot be read from JSON", type.name));
+        case Kind::ComponentRef:
+            return ReadRef(type, addr, j);
+        case Kind::Custom:
+            return Fail(fmt::format("values of {} cannot be read from JSON", type.name));
         }
         return Fail("unknown kind");
     }
@@ -458,18 +475,30 @@ private:
 
     void WriteKind(const TypeDesc& type, const void* addr, ordered_json& out) {
         switch (type.kind) {
-        case Kind::Bool: out = *static_cast<const bool*>(addr); return;
-        case Kind::UInt64: out = *static_cast<const std::uint64_t*>(addr); return;
+        case Kind::Bool:
+            out = *static_cast<const bool*>(addr);
+            return;
+        case Kind::UInt64:
+            out = *static_cast<const std::uint64_t*>(addr);
+            return;
         case Kind::Int8:
         case Kind::UInt8:
         case Kind::Int16:
         case Kind::UInt16:
         case Kind::Int32:
         case Kind::UInt32:
-        case Kind::Int64: out = reflect::GetInteger(type, addr).value_or(0); return;
-        case Kind::Float: WriteFloat(*static_cast<const float*>(addr), true, out); return;
-        case Kind::Double: WriteFloat(*static_cast<const double*>(addr), false, out); return;
-        case Kind::String: out = *static_cast<const std::string*>(addr); return;
+        case Kind::Int64:
+            out = reflect::GetInteger(type, addr).value_or(0);
+            return;
+        case Kind::Float:
+            WriteFloat(*static_cast<const float*>(addr), true, out);
+            return;
+        case Kind::Double:
+            WriteFloat(*static_cast<const double*>(addr), false, out);
+            return;
+        case Kind::String:
+            out = *static_cast<const std::string*>(addr);
+            return;
         case Kind::OptionalString: {
             const auto& s = *static_cast<const std::optional<std::string>*>(addr);
             if (s)
@@ -488,7 +517,9 @@ private:
                 out = std::string(name);
             return;
         }
-        case Kind::DateTime: out = static_cast<const DateTime*>(addr)->ToString(kDatePattern); return;
+        case Kind::DateTime:
+            out = static_cast<const DateTime*>(addr)->ToString(kDatePattern);
+            return;
         case Kind::Vector2:
         case Kind::Vector3:
         case Kind::Vector4:
@@ -496,7 +527,8 @@ private:
         case Kind::Color: {
             out = ordered_json::array();
             const float* v = static_cast<const float*>(addr);
-            for (int i = 0; i < reflect::VectorComponents(type.kind); ++i) WriteFloat(v[i], true, out.emplace_back());
+            for (int i = 0; i < reflect::VectorComponents(type.kind); ++i)
+                WriteFloat(v[i], true, out.emplace_back());
             return;
         }
         case Kind::List:
@@ -526,7 +558,9 @@ private:
                 return true;
             });
             return;
-        case Kind::Record: WriteRecord(type.Record(), addr, out); return;
+        case Kind::Record:
+            WriteRecord(type.Record(), addr, out);
+            return;
         case Kind::RecordPtr: {
             void* object = nullptr;
             const RecordDesc* record = reflect::DynamicRecord(type, addr, object);
@@ -552,7 +586,9 @@ private:
             return;
         }
         case Kind::ObjectRef:
-        case Kind::ComponentRef: WriteRef(type, addr, out); return;
+        case Kind::ComponentRef:
+            WriteRef(type, addr, out);
+            return;
         case Kind::Custom:
             out = nullptr;
             Fail(fmt::format("values of {} cannot be written as JSON; written as null", type.name), false);

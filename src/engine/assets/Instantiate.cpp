@@ -145,7 +145,8 @@ public:
         case Kind::List:
         case Kind::Array:
             if (!MayHoldRefs(*type.element)) return;
-            for (std::size_t i = 0, n = type.list->size(addr); i < n; ++i) Value(*type.element, type.list->at(addr, i));
+            for (std::size_t i = 0, n = type.list->size(addr); i < n; ++i)
+                Value(*type.element, type.list->at(addr, i));
             return;
         case Kind::Dictionary:
             if (!MayHoldRefs(*type.element)) return;
@@ -154,13 +155,16 @@ public:
                 return true;
             });
             return;
-        case Kind::Record: Record(type.Record(), addr); return;
+        case Kind::Record:
+            Record(type.Record(), addr);
+            return;
         case Kind::RecordPtr: {
             void* object = nullptr;
             if (const reflect::RecordDesc* r = reflect::DynamicRecord(type, addr, object)) Record(*r, object);
             return;
         }
-        default: return; // scalars, vectors, Any and sets hold no references (set elements are immutable)
+        default:
+            return; // scalars, vectors, Any and sets hold no references (set elements are immutable)
         }
     }
 
@@ -187,7 +191,8 @@ GameObject* CloneLive(GameObject& original, GameObject* parent, const Vector3* p
         stack.pop_back();
         const int index = static_cast<int>(items.size());
         items.push_back({g, p});
-        for (std::size_t i = g->ChildCount(); i-- > 0;) stack.push_back({g->Child(i), index});
+        for (std::size_t i = g->ChildCount(); i-- > 0;)
+            stack.push_back({g->Child(i), index});
     }
 
     auto& registry = ComponentRegistry::Instance();
@@ -240,7 +245,8 @@ GameObject* CloneLive(GameObject& original, GameObject* parent, const Vector3* p
             log::Error("cloning \"{}\": the fields of {} could not all be copied", original.name(), c.type->name);
     }
     RefRemapper remap(map);
-    for (const Copy& c : copies) remap.Record(*c.type->record, c.type->RecordAddress(*c.copy));
+    for (const Copy& c : copies)
+        remap.Record(*c.type->record, c.type->RecordAddress(*c.copy));
 
     GameObject* root = made.front();
     if (!parent) {
@@ -264,7 +270,9 @@ GameObject* Instantiate(const Template& source, Vector3 position, Quaternion rot
     return InstantiateTemplate(source, parent, &position, &rotation);
 }
 
-GameObject* Instantiate(GameObject& original, GameObject* parent) { return CloneLive(original, parent, nullptr, nullptr); }
+GameObject* Instantiate(GameObject& original, GameObject* parent) {
+    return CloneLive(original, parent, nullptr, nullptr);
+}
 
 GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation, GameObject* parent) {
     return CloneLive(original, parent, &position, &rotation);
@@ -291,7 +299,8 @@ std::vector<GameObject*> InstantiateScene(const Template& scene) {
         return out;
     }
     TemplateBuilder builder(scene);
-    for (const Template::Node& node : scene.roots()) out.push_back(builder.BuildRoot(node, node.name, nullptr));
+    for (const Template::Node& node : scene.roots())
+        out.push_back(builder.BuildRoot(node, node.name, nullptr));
     builder.ApplyFields();
     builder.Activate();
     if (!scene.builder().empty()) {

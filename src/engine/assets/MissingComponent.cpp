@@ -6,6 +6,8 @@ namespace eng {
 
 ENG_RECORD_DEFINE(MissingComponent, ENG_FIELD(missingType), ENG_FIELD(fields))
 
-std::string MissingComponent::FieldsText() const { return fields.value ? fields.value->dump() : std::string("{}"); }
+std::string MissingComponent::FieldsText() const {
+    return fields.value ? fields.value->dump() : std::string("{}");
+}
 
 } // namespace eng

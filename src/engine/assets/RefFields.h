@@ -19,8 +19,7 @@ namespace eng::reflect {
 
 namespace detail {
 
-template <class T>
-struct RefFieldOps {
+template <class T> struct RefFieldOps {
     static void* Get(const void* ref) {
         Object* target = static_cast<const Ref<T>*>(ref)->Get();
         return target;
@@ -41,8 +40,7 @@ struct RefFieldOps {
 
 } // namespace detail
 
-template <class T>
-struct TypeTraits<::eng::Ref<T>> {
+template <class T> struct TypeTraits<::eng::Ref<T>> {
     static_assert(std::is_base_of_v<GameObject, T> || std::is_base_of_v<Component, T>,
                   "reference fields point to a GameObject or a component type");
     static const TypeDesc& Desc() {

@@ -22,13 +22,9 @@ public:
     // None until done.
     const std::shared_ptr<const Asset>& asset() const { return asset_; }
     // The asset as T (TextAsset, Template), or none when it is missing or of another type.
-    template <class T>
-    std::shared_ptr<const T> Get() const {
-        return std::dynamic_pointer_cast<const T>(asset_);
-    }
+    template <class T> std::shared_ptr<const T> Get() const { return std::dynamic_pointer_cast<const T>(asset_); }
     // A settings asset's record as T, or none when missing or of another type.
-    template <class T>
-    std::shared_ptr<T> Settings() const {
+    template <class T> std::shared_ptr<T> Settings() const {
         auto s = std::dynamic_pointer_cast<const SettingsAsset>(asset_);
         return s ? s->As<T>() : nullptr;
     }

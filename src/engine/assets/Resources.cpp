@@ -12,9 +12,9 @@
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
-#include "engine/reflect/JsonDepth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/reflect/JsonDepth.h"
 
 namespace eng {
 
@@ -79,8 +79,7 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool LooksLikeObjectTree(const ordered_json& doc) {
-    return doc.contains("objects") || doc.contains("builder") || doc.contains("components") ||
-           doc.contains("children");
+    return doc.contains("objects") || doc.contains("builder") || doc.contains("components") || doc.contains("children");
 }
 
 std::shared_ptr<const Template> LoadTemplateOf(std::string_view path, AssetType type) {
@@ -160,7 +159,8 @@ public:
             }
         }
         // Callbacks may start new requests; they land in pending_ for a later frame.
-        for (auto& p : due) p.request->Finish(p.load());
+        for (auto& p : due)
+            p.request->Finish(p.load());
     }
 
 private:
@@ -201,10 +201,13 @@ std::shared_ptr<const Template> Resources::LoadScene(std::string_view path) {
 
 std::shared_ptr<const Asset> Resources::Load(std::string_view path, AssetType type) {
     switch (type) {
-    case AssetType::Text: return LoadText(path);
+    case AssetType::Text:
+        return LoadText(path);
     case AssetType::Template:
-    case AssetType::Scene: return LoadTemplateOf(path, type);
-    case AssetType::Settings: break;
+    case AssetType::Scene:
+        return LoadTemplateOf(path, type);
+    case AssetType::Settings:
+        break;
     }
     log::Error("settings asset \"{}\" needs its record type: use LoadSettings", path);
     return nullptr;
@@ -225,7 +228,8 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, Ass
     return Schedule(p, type, [p, type] { return Load(p, type); });
 }
 
-std::shared_ptr<ResourceRequest> Resources::LoadSettingsAsync(const reflect::RecordDesc& record, std::string_view path) {
+std::shared_ptr<ResourceRequest> Resources::LoadSettingsAsync(const reflect::RecordDesc& record,
+                                                              std::string_view path) {
     std::string p(path);
     return Schedule(p, AssetType::Settings, [p, &record]() -> std::shared_ptr<const Asset> {
         auto object = LoadSettingsRecord(record, p, false);
@@ -274,7 +278,9 @@ void Resources::ClearMemoryAssets() {
     ForgetParsed();
 }
 
-void Resources::ClearCache() { ForgetParsed(); }
+void Resources::ClearCache() {
+    ForgetParsed();
+}
 
 std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {
     auto key = AssetPath::Normalize(path);

@@ -35,13 +35,11 @@ public:
     // A settings asset mapped onto the registered record T. Each call makes a new record. When the asset is
     // missing, malformed or of another type, a warning is logged and a default-constructed T is returned: never
     // null. Values that do not fit their field are logged and keep their defaults.
-    template <class T>
-    static std::shared_ptr<T> LoadSettings(std::string_view path) {
+    template <class T> static std::shared_ptr<T> LoadSettings(std::string_view path) {
         return std::static_pointer_cast<T>(LoadSettingsRecord(reflect::RecordOf<T>(), path, true));
     }
     // The same without the fallback: none when missing, malformed or of another type.
-    template <class T>
-    static std::shared_ptr<T> TryLoadSettings(std::string_view path) {
+    template <class T> static std::shared_ptr<T> TryLoadSettings(std::string_view path) {
         return std::static_pointer_cast<T>(LoadSettingsRecord(reflect::RecordOf<T>(), path, false));
     }
     static std::shared_ptr<void> LoadSettingsRecord(const reflect::RecordDesc& record, std::string_view path,
@@ -50,12 +48,10 @@ public:
     // Asynchronous loads: the request completes at the start of a later frame of the current engine (at once,
     // still through the request, when no engine exists). Settings requests hold none when missing.
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path, AssetType type);
-    template <class T>
-    static std::shared_ptr<ResourceRequest> LoadSettingsAsync(std::string_view path) {
+    template <class T> static std::shared_ptr<ResourceRequest> LoadSettingsAsync(std::string_view path) {
         return LoadSettingsAsync(reflect::RecordOf<T>(), path);
     }
-    static std::shared_ptr<ResourceRequest> LoadSettingsAsync(const reflect::RecordDesc& record,
-                                                              std::string_view path);
+    static std::shared_ptr<ResourceRequest> LoadSettingsAsync(const reflect::RecordDesc& record, std::string_view path);
 
     // Whether a file for the asset exists (in memory or on disk); the content is not checked.
     static bool Exists(std::string_view path, AssetType type);

@@ -18,8 +18,7 @@ public:
     AssetType type() const override { return AssetType::Settings; }
     const reflect::RecordDesc& record() const { return *record_; }
     // The record as T, or nullptr when the asset holds another type.
-    template <class T>
-    std::shared_ptr<T> As() const {
+    template <class T> std::shared_ptr<T> As() const {
         if (record_->TypeInfo() != typeid(T)) return nullptr;
         return std::static_pointer_cast<T>(object_);
     }

@@ -110,7 +110,8 @@ public:
                     Error(where, "\"components\" must be an array");
                     continue;
                 }
-                for (const auto& c : v) ParseSlot(c, node, where);
+                for (const auto& c : v)
+                    ParseSlot(c, node, where);
             } else if (key == "children") {
                 ParseChildren(v, node, depth, where, path);
             } else {
@@ -119,7 +120,8 @@ public:
         }
     }
 
-    void ParseChildren(const ordered_json& v, Node& node, int depth, const std::string& where, const std::string& path) {
+    void ParseChildren(const ordered_json& v, Node& node, int depth, const std::string& where,
+                       const std::string& path) {
         if (!v.is_array()) {
             Error(where, "\"children\" must be an array");
             return;
@@ -155,7 +157,8 @@ public:
             FieldJson::ReadRecord(*slot.type->record, slot.type->RecordAddress(*scratch), *slot.fields, ctx);
             t_.errors_ += ctx.errors;
         }
-        for (const Node& c : node.children) CheckFields(c, where + "/" + c.name);
+        for (const Node& c : node.children)
+            CheckFields(c, where + "/" + c.name);
     }
 
     bool Error(const std::string& where, std::string_view what) {
@@ -184,7 +187,8 @@ private:
             }
         }
         // A nested value is not dumped: dumping recurses once per level of a document from outside.
-        const std::string shown = v.is_structured() ? std::string(v.is_array() ? "(an array)" : "(an object)") : v.dump();
+        const std::string shown =
+            v.is_structured() ? std::string(v.is_array() ? "(an array)" : "(an object)") : v.dump();
         Error(where, fmt::format("\"layer\" {} is not a layer number (0 to 31) or name", shown));
     }
 
@@ -296,7 +300,8 @@ std::shared_ptr<Template> Template::FromJson(const ordered_json& doc, std::strin
         if (!t->builder_.empty() && !ComponentRegistry::Instance().Find(t->builder_))
             parser.Error("", fmt::format("builder component type {} is not registered", t->builder_));
     }
-    for (const Node& r : t->roots_) parser.CheckFields(r, type == AssetType::Scene ? r.name : "");
+    for (const Node& r : t->roots_)
+        parser.CheckFields(r, type == AssetType::Scene ? r.name : "");
     return t;
 }
 

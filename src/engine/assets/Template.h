@@ -50,8 +50,8 @@ public:
     // another type (valid JSON).
     static std::shared_ptr<Template> Parse(std::string_view text, std::string path, AssetType type,
                                            bool quietWrongType = false);
-    static std::shared_ptr<Template> FromJson(const nlohmann::ordered_json& document, std::string path,
-                                              AssetType type, bool quietWrongType = false);
+    static std::shared_ptr<Template> FromJson(const nlohmann::ordered_json& document, std::string path, AssetType type,
+                                              bool quietWrongType = false);
 
     AssetType type() const override { return type_; }
     // A template's root object; a scene's first root (an empty node when it has none).

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-std::string SceneAssetPath(const std::string& sceneName) { return "Scenes/" + sceneName; }
+std::string SceneAssetPath(const std::string& sceneName) {
+    return "Scenes/" + sceneName;
+}
 
 void InstallTemplateScenes(Engine& engine) {
     engine.SetSceneResolver([](const std::string& name) -> SceneBuilder {

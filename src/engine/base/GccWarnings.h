@@ -8,10 +8,10 @@
 #define ENG_GCC_IGNORE_BEGIN(warning) ENG_GCC_PRAGMA(GCC diagnostic push) ENG_GCC_PRAGMA(GCC diagnostic ignored warning)
 // String code: one false positive comes out as any of these, depending on the build's flags, and silencing one
 // brings out the next.
-#define ENG_GCC_IGNORE_STRING_BEGIN \
-    ENG_GCC_IGNORE_BEGIN("-Wrestrict") \
-    ENG_GCC_PRAGMA(GCC diagnostic ignored "-Warray-bounds") \
-    ENG_GCC_PRAGMA(GCC diagnostic ignored "-Wstringop-overflow") \
+#define ENG_GCC_IGNORE_STRING_BEGIN                                                                                    \
+    ENG_GCC_IGNORE_BEGIN("-Wrestrict")                                                                                 \
+    ENG_GCC_PRAGMA(GCC diagnostic ignored "-Warray-bounds")                                                            \
+    ENG_GCC_PRAGMA(GCC diagnostic ignored "-Wstringop-overflow")                                                       \
     ENG_GCC_PRAGMA(GCC diagnostic ignored "-Wstringop-overread")
 #define ENG_GCC_IGNORE_END ENG_GCC_PRAGMA(GCC diagnostic pop)
 #else

@@ -77,7 +77,8 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 // The code point of a well-formed sequence.
 char32_t Decode(std::string_view text, std::size_t i, std::size_t length) {
     char32_t code = static_cast<unsigned char>(text[i]) & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < length; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     return code;
 }
 
@@ -107,7 +108,8 @@ std::size_t CutPoint(std::string_view text, std::size_t maxLength) {
     if (text.size() <= maxLength) return text.size();
     std::size_t cut = maxLength;
     // Back off over continuation bytes, at most the three of one sequence.
-    for (int k = 0; k < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++k) --cut;
+    for (int k = 0; k < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++k)
+        --cut;
     return cut;
 }
 
@@ -139,9 +141,15 @@ std::string EscapeLine(std::string_view text) {
         }
         ++i;
         switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20 || c == 0x7F) {
                 out += "\\x";
@@ -215,7 +223,8 @@ void Write(Level level, std::string_view raw) {
         return;
     }
     // One message, one line: a trailing line break is dropped, anything else is escaped, and the length capped.
-    while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r')) raw.remove_suffix(1);
+    while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r'))
+        raw.remove_suffix(1);
     std::string safe;
     if (raw.size() > MaxMessageLength || !IsPlainLine(raw)) safe = Outside(raw, MaxMessageLength);
     const std::string_view message = safe.empty() ? raw : std::string_view(safe);

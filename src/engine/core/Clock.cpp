@@ -26,7 +26,9 @@ DateTime MakeDate(std::int64_t ticks, DateTime::Kind kind) {
 
 SystemClock::SystemClock() : startNs_(SteadyNs()) {}
 
-double SystemClock::RealSeconds() const { return static_cast<double>(SteadyNs() - startNs_) / 1e9; }
+double SystemClock::RealSeconds() const {
+    return static_cast<double>(SteadyNs() - startNs_) / 1e9;
+}
 
 DateTime SystemClock::UtcNow() const {
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())

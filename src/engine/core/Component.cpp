@@ -16,7 +16,9 @@ namespace eng {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -28,7 +30,9 @@ void Component::SetEnabled(bool value) {
         gameObject_->DeactivateComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 std::string_view Component::TypeName() const {
     // The C++ type's name without namespaces, demangled once per type (main thread only).

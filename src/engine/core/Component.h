@@ -78,7 +78,7 @@ private:
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool startCalled_ = false;
     bool startQueued_ = false;
-    int updateSlot_ = -1;       // index in the engine's update list, -1 when not listed
+    int updateSlot_ = -1; // index in the engine's update list, -1 when not listed
 };
 
 } // namespace eng

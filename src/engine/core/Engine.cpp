@@ -16,8 +16,7 @@ constexpr int kMaxDestroyRounds = 64;
 } // namespace
 
 Engine::Engine(std::unique_ptr<Clock> clock)
-    : clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()),
-      activeScene_(std::make_unique<Scene>("")),
+    : clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()), activeScene_(std::make_unique<Scene>("")),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
     lastRealSeconds_ = clock_->RealSeconds();
@@ -46,7 +45,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::TryCurrent() { return g_current; }
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 RoutineScheduler::Clock Engine::RoutineClock() const {
     RoutineScheduler::Clock c;
@@ -152,7 +153,9 @@ void Engine::RunUpdates(bool late) {
     }
 }
 
-void Engine::RunRoutines(RoutineScheduler::Phase phase) { routines_.RunPass(phase, RoutineClock()); }
+void Engine::RunRoutines(RoutineScheduler::Phase phase) {
+    routines_.RunPass(phase, RoutineClock());
+}
 
 void Engine::OnComponentEnabled(Component& c) {
     if (c.WantsUpdate() && c.updateSlot_ < 0) {
@@ -177,7 +180,8 @@ void Engine::OnComponentDisabled(Component& c) {
 void Engine::CompactUpdateList() {
     if (!updateListDirty_) return;
     std::erase(updateList_, nullptr);
-    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
+    for (std::size_t i = 0; i < updateList_.size(); ++i)
+        updateList_[i]->updateSlot_ = static_cast<int>(i);
     updateListDirty_ = false;
 }
 
@@ -191,7 +195,9 @@ void Engine::MakePersistent(GameObject* object) {
     persistentScene_->roots_.push_back(std::move(owned));
 }
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_[name] = std::move(builder);
+}
 
 void Engine::SetSceneResolver(std::function<SceneBuilder(const std::string&)> resolver) {
     sceneResolver_ = std::move(resolver);
@@ -371,16 +377,17 @@ std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) {
 
 void Engine::ForEachObject(const std::function<bool(GameObject&)>& visit, bool includeInactive) {
     for (Scene* s : {activeScene_.get(), persistentScene_.get()})
-        for (std::size_t i = 0; i < s->roots_.size(); ++i) s->roots_[i]->Walk(visit, includeInactive);
+        for (std::size_t i = 0; i < s->roots_.size(); ++i)
+            s->roots_[i]->Walk(visit, includeInactive);
 }
 
 namespace {
-template <class F>
-void ForActiveComponents(Engine& e, F f) {
+template <class F> void ForActiveComponents(Engine& e, F f) {
     std::vector<Ref<Component>> targets;
     e.ForEachObject(
         [&](GameObject& g) {
-            for (Component* c : g.AllComponents()) targets.emplace_back(c);
+            for (Component* c : g.AllComponents())
+                targets.emplace_back(c);
             return true;
         },
         false);

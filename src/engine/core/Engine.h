@@ -88,8 +88,7 @@ public:
     void DestroyImmediate(Object* object);
 
     // Scene-wide finds over the active and persistent scenes.
-    template <class T>
-    T* FindObjectOfType(bool includeInactive = false) {
+    template <class T> T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;
         ForEachObject(
             [&](GameObject& g) {
@@ -101,8 +100,7 @@ public:
             true);
         return found;
     }
-    template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
         ForEachObject(
             [&](GameObject& g) {
@@ -128,8 +126,7 @@ public:
     bool IsQuitting() const { return quitting_; }
 
     // Systems.
-    template <class T>
-    T& System() {
+    template <class T> T& System() {
         auto it = systemsByType_.find(std::type_index(typeid(T)));
         if (it != systemsByType_.end()) return *static_cast<T*>(it->second);
         auto sys = std::make_unique<T>();
@@ -137,8 +134,7 @@ public:
         AddSystem(std::move(sys), std::type_index(typeid(T)));
         return ref;
     }
-    template <class T>
-    T* FindSystem() const {
+    template <class T> T* FindSystem() const {
         auto it = systemsByType_.find(std::type_index(typeid(T)));
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
     }
@@ -163,12 +159,12 @@ private:
     void ClearScene(Scene& scene);
     void CompactUpdateList();
     RoutineScheduler::Clock RoutineClock() const;
-    template <class F>
-    void ForSystems(F f) {
+    template <class F> void ForSystems(F f) {
         // A snapshot: a hook may create a system (System<T>() on first use), which reorders the list. Systems
         // are never removed, so the pointers stay valid; a system created now takes part from the next phase.
         const std::vector<EngineSystem*> order = systemOrder_;
-        for (auto* s : order) f(*s);
+        for (auto* s : order)
+            f(*s);
     }
 
     std::unique_ptr<Clock> clock_;
@@ -204,6 +200,8 @@ private:
 
 // Shorthands for the current engine.
 void Destroy(Object* object, float delay = 0);
-inline void Destroy(GameObject& object, float delay = 0) { Destroy(&object, delay); }
+inline void Destroy(GameObject& object, float delay = 0) {
+    Destroy(&object, delay);
+}
 
 } // namespace eng

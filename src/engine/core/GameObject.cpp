@@ -56,13 +56,15 @@ void GameObject::SetLayerRecursive(int layer) {
 
 Scene* GameObject::scene() const {
     const GameObject* g = this;
-    while (g->parent_) g = g->parent_;
+    while (g->parent_)
+        g = g->parent_;
     return g->scene_;
 }
 
 GameObject* GameObject::root() {
     GameObject* g = this;
-    while (g->parent_) g = g->parent_;
+    while (g->parent_)
+        g = g->parent_;
     return g;
 }
 
@@ -85,7 +87,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = now;
     Ref<GameObject> self(this);
     if (now) {
-        for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) ActivateComponent(*components_[i]);
+        for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+            ActivateComponent(*components_[i]);
     } else {
         Engine* engine = Engine::TryCurrent();
         for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
@@ -97,7 +100,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     // Children follow; a callback may have changed our state again, so pass the current one.
     std::vector<Ref<GameObject>> kids;
     kids.reserve(children_.size());
-    for (auto& c : children_) kids.emplace_back(c.get());
+    for (auto& c : children_)
+        kids.emplace_back(c.get());
     for (auto& k : kids)
         if (k && k->parent_ == this) k->UpdateActiveInHierarchy(activeInHierarchy_);
 }
@@ -137,7 +141,8 @@ Component* GameObject::ComponentAt(std::size_t index) const {
 std::vector<Component*> GameObject::AllComponents() const {
     std::vector<Component*> out;
     out.reserve(components_.size());
-    for (auto& c : components_) out.push_back(c.get());
+    for (auto& c : components_)
+        out.push_back(c.get());
     return out;
 }
 
@@ -148,19 +153,18 @@ GameObject* GameObject::Child(std::size_t index) const {
 std::vector<GameObject*> GameObject::Children() const {
     std::vector<GameObject*> out;
     out.reserve(children_.size());
-    for (auto& c : children_) out.push_back(c.get());
+    for (auto& c : children_)
+        out.push_back(c.get());
     return out;
 }
 
 namespace {
-template <class Vec>
-int IndexIn(const Vec& v, const GameObject* g) {
+template <class Vec> int IndexIn(const Vec& v, const GameObject* g) {
     for (std::size_t i = 0; i < v.size(); ++i)
         if (v[i].get() == g) return static_cast<int>(i);
     return -1;
 }
-template <class Vec>
-void MoveTo(Vec& v, int from, int to) {
+template <class Vec> void MoveTo(Vec& v, int from, int to) {
     if (from < 0) return;
     to = std::clamp(to, 0, static_cast<int>(v.size()) - 1);
     auto item = std::move(v[static_cast<std::size_t>(from)]);
@@ -182,8 +186,12 @@ void GameObject::SetSiblingIndex(int index) {
         MoveTo(scene_->roots_, SiblingIndex(), index);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     std::unique_ptr<GameObject> self;
@@ -274,18 +282,21 @@ GameObject* GameObject::FindDescendant(std::string_view name, bool includeInacti
 void GameObject::Walk(const std::function<bool(GameObject&)>& visit, bool includeInactive) {
     if (!includeInactive && !activeInHierarchy_) return;
     if (!visit(*this)) return;
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Walk(visit, includeInactive);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->Walk(visit, includeInactive);
 }
 
 std::string GameObject::Path() const {
     std::string path = name_;
-    for (const GameObject* g = parent_; g; g = g->parent_) path = g->name_ + "/" + path;
+    for (const GameObject* g = parent_; g; g = g->parent_)
+        path = g->name_ + "/" + path;
     return path;
 }
 
 bool GameObject::SendMessage(std::string_view message, const MessageArg& arg) {
     bool handled = false;
-    for (std::size_t i = 0; i < components_.size(); ++i) handled = components_[i]->OnMessage(message, arg) || handled;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        handled = components_[i]->OnMessage(message, arg) || handled;
     return handled;
 }
 
@@ -307,7 +318,8 @@ void GameObject::DestroyTreeNow() {
     // Deactivation first (OnDisable, routines stopped), then OnDestroy for the whole tree, children first.
     UpdateActiveInHierarchy(false);
     std::function<void(GameObject&)> notify = [&](GameObject& g) {
-        for (std::size_t i = 0; i < g.children_.size(); ++i) notify(*g.children_[i]);
+        for (std::size_t i = 0; i < g.children_.size(); ++i)
+            notify(*g.children_[i]);
         for (std::size_t i = 0; i < g.components_.size(); ++i) {
             Component& c = *g.components_[i];
             if (c.awakeCalled_ && c.IsAlive()) c.OnDestroy();

@@ -68,8 +68,7 @@ public:
     std::string Path() const;
 
     // Components.
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
+    template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         AttachComponent(std::move(c));
@@ -77,26 +76,22 @@ public:
     }
     Component* AttachComponent(std::unique_ptr<Component> component);
 
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    T* GetOrAddComponent() {
+    template <class T> T* GetOrAddComponent() {
         if (auto* t = GetComponent<T>()) return t;
         return AddComponent<T>();
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         const_cast<GameObject*>(this)->Walk(
             [&](GameObject& g) {
@@ -108,20 +103,19 @@ public:
             true);
         return found;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         const_cast<GameObject*>(this)->Walk(
             [&](GameObject& g) {
                 if (!includeInactive && !g.activeInHierarchy()) return false;
-                for (T* t : g.GetComponents<T>()) out.push_back(t);
+                for (T* t : g.GetComponents<T>())
+                    out.push_back(t);
                 return true;
             },
             true);
         return out;
     }
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (const GameObject* g = this; g; g = g->parent_)
             if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;

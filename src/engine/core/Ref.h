@@ -9,14 +9,12 @@ namespace eng {
 
 // A weak reference to an engine object. It reads as none (null) once the object is destroyed, so holders never
 // dangle. Cheap to copy; compare by target.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) {
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& other) {
         Reset(other.Get());
     }
 
@@ -42,7 +40,6 @@ private:
     std::shared_ptr<bool> token_;
 };
 
-template <class T>
-Ref(T*) -> Ref<T>;
+template <class T> Ref(T*) -> Ref<T>;
 
 } // namespace eng

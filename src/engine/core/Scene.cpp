@@ -11,7 +11,8 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::Roots() const {
     std::vector<GameObject*> out;
     out.reserve(roots_.size());
-    for (auto& r : roots_) out.push_back(r.get());
+    for (auto& r : roots_)
+        out.push_back(r.get());
     return out;
 }
 

@@ -15,22 +15,48 @@ TimeState& State() {
 }
 } // namespace
 
-double Time::time() { return State().time; }
-float Time::deltaTime() { return State().deltaTime; }
-double Time::unscaledTime() { return State().unscaledTime; }
-float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
+double Time::time() {
+    return State().time;
+}
+float Time::deltaTime() {
+    return State().deltaTime;
+}
+double Time::unscaledTime() {
+    return State().unscaledTime;
+}
+float Time::unscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
 double Time::realtimeSinceStartup() {
     if (auto* e = Engine::TryCurrent()) return e->clock().RealSeconds();
     return 0;
 }
-std::int64_t Time::frameCount() { return State().frameCount; }
-float Time::timeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float step) { State().fixedDeltaTime = std::max(0.0001f, step); }
-double Time::fixedTime() { return State().fixedTime; }
-int Time::targetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-double Time::timeSinceLevelLoad() { return State().time - State().sceneLoadTime; }
+std::int64_t Time::frameCount() {
+    return State().frameCount;
+}
+float Time::timeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = std::max(0.0f, scale);
+}
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float step) {
+    State().fixedDeltaTime = std::max(0.0001f, step);
+}
+double Time::fixedTime() {
+    return State().fixedTime;
+}
+int Time::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
+double Time::timeSinceLevelLoad() {
+    return State().time - State().sceneLoadTime;
+}
 
 } // namespace eng

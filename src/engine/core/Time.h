@@ -6,9 +6,9 @@ namespace eng {
 
 // The frame's times, kept by the engine.
 struct TimeState {
-    double time = 0;              // scaled seconds since start
-    float deltaTime = 0;          // scaled delta of this frame (the fixed step inside fixed updates)
-    double unscaledTime = 0;      // seconds since start, unaffected by the time scale
+    double time = 0;         // scaled seconds since start
+    float deltaTime = 0;     // scaled delta of this frame (the fixed step inside fixed updates)
+    double unscaledTime = 0; // seconds since start, unaffected by the time scale
     float unscaledDeltaTime = 0;
     double realtimeSinceStartup = 0; // read from the clock
     std::int64_t frameCount = 0;

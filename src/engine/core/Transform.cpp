@@ -28,9 +28,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return Vector3::Scale(SafeInverseScale(localScale), Quaternion::Inverse(localRotation) * (v - localPosition));
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
+Vector3 Transform::TransformDirection(Vector3 local) const {
+    return rotation() * local;
+}
 
-Vector3 Transform::InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+Vector3 Transform::InverseTransformDirection(Vector3 world) const {
+    return Quaternion::Inverse(rotation()) * world;
+}
 
 Vector3 Transform::position() const {
     const Transform* p = parent();
@@ -57,11 +61,19 @@ Vector3 Transform::lossyScale() const {
     return p ? Vector3::Scale(p->lossyScale(), localScale) : localScale;
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3::forward; }
-Vector3 Transform::up() const { return rotation() * Vector3::up; }
-Vector3 Transform::right() const { return rotation() * Vector3::right; }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3::forward;
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3::up;
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3::right;
+}
 
-void Transform::SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction, Vector3::up)); }
+void Transform::SetForward(Vector3 direction) {
+    SetRotation(Quaternion::LookRotation(direction, Vector3::up));
+}
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
     SetPosition(position() + (worldSpace ? delta : TransformDirection(delta)));

@@ -15,7 +15,8 @@
 #include "engine/base/Log.h"
 #include "engine/device/JpegDecoder.h"
 
-// PNG decoding and both encoders use stb; the stb implementations come from the system's libstb, so no implementation macro is defined here.
+// PNG decoding and both encoders use stb; the stb implementations come from the system's libstb, so no implementation
+// macro is defined here.
 
 namespace eng::device {
 namespace {
@@ -44,7 +45,7 @@ std::vector<std::uint8_t> ColourChannels(const std::vector<std::uint8_t>& rgba) 
 // undefined behaviour even for no bytes; empty data chunks carry nothing, so a copy of the file without them is
 // decoded instead.
 struct PngChunks {
-    const char* refused = nullptr; // why the file is refused; none when every chunk fits
+    const char* refused = nullptr;              // why the file is refused; none when every chunk fits
     std::vector<std::uint8_t> withoutEmptyData; // empty when the file has no empty data chunk
 };
 
@@ -66,8 +67,8 @@ PngChunks WalkPngChunks(std::span<const std::uint8_t> bytes) {
                                             : (std::size_t{bytes[pos]} << 24) | (std::size_t{bytes[pos + 1]} << 16) |
                                                   (std::size_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
         if (left < kChunkFrame || length > left - kChunkFrame) {
-            result.refused = data ? "a PNG data chunk runs past the end of the file"
-                                  : "a PNG chunk runs past the end of the file";
+            result.refused =
+                data ? "a PNG data chunk runs past the end of the file" : "a PNG chunk runs past the end of the file";
             break;
         }
         if (data && length == 0) {

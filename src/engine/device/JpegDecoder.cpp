@@ -88,8 +88,8 @@ bool DecodeInto(DecodeState& state, std::span<const std::uint8_t> bytes, const J
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > JDIMENSION(limits.maxSide) ||
         cinfo.image_height > JDIMENSION(limits.maxSide) ||
         std::int64_t{cinfo.image_width} * cinfo.image_height > limits.maxPixels) {
-        std::snprintf(state.error.message, sizeof state.error.message, "size %ux%u is out of range",
-                      cinfo.image_width, cinfo.image_height);
+        std::snprintf(state.error.message, sizeof state.error.message, "size %ux%u is out of range", cinfo.image_width,
+                      cinfo.image_height);
         return false;
     }
     // A file in several scans (progressive ones) is held whole as coefficients, two bytes a sample, before any

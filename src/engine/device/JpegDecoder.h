@@ -12,10 +12,10 @@ namespace eng::device {
 class JpegDecoder {
 public:
     struct Limits {
-        int maxSide = 16384;                     // either side above this is refused before decoding
+        int maxSide = 16384;                                  // either side above this is refused before decoding
         std::int64_t maxPixels = std::int64_t{16384} * 16384; // so is a picture of more pixels
-        long maxWorkingMemory = 256L << 20;      // the decoder's own buffers (a progressive file keeps them all)
-        int maxScans = 500;                      // more scans are refused (each progressive scan is a full pass)
+        long maxWorkingMemory = 256L << 20; // the decoder's own buffers (a progressive file keeps them all)
+        int maxScans = 500;                 // more scans are refused (each progressive scan is a full pass)
     };
 
     struct Result {

@@ -5,12 +5,15 @@
 namespace eng {
 
 namespace {
-float Extent(float v) { return std::isfinite(v) ? std::fabs(v) : 0.0f; }
+float Extent(float v) {
+    return std::isfinite(v) ? std::fabs(v) : 0.0f;
+}
 } // namespace
 
 void BoxSetCollider::SetBoxes(std::vector<Box> boxes) {
     boxes_ = std::move(boxes);
-    for (Box& b : boxes_) b.size = {Extent(b.size.x), Extent(b.size.y), Extent(b.size.z)};
+    for (Box& b : boxes_)
+        b.size = {Extent(b.size.x), Extent(b.size.y), Extent(b.size.z)};
     ShapeChanged();
 }
 

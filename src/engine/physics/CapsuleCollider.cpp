@@ -6,7 +6,9 @@
 namespace eng {
 
 namespace {
-float NonNegative(float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0f; }
+float NonNegative(float v) {
+    return std::isfinite(v) ? std::max(0.0f, v) : 0.0f;
+}
 } // namespace
 
 void CapsuleCollider::SetCenter(Vector3 value) {

@@ -16,11 +16,17 @@ namespace {
 
 constexpr int kSlidePasses = 4;
 
-float NonNegative(float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0f; }
+float NonNegative(float v) {
+    return std::isfinite(v) ? std::max(0.0f, v) : 0.0f;
+}
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-Vector3 Horizontal(Vector3 v) { return {v.x, 0.0f, v.z}; }
+Vector3 Horizontal(Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
 } // namespace
 
@@ -120,7 +126,8 @@ CollisionFlags CharacterBody::Move(Vector3 motion) {
     // A low ledge in the way: try going up by the step offset, across, and back down onto it.
     const Vector3 across = Horizontal(motion);
     const float footY = std::min(start.a.y, start.b.y) - start.radius;
-    if (HasFlag(flags, CollisionFlags::Sides) && stepOffset > 0.0f && (grounded_ || HasFlag(flags, CollisionFlags::Below)) &&
+    if (HasFlag(flags, CollisionFlags::Sides) && stepOffset > 0.0f &&
+        (grounded_ || HasFlag(flags, CollisionFlags::Below)) &&
         across.SqrMagnitude() > minMoveDistance * minMoveDistance && sideContact.y - footY <= stepOffset + 1e-4f) {
         const WorldShape first = shape;
         shape = start;

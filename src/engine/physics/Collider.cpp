@@ -8,9 +8,13 @@
 
 namespace eng {
 
-void Collider::SetTrigger(bool value) { trigger_ = value; }
+void Collider::SetTrigger(bool value) {
+    trigger_ = value;
+}
 
-void Collider::OnEnable() { Engine::Current().System<PhysicsWorld>().Register(*this); }
+void Collider::OnEnable() {
+    Engine::Current().System<PhysicsWorld>().Register(*this);
+}
 
 void Collider::OnDisable() {
     if (world_) world_->Unregister(*this);
@@ -35,7 +39,9 @@ Component* Collider::attachedBody() const {
     return PhysicsWorld::FindBody(gameObject());
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return dynamic_cast<Rigidbody*>(attachedBody()); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return dynamic_cast<Rigidbody*>(attachedBody());
+}
 
 std::optional<RaycastHit> Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance) {
     const float len = direction.Magnitude();

@@ -61,8 +61,8 @@ private:
 
     bool trigger_ = false;
     PhysicsWorld* world_ = nullptr;
-    std::size_t slot_ = 0;         // index in the world's collider list
-    std::uint32_t sequence_ = 0;   // registration order, the tie-break of every result order
+    std::size_t slot_ = 0;       // index in the world's collider list
+    std::uint32_t sequence_ = 0; // registration order, the tie-break of every result order
     WorldShape shape_{};
     Component* body_ = nullptr;
     std::uint64_t bodyVersion_ = 0;

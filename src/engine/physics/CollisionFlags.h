@@ -13,7 +13,9 @@ enum class CollisionFlags : unsigned {
 constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
-constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
+constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) {
+    return a = a | b;
+}
 constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
     return (static_cast<unsigned>(flags) & static_cast<unsigned>(flag)) != 0;
 }

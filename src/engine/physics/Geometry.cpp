@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kTiny = 1e-12f;
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float Clamp01(float v) {
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 Vector3 ToLocal(const Obb& box, Vector3 p) {
     const Vector3 d = p - box.center;
@@ -133,8 +135,10 @@ Contact BoxBox(const Obb& a, const Obb& b) {
     // Separating axes: 3 + 3 face normals and 9 edge crosses. The largest separation (or least overlap) wins.
     Vector3 axes[15];
     int n = 0;
-    for (int i = 0; i < 3; ++i) axes[n++] = a.axis[i];
-    for (int i = 0; i < 3; ++i) axes[n++] = b.axis[i];
+    for (int i = 0; i < 3; ++i)
+        axes[n++] = a.axis[i];
+    for (int i = 0; i < 3; ++i)
+        axes[n++] = b.axis[i];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             Vector3 l = Vector3::Cross(a.axis[i], b.axis[j]);
@@ -284,8 +288,7 @@ bool RayPrimitive(const WorldShape& s, Vector3 o, Vector3 d, float r, RayResult&
     return r > 0.0f ? RayRoundedBox(o, d, s.box, r, out) : RayObb(o, d, s.box, out);
 }
 
-bool SweepPrimitive(const WorldShape& mover, Vector3 motion, const WorldShape& obstacle, float gap,
-                    SweepResult& out) {
+bool SweepPrimitive(const WorldShape& mover, Vector3 motion, const WorldShape& obstacle, float gap, SweepResult& out) {
     const float len = motion.Magnitude();
     if (len < 1e-9f) return false;
     // Rounded movers get the exact distance, which is convex along the motion: Newton steps from below never
@@ -354,7 +357,9 @@ float ClosestPointsSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2
     return (c1 - c2).SqrMagnitude();
 }
 
-Vector3 ClosestPointOnObb(Vector3 p, const Obb& box) { return ToWorld(box, ClampToHalf(ToLocal(box, p), box.half)); }
+Vector3 ClosestPointOnObb(Vector3 p, const Obb& box) {
+    return ToWorld(box, ClampToHalf(ToLocal(box, p), box.half));
+}
 
 bool PointInsideObb(Vector3 p, const Obb& box) {
     const Vector3 l = ToLocal(box, p);
@@ -409,7 +414,8 @@ bool RayShape(const WorldShape& shape, Vector3 origin, Vector3 direction, float 
         if (!shape.boxes) return false;
         for (const Obb& o : *shape.boxes) {
             if (!RayAabb(o.bounds.Expanded(radius), origin, direction, maxDistance)) continue;
-            if (RayPrimitive(WorldShape::FromBox(o), origin, direction, radius, r) && (!hit || r.distance < out.distance))
+            if (RayPrimitive(WorldShape::FromBox(o), origin, direction, radius, r) &&
+                (!hit || r.distance < out.distance))
                 out = r, hit = true;
         }
     } else {

@@ -6,7 +6,9 @@
 namespace eng {
 
 namespace {
-PhysicsWorld& World() { return Engine::Current().System<PhysicsWorld>(); }
+PhysicsWorld& World() {
+    return Engine::Current().System<PhysicsWorld>();
+}
 } // namespace
 
 std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
@@ -52,18 +54,32 @@ bool Physics::CheckCapsule(Vector3 point0, Vector3 point1, float radius, std::ui
     return !World().OverlapRounded(point0, point1, radius, layerMask, triggers, true).empty();
 }
 
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { World().IgnoreLayerCollision(a, b, ignore); }
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    World().IgnoreLayerCollision(a, b, ignore);
+}
 
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return World().GetIgnoreLayerCollision(a, b); }
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return World().GetIgnoreLayerCollision(a, b);
+}
 
-void Physics::ConfigureDefaultMatrix(const LayerPlan& plan) { World().ConfigureDefaultMatrix(plan); }
+void Physics::ConfigureDefaultMatrix(const LayerPlan& plan) {
+    World().ConfigureDefaultMatrix(plan);
+}
 
-Vector3 Physics::gravity() { return World().gravity; }
+Vector3 Physics::gravity() {
+    return World().gravity;
+}
 
-void Physics::SetGravity(Vector3 value) { World().gravity = value; }
+void Physics::SetGravity(Vector3 value) {
+    World().gravity = value;
+}
 
-void Physics::SyncTransforms() { World().SyncTransforms(); }
+void Physics::SyncTransforms() {
+    World().SyncTransforms();
+}
 
-void Physics::SetAutoSyncTransforms(bool value) { World().autoSyncTransforms = value; }
+void Physics::SetAutoSyncTransforms(bool value) {
+    World().autoSyncTransforms = value;
+}
 
 } // namespace eng

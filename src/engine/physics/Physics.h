@@ -31,8 +31,7 @@ public:
                                              std::span<Collider* const> ignore = {},
                                              QueryTriggers triggers = QueryTriggers::Collide);
     // Every hit along the ray, nearest first (ties in registration order).
-    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction,
-                                              float maxDistance = Mathf::Infinity,
+    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                                               std::uint32_t layerMask = kAllLayers,
                                               std::span<Collider* const> ignore = {},
                                               QueryTriggers triggers = QueryTriggers::Collide);

@@ -24,27 +24,33 @@ std::uint64_t PairKey(std::uint32_t sa, std::uint32_t sb) {
     return (static_cast<std::uint64_t>(std::min(sa, sb)) << 32) | std::max(sa, sb);
 }
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Calls `f` on every active and enabled component of the object; components destroyed by an earlier call are
 // skipped.
-template <class F>
-void Deliver(GameObject& object, F f) {
+template <class F> void Deliver(GameObject& object, F f) {
     std::vector<Ref<Component>> targets;
     targets.reserve(object.ComponentCount());
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) targets.emplace_back(object.ComponentAt(i));
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        targets.emplace_back(object.ComponentAt(i));
     for (auto& r : targets)
         if (Component* c = r.Get(); c && c->isActiveAndEnabled()) f(*c);
 }
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() { ResetLayerMatrix(); }
+PhysicsWorld::PhysicsWorld() {
+    ResetLayerMatrix();
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys objects before its systems, so this list is normally empty by now.
-    for (Collider* c : colliders_) c->world_ = nullptr;
-    for (Rigidbody* b : bodies_) b->world_ = nullptr;
+    for (Collider* c : colliders_)
+        c->world_ = nullptr;
+    for (Rigidbody* b : bodies_)
+        b->world_ = nullptr;
 }
 
 Vector3 PhysicsWorld::BodyVelocity(const Collider& c) {
@@ -54,10 +60,13 @@ Vector3 PhysicsWorld::BodyVelocity(const Collider& c) {
     return {};
 }
 
-bool PhysicsWorld::ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool PhysicsWorld::ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 void PhysicsWorld::ResetLayerMatrix() {
-    for (auto& row : matrix_) row = kAllLayers;
+    for (auto& row : matrix_)
+        row = kAllLayers;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -80,7 +89,9 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return (matrix_[a] & (1u << b)) == 0;
 }
 
-std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const { return ValidLayer(layer) ? matrix_[layer] : 0; }
+std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
+    return ValidLayer(layer) ? matrix_[layer] : 0;
+}
 
 void PhysicsWorld::ConfigureDefaultMatrix(const LayerPlan& plan) {
     ResetLayerMatrix();
@@ -99,7 +110,8 @@ void PhysicsWorld::ConfigureDefaultMatrix(const LayerPlan& plan) {
     const std::uint32_t scenery = maskOf(plan.sceneryLayers);
     // A layer meets exactly the `allowed` ones; applied both ways.
     auto meetOnly = [this](int layer, std::uint32_t allowed) {
-        for (int other = 0; other < 32; ++other) IgnoreLayerCollision(layer, other, (allowed & (1u << other)) == 0);
+        for (int other = 0; other < 32; ++other)
+            IgnoreLayerCollision(layer, other, (allowed & (1u << other)) == 0);
     };
     for (int l : plan.volumeLayers)
         if (ValidLayer(l)) meetOnly(l, fighters);
@@ -191,14 +203,17 @@ void PhysicsWorld::Refresh(Collider& c) {
 }
 
 void PhysicsWorld::SyncAll() {
-    for (Collider* c : colliders_) Refresh(*c);
+    for (Collider* c : colliders_)
+        Refresh(*c);
     if (Engine* e = Engine::TryCurrent()) {
         syncedFrame_ = e->time().frameCount;
         syncedStep_ = e->time().fixedStepCount;
     }
 }
 
-void PhysicsWorld::SyncTransforms() { SyncAll(); }
+void PhysicsWorld::SyncTransforms() {
+    SyncAll();
+}
 
 void PhysicsWorld::EnsureSynced() {
     Engine* e = Engine::TryCurrent();
@@ -218,7 +233,8 @@ void PhysicsWorld::OnFixedStep(float step) {
     while (i < pairs_.size() || j < now.size()) {
         if (j == now.size() || (i < pairs_.size() && pairs_[i].key < now[j].key)) {
             const Pair& old = pairs_[i++];
-            if (old.trigger && old.announced) events.push_back({EventKind::TriggerExit, old.key, old.a, old.b, old.contact});
+            if (old.trigger && old.announced)
+                events.push_back({EventKind::TriggerExit, old.key, old.a, old.b, old.contact});
             continue;
         }
         Pair& fresh = now[j++];
@@ -230,7 +246,8 @@ void PhysicsWorld::OnFixedStep(float step) {
         const Pair& old = pairs_[i++];
         if (old.trigger != fresh.trigger) {
             // The trigger flag changed while touching: the old kind of contact ends, the new one begins.
-            if (old.trigger && old.announced) events.push_back({EventKind::TriggerExit, old.key, old.a, old.b, old.contact});
+            if (old.trigger && old.announced)
+                events.push_back({EventKind::TriggerExit, old.key, old.a, old.b, old.contact});
             events.push_back({enter, fresh.key, fresh.a, fresh.b, fresh.contact});
         } else {
             fresh.announced = old.announced;
@@ -278,7 +295,8 @@ void PhysicsWorld::Integrate(float step) {
             }
             const Vector3 delta = motion * (blocked ? best.fraction : 1.0f);
             moved += delta;
-            for (Collider* c : own) c->shape_.Translate(delta);
+            for (Collider* c : own)
+                c->shape_.Translate(delta);
             if (!blocked) break;
             const Vector3 n = best.normal;
             if (const float vn = Vector3::Dot(v, n); vn < 0.0f) v -= n * vn;
@@ -299,8 +317,7 @@ void PhysicsWorld::Integrate(float step) {
 bool PhysicsWorld::SweepSolids(const Collider& mover, const WorldShape& shape, Vector3 motion, float gap,
                                geom::SweepResult& out, Collider** hitCollider) const {
     if (!Finite(motion)) return false;
-    const Aabb swept =
-        Aabb::Union(shape.bounds, {shape.bounds.min + motion, shape.bounds.max + motion}).Expanded(gap);
+    const Aabb swept = Aabb::Union(shape.bounds, {shape.bounds.min + motion, shape.bounds.max + motion}).Expanded(gap);
     const int layer = mover.gameObject().layer();
     const std::uint32_t meets = LayerCollisionMask(layer);
     const GameObject* self = &mover.gameObject();
@@ -383,7 +400,8 @@ void PhysicsWorld::FindPairs() {
 }
 
 PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    auto it =
+        std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
     return it != pairs_.end() && it->key == key ? &*it : nullptr;
 }
 

@@ -65,11 +65,9 @@ public:
 
     // Queries. A zero, non-finite or reversed input finds nothing.
     std::optional<RaycastHit> Cast(Vector3 origin, Vector3 direction, float radius, float maxDistance,
-                                   std::uint32_t layerMask, std::span<Collider* const> ignore,
-                                   QueryTriggers triggers);
+                                   std::uint32_t layerMask, std::span<Collider* const> ignore, QueryTriggers triggers);
     std::vector<RaycastHit> CastAll(Vector3 origin, Vector3 direction, float radius, float maxDistance,
-                                    std::uint32_t layerMask, std::span<Collider* const> ignore,
-                                    QueryTriggers triggers);
+                                    std::uint32_t layerMask, std::span<Collider* const> ignore, QueryTriggers triggers);
     // Colliders overlapping a sphere (a == b) or a capsule, in registration order.
     std::vector<Collider*> OverlapRounded(Vector3 a, Vector3 b, float radius, std::uint32_t layerMask,
                                           QueryTriggers triggers, bool firstOnly = false);
@@ -89,8 +87,8 @@ public:
     void EnsureSynced();
     // Moves `shape` (the mover's volume) by `motion` through the solid colliders its layer meets, other than its
     // own body's. Returns the first hit, or false when the whole motion is free.
-    bool SweepSolids(const Collider& mover, const WorldShape& shape, Vector3 motion, float gap,
-                     geom::SweepResult& out, Collider** hitCollider = nullptr) const;
+    bool SweepSolids(const Collider& mover, const WorldShape& shape, Vector3 motion, float gap, geom::SweepResult& out,
+                     Collider** hitCollider = nullptr) const;
 
     static Placement ReadPlacement(const Transform& transform);
     // The Rigidbody or CharacterBody on the object or its nearest parent that has one, if registered.

@@ -6,9 +6,13 @@
 
 namespace eng {
 
-void Rigidbody::MovePosition(Vector3 position) { transform().SetPosition(position); }
+void Rigidbody::MovePosition(Vector3 position) {
+    transform().SetPosition(position);
+}
 
-void Rigidbody::OnEnable() { Engine::Current().System<PhysicsWorld>().Register(*this); }
+void Rigidbody::OnEnable() {
+    Engine::Current().System<PhysicsWorld>().Register(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (world_) world_->Unregister(*this);

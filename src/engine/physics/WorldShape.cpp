@@ -50,7 +50,8 @@ void WorldShape::UpdateBounds() {
             break;
         }
         bounds = (*boxes)[0].bounds;
-        for (const Obb& o : *boxes) bounds = Aabb::Union(bounds, o.bounds);
+        for (const Obb& o : *boxes)
+            bounds = Aabb::Union(bounds, o.bounds);
         break;
     }
 }

@@ -10,7 +10,8 @@ void AsyncOperation::Complete() {
     progress_ = 1.0f;
     auto callbacks = std::move(callbacks_);
     callbacks_.clear();
-    for (auto& cb : callbacks) cb();
+    for (auto& cb : callbacks)
+        cb();
 }
 
 void AsyncOperation::OnCompleted(std::function<void()> callback) {
@@ -47,9 +48,13 @@ bool Routine::Step() {
     return !keep->handle.done();
 }
 
-bool Routine::Done() const { return !state_ || !state_->handle || state_->handle.done(); }
+bool Routine::Done() const {
+    return !state_ || !state_->handle || state_->handle.done();
+}
 
-bool Routine::Started() const { return state_ && state_->started; }
+bool Routine::Started() const {
+    return state_ && state_->started;
+}
 
 const YieldValue& Routine::Current() const {
     static const YieldValue none;

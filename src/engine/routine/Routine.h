@@ -79,8 +79,8 @@ struct NestedRoutine {
     std::shared_ptr<detail::RoutineState> state;
 };
 
-using YieldValue = std::variant<std::monostate, WaitEndOfFrame, WaitFixedStep, WaitSeconds, WaitRealSeconds,
-                                WaitFrames, WaitUntil, NestedRoutine, std::shared_ptr<CustomYield>>;
+using YieldValue = std::variant<std::monostate, WaitEndOfFrame, WaitFixedStep, WaitSeconds, WaitRealSeconds, WaitFrames,
+                                WaitUntil, NestedRoutine, std::shared_ptr<CustomYield>>;
 
 // A resumable routine (a C++20 coroutine returning Routine). It does nothing until stepped: the engine's
 // scheduler steps it (Component::StartCoroutine), or a scheduler of the caller's own steps it by hand and reads

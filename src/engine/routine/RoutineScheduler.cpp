@@ -10,14 +10,12 @@ namespace eng {
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
-bool OwnerAlive(const RoutineEntry& e) { return e.ownerAlive && *e.ownerAlive; }
+bool OwnerAlive(const RoutineEntry& e) {
+    return e.ownerAlive && *e.ownerAlive;
+}
 
 } // namespace
 
@@ -101,8 +99,7 @@ bool RoutineScheduler::Ready(RoutineEntry& e, Phase phase, const Clock& clock) c
         Overloaded{
             [&](const std::monostate&) { return phase == Phase::Update && laterFrame; },
             [&](const WaitEndOfFrame&) {
-                return phase == Phase::EndOfFrame &&
-                       (laterFrame || e.yieldPhase < static_cast<int>(Phase::EndOfFrame));
+                return phase == Phase::EndOfFrame && (laterFrame || e.yieldPhase < static_cast<int>(Phase::EndOfFrame));
             },
             [&](const WaitFixedStep&) { return phase == Phase::FixedStep && clock.fixedStep > e.yieldFixedStep; },
             [&](const WaitSeconds&) { return phase == Phase::Update && laterFrame && clock.time >= e.resumeAt; },
@@ -114,8 +111,8 @@ bool RoutineScheduler::Ready(RoutineEntry& e, Phase phase, const Clock& clock) c
             },
             [&](const WaitUntil& w) { return phase == Phase::Update && laterFrame && (!w.condition || w.condition()); },
             [&](const NestedRoutine&) {
-                return phase == Phase::Update && (!e.child || e.child->routine.Done() ||
-                                                  (e.child->stopped && e.child->owner != nullptr));
+                return phase == Phase::Update &&
+                       (!e.child || e.child->routine.Done() || (e.child->stopped && e.child->owner != nullptr));
             },
             [&](const std::shared_ptr<CustomYield>& y) {
                 return phase == Phase::Update && laterFrame && (!y || !y->KeepWaiting());

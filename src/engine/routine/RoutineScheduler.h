@@ -20,7 +20,7 @@ struct RoutineEntry {
     std::int64_t yieldFrame = 0;
     int yieldPhase = 0;
     std::int64_t yieldFixedStep = 0;
-    double resumeAt = 0; // seconds (scaled or real, by wait kind)
+    double resumeAt = 0;                 // seconds (scaled or real, by wait kind)
     std::shared_ptr<RoutineEntry> child; // the nested routine being waited for
 };
 

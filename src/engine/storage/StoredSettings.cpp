@@ -245,22 +245,22 @@ bool Upsert(sqlite3* db, const std::string& path, const std::string& key, ValueT
 void StoredSettings::SetInt(const std::string& key, int value) {
     std::lock_guard lock(mutex_);
     if (!Upsert(db_->handle, path_, key, ValueType::Int,
-           [value](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 3, value); }))
+                [value](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 3, value); }))
         writeFailed_ = true;
 }
 
 void StoredSettings::SetFloat(const std::string& key, float value) {
     std::lock_guard lock(mutex_);
     if (!Upsert(db_->handle, path_, key, ValueType::Float,
-           [value](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 3, static_cast<double>(value)); }))
+                [value](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 3, static_cast<double>(value)); }))
         writeFailed_ = true;
 }
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(mutex_);
     if (!Upsert(db_->handle, path_, key, ValueType::Text, [&value](sqlite3_stmt* statement) {
-        sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    }))
+            sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        }))
         writeFailed_ = true;
 }
 

@@ -98,11 +98,14 @@ WebRequestSystem::~WebRequestSystem() {
         Impl::Release(*transfer, impl_->multi);
         transfer->request->system_ = nullptr;
     }
-    for (auto& file : impl_->files) file->system_ = nullptr;
+    for (auto& file : impl_->files)
+        file->system_ = nullptr;
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
-std::size_t WebRequestSystem::InFlight() const { return impl_->transfers.size() + impl_->files.size(); }
+std::size_t WebRequestSystem::InFlight() const {
+    return impl_->transfers.size() + impl_->files.size();
+}
 
 void WebRequestSystem::WaitForTransfers(double seconds) {
     if (impl_->transfers.empty() || !impl_->multi || !impl_->files.empty()) return;
@@ -269,7 +272,8 @@ void WebRequestSystem::OnFrameBegin() {
         done.push_back(std::move(d));
     }
     // Completions run after the transfer set is consistent again: their callbacks may start new requests.
-    for (auto& d : done) d.request->Finish(d.code, d.networkError, std::move(d.error), std::move(d.data));
+    for (auto& d : done)
+        d.request->Finish(d.code, d.networkError, std::move(d.error), std::move(d.data));
 }
 
 } // namespace eng

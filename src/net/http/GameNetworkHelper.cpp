@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/reflect/JsonDepth.h"
 #include "content/LocalizationText.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
+#include "engine/reflect/JsonDepth.h"
 #include "engine/routine/Routine.h"
 #include "net/http/HttpLogText.h"
 #include "net/http/WWWError.h"
@@ -33,7 +33,8 @@ void DropHidden(ordered_json& value) {
             }
         }
     } else if (value.is_array()) {
-        for (auto& element : value) DropHidden(element);
+        for (auto& element : value)
+            DropHidden(element);
     }
 }
 
@@ -100,8 +101,9 @@ void GameNetworkHelper::OnWWWError(const std::string& inURL, const std::string& 
 namespace {
 // An OK box whose every answer quits; without a box the quit happens at once (nothing could answer it).
 void FatalBox(const std::string& content, void (*quit)()) {
-    auto box = MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), content,
-                                              [quit](MessageBoxControl::eMessageBoxResult) { quit(); }, true, false);
+    auto box = MessageBoxControl::ShowMessage(
+        LocalizationText::Get("UI_MsgBox_Msg"), content, [quit](MessageBoxControl::eMessageBoxResult) { quit(); }, true,
+        false);
     if (!box) {
         eng::log::Error("fatal box \"{}\" cannot be shown; quitting", content);
         quit();

@@ -5,8 +5,8 @@
 
 #include <mutex>
 
-#include "engine/reflect/JsonDepth.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
 #include "net/http/HttpLogText.h"
 #include "net/json/JsonReply.h"
 
@@ -114,7 +114,9 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
         const std::string range = rangeFrom >= 0 ? std::to_string(rangeFrom) + "-" : std::string();
         switch (verb) {
-        case Verb::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;
+        case Verb::Head:
+            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            break;
         case Verb::Get:
             curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
             if (!range.empty()) curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
@@ -132,7 +134,8 @@ struct HttpClient::Impl {
         if (result == CURLE_OK && sink && *sink && !transfer.Flush()) transfer.stopped = true;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         curl_off_t length = -1;
-        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) response.contentLength = length;
+        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+            response.contentLength = length;
         response.stopped = transfer.stopped;
         if (transfer.tooLarge) {
             response.networkError = true;
@@ -211,8 +214,7 @@ HttpClient::Response HttpClient::Get(const std::string& url, std::int64_t rangeF
     return impl_->Perform(Verb::Get, url, nullptr, {}, rangeFrom, &sink);
 }
 
-HttpClient::Response HttpClient::Post(const std::string& url, const std::string& body,
-                                      const std::string& contentType) {
+HttpClient::Response HttpClient::Post(const std::string& url, const std::string& body, const std::string& contentType) {
     return impl_->Perform(Verb::Post, url, &body, contentType, -1, nullptr);
 }
 
@@ -223,7 +225,8 @@ std::vector<std::string> HttpClient::Cookies() const {
     if (!easy) return lines;
     curl_slist* list = nullptr;
     if (curl_easy_getinfo(easy, CURLINFO_COOKIELIST, &list) == CURLE_OK) {
-        for (curl_slist* item = list; item; item = item->next) lines.emplace_back(item->data);
+        for (curl_slist* item = list; item; item = item->next)
+            lines.emplace_back(item->data);
         curl_slist_free_all(list);
     }
     curl_easy_cleanup(easy);

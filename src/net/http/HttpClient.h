@@ -45,12 +45,12 @@ public:
 
     // The outcome of one plain transfer.
     struct Response {
-        bool networkError = false; // no answer, or the exchange broke off
-        bool stopped = false;      // the block sink asked to stop
-        long status = 0;           // HTTP status; 0 when none arrived
+        bool networkError = false;       // no answer, or the exchange broke off
+        bool stopped = false;            // the block sink asked to stop
+        long status = 0;                 // HTTP status; 0 when none arrived
         std::int64_t contentLength = -1; // the Content-Length the server sent; -1 when none
-        std::string body;          // the body, unless it went to a block sink
-        std::string error;         // what went wrong; empty on success
+        std::string body;                // the body, unless it went to a block sink
+        std::string error;               // what went wrong; empty on success
         bool IsHttpError() const { return status >= 400; }
         bool Ok() const { return !networkError && !stopped && status > 0 && status < 400; }
     };

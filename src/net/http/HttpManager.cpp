@@ -20,11 +20,13 @@ void HttpManager::Request(const std::string& inRoute, ordered_json inData, WWWCa
     if (inData.is_null()) inData = ordered_json::object();
     if (!inData.is_object()) {
         eng::log::Error("{}  error: the request data is not a JSON object", inRoute);
-        if (inCallback) inCallback(std::make_shared<WWWError>(WWWError::WWW_ERROR, "request data is not an object"), nullptr);
+        if (inCallback)
+            inCallback(std::make_shared<WWWError>(WWWError::WWW_ERROR, "request data is not an object"), nullptr);
         return;
     }
     if (commandParameter_->is_object())
-        for (auto& [key, value] : commandParameter_->items()) inData[key] = value;
+        for (auto& [key, value] : commandParameter_->items())
+            inData[key] = value;
 
     auto onData = [inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
                                                        std::shared_ptr<JsonReply> reply) {

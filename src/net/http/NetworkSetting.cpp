@@ -21,6 +21,8 @@ NetworkSetting& NetworkSetting::Instance() {
     return *held;
 }
 
-void NetworkSetting::SetInstance(std::shared_ptr<NetworkSetting> setting) { Held() = std::move(setting); }
+void NetworkSetting::SetInstance(std::shared_ptr<NetworkSetting> setting) {
+    Held() = std::move(setting);
+}
 
 } // namespace Game

@@ -45,14 +45,15 @@ public:
     WWWCallback() = default;
     WWWCallback(std::nullptr_t) {} // NOLINT(google-explicit-constructor): as std::function
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, WWWCallback> &&
-                 std::is_invocable_v<F&, std::shared_ptr<WWWError>, std::shared_ptr<JsonReply>>)
-    WWWCallback(F&& f) : reply_(std::forward<F>(f)) {} // NOLINT(google-explicit-constructor)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, WWWCallback> &&
+             std::is_invocable_v<F&, std::shared_ptr<WWWError>, std::shared_ptr<JsonReply>>) WWWCallback(F&& f)
+        : reply_(std::forward<F>(f)) {} // NOLINT(google-explicit-constructor)
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, WWWCallback> &&
-                 !std::is_invocable_v<F&, std::shared_ptr<WWWError>, std::shared_ptr<JsonReply>> &&
-                 std::is_invocable_v<F&, std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>>)
-    WWWCallback(F&& f) : document_(std::forward<F>(f)) {} // NOLINT(google-explicit-constructor)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, WWWCallback> &&
+             !std::is_invocable_v<F&, std::shared_ptr<WWWError>, std::shared_ptr<JsonReply>> &&
+             std::is_invocable_v<F&, std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>>)
+        WWWCallback(F&& f)
+        : document_(std::forward<F>(f)) {} // NOLINT(google-explicit-constructor)
 
     explicit operator bool() const { return reply_ || document_; }
 

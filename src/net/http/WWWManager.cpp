@@ -62,9 +62,13 @@ void WWWManager::ReloadSettings() {
     m_Path = setting.CallPath;
 }
 
-std::string WWWManager::GetSessionID(const std::string& /*inID*/) { return Session; }
+std::string WWWManager::GetSessionID(const std::string& /*inID*/) {
+    return Session;
+}
 
-void WWWManager::SetSessionID(const std::string& /*inID*/, const std::string& inSession) { Session = inSession; }
+void WWWManager::SetSessionID(const std::string& /*inID*/, const std::string& inSession) {
+    Session = inSession;
+}
 
 void WWWManager::Request(const std::string& inRoute, ordered_json inData, WWWCallback inCallback) {
     Request(m_IP, std::to_string(m_Port), inRoute, std::move(inData), std::move(inCallback));
@@ -88,7 +92,8 @@ void WWWManager::Request(const std::string& inAddress, const std::string& /*inPo
     if (inData.is_null()) inData = ordered_json::object();
     if (!inData.is_object()) {
         eng::log::Error("{}  error: the request data is not a JSON object", inRoute);
-        if (inCallback) inCallback(std::make_shared<WWWError>(WWWError::WWW_ERROR, "request data is not an object"), nullptr);
+        if (inCallback)
+            inCallback(std::make_shared<WWWError>(WWWError::WWW_ERROR, "request data is not an object"), nullptr);
         return;
     }
     ProcessPreData(inData);
@@ -108,8 +113,8 @@ void WWWManager::Request(const std::string& inAddress, const std::string& /*inPo
     }
 
     WWWCallback wrapped = [inRoute, inCallback = std::move(inCallback),
-                           ticket = std::make_shared<PendingTicket>(requests_)](
-                              std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
+                           ticket = std::make_shared<PendingTicket>(requests_)](std::shared_ptr<WWWError> error,
+                                                                                std::shared_ptr<JsonReply> reply) {
         if (reply) ProcessPostData(ordered_json(), *reply);
         if (error) eng::log::Warning("{}  error:{}", inRoute, HttpLogText::Reply(error->ToString()));
         if (inCallback) inCallback(std::move(error), std::move(reply));

@@ -25,9 +25,8 @@ public:
     using Headers = std::map<std::string, std::string>;
     // The transport-failure handler: the URL, the body bytes, the header map kept for a resend, and the
     // request's wrapped callback. Resend by calling BeginRequest with the same four.
-    using ErrorHandler =
-        std::function<void(const std::string& url, const std::string& body, const Headers& headers,
-                           const WWWCallback& callback)>;
+    using ErrorHandler = std::function<void(const std::string& url, const std::string& body, const Headers& headers,
+                                            const WWWCallback& callback)>;
 
     static constexpr const char* SessionIDKey = "SessionID";
     static constexpr const char* SessionError = "SessionError";

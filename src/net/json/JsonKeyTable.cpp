@@ -10,8 +10,7 @@ namespace Game {
 bool JsonKeyTable::LoadFromResources() {
     auto asset = eng::Resources::LoadText(AssetPath);
     if (!asset) {
-        eng::log::Error("JsonKeyTable: the short-key table {} is missing; field names are used on the wire",
-                        AssetPath);
+        eng::log::Error("JsonKeyTable: the short-key table {} is missing; field names are used on the wire", AssetPath);
         return false;
     }
     JsonSerializer::ReadMatchString(asset->text());

@@ -21,8 +21,8 @@ class JsonRecordPlan {
 public:
     struct Field {
         const eng::reflect::FieldDesc* desc;
-        std::string key;   // the member name written: the short key or the field name
-        bool repeatsKey;   // an earlier field is written under the same member (a hidden base field)
+        std::string key; // the member name written: the short key or the field name
+        bool repeatsKey; // an earlier field is written under the same member (a hidden base field)
     };
     struct Target {
         std::uint32_t index; // into fields

@@ -1,8 +1,8 @@
 #include "net/json/JsonReply.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -189,28 +189,43 @@ public:
     JsonType Type() const { return type_; }
     static JsonType TypeOf(dom::element value) {
         switch (value.type()) {
-        case dom::element_type::ARRAY: return JsonType::Array;
-        case dom::element_type::OBJECT: return JsonType::Object;
-        case dom::element_type::INT64: return JsonType::Integer;
-        case dom::element_type::UINT64: return JsonType::Unsigned;
-        case dom::element_type::DOUBLE: return JsonType::Float;
-        case dom::element_type::STRING: return JsonType::String;
-        case dom::element_type::BOOL: return JsonType::Boolean;
-        case dom::element_type::NULL_VALUE: return JsonType::Null;
+        case dom::element_type::ARRAY:
+            return JsonType::Array;
+        case dom::element_type::OBJECT:
+            return JsonType::Object;
+        case dom::element_type::INT64:
+            return JsonType::Integer;
+        case dom::element_type::UINT64:
+            return JsonType::Unsigned;
+        case dom::element_type::DOUBLE:
+            return JsonType::Float;
+        case dom::element_type::STRING:
+            return JsonType::String;
+        case dom::element_type::BOOL:
+            return JsonType::Boolean;
+        case dom::element_type::NULL_VALUE:
+            return JsonType::Null;
         }
         return JsonType::Other;
     }
     const char* TypeName() const {
         switch (Type()) {
-        case JsonType::Null: return "null";
-        case JsonType::Boolean: return "boolean";
+        case JsonType::Null:
+            return "null";
+        case JsonType::Boolean:
+            return "boolean";
         case JsonType::Integer:
         case JsonType::Unsigned:
-        case JsonType::Float: return "number";
-        case JsonType::String: return "string";
-        case JsonType::Array: return "array";
-        case JsonType::Object: return "object";
-        case JsonType::Other: break;
+        case JsonType::Float:
+            return "number";
+        case JsonType::String:
+            return "string";
+        case JsonType::Array:
+            return "array";
+        case JsonType::Object:
+            return "object";
+        case JsonType::Other:
+            break;
         }
         return "discarded";
     }
@@ -247,7 +262,9 @@ public:
         return false;
     }
     // Replace, not throw: member names renamed through the short-key table may be invalid UTF-8.
-    std::string Dump() const { return BuildDocument(value_, expand_).dump(-1, ' ', false, Json::error_handler_t::replace); }
+    std::string Dump() const {
+        return BuildDocument(value_, expand_).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
 
     // One pass over the members in document order with one lookup each. When every field is filled from members
     // of one name (a repeated name: its last value), that is what the document would give. Two names for one
@@ -408,19 +425,17 @@ Json& JsonReply::Document() {
 std::shared_ptr<void> JsonReply::Deserialize(const eng::reflect::RecordDesc& type) const {
     if (document_) return JsonSerializer::Deserialize(type, *document_);
     const ReplyValue root(parsed_->root, expanded_);
-    return JsonMapEntry::ReadNew(type, root.Type() == JsonType::Null, root.Type() == JsonType::Object,
-                                 root.TypeName(), [&](void* object, JsonMapContext& context) {
-                                     return Rules::ReadFields(type, object, root, context);
-                                 });
+    return JsonMapEntry::ReadNew(
+        type, root.Type() == JsonType::Null, root.Type() == JsonType::Object, root.TypeName(),
+        [&](void* object, JsonMapContext& context) { return Rules::ReadFields(type, object, root, context); });
 }
 
 bool JsonReply::Deserialize(const eng::reflect::RecordDesc& type, void* object) const {
     if (document_) return JsonSerializer::Deserialize(type, *document_, object);
     const ReplyValue root(parsed_->root, expanded_);
-    return JsonMapEntry::ReadInto(type, root.Type() == JsonType::Null, root.Type() == JsonType::Object,
-                                  root.TypeName(), object, [&](void* into, JsonMapContext& context) {
-                                      return Rules::ReadFields(type, into, root, context);
-                                  });
+    return JsonMapEntry::ReadInto(
+        type, root.Type() == JsonType::Null, root.Type() == JsonType::Object, root.TypeName(), object,
+        [&](void* into, JsonMapContext& context) { return Rules::ReadFields(type, into, root, context); });
 }
 
 } // namespace Game

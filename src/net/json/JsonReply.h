@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Parsed> parsed_;                    // the fast parser's form; null for a document reply
+    std::unique_ptr<Parsed> parsed_;                   // the fast parser's form; null for a document reply
     std::shared_ptr<nlohmann::ordered_json> document_; // built or given
     bool expanded_ = false;
 };

@@ -91,7 +91,8 @@ bool JsonMapEntry::ReadInto(const eng::reflect::RecordDesc& type, bool isNull, b
     return true;
 }
 
-std::shared_ptr<void> JsonSerializer::Deserialize(const eng::reflect::RecordDesc& inObjectType, const Json& inJsonData) {
+std::shared_ptr<void> JsonSerializer::Deserialize(const eng::reflect::RecordDesc& inObjectType,
+                                                  const Json& inJsonData) {
     return JsonMapEntry::ReadNew(inObjectType, inJsonData.is_null(), inJsonData.is_object(), inJsonData.type_name(),
                                  [&](void* object, JsonMapContext& context) {
                                      return JsonValueReader::ReadFields(inObjectType, object, inJsonData, context);
@@ -121,9 +122,9 @@ std::shared_ptr<void> JsonSerializer::DeserializeFromString(const eng::reflect::
     bool tooDeep = false;
     const std::shared_ptr<JsonReply> parsed = JsonReply::Parse(inJsonString, nullptr, &tooDeep);
     if (!parsed) {
-        const std::string why = tooDeep ? "is nested deeper than " +
-                                              std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels"
-                                        : std::string("is not valid JSON");
+        const std::string why =
+            tooDeep ? "is nested deeper than " + std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels"
+                    : std::string("is not valid JSON");
         eng::log::Error("JsonSerializer: the text for {} {}", inObjectType.Name(), why);
         return nullptr;
     }

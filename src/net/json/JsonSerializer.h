@@ -44,8 +44,8 @@ public:
     public:
         RecordRef(const eng::reflect::RecordDesc& record, const void* object) : record_(&record), object_(object) {}
         template <class T>
-            requires eng::reflect::detail::RegisteredRecord<T>
-        RecordRef(const T& record) : record_(&eng::reflect::RecordOf<T>()), object_(&record) {}
+        requires eng::reflect::detail::RegisteredRecord<T> RecordRef(const T& record)
+            : record_(&eng::reflect::RecordOf<T>()), object_(&record) {}
         template <class T>
         RecordRef(const std::shared_ptr<T>& record)
             : record_(&eng::reflect::RecordOf<std::remove_const_t<T>>()), object_(record.get()) {}
@@ -87,19 +87,17 @@ public:
     static bool Deserialize(const eng::reflect::RecordDesc& inObjectType, const nlohmann::ordered_json& inJsonData,
                             void* inFeildDefaultObject);
     template <class T>
-        requires eng::reflect::detail::RegisteredRecord<T>
+    requires eng::reflect::detail::RegisteredRecord<T>
     static bool Deserialize(const nlohmann::ordered_json& inJsonData, T& inFeildDefaultObject) {
         return Deserialize(eng::reflect::RecordOf<T>(), inJsonData, &inFeildDefaultObject);
     }
     // A parsed reply's top object (JsonReply, mapped straight from its parsed form), by the same rules. The reply
     // type is deduced so that a document argument never considers converting itself to a reply.
     template <class T, class Reply>
-        requires std::is_same_v<Reply, JsonReply>
-    static std::shared_ptr<T> Deserialize(const Reply& inReply) {
-        return inReply.template Deserialize<T>();
-    }
+    requires std::is_same_v<Reply, JsonReply>
+    static std::shared_ptr<T> Deserialize(const Reply& inReply) { return inReply.template Deserialize<T>(); }
     template <class Reply, class T>
-        requires std::is_same_v<Reply, JsonReply> && eng::reflect::detail::RegisteredRecord<T>
+    requires std::is_same_v<Reply, JsonReply> && eng::reflect::detail::RegisteredRecord<T>
     static bool Deserialize(const Reply& inReply, T& inFeildDefaultObject) {
         return inReply.Deserialize(eng::reflect::RecordOf<T>(), &inFeildDefaultObject);
     }

@@ -23,15 +23,24 @@ public:
 
     JsonType Type() const {
         switch (json_->type()) {
-        case Json::value_t::null: return JsonType::Null;
-        case Json::value_t::boolean: return JsonType::Boolean;
-        case Json::value_t::number_integer: return JsonType::Integer;
-        case Json::value_t::number_unsigned: return JsonType::Unsigned;
-        case Json::value_t::number_float: return JsonType::Float;
-        case Json::value_t::string: return JsonType::String;
-        case Json::value_t::array: return JsonType::Array;
-        case Json::value_t::object: return JsonType::Object;
-        default: return JsonType::Other;
+        case Json::value_t::null:
+            return JsonType::Null;
+        case Json::value_t::boolean:
+            return JsonType::Boolean;
+        case Json::value_t::number_integer:
+            return JsonType::Integer;
+        case Json::value_t::number_unsigned:
+            return JsonType::Unsigned;
+        case Json::value_t::number_float:
+            return JsonType::Float;
+        case Json::value_t::string:
+            return JsonType::String;
+        case Json::value_t::array:
+            return JsonType::Array;
+        case Json::value_t::object:
+            return JsonType::Object;
+        default:
+            return JsonType::Other;
         }
     }
     const char* TypeName() const { return json_->type_name(); }

@@ -78,7 +78,7 @@ bool JsonValueWriter::IsNull(const TypeDesc& type, const void* value) {
 }
 
 const eng::reflect::RecordDesc& JsonValueWriter::RunTimeRecord(const eng::reflect::RecordDesc& record,
-                                                              const void*& object) {
+                                                               const void*& object) {
     if (!record.IsPolymorphic() || !object) return record;
     const eng::reflect::RecordDesc* actual = eng::reflect::FindRecord(record.DynamicType(object));
     if (!actual || actual == &record || !actual->IsA(record)) return record;

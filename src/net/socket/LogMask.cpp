@@ -52,8 +52,8 @@ bool LogMask::IsMaskedKey(std::string_view key) {
 }
 
 bool LogMask::IsSecretName(std::string_view name) {
-    static constexpr std::string_view kParts[] = {"session", "token", "password", "passwd", "secret",
-                                                  "deviceid", "uniqueidentifier", "udid"};
+    static constexpr std::string_view kParts[] = {"session", "token",    "password",         "passwd",
+                                                  "secret",  "deviceid", "uniqueidentifier", "udid"};
     const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     for (std::string_view part : kParts) {
         const auto found = std::search(name.begin(), name.end(), part.begin(), part.end(),
@@ -75,7 +75,8 @@ std::string LogMask::MaskPlainText(std::string_view text) {
             continue;
         }
         std::size_t end = i;
-        while (end < text.size() && isWord(text[end])) ++end;
+        while (end < text.size() && isWord(text[end]))
+            ++end;
         out.append(text.substr(i, end - i));
         const std::string_view word = text.substr(i, end - i);
         i = end;
@@ -83,24 +84,28 @@ std::string LogMask::MaskPlainText(std::string_view text) {
         // name ["'] [blanks] (':' | '=') [blanks] value
         std::size_t at = i;
         if (at < text.size() && (text[at] == '"' || text[at] == '\'')) ++at;
-        while (at < text.size() && isBlank(text[at])) ++at;
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
         if (at >= text.size() || (text[at] != ':' && text[at] != '=')) continue;
         ++at;
-        while (at < text.size() && isBlank(text[at])) ++at;
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
         out.append(text.substr(i, at - i));
         std::size_t valueEnd = at;
         if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
             const char quote = text[at];
             out += quote;
             valueEnd = at + 1;
-            while (valueEnd < text.size() && text[valueEnd] != quote) valueEnd += text[valueEnd] == '\\' ? 2 : 1;
+            while (valueEnd < text.size() && text[valueEnd] != quote)
+                valueEnd += text[valueEnd] == '\\' ? 2 : 1;
             out.append(MaskText);
             if (valueEnd < text.size()) out += quote;
             i = std::min(valueEnd + 1, text.size());
             continue;
         }
         static constexpr std::string_view kStops = " \t\r\n,;&}]";
-        while (valueEnd < text.size() && kStops.find(text[valueEnd]) == std::string_view::npos) ++valueEnd;
+        while (valueEnd < text.size() && kStops.find(text[valueEnd]) == std::string_view::npos)
+            ++valueEnd;
         out.append(MaskText);
         i = valueEnd;
     }

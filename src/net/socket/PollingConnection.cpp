@@ -256,35 +256,34 @@ struct PollingConnection::Impl {
         LastUpdateTime = Clock();
 
         std::string failure;
-        const auto result = Codec.Feed(std::span<const std::uint8_t>(ByteBuffer.data(), size),
-                                       [this, &failure](std::span<const std::uint8_t> payload) {
-                                           try {
-                                               bool tooDeep = false;
-                                               Json message = eng::reflect::JsonDepth::Parse(
-                                                   std::string_view(reinterpret_cast<const char*>(payload.data()),
-                                                                    payload.size()),
-                                                   &tooDeep, true);
-                                               if (tooDeep) {
-                                                   failure = "frame nests deeper than " +
-                                                             std::to_string(eng::reflect::JsonDepth::MaxDepth) +
-                                                             " levels";
-                                                   return false;
-                                               }
-                                               if (!message.is_object()) {
-                                                   failure = "frame is not a JSON object";
-                                                   return false;
-                                               }
-                                               Deliver(std::move(message));
-                                           } catch (const Json::parse_error& e) {
-                                               // The parser's text quotes the input; keep secrets out of logs.
-                                               failure = "invalid JSON at byte " + std::to_string(e.byte);
-                                               return false;
-                                           } catch (const std::exception& e) {
-                                               failure = e.what();
-                                               return false;
-                                           }
-                                           return State == SocketState::Connected;
-                                       });
+        const auto result =
+            Codec.Feed(std::span<const std::uint8_t>(ByteBuffer.data(), size),
+                       [this, &failure](std::span<const std::uint8_t> payload) {
+                           try {
+                               bool tooDeep = false;
+                               Json message = eng::reflect::JsonDepth::Parse(
+                                   std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()),
+                                   &tooDeep, true);
+                               if (tooDeep) {
+                                   failure = "frame nests deeper than " +
+                                             std::to_string(eng::reflect::JsonDepth::MaxDepth) + " levels";
+                                   return false;
+                               }
+                               if (!message.is_object()) {
+                                   failure = "frame is not a JSON object";
+                                   return false;
+                               }
+                               Deliver(std::move(message));
+                           } catch (const Json::parse_error& e) {
+                               // The parser's text quotes the input; keep secrets out of logs.
+                               failure = "invalid JSON at byte " + std::to_string(e.byte);
+                               return false;
+                           } catch (const std::exception& e) {
+                               failure = e.what();
+                               return false;
+                           }
+                           return State == SocketState::Connected;
+                       });
         if (result != FrameCodec::Result::Ok) failure = Codec.LastError();
         if (!failure.empty()) {
             spdlog::error("[net] PollingConnection: bad data from peer: {}; closing", failure);

@@ -31,9 +31,8 @@ protected:
     void AskForName() {
         InputBox::ShowNoCancelInput("Name", "", [this](const std::optional<std::string>& name) {
             names.push_back(name);
-            MessageBoxControl::ShowMessage("Message", "Name in use", [this](MessageBoxControl::eMessageBoxResult) {
-                AskForName();
-            });
+            MessageBoxControl::ShowMessage("Message", "Name in use",
+                                           [this](MessageBoxControl::eMessageBoxResult) { AskForName(); });
         });
     }
 

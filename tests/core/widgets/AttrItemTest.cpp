@@ -31,8 +31,8 @@ TEST_P(AttrItemAddValueTest, ShowsThePlusTextOrHidesTheAddValue) {
 
 INSTANTIATE_TEST_SUITE_P(Values, AttrItemAddValueTest,
                          ::testing::Values(AddCase{0.999f, "+0.99"}, AddCase{0.159f, "+0.15"}, AddCase{0.29f, "+0.29"},
-                                           AddCase{1.5f, "+1.5"}, AddCase{12345.5f, "+12345.5"},
-                                           AddCase{0.0f, nullptr}, AddCase{-3.0f, nullptr}));
+                                           AddCase{1.5f, "+1.5"}, AddCase{12345.5f, "+12345.5"}, AddCase{0.0f, nullptr},
+                                           AddCase{-3.0f, nullptr}));
 
 TEST_F(AttrItemAddValueTest, MissingPartsAreSkippedAndTheValueRowHidesItsSecondValue) {
     auto* row = eng::ui::CreateUIObject("Row", canvasObject)->AddComponent<Game::AttrItem>();
@@ -61,10 +61,12 @@ TEST_F(AttrItemAddValueTest, StarsAreLitUpToTheCurrentCountAndHiddenPastTheMaxim
     }
     stars->SetData(2, 5);
     std::string pattern;
-    for (auto& star : stars->DisableStarList) pattern += star->overrideSprite == "Star/Lit" ? 'L' : 'd';
+    for (auto& star : stars->DisableStarList)
+        pattern += star->overrideSprite == "Star/Lit" ? 'L' : 'd';
     EXPECT_EQ(pattern, "LLddd");
     stars->SetData(0, 0);
-    for (auto& star : stars->DisableStarList) EXPECT_FALSE(star->gameObject().activeSelf());
+    for (auto& star : stars->DisableStarList)
+        EXPECT_FALSE(star->gameObject().activeSelf());
     Game::MiscSetting::SetInstance(nullptr);
 }
 

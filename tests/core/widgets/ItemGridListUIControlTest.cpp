@@ -48,7 +48,8 @@ protected:
         // A row cell with five icons named so that their order is fixed.
         list->cellFactory = [](eng::GameObject& parent) {
             auto* row = eng::ui::CreateUIObject("Row", &parent);
-            for (const char* name : {"Icon4", "Icon0", "Icon3", "Icon1", "Icon2"}) eng::ui::CreateUIObject(name, row);
+            for (const char* name : {"Icon4", "Icon0", "Icon3", "Icon1", "Icon2"})
+                eng::ui::CreateUIObject(name, row);
             return row;
         };
         grid = gridObject->AddComponent<ItemGridListUIControl>();
@@ -58,7 +59,8 @@ protected:
 
     static std::vector<std::shared_ptr<Game::ItemData>> MakeItems(int count) {
         std::vector<std::shared_ptr<Game::ItemData>> items;
-        for (int i = 0; i < count; ++i) items.push_back(std::make_shared<Game::ItemData>());
+        for (int i = 0; i < count; ++i)
+            items.push_back(std::make_shared<Game::ItemData>());
         return items;
     }
 
@@ -77,7 +79,8 @@ TEST_F(ItemGridListUIControlTest, NineItemsInFourColumnsFillThreeRowsAndTheLastR
     eng::GameObject* last = list->CellFor(2);
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->FindChild("Icon0")->activeSelf());
-    for (const char* hidden : {"Icon1", "Icon2", "Icon3", "Icon4"}) EXPECT_FALSE(last->FindChild(hidden)->activeSelf());
+    for (const char* hidden : {"Icon1", "Icon2", "Icon3", "Icon4"})
+        EXPECT_FALSE(last->FindChild(hidden)->activeSelf());
     EXPECT_EQ(shown.back(), (std::pair<std::string, int>{"Icon0", 8}));
     EXPECT_EQ(shown.size(), 9u);
 }

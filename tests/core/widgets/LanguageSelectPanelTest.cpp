@@ -11,9 +11,9 @@
 
 namespace widget_test {
 
+using Game::Languages;
 using Game::LanguageSelectItem;
 using Game::LanguageSelectPanel;
-using Game::Languages;
 
 class LanguageSelectPanelTest : public WidgetTest {
 protected:
@@ -29,8 +29,8 @@ protected:
 
     LanguageSelectPanel* Open() {
         LanguageSelectPanel::ShowSettingPanel();
-        EXPECT_TRUE(StepUntil([] { return Game::CanvasControl::Instance()->IsPanelShow(LanguageSelectPanel::Name); },
-                              20));
+        EXPECT_TRUE(
+            StepUntil([] { return Game::CanvasControl::Instance()->IsPanelShow(LanguageSelectPanel::Name); }, 20));
         Step(2);
         return dynamic_cast<LanguageSelectPanel*>(main->FindPanel(LanguageSelectPanel::Name));
     }

@@ -39,7 +39,8 @@ protected:
     }
     std::vector<bool> Markers() const {
         std::vector<bool> marks;
-        for (auto& item : bar->ObjectList) marks.push_back(item->Select->activeSelf());
+        for (auto& item : bar->ObjectList)
+            marks.push_back(item->Select->activeSelf());
         return marks;
     }
     LeftBar* bar = nullptr;

@@ -75,15 +75,16 @@ TEST_P(UILockControlTest, ShowsTheCoverExactlyWhileTheFeatureIsClosedOnceTheGame
     EXPECT_EQ(lock->Remind->enabled(), !c.locked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locks, UILockControlTest,
-    ::testing::Values(LockCase{"NoRequirement", 0, "", 1, false, false},
-                      LockCase{"LevelShort", 30, "", 29, false, true},
-                      LockCase{"LevelReached", 30, "", 30, false, false},
-                      LockCase{"StageNotCleared", 10, "1-3", 40, false, true},
-                      LockCase{"StageCleared", 10, "1-3", 40, true, false},
-                      LockCase{"StageClearedButLevelShort", 10, "1-3", 9, true, true}),
-    [](const ::testing::TestParamInfo<LockCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locks, UILockControlTest,
+                         ::testing::Values(LockCase{"NoRequirement", 0, "", 1, false, false},
+                                           LockCase{"LevelShort", 30, "", 29, false, true},
+                                           LockCase{"LevelReached", 30, "", 30, false, false},
+                                           LockCase{"StageNotCleared", 10, "1-3", 40, false, true},
+                                           LockCase{"StageCleared", 10, "1-3", 40, true, false},
+                                           LockCase{"StageClearedButLevelShort", 10, "1-3", 9, true, true}),
+                         [](const ::testing::TestParamInfo<LockCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 class UILockControlPressTest : public UILockFixture {};
 

@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, VideoPanelFailureTest,
                          ::testing::Values(FailureCase{"TemplateWithoutThePanel", true, false, 10},
                                            FailureCase{"PlayerFails", false, true, 10},
                                            FailureCase{"NeverPrepared", false, false, 6 * 60}),
-                         [](const ::testing::TestParamInfo<FailureCase>& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const ::testing::TestParamInfo<FailureCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 } // namespace widget_test

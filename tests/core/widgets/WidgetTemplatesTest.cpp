@@ -32,7 +32,8 @@ TEST_P(WidgetTemplatesTest, ThePanelTemplateLoadsWithItsComponentAndEveryReferen
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, WidgetTemplatesTest,
-                         ::testing::Values(PanelTemplate{Game::LanguageSelectPanel::Name, &IsA<Game::LanguageSelectPanel>},
+                         ::testing::Values(PanelTemplate{Game::LanguageSelectPanel::Name,
+                                                         &IsA<Game::LanguageSelectPanel>},
                                            PanelTemplate{Game::VideoPanel::VideoName, &IsA<Game::VideoPanel>},
                                            PanelTemplate{Game::WebViewControl::Name, &IsA<Game::WebViewControl>}));
 

@@ -48,7 +48,8 @@ protected:
     // Turns on the switches with these ids.
     void SetSwitches(const std::vector<int>& ids) {
         Game::BaseBitData bits;
-        for (int id : ids) bits.SetIndex(id);
+        for (int id : ids)
+            bits.SetIndex(id);
         switchText = bits.BitString();
     }
 

@@ -12,6 +12,7 @@
 #include "account/AccountModelView.h"
 #include "core/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
+#include "core/widgets/ItemGridListUIControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "core/widgets/UILockControl.h"
 #include "core/widgets/WidgetWiring.h"
@@ -19,13 +20,12 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "items/DropMainStaticData.h"
-#include "items/ItemData.h"
 #include "items/DropManagerStaticData.h"
+#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemStaticData.h"
 #include "items/ItemsRowControl.h"
-#include "core/widgets/ItemGridListUIControl.h"
 #include "progression/SceneData.h"
 
 namespace widget_test {
@@ -138,7 +138,8 @@ TEST_F(WidgetWiringTest, AGridBindsItemIconsInTheRowOrderOfItsRowControl) {
         auto* rowObject = eng::ui::CreateUIObject("Row", &parent);
         // Nested one level down, so only the row control (not the plain child list) finds them.
         auto* holder = eng::ui::CreateUIObject("Holder", rowObject);
-        for (const char* name : {"B", "A"}) MakeIcon(holder)->gameObject().SetName(name);
+        for (const char* name : {"B", "A"})
+            MakeIcon(holder)->gameObject().SetName(name);
         rowObject->AddComponent<Game::ItemsRowControl>();
         return rowObject;
     };

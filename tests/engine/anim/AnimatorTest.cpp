@@ -416,7 +416,8 @@ TEST(ControllerDepthTest, DocumentNestedTooDeeplyIsRefusedWithAnError) {
     // (fuzz/corpus/animator_controller/deep_nesting.json); a document past the JSON depth limit is refused.
     const std::string deep = std::string(8000, '[') + std::string(8000, ']');
     const std::string json = R"({"layers": [{"states": [{"name": "A", "behaviours": [{"type": "Blinker",
-        "fields": {"deep": )" + deep + R"(, "times": 3}}]}]}]})";
+        "fields": {"deep": )" +
+                             deep + R"(, "times": 3}}]}]}]})";
     log::Capture capture;
     EXPECT_EQ(AnimatorController::Parse(json, "doc"), nullptr);
     EXPECT_TRUE(capture.HasError("nested deeper than 100 levels"));

@@ -34,10 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, AssetPathNormalizeTest,
                                            PathCase{"./Version", "Version"}, PathCase{".\\Version", "Version"},
                                            PathCase{"UI//Box/", "UI/Box"}, PathCase{"UI/./Box", "UI/Box"},
                                            PathCase{"..x/y..", "..x/y.."}, PathCase{"../secret", nullptr},
-                                           PathCase{"UI/../../etc/passwd", nullptr},
-                                           PathCase{"UI\\..\\Box", nullptr}, PathCase{"/etc/passwd", nullptr},
-                                           PathCase{"\\\\server\\share", nullptr}, PathCase{"C:/Windows", nullptr},
-                                           PathCase{"", nullptr}, PathCase{"./", nullptr}));
+                                           PathCase{"UI/../../etc/passwd", nullptr}, PathCase{"UI\\..\\Box", nullptr},
+                                           PathCase{"/etc/passwd", nullptr}, PathCase{"\\\\server\\share", nullptr},
+                                           PathCase{"C:/Windows", nullptr}, PathCase{"", nullptr},
+                                           PathCase{"./", nullptr}));
 
 } // namespace
 } // namespace eng

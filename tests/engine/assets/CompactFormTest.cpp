@@ -44,7 +44,8 @@ protected:
 
     static std::vector<std::string> ComponentNames(const GameObject& go) {
         std::vector<std::string> out;
-        for (std::size_t i = 1; i < go.ComponentCount(); ++i) out.emplace_back(go.ComponentAt(i)->TypeName());
+        for (std::size_t i = 1; i < go.ComponentCount(); ++i)
+            out.emplace_back(go.ComponentAt(i)->TypeName());
         return out;
     }
 };
@@ -178,8 +179,8 @@ TEST_F(CompactFormTest, ReferencesAWidgetSetsFollowTheObjectsPathAndGiveWayToOne
 
 struct BadCase {
     const char* name;
-    const char* object;  // the members of the root after its name
-    const char* logged;  // a fragment of the error
+    const char* object;                  // the members of the root after its name
+    const char* logged;                  // a fragment of the error
     std::vector<std::string> components; // what the root still gets
     std::size_t children;
 };
@@ -201,18 +202,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"RectOfThreeNumbers", R"("rect": [1, 2, 3])", "\"rect\" must be", {"RectTransform"}, 0},
         BadCase{"RectOfTexts", R"("rect": ["a", "b", "c", "d"])", "\"rect\" must be", {"RectTransform"}, 0},
-        BadCase{"ButtonOfANumber", R"("button": 5)", "\"button\" must be a text", {"RectTransform", "Image", "Button"}, 0},
-        BadCase{"UnknownSetting", R"("button": {"colour": [1, 0, 0]})", "no setting \"colour\"",
-                {"RectTransform", "Image", "Button"}, 0},
-        BadCase{"CheckOfANumber", R"("toggle": {"check": 5, "label": "On"})", "\"check\" must be",
-                {"RectTransform", "Image", "Toggle"}, 1},
-        BadCase{"ContentOfAText", R"("scroll": {"content": "x"})", "\"content\" must be an object",
-                {"RectTransform", "ScrollRect"}, 1},
-        BadCase{"TwoWidgets", R"("text": "a", "image": "b")", "\"image\" is ignored beside \"text\"",
-                {"RectTransform", "Text"}, 0},
-        BadCase{"UnknownAxes", R"("list": "diagonal")", "\"diagonal\" is not", {"RectTransform", "ScrollRect", "RecyclingList"}, 1},
-        BadCase{"ComponentsNotAList", R"("rect": "fill", "components": {"type": "RectMask"})",
-                "\"components\" must be an array", {"RectTransform"}, 0}),
+        BadCase{
+            "ButtonOfANumber", R"("button": 5)", "\"button\" must be a text", {"RectTransform", "Image", "Button"}, 0},
+        BadCase{"UnknownSetting",
+                R"("button": {"colour": [1, 0, 0]})",
+                "no setting \"colour\"",
+                {"RectTransform", "Image", "Button"},
+                0},
+        BadCase{"CheckOfANumber",
+                R"("toggle": {"check": 5, "label": "On"})",
+                "\"check\" must be",
+                {"RectTransform", "Image", "Toggle"},
+                1},
+        BadCase{"ContentOfAText",
+                R"("scroll": {"content": "x"})",
+                "\"content\" must be an object",
+                {"RectTransform", "ScrollRect"},
+                1},
+        BadCase{"TwoWidgets",
+                R"("text": "a", "image": "b")",
+                "\"image\" is ignored beside \"text\"",
+                {"RectTransform", "Text"},
+                0},
+        BadCase{"UnknownAxes",
+                R"("list": "diagonal")",
+                "\"diagonal\" is not",
+                {"RectTransform", "ScrollRect", "RecyclingList"},
+                1},
+        BadCase{"ComponentsNotAList",
+                R"("rect": "fill", "components": {"type": "RectMask"})",
+                "\"components\" must be an array",
+                {"RectTransform"},
+                0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CompactFormTest, ExpandingADocumentLeavesNoCompactKeyAndKeepsFullFormObjectsAsTheyAre) {
@@ -232,7 +253,8 @@ TEST_F(CompactFormTest, ExpandingADocumentLeavesNoCompactKeyAndKeepsFullFormObje
         stack.pop_back();
         EXPECT_FALSE(CompactForm::IsCompact(o)) << o.dump();
         if (o.contains("children"))
-            for (const ordered_json& c : o["children"]) stack.push_back(&c);
+            for (const ordered_json& c : o["children"])
+                stack.push_back(&c);
     }
 }
 

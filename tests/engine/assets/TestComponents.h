@@ -42,8 +42,7 @@ public:
     std::string cache;      // described, not mapped
     int runtimeCounter = 0; // not described
 };
-ENG_RECORD(Link, ENG_FIELD(target), ENG_FIELD(label), ENG_FIELD(doors), ENG_FIELD(stats),
-           ENG_FIELD_NOT_MAPPED(cache))
+ENG_RECORD(Link, ENG_FIELD(target), ENG_FIELD(label), ENG_FIELD(doors), ENG_FIELD(stats), ENG_FIELD_NOT_MAPPED(cache))
 ENG_REGISTER_COMPONENT(Link)
 
 // Records what its fields held when Awake and OnEnable ran.

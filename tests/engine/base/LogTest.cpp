@@ -102,16 +102,19 @@ TEST_P(LogEscapeTest, EveryMessageIsOneLineWithItsControlsEscaped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LogEscapeTest,
-    ::testing::Values(
-        EscapeCase{"PlainTextStays", "ok 100 %", "ok 100 %"},
-        EscapeCase{"Utf8Stays", "\xe8\xb2\xbb\xe7\x94\xa8 \xc3\xa9", "\xe8\xb2\xbb\xe7\x94\xa8 \xc3\xa9"},
-        EscapeCase{"ForgedLine", "x\n[info] reached \"ready\"", "x\\n[info] reached \"ready\""},
-        EscapeCase{"CarriageReturnAndTab", "a\rb\tc", "a\\rb\\tc"},
-        EscapeCase{"TerminalEscapes", "\x1b[2K\x1b[31mred\x07\x7f", "\\x1b[2K\\x1b[31mred\\x07\\x7f"},
-        EscapeCase{"Nul", std::string("a\0b", 3), "a\\x00b"},
-        EscapeCase{"UnicodeLineBreaks", "a\xe2\x80\xa8" "b\xc2\x85" "c", "a\\u2028b\\u0085c"},
-        EscapeCase{"BytesThatAreNotUtf8", "\xff\xc3(\xe2\x82", "\\xff\\xc3(\\xe2\\x82"},
-        EscapeCase{"OwnTrailingLineBreakIsDropped", "done\n", "done"}),
+    ::testing::Values(EscapeCase{"PlainTextStays", "ok 100 %", "ok 100 %"},
+                      EscapeCase{"Utf8Stays", "\xe8\xb2\xbb\xe7\x94\xa8 \xc3\xa9", "\xe8\xb2\xbb\xe7\x94\xa8 \xc3\xa9"},
+                      EscapeCase{"ForgedLine", "x\n[info] reached \"ready\"", "x\\n[info] reached \"ready\""},
+                      EscapeCase{"CarriageReturnAndTab", "a\rb\tc", "a\\rb\\tc"},
+                      EscapeCase{"TerminalEscapes", "\x1b[2K\x1b[31mred\x07\x7f", "\\x1b[2K\\x1b[31mred\\x07\\x7f"},
+                      EscapeCase{"Nul", std::string("a\0b", 3), "a\\x00b"},
+                      EscapeCase{"UnicodeLineBreaks",
+                                 "a\xe2\x80\xa8"
+                                 "b\xc2\x85"
+                                 "c",
+                                 "a\\u2028b\\u0085c"},
+                      EscapeCase{"BytesThatAreNotUtf8", "\xff\xc3(\xe2\x82", "\\xff\\xc3(\\xe2\\x82"},
+                      EscapeCase{"OwnTrailingLineBreakIsDropped", "done\n", "done"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(LogTest, OutsideTextIsCutAt512BytesWithItsLengthNoted) {

@@ -92,8 +92,8 @@ TEST(ImageTest, TakesOnlyJpegsThatBeginWithTheirStartMarker) {
     filled.insert(filled.begin(), 0xff);
 
     Image image(2, 2, 9, 9, 9);
-    for (const auto& [bytes, logged] : {std::pair{tiny, "Image decode failed"},
-                                        std::pair{filled, "not a PNG or JPEG"}}) {
+    for (const auto& [bytes, logged] :
+         {std::pair{tiny, "Image decode failed"}, std::pair{filled, "not a PNG or JPEG"}}) {
         log::Capture capture;
         EXPECT_FALSE(image.LoadImage(bytes));
         EXPECT_TRUE(capture.HasError(logged));
@@ -164,7 +164,8 @@ TEST(ImageTest, RefusesAPngDataChunkRunningPastTheEndBeforeAllocating) {
 std::vector<std::uint8_t> PngStart(std::uint32_t width = 1, std::uint32_t height = 1) {
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     for (std::uint32_t side : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<std::uint8_t>(side >> shift));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png.push_back(static_cast<std::uint8_t>(side >> shift));
     png.insert(png.end(), {8, 0, 0, 0, 0, 0, 0, 0, 0}); // grey, 8 bits; a checksum the decoder does not read
     return png;
 }
@@ -200,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 54 bytes: after an empty data chunk, one claiming 1 GB without its checksum made it allocate 2 GB
         // (fuzz/corpus/image_decode/png_huge_data_chunk_without_checksum_54.png).
         BadPngCase{"HugeDataChunkWithoutChecksum",
-                   With(PngStart(), {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e, 0x3f, 0xff, 0xff, 0xff,
-                                       'I', 'D', 'A', 'T', 0x78}),
+                   With(PngStart(), {0,    0,    0,    0,    'I',  'D', 'A', 'T', 0x35, 0xaf, 0x06,
+                                     0x1e, 0x3f, 0xff, 0xff, 0xff, 'I', 'D', 'A', 'T',  0x78}),
                    "a PNG data chunk runs past the end of the file"},
         BadPngCase{"ChunkCutInItsLength", With(PngStart(), {0, 0}), "a PNG chunk runs past the end of the file"},
         BadPngCase{"TextChunkRunningPastTheEnd", With(PngStart(), {0, 0, 3, 0xe8, 't', 'E', 'X', 't', 'a', 'b'}),

@@ -69,8 +69,8 @@ std::size_t FirstScan(const std::vector<std::uint8_t>& bytes) {
 }
 
 TEST(JpegDecoderTest, DecodesBaselineProgressiveAndGreyFilesToTheSameRamp) {
-    for (const Picture& picture : {Picture{}, Picture{.progressive = true},
-                                   Picture{.components = 1, .space = JCS_GRAYSCALE}}) {
+    for (const Picture& picture :
+         {Picture{}, Picture{.progressive = true}, Picture{.components = 1, .space = JCS_GRAYSCALE}}) {
         SCOPED_TRACE(testing::Message() << "progressive " << picture.progressive << ", components "
                                         << picture.components);
         Image image;
@@ -129,8 +129,7 @@ TEST(JpegDecoderTest, LimitsRefuseLargeSidesManyScansAndLargeWorkingMemory) {
         JpegDecoder::Limits limits;
         const char* error;
     };
-    for (const Case& c : {Case{{.maxSide = 63}, "size 64x48 is out of range"},
-                          Case{{.maxScans = 2}, "too many scans"},
+    for (const Case& c : {Case{{.maxSide = 63}, "size 64x48 is out of range"}, Case{{.maxScans = 2}, "too many scans"},
                           Case{{.maxWorkingMemory = 4096}, "needs more than 4096 bytes"}}) {
         JpegDecoder::Result result;
         std::string error;

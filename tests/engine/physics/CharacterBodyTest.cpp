@@ -37,7 +37,8 @@ TEST_F(CharacterBodyTest, SlidesAlongAWallItIsPushedInto) {
     auto* hero = Hero({0, 0.01f, 0});
 
     CollisionFlags last = CollisionFlags::None;
-    for (int i = 0; i < 30; ++i) last = hero->Move({0.1f, 0, 0.1f});
+    for (int i = 0; i < 30; ++i)
+        last = hero->Move({0.1f, 0, 0.1f});
 
     const Vector3 p = Position(hero);
     EXPECT_NEAR(p.x, 1.5f - 0.5f - hero->skinWidth, 2e-3f);
@@ -51,9 +52,11 @@ TEST_F(CharacterBodyTest, StopsInACornerAndStaysThere) {
     Box("WallZ", {0, 1, 2}, {40, 4, 1});
     auto* hero = Hero({0, 0.01f, 0});
 
-    for (int i = 0; i < 40; ++i) hero->Move({0.1f, -0.01f, 0.13f});
+    for (int i = 0; i < 40; ++i)
+        hero->Move({0.1f, -0.01f, 0.13f});
     const Vector3 settled = Position(hero);
-    for (int i = 0; i < 10; ++i) hero->Move({0.1f, -0.01f, 0.13f});
+    for (int i = 0; i < 10; ++i)
+        hero->Move({0.1f, -0.01f, 0.13f});
 
     ExpectNear(settled, {0.99f, 0.01f, 0.99f}, 3e-3f);
     ExpectNear(Position(hero), settled, 1e-4f);

@@ -36,19 +36,19 @@ TEST_P(DefaultMatrixTest, LayersMeetAsThePlanSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientLayers, DefaultMatrixTest,
-                         ::testing::Values(LayerPairCase{10, 9, true},    // player missile, monster
-                                           LayerPairCase{10, 11, true},   // own camp: the game filters camps
+                         ::testing::Values(LayerPairCase{10, 9, true},  // player missile, monster
+                                           LayerPairCase{10, 11, true}, // own camp: the game filters camps
                                            LayerPairCase{12, 11, true}, LayerPairCase{12, 15, true},
-                                           LayerPairCase{10, 12, false},  // missiles pass each other
+                                           LayerPairCase{10, 12, false}, // missiles pass each other
                                            LayerPairCase{10, 10, false},
-                                           LayerPairCase{10, 21, true},   // missile breaks a breakable
-                                           LayerPairCase{11, 23, true},   // a fighter walks into one
-                                           LayerPairCase{10, 18, true},   // missiles stop on walls
-                                           LayerPairCase{14, 18, true},   // the dead stand on the ground
+                                           LayerPairCase{10, 21, true}, // missile breaks a breakable
+                                           LayerPairCase{11, 23, true}, // a fighter walks into one
+                                           LayerPairCase{10, 18, true}, // missiles stop on walls
+                                           LayerPairCase{14, 18, true}, // the dead stand on the ground
                                            LayerPairCase{14, 0, true}, LayerPairCase{14, 9, false},
                                            LayerPairCase{14, 10, false}, LayerPairCase{14, 21, false},
                                            LayerPairCase{14, 20, false},
-                                           LayerPairCase{20, 11, true},   // traps catch fighters
+                                           LayerPairCase{20, 11, true}, // traps catch fighters
                                            LayerPairCase{20, 10, false}, LayerPairCase{20, 18, false},
                                            LayerPairCase{9, 11, true}, LayerPairCase{5, 0, true}));
 

@@ -27,9 +27,15 @@ class RayShapeTest : public QueryTest, public ::testing::WithParamInterface<RayC
 TEST_P(RayShapeTest, HitsTheSurfaceAtTheRightDistanceAndNormal) {
     const auto& c = GetParam();
     switch (c.shape) {
-    case 0: Sphere("S", {0, 0, 0}, 1.0f); break;
-    case 1: Box("S", {0, 0, 0}, {2, 2, 2}); break;
-    case 2: Capsule("S", {0, 0, 0}, 0.5f, 3.0f)->SetDirection(CapsuleCollider::Axis::X); break;
+    case 0:
+        Sphere("S", {0, 0, 0}, 1.0f);
+        break;
+    case 1:
+        Box("S", {0, 0, 0}, {2, 2, 2});
+        break;
+    case 2:
+        Capsule("S", {0, 0, 0}, 0.5f, 3.0f)->SetDirection(CapsuleCollider::Axis::X);
+        break;
     case 3:
         Box("S", {0, 0, 0}, {2, 2, 2})->transform().localRotation = Quaternion::AngleAxis(45, Vector3::up);
         break;
@@ -44,13 +50,13 @@ TEST_P(RayShapeTest, HitsTheSurfaceAtTheRightDistanceAndNormal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RayShapeTest,
-    ::testing::Values(RayCase{"SphereFront", 0, {0, 0, -5}, {0, 0, 1}, 4.0f, {0, 0, -1}},
-                      RayCase{"SphereFromAbove", 0, {0, 5, 0}, {0, -2, 0}, 4.0f, {0, 1, 0}},
-                      RayCase{"BoxSide", 1, {5, 0.5f, 0.5f}, {-1, 0, 0}, 4.0f, {1, 0, 0}},
-                      RayCase{"CapsuleEnd", 2, {-5, 0, 0}, {1, 0, 0}, 3.5f, {-1, 0, 0}},
-                      RayCase{"CapsuleSide", 2, {0.5f, 3, 0}, {0, -1, 0}, 2.5f, {0, 1, 0}},
-                      RayCase{"TurnedBoxFace", 3, {0.3f, 0, -5}, {0, 0, 1}, 5.0f - std::sqrt(2.0f) + 0.3f,
-                              {0.7071f, 0, -0.7071f}}),
+    ::testing::Values(
+        RayCase{"SphereFront", 0, {0, 0, -5}, {0, 0, 1}, 4.0f, {0, 0, -1}},
+        RayCase{"SphereFromAbove", 0, {0, 5, 0}, {0, -2, 0}, 4.0f, {0, 1, 0}},
+        RayCase{"BoxSide", 1, {5, 0.5f, 0.5f}, {-1, 0, 0}, 4.0f, {1, 0, 0}},
+        RayCase{"CapsuleEnd", 2, {-5, 0, 0}, {1, 0, 0}, 3.5f, {-1, 0, 0}},
+        RayCase{"CapsuleSide", 2, {0.5f, 3, 0}, {0, -1, 0}, 2.5f, {0, 1, 0}},
+        RayCase{"TurnedBoxFace", 3, {0.3f, 0, -5}, {0, 0, 1}, 5.0f - std::sqrt(2.0f) + 0.3f, {0.7071f, 0, -0.7071f}}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(QueryTest, RayIgnoresTheCastersOwnColliders) {
@@ -78,7 +84,8 @@ TEST_F(QueryTest, RaycastAllReportsEveryHitNearestFirstWithinMaskAndLength) {
 
     auto names = [](const std::vector<RaycastHit>& hits) {
         std::vector<std::string> out;
-        for (auto& h : hits) out.push_back(h.gameObject()->name());
+        for (auto& h : hits)
+            out.push_back(h.gameObject()->name());
         return out;
     };
     const Vector3 origin{0, 0, 0};

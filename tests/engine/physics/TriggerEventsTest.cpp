@@ -98,10 +98,18 @@ TEST_P(TriggerRemovalTest, ColliderLeavingTheWorldInsideATriggerEndsThePairWithA
     log.clear();
 
     switch (GetParam().removal) {
-    case Removal::DisableCollider: body->SetEnabled(false); break;
-    case Removal::DestroyCollider: Destroy(body); break;
-    case Removal::DeactivateObject: body->gameObject().SetActive(false); break;
-    case Removal::DestroyObject: Destroy(body->gameObject()); break;
+    case Removal::DisableCollider:
+        body->SetEnabled(false);
+        break;
+    case Removal::DestroyCollider:
+        Destroy(body);
+        break;
+    case Removal::DeactivateObject:
+        body->gameObject().SetActive(false);
+        break;
+    case Removal::DestroyObject:
+        Destroy(body->gameObject());
+        break;
     }
     // A deferred destroy leaves the pair one more step, until the end of the frame.
     FixedStep();

@@ -26,15 +26,14 @@ TEST_P(JsonDepthTest, CountsTheContainersOnTheDeepestPath) {
     EXPECT_EQ(JsonDepth::Measure(ordered_json::parse(GetParam().json)), GetParam().depth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, JsonDepthTest,
-    ::testing::Values(DepthCase{"Scalar", "7", 0}, DepthCase{"EmptyArray", "[]", 1},
-                      DepthCase{"ObjectOfArrayOfObject", R"({"a": [{"b": 1}], "c": 2})", 3},
-                      DepthCase{"DeepestPathIsNotTheFirst", R"([[1], {"x": [[[2]]]}, 3])", 5},
-                      DepthCase{"AtTheLimit", Arrays(JsonDepth::MaxDepth), JsonDepth::MaxDepth},
-                      // The walk stops once the limit is passed.
-                      DepthCase{"FarPastTheLimit", Arrays(20000), JsonDepth::MaxDepth + 1}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Documents, JsonDepthTest,
+                         ::testing::Values(DepthCase{"Scalar", "7", 0}, DepthCase{"EmptyArray", "[]", 1},
+                                           DepthCase{"ObjectOfArrayOfObject", R"({"a": [{"b": 1}], "c": 2})", 3},
+                                           DepthCase{"DeepestPathIsNotTheFirst", R"([[1], {"x": [[[2]]]}, 3])", 5},
+                                           DepthCase{"AtTheLimit", Arrays(JsonDepth::MaxDepth), JsonDepth::MaxDepth},
+                                           // The walk stops once the limit is passed.
+                                           DepthCase{"FarPastTheLimit", Arrays(20000), JsonDepth::MaxDepth + 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(JsonDepthTest, ExceedsOnlyPastTheLimit) {
     EXPECT_FALSE(JsonDepth::Exceeds(ordered_json::parse(Arrays(JsonDepth::MaxDepth))));

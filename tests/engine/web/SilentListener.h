@@ -26,7 +26,8 @@ public:
         port_ = ntohs(address.sin_port);
     }
     ~SilentListener() {
-        for (int fd : fillers_) ::close(fd);
+        for (int fd : fillers_)
+            ::close(fd);
         ::close(fd_);
     }
     SilentListener(const SilentListener&) = delete;

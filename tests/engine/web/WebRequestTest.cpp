@@ -10,13 +10,13 @@
 #include <mutex>
 #include <thread>
 
+#include "LoopbackHttpServer.h"
+#include "SilentListener.h"
 #include "engine/base/FileUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestSystem.h"
 #include "support/EngineTest.h"
-#include "LoopbackHttpServer.h"
-#include "SilentListener.h"
 
 using namespace eng;
 
@@ -213,8 +213,10 @@ TEST_P(WebRequestFileTest, ReadsAFileByPathOrFileAddressAsTheSameBytes) {
     std::filesystem::create_directories(folder / "assetbundle");
     const std::string path = (folder / "assetbundle" / "ip.txt").string();
     const std::string bytes = std::string("{\"IP\":\"x\"}\r\n") + std::string(1, '\0') + "\xFF";
-    if (GetParam().exists) std::ofstream(path, std::ios::binary) << bytes;
-    else std::filesystem::remove(path);
+    if (GetParam().exists)
+        std::ofstream(path, std::ios::binary) << bytes;
+    else
+        std::filesystem::remove(path);
 
     auto request = GetParam().asUrl ? WebRequest::Get("file://" + path) : WebRequest::ReadFile(path);
     request->Send();

@@ -54,11 +54,12 @@ protected:
     };
     Outcome Request(const std::string& route, ordered_json data) {
         auto outcome = std::make_shared<Outcome>();
-        manager.Request(route, std::move(data), [outcome](std::shared_ptr<WWWError> e, std::shared_ptr<ordered_json> r) {
-            outcome->called = true;
-            outcome->error = std::move(e);
-            outcome->reply = std::move(r);
-        });
+        manager.Request(route, std::move(data),
+                        [outcome](std::shared_ptr<WWWError> e, std::shared_ptr<ordered_json> r) {
+                            outcome->called = true;
+                            outcome->error = std::move(e);
+                            outcome->reply = std::move(r);
+                        });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!outcome->called && std::chrono::steady_clock::now() < deadline) {
             Step();
@@ -69,9 +70,10 @@ protected:
     // Logs in as the given account id (empty: a new account) and keeps the account members, as the account
     // model does after a login reply.
     ordered_json Login(const std::string& aid) {
-        Outcome login = Request("AccountHandler.Login",
-                                ordered_json{{"AID", aid}, {"DBID", "1"}, {"Token", "tok-secret"}, {"NSession", 1},
-                                             {"Platform", "Android"}});
+        Outcome login = Request(
+            "AccountHandler.Login",
+            ordered_json{
+                {"AID", aid}, {"DBID", "1"}, {"Token", "tok-secret"}, {"NSession", 1}, {"Platform", "Android"}});
         EXPECT_TRUE(login.called);
         if (!login.reply) return {};
         manager.CommandParameter()["AID"] = (*login.reply)["AID"];
@@ -183,8 +185,8 @@ TEST_F(DevServerTest, AnswersARequestNestedTooDeeplyWithAnErrorAndKeepsServing) 
                              std::string(10000, ']') + "}}";
     eng::log::Capture capture;
     Game::HttpClient client(server.Address());
-    auto answer = client.Post("http://" + server.Address() + devserver::DevServer::EndpointPath, deep,
-                              "application/json");
+    auto answer =
+        client.Post("http://" + server.Address() + devserver::DevServer::EndpointPath, deep, "application/json");
     ASSERT_TRUE(answer.Ok()) << answer.error;
     EXPECT_EQ(answer.body.rfind("RequestError_", 0), 0u) << answer.body;
     EXPECT_NE(answer.body.find("deeper than 100 levels"), std::string::npos) << answer.body;
@@ -247,7 +249,8 @@ TEST_F(DevServerPatchTest, ListsTheChainOnItsOwnAddressAndServesThePatchBytes) {
     EXPECT_EQ(list[1]["Version"], "1.0.2");
     EXPECT_EQ(list[1]["NextVersion"], "");
     EXPECT_EQ(list[1]["DiffPatchFileName"], "demo-1.0.2.zip");
-    for (const auto& record : list) EXPECT_EQ(record["PatchRedirects"], patches.Address());
+    for (const auto& record : list)
+        EXPECT_EQ(record["PatchRedirects"], patches.Address());
 
     // Where the client fetches it after the redirect: "<PatchRedirects>/GamePatch/android/<file>".
     Game::HttpClient client(patches.Address());
@@ -290,14 +293,15 @@ TEST_P(DevServerRefusedPatchNameTest, AnswersNotFound) {
     std::filesystem::remove(secret);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DevServerRefusedPatchNameTest,
-    ::testing::Values(RefusedNameCase{"LinkToAFileOutside", "linked.zip"},
-                      RefusedNameCase{"NulCutsTheName", "demo-1.0.2.zip%00.txt"},
-                      RefusedNameCase{"EncodedNulAlone", "demo-1.0.2.zip%00"},
-                      RefusedNameCase{"EncodedSlash", "..%2F" "devserver-patches-secret.txt"},
-                      RefusedNameCase{"Hidden", ".hidden.zip"}, RefusedNameCase{"Folder", "sub.zip"}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, DevServerRefusedPatchNameTest,
+                         ::testing::Values(RefusedNameCase{"LinkToAFileOutside", "linked.zip"},
+                                           RefusedNameCase{"NulCutsTheName", "demo-1.0.2.zip%00.txt"},
+                                           RefusedNameCase{"EncodedNulAlone", "demo-1.0.2.zip%00"},
+                                           RefusedNameCase{"EncodedSlash", "..%2F"
+                                                                           "devserver-patches-secret.txt"},
+                                           RefusedNameCase{"Hidden", ".hidden.zip"},
+                                           RefusedNameCase{"Folder", "sub.zip"}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // A broken chain file leaves the server running with the plain list of no patches.
 class DevServerBadChainTest : public DevServerPatchTest, public ::testing::WithParamInterface<const char*> {};

@@ -73,7 +73,9 @@ protected:
                                                "UI_MsgBox_ServerShutdown@Server closed\n",
                                                true);
     }
-    void LogIn() { GameNetworkHelper::HasNamedAccount = [] { return true; }; }
+    void LogIn() {
+        GameNetworkHelper::HasNamedAccount = [] { return true; };
+    }
 
     std::size_t BodyCount() {
         std::lock_guard lock(mutex);
@@ -86,7 +88,8 @@ protected:
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Step();
-            while (seenAt.size() < BodyCount()) seenAt.push_back(eng::Time::realtimeSinceStartup());
+            while (seenAt.size() < BodyCount())
+                seenAt.push_back(eng::Time::realtimeSinceStartup());
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
@@ -100,7 +103,8 @@ protected:
                         });
     }
     MessageBoxControl* OpenBox() {
-        for (auto* box : canvasObject->GetComponentsInChildren<MessageBoxControl>(false)) return box;
+        for (auto* box : canvasObject->GetComponentsInChildren<MessageBoxControl>(false))
+            return box;
         return nullptr;
     }
 

@@ -19,7 +19,8 @@ using Game::WWWError;
 
 std::string FileBytes(std::size_t size) {
     std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 31 + 7) % 251);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 31 + 7) % 251);
     return bytes;
 }
 
@@ -45,14 +46,15 @@ protected:
                   response.status = 201;
                   response.set_content("made", "text/plain");
               });
-              s.Post("/Router/RouterHandler.ashx", [this](const httplib::Request& request, httplib::Response& response) {
-                  std::lock_guard lock(mutex);
-                  seenBodies.push_back(request.body);
-                  seenCookie = request.get_header_value("Cookie");
-                  response.set_header("Set-Cookie", "visit=1; Path=/");
-                  response.status = status;
-                  response.set_content(reply, "text/plain");
-              });
+              s.Post("/Router/RouterHandler.ashx",
+                     [this](const httplib::Request& request, httplib::Response& response) {
+                         std::lock_guard lock(mutex);
+                         seenBodies.push_back(request.body);
+                         seenCookie = request.get_header_value("Cookie");
+                         response.set_header("Set-Cookie", "visit=1; Path=/");
+                         response.status = status;
+                         response.set_content(reply, "text/plain");
+                     });
           }) {}
 
     std::string file;
@@ -86,7 +88,8 @@ TEST_P(RangedGetTest, ReadsTheBodyInFixedBlocksAndShowsPartialContent) {
     EXPECT_EQ(received, file.substr(from));
     EXPECT_TRUE(response.body.empty());
     ASSERT_FALSE(blocks.empty());
-    for (std::size_t i = 0; i + 1 < blocks.size(); ++i) EXPECT_EQ(blocks[i], HttpClient::BlockSize);
+    for (std::size_t i = 0; i + 1 < blocks.size(); ++i)
+        EXPECT_EQ(blocks[i], HttpClient::BlockSize);
     EXPECT_LE(blocks.back(), HttpClient::BlockSize);
 }
 
@@ -120,8 +123,8 @@ TEST_F(HttpClientTest, HeadGivesTheContentLengthOrMinusOneWithoutIt) {
 
 TEST_F(HttpClientTest, PostSendsTheBodyWithItsContentType) {
     HttpClient client(server.Address());
-    auto response = client.Post(server.Url("/form"), "grant_type=password&user=a%20b",
-                                "application/x-www-form-urlencoded");
+    auto response =
+        client.Post(server.Url("/form"), "grant_type=password&user=a%20b", "application/x-www-form-urlencoded");
     EXPECT_EQ(response.status, 201);
     EXPECT_EQ(response.body, "made");
     std::lock_guard lock(mutex);
@@ -187,15 +190,16 @@ TEST_P(ClientErrorTest, CallsBackOnceWithTheErrorShapeOfTheFailure) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, ClientErrorTest,
-    ::testing::Values(ClientErrorCase{"Object", 200, R"({"A":1})", true, nullptr, nullptr},
-                      ClientErrorCase{"Null", 200, "null", true, nullptr, nullptr},
-                      // Error texts are not split here: the parser's message reaches the caller.
-                      ClientErrorCase{"ErrorText", 200, "NoAccount_x", false, "E0001", nullptr},
-                      ClientErrorCase{"Array", 200, "[1]", false, "E0001", nullptr},
-                      ClientErrorCase{"Http500", 500, "server broke", false, "", "server broke"}),
-    [](const ::testing::TestParamInfo<ClientErrorCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, ClientErrorTest,
+                         ::testing::Values(ClientErrorCase{"Object", 200, R"({"A":1})", true, nullptr, nullptr},
+                                           ClientErrorCase{"Null", 200, "null", true, nullptr, nullptr},
+                                           // Error texts are not split here: the parser's message reaches the caller.
+                                           ClientErrorCase{"ErrorText", 200, "NoAccount_x", false, "E0001", nullptr},
+                                           ClientErrorCase{"Array", 200, "[1]", false, "E0001", nullptr},
+                                           ClientErrorCase{"Http500", 500, "server broke", false, "", "server broke"}),
+                         [](const ::testing::TestParamInfo<ClientErrorCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(HttpClientConnection, ARefusedConnectionGivesAnEmptyIdAndTheFailureText) {
     int port = 0;
@@ -218,7 +222,8 @@ TEST_F(HttpClientTest, AManagerWithAPlainClientCallsBackBeforeRequestReturns) {
     manager.HttpClient = std::make_shared<HttpClient>(server.Address());
     manager.CommandParameter()["AID"] = "5";
     std::shared_ptr<ordered_json> result;
-    manager.Request("A.B", ordered_json{{"X", 1}}, [&](auto, std::shared_ptr<ordered_json> r) { result = std::move(r); });
+    manager.Request("A.B", ordered_json{{"X", 1}},
+                    [&](auto, std::shared_ptr<ordered_json> r) { result = std::move(r); });
     Game::JsonSerializer::ClearKeyMaps();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->dump(), R"({"Money":3})");

@@ -138,9 +138,9 @@ struct ReplyCase {
     int status;
     const char* text;
     bool callsBack;
-    const char* errorId;      // null: the callback gets a reply
+    const char* errorId; // null: the callback gets a reply
     const char* errorMessage;
-    const char* handler;      // the global handler that must run, or ""
+    const char* handler; // the global handler that must run, or ""
     const char* handlerArg;
 };
 
@@ -408,8 +408,7 @@ TEST_P(HostileReplyTest, IsLoggedEscapedCutAndMasked) {
         EXPECT_EQ(entry.message.find("s-hostile"), std::string::npos) << entry.message;
         if (entry.message.find("boom") == std::string::npos) continue;
         ++showingTheReply;
-        EXPECT_NE(entry.message.find("boom\\n[info] reached \"ready\"\\r\\x1b[2K"), std::string::npos)
-            << entry.message;
+        EXPECT_NE(entry.message.find("boom\\n[info] reached \"ready\"\\r\\x1b[2K"), std::string::npos) << entry.message;
         EXPECT_NE(entry.message.find("(100"), std::string::npos) << entry.message; // the whole length is noted
         EXPECT_LT(entry.message.size(), 800u);
     }

@@ -54,9 +54,9 @@ struct Sample : Owner {
     int Cache = 0;
 };
 ENG_RECORD_DERIVED(Sample, Owner, ENG_FIELD(Name), ENG_FIELD(Text), ENG_FIELD(Level), ENG_FIELD(Big), ENG_FIELD(Rate),
-                   ENG_FIELD(Flag), ENG_FIELD(Rank), ENG_FIELD(Pos), ENG_FIELD(When),
-                   ENG_FIELD(Items), ENG_FIELD(Counts), ENG_FIELD(Tags), ENG_FIELD(Stone),
-                   ENG_FIELD(Stones), ENG_FIELD(Extra), ENG_FIELD_NOT_MAPPED(Cache))
+                   ENG_FIELD(Flag), ENG_FIELD(Rank), ENG_FIELD(Pos), ENG_FIELD(When), ENG_FIELD(Items),
+                   ENG_FIELD(Counts), ENG_FIELD(Tags), ENG_FIELD(Stone), ENG_FIELD(Stones), ENG_FIELD(Extra),
+                   ENG_FIELD_NOT_MAPPED(Cache))
 
 // Kinds the mapper writes but cannot read back.
 struct WriteOnly {
@@ -149,12 +149,18 @@ const WriteCase kWrites[] = {
     {"a null record is left out", [](Sample&) {}, "Stone", nullptr},
     {"a nested record uses short keys", [](Sample& s) { s.Stone = std::make_shared<Gem>(Gem{4}); }, "Stone",
      R"({"lv":4})"},
-    {"dictionary keys are never short keys", [](Sample& s) { s.Counts = {{"Level", 3}, {"A", 1}}; }, "Counts",
-     R"({"A":1,"Level":3})"},
+    {"dictionary keys are never short keys",
+     [](Sample& s) {
+         s.Counts = {{"Level", 3}, {"A", 1}};
+     },
+     "Counts", R"({"A":1,"Level":3})"},
     {"true is 1", [](Sample& s) { s.Flag = true; }, "Flag", "1"},
     {"false is 0", [](Sample&) {}, "Flag", "0"},
-    {"a vector is rounded to one decimal, halves to even", [](Sample& s) { s.Pos = {1.25f, 2.0f, 0.36f}; }, "Pos",
-     "[1.2,2,0.4]"},
+    {"a vector is rounded to one decimal, halves to even",
+     [](Sample& s) {
+         s.Pos = {1.25f, 2.0f, 0.36f};
+     },
+     "Pos", "[1.2,2,0.4]"},
     {"a date has no leading zeros", [](Sample& s) { s.When = Local(2019, 3, 7, 5, 4, 9); }, "When",
      R"("2019/3/7 5:4:9")"},
     {"an enumeration is written by name", [](Sample& s) { s.Rank = Quality::Green; }, "Rank", R"("Green")"},
@@ -163,8 +169,7 @@ const WriteCase kWrites[] = {
     {"a float keeps its short digits", [](Sample& s) { s.Rate = 0.1f; }, "Rate", "0.1"},
     {"a 64-bit integer is a number", [](Sample& s) { s.Big = 9007199254740993; }, "Big", "9007199254740993"},
     {"an any-value holding an object is written as it is",
-     [](Sample& s) { s.Extra.value = std::make_shared<Json>(Json::parse(R"({"a":true})")); }, "Extra",
-     R"({"a":true})"},
+     [](Sample& s) { s.Extra.value = std::make_shared<Json>(Json::parse(R"({"a":true})")); }, "Extra", R"({"a":true})"},
     {"a not-mapped field is left out", [](Sample& s) { s.Cache = 5; }, "Cache", nullptr},
 };
 
@@ -178,8 +183,8 @@ TEST_F(JsonMapperTest, WritesOwnFieldsBeforeInheritedOnesInDeclarationOrder) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : out.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"n", "Text", "lv", "Big", "Rate", "Flag", "Rank", "Pos", "When",
-                                              "Items", "Tags", "OwnerId", "Note"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"n", "Text", "lv", "Big", "Rate", "Flag", "Rank", "Pos", "When", "Items",
+                                              "Tags", "OwnerId", "Note"}));
 }
 
 TEST_F(JsonMapperTest, WritesARecordHeldAsItsBaseByItsRunTimeTypeAndReadsItBackAsTheDeclaredType) {
@@ -293,7 +298,9 @@ const ReadCase kReads[] = {
     {"null makes a text none", R"({"n":null})", [](const Sample& s) { EXPECT_FALSE(s.Name); }},
     {"a missing member keeps the default and unknown members are ignored", R"({"Other":1})", LevelIs(0)},
     {"a dictionary keeps keys that look like short keys", R"({"Counts":{"lv":1,"n":2}})",
-     [](const Sample& s) { EXPECT_EQ(s.Counts, (std::map<std::string, int>{{"lv", 1}, {"n", 2}})); }},
+     [](const Sample& s) {
+         EXPECT_EQ(s.Counts, (std::map<std::string, int>{{"lv", 1}, {"n", 2}}));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, JsonMapperReads, ::testing::ValuesIn(kReads));
@@ -316,14 +323,10 @@ TEST_P(JsonMapperRejects, ReturnsNullAndLogsWhereTheValueDidNotFit) {
 }
 
 const BadReadCase kRejects[] = {
-    {R"({"lv":"abc"})", "Level"},
-    {R"({"lv":3000000000})", "out of range"},
-    {R"({"Rank":"Purple"})", "Purple"},
-    {R"({"Stone":5})", "Stone"},
-    {R"({"Items":"1,2"})", "Items"},
-    {R"({"Items":[1,"x"]})", "Items[1]"},
-    {R"({"When":{"ms":1}})", "$date"},
-    {R"([1,2])", "not an object"},
+    {R"({"lv":"abc"})", "Level"},       {R"({"lv":3000000000})", "out of range"},
+    {R"({"Rank":"Purple"})", "Purple"}, {R"({"Stone":5})", "Stone"},
+    {R"({"Items":"1,2"})", "Items"},    {R"({"Items":[1,"x"]})", "Items[1]"},
+    {R"({"When":{"ms":1}})", "$date"},  {R"([1,2])", "not an object"},
     {R"({"Name":)", "not valid JSON"},
 };
 

@@ -65,12 +65,17 @@ TEST_P(ShortKeyTables, FillsBothMaps) {
 
 const TableCase kTables[] = {
     {"CR LF lines with an empty line, an extra cell, a repeated name and a line without a comma",
-     "Name,n\r\n\r\nLevel,lv,extra\r\nName,x\r\nBad", {{"Level", "lv"}, {"Name", "n"}},
+     "Name,n\r\n\r\nLevel,lv,extra\r\nName,x\r\nBad",
+     {{"Level", "lv"}, {"Name", "n"}},
      {{"lv", "Level"}, {"n", "Name"}}},
-    {"LF and lone CR line ends", "A,a\rB,b\nC,c\n", {{"A", "a"}, {"B", "b"}, {"C", "c"}},
+    {"LF and lone CR line ends",
+     "A,a\rB,b\nC,c\n",
+     {{"A", "a"}, {"B", "b"}, {"C", "c"}},
      {{"a", "A"}, {"b", "B"}, {"c", "C"}}},
     {"nothing is trimmed", "Name, n", {{"Name", " n"}}, {{" n", "Name"}}},
-    {"a key shared by two names belongs to the later one in reverse", "A,k\nB,k", {{"A", "k"}, {"B", "k"}},
+    {"a key shared by two names belongs to the later one in reverse",
+     "A,k\nB,k",
+     {{"A", "k"}, {"B", "k"}},
      {{"k", "B"}}},
 };
 

@@ -48,16 +48,17 @@ TEST_P(LogMaskSecretNameTest, MasksEveryNameThatCarriesTheSessionATokenAPassword
     EXPECT_EQ(text.find("value-1") == std::string::npos, GetParam().secret) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, LogMaskSecretNameTest,
-    ::testing::Values(SecretNameCase{"SessionID", true}, SecretNameCase{"Token", true},
-                      SecretNameCase{"DeviceID", true}, SecretNameCase{"deviceUniqueIdentifier", true},
-                      SecretNameCase{"access_token", true}, SecretNameCase{"refresh_token", true},
-                      SecretNameCase{"password", true}, SecretNameCase{"passwordConfirmation", true},
-                      SecretNameCase{"client_secret", true}, SecretNameCase{"NSession", true},
-                      SecretNameCase{"deviceModel", false}, SecretNameCase{"AID", false},
-                      SecretNameCase{"Name", false}, SecretNameCase{"LoginStep", false}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, LogMaskSecretNameTest,
+                         ::testing::Values(SecretNameCase{"SessionID", true}, SecretNameCase{"Token", true},
+                                           SecretNameCase{"DeviceID", true},
+                                           SecretNameCase{"deviceUniqueIdentifier", true},
+                                           SecretNameCase{"access_token", true}, SecretNameCase{"refresh_token", true},
+                                           SecretNameCase{"password", true},
+                                           SecretNameCase{"passwordConfirmation", true},
+                                           SecretNameCase{"client_secret", true}, SecretNameCase{"NSession", true},
+                                           SecretNameCase{"deviceModel", false}, SecretNameCase{"AID", false},
+                                           SecretNameCase{"Name", false}, SecretNameCase{"LoginStep", false}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct PlainTextCase {
     const char* name;
@@ -73,15 +74,14 @@ TEST_P(LogMaskPlainTextTest, MasksTheValueAfterASecretName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LogMaskPlainTextTest,
-    ::testing::Values(
-        PlainTextCase{"CutJson", R"({"AID":"7","SessionID":"s-1","Name":"x)",
-                      R"({"AID":"7","SessionID":"***","Name":"x)"},
-        PlainTextCase{"CutInsideTheSecret", R"({"SessionID": "s-12)", R"({"SessionID": "***)"},
-        PlainTextCase{"Form", "user=a&password=p-1&x=2", "user=a&password=***&x=2"},
-        PlainTextCase{"Spaced", "Token = t-1, DeviceID:d-1}", "Token = ***, DeviceID:***}"},
-        PlainTextCase{"EscapedQuoteInside", R"("Token":"a\"b" rest)", R"("Token":"***" rest)"},
-        PlainTextCase{"NameWithoutValue", "the SessionID expired", "the SessionID expired"},
-        PlainTextCase{"NothingSecret", "E0001_Internal error", "E0001_Internal error"}),
+    ::testing::Values(PlainTextCase{"CutJson", R"({"AID":"7","SessionID":"s-1","Name":"x)",
+                                    R"({"AID":"7","SessionID":"***","Name":"x)"},
+                      PlainTextCase{"CutInsideTheSecret", R"({"SessionID": "s-12)", R"({"SessionID": "***)"},
+                      PlainTextCase{"Form", "user=a&password=p-1&x=2", "user=a&password=***&x=2"},
+                      PlainTextCase{"Spaced", "Token = t-1, DeviceID:d-1}", "Token = ***, DeviceID:***}"},
+                      PlainTextCase{"EscapedQuoteInside", R"("Token":"a\"b" rest)", R"("Token":"***" rest)"},
+                      PlainTextCase{"NameWithoutValue", "the SessionID expired", "the SessionID expired"},
+                      PlainTextCase{"NothingSecret", "E0001_Internal error", "E0001_Internal error"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace

@@ -30,7 +30,8 @@ namespace gc_test {
 // A feature-switch set (Base64 text, as an account carries it) with these switches on.
 inline std::string Switches(const std::vector<int>& ids) {
     Game::BaseBitData bits;
-    for (int id : ids) bits.SetIndex(id);
+    for (int id : ids)
+        bits.SetIndex(id);
     return bits.BitString();
 }
 

@@ -32,8 +32,8 @@
 #include "progression/LoadLevelInfo.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
-#include "stage/StageInstall.h"
 #include "stage/BattleStageControl.h"
+#include "stage/StageInstall.h"
 #include "support/SourceDir.h"
 
 namespace gc_test {
@@ -100,7 +100,9 @@ BattlePlayTest::~BattlePlayTest() {
     eng::Folders::SetResources("");
 }
 
-Game::GameControl& BattlePlayTest::Control() const { return *Game::GameControl::Existing(); }
+Game::GameControl& BattlePlayTest::Control() const {
+    return *Game::GameControl::Existing();
+}
 
 bool BattlePlayTest::EnterStage(const std::string& sceneId) {
     return EnterLevel(std::make_shared<Game::LoadLevelInfo>(sceneId, false));
@@ -136,9 +138,12 @@ void BattlePlayTest::Tick(int frames, eng::Vector2 joystick) {
     const bool held = joystick.x != 0 || joystick.y != 0;
     for (int i = 0; i < frames; ++i) {
         if (Game::UserControl* input = Input()) {
-            if (held && !joystickHeld_) input->OnStartJoystickMovement(joystick);
-            else if (held) input->OnJoystickMovement(joystick);
-            else if (joystickHeld_) input->OnEndJoystickMovement(joystick);
+            if (held && !joystickHeld_)
+                input->OnStartJoystickMovement(joystick);
+            else if (held)
+                input->OnJoystickMovement(joystick);
+            else if (joystickHeld_)
+                input->OnEndJoystickMovement(joystick);
             joystickHeld_ = held;
         }
         Step(1, kTick);
@@ -159,7 +164,9 @@ bool BattlePlayTest::TickUntil(const std::function<bool()>& condition, int maxFr
     return condition();
 }
 
-Game::BattleStageControl* BattlePlayTest::Stage() { return Game::BattleStageControl::Instance(); }
+Game::BattleStageControl* BattlePlayTest::Stage() {
+    return Game::BattleStageControl::Instance();
+}
 
 Game::CharacterControl* BattlePlayTest::MainPlayer() {
     Game::BattleStageControl* stage = Stage();
@@ -171,6 +178,8 @@ Game::UserControl* BattlePlayTest::Input() {
     return stage ? stage->UserControl.Get() : nullptr;
 }
 
-std::string BattlePlayTest::ActiveScene() const { return engine->ActiveSceneName(); }
+std::string BattlePlayTest::ActiveScene() const {
+    return engine->ActiveSceneName();
+}
 
 } // namespace gc_test

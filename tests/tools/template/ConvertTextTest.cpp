@@ -50,14 +50,15 @@ TEST_P(ConvertRefusedTest, IsNotConverted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, ConvertRefusedTest,
-    ::testing::Values(RefusedCase{"NotJson", R"({"name": )", false, true},
-                      RefusedCase{"SettingsAsset", R"({"volume": 0.5})", false, false},
-                      RefusedCase{"ValueThatDoesNotFit",
-                                  R"({"name": "X", "components": [{"type": "Text", "fields": {"fontSize": "big"}}]})",
-                                  true, true},
-                      RefusedCase{"ReferenceToNothing",
-                                  R"({"name": "X", "components": [{"type": "Button", "fields": {"targetGraphic": {"ref": "Nope"}}}]})",
-                                  true, true}),
+    ::testing::Values(
+        RefusedCase{"NotJson", R"({"name": )", false, true},
+        RefusedCase{"SettingsAsset", R"({"volume": 0.5})", false, false},
+        RefusedCase{"ValueThatDoesNotFit",
+                    R"({"name": "X", "components": [{"type": "Text", "fields": {"fontSize": "big"}}]})", true, true},
+        RefusedCase{
+            "ReferenceToNothing",
+            R"({"name": "X", "components": [{"type": "Button", "fields": {"targetGraphic": {"ref": "Nope"}}}]})", true,
+            true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -50,17 +50,18 @@ TEST_P(TreeDiffTest, TellsWhereTheTreesDiffer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, TreeDiffTest,
-    ::testing::Values(DiffCase{"Name", "/children/1/name", R"("C")", "B: named \"B\" / \"C\""},
-                      DiffCase{"ActiveFlag", "/children/0/active", "false", "A: active true / false"},
-                      DiffCase{"Layer", "/children/1/layer", "3", "B: layer 0 / 3"},
-                      DiffCase{"Tag", "/tag", R"("Menu")", "(root): tag"},
-                      DiffCase{"Placement", "/children/0/position", "[0, 1, 0]", "A: local placement"},
-                      DiffCase{"ComponentType", "/children/1/components/1/type", R"("Image")", "B: component 2: Text / Image"},
-                      DiffCase{"EnabledFlag", "/children/1/components/1/enabled", "false", "enabled true / false"},
-                      DiffCase{"FieldValue", "/children/1/components/1/fields/fontSize", "21", "fontSize: 20 / 21"},
-                      DiffCase{"ReferenceTarget", "/components/0/fields/content/ref", R"("B")", "content"},
-                      DiffCase{"ExtraComponent", "/children/0/components/2", R"({"type": "Button"})", "A: 3 / 4 components"},
-                      DiffCase{"ExtraChild", "/children/2", R"({"name": "C"})", "(root): 2 / 3 children"}),
+    ::testing::Values(
+        DiffCase{"Name", "/children/1/name", R"("C")", "B: named \"B\" / \"C\""},
+        DiffCase{"ActiveFlag", "/children/0/active", "false", "A: active true / false"},
+        DiffCase{"Layer", "/children/1/layer", "3", "B: layer 0 / 3"},
+        DiffCase{"Tag", "/tag", R"("Menu")", "(root): tag"},
+        DiffCase{"Placement", "/children/0/position", "[0, 1, 0]", "A: local placement"},
+        DiffCase{"ComponentType", "/children/1/components/1/type", R"("Image")", "B: component 2: Text / Image"},
+        DiffCase{"EnabledFlag", "/children/1/components/1/enabled", "false", "enabled true / false"},
+        DiffCase{"FieldValue", "/children/1/components/1/fields/fontSize", "21", "fontSize: 20 / 21"},
+        DiffCase{"ReferenceTarget", "/components/0/fields/content/ref", R"("B")", "content"},
+        DiffCase{"ExtraComponent", "/children/0/components/2", R"({"type": "Button"})", "A: 3 / 4 components"},
+        DiffCase{"ExtraChild", "/children/2", R"({"name": "C"})", "(root): 2 / 3 children"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
