@@ -25,6 +25,7 @@
 #include "devserver/ItemRewardHandler.h"
 #include "devserver/PortalStub.h"
 #include "devserver/PushNotificationHandler.h"
+#include "devserver/RoleHandler.h"
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
@@ -86,6 +87,7 @@ struct DevServer::Impl {
         PushNotificationHandler::Register(routes);
         ServerSettingsHandler::Register(routes);
         ServerListHandler::Register(routes);
+        RoleHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.webGLDataPath = options.webGLDataPath;

@@ -27,6 +27,10 @@ public:
     eng::DateTime EndTime;
     eng::DateTime StoreEndTime;
     std::string Weeks;
+    // Co-operative rooms are allowed.
+    bool CanPVE = false;
+    // The scene that must have been won before the activity opens; empty for none.
+    std::string PreScene;
 
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();
@@ -40,6 +44,6 @@ private:
 };
 
 ENG_RECORD(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(Count), ENG_FIELD(EndTime),
-           ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks))
+           ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks), ENG_FIELD(CanPVE), ENG_FIELD(PreScene))
 
 } // namespace Game

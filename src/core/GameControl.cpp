@@ -605,7 +605,7 @@ std::shared_ptr<CharacterData> GameControl::GetCharacterDataBySelectIndex(int in
         eng::log::Warning("team slot {}: no level is being loaded; the slot stays empty", inIndex);
         return nullptr;
     }
-    if (info->IsTeachingStage) return services.TeachingCharacterData(*AccountManager);
+    if (info->IsTeachingStage()) return services.TeachingCharacterData(*AccountManager);
     if (inIndex == 1 && stage->IsNoChangeHelper()) {
         if (info->Roles.size() > 1) info->Roles.erase(info->Roles.begin() + 1);
         return nullptr;

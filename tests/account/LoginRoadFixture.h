@@ -45,7 +45,7 @@ protected:
         Game::ServerSelectPanel::AutoConfirm = true;
         Game::LoginUIControl::IsReEnter = false;
         Game::ContractUIControl::AutoAnswer.reset();
-        Game::SceneStaticData::InitStaticData("ID,Type,LevelName,LevelDesign,IsFristScene\n1,0,S1_0,LD_S1_0,1\n", true);
+        Game::SceneStaticData::InitStaticData("ID,SceneType,LevelName,LevelDesign\n1,8,S1_0,LD_S1_0\n", true);
         started = server.Start();
         Game::NetworkSetting::Instance().IP = server.Address();
         auto& steps = Game::StartupSteps::Current();

@@ -29,7 +29,7 @@ TEST_F(LoginRoadTest, ANewAccountIsSentIntoTheFirstTutorialStage) {
     EXPECT_EQ(ActiveScene(), "S1_0");
     StageControl* stage = StageControl::Instance();
     EXPECT_EQ(stage->CurrentLevelInfo->SceneStaticID, "1");
-    EXPECT_TRUE(stage->CurrentLevelInfo->IsTeachingStage);
+    EXPECT_TRUE(stage->CurrentLevelInfo->IsTeachingStage());
     GameControl* control = GameControl::Existing();
     // The tutorial stage is a battle scene: its battle stage has taken the game state over from the login.
     EXPECT_EQ(control->CurrentGameState(), GameControl::GameState::BattleState);

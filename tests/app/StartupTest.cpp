@@ -26,6 +26,9 @@
 #include "devtools/PrintLogUIControl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "progression/EnergyCostStaticData.h"
+#include "progression/SceneClassStaticData.h"
+#include "progression/SceneStaticData.h"
 #include "support/LoopbackFileServer.h"
 
 namespace app_test {
@@ -287,6 +290,13 @@ const Row kRows[] = {
          auto offered = panel->_LanguageList;
          std::sort(offered.begin(), offered.end());
          return offered == expected ? std::string() : "offered " + std::to_string(offered.size()) + " languages";
+     }},
+    {"TheSceneTablesAreLoaded", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         if (!Game::SceneStaticData::S1_0_StaticData()) return "no newcomer scene";
+         if (!Game::SceneClassStaticData::GetStaticData("1")) return "no chapter 1";
+         if (!Game::EnergyCostStaticData::GetStaticData(1, 1)) return "no energy cost";
+         return {};
      }},
     {"PanelsComeFromThePackagedSet", Variant::Packaged,
      [](StartupRun& run) { return run.seen.packagedMarker ? std::string() : "the built-in terms panel showed"; }},
