@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/ActivityStaticData.h"
 #include "content/StaticTable.h"
 #include "core/VersionControlManager.h"
 #include "engine/assets/Resources.h"
@@ -30,6 +31,7 @@ class SceneTableTest : public ::testing::Test {
 protected:
     ~SceneTableTest() override {
         SceneStaticData::Clear();
+        Game::ActivityStaticData::Clear();
         Game::EnergyCostStaticData::Clear();
         Game::SceneClassStaticData::Table().Clear();
         Game::SceneAreaStaticData::Table().Clear();
@@ -186,6 +188,33 @@ INSTANTIATE_TEST_SUITE_P(Limits, SceneSweepTest,
                          ::testing::Values(SweepCase{true, 0, true, true}, SweepCase{true, 1, false, false},
                                            SweepCase{true, 3, true, false}, SweepCase{true, 9, true, false},
                                            SweepCase{true, 10, true, true}, SweepCase{false, 0, false, false}));
+
+TEST_F(SceneTableTest, TheStageActivityDecidesPlayersRoomsAndTheNextStage) {
+    Game::ActivityStaticData::InitStaticData("ID,Type,CanPVE\nAB,Abyss,1\nCO,NetPVE,1\nGB,Gboss,0\nEL,Element,1\n",
+                                             true);
+    SceneStaticData::InitStaticData("ID,SceneType,Activity,GroupID\n1,1,,\n2,5,AB,\n3,5,CO,7\n4,11,GB,\n5,10,EL,7\n"
+                                    "6,6,,\n7,15,,\n",
+                                    true);
+    struct Expect {
+        const char* id;
+        int players;
+        bool pve;
+        bool next;
+    };
+    for (const auto& e : {Expect{"1", 1, false, true}, Expect{"2", 1, true, true}, Expect{"3", 4, true, false},
+                          Expect{"4", 1, false, false}, Expect{"5", 4, true, false}, Expect{"6", 4, false, true},
+                          Expect{"7", 2, false, true}}) {
+        const auto row = SceneStaticData::GetStaticData(e.id);
+        EXPECT_EQ(row->PlayerCount(), e.players) << e.id;
+        EXPECT_EQ(row->IsPVE(), e.pve) << e.id;
+        EXPECT_EQ(row->CanNextStage(), e.next) << e.id;
+    }
+    EXPECT_TRUE(SceneStaticData::GetStaticData("2")->IsAbyss());
+    EXPECT_TRUE(SceneStaticData::GetStaticData("4")->IsGuildBoss());
+    EXPECT_EQ(SceneStaticData::GetStaticData("6")->LogTypeName(), "PVP");
+    EXPECT_EQ(SceneStaticData::GetPVESceneIDs("7"), (std::vector<std::string>{"3", "5"}));
+    EXPECT_EQ(SceneStaticData::GetPVESceneIDs(""), (std::vector<std::string>{"2", "3", "5"}));
+}
 
 // ---- energy, chapters, areas and rewards ----
 
