@@ -1,12 +1,15 @@
 #include "character/CharacterLevelRefrenceStaticData.h"
 
+#include <algorithm>
 #include <climits>
-#include <map>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
 #include "character/TableRowReader.h"
+#include "content/RowGroups.h"
+#include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -16,49 +19,55 @@ ENG_RECORD_DEFINE(CharacterLevelRefrenceStaticData, ENG_FIELD(Group), ENG_FIELD(
 
 namespace {
 
-using Levels = std::map<int, std::shared_ptr<CharacterLevelRefrenceStaticData>>;
+using Row = CharacterLevelRefrenceStaticData;
 
-std::unordered_map<std::string, Levels>& Map() {
-    static std::unordered_map<std::string, Levels> map;
-    return map;
+// Keyed by (group, level); grouped by group, each group by ascending level.
+StaticTable<Row, std::pair<std::string, int>>& Table() {
+    static StaticTable<Row, std::pair<std::string, int>> table(
+        std::string(Row::TableName), [](const Row& row) { return std::pair(row.Group, row.Level); });
+    return table;
+}
+
+RowGroups<Row>& Groups() {
+    static RowGroups<Row> groups;
+    return groups;
 }
 
 } // namespace
 
 void CharacterLevelRefrenceStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().empty() && !force) return;
+    if (!Table().Empty() && !force) return;
     Clear();
+    std::vector<std::shared_ptr<Row>> kept;
     for (auto& row : TableRowReader::Read<CharacterLevelRefrenceStaticData>(text)) {
         if (row->Group.empty()) continue;
-        const int level = row->Level;
-        auto& levels = Map()[row->Group];
-        if (!levels.try_emplace(level, row).second) {
+        if (Table().Contains(std::pair(row->Group, row->Level))) {
             eng::log::Error("CharacterLevelRefrence: level {} of group '{}' is listed twice; the first row is kept",
-                            level, row->Group);
+                            row->Level, row->Group);
+            continue;
         }
+        Table().Add(row);
+        kept.push_back(std::move(row));
     }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->Level < b->Level; });
+    for (auto& row : kept)
+        Groups().Add(row->Group, row);
 }
 
 void CharacterLevelRefrenceStaticData::Clear() {
-    Map().clear();
+    Table().Clear();
+    Groups().Clear();
 }
 
 std::vector<std::shared_ptr<CharacterLevelRefrenceStaticData>>
 CharacterLevelRefrenceStaticData::GetStaticDataList(std::string_view group) {
-    std::vector<std::shared_ptr<CharacterLevelRefrenceStaticData>> out;
-    const auto it = Map().find(std::string(group));
-    if (it == Map().end()) return out;
-    for (const auto& [level, row] : it->second)
-        out.push_back(row);
-    return out;
+    const auto* rows = Groups().Find(std::string(group));
+    return rows ? *rows : std::vector<std::shared_ptr<Row>>{};
 }
 
 std::shared_ptr<CharacterLevelRefrenceStaticData>
 CharacterLevelRefrenceStaticData::GetStaticData(std::string_view group, int level) {
-    const auto it = Map().find(std::string(group));
-    if (it == Map().end()) return nullptr;
-    const auto row = it->second.find(level);
-    return row == it->second.end() ? nullptr : row->second;
+    return Table().Get(std::pair(std::string(group), level));
 }
 
 std::shared_ptr<AttributeStaticData> CharacterLevelRefrenceStaticData::AttributeStaticData() const {
@@ -68,7 +77,7 @@ std::shared_ptr<AttributeStaticData> CharacterLevelRefrenceStaticData::Attribute
 }
 
 bool CharacterLevelRefrenceStaticData::IsMaxLevel() const {
-    return Level == INT_MAX || GetStaticData(Group, Level + 1) == nullptr;
+    return Level == INT_MAX || Table().Find(std::pair(Group, Level + 1)) == nullptr;
 }
 
 } // namespace Game
