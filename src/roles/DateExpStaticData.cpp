@@ -1,47 +1,61 @@
 #include "roles/DateExpStaticData.h"
 
-#include <map>
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "character/TableRowReader.h"
+#include "content/RowGroups.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(DateExpStaticData, ENG_FIELD(Group), ENG_FIELD(Level), ENG_FIELD(Exp))
 
 namespace {
-std::unordered_map<std::string, std::map<int, std::shared_ptr<DateExpStaticData>>>& Map() {
-    static std::unordered_map<std::string, std::map<int, std::shared_ptr<DateExpStaticData>>> map;
-    return map;
+
+using Row = DateExpStaticData;
+
+// Keyed by (group, level); grouped by group, each group by ascending level.
+StaticTable<Row, std::pair<std::string, int>>& Table() {
+    static StaticTable<Row, std::pair<std::string, int>> table(
+        std::string(Row::TableName), [](const Row& row) { return std::pair(row.Group, row.Level); });
+    return table;
 }
+
+RowGroups<Row>& Groups() {
+    static RowGroups<Row> groups;
+    return groups;
+}
+
 } // namespace
 
 void DateExpStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().empty() && !force) return;
+    if (!Table().Empty() && !force) return;
     Clear();
+    std::vector<std::shared_ptr<Row>> kept;
     for (auto& row : TableRowReader::Read<DateExpStaticData>(text)) {
-        if (!row->Group.empty()) Map()[row->Group].try_emplace(row->Level, row);
+        if (row->Group.empty() || Table().Contains(std::pair(row->Group, row->Level))) continue;
+        Table().Add(row);
+        kept.push_back(std::move(row));
     }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->Level < b->Level; });
+    for (auto& row : kept)
+        Groups().Add(row->Group, row);
 }
 
 void DateExpStaticData::Clear() {
-    Map().clear();
+    Table().Clear();
+    Groups().Clear();
 }
 
 std::vector<std::shared_ptr<DateExpStaticData>> DateExpStaticData::GetStaticDataList(std::string_view group) {
-    std::vector<std::shared_ptr<DateExpStaticData>> out;
-    const auto it = Map().find(std::string(group));
-    if (it == Map().end()) return out;
-    for (const auto& [level, row] : it->second)
-        out.push_back(row);
-    return out;
+    const auto* rows = Groups().Find(std::string(group));
+    return rows ? *rows : std::vector<std::shared_ptr<Row>>{};
 }
 
 std::shared_ptr<DateExpStaticData> DateExpStaticData::GetStaticData(std::string_view group, int level) {
-    const auto it = Map().find(std::string(group));
-    if (it == Map().end()) return nullptr;
-    const auto row = it->second.find(level);
-    return row == it->second.end() ? nullptr : row->second;
+    return Table().Get(std::pair(std::string(group), level));
 }
 
 int DateExpStaticData::GetExp(std::string_view group, int level) {
@@ -50,8 +64,8 @@ int DateExpStaticData::GetExp(std::string_view group, int level) {
 }
 
 bool DateExpStaticData::IsMaxLevel() const {
-    const auto it = Map().find(Group);
-    const auto count = it == Map().end() ? std::size_t{0} : it->second.size();
+    const auto* rows = Groups().Find(Group);
+    const auto count = rows ? rows->size() : std::size_t{0};
     return Level >= 0 && static_cast<std::size_t>(Level) >= count;
 }
 
