@@ -19,8 +19,8 @@ namespace Game {
 // table rules in one place. Fill builds the rows from the table text unless the table is filled and the fill is
 // not forced; a later row with the key of an earlier one replaces it in its place. Rows() lists the rows in
 // table order. Find answers null for a key without a row; Get does the same and logs it once per key (a row a
-// caller relies on is missing from the shipped table; an empty key is not logged). Main thread once filled; the fill runs on the table
-// worker before the main thread reads.
+// caller relies on is missing from the shipped table; an empty key is not logged). Main thread once filled; the fill
+// runs on the table worker before the main thread reads.
 //
 //     static StaticTable<EquipShowStaticData>& Table();   // in the row class
 //     StaticTable<EquipShowStaticData>& EquipShowStaticData::Table() {
