@@ -9,28 +9,25 @@ namespace Game {
 ENG_RECORD_DEFINE(EnergyCostStaticData, ENG_FIELD(ID), ENG_FIELD(CostTimes), ENG_FIELD(Cost), ENG_FIELD(ItemID),
                   ENG_FIELD(ItemCount), ENG_FIELD(NetCosts))
 
-std::map<int, std::vector<std::shared_ptr<EnergyCostStaticData>>>& EnergyCostStaticData::Map() {
-    static std::map<int, std::vector<std::shared_ptr<EnergyCostStaticData>>> map;
-    return map;
+RowGroups<EnergyCostStaticData, int>& EnergyCostStaticData::Groups() {
+    static RowGroups<EnergyCostStaticData, int> groups;
+    return groups;
 }
 
 void EnergyCostStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    auto& map = Map();
-    if (!map.empty() && !IsFouce) return;
-    map.clear();
-    for (auto& row : DataTable::View(inDataText).CreateDataObjectByTable<EnergyCostStaticData>())
-        map[row->ID].push_back(std::move(row));
+    if (!Groups().Empty() && !IsFouce) return;
+    Groups().Fill(inDataText, [](const EnergyCostStaticData& row) { return row.ID; });
 }
 
 void EnergyCostStaticData::Clear() {
-    Map().clear();
+    Groups().Clear();
 }
 
 std::shared_ptr<EnergyCostStaticData> EnergyCostStaticData::GetStaticData(int inID, int inTimes) {
-    auto it = Map().find(inID);
-    if (it == Map().end() || it->second.empty()) return nullptr;
+    const auto* rows = Groups().Find(inID);
+    if (!rows || rows->empty()) return nullptr;
     std::shared_ptr<EnergyCostStaticData> last;
-    for (const auto& row : it->second) {
+    for (const auto& row : *rows) {
         if (row->CostTimes == inTimes) return row;
         if (!last || row->CostTimes >= last->CostTimes) last = row;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "content/RowGroups.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -37,7 +37,7 @@ public:
     static std::shared_ptr<EnergyCostStaticData> GetStaticData(int inID, int inTimes);
 
 private:
-    static std::map<int, std::vector<std::shared_ptr<EnergyCostStaticData>>>& Map();
+    static RowGroups<EnergyCostStaticData, int>& Groups();
 
     mutable std::optional<std::vector<int>> netCosts_;
 };
