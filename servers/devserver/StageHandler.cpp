@@ -50,7 +50,8 @@ DevReply EndStory(const DevReader& request, DevAccount& account, DevStore& store
     ordered_json items = ordered_json::array();
     if (first) {
         account.money += StageHandler::FirstStoryMoney;
-        items.push_back({{"_id", "r" + store.NewSession()}, {"_StaticID", "1"}, {"Count", StageHandler::FirstStoryMoney}});
+        items.push_back(
+            {{"_id", "r" + store.NewSession()}, {"_StaticID", "1"}, {"Count", StageHandler::FirstStoryMoney}});
     }
     return DevReply::Object({{"Scenes", ordered_json::array({{{"SceneID", *sceneId}, {"StarString", "111"}}})},
                              {"FirstPassItemList", items}});

@@ -6,9 +6,8 @@
 namespace Game {
 
 void EndGameFailUIControl::ShowPanel(std::function<void()> inCloseCallBack) {
-    Open(PanelCanvas::Main, [callback = std::move(inCloseCallBack)](EndGameFailUIControl& panel) {
-        panel.CloseCallBack = callback;
-    });
+    Open(PanelCanvas::Main,
+         [callback = std::move(inCloseCallBack)](EndGameFailUIControl& panel) { panel.CloseCallBack = callback; });
 }
 
 bool EndGameFailUIControl::IsShow() {

@@ -72,7 +72,8 @@ void StageControl::LoadNextScene(const std::string& inUIFunction, LoadCallback i
     const std::string nextId = row ? row->NextIDs().front() : std::string();
     if (!SceneStaticData::GetStaticData(nextId)) {
         const eng::Ref<StageControl> self(this);
-        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_MsgBox_NoNextScene"),
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                       LocalizationText::Get("UI_MsgBox_NoNextScene"),
                                        [self, inUIFunction](MessageBoxControl::eMessageBoxResult) {
                                            if (StageControl* loader = self.Get())
                                                loader->BackLobbyScene(inUIFunction, false, {});

@@ -32,8 +32,7 @@ public:
     int GetReward = 1;
     Game::StageFightLog StageFightLog;
 };
-ENG_RECORD(EndGameRequest, ENG_FIELD(SceneData), ENG_FIELD(IsMopUp), ENG_FIELD(GetReward),
-           ENG_FIELD(StageFightLog))
+ENG_RECORD(EndGameRequest, ENG_FIELD(SceneData), ENG_FIELD(IsMopUp), ENG_FIELD(GetReward), ENG_FIELD(StageFightLog))
 
 // The body of "StageHandler.EndStory".
 class EndStoryRequest {

@@ -7,13 +7,13 @@ namespace Game {
 
 void StoryEndGameUIControl::ShowPanel(bool inIsBattleStory, bool inIsSingleButton,
                                       std::function<void(bool)> inCallBack) {
-    Open(PanelCanvas::Main, [inIsBattleStory, inIsSingleButton,
-                             callback = std::move(inCallBack)](StoryEndGameUIControl& panel) {
-        panel.IsBattleStory = inIsBattleStory;
-        panel.IsSingleButton = inIsSingleButton;
-        panel.CallBack = callback;
-        if (eng::ui::Button* goOn = panel.ContinueButton.Get()) goOn->gameObject().SetActive(!inIsSingleButton);
-    });
+    Open(PanelCanvas::Main,
+         [inIsBattleStory, inIsSingleButton, callback = std::move(inCallBack)](StoryEndGameUIControl& panel) {
+             panel.IsBattleStory = inIsBattleStory;
+             panel.IsSingleButton = inIsSingleButton;
+             panel.CallBack = callback;
+             if (eng::ui::Button* goOn = panel.ContinueButton.Get()) goOn->gameObject().SetActive(!inIsSingleButton);
+         });
 }
 
 bool StoryEndGameUIControl::IsShow() {

@@ -12,9 +12,8 @@ std::string KeyOf(const std::string& scene, int star) {
 } // namespace
 
 StaticTable<StarConditionStaticData>& StarConditionStaticData::Table() {
-    static StaticTable<StarConditionStaticData> table{std::string(TableName), [](const StarConditionStaticData& row) {
-                                                          return KeyOf(row.SceneID, row.Star);
-                                                      }};
+    static StaticTable<StarConditionStaticData> table{
+        std::string(TableName), [](const StarConditionStaticData& row) { return KeyOf(row.SceneID, row.Star); }};
     return table;
 }
 
@@ -35,7 +34,7 @@ StarConditionStaticData::GetStaticData(const std::string& inSceneID) {
 }
 
 std::shared_ptr<StarConditionStaticData> StarConditionStaticData::GetStaticData(const std::string& inSceneID,
-                                                                                 int inStar) {
+                                                                                int inStar) {
     return Table().Find(KeyOf(inSceneID, inStar));
 }
 

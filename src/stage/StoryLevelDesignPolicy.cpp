@@ -69,7 +69,8 @@ void StoryLevelDesignPolicy::EndStory() {
     const auto info = loader ? loader->CurrentLevelInfo : nullptr;
     const auto row = info ? info->StaticData() : nullptr;
     if (!row) {
-        ExtraRewardUIControl::ShowPanel(LocalizationText::Get(FirstStoryTitleKey), {}, [] { BackLobby(""); }, true);
+        ExtraRewardUIControl::ShowPanel(
+            LocalizationText::Get(FirstStoryTitleKey), {}, [] { BackLobby(""); }, true);
         return;
     }
     if (!row->IsStory()) return;
@@ -89,29 +90,30 @@ void StoryLevelDesignPolicy::EndStory() {
         return;
     }
     BattleStageControl* stage = BattleStageControl::Instance();
-    stages->EndStory(row->ID, stage && stage->IsSkipDrama,
-                     [end](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
-                         if (error || !result) {
-                             MessageBoxControl::ShowMessage(
-                                 LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_MsgBox_NetError"),
-                                 [end](MessageBoxControl::eMessageBoxResult) { BackLobby(end.UIFunction); }, true, false);
-                             return;
-                         }
-                         ExtraRewardUIControl::ShowPanel(
-                             LocalizationText::Get(FirstStoryTitleKey), result->FirstPassItemList,
-                             [end] {
-                                 if (IsPetStory(*end.Row)) {
-                                     BackLobby(end.UIFunction);
-                                     return;
-                                 }
-                                 GameControl* owner = GameControl::Existing();
-                                 if (Game::TeachingControl* teaching = owner ? owner->TeachingControl() : nullptr)
-                                     for (int id : TeachingStaticData::GetStaticDataList_IsBattle())
-                                         teaching->StartTeach(id);
-                                 ShowStoryEndScreen(end);
-                             },
-                             true);
-                     });
+    stages->EndStory(
+        row->ID, stage && stage->IsSkipDrama,
+        [end](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
+            if (error || !result) {
+                MessageBoxControl::ShowMessage(
+                    LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_MsgBox_NetError"),
+                    [end](MessageBoxControl::eMessageBoxResult) { BackLobby(end.UIFunction); }, true, false);
+                return;
+            }
+            ExtraRewardUIControl::ShowPanel(
+                LocalizationText::Get(FirstStoryTitleKey), result->FirstPassItemList,
+                [end] {
+                    if (IsPetStory(*end.Row)) {
+                        BackLobby(end.UIFunction);
+                        return;
+                    }
+                    GameControl* owner = GameControl::Existing();
+                    if (Game::TeachingControl* teaching = owner ? owner->TeachingControl() : nullptr)
+                        for (int id : TeachingStaticData::GetStaticDataList_IsBattle())
+                            teaching->StartTeach(id);
+                    ShowStoryEndScreen(end);
+                },
+                true);
+        });
 }
 
 void StoryLevelDesignPolicy::ShowStoryEndScreen(const StoryEnd& inEnd) {
