@@ -8,6 +8,8 @@
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -22,6 +24,8 @@
 #include "progression/StoryEndGameUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/NormalLevelDesignPolicy.h"
+#include "stage/WaveControl.h"
 #include "support/LocalServerSession.h"
 #include "support/client/BattlePlayTest.h"
 
@@ -195,6 +199,53 @@ TEST_F(OutcomeServerTest, TheEndOfAStoryDependsOnWhetherItWasSeenAndWhatFollows)
         }
         ASSERT_TRUE(TickUntil([this] { return StageControl::Instance()->IsLevelLoaded(); }, 900));
     }
+}
+
+TEST_F(OutcomeServerTest, DialogsAreSkippedOnlyForAStageSeenBeforeAndEnteredWithTheStorySkipped) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterStage("2"));
+    struct Case {
+        const char* name;
+        const char* stars; // the account's record of the scene, none when empty
+        bool skip;
+        bool shown;
+    };
+    const Case cases[] = {{"never played, skipped", "", true, true},
+                          {"seen, skipped", "100", true, false},
+                          {"seen, not skipped", "100", false, true},
+                          {"played without a star, skipped", "000", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& scenes = Control().AccountData()->Scenes;
+        std::erase_if(scenes, [](const auto& record) { return record->SceneID == "2"; });
+        if (*c.stars) {
+            auto record = std::make_shared<Game::SceneData>();
+            record->SceneID = "2";
+            record->StarString = c.stars;
+            scenes.push_back(record);
+        }
+        Current()->IsSkipStory = c.skip;
+        EXPECT_EQ(Game::WaveControl::IsShowBattleStory(), c.shown);
+    }
+}
+
+TEST_F(OutcomeServerTest, AFriendFightKeepsOnlyTheAccountsOwnRolesAsHelpers) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterStage("2"));
+    const auto& roles = Control().AccountData()->RoleMap;
+    ASSERT_FALSE(roles.empty());
+    ASSERT_FALSE(roles.contains("1003"));
+    const auto helper = [](const std::string& id) {
+        auto entry = std::make_shared<Game::RoleDataAndPetData>();
+        entry->RoleData = std::make_shared<Game::RoleData>();
+        entry->RoleData->StaticID = id;
+        return entry;
+    };
+    const std::string own = roles.begin()->first;
+    Current()->Helpers = {helper("1003"), helper(own), nullptr};
+    Game::NormalLevelDesignPolicy::ProcessEndFriendFight();
+    ASSERT_EQ(Current()->Helpers.size(), 1u);
+    EXPECT_EQ(Current()->Helpers[0]->RoleData->StaticID, own);
 }
 
 class StoryErrorTest : public OutcomeServerTest {

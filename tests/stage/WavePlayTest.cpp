@@ -10,11 +10,15 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "challenges/WorldBossManager.h"
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "core/GameControl.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/StoredSettings.h"
 #include "presentation/BattleHUDControl.h"
@@ -248,6 +252,74 @@ TEST_F(WavePlayTest, TheCameraSkipButtonIsHiddenAndTheKeyStoredFirstThenShownOnl
         EXPECT_TRUE(eng::StoredSettings::Instance().HasKey(key));
         eng::Resources::ClearMemoryAssets();
     }
+}
+
+TEST_F(WavePlayTest, ABossSpawnPointKeepsItsScaleFastensItsSubCharacterAndTakesTheWorldBossHp) {
+    Json boss = Point("King", 6, 0, 2002);
+    boss["components"][0]["fields"].update({{"IsBoss", true},
+                                            {"ModelScale", 1.2},
+                                            {"SubCharacterStaticID_1", "2003"},
+                                            {"SubCharacterBindBoneName_1", "Bip_Head"}});
+    Json minion = Point("Minion", 3, 0);
+    minion["components"][0]["fields"]["ModelScale"] = 0;
+    UseLevelDesign({Wave("Court", {{"WaveEnable", true}}, {boss, minion})});
+    auto* bosses = Control().AccountManager->WorldBossManager.get();
+    ASSERT_NE(bosses, nullptr);
+    bosses->WorldBossData = std::make_shared<Game::WorldBossData>();
+    bosses->WorldBossData->Scene = "2";
+    bosses->WorldBossData->Info = std::make_shared<Game::WorldBossInfo>();
+    bosses->WorldBossData->Info->MaxHP = 5000;
+    bosses->WorldBossData->Info->Damage = 1200;
+    ASSERT_TRUE(Play());
+    WaveControl* wave = Find("Court");
+    ASSERT_TRUE(TickUntil([&] { return wave->MonsterList.size() == 3 && ActiveCount(*wave) == 3; }, 300));
+
+    CharacterControl* king = Stage()->CharacterMap.Find("King");
+    CharacterControl* minionFighter = Stage()->CharacterMap.Find("Minion");
+    ASSERT_NE(king, nullptr);
+    ASSERT_NE(minionFighter, nullptr);
+    CharacterControl* crown = nullptr;
+    for (CharacterControl* fighter : Fighters(*wave))
+        if (fighter->CharacterStaticID == "2003") crown = fighter;
+    ASSERT_NE(crown, nullptr);
+
+    EXPECT_TRUE(king->IsBoss);
+    EXPECT_FLOAT_EQ(king->ModelScale, 1.2f) << "a boss keeps exactly its scale";
+    EXPECT_FALSE(king->BloodUI) << "a boss has no floating HP bar";
+    EXPECT_EQ(Stage()->BattleHUDControl->Boss.Get(), king);
+    EXPECT_EQ(king->CharacterData->MaxHP(), 5000);
+    EXPECT_EQ(king->CharacterData->HP, 3800) << "the world boss enters with the shared remaining HP";
+
+    EXPECT_FALSE(crown->IsBoss) << "sub-characters are never bosses";
+    ASSERT_NE(crown->gameObject().parent(), nullptr);
+    EXPECT_EQ(crown->gameObject().parent()->name(), "Bip_Head");
+    EXPECT_EQ(crown->HostCharacter.Get(), king);
+
+    EXPECT_GE(minionFighter->ModelScale, 0.95f) << "scale 0 reads as 1, plus the jitter";
+    EXPECT_LE(minionFighter->ModelScale, 1.05f);
+    EXPECT_TRUE(minionFighter->BloodUI);
+    EXPECT_FALSE(minionFighter->IsBoss);
+}
+
+TEST_F(WavePlayTest, TheFinalWavesLastDeathEndsTheFinalWaveWithSlowMotionThenNormalTime) {
+    UseLevelDesign({Wave("Last", {{"WaveEnable", true}, {"IsFinalWave", true}, {"EndWaitTime", 5}},
+                         {Point("A", 4, 0), Point("B", 4, 4)})});
+    ASSERT_TRUE(Play());
+    WaveControl* wave = Find("Last");
+    ASSERT_TRUE(TickUntil([&] { return ActiveCount(*wave) == 2; }, 300));
+    const float fixedStep = eng::Time::fixedDeltaTime();
+    Kill(*wave->MonsterList[0].Get());
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1) << "a death that leaves a monster standing changes nothing";
+    EXPECT_FALSE(Stage()->LevelDesignControl->IsFinalWaveOver);
+
+    Kill(*wave->MonsterList[1].Get());
+    EXPECT_TRUE(Stage()->LevelDesignControl->IsFinalWaveOver);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.2f);
+    EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.006f);
+    Tick(60); // 2 s of real time are 0.4 s of game time
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.2f);
+    ASSERT_TRUE(TickUntil([] { return eng::Time::timeScale() == 1; }, 120));
+    EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), fixedStep);
 }
 
 } // namespace
