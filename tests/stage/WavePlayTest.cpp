@@ -254,6 +254,39 @@ TEST_F(WavePlayTest, TheCameraSkipButtonIsHiddenAndTheKeyStoredFirstThenShownOnl
     }
 }
 
+// The demo level design as shipped: the middle wave joins after two deaths, the first wave's end closes it and
+// opens the boss wave, the boss wave's end closes the fail wave and completes the stage; the fail wave then ends
+// after the battle and fails nothing.
+TEST_F(WavePlayTest, TheDemoStagePlaysThroughItsWavesToTheStarScreenAndItsFailWaveReportsNothing) {
+    ASSERT_TRUE(Play());
+    WaveControl* first = Find("Wave1");
+    WaveControl* middle = Find("Wave2");
+    WaveControl* boss = Find("Wave3");
+    WaveControl* escort = Find("WaveFail");
+    ASSERT_TRUE(first && middle && boss && escort);
+    ASSERT_TRUE(TickUntil([&] { return ActiveCount(*first) == 3 && ActiveCount(*escort) == 1; }, 300));
+    EXPECT_EQ(escort->MonsterList[0]->Camp, Game::CampEnum::PLAYER_CAMP);
+
+    Kill(*first->MonsterList[0].Get());
+    Tick(60);
+    EXPECT_FALSE(middle->WaveEnable) << "one death is below the middle waves' count";
+    Kill(*first->MonsterList[1].Get());
+    ASSERT_TRUE(TickUntil([&] { return middle->WaveEnable; }, 90));
+    ASSERT_TRUE(TickUntil([&] { return ActiveCount(*middle) == 2; }, 300)) << "the middle wave's BornLimit";
+
+    Kill(*first->MonsterList[2].Get());
+    ASSERT_TRUE(TickUntil([&] { return boss->WaveEnable && middle->WaveFinish; }, 150));
+    EXPECT_EQ(middle->GetLiveCount(), 0) << "the closed middle wave's monsters are finished";
+    ASSERT_TRUE(TickUntil([&] { return ActiveCount(*boss) == 2; }, 600));
+    for (const auto& entry : boss->MonsterList)
+        Kill(*entry.Get());
+    EXPECT_TRUE(Stage()->LevelDesignControl->IsFinalWaveOver);
+    ASSERT_TRUE(TickUntil([] { return Game::EndGameStarUIControl::IsShow(); }, 900));
+    EXPECT_TRUE(escort->WaveFinish);
+    Tick(300);
+    EXPECT_FALSE(log.Contains(eng::log::Level::Debug, "inFailType")) << "the fail wave ended after the battle";
+}
+
 TEST_F(WavePlayTest, ABossSpawnPointKeepsItsScaleFastensItsSubCharacterAndTakesTheWorldBossHp) {
     Json boss = Point("King", 6, 0, 2002);
     boss["components"][0]["fields"].update({{"IsBoss", true},
