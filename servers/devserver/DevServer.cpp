@@ -29,6 +29,7 @@
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
+#include "devserver/StageHandler.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -88,8 +89,10 @@ struct DevServer::Impl {
         ServerSettingsHandler::Register(routes);
         ServerListHandler::Register(routes);
         RoleHandler::Register(routes);
+        StageHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
+        store.endStoryErrors = options.endStoryErrors;
         store.webGLDataPath = options.webGLDataPath;
         store.newAccountSwitches = options.newAccountSwitches;
     }

@@ -35,8 +35,8 @@ DevStore::DevStore(unsigned seed) : draws(seed), random_(seed) {
     known.gm = true;
     known.guild = "G1";
     known.scenes.push_back({"1", "111"}); // the first stage cleared: the login enters the lobby
-    known.scenes.push_back({"2", "110", 2, 0});
-    known.scenes.push_back({"5", "100", 3, 1}); // the elite stage's daily entries used up once already
+    known.scenes.push_back({"6", "110", 2, 0});
+    known.scenes.push_back({"7", "100", 3, 1}); // the elite stage's daily entries used up once already
     known.roles = {"1002"};
     known.teams["0"] = {"1002", "", "", "", "", ""};
     known.items = {DemoPiece("k-sword", "1101", 2, "1002", "20"),

@@ -320,6 +320,7 @@ void StageControl::LoadNextScene(const std::string& inUIFunction, LoadCallback i
     }
     SetLastSceneID(nextId);
     auto info = std::make_shared<LoadLevelInfo>(nextId, false);
+    info->OpenUIFunction = inUIFunction;
     InitLoadLevelRole(*info);
     LoadLevelAsync(std::move(info), LoadingType::Random, false, false, std::move(inCallBack));
 }
