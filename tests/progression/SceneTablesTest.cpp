@@ -300,7 +300,7 @@ TEST_F(DemoSceneTablesTest, TheDemoChaptersHoldEveryKindOfStage) {
     EXPECT_EQ(SceneStaticData::GetUnlimitedTowerDataList("").size(), 2u);
     EXPECT_FALSE(SceneStaticData::GetStageIDsByActivity("ACT_DAY_1").empty());
     EXPECT_FALSE(SceneStaticData::GetStaticDataByType(Type::SideStoryNormal, "").empty());
-    EXPECT_GT(SceneStaticData::GetStaticData("2")->GetEnergy(nullptr, 1), 0);
+    EXPECT_GT(SceneStaticData::GetStaticData("6")->GetEnergy(nullptr, 1), 0);
 }
 
 } // namespace
