@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/TestGroups.cmake)
+
 # gc_warnings(target): the project's warning set; errors when GC_WERROR is on (CI).
 function(gc_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
@@ -25,6 +27,5 @@ function(gc_test_suite name dir)
     # The test framework's headers are the heaviest part of most test files; each suite parses them once.
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <functional> <map> <memory>
         <optional> <string> <vector>)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "GC_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+    gc_add_test_groups(${name} GROUP_SIZE 25 PROPERTIES ENVIRONMENT "GC_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
 endfunction()
