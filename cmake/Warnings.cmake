@@ -24,6 +24,15 @@ function(gc_test_suite name dir)
     add_executable(${name} ${_srcs})
     target_link_libraries(${name} PRIVATE gc_test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     gc_warnings(${name})
+    # Most of a test source's compile time is code for templates that its neighbours instantiate too (the test
+    # framework's assertions, shared pointers, functions, record descriptions); compiled in batches, each batch
+    # generates them once. File-local names (anonymous namespaces, static functions) must therefore differ between
+    # the test sources of one folder.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${GC_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes a batched source for a header and warns of test classes deriving from file-local fixtures.
+    if(GC_UNITY_TESTS)
+        target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     # The test framework's headers are the heaviest part of most test files; each suite parses them once.
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <functional> <map> <memory>
         <optional> <string> <vector>)
