@@ -14,9 +14,13 @@ function(gc_add_sources target dir)
     target_sources(${target} PRIVATE ${_srcs})
 endfunction()
 
-# gc_test_suite(name dir [LIBS ...]): one GoogleTest executable from every .cpp below dir.
+# gc_test_suite(name dir [GROUP_SIZE n] [LIBS ...]): one GoogleTest executable from every .cpp below dir; CTest runs
+# its tests in one process per suite, or per n tests of a larger suite (default 25).
 function(gc_test_suite name dir)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "GROUP_SIZE" "LIBS" ${ARGN})
+    if(NOT ARG_GROUP_SIZE)
+        set(ARG_GROUP_SIZE 25)
+    endif()
     file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(NOT _srcs)
         return()
@@ -36,5 +40,5 @@ function(gc_test_suite name dir)
     # The test framework's headers are the heaviest part of most test files; each suite parses them once.
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <functional> <map> <memory>
         <optional> <string> <vector>)
-    gc_add_test_groups(${name} GROUP_SIZE 25 PROPERTIES ENVIRONMENT "GC_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+    gc_add_test_groups(${name} GROUP_SIZE ${ARG_GROUP_SIZE} PROPERTIES ENVIRONMENT "GC_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
 endfunction()
