@@ -24,6 +24,7 @@
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "support/client/FakeConfirm.h"
 
 namespace core_test {
 
@@ -53,8 +54,7 @@ protected:
     }
 
     static void ResetStatics() {
-        Game::GameStateServices::Reset();
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
         Game::StageControl::BackLobby = nullptr;
         Game::ButtonClickEffectControl::EffectEnable = true;
         Game::NewLoadingPanel::PauseGame = nullptr;

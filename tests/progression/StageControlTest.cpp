@@ -26,6 +26,7 @@
 #include "progression/StageControl.h"
 #include "support/EngineTest.h"
 #include "support/PackageFolders.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -84,12 +85,11 @@ TEST_F(LoadLevelInfoTest, ALevelNameOrAnUnknownIdHasNoStageRow) {
 
 // The client object with its start-up at defaults that never reach the network (it is ready at once), its
 // scene-change driver, and the bare scenes "lobby" and "S1_0".
-class StageControlTest : public gc_test::EngineTest {
+class StageControlTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     StageControlTest() {
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
-        Game::StartupSteps::Reset();
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
         Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
         auto& steps = Game::StartupSteps::Current();
@@ -105,7 +105,6 @@ protected:
     }
     ~StageControlTest() override {
         engine.reset();
-        Game::StartupSteps::Reset();
         Game::MiscSetting::SetInstance(nullptr);
         Game::NetworkSetting::SetInstance(nullptr);
     }

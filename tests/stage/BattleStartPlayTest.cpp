@@ -24,6 +24,7 @@
 #include "stage/LevelDesignControl.h"
 #include "support/SourceDir.h"
 #include "support/client/BattlePlayTest.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ class BattleStartTest : public BattlePlayTest {
 protected:
     BattleStartTest() {
         Game::SceneStaticData::InitStaticData(kScenes, true);
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
+        gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
     }
     ~BattleStartTest() override {
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
         eng::Resources::ClearMemoryAssets();
     }
 

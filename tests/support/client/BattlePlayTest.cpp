@@ -57,8 +57,6 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::FightTableRegistration::RegisterParseEntries();
     Game::MathHelper::Generator().Seed(seed);
 
-    Game::StartupSteps::Reset();
-    Game::GameStateServices::Reset();
     Game::InstallAccountGameState(Game::GameStateServices::Current());
     Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
     Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
@@ -93,8 +91,6 @@ void BattlePlayTest::LoadTables() {
 
 BattlePlayTest::~BattlePlayTest() {
     engine.reset();
-    Game::StartupSteps::Reset();
-    Game::GameStateServices::Reset();
     Game::MiscSetting::SetInstance(nullptr);
     Game::NetworkSetting::SetInstance(nullptr);
     eng::Folders::SetResources("");
