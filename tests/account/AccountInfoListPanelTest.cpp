@@ -20,7 +20,6 @@
 #include "support/EngineTest.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ClientTest.h"
-#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ protected:
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
         eng::ComponentRegistry::Instance().Register<AccountInfoListPanel>();
-        gc_test::Answer(Game::AccountInfoListPanel::PanelName, std::nullopt);
         eng::StoredSettings::Instance().SetString("DBID", "1");
         auto* canvas = eng::ui::CreateUIObject("Canvas");
         canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;

@@ -52,7 +52,6 @@ protected:
         server.Stop();
         Game::WWWManager::SessionErrorHandler = nullptr;
         Game::WWWManager::Session.clear();
-        gc_test::Answer(Game::ServerSelectPanel::PanelName, std::nullopt);
     }
     bool Ready() {
         auto* control = Game::GameControl::Existing();

@@ -54,7 +54,6 @@ protected:
             views.push_back(view);
             return view;
         });
-        gc_test::Answer(Game::ContractUIControl::PanelName, std::nullopt);
         auto* canvas = eng::ui::CreateUIObject("Canvas");
         canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
         canvas->AddComponent<Game::CanvasControl>();
@@ -62,7 +61,6 @@ protected:
     }
     ~LoginPanelsTest() override {
         engine.reset();
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
         Game::AccountManager::CustomerServiceURL.clear();
         eng::Resources::ClearMemoryAssets();
     }

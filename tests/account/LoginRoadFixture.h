@@ -45,7 +45,6 @@ protected:
         gc_test::Answer(Game::InputBox::PanelName, "Hero");
         gc_test::Answer(Game::ServerSelectPanel::PanelName, "yes");
         Game::LoginUIControl::IsReEnter = false;
-        gc_test::Answer(Game::ContractUIControl::PanelName, std::nullopt);
         Game::SceneStaticData::InitStaticData("ID,Type,LevelName,LevelDesign,IsFristScene\n1,0,S1_0,LD_S1_0,1\n", true);
         started = server.Start();
         Game::NetworkSetting::Instance().IP = server.Address();
@@ -66,11 +65,7 @@ protected:
         Game::GameControlLogin::Reset();
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
-        gc_test::Answer(Game::InputBox::PanelName, std::nullopt);
-        gc_test::Answer(Game::ServerSelectPanel::PanelName, std::nullopt);
         Game::LoginUIControl::IsReEnter = false;
-        gc_test::Answer(Game::ContractUIControl::PanelName, std::nullopt);
         Game::SceneStaticData::Clear();
     }
     static devserver::DevServerOptions Options(devserver::DevServerOptions options) {

@@ -50,7 +50,6 @@ protected:
         eng::ComponentRegistry::Instance().Register<Game::ServerInfoUI>();
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
         Game::GameControlLogin::SelectDBInfo.reset();
-        gc_test::Answer(Game::ServerSelectPanel::PanelName, std::nullopt);
         auto* canvas = eng::ui::CreateUIObject("Canvas");
         canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
         canvas->AddComponent<Game::CanvasControl>();
@@ -60,7 +59,6 @@ protected:
         engine.reset();
         Game::MiscSetting::SetInstance(nullptr);
         Game::GameControlLogin::SelectDBInfo.reset();
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
         eng::Resources::ClearMemoryAssets();
     }
 

@@ -31,7 +31,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "net/http/GameNetworkHelper.h"
-#include "support/client/FakeConfirm.h"
 
 namespace account_test {
 
@@ -66,8 +65,6 @@ protected:
         Game::LocalizationText::ResetAll();
         Game::GoogleSignInControl::Reset();
         Game::SocialSettings::SetInstance(nullptr);
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
-        gc_test::Answer(Game::PendrixLoginPanel::PanelName, std::nullopt);
         Game::LogoutPanel::GoBackToLogin = nullptr;
         Game::LoginUIControl::IsReEnter = false;
         Game::AccountManager::CustomerServiceURL.clear();

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "InProcessClient.h"
+#include "account/AccountData.h"
 #include "account/ContractUIControl.h"
 #include "content/LocalizationText.h"
 #include "core/BaseBitData.h"
@@ -24,6 +25,7 @@
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LanguageSelectPanel.h"
+#include "core/ui/LoadingStaticData.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "devserver/DevStore.h"
@@ -294,7 +296,7 @@ const Row kRows[] = {
              return "the change read \"" + change + "\"";
          return {};
      }},
-    {"TeamSlotZeroOfALevelWithNoRolesGetsTheFirstRole", Variant::FirstStart,
+    {"TeamSlotZeroOfALevelWithNoRolesGetsTheFirstRole", Variant::Returning,
      [](StartupRun&) -> std::string {
          Game::GameControl* control = Game::GameControl::Existing();
          Game::StageControl* stage = Game::StageControl::Instance();
@@ -303,7 +305,10 @@ const Row kRows[] = {
          stage->CurrentLevelInfo = std::make_shared<Game::LoadLevelInfo>("lobby", true);
          const auto fighter = control->GetCharacterDataBySelectIndex(0);
          stage->CurrentLevelInfo = kept;
-         return fighter ? std::string() : "slot 0 stayed empty";
+         if (fighter) return {};
+         const auto account = control->AccountData();
+         return "slot 0 stayed empty (entered through the login screen: " + std::to_string(control->IsLobbyEnter) +
+                ", roles owned: " + std::to_string(account ? account->RoleMap.size() : 0) + ")";
      }},
     {"ThePermissionBoxsSettingsButtonAsksForTheSettingsPage", Variant::FirstStart,
      [](StartupRun& run) -> std::string {
@@ -318,7 +323,14 @@ const Row kRows[] = {
                     : "the settings page was not asked for";
      }},
     {"AReturningAccountSeesALoadingPicture", Variant::Returning,
-     [](StartupRun& run) { return run.seen.loadingPicture ? std::string() : "no loading picture was seen"; }},
+     [](StartupRun& run) -> std::string {
+         if (run.seen.loadingPicture) return {};
+         const auto account = Game::GameControl::Existing()->AccountData();
+         const std::string switches = account ? account->VersionControlInfo : "<no account>";
+         return "no loading picture was seen (" + std::to_string(Game::LoadingStaticData::Count()) +
+                " pictures in the table, switch text \"" + switches + "\", picked \"" +
+                Game::LoadingStaticData::GetRandomPrefabPath(switches) + "\")";
+     }},
     {"LoadingPanelShowsATip", Variant::FirstStart,
      [](StartupRun& run) -> std::string {
          if (run.seen.loadingTips.empty()) return "no tip was seen";

@@ -14,7 +14,6 @@ namespace {
 class ContentWiringTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     ContentWiringTest() { gc_test::Answer(Game::MessageBoxControl::PanelName, "yes"); }
-    ~ContentWiringTest() override { gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt); }
     eng::device::ServicesOverride services;
 };
 

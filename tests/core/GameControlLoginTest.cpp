@@ -46,7 +46,6 @@ protected:
         Game::WWWManager::Session.clear();
         Game::LocalizationText::ResetAll();
         gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
-        gc_test::Answer(Game::InputBox::PanelName, std::nullopt);
         gc_test::Answer(Game::ServerSelectPanel::PanelName, "yes");   // the preselected server of the devserver's list
         gc_test::Answer(Game::PendrixLoginPanel::PanelName, "guest"); // no saved account: a guest
         EXPECT_TRUE(server.Start());
@@ -86,10 +85,6 @@ protected:
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::SessionErrorHandler = nullptr;
         Game::WWWManager::Session.clear();
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
-        gc_test::Answer(Game::InputBox::PanelName, std::nullopt);
-        gc_test::Answer(Game::ServerSelectPanel::PanelName, std::nullopt);
-        gc_test::Answer(Game::PendrixLoginPanel::PanelName, std::nullopt);
     }
 
     bool Run(const std::function<bool()>& condition, double realSeconds = 20) {

@@ -24,7 +24,6 @@
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
-#include "support/client/FakeConfirm.h"
 
 namespace core_test {
 
@@ -54,7 +53,6 @@ protected:
     }
 
     static void ResetStatics() {
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
         Game::StageControl::BackLobby = nullptr;
         Game::ButtonClickEffectControl::EffectEnable = true;
         Game::NewLoadingPanel::PauseGame = nullptr;

@@ -47,10 +47,7 @@ protected:
         Game::SceneStaticData::InitStaticData(kScenes, true);
         gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
     }
-    ~BattleStartTest() override {
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
-        eng::Resources::ClearMemoryAssets();
-    }
+    ~BattleStartTest() override { eng::Resources::ClearMemoryAssets(); }
 
     // "Scenes/S9_Own": the demo battle scene plus two level designs of its own, "SceneDesign" (first, with a
     // born point, starting at once) and "StrayDesign".

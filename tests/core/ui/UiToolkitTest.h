@@ -20,7 +20,6 @@
 #include "engine/ui/UIObjects.h"
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
-#include "support/client/FakeConfirm.h"
 
 namespace ui_toolkit_test {
 
@@ -43,9 +42,7 @@ protected:
 
     static void ResetStatics() {
         Game::UiText::Reset();
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
         Game::MessageBoxControl::OpenSystemSettings = nullptr;
-        gc_test::Answer(Game::InputBox::PanelName, std::nullopt);
         Game::HeadlessAnswers::Reset();
         Game::NameFilterStaticData::Clear();
         Game::NameFilterStaticData::SetGeneralCheck(nullptr);

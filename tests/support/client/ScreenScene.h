@@ -20,7 +20,6 @@
 #include "items/ItemControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenLinks.h"
-#include "support/client/FakeConfirm.h"
 
 namespace Game {
 class AccountManager;
@@ -40,7 +39,6 @@ public:
         Game::ItemInfo_FullScreen::Install();
         Game::ItemControl::SetViews(nullptr); // icons log until a test makes the host their views
         Game::ItemScreenLinks::Current().AccountModel = [account] { return account; };
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
         Game::FloatingUpMessage::LobbyToolBar = nullptr;
         canvasObject = eng::ui::CreateUIObject("Canvas");
         canvasObject->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
