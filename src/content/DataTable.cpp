@@ -78,7 +78,8 @@ struct ColumnPlan {
 
 // Reads an integer prefix at p; `stop` is where the digits end. True when the prefix has 1 to digits10 digits (so
 // it cannot overflow N), with `value` set.
-template <class N> bool ReadIntegerPrefix(const char* p, const char* end, const char*& stop, N& value) {
+template <class N>
+[[gnu::always_inline]] inline bool ReadIntegerPrefix(const char* p, const char* end, const char*& stop, N& value) {
     constexpr std::ptrdiff_t kSafeDigits = std::numeric_limits<N>::digits10;
     const bool negative = p != end && *p == '-';
     const char* const first = p + (negative ? 1 : 0);
@@ -107,7 +108,7 @@ template <class N> bool ReadIntegerPrefix(const char* p, const char* end, const 
 // to float gives the float nearest the exact value unless the double lies exactly halfway between two floats. Every
 // such value lies in the range of normal floats, where a halfway double is one whose 29 bits below a float's
 // precision read 1000...0; those are left to the full conversion, which rounds correctly as well.
-bool ReadFloatPrefix(const char* p, const char* end, const char*& stop, float& value) {
+[[gnu::always_inline]] inline bool ReadFloatPrefix(const char* p, const char* end, const char*& stop, float& value) {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
     const bool negative = p != end && *p == '-';
@@ -210,14 +211,27 @@ std::size_t CountLineStarts(const char* base, std::uint32_t from, std::uint32_t 
 #if defined(__SSE2__)
     const __m128i lfBytes = _mm_set1_epi8('\n');
     const __m128i crBytes = _mm_set1_epi8('\r');
+    const __m128i zero = _mm_setzero_si128();
     const auto ends = [&](const char* p) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        return static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lfBytes), _mm_cmpeq_epi8(v, crBytes))));
+        return _mm_or_si128(_mm_cmpeq_epi8(v, lfBytes), _mm_cmpeq_epi8(v, crBytes));
+    };
+    // Per-byte counters (a line start compares as -1), summed before they can wrap.
+    __m128i starts = zero;
+    int pending = 0;
+    const auto flush = [&] {
+        const __m128i sum = _mm_sad_epu8(starts, zero);
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sum) + _mm_extract_epi16(sum, 4));
+        starts = zero;
+        pending = 0;
     };
     for (; to - at > 16; at += 16) {
-        count += static_cast<std::size_t>(std::popcount(ends(base + at) & ~ends(base + at + 1)));
+        starts = _mm_sub_epi8(starts, _mm_andnot_si128(ends(base + at + 1), ends(base + at)));
+        if (++pending == 255) {
+            flush();
+        }
     }
+    flush();
 #endif
     for (; at + 1 < to; ++at) {
         count += isEnd(base[at]) && !isEnd(base[at + 1]) ? 1 : 0;
