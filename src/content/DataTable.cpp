@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -76,6 +77,44 @@ struct ColumnPlan {
 // (blanks, '+', an exponent, too many digits, not a number) goes to the full conversion, which gives the same value
 // for the cells the short road takes.
 
+// Reads the run of decimal digits at p, moving p past it, into `value` (value * 10^count + the digits, wrapping past
+// 19 digits) and returns how many there were. While eight bytes remain they are looked at as one word: the digits
+// in it are found by their bytes' nibbles and combined pairwise in three multiplications, with no branch per digit.
+[[gnu::always_inline]] inline std::size_t ReadDigits(const char*& p, const char* end, std::uint64_t& value) {
+    static constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    const char* const from = p;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t nibbles = word ^ 0x3030303030303030u; // a digit's byte becomes its value
+            // Nonzero exactly in the bytes that are not digits: a high nibble other than 3, or a low one above 9.
+            const std::uint64_t other = (nibbles & 0xF0F0F0F0F0F0F0F0u) |
+                                        (((nibbles & 0x0F0F0F0F0F0F0F0Fu) + 0x0606060606060606u) & 0x1010101010101010u);
+            const std::uint64_t marks =
+                (((other & 0x7F7F7F7F7F7F7F7Fu) + 0x7F7F7F7F7F7F7F7Fu) | other) & 0x8080808080808080u;
+            const auto count = static_cast<unsigned>(marks == 0 ? 8 : std::countr_zero(marks) / 8);
+            if (count == 0) {
+                break;
+            }
+            // The digits moved to the top of the word (the first digit is the lowest byte), zeros before them.
+            std::uint64_t d = (nibbles & 0x0F0F0F0F0F0F0F0Fu) << (8 * (8 - count));
+            d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
+            d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+            d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+            value = value * kPow10[count] + d;
+            p += count;
+            if (count != 8) {
+                return static_cast<std::size_t>(p - from);
+            }
+        }
+    }
+    for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
+        value = value * 10 + static_cast<unsigned>(*p - '0');
+    }
+    return static_cast<std::size_t>(p - from);
+}
+
 // Reads an integer prefix at p; `stop` is where the digits end. True when the prefix has 1 to digits10 digits (so
 // it cannot overflow N), with `value` set.
 template <class N>
@@ -85,15 +124,8 @@ template <class N>
     const char* const first = p + (negative ? 1 : 0);
     std::uint64_t magnitude = 0; // wraps past 19 digits, which are then left to the full conversion
     const char* q = first;
-    for (; q != end; ++q) {
-        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*q)) - unsigned{'0'};
-        if (digit > 9) {
-            break;
-        }
-        magnitude = magnitude * 10 + digit;
-    }
+    const auto count = static_cast<std::ptrdiff_t>(ReadDigits(q, end, magnitude));
     stop = q;
-    const std::ptrdiff_t count = q - first;
     if (count == 0 || count > kSafeDigits) {
         return false;
     }
@@ -114,18 +146,11 @@ template <class N>
     const bool negative = p != end && *p == '-';
     p += negative ? 1 : 0;
     std::uint64_t digits = 0; // wraps past 19 digits, which are then left to the full conversion
-    auto readDigits = [&] {
-        const char* const from = p;
-        for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
-            digits = digits * 10 + static_cast<unsigned>(*p - '0');
-        }
-        return static_cast<std::size_t>(p - from);
-    };
-    std::size_t count = readDigits();
+    std::size_t count = ReadDigits(p, end, digits);
     std::size_t fraction = 0;
     if (p != end && *p == '.') {
         ++p;
-        fraction = readDigits();
+        fraction = ReadDigits(p, end, digits);
         count += fraction;
     }
     stop = p;
