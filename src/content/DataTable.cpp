@@ -367,6 +367,14 @@ template <class N> inline const char* ReadNumberCell(N& field, const char* p, co
         return ReadNumberCell(*reinterpret_cast<std::int64_t*>(row + plan.offset), p, end, sep);
     case CellOp::Float:
         return ReadNumberCell(*reinterpret_cast<float*>(row + plan.offset), p, end, sep);
+    case CellOp::Text: {
+        const char* const stop = NextMark(p, end, sep);
+        const auto size = static_cast<std::size_t>(stop - p);
+        if (size > 1 || (size == 1 && *p != '0')) {
+            reinterpret_cast<std::string*>(row + plan.offset)->assign(p, size);
+        }
+        return stop;
+    }
     default: {
         const char* const stop = NextMark(p, end, sep);
         WriteCell(plan, row, p, static_cast<std::size_t>(stop - p));
