@@ -92,7 +92,7 @@ public:
     // row of one call the same type, `record`'s). The columns are bound to their fields once per call, as a plan
     // of the field's place in the row and the conversion of its kind; each bound cell is then written into its
     // field straight from the text (only a text field copies its cell). A table whose cells have not been indexed
-    // yet is split and filled in one pass.
+    // yet is read in one pass, each cell converted as its end is found.
     void FillRows(const eng::reflect::RecordDesc& record, eng::reflect::FunctionRef<void*()> create) const;
 
     // A '-'-separated list cell split into its parts, empty parts kept (an empty text gives one empty part).
