@@ -491,11 +491,27 @@ void DataTable::EnsureIndex() const {
                 });
 }
 
-std::size_t DataTable::CountRecords() const {
+std::size_t DataTable::EstimateRecords() const {
     if (indexed_ || dataStart_ == 0) {
         return records_.size();
     }
-    return CountLineStarts(text_.data(), dataStart_, static_cast<std::uint32_t>(text_.size()));
+    const char* const base = text_.data();
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    constexpr std::uint32_t kSamples = 16;
+    constexpr std::uint32_t kSampleBytes = 4096;
+    if (dataStart_ >= size || size - dataStart_ <= kSamples * kSampleBytes * 4) {
+        return CountLineStarts(base, dataStart_, size);
+    }
+    // Line starts after a line end inside each sample, scaled to the whole text, with a sixteenth more to spare.
+    const std::uint64_t data = size - dataStart_;
+    std::uint64_t starts = 0;
+    for (std::uint32_t i = 0; i < kSamples; ++i) {
+        const auto from = static_cast<std::uint32_t>(dataStart_ + (data - kSampleBytes) * i / (kSamples - 1));
+        const bool opens = base[from] != '\n' && base[from] != '\r';
+        starts += CountLineStarts(base, from, from + kSampleBytes) - (opens ? 1 : 0);
+    }
+    const std::uint64_t estimate = starts * data / (std::uint64_t{kSamples} * kSampleBytes);
+    return static_cast<std::size_t>(estimate + estimate / 16 + 1);
 }
 
 void* DataTable::AllocateRows(std::size_t bytes, std::size_t alignment) {

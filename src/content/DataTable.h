@@ -60,15 +60,16 @@ public:
     float GetFloatData(int rowIndex, std::string_view columnName) const;
     float GetFloatDataByIndex(int rowIndex, int columnIndex) const;
 
-    // Rows are made in one block per call, sized by the record count, and each row's pointer shares the block's
+    // Rows are made in one block per call, sized by the number of records, and each row's pointer shares the block's
     // ownership: the block lives while any of its rows is held. A block of 2 MiB or more is laid out in huge pages
     // where the system offers them, so that its fresh memory costs one page fault per 2 MiB rather than per 4 KiB.
-    // Should the count fall short, further rows go to blocks of kRowsPerRun. A row type that hands out shared
-    // pointers to itself (shared_from_this) is made one allocation per row instead.
+    // The records of a short table are counted; those of a long one are estimated from samples of its text, and
+    // should the estimate fall short, further rows go to blocks of an eighth of it (at least kRowsPerRun). A row
+    // type that hands out shared pointers to itself (shared_from_this) is made one allocation per row instead.
     static constexpr std::size_t kRowsPerRun = 64;
     template <class T> std::vector<std::shared_ptr<T>> CreateDataObjectByTable() const {
         std::vector<std::shared_ptr<T>> rows;
-        const std::size_t count = CountRecords();
+        const std::size_t count = EstimateRecords();
         rows.reserve(count);
         if constexpr (requires(T & row) { row.weak_from_this(); }) {
             FillRows(eng::reflect::RecordOf<T>(), [&rows]() -> void* {
@@ -79,7 +80,8 @@ public:
             std::shared_ptr<RowBlock<T>> block;
             FillRows(eng::reflect::RecordOf<T>(), [&rows, &block, count]() -> void* {
                 if (block == nullptr || block->Full()) {
-                    block = std::make_shared<RowBlock<T>>(block == nullptr && count != 0 ? count : kRowsPerRun);
+                    const std::size_t more = count / 8 > kRowsPerRun ? count / 8 : kRowsPerRun;
+                    block = std::make_shared<RowBlock<T>>(block == nullptr && count != 0 ? count : more);
                 }
                 T* const row = block->Add();
                 rows.emplace_back(block, row);
@@ -152,8 +154,9 @@ private:
     void Parse();
     // The cell index, built on first use: reading rows alone never needs it.
     void EnsureIndex() const;
-    // The number of records, counted from the line ends when the table is not indexed yet.
-    std::size_t CountRecords() const;
+    // The number of records: the count once indexed; else counted from the line starts, or for a long text
+    // estimated from the line starts in samples spread over it.
+    std::size_t EstimateRecords() const;
     template <class OnBegin, class OnCell, class OnEnd>
     void ForEachCell(OnBegin&& begin, OnCell&& cell, OnEnd&& end) const;
 

@@ -373,6 +373,27 @@ TEST(DataTableRows, ReadStraightFromTheTextAsFromTheIndex) {
     }
 }
 
+// A long table whose lines are long where the reader samples it and short elsewhere, so that the rows outnumber the
+// estimate made from the samples: every record still becomes its row, in order.
+TEST(DataTableRows, AllRecordsOfALongTableOfUnevenLinesBecomeRows) {
+    std::string text = "ID,NAME";
+    std::vector<std::string> ids;
+    auto add = [&](int count, std::size_t nameLength) {
+        for (int i = 0; i < count; ++i) {
+            ids.push_back(std::to_string(ids.size() + 1));
+            text += "\n" + ids.back() + (nameLength != 0 ? "," + std::string(nameLength, 'n') : "");
+        }
+    };
+    add(5000, 90); // half a megabyte of long lines on either side of a narrow band of many short ones
+    add(8000, 0);
+    add(5000, 90);
+    const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+    ASSERT_EQ(rows.size(), ids.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        ASSERT_EQ(rows[r]->ID, ids[r]) << "row " << r;
+    EXPECT_EQ(rows[0]->NAME, std::string(90, 'n'));
+}
+
 // Rows share their allocations; each row must stay whole while held, whatever else is dropped.
 TEST(DataTableRows, AHeldRowOutlivesItsTableAndTheOtherRows) {
     std::string text = "ID,NAME";
