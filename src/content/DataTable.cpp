@@ -30,6 +30,20 @@
 #endif
 #endif
 
+// The leak checker scans the heap, not mapped memory: a mapped row block is named to it as a place to look for
+// pointers, so that what the rows in it own is not taken for leaked.
+#if defined(GC_HUGE_PAGE_ROWS) && defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define GC_ROWS_LEAK_ROOTS 1
+#endif
+#endif
+#if defined(GC_HUGE_PAGE_ROWS) && (defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_LEAK__))
+#define GC_ROWS_LEAK_ROOTS 1
+#endif
+#if defined(GC_ROWS_LEAK_ROOTS)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Game {
 
 namespace {
@@ -534,6 +548,9 @@ void* DataTable::AllocateRows(std::size_t bytes, std::size_t alignment) {
         }
         // Only whole huge pages are advised: the tail stays in small pages, so no memory past the rows is backed.
         ::madvise(reinterpret_cast<void*>(start), bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+#if defined(GC_ROWS_LEAK_ROOTS)
+        __lsan_register_root_region(reinterpret_cast<void*>(start), mapped);
+#endif
         return reinterpret_cast<void*>(start);
     }
 #endif
@@ -543,6 +560,9 @@ void* DataTable::AllocateRows(std::size_t bytes, std::size_t alignment) {
 void DataTable::FreeRows(void* rows, std::size_t bytes, std::size_t alignment) {
 #if defined(GC_HUGE_PAGE_ROWS)
     if (bytes >= kHugePage) {
+#if defined(GC_ROWS_LEAK_ROOTS)
+        __lsan_unregister_root_region(rows, RoundUp(bytes, SmallPage()));
+#endif
         ::munmap(rows, RoundUp(bytes, SmallPage()));
         return;
     }
