@@ -20,11 +20,13 @@
 #include "devserver/ExtraDropCountHandler.h"
 #include "devserver/FBInviteHandler.h"
 #include "devserver/FBShareHandler.h"
+#include "devserver/GemHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
 #include "devserver/PortalStub.h"
 #include "devserver/PushNotificationHandler.h"
+#include "devserver/RuneHandler.h"
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
@@ -79,6 +81,8 @@ struct DevServer::Impl {
         ItemHandler::Register(routes);
         ItemExchangeHandler::Register(routes);
         EquipHandler::Register(routes);
+        RuneHandler::Register(routes);
+        GemHandler::Register(routes);
         ExtraDropCountHandler::Register(routes);
         SdkHandler::Register(routes);
         FBInviteHandler::Register(routes);
