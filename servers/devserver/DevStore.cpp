@@ -55,14 +55,14 @@ DevStore::DevStore(unsigned seed) : draws(seed), random_(seed) {
                    DemoStack("k-crystal", "1903", 5),
                    DemoStack("k-exp", "7004", 10),
                    DemoStack("k-ore", "7003", 5),
-                   DemoRune("k-rune-1", "3001", 3, "1002"),
-                   DemoRune("k-rune-2", "3002", 1, "1002"),
-                   DemoRune("k-rune-6", "3006", 0),
-                   DemoRune("k-rune-3", "3003", 2),
-                   DemoStack("k-rune-exp", "3101", 10),
-                   DemoStack("k-gem-red", "3501", 6),
-                   DemoStack("k-gem-blue", "3502", 2),
-                   DemoStack("k-gem-generic", "3504", 1)};
+                   DemoRune("k-rune-1", "3201", 3, "1002"),
+                   DemoRune("k-rune-2", "3202", 1, "1002"),
+                   DemoRune("k-rune-6", "3206", 0),
+                   DemoRune("k-rune-3", "3203", 2),
+                   DemoStack("k-rune-exp", "3301", 10),
+                   DemoStack("k-gem-red", "3601", 6),
+                   DemoStack("k-gem-blue", "3602", 2),
+                   DemoStack("k-gem-generic", "3604", 1)};
     accounts_[known.id] = known;
     DevAccount offset;
     offset.id = BadOffsetAccountID;

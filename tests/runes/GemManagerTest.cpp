@@ -102,7 +102,7 @@ TEST(GemTables, AnEventIsEmptyOnlyWhenItGivesNothing) {
 }
 
 // The known account over the demo tables: "k-sword-2" (1101) has free holes of kinds 1 and 2; "k-gem-red" holds
-// six gems 3501 (kind 1, taken out with payment for 100, five make one 3511 for 200).
+// six gems 3601 (kind 1, taken out with payment for 100, five make one 3611 for 200).
 class GemManagerTest : public gc_test::RunesServerTest {
 protected:
     GemManager& Manager() { return *account->GemManager; }
@@ -123,7 +123,7 @@ protected:
 TEST_F(GemManagerTest, SettingAGemTakesOneFromTheStackAndReplacesThePiece) {
     const auto updated = SetRedGem();
     ASSERT_NE(updated, nullptr);
-    EXPECT_EQ(Item("k-sword-2")->EquipData->GemItemIDList, (Strings{"3501", ""}));
+    EXPECT_EQ(Item("k-sword-2")->EquipData->GemItemIDList, (Strings{"3601", ""}));
     EXPECT_EQ(CountOf("k-gem-red"), 5);
     const auto sent = SentTo(GemManager::MosaicRoute);
     ASSERT_EQ(sent.size(), 1u);
@@ -143,7 +143,7 @@ TEST_P(GemRemoveTest, APaidRemovalCostsTheGemsRemoveCostAndGivesItBack) {
     ASSERT_NE(SetRedGem(), nullptr);
     std::shared_ptr<Game::GemRemoveResult> result;
     bool called = false;
-    Manager().Remove("k-sword-2", "3501", GetParam().paid, [&](auto reply) {
+    Manager().Remove("k-sword-2", "3601", GetParam().paid, [&](auto reply) {
         called = true;
         result = std::move(reply);
     });
@@ -163,7 +163,7 @@ TEST_F(GemManagerTest, AnUpgradeReplyWithAnEmptyEventSetsMoneyAddsTheGemAndRepor
     Game::GemUpgradeResult result;
     result.NewGemItem = std::make_shared<Game::ItemData>();
     result.NewGemItem->_id = "g-new";
-    result.NewGemItem->_StaticID = "3511";
+    result.NewGemItem->_StaticID = "3611";
     result.NewGemItem->Count = 1;
     result.NowMoney = 1234;
     Manager().ApplyUpgrade(request, result);
@@ -197,7 +197,7 @@ TEST_F(GemManagerTest, TheServerMakesTheNextGemFromFiveAndRefusesFour) {
     ASSERT_TRUE(WaitFor([&] { return called; }));
     ASSERT_NE(result, nullptr);
     ASSERT_NE(result->NewGemItem, nullptr);
-    EXPECT_EQ(Item(result->NewGemItem->UID())->StaticID(), "3511");
+    EXPECT_EQ(Item(result->NewGemItem->UID())->StaticID(), "3611");
     ASSERT_NE(Game::GemMergeEventStaticData::GetStaticData(result->EventID), nullptr);
     EXPECT_EQ(result->NowMoney, 5000 - 200 + result->ReturnMoney);
     EXPECT_EQ(Info().Money, result->NowMoney);

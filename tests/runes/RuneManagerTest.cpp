@@ -35,8 +35,8 @@ std::shared_ptr<Game::ItemData> RuneItem(const std::string& uid, const std::stri
     return item;
 }
 
-// The known account over the demo tables: role 1002 wears "k-rune-1" (3001, set RS_1) and "k-rune-2" (3002,
-// RS_1); "k-rune-6" (3006, RS_1, level 0) and "k-rune-3" (3003, RS_2, level 2) are free; "k-rune-exp" holds ten
+// The known account over the demo tables: role 1002 wears "k-rune-1" (3201, set RS_1) and "k-rune-2" (3202,
+// RS_1); "k-rune-6" (3206, RS_1, level 0) and "k-rune-3" (3203, RS_2, level 2) are free; "k-rune-exp" holds ten
 // rune experience items of 100 each. A rune level costs 100 + 50 per level, at 0.5 money per point fed.
 class RuneManagerTest : public gc_test::RunesServerTest {
 protected:
@@ -176,11 +176,11 @@ TEST_F(RuneManagerTest, AReplyWithoutAReadableBagCountKeepsTheOldOneAndLogs) {
 }
 
 TEST_F(RuneManagerTest, AGivenRuneComesWithARecordDrawnFromItsTables) {
-    const std::string uid = Give("3004");
+    const std::string uid = Give("3204");
     ASSERT_FALSE(uid.empty());
     const auto rune = Item(uid)->RuneData;
     ASSERT_NE(rune, nullptr);
-    EXPECT_EQ(rune->RuneID, "R3004");
+    EXPECT_EQ(rune->RuneID, "R3204");
     EXPECT_GE(rune->Level, 0);
     EXPECT_LE(rune->Level, 2);
     EXPECT_TRUE(rune->MainAttrID == "RM_ATK" || rune->MainAttrID == "RM_HP") << rune->MainAttrID;
@@ -190,10 +190,10 @@ TEST_F(RuneManagerTest, AGivenRuneComesWithARecordDrawnFromItsTables) {
 }
 
 TEST_F(RuneManagerTest, SetCountsSortTheListByColourAndSkipItemsThatAreNoRunes) {
-    // 3004 is of colour 0, 3003 of colour 1, 3001 of 2, 3005 of 3, 3002 of 4; R3003 and R3005 are of RS_2.
-    RuneManager::ItemList runes{RuneItem("x1", "3003", "R3003"), RuneItem("y", "3002", "R3002"),
-                                RuneItem("plain", "7001", ""), RuneItem("x2", "3001", "R3001"),
-                                RuneItem("norow", "3004", "gone")};
+    // 3204 is of colour 0, 3203 of colour 1, 3201 of 2, 3205 of 3, 3202 of 4; R3203 and R3205 are of RS_2.
+    RuneManager::ItemList runes{RuneItem("x1", "3203", "R3203"), RuneItem("y", "3202", "R3202"),
+                                RuneItem("plain", "7001", ""), RuneItem("x2", "3201", "R3201"),
+                                RuneItem("norow", "3204", "gone")};
     eng::log::Capture log;
     const auto counts = RuneManager::GetSetCount(runes);
     EXPECT_EQ(counts, (RuneManager::SetCountList{{"RS_1", 2}, {"RS_2", 1}}));
@@ -206,8 +206,8 @@ TEST_F(RuneManagerTest, SetCountsSortTheListByColourAndSkipItemsThatAreNoRunes) 
     // The same runes through the fighter's slots: every rune counts, sets in list order.
     Game::RoleRuneData slots;
     EXPECT_EQ(slots.RuneDataMap.size(), 6u);
-    EXPECT_EQ(slots.GetSetCount({RuneItem("a", "3003", "R3003"), RuneItem("b", "3001", "R3001"),
-                                 RuneItem("c", "7001", ""), RuneItem("d", "3003", "R3003")}),
+    EXPECT_EQ(slots.GetSetCount({RuneItem("a", "3203", "R3203"), RuneItem("b", "3201", "R3201"),
+                                 RuneItem("c", "7001", ""), RuneItem("d", "3203", "R3203")}),
               (Game::RoleRuneData::SetCountList{{"RS_2", 2}, {"RS_1", 1}}));
 }
 
