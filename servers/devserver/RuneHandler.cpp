@@ -18,8 +18,10 @@
 #include "items/ItemStaticData.h"
 #include "runes/RuneBasicStaticData.h"
 #include "runes/RuneData.h"
+#include "runes/RuneDraw.h"
 #include "runes/RuneLevelGroupStaticData.h"
 #include "runes/RuneManager.h"
+#include "runes/RuneSubAttrGroupStaticData.h"
 
 namespace devserver {
 
@@ -54,9 +56,26 @@ bool ReadUidList(const ordered_json& value, std::vector<std::string>& uids) {
     return true;
 }
 
+// Each slot a level-up opened takes one more sub-attribute, drawn by weight from the rows of the rune's group that it
+// does not hold yet, while it holds fewer than MaxSubAttributeCount.
+void OpenSubAttributes(Game::RuneData& rune, int opened, eng::Random& random) {
+    const auto row = Game::RuneBasicStaticData::GetStaticData(rune.RuneID);
+    if (!row) return;
+    for (int slot = 0; slot < opened; ++slot) {
+        if (rune.SubAttrMap.size() >= static_cast<std::size_t>(RuneManager::MaxSubAttributeCount)) return;
+        std::vector<std::shared_ptr<Game::RuneSubAttrGroupStaticData>> candidates;
+        for (const auto& sub : Game::RuneSubAttrGroupStaticData::GetStaticDataList(row->SubAttrGroup))
+            if (!rune.SubAttrMap.count(sub->ID)) candidates.push_back(sub);
+        const long drawn = Game::WeightedRuneDraw(candidates, random);
+        if (drawn < 0) return;
+        const auto& sub = candidates[static_cast<std::size_t>(drawn)];
+        rune.SubAttrMap[sub->ID] = Game::RuneRandomValue(random, sub->ValueMin, sub->ValueMax);
+    }
+}
+
 // "RuneHandler.RuneUpgrade": the materials' experience (each unit's SupportExp) raises the rune by its level
-// group's rows, for the current level row's money per point.
-DevReply RuneUpgrade(const DevReader& request, DevAccount& account, DevStore& /*store*/) {
+// group's rows, for the current level row's money per point; every slot opened draws a new sub-attribute.
+DevReply RuneUpgrade(const DevReader& request, DevAccount& account, DevStore& store) {
     DevInventory inventory(account);
     const std::string uid = request.Text("RuneUID");
     const int index = inventory.FindByUid(uid);
@@ -90,7 +109,7 @@ DevReply RuneUpgrade(const DevReader& request, DevAccount& account, DevStore& /*
     if (account.money < cost) return DevReply::Error(RuneManager::MoneyError, "not enough money");
 
     account.money -= static_cast<int>(cost);
-    rune.ProcessAddExp(fed);
+    OpenSubAttributes(rune, rune.ProcessAddExp(fed), store.draws);
     entry["RuneData"] = DevRune::Write(rune);
     inventory.Write(index, entry);
     for (const auto& [materialUid, count] : support)

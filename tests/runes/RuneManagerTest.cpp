@@ -108,6 +108,7 @@ TEST_F(RuneManagerTest, AnUpgradeTakesTheMaterialsAndReportsTheUnitsAndTheLevels
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(Item("k-rune-6")->RuneData->Level, 3);
     EXPECT_EQ(Item("k-rune-6")->RuneData->Exp, 60);
+    EXPECT_EQ(Item("k-rune-6")->RuneData->SubAttrMap.size(), 2u) << "level 3 opened a sub-attribute slot";
     EXPECT_EQ(Item("k-rune-3"), nullptr);
     EXPECT_EQ(CountOf("k-rune-exp"), 7);
     EXPECT_EQ(Info().Money, 4745);
