@@ -1,7 +1,7 @@
 #include "runes/RuneMajorAttrGroupStaticData.h"
 
+#include "content/RowGroups.h"
 #include "core/MathHelper.h"
-#include "equipment/RowGroups.h"
 #include "runes/RuneDraw.h"
 
 namespace Game {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "content/RowGroups.h"
 #include "core/MathHelper.h"
-#include "equipment/RowGroups.h"
 #include "runes/RuneDraw.h"
 
 namespace Game {
