@@ -25,9 +25,9 @@
 #include "items/ItemStaticData.h"
 #include "pets/PetData.h"
 #include "runes/GemStaticData.h"
+#include "runes/RuneBasicStaticData.h"
 #include "runes/RuneData.h"
 #include "runes/RuneSetStaticData.h"
-#include "runes/RuneStaticData.h"
 
 namespace Game {
 namespace {
