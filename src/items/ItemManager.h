@@ -168,6 +168,8 @@ public:
     // "ExtraDropCountHandler.QueryData": a mapped list replaces ExtraDropCountSetting. Gets the kept list (null on
     // error).
     void QueryExtraDropCountData(std::function<void(std::shared_ptr<ExtraDropCountSettingList>)> callback = {});
+    // The extra-drop reply applied: the list replaces ExtraDropCountSetting.
+    void ApplyExtraDropCountData(const ExtraDropCountSettingList& list);
     // "GMHandler.AddItem": logs in again to fetch the item. Gets true (false on error).
     void GMAddItem(const std::string& itemId, int count, BoolCallback callback = {});
     // "GMHandler.GMSetItemLv": the first entry of the id gets the level. Gets true (false on error).

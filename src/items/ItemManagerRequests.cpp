@@ -10,6 +10,7 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"
@@ -224,20 +225,23 @@ void ItemManager::SetItemEquipRole(const std::string& uid, const std::string& ro
 }
 
 void ItemManager::QueryExtraDropCountData(std::function<void(std::shared_ptr<ExtraDropCountSettingList>)> callback) {
-    Account.Request(
-        "ExtraDropCountHandler.QueryData", Json::object(),
-        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
-            if (!Succeeded(error, data)) {
-                if (callback) callback(nullptr);
-                return;
-            }
-            if (auto list = JsonSerializer::Deserialize<ExtraDropCountSettingList>(*data)) {
-                ExtraDropCountSetting = std::move(list);
-            } else {
-                eng::log::Warning("ItemManager: the extra-drop event reply did not map; list kept");
-            }
-            if (callback) callback(ExtraDropCountSetting);
+    auto shared =
+        std::make_shared<std::function<void(std::shared_ptr<ExtraDropCountSettingList>)>>(std::move(callback));
+    Account.SendRequest<ExtraDropCountSettingList>(
+        "ExtraDropCountHandler.QueryData", EmptyRequest{},
+        [this](ExtraDropCountSettingList& list) { ApplyExtraDropCountData(list); },
+        [this, shared](std::shared_ptr<WWWError> error, std::shared_ptr<ExtraDropCountSettingList>) {
+            if (*shared) (*shared)(error ? nullptr : ExtraDropCountSetting);
+        },
+        // A reply that does not map keeps the list held and still hands it out.
+        [this, shared] {
+            eng::log::Warning("ItemManager: the extra-drop event reply did not map; list kept");
+            if (*shared) (*shared)(ExtraDropCountSetting);
         });
+}
+
+void ItemManager::ApplyExtraDropCountData(const ExtraDropCountSettingList& list) {
+    ExtraDropCountSetting = std::make_shared<ExtraDropCountSettingList>(list);
 }
 
 void ItemManager::GMAddItem(const std::string& itemId, int count, BoolCallback callback) {

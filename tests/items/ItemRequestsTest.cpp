@@ -353,6 +353,11 @@ TEST_F(ItemRequestsTest, RequestsBuiltFromRecordsSendTheirFieldsUnderTheirOwnNam
              account->ActivityManager->QueryAIAccounts(5, [done](std::shared_ptr<Game::AccountDataList>) { done(); });
          },
          Json{{"Count", 5}}},
+        {"ExtraDropCountHandler.QueryData",
+         [&](auto done) {
+             Items().QueryExtraDropCountData([done](std::shared_ptr<Game::ExtraDropCountSettingList>) { done(); });
+         },
+         Json::object()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.route);
