@@ -11,6 +11,7 @@
 #include "activities/ActivityManager.h"
 #include "items/BackpackManager.h"
 #include "items/ExtraDropCountSettingList.h"
+#include "items/ItemExchangeManager.h"
 #include "items/ItemSellResult.h"
 #include "items/RecoverItemData.h"
 #include "net/json/JsonKeyTable.h"
@@ -353,6 +354,12 @@ TEST_F(ItemRequestsTest, RequestsBuiltFromRecordsSendTheirFieldsUnderTheirOwnNam
              account->ActivityManager->QueryAIAccounts(5, [done](std::shared_ptr<Game::AccountDataList>) { done(); });
          },
          Json{{"Count", 5}}},
+        {"ItemExchangeHandler.BreakItemList",
+         [&](auto done) {
+             account->ItemExchangeManager->BreakAllItem({{potion, 1}},
+                                                        [done](std::shared_ptr<ItemManager::ItemList>) { done(); });
+         },
+         Json{{"CostItemInfo", {{potion, 1}}}, {"AID", aid}}},
         {"ExtraDropCountHandler.QueryData",
          [&](auto done) {
              Items().QueryExtraDropCountData([done](std::shared_ptr<Game::ExtraDropCountSettingList>) { done(); });
