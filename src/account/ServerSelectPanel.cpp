@@ -43,10 +43,10 @@ void RequestDBList(ReplyCallback callback) {
 
 } // namespace
 
-void ServerSelectPanel::Awake() {
+void ServerSelectPanel::OnAwake() {
     eng::Ref<ServerSelectPanel> self(this);
-    eng::ui::Listen(OpenButton, *this, &ServerSelectPanel::ShowList);
-    eng::ui::Listen(ConfirmButton, *this, &ServerSelectPanel::OnConfirm);
+    Listen(OpenButton, &ServerSelectPanel::ShowList);
+    Listen(ConfirmButton, &ServerSelectPanel::OnConfirm);
     for (auto* toggle : {ChannelToggle.Get(), AllToggle.Get()}) {
         if (!toggle) continue;
         toggle->onValueChanged.AddListener([self](bool on) {
@@ -74,24 +74,11 @@ void ServerSelectPanel::Update() {
 
 void ServerSelectPanel::ShowPanel(const std::string& inInitID, const std::optional<std::string>& /*inChannel*/,
                                   Callback inCallback) {
-    GameControl* control = GameControl::Existing();
-    const bool login = !control || control->CurrentGameState() == GameControl::GameState::LoginState;
-    CanvasControl* canvas = login ? CanvasControl::Instance() : CanvasControl::TopCanva();
-    if (!canvas) canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("server list: no canvas in the scene; the list cannot open");
-        return;
-    }
-    canvas->ShowPanelAsync<ServerSelectPanel>(
-        Name, [id = inInitID, callback = std::move(inCallback)](ServerSelectPanel* panel) mutable {
-            if (!panel) {
-                eng::log::Error("server list: the panel \"{}\" could not be opened", Name);
-                return;
-            }
-            panel->_Callback = std::move(callback);
-            panel->InitID = id;
-            panel->Show();
-        });
+    Open(PanelCanvas::MainAtLogin, [id = inInitID, callback = inCallback](ServerSelectPanel& panel) {
+        panel._Callback = callback;
+        panel.InitID = id;
+        panel.Show();
+    });
 }
 
 void ServerSelectPanel::Show() {

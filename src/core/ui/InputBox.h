@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -23,7 +23,7 @@ namespace Game {
 // out. The callback runs once, then the box destroys itself.
 //
 // Headless runs set AutoName: one frame after a box is shown that text is typed and confirmed.
-class InputBox final : public eng::Component {
+class InputBox final : public Panel<InputBox> {
 public:
     using InputCallback = std::function<void(const std::optional<std::string>&)>;
     static constexpr const char* Name = "UI/InputBox";
@@ -46,8 +46,8 @@ public:
 
     static std::optional<std::string> AutoName;
 
-    std::string_view TypeName() const override { return "InputBox"; }
-    void Awake() override;
+    void OnAwake() override;
+    bool WantsUpdate() const override { return true; }
     void Update() override;
 
     // The box, or null (the callback then receives none) when it cannot be created.

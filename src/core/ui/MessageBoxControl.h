@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -22,7 +22,7 @@ namespace Game {
 //
 // Headless runs set AutoAnswer: one frame after a box is shown it presses its confirm button (Yes) or its NO
 // button (No); a box with only OK (and Cancel) gets OK. Every box writes its title and text to the log.
-class MessageBoxControl final : public eng::Component {
+class MessageBoxControl final : public Panel<MessageBoxControl> {
 public:
     enum class eMessageBoxResult { No = 0, Yes = 1, Cancel = 2 };
     using Callback = std::function<void(eMessageBoxResult)>;
@@ -61,8 +61,8 @@ public:
     // Opens the application's page in the system settings (the permission box). Default: logged only.
     static std::function<void()> OpenSystemSettings;
 
-    std::string_view TypeName() const override { return "MessageBoxControl"; }
-    void Awake() override;
+    void OnAwake() override;
+    bool WantsUpdate() const override { return true; }
     void Update() override;
 
     // The box, or null when no box could be created (the callback is then never called).

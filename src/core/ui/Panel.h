@@ -29,8 +29,9 @@ void ReportNotOpened(std::string_view templateName);
 //  - TypeName() from T's field description;
 //  - Awake binds T's reference fields that the template leaves unset to the objects named as the fields
 //    (eng::BindByPath), then calls OnAwake();
-//  - Open(where, then) opens the template on the chosen canvas and runs `then` with the panel once it is shown;
-//    a missing canvas or template is logged and `then` does not run;
+//  - Open(where, then[, otherwise]) opens the template on the chosen canvas and runs `then` with the panel once
+//    it is shown; a missing canvas or template is logged and runs `otherwise` (the caller's fallback, so that a
+//    flow waiting for an answer goes on) in place of `then`;
 //  - Listen(control, &T::Handler[, value]) connects a control to a member, dropped once the panel is gone;
 //  - Self(), a weak reference for callbacks that may outlive the panel.
 //
@@ -55,12 +56,16 @@ public:
     // Hides the panel's own object (the registry hands it out again on the next open).
     void Hide() { gameObject().SetActive(false); }
 
-    static void Open(PanelCanvas where, std::function<void(T&)> then) {
+    static void Open(PanelCanvas where, std::function<void(T&)> then, std::function<void()> otherwise = nullptr) {
         CanvasControl* canvas = panel_detail::CanvasFor(where, T::Name);
-        if (!canvas) return;
-        canvas->ShowPanelAsync<T>(T::Name, [then = std::move(then)](T* panel) {
+        if (!canvas) {
+            if (otherwise) otherwise();
+            return;
+        }
+        canvas->ShowPanelAsync<T>(T::Name, [then = std::move(then), otherwise = std::move(otherwise)](T* panel) {
             if (!panel) {
                 panel_detail::ReportNotOpened(T::Name);
+                if (otherwise) otherwise();
                 return;
             }
             if (then) then(*panel);
