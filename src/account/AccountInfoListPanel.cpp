@@ -14,11 +14,7 @@ namespace Game {
 
 void AccountInfoListPanel::OnAwake() {
     Listen(ConfirmButton, &AccountInfoListPanel::OnConfirm);
-    if (auto* cell = CellTemplate.Get()) cell->SetActive(false);
-    if (eng::ui::RecyclingList* list = LoopScrollRect.Get()) {
-        if (!list->scrollRect) list->scrollRect.Reset(list->gameObject().GetComponent<eng::ui::ScrollRect>());
-        if (CellTemplate && !list->cellTemplate) list->cellTemplate = CellTemplate;
-    }
+    ListCells(LoopScrollRect.Get(), CellTemplate.Get());
 }
 
 void AccountInfoListPanel::ShowPanel(std::vector<AccountInfo> inAccounts, Callback inCallback) {

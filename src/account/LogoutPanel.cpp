@@ -56,11 +56,7 @@ void LogoutPanel::OnLogout() {
         return;
     }
     // A guest account cannot be found again once logged out.
-    MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
-                                    LocalizationText::Get("UI_Account_GuestLogoutWarning"),
-                                    [](MessageBoxControl::eMessageBoxResult answer) {
-                                        if (answer == MessageBoxControl::eMessageBoxResult::Yes) Logout();
-                                    });
+    Ask(LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_Account_GuestLogoutWarning"), Logout);
 }
 
 void LogoutPanel::Logout() {

@@ -44,23 +44,12 @@ void RequestDBList(ReplyCallback callback) {
 } // namespace
 
 void ServerSelectPanel::OnAwake() {
-    eng::Ref<ServerSelectPanel> self(this);
     Listen(OpenButton, &ServerSelectPanel::ShowList);
     Listen(ConfirmButton, &ServerSelectPanel::OnConfirm);
-    for (auto* toggle : {ChannelToggle.Get(), AllToggle.Get()}) {
-        if (!toggle) continue;
-        toggle->onValueChanged.AddListener([self](bool on) {
-            ServerSelectPanel* panel = self.Get();
-            if (panel && on) panel->OnToggle();
-        });
-    }
-    if (auto* cell = CellTemplate.Get()) cell->SetActive(false);
+    Listen(ChannelToggle, &ServerSelectPanel::OnFilterToggle);
+    Listen(AllToggle, &ServerSelectPanel::OnFilterToggle);
+    ListCells(ServerList.Get(), CellTemplate.Get(), &ServerSelectPanel::FillCell);
     if (eng::ui::RecyclingList* list = ServerList.Get()) {
-        if (!list->scrollRect) list->scrollRect.Reset(list->gameObject().GetComponent<eng::ui::ScrollRect>());
-        if (CellTemplate && !list->cellTemplate) list->cellTemplate = CellTemplate;
-        list->fill = [self](eng::GameObject& cell, int index) {
-            if (ServerSelectPanel* panel = self.Get()) panel->FillCell(cell, index);
-        };
         list->SetTotalCount(0);
         list->RefillCells();
     }

@@ -89,6 +89,9 @@ public:
 private:
     void Select(const std::shared_ptr<DBInfo>& server);
     void FillCell(eng::GameObject& cell, int index);
+    void OnFilterToggle(bool on) {
+        if (on) OnToggle();
+    }
     void Refill(int index);
 
     std::shared_ptr<DBInfo> selected_;

@@ -41,16 +41,7 @@ void LanguageSelectPanel::ResetHooks() {
 void LanguageSelectPanel::OnAwake() {
     Listen(OKButton, &LanguageSelectPanel::OnOK);
     Listen(CancelButton, &LanguageSelectPanel::OnCancel);
-    // The list may wake after this panel; it needs its scroll view before the first fill.
-    if (LoopScrollRect && !LoopScrollRect->scrollRect) {
-        LoopScrollRect->scrollRect.Reset(LoopScrollRect->gameObject().GetComponent<eng::ui::ScrollRect>());
-    }
-    if (LoopScrollRect && ItemTemplate && !LoopScrollRect->cellTemplate) {
-        LoopScrollRect->cellTemplate = ItemTemplate;
-    }
-    if (ItemTemplate) {
-        ItemTemplate->SetActive(false);
-    }
+    ListCells(LoopScrollRect.Get(), ItemTemplate.Get());
 }
 
 void LanguageSelectPanel::OnEnable() {

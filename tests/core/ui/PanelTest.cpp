@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIObjects.h"
 #include "support/client/ScreenTest.h"
 
 namespace panel_test {
@@ -27,10 +32,16 @@ public:
             Game::PanelCanvas::Main, [text](NotePanel& panel) { panel.Heading->text = text; }, std::move(otherwise));
     }
 
+    // The test's ways in to what the base gives a screen.
+    void UseList(eng::ui::RecyclingList* list, eng::GameObject* cell) { ListCells(list, cell, &NotePanel::Fill); }
+    void AskToClose() { Ask("Close", "Close the note?", &NotePanel::OnClose); }
+    std::vector<int> filled;
+
 protected:
     void OnAwake() override { Listen(Close, &NotePanel::OnClose); }
 
 private:
+    void Fill(eng::GameObject&, int index) { filled.push_back(index); }
     void OnClose() {
         ++closed;
         Hide();
@@ -79,5 +90,42 @@ TEST_F(PanelTest, AMissingTemplateIsLoggedAndRunsTheFallbackInPlaceOfTheFilling)
     EXPECT_EQ(engine->FindObjectOfType<NotePanel>(true), nullptr);
     eng::Resources::ClearCache();
 }
+
+TEST_F(PanelTest, AListGetsItsScrollViewAndHiddenCellAndFillsThroughThePanelOnlyWhileItLives) {
+    eng::GameObject* listObject = eng::ui::CreateUIObject("List", canvasObject);
+    auto* scroll = listObject->AddComponent<eng::ui::ScrollRect>();
+    auto* list = listObject->AddComponent<eng::ui::RecyclingList>();
+    eng::GameObject* cell = eng::ui::CreateUIObject("Cell", listObject);
+    auto* panel = eng::ui::CreateUIObject("Note", canvasObject)->AddComponent<NotePanel>();
+    panel->UseList(list, cell);
+    EXPECT_FALSE(cell->activeSelf());
+    EXPECT_EQ(list->scrollRect.Get(), scroll);
+    EXPECT_EQ(list->cellTemplate.Get(), cell);
+    ASSERT_TRUE(list->fill);
+    list->fill(*cell, 3);
+    EXPECT_EQ(panel->filled, std::vector<int>{3});
+    eng::Destroy(panel->gameObject());
+    Step();
+    list->fill(*cell, 4); // dropped: the panel is gone
+}
+
+struct AskCase {
+    Game::MessageBoxControl::AutoAnswerMode answer;
+    int closed;
+};
+
+class PanelAskTest : public PanelTest, public ::testing::WithParamInterface<AskCase> {};
+
+TEST_P(PanelAskTest, AYesNoQuestionCallsThePanelsMemberOnYesOnly) {
+    auto* panel = eng::ui::CreateUIObject("Note", canvasObject)->AddComponent<NotePanel>();
+    Game::MessageBoxControl::AutoAnswer = GetParam().answer;
+    panel->AskToClose();
+    Step(30);
+    EXPECT_EQ(panel->closed, GetParam().closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PanelAskTest,
+                         ::testing::Values(AskCase{Game::MessageBoxControl::AutoAnswerMode::Yes, 1},
+                                           AskCase{Game::MessageBoxControl::AutoAnswerMode::No, 0}));
 
 } // namespace panel_test
