@@ -86,6 +86,18 @@ public:
         });
     }
 
+    // Open for callers that take the panel or null: `callback` gets the shown panel, or null when it cannot open.
+    static void OpenOrNull(PanelCanvas where, std::function<void(T*)> callback) {
+        Open(
+            where,
+            [callback](T& panel) {
+                if (callback) callback(&panel);
+            },
+            [callback] {
+                if (callback) callback(nullptr);
+            });
+    }
+
 protected:
     virtual void OnAwake() {}
 
