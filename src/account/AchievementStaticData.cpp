@@ -4,41 +4,44 @@
 
 namespace Game {
 
-AchievementStaticData::Map& AchievementStaticData::Services() {
-    static Map map;
-    return map;
+namespace {
+AchievementStaticData::Table::KeyOf KeyOfRow() {
+    return [](const AchievementStaticData& row) { return std::pair(row.BundleID, row.Name); };
 }
-AchievementStaticData::Map& AchievementStaticData::Center() {
-    static Map map;
-    return map;
+} // namespace
+
+AchievementStaticData::Table& AchievementStaticData::Services() {
+    static Table table(std::string(TableName), KeyOfRow());
+    return table;
 }
-const AchievementStaticData::Map& AchievementStaticData::GameServicesMap() {
+AchievementStaticData::Table& AchievementStaticData::Center() {
+    static Table table(std::string(TableName), KeyOfRow());
+    return table;
+}
+const AchievementStaticData::Table& AchievementStaticData::GameServicesMap() {
     return Services();
 }
-const AchievementStaticData::Map& AchievementStaticData::GameCenterMap() {
+const AchievementStaticData::Table& AchievementStaticData::GameCenterMap() {
     return Center();
 }
 
 void AchievementStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!force && !Services().empty() && !Center().empty()) return;
+    if (!force && !Services().Empty() && !Center().Empty()) return;
     Clear();
     for (auto& row : TableRowReader::Read<AchievementStaticData>(text)) {
-        Map* map = row->Platform == "GPGS" ? &Services() : row->Platform == "GC" ? &Center() : nullptr;
-        if (map) (*map)[row->BundleID][row->Name] = row;
+        Table* table = row->Platform == "GPGS" ? &Services() : row->Platform == "GC" ? &Center() : nullptr;
+        if (table) table->Add(std::move(row));
     }
 }
 
 void AchievementStaticData::Clear() {
-    Services().clear();
-    Center().clear();
+    Services().Clear();
+    Center().Clear();
 }
 
 std::shared_ptr<AchievementStaticData> AchievementStaticData::GetStaticData(std::string_view bundleId,
                                                                             std::string_view name) {
-    auto bundle = Services().find(bundleId);
-    if (bundle == Services().end()) return nullptr;
-    auto row = bundle->second.find(name);
-    return row == bundle->second.end() ? nullptr : row->second;
+    return Services().Find(std::pair(std::string(bundleId), std::string(name)));
 }
 
 } // namespace Game

@@ -2,14 +2,15 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "content/StaticTable.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// The channel table "StaticData/CNChannel": channel names and their codes, in table order.
+// The channel table "StaticData/CNChannel": channel names and their codes, keyed by name, in table order (a later
+// row of a name replaces the earlier one in its place).
 class CNChannelStaticData {
 public:
     static constexpr std::string_view TableName = "StaticData/CNChannel";
@@ -27,7 +28,7 @@ public:
     static std::vector<std::string> GetChannelList();
 
 private:
-    static std::vector<std::pair<std::string, std::string>>& Rows();
+    static StaticTable<CNChannelStaticData>& Table();
 };
 
 ENG_RECORD(CNChannelStaticData, ENG_FIELD(Name), ENG_FIELD(Code))

@@ -2,31 +2,31 @@
 
 #include <charconv>
 
-#include "character/TableRowReader.h"
 #include "core/BaseBitData.h"
 
 namespace Game {
 
-std::map<int, std::shared_ptr<LevelEventStaticData>>& LevelEventStaticData::Map() {
-    static std::map<int, std::shared_ptr<LevelEventStaticData>> map;
-    return map;
+StaticTable<LevelEventStaticData, int>& LevelEventStaticData::Table() {
+    static StaticTable<LevelEventStaticData, int> table(std::string(TableName),
+                                                        [](const LevelEventStaticData& row) { return row.Level; });
+    return table;
 }
 
 void LevelEventStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Map(), text, force, [](const LevelEventStaticData& row) { return row.Level; });
+    Table().Fill(text, force);
 }
 
 void LevelEventStaticData::Clear() {
-    Map().clear();
+    Table().Clear();
 }
 
 std::size_t LevelEventStaticData::Count() {
-    return Map().size();
+    return Table().Size();
 }
 
+// Levels past the top are asked for by every walk: no row is a plain answer here, not a fault.
 std::shared_ptr<LevelEventStaticData> LevelEventStaticData::GetStaticData(int level) {
-    auto it = Map().find(level);
-    return it == Map().end() ? nullptr : it->second;
+    return Table().Find(level);
 }
 
 std::shared_ptr<LevelEventStaticData> LevelEventStaticData::GetLastStaticData(int level) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "content/StaticTable.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -45,7 +45,7 @@ public:
     bool CheckVersion(std::string_view versionInfo) const;
 
 private:
-    static std::map<int, std::shared_ptr<LevelEventStaticData>>& Map();
+    static StaticTable<LevelEventStaticData, int>& Table();
 };
 
 ENG_RECORD(LevelEventStaticData, ENG_FIELD(Level), ENG_FIELD(NeedExp), ENG_FIELD(RoleLvRestric),

@@ -1,31 +1,30 @@
 #include "activities/ActivityStaticData.h"
 
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
-std::map<std::string, std::shared_ptr<ActivityStaticData>, std::less<>>& ActivityStaticData::Map() {
-    static std::map<std::string, std::shared_ptr<ActivityStaticData>, std::less<>> map;
-    return map;
+StaticTable<ActivityStaticData>& ActivityStaticData::Map() {
+    static StaticTable<ActivityStaticData> table{std::string(TableName)};
+    return table;
 }
 
 void ActivityStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Map(), text, force, [](const ActivityStaticData& row) { return row.ID; });
+    Map().Fill(text, force);
 }
 
 void ActivityStaticData::Clear() {
-    Map().clear();
+    Map().Clear();
 }
 
 std::shared_ptr<ActivityStaticData> ActivityStaticData::GetStaticData(std::string_view id) {
-    auto it = Map().find(id);
-    return it == Map().end() ? nullptr : it->second;
+    return Map().Get(id);
 }
 
 void ActivityStaticData::MergeServerActivity(const std::vector<std::shared_ptr<ActivityStaticData>>& rows) {
     for (const auto& server : rows) {
         if (!server) continue;
-        auto row = GetStaticData(server->ID);
+        auto row = Map().Find(server->ID);
         if (!row) continue;
         row->Count = server->Count;
         row->EndTime = server->EndTime;

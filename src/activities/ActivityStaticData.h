@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/StaticTable.h"
 #include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
 
@@ -36,7 +36,7 @@ public:
     static void MergeServerActivity(const std::vector<std::shared_ptr<ActivityStaticData>>& rows);
 
 private:
-    static std::map<std::string, std::shared_ptr<ActivityStaticData>, std::less<>>& Map();
+    static StaticTable<ActivityStaticData>& Map();
 };
 
 ENG_RECORD(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(Count), ENG_FIELD(EndTime),

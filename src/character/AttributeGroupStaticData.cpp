@@ -3,34 +3,25 @@
 #include <map>
 
 #include "character/AttributeStaticData.h"
-#include "character/TableRowReader.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(AttributeGroupStaticData, ENG_FIELD(GroupID), ENG_FIELD(AttributeName), ENG_FIELD(AddupValue),
                   ENG_FIELD(AddupValue2))
 
-std::unordered_map<std::string, std::vector<std::shared_ptr<AttributeGroupStaticData>>>&
-AttributeGroupStaticData::Map() {
-    static std::unordered_map<std::string, std::vector<std::shared_ptr<AttributeGroupStaticData>>> map;
-    return map;
+RowGroups<AttributeGroupStaticData>& AttributeGroupStaticData::Groups() {
+    static RowGroups<AttributeGroupStaticData> groups;
+    return groups;
 }
 
 void AttributeGroupStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& map = Map();
-    if (!map.empty() && !force) {
-        return;
-    }
-    map.clear();
-    for (auto& row : TableRowReader::Read<AttributeGroupStaticData>(text)) {
-        map[row->GroupID].push_back(std::move(row));
-    }
+    if (!Groups().Empty() && !force) return;
+    Groups().Fill(text, [](const AttributeGroupStaticData& row) { return row.GroupID; });
 }
 
 const std::vector<std::shared_ptr<AttributeGroupStaticData>>*
 AttributeGroupStaticData::GetAttributeGroupData(const std::string& groupId) {
-    const auto it = Map().find(groupId);
-    return it == Map().end() ? nullptr : &it->second;
+    return Groups().Find(groupId);
 }
 
 std::shared_ptr<AttributeStaticData> AttributeGroupStaticData::GetAttributeStaticData(const std::string& groupId) {

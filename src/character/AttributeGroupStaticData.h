@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "content/RowGroups.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -30,7 +30,7 @@ public:
     static std::shared_ptr<AttributeStaticData> GetAttributeStaticData(const std::string& groupId);
 
 private:
-    static std::unordered_map<std::string, std::vector<std::shared_ptr<AttributeGroupStaticData>>>& Map();
+    static RowGroups<AttributeGroupStaticData>& Groups();
 };
 ENG_RECORD_DECLARE(AttributeGroupStaticData)
 

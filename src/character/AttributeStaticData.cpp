@@ -5,7 +5,6 @@
 
 #include "character/FloatMath.h"
 #include "character/SharedServices.h"
-#include "character/TableRowReader.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
 
@@ -29,10 +28,8 @@ ENG_RECORD_DEFINE(AttributeStaticData, ENG_FIELD(ID), ENG_FIELD(Strength), ENG_F
 
 namespace {
 
-using RowMap = std::unordered_map<std::string, std::shared_ptr<AttributeStaticData>>;
-
-RowMap& Rows() {
-    static RowMap rows;
+StaticTable<AttributeStaticData>& Rows() {
+    static StaticTable<AttributeStaticData> rows("StaticData/Attribute");
     return rows;
 }
 
@@ -53,27 +50,17 @@ std::vector<std::string> WithoutEmpty(const std::vector<std::string>& parts) {
 } // namespace
 
 void AttributeStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& rows = Rows();
-    if (!rows.empty() && !force) {
-        return;
-    }
-    rows.clear();
-    for (auto& row : TableRowReader::Read<AttributeStaticData>(text)) {
-        rows[row->ID] = std::move(row);
-    }
+    Rows().Fill(text, force);
 }
 
 std::shared_ptr<AttributeStaticData> AttributeStaticData::GetStaticData(const std::string& id) {
     if (!id.empty()) {
-        const auto it = Rows().find(id);
-        if (it != Rows().end()) {
-            return it->second;
-        }
+        if (auto row = Rows().Get(id)) return row;
     }
     return std::make_shared<AttributeStaticData>();
 }
 
-const std::unordered_map<std::string, std::shared_ptr<AttributeStaticData>>& AttributeStaticData::StaticDataMap() {
+const StaticTable<AttributeStaticData>& AttributeStaticData::StaticDataMap() {
     return Rows();
 }
 

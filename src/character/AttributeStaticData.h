@@ -11,6 +11,7 @@
 
 #include "character/AttributeDisplay.h"
 #include "character/AttributeGroupStaticData.h"
+#include "content/StaticTable.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -98,11 +99,11 @@ public:
     std::string ImmunityRates;
     float PowerValueRate = 0;
 
-    // Fills the row map from the table text; returns at once when it holds rows and force is false.
+    // Fills the table from the table text; returns at once when it holds rows and force is false.
     static void InitStaticData(std::string_view text, bool force);
     // The table's own shared row of that id; a new blank row for an empty id or one the table lacks.
     static std::shared_ptr<AttributeStaticData> GetStaticData(const std::string& id);
-    static const std::unordered_map<std::string, std::shared_ptr<AttributeStaticData>>& StaticDataMap();
+    static const StaticTable<AttributeStaticData>& StaticDataMap();
     // The text as an integer or a float; 0 when it does not parse.
     static int GetInt(std::string_view text);
     static float GetFloat(std::string_view text);

@@ -45,7 +45,7 @@ void BattleBuff::RandomBuff(eng::Random& fresh) {
     StageTime = 0;
     ChangeRoleCD = 0;
     // Rows stay queued from earlier rolls, so a row not picked before has more entries than one that was.
-    for (const auto& [name, row] : BattleBuffStaticData::StaticDataMap()) {
+    for (const auto& row : BattleBuffStaticData::StaticDataMap()) {
         if (row->Min > 0 || row->Max > 0) {
             RandomQueue.push_back(row);
         }

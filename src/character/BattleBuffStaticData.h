@@ -1,10 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "content/StaticTable.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -21,8 +22,8 @@ public:
 
     static void InitStaticData(std::string_view text, bool force);
     static std::shared_ptr<BattleBuffStaticData> GetStaticData(const std::string& name);
-    // Every row by name.
-    static const std::map<std::string, std::shared_ptr<BattleBuffStaticData>>& StaticDataMap();
+    // Every row, by name.
+    static std::vector<std::shared_ptr<BattleBuffStaticData>> StaticDataMap();
 };
 ENG_RECORD_DECLARE(BattleBuffStaticData)
 

@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "character/SharedServices.h"
-#include "character/TableRowReader.h"
 #include "content/DataTable.h"
+#include "content/StaticTable.h"
 #include "core/MathHelper.h"
 
 namespace Game {
@@ -17,8 +17,8 @@ ENG_RECORD_DEFINE(BonusSkillStaticData, ENG_FIELD(ID), ENG_FIELD(CONDITION), ENG
 
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<BonusSkillStaticData>>& Rows() {
-    static std::unordered_map<std::string, std::shared_ptr<BonusSkillStaticData>> rows;
+StaticTable<BonusSkillStaticData>& Rows() {
+    static StaticTable<BonusSkillStaticData> rows("StaticData/BONUS_SKILL");
     return rows;
 }
 
@@ -41,20 +41,11 @@ bool Open(const std::vector<std::string>& list) {
 } // namespace
 
 void BonusSkillStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& rows = Rows();
-    if (!rows.empty() && !force) {
-        return;
-    }
-    rows.clear();
-    for (auto& row : TableRowReader::Read<BonusSkillStaticData>(text)) {
-        row->TriggerCDTime = std::max(row->TriggerCDTime, MinCDTime);
-        rows[row->ID] = std::move(row);
-    }
+    Rows().Fill(text, force, [](const auto& row) { row->TriggerCDTime = std::max(row->TriggerCDTime, MinCDTime); });
 }
 
 std::shared_ptr<BonusSkillStaticData> BonusSkillStaticData::GetStaticData(const std::string& id) {
-    const auto it = Rows().find(id);
-    return it == Rows().end() ? nullptr : it->second;
+    return Rows().Get(id);
 }
 
 std::string BonusSkillStaticData::ConditionText(std::string_view condition) {

@@ -1,12 +1,14 @@
 #include "character/CharacterClassRefrenceStaticData.h"
 
 #include <climits>
-#include <unordered_map>
+#include <utility>
 
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
+#include "content/RowGroups.h"
+#include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -19,49 +21,49 @@ ENG_RECORD_DEFINE(CharacterClassRefrenceStaticData, ENG_FIELD(ID), ENG_FIELD(Cla
 
 namespace {
 
-using Rows = std::vector<std::shared_ptr<CharacterClassRefrenceStaticData>>;
+using Row = CharacterClassRefrenceStaticData;
+using Rows = std::vector<std::shared_ptr<Row>>;
 
-std::unordered_map<std::string, Rows>& Map() {
-    static std::unordered_map<std::string, Rows> map;
-    return map;
+// Keyed by (character, class); grouped by character in table order.
+StaticTable<Row, std::pair<std::string, int>>& Table() {
+    static StaticTable<Row, std::pair<std::string, int>> table(
+        std::string(Row::TableName), [](const Row& row) { return std::pair(row.ID, row.Class); });
+    return table;
+}
+
+RowGroups<Row>& Map() {
+    static RowGroups<Row> groups;
+    return groups;
 }
 
 const Rows* RowsOf(std::string_view characterId) {
-    const auto it = Map().find(std::string(characterId));
-    return it == Map().end() ? nullptr : &it->second;
+    return Map().Find(std::string(characterId));
 }
 
 } // namespace
 
 void CharacterClassRefrenceStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().empty() && !force) return;
+    if (!Table().Empty() && !force) return;
     Clear();
     for (auto& row : TableRowReader::Read<CharacterClassRefrenceStaticData>(text)) {
-        auto& rows = Map()[row->ID];
-        bool repeated = false;
-        for (const auto& held : rows)
-            repeated = repeated || held->Class == row->Class;
-        if (repeated) {
+        if (Table().Contains(std::pair(row->ID, row->Class))) {
             eng::log::Error("CharacterClassRefrence: class {} of character '{}' is listed twice; the first row is kept",
                             row->Class, row->ID);
             continue;
         }
-        rows.push_back(std::move(row));
+        Map().Add(row->ID, row);
+        Table().Add(std::move(row));
     }
 }
 
 void CharacterClassRefrenceStaticData::Clear() {
-    Map().clear();
+    Table().Clear();
+    Map().Clear();
 }
 
 std::shared_ptr<CharacterClassRefrenceStaticData>
 CharacterClassRefrenceStaticData::GetStaticData(std::string_view characterId, int cls) {
-    if (const auto* rows = RowsOf(characterId)) {
-        for (const auto& row : *rows) {
-            if (row->Class == cls) return row;
-        }
-    }
-    return nullptr;
+    return Table().Get(std::pair(std::string(characterId), cls));
 }
 
 std::vector<std::shared_ptr<CharacterClassRefrenceStaticData>>

@@ -1,8 +1,6 @@
 #include "character/CharacterEvent.h"
 
-#include <unordered_map>
-
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -10,23 +8,23 @@ ENG_RECORD_DEFINE(CharacterEvent, ENG_FIELD(Type), ENG_FIELD(StrRate), ENG_FIELD
                   ENG_FIELD(KingStatus))
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<CharacterEvent>>& Map() {
-    static std::unordered_map<std::string, std::shared_ptr<CharacterEvent>> map;
+StaticTable<CharacterEvent>& Map() {
+    static StaticTable<CharacterEvent> map(std::string(CharacterEvent::TableName),
+                                           [](const CharacterEvent& row) { return row.Type; });
     return map;
 }
 } // namespace
 
 void CharacterEvent::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Map(), text, force, [](const CharacterEvent& row) { return row.Type; });
+    Map().Fill(text, force);
 }
 
 void CharacterEvent::Clear() {
-    Map().clear();
+    Map().Clear();
 }
 
 std::shared_ptr<CharacterEvent> CharacterEvent::GetStaticData(std::string_view type) {
-    const auto it = Map().find(std::string(type));
-    return it == Map().end() ? nullptr : it->second;
+    return Map().Get(type);
 }
 
 RoleCultivateData CharacterEvent::GetCurrentPointDistribution(std::string_view type, float newPoints) {

@@ -1,10 +1,10 @@
 #include "character/CharacterFateStaticData.h"
 
-#include <unordered_map>
-
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
 #include "character/TableRowReader.h"
+#include "content/RowGroups.h"
+#include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -15,44 +15,44 @@ ENG_RECORD_DEFINE(CharacterFateStaticData, ENG_FIELD(ID), ENG_FIELD(RoleID), ENG
 
 namespace {
 
-std::unordered_map<int, std::shared_ptr<CharacterFateStaticData>>& IdMap() {
-    static std::unordered_map<int, std::shared_ptr<CharacterFateStaticData>> map;
-    return map;
+StaticTable<CharacterFateStaticData, int>& IdMap() {
+    static StaticTable<CharacterFateStaticData, int> table(std::string(CharacterFateStaticData::TableName),
+                                                           [](const CharacterFateStaticData& row) { return row.ID; });
+    return table;
 }
 
-std::unordered_map<std::string, std::vector<std::shared_ptr<CharacterFateStaticData>>>& RoleMap() {
-    static std::unordered_map<std::string, std::vector<std::shared_ptr<CharacterFateStaticData>>> map;
-    return map;
+RowGroups<CharacterFateStaticData>& RoleMap() {
+    static RowGroups<CharacterFateStaticData> groups;
+    return groups;
 }
 
 } // namespace
 
 void CharacterFateStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!IdMap().empty() && !force) return;
+    if (!IdMap().Empty() && !force) return;
     Clear();
     for (auto& row : TableRowReader::Read<CharacterFateStaticData>(text)) {
-        if (!IdMap().try_emplace(row->ID, row).second) {
+        if (IdMap().Contains(row->ID)) {
             eng::log::Error("CharacterFate: fate {} is listed twice; the first row is kept", row->ID);
             continue;
         }
-        RoleMap()[row->RoleID].push_back(std::move(row));
+        IdMap().Add(row);
+        RoleMap().Add(row->RoleID, row);
     }
 }
 
 void CharacterFateStaticData::Clear() {
-    IdMap().clear();
-    RoleMap().clear();
+    IdMap().Clear();
+    RoleMap().Clear();
 }
 
 std::shared_ptr<CharacterFateStaticData> CharacterFateStaticData::GetStaticData(int fateId) {
-    const auto it = IdMap().find(fateId);
-    return it == IdMap().end() ? nullptr : it->second;
+    return IdMap().Get(fateId);
 }
 
 const std::vector<std::shared_ptr<CharacterFateStaticData>>*
 CharacterFateStaticData::GetFateListByRole(std::string_view roleId) {
-    const auto it = RoleMap().find(std::string(roleId));
-    return it == RoleMap().end() ? nullptr : &it->second;
+    return RoleMap().Find(std::string(roleId));
 }
 
 std::shared_ptr<AttributeStaticData> CharacterFateStaticData::GetAllAttribute(const std::vector<int>& fateIds) {

@@ -1,12 +1,13 @@
 #include "character/CharacterLevelRefrenceStaticData.h"
 
+#include <algorithm>
 #include <climits>
-#include <map>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
-#include "character/TableRowReader.h"
+#include "content/LevelTable.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -16,49 +17,33 @@ ENG_RECORD_DEFINE(CharacterLevelRefrenceStaticData, ENG_FIELD(Group), ENG_FIELD(
 
 namespace {
 
-using Levels = std::map<int, std::shared_ptr<CharacterLevelRefrenceStaticData>>;
-
-std::unordered_map<std::string, Levels>& Map() {
-    static std::unordered_map<std::string, Levels> map;
-    return map;
+LevelTable<CharacterLevelRefrenceStaticData>& Table() {
+    static LevelTable<CharacterLevelRefrenceStaticData> table{std::string(CharacterLevelRefrenceStaticData::TableName)};
+    return table;
 }
 
 } // namespace
 
 void CharacterLevelRefrenceStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().empty() && !force) return;
-    Clear();
-    for (auto& row : TableRowReader::Read<CharacterLevelRefrenceStaticData>(text)) {
-        if (row->Group.empty()) continue;
-        const int level = row->Level;
-        auto& levels = Map()[row->Group];
-        if (!levels.try_emplace(level, row).second) {
-            eng::log::Error("CharacterLevelRefrence: level {} of group '{}' is listed twice; the first row is kept",
-                            level, row->Group);
-        }
-    }
+    Table().Fill(text, force, [](const CharacterLevelRefrenceStaticData& row) {
+        eng::log::Error("CharacterLevelRefrence: level {} of group '{}' is listed twice; the first row is kept",
+                        row.Level, row.Group);
+    });
 }
 
 void CharacterLevelRefrenceStaticData::Clear() {
-    Map().clear();
+    Table().Clear();
 }
 
 std::vector<std::shared_ptr<CharacterLevelRefrenceStaticData>>
 CharacterLevelRefrenceStaticData::GetStaticDataList(std::string_view group) {
-    std::vector<std::shared_ptr<CharacterLevelRefrenceStaticData>> out;
-    const auto it = Map().find(std::string(group));
-    if (it == Map().end()) return out;
-    for (const auto& [level, row] : it->second)
-        out.push_back(row);
-    return out;
+    const auto* rows = Table().Group(group);
+    return rows ? *rows : std::vector<std::shared_ptr<CharacterLevelRefrenceStaticData>>{};
 }
 
 std::shared_ptr<CharacterLevelRefrenceStaticData>
 CharacterLevelRefrenceStaticData::GetStaticData(std::string_view group, int level) {
-    const auto it = Map().find(std::string(group));
-    if (it == Map().end()) return nullptr;
-    const auto row = it->second.find(level);
-    return row == it->second.end() ? nullptr : row->second;
+    return Table().Get(group, level);
 }
 
 std::shared_ptr<AttributeStaticData> CharacterLevelRefrenceStaticData::AttributeStaticData() const {
@@ -68,7 +53,7 @@ std::shared_ptr<AttributeStaticData> CharacterLevelRefrenceStaticData::Attribute
 }
 
 bool CharacterLevelRefrenceStaticData::IsMaxLevel() const {
-    return Level == INT_MAX || GetStaticData(Group, Level + 1) == nullptr;
+    return Level == INT_MAX || Table().Find(Group, Level + 1) == nullptr;
 }
 
 } // namespace Game

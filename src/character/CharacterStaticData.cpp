@@ -8,10 +8,10 @@
 
 #include "character/AttributeStaticData.h"
 #include "character/SharedServices.h"
-#include "character/TableRowReader.h"
 #include "combat/SkillStaticData.h"
 #include "content/DataTable.h"
 #include "content/PublicVariableStaticData.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -28,50 +28,32 @@ ENG_RECORD_DEFINE(CharacterStaticData, ENG_FIELD(ID), ENG_FIELD(Title), ENG_FIEL
 
 namespace {
 
-struct Table {
-    std::vector<std::shared_ptr<CharacterStaticData>> rows;
-    std::unordered_map<std::string, std::size_t> index;
-};
-
-Table& TheTable() {
-    static Table table;
+StaticTable<CharacterStaticData>& TheTable() {
+    static StaticTable<CharacterStaticData> table{std::string(CharacterStaticData::TableName)};
     return table;
 }
 
 } // namespace
 
 void CharacterStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& table = TheTable();
-    if (!table.rows.empty() && !force) return;
-    Clear();
-    for (auto& row : TableRowReader::Read<CharacterStaticData>(text)) {
-        const auto [it, inserted] = table.index.try_emplace(row->ID, table.rows.size());
-        if (inserted) {
-            table.rows.push_back(std::move(row));
-        } else {
-            table.rows[it->second] = std::move(row);
-        }
-    }
+    TheTable().Fill(text, force);
 }
 
 void CharacterStaticData::Clear() {
-    TheTable().rows.clear();
-    TheTable().index.clear();
+    TheTable().Clear();
 }
 
 std::shared_ptr<CharacterStaticData> CharacterStaticData::GetStaticData(std::string_view id) {
-    const auto& table = TheTable();
-    const auto it = table.index.find(std::string(id));
-    return it == table.index.end() ? nullptr : table.rows[it->second];
+    return TheTable().Get(id);
 }
 
 const std::vector<std::shared_ptr<CharacterStaticData>>& CharacterStaticData::StaticDataList() {
-    return TheTable().rows;
+    return TheTable().Rows();
 }
 
 std::vector<std::shared_ptr<CharacterStaticData>> CharacterStaticData::GetAllPlayer() {
     std::vector<std::shared_ptr<CharacterStaticData>> out;
-    for (const auto& row : TheTable().rows) {
+    for (const auto& row : TheTable().Rows()) {
         if (row->IsPlayer()) out.push_back(row);
     }
     return out;
@@ -79,7 +61,7 @@ std::vector<std::shared_ptr<CharacterStaticData>> CharacterStaticData::GetAllPla
 
 std::vector<std::string> CharacterStaticData::GetIDList(CharacterType type) {
     std::vector<std::string> out;
-    for (const auto& row : TheTable().rows) {
+    for (const auto& row : TheTable().Rows()) {
         if (row->GetCharacterType() == type) out.push_back(row->ID);
     }
     return out;
@@ -87,7 +69,7 @@ std::vector<std::string> CharacterStaticData::GetIDList(CharacterType type) {
 
 std::vector<std::string> CharacterStaticData::GetIDNameList() {
     std::vector<std::string> out;
-    for (const auto& row : TheTable().rows)
+    for (const auto& row : TheTable().Rows())
         out.push_back(row->ID + "-" + row->CHAR_NAME());
     return out;
 }
@@ -95,14 +77,14 @@ std::vector<std::string> CharacterStaticData::GetIDNameList() {
 std::vector<std::shared_ptr<CharacterStaticData>> CharacterStaticData::GetAllModelStatic() {
     std::vector<std::shared_ptr<CharacterStaticData>> out;
     std::unordered_map<std::string, bool> seen;
-    for (const auto& row : TheTable().rows) {
+    for (const auto& row : TheTable().Rows()) {
         if (!row->MODEL_NAME.empty() && seen.try_emplace(row->MODEL_NAME, true).second) out.push_back(row);
     }
     return out;
 }
 
 std::shared_ptr<CharacterStaticData> CharacterStaticData::GetStaticDataByLevel(std::string_view type, int level) {
-    for (const auto& row : TheTable().rows) {
+    for (const auto& row : TheTable().Rows()) {
         if (row->TYPE == type && row->LEVEL == level) return row;
     }
     return nullptr;
@@ -178,10 +160,9 @@ CharacterStaticData::CharacterType CharacterStaticData::GetCharacterType() const
 
 std::shared_ptr<AttributeStaticData> CharacterStaticData::AttributeStaticData() const {
     if (attribute_) return attribute_;
-    const auto& map = Game::AttributeStaticData::StaticDataMap();
-    const auto it = map.find(ATTRIBUTE_ID);
-    if (it == map.end() || ATTRIBUTE_ID.empty()) return std::make_shared<Game::AttributeStaticData>();
-    attribute_ = it->second;
+    auto row = ATTRIBUTE_ID.empty() ? nullptr : Game::AttributeStaticData::StaticDataMap().Find(ATTRIBUTE_ID);
+    if (!row) return std::make_shared<Game::AttributeStaticData>();
+    attribute_ = std::move(row);
     return attribute_;
 }
 
@@ -256,7 +237,7 @@ bool CharacterStaticData::IsOwnGenre(std::string_view skillId) const {
 }
 
 std::shared_ptr<CharacterStaticData> CharacterStaticData::GetNextLevel() const {
-    for (const auto& row : TheTable().rows) {
+    for (const auto& row : TheTable().Rows()) {
         if (row->TYPE == TYPE && row->LEVEL == LEVEL + 1) return row;
     }
     return nullptr;

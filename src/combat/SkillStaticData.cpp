@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "character/TableRowReader.h"
 #include "content/DataTable.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -14,7 +14,7 @@ ENG_RECORD_DEFINE(SkillStaticData, ENG_FIELD(ID), ENG_FIELD(GENRE), ENG_FIELD(SK
 namespace {
 
 struct Table {
-    std::unordered_map<std::string, std::shared_ptr<SkillStaticData>> rows;
+    StaticTable<SkillStaticData> rows{"StaticData/SKILL"};
     // Genre to the first row of that genre in table order.
     std::unordered_map<std::string, std::shared_ptr<SkillStaticData>> firstByGenre;
 };
@@ -28,22 +28,17 @@ Table& Rows() {
 
 void SkillStaticData::InitStaticData(std::string_view text, bool force) {
     auto& table = Rows();
-    if (!table.rows.empty() && !force) {
+    if (!table.rows.Empty() && !force) {
         return;
     }
-    table.rows.clear();
     table.firstByGenre.clear();
-    for (auto& row : TableRowReader::Read<SkillStaticData>(text)) {
-        if (!row->GENRE.empty()) {
-            table.firstByGenre.emplace(row->GENRE, row);
-        }
-        table.rows[row->ID] = std::move(row);
-    }
+    table.rows.Fill(text, true, [&table](const auto& row) {
+        if (!row->GENRE.empty()) table.firstByGenre.emplace(row->GENRE, row);
+    });
 }
 
 std::shared_ptr<SkillStaticData> SkillStaticData::GetStaticData(const std::string& id) {
-    const auto it = Rows().rows.find(id);
-    return it == Rows().rows.end() ? nullptr : it->second;
+    return Rows().rows.Get(id);
 }
 
 std::shared_ptr<SkillStaticData> SkillStaticData::GetFirstStaticDataByGenre(const std::string& genre) {

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "character/TableRowReader.h"
 #include "combat/SkillStaticData.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -11,19 +11,18 @@ ENG_RECORD_DEFINE(SkillTriggerStaticData, ENG_FIELD(ID), ENG_FIELD(SKILL_ID), EN
                   ENG_FIELD(DMG_CONSTANT), ENG_FIELD(DMG_MaxHpRate), ENG_FIELD(MaxDamageRate))
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<SkillTriggerStaticData>>& Rows() {
-    static std::unordered_map<std::string, std::shared_ptr<SkillTriggerStaticData>> rows;
+StaticTable<SkillTriggerStaticData>& Rows() {
+    static StaticTable<SkillTriggerStaticData> rows("StaticData/SKILL_TRIGGER");
     return rows;
 }
 } // namespace
 
 void SkillTriggerStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Rows(), text, force, [](const SkillTriggerStaticData& r) { return r.ID; });
+    Rows().Fill(text, force);
 }
 
 std::shared_ptr<SkillTriggerStaticData> SkillTriggerStaticData::GetStaticData(const std::string& id) {
-    const auto it = Rows().find(id);
-    return it == Rows().end() ? nullptr : it->second;
+    return Rows().Get(id);
 }
 
 std::shared_ptr<Game::SkillStaticData> SkillTriggerStaticData::SkillStaticData() const {

@@ -5,8 +5,8 @@
 
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
-#include "character/TableRowReader.h"
 #include "content/DataTable.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -18,19 +18,18 @@ ENG_RECORD_DEFINE(StatusStaticData, ENG_FIELD(ID), ENG_FIELD(STACK_TYPE), ENG_FI
                   ENG_FIELD(HPShell), ENG_FIELD(HitCountShell))
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<StatusStaticData>>& Rows() {
-    static std::unordered_map<std::string, std::shared_ptr<StatusStaticData>> rows;
+StaticTable<StatusStaticData>& Rows() {
+    static StaticTable<StatusStaticData> rows("StaticData/STATUS");
     return rows;
 }
 } // namespace
 
 void StatusStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Rows(), text, force, [](const StatusStaticData& r) { return r.ID; });
+    Rows().Fill(text, force);
 }
 
 std::shared_ptr<StatusStaticData> StatusStaticData::GetStaticData(const std::string& id) {
-    const auto it = Rows().find(id);
-    return it == Rows().end() ? nullptr : it->second;
+    return Rows().Get(id);
 }
 
 const std::vector<std::string>& StatusStaticData::TYPEs() const {

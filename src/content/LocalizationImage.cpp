@@ -6,6 +6,7 @@
 #include "content/DataTable.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -15,7 +16,7 @@ ENG_RECORD_DEFINE(LocalizationImage, ENG_FIELD(ID), ENG_FIELD(CHT), ENG_FIELD(CH
 namespace {
 
 struct Store {
-    std::unordered_map<std::string, std::shared_ptr<LocalizationImage>> rows;
+    StaticTable<LocalizationImage> rows{std::string(LocalizationImage::TableName)};
     std::unordered_map<std::string, std::string> paths;
 };
 
@@ -44,15 +45,13 @@ const std::string& Column(const LocalizationImage& row, std::string_view column)
 
 void LocalizationImage::InitStaticData(std::string_view inDataText, bool IsFouce) {
     auto& store = TheStore();
-    if (!IsFouce && !store.rows.empty()) {
+    if (!IsFouce && !store.rows.Empty()) {
         return;
     }
-    store.rows.clear();
-    const auto table = DataTable::View(inDataText);
-    for (auto& row : table.CreateDataObjectByTable<LocalizationImage>()) {
-        if (row && !row->ID.empty()) {
-            store.rows.try_emplace(row->ID, row);
-        }
+    store.rows.Clear();
+    for (auto& row : DataTable::View(inDataText).CreateDataObjectByTable<LocalizationImage>()) {
+        // The first row of an id stays.
+        if (!row->ID.empty() && !store.rows.Contains(row->ID)) store.rows.Add(std::move(row));
     }
     ChangeLanguage();
 }
@@ -61,8 +60,8 @@ void LocalizationImage::ChangeLanguage() {
     auto& store = TheStore();
     const std::string_view column = LanguageInfo::ImageColumn(LocalizationText::CurrentLanguage());
     store.paths.clear();
-    for (const auto& [id, row] : store.rows) {
-        store.paths.emplace(id, Column(*row, column));
+    for (const auto& row : store.rows.Rows()) {
+        store.paths.emplace(row->ID, Column(*row, column));
     }
 }
 
@@ -77,7 +76,7 @@ std::string LocalizationImage::Get(std::string_view id) {
 
 void LocalizationImage::Clear() {
     auto& store = TheStore();
-    store.rows.clear();
+    store.rows.Clear();
     store.paths.clear();
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 #include "content/DataTable.h"
+#include "content/StaticTable.h"
 #include "core/MathHelper.h"
 #include "core/TextFormat.h"
 
@@ -14,16 +14,9 @@ ENG_RECORD_DEFINE(PublicVariableStaticData, ENG_FIELD(VARIABLE), ENG_FIELD(VALUE
 
 namespace {
 
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
-using RowMap =
-    std::unordered_map<std::string, std::shared_ptr<const PublicVariableStaticData>, NameHash, std::equal_to<>>;
-
-RowMap& s_StaticDataMap() {
-    static RowMap map;
+StaticTable<PublicVariableStaticData>& s_StaticDataMap() {
+    static StaticTable<PublicVariableStaticData> map(std::string(PublicVariableStaticData::TableName),
+                                                     [](const PublicVariableStaticData& row) { return row.VARIABLE; });
     return map;
 }
 
@@ -44,40 +37,31 @@ int TowardZero(float value) {
 
 void PublicVariableStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
     auto& map = s_StaticDataMap();
-    if (!IsFouce && !map.empty()) {
+    if (!IsFouce && !map.Empty()) {
         return;
     }
-    map.clear();
-    const auto table = DataTable::View(inDataText);
-    for (auto& row : table.CreateDataObjectByTable<PublicVariableStaticData>()) {
-        if (!row || row->VARIABLE.empty()) {
-            continue;
-        }
-        std::string name = row->VARIABLE;
-        map.insert_or_assign(std::move(name), std::move(row));
+    map.Clear();
+    for (auto& row : DataTable::View(inDataText).CreateDataObjectByTable<PublicVariableStaticData>()) {
+        if (!row->VARIABLE.empty()) map.Add(std::move(row));
     }
 }
 
 std::shared_ptr<const PublicVariableStaticData> PublicVariableStaticData::GetStaticData(std::string_view name) {
-    const auto& map = s_StaticDataMap();
-    if (const auto it = map.find(name); it != map.end()) {
-        return it->second;
-    }
+    if (auto row = s_StaticDataMap().Get(name)) return row;
     return std::make_shared<const PublicVariableStaticData>();
 }
 
 std::size_t PublicVariableStaticData::Count() {
-    return s_StaticDataMap().size();
+    return s_StaticDataMap().Size();
 }
 
 void PublicVariableStaticData::Clear() {
-    s_StaticDataMap().clear();
+    s_StaticDataMap().Clear();
 }
 
 float PublicVariableStaticData::ReadFloat(std::string_view key) {
-    const auto& map = s_StaticDataMap();
-    const auto it = map.find(key);
-    return it == map.end() ? 0.0f : it->second->VALUE;
+    const auto row = s_StaticDataMap().Find(key);
+    return row ? row->VALUE : 0.0f;
 }
 
 int PublicVariableStaticData::ReadInt(std::string_view key) {
@@ -85,9 +69,8 @@ int PublicVariableStaticData::ReadInt(std::string_view key) {
 }
 
 std::string PublicVariableStaticData::ReadText(std::string_view key) {
-    const auto& map = s_StaticDataMap();
-    const auto it = map.find(key);
-    return it == map.end() ? std::string{} : it->second->SValue;
+    const auto row = s_StaticDataMap().Find(key);
+    return row ? row->SValue : std::string{};
 }
 
 std::string PublicVariableStaticData::ReadNumberText(std::string_view key) {

@@ -19,8 +19,8 @@ namespace Game {
 // table rules in one place. Fill builds the rows from the table text unless the table is filled and the fill is
 // not forced; a later row with the key of an earlier one replaces it in its place. Rows() lists the rows in
 // table order. Find answers null for a key without a row; Get does the same and logs it once per key (a row a
-// caller relies on is missing from the shipped table). Main thread once filled; the fill runs on the table
-// worker before the main thread reads.
+// caller relies on is missing from the shipped table; an empty key is not logged). Main thread once filled; the fill
+// runs on the table worker before the main thread reads.
 //
 //     static StaticTable<EquipShowStaticData>& Table();   // in the row class
 //     StaticTable<EquipShowStaticData>& EquipShowStaticData::Table() {
@@ -31,10 +31,38 @@ namespace Game {
 //         return Table().Get(id);
 //     }
 //
-// The key is the row's `ID` unless a key function is given.
+// The key is the row's `ID` unless a key function is given. A text key is looked up by any string view; a key
+// of two parts is a std::pair (an ID and a level, say).
 namespace static_table_detail {
 // Logs a missing row (a warning naming the table and the key).
 void ReportMissing(const std::string& table, const std::string& key);
+
+template <class T> struct IsPair : std::false_type {};
+template <class A, class B> struct IsPair<std::pair<A, B>> : std::true_type {};
+
+// Hashes a key: text by its characters (so a view finds a std::string key), a pair by both parts.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    template <class A, class B> std::size_t operator()(const std::pair<A, B>& key) const {
+        const std::size_t first = (*this)(key.first);
+        return first ^ ((*this)(key.second) + 0x9e3779b97f4a7c15ull + (first << 6) + (first >> 2));
+    }
+    template <class T,
+              class = std::enable_if_t<!std::is_convertible_v<const T&, std::string_view> && !IsPair<T>::value>>
+    std::size_t operator()(const T& key) const {
+        return std::hash<T>{}(key);
+    }
+};
+
+template <class T> std::string KeyText(const T& key) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        return std::string(std::string_view(key));
+    else if constexpr (IsPair<T>::value)
+        return KeyText(key.first) + "/" + KeyText(key.second);
+    else
+        return std::to_string(key);
+}
 } // namespace static_table_detail
 
 template <class Row, class Key = std::string> class StaticTable {
@@ -46,12 +74,19 @@ public:
 
     const std::string& Name() const { return name_; }
 
-    // Fills from the table text; returns at once when filled and not forced.
-    void Fill(std::string_view text, bool force) {
-        if (!rows_.empty() && !force) return;
+    // Fills from the table text; returns at once when filled and not forced. False when it kept the rows held.
+    bool Fill(std::string_view text, bool force) {
+        return Fill(text, force, [](const RowPtr&) {});
+    }
+    // The same, handing each row to `each` (a side index of the table class) before it is stored.
+    template <class Each> bool Fill(std::string_view text, bool force, Each&& each) {
+        if (!rows_.empty() && !force) return false;
         Clear();
-        for (auto& row : DataTable::View(text).CreateDataObjectByTable<Row>())
+        for (auto& row : DataTable::View(text).CreateDataObjectByTable<Row>()) {
+            each(row);
             Add(std::move(row));
+        }
+        return true;
     }
     // Puts a row in (tests and tables built in code); a row of an existing key replaces it in its place.
     void Add(RowPtr row) {
@@ -69,16 +104,23 @@ public:
         reported_.clear();
     }
 
-    RowPtr Find(const Key& key) const {
+    // `K` is the key type or, for a text key, any string view.
+    template <class K = Key> RowPtr Find(const K& key) const {
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : rows_[it->second];
     }
-    RowPtr Get(const Key& key) const {
+    template <class K = Key> RowPtr Get(const K& key) const {
         RowPtr row = Find(key);
-        if (!row && reported_.insert(KeyText(key)).second) static_table_detail::ReportMissing(name_, KeyText(key));
+        if (!row) {
+            std::string text = static_table_detail::KeyText(key);
+            // An empty key (a blank cell) asks for no row.
+            if (!text.empty() && reported_.insert(text).second) static_table_detail::ReportMissing(name_, text);
+        }
         return row;
     }
-    bool Contains(const Key& key) const { return index_.count(key) != 0; }
+    template <class K = Key> bool Contains(const K& key) const { return index_.find(key) != index_.end(); }
+    // 1 for a key with a row, else 0: membership as a std::map answers it.
+    template <class K = Key> std::size_t count(const K& key) const { return Contains(key) ? 1 : 0; }
     const std::vector<RowPtr>& Rows() const { return rows_; }
     std::size_t Size() const { return rows_.size(); }
     bool Empty() const { return rows_.empty(); }
@@ -87,16 +129,10 @@ private:
     static KeyOf DefaultKey() {
         return [](const Row& row) { return Key(row.ID); };
     }
-    static std::string KeyText(const Key& key) {
-        if constexpr (std::is_convertible_v<const Key&, std::string_view>)
-            return std::string(std::string_view(key));
-        else
-            return std::to_string(key);
-    }
     std::string name_;
     KeyOf key_;
     std::vector<RowPtr> rows_;
-    std::unordered_map<Key, std::size_t> index_;
+    std::unordered_map<Key, std::size_t, static_table_detail::KeyHash, std::equal_to<>> index_;
     mutable std::unordered_set<std::string> reported_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -9,9 +10,15 @@ ENG_RECORD_DEFINE(VersionControlStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_
 
 namespace {
 
+// Every row in table order (All), and the first row of each id.
 std::vector<std::shared_ptr<VersionControlStaticData>>& Rows() {
     static std::vector<std::shared_ptr<VersionControlStaticData>> rows;
     return rows;
+}
+
+StaticTable<VersionControlStaticData>& ById() {
+    static StaticTable<VersionControlStaticData> table{std::string(VersionControlStaticData::TableName)};
+    return table;
 }
 
 } // namespace
@@ -25,22 +32,15 @@ void VersionControlStaticData::InitStaticData(std::string_view inDataText, bool 
     if (!IsFouce && !rows.empty()) {
         return;
     }
-    rows.clear();
-    const auto table = DataTable::View(inDataText);
-    for (auto& row : table.CreateDataObjectByTable<VersionControlStaticData>()) {
-        if (row) {
-            rows.push_back(std::move(row));
-        }
-    }
+    rows = DataTable::View(inDataText).CreateDataObjectByTable<VersionControlStaticData>();
+    ById().Clear();
+    for (const auto& row : rows)
+        if (!ById().Contains(row->ID)) ById().Add(row);
 }
 
 std::string VersionControlStaticData::GetVersionName(std::string_view inVersion) {
-    for (const auto& row : Rows()) {
-        if (row->ID == inVersion) {
-            return row->Description;
-        }
-    }
-    return {};
+    const auto row = ById().Find(inVersion);
+    return row ? row->Description : std::string();
 }
 
 const std::vector<std::shared_ptr<VersionControlStaticData>>& VersionControlStaticData::All() {
@@ -49,6 +49,7 @@ const std::vector<std::shared_ptr<VersionControlStaticData>>& VersionControlStat
 
 void VersionControlStaticData::Clear() {
     Rows().clear();
+    ById().Clear();
 }
 
 } // namespace Game

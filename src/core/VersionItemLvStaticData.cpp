@@ -1,6 +1,6 @@
 #include "core/VersionItemLvStaticData.h"
 
-#include <unordered_map>
+#include "content/StaticTable.h"
 
 #include "content/DataTable.h"
 #include "engine/base/GccWarnings.h"
@@ -12,40 +12,28 @@ ENG_RECORD_DEFINE(VersionItemLvStaticData, ENG_FIELD(ID), ENG_FIELD(WhiteLv), EN
 
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<VersionItemLvStaticData>>& Rows() {
-    static std::unordered_map<std::string, std::shared_ptr<VersionItemLvStaticData>> rows;
+StaticTable<VersionItemLvStaticData>& Rows() {
+    static StaticTable<VersionItemLvStaticData> rows{std::string(VersionItemLvStaticData::TableName)};
     return rows;
 }
 
 } // namespace
 
 void VersionItemLvStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    auto& rows = Rows();
-    if (!IsFouce && !rows.empty()) {
-        return;
-    }
-    rows.clear();
-    const auto table = DataTable::View(inDataText);
-    for (auto& row : table.CreateDataObjectByTable<VersionItemLvStaticData>()) {
-        if (row) {
-            // The table reader leaves a "0" cell at the field's default, so the default row "0" arrives with an
-            // empty id; file it under "0" where GetDefaultLvSetting looks for it.
-            if (row->ID.empty()) {
-                // g++ 12 sees an overlap or an overflow in the inlined copy of the literal that cannot happen.
-                ENG_GCC_IGNORE_STRING_BEGIN
-                row->ID = "0";
-                ENG_GCC_IGNORE_END
-            }
-            std::string id = row->ID;
-            rows.insert_or_assign(std::move(id), std::move(row));
+    Rows().Fill(inDataText, IsFouce, [](const auto& row) {
+        // The table reader leaves a "0" cell at the field's default, so the default row "0" arrives with an
+        // empty id; file it under "0" where GetDefaultLvSetting looks for it.
+        if (row->ID.empty()) {
+            // g++ 12 sees an overlap or an overflow in the inlined copy of the literal that cannot happen.
+            ENG_GCC_IGNORE_STRING_BEGIN
+            row->ID = "0";
+            ENG_GCC_IGNORE_END
         }
-    }
+    });
 }
 
 std::shared_ptr<VersionItemLvStaticData> VersionItemLvStaticData::GetStaticData(std::string_view inID) {
-    const auto& rows = Rows();
-    const auto it = rows.find(std::string(inID));
-    return it == rows.end() ? nullptr : it->second;
+    return Rows().Get(inID);
 }
 
 std::shared_ptr<VersionItemLvStaticData> VersionItemLvStaticData::GetDefaultLvSetting() {
@@ -53,7 +41,7 @@ std::shared_ptr<VersionItemLvStaticData> VersionItemLvStaticData::GetDefaultLvSe
 }
 
 void VersionItemLvStaticData::Clear() {
-    Rows().clear();
+    Rows().Clear();
 }
 
 } // namespace Game

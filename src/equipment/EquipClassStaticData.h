@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/RowGroups.h"
 #include "content/StaticTable.h"
 #include "engine/reflect/Reflect.h"
-#include "equipment/RowGroups.h"
 
 namespace Game {
 

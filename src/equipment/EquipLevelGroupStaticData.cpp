@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "account/LevelEventStaticData.h"
-#include "equipment/RowGroups.h"
+#include "content/RowGroups.h"
 
 namespace Game {
 

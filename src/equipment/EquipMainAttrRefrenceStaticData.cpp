@@ -1,6 +1,6 @@
 #include "equipment/EquipMainAttrRefrenceStaticData.h"
 
-#include "equipment/RowGroups.h"
+#include "content/RowGroups.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "equipment/EquipMajorAttrGroupStaticData.h"
 
+#include "content/RowGroups.h"
 #include "core/MathHelper.h"
-#include "equipment/RowGroups.h"
 
 namespace Game {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "content/RowGroups.h"
 #include "content/StaticTable.h"
 #include "engine/reflect/Reflect.h"
-#include "equipment/RowGroups.h"
 
 namespace eng {
 class Random;

@@ -2,7 +2,7 @@
 
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
-#include "equipment/RowGroups.h"
+#include "content/RowGroups.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 
 #include <unordered_map>
 
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -12,8 +12,9 @@ ENG_RECORD_DEFINE(DefaultSetStaticData, ENG_FIELD(CharacterID), ENG_FIELD(EquipI
 
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<DefaultSetStaticData>>& Rows() {
-    static std::unordered_map<std::string, std::shared_ptr<DefaultSetStaticData>> rows;
+StaticTable<DefaultSetStaticData>& Rows() {
+    static StaticTable<DefaultSetStaticData> rows("StaticData/DefaultSet",
+                                                  [](const DefaultSetStaticData& row) { return row.CharacterID; });
     return rows;
 }
 
@@ -25,13 +26,14 @@ std::vector<std::string> SplitDash(const std::string& text) {
 
 void DefaultSetStaticData::InitStaticData(std::string_view text, bool force) {
     auto& rows = Rows();
-    if (!rows.empty() && !force) {
+    if (!rows.Empty() && !force) {
         return;
     }
-    rows.clear();
-    for (auto& row : TableRowReader::Read<DefaultSetStaticData>(text)) {
-        const auto [it, inserted] = rows.try_emplace(row->CharacterID, row);
-        if (!inserted) {
+    rows.Clear();
+    for (auto& row : DataTable::View(text).CreateDataObjectByTable<DefaultSetStaticData>()) {
+        if (!rows.Contains(row->CharacterID)) {
+            rows.Add(std::move(row));
+        } else {
             // The table is keyed by character: the first row stays and the rest of the table still loads.
             eng::log::Error("StaticData/DefaultSet: character '{}' is listed again; the later row is ignored",
                             row->CharacterID);
@@ -40,8 +42,7 @@ void DefaultSetStaticData::InitStaticData(std::string_view text, bool force) {
 }
 
 std::shared_ptr<DefaultSetStaticData> DefaultSetStaticData::GetStaticData(const std::string& characterId) {
-    const auto it = Rows().find(characterId);
-    return it == Rows().end() ? nullptr : it->second;
+    return Rows().Get(characterId);
 }
 
 const std::vector<std::string>& DefaultSetStaticData::EquipItemIDs() const {

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "character/SharedServices.h"
-#include "character/TableRowReader.h"
+#include "content/RowGroups.h"
 #include "core/BaseBitData.h"
 #include "items/DropText.h"
 #include "items/ItemStaticData.h"
@@ -14,36 +14,30 @@ ENG_RECORD_DEFINE(DropGroupStaticData, ENG_FIELD(ITEM), ENG_FIELD(GROUP), ENG_FI
                   ENG_FIELD(PROBABILITY))
 
 namespace {
-std::unordered_map<std::string, DropGroupStaticData::RowList>& Groups() {
-    static std::unordered_map<std::string, DropGroupStaticData::RowList> groups;
+RowGroups<DropGroupStaticData>& Groups() {
+    static RowGroups<DropGroupStaticData> groups;
     return groups;
 }
 } // namespace
 
 void DropGroupStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    auto& groups = Groups();
-    if (!groups.empty() && !IsFouce) {
-        return;
-    }
-    groups.clear();
-    for (auto& row : TableRowReader::Read<DropGroupStaticData>(inDataText)) {
-        groups[row->GROUP].push_back(std::move(row));
-    }
+    if (!Groups().Empty() && !IsFouce) return;
+    Groups().Fill(inDataText, [](const DropGroupStaticData& row) { return row.GROUP; });
 }
 
 DropGroupStaticData::RowList DropGroupStaticData::GetStaticData(const std::string& inID) {
-    const auto it = Groups().find(inID);
-    return it == Groups().end() ? RowList{} : it->second;
+    const auto* group = Groups().Find(inID);
+    return group ? *group : RowList{};
 }
 
 std::optional<std::vector<DropGroupStaticData::RowList>>
 DropGroupStaticData::GetStaticListByGroup(const std::string& inID) {
-    const auto it = Groups().find(inID);
-    if (it == Groups().end() || it->second.empty()) {
+    const auto* group = Groups().Find(inID);
+    if (!group || group->empty()) {
         return std::nullopt;
     }
     std::vector<RowList> runs;
-    for (const auto& row : it->second) {
+    for (const auto& row : *group) {
         if (runs.empty() || runs.back().back()->GROUP != row->GROUP) {
             runs.emplace_back();
         }
@@ -61,8 +55,8 @@ DropAmounts DropGroupStaticData::RandDropData(const std::string& inDropIDs, cons
                                               const std::set<std::string>* inIgnoreSet) {
     DropAmounts result;
     for (const auto& groupId : DropText::SplitDash(inDropIDs)) {
-        const auto it = Groups().find(groupId);
-        if (it == Groups().end()) {
+        const auto* group = Groups().Find(groupId);
+        if (!group) {
             continue;
         }
         // Rows whose item is missing stay candidates: they take weight but are never chosen.
@@ -72,7 +66,7 @@ DropAmounts DropGroupStaticData::RandDropData(const std::string& inDropIDs, cons
         };
         std::vector<Candidate> candidates;
         float total = 0;
-        for (const auto& row : it->second) {
+        for (const auto& row : *group) {
             const auto item = row->ItemStaticData();
             if (item && !item->CheckVersion(versionBits)) {
                 continue;

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "character/SharedServices.h"
-#include "character/TableRowReader.h"
+#include "content/RowGroups.h"
 #include "core/BaseBitData.h"
 #include "items/DropGroupStaticData.h"
 #include "items/DropManagerStaticData.h"
@@ -19,8 +19,8 @@ ENG_RECORD_DEFINE(DropMainStaticData, ENG_FIELD(ID), ENG_FIELD(DropType), ENG_FI
 
 namespace {
 
-std::unordered_map<std::string, DropMainStaticData::RowList>& Drops() {
-    static std::unordered_map<std::string, DropMainStaticData::RowList> drops;
+RowGroups<DropMainStaticData>& Drops() {
+    static RowGroups<DropMainStaticData> drops;
     return drops;
 }
 
@@ -43,19 +43,12 @@ void AddUnique(DropMainStaticData::ItemList& items, const std::shared_ptr<ItemSt
 } // namespace
 
 void DropMainStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    auto& drops = Drops();
-    if (!drops.empty() && !IsFouce) {
-        return;
-    }
-    drops.clear();
-    for (auto& row : TableRowReader::Read<DropMainStaticData>(inDataText)) {
-        drops[row->ID].push_back(std::move(row));
-    }
+    if (!Drops().Empty() && !IsFouce) return;
+    Drops().Fill(inDataText, [](const DropMainStaticData& row) { return row.ID; });
 }
 
 const DropMainStaticData::RowList* DropMainStaticData::GetStaticData(const std::string& inID) {
-    const auto it = Drops().find(inID);
-    return it == Drops().end() ? nullptr : &it->second;
+    return Drops().Find(inID);
 }
 
 DropMainStaticData::TagQuery DropMainStaticData::GetTagsByString(std::string_view inTagsString) {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <unordered_map>
 
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 #include "core/BaseBitData.h"
 #include "items/DropMainStaticData.h"
 #include "items/DropText.h"
@@ -16,19 +16,18 @@ ENG_RECORD_DEFINE(DropManagerStaticData, ENG_FIELD(ID), ENG_FIELD(ShowItemsByDro
                   ENG_FIELD(DescKey), ENG_FIELD(DescTagKey), ENG_FIELD(MainDropMax), ENG_FIELD(IsMergeShow))
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<DropManagerStaticData>>& Rows() {
-    static std::unordered_map<std::string, std::shared_ptr<DropManagerStaticData>> rows;
+StaticTable<DropManagerStaticData>& Rows() {
+    static StaticTable<DropManagerStaticData> rows("StaticData/DropManager");
     return rows;
 }
 } // namespace
 
 void DropManagerStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    TableRowReader::FillKeyed(Rows(), inDataText, IsFouce, [](const DropManagerStaticData& r) { return r.ID; });
+    Rows().Fill(inDataText, IsFouce);
 }
 
 std::shared_ptr<DropManagerStaticData> DropManagerStaticData::GetStaticData(const std::string& inID) {
-    const auto it = Rows().find(inID);
-    return it == Rows().end() ? nullptr : it->second;
+    return Rows().Get(inID);
 }
 
 DropManagerStaticData::ShowItemList DropManagerStaticData::GetShowItemDrops(const std::string* inIDs,

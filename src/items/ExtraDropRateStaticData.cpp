@@ -2,51 +2,36 @@
 
 #include <map>
 
-#include "character/TableRowReader.h"
 #include "content/LocalizationText.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
 namespace {
 
-struct Table {
-    std::map<std::string, std::shared_ptr<ExtraDropRateStaticData>, std::less<>> rows;
-    std::vector<std::string> order;
-};
-
-Table& Rows() {
-    static Table table;
+StaticTable<ExtraDropRateStaticData>& Rows() {
+    static StaticTable<ExtraDropRateStaticData> table{std::string(ExtraDropRateStaticData::TableName)};
     return table;
 }
 
 } // namespace
 
 void ExtraDropRateStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    Table& table = Rows();
-    if (!table.rows.empty() && !IsFouce) return;
-    table.rows.clear();
-    table.order.clear();
-    for (auto& row : TableRowReader::Read<ExtraDropRateStaticData>(inDataText)) {
-        if (!row) continue;
-        auto [it, added] = table.rows.insert_or_assign(row->ID, row);
-        if (added) table.order.push_back(it->first);
-    }
+    Rows().Fill(inDataText, IsFouce);
 }
 
 void ExtraDropRateStaticData::Clear() {
-    Rows().rows.clear();
-    Rows().order.clear();
+    Rows().Clear();
 }
 
 std::shared_ptr<ExtraDropRateStaticData> ExtraDropRateStaticData::GetStaticData(std::string_view inID) {
-    const auto it = Rows().rows.find(inID);
-    return it == Rows().rows.end() ? nullptr : it->second;
+    return Rows().Get(inID);
 }
 
 std::vector<std::string> ExtraDropRateStaticData::GetIDNameList() {
     std::vector<std::string> names;
-    for (const auto& id : Rows().order)
-        names.push_back(Rows().rows.at(id)->IDName());
+    for (const auto& row : Rows().Rows())
+        names.push_back(row->IDName());
     return names;
 }
 

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "character/SharedServices.h"
-#include "character/TableRowReader.h"
+#include "content/RowGroups.h"
 #include "core/BaseBitData.h"
 #include "items/ItemStaticData.h"
 
@@ -13,26 +13,20 @@ ENG_RECORD_DEFINE(ExtraDropStaticData, ENG_FIELD(ID), ENG_FIELD(Item), ENG_FIELD
                   ENG_FIELD(Probability), ENG_FIELD(VersionControl))
 
 namespace {
-std::unordered_map<std::string, ExtraDropStaticData::RowList>& Rows() {
-    static std::unordered_map<std::string, ExtraDropStaticData::RowList> rows;
+RowGroups<ExtraDropStaticData>& Rows() {
+    static RowGroups<ExtraDropStaticData> rows;
     return rows;
 }
 } // namespace
 
 void ExtraDropStaticData::InitStaticData(std::string_view inDataText, bool isForce) {
-    auto& rows = Rows();
-    if (!rows.empty() && !isForce) {
-        return;
-    }
-    rows.clear();
-    for (auto& row : TableRowReader::Read<ExtraDropStaticData>(inDataText)) {
-        rows[row->ID].push_back(std::move(row));
-    }
+    if (!Rows().Empty() && !isForce) return;
+    Rows().Fill(inDataText, [](const ExtraDropStaticData& row) { return row.ID; });
 }
 
 ExtraDropStaticData::RowList ExtraDropStaticData::GetExtraDrop(const std::string& inDropID) {
-    const auto it = Rows().find(inDropID);
-    return it == Rows().end() ? RowList{} : it->second;
+    const auto* group = Rows().Find(inDropID);
+    return group ? *group : RowList{};
 }
 
 DropAmounts ExtraDropStaticData::RandExtraDropItem(const std::string& inDropID, std::string_view inVersionString) {
@@ -41,11 +35,11 @@ DropAmounts ExtraDropStaticData::RandExtraDropItem(const std::string& inDropID, 
 
 DropAmounts ExtraDropStaticData::RandExtraDropItem(const std::string& inDropID, const BaseBitData& versionBits) {
     DropAmounts result;
-    const auto it = Rows().find(inDropID);
-    if (it == Rows().end()) {
+    const auto* group = Rows().Find(inDropID);
+    if (!group) {
         return result;
     }
-    for (const auto& row : it->second) {
+    for (const auto& row : *group) {
         int bit = 0;
         if (!row->VersionControl.empty() &&
             eng::reflect::SetFromText(eng::reflect::TypeOf<int>(), &bit, row->VersionControl) &&

@@ -4,7 +4,8 @@
 #include <charconv>
 #include <map>
 
-#include "character/TableRowReader.h"
+#include "content/DataTable.h"
+#include "content/StaticTable.h"
 #include "core/BaseBitData.h"
 #include "engine/base/Log.h"
 
@@ -12,46 +13,34 @@ namespace Game {
 
 namespace {
 
-// Rows by id, and the ids in table order (first appearance).
-struct Table {
-    std::map<std::string, std::shared_ptr<ItemExchangeStaticData>, std::less<>> rows;
-    std::vector<std::string> order;
-};
-
-Table& Rows() {
-    static Table table;
+StaticTable<ItemExchangeStaticData>& Rows() {
+    static StaticTable<ItemExchangeStaticData> table("StaticData/ItemExchange");
     return table;
 }
 
 } // namespace
 
 void ItemExchangeStaticData::InitStaticData(std::string_view inDataText, bool isForce) {
-    Table& table = Rows();
-    if (!table.rows.empty() && !isForce) return;
-    table.rows.clear();
-    table.order.clear();
-    for (auto& row : TableRowReader::Read<ItemExchangeStaticData>(inDataText)) {
-        if (!row || row->ID.empty()) continue;
-        auto [it, added] = table.rows.insert_or_assign(row->ID, row);
-        if (added) table.order.push_back(it->first);
+    auto& table = Rows();
+    if (!table.Empty() && !isForce) return;
+    table.Clear();
+    for (auto& row : DataTable::View(inDataText).CreateDataObjectByTable<ItemExchangeStaticData>()) {
+        if (!row->ID.empty()) table.Add(std::move(row));
     }
 }
 
 void ItemExchangeStaticData::Clear() {
-    Rows().rows.clear();
-    Rows().order.clear();
+    Rows().Clear();
 }
 
 std::shared_ptr<ItemExchangeStaticData> ItemExchangeStaticData::GetStaticData(std::string_view inID) {
-    const auto it = Rows().rows.find(inID);
-    return it == Rows().rows.end() ? nullptr : it->second;
+    return Rows().Get(inID);
 }
 
 ItemExchangeStaticData::RowList ItemExchangeStaticData::GetStaticDataList(int inType, std::string_view inVersionText) {
     const BaseBitData bits(inVersionText);
     RowList list;
-    for (const auto& id : Rows().order) {
-        const auto& row = Rows().rows.at(id);
+    for (const auto& row : Rows().Rows()) {
         if (row->Type != inType) continue;
         if (!row->Version.empty()) {
             int bit = 0;

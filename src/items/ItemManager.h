@@ -144,6 +144,9 @@ public:
     // reply record (null on error).
     void SellItem(const std::map<std::string, int>& sellItemInfo,
                   std::function<void(std::shared_ptr<ItemSellResult>)> callback = {});
+    // The sale reply applied (SellItem's model change): the sold counts leave the bag and GetMoney is added to the
+    // money, summed in 64 bits and saturated to the 32-bit range. Nothing without an account.
+    void ApplySellItems(const ItemSellResult& result);
     // "ItemHandler.ExchangeCardUse": removes one card, then merges the reward. Gets the reward lines (null on
     // error).
     void ExchangeCardUse(const ItemPtr& card, const std::string& chosenItemId, ItemLinesCallback callback = {});

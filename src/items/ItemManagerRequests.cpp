@@ -101,25 +101,23 @@ void ItemManager::SellItem(const std::map<std::string, int>& sellItemInfo,
                            std::function<void(std::shared_ptr<ItemSellResult>)> callback) {
     ItemSellRequest request;
     request.SellItemInfo = sellItemInfo;
-    Json body = JsonSerializer::SerializeToJson(request);
-    if (!body.is_object()) body = Json::object();
-    body["AID"] = AccountID(Account);
-    Account.Request(
-        "ItemHandler.SellItems", std::move(body),
-        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
-            std::shared_ptr<ItemSellResult> result;
-            if (Succeeded(error, data)) result = JsonSerializer::Deserialize<ItemSellResult>(*data);
-            if (result && Account.AccountData) {
-                CostItems(result->CostItemInfo);
-                // Straight onto the money, not through AddMoney: no 2e9 clamp and no quest progress
-                // (kept: the sale rules rely on it). Summed in 64 bits and saturated to the 32-bit range.
-                auto& info = *Account.AccountData->Info;
-                info.Money = static_cast<int>(
-                    std::clamp<std::int64_t>(static_cast<std::int64_t>(info.Money) + result->GetMoney,
-                                             std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-            }
-            if (callback) callback(result);
+    // "AID" comes from the request layer, as every account request's.
+    Account.SendRequest<ItemSellResult>(
+        "ItemHandler.SellItems", request, [this](ItemSellResult& result) { ApplySellItems(result); },
+        [callback = std::move(callback)](std::shared_ptr<WWWError>, std::shared_ptr<ItemSellResult> result) {
+            if (callback) callback(std::move(result));
         });
+}
+
+void ItemManager::ApplySellItems(const ItemSellResult& result) {
+    if (!Account.AccountData || !Account.AccountData->Info) return;
+    CostItems(result.CostItemInfo);
+    // Straight onto the money, not through AddMoney: no 2e9 clamp and no quest progress (kept: the sale rules rely
+    // on it).
+    auto& info = *Account.AccountData->Info;
+    info.Money =
+        static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(info.Money) + result.GetMoney,
+                                                  std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void ItemManager::ExchangeCardUse(const ItemPtr& card, const std::string& chosenItemId, ItemLinesCallback callback) {

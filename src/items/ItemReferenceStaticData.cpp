@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "character/AttributeStaticData.h"
-#include "character/TableRowReader.h"
+#include "content/RowGroups.h"
 
 namespace Game {
 
@@ -12,34 +12,19 @@ ENG_RECORD_DEFINE(ItemReferenceStaticData, ENG_FIELD(ItemID), ENG_FIELD(Attribut
                   ENG_FIELD(EvolutionCostMoney), ENG_FIELD(MaterialCost))
 
 namespace {
-std::unordered_map<std::string, std::vector<std::shared_ptr<ItemReferenceStaticData>>>& Rows() {
-    static std::unordered_map<std::string, std::vector<std::shared_ptr<ItemReferenceStaticData>>> rows;
+RowGroups<ItemReferenceStaticData>& Rows() {
+    static RowGroups<ItemReferenceStaticData> rows;
     return rows;
 }
 } // namespace
 
 void ItemReferenceStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& rows = Rows();
-    if (!rows.empty() && !force) {
-        return;
-    }
-    rows.clear();
-    for (auto& row : TableRowReader::Read<ItemReferenceStaticData>(text)) {
-        rows[row->ItemID].push_back(std::move(row));
-    }
+    if (!Rows().Empty() && !force) return;
+    Rows().Fill(text, [](const ItemReferenceStaticData& row) { return row.ItemID; });
 }
 
 std::shared_ptr<ItemReferenceStaticData> ItemReferenceStaticData::GetStaticData(const std::string& itemId, int level) {
-    const auto it = Rows().find(itemId);
-    if (it == Rows().end()) {
-        return nullptr;
-    }
-    for (const auto& row : it->second) {
-        if (row->Level == level) {
-            return row;
-        }
-    }
-    return nullptr;
+    return Rows().FindFirst(itemId, [level](const ItemReferenceStaticData& row) { return row.Level == level; });
 }
 
 std::shared_ptr<AttributeStaticData> ItemReferenceStaticData::GetAttributeData(const std::string& itemId, int level) {
@@ -55,11 +40,11 @@ std::shared_ptr<AttributeStaticData> ItemReferenceStaticData::AttributeStaticDat
 }
 
 bool ItemReferenceStaticData::IsMaxLevel(int level) const {
-    const auto it = Rows().find(ItemID);
-    if (it == Rows().end()) {
+    const auto* group = Rows().Find(ItemID);
+    if (!group) {
         return true;
     }
-    for (const auto& row : it->second) {
+    for (const auto& row : *group) {
         if (row->Level > level) {
             return false;
         }

@@ -10,7 +10,7 @@ namespace Game {
 
 class AttributeStaticData;
 
-// A level reference row of an item. The table registry names no table for it, so in the running client the map
+// A level reference row of an item. The table registry names no table for it, so in the running client the table
 // stays empty and every lookup answers none; the lookups are kept for the rules that consult them.
 class ItemReferenceStaticData {
 public:

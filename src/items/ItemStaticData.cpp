@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "character/SharedServices.h"
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 #include "core/BaseBitData.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipShowStaticData.h"
@@ -25,8 +25,7 @@ ENG_RECORD_DEFINE(ItemStaticData, ENG_FIELD(ID), ENG_FIELD(TYPE), ENG_FIELD(NAME
 namespace {
 
 struct Table {
-    std::unordered_map<std::string, std::shared_ptr<ItemStaticData>> byId;
-    std::vector<std::shared_ptr<ItemStaticData>> inOrder;
+    StaticTable<ItemStaticData> byId{"StaticData/ITEM"};
     std::shared_ptr<ItemStaticData> energy;
 };
 
@@ -41,7 +40,7 @@ std::vector<std::string> SplitDash(const std::string& text) {
 
 template <class Pred> ItemStaticData::RowList Where(Pred pred) {
     ItemStaticData::RowList rows;
-    for (const auto& row : Items().inOrder) {
+    for (const auto& row : Items().byId.Rows()) {
         if (pred(*row)) {
             rows.push_back(row);
         }
@@ -50,7 +49,7 @@ template <class Pred> ItemStaticData::RowList Where(Pred pred) {
 }
 
 template <class Pred> std::shared_ptr<ItemStaticData> First(Pred pred) {
-    for (const auto& row : Items().inOrder) {
+    for (const auto& row : Items().byId.Rows()) {
         if (pred(*row)) {
             return row;
         }
@@ -62,13 +61,12 @@ template <class Pred> std::shared_ptr<ItemStaticData> First(Pred pred) {
 
 void ItemStaticData::InitStaticData(std::string_view text, bool force) {
     auto& table = Items();
-    if (!table.byId.empty() && !force) {
+    if (!table.byId.Empty() && !force) {
         return;
     }
-    table.byId.clear();
-    table.inOrder.clear();
+    table.byId.Clear();
     table.energy.reset();
-    for (auto& row : TableRowReader::Read<ItemStaticData>(text)) {
+    for (auto& row : DataTable::View(text).CreateDataObjectByTable<ItemStaticData>()) {
         if (row->ID.empty()) {
             continue;
         }
@@ -76,14 +74,8 @@ void ItemStaticData::InitStaticData(std::string_view text, bool force) {
         if (row->ID == EnergyItemID) {
             table.energy = row;
         }
-        auto [it, inserted] = table.byId.try_emplace(row->ID, row);
-        if (inserted) {
-            table.inOrder.push_back(row);
-        } else {
-            // A repeated id replaces the earlier row in its place.
-            std::replace(table.inOrder.begin(), table.inOrder.end(), it->second, row);
-            it->second = row;
-        }
+        // A repeated id replaces the earlier row in its place.
+        table.byId.Add(std::move(row));
     }
 }
 
@@ -91,16 +83,15 @@ std::shared_ptr<ItemStaticData> ItemStaticData::GetStaticData(std::string_view i
     if (id.empty()) {
         return nullptr;
     }
-    const auto it = Items().byId.find(std::string(id));
-    return it == Items().byId.end() ? nullptr : it->second;
+    return Items().byId.Get(id);
 }
 
-const std::unordered_map<std::string, std::shared_ptr<ItemStaticData>>& ItemStaticData::StaticDataMap() {
+const StaticTable<ItemStaticData>& ItemStaticData::StaticDataMap() {
     return Items().byId;
 }
 
 const std::vector<std::shared_ptr<ItemStaticData>>& ItemStaticData::StaticDataList() {
-    return Items().inOrder;
+    return Items().byId.Rows();
 }
 
 std::shared_ptr<ItemStaticData> ItemStaticData::EnergyItemStaticData() {
@@ -160,7 +151,7 @@ ItemStaticData::RowList ItemStaticData::GetAllEquipItemByType(const std::string&
 
 std::vector<std::string> ItemStaticData::GetAllItemName(bool canExchange) {
     std::vector<std::string> names;
-    for (const auto& row : Items().inOrder) {
+    for (const auto& row : Items().byId.Rows()) {
         if (!canExchange || row->ExchangeRate > 0) {
             names.push_back(row->IDName());
         }
@@ -170,7 +161,7 @@ std::vector<std::string> ItemStaticData::GetAllItemName(bool canExchange) {
 
 std::vector<std::string> ItemStaticData::NoBagCountIDList() {
     std::vector<std::string> ids;
-    for (const auto& row : Items().inOrder) {
+    for (const auto& row : Items().byId.Rows()) {
         if (!row->IsCountBag) {
             ids.push_back(row->ID);
         }

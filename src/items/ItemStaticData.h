@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/StaticTable.h"
 #include "engine/reflect/Reflect.h"
 #include "items/ItemEnums.h"
 
@@ -92,7 +93,7 @@ public:
     static void InitStaticData(std::string_view text, bool force);
     // Null for an empty id or one the table lacks.
     static std::shared_ptr<ItemStaticData> GetStaticData(std::string_view id);
-    static const std::unordered_map<std::string, std::shared_ptr<ItemStaticData>>& StaticDataMap();
+    static const StaticTable<ItemStaticData>& StaticDataMap();
     // Every row in table order (a repeated id keeps the first row's place).
     static const std::vector<std::shared_ptr<ItemStaticData>>& StaticDataList();
     // The row of the energy item, set while the table loads.

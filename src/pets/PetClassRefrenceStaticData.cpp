@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -11,21 +11,21 @@ ENG_RECORD_DEFINE(PetClassRefrenceStaticData, ENG_FIELD(PetID), ENG_FIELD(Class)
                   ENG_FIELD(ATTRIBUTE_ID))
 
 namespace {
-std::map<std::pair<std::string, int>, std::shared_ptr<PetClassRefrenceStaticData>>& Rows() {
-    static std::map<std::pair<std::string, int>, std::shared_ptr<PetClassRefrenceStaticData>> rows;
+StaticTable<PetClassRefrenceStaticData, std::pair<std::string, int>>& Rows() {
+    static StaticTable<PetClassRefrenceStaticData, std::pair<std::string, int>> rows(
+        "StaticData/PetClassRefrence",
+        [](const PetClassRefrenceStaticData& row) { return std::pair(row.PetID, row.Class); });
     return rows;
 }
 } // namespace
 
 void PetClassRefrenceStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Rows(), text, force,
-                              [](const PetClassRefrenceStaticData& r) { return std::make_pair(r.PetID, r.Class); });
+    Rows().Fill(text, force);
 }
 
 std::shared_ptr<PetClassRefrenceStaticData> PetClassRefrenceStaticData::GetStaticData(const std::string& petId,
                                                                                       int petClass) {
-    const auto it = Rows().find({petId, petClass});
-    return it == Rows().end() ? nullptr : it->second;
+    return Rows().Get(std::pair(petId, petClass));
 }
 
 } // namespace Game

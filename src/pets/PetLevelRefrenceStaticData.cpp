@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -10,19 +10,19 @@ ENG_RECORD_DEFINE(PetLevelRefrenceStaticData, ENG_FIELD(Level), ENG_FIELD(Normal
                   ENG_FIELD(NormalSkillRate), ENG_FIELD(NormalSkillConstant), ENG_FIELD(FightAttributeRate))
 
 namespace {
-std::map<int, std::shared_ptr<PetLevelRefrenceStaticData>>& Rows() {
-    static std::map<int, std::shared_ptr<PetLevelRefrenceStaticData>> rows;
+StaticTable<PetLevelRefrenceStaticData, int>& Rows() {
+    static StaticTable<PetLevelRefrenceStaticData, int> rows(
+        "StaticData/PetLevelRefrence", [](const PetLevelRefrenceStaticData& row) { return row.Level; });
     return rows;
 }
 } // namespace
 
 void PetLevelRefrenceStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Rows(), text, force, [](const PetLevelRefrenceStaticData& r) { return r.Level; });
+    Rows().Fill(text, force);
 }
 
 std::shared_ptr<PetLevelRefrenceStaticData> PetLevelRefrenceStaticData::GetStaticData(int level) {
-    const auto it = Rows().find(level);
-    return it == Rows().end() ? nullptr : it->second;
+    return Rows().Get(level);
 }
 
 } // namespace Game

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -10,19 +10,18 @@ ENG_RECORD_DEFINE(PetStaticData, ENG_FIELD(ID), ENG_FIELD(FragmentID), ENG_FIELD
                   ENG_FIELD(StarLimit))
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<PetStaticData>>& Rows() {
-    static std::unordered_map<std::string, std::shared_ptr<PetStaticData>> rows;
+StaticTable<PetStaticData>& Rows() {
+    static StaticTable<PetStaticData> rows("StaticData/Pet");
     return rows;
 }
 } // namespace
 
 void PetStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Rows(), text, force, [](const PetStaticData& r) { return r.ID; });
+    Rows().Fill(text, force);
 }
 
 std::shared_ptr<PetStaticData> PetStaticData::GetPetStaticData(const std::string& petId) {
-    const auto it = Rows().find(petId);
-    return it == Rows().end() ? nullptr : it->second;
+    return Rows().Get(petId);
 }
 
 } // namespace Game

@@ -1,47 +1,37 @@
 #include "roles/DateExpStaticData.h"
 
-#include <map>
-#include <unordered_map>
+#include <vector>
 
-#include "character/TableRowReader.h"
+#include "content/LevelTable.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(DateExpStaticData, ENG_FIELD(Group), ENG_FIELD(Level), ENG_FIELD(Exp))
 
 namespace {
-std::unordered_map<std::string, std::map<int, std::shared_ptr<DateExpStaticData>>>& Map() {
-    static std::unordered_map<std::string, std::map<int, std::shared_ptr<DateExpStaticData>>> map;
-    return map;
+
+LevelTable<DateExpStaticData>& Table() {
+    static LevelTable<DateExpStaticData> table{std::string(DateExpStaticData::TableName)};
+    return table;
 }
+
 } // namespace
 
 void DateExpStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().empty() && !force) return;
-    Clear();
-    for (auto& row : TableRowReader::Read<DateExpStaticData>(text)) {
-        if (!row->Group.empty()) Map()[row->Group].try_emplace(row->Level, row);
-    }
+    Table().Fill(text, force, [](const DateExpStaticData&) {});
 }
 
 void DateExpStaticData::Clear() {
-    Map().clear();
+    Table().Clear();
 }
 
 std::vector<std::shared_ptr<DateExpStaticData>> DateExpStaticData::GetStaticDataList(std::string_view group) {
-    std::vector<std::shared_ptr<DateExpStaticData>> out;
-    const auto it = Map().find(std::string(group));
-    if (it == Map().end()) return out;
-    for (const auto& [level, row] : it->second)
-        out.push_back(row);
-    return out;
+    const auto* rows = Table().Group(group);
+    return rows ? *rows : std::vector<std::shared_ptr<DateExpStaticData>>{};
 }
 
 std::shared_ptr<DateExpStaticData> DateExpStaticData::GetStaticData(std::string_view group, int level) {
-    const auto it = Map().find(std::string(group));
-    if (it == Map().end()) return nullptr;
-    const auto row = it->second.find(level);
-    return row == it->second.end() ? nullptr : row->second;
+    return Table().Get(group, level);
 }
 
 int DateExpStaticData::GetExp(std::string_view group, int level) {
@@ -50,8 +40,8 @@ int DateExpStaticData::GetExp(std::string_view group, int level) {
 }
 
 bool DateExpStaticData::IsMaxLevel() const {
-    const auto it = Map().find(Group);
-    const auto count = it == Map().end() ? std::size_t{0} : it->second.size();
+    const auto* rows = Table().Group(Group);
+    const auto count = rows ? rows->size() : std::size_t{0};
     return Level >= 0 && static_cast<std::size_t>(Level) >= count;
 }
 

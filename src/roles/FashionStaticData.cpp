@@ -7,6 +7,7 @@
 #include "character/AttributeStaticData.h"
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -14,25 +15,26 @@ ENG_RECORD_DEFINE(FashionStaticData, ENG_FIELD(ID), ENG_FIELD(Role), ENG_FIELD(M
                   ENG_FIELD(SkinName), ENG_FIELD(AttributeGroup), ENG_FIELD(Version))
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<FashionStaticData>>& Map() {
-    static std::unordered_map<std::string, std::shared_ptr<FashionStaticData>> map;
-    return map;
+StaticTable<FashionStaticData>& Map() {
+    static StaticTable<FashionStaticData> table{std::string(FashionStaticData::TableName)};
+    return table;
 }
 } // namespace
 
 void FashionStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Map(), text, force, [](const FashionStaticData& row) { return row.ID; });
-    Map().erase(std::string());
+    if (!Map().Empty() && !force) return;
+    Map().Clear();
+    for (auto& row : TableRowReader::Read<FashionStaticData>(text))
+        if (!row->ID.empty()) Map().Add(std::move(row));
 }
 
 void FashionStaticData::Clear() {
-    Map().clear();
+    Map().Clear();
 }
 
 std::shared_ptr<FashionStaticData> FashionStaticData::GetStaticData(std::string_view id) {
     if (id.empty()) return nullptr;
-    const auto it = Map().find(std::string(id));
-    return it == Map().end() ? nullptr : it->second;
+    return Map().Get(id);
 }
 
 const std::vector<std::string>& FashionStaticData::AttributeGroupList() const {

@@ -3,32 +3,33 @@
 #include <unordered_map>
 
 #include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(RoleDateStaticData, ENG_FIELD(ID), ENG_FIELD(DateGroup), ENG_FIELD(DateItem))
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<RoleDateStaticData>>& Map() {
-    static std::unordered_map<std::string, std::shared_ptr<RoleDateStaticData>> map;
-    return map;
+StaticTable<RoleDateStaticData>& Map() {
+    static StaticTable<RoleDateStaticData> table(std::string(RoleDateStaticData::TableName),
+                                                 [](const RoleDateStaticData& row) { return std::to_string(row.ID); });
+    return table;
 }
 } // namespace
 
 void RoleDateStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().empty() && !force) return;
+    if (!Map().Empty() && !force) return;
     Clear();
     for (auto& row : TableRowReader::Read<RoleDateStaticData>(text))
-        Map().try_emplace(std::to_string(row->ID), row);
+        if (!Map().Contains(std::to_string(row->ID))) Map().Add(std::move(row));
 }
 
 void RoleDateStaticData::Clear() {
-    Map().clear();
+    Map().Clear();
 }
 
 std::shared_ptr<RoleDateStaticData> RoleDateStaticData::GetStaticData(std::string_view roleId) {
-    const auto it = Map().find(std::string(roleId));
-    return it == Map().end() ? nullptr : it->second;
+    return Map().Get(roleId);
 }
 
 } // namespace Game

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "character/TableRowReader.h"
+#include "content/RowGroups.h"
 
 namespace Game {
 
@@ -10,36 +10,29 @@ ENG_RECORD_DEFINE(SkillUpgradeStaticData, ENG_FIELD(Genre), ENG_FIELD(SkillLevel
                   ENG_FIELD(CostMoney), ENG_FIELD(SkillValue))
 
 namespace {
-std::unordered_map<std::string, std::vector<std::shared_ptr<SkillUpgradeStaticData>>>& Map() {
-    static std::unordered_map<std::string, std::vector<std::shared_ptr<SkillUpgradeStaticData>>> map;
-    return map;
+RowGroups<SkillUpgradeStaticData>& Map() {
+    static RowGroups<SkillUpgradeStaticData> groups;
+    return groups;
 }
 } // namespace
 
 void SkillUpgradeStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().empty() && !force) return;
-    Clear();
-    for (auto& row : TableRowReader::Read<SkillUpgradeStaticData>(text))
-        Map()[row->Genre].push_back(std::move(row));
+    if (!Map().Empty() && !force) return;
+    Map().Fill(text, [](const SkillUpgradeStaticData& row) { return row.Genre; });
 }
 
 void SkillUpgradeStaticData::Clear() {
-    Map().clear();
+    Map().Clear();
 }
 
 const std::vector<std::shared_ptr<SkillUpgradeStaticData>>*
 SkillUpgradeStaticData::GetStaticDataList(std::string_view genre) {
-    const auto it = Map().find(std::string(genre));
-    return it == Map().end() ? nullptr : &it->second;
+    return Map().Find(std::string(genre));
 }
 
 std::shared_ptr<SkillUpgradeStaticData> SkillUpgradeStaticData::GetStaticData(std::string_view genre, int skillLevel) {
-    if (const auto* rows = GetStaticDataList(genre)) {
-        for (const auto& row : *rows) {
-            if (row->SkillLevel == skillLevel) return row;
-        }
-    }
-    return nullptr;
+    return Map().FindFirst(std::string(genre),
+                           [skillLevel](const SkillUpgradeStaticData& row) { return row.SkillLevel == skillLevel; });
 }
 
 } // namespace Game

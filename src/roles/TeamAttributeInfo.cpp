@@ -8,9 +8,7 @@
 namespace Game {
 
 std::shared_ptr<AttributeStaticData> TeamAttributeInfo::AttributeStaticData() const {
-    const auto& map = Game::AttributeStaticData::StaticDataMap();
-    const auto it = map.find(AttributeID);
-    return it == map.end() ? nullptr : it->second;
+    return Game::AttributeStaticData::StaticDataMap().Find(AttributeID);
 }
 
 bool TeamAttributeInfo::CheckTags(std::string_view tags) const {

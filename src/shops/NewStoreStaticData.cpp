@@ -4,13 +4,15 @@
 
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
+#include "content/RowGroups.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 namespace {
 
 struct Table {
-    std::map<std::string, std::shared_ptr<NewStoreStaticData>, std::less<>> byId;
-    std::map<int, std::vector<std::shared_ptr<NewStoreStaticData>>> byType;
+    StaticTable<NewStoreStaticData> byId{std::string(NewStoreStaticData::TableName)};
+    RowGroups<NewStoreStaticData, int> byType;
 };
 
 Table& TheTable() {
@@ -32,42 +34,28 @@ const std::vector<std::string>& NewStoreStaticData::FreeDiamodItemIDList() const
 
 void NewStoreStaticData::InitStaticData(std::string_view text, bool force) {
     Table& table = TheTable();
-    if (!table.byId.empty() && !force) return;
-    table.byId.clear();
-    table.byType.clear();
-    std::vector<std::shared_ptr<NewStoreStaticData>> order;
+    if (!table.byId.Empty() && !force) return;
+    table.byId.Clear();
+    table.byType.Clear();
     for (auto& row : TableRowReader::Read<NewStoreStaticData>(text)) {
-        if (row->ID.empty()) continue;
-        auto it = table.byId.find(row->ID);
-        if (it != table.byId.end()) {
-            for (auto& kept : order) {
-                if (kept == it->second) kept = row;
-            }
-            it->second = row;
-        } else {
-            order.push_back(row);
-            table.byId.emplace(row->ID, row);
-        }
+        if (!row->ID.empty()) table.byId.Add(std::move(row));
     }
-    for (const auto& row : order)
-        table.byType[row->Type].push_back(row);
+    // A repeated id replaces the earlier row in its place, in its type's list too.
+    for (const auto& row : table.byId.Rows())
+        table.byType.Add(row->Type, row);
 }
 
 void NewStoreStaticData::Clear() {
-    TheTable().byId.clear();
-    TheTable().byType.clear();
+    TheTable().byId.Clear();
+    TheTable().byType.Clear();
 }
 
 std::shared_ptr<NewStoreStaticData> NewStoreStaticData::GetStaticData(std::string_view id) {
-    const auto& byId = TheTable().byId;
-    const auto it = byId.find(id);
-    return it == byId.end() ? nullptr : it->second;
+    return TheTable().byId.Get(id);
 }
 
 const std::vector<std::shared_ptr<NewStoreStaticData>>* NewStoreStaticData::GetStaticDataList(EStoreType kind) {
-    const auto& byType = TheTable().byType;
-    const auto it = byType.find(static_cast<int>(kind));
-    return it == byType.end() || it->second.empty() ? nullptr : &it->second;
+    return TheTable().byType.Find(static_cast<int>(kind));
 }
 
 } // namespace Game

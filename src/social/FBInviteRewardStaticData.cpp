@@ -1,15 +1,24 @@
 #include "social/FBInviteRewardStaticData.h"
 
 #include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {
 
 namespace {
 
+// Every row in table order (StaticDataList), and the first row of each invite count.
 std::vector<std::shared_ptr<FBInviteRewardStaticData>>& Rows() {
     static std::vector<std::shared_ptr<FBInviteRewardStaticData>> rows;
     return rows;
+}
+
+StaticTable<FBInviteRewardStaticData, int>& ByCount() {
+    static StaticTable<FBInviteRewardStaticData, int> table(
+        std::string(FBInviteRewardStaticData::TableName),
+        [](const FBInviteRewardStaticData& row) { return row.InviteCount; });
+    return table;
 }
 
 } // namespace
@@ -17,16 +26,18 @@ std::vector<std::shared_ptr<FBInviteRewardStaticData>>& Rows() {
 void FBInviteRewardStaticData::InitStaticData(std::string_view text, bool force) {
     if (!force && !Rows().empty()) return;
     Rows() = TableRowReader::Read<FBInviteRewardStaticData>(text);
+    ByCount().Clear();
+    for (const auto& row : Rows())
+        if (!ByCount().Contains(row->InviteCount)) ByCount().Add(row);
 }
 
 void FBInviteRewardStaticData::Clear() {
     Rows().clear();
+    ByCount().Clear();
 }
 
 std::shared_ptr<FBInviteRewardStaticData> FBInviteRewardStaticData::GetStaticData(int inviteCount) {
-    for (const auto& row : Rows())
-        if (row->InviteCount == inviteCount) return row;
-    return nullptr;
+    return ByCount().Get(inviteCount);
 }
 
 const std::vector<std::shared_ptr<FBInviteRewardStaticData>>& FBInviteRewardStaticData::StaticDataList() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "InventoryFixture.h"
+#include "items/ItemSellResult.h"
 #include "items/RecoverItemData.h"
 #include "shops/CustomStoreManager.h"
 
@@ -17,6 +18,15 @@ TEST_F(InventoryIndexTest, TheFirstEntryOfAUniqueIdWinsTheIndex) {
     Items().InitItemsMap();
     EXPECT_EQ(Items().GetItemByUID("dup"), first);
     EXPECT_EQ(Items().GetItemByID("7003"), second);
+}
+
+TEST_F(InventoryIndexTest, ASaleReplyAppliedWithoutANetworkTakesTheSoldCountsAndAddsItsMoney) {
+    Game::ItemSellResult result;
+    result.CostItemInfo = {{"u-ore", 2}};
+    result.GetMoney = 50;
+    Items().ApplySellItems(result);
+    EXPECT_EQ(Items().GetItemCount("7001"), 3);
+    EXPECT_EQ(Info().Money, 1050);
 }
 
 TEST_F(InventoryIndexTest, QueriesByIdSkipTheIgnoredEntryAndReadNothingForMissingIds) {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
 
@@ -10,13 +10,10 @@ namespace Game {
 
 namespace {
 
-struct Table {
-    std::vector<std::shared_ptr<LoadingStaticData>> rows; // table order
-    std::map<std::string, std::size_t, std::less<>> index;
-};
+using Table = StaticTable<LoadingStaticData>;
 
 Table& Data() {
-    static Table table;
+    static Table table("StaticData/Loading");
     return table;
 }
 
@@ -37,30 +34,18 @@ const std::vector<std::string>& LoadingStaticData::VersionControlList() const {
 }
 
 void LoadingStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    Table& table = Data();
-    if (!IsFouce && !table.rows.empty()) return;
-    table.rows.clear();
-    table.index.clear();
-    for (auto& row : TableRowReader::Read<LoadingStaticData>(inDataText)) {
-        if (auto it = table.index.find(row->ID); it != table.index.end()) {
-            table.rows[it->second] = row;
-        } else {
-            table.index.emplace(row->ID, table.rows.size());
-            table.rows.push_back(row);
-        }
-    }
+    Data().Fill(inDataText, IsFouce);
 }
 
 std::string LoadingStaticData::GetPrefabPath(std::string_view inID) {
-    const Table& table = Data();
-    auto it = table.index.find(inID);
-    return it == table.index.end() ? std::string() : table.rows[it->second]->PrefabPath;
+    const auto row = Data().Get(inID);
+    return row ? row->PrefabPath : std::string();
 }
 
 std::string LoadingStaticData::GetRandomPrefabPath(std::string_view inVersionInfo) {
     const Table& table = Data();
     std::vector<const std::string*> eligible;
-    for (const auto& row : table.rows) {
+    for (const auto& row : table.Rows()) {
         if (VersionControlManager::IsVersionActive(inVersionInfo,
                                                    std::span<const std::string>(row->VersionControlList())))
             eligible.push_back(&row->PrefabPath);
@@ -70,12 +55,11 @@ std::string LoadingStaticData::GetRandomPrefabPath(std::string_view inVersionInf
 }
 
 std::size_t LoadingStaticData::Count() {
-    return Data().rows.size();
+    return Data().Size();
 }
 
 void LoadingStaticData::Clear() {
-    Data().rows.clear();
-    Data().index.clear();
+    Data().Clear();
 }
 
 } // namespace Game

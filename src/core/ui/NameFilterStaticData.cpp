@@ -4,14 +4,14 @@
 #include <map>
 #include <memory>
 
-#include "character/TableRowReader.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
 namespace {
 
 struct State {
-    std::map<std::string, std::shared_ptr<NameFilterStaticData>> map;
+    StaticTable<NameFilterStaticData> map{"StaticData/NameFilter"};
     std::vector<std::string> words;
     std::function<bool(std::string_view)> generalCheck;
 };
@@ -33,13 +33,9 @@ std::string Lower(std::string_view text) {
 
 void NameFilterStaticData::InitStaticData(std::string_view text, bool force) {
     State& state = Data();
-    if (!force && !state.map.empty()) return;
-    state.map.clear();
+    if (!force && !state.map.Empty()) return;
     state.words.clear();
-    for (auto& row : TableRowReader::Read<NameFilterStaticData>(text)) {
-        state.words.push_back(row->Word);
-        state.map.insert_or_assign(row->ID, row);
-    }
+    state.map.Fill(text, true, [&state](const auto& row) { state.words.push_back(row->Word); });
 }
 
 bool NameFilterStaticData::FilterCheck(std::string_view name) {
@@ -58,11 +54,11 @@ const std::vector<std::string>& NameFilterStaticData::FilterStringList() {
 }
 
 std::size_t NameFilterStaticData::Count() {
-    return Data().map.size();
+    return Data().map.Size();
 }
 
 void NameFilterStaticData::Clear() {
-    Data().map.clear();
+    Data().map.Clear();
     Data().words.clear();
 }
 

@@ -12,7 +12,7 @@
 namespace Game {
 
 // Rows of a design table grouped by a key (a level group, a sub-attribute group, a set type), each group in table
-// order. The grouped tables of this folder keep one beside their keyed store. Filled on the table worker, read on
+// order. A grouped table keeps one beside its keyed store, or as its only store. Filled on the table worker, read on
 // the main thread afterwards.
 template <class Row, class Key = std::string> class RowGroups {
 public:
@@ -24,7 +24,7 @@ public:
     // Clears, then groups the rows of a table text under the key `keyOf` gives each.
     template <class KeyOf> void Fill(std::string_view text, KeyOf keyOf) {
         Clear();
-        for (auto& row : DataTable(std::string(text)).CreateDataObjectByTable<Row>())
+        for (auto& row : DataTable::View(text).CreateDataObjectByTable<Row>())
             Add(keyOf(*row), row);
     }
     // The group's rows, or null for a key without rows.
