@@ -28,6 +28,7 @@
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
+#include "devserver/StageHandler.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -86,8 +87,10 @@ struct DevServer::Impl {
         PushNotificationHandler::Register(routes);
         ServerSettingsHandler::Register(routes);
         ServerListHandler::Register(routes);
+        StageHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
+        store.endStoryErrors = options.endStoryErrors;
         store.webGLDataPath = options.webGLDataPath;
         store.newAccountSwitches = options.newAccountSwitches;
     }

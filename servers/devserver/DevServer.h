@@ -33,6 +33,8 @@ struct DevServerOptions {
     int serverCount = 1;
     // The first this many server-list requests are answered with an error (to try the client's retry).
     int dbListErrors = 0;
+    // The first this many end-of-story requests are answered with an error (to try the story's error box).
+    int endStoryErrors = 0;
     // The login bulletin's "WebGLDataPath": the web root a preload build reads its packaged set from.
     std::string webGLDataPath;
     // The feature switches of new accounts (a bit set in Base64 text); empty: every switch off.

@@ -44,6 +44,14 @@ struct DevAccount {
     std::string versionControlInfo; // the account's feature switches (a bit set in Base64 text)
     // The account's scene records: scene id and star string ("111" is a first stage cleared with three stars).
     std::vector<std::pair<std::string, std::string>> scenes;
+    // Failure logs of single-player stages ("StageHandler.FailGameLog"): the scene, the failure type's name and
+    // the statistics log as sent.
+    struct FailLog {
+        std::string sceneId;
+        std::string type;
+        std::string fightLog; // JSON object text
+    };
+    std::vector<FailLog> failLogs;
 };
 
 // One game server of the server list ("AccountHandler.GetDBList").
@@ -100,6 +108,7 @@ public:
     // The server list, and how many of the next server-list requests are answered with an error.
     std::vector<DevGameServer> servers;
     int dbListErrors = 0;
+    int endStoryErrors = 0;
     std::vector<std::string> patchVersions; // versions the patch list names
     // When not empty, the patch list names this chain instead, its files on `patchServer` ("host:port").
     std::vector<DevPatchRecord> patchChain;

@@ -1,5 +1,7 @@
 #include "presentation/BattleHUDControl.h"
 
+#include "combat/CharacterControl.h"
+#include "presentation/BloodControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 
@@ -34,6 +36,18 @@ void BattleHUDControl::UpdateConditionUI() {
 
 void BattleHUDControl::InitTimeUI() {
     if (TimeText) TimeText->gameObject().SetActive(true);
+}
+
+void BattleHUDControl::SetBoss(Game::CharacterControl* inBoss) {
+    Boss.Reset(inBoss);
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr) design->Boss.Reset(inBoss);
+}
+
+BloodControl* BattleHUDControl::CreateBloodUI(Game::CharacterControl* inCharacter, float /*inHeight*/) {
+    if (!inCharacter) return nullptr;
+    eng::GameObject* bar = eng::GameObject::Create("BloodUI", &gameObject());
+    return bar->AddComponent<BloodControl>();
 }
 
 void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* /*inCharacter*/) {}

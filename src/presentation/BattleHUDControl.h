@@ -11,6 +11,7 @@
 
 namespace Game {
 
+class BloodControl;
 class CharacterControl;
 
 // The battle's heads-up display, the component of the template "UI/Battle/BattleHUDControl" that the battle stage
@@ -27,6 +28,8 @@ public:
     eng::Ref<eng::GameObject> CameraTrackSkipButton;
     eng::Ref<eng::GameObject> CameraTrackPanel;
     eng::Ref<eng::ui::Text> TimeText;
+    // The stage's boss, shown with its own bar; setting it through SetBoss also sets the level design's.
+    eng::Ref<Game::CharacterControl> Boss;
 
     // The pause button exists and is active in the hierarchy.
     bool IsPauseButtonShown() const;
@@ -43,6 +46,9 @@ public:
     void UpdateConditionUI();
     // Shows the time widgets of a stage with a time limit.
     void InitTimeUI();
+    void SetBoss(Game::CharacterControl* inBoss);
+    // A floating HP bar for the fighter at the height, under the display.
+    BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
     // Drops the fighter's bars.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
     // Refreshes the display after the controlled role was swapped.

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/reflect/Reflect.h"
 
+#include <string>
+
 namespace Game {
 
 // A fighter's floating HP bar. So far what the fighter's revival calls: a bar that is always shown comes back;
@@ -11,6 +13,8 @@ namespace Game {
 class BloodControl : public eng::Component {
 public:
     bool IsAlwaysShow = false;
+    // The name shown over the bar.
+    std::string CharacterName;
 
     // A bar with IsAlwaysShow is activated again; others are left alone.
     void OnReset();

@@ -26,6 +26,8 @@ public:
     void Revive();
     // Hides every living helper.
     void OnLevelOver();
+    // The final wave started; repositioning the helpers beside the main character lands with the helpers.
+    void InitAtFinalWave() {}
 
     std::string_view TypeName() const override { return "HelpersControl"; }
     bool WantsUpdate() const override { return false; }

@@ -6,13 +6,21 @@
 
 namespace Game {
 
+void EndGameRewardUIControl::ShowPanel() {
+    Open(PanelCanvas::Main, {});
+}
+
 bool EndGameRewardUIControl::IsShow() {
     CanvasControl* canvas = CanvasControl::Instance();
     return canvas && canvas->ContainPanel(Name);
 }
 
+void EndGameRewardUIControl::OnAwake() {
+    Listen(LobbyButton, &EndGameRewardUIControl::OnClickLobby);
+}
+
 void EndGameRewardUIControl::OnClickLobby() {
-    gameObject().SetActive(false);
+    Hide();
     StageControl::GoBackLobby();
 }
 

@@ -1,25 +1,31 @@
 #pragma once
 
-#include <functional>
-
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/assets/RefFields.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
 
 namespace Game {
 
-// The end-of-stage reward screen. So far only whether it is there and its back-to-lobby button.
-class EndGameRewardUIControl : public eng::Component {
+// The stage-clear screen with the rewards. So far opening it, whether it is there and its lobby button.
+class EndGameRewardUIControl final : public Panel<EndGameRewardUIControl> {
 public:
     static constexpr const char* Name = "UI/Stage/EndGameRewardUIControl";
 
-    // True while the panel is registered on the main canvas, whether or not it is active.
+    eng::Ref<eng::ui::Button> LobbyButton;
+
+    // Opens the screen on the main canvas.
+    static void ShowPanel();
+    // True while the panel is registered on the main canvas.
     static bool IsShow();
-    // The back-to-lobby button: hides the screen and returns to the lobby (StageControl::GoBackLobby).
+    // The lobby button: hides the screen and returns to the lobby.
     void OnClickLobby();
 
-    std::string_view TypeName() const override { return "EndGameRewardUIControl"; }
-    bool WantsUpdate() const override { return false; }
+protected:
+    void OnAwake() override;
 };
+ENG_RECORD(EndGameRewardUIControl, ENG_FIELD(LobbyButton))
 ENG_REGISTER_COMPONENT(EndGameRewardUIControl)
 
 } // namespace Game

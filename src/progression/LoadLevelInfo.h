@@ -32,8 +32,12 @@ public:
     bool IsAIPVP = false;
     // The stage row forbids changing the helper character for accounts with fewer than three roles.
     bool SceneNoChangeHelper = false;
+    // The level was entered with its story skipped.
+    bool IsSkipStory = false;
     // The controlled roles with their pets (team slot 0 first).
     std::vector<std::shared_ptr<RoleDataAndPetData>> Roles;
+    // The helper roles of the level.
+    std::vector<std::shared_ptr<RoleDataAndPetData>> Helpers;
     std::vector<std::shared_ptr<TeamAttributeInfo>> TeamAttributeInfos;
 
     // The stage row of SceneStaticID, looked up on first use and kept; null for the lobby and login scenes.

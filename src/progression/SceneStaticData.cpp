@@ -51,6 +51,18 @@ std::vector<std::string> SceneStaticData::LevelDesignList() const {
     return NonEmptyParts(LevelDesign);
 }
 
+std::vector<std::string> SceneStaticData::NextIDs() const {
+    std::vector<std::string> ids;
+    std::string_view rest = NextID;
+    for (;;) {
+        const auto dash = rest.find('-');
+        ids.emplace_back(rest.substr(0, dash));
+        if (dash == std::string_view::npos) break;
+        rest.remove_prefix(dash + 1);
+    }
+    return ids;
+}
+
 void SceneStaticData::InitStaticData(std::string_view text, bool force) {
     auto& map = Map();
     if (!map.empty() && !force) return;

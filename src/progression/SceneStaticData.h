@@ -57,11 +57,15 @@ public:
     std::string Name;
     // '-'-separated drop ids of the stage.
     std::string DropID;
+    // '-'-separated following scene ids; the first is the next stage.
+    std::string NextID;
 
     // The switch ids of VersionControl (non-empty parts).
     std::vector<std::string> VersionList() const;
     // The non-empty parts of DropID, split once and kept.
     const std::vector<std::string>& DropIDs() const;
+    // The parts of NextID; at least one (an empty column gives one empty id).
+    std::vector<std::string> NextIDs() const;
     // The localized text of Name.
     std::string SceneName() const;
     // The non-empty parts of LevelDesign split at "-": the level designs the stage may be played on.
@@ -93,6 +97,6 @@ private:
 ENG_RECORD(SceneStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(ClassID), ENG_FIELD(IsAdventure),
            ENG_FIELD(VersionControl), ENG_FIELD(LevelName), ENG_FIELD(LevelDesign), ENG_FIELD(IsFristScene),
            ENG_FIELD(ActivityATK1), ENG_FIELD(ActivityATK1Tag), ENG_FIELD(ActivityATK2), ENG_FIELD(ActivityATK2Tag),
-           ENG_FIELD(WeaponATK), ENG_FIELD(WeaponATKTag), ENG_FIELD(Name), ENG_FIELD(DropID))
+           ENG_FIELD(WeaponATK), ENG_FIELD(WeaponATKTag), ENG_FIELD(Name), ENG_FIELD(DropID), ENG_FIELD(NextID))
 
 } // namespace Game

@@ -67,6 +67,30 @@ void StageControl::BackLobbyScene(const std::string& inUIFunction, bool CheckPat
     LoadLevelAsync(std::move(info), LoadingType::Random, CheckPatch, false, std::move(inCallBack));
 }
 
+void StageControl::LoadNextScene(const std::string& inUIFunction, LoadCallback inCallBack) {
+    const auto row = CurrentLevelInfo ? CurrentLevelInfo->StaticData() : nullptr;
+    const std::string nextId = row ? row->NextIDs().front() : std::string();
+    if (!SceneStaticData::GetStaticData(nextId)) {
+        const eng::Ref<StageControl> self(this);
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                       LocalizationText::Get("UI_MsgBox_NoNextScene"),
+                                       [self, inUIFunction](MessageBoxControl::eMessageBoxResult) {
+                                           if (StageControl* loader = self.Get())
+                                               loader->BackLobbyScene(inUIFunction, false, {});
+                                       });
+        return;
+    }
+    GameControl* client = GameControl::Existing();
+    if (!SceneStaticData::GetStaticData(nextId, client ? client->VersionControlManager() : nullptr)) {
+        if (inCallBack) inCallBack(false);
+        return;
+    }
+    auto info = std::make_shared<LoadLevelInfo>(nextId, false);
+    info->Roles = CurrentLevelInfo->Roles;
+    info->OpenUIFunction = inUIFunction;
+    LoadLevelAsync(std::move(info), LoadingType::Random, false, false, std::move(inCallBack));
+}
+
 void StageControl::BackToLogin() {
     LoadLevelAsync(std::make_shared<LoadLevelInfo>(LoginSceneName, true), LoadingType::Random, false, false, nullptr);
 }

@@ -62,6 +62,11 @@ public:
     void StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType, bool IsRestart);
     // Loads the lobby scene "lobby" (loading type Random) with the panel to reopen there.
     void BackLobbyScene(const std::string& inUIFunction, bool CheckPatch, LoadCallback inCallBack);
+    // Loads the current stage's next stage (the first of its NextIDs) with the panel to reopen in the lobby
+    // afterwards. Without one an OK box ("UI_MsgBox_NoNextScene") returns to the lobby and the callback is not
+    // called; a next stage whose feature switches are off answers false. So far without the role and level
+    // checks of the stage entry.
+    void LoadNextScene(const std::string& inUIFunction, LoadCallback inCallBack);
     // Loads the login scene "login" (loading type Random); the answer is not reported.
     void BackToLogin();
     // The last started load has finished and its scene is the active one.

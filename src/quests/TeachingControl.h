@@ -12,6 +12,9 @@ public:
     int NowTeachingID = 0;
 
     bool IsInTeaching() const { return NowTeachingID != 0; }
+    // Starts the tutorial when its activation check passes. The tutorial table lands with the tutorial, so
+    // far every check fails and the call is only logged.
+    void StartTeach(int inTeachID);
 
     std::string_view TypeName() const override { return "TeachingControl"; }
     bool WantsUpdate() const override { return false; }

@@ -11,11 +11,13 @@
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
+#include "presentation/CameraAnimatorControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/UserControl.h"
+#include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
 #include "rooms/RoomControl.h"
@@ -24,6 +26,7 @@
 #include "stage/BreakObjectControl.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/MonsterBornControl.h"
 #include "stage/StageTimeControl.h"
 #include "stage/TransferPointControl.h"
 #include "stage/TriggerEventControl.h"
@@ -42,10 +45,12 @@ void RegisterBattleComponents() {
     RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl,
                 FSMAIControl>();
     RegisterAll<BattleStageControl, LevelDesignControl, WaveControl, DoorControl, TriggerEventControl,
-                TransferPointControl, BreakObjectControl, StageTimeControl>();
+                TransferPointControl, BreakObjectControl, StageTimeControl, MonsterBornControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
-                HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl>();
+                HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
+                TeachingUIControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, ExpeditionBattleControl>();
+    RegisterLevelDesignBehaviours();
 }
 
 } // namespace Game

@@ -19,6 +19,10 @@ public:
     bool IsCheckWaveStarted = true;
     std::vector<eng::Ref<Game::WaveControl>> TriggerWaveList;
 
+    // Opens a closed door and closes an open one, unless its conditions are checked and some wave of
+    // TriggerWaveList has not finished.
+    void Change(bool IsIgnoreCondition);
+
     std::string_view TypeName() const override { return "DoorControl"; }
     bool WantsUpdate() const override { return false; }
 };

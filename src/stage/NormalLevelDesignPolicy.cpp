@@ -1,9 +1,52 @@
 #include "stage/NormalLevelDesignPolicy.h"
 
+#include "account/AccountData.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
+#include "core/GameControl.h"
+#include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Canvas.h"
+#include "presentation/HelpersControl.h"
+#include "progression/EndGameFailUIControl.h"
+#include "progression/EndGameRewardUIControl.h"
+#include "progression/EndGameStarUIControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
+#include "progression/StageManager.h"
+#include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StarConditionStaticData.h"
 
 namespace Game {
+
+namespace {
+
+std::string CurrentSceneID() {
+    StageControl* loader = StageControl::Instance();
+    return loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->SceneStaticID : std::string();
+}
+
+eng::Routine OpenDefeatScreenAtFrameEnd() {
+    co_yield eng::WaitEndOfFrame{};
+    EndGameFailUIControl::ShowPanel(nullptr);
+}
+
+eng::Routine CompleteStage(eng::Ref<LevelDesignControl> design) {
+    if (!design) co_return;
+    design->StartCoroutine(design->ProcessFinishShadow());
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (stage && stage->HelpersControl) stage->HelpersControl->OnLevelOver();
+    co_yield design->PlayVictorAnimation();
+    if (CanvasControl* canvas = CanvasControl::Instance())
+        if (eng::ui::Canvas* main = canvas->gameObject().GetComponent<eng::ui::Canvas>()) main->planeDistance = 0.2f;
+    if (!StarConditionStaticData::GetConditionString(CurrentSceneID(), 1).empty())
+        EndGameStarUIControl::ShowPanel();
+    else
+        EndGameRewardUIControl::ShowPanel();
+}
+
+} // namespace
 
 void NormalLevelDesignPolicy::OnTimeUp() {
     // Time running out after the final wave is over fails nothing.
@@ -17,11 +60,33 @@ void NormalLevelDesignPolicy::OnPlayerDead() {
 
 void NormalLevelDesignPolicy::OnWaveFail(MissionComplateType inFailType) {
     eng::log::Debug("inFailType : {}", MissionComplateTypeName(inFailType));
-    if (Game::LevelDesignControl* design = LevelDesignControl.Get()) design->SetEndGame();
+    Game::LevelDesignControl* design = LevelDesignControl.Get();
+    if (!design) return;
+    design->SetEndGame();
+    // The record is sent without waiting for or reading the reply; the defeat screen opens regardless.
+    GameControl* client = GameControl::Existing();
+    if (Game::StageManager* stages = client ? client->StageManager() : nullptr)
+        stages->FailGameLog(CurrentSceneID(), inFailType, {});
+    design->StartCoroutine(OpenDefeatScreenAtFrameEnd());
 }
 
 void NormalLevelDesignPolicy::OnWaveCompleted() {
-    if (Game::LevelDesignControl* design = LevelDesignControl.Get()) design->SetEndGame();
+    Game::LevelDesignControl* design = LevelDesignControl.Get();
+    if (!design) return;
+    design->SetEndGame();
+    design->StartCoroutine(CompleteStage(eng::Ref<Game::LevelDesignControl>(design)));
+}
+
+void NormalLevelDesignPolicy::ProcessEndFriendFight() {
+    StageControl* loader = StageControl::Instance();
+    GameControl* client = GameControl::Existing();
+    const auto account = client ? client->AccountData() : nullptr;
+    if (!loader || !loader->CurrentLevelInfo) return;
+    auto& helpers = loader->CurrentLevelInfo->Helpers;
+    std::erase_if(helpers, [&account](const std::shared_ptr<RoleDataAndPetData>& helper) {
+        const std::string id = helper && helper->RoleData ? helper->RoleData->StaticID : std::string();
+        return !account || !account->RoleMap.contains(id);
+    });
 }
 
 } // namespace Game

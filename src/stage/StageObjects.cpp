@@ -13,4 +13,25 @@ ENG_RECORD_DEFINE(TriggerEventControl, ENG_FIELD(DirectionFlag), ENG_FIELD(IsChe
                   ENG_FIELD(TriggerWaveList))
 ENG_RECORD_DEFINE(TransferPointControl, ENG_FIELD(IsCheckWaveStarted), ENG_FIELD(TriggerWaveList))
 
+namespace {
+bool AllWavesFinished(const std::vector<eng::Ref<WaveControl>>& waves) {
+    for (const auto& wave : waves)
+        if (WaveControl* w = wave.Get(); w && !w->WaveFinish) return false;
+    return true;
+}
+} // namespace
+
+void DoorControl::Change(bool IsIgnoreCondition) {
+    if (!IsIgnoreCondition && !AllWavesFinished(TriggerWaveList)) return;
+    IsOpen = !IsOpen;
+}
+
+void TriggerEventControl::TriggerActive() {
+    if (AllWavesFinished(TriggerWaveList)) IsActivated = true;
+}
+
+void TransferPointControl::Active() {
+    if (AllWavesFinished(TriggerWaveList)) IsActivated = true;
+}
+
 } // namespace Game

@@ -1,8 +1,38 @@
 #include "stage/StoryLevelDesignPolicy.h"
 
+#include "account/AccountData.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "items/ExtraRewardUIControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "progression/StageManager.h"
+#include "progression/StageResultRecords.h"
+#include "progression/StoryEndGameUIControl.h"
+#include "quests/TeachingControl.h"
+#include "quests/TeachingStaticData.h"
+#include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 
 namespace Game {
+
+namespace {
+
+constexpr const char* FirstStoryTitleKey = "UI_MsgBox_FirstStory";
+
+bool IsPetStory(const SceneStaticData& row) {
+    return row.Type == static_cast<int>(SceneStaticData::eType::PetStory);
+}
+
+void BackLobby(const std::string& inUIFunction) {
+    if (StageControl* loader = StageControl::Instance()) loader->BackLobbyScene(inUIFunction, false, {});
+}
+
+} // namespace
 
 StoryLevelDesignPolicy::StoryLevelDesignPolicy(Game::LevelDesignControl* inLevelDesignControl)
     : LevelDesignPolicy(inLevelDesignControl) {
@@ -11,6 +41,91 @@ StoryLevelDesignPolicy::StoryLevelDesignPolicy(Game::LevelDesignControl* inLevel
 
 void StoryLevelDesignPolicy::OnWaveCompleted() {
     if (Game::LevelDesignControl* design = LevelDesignControl.Get()) design->SetEndGame();
+    EndStory();
+}
+
+StoryLevelDesignPolicy::StoryEnd StoryLevelDesignPolicy::ChooseStoryEnd(std::shared_ptr<SceneStaticData> inRow) {
+    StoryEnd end;
+    end.Row = std::move(inRow);
+    GameControl* client = GameControl::Existing();
+    const auto account = client ? client->AccountData() : nullptr;
+    if (account) end.Record = account->GetSceneData(end.Row->ID);
+    if (IsPetStory(*end.Row)) {
+        end.UIFunction = "PetStory-" + end.Row->ID;
+        return end;
+    }
+    const std::string next = end.Row->NextIDs().front();
+    if (!next.empty() && SceneStaticData::GetStaticData(next, client ? client->VersionControlManager() : nullptr)) {
+        end.UIFunction = "NextStage-" + next;
+    } else {
+        end.UIFunction = "NextStage-" + end.Row->ID;
+        end.IsNoNextScene = true;
+    }
+    return end;
+}
+
+void StoryLevelDesignPolicy::EndStory() {
+    StageControl* loader = StageControl::Instance();
+    const auto info = loader ? loader->CurrentLevelInfo : nullptr;
+    const auto row = info ? info->StaticData() : nullptr;
+    if (!row) {
+        ExtraRewardUIControl::ShowPanel(
+            LocalizationText::Get(FirstStoryTitleKey), {}, [] { BackLobby(""); }, true);
+        return;
+    }
+    if (!row->IsStory()) return;
+    const StoryEnd end = ChooseStoryEnd(row);
+    if (end.Record && end.Record->Star() >= 1) {
+        if (IsPetStory(*row))
+            BackLobby(end.UIFunction);
+        else
+            ShowStoryEndScreen(end);
+        return;
+    }
+    GameControl* client = GameControl::Existing();
+    Game::StageManager* stages = client ? client->StageManager() : nullptr;
+    if (!stages) {
+        eng::log::Error("story end: no stage manager to send the end of story {}", row->ID);
+        BackLobby(end.UIFunction);
+        return;
+    }
+    BattleStageControl* stage = BattleStageControl::Instance();
+    stages->EndStory(
+        row->ID, stage && stage->IsSkipDrama,
+        [end](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
+            if (error || !result) {
+                MessageBoxControl::ShowMessage(
+                    LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_MsgBox_NetError"),
+                    [end](MessageBoxControl::eMessageBoxResult) { BackLobby(end.UIFunction); }, true, false);
+                return;
+            }
+            ExtraRewardUIControl::ShowPanel(
+                LocalizationText::Get(FirstStoryTitleKey), result->FirstPassItemList,
+                [end] {
+                    if (IsPetStory(*end.Row)) {
+                        BackLobby(end.UIFunction);
+                        return;
+                    }
+                    GameControl* owner = GameControl::Existing();
+                    if (Game::TeachingControl* teaching = owner ? owner->TeachingControl() : nullptr)
+                        for (int id : TeachingStaticData::GetStaticDataList_IsBattle())
+                            teaching->StartTeach(id);
+                    ShowStoryEndScreen(end);
+                },
+                true);
+        });
+}
+
+void StoryLevelDesignPolicy::ShowStoryEndScreen(const StoryEnd& inEnd) {
+    const std::string function = inEnd.UIFunction;
+    StoryEndGameUIControl::ShowPanel(true, inEnd.IsNoNextScene, [function](bool goOn) {
+        StageControl* loader = StageControl::Instance();
+        if (!loader) return;
+        if (goOn)
+            loader->LoadNextScene(function, {});
+        else
+            loader->BackLobbyScene(function, false, {});
+    });
 }
 
 } // namespace Game

@@ -17,6 +17,10 @@ class TransferPointControl : public eng::Component {
 public:
     bool IsCheckWaveStarted = true;
     std::vector<eng::Ref<Game::WaveControl>> TriggerWaveList;
+    bool IsActivated = false;
+
+    // Offered by a wave that ended: activates the point when its waves are all finished.
+    void Active();
 
     std::string_view TypeName() const override { return "TransferPointControl"; }
     bool WantsUpdate() const override { return false; }

@@ -19,6 +19,11 @@ public:
     eng::Ref<eng::GameObject> DirectionFlag;
     bool IsCheckWaveStarted = true;
     std::vector<eng::Ref<Game::WaveControl>> TriggerWaveList;
+    // The area was activated: every wave of TriggerWaveList has finished.
+    bool IsActivated = false;
+
+    // Offered by a wave that ended: activates the area when its waves are all finished.
+    void TriggerActive();
 
     std::string_view TypeName() const override { return "TriggerEventControl"; }
     bool WantsUpdate() const override { return false; }

@@ -1,19 +1,67 @@
 #include "stage/WaveControl.h"
 
+#include <charconv>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "character/CharacterData.h"
+#include "combat/CharacterControl.h"
+#include "content/FileSystem.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/ui/FloatingUpMessage.h"
 #include "engine/assets/RefFields.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/storage/StoredSettings.h"
+#include "presentation/BattleHUDControl.h"
+#include "presentation/CameraAnimatorControl.h"
+#include "presentation/CameraSetting.h"
+#include "presentation/HelpersControl.h"
+#include "presentation/SoundControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/SceneData.h"
+#include "progression/StageControl.h"
+#include "quests/TeachingControl.h"
+#include "quests/TeachingUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/MissionComplateType.h"
 #include "stage/TransferPointControl.h"
 #include "stage/TriggerEventControl.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(WaveControl, ENG_FIELD(WaveName), ENG_FIELD(IsDestoryWave), ENG_FIELD(WaveEnable),
-                  ENG_FIELD(IsFinalWave), ENG_FIELD(BeginShowID), ENG_FIELD(StartCameraAnimatorControlPrefab),
-                  ENG_FIELD(BornPositionReference), ENG_FIELD(DoorList), ENG_FIELD(TriggerList),
-                  ENG_FIELD(TransferPointList))
+                  ENG_FIELD(DirectAutoFight), ENG_FIELD(BGM), ENG_FIELD(Camp), ENG_FIELD(BeginWaitTime),
+                  ENG_FIELD(EndWaitTime), ENG_FIELD(EndWaveTriggerTime), ENG_FIELD(BornLimit), ENG_FIELD(BornInterval),
+                  ENG_FIELD(IsUnlimitedRevive), ENG_FIELD(ReviveWaitTime), ENG_FIELD(StartReviveDeadCount),
+                  ENG_FIELD(BeginShowID), ENG_FIELD(EndShowID), ENG_FIELD(BeginTeachID), ENG_FIELD(CameraSetting),
+                  ENG_FIELD(StartCameraAnimatorControlPrefab), ENG_FIELD(PreviewMonster),
+                  ENG_FIELD(BornPositionReference), ENG_FIELD(InSituBorn), ENG_FIELD(IsFinalWave),
+                  ENG_FIELD(IsFailWave), ENG_FIELD(NextWaveList), ENG_FIELD(CloseWaveList), ENG_FIELD(MiddleWaveList),
+                  ENG_FIELD(MiddleDeadMonsterCount), ENG_FIELD(DoorList), ENG_FIELD(TriggerList),
+                  ENG_FIELD(TransferPointList), ENG_FIELD(ObjectList), ENG_FIELD(FloatUpMessage_OnEnd),
+                  ENG_FIELD(ShowObjectList_OnStart), ENG_FIELD(HideObjectList_OnStart), ENG_FIELD(ShowObjectList_OnEnd),
+                  ENG_FIELD(HideObjectList_OnEnd), ENG_FIELD(MonsterIsDropItem))
+
+namespace {
+
+bool ParseDecimal(const std::string& text, int& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+}
+
+void SetTeachingOverlayShown(bool shown) {
+    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->gameObject().SetActive(shown);
+}
+
+} // namespace
+
+// ---- starting and stopping ----
 
 void WaveControl::StartWave() {
     BattleStageControl* stage = BattleStageControl::Instance();
@@ -25,12 +73,238 @@ void WaveControl::StartWave() {
     eng::log::Info("StartWave[{}]", gameObject().name());
     gameObject().SetActive(true);
     StopAllCoroutines();
-    // Story and battle waves both run from here; their routines land with the waves.
-    WaveEnable = true;
+    if (LevelDesignControl::IsStoryMode())
+        StartCoroutine(RunStory());
+    else
+        StartCoroutine(RunWave());
 }
 
-void WaveControl::PrcoessReviveMonster() {
-    eng::log::Debug("wave {}: monster revival asked for; waves spawn no monsters yet", gameObject().name());
+void WaveControl::StopWave() {
+    if (gameObject().activeInHierarchy() && WaveEnable) {
+        for (const auto& entry : MonsterList) {
+            CharacterControl* fighter = entry.Get();
+            if (!fighter || !fighter->CharacterData || fighter->IsDead()) continue;
+            // Until the damage routine lands the monster loses the HP directly.
+            fighter->CharacterData->AddHP(-2 * fighter->CharacterData->MaxHP(), 0);
+        }
+        WaveEnable = false;
+    }
+    WaveFinish = true;
+    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveEnd(WaveName);
+    ApplyObjectLists(ShowObjectList_OnEnd, HideObjectList_OnEnd);
+    if (!FloatUpMessage_OnEnd.empty()) FloatingUpMessage::ShowMessage(LocalizationText::Get(FloatUpMessage_OnEnd));
+}
+
+void WaveControl::OnCharacterDead(CharacterControl* /*inCharacter*/) {
+    if (!IsFinalWave || !IsAllMonsterDead()) return;
+    if (Game::LevelDesignControl* design = LevelDesign.Get()) design->IsFinalWaveOver = true;
+    StartCoroutine(ProcessSlowMotion());
+}
+
+// ---- the wave routine ----
+
+eng::Routine WaveControl::RunWave() {
+    WaveEnable = true;
+    co_yield ProcessPrefabLink();
+
+    // 2. the opening camera animation; its skip button shows from the second showing on
+    if (!StartCameraAnimatorControlPrefab.empty()) {
+        eng::log::Info("StartCameraAnimatorControlPrefab[{}]", StartCameraAnimatorControlPrefab);
+        auto loaded = std::make_shared<std::shared_ptr<const eng::Template>>();
+        if (FileSystem* files = FileSystem::Instance()) {
+            eng::Routine load = files->CoLoadGameObjectAsync(
+                StartCameraAnimatorControlPrefab,
+                [loaded](std::shared_ptr<const eng::Template> t) { *loaded = std::move(t); });
+            co_yield std::move(load);
+        }
+        eng::GameObject* animation = *loaded ? FileSystem::InstantiateObject(loaded->get()) : nullptr;
+        cameraAnimation_.Reset(animation);
+        const CameraAnimatorControl* control = animation ? animation->GetComponent<CameraAnimatorControl>() : nullptr;
+        BattleStageControl* stage = BattleStageControl::Instance();
+        BattleHUDControl* hud = stage ? stage->BattleHUDControl.Get() : nullptr;
+        eng::GameObject* skip = hud ? hud->CameraTrackSkipButton.Get() : nullptr;
+        if (IsCameraCanCancel() && control && control->CanByCancel) {
+            if (skip) skip->SetActive(true);
+        } else {
+            if (skip) skip->SetActive(false);
+            SetIsCameraCanCancel(true);
+        }
+    }
+
+    // 3. to 7. the opening
+    const bool bossWave = IsBossWave();
+    eng::log::Info("BeginWaitTime[{}]", BeginWaitTime);
+    co_yield eng::WaitSeconds{BeginWaitTime};
+    co_yield ProcessDialog(BeginShowID);
+    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveStart(WaveName);
+    ApplyObjectLists(ShowObjectList_OnStart, HideObjectList_OnStart);
+    PlayWaveBG();
+    if (BattleStageControl* stage = BattleStageControl::Instance()) stage->SetWaveInitCameraSetting(CameraSetting);
+    if (Game::LevelDesignControl* design = LevelDesign.Get(); bossWave && design && design->IsShowBossWarning)
+        co_yield eng::WaitSeconds{1.5f};
+    if (BattleStageControl* stage = BattleStageControl::Instance(); DirectAutoFight && stage)
+        stage->DirectStartAutoFight();
+    if (int teachId = 0; ParseDecimal(BeginTeachID, teachId)) {
+        GameControl* client = GameControl::Existing();
+        if (Game::TeachingControl* teaching = client ? client->TeachingControl() : nullptr)
+            teaching->StartTeach(teachId);
+    }
+
+    if (!MonsterList.empty()) {
+        // 8. to 13. the fight
+        co_yield CoInitAllMonster();
+        if (Game::LevelDesignControl* design = LevelDesign.Get()) design->ProcessRealShadows();
+        while (cameraAnimation_)
+            co_yield eng::WaitEndOfFrame{};
+        if (BattleStageControl* stage = BattleStageControl::Instance(); IsFinalWave && stage && stage->HelpersControl)
+            stage->HelpersControl->InitAtFinalWave();
+        while (WaveEnable && IsUnlimitedRevive) {
+            if (GetDeadCount() < StartReviveDeadCount) {
+                co_yield eng::WaitSeconds{0.3f};
+            } else {
+                co_yield eng::WaitSeconds{ReviveWaitTime};
+                PrcoessReviveMonster();
+            }
+        }
+        if (WaveEnable && MiddleDeadMonsterCount > 0) {
+            bool started = false;
+            while (WaveEnable && !started) {
+                co_yield eng::WaitSeconds{1};
+                if (GetDeadCount() < MiddleDeadMonsterCount) continue;
+                started = true;
+                for (const auto& entry : MiddleWaveList)
+                    if (WaveControl* wave = entry.Get(); wave && !wave->WaveEnable) wave->StartWave();
+            }
+        }
+        while (WaveEnable && !IsAllMonsterDead())
+            co_yield eng::WaitSeconds{1};
+    }
+
+    // 14. and 15. cleared
+    WaveFinish = true;
+    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveEnd(WaveName);
+    co_yield eng::WaitSeconds{EndWaveTriggerTime};
+    co_yield ProcessDialog(EndShowID);
+
+    // 16. to 18. the end actions, the outcome and the clean-up
+    RunEndActions();
+    co_yield eng::WaitSeconds{EndWaitTime};
+    if (IsFinalWave)
+        ProcessFinal();
+    else if (IsFailWave)
+        ProcessFail();
+    co_yield eng::WaitSeconds{10};
+    for (eng::GameObject* child : gameObject().Children()) {
+        if (IsDestoryWave)
+            eng::Destroy(child);
+        else
+            child->SetActive(false);
+    }
+}
+
+void WaveControl::RunEndActions() {
+    WaveEnable = false;
+    for (const auto& entry : TriggerList)
+        if (TriggerEventControl* trigger = entry.Get()) trigger->TriggerActive();
+    for (const auto& entry : TransferPointList)
+        if (TransferPointControl* point = entry.Get()) point->Active();
+    for (const auto& entry : DoorList)
+        if (DoorControl* door = entry.Get()) door->Change(false);
+    for (const auto& entry : CloseWaveList)
+        if (WaveControl* wave = entry.Get()) wave->StopWave();
+    for (const auto& entry : NextWaveList)
+        if (WaveControl* wave = entry.Get()) wave->StartWave();
+    for (const auto& entry : ObjectList)
+        if (eng::GameObject* object = entry.Get()) object->SetActive(!object->activeSelf());
+    if (IsFinalWave || IsFailWave) SetTeachingOverlayShown(false);
+}
+
+eng::Routine WaveControl::RunStory() {
+    WaveEnable = true;
+    co_yield eng::WaitSeconds{BeginWaitTime};
+    // The story show player lands with the shows: without it no show exists and the story goes on at once.
+    WaveEnable = false;
+    ProcessFinal();
+}
+
+eng::Routine WaveControl::ProcessDialog(std::string inShowID) {
+    // The dialog table lands with the dialogs: no show exists yet, so the step ends at once.
+    if (!inShowID.empty() && IsShowBattleStory()) eng::log::Debug("wave {}: no show \"{}\"", WaveName, inShowID);
+    co_return;
+}
+
+void WaveControl::ProcessFinal() {
+    if (Game::LevelDesignControl* design = LevelDesign.Get()) design->OnWaveCompleted();
+}
+
+void WaveControl::ProcessFail() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (!stage || !stage->IsGameStart || stage->IsEndGame || !IsFailWave) return;
+    if (Game::LevelDesignControl* design = LevelDesign.Get()) design->OnWaveFail(MissionComplateType::Fail_NpcDead);
+}
+
+eng::Routine WaveControl::ProcessSlowMotion() {
+    eng::Time::SetTimeScale(0.2f);
+    const float fixedStep = eng::Time::fixedDeltaTime();
+    eng::Time::SetFixedDeltaTime(0.006f);
+    co_yield eng::WaitSeconds{0.8f};
+    GameControl::ResumeGame();
+    eng::Time::SetFixedDeltaTime(fixedStep);
+}
+
+void WaveControl::PlayWaveBG() {
+    if (BGM.empty()) return;
+    SoundControl::PlayBGM(BGM);
+    eng::log::Info("PlayWaveBG[{}]", BGM);
+}
+
+void WaveControl::ApplyObjectLists(const std::vector<std::string>& inShow, const std::vector<std::string>& inHide) {
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    for (const auto* list : {&inShow, &inHide}) {
+        for (const std::string& name : *list) {
+            if (name.empty()) continue;
+            eng::GameObject* object = engine ? engine->FindObject(name) : nullptr;
+            if (!object) {
+                eng::log::Error("找不到元件 : {}", name);
+                continue;
+            }
+            object->SetActive(list == &inShow);
+        }
+    }
+}
+
+bool WaveControl::IsBossWave() const {
+    for (const auto& entry : MonsterList)
+        if (CharacterControl* fighter = entry.Get(); fighter && fighter->IsBoss) return true;
+    return false;
+}
+
+// ---- dialogs and the opening camera key ----
+
+bool WaveControl::IsShowBattleStory() {
+    StageControl* loader = StageControl::Instance();
+    const auto info = loader ? loader->CurrentLevelInfo : nullptr;
+    if (!info) return true;
+    GameControl* client = GameControl::Existing();
+    const auto account = client ? client->AccountData() : nullptr;
+    const auto record = account ? account->GetSceneData(info->SceneStaticID) : nullptr;
+    return !(record && record->Star() >= 1 && info->IsSkipStory);
+}
+
+std::string WaveControl::CanShowCameraAniSkipKey() const {
+    GameControl* client = GameControl::Existing();
+    const auto account = client ? client->AccountData() : nullptr;
+    const std::string accountId = account && account->Info ? account->Info->ID() : std::string();
+    const eng::GameObject* parent = gameObject().parent();
+    return accountId + "_" + (parent ? parent->name() : std::string()) + "=" + gameObject().name() + "ShowAniKey";
+}
+
+bool WaveControl::IsCameraCanCancel() const {
+    return eng::StoredSettings::Instance().HasKey(CanShowCameraAniSkipKey());
+}
+
+void WaveControl::SetIsCameraCanCancel(bool /*value*/) {
+    eng::StoredSettings::Instance().SetInt(CanShowCameraAniSkipKey(), 1);
 }
 
 } // namespace Game

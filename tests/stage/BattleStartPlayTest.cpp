@@ -84,7 +84,7 @@ TEST_F(BattleStartTest, TheDemoStageStartsAfterTheTapWithTheMainCharacterAtTheBo
     EXPECT_EQ(Control().CurrentGameState(), Game::GameControl::GameState::BattleState);
     ASSERT_TRUE(stage->LevelDesignControl);
     EXPECT_EQ(stage->LevelDesignControl->gameObject().name(), "LD_S1_1(Clone)");
-    EXPECT_EQ(stage->WaveMap().size(), 2u);
+    EXPECT_EQ(stage->WaveMap().size(), 4u);
     EXPECT_TRUE(stage->WaveMap().Contains("Wave1"));
 
     Game::CharacterControl* main = MainPlayer();

@@ -27,8 +27,8 @@ namespace {
 using Game::BattleStageControl;
 using gc_test::BattlePlayTest;
 
-// The demo stage "2": the battle scene "S1_0" with the level design "LD_S1_1" (tap-to-start prompt, two waves,
-// the first enabled, a time limit of 300 s).
+// The demo stage "2": the battle scene "S1_0" with the level design "LD_S1_1" (tap-to-start prompt, four waves,
+// "Wave1" and "WaveFail" enabled, a time limit of 300 s).
 class DemoStageTest : public BattlePlayTest {
 protected:
     ~DemoStageTest() override { eng::Resources::ClearMemoryAssets(); }
@@ -46,8 +46,8 @@ TEST_F(DemoStageTest, UntilTheTapNoWaveRunsAndTheGameStaysPausedThenNoHelpersSta
 
     ASSERT_TRUE(TapPastStartPrompt());
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
-    EXPECT_TRUE(log.Contains(eng::log::Level::Info, "StartWave[Wave]"));
-    EXPECT_FALSE(log.Contains(eng::log::Level::Info, "StartWave[Wave1]"));
+    EXPECT_TRUE(log.Contains(eng::log::Level::Info, "StartWave[Wave1]"));
+    EXPECT_FALSE(log.Contains(eng::log::Level::Info, "StartWave[Wave2]"));
     EXPECT_TRUE(Design()->StageTimeControl);
     Tick(90);
     EXPECT_FALSE(Stage()->HelpersControl);
