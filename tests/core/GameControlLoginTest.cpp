@@ -169,7 +169,7 @@ TEST_F(GameControlLoginTest, ALoginErrorShowsTheBoxAndReopensTheServerList) {
         list->Infos.push_back(info);
         reply(nullptr, list);
     };
-    clientServices.Set<Game::ServerListSource>(servers);
+    Game::ClientServices::Current().Set<Game::ServerListSource>(servers);
     const int& lists = servers->requests;
     auto& seams = GameControlLogin::Current();
     auto login = seams.Login;
