@@ -1,6 +1,11 @@
 #include "activities/ActivityStaticData.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "content/LocalizationText.h"
 #include "content/StaticTable.h"
+#include "core/TimeHelper.h"
 
 namespace Game {
 
@@ -19,6 +24,50 @@ void ActivityStaticData::Clear() {
 
 std::shared_ptr<ActivityStaticData> ActivityStaticData::GetStaticData(std::string_view id) {
     return Map().Get(id);
+}
+
+std::shared_ptr<ActivityStaticData> ActivityStaticData::UnlimitedTowerActivityStaticData() {
+    std::shared_ptr<ActivityStaticData> last;
+    for (const auto& row : Map().Rows())
+        if (row->Type == UnlimitedTowerType) last = row;
+    return last;
+}
+
+std::string ActivityStaticData::NameText() const {
+    return LocalizationText::Get(Name);
+}
+
+std::vector<int> ActivityStaticData::GetDayOfWeeks() const {
+    std::vector<int> days;
+    std::string_view rest = Weeks;
+    while (!rest.empty()) {
+        const auto cut = rest.find('-');
+        const std::string_view piece = rest.substr(0, cut);
+        int day = 0;
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), day);
+        if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) days.push_back(day);
+        if (cut == std::string_view::npos) break;
+        rest.remove_prefix(cut + 1);
+    }
+    return days;
+}
+
+bool ActivityStaticData::IsInTime() const {
+    return IsInTime(TimeHelper::NowTime());
+}
+
+bool ActivityStaticData::IsInTime(eng::DateTime now) const {
+    const std::vector<int> days = GetDayOfWeeks();
+    return days.empty() || std::find(days.begin(), days.end(), now.DayOfWeek()) != days.end();
+}
+
+bool ActivityStaticData::IsTimeOut() const {
+    return IsTimeOut(TimeHelper::NowTime());
+}
+
+bool ActivityStaticData::IsTimeOut(eng::DateTime now) const {
+    // An empty or unreadable end time reads as the default date: no end.
+    return StoreEndTime != eng::DateTime{} && StoreEndTime <= now;
 }
 
 void ActivityStaticData::MergeServerActivity(const std::vector<std::shared_ptr<ActivityStaticData>>& rows) {

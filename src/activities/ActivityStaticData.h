@@ -24,6 +24,8 @@ public:
     static constexpr const char* ServerActivityKey = "SActivity";
 
     std::string ID;
+    // The localization key of the activity's name.
+    std::string Name;
     std::string Type;
     int Count = 0;
     eng::DateTime EndTime;
@@ -40,10 +42,22 @@ public:
     bool IsUnLimitCount() const { return Count < 0; }
     // Entering a stage counts against the plays, except in networked rooms.
     bool NeedCheckCountWhenEnterScene() const { return Type != "NetPVE" && Type != "NetPVP"; }
+    // The activity's localized name.
+    std::string NameText() const;
+    // Weeks split at '-': the weekday numbers (0 Sunday to 6 Saturday) that read as integers, in order.
+    std::vector<int> GetDayOfWeeks() const;
+    // Open today on the game clock: no weekdays named, or today's weekday among them.
+    bool IsInTime() const;
+    bool IsInTime(eng::DateTime now) const;
+    // The store's end time is set and not later than now on the game clock.
+    bool IsTimeOut() const;
+    bool IsTimeOut(eng::DateTime now) const;
 
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();
     static std::shared_ptr<ActivityStaticData> GetStaticData(std::string_view id);
+    // The last row of type "UnlimitedTower" in table order, or null.
+    static std::shared_ptr<ActivityStaticData> UnlimitedTowerActivityStaticData();
     // For each server row whose id the table knows: Count, EndTime and StoreEndTime are copied, and Weeks when
     // it is not empty. Rows the table does not know are ignored.
     static void MergeServerActivity(const std::vector<std::shared_ptr<ActivityStaticData>>& rows);
@@ -52,7 +66,7 @@ private:
     static StaticTable<ActivityStaticData>& Map();
 };
 
-ENG_RECORD(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(Count), ENG_FIELD(EndTime),
+ENG_RECORD(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Name), ENG_FIELD(Type), ENG_FIELD(Count), ENG_FIELD(EndTime),
            ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks), ENG_FIELD(CanPVE), ENG_FIELD(PreScene), ENG_FIELD(StageEntrance))
 
 } // namespace Game
