@@ -1,0 +1,19 @@
+#include "pets/PetsInstall.h"
+
+#include "content/StaticDataControl.h"
+#include "pets/PetClassRefrenceStaticData.h"
+#include "pets/PetFateStaticData.h"
+#include "pets/PetLoveLevelStaticData.h"
+#include "pets/PetStaticData.h"
+
+namespace Game {
+
+void InstallPets(ClientServices& /*services*/) {
+    StaticDataControl::RegisterParseEntry("StaticData/Pet", &PetStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetClassRefrence", &PetClassRefrenceStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetLoveLevel", &PetLoveLevelStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetFate", &PetFateStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetFateSkill", &PetFateSkillStaticData::InitStaticData);
+}
+
+} // namespace Game
