@@ -1,9 +1,11 @@
 #include "pets/PetsInstall.h"
 
 #include "content/StaticDataControl.h"
+#include "pets/PetBehaviorStaticData.h"
 #include "pets/PetClassRefrenceStaticData.h"
 #include "pets/PetFateStaticData.h"
 #include "pets/PetLoveLevelStaticData.h"
+#include "pets/PetShowStaticData.h"
 #include "pets/PetStaticData.h"
 
 namespace Game {
@@ -12,6 +14,9 @@ void InstallPets(ClientServices& /*services*/) {
     StaticDataControl::RegisterParseEntry("StaticData/Pet", &PetStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry("StaticData/PetClassRefrence", &PetClassRefrenceStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry("StaticData/PetLoveLevel", &PetLoveLevelStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetShow", &PetShowStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetFavorite", &PetFavoriteStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetBehavior", &PetBehaviorStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry("StaticData/PetFate", &PetFateStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry("StaticData/PetFateSkill", &PetFateSkillStaticData::InitStaticData);
 }

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "character/AttributeStaticData.h"
+#include "pets/PetBehaviorStaticData.h"
 #include "pets/PetClassRefrenceStaticData.h"
+#include "pets/PetFateStaticData.h"
 #include "pets/PetLevelRefrenceStaticData.h"
 #include "pets/PetLoveLevelStaticData.h"
+#include "pets/PetShowStaticData.h"
 #include "pets/PetStaticData.h"
 #include "support/SourceDir.h"
 
@@ -123,6 +126,41 @@ TEST_F(PetTablesTest, TheDemoPetClimbsFiveClassesTheLastBehindASwitch) {
     EXPECT_NE(PetLevelRefrenceStaticData::GetPetStaticData("P2001", 1), nullptr);
     EXPECT_NE(Game::PetLoveLevelStaticData::GetStaticData(1), nullptr);
     Game::PetLoveLevelStaticData::InitStaticData("LoveLevel\n", true);
+}
+
+TEST_F(PetTablesTest, BehaviourListsGiveOneOfTheirRowsOrNull) {
+    using Game::PetBehaviorStaticData;
+    PetBehaviorStaticData::InitStaticData("TribeID,EventID,VoiceFile\nP1,26,hello\nP1,28,a\nP1,28,b\n", true);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(PetBehaviorStaticData::GetRandomStaticData("P1", 26)->VoiceFile, "hello");
+    const auto touch = PetBehaviorStaticData::GetRandomStaticData("P1", PetBehaviorStaticData::TouchHead);
+    ASSERT_NE(touch, nullptr);
+    EXPECT_TRUE(touch->VoiceFile == "a" || touch->VoiceFile == "b");
+    EXPECT_EQ(PetBehaviorStaticData::GetRandomStaticData("P1", PetBehaviorStaticData::Feeling_1), nullptr);
+    EXPECT_EQ(PetBehaviorStaticData::GetRandomStaticData("P9", 26), nullptr);
+    PetBehaviorStaticData::InitStaticData("TribeID\n", true);
+}
+
+TEST_F(PetTablesTest, TheDemoPresentationAndFateTablesLoad) {
+    Game::PetShowStaticData::InitStaticData(PetTablesDemoText("PetShow"), true);
+    Game::PetBehaviorStaticData::InitStaticData(PetTablesDemoText("PetBehavior"), true);
+    Game::PetFavoriteStaticData::InitStaticData(PetTablesDemoText("PetFavorite"), true);
+    Game::PetFateStaticData::InitStaticData(PetTablesDemoText("PetFate"), true);
+    Game::PetFateSkillStaticData::InitStaticData(PetTablesDemoText("PetFateSkill"), true);
+    const auto show = Game::PetShowStaticData::GetPetStaticData("P2001");
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->Voice().rfind("Voice_PetCat_", 0), 0u);
+    EXPECT_NE(Game::PetBehaviorStaticData::GetRandomStaticData("P2001", Game::PetBehaviorStaticData::Hello), nullptr);
+    ASSERT_NE(Game::PetFavoriteStaticData::GetStaticData("P2001"), nullptr);
+    EXPECT_NE(Game::PetFavoriteStaticData::GetStaticData("P2001", "2501"), nullptr);
+    const auto* fates = Game::PetFateStaticData::GetPetFateStaticDataListByPetID("P2001");
+    ASSERT_NE(fates, nullptr);
+    EXPECT_NE(Game::PetFateSkillStaticData::GetPetFateSkillData(fates->front()->FateSkill), nullptr);
+    Game::PetShowStaticData::InitStaticData("ID\n", true);
+    Game::PetBehaviorStaticData::InitStaticData("TribeID\n", true);
+    Game::PetFavoriteStaticData::InitStaticData("PetID\n", true);
+    Game::PetFateStaticData::InitStaticData("FateID\n", true);
+    Game::PetFateSkillStaticData::InitStaticData("ID\n", true);
 }
 
 } // namespace
