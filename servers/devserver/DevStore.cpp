@@ -92,7 +92,7 @@ DevAccount& DevStore::Create(const std::string& dbid) {
     account.dbid = dbid.empty() ? "1" : dbid;
     account.cuid = "C" + account.id;
     account.money = 1000;
-    account.versionControlInfo = newAccountSwitches;
+    if (!newAccountSwitches.empty()) account.versionControlInfo = newAccountSwitches;
     return accounts_[account.id] = account;
 }
 

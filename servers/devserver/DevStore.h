@@ -49,7 +49,9 @@ struct DevAccount {
     bool locked = false;            // removed by the player
     std::vector<std::string> items; // inventory entries granted by rewards, as JSON object texts
     std::vector<std::string> roles; // role ids granted by rewards
-    std::string versionControlInfo; // the account's feature switches (a bit set in Base64 text)
+    // The account's feature switches (a bit set in Base64 text). As a game server does, every account has a
+    // switch text: one byte of switches, all off, unless set.
+    std::string versionControlInfo = "AA==";
     // The account's scene records: scene id and star string ("111" is a first stage cleared with three stars).
     std::vector<DevScene> scenes;
     // The team presets: preset number (decimal text) to six role ids in slot order.

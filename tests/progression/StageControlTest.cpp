@@ -36,6 +36,8 @@
 #include "support/EngineTest.h"
 #include "support/LocalServerSession.h"
 #include "support/PackageFolders.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -94,12 +96,11 @@ TEST_F(LoadLevelInfoTest, ALevelNameOrAnUnknownIdHasNoStageRow) {
 
 // The client object with its start-up at defaults that never reach the network (it is ready at once), its
 // scene-change driver, and the bare scenes "lobby" and "S1_0".
-class StageControlTest : public gc_test::EngineTest {
+class StageControlTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     StageControlTest() {
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
-        Game::StartupSteps::Reset();
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
         Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
         auto& steps = Game::StartupSteps::Current();
@@ -115,7 +116,6 @@ protected:
     }
     ~StageControlTest() override {
         engine.reset();
-        Game::StartupSteps::Reset();
         Game::MiscSetting::SetInstance(nullptr);
         Game::NetworkSetting::SetInstance(nullptr);
     }
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Loads, SceneChangeReleaseTest,
 class StageRoadTest : public StageControlTest {
 protected:
     StageRoadTest() {
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
+        gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
         for (const char* name : {"S1_1"})
             engine->RegisterScene(name, [this](const std::string& scene) {
                 loaded.push_back(scene);
@@ -273,7 +273,7 @@ protected:
             });
     }
     ~StageRoadTest() override {
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
         Game::SceneStaticData::Clear();
     }
     // Ready, with the table and the account in place (the start-up's own table load has run by then).

@@ -24,6 +24,7 @@
 #include "stage/LevelDesignControl.h"
 #include "support/SourceDir.h"
 #include "support/client/BattlePlayTest.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -44,12 +45,9 @@ class BattleStartTest : public BattlePlayTest {
 protected:
     BattleStartTest() {
         Game::SceneStaticData::InitStaticData(kScenes, true);
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
+        gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
     }
-    ~BattleStartTest() override {
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
-        eng::Resources::ClearMemoryAssets();
-    }
+    ~BattleStartTest() override { eng::Resources::ClearMemoryAssets(); }
 
     // "Scenes/S9_Own": the demo battle scene plus two level designs of its own, "SceneDesign" (first, with a
     // born point, starting at once) and "StrayDesign".
