@@ -11,6 +11,7 @@
 #include "pets/PetClassRefrenceStaticData.h"
 #include "pets/PetLevelRefrenceStaticData.h"
 #include "pets/PetLoveLevelStaticData.h"
+#include "pets/PetQuestStaticData.h"
 #include "pets/PetStaticData.h"
 
 namespace Game {
@@ -47,6 +48,14 @@ std::shared_ptr<Game::PetLevelRefrenceStaticData> PetData::PetLevelRefrenceStati
         kept_.levelLooked = true;
     }
     return kept_.level;
+}
+
+std::shared_ptr<Game::PetQuestAbilityStaticData> PetData::PetQuestAbilityStaticData() const {
+    if (!kept_.abilityLooked) {
+        kept_.ability = Game::PetQuestAbilityStaticData::GetStaticData(PetID);
+        kept_.abilityLooked = true;
+    }
+    return kept_.ability;
 }
 
 std::shared_ptr<Game::PetLoveLevelStaticData> PetData::PetLoveLevelStaticData() const {

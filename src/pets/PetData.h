@@ -14,6 +14,7 @@ class LevelEventStaticData;
 class PetClassRefrenceStaticData;
 class PetLevelRefrenceStaticData;
 class PetLoveLevelStaticData;
+class PetQuestAbilityStaticData;
 class PetStaticData;
 
 // The pet part of an owned pet item, as the game server keeps it, and the rules the client computes from it:
@@ -36,6 +37,7 @@ public:
     std::shared_ptr<Game::PetStaticData> PetStaticData() const;
     std::shared_ptr<Game::PetClassRefrenceStaticData> PetClassRefrenceStaticData() const;
     std::shared_ptr<Game::PetLevelRefrenceStaticData> PetLevelRefrenceStaticData() const;
+    std::shared_ptr<Game::PetQuestAbilityStaticData> PetQuestAbilityStaticData() const;
     // The love row of FeelLevel (and of FeelLevel + 1), looked up on every call.
     std::shared_ptr<Game::PetLoveLevelStaticData> PetLoveLevelStaticData() const;
     std::shared_ptr<Game::PetLoveLevelStaticData> NextLevelStaticData() const;
@@ -64,10 +66,11 @@ private:
         KeptRows() = default;
         KeptRows(const KeptRows&) {}
         KeptRows& operator=(const KeptRows&) { return *this; }
-        bool petLooked = false, classLooked = false, levelLooked = false;
+        bool petLooked = false, classLooked = false, levelLooked = false, abilityLooked = false;
         std::shared_ptr<Game::PetStaticData> pet;
         std::shared_ptr<Game::PetClassRefrenceStaticData> petClass;
         std::shared_ptr<Game::PetLevelRefrenceStaticData> level;
+        std::shared_ptr<Game::PetQuestAbilityStaticData> ability;
     };
     mutable KeptRows kept_;
 };

@@ -48,21 +48,6 @@ const PetFateStaticData::RowList* PetFateStaticData::GetPetFateStaticDataListByP
     return FatesByPet().Find(petId);
 }
 
-std::vector<std::string> PetFateStaticData::PartnerIDs() const {
-    if (!partnerIds_) {
-        std::vector<std::string> pieces;
-        std::string_view rest = PartnerID;
-        for (;;) {
-            const auto dash = rest.find('-');
-            pieces.emplace_back(rest.substr(0, dash));
-            if (dash == std::string_view::npos) break;
-            rest.remove_prefix(dash + 1);
-        }
-        partnerIds_ = std::move(pieces);
-    }
-    return *partnerIds_;
-}
-
 void PetFateSkillStaticData::InitStaticData(std::string_view text, bool force) {
     FateSkillRows().Fill(text, force);
 }

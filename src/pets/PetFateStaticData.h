@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
+#include "pets/DashList.h"
 
 namespace Game {
 
@@ -32,10 +32,10 @@ public:
     static const RowList* GetPetFateStaticDataListByPetID(const std::string& petId);
 
     // PartnerID split on "-", empty pieces kept; a new list every call.
-    std::vector<std::string> PartnerIDs() const;
+    std::vector<std::string> PartnerIDs() const { return partnerIds_.Parts(PartnerID); }
 
 private:
-    mutable std::optional<std::vector<std::string>> partnerIds_;
+    DashList partnerIds_;
 };
 ENG_RECORD_DECLARE(PetFateStaticData)
 

@@ -5,6 +5,7 @@
 #include "pets/PetClassRefrenceStaticData.h"
 #include "pets/PetFateStaticData.h"
 #include "pets/PetLoveLevelStaticData.h"
+#include "pets/PetQuestStaticData.h"
 #include "pets/PetShowStaticData.h"
 #include "pets/PetStaticData.h"
 
@@ -17,6 +18,11 @@ void InstallPets(ClientServices& /*services*/) {
     StaticDataControl::RegisterParseEntry("StaticData/PetShow", &PetShowStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry("StaticData/PetFavorite", &PetFavoriteStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry("StaticData/PetBehavior", &PetBehaviorStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetQuest", &PetQuestStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetQuestAbility", &PetQuestAbilityStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetQuestCondition", &PetQuestConditionStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry("StaticData/PetQuestRateRefrence",
+                                          &PetQuestRateRefrenceStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry("StaticData/PetFate", &PetFateStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry("StaticData/PetFateSkill", &PetFateSkillStaticData::InitStaticData);
 }
