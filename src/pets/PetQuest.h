@@ -12,6 +12,7 @@
 
 namespace Game {
 
+class AccountInfo;
 class ItemData;
 class PetQuestStaticData;
 
@@ -58,6 +59,21 @@ public:
     std::map<std::string, eng::DateTime> QuestCDTime;
     std::vector<std::shared_ptr<PetQuestData>> QuestList;
     std::map<std::string, int> WeightAddition;
+
+    // The offer rules (the client takes its offer from the replies; the development server builds offers with
+    // them). Times are compared with `now`.
+    // Drops the cool-downs that have ended.
+    void RefreshQuestCD(eng::DateTime now);
+    // Drops the undispatched quests offered on another day.
+    void ResetExpiredQuest(eng::DateTime now);
+    // Drops every undispatched quest.
+    void ClearQuest();
+    // Adds the PetQuestWeightAddition constants to the weights of levels 3, 4 and 5.
+    void WeightAdditionAdd();
+    // Fills the free offer slots: every qualifying activity quest, then Filling quests of the owned pets' groups
+    // drawn by weight. Nothing is added when no slot is free.
+    void CreateQuest(const std::vector<std::shared_ptr<ItemData>>& petItems, const AccountInfo& account,
+                     std::string_view versionInfo, eng::DateTime now);
 };
 ENG_RECORD_DECLARE(PetQuest)
 

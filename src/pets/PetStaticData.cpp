@@ -1,6 +1,9 @@
 #include "pets/PetStaticData.h"
 
+#include "content/LocalizationText.h"
 #include "content/StaticTable.h"
+#include "pets/PetBehaviorStaticData.h"
+#include "progression/SceneStaticData.h"
 
 namespace Game {
 
@@ -33,6 +36,26 @@ void PetStaticData::InitStaticData(std::string_view text, bool force) {
 
 std::shared_ptr<PetStaticData> PetStaticData::GetPetStaticData(const std::string& petId) {
     return PetRows().Find(petId);
+}
+
+std::string PetStaticData::PetDescription() const {
+    return LocalizationText::Get(Description);
+}
+
+const std::vector<std::shared_ptr<PetFavoriteStaticData>>* PetStaticData::PetFavoriteDataList() const {
+    if (!favoritesLooked_) {
+        favorites_ = PetFavoriteStaticData::GetStaticData(ID);
+        favoritesLooked_ = true;
+    }
+    return favorites_;
+}
+
+const std::vector<std::shared_ptr<SceneStaticData>>& PetStaticData::StorySceneList() const {
+    if (!scenesLooked_) {
+        scenes_ = SceneStaticData::GetStaticDataByPetID(ID);
+        scenesLooked_ = true;
+    }
+    return scenes_;
 }
 
 std::vector<std::string> PetStaticData::GetIDList() {

@@ -10,6 +10,9 @@
 
 namespace Game {
 
+class PetFavoriteStaticData;
+class SceneStaticData;
+
 // A pet ("StaticData/Pet"): its element, fragments, starting class, awakening materials and star limit.
 class PetStaticData {
 public:
@@ -34,11 +37,23 @@ public:
     // Item id to count of each awakening material with an id and a count above 0; built when the table loads.
     std::map<std::string, int> AwakeningMaterialMap;
 
+    // The localized Description.
+    std::string PetDescription() const;
+    // The pet's favourites (null when none) and its story scenes, looked up on first use and kept.
+    const std::vector<std::shared_ptr<PetFavoriteStaticData>>* PetFavoriteDataList() const;
+    const std::vector<std::shared_ptr<SceneStaticData>>& StorySceneList() const;
+
     static void InitStaticData(std::string_view text, bool force);
     // The pet row, or null.
     static std::shared_ptr<PetStaticData> GetPetStaticData(const std::string& petId);
     // Every pet id, in table order.
     static std::vector<std::string> GetIDList();
+
+private:
+    mutable bool favoritesLooked_ = false;
+    mutable const std::vector<std::shared_ptr<PetFavoriteStaticData>>* favorites_ = nullptr;
+    mutable bool scenesLooked_ = false;
+    mutable std::vector<std::shared_ptr<SceneStaticData>> scenes_;
 };
 ENG_RECORD_DECLARE(PetStaticData)
 

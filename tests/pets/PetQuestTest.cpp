@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountInfo.h"
+#include "account/LevelEventStaticData.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/MathHelper.h"
+#include "engine/base/Random.h"
 #include "engine/base/TimeSpan.h"
+#include "items/ItemData.h"
 #include "net/json/JsonSerializer.h"
+#include "pets/PetData.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestStaticData.h"
 #include "support/SourceDir.h"
@@ -34,8 +40,63 @@ protected:
         Game::PetQuestConditionStaticData::InitStaticData("ConditionID\n", true);
         Game::PetQuestRateRefrenceStaticData::InitStaticData("ID\n", true);
         Game::PublicVariableStaticData::Clear();
+        Game::LevelEventStaticData::InitStaticData("Level\n", true);
     }
 };
+
+// Pet P1 names group G1 (three Filling quests, one for levels 5 and up); one activity quest; one quest under
+// switch 3 (off). Level 1 allows one mission, the constant one more: two slots.
+class PetQuestOfferTest : public PetQuestTest {
+protected:
+    PetQuestOfferTest() {
+        PetQuestStaticData::InitStaticData("ID,Type,Group,Level,Limit_Low,VersionControl\n"
+                                           "F1,0,G1,3,0,\nF2,0,G1,4,0,\nF3,0,G1,3,5,\nF4,0,G1,3,0,3\n"
+                                           "A1,2,,3,0,\n",
+                                           true);
+        Game::PetQuestAbilityStaticData::InitStaticData("PetID,QuestGroup\nP1,G1\n", true);
+        Game::LevelEventStaticData::InitStaticData("Level,PetMissionCount\n1,1\n", true);
+        Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nDefaultPetQuestCountMax,1,\n", true);
+        pet->PetData = std::make_shared<Game::PetData>();
+        pet->PetData->PetID = "P1";
+        account.Level = 1;
+    }
+    std::vector<std::string> OfferIds() const {
+        std::vector<std::string> ids;
+        for (const auto& quest : offer.QuestList)
+            ids.push_back(quest->QuestID);
+        return ids;
+    }
+    std::shared_ptr<Game::ItemData> pet = std::make_shared<Game::ItemData>();
+    Game::AccountInfo account;
+    Game::PetQuest offer;
+    const eng::DateTime now = eng::DateTime::SystemUtcNow();
+};
+
+TEST_F(PetQuestOfferTest, AnEmptyOfferTakesTheActivityQuestAndDrawsTheFreeSlots) {
+    Game::MathHelper::Generator().Seed(7);
+    offer.QuestCDTime["F2"] = now + eng::TimeSpan::FromMinutes(10);
+    offer.QuestCDTime["F1"] = now - eng::TimeSpan::FromMinutes(10);
+    offer.CreateQuest({nullptr, pet}, account, "AgI=", now);
+    // F2 cools down, F3 needs level 5, F4 is switched off: F1 alone is drawn.
+    EXPECT_EQ(OfferIds(), (std::vector<std::string>{"A1", "F1"}));
+    EXPECT_EQ(offer.QuestCDTime.count("F1"), 0u) << "an ended cool-down is dropped";
+}
+
+TEST_F(PetQuestOfferTest, AFullOfferGainsNothing) {
+    Game::MathHelper::Generator().Seed(7);
+    for (const char* id : {"X1", "X2"}) {
+        offer.QuestList.push_back(std::make_shared<Game::PetQuestData>());
+        offer.QuestList.back()->QuestID = id;
+    }
+    offer.CreateQuest({pet}, account, "AgI=", now);
+    EXPECT_EQ(OfferIds(), (std::vector<std::string>{"X1", "X2"}));
+    // A dispatched quest frees its slot.
+    offer.QuestList[0]->PetDispatchData = std::make_shared<Game::PetDispatchData>();
+    offer.CreateQuest({pet}, account, "AgI=", now);
+    EXPECT_EQ(offer.QuestList.size(), 4u);
+    offer.ClearQuest();
+    EXPECT_EQ(OfferIds(), (std::vector<std::string>{"X1"}));
+}
 
 TEST_F(PetQuestTest, ARepeatedKeyKeepsTheFirstRowAndLoadsTheRest) {
     PetQuestStaticData::InitStaticData("ID,Group,Type,CostMins\nQ1,G1,0,10\nQ1,G1,0,99\nQ2,G1,0,20\nQ3,G1,2,30\n",
