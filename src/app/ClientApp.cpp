@@ -29,6 +29,7 @@
 #include "lobby/LobbyInstall.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
+#include "pets/PetsInstall.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
 #include "runes/RunesInstall.h"
@@ -159,6 +160,7 @@ void ClientApp::Boot() {
     Game::InstallCharacter(services);
     Game::InstallStage(services);
     Game::InstallItems(services);
+    Game::InstallPets(services);
     Game::InstallEquipment(services);
     Game::InstallRunes(services);
     Game::InstallShops(services);

@@ -34,6 +34,7 @@
 #include "items/ItemStaticData.h"
 #include "pets/PetData.h"
 #include "pets/PetFateData.h"
+#include "pets/PetFateManager.h"
 #include "pets/PetLevelRefrenceStaticData.h"
 #include "roles/FashionStaticData.h"
 #include "roles/SkillUpgradeStaticData.h"
@@ -135,9 +136,8 @@ void CharacterData::Init(RoleData& role, const AccountData& account) {
             EquipingPet = item;
         }
     }
-    // The pet fate state of the account's pets.
-    PetFateData = std::make_shared<Game::PetFateData>();
-    PetFateData->Pets = std::move(pets);
+    // The fates of the account's pets.
+    PetFateData = PetFateManager::RefreshPetFate(pets);
     RAttr = RoleAttributes(role, account);
     ResetAttribute();
     UsedSkills = account.Skills ? account.Skills->GetUsedSkills(StaticID) : std::vector<std::shared_ptr<SkillData>>();
@@ -234,7 +234,7 @@ std::shared_ptr<PetLevelRefrenceStaticData> CharacterData::PetLevelRow() const {
     if (!EquipingPet || !EquipingPet->PetData) {
         return nullptr;
     }
-    return EquipingPet->PetData->PetLevelRefrenceStaticData(EquipingPet->Level);
+    return EquipingPet->PetData->PetLevelRefrenceStaticData();
 }
 
 std::string CharacterData::PetNormalAttackSkillID() const {
@@ -378,7 +378,7 @@ void CharacterData::ResetAttribute() {
         Attr->CalculateAttr(statusRow->AttributeStaticData(), rate);
     }
     if (EquipingPet && EquipingPet->PetData) {
-        Attr->CalculateAttr(EquipingPet->PetData->AttributeStaticData(EquipingPet->Level), 1.0f);
+        Attr->CalculateAttr(EquipingPet->PetData->AttributeStaticData(), 1.0f);
     }
     Attr->CalculateAttr(ExBuff, 1.0f);
     if (DynamicMaxHP >= 1 && useRow) {

@@ -6,27 +6,27 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
+#include "pets/PetFateStaticData.h"
 
 namespace Game {
 
 class ItemData;
 
-// One fate ability that the owned pets unlock; EnergyMax raises the account's energy cap.
-class PetFateAbility {
-public:
-    std::string ID;
-    int EnergyMax = 0;
-};
-
-// The account's pet fate state: the active fates by pet id, the owned pets it was computed from and the abilities
-// they unlock. The fate table that turns pets into fates and abilities lands with the pets subsystem; until then
-// no fate is active. Only the fates travel in a fighter's wire form.
+// The active fates of one set of owned pets, and the abilities they add up to. Only the fates travel in a
+// fighter's wire form.
 class PetFateData {
 public:
-    // Pet id to the ids of its active fates, in the order of the pet's fate rows.
+    // Pet id to the ids of its active fates, in the order of the pet's fate rows; only pets with an active fate.
     std::map<std::string, std::vector<std::string>> PetFateMap;
+    // The pet items the fates were computed from.
     std::vector<std::shared_ptr<ItemData>> Pets;
-    std::vector<PetFateAbility> Abilities;
+
+    // The summed skill rows of the pet's active fates; an empty row for a pet without one.
+    PetFateSkillStaticData GetFateAbility(const std::string& petId) const;
+    // The summed skill rows of every active fate, pets in map order.
+    PetFateSkillStaticData GetAllAbiltiy() const;
+    // The non-empty SkillStatus of each of the pet's active fates, in order.
+    std::vector<std::string> PetSkillStatus(const std::string& petId) const;
 };
 ENG_RECORD(PetFateData, ENG_FIELD(PetFateMap))
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Game {
@@ -9,19 +10,21 @@ class AccountManager;
 class ItemData;
 class PetFateData;
 
-// The pet fate manager: the cached pet fate state of the account. The least form the account root builds and the
-// reward merge reads; its own subsystem fills in the fate rules.
+// The account's pet fates: the kept fate data of the owned pets, and the fate rule for any set of items.
 class PetFateManager {
 public:
+    static constexpr std::string_view PetAddMaxEnergyKey = "PetAddMaxEnergy";
+
     explicit PetFateManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
     PetFateManager(const PetFateManager&) = delete;
     PetFateManager& operator=(const PetFateManager&) = delete;
 
-    // The cached state; recomputed from the inventory's owned pets (ItemManager::GetAllPet) when there is none yet
-    // or when `update` is set. Never null.
+    // The kept fate data; recomputed from the owned pets (ItemManager::GetAllPet) when there is none yet or when
+    // `update` is set. Never null.
     std::shared_ptr<PetFateData> GetPetFateData(bool update);
-    // The fate state of the given pet items.
-    std::shared_ptr<PetFateData> RefreshPetFate(const std::vector<std::shared_ptr<ItemData>>& pets) const;
+    // The fates of the pet items of a list (the first item of a pet id counts): a fate is active when every
+    // non-empty partner is among them at the fate's class or above, and awakened when the fate asks for it.
+    static std::shared_ptr<PetFateData> RefreshPetFate(const std::vector<std::shared_ptr<ItemData>>& items);
 
     // The account model that owns this manager.
     AccountManager& Account;

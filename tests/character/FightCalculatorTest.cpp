@@ -197,7 +197,7 @@ TEST_F(MissileDraws, WithoutAPetTheHitUsesTheSkillRateAndTheLogNamesTheSkillAndI
 
 TEST_F(MissileDraws, APetsNormalAttackUsesThePetLevelRateAndConstant) {
     Game::PetLevelRefrenceStaticData::InitStaticData(
-        "Level,NormalSkillID,NormalSkillRate,NormalSkillConstant\n1,PET_ATK,0.5,10\n", true);
+        "ID,Level,NormalSkillID,NormalSkillRate,NormalSkillConstant\nP1,1,PET_ATK,0.5,10\nP1,5,PET_ATK,9,90\n", true);
     SkillTriggerStaticData trigger;
     trigger.SKILL_ID = "SK_PHYS";
     trigger.DMG_RATE = 2;
@@ -207,8 +207,10 @@ TEST_F(MissileDraws, APetsNormalAttackUsesThePetLevelRateAndConstant) {
     src.CRT_RATE = -1;
     auto source = Fighter(src);
     source->EquipingPet = std::make_shared<Game::ItemData>();
-    source->EquipingPet->Level = 1;
+    // The pet's level is its FeelLevel (1), not the item's level.
+    source->EquipingPet->Level = 5;
     source->EquipingPet->PetData = std::make_shared<Game::PetData>();
+    source->EquipingPet->PetData->PetID = "P1";
     auto target = Fighter(AttributeStaticData());
     auto hitBy = [&](const std::string& skillId) {
         FightCalculatorExtraInfo extra;
@@ -219,7 +221,7 @@ TEST_F(MissileDraws, APetsNormalAttackUsesThePetLevelRateAndConstant) {
     // (0.5 x 2) x 50 + 0.5 x 10 + 10.
     EXPECT_EQ(hitBy("PET_ATK"), 65);
     EXPECT_EQ(hitBy("SK_PHYS"), 110);
-    Game::PetLevelRefrenceStaticData::InitStaticData("Level\n", true);
+    Game::PetLevelRefrenceStaticData::InitStaticData("ID,Level\n", true);
 }
 
 // ---- statuses ----

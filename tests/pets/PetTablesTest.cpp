@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "character/AttributeStaticData.h"
+#include "pets/PetBehaviorStaticData.h"
+#include "pets/PetClassRefrenceStaticData.h"
+#include "pets/PetFateStaticData.h"
+#include "pets/PetLevelRefrenceStaticData.h"
+#include "pets/PetLoveLevelStaticData.h"
+#include "pets/PetShowStaticData.h"
+#include "pets/PetStaticData.h"
+#include "support/SourceDir.h"
+
+namespace {
+
+using Game::PetClassRefrenceStaticData;
+using Game::PetLevelRefrenceStaticData;
+using Game::PetStaticData;
+
+// Switches 1 and 9 are on.
+const std::string kPetTablesSwitches = "AgI=";
+
+std::string PetTablesDemoText(const std::string& table) {
+    std::ifstream in(gc_test::SourceDir() / "resources/StaticData" / (table + ".txt"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PetTablesTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        PetStaticData::InitStaticData("ID\n", true);
+        PetClassRefrenceStaticData::InitStaticData("ID\n", true);
+        PetLevelRefrenceStaticData::InitStaticData("ID\n", true);
+        Game::AttributeStaticData::InitStaticData("ID\n", true);
+    }
+};
+
+TEST_F(PetTablesTest, AwakeningMaterialsKeepThoseWithAnIdAndACount) {
+    PetStaticData::InitStaticData("ID,AwakeningMaterial_1,AwakeningMaterialCount_1,AwakeningMaterial_2,"
+                                  "AwakeningMaterialCount_2,AwakeningMaterial_3,AwakeningMaterialCount_3\n"
+                                  "P1,M1,3,M2,0,,5\n",
+                                  true);
+    const auto pet = PetStaticData::GetPetStaticData("P1");
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->AwakeningMaterialMap, (std::map<std::string, int>{{"M1", 3}}));
+    EXPECT_EQ(PetStaticData::GetPetStaticData("P9"), nullptr);
+}
+
+TEST_F(PetTablesTest, AFillWithoutForceKeepsTheRowsHeld) {
+    PetStaticData::InitStaticData("ID\nP1\n", true);
+    PetStaticData::InitStaticData("ID\nP2\n", false);
+    EXPECT_EQ(PetStaticData::GetIDList(), (std::vector<std::string>{"P1"}));
+    PetStaticData::InitStaticData("ID\nP2\n", true);
+    EXPECT_EQ(PetStaticData::GetIDList(), (std::vector<std::string>{"P2"}));
+}
+
+// Rows out of class order; the row after class 2 is behind switch 3 (off), the one after class 1 behind 9 (on).
+TEST_F(PetTablesTest, TheMaximumClassFollowsTableOrderAndSwitches) {
+    PetClassRefrenceStaticData::InitStaticData("ID,Class,VersionControl\n"
+                                               "P1,0,\nP1,2,\nP1,1,3\nP1,3,9\nP2,0,\n",
+                                               true);
+    const struct {
+        const char* pet;
+        int petClass;
+        bool max;
+    } cases[] = {{"P1", 0, false}, {"P1", 2, true}, {"P1", 1, false}, {"P1", 3, true}, {"P2", 0, true}};
+    for (const auto& c : cases) {
+        const auto row = PetClassRefrenceStaticData::GetPetStaticData(c.pet, c.petClass);
+        ASSERT_NE(row, nullptr) << c.pet << " class " << c.petClass;
+        EXPECT_EQ(row->IsMaxClass(kPetTablesSwitches), c.max) << c.pet << " class " << c.petClass;
+    }
+    ASSERT_NE(PetClassRefrenceStaticData::GetPetStaticDataListByID("P1"), nullptr);
+    EXPECT_EQ(PetClassRefrenceStaticData::GetPetStaticDataListByID("P1")->size(), 4u);
+    EXPECT_EQ(PetClassRefrenceStaticData::GetPetStaticDataListByID("P9"), nullptr);
+    EXPECT_EQ(PetClassRefrenceStaticData::GetPetStaticData("P1", 7), nullptr);
+}
+
+TEST_F(PetTablesTest, ClassAndLevelAttributesAreScaledByTheirRates) {
+    Game::AttributeStaticData::InitStaticData("ID,ATTACK\nA1,100\n", true);
+    PetClassRefrenceStaticData::InitStaticData("ID,Class,UnAwakeAttribute,UnAwakeAttrRate\nP1,1,A1,0.5\n", true);
+    PetLevelRefrenceStaticData::InitStaticData("ID,Level,FightAttribute,FightAttributeRate\nP1,2,A1,0.25\n", true);
+    EXPECT_EQ(PetClassRefrenceStaticData::GetPetStaticData("P1", 1)->UnAwakeAttributeStaticData()->ATTACK, 50);
+    EXPECT_EQ(PetLevelRefrenceStaticData::GetPetStaticData("P1", 2)->FightAttributeStaticData()->ATTACK, 25);
+    // A copy whose class has no row gives an empty set.
+    PetClassRefrenceStaticData orphan = *PetClassRefrenceStaticData::GetPetStaticData("P1", 1);
+    orphan.Class = 5;
+    EXPECT_EQ(orphan.UnAwakeAttributeStaticData()->ATTACK, 0);
+}
+
+TEST_F(PetTablesTest, LevelRowsAreFoundByPetAndLevelOrBySkill) {
+    PetLevelRefrenceStaticData::InitStaticData("ID,Level,SkillStatus,SkillCD\n"
+                                               "P2,1,ST_B,4\nP1,1,ST_A,3\nP1,2,ST_B,2\nP2,1,ST_C,9\n",
+                                               true);
+    EXPECT_FLOAT_EQ(PetLevelRefrenceStaticData::GetPetStaticData("P2", 1)->SkillCD, 4) << "first row of the level";
+    EXPECT_EQ(PetLevelRefrenceStaticData::GetPetStaticData("P1", 3), nullptr);
+    EXPECT_EQ(PetLevelRefrenceStaticData::GetPetStaticData("P9", 1), nullptr);
+    // Pets in index order: P1 before P2.
+    EXPECT_FLOAT_EQ(PetLevelRefrenceStaticData::GetPetStaticDataBySkillID("ST_B")->SkillCD, 2);
+    EXPECT_EQ(PetLevelRefrenceStaticData::GetPetStaticDataBySkillID("ST_X"), nullptr);
+    // Defaults of missing columns.
+    PetLevelRefrenceStaticData::InitStaticData("ID\nP1\n", true);
+    const auto row = PetLevelRefrenceStaticData::GetPetStaticData("P1", 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row->NormalSkillRate, 1);
+}
+
+TEST_F(PetTablesTest, TheDemoPetClimbsFiveClassesTheLastBehindASwitch) {
+    PetStaticData::InitStaticData(PetTablesDemoText("Pet"), true);
+    PetClassRefrenceStaticData::InitStaticData(PetTablesDemoText("PetClassRefrence"), true);
+    PetLevelRefrenceStaticData::InitStaticData(PetTablesDemoText("PetLevelRefrence"), true);
+    Game::PetLoveLevelStaticData::InitStaticData(PetTablesDemoText("PetLoveLevel"), true);
+    const auto pet = PetStaticData::GetPetStaticData("P2001");
+    ASSERT_NE(pet, nullptr);
+    EXPECT_FALSE(pet->AwakeningMaterialMap.empty());
+    const auto* classes = PetClassRefrenceStaticData::GetPetStaticDataListByID("P2001");
+    ASSERT_NE(classes, nullptr);
+    ASSERT_EQ(classes->size(), 5u);
+    EXPECT_FALSE(classes->at(2)->IsMaxClass(kPetTablesSwitches));
+    EXPECT_TRUE(classes->at(3)->IsMaxClass(kPetTablesSwitches)) << "class 4 is switched off";
+    EXPECT_NE(PetLevelRefrenceStaticData::GetPetStaticData("P2001", 1), nullptr);
+    EXPECT_NE(Game::PetLoveLevelStaticData::GetStaticData(1), nullptr);
+    Game::PetLoveLevelStaticData::InitStaticData("LoveLevel\n", true);
+}
+
+TEST_F(PetTablesTest, BehaviourListsGiveOneOfTheirRowsOrNull) {
+    using Game::PetBehaviorStaticData;
+    PetBehaviorStaticData::InitStaticData("TribeID,EventID,VoiceFile\nP1,26,hello\nP1,28,a\nP1,28,b\n", true);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(PetBehaviorStaticData::GetRandomStaticData("P1", 26)->VoiceFile, "hello");
+    const auto touch = PetBehaviorStaticData::GetRandomStaticData("P1", PetBehaviorStaticData::TouchHead);
+    ASSERT_NE(touch, nullptr);
+    EXPECT_TRUE(touch->VoiceFile == "a" || touch->VoiceFile == "b");
+    EXPECT_EQ(PetBehaviorStaticData::GetRandomStaticData("P1", PetBehaviorStaticData::Feeling_1), nullptr);
+    EXPECT_EQ(PetBehaviorStaticData::GetRandomStaticData("P9", 26), nullptr);
+    PetBehaviorStaticData::InitStaticData("TribeID\n", true);
+}
+
+TEST_F(PetTablesTest, TheDemoPresentationAndFateTablesLoad) {
+    Game::PetShowStaticData::InitStaticData(PetTablesDemoText("PetShow"), true);
+    Game::PetBehaviorStaticData::InitStaticData(PetTablesDemoText("PetBehavior"), true);
+    Game::PetFavoriteStaticData::InitStaticData(PetTablesDemoText("PetFavorite"), true);
+    Game::PetFateStaticData::InitStaticData(PetTablesDemoText("PetFate"), true);
+    Game::PetFateSkillStaticData::InitStaticData(PetTablesDemoText("PetFateSkill"), true);
+    const auto show = Game::PetShowStaticData::GetPetStaticData("P2001");
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->Voice().rfind("Voice_PetCat_", 0), 0u);
+    EXPECT_NE(Game::PetBehaviorStaticData::GetRandomStaticData("P2001", Game::PetBehaviorStaticData::Hello), nullptr);
+    ASSERT_NE(Game::PetFavoriteStaticData::GetStaticData("P2001"), nullptr);
+    EXPECT_NE(Game::PetFavoriteStaticData::GetStaticData("P2001", "2501"), nullptr);
+    const auto* fates = Game::PetFateStaticData::GetPetFateStaticDataListByPetID("P2001");
+    ASSERT_NE(fates, nullptr);
+    EXPECT_NE(Game::PetFateSkillStaticData::GetPetFateSkillData(fates->front()->FateSkill), nullptr);
+    Game::PetShowStaticData::InitStaticData("ID\n", true);
+    Game::PetBehaviorStaticData::InitStaticData("TribeID\n", true);
+    Game::PetFavoriteStaticData::InitStaticData("PetID\n", true);
+    Game::PetFateStaticData::InitStaticData("FateID\n", true);
+    Game::PetFateSkillStaticData::InitStaticData("ID\n", true);
+}
+
+} // namespace
