@@ -7,7 +7,7 @@
 namespace Game {
 
 ENG_RECORD_DEFINE(PetLevelRefrenceStaticData, ENG_FIELD(Level), ENG_FIELD(NormalSkillID), ENG_FIELD(SkillStatus),
-                  ENG_FIELD(NormalSkillRate), ENG_FIELD(NormalSkillConstant), ENG_FIELD(FightAttributeRate))
+                  ENG_FIELD(NormalSkillRate), ENG_FIELD(NormalSkillConstant), ENG_FIELD(FightAttributeRate), ENG_FIELD(PetSkillID), ENG_FIELD(SkillCD))
 
 namespace {
 StaticTable<PetLevelRefrenceStaticData, int>& Rows() {
@@ -23,6 +23,19 @@ void PetLevelRefrenceStaticData::InitStaticData(std::string_view text, bool forc
 
 std::shared_ptr<PetLevelRefrenceStaticData> PetLevelRefrenceStaticData::GetStaticData(int level) {
     return Rows().Get(level);
+}
+
+} // namespace Game
+
+namespace Game {
+
+std::shared_ptr<PetLevelRefrenceStaticData>
+PetLevelRefrenceStaticData::GetPetStaticDataBySkillID(std::string_view skillId) {
+    if (skillId.empty()) return nullptr;
+    for (const auto& row : Rows().Rows()) {
+        if (row->PetSkillID == skillId) return row;
+    }
+    return nullptr;
 }
 
 } // namespace Game

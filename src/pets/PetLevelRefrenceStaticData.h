@@ -18,9 +18,14 @@ public:
     float NormalSkillRate = 0;
     int NormalSkillConstant = 0;
     float FightAttributeRate = 0;
+    // The pet's skill at that level and its cooldown in seconds.
+    std::string PetSkillID;
+    float SkillCD = 0;
 
     static void InitStaticData(std::string_view text, bool force);
     static std::shared_ptr<PetLevelRefrenceStaticData> GetStaticData(int level);
+    // The first row in table order whose pet skill is that id, or null.
+    static std::shared_ptr<PetLevelRefrenceStaticData> GetPetStaticDataBySkillID(std::string_view skillId);
 };
 ENG_RECORD_DECLARE(PetLevelRefrenceStaticData)
 
