@@ -22,7 +22,8 @@ using IndexKey = std::pair<std::string, int>;
 
 StaticTable<SkillTriggerStaticData, IndexKey>& Triggers() {
     static StaticTable<SkillTriggerStaticData, IndexKey> rows(
-        "StaticData/SKILL_TRIGGER", [](const SkillTriggerStaticData& row) { return IndexKey(row.SKILL_ID, row.INDEX); });
+        "StaticData/SKILL_TRIGGER",
+        [](const SkillTriggerStaticData& row) { return IndexKey(row.SKILL_ID, row.INDEX); });
     return rows;
 }
 

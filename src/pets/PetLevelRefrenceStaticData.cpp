@@ -7,7 +7,8 @@
 namespace Game {
 
 ENG_RECORD_DEFINE(PetLevelRefrenceStaticData, ENG_FIELD(Level), ENG_FIELD(NormalSkillID), ENG_FIELD(SkillStatus),
-                  ENG_FIELD(NormalSkillRate), ENG_FIELD(NormalSkillConstant), ENG_FIELD(FightAttributeRate), ENG_FIELD(PetSkillID), ENG_FIELD(SkillCD))
+                  ENG_FIELD(NormalSkillRate), ENG_FIELD(NormalSkillConstant), ENG_FIELD(FightAttributeRate),
+                  ENG_FIELD(PetSkillID), ENG_FIELD(SkillCD))
 
 namespace {
 StaticTable<PetLevelRefrenceStaticData, int>& Rows() {

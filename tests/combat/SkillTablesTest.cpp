@@ -54,7 +54,8 @@ TEST_F(SkillTables, TriggersAreKeyedBySkillAndIndexAndListedInIndexOrder) {
                                            "SK,2,0.5,0,\nSK,0,0,0.4,A-B\nSK,1,,0,\nOTHER,0,0.2,0,\n",
                                            true);
     std::vector<int> order;
-    for (const auto& row : SkillTriggerStaticData::GetTriggerStaticDataList("SK")) order.push_back(row->INDEX);
+    for (const auto& row : SkillTriggerStaticData::GetTriggerStaticDataList("SK"))
+        order.push_back(row->INDEX);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     const auto first = SkillTriggerStaticData::GetStaticData("SK", 0);
     ASSERT_NE(first, nullptr);
@@ -106,7 +107,8 @@ TEST_F(SkillTables, GenresCombosListsAndDerivedMembers) {
     EXPECT_EQ(SkillStaticData::GetSkillDataByComboGroup(3, 1)->ID, "N2");
     EXPECT_EQ(SkillStaticData::GetSkillDataByComboGroup(3, 2), nullptr);
     std::vector<std::string> ids;
-    for (const auto& row : SkillStaticData::GetFirstStaticDataByGenreList({"D", "GONE", "N1"})) ids.push_back(row->ID);
+    for (const auto& row : SkillStaticData::GetFirstStaticDataByGenreList({"D", "GONE", "N1"}))
+        ids.push_back(row->ID);
     EXPECT_EQ(ids, (std::vector<std::string>{"D", "N1"}));
 
     const auto n1 = SkillStaticData::GetStaticData("N1");
