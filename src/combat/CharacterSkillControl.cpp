@@ -89,7 +89,8 @@ bool CharacterSkillControl::CheckUseSkill(const SkillStaticData* skill) {
         return false;
     Game::CharacterAnimatorControl* animator = fighter->CharacterAnimatorControl();
     if (animator && animator->MotionMoveLimit() && !(data && data->ChangeSkillID == skill->ID)) return false;
-    if (IsSkillUsing() && (NowSkillStaticData.get() == skill || !CheckUseSkillPriority(NowSkillStaticData.get(), skill)))
+    if (IsSkillUsing() &&
+        (NowSkillStaticData.get() == skill || !CheckUseSkillPriority(NowSkillStaticData.get(), skill)))
         return false;
     if (!skill->ANIMATON_FIRE.empty()) return true;
     if (HasDelayedTrigger(*skill)) return true;
@@ -163,10 +164,10 @@ void CharacterSkillControl::ProcessBonusSkill() {
     auto bonus = BonusSkillInfo::CreateBySkill(fighter->CharacterData, *NowSkillStaticData,
                                                {BonusSkillStaticData::Condition_OnSkill});
     const auto lines = FightCalculator::RandomBonusSkill(
-        bonus,
-        [this](const std::string& id) { return GetCooldownTime(CooldownTimeType::BonusSkill, id) <= 0; },
+        bonus, [this](const std::string& id) { return GetCooldownTime(CooldownTimeType::BonusSkill, id) <= 0; },
         [this](const BonusSkillStaticData& row) { SetSkillCDTime(CooldownTimeType::BonusSkill, row.ID); });
-    for (const auto& line : lines) eng::log::Debug("bonus skill: {}", line);
+    for (const auto& line : lines)
+        eng::log::Debug("bonus skill: {}", line);
     if (!fighter->CharacterStatusControl) return;
     for (const auto& status : bonus.ResultStatusList)
         fighter->CharacterStatusControl->AddStatusNoNetSync(status, fighter, NowSkillStaticData.get());
@@ -208,7 +209,8 @@ eng::Routine CharacterSkillControl::ProcessSkill(std::shared_ptr<UseSkillInfo> i
     checkRoutine_ = StartCoroutine(PerFrameCheckSkill());
     if (!NowSkillStaticData) co_return;
     if (!skill->ANIMATON_START.empty()) {
-        while (!animator->IsInCastingState()) co_yield eng::WaitEndOfFrame{};
+        while (!animator->IsInCastingState())
+            co_yield eng::WaitEndOfFrame{};
     }
     if (!NowSkillStaticData) {
         animator->SetTrigger("CastingStop");
@@ -226,8 +228,10 @@ eng::Routine CharacterSkillControl::ProcessSkill(std::shared_ptr<UseSkillInfo> i
         co_yield eng::WaitEndOfFrame{};
     }
     const float theWaitingRate = UsingRate() * 0.98f;
-    while (NowSkillStaticData && NormalizedFireTime() <= theWaitingRate) co_yield eng::WaitEndOfFrame{};
-    while (IsSkillUsing()) co_yield eng::WaitEndOfFrame{};
+    while (NowSkillStaticData && NormalizedFireTime() <= theWaitingRate)
+        co_yield eng::WaitEndOfFrame{};
+    while (IsSkillUsing())
+        co_yield eng::WaitEndOfFrame{};
     animator->ResetTrigger("Fire");
     Game::CharacterControl* fighter = CharacterControl.Get();
     if (NextSkillStaticData && fighter && fighter->CanUseSkill()) {
@@ -287,7 +291,7 @@ void CharacterSkillControl::SetSkillCDTime(CooldownTimeType type, const std::str
         auto row = SkillStaticData::GetStaticData(id);
         if (NowSkillStaticData && NowSkillStaticData->COMBO_GROUP > 0)
             row = SkillStaticData::GetSkillDataByComboGroup(NowSkillStaticData->COMBO_GROUP,
-                                                             NowSkillStaticData->COMBO_STEP);
+                                                            NowSkillStaticData->COMBO_STEP);
         if (!row) return;
         length = row->CD_TIME;
         break;
@@ -318,15 +322,17 @@ bool CharacterSkillControl::CheckSkillNotInCooldownTime(const std::string& id) c
 }
 
 float CharacterSkillControl::UsingRate() {
-    Game::CharacterAnimatorControl* animator = CharacterControl ? CharacterControl->CharacterAnimatorControl() : nullptr;
+    Game::CharacterAnimatorControl* animator =
+        CharacterControl ? CharacterControl->CharacterAnimatorControl() : nullptr;
     if (!NowSkillStaticData) return 0;
-    return animator ? animator->GetAnimationUsingTimeRate(NowSkillStaticData->ANIMATON_FIRE,
-                                                          NowSkillStaticData->USING_TIME)
-                    : NowSkillStaticData->USING_TIME;
+    return animator
+               ? animator->GetAnimationUsingTimeRate(NowSkillStaticData->ANIMATON_FIRE, NowSkillStaticData->USING_TIME)
+               : NowSkillStaticData->USING_TIME;
 }
 
 float CharacterSkillControl::NormalizedFireTime() {
-    Game::CharacterAnimatorControl* animator = CharacterControl ? CharacterControl->CharacterAnimatorControl() : nullptr;
+    Game::CharacterAnimatorControl* animator =
+        CharacterControl ? CharacterControl->CharacterAnimatorControl() : nullptr;
     return animator ? animator->GetNowSkillStateNormalizedTime() : -1;
 }
 
@@ -339,7 +345,8 @@ bool CharacterSkillControl::IsSkillStarting() const {
 }
 
 bool CharacterSkillControl::IsSkillInMotion() {
-    Game::CharacterAnimatorControl* animator = CharacterControl ? CharacterControl->CharacterAnimatorControl() : nullptr;
+    Game::CharacterAnimatorControl* animator =
+        CharacterControl ? CharacterControl->CharacterAnimatorControl() : nullptr;
     return animator && animator->IsInSkillState() && NormalizedFireTime() <= 1;
 }
 
@@ -364,7 +371,8 @@ bool CharacterSkillControl::IsMainPlayerControl() const {
 
 bool CharacterSkillControl::CanMove() {
     if (!IsSkillUsing()) return true;
-    Game::CharacterAnimatorControl* animator = CharacterControl ? CharacterControl->CharacterAnimatorControl() : nullptr;
+    Game::CharacterAnimatorControl* animator =
+        CharacterControl ? CharacterControl->CharacterAnimatorControl() : nullptr;
     if (!NowSkillStaticData->ANIMATON_CASTING.empty() && NowSkillStaticData->CAST_TIME > 0 &&
         !(animator && animator->IsInCastingState()))
         return false;
@@ -390,8 +398,8 @@ void CharacterSkillControl::SkillFaceToTarget() {
     to.y = 0;
     if (to.x == 0 && to.z == 0) return;
     const float factor = eng::Time::deltaTime() * NowSkillStaticData->SkillRotationSpeed;
-    fighter->Rotation(eng::Quaternion::Slerp(fighter->transform().rotation(), eng::Quaternion::LookRotation(to), factor),
-                      true);
+    fighter->Rotation(
+        eng::Quaternion::Slerp(fighter->transform().rotation(), eng::Quaternion::LookRotation(to), factor), true);
 }
 
 void CharacterSkillControl::CheckNoStopSkill() {

@@ -117,14 +117,22 @@ const std::vector<std::string>& SkillStaticData::VersionList() const {
 AttributeStaticData::Element SkillStaticData::Type() const {
     using E = AttributeStaticData::Element;
     switch (Element()) {
-    case 8: return TYPE == "8" ? E::Physical : E::All;
-    case 9: return TYPE == "9" ? E::Light : E::All;
-    case 10: return TYPE == "10" ? E::Dark : E::All;
-    case 11: return TYPE == "11" ? E::Fire : E::All;
-    case 12: return TYPE == "12" ? E::Water : E::All;
-    case 13: return TYPE == "13" ? E::Thunder : E::All;
-    case 14: return TYPE == "14" ? E::Wind : E::All;
-    default: return E::All;
+    case 8:
+        return TYPE == "8" ? E::Physical : E::All;
+    case 9:
+        return TYPE == "9" ? E::Light : E::All;
+    case 10:
+        return TYPE == "10" ? E::Dark : E::All;
+    case 11:
+        return TYPE == "11" ? E::Fire : E::All;
+    case 12:
+        return TYPE == "12" ? E::Water : E::All;
+    case 13:
+        return TYPE == "13" ? E::Thunder : E::All;
+    case 14:
+        return TYPE == "14" ? E::Wind : E::All;
+    default:
+        return E::All;
     }
 }
 

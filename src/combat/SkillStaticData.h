@@ -84,8 +84,8 @@ public:
     // The first row of a genre: the row whose id is the genre.
     static std::shared_ptr<SkillStaticData> GetFirstStaticDataByGenre(const std::string& genre);
     // The first rows of the genres in list order; genres without a row are skipped.
-    static std::vector<std::shared_ptr<SkillStaticData>> GetFirstStaticDataByGenreList(
-        const std::vector<std::string>& genres);
+    static std::vector<std::shared_ptr<SkillStaticData>>
+    GetFirstStaticDataByGenreList(const std::vector<std::string>& genres);
     // The first row in table order with that combo group and step, or null.
     static std::shared_ptr<SkillStaticData> GetSkillDataByComboGroup(int group, int step);
     // The part after the last "/" (the whole text without one).
