@@ -24,7 +24,9 @@
 #include "pets/PetLevelRefrenceStaticData.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/GameCameraControl.h"
+#include "presentation/BattleHUDControl.h"
 #include "presentation/UserControl.h"
+#include "presentation/WarriorsStyleControl.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
@@ -109,6 +111,10 @@ bool CharacterSkillControl::UseSkill(const std::shared_ptr<UseSkillInfo>& info, 
     StartProcessSkill(info);
     if (IsMainPlayerControl()) {
         auto* stage = BattleStageControl::Instance();
+        if (stage && stage->BattleHUDControl) {
+            if (auto* style = stage->BattleHUDControl->gameObject().GetComponentInChildren<WarriorsStyleControl>())
+                style->OnUseSkill(*info);
+        }
         if (stage && stage->UserControl) stage->UserControl->OnUseSkill(*info);
     }
     return true;
