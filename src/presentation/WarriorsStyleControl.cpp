@@ -48,8 +48,8 @@ bool WarriorsStyleControl::UseSkill(const std::string& skillId, bool forced) {
     Game::CharacterControl* fighter = CharacterControl();
     const auto skill = SkillStaticData::GetStaticData(skillId);
     if (!fighter || !fighter->CharacterSkillControl || !skill) return false;
-    auto info =
-        std::make_shared<UseSkillInfo>(skillId, fighter->AttackDirection(skill.get()), GameCameraControl::GetNowSelect());
+    auto info = std::make_shared<UseSkillInfo>(skillId, fighter->AttackDirection(skill.get()),
+                                               GameCameraControl::GetNowSelect());
     return fighter->CharacterSkillControl->UseSkill(info, false, forced);
 }
 
