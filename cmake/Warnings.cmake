@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/TestGroups.cmake)
+
 # gc_warnings(target): the project's warning set; errors when GC_WERROR is on (CI).
 function(gc_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
@@ -12,9 +14,37 @@ function(gc_add_sources target dir)
     target_sources(${target} PRIVATE ${_srcs})
 endfunction()
 
-# gc_test_suite(name dir [LIBS ...]): one GoogleTest executable from every .cpp below dir.
+# gc_unity_batches(target dir sources size): compiles the sources in batches of about `size`, each source in the
+# batch whose hash of (its path below dir, batch number) is the highest. Unlike batches of neighbours in name order,
+# adding a source leaves the others where they were, except the few that move to a new batch when the count of
+# batches grows: a name clash that a new source brings shows in that source's batch, not between two old sources.
+function(gc_unity_batches target dir sources size)
+    list(LENGTH sources count)
+    math(EXPR batches "(${count} + ${size} - 1) / ${size}")
+    math(EXPR last "${batches} - 1")
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH rel ${dir} ${source})
+        set(best_hash "")
+        set(best 0)
+        foreach(batch RANGE 0 ${last})
+            string(MD5 hash "${rel}:${batch}")
+            if(best_hash STREQUAL "" OR hash STRGREATER best_hash)
+                set(best_hash ${hash})
+                set(best ${batch})
+            endif()
+        endforeach()
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP batch${best})
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# gc_test_suite(name dir [GROUP_SIZE n] [LIBS ...]): one GoogleTest executable from every .cpp below dir; CTest runs
+# its tests in one process per suite, or per n tests of a larger suite (default 25).
 function(gc_test_suite name dir)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "GROUP_SIZE" "LIBS" ${ARGN})
+    if(NOT ARG_GROUP_SIZE)
+        set(ARG_GROUP_SIZE 25)
+    endif()
     file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(NOT _srcs)
         return()
@@ -22,9 +52,19 @@ function(gc_test_suite name dir)
     add_executable(${name} ${_srcs})
     target_link_libraries(${name} PRIVATE gc_test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     gc_warnings(${name})
+    # Most of a test source's compile time is code for templates that its neighbours instantiate too (the test
+    # framework's assertions, shared pointers, functions, record descriptions); compiled in batches, each batch
+    # generates them once. File-local names (anonymous namespaces, static functions) must therefore differ between
+    # the sources of a batch.
+    if(GC_UNITY_TESTS)
+        gc_unity_batches(${name} ${dir} "${_srcs}" 8)
+    endif()
+    # GCC takes a batched source for a header and warns of test classes deriving from file-local fixtures.
+    if(GC_UNITY_TESTS)
+        target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     # The test framework's headers are the heaviest part of most test files; each suite parses them once.
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <functional> <map> <memory>
         <optional> <string> <vector>)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "GC_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+    gc_add_test_groups(${name} GROUP_SIZE ${ARG_GROUP_SIZE} PROPERTIES ENVIRONMENT "GC_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
 endfunction()

@@ -10,7 +10,7 @@ namespace {
 using combat_test::FighterTest;
 using Game::CharacterControl;
 
-void ExpectNear(eng::Vector3 actual, eng::Vector3 expected) {
+void ExpectDirectionNear(eng::Vector3 actual, eng::Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
     EXPECT_NEAR(actual.y, expected.y, 1e-5f);
     EXPECT_NEAR(actual.z, expected.z, 1e-5f);
@@ -41,7 +41,7 @@ TEST_P(MoveTest, StoresTheFlattenedDirectionOrStopsEverything) {
 
     fighter->Move(c.delta);
 
-    ExpectNear(fighter->m_MoveDirection, c.direction);
+    ExpectDirectionNear(fighter->m_MoveDirection, c.direction);
     if (!c.running) {
         EXPECT_FLOAT_EQ(fighter->m_Rotation.EulerAngles().y, fighter->transform().eulerAngles().y);
         // The flags are cleared while the animator is on; one switched off keeps its state until it is back.
@@ -68,7 +68,7 @@ TEST_F(FighterTest, ADeadFighterIgnoresMoveAndKeepsTheTargetFacingForItsRevival)
     fighter->Move({1, 0, 0});
     fighter->CharacterData->DirectSetHP(0);
     fighter->Move({0, 0, 0});
-    ExpectNear(fighter->m_MoveDirection, {1, 0, 0});
+    ExpectDirectionNear(fighter->m_MoveDirection, {1, 0, 0});
 
     const eng::Quaternion target = eng::Quaternion::Euler(0, 120, 0);
     fighter->Rotation(target, true);

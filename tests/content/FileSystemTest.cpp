@@ -57,12 +57,12 @@ TEST_F(FileSystemTest, ATemplateMissingAComponentIsDeliveredButNotCached) {
 }
 
 TEST_F(FileSystemTest, InvalidOrRefusedPathsCallBackAtOnceWithNone) {
-    struct Case {
+    struct PathCase {
         const char* path;
         bool logged;
     };
-    for (const Case& c : {Case{"UI/", false}, Case{"", false}, Case{"..\\..\\etc\\passwd", true}, Case{"/abs/x", true},
-                          Case{"D:/x", true}}) {
+    for (const PathCase& c : {PathCase{"UI/", false}, PathCase{"", false}, PathCase{"..\\..\\etc\\passwd", true},
+                              PathCase{"/abs/x", true}, PathCase{"D:/x", true}}) {
         eng::log::Capture log;
         std::shared_ptr<const eng::Template> t = std::make_shared<eng::Template>("x", eng::AssetType::Template);
         bool called = false;

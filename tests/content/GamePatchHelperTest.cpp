@@ -19,7 +19,7 @@ using patch_test::TempFolder;
 
 namespace {
 
-class RoutineHost final : public eng::Component {
+class HelperRoutineHost final : public eng::Component {
 public:
     bool WantsUpdate() const override { return false; }
 };
@@ -32,7 +32,7 @@ using Unpacker = eng::Routine (*)(std::string, std::string, GamePatchHelper::Pro
 class GamePatchHelperTest : public gc_test::EngineTest {
 protected:
     GamePatchHelperTest() {
-        host = eng::GameObject::Create("Host")->AddComponent<RoutineHost>();
+        host = eng::GameObject::Create("Host")->AddComponent<HelperRoutineHost>();
         dir.Write("src/top.txt", "top");
         dir.Write("src/top.txt.meta", "left out");
         dir.Write("src/Scenes/lobby", TempFolder::Noise(20000, 11));
@@ -81,7 +81,7 @@ protected:
     }
 
     TempFolder dir;
-    RoutineHost* host = nullptr;
+    HelperRoutineHost* host = nullptr;
 };
 
 struct Kind {

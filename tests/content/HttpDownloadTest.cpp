@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The running test's name as one folder name (parameterised names hold '/').
-std::string TestName() {
+std::string DownloadTestName() {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
         if (c == '/') c = '_';
@@ -35,7 +35,7 @@ std::string MakeContent(std::size_t size) {
 class HttpDownloadTest : public ::testing::Test {
 protected:
     HttpDownloadTest() {
-        folder = fs::temp_directory_path() / ("gc_download_" + TestName());
+        folder = fs::temp_directory_path() / ("gc_download_" + DownloadTestName());
         fs::remove_all(folder);
         fs::create_directories(folder / "save");
         content = MakeContent(3 * HttpDownload::BufferSize + 1234);

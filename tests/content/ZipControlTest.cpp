@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The running test's name as one folder name (parameterised names hold '/').
-std::string TestName() {
+std::string ZipTestName() {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
         if (c == '/') c = '_';
@@ -39,7 +39,7 @@ struct Entry {
 class ZipControlTest : public ::testing::Test {
 protected:
     ZipControlTest() {
-        root = fs::temp_directory_path() / ("gc_zip_" + TestName());
+        root = fs::temp_directory_path() / ("gc_zip_" + ZipTestName());
         fs::remove_all(root);
         fs::create_directories(root / "target");
         target = root / "target";

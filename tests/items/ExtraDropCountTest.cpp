@@ -27,10 +27,10 @@ namespace {
 using Game::ExtraDropCountData;
 using Game::ExtraDropCountSetting;
 
-constexpr const char* kItems = "ID,TYPE,NAME,STACK_LIMIT,DropTag\n"
-                               "7001,16,Ore,999,Material\n"
-                               "7002,16,Dust,999,Material-Rare\n"
-                               "2001,2,Sword,1,Equip\n";
+constexpr const char* kDropItems = "ID,TYPE,NAME,STACK_LIMIT,DropTag\n"
+                                   "7001,16,Ore,999,Material\n"
+                                   "7002,16,Dust,999,Material-Rare\n"
+                                   "2001,2,Sword,1,Equip\n";
 
 eng::DateTime At(int y, int mo, int d, int h = 0) {
     return *eng::DateTime::FromYMDHMS(y, mo, d, h, 0, 0);
@@ -47,7 +47,7 @@ std::shared_ptr<ExtraDropCountData> Rule(int addCount, int addMultiple) {
 class ExtraDropCountTest : public gc_test::EngineTest {
 protected:
     ExtraDropCountTest() {
-        Game::ItemStaticData::InitStaticData(kItems, true);
+        Game::ItemStaticData::InitStaticData(kDropItems, true);
         SetGameNow(At(2024, 6, 1, 12));
         setting.StartTime = At(2024, 5, 31, 12);
         setting.EndTime = At(2024, 6, 2, 12);

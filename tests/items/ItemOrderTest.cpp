@@ -17,25 +17,25 @@ using Game::ItemOrder;
 using Before = std::function<bool(const std::shared_ptr<ItemData>&, const std::shared_ptr<ItemData>&)>;
 
 // Types of different sort indexes (12 first, 0 late), several qualities per type, two types sharing nothing.
-constexpr const char* kItems = "ID,TYPE,NAME,Color,STACK_LIMIT\n"
-                               "1,0,Money,0,0\n"
-                               "50,0,Gold,5,0\n"
-                               "1201,12,ChoiceA,2,1\n"
-                               "1202,12,ChoiceB,4,1\n"
-                               "2001,2,SwordA,1,1\n"
-                               "2002,2,SwordB,4,1\n"
-                               "2003,2,SwordC,4,1\n"
-                               "7001,16,OreA,2,99\n"
-                               "7002,16,OreB,4,99\n"
-                               "7003,16,OreC,0,99\n"
-                               "7004,16,OreD,2,99\n"
-                               "ore-b,16,OreLowerB,2,99\n"
-                               "Ore-a,16,OreUpperA,2,99\n"
-                               "ore-a,16,OreLowerA,2,99\n";
+constexpr const char* kOrderItems = "ID,TYPE,NAME,Color,STACK_LIMIT\n"
+                                    "1,0,Money,0,0\n"
+                                    "50,0,Gold,5,0\n"
+                                    "1201,12,ChoiceA,2,1\n"
+                                    "1202,12,ChoiceB,4,1\n"
+                                    "2001,2,SwordA,1,1\n"
+                                    "2002,2,SwordB,4,1\n"
+                                    "2003,2,SwordC,4,1\n"
+                                    "7001,16,OreA,2,99\n"
+                                    "7002,16,OreB,4,99\n"
+                                    "7003,16,OreC,0,99\n"
+                                    "7004,16,OreD,2,99\n"
+                                    "ore-b,16,OreLowerB,2,99\n"
+                                    "Ore-a,16,OreUpperA,2,99\n"
+                                    "ore-a,16,OreLowerA,2,99\n";
 
 class ItemOrderTest : public ::testing::Test {
 protected:
-    ItemOrderTest() { Game::ItemStaticData::InitStaticData(kItems, true); }
+    ItemOrderTest() { Game::ItemStaticData::InitStaticData(kOrderItems, true); }
 
     static std::shared_ptr<ItemData> Item(const std::string& id) {
         auto item = std::make_shared<ItemData>();

@@ -7,7 +7,7 @@
 namespace eng {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+void ExpectVectorNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -16,13 +16,13 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 TEST(QuaternionTest, DefaultIsTheIdentity) {
     const Quaternion q;
     EXPECT_EQ(q.w, 1.0f);
-    ExpectNear(q * Vector3{1, 2, 3}, Vector3{1, 2, 3});
+    ExpectVectorNear(q * Vector3{1, 2, 3}, Vector3{1, 2, 3});
 }
 
 TEST(QuaternionTest, PositiveTurnsAreClockwiseLookingAlongTheAxis) {
-    ExpectNear(Quaternion::AngleAxis(90.0f, Vector3::up) * Vector3::forward, Vector3::right);
-    ExpectNear(Quaternion::AngleAxis(90.0f, Vector3::right) * Vector3::forward, Vector3::down);
-    ExpectNear(Quaternion::AngleAxis(90.0f, Vector3::forward) * Vector3::right, Vector3::up);
+    ExpectVectorNear(Quaternion::AngleAxis(90.0f, Vector3::up) * Vector3::forward, Vector3::right);
+    ExpectVectorNear(Quaternion::AngleAxis(90.0f, Vector3::right) * Vector3::forward, Vector3::down);
+    ExpectVectorNear(Quaternion::AngleAxis(90.0f, Vector3::forward) * Vector3::right, Vector3::up);
 }
 
 struct EulerCase {
@@ -42,7 +42,7 @@ TEST_P(EulerTest, AppliesZThenXThenY) {
 TEST_P(EulerTest, ReportsAnglesThatRebuildTheSameRotation) {
     const Quaternion q = Quaternion::Euler(GetParam().degrees);
     const Vector3 reported = q.EulerAngles();
-    ExpectNear(reported, GetParam().reported, 2e-3f);
+    ExpectVectorNear(reported, GetParam().reported, 2e-3f);
     EXPECT_EQ(Quaternion::Euler(reported), q);
     for (int i = 0; i < 3; ++i) {
         EXPECT_GE(reported[i], 0.0f);
@@ -61,29 +61,29 @@ INSTANTIATE_TEST_SUITE_P(Table, EulerTest,
 TEST(QuaternionTest, LookRotationPointsForwardAndKeepsUpUpright) {
     const Vector3 forward = Vector3{1, 1, 1}.Normalized();
     const Quaternion q = Quaternion::LookRotation(Vector3{2, 2, 2});
-    ExpectNear(q * Vector3::forward, forward);
+    ExpectVectorNear(q * Vector3::forward, forward);
     EXPECT_NEAR(Vector3::Dot(q * Vector3::right, Vector3::up), 0.0f, 1e-5f);
     EXPECT_GT((q * Vector3::up).y, 0.0f);
-    ExpectNear(Quaternion::LookRotation(Vector3::right).EulerAngles(), Vector3{0, 90, 0}, 1e-3f);
+    ExpectVectorNear(Quaternion::LookRotation(Vector3::right).EulerAngles(), Vector3{0, 90, 0}, 1e-3f);
 }
 
 TEST(QuaternionTest, LookRotationHandlesDegenerateDirections) {
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero), Quaternion::identity);
-    ExpectNear(Quaternion::LookRotation(Vector3::up, Vector3::up) * Vector3::forward, Vector3::up);
+    ExpectVectorNear(Quaternion::LookRotation(Vector3::up, Vector3::up) * Vector3::forward, Vector3::up);
 }
 
 TEST(QuaternionTest, FromToRotationTurnsOneDirectionOntoTheOther) {
     const Vector3 from{1, 2, 3};
     const Vector3 to{-3, 0, 1};
-    ExpectNear(Quaternion::FromToRotation(from, to) * from.Normalized(), to.Normalized());
-    ExpectNear(Quaternion::FromToRotation(Vector3::forward, Vector3::back) * Vector3::forward, Vector3::back);
-    ExpectNear(Quaternion::FromToRotation(Vector3::right, Vector3::left) * Vector3::right, Vector3::left);
+    ExpectVectorNear(Quaternion::FromToRotation(from, to) * from.Normalized(), to.Normalized());
+    ExpectVectorNear(Quaternion::FromToRotation(Vector3::forward, Vector3::back) * Vector3::forward, Vector3::back);
+    ExpectVectorNear(Quaternion::FromToRotation(Vector3::right, Vector3::left) * Vector3::right, Vector3::left);
 }
 
 TEST(QuaternionTest, InverseUndoesTheRotation) {
     const Quaternion q = Quaternion::Euler(15, 70, -40);
     EXPECT_EQ(Quaternion::Inverse(q) * q, Quaternion::identity);
-    ExpectNear(Quaternion::Inverse(q) * (q * Vector3{4, 5, 6}), Vector3{4, 5, 6});
+    ExpectVectorNear(Quaternion::Inverse(q) * (q * Vector3{4, 5, 6}), Vector3{4, 5, 6});
 }
 
 TEST(QuaternionTest, AngleBetweenRotationsIgnoresTheSignOfTheQuaternion) {
@@ -117,7 +117,7 @@ TEST(QuaternionTest, ToAngleAxisRecoversAngleAxis) {
     Vector3 axis;
     Quaternion::AngleAxis(60.0f, Vector3{0, 0, 2}).ToAngleAxis(degrees, axis);
     EXPECT_NEAR(degrees, 60.0f, 1e-3f);
-    ExpectNear(axis, Vector3::forward);
+    ExpectVectorNear(axis, Vector3::forward);
 }
 
 } // namespace

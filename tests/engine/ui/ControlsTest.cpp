@@ -264,16 +264,16 @@ TEST_F(InputFieldTest, AnIntegerFieldDropsOtherCharacters) {
     EXPECT_EQ(field->text(), "-1234");
 }
 
-struct TextCase {
+struct TextSizeCase {
     const char* text;
     int fontSize;
     float width;
 };
 
-class TextSizeTest : public ControlsTest, public ::testing::WithParamInterface<TextCase> {};
+class TextSizeTest : public ControlsTest, public ::testing::WithParamInterface<TextSizeCase> {};
 
 TEST_P(TextSizeTest, PreferredWidthCountsCodePointsAndSkipsRichTextTags) {
-    const TextCase& c = GetParam();
+    const TextSizeCase& c = GetParam();
     auto* t = Control<Text>("T", nullptr, {0, 0, 1000, 100});
     t->text = c.text;
     t->fontSize = c.fontSize;
@@ -281,10 +281,11 @@ TEST_P(TextSizeTest, PreferredWidthCountsCodePointsAndSkipsRichTextTags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextSizeTest,
-                         ::testing::Values(TextCase{"", 20, 0.0f}, TextCase{"abcd", 20, 40.0f},
-                                           TextCase{"<color=#FF0000>ab</color>cd", 20, 40.0f},
-                                           TextCase{"<b>a</b>\nabcdef", 10, 30.0f}, TextCase{"<unknown>", 10, 45.0f},
-                                           TextCase{"\xE4\xBD\xA0\xE5\xA5\xBD", 20, 40.0f}));
+                         ::testing::Values(TextSizeCase{"", 20, 0.0f}, TextSizeCase{"abcd", 20, 40.0f},
+                                           TextSizeCase{"<color=#FF0000>ab</color>cd", 20, 40.0f},
+                                           TextSizeCase{"<b>a</b>\nabcdef", 10, 30.0f},
+                                           TextSizeCase{"<unknown>", 10, 45.0f},
+                                           TextSizeCase{"\xE4\xBD\xA0\xE5\xA5\xBD", 20, 40.0f}));
 
 TEST_F(ControlsTest, RichTextTagsStayInTheTextAndWrappingRaisesThePreferredHeight) {
     auto* t = Control<Text>("T", nullptr, {0, 0, 100, 100});

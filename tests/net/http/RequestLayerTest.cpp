@@ -133,7 +133,7 @@ TEST_F(RequestLayerTest, AfterLoginTheAccountMembersFollowTheCallersAndACallersA
 }
 
 // One reply form and what the caller and the global handlers see of it.
-struct ReplyCase {
+struct LayerReplyCase {
     const char* name;
     int status;
     const char* text;
@@ -144,10 +144,10 @@ struct ReplyCase {
     const char* handlerArg;
 };
 
-class ReplyFormTest : public RequestLayerTest, public ::testing::WithParamInterface<ReplyCase> {};
+class ReplyFormTest : public RequestLayerTest, public ::testing::WithParamInterface<LayerReplyCase> {};
 
 TEST_P(ReplyFormTest, SortsTheReplyAsTheProtocolSays) {
-    const ReplyCase& c = GetParam();
+    const LayerReplyCase& c = GetParam();
     std::string handler, handlerArg;
     WWWManager* transport = WWWManager::Instance();
     ASSERT_NE(transport, nullptr);
@@ -179,21 +179,21 @@ TEST_P(ReplyFormTest, SortsTheReplyAsTheProtocolSays) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, ReplyFormTest,
     ::testing::Values(
-        ReplyCase{"JsonObject", 200, R"({"Utc":"2024/5/1 8:0:0","Money":5})", true, nullptr, nullptr, "", ""},
-        ReplyCase{"ServerShutdown", 200, "ServerShutdownError_maintenance", false, nullptr, nullptr, "shutdown",
-                  "maintenance"},
-        ReplyCase{"TwoUnderscores", 200, "SomeError_part_two", true, "E0001", "SomeError_part_two", "", ""},
-        ReplyCase{"IdAndMessage", 200, "NoAccount_x", true, "NoAccount", "x", "", ""},
-        ReplyCase{"JsonArray", 200, "[1,2]", true, "E0001", "[1,2]", "", ""},
-        ReplyCase{"BareNumber", 200, "42", true, "E0001", "42", "", ""},
-        ReplyCase{"LockedAccount", 200, "LockAccountError_cheating", false, nullptr, nullptr, "lock",
-                  "LockAccountError"},
-        ReplyCase{"AccountRemoval", 200, "RemoveAccountError _100002", false, nullptr, nullptr, "lock",
-                  "RemoveAccountError "},
-        ReplyCase{"SessionError", 200, "SessionError_expired", false, nullptr, nullptr, "session", ""},
+        LayerReplyCase{"JsonObject", 200, R"({"Utc":"2024/5/1 8:0:0","Money":5})", true, nullptr, nullptr, "", ""},
+        LayerReplyCase{"ServerShutdown", 200, "ServerShutdownError_maintenance", false, nullptr, nullptr, "shutdown",
+                       "maintenance"},
+        LayerReplyCase{"TwoUnderscores", 200, "SomeError_part_two", true, "E0001", "SomeError_part_two", "", ""},
+        LayerReplyCase{"IdAndMessage", 200, "NoAccount_x", true, "NoAccount", "x", "", ""},
+        LayerReplyCase{"JsonArray", 200, "[1,2]", true, "E0001", "[1,2]", "", ""},
+        LayerReplyCase{"BareNumber", 200, "42", true, "E0001", "42", "", ""},
+        LayerReplyCase{"LockedAccount", 200, "LockAccountError_cheating", false, nullptr, nullptr, "lock",
+                       "LockAccountError"},
+        LayerReplyCase{"AccountRemoval", 200, "RemoveAccountError _100002", false, nullptr, nullptr, "lock",
+                       "RemoveAccountError "},
+        LayerReplyCase{"SessionError", 200, "SessionError_expired", false, nullptr, nullptr, "session", ""},
         // A transport failure without a resend handler: the caller gets E0001, never the body as an error text.
-        ReplyCase{"Http500", 500, "NoAccount_x", true, "E0001", nullptr, "", ""}),
-    [](const ::testing::TestParamInfo<ReplyCase>& param) { return std::string(param.param.name); });
+        LayerReplyCase{"Http500", 500, "NoAccount_x", true, "E0001", nullptr, "", ""}),
+    [](const ::testing::TestParamInfo<LayerReplyCase>& param) { return std::string(param.param.name); });
 
 TEST_F(RequestLayerTest, AJsonObjectReplyStoresItsUtcText) {
     Answer(200, R"({"Utc":"2024/5/1 8:0:0"})");
