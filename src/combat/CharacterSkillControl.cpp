@@ -141,11 +141,11 @@ void CharacterSkillControl::StartProcessSkill(const std::shared_ptr<UseSkillInfo
     for (const auto& trigger : SkillTriggerStaticData::GetTriggerStaticDataList(skill->ID)) {
         if (trigger->DELAY_MSTIME > 0) {
             delayed = true;
-            StartCoroutine(ProcessDelayMissile(trigger->INDEX, trigger->DELAY_MSTIME));
+            StartCoroutine(ProcessDelayMissile(skill->ID, trigger->INDEX, trigger->DELAY_MSTIME));
         }
     }
     if (delayed)
-        StartCoroutine(DelayMissileTimeStopUsingSkill());
+        StartCoroutine(DelayMissileTimeStopUsingSkill(skill));
     else
         fireRoutine_ = StartCoroutine(ProcessSkill(info));
 }
@@ -202,9 +202,10 @@ void CharacterSkillControl::StartHitPause(float seconds) {
 }
 
 eng::Routine CharacterSkillControl::ProcessSkill(std::shared_ptr<UseSkillInfo> info) {
-    const auto skill = NowSkillStaticData;
-    Game::CharacterAnimatorControl* animator = CharacterControl->CharacterAnimatorControl();
-    if (!animator) co_return;
+    const auto skill = info->SkillStaticData();
+    Game::CharacterAnimatorControl* animator =
+        CharacterControl ? CharacterControl->CharacterAnimatorControl() : nullptr;
+    if (!animator || !skill) co_return;
     animator->ResetTrigger("CastingStop");
     if (!animator->SkillAnimation(*skill)) {
         co_yield eng::WaitEndOfFrame{};
@@ -268,16 +269,14 @@ eng::Routine CharacterSkillControl::PerFrameCheckSkill() {
     }
 }
 
-eng::Routine CharacterSkillControl::ProcessDelayMissile(int index, float delay) {
-    const std::string skillId = NowSkillStaticData->ID;
+eng::Routine CharacterSkillControl::ProcessDelayMissile(std::string skillId, int index, float delay) {
     co_yield eng::WaitSeconds{delay};
     // Firing a trigger by row creates its missiles; it lands with the skill triggers.
     if (const auto trigger = SkillTriggerStaticData::GetStaticData(skillId, index))
         eng::log::Debug("{}: delayed trigger {} of {} fires", gameObject().name(), index, skillId);
 }
 
-eng::Routine CharacterSkillControl::DelayMissileTimeStopUsingSkill() {
-    const auto skill = NowSkillStaticData;
+eng::Routine CharacterSkillControl::DelayMissileTimeStopUsingSkill(std::shared_ptr<SkillStaticData> skill) {
     co_yield eng::WaitSeconds{skill->CAST_TIME};
     co_yield eng::WaitEndOfFrame{};
     if (!NowSkillStaticData || NowSkillStaticData == skill) StopUsingSkill();

@@ -100,8 +100,8 @@ private:
     void SetCastingStop();
     eng::Routine ProcessSkill(std::shared_ptr<UseSkillInfo> info);
     eng::Routine PerFrameCheckSkill();
-    eng::Routine ProcessDelayMissile(int index, float delay);
-    eng::Routine DelayMissileTimeStopUsingSkill();
+    eng::Routine ProcessDelayMissile(std::string skillId, int index, float delay);
+    eng::Routine DelayMissileTimeStopUsingSkill(std::shared_ptr<SkillStaticData> skill);
 
     eng::RoutineHandle fireRoutine_;
     eng::RoutineHandle checkRoutine_;
