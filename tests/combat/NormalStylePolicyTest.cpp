@@ -14,7 +14,7 @@ namespace {
 using Game::SkillStaticData;
 using Strings = std::vector<std::string>;
 
-constexpr float Frame = 0.05f;
+constexpr float kPolicyFrame = 0.05f;
 
 // The stage's main fighter steered through the heads-up display's style control. N1-N3 are normal attacks of
 // priority 0 (combo steps 0-2), H1-H2 normal attacks of priority 5, S1-S3 hot-key skills, D the charge skill.
@@ -72,7 +72,7 @@ TEST_F(ButtonPolicy, ABelowThresholdTwoUsesTheFirstAndQueuesTheStepAfterTheRunni
     style->OnAButtonDown();
     style->OnAButtonUp();
     EXPECT_EQ(Running(), "N1");
-    Step(2, Frame);
+    Step(2, kPolicyFrame);
     style->OnAButtonDown();
     style->OnAButtonUp();
     EXPECT_EQ(Running(), "N1");
@@ -103,7 +103,7 @@ TEST_F(ButtonPolicy, AtThresholdTwoOrMoreANeverQueues) {
     style->OnAButtonDown();
     style->OnAButtonUp();
     EXPECT_EQ(Running(), "H1");
-    Step(2, Frame);
+    Step(2, kPolicyFrame);
     style->OnAButtonDown();
     style->OnAButtonUp();
     EXPECT_EQ(Queued(), "");
@@ -122,7 +122,7 @@ TEST_F(ButtonPolicy, BUsesTheHotKeySkillOfTheRememberedComboStep) {
         runner->SkillCoolDownList.clear();
         Started("N3");
         Idle();
-        Step(static_cast<int>(c.wait / Frame), Frame);
+        Step(static_cast<int>(c.wait / kPolicyFrame), kPolicyFrame);
         style->OnBButtonDown();
         style->OnBButtonUp();
         EXPECT_EQ(Running(), c.expected) << c.hotKeys.size() << " hot keys, " << c.wait << " s";

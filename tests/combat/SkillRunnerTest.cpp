@@ -15,7 +15,7 @@ using Game::CharacterSkillControl;
 using Game::SkillStaticData;
 using Type = CharacterSkillControl::CooldownTimeType;
 
-constexpr float Frame = 0.05f;
+constexpr float kRunnerFrame = 0.05f;
 
 // A fighter of character 9001 with a normal attack (0), a hot-key skill (1), a charge skill (PROPERTY 2, priority
 // 3), a power-up skill (priority 4) and skills for the phase rules. The fighter controller's clips give the fire
@@ -60,7 +60,7 @@ protected:
     }
 
     bool Use(const std::string& id) { return runner->UseSkill(std::make_shared<Game::UseSkillInfo>(id)); }
-    void Run(float seconds) { Step(static_cast<int>(std::lround(seconds / Frame)), Frame); }
+    void Run(float seconds) { Step(static_cast<int>(std::lround(seconds / kRunnerFrame)), kRunnerFrame); }
     eng::Animator* Anim() { return AnimatorOf(fighter); }
 
     Game::CharacterControl* fighter = nullptr;
@@ -86,7 +86,7 @@ TEST_F(SkillRunner, AHigherPriorityOverridesTheRunningSkillAndNothingElseDoes) {
         Run(1);
         runner->SkillCoolDownList.clear();
         ASSERT_TRUE(Use(c.running)) << c.running;
-        Step(2, Frame);
+        Step(2, kRunnerFrame);
         ASSERT_TRUE(runner->IsSkillUsing()) << c.running;
         EXPECT_EQ(runner->CheckUseSkill(SkillStaticData::GetStaticData(c.next).get()), c.allowed)
             << c.next << " over " << c.running;
@@ -130,22 +130,22 @@ TEST_F(SkillRunner, ACastingHoldGetsFireAfterItsCastTime) {
     ASSERT_TRUE(Use("HOLD"));
     float castingAt = -1, fireAt = -1;
     for (int i = 0; i < 200 && fireAt < 0; ++i) {
-        Step(1, Frame);
+        Step(1, kRunnerFrame);
         const float now = static_cast<float>(eng::Time::time());
         if (castingAt < 0 && fighter->CharacterAnimatorControl()->IsInCastingState()) castingAt = now;
         if (Anim()->IsTriggerSet("Fire")) fireAt = now;
     }
     ASSERT_GE(castingAt, 0);
     ASSERT_GE(fireAt, 0);
-    EXPECT_GE(fireAt - castingAt, 1.5f - Frame);
-    EXPECT_LE(fireAt - castingAt, 1.5f + 3 * Frame);
+    EXPECT_GE(fireAt - castingAt, 1.5f - kRunnerFrame);
+    EXPECT_LE(fireAt - castingAt, 1.5f + 3 * kRunnerFrame);
 }
 
 TEST_F(SkillRunner, NoCastTimeMeansNoFireTriggerAndTheSkillEnds) {
     ASSERT_TRUE(Use("QUICK"));
     bool fired = false, fireState = false;
     for (int i = 0; i < 60; ++i) {
-        Step(1, Frame);
+        Step(1, kRunnerFrame);
         fired = fired || Anim()->IsTriggerSet("Fire");
         fireState = fireState || fighter->CharacterAnimatorControl()->GetNowSkillStateNormalizedTime() >= 0;
     }
@@ -175,7 +175,7 @@ TEST_F(SkillRunner, ASkillWithNeitherClipNorDelayIsRefused) {
 TEST_F(SkillRunner, AStuckSkillGetsCastingStopFiveSecondsAfterItsCastTime) {
     // A running skill whose phases never move on.
     runner->NowSkillStaticData = SkillStaticData::GetStaticData("HOLD");
-    Step(1, Frame);
+    Step(1, kRunnerFrame);
     Run(1.5f + 4.8f);
     EXPECT_FALSE(Anim()->IsTriggerSet("CastingStop"));
     Run(0.4f);
