@@ -1,10 +1,10 @@
 // Design-table reader throughput: the demo tables and a generated 50 MB table, beside a plain split-on-comma
 // baseline over the same text. Bytes per second are reported by Google Benchmark (bytes_per_second).
 // BM_DataTableRows is the row road of the table loaders: the text read in place (DataTable::View), each bound cell
-// written by its column's plan, the rows made in shared runs. Two earlier row roads are kept as baselines, both
-// copying the text as the loaders did: BM_RowsAsBefore (every line and cell found with memchr into a cell index,
-// then the rows converted from it) and BM_RowsByCellSetters (every bound cell set through its field's address
-// function and a setter per kind, one allocation per row; support/RowsByCellSetters.h). The run ends with the
+// converted by its column's plan as its end is found, the rows made in one block. Two earlier row roads are kept as
+// baselines, both copying the text as the loaders did: BM_RowsAsBefore (every line and cell found with memchr into a
+// cell index, then the rows converted from it) and BM_RowsByCellSetters (every bound cell set through its field's
+// address function and a setter per kind, one allocation per row; support/RowsByCellSetters.h). The run ends with the
 // ratios of the roads. GC_BENCH_TABLE_MB sets the generated table's size in MiB (default 50), for profiling runs.
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,9 @@
 // Comma-separated design tables from packages and patches. The first input byte picks the separator; the rest is
 // the table. Every cell in and around the table is read by index and by column name, the rows are built as
-// records, and lines are split by hand with column counts around the header's.
+// records (straight from the text and from the cell index, which must agree), and lines are split by hand with
+// column counts around the header's.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char separator = choice % 4 == 0 ? ',' : choice % 4 == 1 ? '\t' : choice % 4 == 2 ? '|' : char(choice);
     const std::string text(input.Rest());
 
+    // Rows read straight from the text, before any cell is asked for, and later from the index: the same rows.
+    const auto straight = Game::DataTable::View(text, separator).CreateDataObjectByTable<gc_fuzz::Row>();
+
     const Game::DataTable table(text, separator);
     const int rows = table.RecordCount();
     const int columns = table.ColumnCount();
@@ -56,6 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto built = table.CreateDataObjectByTable<gc_fuzz::Row>();
     GC_FUZZ_CHECK(static_cast<int>(built.size()) == rows);
+    GC_FUZZ_CHECK(straight.size() == built.size());
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        const gc_fuzz::Row& a = *straight[i];
+        const gc_fuzz::Row& b = *built[i];
+        GC_FUZZ_CHECK(a.Name == b.Name && a.Id == b.Id && a.Big == b.Big &&
+                      std::bit_cast<std::uint32_t>(a.Rate) == std::bit_cast<std::uint32_t>(b.Rate) && a.On == b.On &&
+                      a.Kind == b.Kind && a.Mask == b.Mask);
+    }
 
     const std::string_view all(text);
     const std::string_view firstLine = all.substr(0, all.find('\n'));

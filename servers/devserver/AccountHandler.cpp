@@ -49,8 +49,14 @@ ordered_json AccountDataOf(const DevAccount& account) {
     for (const auto& granted : account.items)
         items.push_back(ordered_json::parse(granted, nullptr, false));
     ordered_json scenes = ordered_json::array();
-    for (const auto& [sceneId, stars] : account.scenes)
-        scenes.push_back({{"SceneID", sceneId}, {"StarString", stars}});
+    for (const auto& scene : account.scenes)
+        scenes.push_back({{"SceneID", scene.id},
+                          {"StarString", scene.stars},
+                          {"ToDayTimes", scene.todayTimes},
+                          {"ResetTimes", scene.resetTimes}});
+    ordered_json teams = ordered_json::object();
+    for (const auto& [number, members] : account.teams)
+        teams[number] = members;
     ordered_json roles = ordered_json::object();
     for (const auto& role : account.roles)
         roles[role] = {{"_id", "role-" + role}, {"StaticID", role}};
@@ -58,6 +64,7 @@ ordered_json AccountDataOf(const DevAccount& account) {
             {"Items", items},
             {"RoleMap", roles},
             {"Scenes", scenes},
+            {"Team", {{"TeamMap", teams}}},
             {"VersionControlInfo", account.versionControlInfo},
             {"TeachingData", {{"Progress", account.teaching}}},
             {"ItemNextUID", 1}};

@@ -25,6 +25,7 @@
 #include "devserver/ItemRewardHandler.h"
 #include "devserver/PortalStub.h"
 #include "devserver/PushNotificationHandler.h"
+#include "devserver/RoleHandler.h"
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
@@ -87,6 +88,7 @@ struct DevServer::Impl {
         PushNotificationHandler::Register(routes);
         ServerSettingsHandler::Register(routes);
         ServerListHandler::Register(routes);
+        RoleHandler::Register(routes);
         StageHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;

@@ -35,7 +35,10 @@ DevStore::DevStore(unsigned seed) : draws(seed), random_(seed) {
     known.gm = true;
     known.guild = "G1";
     known.scenes.push_back({"1", "111"}); // the first stage cleared: the login enters the lobby
+    known.scenes.push_back({"6", "110", 2, 0});
+    known.scenes.push_back({"7", "100", 3, 1}); // the elite stage's daily entries used up once already
     known.roles = {"1002"};
+    known.teams["0"] = {"1002", "", "", "", "", ""};
     known.items = {DemoPiece("k-sword", "1101", 2, "1002", "20"),
                    DemoPiece("k-armour", "1102", 1, "1002", "2"),
                    DemoPiece("k-sword-2", "1101", 2),
@@ -89,7 +92,7 @@ DevAccount& DevStore::Create(const std::string& dbid) {
     account.dbid = dbid.empty() ? "1" : dbid;
     account.cuid = "C" + account.id;
     account.money = 1000;
-    account.versionControlInfo = newAccountSwitches;
+    if (!newAccountSwitches.empty()) account.versionControlInfo = newAccountSwitches;
     return accounts_[account.id] = account;
 }
 

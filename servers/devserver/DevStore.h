@@ -12,6 +12,14 @@
 namespace devserver {
 
 // One account of the development server.
+// One scene record of an account: stars won, entries today and paid resets today.
+struct DevScene {
+    std::string id;
+    std::string stars = "000";
+    int todayTimes = 0;
+    int resetTimes = 0;
+};
+
 struct DevAccount {
     std::string id;
     std::string dbid = "1";
@@ -41,9 +49,13 @@ struct DevAccount {
     bool locked = false;            // removed by the player
     std::vector<std::string> items; // inventory entries granted by rewards, as JSON object texts
     std::vector<std::string> roles; // role ids granted by rewards
-    std::string versionControlInfo; // the account's feature switches (a bit set in Base64 text)
+    // The account's feature switches (a bit set in Base64 text). As a game server does, every account has a
+    // switch text: one byte of switches, all off, unless set.
+    std::string versionControlInfo = "AA==";
     // The account's scene records: scene id and star string ("111" is a first stage cleared with three stars).
-    std::vector<std::pair<std::string, std::string>> scenes;
+    std::vector<DevScene> scenes;
+    // The team presets: preset number (decimal text) to six role ids in slot order.
+    std::map<std::string, std::vector<std::string>> teams;
     // Failure logs of single-player stages ("StageHandler.FailGameLog"): the scene, the failure type's name and
     // the statistics log as sent.
     struct FailLog {

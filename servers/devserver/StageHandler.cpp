@@ -41,12 +41,12 @@ DevReply EndStory(const DevReader& request, DevAccount& account, DevStore& store
         return DevReply::Error("ServerBusy", "try again later");
     }
     auto held = std::find_if(account.scenes.begin(), account.scenes.end(),
-                             [&](const auto& scene) { return scene.first == *sceneId; });
+                             [&](const auto& scene) { return scene.id == *sceneId; });
     const bool first = held == account.scenes.end();
     if (first)
         account.scenes.push_back({*sceneId, "111"});
     else
-        held->second = "111";
+        held->stars = "111";
     ordered_json items = ordered_json::array();
     if (first) {
         account.money += StageHandler::FirstStoryMoney;

@@ -235,9 +235,10 @@ bool AccountData::CheckSceneOpen(const std::string& classId, int sceneType) cons
     for (const auto& scene : Scenes) {
         const auto row = scene ? SceneStaticData::GetStaticData(scene->SceneID) : nullptr;
         if (!row || row->ClassID != classId) continue;
-        if (row->Type == sceneType) return true;
-        if (sceneType == 4 && row->Type == 1) return true;
-        if (sceneType == 1 && row->Type == 4) return true;
+        const int type = static_cast<int>(row->Type());
+        if (type == sceneType) return true;
+        if (sceneType == 4 && type == 1) return true;
+        if (sceneType == 1 && type == 4) return true;
     }
     return false;
 }
@@ -245,7 +246,7 @@ bool AccountData::CheckSceneOpen(const std::string& classId, int sceneType) cons
 bool AccountData::IsAdventureClassScenePass(const std::string& classId) const {
     for (const auto& scene : Scenes) {
         const auto row = scene ? SceneStaticData::GetStaticData(scene->SceneID) : nullptr;
-        if (row && row->ClassID == classId && row->IsAdventure) return true;
+        if (row && row->ClassID == classId && row->IsAdventure()) return true;
     }
     return false;
 }
@@ -256,7 +257,8 @@ std::string AccountData::GetLastPassSceneID(int sceneType) const {
     for (const auto& scene : Scenes) {
         const auto row = scene ? SceneStaticData::GetStaticData(scene->SceneID) : nullptr;
         if (!row) continue;
-        if (row->Type != sceneType && !(sceneType == 1 && row->Type == 4)) continue;
+        const int type = static_cast<int>(row->Type());
+        if (type != sceneType && !(sceneType == 1 && type == 4)) continue;
         if (!VersionControlManager::IsVersionActive(VersionControlInfo, row->VersionList())) continue;
         const auto id = ParseId(scene->SceneID);
         if (!id) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/CanvasControl.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
@@ -11,6 +12,10 @@
 #include "engine/ui/Toggle.h"
 
 namespace Game {
+
+bool AccountInfoListPanel::AutoConfirm() {
+    return HeadlessConfirm::YesFor(PanelName).value_or(false);
+}
 
 void AccountInfoListPanel::Awake() {
     eng::ui::Listen(ConfirmButton, *this, &AccountInfoListPanel::OnConfirm);
@@ -71,7 +76,7 @@ void AccountInfoListPanel::Fill(std::vector<AccountInfo> inAccounts, Callback in
         list->SetTotalCount(static_cast<int>(AccountList.size()));
         list->RefillCells(0);
     }
-    if (AutoConfirm && SelectAccount) {
+    if (AutoConfirm() && SelectAccount) {
         eng::log::Info("account list: confirming account {}", SelectAccount->id);
         OnConfirm();
     }

@@ -37,7 +37,8 @@ public:
     Callback _Callback;
 
     // Headless runs: the preselected account is confirmed as soon as the list is filled.
-    static inline bool AutoConfirm = false;
+    static constexpr std::string_view PanelName = "AccountInfoListPanel";
+    static bool AutoConfirm();
 
     std::string_view TypeName() const override { return "AccountInfoListPanel"; }
     bool WantsUpdate() const override { return false; }

@@ -174,160 +174,37 @@ int AccountKeys::GetGetStepIndex(const std::string& stepName) {
 }
 
 const std::vector<const char*>& AccountManager::ManagerOrder() {
-    static const std::vector<const char*> order{"RoleManager",
-                                                "SkillManager",
-                                                "ItemManager",
-                                                "StageManager",
-                                                "EquipmentManager",
-                                                "GuildManager",
-                                                "GuildQuestManager",
-                                                "PetManager",
-                                                "StoreManager",
-                                                "CustomStoreManager",
-                                                "SerialNumberManager",
-                                                "MailManager",
-                                                "QuestManager",
-                                                "GmManager",
-                                                "ActivityManager",
-                                                "MatchRoomManager",
-                                                "PVP1V1Manager",
-                                                "FriendManager",
-                                                "SignInManager",
-                                                "TeachingManager",
-                                                "SdkManager",
-                                                "ChatManager",
-                                                "MonthCardManager",
-                                                "BusinessActivityManager",
-                                                "DoubleAddGoldManager",
-                                                "DoubleAddGoldAllLifeManager",
-                                                "FirstAddGoldManager",
-                                                "LittleMaryManager",
-                                                "AddGoldRewardManager_A",
-                                                "AddGoldRewardManager_B",
-                                                "AddGoldRewardManager_C",
-                                                "VersionControlManager",
-                                                "CostGoldRewardManager",
-                                                "NewAccountCostGoldRewardManager",
-                                                "GrowthPlanManager",
-                                                "RankingManager",
-                                                "OnlineRewardManager",
-                                                "GuildBossManager",
-                                                "WorldBossManager",
-                                                "UnlimitedTowerManager",
-                                                "RuneManager",
-                                                "AddGoldRewardManager_Step",
-                                                "LuckyCatManager",
-                                                "NewAccountLuckyCatManager",
-                                                "AIPVPManager",
-                                                "EquipManager",
-                                                "PetQuestManager",
-                                                "AccountBuffManager",
-                                                "StarManager",
-                                                "PetSendEnergyManager",
-                                                "SignIn_MonthManager",
-                                                "CarnivalManager",
-                                                "ExpeditionManager",
-                                                "PetFateManager",
-                                                "GemManager",
-                                                "AddGoldRankManager",
-                                                "AddGoldContinueManager",
-                                                "BackpackManager",
-                                                "GuildActivityQuestManager",
-                                                "GuildActivitySkillManager",
-                                                "GuildWarManager",
-                                                "AbyssManager",
-                                                "FriendFightHelpManager",
-                                                "FBManager",
-                                                "ItemExchangeManager",
-                                                "AdModManager",
-                                                "BannerManager",
-                                                "PushNotificationManager",
-                                                "AnalysisManager"};
+#define GC_ACCOUNT_MANAGER_NAME(member, type, getter) #type,
+    static const std::vector<const char*> order{GC_ACCOUNT_MANAGERS(GC_ACCOUNT_MANAGER_NAME)};
+#undef GC_ACCOUNT_MANAGER_NAME
     return order;
 }
 
-#define GC_BUILD(field, type)                                                                                          \
-    field = std::make_unique<Game::type>(*this);                                                                       \
-    BuiltOrder.push_back(#type)
+namespace {
+
+// A feature manager is built with the root as its back-reference.
+template <class Manager> std::unique_ptr<Manager> MakeManager(AccountManager& root) {
+    return std::make_unique<Manager>(root);
+}
+
+// The switches read the switch text of the root's account data, none before the account has arrived.
+template <> std::unique_ptr<VersionControlManager> MakeManager(AccountManager& root) {
+    return std::make_unique<VersionControlManager>([&root]() -> std::optional<std::string> {
+        if (!root.AccountData) return std::nullopt;
+        return root.AccountData->VersionControlInfo;
+    });
+}
+
+} // namespace
 
 AccountManager::AccountManager()
     : HttpManager(std::make_unique<Game::HttpManager>(this)), alive_(std::make_shared<bool>(true)) {
-    GC_BUILD(RoleManager, RoleManager);
-    GC_BUILD(SkillManager, SkillManager);
-    GC_BUILD(ItemManager, ItemManager);
-    GC_BUILD(StageManager, StageManager);
-    GC_BUILD(SetManager, EquipmentManager);
-    GC_BUILD(GuildManager, GuildManager);
-    GC_BUILD(GuildQuestManager, GuildQuestManager);
-    GC_BUILD(PetManager, PetManager);
-    GC_BUILD(StoreManager, StoreManager);
-    GC_BUILD(CustomStoreManager, CustomStoreManager);
-    GC_BUILD(SerialNumberManager, SerialNumberManager);
-    GC_BUILD(MailManager, MailManager);
-    GC_BUILD(QuestManager, QuestManager);
-    GC_BUILD(GmManager, GmManager);
-    GC_BUILD(ActivityManager, ActivityManager);
-    GC_BUILD(MatchRoomManager, MatchRoomManager);
-    GC_BUILD(PVP1V1Manager, PVP1V1Manager);
-    GC_BUILD(FriendManager, FriendManager);
-    GC_BUILD(SignInManager, SignInManager);
-    GC_BUILD(TeachingManager, TeachingManager);
-    GC_BUILD(SdkManager, SdkManager);
-    GC_BUILD(ChatManager, ChatManager);
-    GC_BUILD(MonthCardManager, MonthCardManager);
-    GC_BUILD(BusinessActivityManager, BusinessActivityManager);
-    GC_BUILD(DoubleAddGoldManager, DoubleAddGoldManager);
-    GC_BUILD(DoubleAddGoldAllLifeManager, DoubleAddGoldAllLifeManager);
-    GC_BUILD(FirstAddGoldManager, FirstAddGoldManager);
-    GC_BUILD(LittleMaryManager, LittleMaryManager);
-    GC_BUILD(AddGoldRewardManager_A, AddGoldRewardManager_A);
-    GC_BUILD(AddGoldRewardManager_B, AddGoldRewardManager_B);
-    GC_BUILD(AddGoldRewardManager_C, AddGoldRewardManager_C);
-    VersionControlManager = std::make_unique<Game::VersionControlManager>([this]() -> std::optional<std::string> {
-        if (!AccountData) return std::nullopt;
-        return AccountData->VersionControlInfo;
-    });
-    BuiltOrder.push_back("VersionControlManager");
-    GC_BUILD(CostGoldRewardManager, CostGoldRewardManager);
-    GC_BUILD(NewAccountCostGoldRewardManager, NewAccountCostGoldRewardManager);
-    GC_BUILD(GrowthPlanManager, GrowthPlanManager);
-    GC_BUILD(RankingManager, RankingManager);
-    GC_BUILD(OnlineRewardManager, OnlineRewardManager);
-    GC_BUILD(GuildBossManager, GuildBossManager);
-    GC_BUILD(WorldBossManager, WorldBossManager);
-    GC_BUILD(UnlimitedTowerManager, UnlimitedTowerManager);
-    GC_BUILD(RuneManager, RuneManager);
-    GC_BUILD(AddGoldRewardManager_Step, AddGoldRewardManager_Step);
-    GC_BUILD(LuckyCatManager, LuckyCatManager);
-    GC_BUILD(NewAccountLuckyCatManager, NewAccountLuckyCatManager);
-    GC_BUILD(AIPVPManager, AIPVPManager);
-    GC_BUILD(EquipManager, EquipManager);
-    GC_BUILD(PetQuestManager, PetQuestManager);
-    GC_BUILD(AccountBuffManager, AccountBuffManager);
-    GC_BUILD(StarManager, StarManager);
-    GC_BUILD(PetSendEnergyManager, PetSendEnergyManager);
-    GC_BUILD(SignIn_MonthManager, SignIn_MonthManager);
-    GC_BUILD(CarnivalManager, CarnivalManager);
-    GC_BUILD(ExpeditionManager, ExpeditionManager);
-    GC_BUILD(PetFateManager, PetFateManager);
-    GC_BUILD(GemManager, GemManager);
-    GC_BUILD(AddGoldRankManager, AddGoldRankManager);
-    GC_BUILD(AddGoldContinueManager, AddGoldContinueManager);
-    GC_BUILD(BackpackManager, BackpackManager);
-    GC_BUILD(GuildActivityQuestManager, GuildActivityQuestManager);
-    GC_BUILD(GuildActivitySkillManager, GuildActivitySkillManager);
-    GC_BUILD(GuildWarManager, GuildWarManager);
-    GC_BUILD(AbyssManager, AbyssManager);
-    GC_BUILD(FriendFightHelpManager, FriendFightHelpManager);
-    GC_BUILD(FBManager, FBManager);
-    GC_BUILD(ItemExchangeManager, ItemExchangeManager);
-    GC_BUILD(AdModManager, AdModManager);
-    GC_BUILD(BannerManager, BannerManager);
-    GC_BUILD(PushNotificationManager, PushNotificationManager);
-    GC_BUILD(AnalysisManager, AnalysisManager);
+#define GC_ACCOUNT_MANAGER_BUILD(member, type, getter)                                                                 \
+    member = MakeManager<Game::type>(*this);                                                                           \
+    BuiltOrder.push_back(#type);
+    GC_ACCOUNT_MANAGERS(GC_ACCOUNT_MANAGER_BUILD)
+#undef GC_ACCOUNT_MANAGER_BUILD
 }
-
-#undef GC_BUILD
 
 AccountManager::~AccountManager() {
     *alive_ = false;

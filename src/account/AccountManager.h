@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "account/AccountKeys.h"
+#include "account/AccountManagers.h"
 #include "engine/reflect/TypeTraits.h"
 #include "net/http/WWWError.h"
 
@@ -25,75 +26,7 @@ class LoginBulletinData;
 class LoginInfo;
 class PlayerCard;
 
-class RoleManager;
-class SkillManager;
-class ItemManager;
-class StageManager;
-class EquipmentManager;
-class GuildManager;
-class GuildQuestManager;
-class PetManager;
-class StoreManager;
-class CustomStoreManager;
-class SerialNumberManager;
-class MailManager;
-class QuestManager;
-class GmManager;
-class ActivityManager;
-class MatchRoomManager;
-class PVP1V1Manager;
-class FriendManager;
-class SignInManager;
-class TeachingManager;
-class SdkManager;
-class ChatManager;
-class MonthCardManager;
-class BusinessActivityManager;
-class DoubleAddGoldManager;
-class DoubleAddGoldAllLifeManager;
-class FirstAddGoldManager;
-class LittleMaryManager;
-class AddGoldRewardManager_A;
-class AddGoldRewardManager_B;
-class AddGoldRewardManager_C;
-class VersionControlManager;
-class CostGoldRewardManager;
-class NewAccountCostGoldRewardManager;
-class GrowthPlanManager;
-class RankingManager;
-class OnlineRewardManager;
-class GuildBossManager;
-class WorldBossManager;
-class UnlimitedTowerManager;
-class RuneManager;
-class AddGoldRewardManager_Step;
-class LuckyCatManager;
-class NewAccountLuckyCatManager;
-class AIPVPManager;
-class EquipManager;
-class PetQuestManager;
-class AccountBuffManager;
-class StarManager;
-class PetSendEnergyManager;
-class SignIn_MonthManager;
-class CarnivalManager;
-class ExpeditionManager;
-class PetFateManager;
-class GemManager;
-class AddGoldRankManager;
-class AddGoldContinueManager;
-class BackpackManager;
-class GuildActivityQuestManager;
-class GuildActivitySkillManager;
-class GuildWarManager;
-class AbyssManager;
-class FriendFightHelpManager;
-class FBManager;
-class ItemExchangeManager;
-class AdModManager;
-class BannerManager;
-class PushNotificationManager;
-class AnalysisManager;
+GC_ACCOUNT_MANAGERS(GC_ACCOUNT_MANAGER_DECLARE)
 class SdkKeyManager;
 
 // The root of the client model of the player's account. It owns the request manager and every feature manager
@@ -221,76 +154,10 @@ public:
     static inline std::string WebBulletinURL;
     static inline std::string WebGLDataPath;
 
-    // ---- feature managers, in construction order ----
-    std::unique_ptr<Game::RoleManager> RoleManager;
-    std::unique_ptr<Game::SkillManager> SkillManager;
-    std::unique_ptr<Game::ItemManager> ItemManager;
-    std::unique_ptr<Game::StageManager> StageManager;
-    std::unique_ptr<Game::EquipmentManager> SetManager;
-    std::unique_ptr<Game::GuildManager> GuildManager;
-    std::unique_ptr<Game::GuildQuestManager> GuildQuestManager;
-    std::unique_ptr<Game::PetManager> PetManager;
-    std::unique_ptr<Game::StoreManager> StoreManager;
-    std::unique_ptr<Game::CustomStoreManager> CustomStoreManager;
-    std::unique_ptr<Game::SerialNumberManager> SerialNumberManager;
-    std::unique_ptr<Game::MailManager> MailManager;
-    std::unique_ptr<Game::QuestManager> QuestManager;
-    std::unique_ptr<Game::GmManager> GmManager;
-    std::unique_ptr<Game::ActivityManager> ActivityManager;
-    std::unique_ptr<Game::MatchRoomManager> MatchRoomManager;
-    std::unique_ptr<Game::PVP1V1Manager> PVP1V1Manager;
-    std::unique_ptr<Game::FriendManager> FriendManager;
-    std::unique_ptr<Game::SignInManager> SignInManager;
-    std::unique_ptr<Game::TeachingManager> TeachingManager;
-    std::unique_ptr<Game::SdkManager> SdkManager;
-    std::unique_ptr<Game::ChatManager> ChatManager;
-    std::unique_ptr<Game::MonthCardManager> MonthCardManager;
-    std::unique_ptr<Game::BusinessActivityManager> BusinessActivityManager;
-    std::unique_ptr<Game::DoubleAddGoldManager> DoubleAddGoldManager;
-    std::unique_ptr<Game::DoubleAddGoldAllLifeManager> DoubleAddGoldAllLifeManager;
-    std::unique_ptr<Game::FirstAddGoldManager> FirstAddGoldManager;
-    std::unique_ptr<Game::LittleMaryManager> LittleMaryManager;
-    std::unique_ptr<Game::AddGoldRewardManager_A> AddGoldRewardManager_A;
-    std::unique_ptr<Game::AddGoldRewardManager_B> AddGoldRewardManager_B;
-    std::unique_ptr<Game::AddGoldRewardManager_C> AddGoldRewardManager_C;
-    std::unique_ptr<Game::VersionControlManager> VersionControlManager;
-    std::unique_ptr<Game::CostGoldRewardManager> CostGoldRewardManager;
-    std::unique_ptr<Game::NewAccountCostGoldRewardManager> NewAccountCostGoldRewardManager;
-    std::unique_ptr<Game::GrowthPlanManager> GrowthPlanManager;
-    std::unique_ptr<Game::RankingManager> RankingManager;
-    std::unique_ptr<Game::OnlineRewardManager> OnlineRewardManager;
-    std::unique_ptr<Game::GuildBossManager> GuildBossManager;
-    std::unique_ptr<Game::WorldBossManager> WorldBossManager;
-    std::unique_ptr<Game::UnlimitedTowerManager> UnlimitedTowerManager;
-    std::unique_ptr<Game::RuneManager> RuneManager;
-    std::unique_ptr<Game::AddGoldRewardManager_Step> AddGoldRewardManager_Step;
-    std::unique_ptr<Game::LuckyCatManager> LuckyCatManager;
-    std::unique_ptr<Game::NewAccountLuckyCatManager> NewAccountLuckyCatManager;
-    std::unique_ptr<Game::AIPVPManager> AIPVPManager;
-    std::unique_ptr<Game::EquipManager> EquipManager;
-    std::unique_ptr<Game::PetQuestManager> PetQuestManager;
-    std::unique_ptr<Game::AccountBuffManager> AccountBuffManager;
-    std::unique_ptr<Game::StarManager> StarManager;
-    std::unique_ptr<Game::PetSendEnergyManager> PetSendEnergyManager;
-    std::unique_ptr<Game::SignIn_MonthManager> SignIn_MonthManager;
-    std::unique_ptr<Game::CarnivalManager> CarnivalManager;
-    std::unique_ptr<Game::ExpeditionManager> ExpeditionManager;
-    std::unique_ptr<Game::PetFateManager> PetFateManager;
-    std::unique_ptr<Game::GemManager> GemManager;
-    std::unique_ptr<Game::AddGoldRankManager> AddGoldRankManager;
-    std::unique_ptr<Game::AddGoldContinueManager> AddGoldContinueManager;
-    std::unique_ptr<Game::BackpackManager> BackpackManager;
-    std::unique_ptr<Game::GuildActivityQuestManager> GuildActivityQuestManager;
-    std::unique_ptr<Game::GuildActivitySkillManager> GuildActivitySkillManager;
-    std::unique_ptr<Game::GuildWarManager> GuildWarManager;
-    std::unique_ptr<Game::AbyssManager> AbyssManager;
-    std::unique_ptr<Game::FriendFightHelpManager> FriendFightHelpManager;
-    std::unique_ptr<Game::FBManager> FBManager;
-    std::unique_ptr<Game::ItemExchangeManager> ItemExchangeManager;
-    std::unique_ptr<Game::AdModManager> AdModManager;
-    std::unique_ptr<Game::BannerManager> BannerManager;
-    std::unique_ptr<Game::PushNotificationManager> PushNotificationManager;
-    std::unique_ptr<Game::AnalysisManager> AnalysisManager;
+    // ---- feature managers, in construction order (account/AccountManagers.h) ----
+#define GC_ACCOUNT_MANAGER_MEMBER(member, type, getter) std::unique_ptr<Game::type> member;
+    GC_ACCOUNT_MANAGERS(GC_ACCOUNT_MANAGER_MEMBER)
+#undef GC_ACCOUNT_MANAGER_MEMBER
     // Made by LoginBulletin.
     std::unique_ptr<Game::SdkKeyManager> SdkKeyManager;
 

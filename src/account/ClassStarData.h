@@ -12,7 +12,8 @@ class ClassStarData {
 public:
     std::string _id;
     std::string ClassID;
-    int Type = 0;
+    // The scene type, as in the star-reward table.
+    int Type = 1;
     std::vector<int> GetRewards;
 };
 

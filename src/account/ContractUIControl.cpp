@@ -10,6 +10,7 @@
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessAnswers.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
 #include "engine/storage/StoredSettings.h"
@@ -17,6 +18,10 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Game {
+
+std::optional<bool> ContractUIControl::AutoAnswer() {
+    return HeadlessConfirm::YesFor(PanelName);
+}
 
 namespace {
 
@@ -69,10 +74,10 @@ void ContractUIControl::Show() {
     if (eng::GameObject* group = NormalContarctBtn.Get()) group->SetActive(!jap);
     if (eng::GameObject* no = NoButton.Get()) no->SetActive(!IsConfirmed());
     ShowPage(1);
-    if (AutoAnswer) {
-        if (!HeadlessAnswers::Give("the terms of use", *AutoAnswer ? "accepted" : "refused")) return;
-        eng::log::Info("terms: {}", *AutoAnswer ? "accepted" : "refused");
-        if (*AutoAnswer)
+    if (const std::optional<bool> accept = AutoAnswer()) {
+        if (!HeadlessAnswers::Give("the terms of use", *accept ? "accepted" : "refused")) return;
+        eng::log::Info("terms: {}", *accept ? "accepted" : "refused");
+        if (*accept)
             OnOK();
         else
             OnNO();

@@ -41,7 +41,8 @@ public:
     int MaxIndex = 3;
 
     // Headless runs: the answer given as soon as the panel shows (true accepts, false refuses); none waits.
-    static inline std::optional<bool> AutoAnswer;
+    static constexpr std::string_view PanelName = "ContractUIControl";
+    static std::optional<bool> AutoAnswer();
 
     std::string_view TypeName() const override { return "ContractUIControl"; }
     bool WantsUpdate() const override { return false; }

@@ -7,6 +7,7 @@
 #include "content/LocalizationText.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessAnswers.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,16 @@
 #include "engine/ui/Listen.h"
 
 namespace Game {
+
+std::optional<PendrixLoginPanel::Choice> PendrixLoginPanel::AutoChoice() {
+    const auto answer = HeadlessConfirm::For(PanelName);
+    if (!answer) return std::nullopt;
+    if (*answer == "google") return Choice::Google;
+    if (*answer == "facebook") return Choice::Facebook;
+    if (*answer == "guest") return Choice::Guest;
+    eng::log::Error("login choice: \"{}\" is no login choice; the panel waits", *answer);
+    return std::nullopt;
+}
 
 void PendrixLoginPanel::Awake() {
     using eng::ui::Listen;
@@ -43,9 +54,10 @@ void PendrixLoginPanel::ShowPanel(ChoiceCallback callback) {
                 return;
             }
             panel->Callback = callback;
-            if (!AutoChoice) return;
+            const std::optional<Choice> choice = AutoChoice();
+            if (!choice) return;
             eng::log::Info("login choice: choosing automatically");
-            switch (*AutoChoice) {
+            switch (*choice) {
             case Choice::Google:
                 panel->OnGoogleSignIn();
                 break;
@@ -117,7 +129,7 @@ void PendrixLoginPanel::OnGuestLogin() {
                                         }
                                         // A player picks another way in; a run that chooses by itself has
                                         // no other, and would wait on this panel for ever.
-                                        if (AutoChoice && HeadlessAnswers::Enabled())
+                                        if (AutoChoice() && HeadlessAnswers::Enabled())
                                             HeadlessAnswers::Stop("the guest login's warning was answered No, "
                                                                   "and a headless run has no other login choice");
                                     });

@@ -29,7 +29,9 @@ public:
     ChoiceCallback Callback;
 
     // Headless runs: the button pressed as soon as the panel is ready (none: the panel waits for a player).
-    static inline std::optional<Choice> AutoChoice;
+    static constexpr std::string_view PanelName = "PendrixLoginPanel";
+    // HeadlessConfirm's "google", "facebook" or "guest"; none (or another answer, logged) waits.
+    static std::optional<Choice> AutoChoice();
 
     // Opens the panel on the top canvas; when ready it keeps the callback. When it cannot open (no canvas, no
     // template), the guest choice is made at once, logged.

@@ -14,6 +14,7 @@
 #include "core/MiscSetting.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,10 @@
 #include "net/http/WWWError.h"
 
 namespace Game {
+
+bool ServerSelectPanel::AutoConfirm() {
+    return HeadlessConfirm::YesFor(PanelName).value_or(false);
+}
 
 namespace {
 
@@ -146,7 +151,7 @@ void ServerSelectPanel::OnDBList(std::shared_ptr<WWWError> error, std::shared_pt
     Refill(NowIndex());
     eng::log::Info("DBCount:{}", AllDBs.size());
     if (auto* toggle = ChannelToggle.Get()) toggle->gameObject().SetActive(false);
-    if (AutoConfirm && selected_) {
+    if (AutoConfirm() && selected_) {
         eng::log::Info("server list: confirming \"{}\" ({})", selected_->Name, selected_->_id);
         OnConfirm();
     }

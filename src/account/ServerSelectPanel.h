@@ -60,7 +60,8 @@ public:
     std::shared_ptr<DBInfo> NowDBInfo;
 
     // Headless runs: the preselected server is confirmed as soon as the list has arrived.
-    static inline bool AutoConfirm = false;
+    static constexpr std::string_view PanelName = "ServerSelectPanel";
+    static bool AutoConfirm();
 
     std::string_view TypeName() const override { return "ServerSelectPanel"; }
     void Awake() override;

@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view TableName = "StaticData/Activity";
     static constexpr const char* ActivityPointType = "ActivityPoint";
     static constexpr const char* GuildBossType = "Gboss";
+    static constexpr const char* UnlimitedTowerType = "UnlimitedTower";
+    static constexpr const char* ActivityUnlimitedTowerType = "Activity UnlimitedTower";
     // The login reply's member holding the server's activity rows.
     static constexpr const char* ServerActivityKey = "SActivity";
 
@@ -27,6 +29,17 @@ public:
     eng::DateTime EndTime;
     eng::DateTime StoreEndTime;
     std::string Weeks;
+    // Co-operative rooms are allowed.
+    bool CanPVE = false;
+    // The scene that must have been won before the activity opens; empty for none.
+    std::string PreScene;
+    // The sprite path of the activity's entrance picture.
+    std::string StageEntrance;
+
+    // A negative Count: plays are unlimited.
+    bool IsUnLimitCount() const { return Count < 0; }
+    // Entering a stage counts against the plays, except in networked rooms.
+    bool NeedCheckCountWhenEnterScene() const { return Type != "NetPVE" && Type != "NetPVP"; }
 
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();
@@ -40,6 +53,6 @@ private:
 };
 
 ENG_RECORD(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(Count), ENG_FIELD(EndTime),
-           ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks))
+           ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks), ENG_FIELD(CanPVE), ENG_FIELD(PreScene), ENG_FIELD(StageEntrance))
 
 } // namespace Game

@@ -1,28 +1,57 @@
 #include "app/HeadlessInstall.h"
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "account/AccountInfoListPanel.h"
 #include "account/ContractUIControl.h"
 #include "account/PendrixLoginPanel.h"
 #include "account/ServerSelectPanel.h"
+#include "core/ClientServices.h"
 #include "core/ui/HeadlessAnswers.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
 
 namespace app {
 
-void InstallHeadlessAnswers(Game::ClientServices& /*services*/, const AppOptions& options) {
+namespace {
+
+// The answers of the command line, fixed for the run.
+class CommandLineAnswers final : public Game::HeadlessConfirm {
+public:
+    explicit CommandLineAnswers(const AppOptions& options) {
+        const std::string yesNo = options.answer == "no" ? "no" : "yes";
+        answers_[std::string(Game::MessageBoxControl::PanelName)] = yesNo;
+        answers_[std::string(Game::InputBox::PanelName)] = options.name;
+        answers_[std::string(Game::ServerSelectPanel::PanelName)] = "yes";
+        answers_[std::string(Game::AccountInfoListPanel::PanelName)] = "yes";
+        // The login choice of a device without a saved account: play as a guest.
+        answers_[std::string(Game::PendrixLoginPanel::PanelName)] = "guest";
+        // The terms are accepted with --answer yes; refusing them quits, as a player's refusal does.
+        answers_[std::string(Game::ContractUIControl::PanelName)] = yesNo;
+    }
+
+    std::optional<std::string> Confirm(std::string_view panelName) const override {
+        auto it = answers_.find(panelName);
+        if (it == answers_.end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> answers_;
+};
+
+} // namespace
+
+void InstallHeadlessAnswers(Game::ClientServices& services, const AppOptions& options) {
     // A run starts with no answer given (an earlier client in this process gave its own).
     Game::HeadlessAnswers::Reset();
     Game::HeadlessAnswers::SetEnabled(true);
-    Game::MessageBoxControl::AutoAnswer = options.answer == "no" ? Game::MessageBoxControl::AutoAnswerMode::No
-                                                                 : Game::MessageBoxControl::AutoAnswerMode::Yes;
-    Game::InputBox::AutoName = options.name;
-    Game::ServerSelectPanel::AutoConfirm = true;
-    Game::AccountInfoListPanel::AutoConfirm = true;
-    // The login choice of a device without a saved account: play as a guest.
-    Game::PendrixLoginPanel::AutoChoice = Game::PendrixLoginPanel::Choice::Guest;
-    // The terms are accepted with --answer yes; refusing them quits, as a player's refusal does.
-    Game::ContractUIControl::AutoAnswer = options.answer != "no";
+    services.Set<Game::HeadlessConfirm>(std::make_shared<CommandLineAnswers>(options));
 }
 
 } // namespace app

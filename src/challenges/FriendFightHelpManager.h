@@ -1,8 +1,20 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace Game {
 
+class AccountData;
 class AccountManager;
+class RoleData;
+
+// One friend's role offered as a helper, with the friend's account that owns it.
+class GameFriendFightData {
+public:
+    std::shared_ptr<Game::RoleData> Role;
+    std::shared_ptr<Game::AccountData> FightAccountData;
+};
 
 // The friend fight help manager. It makes itself the process-wide current instance while being constructed, so the
 // newest account model's manager is the one found through the class. The least form the account root builds.
@@ -17,6 +29,8 @@ public:
     static FriendFightHelpManager* Current() { return current_; }
 
     AccountManager& Account;
+    // The friends' roles offered as helpers; none until the friend-help list has been asked for.
+    std::shared_ptr<std::vector<GameFriendFightData>> GameFriendFightDataList;
 
 private:
     static inline FriendFightHelpManager* current_ = nullptr;

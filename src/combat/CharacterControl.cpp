@@ -44,7 +44,7 @@ template <class T> std::vector<eng::Ref<T>> RefsOf(const std::vector<T*>& items)
 // The tutorial stage's fixed character gets no pet there.
 bool IsTeachingCharacter(const CharacterData& data) {
     Game::StageControl* loader = Game::StageControl::Instance();
-    const bool teaching = loader && loader->CurrentLevelInfo && loader->CurrentLevelInfo->IsTeachingStage;
+    const bool teaching = loader && loader->CurrentLevelInfo && loader->CurrentLevelInfo->IsTeachingStage();
     return teaching && data.StaticID == MiscSetting::Instance().S1_0_CharacterID;
 }
 } // namespace

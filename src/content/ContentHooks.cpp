@@ -12,64 +12,73 @@ namespace Game {
 
 namespace {
 
-std::map<std::string, double>& Timers() {
-    static std::map<std::string, double> timers;
-    return timers;
-}
-
 double RealNow() {
     auto* engine = eng::Engine::TryCurrent();
     return engine ? eng::Time::realtimeSinceStartup() : 0.0;
 }
 
+ContentHooks* g_inUse = nullptr;
+
 } // namespace
 
+ContentHooks& ContentHooks::Current() {
+    if (g_inUse) return *g_inUse;
+    static ContentHooks processWide;
+    return processWide;
+}
+
+ContentHooks* ContentHooks::MakeCurrent(ContentHooks* hooks) {
+    ContentHooks* before = g_inUse;
+    g_inUse = hooks;
+    return before;
+}
+
 bool ContentHooks::AssetBundleMode() {
-    return IsAssetBundleMode ? IsAssetBundleMode() : false;
+    return Current().IsAssetBundleMode ? Current().IsAssetBundleMode() : false;
 }
 
 bool ContentHooks::PreLoad() {
-    return UsePreLoad ? UsePreLoad() : false;
+    return Current().UsePreLoad ? Current().UsePreLoad() : false;
 }
 
 std::string ContentHooks::WebRoot() {
-    return WebDataRoot ? WebDataRoot() : std::string();
+    return Current().WebDataRoot ? Current().WebDataRoot() : std::string();
 }
 
 void ContentHooks::BeginTimer(const std::string& key) {
-    if (StartTimer) {
-        StartTimer(key);
+    if (Current().StartTimer) {
+        Current().StartTimer(key);
         return;
     }
-    Timers()[key] = RealNow();
+    Current().timers_[key] = RealNow();
 }
 
 double ContentHooks::FinishTimer(const std::string& key) {
-    if (EndTimer) {
-        return EndTimer(key);
+    if (Current().EndTimer) {
+        return Current().EndTimer(key);
     }
-    auto it = Timers().find(key);
-    if (it == Timers().end()) {
+    auto it = Current().timers_.find(key);
+    if (it == Current().timers_.end()) {
         return 0;
     }
     const double seconds = RealNow() - it->second;
-    Timers().erase(it);
+    Current().timers_.erase(it);
     eng::log::Info("{} 花費時間 : {}", key, seconds);
     return seconds;
 }
 
 bool ContentHooks::LoadingLogOn() {
-    return IsShowLoadingLog ? IsShowLoadingLog() : false;
+    return Current().IsShowLoadingLog ? Current().IsShowLoadingLog() : false;
 }
 
 bool ContentHooks::LoadingLogKindOn(LogKind kind) {
-    return IsShowLoadingLogKind ? IsShowLoadingLogKind(kind) : true;
+    return Current().IsShowLoadingLogKind ? Current().IsShowLoadingLogKind(kind) : true;
 }
 
 void ContentHooks::PublishLoadingLog(const std::vector<std::string>& loading,
                                      const std::vector<std::string>& finished) {
-    if (ShowLoadingLog) {
-        ShowLoadingLog(loading, finished);
+    if (Current().ShowLoadingLog) {
+        Current().ShowLoadingLog(loading, finished);
         return;
     }
     // The log is switched on but nothing shows it: a wiring fault, told once.
@@ -81,14 +90,14 @@ void ContentHooks::PublishLoadingLog(const std::vector<std::string>& loading,
 }
 
 eng::GameObject* ContentHooks::Host() {
-    if (HostObject) {
-        return HostObject();
+    if (Current().HostObject) {
+        return Current().HostObject();
     }
     auto* engine = eng::Engine::TryCurrent();
     if (engine == nullptr) {
         return nullptr;
     }
-    static eng::Ref<eng::GameObject> host;
+    eng::Ref<eng::GameObject>& host = Current().host_;
     if (!host) {
         auto* object = eng::GameObject::Create("ContentServices");
         engine->MakePersistent(object);
@@ -99,23 +108,9 @@ eng::GameObject* ContentHooks::Host() {
 
 void ContentHooks::ReportFatal(const std::string& messageKey) {
     eng::log::Error("content: fatal condition \"{}\"", messageKey);
-    if (OnFatal) {
-        OnFatal(messageKey);
+    if (Current().OnFatal) {
+        Current().OnFatal(messageKey);
     }
-}
-
-void ContentHooks::Reset() {
-    IsAssetBundleMode = nullptr;
-    UsePreLoad = nullptr;
-    WebDataRoot = nullptr;
-    StartTimer = nullptr;
-    EndTimer = nullptr;
-    IsShowLoadingLog = nullptr;
-    IsShowLoadingLogKind = nullptr;
-    ShowLoadingLog = nullptr;
-    HostObject = nullptr;
-    OnFatal = nullptr;
-    Timers().clear();
 }
 
 } // namespace Game

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace eng {
 class GameObject;
@@ -13,32 +16,39 @@ namespace Game {
 
 // What the content loaders need from the client object and the build settings, behind settable functions, so
 // that they run (and are tested) without the client object. The start-up code connects them to GameControl,
-// MiscSetting and the message-box panel. Every hook has a working default. Main thread only.
+// MiscSetting and the message-box panel. Every hook has a working default. Each set of client services keeps hooks
+// of its own and makes them the ones in use while it is current, so a fresh set starts with none set. Main thread
+// only.
 class ContentHooks {
 public:
+    // The hooks in use; without any made current, a process-wide set.
+    static ContentHooks& Current();
+    // Makes `hooks` the ones in use (null: the process-wide set) and returns those in use before.
+    static ContentHooks* MakeCurrent(ContentHooks* hooks);
+
     // The kinds of asset whose paths the loading log lists, each behind its own switch of the client object.
     enum class LogKind { GameObject, AudioClip, Texture2D, Sprite, AnimationEvent };
 
     // Whether the client runs from asset packages (default false: built-in resources).
-    static inline std::function<bool()> IsAssetBundleMode;
+    std::function<bool()> IsAssetBundleMode;
     // The build setting that fetches the packaged set from a web root (default false).
-    static inline std::function<bool()> UsePreLoad;
+    std::function<bool()> UsePreLoad;
     // The web root of preload builds (the account model's WebGLDataPath).
-    static inline std::function<std::string()> WebDataRoot;
+    std::function<std::string()> WebDataRoot;
     // Named timers on real time (default: measured and logged here).
-    static inline std::function<void(const std::string&)> StartTimer;
-    static inline std::function<double(const std::string&)> EndTimer;
+    std::function<void(const std::string&)> StartTimer;
+    std::function<double(const std::string&)> EndTimer;
     // The loading log: its master switch, the per-kind switches and the overlay that shows the two lists
     // (defaults: off, on, nothing shown).
-    static inline std::function<bool()> IsShowLoadingLog;
-    static inline std::function<bool(LogKind)> IsShowLoadingLogKind;
-    static inline std::function<void(const std::vector<std::string>& loading, const std::vector<std::string>& finished)>
+    std::function<bool()> IsShowLoadingLog;
+    std::function<bool(LogKind)> IsShowLoadingLogKind;
+    std::function<void(const std::vector<std::string>& loading, const std::vector<std::string>& finished)>
         ShowLoadingLog;
     // The scene object that carries the loader components (default: a persistent object "ContentServices").
-    static inline std::function<eng::GameObject*()> HostObject;
+    std::function<eng::GameObject*()> HostObject;
     // A condition start-up cannot go on from (for example no design tables at all). The start-up code shows an OK
     // box that quits; the default only logs the error.
-    static inline std::function<void(const std::string& messageKey)> OnFatal;
+    std::function<void(const std::string& messageKey)> OnFatal;
 
     // The hooks with their defaults applied.
     static bool AssetBundleMode();
@@ -52,8 +62,10 @@ public:
     static eng::GameObject* Host();
     static void ReportFatal(const std::string& messageKey);
 
-    // Clears every hook (tests).
-    static void Reset();
+private:
+    // The default timers and host object.
+    std::map<std::string, double> timers_;
+    eng::Ref<eng::GameObject> host_;
 };
 
 } // namespace Game

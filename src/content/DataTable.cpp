@@ -6,13 +6,43 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Large row blocks are laid out in huge pages where the kernel offers them on request (Linux, Android).
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#if defined(MADV_HUGEPAGE)
+#define GC_HUGE_PAGE_ROWS 1
+#endif
+#endif
+
+// The leak checker scans the heap, not mapped memory: a mapped row block is named to it as a place to look for
+// pointers, so that what the rows in it own is not taken for leaked.
+#if defined(GC_HUGE_PAGE_ROWS) && defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define GC_ROWS_LEAK_ROOTS 1
+#endif
+#endif
+#if defined(GC_HUGE_PAGE_ROWS) && (defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_LEAK__))
+#define GC_ROWS_LEAK_ROOTS 1
+#endif
+#if defined(GC_ROWS_LEAK_ROOTS)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace Game {
 
@@ -56,71 +86,121 @@ struct ColumnPlan {
     CellOp op = CellOp::Skip;
 };
 
-// Digits with an optional '-', too few of them to overflow N, are read here; any other cell (blanks, '+', more
-// digits, not a number) goes to the full conversion, which gives the same value for these.
-template <class N> void WriteInteger(N& field, const char* text, std::size_t size) {
-    constexpr std::size_t kSafeDigits = std::numeric_limits<N>::digits10;
-    const std::size_t sign = *text == '-' ? 1 : 0;
-    const std::size_t count = size - sign;
-    if (count != 0 && count <= kSafeDigits) {
-        std::uint64_t value = 0;
-        std::size_t i = sign;
-        for (; i < size; ++i) {
-            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'};
-            if (digit > 9) {
+// The short road of the number cells: digits with an optional '-' (and for floats one '.'), read until the first
+// other byte. Where that byte ends the cell, a number fit for the short road is written at once; any other cell
+// (blanks, '+', an exponent, too many digits, not a number) goes to the full conversion, which gives the same value
+// for the cells the short road takes.
+
+// Reads the run of decimal digits at p, moving p past it, into `value` (value * 10^count + the digits, wrapping past
+// 19 digits) and returns how many there were. While eight bytes remain they are looked at as one word: the digits
+// in it are found by their bytes' nibbles and combined pairwise in three multiplications, with no branch per digit.
+[[gnu::always_inline]] inline std::size_t ReadDigits(const char*& p, const char* end, std::uint64_t& value) {
+    static constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    const char* const from = p;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t nibbles = word ^ 0x3030303030303030u; // a digit's byte becomes its value
+            // Nonzero exactly in the bytes that are not digits: a high nibble other than 3, or a low one above 9.
+            const std::uint64_t other = (nibbles & 0xF0F0F0F0F0F0F0F0u) |
+                                        (((nibbles & 0x0F0F0F0F0F0F0F0Fu) + 0x0606060606060606u) & 0x1010101010101010u);
+            const std::uint64_t marks =
+                (((other & 0x7F7F7F7F7F7F7F7Fu) + 0x7F7F7F7F7F7F7F7Fu) | other) & 0x8080808080808080u;
+            const auto count = static_cast<unsigned>(marks == 0 ? 8 : std::countr_zero(marks) / 8);
+            if (count == 0) {
                 break;
             }
-            value = value * 10 + digit;
+            // The digits moved to the top of the word (the first digit is the lowest byte), zeros before them.
+            std::uint64_t d = (nibbles & 0x0F0F0F0F0F0F0F0Fu) << (8 * (8 - count));
+            d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
+            d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+            d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+            value = value * kPow10[count] + d;
+            p += count;
+            if (count != 8) {
+                return static_cast<std::size_t>(p - from);
+            }
         }
-        if (i == size) {
-            const auto magnitude = static_cast<std::int64_t>(value);
-            field = static_cast<N>(sign != 0 ? -magnitude : magnitude);
-            return;
-        }
+    }
+    for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
+        value = value * 10 + static_cast<unsigned>(*p - '0');
+    }
+    return static_cast<std::size_t>(p - from);
+}
+
+// Reads an integer prefix at p; `stop` is where the digits end. True when the prefix has 1 to digits10 digits (so
+// it cannot overflow N), with `value` set.
+template <class N>
+[[gnu::always_inline]] inline bool ReadIntegerPrefix(const char* p, const char* end, const char*& stop, N& value) {
+    constexpr std::ptrdiff_t kSafeDigits = std::numeric_limits<N>::digits10;
+    const bool negative = p != end && *p == '-';
+    const char* const first = p + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0; // wraps past 19 digits, which are then left to the full conversion
+    const char* q = first;
+    const auto count = static_cast<std::ptrdiff_t>(ReadDigits(q, end, magnitude));
+    stop = q;
+    if (count == 0 || count > kSafeDigits) {
+        return false;
+    }
+    const auto signedValue = static_cast<std::int64_t>(magnitude);
+    value = static_cast<N>(negative ? -signedValue : signedValue);
+    return true;
+}
+
+// Reads a plain decimal prefix ("12.5", "-0.25", "3", "5.", ".5") at p; `stop` is where it ends. True when it has at
+// most 19 digits and at most 2^53 in them, with `value` set to the nearest float: both the digits and the power of
+// ten (at most 10^19) are exact doubles, so their quotient is the exact value rounded once, and rounding that double
+// to float gives the float nearest the exact value unless the double lies exactly halfway between two floats. Every
+// such value lies in the range of normal floats, where a halfway double is one whose 29 bits below a float's
+// precision read 1000...0; those are left to the full conversion, which rounds correctly as well.
+[[gnu::always_inline]] inline bool ReadFloatPrefix(const char* p, const char* end, const char*& stop, float& value) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t digits = 0; // wraps past 19 digits, which are then left to the full conversion
+    std::size_t count = ReadDigits(p, end, digits);
+    std::size_t fraction = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = ReadDigits(p, end, digits);
+        count += fraction;
+    }
+    stop = p;
+    if (count == 0 || count > 19 || digits > (std::uint64_t{1} << 53)) {
+        return false;
+    }
+    if (digits == 0) {
+        value = negative ? -0.0f : 0.0f;
+        return true;
+    }
+    const double rounded = static_cast<double>(digits) / kPow10[fraction];
+    constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+    if ((std::bit_cast<std::uint64_t>(rounded) & kBelowFloat) == std::uint64_t{1} << 28) {
+        return false;
+    }
+    const auto magnitude = static_cast<float>(rounded);
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+template <class N> void WriteInteger(N& field, const char* text, std::size_t size) {
+    const char* stop = nullptr;
+    N value{};
+    if (ReadIntegerPrefix(text, text + size, stop, value) && stop == text + size) {
+        field = value;
+        return;
     }
     ParseNumber(std::string_view(text, size), field);
 }
 
-// A plain decimal ("12.5", "-0.25", "3") of at most 19 digits and at most 2^53 in them is read here as the nearest
-// float: both the digits and the power of ten (at most 10^19) are exact doubles, so their quotient is the exact
-// value rounded once, and rounding that double to float gives the float nearest the exact value unless the double
-// lies exactly halfway between two floats. Every such value lies in the range of normal floats, where a halfway
-// double is one whose 29 bits below a float's precision read 1000...0. Halfway values and every other cell go to
-// the full conversion, which rounds correctly as well, so both roads give the same float.
 void WriteFloat(float& field, const char* text, std::size_t size) {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    const char* p = text;
-    const char* const end = text + size;
-    const bool negative = *p == '-';
-    p += negative ? 1 : 0;
-    std::uint64_t digits = 0; // wraps past 19 digits, which are then left to the full conversion
-    auto readDigits = [&] {
-        const char* const from = p;
-        for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
-            digits = digits * 10 + static_cast<unsigned>(*p - '0');
-        }
-        return static_cast<std::size_t>(p - from);
-    };
-    std::size_t count = readDigits();
-    std::size_t fraction = 0;
-    if (p != end && *p == '.') {
-        ++p;
-        fraction = readDigits();
-        count += fraction;
-    }
-    if (p == end && count != 0 && count <= 19 && digits <= (std::uint64_t{1} << 53)) {
-        if (digits == 0) {
-            field = negative ? -0.0f : 0.0f;
-            return;
-        }
-        const double rounded = static_cast<double>(digits) / kPow10[fraction];
-        constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
-        if ((std::bit_cast<std::uint64_t>(rounded) & kBelowFloat) != std::uint64_t{1} << 28) {
-            const auto value = static_cast<float>(rounded);
-            field = negative ? -value : value;
-            return;
-        }
+    const char* stop = nullptr;
+    float value = 0;
+    if (ReadFloatPrefix(text, text + size, stop, value) && stop == text + size) {
+        field = value;
+        return;
     }
     ParseNumber(std::string_view(text, size), field);
 }
@@ -155,6 +235,165 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
     case CellOp::Enum:
         table_text::SetEnum(*plan.type, field, std::string_view(text, size));
         return;
+    }
+}
+
+// How many records [from, to) holds: a record starts at `from` and after each line end unless another line end or
+// the end of the text follows.
+std::size_t CountLineStarts(const char* base, std::uint32_t from, std::uint32_t to) {
+    const auto isEnd = [](char c) { return c == '\n' || c == '\r'; };
+    if (from >= to) {
+        return 0;
+    }
+    std::size_t count = isEnd(base[from]) ? 0 : 1;
+    std::uint32_t at = from;
+#if defined(__SSE2__)
+    const __m128i lfBytes = _mm_set1_epi8('\n');
+    const __m128i crBytes = _mm_set1_epi8('\r');
+    const __m128i zero = _mm_setzero_si128();
+    const auto ends = [&](const char* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return _mm_or_si128(_mm_cmpeq_epi8(v, lfBytes), _mm_cmpeq_epi8(v, crBytes));
+    };
+    // Per-byte counters (a line start compares as -1), summed before they can wrap.
+    __m128i starts = zero;
+    int pending = 0;
+    const auto flush = [&] {
+        const __m128i sum = _mm_sad_epu8(starts, zero);
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sum) + _mm_extract_epi16(sum, 4));
+        starts = zero;
+        pending = 0;
+    };
+    for (; to - at > 16; at += 16) {
+        starts = _mm_sub_epi8(starts, _mm_andnot_si128(ends(base + at + 1), ends(base + at)));
+        if (++pending == 255) {
+            flush();
+        }
+    }
+    flush();
+#endif
+    for (; at + 1 < to; ++at) {
+        count += isEnd(base[at]) && !isEnd(base[at + 1]) ? 1 : 0;
+    }
+    return count;
+}
+
+#if defined(GC_HUGE_PAGE_ROWS)
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+template <class N> N RoundUp(N value, std::size_t to) {
+    return static_cast<N>((value + to - 1) / to * to);
+}
+
+std::size_t SmallPage() {
+    static const std::size_t size = [] {
+        const long page = ::sysconf(_SC_PAGESIZE);
+        return page > 0 ? static_cast<std::size_t>(page) : std::size_t{4096};
+    }();
+    return size;
+}
+#endif
+
+// The fused road reads each cell while it looks for the cell's end. A separator that the short road of the numbers
+// reads as part of a number (a digit, '-', '.') would be read into the number, and a separator that is a line end
+// would end the record; tables split by one of those take the split-then-write road.
+bool TakesFusedRoad(char sep) {
+    return (sep < '0' || sep > '9') && sep != '-' && sep != '.' && sep != '\n' && sep != '\r';
+}
+
+inline bool IsMark(char c, char sep) {
+    return c == sep || c == '\n' || c == '\r';
+}
+
+// The first separator or line end at or after p, or end.
+inline const char* NextMark(const char* p, const char* end, char sep) {
+#if defined(__SSE2__)
+    const __m128i sepBytes = _mm_set1_epi8(sep);
+    const __m128i lfBytes = _mm_set1_epi8('\n');
+    const __m128i crBytes = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, sepBytes), _mm_cmpeq_epi8(v, lfBytes)),
+                                         _mm_cmpeq_epi8(v, crBytes));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0) {
+            return p + std::countr_zero(mask);
+        }
+    }
+#endif
+    while (p != end && !IsMark(*p, sep)) {
+        ++p;
+    }
+    return p;
+}
+
+// The first line end at or after p, or end.
+inline const char* NextLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lfBytes = _mm_set1_epi8('\n');
+    const __m128i crBytes = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, lfBytes), _mm_cmpeq_epi8(v, crBytes));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0) {
+            return p + std::countr_zero(mask);
+        }
+    }
+#endif
+    while (p != end && *p != '\n' && *p != '\r') {
+        ++p;
+    }
+    return p;
+}
+
+// A number cell from p: where the short road's prefix is the whole cell it is written at once (a cell of exactly
+// "0" keeps the default); any other cell is found to its end and given to the full conversion.
+template <class N> inline const char* ReadNumberCell(N& field, const char* p, const char* end, char sep) {
+    const char* stop = p;
+    N value{};
+    bool shortRoad = false;
+    if constexpr (std::is_same_v<N, float>) {
+        shortRoad = ReadFloatPrefix(p, end, stop, value);
+    } else {
+        shortRoad = ReadIntegerPrefix(p, end, stop, value);
+    }
+    if (shortRoad && (stop == end || IsMark(*stop, sep))) {
+        if (stop - p != 1 || *p != '0') {
+            field = value;
+        }
+        return stop;
+    }
+    const char* const cellEnd = NextMark(stop, end, sep);
+    const auto size = static_cast<std::size_t>(cellEnd - p);
+    if (size != 0 && (size != 1 || *p != '0')) {
+        ParseNumber(std::string_view(p, size), field);
+    }
+    return cellEnd;
+}
+
+// One cell read from p and written into its field by the column's plan; returns the cell's end (the separator or
+// line end after it, or the end of the text).
+[[gnu::always_inline]] inline const char* ReadCell(const ColumnPlan& plan, char* row, const char* p, const char* end,
+                                                   char sep) {
+    switch (plan.op) {
+    case CellOp::Int32:
+        return ReadNumberCell(*reinterpret_cast<std::int32_t*>(row + plan.offset), p, end, sep);
+    case CellOp::Int64:
+        return ReadNumberCell(*reinterpret_cast<std::int64_t*>(row + plan.offset), p, end, sep);
+    case CellOp::Float:
+        return ReadNumberCell(*reinterpret_cast<float*>(row + plan.offset), p, end, sep);
+    case CellOp::Text: {
+        const char* const stop = NextMark(p, end, sep);
+        const auto size = static_cast<std::size_t>(stop - p);
+        if (size > 1 || (size == 1 && *p != '0')) {
+            reinterpret_cast<std::string*>(row + plan.offset)->assign(p, size);
+        }
+        return stop;
+    }
+    default: {
+        const char* const stop = NextMark(p, end, sep);
+        WriteCell(plan, row, p, static_cast<std::size_t>(stop - p));
+        return stop;
+    }
     }
 }
 
@@ -266,11 +505,69 @@ void DataTable::EnsureIndex() const {
                 });
 }
 
-std::size_t DataTable::RecordCapacity() const {
+std::size_t DataTable::EstimateRecords() const {
     if (indexed_ || dataStart_ == 0) {
         return records_.size();
     }
-    return CountMarks(text_.data(), dataStart_, static_cast<std::uint32_t>(text_.size()), splitChar_).lineEnds + 1;
+    const char* const base = text_.data();
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    constexpr std::uint32_t kSamples = 16;
+    constexpr std::uint32_t kSampleBytes = 4096;
+    if (dataStart_ >= size || size - dataStart_ <= kSamples * kSampleBytes * 4) {
+        return CountLineStarts(base, dataStart_, size);
+    }
+    // Line starts after a line end inside each sample, scaled to the whole text, with a sixteenth more to spare.
+    const std::uint64_t data = size - dataStart_;
+    std::uint64_t starts = 0;
+    for (std::uint32_t i = 0; i < kSamples; ++i) {
+        const auto from = static_cast<std::uint32_t>(dataStart_ + (data - kSampleBytes) * i / (kSamples - 1));
+        const bool opens = base[from] != '\n' && base[from] != '\r';
+        starts += CountLineStarts(base, from, from + kSampleBytes) - (opens ? 1 : 0);
+    }
+    const std::uint64_t estimate = starts * data / (std::uint64_t{kSamples} * kSampleBytes);
+    return static_cast<std::size_t>(estimate + estimate / 16 + 1);
+}
+
+void* DataTable::AllocateRows(std::size_t bytes, std::size_t alignment) {
+#if defined(GC_HUGE_PAGE_ROWS)
+    if (bytes >= kHugePage) {
+        // Mapped with room to start on a huge page; the rest before and after is given back.
+        const std::size_t mapped = RoundUp(bytes, SmallPage());
+        void* const raw =
+            ::mmap(nullptr, mapped + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        const auto from = reinterpret_cast<std::uintptr_t>(raw);
+        const std::uintptr_t start = RoundUp(from, kHugePage);
+        if (start != from) {
+            ::munmap(raw, start - from);
+        }
+        if (const std::size_t after = kHugePage - (start - from); after != 0) {
+            ::munmap(reinterpret_cast<void*>(start + mapped), after);
+        }
+        // Only whole huge pages are advised: the tail stays in small pages, so no memory past the rows is backed.
+        ::madvise(reinterpret_cast<void*>(start), bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+#if defined(GC_ROWS_LEAK_ROOTS)
+        __lsan_register_root_region(reinterpret_cast<void*>(start), mapped);
+#endif
+        return reinterpret_cast<void*>(start);
+    }
+#endif
+    return ::operator new(bytes, std::align_val_t(alignment));
+}
+
+void DataTable::FreeRows(void* rows, std::size_t bytes, std::size_t alignment) {
+#if defined(GC_HUGE_PAGE_ROWS)
+    if (bytes >= kHugePage) {
+#if defined(GC_ROWS_LEAK_ROOTS)
+        __lsan_unregister_root_region(rows, RoundUp(bytes, SmallPage()));
+#endif
+        ::munmap(rows, RoundUp(bytes, SmallPage()));
+        return;
+    }
+#endif
+    ::operator delete(rows, std::align_val_t(alignment));
 }
 
 int DataTable::RecordCount() const {
@@ -385,7 +682,37 @@ void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::F
         }
         return;
     }
-    // Not indexed yet: the records are split and filled in one pass, each cell written as it is found.
+    // Not indexed yet: the records are read and filled in one pass, each cell written as it is found.
+    if (TakesFusedRoad(splitChar_)) {
+        if (dataStart_ == 0 || dataStart_ > text_.size()) {
+            return;
+        }
+        const char* p = base + dataStart_;
+        const char* const end = base + text_.size();
+        const char sep = splitChar_;
+        while (true) {
+            while (p != end && (*p == '\n' || *p == '\r')) {
+                ++p; // line ends and empty lines
+            }
+            if (p == end) {
+                return;
+            }
+            char* const row = makeRow();
+            const ColumnPlan* const plan = plans.data();
+            const std::size_t planCount = plans.size();
+            for (std::size_t column = 0;; ++column) {
+                if (column == planCount) {
+                    p = NextLineEnd(p, end); // the columns after the last bound one
+                    break;
+                }
+                p = ReadCell(plan[column], row, p, end, sep);
+                if (p == end || *p != sep) {
+                    break;
+                }
+                ++p;
+            }
+        }
+    }
     char* row = nullptr;
     ForEachCell([&] { row = makeRow(); },
                 [&](std::uint32_t column, std::uint32_t start, std::uint32_t stop) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,30 +60,32 @@ public:
     float GetFloatData(int rowIndex, std::string_view columnName) const;
     float GetFloatDataByIndex(int rowIndex, int columnIndex) const;
 
-    // Rows are made in runs of up to kRowsPerRun that share one allocation: each row's pointer shares the
-    // ownership of its run, so a run lives while any of its rows is held. A row type that hands out shared
-    // pointers to itself (shared_from_this) is made one allocation per row instead.
+    // Rows are made in one block per call, sized by the number of records, and each row's pointer shares the block's
+    // ownership: the block lives while any of its rows is held. A block of 2 MiB or more is laid out in huge pages
+    // where the system offers them, so that its fresh memory costs one page fault per 2 MiB rather than per 4 KiB.
+    // The records of a short table are counted; those of a long one are estimated from samples of its text, and
+    // should the estimate fall short, further rows go to blocks of an eighth of it (at least kRowsPerRun). A row
+    // type that hands out shared pointers to itself (shared_from_this) is made one allocation per row instead.
     static constexpr std::size_t kRowsPerRun = 64;
     template <class T> std::vector<std::shared_ptr<T>> CreateDataObjectByTable() const {
         std::vector<std::shared_ptr<T>> rows;
-        const std::size_t capacity = RecordCapacity();
-        rows.reserve(capacity);
+        const std::size_t count = EstimateRecords();
+        rows.reserve(count);
         if constexpr (requires(T & row) { row.weak_from_this(); }) {
             FillRows(eng::reflect::RecordOf<T>(), [&rows]() -> void* {
                 rows.push_back(std::make_shared<T>());
                 return rows.back().get();
             });
         } else {
-            std::shared_ptr<std::vector<T>> run;
-            FillRows(eng::reflect::RecordOf<T>(), [&rows, &run, capacity]() -> void* {
-                if (run == nullptr || run->size() == run->capacity()) {
-                    const std::size_t left = capacity > rows.size() ? capacity - rows.size() : 1;
-                    run = std::make_shared<std::vector<T>>();
-                    run->reserve(left < kRowsPerRun ? left : kRowsPerRun);
+            std::shared_ptr<RowBlock<T>> block;
+            FillRows(eng::reflect::RecordOf<T>(), [&rows, &block, count]() -> void* {
+                if (block == nullptr || block->Full()) {
+                    const std::size_t more = count / 8 > kRowsPerRun ? count / 8 : kRowsPerRun;
+                    block = std::make_shared<RowBlock<T>>(block == nullptr && count != 0 ? count : more);
                 }
-                T& row = run->emplace_back();
-                rows.emplace_back(run, &row);
-                return &row;
+                T* const row = block->Add();
+                rows.emplace_back(block, row);
+                return row;
             });
         }
         return rows;
@@ -91,7 +94,7 @@ public:
     // row of one call the same type, `record`'s). The columns are bound to their fields once per call, as a plan
     // of the field's place in the row and the conversion of its kind; each bound cell is then written into its
     // field straight from the text (only a text field copies its cell). A table whose cells have not been indexed
-    // yet is split and filled in one pass.
+    // yet is read in one pass, each cell converted as its end is found.
     void FillRows(const eng::reflect::RecordDesc& record, eng::reflect::FunctionRef<void*()> create) const;
 
     // A '-'-separated list cell split into its parts, empty parts kept (an empty text gives one empty part).
@@ -113,6 +116,32 @@ private:
         std::uint32_t lineEnd;
     };
 
+    // Storage for up to `capacity` rows made in place, in order; destroys the rows made and frees the storage.
+    template <class T> class RowBlock {
+    public:
+        explicit RowBlock(std::size_t capacity)
+            : capacity_(capacity), rows_(static_cast<T*>(AllocateRows(capacity * sizeof(T), alignof(T)))) {}
+        RowBlock(const RowBlock&) = delete;
+        RowBlock& operator=(const RowBlock&) = delete;
+        ~RowBlock() {
+            std::destroy_n(rows_, made_);
+            FreeRows(rows_, capacity_ * sizeof(T), alignof(T));
+        }
+        bool Full() const { return made_ == capacity_; }
+        T* Add() {
+            T* const row = ::new (static_cast<void*>(rows_ + made_)) T();
+            ++made_;
+            return row;
+        }
+
+    private:
+        std::size_t capacity_;
+        std::size_t made_ = 0;
+        T* rows_;
+    };
+    static void* AllocateRows(std::size_t bytes, std::size_t alignment);
+    static void FreeRows(void* rows, std::size_t bytes, std::size_t alignment);
+
     struct Viewed {};
     DataTable(Viewed, std::string_view text, char splitChar);
 
@@ -125,8 +154,9 @@ private:
     void Parse();
     // The cell index, built on first use: reading rows alone never needs it.
     void EnsureIndex() const;
-    // At least the number of records: the count once indexed, else the number of line ends plus one.
-    std::size_t RecordCapacity() const;
+    // The number of records: the count once indexed; else counted from the line starts, or for a long text
+    // estimated from the line starts in samples spread over it.
+    std::size_t EstimateRecords() const;
     template <class OnBegin, class OnCell, class OnEnd>
     void ForEachCell(OnBegin&& begin, OnCell&& cell, OnEnd&& end) const;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "content/ContentHooks.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -13,8 +14,18 @@ ClientServices* g_current = nullptr;
 
 ClientServices::ClientServices() = default;
 
+namespace {
+// The content layer cannot reach the client services, so a set that becomes current hands it its own hooks.
+void UseContentHooksOf(ClientServices* services) {
+    ContentHooks::MakeCurrent(services ? &services->Own<ContentHooks>([] { return ContentHooks(); }) : nullptr);
+}
+} // namespace
+
 ClientServices::~ClientServices() {
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+        UseContentHooksOf(nullptr);
+    }
 }
 
 ClientServices& ClientServices::Current() {
@@ -25,10 +36,12 @@ ClientServices& ClientServices::Current() {
 
 ClientServices::Scope::Scope(ClientServices& services) : previous_(g_current) {
     g_current = &services;
+    UseContentHooksOf(g_current);
 }
 
 ClientServices::Scope::~Scope() {
     g_current = previous_;
+    UseContentHooksOf(g_current);
 }
 
 void ClientServices::ReportUnsetSeam(std::string_view seamName) {

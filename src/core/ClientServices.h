@@ -63,6 +63,16 @@ public:
         return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
     template <class S> bool Has() const { return Find<S>() != nullptr; }
+    // The set's own S, made by `make` on first use and kept in the set: for the tables of settable functions
+    // whose members each carry a default and report a shipped path that reaches them unset by name. A fresh set
+    // starts them at their defaults again.
+    template <class S, class Make> S& Own(Make make) {
+        if (S* installed = Find<S>()) return *installed;
+        auto made = std::make_shared<S>(make());
+        S& own = *made;
+        Set<S>(std::move(made));
+        return own;
+    }
 
     // For the settable seams that stand beside the services: a shipped path reached the seam while nothing had
     // installed it. Logs one error naming the seam, once per seam in the process.

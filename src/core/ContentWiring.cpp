@@ -73,26 +73,26 @@ void InstallContentHooks() {
         GameControl* control = GameControl::Existing();
         return control != nullptr && control->isActiveAndEnabled() ? control : nullptr;
     };
-    ContentHooks::IsAssetBundleMode = [] {
+    ContentHooks::Current().IsAssetBundleMode = [] {
         GameControl* control = GameControl::Existing();
         return control != nullptr && control->IsAssetBundleMode();
     };
     // A preload build fetches the packaged set from the web root that the login bulletin names.
-    ContentHooks::UsePreLoad = [] { return MiscSetting::Instance().UsePreLoad; };
-    ContentHooks::WebDataRoot = [] { return AccountManager::WebGLDataPath; };
-    ContentHooks::StartTimer = [](const std::string& key) {
+    ContentHooks::Current().UsePreLoad = [] { return MiscSetting::Instance().UsePreLoad; };
+    ContentHooks::Current().WebDataRoot = [] { return AccountManager::WebGLDataPath; };
+    ContentHooks::Current().StartTimer = [](const std::string& key) {
         if (GameControl* control = GameControl::Existing()) control->OnStartTime(key);
     };
-    ContentHooks::EndTimer = [](const std::string& key) {
+    ContentHooks::Current().EndTimer = [](const std::string& key) {
         GameControl* control = GameControl::Existing();
         return control ? control->OnEndTime(key) : 0.0;
     };
     // The loading log follows the client object's switches (the local settings they were read from).
-    ContentHooks::IsShowLoadingLog = [] {
+    ContentHooks::Current().IsShowLoadingLog = [] {
         GameControl* control = GameControl::Existing();
         return control != nullptr && control->IsShowLoadingLog;
     };
-    ContentHooks::IsShowLoadingLogKind = [](ContentHooks::LogKind kind) {
+    ContentHooks::Current().IsShowLoadingLogKind = [](ContentHooks::LogKind kind) {
         GameControl* control = GameControl::Existing();
         if (control == nullptr) return false;
         switch (kind) {
@@ -109,7 +109,7 @@ void InstallContentHooks() {
         }
         return false;
     };
-    ContentHooks::OnFatal = [](const std::string& messageKey) {
+    ContentHooks::Current().OnFatal = [](const std::string& messageKey) {
         eng::log::Error("start-up cannot go on: {}", messageKey);
         auto quit = [](auto) { eng::device::Services::Get().application().Quit(kFatalExitCode); };
         if (!MessageBoxControl::ShowMessage(UiText::Get("UI_MsgBox_Title"), UiText::Get(messageKey), quit, true)) {

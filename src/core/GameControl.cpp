@@ -361,26 +361,15 @@ std::shared_ptr<AccountData> GameControl::AccountData() const {
 }
 
 // Each reads the account model held now: the login screen may have replaced it since the last call.
-#define GC_ACCOUNT_MANAGER(Type, Name)                                                                                 \
-    Type* GameControl::Name() const {                                                                                  \
-        return AccountManager ? AccountManager->Name.get() : nullptr;                                                  \
+#define GC_GAME_CONTROL_GETTER_GETTER(member, type)                                                                    \
+    Game::type* GameControl::member() const {                                                                          \
+        return AccountManager ? AccountManager->member.get() : nullptr;                                                \
     }
-GC_ACCOUNT_MANAGER(Game::VersionControlManager, VersionControlManager)
-GC_ACCOUNT_MANAGER(Game::ItemManager, ItemManager)
-GC_ACCOUNT_MANAGER(Game::StageManager, StageManager)
-GC_ACCOUNT_MANAGER(Game::EquipmentManager, SetManager)
-GC_ACCOUNT_MANAGER(Game::RoleManager, RoleManager)
-GC_ACCOUNT_MANAGER(Game::SkillManager, SkillManager)
-GC_ACCOUNT_MANAGER(Game::StarManager, StarManager)
-GC_ACCOUNT_MANAGER(Game::GuildManager, GuildManager)
-GC_ACCOUNT_MANAGER(Game::PetManager, PetManager)
-GC_ACCOUNT_MANAGER(Game::StoreManager, StoreManager)
-GC_ACCOUNT_MANAGER(Game::CustomStoreManager, CustomStoreManager)
-GC_ACCOUNT_MANAGER(Game::FriendManager, FriendManager)
-GC_ACCOUNT_MANAGER(Game::SerialNumberManager, SerialNumberManager)
-GC_ACCOUNT_MANAGER(Game::SdkManager, SdkManager)
-GC_ACCOUNT_MANAGER(Game::UnlimitedTowerManager, UnlimitedTowerManager)
-#undef GC_ACCOUNT_MANAGER
+#define GC_GAME_CONTROL_GETTER(member, type, getter) GC_GAME_CONTROL_GETTER_##getter(member, type)
+GC_ACCOUNT_MANAGERS(GC_GAME_CONTROL_GETTER)
+#undef GC_GAME_CONTROL_GETTER
+#undef GC_GAME_CONTROL_GETTER_GETTER
+#undef GC_GAME_CONTROL_GETTER_NOGETTER
 
 void GameControl::Update() {
     auto& input = eng::Input::Get();
@@ -605,7 +594,7 @@ std::shared_ptr<CharacterData> GameControl::GetCharacterDataBySelectIndex(int in
         eng::log::Warning("team slot {}: no level is being loaded; the slot stays empty", inIndex);
         return nullptr;
     }
-    if (info->IsTeachingStage) return services.TeachingCharacterData(*AccountManager);
+    if (info->IsTeachingStage()) return services.TeachingCharacterData(*AccountManager);
     if (inIndex == 1 && stage->IsNoChangeHelper()) {
         if (info->Roles.size() > 1) info->Roles.erase(info->Roles.begin() + 1);
         return nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountManagers.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -16,28 +17,14 @@ namespace Game {
 
 class AccountData;
 class AccountManager;
+GC_ACCOUNT_MANAGERS(GC_ACCOUNT_MANAGER_DECLARE)
 class CharacterData;
 class CustomSetting;
-class CustomStoreManager;
 class DataAnalysis;
 class DBInfo;
-class EquipmentManager;
-class FriendManager;
-class GuildManager;
-class ItemManager;
 class LocalNotificationNew;
 class MobileAdsControl;
 class NalvexControl;
-class PetManager;
-class RoleManager;
-class SdkManager;
-class SerialNumberManager;
-class SkillManager;
-class StageManager;
-class StarManager;
-class StoreManager;
-class UnlimitedTowerManager;
-class VersionControlManager;
 class LevelEventStaticData;
 class MessageBoxControl;
 class SocialControl;
@@ -180,24 +167,17 @@ public:
     // client object holds no account model. They follow the account model that is held now, also after the
     // login screen has replaced it.
     std::shared_ptr<Game::AccountData> AccountData() const;
-    Game::VersionControlManager* VersionControlManager() const;
-    Game::ItemManager* ItemManager() const;
-    Game::StageManager* StageManager() const;
-    Game::EquipmentManager* SetManager() const;
-    Game::RoleManager* RoleManager() const;
-    Game::SkillManager* SkillManager() const;
-    Game::StarManager* StarManager() const;
-    Game::GuildManager* GuildManager() const;
-    Game::PetManager* PetManager() const;
-    Game::StoreManager* StoreManager() const;
-    Game::CustomStoreManager* CustomStoreManager() const;
-    Game::FriendManager* FriendManager() const;
-    Game::SerialNumberManager* SerialNumberManager() const;
-    Game::SdkManager* SdkManager() const;
-    Game::UnlimitedTowerManager* UnlimitedTowerManager() const;
+#define GC_GAME_CONTROL_GETTER_NOGETTER(member, type)
+#define GC_GAME_CONTROL_GETTER_GETTER(member, type) Game::type* member() const;
+#define GC_GAME_CONTROL_GETTER(member, type, getter) GC_GAME_CONTROL_GETTER_##getter(member, type)
+    GC_ACCOUNT_MANAGERS(GC_GAME_CONTROL_GETTER)
+#undef GC_GAME_CONTROL_GETTER
+#undef GC_GAME_CONTROL_GETTER_GETTER
 
     void OnDisable() override;
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
 
     // The address override file's path: "<streaming>/assetbundle/ip.txt".
     static std::string AddressOverridePath();

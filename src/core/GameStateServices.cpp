@@ -1,5 +1,6 @@
 #include "core/GameStateServices.h"
 
+#include "core/ClientServices.h"
 #include "engine/device/Services.h"
 #include "engine/device/sdk/Analytics.h"
 
@@ -38,12 +39,7 @@ GameStateServices MakeDefaults() {
 } // namespace
 
 GameStateServices& GameStateServices::Current() {
-    static GameStateServices services = MakeDefaults();
-    return services;
-}
-
-void GameStateServices::Reset() {
-    Current() = MakeDefaults();
+    return ClientServices::Current().Own<GameStateServices>(MakeDefaults);
 }
 
 } // namespace Game

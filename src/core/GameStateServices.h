@@ -17,11 +17,10 @@ class TeamAttributeInfo;
 // What the client object's per-frame work, level-up check, quit question and battle data need of the account
 // model and of the platform bridges, reached through this one table so that the client object does not depend
 // on how the account model is built. Every member starts with a default that works without an account (noted
-// per member); the account folder installs its own, and tests install doubles. Reset() puts every default back.
-// Main thread only.
+// per member); the account folder installs its own, and tests install doubles. The table is kept with the current
+// client services, so a fresh set starts at the defaults. Main thread only.
 struct GameStateServices {
     static GameStateServices& Current();
-    static void Reset();
 
     using TeamAttributes = std::vector<std::shared_ptr<TeamAttributeInfo>>;
 

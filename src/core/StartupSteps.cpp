@@ -5,6 +5,7 @@
 #include "account/AccountManager.h"
 #include "account/UniAndroidPermission.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
@@ -25,14 +26,13 @@ eng::Routine EndAtOnce() {
     co_return;
 }
 
-// The default bulletin panel: one at a time.
+// The default bulletin panel: one at a time, kept with the client's services.
 struct BulletinPanel {
     eng::Ref<eng::GameObject> panel;
     StartupSteps::Done onClose;
 };
 BulletinPanel& Bulletin() {
-    static BulletinPanel state;
-    return state;
+    return ClientServices::Current().Own<BulletinPanel>([] { return BulletinPanel(); });
 }
 
 void CloseBulletin() {
@@ -166,14 +166,7 @@ StartupSteps MakeDefaults() {
 } // namespace
 
 StartupSteps& StartupSteps::Current() {
-    static StartupSteps steps = MakeDefaults();
-    return steps;
-}
-
-void StartupSteps::Reset() {
-    Bulletin().onClose = nullptr;
-    Bulletin().panel.Reset();
-    Current() = MakeDefaults();
+    return ClientServices::Current().Own<StartupSteps>(MakeDefaults);
 }
 
 } // namespace Game

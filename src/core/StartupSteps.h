@@ -21,10 +21,10 @@ enum class GameArea;
 // The start-up services that other folders provide (patching, tables, texts, login, platform controllers, the
 // bulletin panel), called by the client object through this one table. Each member starts with a default that
 // ends at once (noted per member); the folder that owns the service installs its own at start-up, and tests
-// install doubles. Reset() puts every default back. Main thread only.
+// install doubles. The table is kept with the current client services, so a fresh set starts at the defaults.
+// Main thread only.
 struct StartupSteps {
     static StartupSteps& Current();
-    static void Reset();
 
     using Done = std::function<void()>;
 

@@ -6,8 +6,8 @@
 namespace Game {
 
 void InstallDevtools(ClientServices& /*services*/) {
-    ContentHooks::ShowLoadingLog = [](const std::vector<std::string>& loading,
-                                      const std::vector<std::string>& finished) {
+    ContentHooks::Current().ShowLoadingLog = [](const std::vector<std::string>& loading,
+                                                const std::vector<std::string>& finished) {
         PrintLogUIControl* overlay = PrintLogUIControl::Instance();
         if (overlay == nullptr) return;
         overlay->Clear();

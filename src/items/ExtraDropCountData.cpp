@@ -13,7 +13,8 @@ namespace Game {
 
 bool ExtraDropCountData::Check(const std::string& inItemID, int inItemSource,
                                const SceneStaticData* inSceneStaticData) const {
-    if (!SceneType.empty() && (!inSceneStaticData || std::to_string(inSceneStaticData->Type) != SceneType))
+    if (!SceneType.empty() &&
+        (!inSceneStaticData || std::to_string(static_cast<int>(inSceneStaticData->Type())) != SceneType))
         return false;
     if (!ActivityType.empty()) {
         if (!inSceneStaticData || !SceneActivity) return false;

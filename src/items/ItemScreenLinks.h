@@ -57,11 +57,10 @@ public:
     // The account model the item screens act on; none: the client object's.
     std::function<AccountManager*()> AccountModel;
 
+    // The links of the current client services (a fresh set has none).
     static ItemScreenLinks& Current();
     // The account model of AccountModel, else the client object's; null while there is none.
     static AccountManager* Account();
-    // Every entry back to none.
-    static void Reset();
 };
 
 } // namespace Game

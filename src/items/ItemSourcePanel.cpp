@@ -50,10 +50,8 @@ std::vector<std::string> ItemSourcePanel::FindSources(const std::string& itemId,
         if (found) out.emplace_back();
     }
     using Type = SceneStaticData::eType;
-    static constexpr int kStageTypes[] = {
-        static_cast<int>(Type::Normal),         static_cast<int>(Type::Elite),
-        static_cast<int>(Type::Purgatory),      static_cast<int>(Type::SideStoryNormal),
-        static_cast<int>(Type::SideStoryElite), static_cast<int>(Type::SideStoryPurgatory)};
+    static constexpr Type kStageTypes[] = {Type::Normal,          Type::Elite,          Type::Purgatory,
+                                           Type::SideStoryNormal, Type::SideStoryElite, Type::SideStoryPurgatory};
     for (const auto& scene : SceneStaticData::GetStaticDataByType(kStageTypes, switchText)) {
         for (const auto& dropId : scene->DropIDs()) {
             if (DropMainStaticData::IsContainsItem(dropId, itemId, switchText)) out.push_back(scene->ID);

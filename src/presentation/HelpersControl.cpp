@@ -1,12 +1,29 @@
 #include "presentation/HelpersControl.h"
 
+#include "account/AccountData.h"
+#include "challenges/FriendFightHelpManager.h"
+#include "character/RoleData.h"
 #include "combat/CharacterControl.h"
+#include "core/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
+
+std::shared_ptr<AccountData> HelpersControl::GetCurrentAccountByRole(const RoleData& inRoleData) {
+    GameControl* control = GameControl::Existing();
+    auto own = control ? control->AccountData() : nullptr;
+    if (own)
+        for (const auto& [key, role] : own->RoleMap)
+            if (role && role->_id == inRoleData._id) return own;
+    const FriendFightHelpManager* friends = FriendFightHelpManager::Current();
+    if (friends && friends->GameFriendFightDataList)
+        for (const auto& offered : *friends->GameFriendFightDataList)
+            if (offered.Role && offered.Role->_id == inRoleData._id) return offered.FightAccountData;
+    return own;
+}
 
 void HelpersControl::InitAtLevelStart() {
     Init();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -8,7 +9,9 @@
 
 namespace Game {
 
+class AccountData;
 class CharacterControl;
+class RoleData;
 
 // The helper fighters of a stage, on the battle stage's object. So far the list, the start at the level's
 // beginning, the revive with the player and the end of the level; creating helpers from the level info, bringing
@@ -17,6 +20,9 @@ class HelpersControl : public eng::Component {
 public:
     std::vector<eng::Ref<Game::CharacterControl>> Helpers;
 
+    // The account that owns a team role: the player's when the player owns a role of that id, else the friend's
+    // whose offered role has it, else the player's (none without an account).
+    static std::shared_ptr<AccountData> GetCurrentAccountByRole(const RoleData& inRoleData);
     // Init, when the stage starts (not in story stages).
     static void InitAtLevelStart();
     // Adds the component to the battle stage's object once and stores it in the stage.

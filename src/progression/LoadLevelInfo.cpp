@@ -1,15 +1,31 @@
 #include "progression/LoadLevelInfo.h"
 
+#include <fmt/format.h>
+
 #include "account/AccountData.h"
+#include "character/BattleBuff.h"
 #include "character/RoleData.h"
 #include "character/RoleDataAndPetData.h"
 #include "core/GameControl.h"
+#include "engine/base/Log.h"
+#include "items/ItemManager.h"
+#include "pets/PetStaticData.h"
+#include "presentation/HelpersControl.h"
 #include "progression/SceneStaticData.h"
 #include "roles/TeamAttributeInfo.h"
 
 namespace Game {
 
-LoadLevelInfo::LoadLevelInfo(const std::string& inValue, bool IsLevelName) {
+namespace {
+std::shared_ptr<AccountData> PlayerAccount() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountData() : nullptr;
+}
+} // namespace
+
+LoadLevelInfo::LoadLevelInfo() : BattleBuff(std::make_shared<Game::BattleBuff>()) {}
+
+LoadLevelInfo::LoadLevelInfo(const std::string& inValue, bool IsLevelName) : LoadLevelInfo() {
     if (IsLevelName) {
         LevelName = inValue;
         return;
@@ -18,9 +34,10 @@ LoadLevelInfo::LoadLevelInfo(const std::string& inValue, bool IsLevelName) {
     if (auto row = StaticData()) {
         LevelName = row->LevelName;
         LevelDesignName = row->LevelDesign;
-        IsTeachingStage = row->IsFristScene;
     }
 }
+
+LoadLevelInfo::~LoadLevelInfo() = default;
 
 std::shared_ptr<SceneStaticData> LoadLevelInfo::StaticData() {
     if (!staticDataLooked_) {
@@ -30,14 +47,73 @@ std::shared_ptr<SceneStaticData> LoadLevelInfo::StaticData() {
     return staticData_;
 }
 
+bool LoadLevelInfo::IsTeachingStage() {
+    const auto row = StaticData();
+    return row && row->IsFristScene();
+}
+
+void LoadLevelInfo::Append(std::vector<std::shared_ptr<RoleDataAndPetData>>& list,
+                           const std::shared_ptr<RoleData>& role, const AccountData& account,
+                           const std::string& inPetID) {
+    role->ResetAttribute(account);
+    auto entry = std::make_shared<RoleDataAndPetData>();
+    entry->RoleData = role;
+    entry->PetData = GetPetData(inPetID);
+    list.push_back(std::move(entry));
+}
+
+void LoadLevelInfo::AddRole(const std::string& inCharacterGenre, const std::string& inPetID) {
+    const auto account = PlayerAccount();
+    if (!account) {
+        eng::log::Error("ADD ROLE without an account: {} not added", inCharacterGenre);
+        return;
+    }
+    auto role = account->GetRoleDataByID(inCharacterGenre);
+    if (!role) {
+        eng::log::Error("ADD ROLE NULL!!!!! {}--> {}", account->RoleMap.size(), inCharacterGenre);
+        if (account->RoleMap.empty()) return;
+        role = account->RoleMap.begin()->second;
+        if (!role) return;
+    }
+    Append(Roles, role, *account, inPetID);
+}
+
+void LoadLevelInfo::AddHelper(const std::string& inCharacterGenre, const std::string& inPetID) {
+    if (inCharacterGenre.empty()) return;
+    const auto account = PlayerAccount();
+    if (!account) return;
+    AddHelper(account->GetRoleDataByID(inCharacterGenre), *account, inPetID);
+}
+
+void LoadLevelInfo::AddHelper(const std::shared_ptr<RoleData>& inRoleData, const AccountData& inAccountData,
+                              const std::string& inPetID) {
+    if (!inRoleData || inRoleData->StaticID.empty()) return;
+    Append(Helpers, inRoleData, inAccountData, inPetID);
+}
+
+std::shared_ptr<ItemData> LoadLevelInfo::GetPetData(const std::string& inPetID) {
+    if (inPetID.empty() || !PetStaticData::GetPetStaticData(inPetID)) return nullptr;
+    GameControl* control = GameControl::Existing();
+    ItemManager* items = control ? control->ItemManager() : nullptr;
+    return items ? items->GetPetByID(inPetID) : nullptr;
+}
+
 void LoadLevelInfo::InitTeamAttributes() {
     TeamAttributeInfos.clear();
-    GameControl* control = GameControl::Existing();
-    const auto account = control ? control->AccountData() : nullptr;
+    const auto account = PlayerAccount();
     if (!account) return;
     const auto row = StaticData();
     for (const auto& entry : Roles)
         if (entry && entry->RoleData) entry->RoleData->GetRoleTeamAttribute(*account, TeamAttributeInfos, row.get());
+    for (const auto& entry : Helpers) {
+        if (!entry || !entry->RoleData) continue;
+        const auto owner = HelpersControl::GetCurrentAccountByRole(*entry->RoleData);
+        entry->RoleData->GetRoleTeamAttribute(owner ? *owner : *account, TeamAttributeInfos, row.get());
+    }
+}
+
+std::string LightmapInfo::ToString() const {
+    return fmt::format("{},{},{},{},{},{}", name, idx, x, y, z, w);
 }
 
 } // namespace Game

@@ -3,28 +3,101 @@
 #include <utility>
 #include <vector>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "character/BattleBuff.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
 #include "content/AssetBundleControl.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
 #include "core/GameControl.h"
 #include "core/GameStateServices.h"
-#include "core/MathHelper.h"
 #include "core/StartupSteps.h"
+#include "core/TimeHelper.h"
+#include "core/VersionControlManager.h"
+#include "core/ui/BlockUI.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/StoredSettings.h"
+#include "lobby/LobbyControl.h"
+#include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
+#include "progression/SceneClassStaticData.h"
+#include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
+#include "roles/RoleManager.h"
+#include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
 
+namespace {
+
+// Runs `work` inside the client object's named timer.
+template <class Work> void Timed(const std::string& key, Work&& work) {
+    GameControl* timers = GameControl::Existing();
+    if (timers) timers->OnStartTime(key);
+    work();
+    if ((timers = GameControl::Existing())) timers->OnEndTime(key);
+}
+
+void StartTimer(const std::string& key) {
+    if (GameControl* timers = GameControl::Existing()) timers->OnStartTime(key);
+}
+
+void EndTimer(const std::string& key) {
+    if (GameControl* timers = GameControl::Existing()) timers->OnEndTime(key);
+}
+
+std::shared_ptr<AccountData> PlayerAccount() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountData() : nullptr;
+}
+
+// The stored key of the team memory: the account id followed by the name.
+std::string AccountKey(const char* name) {
+    const auto account = PlayerAccount();
+    return (account ? account->ID() : std::string()) + name;
+}
+
+std::string StoredText(const char* name) {
+    return eng::StoredSettings::Instance().GetString(AccountKey(name));
+}
+void StoreText(const char* name, const std::string& value) {
+    eng::StoredSettings::Instance().SetString(AccountKey(name), value);
+}
+
+// Today on the game clock as short date text.
+std::string TodayText() {
+    return TimeHelper::NowTime().ToString("yyyy/M/d");
+}
+
+// A box whose OK leaves for the lobby with the panel to reopen.
+void ShowAndBackLobby(const std::string& title, const std::string& message, const std::string& inUIFunction) {
+    MessageBoxControl::ShowMessage(LocalizationText::Get(title), LocalizationText::Get(message),
+                                   [inUIFunction](MessageBoxControl::eMessageBoxResult) {
+                                       if (StageControl* stage = StageControl::Instance())
+                                           stage->BackLobbyScene(inUIFunction, false, nullptr);
+                                   });
+}
+
+} // namespace
+
 void StageControl::Install(StartupSteps& steps) {
-    // A stage load reads its engine scene from the scene table.
+    // A stage load reads its engine scene, costs and chapters from the scene tables.
     StaticDataControl::RegisterParseEntry(SceneStaticData::TableName, &SceneStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(SceneAreaStaticData::TableName, &SceneAreaStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(SceneClassStaticData::TableName, &SceneClassStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(SceneClassStarRewardStaticData::TableName,
+                                          &SceneClassStarRewardStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(EnergyCostStaticData::TableName, &EnergyCostStaticData::InitStaticData);
     auto previous = steps.AddClientComponents;
     steps.AddClientComponents = [previous](eng::GameObject& clientObject) {
         if (!clientObject.GetComponent<StageControl>()) clientObject.AddComponent<StageControl>();
@@ -50,14 +123,38 @@ void StageControl::LoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo
         if (inCallBack) inCallBack(false);
         return;
     }
-    StartLoadLevelAsync(std::move(inNextSceneInfo), inLoadingType, IsRestart);
+    if (inNextSceneInfo->IsEnterSceneByGM) {
+        StartLoadLevelAsync(std::move(inNextSceneInfo), inLoadingType, IsRestart);
+        if (inCallBack) inCallBack(true);
+        return;
+    }
+    const auto row = inNextSceneInfo->StaticData();
+    const std::string openUI = inNextSceneInfo->OpenUIFunction;
+    eng::Ref<StageControl> self(this);
+    CheckLimit(row, openUI, 1,
+               [self, info = std::move(inNextSceneInfo), inLoadingType, IsRestart, inCallBack](bool pass) mutable {
+                   StageControl* stage = self.Get();
+                   if (pass && stage) stage->StartLoadLevelAsync(std::move(info), inLoadingType, IsRestart);
+                   if (inCallBack) inCallBack(pass && stage);
+               });
+}
+
+void StageControl::CheckLimit(const std::shared_ptr<SceneStaticData>& /*inStaticData*/,
+                              const std::string& /*inUIFunction*/, int /*inMultiplier*/, LoadCallback inCallBack) {
     if (inCallBack) inCallBack(true);
 }
 
 void StageControl::StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType,
                                        bool IsRestart) {
+    if (!BattleStageControl::Instance())
+        if (LobbyControl* lobby = LobbyControl::Instance())
+            if (LobbyCharacterControl* viewer = lobby->LobbyCharacterControl.Get()) viewer->HideCharacter();
     GameControl::ResumeGame();
     CurrentLevelInfo = std::move(inNextSceneInfo);
+    // The finished load of the previous scene no longer describes the current level.
+    async_.reset();
+    if (const auto row = CurrentLevelInfo ? CurrentLevelInfo->StaticData() : nullptr; row && !row->Activity.empty())
+        SetEnterAcitivityToday(row->Activity);
     StartCoroutine(CoLoadLevel(inLoadingType, IsRestart));
 }
 
@@ -65,30 +162,6 @@ void StageControl::BackLobbyScene(const std::string& inUIFunction, bool CheckPat
     auto info = std::make_shared<LoadLevelInfo>(LobbySceneName, true);
     info->OpenUIFunction = inUIFunction;
     LoadLevelAsync(std::move(info), LoadingType::Random, CheckPatch, false, std::move(inCallBack));
-}
-
-void StageControl::LoadNextScene(const std::string& inUIFunction, LoadCallback inCallBack) {
-    const auto row = CurrentLevelInfo ? CurrentLevelInfo->StaticData() : nullptr;
-    const std::string nextId = row ? row->NextIDs().front() : std::string();
-    if (!SceneStaticData::GetStaticData(nextId)) {
-        const eng::Ref<StageControl> self(this);
-        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
-                                       LocalizationText::Get("UI_MsgBox_NoNextScene"),
-                                       [self, inUIFunction](MessageBoxControl::eMessageBoxResult) {
-                                           if (StageControl* loader = self.Get())
-                                               loader->BackLobbyScene(inUIFunction, false, {});
-                                       });
-        return;
-    }
-    GameControl* client = GameControl::Existing();
-    if (!SceneStaticData::GetStaticData(nextId, client ? client->VersionControlManager() : nullptr)) {
-        if (inCallBack) inCallBack(false);
-        return;
-    }
-    auto info = std::make_shared<LoadLevelInfo>(nextId, false);
-    info->Roles = CurrentLevelInfo->Roles;
-    info->OpenUIFunction = inUIFunction;
-    LoadLevelAsync(std::move(info), LoadingType::Random, false, false, std::move(inCallBack));
 }
 
 void StageControl::BackToLogin() {
@@ -102,28 +175,45 @@ bool StageControl::IsLevelLoaded() const {
 }
 
 eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool IsRestart) {
-    // The old scene ends at once, inside the call that starts the load: the battle stage with its fighters, then
-    // every panel but the loading panel.
-    BattleStageControl::OnChangeScene();
-    CanvasControl::OnChangeScene();
+    // The old scene ends at once, inside the call that starts the load: the room link of a room battle, the
+    // battle stage with its fighters, then every panel but the loading panel.
+    Timed("RoomNetworkManager.OnOverBattleScene", [] { RoomNetworkManager::OnOverBattleScene(); });
+    Timed("BattleStageControl.OnChangeScene", [] { BattleStageControl::OnChangeScene(); });
+    Timed("CanvasControl.OnChangeScene", [] { CanvasControl::OnChangeScene(); });
     co_yield eng::WaitEndOfFrame{};
     co_yield eng::WaitEndOfFrame{};
+
+    auto waiting = std::make_shared<bool>(true);
+    co_yield eng::WaitEndOfFrame{};
+    eng::log::Info("Block Fadein");
+    BlockUI::Fadein(10, [waiting] { *waiting = false; });
+    while (*waiting)
+        co_yield eng::WaitEndOfFrame{};
 
     // A new scene starts from fresh caches and packages, so that a patched package is read again; a restart of
     // the same level keeps what is loaded.
     if (!IsRestart) {
         eng::log::Info("Unload All AssetBundle");
-        if (GameControl* timers = GameControl::Existing()) timers->OnStartTime(UnloadAllAssetBundleTimer);
+        StartTimer(UnloadAllAssetBundleTimer);
         if (FileSystem* files = FileSystem::Existing()) files->ClearCacheMap();
         if (AssetBundleControl* bundles = AssetBundleControl::Existing()) bundles->UnloadAllAssetBundle(false);
         co_yield eng::WaitEndOfFrame{};
-        if (GameControl* timers = GameControl::Existing()) timers->OnEndTime(UnloadAllAssetBundleTimer);
+        EndTimer(UnloadAllAssetBundleTimer);
     }
+    Timed("GC.Collect", [] { eng::Resources::UnloadUnusedAssets(); });
 
     eng::log::Info("Loading Show");
-    auto shown = std::make_shared<bool>(false);
-    NewLoadingPanel::Show(inLoadingType, false, [shown] { *shown = true; });
-    while (!*shown)
+    *waiting = true;
+    StartTimer("NewLoadingPanel.Show");
+    NewLoadingPanel::Show(inLoadingType, false, [waiting] { *waiting = false; });
+    while (*waiting)
+        co_yield eng::WaitEndOfFrame{};
+    EndTimer("NewLoadingPanel.Show");
+
+    eng::log::Info("Block Fadeout");
+    *waiting = true;
+    BlockUI::Fadeout(10, [waiting] { *waiting = false; });
+    while (*waiting)
         co_yield eng::WaitEndOfFrame{};
 
     LoadProgress = 0;
@@ -136,44 +226,182 @@ eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool IsRestart
     AssetBundleControl* bundles = AssetBundleControl::Existing();
     if (bundles && bundles->IsRuning()) {
         const std::string timer = "LoadLevelAssetBundle_" + levelName;
-        if (GameControl* timers = GameControl::Existing()) timers->OnStartTime(timer);
+        StartTimer(timer);
         eng::Routine package = bundles->LoadLevel(levelName);
         co_yield std::move(package);
-        if (GameControl* timers = GameControl::Existing()) timers->OnEndTime(timer);
+        EndTimer(timer);
     }
-    GameControl* control = GameControl::Existing();
-    if (control) control->OnStartTime("LoadSceneAsync_" + levelName);
+    StartTimer("LoadSceneAsync_" + levelName);
     async_ = eng::Engine::Current().LoadSceneAsync(levelName);
     while (async_ && !async_->IsDone()) {
         LoadProgress = async_->Progress();
         co_yield eng::WaitSeconds{0.2f};
     }
-    control = GameControl::Existing();
-    if (control) {
-        control->OnEndTime(LoginEnterGameTimer);
-        control->OnEndTime("LoadSceneAsync_" + levelName);
-    }
-    if (!async_ || async_->Failed())
-        eng::log::Error("scene \"{}\" could not be loaded; the current scene stays", levelName);
-    else
-        eng::log::Info("Load Scene Finish! {}", levelName);
+    EndTimer(LoginEnterGameTimer);
+    EndTimer("LoadSceneAsync_" + levelName);
+    const bool failed = !async_ || async_->Failed();
+    if (!failed) eng::log::Info("Load Scene Finish! {}", levelName);
     IsLoadLevelAsync = false;
     LoadProgress = 1;
+    if (failed) OnSceneMissing(levelName);
+}
+
+void StageControl::OnSceneMissing(const std::string& levelName) {
+    eng::log::Error("scene \"{}\" could not be loaded: the loading panel is hidden and the player returns to {}",
+                    levelName, levelName == LobbySceneName ? "the login" : "the lobby");
+    NewLoadingPanel::Hide(nullptr);
+    if (levelName == LoginSceneName) return;
+    if (levelName == LobbySceneName)
+        BackToLogin();
+    else
+        BackLobbyScene("", false, nullptr);
+}
+
+void StageControl::ReadTeamPreset(LoadLevelInfo& info) {
+    const auto account = PlayerAccount();
+    if (!account) return;
+    const std::string preset = std::to_string(eng::StoredSettings::Instance().GetInt(TeamUseKey, 0));
+    const auto& teams = account->TeamMap();
+    const auto it = teams.find(preset);
+    if (it == teams.end()) return;
+    const auto& slots = it->second;
+    if (!slots.empty() && !slots[0].empty()) info.AddRole(slots[0], "");
+    for (std::size_t slot = 1; slot < 6 && slot < slots.size(); ++slot)
+        info.AddHelper(slots[slot], "");
+}
+
+void StageControl::InitLoadLevelRole(LoadLevelInfo& theLoadLevelInfo) {
+    ReadTeamPreset(theLoadLevelInfo);
+    if (!theLoadLevelInfo.Roles.empty()) return;
+    const auto starting = CharacterStaticData::StartList();
+    const std::string first = starting.empty() ? std::string() : starting.front();
+    theLoadLevelInfo.AddRole(first, "");
+    GameControl* control = GameControl::Existing();
+    if (RoleManager* roles = control ? control->RoleManager() : nullptr)
+        roles->SetTeam(eng::StoredSettings::Instance().GetInt(TeamUseKey, 0), {first, "", "", "", "", ""});
+}
+
+void StageControl::ReloadNowScene(const std::string& /*inUIFunction*/, LoadCallback inCallBack) {
+    if (!CurrentLevelInfo) {
+        eng::log::Error("restart asked for without a current level: refused");
+        if (inCallBack) inCallBack(false);
+        return;
+    }
+    CurrentLevelInfo->Roles.clear();
+    CurrentLevelInfo->Helpers.clear();
+    ReadTeamPreset(*CurrentLevelInfo);
+    // The friend's role is not restored, so the restarted run names no friend either.
+    CurrentLevelInfo->HelpFriendName.clear();
+    LoadLevelAsync(CurrentLevelInfo, LoadingType::None, false, true, std::move(inCallBack));
+}
+
+void StageControl::LoadNextScene(const std::string& inUIFunction, LoadCallback inCallBack) {
+    const auto current = CurrentLevelInfo ? CurrentLevelInfo->StaticData() : nullptr;
+    const std::string nextId = current ? current->NextIDs().front() : std::string();
+    const auto next = SceneStaticData::GetStaticData(nextId);
+    if (!next) {
+        ShowAndBackLobby("UI_MsgBox_Msg", "UI_MsgBox_NoNextScene", inUIFunction);
+        return;
+    }
+    const auto account = PlayerAccount();
+    const std::string versionInfo = account ? account->VersionControlInfo : std::string();
+    if (!SceneStaticData::IsActive(*next, versionInfo)) {
+        if (inCallBack) inCallBack(false);
+        return;
+    }
+    const std::string refusal = !next->DisableRoleIDs().empty() ? "T_Dialog_Dialog_E000_51_23"
+                                : (account && account->Info ? account->Info->Level : 1) < next->MinLevel
+                                    ? "UI_Star_ErrMsg_LevelError"
+                                    : "";
+    if (!refusal.empty()) {
+        ShowAndBackLobby("UI_MsgBox_Confirm", refusal, inUIFunction);
+        if (inCallBack) inCallBack(false);
+        return;
+    }
+    SetLastSceneID(nextId);
+    auto info = std::make_shared<LoadLevelInfo>(nextId, false);
+    info->OpenUIFunction = inUIFunction;
+    InitLoadLevelRole(*info);
+    LoadLevelAsync(std::move(info), LoadingType::Random, false, false, std::move(inCallBack));
+}
+
+void StageControl::ChangeSceneInS_1(const std::string& inID) {
+    eng::log::Info("Check 1-0 Record...{}", inID);
+    const auto newbie = SceneStaticData::S1_0_StaticData();
+    if (newbie && !GetSceneData(newbie->ID)) {
+        // The newcomer's record ("111") goes to the server with the end-of-stage request; until that request
+        // exists the record is only logged.
+        eng::log::Info("Save 1-0 Record...{}", inID);
+    }
+    eng::log::Info("Change Scene...{}", inID);
+    auto info = std::make_shared<LoadLevelInfo>(inID, false);
+    const auto account = PlayerAccount();
+    const auto roleIds = account ? account->RoleIDs() : std::vector<std::string>();
+    if (!roleIds.empty()) info->AddRole(roleIds.front(), "");
+    if (StageControl* stage = Instance())
+        stage->LoadLevelAsync(std::move(info), LoadingType::TeachingMode, false, false, nullptr);
 }
 
 std::string StageControl::NowLevelDesign() {
-    if (!RoomLevelDesignName.empty()) return std::exchange(RoomLevelDesignName, std::string());
     const auto row = CurrentLevelInfo ? CurrentLevelInfo->StaticData() : nullptr;
     if (!row) return {};
-    const std::vector<std::string> designs = row->LevelDesignList();
-    if (designs.empty()) return {};
-    return designs[static_cast<std::size_t>(MathHelper::RandomInt(0, static_cast<int>(designs.size())))];
+    if (RoomNetworkManager* room = RoomNetworkManager::Instance(); room && !room->NowLevelDesign.empty())
+        return std::exchange(room->NowLevelDesign, std::string());
+    return row->RandomLevelDesign();
+}
+
+std::vector<std::string> StageControl::GetCharacterGenres() const {
+    std::vector<std::string> out;
+    if (!CurrentLevelInfo || CurrentLevelInfo->Roles.empty()) return out;
+    const auto idOf = [](const std::shared_ptr<RoleDataAndPetData>& entry) {
+        return entry && entry->RoleData ? entry->RoleData->StaticID : std::string();
+    };
+    out.push_back(idOf(CurrentLevelInfo->Roles.front()));
+    for (const auto& helper : CurrentLevelInfo->Helpers)
+        out.push_back(idOf(helper));
+    return out;
+}
+
+std::shared_ptr<SceneData> StageControl::GetSceneData(const std::string& inSceneID) {
+    const auto account = PlayerAccount();
+    return account ? account->GetSceneData(inSceneID) : nullptr;
+}
+
+std::optional<std::string> StageControl::OpenUIFunction() const {
+    if (!CurrentLevelInfo) return std::nullopt;
+    return CurrentLevelInfo->OpenUIFunction;
+}
+
+void StageControl::SetOpenUIFunction(const std::string& inValue) {
+    if (CurrentLevelInfo) CurrentLevelInfo->OpenUIFunction = inValue;
+}
+
+std::string StageControl::UseItems() const {
+    return CurrentLevelInfo && CurrentLevelInfo->BattleBuff ? CurrentLevelInfo->BattleBuff->GetUseItemsString()
+                                                            : std::string();
+}
+
+int StageControl::GetChangeCDTime() const {
+    return CurrentLevelInfo && CurrentLevelInfo->BattleBuff ? CurrentLevelInfo->BattleBuff->ChangeRoleCD : 0;
+}
+
+bool StageControl::CanBattlePause() const {
+    if (const auto row = CurrentLevelInfo ? CurrentLevelInfo->StaticData() : nullptr) return row->CanBattlePause();
+    return !IsFristScene();
+}
+
+bool StageControl::IsFristScene() const {
+    if (const auto row = CurrentLevelInfo ? CurrentLevelInfo->StaticData() : nullptr) return row->IsFristScene();
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    return engine && engine->ActiveSceneName() == "S1_0";
 }
 
 bool StageControl::IsNoChangeHelper() const {
-    const LoadLevelInfo* info = CurrentLevelInfo.get();
-    if (!info || info->Roles.size() < 2 || info->IsAIPVP) return true;
-    if (!info->SceneNoChangeHelper) return false;
+    LoadLevelInfo* info = CurrentLevelInfo.get();
+    if (!info || info->Roles.size() < 2) return true;
+    const auto row = info->StaticData();
+    if (row && row->IsAIPVP()) return true;
+    if (!row || !row->IsNoChangeHelper()) return false;
     GameControl* control = GameControl::Existing();
     const int owned =
         control && control->AccountManager ? GameStateServices::Current().OwnedRoleCount(*control->AccountManager) : 0;
@@ -197,6 +425,50 @@ void StageControl::GoBackLobby() {
         stage->BackLobbyScene("", false, nullptr);
     else
         eng::log::Warning("back to the lobby asked for, but the client object has no StageControl");
+}
+
+bool StageControl::IsEnterActivityToday(const std::string& inActivityID) {
+    return eng::StoredSettings::Instance().GetString(std::string(AcitivityEnterKey) + inActivityID) == TodayText();
+}
+
+void StageControl::SetEnterAcitivityToday(const std::string& inActivityID) {
+    eng::StoredSettings::Instance().SetString(std::string(AcitivityEnterKey) + inActivityID, TodayText());
+}
+
+// ---- team memory ----
+
+#define GC_STAGE_TEXT_MEMORY(Name, Key)                                                                                \
+    std::string StageControl::Name() {                                                                                 \
+        return StoredText(Key);                                                                                        \
+    }                                                                                                                  \
+    void StageControl::Set##Name(const std::string& inValue) {                                                         \
+        StoreText(Key, inValue);                                                                                       \
+    }
+
+GC_STAGE_TEXT_MEMORY(LastSceneID, "LastSceneID")
+GC_STAGE_TEXT_MEMORY(LastP1Genre, "LastP1Genre")
+GC_STAGE_TEXT_MEMORY(LastP2Genre, "LastP2Genre")
+GC_STAGE_TEXT_MEMORY(LastH1Genre, "LastH1Genre")
+GC_STAGE_TEXT_MEMORY(LastH2Genre, "LastH2Genre")
+GC_STAGE_TEXT_MEMORY(LastP1PetID, "LastP1PetID")
+GC_STAGE_TEXT_MEMORY(LastP2PetID, "LastP2PetID")
+GC_STAGE_TEXT_MEMORY(LastH1PetID, "LastH1PetID")
+GC_STAGE_TEXT_MEMORY(LastH2PetID, "LastH2PetID")
+GC_STAGE_TEXT_MEMORY(LastPVPP1Genre, "LastPVPP1Genre")
+GC_STAGE_TEXT_MEMORY(LastPVPP1PetID, "LastPVPP1PetID")
+#undef GC_STAGE_TEXT_MEMORY
+
+int StageControl::LastTeamSet() {
+    return eng::StoredSettings::Instance().GetInt(AccountKey("LastTeamIndex"));
+}
+void StageControl::SetLastTeamSet(int inValue) {
+    eng::StoredSettings::Instance().SetInt(AccountKey("LastTeamIndex"), inValue);
+}
+int StageControl::LastPVPTeamSet() {
+    return eng::StoredSettings::Instance().GetInt(AccountKey("LastPVPTeamIndex"));
+}
+void StageControl::SetLastPVPTeamSet(int inValue) {
+    eng::StoredSettings::Instance().SetInt(AccountKey("LastPVPTeamIndex"), inValue);
 }
 
 } // namespace Game

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -17,13 +19,15 @@ class SceneLoadOperation;
 namespace Game {
 
 class LoadLevelInfo;
+class SceneData;
+class SceneStaticData;
 struct StartupSteps;
 
-// The scene-change driver on the client object: every change of scene goes through LoadLevelAsync, which keeps
-// the load as CurrentLevelInfo, tears the old scene's panels down, clears the asset caches and releases the
-// packages (not on a restart), shows the loading panel, loads the scene's package when running from packages and
-// loads the engine scene while publishing LoadProgress. On top of it the roads back to the lobby and back to the
-// login scene. So far without the stage entry checks and the colour-block fades. Main thread only.
+// The scene-change driver on the client object: every change of scene goes through LoadLevelAsync, which runs the
+// entry checks (unless a developer entry), keeps the load as CurrentLevelInfo, tears the old scene down, fades the
+// colour block in, releases the asset caches and packages (not on a restart) and unused assets, shows the loading
+// panel, fades out and loads the engine scene while publishing LoadProgress. On top of it the standard roads: back
+// to the lobby or the login scene, restart, next stage and the newcomer scene. Main thread only.
 class StageControl : public eng::Component {
 public:
     static constexpr const char* LobbySceneName = "lobby";
@@ -31,6 +35,10 @@ public:
     // The login road's timer, ended when the next scene has loaded.
     static constexpr const char* LoginEnterGameTimer = "LoginEnterGame";
     static constexpr const char* UnloadAllAssetBundleTimer = "UnloadAllAssetBundle";
+    // Prefix of the stored day on which an activity was last entered.
+    static constexpr const char* AcitivityEnterKey = "AcitivityEnterKey";
+    // The stored number of the team preset in use.
+    static constexpr const char* TeamUseKey = "TeamUse";
 
     using LoadingType = NewLoadingPanel::LoadingType;
     // Receives whether the load was started.
@@ -42,39 +50,56 @@ public:
     bool IsLoadLevelAsync = false;
     // 0 when the engine load starts, its progress every 0.2 s, 1 when done.
     float LoadProgress = 0;
-    // The level design a room handed over for its battle; used by the next NowLevelDesign only.
-    std::string RoomLevelDesignName;
 
     // Leaves the battle for the lobby. Default (unset): BackLobbyScene with no panel to reopen.
     static inline std::function<void()> BackLobby;
 
     // Adds this component to the client object when it is made (before any component added earlier), and binds
-    // the scene table's load.
+    // the scene tables' loads.
     static void Install(StartupSteps& steps);
     // The client object's scene-change driver, or null.
     static StageControl* Instance();
 
-    // The one entry to a scene change: refused (callback false) unless the client is ready and no load runs;
-    // otherwise the load starts and the callback receives true. CheckPatch has no effect.
+    // The one entry to a scene change: refused (callback false) unless the client is ready and no load runs; a
+    // developer entry starts at once; otherwise the entry checks decide. CheckPatch has no effect.
     void LoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType, bool CheckPatch,
                         bool IsRestart, LoadCallback inCallBack);
     // Starts a load without checks.
     void StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType, bool IsRestart);
+    // The entry checks of a stage row (none: the lobby and login scenes pass). The callback receives true to
+    // enter and false after a refusal. So far every entry passes.
+    void CheckLimit(const std::shared_ptr<SceneStaticData>& inStaticData, const std::string& inUIFunction,
+                    int inMultiplier, LoadCallback inCallBack);
     // Loads the lobby scene "lobby" (loading type Random) with the panel to reopen there.
     void BackLobbyScene(const std::string& inUIFunction, bool CheckPatch, LoadCallback inCallBack);
-    // Loads the current stage's next stage (the first of its NextIDs) with the panel to reopen in the lobby
-    // afterwards. Without one an OK box ("UI_MsgBox_NoNextScene") returns to the lobby and the callback is not
-    // called; a next stage whose feature switches are off answers false. So far without the role and level
-    // checks of the stage entry.
-    void LoadNextScene(const std::string& inUIFunction, LoadCallback inCallBack);
     // Loads the login scene "login" (loading type Random); the answer is not reported.
     void BackToLogin();
+    // Restarts the current stage with the preset's roles (no pets, no friend); the entry checks run again.
+    void ReloadNowScene(const std::string& inUIFunction, LoadCallback inCallBack);
+    // Loads the current stage's next stage, or explains why not and returns to the lobby.
+    void LoadNextScene(const std::string& inUIFunction, LoadCallback inCallBack);
+    // The newcomer scene road: checks the account's newcomer record, then loads the scene with the first role.
+    static void ChangeSceneInS_1(const std::string& inID);
+    // Fills a new load with the team preset in use; without one, the first starting role, saved as the preset.
+    static void InitLoadLevelRole(LoadLevelInfo& theLoadLevelInfo);
+
     // The last started load has finished and its scene is the active one.
     bool IsLevelLoaded() const;
-    // The level design of the stage being played: the room's (once), else one of the scene row's level designs
-    // drawn from the shared generator, else empty.
+    // The level design to load into the battle scene: the room's choice (once), else the stage row's.
     std::string NowLevelDesign();
-
+    // The role ids of the current team: the controlled role, then every helper.
+    std::vector<std::string> GetCharacterGenres() const;
+    // The account's record of the scene, or none.
+    static std::shared_ptr<SceneData> GetSceneData(const std::string& inSceneID);
+    // The current load's panel to reopen in the lobby; none without a current load (writing then does nothing).
+    std::optional<std::string> OpenUIFunction() const;
+    void SetOpenUIFunction(const std::string& inValue);
+    // The current load's battle items as "-" joined ids.
+    std::string UseItems() const;
+    // The current load's role-switch cool-down bonus; 0 without one.
+    int GetChangeCDTime() const;
+    bool CanBattlePause() const;
+    bool IsFristScene() const;
     // True when there is no current level, its role list has fewer than two entries, it is a fight against
     // stored teams, or it forbids changing the helper and the account owns fewer than three roles.
     bool IsNoChangeHelper() const;
@@ -83,11 +108,48 @@ public:
     // Runs BackLobby, else the client object's BackLobbyScene.
     static void GoBackLobby();
 
+    // Whether a stage of the activity was entered today (game clock); the marker of today.
+    static bool IsEnterActivityToday(const std::string& inActivityID);
+    static void SetEnterAcitivityToday(const std::string& inActivityID);
+
+    // The stored team memory, per account.
+    static std::string LastSceneID();
+    static void SetLastSceneID(const std::string& inValue);
+    static int LastTeamSet();
+    static void SetLastTeamSet(int inValue);
+    static int LastPVPTeamSet();
+    static void SetLastPVPTeamSet(int inValue);
+    static std::string LastP1Genre();
+    static void SetLastP1Genre(const std::string& inValue);
+    static std::string LastP2Genre();
+    static void SetLastP2Genre(const std::string& inValue);
+    static std::string LastH1Genre();
+    static void SetLastH1Genre(const std::string& inValue);
+    static std::string LastH2Genre();
+    static void SetLastH2Genre(const std::string& inValue);
+    static std::string LastP1PetID();
+    static void SetLastP1PetID(const std::string& inValue);
+    static std::string LastP2PetID();
+    static void SetLastP2PetID(const std::string& inValue);
+    static std::string LastH1PetID();
+    static void SetLastH1PetID(const std::string& inValue);
+    static std::string LastH2PetID();
+    static void SetLastH2PetID(const std::string& inValue);
+    static std::string LastPVPP1Genre();
+    static void SetLastPVPP1Genre(const std::string& inValue);
+    static std::string LastPVPP1PetID();
+    static void SetLastPVPP1PetID(const std::string& inValue);
+
     std::string_view TypeName() const override { return "StageControl"; }
     bool WantsUpdate() const override { return false; }
 
 private:
     eng::Routine CoLoadLevel(LoadingType inLoadingType, bool IsRestart);
+    // Reads the preset in use into the load: slot 0 as its role, slots 1 to 5 as helpers, all without pets.
+    static void ReadTeamPreset(LoadLevelInfo& info);
+    // The engine scene could not be loaded: the loading panel goes and the player lands in the lobby, or at the
+    // login when the lobby itself failed.
+    void OnSceneMissing(const std::string& levelName);
 
     std::shared_ptr<eng::SceneLoadOperation> async_;
 };

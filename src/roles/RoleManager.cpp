@@ -4,6 +4,7 @@
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/TeamData.h"
 #include "character/RoleData.h"
 #include "net/http/HttpManager.h"
 #include "net/json/JsonSerializer.h"
@@ -22,6 +23,25 @@ void RoleManager::QueryAllRole(std::function<void()> callback) {
                     Account.AccountData->SetRoles(roles);
             }
             if (callback) callback();
+        });
+}
+
+void RoleManager::ApplyTeam(AccountData& account, const TeamData& reply) {
+    account.Team = std::make_shared<TeamData>(reply);
+}
+
+void RoleManager::SetTeam(int inTeamNumber, const std::vector<std::string>& inRoleIDs,
+                          std::function<void(bool)> callback) {
+    TeamSetData request;
+    request.NowSelect = inTeamNumber;
+    request.TeamMember = inRoleIDs;
+    Account.SendRequest<TeamData>(
+        "RoleHandler.SaveTeam", request,
+        [this](TeamData& reply) {
+            if (Account.AccountData) ApplyTeam(*Account.AccountData, reply);
+        },
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<TeamData> reply) {
+            if (callback) callback(!error && reply);
         });
 }
 

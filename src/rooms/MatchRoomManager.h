@@ -17,6 +17,10 @@ public:
     MatchRoomManager(const MatchRoomManager&) = delete;
     MatchRoomManager& operator=(const MatchRoomManager&) = delete;
 
+    // Players of a co-operative room and of a king-fight room.
+    static constexpr int PVECount = 4;
+    static constexpr int PVPCount = 4;
+
     // The account model that owns this manager.
     AccountManager& Account;
 

@@ -1,6 +1,10 @@
 #include "rooms/RoomNetworkManager.h"
 
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "rooms/RoomControl.h"
+#include "stage/BattleStageControl.h"
 
 namespace Game {
 
@@ -13,6 +17,13 @@ eng::Ref<RoomNetworkManager>& Current() {
 
 RoomNetworkManager* RoomNetworkManager::Instance() {
     return Current().Get();
+}
+
+void RoomNetworkManager::OnOverBattleScene() {
+    RoomNetworkManager* link = Instance();
+    if (!link || !link->RoomControl || !link->RoomControl->BattlePolicy || !BattleStageControl::Instance()) return;
+    eng::log::Info("OnOverBattleScene!!!  Destroy RoomNetwork");
+    eng::Destroy(&link->gameObject());
 }
 
 void RoomNetworkManager::Awake() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -16,6 +18,12 @@ public:
     static RoomNetworkManager* Instance();
 
     eng::Ref<Game::RoomControl> RoomControl;
+    // The level design the room chose for its battle; empty when none. The next scene load takes it once.
+    std::string NowLevelDesign;
+
+    // The scene ends: when a room battle runs (a room link whose room has a battle policy, and a battle stage),
+    // the room link is destroyed.
+    static void OnOverBattleScene();
 
     std::string_view TypeName() const override { return "RoomNetworkManager"; }
     bool WantsUpdate() const override { return false; }

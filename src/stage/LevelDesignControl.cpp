@@ -66,7 +66,7 @@ bool LevelDesignControl::IsAIPVP() {
 
 bool LevelDesignControl::IsExpedition() {
     const auto row = CurrentSceneRow();
-    return row && row->Type == static_cast<int>(SceneStaticData::eType::Expedition);
+    return row && row->Type() == SceneStaticData::eType::Expedition;
 }
 
 bool LevelDesignControl::IsTimeUpFail() {

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* FirstStoryTitleKey = "UI_MsgBox_FirstStory";
 
 bool IsPetStory(const SceneStaticData& row) {
-    return row.Type == static_cast<int>(SceneStaticData::eType::PetStory);
+    return row.Type() == SceneStaticData::eType::PetStory;
 }
 
 void BackLobby(const std::string& inUIFunction) {

@@ -19,7 +19,6 @@ using Game::GameStateServices;
 class AccountGameStateTest : public account_test::AccountTest {
 protected:
     AccountGameStateTest() { Game::InstallAccountGameState(GameStateServices::Current()); }
-    ~AccountGameStateTest() override { GameStateServices::Reset(); }
     GameStateServices& Services() { return GameStateServices::Current(); }
 };
 

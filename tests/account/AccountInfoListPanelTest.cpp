@@ -19,19 +19,19 @@
 #include "engine/ui/UIObjects.h"
 #include "support/EngineTest.h"
 #include "support/ScreenDriver.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
 using Game::AccountInfoListPanel;
 
 // The account-list template under a main canvas, three accounts of server "1" to choose from.
-class AccountInfoListPanelTest : public gc_test::EngineTest {
+class AccountInfoListPanelTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     AccountInfoListPanelTest() {
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
         eng::ComponentRegistry::Instance().Register<AccountInfoListPanel>();
-        AccountInfoListPanel::AutoConfirm = false;
         eng::StoredSettings::Instance().SetString("DBID", "1");
         auto* canvas = eng::ui::CreateUIObject("Canvas");
         canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;

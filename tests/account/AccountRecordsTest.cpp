@@ -148,7 +148,7 @@ TEST(LockAccountInfoTest, ASelfLockReportsTheRemovalIdWithItsTrailingBlank) {
 // ---- account record ----
 
 TEST_F(AccountTest, LastPassedSceneComparesIdsAsNumbersAndCountsStoryAsNormal) {
-    Game::SceneStaticData::InitStaticData("ID,Type,ClassID,VersionControl\n"
+    Game::SceneStaticData::InitStaticData("ID,SceneType,ClassID,VERSION_SWITCH\n"
                                           "9,1,1,\n"
                                           "10,4,1,\n"
                                           "11,2,1,\n"

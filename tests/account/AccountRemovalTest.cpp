@@ -19,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class AccountRemovalTest : public account_test::SignInTest {
 protected:
     AccountRemovalTest() {
         Game::WWWManager::Session.clear();
-        Game::ServerSelectPanel::AutoConfirm = true;
+        gc_test::Answer(Game::ServerSelectPanel::PanelName, "yes");
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();
     }
@@ -51,7 +52,6 @@ protected:
         server.Stop();
         Game::WWWManager::SessionErrorHandler = nullptr;
         Game::WWWManager::Session.clear();
-        Game::ServerSelectPanel::AutoConfirm = false;
     }
     bool Ready() {
         auto* control = Game::GameControl::Existing();
@@ -135,8 +135,8 @@ TEST_F(AccountRemovalTest, ALoginOfATakenBackAccountOpensTheBoxWhoseCloseRunsThe
 }
 
 TEST_F(AccountRemovalTest, AnAccountPickedFromTheListIsSentWithItsIdBesideTheChosenSocialId) {
-    Game::PendrixLoginPanel::AutoChoice = Game::PendrixLoginPanel::Choice::Facebook;
-    Game::AccountInfoListPanel::AutoConfirm = false;
+    gc_test::Answer(Game::PendrixLoginPanel::PanelName, "facebook");
+    gc_test::Answer(Game::AccountInfoListPanel::PanelName, std::nullopt);
     social->script.login.userId = DevStore::TwinSocialID;
     GameControlLogin::SetSavedDBID("1");
     InstallDriver();

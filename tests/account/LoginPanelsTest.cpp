@@ -26,6 +26,8 @@
 #include "engine/ui/UIObjects.h"
 #include "support/EngineTest.h"
 #include "support/ScreenDriver.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ using Game::PendrixContractPanel;
 
 // The terms and legal panels from their templates under a main canvas, with in-memory stored settings, a
 // recording application and a web-view factory that keeps every view it made.
-class LoginPanelsTest : public gc_test::EngineTest {
+class LoginPanelsTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     LoginPanelsTest() {
         eng::RegisterEngineComponents();
@@ -52,7 +54,6 @@ protected:
             views.push_back(view);
             return view;
         });
-        ContractUIControl::AutoAnswer.reset();
         auto* canvas = eng::ui::CreateUIObject("Canvas");
         canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
         canvas->AddComponent<Game::CanvasControl>();
@@ -60,7 +61,6 @@ protected:
     }
     ~LoginPanelsTest() override {
         engine.reset();
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
         Game::AccountManager::CustomerServiceURL.clear();
         eng::Resources::ClearMemoryAssets();
     }
@@ -182,7 +182,7 @@ TEST_F(LoginPanelsTest, TheConsentDateIsTodayUntilOneIsStored) {
 }
 
 TEST_F(LoginPanelsTest, ConsentNeedsBothTogglesAndAWarningReopensThePages) {
-    Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
+    gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
     std::vector<bool> answers;
     PendrixContractPanel::ShowPanel([&](bool given) { answers.push_back(given); });
     PendrixContractPanel* consent = OpenedPanel<PendrixContractPanel>();

@@ -22,6 +22,7 @@
 #include "net/http/WWWManager.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "support/client/FakeConfirm.h"
 
 namespace login_road_test {
 
@@ -40,12 +41,11 @@ protected:
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
         Game::LocalizationText::ResetAll();
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
-        Game::InputBox::AutoName = "Hero";
-        Game::ServerSelectPanel::AutoConfirm = true;
+        gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
+        gc_test::Answer(Game::InputBox::PanelName, "Hero");
+        gc_test::Answer(Game::ServerSelectPanel::PanelName, "yes");
         Game::LoginUIControl::IsReEnter = false;
-        Game::ContractUIControl::AutoAnswer.reset();
-        Game::SceneStaticData::InitStaticData("ID,Type,LevelName,LevelDesign,IsFristScene\n1,0,S1_0,LD_S1_0,1\n", true);
+        Game::SceneStaticData::InitStaticData("ID,SceneType,LevelName,LevelDesign\n1,8,S1_0,LD_S1_0\n", true);
         started = server.Start();
         Game::NetworkSetting::Instance().IP = server.Address();
         auto& steps = Game::StartupSteps::Current();
@@ -65,11 +65,7 @@ protected:
         Game::GameControlLogin::Reset();
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
-        Game::InputBox::AutoName.reset();
-        Game::ServerSelectPanel::AutoConfirm = false;
         Game::LoginUIControl::IsReEnter = false;
-        Game::ContractUIControl::AutoAnswer.reset();
         Game::SceneStaticData::Clear();
     }
     static devserver::DevServerOptions Options(devserver::DevServerOptions options) {

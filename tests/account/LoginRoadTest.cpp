@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "net/http/WWWError.h"
 #include "progression/LoadLevelInfo.h"
+#include "support/client/FakeConfirm.h"
 #include "support/client/FakeServerList.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(LoginRoadTest, ANewAccountIsSentIntoTheFirstTutorialStage) {
     EXPECT_EQ(ActiveScene(), "S1_0");
     StageControl* stage = StageControl::Instance();
     EXPECT_EQ(stage->CurrentLevelInfo->SceneStaticID, "1");
-    EXPECT_TRUE(stage->CurrentLevelInfo->IsTeachingStage);
+    EXPECT_TRUE(stage->CurrentLevelInfo->IsTeachingStage());
     GameControl* control = GameControl::Existing();
     // The tutorial stage is a battle scene: its battle stage has taken the game state over from the login.
     EXPECT_EQ(control->CurrentGameState(), GameControl::GameState::BattleState);
@@ -141,15 +142,13 @@ protected:
     }
 
     // The server list as the account model asks it, watched by the test.
-    Game::ClientServices clientServices;
-    Game::ClientServices::Scope clientServicesScope{clientServices};
     std::shared_ptr<gc_test::FakeServerList> servers = std::make_shared<gc_test::FakeServerList>();
 };
 
 TEST_F(ServerListErrorTest, AServerListErrorShowsTheNetErrorBoxWhoseOkAsksAgain) {
     ASSERT_TRUE(started);
     eng::StoredSettings::Instance().SetInt(Game::ContractUIControl::Key, 1);
-    Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
+    gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
     int requests = 0;
     std::shared_ptr<Game::WWWError> firstError;
     servers->answer = [&](Game::ServerListSource::Reply reply) {

@@ -193,7 +193,6 @@ TEST_F(PermissionBridgeTest, ThePermissionBoxsSettingsButtonOpensTheApplications
     box->OnReSetButtonClick();
     EXPECT_EQ(java->CallsTo("openAppSettingsIntent").size(), 1u);
     Game::MessageBoxControl::OpenSystemSettings = nullptr;
-    Game::GameStateServices::Reset();
 }
 
 TEST_F(PermissionBridgeTest, ThePluginsAnswerRunsItsCallbackOnceAndClearsAllThree) {

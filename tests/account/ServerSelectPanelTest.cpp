@@ -24,6 +24,7 @@
 #include "support/EngineTest.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FakeConfirm.h"
 #include "support/client/FakeServerList.h"
 
 namespace {
@@ -49,7 +50,6 @@ protected:
         eng::ComponentRegistry::Instance().Register<Game::ServerInfoUI>();
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
         Game::GameControlLogin::SelectDBInfo.reset();
-        ServerSelectPanel::AutoConfirm = false;
         auto* canvas = eng::ui::CreateUIObject("Canvas");
         canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
         canvas->AddComponent<Game::CanvasControl>();
@@ -59,7 +59,6 @@ protected:
         engine.reset();
         Game::MiscSetting::SetInstance(nullptr);
         Game::GameControlLogin::SelectDBInfo.reset();
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
         eng::Resources::ClearMemoryAssets();
     }
 
@@ -207,7 +206,7 @@ TEST_F(ServerSelectPanelTest, TheBackKeyClosesTheOpenList) {
 }
 
 TEST_F(ServerSelectPanelTest, AnErrorReplyAsksAgainOnceTheBoxIsConfirmed) {
-    Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
+    gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
     int requests = 0;
     auto servers = std::make_shared<gc_test::FakeServerList>();
     servers->answer = [&](Game::ServerListSource::Reply reply) {

@@ -65,8 +65,6 @@ protected:
         Game::LocalizationText::ResetAll();
         Game::GoogleSignInControl::Reset();
         Game::SocialSettings::SetInstance(nullptr);
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
-        Game::PendrixLoginPanel::AutoChoice.reset();
         Game::LogoutPanel::GoBackToLogin = nullptr;
         Game::LoginUIControl::IsReEnter = false;
         Game::AccountManager::CustomerServiceURL.clear();

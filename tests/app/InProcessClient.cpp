@@ -78,6 +78,8 @@ bool InProcessClient::Boot() {
         std::make_shared<eng::StoredSettings>((Data() / "settings.db").string()));
     for (const auto& [key, value] : setup_.storedInts)
         stored_->Settings().SetInt(key, value);
+    for (const auto& [key, value] : setup_.storedStrings)
+        stored_->Settings().SetString(key, value);
     // A process starts with no settings asset read yet; an earlier client in this process read other folders.
     Game::MiscSetting::SetInstance(nullptr);
     Game::NetworkSetting::SetInstance(nullptr);

@@ -30,6 +30,7 @@ public:
         std::function<void(const std::filesystem::path& packSource)> editPackaged;
         // Stored settings as an earlier session left them.
         std::map<std::string, int> storedInts;
+        std::map<std::string, std::string> storedStrings;
         devserver::DevServerOptions server;
         std::string name = "Hero";
         std::string answer = "yes";

@@ -15,17 +15,28 @@
 #include <nlohmann/json.hpp>
 
 #include "InProcessClient.h"
+#include "account/AccountData.h"
 #include "account/ContractUIControl.h"
+#include "content/LocalizationText.h"
 #include "core/BaseBitData.h"
+#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
+#include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LanguageSelectPanel.h"
+#include "core/ui/LoadingStaticData.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
+#include "devserver/DevStore.h"
 #include "devtools/PrintLogUIControl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "progression/EnergyCostStaticData.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/SceneClassStaticData.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
 #include "support/LoopbackFileServer.h"
 
 namespace app_test {
@@ -42,6 +53,8 @@ struct Seen {
     bool packagedMarker = false;
     // The switch-gated objects by name: whether each was seen hidden.
     std::map<std::string, bool> gatedHidden;
+    // Whether the loading panel was seen showing a loading picture.
+    bool loadingPicture = false;
 };
 
 // One start-up of the shipped client to the lobby, and what it showed and sent.
@@ -68,6 +81,11 @@ void Record(Seen& seen) {
     for (auto* panel : engine->FindObjectsOfType<Game::NewLoadingPanel>()) {
         if (panel->TipsText && panel->TipsText->gameObject().activeInHierarchy() && !panel->TipsText->text.empty())
             seen.loadingTips.insert(panel->TipsText->text);
+        // The pictures of the loading table are placed beside the tutorial picture.
+        eng::GameObject* pictures = panel->TeachingLoading ? panel->TeachingLoading->parent() : nullptr;
+        for (eng::GameObject* child : pictures ? pictures->Children() : std::vector<eng::GameObject*>())
+            seen.loadingPicture =
+                seen.loadingPicture || (child->name().rfind("LoadingPicture", 0) == 0 && child->activeInHierarchy());
     }
     for (auto* terms : engine->FindObjectsOfType<Game::ContractUIControl>(true))
         seen.packagedMarker = seen.packagedMarker || terms->gameObject().Find("PackagedMarker") != nullptr;
@@ -126,7 +144,7 @@ void AddGatedObjects(const std::filesystem::path& resources) {
 }
 
 // The kinds of run the rows read.
-enum class Variant { FirstStart, StoredLanguage, LoadingLog, Switches, Packaged, Preload };
+enum class Variant { FirstStart, Returning, StoredLanguage, LoadingLog, Switches, Packaged, Preload };
 
 // A preload build: the build setting on, the packaged set fetched from the web root the login bulletin names.
 void TurnPreloadOn(const std::filesystem::path& resources) {
@@ -154,6 +172,11 @@ InProcessClient::Setup SetupOf(Variant variant, StartupRun& run) {
     InProcessClient::Setup setup;
     switch (variant) {
     case Variant::FirstStart:
+        break;
+    case Variant::Returning:
+        // An earlier session logged in with the devserver's known account on its first server.
+        setup.storedStrings["AID_1"] = devserver::DevStore::KnownAccountID;
+        setup.storedStrings["DBID"] = "1";
         break;
     case Variant::StoredLanguage:
         // An earlier session chose traditional Chinese (language 0).
@@ -229,6 +252,14 @@ std::string EveryRequestSendsLanguage(StartupRun& run, int language) {
     return {};
 }
 
+// The content of the message box that is shown in front, or why there is none.
+std::string FrontBoxContent() {
+    auto boxes = eng::Engine::Current().FindObjectsOfType<Game::MessageBoxControl>();
+    if (boxes.empty()) return "<no box>";
+    Game::MessageBoxControl* front = boxes.back();
+    return front->ContentText ? front->ContentText->text : "<no content label>";
+}
+
 const Row kRows[] = {
     {"RequestsCarryTheStoredLanguage", Variant::StoredLanguage,
      [](StartupRun& run) { return EveryRequestSendsLanguage(run, 0); }},
@@ -240,6 +271,68 @@ const Row kRows[] = {
          for (const auto& text : run.seen.boxTexts)
              if (IsTextKey(text)) return "a box showed the key " + text + " among " + Join(run.seen.boxTexts);
          return {};
+     }},
+    {"ARefusedNameShowsTheRefusalText", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         Game::InputBox* box = Game::InputBox::ShowNoCancelInput(Game::LocalizationText::Get("UI_InputBox"), "",
+                                                                 [](const std::optional<std::string>&) {});
+         if (!box || !box->Input) return "no input box";
+         box->Input->SetText("X"); // one letter: shorter than a name may be
+         box->OnConfirm(true);
+         const std::string content = FrontBoxContent();
+         run.client->StepFor(0.2);
+         if (content.empty() || IsTextKey(content)) return "the refusal box showed \"" + content + "\"";
+         return {};
+     }},
+    {"TheFightValuePopupShowsTheChangeAsText", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         Game::FightValueUpMessageUI::Show(100, 150);
+         Game::FightValueUpMessageUI* popup = nullptr;
+         run.client->StepUntil(
+             [&] {
+                 return (popup = eng::Engine::Current().FindObjectOfType<Game::FightValueUpMessageUI>()) != nullptr;
+             },
+             5);
+         if (!popup || !popup->AddNumber) return "no fight-value popup";
+         const std::string& change = popup->AddNumber->text;
+         if (change.find("50") == std::string::npos || change.find("UI_") != std::string::npos)
+             return "the change read \"" + change + "\"";
+         return {};
+     }},
+    {"TeamSlotZeroOfALevelWithNoRolesGetsTheFirstRole", Variant::Returning,
+     [](StartupRun&) -> std::string {
+         Game::GameControl* control = Game::GameControl::Existing();
+         Game::StageControl* stage = Game::StageControl::Instance();
+         if (!control || !stage) return "no client object or stage control";
+         const auto kept = stage->CurrentLevelInfo;
+         stage->CurrentLevelInfo = std::make_shared<Game::LoadLevelInfo>("lobby", true);
+         const auto fighter = control->GetCharacterDataBySelectIndex(0);
+         stage->CurrentLevelInfo = kept;
+         if (fighter) return {};
+         const auto account = control->AccountData();
+         return "slot 0 stayed empty (entered through the login screen: " + std::to_string(control->IsLobbyEnter) +
+                ", roles owned: " + std::to_string(account ? account->RoleMap.size() : 0) + ")";
+     }},
+    {"ThePermissionBoxsSettingsButtonAsksForTheSettingsPage", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         Game::MessageBoxControl* box = Game::MessageBoxControl::ShowPermissionMessage(
+             Game::LocalizationText::Get("UI_MsgBox_Msg"), Game::LocalizationText::Get("UI_Permission_ReSet"),
+             [](Game::MessageBoxControl::eMessageBoxResult) {}, false);
+         if (!box) return "no permission box";
+         box->OnReSetButtonClick();
+         run.client->StepFor(0.1);
+         return run.client->LogText().find("openAppSettingsIntent") != std::string::npos
+                    ? std::string()
+                    : "the settings page was not asked for";
+     }},
+    {"AReturningAccountSeesALoadingPicture", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         if (run.seen.loadingPicture) return {};
+         const auto account = Game::GameControl::Existing()->AccountData();
+         const std::string switches = account ? account->VersionControlInfo : "<no account>";
+         return "no loading picture was seen (" + std::to_string(Game::LoadingStaticData::Count()) +
+                " pictures in the table, switch text \"" + switches + "\", picked \"" +
+                Game::LoadingStaticData::GetRandomPrefabPath(switches) + "\")";
      }},
     {"LoadingPanelShowsATip", Variant::FirstStart,
      [](StartupRun& run) -> std::string {
@@ -287,6 +380,13 @@ const Row kRows[] = {
          auto offered = panel->_LanguageList;
          std::sort(offered.begin(), offered.end());
          return offered == expected ? std::string() : "offered " + std::to_string(offered.size()) + " languages";
+     }},
+    {"TheSceneTablesAreLoaded", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         if (!Game::SceneStaticData::S1_0_StaticData()) return "no newcomer scene";
+         if (!Game::SceneClassStaticData::GetStaticData("1")) return "no chapter 1";
+         if (!Game::EnergyCostStaticData::GetStaticData(1, 1)) return "no energy cost";
+         return {};
      }},
     {"PanelsComeFromThePackagedSet", Variant::Packaged,
      [](StartupRun& run) { return run.seen.packagedMarker ? std::string() : "the built-in terms panel showed"; }},

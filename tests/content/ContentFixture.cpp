@@ -5,7 +5,6 @@
 #include "content/AssetBundleFileLink.h"
 #include "content/AssetManifest.h"
 #include "content/AssetPackageWriter.h"
-#include "content/ContentHooks.h"
 #include "content/GamePatchControl.h"
 #include "content/MaterialShaderNameData.h"
 #include "engine/assets/Resources.h"
@@ -24,7 +23,6 @@ eng::Routine Track(eng::Routine routine, std::shared_ptr<bool> done) {
 } // namespace
 
 ContentFixture::ContentFixture() {
-    Game::ContentHooks::Reset();
     Game::AssetBundleFileLink::Clear();
     Game::MaterialShaderNameData::Clear();
     eng::Resources::ClearMemoryAssets();
@@ -33,7 +31,6 @@ ContentFixture::ContentFixture() {
 ContentFixture::~ContentFixture() {
     engine.reset();
     eng::Resources::ClearMemoryAssets();
-    Game::ContentHooks::Reset();
 }
 
 void ContentFixture::WritePackage(bool patched, const std::string& packageName, const std::vector<Item>& items) {

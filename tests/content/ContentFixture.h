@@ -9,12 +9,13 @@
 #include "content/ContentType.h"
 #include "support/EngineTest.h"
 #include "support/PackageFolders.h"
+#include "support/client/ClientTest.h"
 
 namespace content_test {
 
 // A fresh engine with its own packaged and patch folders under a temporary directory, and helpers that write
 // packages and manifests into them.
-class ContentFixture : public gc_test::EngineTest {
+class ContentFixture : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     struct Item {
         std::string name;

@@ -341,6 +341,59 @@ TEST(DataTableRows, ReadRandomDecimalsAsTheNearestFloat) {
     }
 }
 
+// Random cells of number-like text (signs, points, exponents, blanks, long digit runs, "0") under every column kind,
+// with every kind of line end: the rows read straight from the text equal the rows converted cell by cell from the
+// index. Enough rows that their storage takes the large-block road as well.
+TEST(DataTableRows, ReadStraightFromTheTextAsFromTheIndex) {
+    std::mt19937 rng(5);
+    const char* pieces[] = {"0", "7", "-", "+", ".", "e5", " ", "12", "1234567890123", "x", "true", "Epic", "-0"};
+    const char* ends[] = {"\n", "\r\n", "\r", "\n\n"};
+    std::string text = "Count,ID,Rate,Other,Big,Flag,Rank,NAME";
+    for (int line = 0; line < 24000; ++line) {
+        text += ends[rng() % 4];
+        const std::size_t cells = rng() % 10;
+        for (std::size_t c = 0; c < cells; ++c) {
+            if (c > 0) text += ',';
+            for (std::size_t n = rng() % 4; n > 0; --n)
+                text += pieces[rng() % std::size(pieces)];
+        }
+    }
+    const auto straight = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+    const Game::DataTable indexed{text};
+    ASSERT_EQ(static_cast<int>(straight.size()), indexed.RecordCount());
+    const auto converted = indexed.CreateDataObjectByTable<CellRow>();
+    ASSERT_EQ(straight.size(), converted.size());
+    for (std::size_t r = 0; r < straight.size(); ++r) {
+        const CellRow& a = *straight[r];
+        const CellRow& b = *converted[r];
+        ASSERT_TRUE(a.ID == b.ID && a.NAME == b.NAME && a.Count == b.Count &&
+                    std::bit_cast<std::uint32_t>(a.Rate) == std::bit_cast<std::uint32_t>(b.Rate) && a.Flag == b.Flag &&
+                    a.Rank == b.Rank && a.Big == b.Big)
+            << "row " << r << ": " << *indexed.GetDataByIndex(static_cast<int>(r), 0);
+    }
+}
+
+// A long table whose lines are long where the reader samples it and short elsewhere, so that the rows outnumber the
+// estimate made from the samples: every record still becomes its row, in order.
+TEST(DataTableRows, AllRecordsOfALongTableOfUnevenLinesBecomeRows) {
+    std::string text = "ID,NAME";
+    std::vector<std::string> ids;
+    auto add = [&](int count, std::size_t nameLength) {
+        for (int i = 0; i < count; ++i) {
+            ids.push_back(std::to_string(ids.size() + 1));
+            text += "\n" + ids.back() + (nameLength != 0 ? "," + std::string(nameLength, 'n') : "");
+        }
+    };
+    add(5000, 90); // half a megabyte of long lines on either side of a narrow band of many short ones
+    add(8000, 0);
+    add(5000, 90);
+    const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+    ASSERT_EQ(rows.size(), ids.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        ASSERT_EQ(rows[r]->ID, ids[r]) << "row " << r;
+    EXPECT_EQ(rows[0]->NAME, std::string(90, 'n'));
+}
+
 // Rows share their allocations; each row must stay whole while held, whatever else is dropped.
 TEST(DataTableRows, AHeldRowOutlivesItsTableAndTheOtherRows) {
     std::string text = "ID,NAME";

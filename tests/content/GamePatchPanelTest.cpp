@@ -13,6 +13,7 @@
 #include "engine/device/FakeDevice.h"
 #include "engine/device/ServicesOverride.h"
 #include "engine/render/Camera.h"
+#include "support/client/FakeConfirm.h"
 
 using Game::GamePatchDownload;
 using Game::GamePatchPanel;
@@ -103,7 +104,7 @@ class GamePatchPanelMobile : public GamePatchPanelTest, public ::testing::WithPa
 
 TEST_P(GamePatchPanelMobile, OnAMobileNetworkOnlyYesGoesOnAndAnyOtherAnswerQuits) {
     device->reachability = eng::device::Reachability::Mobile;
-    Box::AutoAnswer = GetParam().answer;
+    gc_test::AnswerBoxes(GetParam().answer);
     if (GetParam().boxCannotShow) {
         ASSERT_TRUE(eng::Resources::AddDocument(Box::Name, "not a template"));
         eng::Resources::ClearCache();

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 namespace prefab_cache_test {
 
@@ -54,10 +55,9 @@ template <class T> struct Delivery {
     }
 };
 
-class PrefabCacheControlTest : public gc_test::EngineTest {
+class PrefabCacheControlTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     PrefabCacheControlTest() {
-        Game::ContentHooks::Reset();
         canvas = eng::GameObject::Create("Canvas");
         canvas->AddComponent<Game::CanvasControl>();
         AddMissile("Missile/Arrow", 7);
@@ -68,7 +68,6 @@ protected:
     ~PrefabCacheControlTest() override {
         engine.reset();
         eng::Resources::ClearMemoryAssets();
-        Game::ContentHooks::Reset();
     }
 
     static void AddMissile(const std::string& path, int speed) {

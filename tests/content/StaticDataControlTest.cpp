@@ -133,13 +133,12 @@ TEST_F(StaticDataControlTest, TheStartUpPackageStepReplacesTheTextsAlreadyLoaded
 
     EXPECT_EQ(Game::LocalizationText::Get("UI_Greeting"), "New hello");
     Game::LocalizationText::ResetAll();
-    Game::StartupSteps::Reset();
 }
 
 TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {
     StaticDataControl::SetRegistryForTests({{"StaticData/One", [this](std::string_view, bool) { ++parsedTables; }}});
     eng::Resources::AddText("StaticData/One", "ID\n1\n");
-    Game::ContentHooks::OnFatal = [this](const std::string& key) { fatal = key; };
+    Game::ContentHooks::Current().OnFatal = [this](const std::string& key) { fatal = key; };
     Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, [this](float p) { progress.push_back(p); }));
     EXPECT_EQ(parsedTables.load(), 1);
     EXPECT_TRUE(fatal.empty());
@@ -149,7 +148,7 @@ TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {
 
 TEST_F(StaticDataControlTest, NoTablePackageAndNoBuiltInTablesIsReportedAsFatal) {
     StaticDataControl::SetRegistryForTests({{"StaticData/One", [](std::string_view, bool) {}}});
-    Game::ContentHooks::OnFatal = [this](const std::string& key) { fatal = key; };
+    Game::ContentHooks::Current().OnFatal = [this](const std::string& key) { fatal = key; };
     Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, nullptr));
     EXPECT_EQ(fatal, StaticDataControl::FatalNoTablesKey);
 }

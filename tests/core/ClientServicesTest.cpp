@@ -3,7 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "content/ContentHooks.h"
 #include "core/ClientServices.h"
+#include "core/StartupSteps.h"
+#include "core/widgets/WidgetHooks.h"
 #include "engine/base/Log.h"
 
 namespace client_services_test {
@@ -60,6 +63,25 @@ TEST(ClientServicesTest, AScopeMakesASetCurrentAndPutsTheOneBeforeBack) {
     }
     EXPECT_EQ(&Game::ClientServices::Current(), &outer);
     EXPECT_EQ(Game::ClientServices::Current().Get<Greeter>().Level(), 7);
+}
+
+// The tables of settable functions live with the set in use: what a test (or a run) sets ends with its set.
+TEST(ClientServicesTest, TheTablesOfAFreshSetStartAtTheirDefaults) {
+    Game::ClientServices outer;
+    Game::ClientServices::Scope outerScope(outer);
+    Game::StartupSteps::Current().IsTestServer = true;
+    Game::WidgetHooks::Current().IsGameReady = [] { return true; };
+    Game::ContentHooks::Current().IsAssetBundleMode = [] { return true; };
+    {
+        Game::ClientServices fresh;
+        Game::ClientServices::Scope freshScope(fresh);
+        EXPECT_FALSE(Game::StartupSteps::Current().IsTestServer);
+        EXPECT_FALSE(Game::WidgetHooks::Current().IsGameReady());
+        EXPECT_FALSE(Game::ContentHooks::AssetBundleMode());
+    }
+    EXPECT_TRUE(Game::StartupSteps::Current().IsTestServer);
+    EXPECT_TRUE(Game::WidgetHooks::Current().IsGameReady());
+    EXPECT_TRUE(Game::ContentHooks::AssetBundleMode());
 }
 
 } // namespace client_services_test

@@ -6,16 +6,14 @@
 #include "engine/device/Application.h"
 #include "engine/device/ServicesOverride.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
-class ContentWiringTest : public gc_test::EngineTest {
+class ContentWiringTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
-    ContentWiringTest() { Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes; }
-    ~ContentWiringTest() override {
-        Game::ContentHooks::Reset();
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
-    }
+    ContentWiringTest() { gc_test::Answer(Game::MessageBoxControl::PanelName, "yes"); }
     eng::device::ServicesOverride services;
 };
 
@@ -51,7 +49,6 @@ TEST_F(ContentWiringTest, TheInstalledTableStepReadsTheBuiltInTablesOnTheWorker)
     auto row = Game::PublicVariableStaticData::GetStaticData("CRT_POWER");
     ASSERT_NE(row, nullptr);
     EXPECT_GT(Game::PublicVariableStaticData::Count(), 1u);
-    Game::StartupSteps::Reset();
 }
 
 } // namespace

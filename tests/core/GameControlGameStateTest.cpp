@@ -23,6 +23,7 @@
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
 #include "progression/LoadLevelInfo.h"
+#include "progression/SceneStaticData.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "quests/TeachingControl.h"
 
@@ -458,6 +459,15 @@ protected:
             return data;
         };
     }
+    ~TeamSlotTest() override { Game::SceneStaticData::Clear(); }
+    // The level becomes a load of that scene type, keeping its roles.
+    void PlayScene(const char* sceneType) {
+        Game::SceneStaticData::InitStaticData(std::string("ID,SceneType\n50,") + sceneType + "\n", true);
+        auto next = std::make_shared<Game::LoadLevelInfo>("50", false);
+        next->Roles = info->Roles;
+        info = next;
+        control->StageControl()->CurrentLevelInfo = info;
+    }
     void AddRoles(int count) {
         for (int i = 0; i < count; ++i) {
             auto entry = std::make_shared<Game::RoleDataAndPetData>();
@@ -474,7 +484,7 @@ protected:
 
 TEST_F(TeamSlotTest, SlotOneOfALevelThatForbidsChangingTheHelperIsEmptyAndShortensTheRoles) {
     AddRoles(3);
-    info->IsAIPVP = true;
+    PlayScene("14");
     EXPECT_EQ(IdOf(1), "none");
     EXPECT_EQ(info->Roles.size(), 2u);
 }
@@ -496,7 +506,7 @@ TEST_F(TeamSlotTest, SlotZeroOfAnEmptyTeamTakesTheFirstOwnedRole) {
 
 TEST_F(TeamSlotTest, TheTutorialStageGivesItsFixedCharacterForEverySlot) {
     AddRoles(2);
-    info->IsTeachingStage = true;
+    PlayScene("8");
     for (int slot : {0, 1, 4})
         EXPECT_EQ(IdOf(slot), "39003");
 }

@@ -27,6 +27,7 @@
 #include "engine/ui/UIObjects.h"
 #include "net/http/GameNetworkHelper.h"
 #include "net/http/WWWManager.h"
+#include "support/client/FakeConfirm.h"
 #include "support/client/FakeServerList.h"
 
 namespace {
@@ -44,10 +45,9 @@ protected:
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
         Game::LocalizationText::ResetAll();
-        MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::Yes;
-        Game::InputBox::AutoName.reset();
-        Game::ServerSelectPanel::AutoConfirm = true; // the preselected server of the devserver's list
-        Game::PendrixLoginPanel::AutoChoice = Game::PendrixLoginPanel::Choice::Guest; // no saved account: a guest
+        gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
+        gc_test::Answer(Game::ServerSelectPanel::PanelName, "yes");   // the preselected server of the devserver's list
+        gc_test::Answer(Game::PendrixLoginPanel::PanelName, "guest"); // no saved account: a guest
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();
         GameControlLogin::Install(Game::StartupSteps::Current());
@@ -85,10 +85,6 @@ protected:
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::SessionErrorHandler = nullptr;
         Game::WWWManager::Session.clear();
-        MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::None;
-        Game::InputBox::AutoName.reset();
-        Game::ServerSelectPanel::AutoConfirm = false;
-        Game::PendrixLoginPanel::AutoChoice.reset();
     }
 
     bool Run(const std::function<bool()>& condition, double realSeconds = 20) {
@@ -168,8 +164,6 @@ TEST_F(GameControlLoginTest, AnAccountListOpensThePickerAndTheChoiceIsSavedUnder
 TEST_F(GameControlLoginTest, ALoginErrorShowsTheBoxAndReopensTheServerList) {
     eng::StoredSettings::Instance().SetString("AID_1", devserver::DevStore::KnownAccountID);
     eng::StoredSettings::Instance().SetString("DBID", "1");
-    Game::ClientServices clientServices;
-    Game::ClientServices::Scope clientServicesScope(clientServices);
     auto servers = std::make_shared<gc_test::FakeServerList>();
     servers->answer = [](Game::ServerListSource::Reply reply) {
         auto list = std::make_shared<Game::DBInfoContainer>();

@@ -53,8 +53,6 @@ protected:
     }
 
     static void ResetStatics() {
-        Game::GameStateServices::Reset();
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
         Game::StageControl::BackLobby = nullptr;
         Game::ButtonClickEffectControl::EffectEnable = true;
         Game::NewLoadingPanel::PauseGame = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/device/FakeJavaBridge.h"
 #include "engine/device/ServicesOverride.h"
 #include "engine/storage/StoredSettings.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(PreLoginControlTest, OnAndroid6ThePermissionIsRequestedAgainWithoutABoxUn
 }
 
 TEST_F(PreLoginControlTest, OnFirstStartTheExplanationBoxComesBeforeTheRequestAndIsRemembered) {
-    Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
+    gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
     EXPECT_GT(RunStep(30), 0);
     EXPECT_EQ(Requests(), 1);
     EXPECT_EQ(eng::StoredSettings::Instance().GetInt(PreLoginControl::PermissionKey, 0), 1);

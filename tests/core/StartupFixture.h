@@ -25,13 +25,14 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWError.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 namespace core_test {
 
 // A fresh engine, in-memory stored settings, default build and address settings, a temporary streaming folder,
 // and start-up services that never reach the network: the bulletin answers with `bulletinReply` (none: an
 // error reply) and login-step reports are only recorded.
-class StartupTest : public gc_test::EngineTest {
+class StartupTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     StartupTest() {
         eng::RegisterEngineComponents();
@@ -39,7 +40,6 @@ protected:
         device = std::make_shared<eng::device::FakeDevice>();
         device->platformKind = eng::device::Platform::Android;
         services.services().SetDevice(device);
-        Game::StartupSteps::Reset();
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
         Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
         Game::GameControl::OnInitLoadProgress = nullptr;
@@ -69,7 +69,6 @@ protected:
 
     ~StartupTest() override {
         engine.reset();
-        Game::StartupSteps::Reset();
         Game::GameControl::OnInitLoadProgress = nullptr;
         Game::MiscSetting::SetInstance(nullptr);
         Game::NetworkSetting::SetInstance(nullptr);

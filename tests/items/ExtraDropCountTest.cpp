@@ -96,7 +96,7 @@ TEST_F(ExtraDropCountTest, RulesApplyOnlyToMatchingItemsSourcesAndScenes) {
     unknown->ItemID = "9999";
     setting.SettingList = {byTag, bySource, byScene, unknown};
     Game::SceneStaticData scene;
-    scene.Type = 3;
+    scene.SceneType = "3";
 
     EXPECT_EQ(setting.GetNewCount("7002", 4, 0, nullptr), 4 + 5); // the tag rule only
     EXPECT_EQ(setting.GetNewCount("7001", 4, 7, nullptr), 4 + 4); // the source rule only

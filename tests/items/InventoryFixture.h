@@ -14,6 +14,7 @@
 #include "items/ItemStaticData.h"
 #include "roles/FashionStaticData.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 namespace inventory_test {
 
@@ -51,9 +52,9 @@ inline std::shared_ptr<Game::ItemData> Line(const std::string& uid, const std::s
     return line;
 }
 
-// A fresh engine and an account model holding an account with 1000 money, the role 1001, five ore ("u-ore") and a
-// sword worn by that role ("u-sword"), indexed; no guild and no star record.
-class InventoryTest : public gc_test::EngineTest {
+// A fresh engine and client services, and an account model holding an account with 1000 money, the role 1001, five ore
+// ("u-ore") and a sword worn by that role ("u-sword"), indexed; no guild and no star record.
+class InventoryTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     InventoryTest() {
         Game::ItemStaticData::InitStaticData(kItems, true);

@@ -32,7 +32,7 @@ protected:
         Game::NewStoreStaticData::InitStaticData("ID,Type,ItemIDs,FreeDiamodItemIDs\nS0,3,D_SUMMON,\n"
                                                  "S1,4,D_ORE,\nS2,4,D_ORE,D_SUMMON\n",
                                                  true);
-        Game::SceneStaticData::InitStaticData("ID,Type,VersionControl,Name,DropID\n"
+        Game::SceneStaticData::InitStaticData("ID,SceneType,VERSION_SWITCH,Name,DropID\n"
                                               "1-1,1,,UI_S11,D_ORE\n1-2,2,,UI_S12,D_A-D_ORE-D_B\n"
                                               "1-3,1,9,UI_S13,D_A\nST,4,,UI_ST,D_A\nSS-1,101,,UI_SS1,D_B\n",
                                               true);

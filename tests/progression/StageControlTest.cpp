@@ -5,6 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "account/TeamData.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
 #include "content/AssetBundleControl.h"
 #include "content/AssetManifest.h"
 #include "content/AssetPackageWriter.h"
@@ -14,6 +21,7 @@
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupSteps.h"
+#include "core/ui/MessageBoxControl.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -24,8 +32,12 @@
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "rooms/RoomNetworkManager.h"
 #include "support/EngineTest.h"
+#include "support/LocalServerSession.h"
 #include "support/PackageFolders.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -54,7 +66,7 @@ class LoadLevelInfoTest : public ::testing::Test {
 protected:
     LoadLevelInfoTest() {
         Game::SceneStaticData::InitStaticData(
-            "ID,Type,LevelName,LevelDesign,IsFristScene\n1,0,S1_0,LD_S1_0,1\n2,1,S1_1,LD_S1_1,0\n", true);
+            "ID,SceneType,LevelName,LevelDesign\n1,8,S1_0,LD_S1_0\n2,1,S1_1,LD_S1_1\n", true);
     }
     ~LoadLevelInfoTest() override { Game::SceneStaticData::Clear(); }
 };
@@ -64,11 +76,11 @@ TEST_F(LoadLevelInfoTest, ASceneIdTakesTheEngineSceneAndDesignOfItsRow) {
     EXPECT_EQ(first.SceneStaticID, "1");
     EXPECT_EQ(first.LevelName, "S1_0");
     EXPECT_EQ(first.LevelDesignName, "LD_S1_0");
-    EXPECT_TRUE(first.IsTeachingStage);
+    EXPECT_TRUE(first.IsTeachingStage());
     ASSERT_NE(first.StaticData(), nullptr);
     LoadLevelInfo second("2", false);
     EXPECT_EQ(second.LevelName, "S1_1");
-    EXPECT_FALSE(second.IsTeachingStage);
+    EXPECT_FALSE(second.IsTeachingStage());
 }
 
 TEST_F(LoadLevelInfoTest, ALevelNameOrAnUnknownIdHasNoStageRow) {
@@ -84,12 +96,11 @@ TEST_F(LoadLevelInfoTest, ALevelNameOrAnUnknownIdHasNoStageRow) {
 
 // The client object with its start-up at defaults that never reach the network (it is ready at once), its
 // scene-change driver, and the bare scenes "lobby" and "S1_0".
-class StageControlTest : public gc_test::EngineTest {
+class StageControlTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     StageControlTest() {
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
-        Game::StartupSteps::Reset();
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
         Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
         auto& steps = Game::StartupSteps::Current();
@@ -105,7 +116,6 @@ protected:
     }
     ~StageControlTest() override {
         engine.reset();
-        Game::StartupSteps::Reset();
         Game::MiscSetting::SetInstance(nullptr);
         Game::NetworkSetting::SetInstance(nullptr);
     }
@@ -147,19 +157,15 @@ TEST_F(StageControlTest, TheLobbyLoadsAndASecondLoadWhileItRunsIsRefused) {
     EXPECT_EQ(Stage(), stage);
 }
 
-TEST_F(StageControlTest, AnUnknownSceneEndsTheLoadAndKeepsTheCurrentScene) {
+TEST_F(StageControlTest, ASceneThatCannotLoadHidesTheLoadingPanelAndReturnsToTheLobby) {
     StageControl* stage = Stage();
     ASSERT_TRUE(StepUntil([] { return Game::GameControl::Existing()->GameReady; }, 600));
-    const std::string before = engine->ActiveSceneName();
     stage->LoadLevelAsync(std::make_shared<LoadLevelInfo>("99", false), StageControl::LoadingType::TeachingMode, false,
                           false, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !stage->IsLoadLevelAsync && stage->LoadProgress == 1.0f; }, 300));
-    EXPECT_FALSE(stage->IsLevelLoaded());
-    EXPECT_EQ(engine->ActiveSceneName(), before);
-    // A later load is not blocked by the failed one.
-    std::vector<bool> answers;
-    stage->BackLobbyScene("", false, [&](bool started) { answers.push_back(started); });
-    EXPECT_EQ(answers, std::vector<bool>{true});
+    ASSERT_TRUE(StepUntil([&] { return stage->IsLevelLoaded(); }, 600));
+    EXPECT_EQ(engine->ActiveSceneName(), "lobby");
+    EXPECT_EQ(loaded, std::vector<std::string>{"lobby"});
+    EXPECT_TRUE(stage->CurrentLevelInfo->SceneStaticID.empty());
 }
 
 // The scene change with a patched package set in folders of its own: "scenes/lobby" holds a lobby scene of its
@@ -253,5 +259,198 @@ TEST_P(SceneChangeReleaseTest, ASceneChangeClearsTheCachesAndReleasesThePackages
 INSTANTIATE_TEST_SUITE_P(Loads, SceneChangeReleaseTest,
                          ::testing::Values(ChangeCase{"ANewScene", false, true}, ChangeCase{"ARestart", true, false}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// The stage roads with a small scene table, an account holding the roles 1001 to 1003 and the preset 0 of 1002
+// and 1003, on a client that is ready. Boxes answer Yes.
+class StageRoadTest : public StageControlTest {
+protected:
+    StageRoadTest() {
+        gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
+        for (const char* name : {"S1_1"})
+            engine->RegisterScene(name, [this](const std::string& scene) {
+                loaded.push_back(scene);
+                return true;
+            });
+    }
+    ~StageRoadTest() override {
+        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
+        Game::SceneStaticData::Clear();
+    }
+    // Ready, with the table and the account in place (the start-up's own table load has run by then).
+    StageControl* ReadyStage() {
+        StageControl* stage = Stage();
+        if (!stage || !StepUntil([] { return Game::GameControl::Existing()->GameReady; }, 600)) return nullptr;
+        Game::SceneStaticData::InitStaticData("ID,SceneType,LevelName,LevelDesign,NextID,MinLevel,Activity\n"
+                                              "1,8,S1_0,LD_S1_0,2,1,\n"
+                                              "2,1,S1_1,LD_S1_1,3,1,\n"
+                                              "3,1,S1_1,LD_S1_1,,9,\n"
+                                              "4,10,S1_1,LD_S1_1,,1,ACT_1\n",
+                                              true);
+        auto account = std::make_shared<Game::AccountData>();
+        account->Info = std::make_shared<Game::AccountInfo>();
+        account->Info->Level = 3;
+        for (const char* id : {"1001", "1002", "1003"}) {
+            auto role = std::make_shared<Game::RoleData>();
+            role->_id = std::string("r-") + id;
+            role->StaticID = id;
+            account->RoleMap[id] = role;
+        }
+        account->Team->TeamMap["0"] = {"1002", "1003", "", "", "", ""};
+        Game::GameControl::Existing()->AccountManager->AccountData = account;
+        return stage;
+    }
+    // Starts a load of the scene id and waits until it has loaded.
+    bool Enter(StageControl* stage, const std::string& sceneId) {
+        auto info = std::make_shared<LoadLevelInfo>(sceneId, false);
+        StageControl::InitLoadLevelRole(*info);
+        stage->LoadLevelAsync(info, StageControl::LoadingType::Random, false, false, nullptr);
+        return StepUntil([&] { return stage->IsLevelLoaded(); }, 600);
+    }
+};
+
+TEST_F(StageRoadTest, ADeveloperEntryAndAStageEntryStartAndActivityStagesMarkTheDay) {
+    StageControl* stage = ReadyStage();
+    ASSERT_NE(stage, nullptr);
+    auto gm = std::make_shared<LoadLevelInfo>("2", false);
+    gm->IsEnterSceneByGM = true;
+    std::vector<bool> answers;
+    stage->LoadLevelAsync(gm, StageControl::LoadingType::Random, false, false, [&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(stage->CurrentLevelInfo, gm);
+    ASSERT_TRUE(StepUntil([&] { return stage->IsLevelLoaded(); }, 600));
+    EXPECT_EQ(engine->ActiveSceneName(), "S1_1");
+
+    EXPECT_FALSE(StageControl::IsEnterActivityToday("ACT_1"));
+    ASSERT_TRUE(Enter(stage, "4"));
+    EXPECT_TRUE(StageControl::IsEnterActivityToday("ACT_1"));
+    EXPECT_FALSE(StageControl::IsEnterActivityToday("ACT_2"));
+}
+
+TEST_F(StageRoadTest, TheTeamComesFromThePresetInUseAndARestartDropsPetsAndTheFriend) {
+    StageControl* stage = ReadyStage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(Enter(stage, "2"));
+    EXPECT_EQ(stage->GetCharacterGenres(), (std::vector<std::string>{"1002", "1003"}));
+    // A friend's role joined the run, with the friend named.
+    auto friendRole = std::make_shared<Game::RoleData>();
+    friendRole->_id = "friend-role";
+    friendRole->StaticID = "1009";
+    Game::AccountData friendAccount;
+    stage->CurrentLevelInfo->AddHelper(friendRole, friendAccount, "");
+    stage->CurrentLevelInfo->HelpFriendName = "Friend";
+    stage->CurrentLevelInfo->OpenUIFunction = "NextStage-2";
+    EXPECT_EQ(stage->GetCharacterGenres(), (std::vector<std::string>{"1002", "1003", "1009"}));
+
+    const auto before = stage->CurrentLevelInfo;
+    loaded.clear();
+    std::vector<bool> answers;
+    stage->ReloadNowScene("", [&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    ASSERT_TRUE(StepUntil([&] { return stage->IsLevelLoaded(); }, 600));
+    EXPECT_EQ(loaded, std::vector<std::string>{"S1_1"});
+    EXPECT_EQ(stage->CurrentLevelInfo, before);
+    EXPECT_EQ(stage->GetCharacterGenres(), (std::vector<std::string>{"1002", "1003"}));
+    for (const auto& member : stage->CurrentLevelInfo->Roles)
+        EXPECT_EQ(member->PetData, nullptr);
+    EXPECT_TRUE(stage->CurrentLevelInfo->HelpFriendName.empty());
+    EXPECT_EQ(stage->CurrentLevelInfo->OpenUIFunction, "NextStage-2");
+}
+
+TEST_F(StageRoadTest, TheNextStageLoadsWithThePresetTeamAndIsRememberedAsTheLastScene) {
+    StageControl* stage = ReadyStage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(Enter(stage, "1"));
+    std::vector<bool> answers;
+    stage->LoadNextScene("", [&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    ASSERT_TRUE(StepUntil([&] { return stage->IsLevelLoaded(); }, 600));
+    EXPECT_EQ(stage->CurrentLevelInfo->SceneStaticID, "2");
+    EXPECT_EQ(stage->GetCharacterGenres(), (std::vector<std::string>{"1002", "1003"}));
+    EXPECT_EQ(StageControl::LastSceneID(), "2");
+}
+
+struct NextCase {
+    const char* name;
+    const char* from;
+    // The callback's answers right after the call.
+    std::vector<bool> answers;
+};
+class NextStageRefusalTest : public StageRoadTest, public ::testing::WithParamInterface<NextCase> {};
+
+TEST_P(NextStageRefusalTest, ARefusedNextStageExplainsAndReturnsToTheLobby) {
+    StageControl* stage = ReadyStage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(Enter(stage, GetParam().from));
+    loaded.clear();
+    std::vector<bool> answers;
+    stage->LoadNextScene("NextStage-x", [&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, GetParam().answers);
+    ASSERT_TRUE(StepUntil([&] { return stage->IsLevelLoaded() && engine->ActiveSceneName() == "lobby"; }, 600));
+    EXPECT_EQ(stage->CurrentLevelInfo->OpenUIFunction, "NextStage-x");
+    EXPECT_EQ(answers, GetParam().answers) << "the lobby road reports to nobody";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, NextStageRefusalTest,
+                         ::testing::Values(NextCase{"WithoutANextStage", "3", {}},
+                                           NextCase{"BelowItsLevel", "2", {false}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(StageRoadTest, TheNewcomerSceneLoadsWithTheFirstRoleAndAStoredDesignServesOneLoad) {
+    StageControl* stage = ReadyStage();
+    ASSERT_NE(stage, nullptr);
+    StageControl::ChangeSceneInS_1("1");
+    ASSERT_TRUE(StepUntil([&] { return stage->IsLevelLoaded(); }, 600));
+    EXPECT_EQ(engine->ActiveSceneName(), "S1_0");
+    EXPECT_TRUE(stage->CurrentLevelInfo->IsTeachingStage());
+    EXPECT_EQ(stage->GetCharacterGenres(), std::vector<std::string>{"1001"});
+    EXPECT_FALSE(stage->CanBattlePause());
+    EXPECT_TRUE(stage->IsNoChangeHelper());
+
+    auto* room = eng::GameObject::Create("Room")->AddComponent<Game::RoomNetworkManager>();
+    room->NowLevelDesign = "LD_Room";
+    EXPECT_EQ(stage->NowLevelDesign(), "LD_Room");
+    EXPECT_EQ(stage->NowLevelDesign(), "LD_S1_0");
+}
+
+// A role the account does not own is replaced by its first role.
+TEST_F(StageRoadTest, AnUnknownRoleIsReplacedByTheFirstOwnedRole) {
+    ASSERT_NE(ReadyStage(), nullptr);
+    LoadLevelInfo info("2", false);
+    info.AddRole("7777", "");
+    ASSERT_EQ(info.Roles.size(), 1u);
+    EXPECT_EQ(info.Roles[0]->RoleData->StaticID, "1001");
+    info.AddHelper("", "");
+    EXPECT_TRUE(info.Helpers.empty());
+}
+
+// The team road against the development server: an account without the preset in use.
+class StageTeamServerTest : public StageRoadTest {
+protected:
+    gc_test::LocalServerSession session{gc_test::LocalServerSession::PlainNames()};
+};
+
+TEST_F(StageTeamServerTest, WithoutAPresetTheFirstStartingRoleIsSavedAsThePreset) {
+    ASSERT_TRUE(session.started);
+    ASSERT_NE(Stage(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return Game::GameControl::Existing()->GameReady; }, 600));
+    auto& account = *Game::GameControl::Existing()->AccountManager;
+    ASSERT_TRUE(gc_test::LocalServerSession::LogInKnownAccount(
+        account, [this](auto done) { return StepUntilReal([&] { return done(); }, 10.0); }));
+    eng::StoredSettings::Instance().SetInt(StageControl::TeamUseKey, 4);
+    session.server.ClearJournal();
+
+    LoadLevelInfo info("2", false);
+    StageControl::InitLoadLevelRole(info);
+    ASSERT_TRUE(StepUntilReal([&] { return account.AccountData->TeamMap().count("4") != 0; }, 10.0));
+    int saves = 0;
+    for (const auto& request : session.server.Journal())
+        saves += request.route == "RoleHandler.SaveTeam" ? 1 : 0;
+    EXPECT_EQ(saves, 1);
+    const auto starting = Game::CharacterStaticData::StartList();
+    ASSERT_FALSE(starting.empty());
+    EXPECT_EQ(account.AccountData->TeamMap().at("4"), (std::vector<std::string>{starting.front(), "", "", "", "", ""}));
+    // The login reply's preset 0 is still there.
+    EXPECT_EQ(account.AccountData->TeamMap().count("0"), 1u);
+}
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "stage/LevelDesignControl.h"
 #include "support/SourceDir.h"
 #include "support/client/BattlePlayTest.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -36,24 +37,21 @@ using gc_test::BattlePlayTest;
 
 // Scene rows of these tests: the demo stage, stages without a level design or with a missing one, and stages
 // of a scene that holds level designs of its own.
-constexpr const char* kScenes = "ID,Type,LevelName,LevelDesign,IsFristScene,Name\n"
-                                "2,1,S1_0,LD_S1_1,0,UI_Scene_Name_2\n"
-                                "81,1,S1_0,,0,\n"
-                                "82,1,S1_0,LD_NoSuchDesign,0,\n"
-                                "91,1,S9_Own,,0,\n"
-                                "92,1,S9_Own,LD_S1_1,0,\n"
-                                "93,1,S9_Own,LD_NoSuchDesign,0,\n";
+constexpr const char* kScenes = "ID,SceneType,LevelName,LevelDesign,Name\n"
+                                "2,1,S1_0,LD_S1_1,UI_Scene_Name_2\n"
+                                "81,1,S1_0,,\n"
+                                "82,1,S1_0,LD_NoSuchDesign,\n"
+                                "91,1,S9_Own,,\n"
+                                "92,1,S9_Own,LD_S1_1,\n"
+                                "93,1,S9_Own,LD_NoSuchDesign,\n";
 
 class BattleStartTest : public BattlePlayTest {
 protected:
     BattleStartTest() {
         Game::SceneStaticData::InitStaticData(kScenes, true);
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::Yes;
+        gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
     }
-    ~BattleStartTest() override {
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
-        eng::Resources::ClearMemoryAssets();
-    }
+    ~BattleStartTest() override { eng::Resources::ClearMemoryAssets(); }
 
     // "Scenes/S9_Own": the demo battle scene plus two level designs of its own, "SceneDesign" (first, with a
     // born point, starting at once) and "StrayDesign".

@@ -3,6 +3,7 @@
 #include "core/MathHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessAnswers.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NameFilterStaticData.h"
 #include "core/ui/UiAssetLoader.h"
@@ -15,7 +16,9 @@
 
 namespace Game {
 
-std::optional<std::string> InputBox::AutoName;
+std::optional<std::string> InputBox::AutoName() {
+    return HeadlessConfirm::For(PanelName);
+}
 
 namespace {
 
@@ -45,13 +48,14 @@ void InputBox::Awake() {
 void InputBox::Update() {
     if (!autoConfirmDue_) return;
     autoConfirmDue_ = false;
-    if (!AutoName) return;
+    const std::optional<std::string> name = AutoName();
+    if (!name) return;
     const std::string title = Title ? Title->text : std::string();
     const std::string prompt = fmt::format("input box \"{}\"", title);
-    const std::string answer = fmt::format("\"{}\"", *AutoName);
+    const std::string answer = fmt::format("\"{}\"", *name);
     if (!HeadlessAnswers::Give(prompt, answer)) return;
-    eng::log::Info("input box \"{}\" answered automatically: {}", title, *AutoName);
-    if (Input) Input->SetText(*AutoName);
+    eng::log::Info("input box \"{}\" answered automatically: {}", title, *name);
+    if (Input) Input->SetText(*name);
     const std::size_t shownBefore = HeadlessAnswers::ShownCount();
     OnConfirm(true);
     // OK keeps the box open when the text breaks the name rules; the same text would be refused again.
@@ -97,7 +101,7 @@ InputBox* InputBox::ShowMessage(const std::string& inTitle, const std::string& i
     }
     if (box->CostInfo) box->CostInfo->SetActive(false);
     eng::log::Info("input box \"{}\" shown", inTitle);
-    box->autoConfirmDue_ = AutoName.has_value();
+    box->autoConfirmDue_ = AutoName().has_value();
     return box;
 }
 

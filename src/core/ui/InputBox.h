@@ -22,7 +22,8 @@ namespace Game {
 // with a notice when it fails; Cancel closes it with none whatever the text holds, so a player can always back
 // out. The callback runs once, then the box destroys itself.
 //
-// Headless runs set AutoName: one frame after a box is shown that text is typed and confirmed.
+// Headless runs answer input boxes (HeadlessConfirm): one frame after a box is shown that text is typed and
+// confirmed.
 class InputBox final : public eng::Component {
 public:
     using InputCallback = std::function<void(const std::optional<std::string>&)>;
@@ -44,7 +45,9 @@ public:
     // The confirm button (bound to OnConfirm(true)).
     eng::Ref<eng::ui::Button> OKButton;
 
-    static std::optional<std::string> AutoName;
+    static constexpr std::string_view PanelName = "InputBox";
+    // The text a headless run types and confirms (HeadlessConfirm); none: the box waits for a player.
+    static std::optional<std::string> AutoName();
 
     std::string_view TypeName() const override { return "InputBox"; }
     void Awake() override;

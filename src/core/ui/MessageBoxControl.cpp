@@ -3,6 +3,7 @@
 #include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessAnswers.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiText.h"
 #include "engine/base/Log.h"
@@ -13,7 +14,11 @@
 
 namespace Game {
 
-MessageBoxControl::AutoAnswerMode MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::None;
+MessageBoxControl::AutoAnswerMode MessageBoxControl::AutoAnswer() {
+    const auto yes = HeadlessConfirm::YesFor(PanelName);
+    if (!yes) return AutoAnswerMode::None;
+    return *yes ? AutoAnswerMode::Yes : AutoAnswerMode::No;
+}
 std::function<void()> MessageBoxControl::OpenSystemSettings;
 
 namespace {
@@ -117,7 +122,7 @@ MessageBoxControl* MessageBoxControl::Show(const ButtonSet& buttons, const std::
     box->IsAlwaysOnTop = isAlwaysOnTop;
     box->Announce();
     // A box without buttons waits for its owner to close it.
-    box->autoAnswerDue_ = AutoAnswer != AutoAnswerMode::None && (buttons.OK || buttons.No);
+    box->autoAnswerDue_ = AutoAnswer() != AutoAnswerMode::None && (buttons.OK || buttons.No);
     return box;
 }
 
@@ -242,7 +247,7 @@ void MessageBoxControl::_Hide() {
 void MessageBoxControl::PressAutomatically() {
     const bool yesNo = Visible(CheckNOButton);
     eMessageBoxResult pressed = eMessageBoxResult::Yes;
-    if (yesNo && AutoAnswer == AutoAnswerMode::No) {
+    if (yesNo && AutoAnswer() == AutoAnswerMode::No) {
         pressed = eMessageBoxResult::No;
     } else if (!yesNo && !Visible(CheckOKButton)) {
         if (!Visible(CancelButton)) return;

@@ -20,8 +20,9 @@ namespace Game {
 // its callback once with an eMessageBoxResult and destroys itself. Callers pass texts already localized; the
 // box localizes only its own captions. There is no queue and no limit.
 //
-// Headless runs set AutoAnswer: one frame after a box is shown it presses its confirm button (Yes) or its NO
-// button (No); a box with only OK (and Cancel) gets OK. Every box writes its title and text to the log.
+// Headless runs answer boxes (HeadlessConfirm, "yes" or "no"): one frame after a box is shown it presses its confirm
+// button (Yes) or its NO button (No); a box with only OK (and Cancel) gets OK. Every box writes its title and text to
+// the log.
 class MessageBoxControl final : public eng::Component {
 public:
     enum class eMessageBoxResult { No = 0, Yes = 1, Cancel = 2 };
@@ -56,8 +57,9 @@ public:
     // Called once with the answer, then cleared.
     Callback _Callback;
 
-    // How a headless run answers boxes (None: boxes wait for a player).
-    static AutoAnswerMode AutoAnswer;
+    static constexpr std::string_view PanelName = "MessageBoxControl";
+    // How a headless run answers boxes (HeadlessConfirm; None: boxes wait for a player).
+    static AutoAnswerMode AutoAnswer();
     // Opens the application's page in the system settings (the permission box). Default: logged only.
     static std::function<void()> OpenSystemSettings;
 

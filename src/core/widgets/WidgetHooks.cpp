@@ -60,12 +60,7 @@ WidgetHooks Defaults() {
 } // namespace
 
 WidgetHooks& WidgetHooks::Current() {
-    static WidgetHooks hooks = Defaults();
-    return hooks;
-}
-
-void WidgetHooks::Reset() {
-    Current() = Defaults();
+    return ClientServices::Current().Own<WidgetHooks>(Defaults);
 }
 
 } // namespace Game

@@ -18,10 +18,10 @@ class ItemData;
 // What the shared widgets read of the account, the scene, head-picture and drop tables and the item icons,
 // through one table so that they work before those services exist and in tests. Each member has a default
 // (noted); start-up replaces the ones whose service exists (InstallWidgetHooks: scene passes, drop previews, grid rows,
-// item icon binding, item lists). Reset() puts every default back. Main thread only.
+// item icon binding, item lists). The table is kept with the current client services, so a fresh set starts at
+// the defaults. Main thread only.
 struct WidgetHooks {
     static WidgetHooks& Current();
-    static void Reset();
 
     using SpriteCallback = std::function<void(std::optional<std::string> sprite)>;
 

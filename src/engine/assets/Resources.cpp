@@ -282,6 +282,26 @@ void Resources::ClearCache() {
     ForgetParsed();
 }
 
+namespace {
+// Drops the entries that only the cache still holds.
+template <class Map> std::size_t DropUnused(Map& map) {
+    std::size_t dropped = 0;
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second.use_count() == 1) {
+            it = map.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+} // namespace
+
+std::size_t Resources::UnloadUnusedAssets() {
+    return DropUnused(S().templates) + DropUnused(S().controllers);
+}
+
 std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {
     auto key = AssetPath::Normalize(path);
     if (!key) return nullptr;

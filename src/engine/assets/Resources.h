@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ public:
 
     // Forgets the parsed templates, scenes and controllers, so that the next load reads the files again.
     static void ClearCache();
+    // Releases what nothing holds any more: the cached templates, scenes and animator controllers (with their
+    // clips) that only the cache refers to. Returns how many were released.
+    static std::size_t UnloadUnusedAssets();
 
     // An animator controller document ("<path>.json", see docs/animation.md), parsed once and shared until
     // ClearCache; none (logged) when it is missing or not a usable controller.

@@ -9,6 +9,7 @@
 #include "UiToolkitTest.h"
 #include "engine/device/FakeApplication.h"
 #include "engine/device/ServicesOverride.h"
+#include "support/client/FakeConfirm.h"
 
 namespace ui_toolkit_test {
 
@@ -23,7 +24,7 @@ protected:
         application = std::make_shared<eng::device::FakeApplication>();
         services.services().SetApplication(application);
         Game::UiText::SetLookup([](std::string_view key) { return "<" + std::string(key) + ">"; });
-        MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::Yes;
+        gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
         HeadlessAnswers::SetEnabled(true);
     }
 
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(HeadlessAnswersTest, ANameTheServerRefusesIsGivenOnceAndTheRunStopsNamingTheRefusal) {
-    InputBox::AutoName = "Tester";
+    gc_test::Answer(Game::InputBox::PanelName, "Tester");
     AskForName();
     ASSERT_TRUE(StepUntil([&] { return Stopped(); }, 30));
     EXPECT_EQ(names, (std::vector<std::optional<std::string>>{"Tester"}));
@@ -69,7 +70,7 @@ struct RefusedTextCase {
 class HeadlessRefusedTextTest : public HeadlessAnswersTest, public ::testing::WithParamInterface<RefusedTextCase> {};
 
 TEST_P(HeadlessRefusedTextTest, StopsWithTheRefusalInsteadOfWaitingOnTheOpenBox) {
-    InputBox::AutoName = GetParam().text;
+    gc_test::Answer(Game::InputBox::PanelName, GetParam().text);
     AskForName();
     ASSERT_TRUE(StepUntil([&] { return Stopped(); }, 10));
     EXPECT_TRUE(names.empty());
@@ -110,7 +111,7 @@ TEST_F(HeadlessAnswersTest, DifferentBoxesAndAnswersGoOnAndTheLastAnswerIsKept) 
 
 TEST_F(HeadlessAnswersTest, WithTheGuardOffBoxesRepeatAsTheyAlwaysDid) {
     HeadlessAnswers::SetEnabled(false);
-    InputBox::AutoName = "Tester";
+    gc_test::Answer(Game::InputBox::PanelName, "Tester");
     AskForName();
     Step(30);
     EXPECT_GE(names.size(), 3u);

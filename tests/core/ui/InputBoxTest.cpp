@@ -7,6 +7,7 @@
 #include "UiToolkitTest.h"
 #include "core/ui/InputCheckBox.h"
 #include "support/ScreenDriver.h"
+#include "support/client/FakeConfirm.h"
 
 namespace ui_toolkit_test {
 
@@ -121,7 +122,7 @@ TEST_F(InputBoxTest, TheTemplateButtonsConfirmTheTypedTextAndCancel) {
 }
 
 TEST_F(InputBoxTest, AHeadlessRunTypesTheNameAndConfirmsAfterOneFrame) {
-    InputBox::AutoName = "Hero";
+    gc_test::Answer(Game::InputBox::PanelName, "Hero");
     Open("");
     EXPECT_TRUE(answers.empty());
     Step(2);

@@ -8,6 +8,7 @@
 #include "UiToolkitTest.h"
 #include "engine/ui/Button.h"
 #include "support/ScreenDriver.h"
+#include "support/client/FakeConfirm.h"
 
 namespace ui_toolkit_test {
 
@@ -209,7 +210,7 @@ struct AutoCase {
 class MessageBoxAutoAnswerTest : public MessageBoxTest, public ::testing::WithParamInterface<AutoCase> {};
 
 TEST_P(MessageBoxAutoAnswerTest, AHeadlessRunAnswersAfterOneFrame) {
-    Box::AutoAnswer = GetParam().mode;
+    gc_test::AnswerBoxes(GetParam().mode);
     Box::OpenSystemSettings = [] {};
     ShowLayout(GetParam().layout, Record());
     EXPECT_TRUE(answers.empty());

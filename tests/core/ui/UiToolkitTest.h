@@ -19,12 +19,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObjects.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 namespace ui_toolkit_test {
 
 // A scene with a main canvas carrying the panel registry and an event system object under it, the built-in
 // templates of resources/UI, and every process-wide setting of the toolkit back at its default.
-class UiToolkitTest : public gc_test::EngineTest {
+class UiToolkitTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     UiToolkitTest() {
         ResetStatics();
@@ -41,9 +42,7 @@ protected:
 
     static void ResetStatics() {
         Game::UiText::Reset();
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
         Game::MessageBoxControl::OpenSystemSettings = nullptr;
-        Game::InputBox::AutoName.reset();
         Game::HeadlessAnswers::Reset();
         Game::NameFilterStaticData::Clear();
         Game::NameFilterStaticData::SetGeneralCheck(nullptr);

@@ -34,15 +34,11 @@ protected:
         application = std::make_shared<eng::device::FakeApplication>();
         services.services().SetDevice(device);
         services.services().SetApplication(application);
-        Game::StartupSteps::Reset();
-        Game::WidgetHooks::Reset();
         Game::LanguageSelectPanel::ResetHooks();
     }
     ~WidgetTest() override {
         engine.reset();
-        Game::WidgetHooks::Reset();
         Game::LanguageSelectPanel::ResetHooks();
-        Game::StartupSteps::Reset();
     }
 
     // Turns on the switches with these ids.
@@ -57,9 +53,7 @@ protected:
     eng::device::ServicesOverride services;
     std::shared_ptr<eng::device::FakeDevice> device;
     std::shared_ptr<eng::device::FakeApplication> application;
-    // A fresh set of client services for the test, with the account whose switches the test sets.
-    Game::ClientServices clientServices;
-    Game::ClientServices::Scope clientServicesScope{clientServices};
+    // The account whose switches the test sets.
     std::shared_ptr<gc_test::FakeAccountView> account = std::make_shared<gc_test::FakeAccountView>();
     std::optional<std::string>& switchText = account->switchText;
 };

@@ -49,6 +49,19 @@ TEST_F(ResourcesTest, InMemoryAssetsAreFoundFirstWithoutAFile) {
     EXPECT_EQ(Resources::LoadTemplate("UI/Box")->root().name, "Box") << "the file shows again";
 }
 
+TEST_F(ResourcesTest, ReleasingUnusedAssetsKeepsOnlyTheTemplatesSomeoneHolds) {
+    Resources::AddDocument("UI/Held", R"({"name": "Held"})");
+    Resources::AddDocument("UI/Dropped", R"({"name": "Dropped"})");
+    auto held = Resources::LoadTemplate("UI/Held");
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(Resources::LoadTemplate("UI/Dropped"));
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);
+    EXPECT_EQ(Resources::LoadTemplate("UI/Held"), held) << "a held template stays cached";
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 0u);
+    held.reset();
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);
+}
+
 TEST_F(ResourcesTest, RefusedPathsLoadNothing) {
     log::Capture capture;
     EXPECT_EQ(Resources::LoadText("../assets/data/Version"), nullptr);

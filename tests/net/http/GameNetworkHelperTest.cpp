@@ -18,6 +18,7 @@
 #include "net/http/HttpManager.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
+#include "support/client/FakeConfirm.h"
 
 using nlohmann::ordered_json;
 
@@ -136,7 +137,7 @@ TEST_P(ResendModeTest, ResendsTheIdenticalBytesSilentlyOnlyBeforeLogin) {
     const ResendCase& c = GetParam();
     if (c.namedAccount) LogIn();
     if (c.textsLoaded) LoadTexts();
-    MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::Yes;
+    gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
     failures = 2;
     bool sawBox = false;
     bool pendingUntilAnswered = true;
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(, ResendModeTest,
 TEST_F(GameNetworkHelperTest, AnsweringNoToTheRetryBoxQuitsAndNeverCallsBack) {
     LogIn();
     LoadTexts();
-    MessageBoxControl::AutoAnswer = MessageBoxControl::AutoAnswerMode::No;
+    gc_test::Answer(Game::MessageBoxControl::PanelName, "no");
     failures = 1;
     Send();
     ASSERT_TRUE(Run([&] { return application->QuitRequested(); }));

@@ -57,8 +57,9 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::FightTableRegistration::RegisterParseEntries();
     Game::MathHelper::Generator().Seed(seed);
 
-    Game::StartupSteps::Reset();
-    Game::GameStateServices::Reset();
+    // The start-up steps at their defaults (no patch list, packages or login: there is no game server), made
+    // afresh on first use once the core's are dropped.
+    services.Set<Game::StartupSteps>(nullptr);
     Game::InstallAccountGameState(Game::GameStateServices::Current());
     Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
     Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
@@ -93,8 +94,6 @@ void BattlePlayTest::LoadTables() {
 
 BattlePlayTest::~BattlePlayTest() {
     engine.reset();
-    Game::StartupSteps::Reset();
-    Game::GameStateServices::Reset();
     Game::MiscSetting::SetInstance(nullptr);
     Game::NetworkSetting::SetInstance(nullptr);
     eng::Folders::SetResources("");

@@ -35,13 +35,10 @@ public:
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
         Game::UiText::Reset();
-        Game::WidgetHooks::Reset();
         Game::InstallWidgetHooks();
-        Game::ItemScreenLinks::Reset();
         Game::ItemInfo_FullScreen::Install();
         Game::ItemControl::SetViews(nullptr); // icons log until a test makes the host their views
         Game::ItemScreenLinks::Current().AccountModel = [account] { return account; };
-        Game::MessageBoxControl::AutoAnswer = Game::MessageBoxControl::AutoAnswerMode::None;
         Game::FloatingUpMessage::LobbyToolBar = nullptr;
         canvasObject = eng::ui::CreateUIObject("Canvas");
         canvasObject->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
@@ -49,9 +46,7 @@ public:
         eng::ui::CreateUIObject("EventSystem", canvasObject)->AddComponent<eng::ui::EventSystem>();
     }
     ~ScreenScene() {
-        Game::ItemScreenLinks::Reset();
         Game::ItemControl::SetViews(nullptr);
-        Game::WidgetHooks::Reset();
         Game::UiText::Reset();
         Game::LocalizationText::ResetAll();
     }
