@@ -4,6 +4,7 @@
 
 #include "devserver/DevInventory.h"
 #include "devserver/DevReader.h"
+#include "devserver/DevRune.h"
 #include "devserver/DevStore.h"
 #include "equipment/EquipData.h"
 #include "equipment/EquipStaticData.h"
@@ -47,6 +48,7 @@ ordered_json DevEquipment::Write(const Game::EquipData& equip) {
 }
 
 void DevEquipment::Complete(ordered_json& entry, DevStore& store) {
+    DevRune::Complete(entry, store);
     if (entry.contains("EquipData")) return;
     const std::string itemId = DevInventory::ItemIdOf(entry);
     const auto row = Game::ItemStaticData::GetStaticData(itemId);

@@ -19,7 +19,8 @@ public:
     static Game::EquipData Read(const nlohmann::ordered_json& entry);
     static nlohmann::ordered_json Write(const Game::EquipData& equip);
     // Gives an equipment entry without a record a new one (its item row's Value as the equipment id, sub-attributes
-    // drawn from the store's generator); other entries, and pieces whose Equipment row is missing, stay as they are.
+    // drawn from the store's generator), and a rune entry without one a new rune record (DevRune::Complete); other
+    // entries, and pieces whose Equipment row is missing, stay as they are.
     static void Complete(nlohmann::ordered_json& entry, DevStore& store);
 };
 

@@ -20,12 +20,14 @@
 #include "devserver/ExtraDropCountHandler.h"
 #include "devserver/FBInviteHandler.h"
 #include "devserver/FBShareHandler.h"
+#include "devserver/GemHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
 #include "devserver/PortalStub.h"
 #include "devserver/PushNotificationHandler.h"
 #include "devserver/RoleHandler.h"
+#include "devserver/RuneHandler.h"
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
@@ -81,6 +83,8 @@ struct DevServer::Impl {
         ItemHandler::Register(routes);
         ItemExchangeHandler::Register(routes);
         EquipHandler::Register(routes);
+        RuneHandler::Register(routes);
+        GemHandler::Register(routes);
         ExtraDropCountHandler::Register(routes);
         SdkHandler::Register(routes);
         FBInviteHandler::Register(routes);

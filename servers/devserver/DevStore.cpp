@@ -18,6 +18,16 @@ std::string DemoPiece(const std::string& uid, const std::string& itemId, int hol
                        uid, itemId, role, part, itemId, itemId, gems);
 }
 
+// An inventory entry of a demo rune at a level with its main attribute and one sub-attribute, worn by the role or
+// free.
+std::string DemoRune(const std::string& uid, const std::string& itemId, int level, const std::string& role = {}) {
+    return fmt::format(
+        R"({{"_id":"{}","_StaticID":"{}","Count":1,"EquipRoleID":"{}","EquipPart":"",)"
+        R"("RuneData":{{"RuneID":"R{}","Level":{},"MainAttrID":"RM_ATK","SubAttrMap":{{"RSUB_CRT":0.8}},)"
+        R"("Exp":0}}}})",
+        uid, itemId, role, itemId, level);
+}
+
 std::string DemoStack(const std::string& uid, const std::string& itemId, int count) {
     return fmt::format(R"({{"_id":"{}","_StaticID":"{}","Count":{}}})", uid, itemId, count);
 }
@@ -47,7 +57,15 @@ DevStore::DevStore(unsigned seed) : draws(seed), random_(seed) {
                    DemoStack("k-stone", "1901", 20),
                    DemoStack("k-crystal", "1903", 5),
                    DemoStack("k-exp", "7004", 10),
-                   DemoStack("k-ore", "7003", 5)};
+                   DemoStack("k-ore", "7003", 5),
+                   DemoRune("k-rune-1", "3201", 3, "1002"),
+                   DemoRune("k-rune-2", "3202", 1, "1002"),
+                   DemoRune("k-rune-6", "3206", 0),
+                   DemoRune("k-rune-3", "3203", 2),
+                   DemoStack("k-rune-exp", "3301", 10),
+                   DemoStack("k-gem-red", "3601", 6),
+                   DemoStack("k-gem-blue", "3602", 2),
+                   DemoStack("k-gem-generic", "3604", 1)};
     accounts_[known.id] = known;
     DevAccount offset;
     offset.id = BadOffsetAccountID;

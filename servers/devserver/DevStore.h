@@ -88,7 +88,8 @@ struct DevPatchRecord {
 };
 
 // The development server's in-memory state, seeded so that runs repeat: one known account (it holds the role
-// 1002 wearing a sword and an armour of the demo equipment, free pieces and upgrade materials), account ids counted
+// 1002 wearing a sword and an armour of the demo equipment and two runes, free pieces with empty gem holes, free
+// runes, gems and upgrade materials), account ids counted
 // up from it, session ids and the server's draws from seeded generators. Not thread-safe: the server serialises the
 // handlers.
 class DevStore {

@@ -17,38 +17,21 @@ bool AccountInfoListPanel::AutoConfirm() {
     return HeadlessConfirm::YesFor(PanelName).value_or(false);
 }
 
-void AccountInfoListPanel::Awake() {
-    eng::ui::Listen(ConfirmButton, *this, &AccountInfoListPanel::OnConfirm);
-    if (auto* cell = CellTemplate.Get()) cell->SetActive(false);
-    if (eng::ui::RecyclingList* list = LoopScrollRect.Get()) {
-        if (!list->scrollRect) list->scrollRect.Reset(list->gameObject().GetComponent<eng::ui::ScrollRect>());
-        if (CellTemplate && !list->cellTemplate) list->cellTemplate = CellTemplate;
-    }
+void AccountInfoListPanel::OnAwake() {
+    Listen(ConfirmButton, &AccountInfoListPanel::OnConfirm);
+    ListCells(LoopScrollRect.Get(), CellTemplate.Get());
 }
 
 void AccountInfoListPanel::ShowPanel(std::vector<AccountInfo> inAccounts, Callback inCallback) {
     // Without the list the login road would wait for ever: the account the list would preselect is taken.
-    const auto takePreselected = [](const std::vector<AccountInfo>& accounts, const Callback& callback) {
-        const std::optional<AccountInfo> chosen = Preselected(accounts);
-        if (!chosen) return;
-        eng::log::Error("account list: taking the preselected account {} without asking", chosen->id);
-        if (callback) callback(*chosen);
-    };
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("account list: no canvas in the scene; the list cannot open");
-        takePreselected(inAccounts, inCallback);
-        return;
-    }
-    canvas->ShowPanelAsync<AccountInfoListPanel>(
-        Name, [takePreselected, accounts = std::move(inAccounts),
-               callback = std::move(inCallback)](AccountInfoListPanel* panel) mutable {
-            if (!panel) {
-                eng::log::Error("account list: the panel \"{}\" could not be opened", Name);
-                takePreselected(accounts, callback);
-                return;
-            }
-            panel->Fill(std::move(accounts), std::move(callback));
+    Open(
+        PanelCanvas::Top,
+        [accounts = inAccounts, callback = inCallback](AccountInfoListPanel& panel) { panel.Fill(accounts, callback); },
+        [accounts = inAccounts, callback = inCallback] {
+            const std::optional<AccountInfo> chosen = Preselected(accounts);
+            if (!chosen) return;
+            eng::log::Error("account list: taking the preselected account {} without asking", chosen->id);
+            if (callback) callback(*chosen);
         });
 }
 

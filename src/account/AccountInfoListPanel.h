@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/GameControlLogin.h"
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -21,7 +21,7 @@ namespace Game {
 // binding returned several accounts: the account with the saved account id is preselected (else the first), each
 // account is a cell of the recycling list `LoopScrollRect` (a toggle with a "Name" label showing name and level),
 // and confirming calls back with the selection; without a selection confirming does nothing.
-class AccountInfoListPanel final : public eng::Component {
+class AccountInfoListPanel final : public Panel<AccountInfoListPanel> {
 public:
     using AccountInfo = GameControlLogin::AccountSummary;
     using Callback = std::function<void(const AccountInfo&)>;
@@ -40,9 +40,7 @@ public:
     static constexpr std::string_view PanelName = "AccountInfoListPanel";
     static bool AutoConfirm();
 
-    std::string_view TypeName() const override { return "AccountInfoListPanel"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     // Opens the list on the top canvas. When it cannot open (no canvas, no template), the account it would
     // preselect is taken at once, logged, so that the login goes on.

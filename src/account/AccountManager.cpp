@@ -223,26 +223,31 @@ void AccountManager::Request(const std::string& route, Json data, WWWCallback ca
 
 void AccountManager::SendRecord(const std::string& route, const eng::reflect::RecordDesc& requestType,
                                 const void* request, const eng::reflect::RecordDesc& replyType,
-                                std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<void>)> done) {
+                                std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<void>)> done,
+                                std::function<void()> unmapped) {
     Json body = JsonSerializer::SerializeToJson(JsonSerializer::RecordRef(requestType, request));
     if (!body.is_object()) body = Json::object();
-    Request(
-        route, std::move(body),
-        [route, &replyType, done = std::move(done)](std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
-            if (!done) return;
-            if (error || !reply || reply->IsNull()) {
-                if (!error) error = std::make_shared<WWWError>(WWWError::WWW_ERROR, "an empty reply");
-                done(std::move(error), nullptr);
-                return;
-            }
-            std::shared_ptr<void> record = reply->Deserialize(replyType);
-            if (!record) {
-                eng::log::Warning("{}: the reply is not a {}", route, replyType.Name());
-                done(std::make_shared<WWWError>(WWWError::WWW_ERROR, "the reply does not map"), nullptr);
-                return;
-            }
-            done(nullptr, std::move(record));
-        });
+    Request(route, std::move(body),
+            [route, &replyType, done = std::move(done),
+             unmapped = std::move(unmapped)](std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
+                if (error || !reply || reply->IsNull()) {
+                    if (!done) return;
+                    if (!error) error = std::make_shared<WWWError>(WWWError::WWW_ERROR, "an empty reply");
+                    done(std::move(error), nullptr);
+                    return;
+                }
+                std::shared_ptr<void> record = reply->Deserialize(replyType);
+                if (!record) {
+                    eng::log::Warning("{}: the reply is not a {}", route, replyType.Name());
+                    if (unmapped) {
+                        unmapped();
+                        return;
+                    }
+                    if (done) done(std::make_shared<WWWError>(WWWError::WWW_ERROR, "the reply does not map"), nullptr);
+                    return;
+                }
+                if (done) done(nullptr, std::move(record));
+            });
 }
 
 // ---- login ----

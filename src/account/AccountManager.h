@@ -52,22 +52,28 @@ public:
     // Sends a request record and maps the reply into a Reply record. On success `apply` (the manager's named
     // function that puts the reply into the model, testable without a network; may be empty) runs on the reply,
     // then the callback receives (null, reply). An error, or a reply that does not map to Reply (logged), applies
-    // nothing and gives the callback (error, null). The "AID" and "DBID" members come from the request layer.
+    // nothing and gives the callback (error, null), unless `unmapped` is set: then a reply that arrived but does
+    // not map runs `unmapped` in place of the callback (for callers that answer the two cases differently). The
+    // "AID" and "DBID" members come from the request layer.
     template <class Reply, class Request>
     void SendRequest(const std::string& route, const Request& request, std::function<void(Reply&)> apply,
-                     std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<Reply>)> callback = {}) {
-        SendRecord(route, eng::reflect::RecordOf<Request>(), &request, eng::reflect::RecordOf<Reply>(),
-                   [apply = std::move(apply), callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                              std::shared_ptr<void> reply) {
-                       auto typed = std::static_pointer_cast<Reply>(reply);
-                       if (typed && apply) apply(*typed);
-                       if (callback) callback(std::move(error), std::move(typed));
-                   });
+                     std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<Reply>)> callback = {},
+                     std::function<void()> unmapped = {}) {
+        SendRecord(
+            route, eng::reflect::RecordOf<Request>(), &request, eng::reflect::RecordOf<Reply>(),
+            [apply = std::move(apply), callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                       std::shared_ptr<void> reply) {
+                auto typed = std::static_pointer_cast<Reply>(reply);
+                if (typed && apply) apply(*typed);
+                if (callback) callback(std::move(error), std::move(typed));
+            },
+            std::move(unmapped));
     }
     // The untyped form behind SendRequest.
     void SendRecord(const std::string& route, const eng::reflect::RecordDesc& requestType, const void* request,
                     const eng::reflect::RecordDesc& replyType,
-                    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<void>)> done);
+                    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<void>)> done,
+                    std::function<void()> unmapped = {});
 
     // ---- login ----
     // Login or refresh: the body is the serialized request with "Version", "NSession": 1 while no account is

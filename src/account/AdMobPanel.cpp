@@ -14,26 +14,20 @@
 namespace Game {
 
 void AdMobPanel::ShowPanel(std::function<void(AdMobPanel*)> inCallback, std::function<void()> inCloseCallback) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("AdMobPanel: no main canvas; the panel cannot open");
-        if (inCallback) inCallback(nullptr);
-        return;
-    }
-    canvas->ShowPanelAsync<AdMobPanel>(
-        Name, [inCallback = std::move(inCallback), inCloseCallback = std::move(inCloseCallback)](AdMobPanel* panel) {
-            if (!panel) {
-                eng::log::Error("AdMobPanel: \"{}\" could not be opened", Name);
-            } else if (inCloseCallback) {
-                panel->onClose = inCloseCallback;
-            }
-            if (inCallback) inCallback(panel);
+    Open(
+        PanelCanvas::Main,
+        [inCallback, inCloseCallback](AdMobPanel& panel) {
+            if (inCloseCallback) panel.onClose = inCloseCallback;
+            if (inCallback) inCallback(&panel);
+        },
+        [inCallback] {
+            if (inCallback) inCallback(nullptr);
         });
 }
 
-void AdMobPanel::Awake() {
-    eng::ui::Listen(ShowAdButton, *this, &AdMobPanel::OnShowAd);
-    eng::ui::Listen(CloseButton, *this, &AdMobPanel::OnClose);
+void AdMobPanel::OnAwake() {
+    Listen(ShowAdButton, &AdMobPanel::OnShowAd);
+    Listen(CloseButton, &AdMobPanel::OnClose);
     Refresh();
 }
 

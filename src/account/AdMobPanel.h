@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -15,7 +15,7 @@ namespace Game {
 // The rewarded-advert offer screen ("UI/Sdk/AdMobPanel"): adverts left today, the premium currency an advert
 // pays, and the watch button. It asks for the advert record when it awakes and again on the frame after
 // isRefresh was set (a rewarded advert sets it).
-class AdMobPanel final : public eng::Component {
+class AdMobPanel final : public Panel<AdMobPanel> {
 public:
     static constexpr const char* Name = "UI/Sdk/AdMobPanel";
 
@@ -41,9 +41,9 @@ public:
     // The close button: the lobby's top bar goes back (LobbyToolBar::OnBack), which hides the panel on top.
     void OnClose();
 
-    void Awake() override;
+    void OnAwake() override;
+    bool WantsUpdate() const override { return true; }
     void Update() override;
-    std::string_view TypeName() const override { return "AdMobPanel"; }
 };
 
 ENG_RECORD(AdMobPanel, ENG_FIELD(TodayCount), ENG_FIELD(RewardCount), ENG_FIELD(NextTime), ENG_FIELD(ShowAdButton),

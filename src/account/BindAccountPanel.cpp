@@ -46,24 +46,14 @@ void SetInteractable(const eng::Ref<eng::ui::Button>& button, bool on) {
 
 } // namespace
 
-void BindAccountPanel::Awake() {
-    eng::ui::Listen(GoogleBindButton, *this, &BindAccountPanel::OnGoogle);
-    eng::ui::Listen(FacebookBindButton, *this, &BindAccountPanel::OnFacebook);
+void BindAccountPanel::OnAwake() {
+    Listen(GoogleBindButton, &BindAccountPanel::OnGoogle);
+    Listen(FacebookBindButton, &BindAccountPanel::OnFacebook);
     Refresh();
 }
 
 void BindAccountPanel::ShowPanel() {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("account binding: no main canvas; the panel cannot open");
-        return;
-    }
-    canvas->ShowPanelAsync<BindAccountPanel>(Name, [](BindAccountPanel* panel) {
-        if (panel)
-            panel->Refresh();
-        else
-            eng::log::Error("account binding: the panel \"{}\" could not be opened", Name);
-    });
+    Open(PanelCanvas::Main, [](BindAccountPanel& panel) { panel.Refresh(); });
 }
 
 void BindAccountPanel::Refresh() {

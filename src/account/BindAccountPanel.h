@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -13,7 +13,7 @@ namespace Game {
 // Binds the current account, once, to the platform sign-in or to the social network
 // ("UI/Settings/BindAccountPanel"). The marks show which id is bound; an account with any binding cannot bind
 // again.
-class BindAccountPanel final : public eng::Component {
+class BindAccountPanel final : public Panel<BindAccountPanel> {
 public:
     static constexpr const char* Name = "UI/Settings/BindAccountPanel";
 
@@ -28,9 +28,7 @@ public:
     void OnGoogle();
     void OnFacebook();
 
-    void Awake() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "BindAccountPanel"; }
+    void OnAwake() override;
 };
 
 ENG_RECORD(BindAccountPanel, ENG_FIELD(FacebookBinded), ENG_FIELD(GoogleBinded), ENG_FIELD(FacebookBindButton),

@@ -32,27 +32,15 @@ bool IsJapSpecialActive() {
 
 } // namespace
 
-void ContractUIControl::Awake() {
-    using eng::ui::Listen;
-    Listen(OKButton, *this, &ContractUIControl::OnOK);
-    Listen(NOButton, *this, &ContractUIControl::OnNO);
-    Listen(LeftButton, *this, &ContractUIControl::OnLeft);
-    Listen(RightButton, *this, &ContractUIControl::OnRight);
+void ContractUIControl::OnAwake() {
+    Listen(OKButton, &ContractUIControl::OnOK);
+    Listen(NOButton, &ContractUIControl::OnNO);
+    Listen(LeftButton, &ContractUIControl::OnLeft);
+    Listen(RightButton, &ContractUIControl::OnRight);
 }
 
 void ContractUIControl::ShowPanel() {
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("terms: no canvas in the scene; the terms panel cannot open");
-        return;
-    }
-    canvas->ShowPanelAsync<ContractUIControl>(Name, [](ContractUIControl* panel) {
-        if (!panel) {
-            eng::log::Error("terms: the panel \"{}\" could not be opened", Name);
-            return;
-        }
-        panel->Show();
-    });
+    Open(PanelCanvas::Top, [](ContractUIControl& panel) { panel.Show(); });
 }
 
 bool ContractUIControl::IsConfirmed() {

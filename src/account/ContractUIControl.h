@@ -4,9 +4,9 @@
 #include <string>
 
 #include "account/JapLawsPanel.h"
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -19,7 +19,7 @@ namespace Game {
 // Contract_<CHT|CHS|RUS|ENG><page>", English for every other language), paged with left and right. Accepting
 // stores "ContractConfirm" = 1 and hides the panel; refusing (shown only while the terms are not accepted) quits
 // the application. The login screen opens it before the game is entered; the settings screen at any time.
-class ContractUIControl final : public eng::Component {
+class ContractUIControl final : public Panel<ContractUIControl> {
 public:
     static constexpr const char* Name = "UI/ContractUIControl";
     // Stored setting: 1 once the terms were accepted.
@@ -44,9 +44,7 @@ public:
     static constexpr std::string_view PanelName = "ContractUIControl";
     static std::optional<bool> AutoAnswer();
 
-    std::string_view TypeName() const override { return "ContractUIControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     // Opens the terms panel on the top canvas and runs Show.
     static void ShowPanel();

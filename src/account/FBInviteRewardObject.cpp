@@ -32,8 +32,8 @@ Game::FBManager* FBInviteRewardObject::FBManager() {
     return Game::FBManager::Current();
 }
 
-void FBInviteRewardObject::Awake() {
-    eng::ui::Listen(Button, *this, &FBInviteRewardObject::OnClick);
+void FBInviteRewardObject::OnAwake() {
+    Listen(Button, &FBInviteRewardObject::OnClick);
 }
 
 void FBInviteRewardObject::SetStaticData(std::shared_ptr<FBInviteRewardStaticData> step) {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -20,7 +20,7 @@ class FBManager;
 // One row of the invite reward list that the friends screen builds ("UI/FBShare/FBInviteRewardObject"): the
 // step's title and reward, and a button that claims it once the player has invited enough friends. `Hide` greys
 // the row while the step is out of reach.
-class FBInviteRewardObject final : public eng::Component {
+class FBInviteRewardObject final : public Panel<FBInviteRewardObject> {
 public:
     static constexpr const char* Name = "UI/FBShare/FBInviteRewardObject";
 
@@ -42,9 +42,7 @@ public:
     // The account model's invite and share manager (the current one).
     static Game::FBManager* FBManager();
 
-    void Awake() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "FBInviteRewardObject"; }
+    void OnAwake() override;
 
 private:
     std::shared_ptr<FBInviteRewardStaticData> staticData_;

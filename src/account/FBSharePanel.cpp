@@ -34,9 +34,9 @@ FBSharePanel::ButtonState FBSharePanel::ButtonStates(const FBShareData& record, 
     return {!sharedSince && periodOver, sharedSince && periodOver, !sharedSince && !periodOver};
 }
 
-void FBSharePanel::Awake() {
-    eng::ui::Listen(GoShareButton, *this, &FBSharePanel::OnGoShare);
-    eng::ui::Listen(GetRewardButton, *this, &FBSharePanel::OnGetReward);
+void FBSharePanel::OnAwake() {
+    Listen(GoShareButton, &FBSharePanel::OnGoShare);
+    Listen(GetRewardButton, &FBSharePanel::OnGetReward);
 }
 
 void FBSharePanel::OnEnable() {

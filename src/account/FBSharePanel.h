@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/base/DateTime.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -16,7 +16,7 @@ class FBShareData;
 // The share reward panel of the event list ("UI/FBShare/FBSharePanel"): once per period a screenshot shared to
 // the social network earns a reward. Which of the three buttons shows follows from the share record's times and
 // the game clock (ButtonStates).
-class FBSharePanel final : public eng::Component {
+class FBSharePanel final : public Panel<FBSharePanel> {
 public:
     static constexpr const char* Name = "UI/FBShare/FBSharePanel";
 
@@ -44,10 +44,8 @@ public:
     // button gives way to the blocked one and the reward popup shows every item. An error changes nothing.
     void OnGetReward();
 
-    void Awake() override;
+    void OnAwake() override;
     void OnEnable() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "FBSharePanel"; }
 };
 
 ENG_RECORD(FBSharePanel, ENG_FIELD(GoShareButton), ENG_FIELD(GetRewardButton), ENG_FIELD(RewardButtonBlock),

@@ -9,26 +9,16 @@
 
 namespace Game {
 
-void FennockLoginPanel::Awake() {
-    eng::ui::Listen(OKButton, *this, &FennockLoginPanel::OnOK);
-    eng::ui::Listen(ChangeAccountButton, *this, &FennockLoginPanel::OnChangeAccount);
+void FennockLoginPanel::OnAwake() {
+    Listen(OKButton, &FennockLoginPanel::OnOK);
+    Listen(ChangeAccountButton, &FennockLoginPanel::OnChangeAccount);
 }
 
 void FennockLoginPanel::ShowPanel(const std::string& userName, std::function<void(bool)> callback) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("edition login: no main canvas; the confirmation panel cannot open");
-        return;
-    }
-    canvas->ShowPanelAsync<FennockLoginPanel>(
-        Name, [userName, callback = std::move(callback)](FennockLoginPanel* panel) {
-            if (!panel) {
-                eng::log::Error("edition login: the panel \"{}\" could not be opened", Name);
-                return;
-            }
-            if (auto* text = panel->UserName.Get()) text->text = userName;
-            panel->Callback = callback;
-        });
+    Open(PanelCanvas::Main, [userName, callback](FennockLoginPanel& panel) {
+        if (auto* text = panel.UserName.Get()) text->text = userName;
+        panel.Callback = callback;
+    });
 }
 
 void FennockLoginPanel::OnOK() {

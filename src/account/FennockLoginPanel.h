@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -15,7 +15,7 @@ namespace Game {
 
 // Confirms the signed-in edition SDK user ("UI/Login/FennockLoginPanel"): OK answers true, change account
 // answers false; either hides the panel.
-class FennockLoginPanel final : public eng::Component {
+class FennockLoginPanel final : public Panel<FennockLoginPanel> {
 public:
     static constexpr const char* Name = "UI/Login/FennockLoginPanel";
 
@@ -29,9 +29,7 @@ public:
     void OnOK();
     void OnChangeAccount();
 
-    void Awake() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "FennockLoginPanel"; }
+    void OnAwake() override;
 };
 
 ENG_RECORD(FennockLoginPanel, ENG_FIELD(UserName), ENG_FIELD(OKButton), ENG_FIELD(ChangeAccountButton))

@@ -11,11 +11,10 @@
 
 namespace Game {
 
-void IosChinaLoginPanel::Awake() {
-    using eng::ui::Listen;
-    Listen(ChinaButton, *this, &IosChinaLoginPanel::OnChinaServer);
-    Listen(GlobalButton, *this, &IosChinaLoginPanel::OnGlobalServer);
-    Listen(OKButton, *this, &IosChinaLoginPanel::OnOKButtonClick);
+void IosChinaLoginPanel::OnAwake() {
+    Listen(ChinaButton, &IosChinaLoginPanel::OnChinaServer);
+    Listen(GlobalButton, &IosChinaLoginPanel::OnGlobalServer);
+    Listen(OKButton, &IosChinaLoginPanel::OnOKButtonClick);
 }
 
 IosChinaLoginPanel* IosChinaLoginPanel::ShowIosChinaLoginPanel(std::function<void(bool)> callback) {

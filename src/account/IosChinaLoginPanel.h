@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -14,7 +14,7 @@ namespace Game {
 
 // A two-choice box, China servers or global servers ("UI/IosChinaLoginPanel"), that answers the choice once and
 // destroys itself. No step of the login road opens it.
-class IosChinaLoginPanel final : public eng::Component {
+class IosChinaLoginPanel final : public Panel<IosChinaLoginPanel> {
 public:
     static constexpr const char* Name = "UI/IosChinaLoginPanel";
 
@@ -33,9 +33,7 @@ public:
     void OnGlobalServer();
     void OnOKButtonClick();
 
-    void Awake() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "IosChinaLoginPanel"; }
+    void OnAwake() override;
 
 private:
     void Select(bool china);

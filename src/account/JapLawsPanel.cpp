@@ -9,26 +9,16 @@
 
 namespace Game {
 
-void JapLawsPanel::Awake() {
-    eng::ui::Listen(CloseButton, *this, &JapLawsPanel::OnClose);
+void JapLawsPanel::OnAwake() {
+    Listen(CloseButton, &JapLawsPanel::OnClose);
 }
 
 void JapLawsPanel::ShowPanel(int inPage, std::function<void()> inCloseAction) {
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("legal notices: no canvas in the scene");
-        return;
-    }
-    canvas->ShowPanelAsync<JapLawsPanel>(
-        Name, [inPage, action = std::move(inCloseAction)](JapLawsPanel* panel) mutable {
-            if (!panel) {
-                eng::log::Error("legal notices: the panel \"{}\" could not be opened", Name);
-                return;
-            }
-            ConnectionUI::Hide(ConnectionFlag);
-            panel->OnSetWebNumber(inPage);
-            panel->OnCloseAction = std::move(action);
-        });
+    Open(PanelCanvas::Top, [inPage, action = inCloseAction](JapLawsPanel& panel) {
+        ConnectionUI::Hide(ConnectionFlag);
+        panel.OnSetWebNumber(inPage);
+        panel.OnCloseAction = action;
+    });
 }
 
 bool JapLawsPanel::IsShow() {

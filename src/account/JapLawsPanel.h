@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -19,7 +19,7 @@ class WebViewObject;
 // The legal notices ("UI/JapLaws/JapLawsPanel"): four pages (terms of use, privacy policy and two commerce-law
 // notices), each shown in one web view at a time with its tab's cover shown. The addresses web1 to web4 are
 // settings of the panel's template. The close action is called once when the panel becomes inactive.
-class JapLawsPanel final : public eng::Component {
+class JapLawsPanel final : public Panel<JapLawsPanel> {
 public:
     static constexpr const char* Name = "UI/JapLaws/JapLawsPanel";
     static constexpr const char* ConnectionFlag = "JapLawsPanel";
@@ -42,9 +42,9 @@ public:
     eng::Ref<eng::ui::Button> CloseButton;
     std::function<void()> OnCloseAction;
 
-    std::string_view TypeName() const override { return "JapLawsPanel"; }
-    void Awake() override;
+    void OnAwake() override;
     void OnEnable() override;
+    bool WantsUpdate() const override { return true; }
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;

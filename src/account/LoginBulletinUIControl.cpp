@@ -16,29 +16,22 @@ void LoginBulletinUIControl::Install(StartupSteps& steps) {
     steps.HideLoginBulletin = [] { HidePanel(); };
 }
 
-void LoginBulletinUIControl::Awake() {
-    eng::ui::Listen(CloseButton, *this, &LoginBulletinUIControl::OnClose);
+void LoginBulletinUIControl::OnAwake() {
+    Listen(CloseButton, &LoginBulletinUIControl::OnClose);
 }
 
 void LoginBulletinUIControl::ShowPanel(const std::string& inTitle, const std::string& inContent,
                                        std::function<void()> inCallback) {
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("login bulletin: no canvas in the scene; start-up goes on without the bulletin");
-        if (inCallback) inCallback();
-        return;
-    }
-    canvas->ShowPanelAsync<LoginBulletinUIControl>(
-        Name, [title = inTitle, content = inContent,
-               callback = std::move(inCallback)](LoginBulletinUIControl* panel) mutable {
-            if (!panel) {
-                eng::log::Error("login bulletin: the panel \"{}\" could not be opened; start-up goes on", Name);
-                if (callback) callback();
-                return;
-            }
-            if (eng::ui::Text* text = panel->TitleText.Get()) text->text = title;
-            if (eng::ui::Text* text = panel->ContentText.Get()) text->text = content;
-            panel->Callback = std::move(callback);
+    // Without the panel start-up goes on without the bulletin.
+    Open(
+        PanelCanvas::Top,
+        [title = inTitle, content = inContent, callback = inCallback](LoginBulletinUIControl& panel) {
+            if (eng::ui::Text* text = panel.TitleText.Get()) text->text = title;
+            if (eng::ui::Text* text = panel.ContentText.Get()) text->text = content;
+            panel.Callback = callback;
+        },
+        [callback = inCallback] {
+            if (callback) callback();
         });
 }
 

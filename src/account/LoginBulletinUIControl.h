@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -18,7 +18,7 @@ struct StartupSteps;
 // The login bulletin ("UI/LoginBulletinUIControl"), shown once per process during start-up with the title and
 // text of the bulletin reply; start-up waits until it is closed, by its close button or the device back key.
 // The callback runs once.
-class LoginBulletinUIControl final : public eng::Component {
+class LoginBulletinUIControl final : public Panel<LoginBulletinUIControl> {
 public:
     static constexpr const char* Name = "UI/LoginBulletinUIControl";
 
@@ -41,9 +41,7 @@ public:
     // The close button: hides the panel, then calls the callback when one is set.
     void OnClose();
 
-    std::string_view TypeName() const override { return "LoginBulletinUIControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
 private:
     static LoginBulletinUIControl* Find();

@@ -13,10 +13,8 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/GameControlLogin.h"
-#include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "engine/ui/Listen.h"
 #include "progression/StageControl.h"
 
 namespace Game {
@@ -42,20 +40,9 @@ std::shared_ptr<SocialInfo> AccountSocialInfo() {
 
 } // namespace
 
-void LogoutPanel::Awake() {
-    eng::ui::Listen(LogoutButton, *this, &LogoutPanel::OnLogout);
-    eng::ui::Listen(ReturnToLoginButton, *this, &LogoutPanel::OnReturnToLogin);
-}
-
-void LogoutPanel::ShowPanel() {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("logout: no main canvas; the panel cannot open");
-        return;
-    }
-    canvas->ShowPanelAsync<LogoutPanel>(Name, [](LogoutPanel* panel) {
-        if (!panel) eng::log::Error("logout: the panel \"{}\" could not be opened", Name);
-    });
+void LogoutPanel::OnAwake() {
+    Listen(LogoutButton, &LogoutPanel::OnLogout);
+    Listen(ReturnToLoginButton, &LogoutPanel::OnReturnToLogin);
 }
 
 void LogoutPanel::OnLogout() {
@@ -69,11 +56,7 @@ void LogoutPanel::OnLogout() {
         return;
     }
     // A guest account cannot be found again once logged out.
-    MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
-                                    LocalizationText::Get("UI_Account_GuestLogoutWarning"),
-                                    [](MessageBoxControl::eMessageBoxResult answer) {
-                                        if (answer == MessageBoxControl::eMessageBoxResult::Yes) Logout();
-                                    });
+    Ask(LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_Account_GuestLogoutWarning"), Logout);
 }
 
 void LogoutPanel::Logout() {

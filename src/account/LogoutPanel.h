@@ -2,10 +2,9 @@
 
 #include <functional>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 
@@ -13,7 +12,7 @@ namespace Game {
 
 // The settings screen's account panel ("UI/Settings/LogoutPanel"): log out (forget the saved account and sign
 // out of every sign-in service; a guest account is warned first) or simply return to the login scene.
-class LogoutPanel final : public eng::Component {
+class LogoutPanel final : public Panel<LogoutPanel> {
 public:
     static constexpr const char* Name = "UI/Settings/LogoutPanel";
 
@@ -24,16 +23,15 @@ public:
     static inline std::function<void()> GoBackToLogin;
 
     // Opens the panel on the main canvas.
-    static void ShowPanel();
+    static void ShowPanel() { Open(PanelCanvas::Main, nullptr); }
     void OnLogout();
     void OnReturnToLogin();
     // The logout itself: re-enter, SDK change of account, the saved account id emptied, every sign-in signed out,
     // then back to the login scene. Also the end of the account withdrawal.
     static void Logout();
 
-    void Awake() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "LogoutPanel"; }
+protected:
+    void OnAwake() override;
 };
 
 ENG_RECORD(LogoutPanel, ENG_FIELD(LogoutButton), ENG_FIELD(ReturnToLoginButton))

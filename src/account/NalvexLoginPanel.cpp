@@ -28,30 +28,19 @@ std::size_t CharacterCount(const std::string& text) {
 } // namespace
 
 void NalvexLoginPanel::ShowPanel(StartLoginAction login, StartCreateAction create) {
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("Nalvex: no canvas in the scene; the portal login panel cannot open");
-        return;
-    }
-    canvas->ShowPanelAsync<NalvexLoginPanel>(
-        Name, [login = std::move(login), create = std::move(create)](NalvexLoginPanel* panel) {
-            if (!panel) {
-                eng::log::Error("Nalvex: the panel \"{}\" could not be opened", Name);
-                return;
-            }
-            StartLogin = login;
-            StartCreate = create;
-        });
+    Open(PanelCanvas::Top, [login, create](NalvexLoginPanel&) {
+        StartLogin = login;
+        StartCreate = create;
+    });
 }
 
-void NalvexLoginPanel::Awake() {
-    using eng::ui::Listen;
-    Listen(LoginButton, *this, &NalvexLoginPanel::OnLoginButton);
-    Listen(RegisterButton, *this, &NalvexLoginPanel::OnRegisterButton);
-    Listen(LoginTabButton, *this, &NalvexLoginPanel::OnLoginTypeButton);
-    Listen(RegisterTabButton, *this, &NalvexLoginPanel::OnRegisterTypeButton);
-    Listen(TermsOfUseButton, *this, &NalvexLoginPanel::OnTermsOfUseButton);
-    Listen(ForgetPasswordButton, *this, &NalvexLoginPanel::OnForgetPasswoordButton);
+void NalvexLoginPanel::OnAwake() {
+    Listen(LoginButton, &NalvexLoginPanel::OnLoginButton);
+    Listen(RegisterButton, &NalvexLoginPanel::OnRegisterButton);
+    Listen(LoginTabButton, &NalvexLoginPanel::OnLoginTypeButton);
+    Listen(RegisterTabButton, &NalvexLoginPanel::OnRegisterTypeButton);
+    Listen(TermsOfUseButton, &NalvexLoginPanel::OnTermsOfUseButton);
+    Listen(ForgetPasswordButton, &NalvexLoginPanel::OnForgetPasswoordButton);
     AutoLogin();
 }
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -22,7 +22,7 @@ class NalvexWebSend_Register;
 // six characters) and hands a registration to StartCreate. At its start the login form is filled from the stored
 // user name and the protected credential store, and a login starts at once when both are there. It has no close
 // button: the login road waits for a finished portal login. The password never leaves the protected store.
-class NalvexLoginPanel final : public eng::Component {
+class NalvexLoginPanel final : public Panel<NalvexLoginPanel> {
 public:
     static constexpr const char* Name = "UI/Login/NalvexLoginPanel";
     static constexpr std::size_t MinPasswordLength = 6;
@@ -67,10 +67,8 @@ public:
     void OnTermsOfUseButton();
     void OnForgetPasswoordButton();
 
-    void Awake() override;
+    void OnAwake() override;
     void Start() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "NalvexLoginPanel"; }
 
 private:
     static std::string TextOf(const eng::Ref<eng::ui::InputField>& field);

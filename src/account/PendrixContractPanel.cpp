@@ -32,20 +32,20 @@ void Load(WebViewObject* holder, const std::string& url, eng::device::Margins ma
     view.SetVisible(true);
 }
 
-void Hide(eng::Ref<WebViewObject>& holder) {
+void HideView(eng::Ref<WebViewObject>& holder) {
     if (WebViewObject* h = holder.Get(); h && h->HasView()) h->View().SetVisible(false);
 }
 
 } // namespace
 
-void PendrixContractPanel::Awake() {
+void PendrixContractPanel::OnAwake() {
     if (eng::ui::Button* button = ConfirmButton.Get()) {
         button->interactable = true;
-        eng::ui::Listen(button, *this, &PendrixContractPanel::OnConfirm);
+        Listen(button, &PendrixContractPanel::OnConfirm);
     }
     if (eng::ui::Text* tips = TimeTips.Get()) tips->text.clear();
     for (eng::ui::Toggle* toggle : {Toggle1.Get(), Toggle2.Get()}) {
-        eng::ui::Listen(toggle, *this, &PendrixContractPanel::OnToggleValue);
+        Listen(toggle, &PendrixContractPanel::OnToggleValue);
     }
 }
 
@@ -69,18 +69,7 @@ void PendrixContractPanel::OpenPages() {
 }
 
 void PendrixContractPanel::ShowPanel(std::function<void(bool)> inCallback) {
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("consent panel: no canvas in the scene");
-        return;
-    }
-    canvas->ShowPanelAsync<PendrixContractPanel>(Name, [callback = std::move(inCallback)](PendrixContractPanel* panel) {
-        if (!panel) {
-            eng::log::Error("consent panel: \"{}\" could not be opened", Name);
-            return;
-        }
-        panel->Callback = callback;
-    });
+    Open(PanelCanvas::Top, [inCallback](PendrixContractPanel& panel) { panel.Callback = inCallback; });
 }
 
 std::string PendrixContractPanel::TodayString() {
@@ -124,8 +113,8 @@ void PendrixContractPanel::OnConfirm() {
         if (Callback) Callback(true);
         return;
     }
-    Hide(WebView1);
-    Hide(WebView2);
+    HideView(WebView1);
+    HideView(WebView2);
     eng::Ref<PendrixContractPanel> self(this);
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
                                    LocalizationText::Get("UI_Account_ContractWarn"),

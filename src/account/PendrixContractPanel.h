@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -21,7 +21,7 @@ class WebViewObject;
 // page (right) in two web views, and two consent toggles. Confirming with both on stores today's date under
 // "ContractTimeKey", hides the panel and calls back with true; otherwise the pages hide behind a warning and
 // open again when it closes. `PublisherHost` (ending in "/") is a setting of the panel's template.
-class PendrixContractPanel final : public eng::Component {
+class PendrixContractPanel final : public Panel<PendrixContractPanel> {
 public:
     static constexpr const char* Name = "UI/Login/PendrixContractPanel";
     static constexpr const char* ContractTimeKey = "ContractTimeKey";
@@ -45,9 +45,7 @@ public:
     eng::Ref<WebViewObject> WebView1;
     eng::Ref<WebViewObject> WebView2;
 
-    std::string_view TypeName() const override { return "PendrixContractPanel"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -10,39 +10,31 @@
 namespace Game {
 
 namespace {
-void Open(const std::string& url) {
+void OpenPage(const std::string& url) {
     eng::device::Services::Get().application().OpenUrl(url);
 }
 } // namespace
 
-void PendrixCustomServicePanel::Awake() {
-    using eng::ui::Listen;
-    Listen(CustomServiceButton, *this, &PendrixCustomServicePanel::OnCustomService);
-    Listen(TermsButton, *this, &PendrixCustomServicePanel::OnTerms);
-    Listen(PrivacyButton, *this, &PendrixCustomServicePanel::OnPrivacy);
+void PendrixCustomServicePanel::OnAwake() {
+    Listen(CustomServiceButton, &PendrixCustomServicePanel::OnCustomService);
+    Listen(TermsButton, &PendrixCustomServicePanel::OnTerms);
+    Listen(PrivacyButton, &PendrixCustomServicePanel::OnPrivacy);
 }
 
 void PendrixCustomServicePanel::ShowPanel() {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("service panel: no main canvas in the scene");
-        return;
-    }
-    canvas->ShowPanelAsync<PendrixCustomServicePanel>(Name, [](PendrixCustomServicePanel* panel) {
-        if (!panel) eng::log::Error("service panel: \"{}\" could not be opened", Name);
-    });
+    Open(PanelCanvas::Main, nullptr);
 }
 
 void PendrixCustomServicePanel::OnCustomService() {
-    if (!AccountManager::CustomerServiceURL.empty()) Open(AccountManager::CustomerServiceURL);
+    if (!AccountManager::CustomerServiceURL.empty()) OpenPage(AccountManager::CustomerServiceURL);
 }
 
 void PendrixCustomServicePanel::OnTerms() {
-    Open(PublisherHost + TermsPath);
+    OpenPage(PublisherHost + TermsPath);
 }
 
 void PendrixCustomServicePanel::OnPrivacy() {
-    Open(PublisherHost + PrivacyPath);
+    OpenPage(PublisherHost + PrivacyPath);
 }
 
 } // namespace Game

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -13,7 +13,7 @@ namespace Game {
 
 // The publisher's service panel ("UI/Settings/PendrixCustomServicePanel"): customer service, terms and privacy
 // pages in the system browser. `PublisherHost` (ending in "/") is a setting of the panel's template.
-class PendrixCustomServicePanel final : public eng::Component {
+class PendrixCustomServicePanel final : public Panel<PendrixCustomServicePanel> {
 public:
     static constexpr const char* Name = "UI/Settings/PendrixCustomServicePanel";
     static constexpr const char* TermsPath = "Support/Terms/MobileTerms";
@@ -24,9 +24,7 @@ public:
     eng::Ref<eng::ui::Button> PrivacyButton;
     std::string PublisherHost;
 
-    std::string_view TypeName() const override { return "PendrixCustomServicePanel"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     // Opens the service panel on the scene's main canvas.
     static void ShowPanel();

@@ -26,48 +26,37 @@ std::optional<PendrixLoginPanel::Choice> PendrixLoginPanel::AutoChoice() {
     return std::nullopt;
 }
 
-void PendrixLoginPanel::Awake() {
-    using eng::ui::Listen;
-    Listen(GoogleButton, *this, &PendrixLoginPanel::OnGoogleSignIn);
-    Listen(FacebookButton, *this, &PendrixLoginPanel::OnFacebookLogin);
-    Listen(GuestButton, *this, &PendrixLoginPanel::OnGuestLogin);
+void PendrixLoginPanel::OnAwake() {
+    Listen(GoogleButton, &PendrixLoginPanel::OnGoogleSignIn);
+    Listen(FacebookButton, &PendrixLoginPanel::OnFacebookLogin);
+    Listen(GuestButton, &PendrixLoginPanel::OnGuestLogin);
 }
 
 void PendrixLoginPanel::ShowPanel(ChoiceCallback callback) {
     // Without the panel the login would wait for ever: the player goes on as a guest (a new account, which can
     // be bound later from the settings).
-    const auto asGuest = [](const ChoiceCallback& choose) {
-        eng::log::Error("login choice: going on as a guest without asking");
-        if (choose) choose(LoginInfo{});
-    };
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("login choice: no canvas in the scene; the choice panel cannot open");
-        asGuest(callback);
-        return;
-    }
-    canvas->ShowPanelAsync<PendrixLoginPanel>(
-        Name, [asGuest, callback = std::move(callback)](PendrixLoginPanel* panel) {
-            if (!panel) {
-                eng::log::Error("login choice: the panel \"{}\" could not be opened", Name);
-                asGuest(callback);
-                return;
-            }
-            panel->Callback = callback;
+    Open(
+        PanelCanvas::Top,
+        [callback](PendrixLoginPanel& panel) {
+            panel.Callback = callback;
             const std::optional<Choice> choice = AutoChoice();
             if (!choice) return;
             eng::log::Info("login choice: choosing automatically");
             switch (*choice) {
             case Choice::Google:
-                panel->OnGoogleSignIn();
+                panel.OnGoogleSignIn();
                 break;
             case Choice::Facebook:
-                panel->OnFacebookLogin();
+                panel.OnFacebookLogin();
                 break;
             case Choice::Guest:
-                panel->OnGuestLogin();
+                panel.OnGuestLogin();
                 break;
             }
+        },
+        [callback] {
+            eng::log::Error("login choice: going on as a guest without asking");
+            if (callback) callback(LoginInfo{});
         });
 }
 

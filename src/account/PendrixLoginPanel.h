@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "account/LoginInfo.h"
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -16,7 +16,7 @@ namespace Game {
 // The login choice ("UI/Login/PendrixLoginPanel"): platform sign-in, social network or guest. Each choice calls
 // back with a new LoginInfo (GoogleID; FBID and FBName; nothing) and hides the panel; a failed sign-in keeps it
 // open with its message. It has no close button: the login routine waits for a choice.
-class PendrixLoginPanel final : public eng::Component {
+class PendrixLoginPanel final : public Panel<PendrixLoginPanel> {
 public:
     static constexpr const char* Name = "UI/Login/PendrixLoginPanel";
 
@@ -40,9 +40,7 @@ public:
     void OnFacebookLogin();
     void OnGuestLogin();
 
-    void Awake() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "PendrixLoginPanel"; }
+    void OnAwake() override;
 
 private:
     void Choose(const LoginInfo& info);

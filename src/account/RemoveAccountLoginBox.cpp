@@ -13,23 +13,14 @@
 
 namespace Game {
 
-void RemoveAccountLoginBox::Awake() {
-    eng::ui::Listen(CustomServiceButton, *this, &RemoveAccountLoginBox::OnGotoCustomService);
-    eng::ui::Listen(CloseButton, *this, &RemoveAccountLoginBox::OnClose);
+void RemoveAccountLoginBox::OnAwake() {
+    Listen(CustomServiceButton, &RemoveAccountLoginBox::OnGotoCustomService);
+    Listen(CloseButton, &RemoveAccountLoginBox::OnClose);
 }
 
 void RemoveAccountLoginBox::ShowPanel(const std::string& accountId) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("account {} was taken back; no main canvas to show it on", accountId);
-        return;
-    }
-    canvas->ShowPanelAsync<RemoveAccountLoginBox>(Name, [accountId](RemoveAccountLoginBox* box) {
-        if (!box) {
-            eng::log::Error("the panel \"{}\" could not be opened", Name);
-            return;
-        }
-        if (auto* text = box->Message.Get())
+    Open(PanelCanvas::Main, [accountId](RemoveAccountLoginBox& box) {
+        if (auto* text = box.Message.Get())
             text->text = LocalizationText::GetFormat("UI_Account_TakeBack_Message", accountId);
     });
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -15,7 +15,7 @@ namespace Game {
 // The box shown when the server answers that the account was taken back ("UI/Login/RemoveAccountLoginBox"),
 // opened by the request layer's locked-account handling for "RemoveAccountError ". Closing it forgets the saved
 // account and runs the login again.
-class RemoveAccountLoginBox final : public eng::Component {
+class RemoveAccountLoginBox final : public Panel<RemoveAccountLoginBox> {
 public:
     static constexpr const char* Name = "UI/Login/RemoveAccountLoginBox";
 
@@ -30,9 +30,7 @@ public:
     // Empties the saved account id, stops the client object's routines, starts its login routine again, hides.
     void OnClose();
 
-    void Awake() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "RemoveAccountLoginBox"; }
+    void OnAwake() override;
 };
 
 ENG_RECORD(RemoveAccountLoginBox, ENG_FIELD(Message), ENG_FIELD(CustomServiceButton), ENG_FIELD(CloseButton))

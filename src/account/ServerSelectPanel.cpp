@@ -48,24 +48,13 @@ void RequestDBList(ReplyCallback callback) {
 
 } // namespace
 
-void ServerSelectPanel::Awake() {
-    eng::Ref<ServerSelectPanel> self(this);
-    eng::ui::Listen(OpenButton, *this, &ServerSelectPanel::ShowList);
-    eng::ui::Listen(ConfirmButton, *this, &ServerSelectPanel::OnConfirm);
-    for (auto* toggle : {ChannelToggle.Get(), AllToggle.Get()}) {
-        if (!toggle) continue;
-        toggle->onValueChanged.AddListener([self](bool on) {
-            ServerSelectPanel* panel = self.Get();
-            if (panel && on) panel->OnToggle();
-        });
-    }
-    if (auto* cell = CellTemplate.Get()) cell->SetActive(false);
+void ServerSelectPanel::OnAwake() {
+    Listen(OpenButton, &ServerSelectPanel::ShowList);
+    Listen(ConfirmButton, &ServerSelectPanel::OnConfirm);
+    Listen(ChannelToggle, &ServerSelectPanel::OnFilterToggle);
+    Listen(AllToggle, &ServerSelectPanel::OnFilterToggle);
+    ListCells(ServerList.Get(), CellTemplate.Get(), &ServerSelectPanel::FillCell);
     if (eng::ui::RecyclingList* list = ServerList.Get()) {
-        if (!list->scrollRect) list->scrollRect.Reset(list->gameObject().GetComponent<eng::ui::ScrollRect>());
-        if (CellTemplate && !list->cellTemplate) list->cellTemplate = CellTemplate;
-        list->fill = [self](eng::GameObject& cell, int index) {
-            if (ServerSelectPanel* panel = self.Get()) panel->FillCell(cell, index);
-        };
         list->SetTotalCount(0);
         list->RefillCells();
     }
@@ -79,24 +68,11 @@ void ServerSelectPanel::Update() {
 
 void ServerSelectPanel::ShowPanel(const std::string& inInitID, const std::optional<std::string>& /*inChannel*/,
                                   Callback inCallback) {
-    GameControl* control = GameControl::Existing();
-    const bool login = !control || control->CurrentGameState() == GameControl::GameState::LoginState;
-    CanvasControl* canvas = login ? CanvasControl::Instance() : CanvasControl::TopCanva();
-    if (!canvas) canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("server list: no canvas in the scene; the list cannot open");
-        return;
-    }
-    canvas->ShowPanelAsync<ServerSelectPanel>(
-        Name, [id = inInitID, callback = std::move(inCallback)](ServerSelectPanel* panel) mutable {
-            if (!panel) {
-                eng::log::Error("server list: the panel \"{}\" could not be opened", Name);
-                return;
-            }
-            panel->_Callback = std::move(callback);
-            panel->InitID = id;
-            panel->Show();
-        });
+    Open(PanelCanvas::MainAtLogin, [id = inInitID, callback = inCallback](ServerSelectPanel& panel) {
+        panel._Callback = callback;
+        panel.InitID = id;
+        panel.Show();
+    });
 }
 
 void ServerSelectPanel::Show() {

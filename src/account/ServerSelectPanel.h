@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/GameControlLogin.h"
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -34,7 +34,7 @@ class WWWError;
 //
 // Without a list the login cannot go on: an error reply shows "UI_MsgBox_NetError", whose OK asks again. An
 // empty list preselects nothing and confirming it does nothing.
-class ServerSelectPanel final : public eng::Component {
+class ServerSelectPanel final : public Panel<ServerSelectPanel> {
 public:
     using ServerInfo = GameControlLogin::ServerInfo;
     using Callback = std::function<void(const std::string& serverId)>;
@@ -63,8 +63,8 @@ public:
     static constexpr std::string_view PanelName = "ServerSelectPanel";
     static bool AutoConfirm();
 
-    std::string_view TypeName() const override { return "ServerSelectPanel"; }
-    void Awake() override;
+    void OnAwake() override;
+    bool WantsUpdate() const override { return true; }
     void Update() override;
 
     // Opens the list on the main canvas in the login state, else on the top canvas. The channel is not used.
@@ -90,6 +90,9 @@ public:
 private:
     void Select(const std::shared_ptr<DBInfo>& server);
     void FillCell(eng::GameObject& cell, int index);
+    void OnFilterToggle(bool on) {
+        if (on) OnToggle();
+    }
     void Refill(int index);
 
     std::shared_ptr<DBInfo> selected_;

@@ -1,22 +1,20 @@
 #include "activities/ActivityManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountDataList.h"
 #include "account/AccountManager.h"
-#include "net/http/HttpManager.h"
-#include "net/json/JsonSerializer.h"
+#include "activities/AIAccountsRequest.h"
 
 namespace Game {
 
 void ActivityManager::QueryAIAccounts(int count, std::function<void(std::shared_ptr<AccountDataList>)> callback) {
-    Account.Request("ActivityHandler.QueryAIAccounts", nlohmann::ordered_json{{"Count", count}},
-                    [callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                     std::shared_ptr<nlohmann::ordered_json> data) {
-                        std::shared_ptr<AccountDataList> list;
-                        if (!error && data) list = JsonSerializer::Deserialize<AccountDataList>(*data);
-                        if (callback) callback(std::move(list));
-                    });
+    AIAccountsRequest request;
+    request.Count = count;
+    // The accounts only go to the caller: nothing of the model changes.
+    Account.SendRequest<AccountDataList>(
+        "ActivityHandler.QueryAIAccounts", request, {},
+        [callback = std::move(callback)](std::shared_ptr<WWWError>, std::shared_ptr<AccountDataList> list) {
+            if (callback) callback(std::move(list));
+        });
 }
 
 } // namespace Game

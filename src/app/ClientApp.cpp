@@ -123,9 +123,11 @@ void ClientApp::Start() {
     Boot();
     eng::InstallTemplateScenes(*engine_);
     auto load = engine_->LoadSceneAsync(kFirstScene);
-    load->OnCompleted([this, load] {
-        booted_ = !load->Failed();
-        eng::log::Info("scene \"{}\" loaded", load->SceneName());
+    // The operation runs its completions itself, so they take it by address: a copy of its own pointer would keep
+    // an operation that never completes (a run that quits during the first load) alive for ever.
+    load->OnCompleted([this, op = load.get()] {
+        booted_ = !op->Failed();
+        eng::log::Info("scene \"{}\" loaded", op->SceneName());
     });
 
     milestones_.push_back({"boot", [this] { return booted_; }});

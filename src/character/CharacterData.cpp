@@ -314,7 +314,8 @@ std::vector<std::string> CharacterData::EquipSetEffectName_Lobbys() const {
 
 std::vector<std::string> CharacterData::RuneSetBuffIDs() const {
     std::vector<std::string> ids;
-    for (const auto& [setId, count] : Game::RoleRuneData::GetSetCount(EquipingRuneItems)) {
+    if (!RoleRuneData) return ids;
+    for (const auto& [setId, count] : RoleRuneData->GetSetCount(EquipingRuneItems)) {
         const auto set = RuneSetStaticData::GetStaticData(setId);
         if (!set) {
             continue;

@@ -10,10 +10,6 @@
 #include "roles/FashionStaticData.h"
 #include "roles/RoleDateStaticData.h"
 #include "roles/SkillUpgradeStaticData.h"
-#include "runes/RuneMainAttrRefrenceStaticData.h"
-#include "runes/RuneMajorAttrGroupStaticData.h"
-#include "runes/RuneSetStaticData.h"
-#include "runes/RuneSubAttrGroupStaticData.h"
 
 namespace Game {
 
@@ -31,10 +27,6 @@ bool CharacterTableRegistration::RegisterParseEntries() {
     bind(SkillUpgradeStaticData::TableName, &SkillUpgradeStaticData::InitStaticData);
     bind(RoleDateStaticData::TableName, &RoleDateStaticData::InitStaticData);
     bind(DateExpStaticData::TableName, &DateExpStaticData::InitStaticData);
-    bind(RuneSetStaticData::TableName, &RuneSetStaticData::InitStaticData);
-    bind(RuneMajorAttrGroupStaticData::TableName, &RuneMajorAttrGroupStaticData::InitStaticData);
-    bind(RuneMainAttrRefrenceStaticData::TableName, &RuneMainAttrRefrenceStaticData::InitStaticData);
-    bind(RuneSubAttrGroupStaticData::TableName, &RuneSubAttrGroupStaticData::InitStaticData);
     return all;
 }
 

@@ -3,7 +3,7 @@
 namespace Game {
 
 // Binds the parse entries of the character tables and of the neighbouring rows a role's attributes read (skins,
-// skill upgrades, dating and rune attributes) in the design-table registry. Called once at
+// skill upgrades and dating) in the design-table registry. Called once at
 // start-up, before the tables load.
 class CharacterTableRegistration {
 public:

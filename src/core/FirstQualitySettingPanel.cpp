@@ -10,32 +10,25 @@ std::vector<eng::Ref<eng::GameObject>> FirstQualitySettingPanel::Recommands() co
     return {RecommandHigh, RecommandMiddle, RecommandLow};
 }
 
-void FirstQualitySettingPanel::Awake() {
-    using eng::ui::Listen;
-    Listen(HighButton, *this, &FirstQualitySettingPanel::Choose, 2);
-    Listen(MiddleButton, *this, &FirstQualitySettingPanel::Choose, 3);
-    Listen(LowButton, *this, &FirstQualitySettingPanel::Choose, 4);
+void FirstQualitySettingPanel::OnAwake() {
+    Listen(HighButton, &FirstQualitySettingPanel::Choose, 2);
+    Listen(MiddleButton, &FirstQualitySettingPanel::Choose, 3);
+    Listen(LowButton, &FirstQualitySettingPanel::Choose, 4);
 }
 
 void FirstQualitySettingPanel::ShowPanel(int inLevel, std::function<void(int)> inCallBack) {
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Warning("quality choice: no canvas to open \"{}\" on; high quality is taken", Name);
-        if (inCallBack) inCallBack(2);
-        return;
-    }
-    canvas->ShowPanelAsync<FirstQualitySettingPanel>(
-        Name, [inLevel, callback = std::move(inCallBack)](FirstQualitySettingPanel* panel) mutable {
-            if (!panel) {
-                eng::log::Warning("quality choice: \"{}\" could not be opened; high quality is taken", Name);
-                if (callback) callback(2);
-                return;
-            }
-            panel->CallBack = std::move(callback);
-            const auto markers = panel->Recommands();
+    // Without the panel high quality is taken.
+    Open(
+        PanelCanvas::Top,
+        [inLevel, callback = inCallBack](FirstQualitySettingPanel& panel) {
+            panel.CallBack = callback;
+            const auto markers = panel.Recommands();
             const int index = inLevel - 2;
             if (index >= 0 && index < static_cast<int>(markers.size()))
                 if (eng::GameObject* marker = markers[static_cast<std::size_t>(index)].Get()) marker->SetActive(true);
+        },
+        [callback = inCallBack] {
+            if (callback) callback(2);
         });
 }
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -14,7 +14,7 @@ namespace Game {
 
 // A small panel on the top canvas where the player picks low, middle or high quality; the level recommended for
 // the device is marked. The choice goes to CallBack as 2 (high), 3 (middle) or 4 (low).
-class FirstQualitySettingPanel final : public eng::Component {
+class FirstQualitySettingPanel final : public Panel<FirstQualitySettingPanel> {
 public:
     static constexpr const char* Name = "UI/Settings/FirstQualitySettings";
 
@@ -39,9 +39,7 @@ public:
     void OnMiddleLevel();
     void OnLowLevel();
 
-    std::string_view TypeName() const override { return "FirstQualitySettingPanel"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
 private:
     void Choose(int level);

@@ -16,7 +16,7 @@ DebugInfoUI* DebugInfoUI::Existing() {
     return Current().Get();
 }
 
-void DebugInfoUI::Awake() {
+void DebugInfoUI::OnAwake() {
     if (!Current().Get()) Current().Reset(this);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The frame-rate and memory overlay. Show and Hide do nothing while no overlay exists.
-class DebugInfoUI : public eng::Component {
+class DebugInfoUI : public Panel<DebugInfoUI> {
 public:
     static constexpr const char* Name = "UI/DebugInfoUI";
 
@@ -16,11 +17,10 @@ public:
     static void Show();
     static void Hide();
 
-    std::string_view TypeName() const override { return "DebugInfoUI"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnDestroy() override;
 };
+ENG_RECORD(DebugInfoUI)
 ENG_REGISTER_COMPONENT(DebugInfoUI)
 
 } // namespace Game

@@ -34,7 +34,7 @@ PrintLogUIControl* PrintLogUIControl::Instance() {
     return overlay;
 }
 
-void PrintLogUIControl::Awake() {
+void PrintLogUIControl::OnAwake() {
     if (!Current().Get()) Current().Reset(this);
 }
 

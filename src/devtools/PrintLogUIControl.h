@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The on-screen log overlay with two text columns. Made on first use from the built-in template "UI/PrintLog"
 // (an object of its own when the template is missing) and placed last under the top canvas.
-class PrintLogUIControl : public eng::Component {
+class PrintLogUIControl : public Panel<PrintLogUIControl> {
 public:
     static constexpr const char* Name = "UI/PrintLog";
 
@@ -30,11 +31,10 @@ public:
     void Hide();
     bool IsShown() const;
 
-    std::string_view TypeName() const override { return "PrintLogUIControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnDestroy() override;
 };
+ENG_RECORD(PrintLogUIControl)
 ENG_REGISTER_COMPONENT(PrintLogUIControl)
 
 } // namespace Game

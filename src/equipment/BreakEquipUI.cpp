@@ -7,18 +7,7 @@
 namespace Game {
 
 void BreakEquipUI::ShowPanel(std::function<void()> callback) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("{} needs the main canvas", Name);
-        return;
-    }
-    canvas->ShowPanelAsync<BreakEquipUI>(Name, [callback = std::move(callback)](BreakEquipUI* panel) {
-        if (!panel) {
-            eng::log::Error("{} could not be shown", Name);
-            return;
-        }
-        panel->Callback = callback;
-    });
+    Open(PanelCanvas::Main, [callback](BreakEquipUI& panel) { panel.Callback = callback; });
 }
 
 void BreakEquipUI::Finish() {

@@ -7,18 +7,7 @@
 namespace Game {
 
 void SellEquipUI::ShowPanel(std::function<void()> callback) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("{} needs the main canvas", Name);
-        return;
-    }
-    canvas->ShowPanelAsync<SellEquipUI>(Name, [callback = std::move(callback)](SellEquipUI* panel) {
-        if (!panel) {
-            eng::log::Error("{} could not be shown", Name);
-            return;
-        }
-        panel->Callback = callback;
-    });
+    Open(PanelCanvas::Main, [callback](SellEquipUI& panel) { panel.Callback = callback; });
 }
 
 void SellEquipUI::Finish() {

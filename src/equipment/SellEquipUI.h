@@ -2,22 +2,20 @@
 
 #include <functional>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The bulk equipment sell panel. The least form the item screens open; its own work lands with its subsystem, which
 // calls Finish when a run is done.
-class SellEquipUI final : public eng::Component {
+class SellEquipUI final : public Panel<SellEquipUI> {
 public:
     static constexpr const char* Name = "UI/Equip/SellEquipUI";
 
     // Called after a run (a sale or break).
     std::function<void()> Callback;
-
-    std::string_view TypeName() const override { return "SellEquipUI"; }
-    bool WantsUpdate() const override { return false; }
 
     // Shows the panel on the main canvas with the callback; without the canvas or the panel nothing happens
     // (logged).
@@ -25,6 +23,7 @@ public:
     // Hides the panel and calls the callback.
     void Finish();
 };
+ENG_RECORD(SellEquipUI)
 ENG_REGISTER_COMPONENT(SellEquipUI)
 
 } // namespace Game

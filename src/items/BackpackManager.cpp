@@ -4,28 +4,25 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
-#include "net/json/JsonSerializer.h"
 
 namespace Game {
 
 void BackpackManager::AddBagSize(std::function<void()> callback) {
-    Account.Request("AccountHandler.AddBagSize", nlohmann::ordered_json::object(),
-                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                           std::shared_ptr<nlohmann::ordered_json> data) {
-                        if (!error && data && !data->is_null()) {
-                            if (auto info = JsonSerializer::Deserialize<AccountInfo>(*data)) {
-                                Account.ReplaceAccountInfo(std::move(info));
-                            }
-                        }
-                        if (callback) callback();
-                    });
+    Account.SendRequest<AccountInfo>(
+        "AccountHandler.AddBagSize", EmptyRequest{}, [this](AccountInfo& info) { ApplyAddBagSize(info); },
+        [callback = std::move(callback)](std::shared_ptr<WWWError>, std::shared_ptr<AccountInfo>) {
+            if (callback) callback();
+        });
+}
+
+void BackpackManager::ApplyAddBagSize(const AccountInfo& info) {
+    Account.ReplaceAccountInfo(std::make_shared<AccountInfo>(info));
 }
 
 int BackpackManager::AddBagCostGold(int addBagCount) {

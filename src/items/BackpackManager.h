@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class AccountInfo;
 class AccountManager;
 
 // The bag: buying more slots and the price of the next expansion.
@@ -17,6 +18,8 @@ public:
 
     // "AccountHandler.AddBagSize": a mapped reply replaces the account summary. The callback runs in every case.
     void AddBagSize(std::function<void()> callback = {});
+    // The expansion reply applied (AddBagSize's model change): the summary replaces the account's.
+    void ApplyAddBagSize(const AccountInfo& info);
     // Premium-currency price of the next expansion after `addBagCount` slots bought: the "AddBagSizeGold" price
     // ("-"-separated) at index addBagCount / "AddBagSize" (index 0 for a step of 0); -1 when no price is left.
     static int AddBagCostGold(int addBagCount);

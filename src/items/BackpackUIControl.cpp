@@ -25,9 +25,9 @@
 #include "items/ItemStaticData.h"
 #include "pets/PetData.h"
 #include "runes/GemStaticData.h"
+#include "runes/RuneBasicStaticData.h"
 #include "runes/RuneData.h"
 #include "runes/RuneSetStaticData.h"
-#include "runes/RuneStaticData.h"
 
 namespace Game {
 namespace {
@@ -412,12 +412,11 @@ void BackpackUIControl::ListenFilters(const std::vector<eng::Ref<eng::ui::Toggle
                                       const std::vector<std::remove_cvref_t<V>>& values,
                                       void (BackpackUIControl::*filter)(V)) {
     for (std::size_t i = 0; i < toggles.size() && i < values.size(); ++i) {
-        eng::ui::Listen(toggles[i], *this, &BackpackUIControl::OnFilterToggle<V>, filter, values[i]);
+        Listen(toggles[i], &BackpackUIControl::OnFilterToggle<V>, filter, values[i]);
     }
 }
 
-void BackpackUIControl::Awake() {
-    using eng::ui::Listen;
+void BackpackUIControl::OnAwake() {
     for (const auto* list : {&TabToggles, &EquipPartToggles, &GemColorToggles, &RunePartToggles}) {
         for (const auto& toggle : *list) {
             if (toggle) JoinParentGroup(*toggle);
@@ -428,16 +427,16 @@ void BackpackUIControl::Awake() {
     }
     // The tab toggles stand in the order of eBackpackType.
     for (std::size_t i = 0; i < TabToggles.size() && i <= static_cast<std::size_t>(eBackpackType::DKP); ++i) {
-        Listen(TabToggles[i], *this, &BackpackUIControl::OnTab, static_cast<eBackpackType>(i));
+        Listen(TabToggles[i], &BackpackUIControl::OnTab, static_cast<eBackpackType>(i));
     }
-    Listen(RuneTabToggle_Pos, *this, &BackpackUIControl::OnRuneTab_Pos);
-    Listen(RuneTabToggle_Type, *this, &BackpackUIControl::OnRuneTab_Type);
+    Listen(RuneTabToggle_Pos, &BackpackUIControl::OnRuneTab_Pos);
+    Listen(RuneTabToggle_Type, &BackpackUIControl::OnRuneTab_Type);
     ListenFilters(EquipPartToggles, EquipPartValues, &BackpackUIControl::OnClickEquip);
     ListenFilters(GemColorToggles, GemColorValues, &BackpackUIControl::OnClickGemColor);
     ListenFilters(RunePartToggles, RunePartValues, &BackpackUIControl::OnClickRunePart);
-    Listen(SellAllButton, *this, &BackpackUIControl::OnSellAll);
-    Listen(BreakAllButton, *this, &BackpackUIControl::OnBreakAll);
-    Listen(AddBagSizeButton, *this, &BackpackUIControl::OnAddBagSize);
+    Listen(SellAllButton, &BackpackUIControl::OnSellAll);
+    Listen(BreakAllButton, &BackpackUIControl::OnBreakAll);
+    Listen(AddBagSizeButton, &BackpackUIControl::OnAddBagSize);
     if (RuneSetItemPrefab) RuneSetItemPrefab->SetActive(false);
     if (ItemGridListUIControl) {
         eng::ui::RecyclingList* list = ItemGridListUIControl->LoopScrollRect.Get();

@@ -5,10 +5,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -26,7 +26,7 @@ class ItemIconControl;
 // a fixed order, the bag fill text, bulk sell and break, the bag expansion and the rune set filter buttons. Tapping
 // an item opens its information view from the backpack; closing that view lists the tab again. Hiding the panel
 // clears the new marks of the equipment and runes that were on show (client copies only). Main thread only.
-class BackpackUIControl final : public eng::Component {
+class BackpackUIControl final : public Panel<BackpackUIControl> {
 public:
     using ItemPtr = std::shared_ptr<ItemData>;
     using ItemList = std::vector<ItemPtr>;
@@ -77,10 +77,10 @@ public:
     std::vector<eng::Ref<eng::ui::Toggle>> RunePartToggles;
     std::vector<std::string> RunePartValues;
 
-    std::string_view TypeName() const override { return "BackpackUIControl"; }
-    void Awake() override;
+    void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
+    bool WantsUpdate() const override { return true; }
     void Update() override;
 
     // Tabs (act only when turned on): shows the tab's objects and lists its items.

@@ -14,19 +14,12 @@
 
 namespace Game {
 
-void DropInfoControl::Awake() {
+void DropInfoControl::OnAwake() {
     eng::ui::Listen(CloseButton, gameObject(), &eng::GameObject::SetActive, false);
 }
 
 void DropInfoControl::ShowPanel(const std::string& inTitle, const std::string& inDropID) {
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("{} needs a canvas; drop {} is not shown", Name, inDropID);
-        return;
-    }
-    canvas->ShowPanelAsync<DropInfoControl>(Name, [inTitle, inDropID](DropInfoControl* panel) {
-        if (panel) panel->Show(inTitle, inDropID);
-    });
+    Open(PanelCanvas::Top, [inTitle, inDropID](DropInfoControl& panel) { panel.Show(inTitle, inDropID); });
 }
 
 void DropInfoControl::Show(const std::string& inTitle, const std::string& inDropID) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -18,7 +18,7 @@ class ItemIconControl;
 
 // The drop information panel on the top canvas: a title and the icons of what drop ids show in previews. It is
 // reused; every Show rebuilds its icons, reusing hidden ones before copying new ones, and never destroys any.
-class DropInfoControl final : public eng::Component {
+class DropInfoControl final : public Panel<DropInfoControl> {
 public:
     static constexpr const char* Name = "UI/Item/DropInfoControl";
 
@@ -31,9 +31,7 @@ public:
     std::vector<eng::Ref<ItemIconControl>> ItemList;
     std::vector<eng::Ref<ItemIconControl>> CacheList;
 
-    std::string_view TypeName() const override { return "DropInfoControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     static void ShowPanel(const std::string& inTitle, const std::string& inDropID);
     void Show(const std::string& inTitle, const std::string& inDropID);

@@ -45,9 +45,9 @@ void RunOnce(std::function<void()>& callback) {
 
 } // namespace
 
-void ExtraRewardUIControl::Awake() {
-    eng::ui::Listen(OkButton, *this, &ExtraRewardUIControl::OnClose);
-    eng::ui::Listen(PanelButton, *this, &ExtraRewardUIControl::OnPanelClick);
+void ExtraRewardUIControl::OnAwake() {
+    Listen(OkButton, &ExtraRewardUIControl::OnClose);
+    Listen(PanelButton, &ExtraRewardUIControl::OnPanelClick);
 }
 
 void ExtraRewardUIControl::ShowPanel(const std::string& title, const ItemRecords& items,

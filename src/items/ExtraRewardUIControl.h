@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -25,7 +25,7 @@ class ItemIconControl;
 // money and premium currency first. Not a registered panel: each ShowPanel loads a new popup onto the top canvas,
 // and OnClose runs the close callback and destroys it. The OK button works only once the last icon is shown
 // (at once while the game is paused); a tap on the background shows the rest one icon per frame.
-class ExtraRewardUIControl final : public eng::Component {
+class ExtraRewardUIControl final : public Panel<ExtraRewardUIControl> {
 public:
     using ItemRecords = std::vector<std::shared_ptr<ItemData>>;
     enum class Layout { Normal, Big, Scroll };
@@ -56,9 +56,7 @@ public:
     eng::Ref<eng::ui::Image> Box_open;
     eng::Ref<eng::ui::Image> Box_close;
 
-    std::string_view TypeName() const override { return "ExtraRewardUIControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     // Nothing but the close callback (at once) for an empty list. Otherwise loads a new popup onto the top
     // canvas and shows the items; when no popup can be shown the failure is logged and the close callback runs.

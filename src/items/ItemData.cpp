@@ -16,7 +16,7 @@
 #include "pets/PetData.h"
 #include "pets/PetStaticData.h"
 #include "runes/RuneData.h"
-#include "runes/RuneLevelStaticData.h"
+#include "runes/RuneLevelGroupStaticData.h"
 
 namespace Game {
 

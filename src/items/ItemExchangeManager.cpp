@@ -120,27 +120,21 @@ void ItemExchangeManager::BreakItem(const std::string& uid, const std::string& i
 void ItemExchangeManager::BreakAllItem(const std::map<std::string, int>& costItemInfo, RewardCallback callback) {
     ItemBreakRequest request;
     request.CostItemInfo = costItemInfo;
-    Json body = JsonSerializer::SerializeToJson(request);
-    if (!body.is_object()) body = Json::object();
-    body["AID"] = Account.AccountData && Account.AccountData->Info ? Account.AccountData->Info->_id.value_or("") : "";
-    Account.Request(
-        "ItemExchangeHandler.BreakItemList", std::move(body),
-        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
-            std::shared_ptr<ItemBreakResult> result;
-            if (!error && !Succeeded(error, data)) {
-                eng::log::Warning("ItemExchangeManager: list break reply without data; nothing changed");
-            } else if (!error) {
-                result = JsonSerializer::Deserialize<ItemBreakResult>(*data);
-            }
-            if (!result || !Account.AccountData) {
-                if (callback) callback(nullptr);
-                return;
-            }
-            ItemManager& items = *Account.ItemManager;
-            items.CostItems(result->CostItemInfo);
-            items.ProcessCreateItemResult(result->CreateItemResult);
-            if (callback) callback(std::make_shared<ItemList>(result->CreateItemResult.Items));
+    request.AID = Account.AccountData && Account.AccountData->Info ? Account.AccountData->Info->_id.value_or("") : "";
+    Account.SendRequest<ItemBreakResult>(
+        "ItemExchangeHandler.BreakItemList", request, [this](ItemBreakResult& result) { ApplyBreakAllItem(result); },
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError>, std::shared_ptr<ItemBreakResult> result) {
+            if (!callback) return;
+            callback(result && Account.AccountData ? std::make_shared<ItemList>(result->CreateItemResult.Items)
+                                                   : nullptr);
         });
+}
+
+void ItemExchangeManager::ApplyBreakAllItem(const ItemBreakResult& result) {
+    if (!Account.AccountData) return;
+    ItemManager& items = *Account.ItemManager;
+    items.CostItems(result.CostItemInfo);
+    items.ProcessCreateItemResult(result.CreateItemResult);
 }
 
 } // namespace Game

@@ -9,6 +9,7 @@
 namespace Game {
 
 class AccountManager;
+class ItemBreakResult;
 class ItemData;
 
 // Exchanging items by formula ("StaticData/ItemExchange") and breaking items into their break items. The server
@@ -40,6 +41,9 @@ public:
                    bool multiple = false);
     // "ItemExchangeHandler.BreakItemList": breaks a selection (unique id to count).
     void BreakAllItem(const std::map<std::string, int>& costItemInfo, RewardCallback callback = {});
+    // The list-break reply applied: the broken counts leave the bag and the reward is merged. Nothing without an
+    // account.
+    void ApplyBreakAllItem(const ItemBreakResult& result);
 
     // The account model that owns this manager.
     AccountManager& Account;

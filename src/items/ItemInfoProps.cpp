@@ -44,15 +44,14 @@ void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
 
 } // namespace
 
-void ItemInfoProps::Awake() {
-    using eng::ui::Listen;
-    Listen(SellButton, *this, &ItemInfoProps::OnShowSellPanel);
-    Listen(UseButton, *this, &ItemInfoProps::OnUse);
-    Listen(ShopButton, *this, &ItemInfoProps::OnShopButton);
-    Listen(FragMergeButton, *this, &ItemInfoProps::FragmentSnthesis);
-    Listen(DropInfoButton, *this, &ItemInfoProps::OnDropInfo);
-    if (SellAmountItemPanel) Listen(SellAmountItemPanel->SellButton, *this, &ItemInfoProps::OnSell);
-    Listen(CloseButton, gameObject(), &eng::GameObject::SetActive, false);
+void ItemInfoProps::OnAwake() {
+    Listen(SellButton, &ItemInfoProps::OnShowSellPanel);
+    Listen(UseButton, &ItemInfoProps::OnUse);
+    Listen(ShopButton, &ItemInfoProps::OnShopButton);
+    Listen(FragMergeButton, &ItemInfoProps::FragmentSnthesis);
+    Listen(DropInfoButton, &ItemInfoProps::OnDropInfo);
+    if (SellAmountItemPanel) Listen(SellAmountItemPanel->SellButton, &ItemInfoProps::OnSell);
+    eng::ui::Listen(CloseButton, gameObject(), &eng::GameObject::SetActive, false);
 }
 
 void ItemInfoProps::OnDisable() {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -23,7 +23,7 @@ class ItemData;
 // neither equipment nor a rune. Opened from the backpack it also sells the item through the amount keypad and
 // uses energy and battle-point items. Closing the view (or hiding it with its host) hides the keypad and calls
 // onCancel. Main thread only.
-class ItemInfoProps final : public eng::Component {
+class ItemInfoProps final : public Panel<ItemInfoProps> {
 public:
     static constexpr const char* Name = "UI/Item/ItemInfo_Props";
 
@@ -48,9 +48,7 @@ public:
     eng::Ref<Game::SellAmountItemPanel> SellAmountItemPanel;
     eng::Ref<ItemIconControl> MainIcon;
 
-    std::string_view TypeName() const override { return "ItemInfoProps"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnDisable() override;
 
     void Init();

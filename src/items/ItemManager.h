@@ -14,6 +14,8 @@ class CreateItemResult;
 class ExtraDropCountSettingList;
 class ItemData;
 class ItemSellResult;
+class ItemStaticData;
+class ItemUseResult;
 class RecoverItemData;
 class WWWError;
 
@@ -150,9 +152,15 @@ public:
     // "ItemHandler.ExchangeCardUse": removes one card, then merges the reward. Gets the reward lines (null on
     // error).
     void ExchangeCardUse(const ItemPtr& card, const std::string& chosenItemId, ItemLinesCallback callback = {});
+    // The card-use reply applied: one card `cardUid` used, the reward merged. Nothing without an account.
+    void ApplyExchangeCardUse(const std::string& cardUid, const CreateItemResult& result);
     // "ItemHandler.UseItems": the first entry of the used id takes the reply's count; energy items set the
     // energy, battle-point items the battle-point record. Gets the reply's item after use (null on error).
     void UseItem(const ItemPtr& item, int count, ItemCallback callback = {});
+    // The use reply applied to the entries of `itemId`, the energy or battle points set as `row` (the used item's
+    // row, may be null) says. Nothing without an account or without the reply's item.
+    void ApplyUseItem(const std::string& itemId, const std::shared_ptr<ItemStaticData>& row,
+                      const ItemUseResult& result);
     // "ItemHandler.SetItemEquipRole": the entry gets the role and slot; the bag count becomes the reply's.
     // Gets true (false on error).
     void SetItemEquipRole(const std::string& uid, const std::string& roleGenre, const std::string& equipPart,
@@ -160,6 +168,8 @@ public:
     // "ExtraDropCountHandler.QueryData": a mapped list replaces ExtraDropCountSetting. Gets the kept list (null on
     // error).
     void QueryExtraDropCountData(std::function<void(std::shared_ptr<ExtraDropCountSettingList>)> callback = {});
+    // The extra-drop reply applied: the list replaces ExtraDropCountSetting.
+    void ApplyExtraDropCountData(const ExtraDropCountSettingList& list);
     // "GMHandler.AddItem": logs in again to fetch the item. Gets true (false on error).
     void GMAddItem(const std::string& itemId, int count, BoolCallback callback = {});
     // "GMHandler.GMSetItemLv": the first entry of the id gets the level. Gets true (false on error).

@@ -10,6 +10,7 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"
@@ -20,6 +21,7 @@
 #include "items/ItemSellRequest.h"
 #include "items/ItemSellResult.h"
 #include "items/ItemStaticData.h"
+#include "items/ItemUseRequests.h"
 #include "items/ItemUseResult.h"
 #include "items/RecoverItemData.h"
 #include "net/json/JsonSerializer.h"
@@ -126,20 +128,26 @@ void ItemManager::ExchangeCardUse(const ItemPtr& card, const std::string& chosen
         if (callback) callback(nullptr);
         return;
     }
-    const std::string cardUid = card->UID();
-    Account.Request(
-        "ItemHandler.ExchangeCardUse", Json{{"CardUID", cardUid}, {"ItemID", chosenItemId}},
-        [this, cardUid, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
-            std::shared_ptr<CreateItemResult> result;
-            if (Succeeded(error, data)) result = JsonSerializer::Deserialize<CreateItemResult>(*data);
+    CardUseRequest request;
+    request.CardUID = card->UID();
+    request.ItemID = chosenItemId;
+    Account.SendRequest<CreateItemResult>(
+        "ItemHandler.ExchangeCardUse", request,
+        [this, cardUid = request.CardUID](CreateItemResult& result) { ApplyExchangeCardUse(cardUid, result); },
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError>, std::shared_ptr<CreateItemResult> result) {
+            if (!callback) return;
             if (!result || !Account.AccountData) {
-                if (callback) callback(nullptr);
+                callback(nullptr);
                 return;
             }
-            CostItem(cardUid, 1);
-            ProcessCreateItemResult(*result);
-            if (callback) callback(std::make_shared<ItemList>(result->Items));
+            callback(std::make_shared<ItemList>(result->Items));
         });
+}
+
+void ItemManager::ApplyExchangeCardUse(const std::string& cardUid, const CreateItemResult& result) {
+    if (!Account.AccountData) return;
+    CostItem(cardUid, 1);
+    ProcessCreateItemResult(result);
 }
 
 void ItemManager::UseItem(const ItemPtr& item, int count, ItemCallback callback) {
@@ -148,39 +156,41 @@ void ItemManager::UseItem(const ItemPtr& item, int count, ItemCallback callback)
         if (callback) callback(nullptr);
         return;
     }
-    const std::string itemId = item->StaticID();
-    const auto row = item->ItemStaticData();
-    const bool usesEnergy = row && row->IsAPItem();
-    const bool usesBP = row && row->IsBPItem();
-    Account.Request(
-        "ItemHandler.UseItems", Json{{"AID", AccountID(Account)}, {"UID", item->UID()}, {ItemCountKey, count}},
-        [this, itemId, usesEnergy, usesBP, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                           std::shared_ptr<Json> data) {
-            std::shared_ptr<ItemUseResult> result;
-            if (Succeeded(error, data)) result = JsonSerializer::Deserialize<ItemUseResult>(*data);
-            if (!result || !result->theItemData || !Account.AccountData) {
-                if (callback) callback(nullptr);
-                return;
-            }
-            if (auto owned = GetItemByID(itemId)) {
-                owned->Count = result->theItemData->Count;
-                // An entry used up leaves the inventory instead of staying behind with a count of 0.
-                if (owned->Count < 1) CostItem(owned->UID(), 0);
-            } else {
-                eng::log::Warning("ItemManager: use reply for item '{}', of which no entry is held", itemId);
-            }
-            if (usesEnergy) {
-                Account.AccountData->Info->Energy = result->theResult;
-            } else if (usesBP) {
-                const std::string bpId = PublicVariableStaticData::BPStaticID();
-                if (auto record = GetRecoverItemMap_byID(bpId)) {
-                    record->Count = result->theResult;
-                } else {
-                    eng::log::Warning("ItemManager: battle-point use without a battle-point record ('{}')", bpId);
-                }
-            }
-            if (callback) callback(result->theItemData);
+    ItemUseRequest request;
+    request.AID = AccountID(Account);
+    request.UID = item->UID();
+    request.Count = count;
+    Account.SendRequest<ItemUseResult>(
+        "ItemHandler.UseItems", request,
+        [this, itemId = item->StaticID(), row = item->ItemStaticData()](ItemUseResult& result) {
+            ApplyUseItem(itemId, row, result);
+        },
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError>, std::shared_ptr<ItemUseResult> result) {
+            if (!callback) return;
+            callback(result && result->theItemData && Account.AccountData ? result->theItemData : nullptr);
         });
+}
+
+void ItemManager::ApplyUseItem(const std::string& itemId, const std::shared_ptr<ItemStaticData>& row,
+                               const ItemUseResult& result) {
+    if (!result.theItemData || !Account.AccountData) return;
+    if (auto owned = GetItemByID(itemId)) {
+        owned->Count = result.theItemData->Count;
+        // An entry used up leaves the inventory instead of staying behind with a count of 0.
+        if (owned->Count < 1) CostItem(owned->UID(), 0);
+    } else {
+        eng::log::Warning("ItemManager: use reply for item '{}', of which no entry is held", itemId);
+    }
+    if (row && row->IsAPItem()) {
+        Account.AccountData->Info->Energy = result.theResult;
+    } else if (row && row->IsBPItem()) {
+        const std::string bpId = PublicVariableStaticData::BPStaticID();
+        if (auto record = GetRecoverItemMap_byID(bpId)) {
+            record->Count = result.theResult;
+        } else {
+            eng::log::Warning("ItemManager: battle-point use without a battle-point record ('{}')", bpId);
+        }
+    }
 }
 
 void ItemManager::SetItemEquipRole(const std::string& uid, const std::string& roleGenre, const std::string& equipPart,
@@ -215,20 +225,23 @@ void ItemManager::SetItemEquipRole(const std::string& uid, const std::string& ro
 }
 
 void ItemManager::QueryExtraDropCountData(std::function<void(std::shared_ptr<ExtraDropCountSettingList>)> callback) {
-    Account.Request(
-        "ExtraDropCountHandler.QueryData", Json::object(),
-        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
-            if (!Succeeded(error, data)) {
-                if (callback) callback(nullptr);
-                return;
-            }
-            if (auto list = JsonSerializer::Deserialize<ExtraDropCountSettingList>(*data)) {
-                ExtraDropCountSetting = std::move(list);
-            } else {
-                eng::log::Warning("ItemManager: the extra-drop event reply did not map; list kept");
-            }
-            if (callback) callback(ExtraDropCountSetting);
+    auto shared =
+        std::make_shared<std::function<void(std::shared_ptr<ExtraDropCountSettingList>)>>(std::move(callback));
+    Account.SendRequest<ExtraDropCountSettingList>(
+        "ExtraDropCountHandler.QueryData", EmptyRequest{},
+        [this](ExtraDropCountSettingList& list) { ApplyExtraDropCountData(list); },
+        [this, shared](std::shared_ptr<WWWError> error, std::shared_ptr<ExtraDropCountSettingList>) {
+            if (*shared) (*shared)(error ? nullptr : ExtraDropCountSetting);
+        },
+        // A reply that does not map keeps the list held and still hands it out.
+        [this, shared] {
+            eng::log::Warning("ItemManager: the extra-drop event reply did not map; list kept");
+            if (*shared) (*shared)(ExtraDropCountSetting);
         });
+}
+
+void ItemManager::ApplyExtraDropCountData(const ExtraDropCountSettingList& list) {
+    ExtraDropCountSetting = std::make_shared<ExtraDropCountSettingList>(list);
 }
 
 void ItemManager::GMAddItem(const std::string& itemId, int count, BoolCallback callback) {

@@ -12,7 +12,7 @@
 
 namespace Game {
 
-void ItemSelectPanel::Awake() {
+void ItemSelectPanel::OnAwake() {
     eng::Ref<ItemSelectPanel> self(this);
     if (ItemGridListUIControl) {
         eng::ui::RecyclingList* list = ItemGridListUIControl->LoopScrollRect.Get();
@@ -24,28 +24,22 @@ void ItemSelectPanel::Awake() {
         };
     }
     if (RowTemplate) RowTemplate->SetActive(false);
-    eng::ui::Listen(ConfirmButton, *this, &ItemSelectPanel::OnConfirm);
-    eng::ui::Listen(CancelButton, *this, &ItemSelectPanel::OnCancel);
+    Listen(ConfirmButton, &ItemSelectPanel::OnConfirm);
+    Listen(CancelButton, &ItemSelectPanel::OnCancel);
 }
 
 void ItemSelectPanel::ShowPanel(const ItemList& items, int count, PickCallback callback) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("{} needs the main canvas; the pick is cancelled", Name);
-        if (callback) callback(std::nullopt);
-        return;
-    }
-    canvas->ShowPanelAsync<ItemSelectPanel>(
-        Name, [items, count, callback = std::move(callback)](ItemSelectPanel* panel) {
-            if (!panel) {
-                eng::log::Error("{} could not be shown; the pick is cancelled", Name);
-                if (callback) callback(std::nullopt);
-                return;
-            }
-            panel->_SelectItemDatas.clear();
-            panel->Callback = callback;
-            panel->SelectCount = count;
-            panel->SetItemDatas(items);
+    // Without the panel the pick is cancelled.
+    Open(
+        PanelCanvas::Main,
+        [items, count, callback](ItemSelectPanel& panel) {
+            panel._SelectItemDatas.clear();
+            panel.Callback = callback;
+            panel.SelectCount = count;
+            panel.SetItemDatas(items);
+        },
+        [callback] {
+            if (callback) callback(std::nullopt);
         });
 }
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -21,7 +21,7 @@ class ItemIconControl;
 
 // A registered panel showing a grid of items from which the player picks exactly SelectCount. The callback gets
 // the picked items in picking order on confirm, or none on cancel (and when the panel cannot be shown).
-class ItemSelectPanel final : public eng::Component {
+class ItemSelectPanel final : public Panel<ItemSelectPanel> {
 public:
     using ItemList = std::vector<std::shared_ptr<ItemData>>;
     using PickCallback = std::function<void(std::optional<ItemList>)>;
@@ -37,9 +37,7 @@ public:
     PickCallback Callback;
     int SelectCount = 0;
 
-    std::string_view TypeName() const override { return "ItemSelectPanel"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     static void ShowPanel(const ItemList& items, int count, PickCallback callback);
     const ItemList& ItemDatas() const { return _ItemDatas; }

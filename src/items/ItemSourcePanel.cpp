@@ -25,7 +25,7 @@ std::string SwitchText() {
 
 } // namespace
 
-void ItemSourcePanel::Awake() {
+void ItemSourcePanel::OnAwake() {
     if (ScrollList && CellTemplate && !ScrollList->cellTemplate) ScrollList->cellTemplate = CellTemplate;
     if (CellTemplate) CellTemplate->SetActive(false);
     eng::ui::Listen(CloseButton, gameObject(), &eng::GameObject::SetActive, false);

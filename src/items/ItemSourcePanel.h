@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -22,7 +22,7 @@ class ItemStaticData;
 // Where an item (a role or pet fragment) can be obtained: the summon shop first when a summon can give it, then
 // every stage whose drops can give it, in scene-table order, once per such drop id. A registered panel on the top
 // canvas; each row is an ItemSourceItem. Main thread only.
-class ItemSourcePanel final : public eng::Component {
+class ItemSourcePanel final : public Panel<ItemSourcePanel> {
 public:
     static constexpr const char* Name = "UI/Item/ItemSourcePanel";
 
@@ -35,9 +35,7 @@ public:
     eng::Ref<eng::GameObject> CellTemplate;
     eng::Ref<eng::ui::Button> CloseButton;
 
-    std::string_view TypeName() const override { return "ItemSourcePanel"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     void SetData(const std::shared_ptr<ItemStaticData>& row);
     void DisplayItem(eng::GameObject& cell, int index);

@@ -2,13 +2,14 @@
 
 #include <functional>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The settings panel, in its lobby or its battle form. So far only opening, closing and whether it shows.
-class SettingsUIControl : public eng::Component {
+class SettingsUIControl : public Panel<SettingsUIControl> {
 public:
     static constexpr const char* Name = "UI/Settings/SettingsUIControl";
 
@@ -25,10 +26,8 @@ public:
     static void HidePanel();
     // The close button: hides the panel and runs CallBack.
     void OnClose();
-
-    std::string_view TypeName() const override { return "SettingsUIControl"; }
-    bool WantsUpdate() const override { return false; }
 };
+ENG_RECORD(SettingsUIControl)
 ENG_REGISTER_COMPONENT(SettingsUIControl)
 
 } // namespace Game

@@ -22,8 +22,11 @@ public:
         CostGold = 4,
         CostEnergy = 15,
         EquipAddClass = 29,
+        RuneUpgradeLevel = 60,
         EquipAddExpCount = 70,
+        RuneAddExpItemCount = 83,
         EquipAddExpItemCount = 89,
+        GemUpgradeTimes = 101,
         ItemExchange = 102
     };
     struct ProgressReport {

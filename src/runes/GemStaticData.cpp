@@ -1,27 +1,29 @@
 #include "runes/GemStaticData.h"
 
-#include <unordered_map>
-
-#include "character/TableRowReader.h"
+#include "character/AttributeGroupStaticData.h"
+#include "character/AttributeStaticData.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(GemStaticData, ENG_FIELD(ID), ENG_FIELD(Color))
+ENG_RECORD_DEFINE(GemStaticData, ENG_FIELD(GemID), ENG_FIELD(Color), ENG_FIELD(Icon), ENG_FIELD(AttributeGroup),
+                  ENG_FIELD(IsGeneric), ENG_FIELD(RemoveCost), ENG_FIELD(UpgradeItemID), ENG_FIELD(MoneyCost))
 
-namespace {
-std::unordered_map<std::string, std::shared_ptr<GemStaticData>>& Rows() {
-    static std::unordered_map<std::string, std::shared_ptr<GemStaticData>> rows;
-    return rows;
+StaticTable<GemStaticData>& GemStaticData::Table() {
+    static StaticTable<GemStaticData> table(std::string{TableName}, [](const GemStaticData& row) { return row.GemID; });
+    return table;
 }
-} // namespace
 
 void GemStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Rows(), text, force, [](const GemStaticData& r) { return r.ID; });
+    Table().Fill(text, force);
 }
 
 std::shared_ptr<GemStaticData> GemStaticData::GetStaticData(const std::string& id) {
-    const auto it = Rows().find(id);
-    return it == Rows().end() ? nullptr : it->second;
+    return Table().Find(id);
+}
+
+std::shared_ptr<AttributeStaticData> GemStaticData::AttributeStaticData() const {
+    auto row = AttributeGroupStaticData::GetAttributeStaticData(AttributeGroup);
+    return row ? row : std::make_shared<Game::AttributeStaticData>();
 }
 
 } // namespace Game

@@ -1,13 +1,15 @@
 #include "runes/RuneData.h"
 
+#include <climits>
 #include <cstdint>
 
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
-#include "runes/RuneLevelStaticData.h"
+#include "runes/RuneBasicStaticData.h"
+#include "runes/RuneLevelGroupStaticData.h"
 #include "runes/RuneMainAttrRefrenceStaticData.h"
 #include "runes/RuneMajorAttrGroupStaticData.h"
-#include "runes/RuneStaticData.h"
+#include "runes/RuneManager.h"
 #include "runes/RuneSubAttrGroupStaticData.h"
 
 namespace Game {
@@ -15,26 +17,55 @@ namespace Game {
 ENG_RECORD_DEFINE(RuneData, ENG_FIELD(RuneID), ENG_FIELD(Level), ENG_FIELD(MainAttrID), ENG_FIELD(SubAttrMap),
                   ENG_FIELD(Exp))
 
-std::shared_ptr<Game::RuneStaticData> RuneData::RuneStaticData() const {
-    return Game::RuneStaticData::GetStaticData(RuneID);
+namespace {
+int Saturated(std::int64_t value) {
+    return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
+}
+} // namespace
+
+std::shared_ptr<RuneBasicStaticData> RuneData::RuneStaticData() const {
+    return RuneID.empty() ? nullptr : RuneBasicStaticData::GetStaticData(RuneID);
 }
 
-std::shared_ptr<Game::RuneLevelStaticData> RuneData::RuneNowLevelStaticData() const {
+std::shared_ptr<RuneLevelGroupStaticData> RuneData::RuneNowLevelStaticData() const {
     const auto row = RuneStaticData();
-    return row ? Game::RuneLevelStaticData::GetStaticData(row->LevelGroup, Level) : nullptr;
+    return row ? RuneLevelGroupStaticData::GetStaticData(row->LevelGroup, Level) : nullptr;
 }
 
 int RuneData::TotalExp() const {
-    const auto row = RuneStaticData();
-    long long total = Exp;
-    if (row) {
-        for (int level = 0; level < Level; ++level) {
-            if (const auto step = Game::RuneLevelStaticData::GetStaticData(row->LevelGroup, level)) {
-                total += step->Exp;
-            }
+    std::int64_t total = Exp;
+    const auto now = RuneNowLevelStaticData();
+    if (const auto* rows = now ? RuneLevelGroupStaticData::GetStaticDataList(now->GroupID) : nullptr) {
+        for (const auto& row : *rows) {
+            if (row->Level == Level) break;
+            total += row->CostExp;
         }
     }
-    return total > INT32_MAX ? INT32_MAX : static_cast<int>(total);
+    return Saturated(total);
+}
+
+int RuneData::ProcessAddExp(int exp) {
+    Exp = Saturated(static_cast<std::int64_t>(Exp) + exp);
+    int opened = 0;
+    const auto now = RuneNowLevelStaticData();
+    const auto* rows = now ? RuneLevelGroupStaticData::GetStaticDataList(now->GroupID) : nullptr;
+    if (!rows) return opened;
+    const std::string group = now->GroupID;
+    for (const auto& row : *rows) {
+        const auto current = RuneLevelGroupStaticData::GetStaticData(group, Level);
+        if (current && current->IsMaxLevel()) break;
+        if (row->Level < Level) continue;
+        if (Exp < row->CostExp) break;
+        Exp -= row->CostExp;
+        ++Level;
+        if (Level % RuneManager::OpenSubAttributeLevelStep == 0) ++opened;
+        const auto reached = RuneLevelGroupStaticData::GetStaticData(group, Level);
+        if ((reached && reached->IsMaxLevel()) || row->IsMaxLevel()) {
+            Exp = 0;
+            break;
+        }
+    }
+    return opened;
 }
 
 std::shared_ptr<AttributeStaticData> RuneData::AttributeData() const {

@@ -9,10 +9,11 @@
 namespace Game {
 
 class AttributeStaticData;
-class RuneLevelStaticData;
-class RuneStaticData;
+class RuneBasicStaticData;
+class RuneLevelGroupStaticData;
 
-// The rune part of an owned item, as the game server keeps it.
+// The rune part of an owned item, as the game server keeps it. The server makes and upgrades runes; the client
+// reads the record, and previews a level-up on a copy (ProcessAddExp).
 class RuneData {
 public:
     std::string RuneID;
@@ -21,14 +22,21 @@ public:
     std::map<std::string, float> SubAttrMap;
     int Exp = 0;
 
-    std::shared_ptr<Game::RuneStaticData> RuneStaticData() const;
-    // The rune's current level row; null when missing.
-    std::shared_ptr<Game::RuneLevelStaticData> RuneNowLevelStaticData() const;
-    // The experience of every level below Level plus Exp.
+    bool IsEmpty() const { return RuneID.empty(); }
+    // The basic row of RuneID; null when empty or missing.
+    std::shared_ptr<RuneBasicStaticData> RuneStaticData() const;
+    // The rune's current level row (its level group at Level); null when missing.
+    std::shared_ptr<RuneLevelGroupStaticData> RuneNowLevelStaticData() const;
+    // Exp plus the CostExp of the group's rows before the row of the current level, walked in table order; Exp
+    // alone without a current level row. What the rune gives as upgrade material.
     int TotalExp() const;
     // The rune's attributes as one new row: the main attribute at the rune's level, then each sub-attribute's row
     // at its value. A rune whose MainAttrID does not resolve has no attributes at all.
     std::shared_ptr<Game::AttributeStaticData> AttributeData() const;
+    // Adds experience and raises the level by the group's rows while the experience pays for them; every level
+    // reached that is a multiple of RuneManager::OpenSubAttributeLevelStep opens a sub-attribute slot. Reaching the
+    // group's top level clears Exp; at the top the experience only gathers. The number of slots opened.
+    int ProcessAddExp(int exp);
 };
 ENG_RECORD_DECLARE(RuneData)
 

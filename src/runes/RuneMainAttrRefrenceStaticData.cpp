@@ -18,8 +18,7 @@ std::unordered_map<std::string, std::vector<std::shared_ptr<RuneMainAttrRefrence
 }
 } // namespace
 
-void RuneMainAttrRefrenceStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().empty() && !force) return;
+void RuneMainAttrRefrenceStaticData::InitStaticData(std::string_view text, bool /*force*/) {
     Clear();
     for (auto& row : TableRowReader::Read<RuneMainAttrRefrenceStaticData>(text))
         Map()[row->ID].push_back(std::move(row));

@@ -21,7 +21,7 @@ public:
     std::string AttributeID;
     float AttributeRate = 1;
 
-    // Each row is appended to its ID's list, in table order.
+    // Each row is appended to its ID's list, in table order; every fill clears and reloads, whatever the flag.
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();
     // The first row of that id at that level, or null.

@@ -1,8 +1,8 @@
 #include "runes/RuneMajorAttrGroupStaticData.h"
 
-#include <unordered_map>
-
-#include "character/TableRowReader.h"
+#include "content/RowGroups.h"
+#include "core/MathHelper.h"
+#include "runes/RuneDraw.h"
 
 namespace Game {
 
@@ -10,23 +10,49 @@ ENG_RECORD_DEFINE(RuneMajorAttrGroupStaticData, ENG_FIELD(ID), ENG_FIELD(GroupID
                   ENG_FIELD(Weight))
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<RuneMajorAttrGroupStaticData>>& Map() {
-    static std::unordered_map<std::string, std::shared_ptr<RuneMajorAttrGroupStaticData>> map;
-    return map;
+RowGroups<RuneMajorAttrGroupStaticData>& Groups() {
+    static RowGroups<RuneMajorAttrGroupStaticData> groups;
+    return groups;
 }
 } // namespace
 
-void RuneMajorAttrGroupStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Map(), text, force, [](const RuneMajorAttrGroupStaticData& row) { return row.ID; });
+StaticTable<RuneMajorAttrGroupStaticData>& RuneMajorAttrGroupStaticData::Table() {
+    static StaticTable<RuneMajorAttrGroupStaticData> table(std::string{TableName});
+    return table;
+}
+
+void RuneMajorAttrGroupStaticData::InitStaticData(std::string_view text, bool /*force*/) {
+    Clear();
+    for (auto& row : DataTable::View(text).CreateDataObjectByTable<RuneMajorAttrGroupStaticData>()) {
+        Groups().Add(row->GroupID, row);
+        Table().Add(std::move(row));
+    }
 }
 
 void RuneMajorAttrGroupStaticData::Clear() {
-    Map().clear();
+    Table().Clear();
+    Groups().Clear();
 }
 
 std::shared_ptr<RuneMajorAttrGroupStaticData> RuneMajorAttrGroupStaticData::GetStaticData(std::string_view id) {
-    const auto it = Map().find(std::string(id));
-    return it == Map().end() ? nullptr : it->second;
+    return Table().Find(std::string(id));
+}
+
+std::vector<std::shared_ptr<RuneMajorAttrGroupStaticData>>
+RuneMajorAttrGroupStaticData::GetStaticDataList(const std::string& group) {
+    const auto* rows = Groups().Find(group);
+    return rows ? *rows : std::vector<std::shared_ptr<RuneMajorAttrGroupStaticData>>{};
+}
+
+std::string RuneMajorAttrGroupStaticData::CreateIDByGroup(const std::string& group) {
+    return CreateIDByGroup(group, MathHelper::Generator());
+}
+
+std::string RuneMajorAttrGroupStaticData::CreateIDByGroup(const std::string& group, eng::Random& random) {
+    const auto* rows = Groups().Find(group);
+    if (!rows || rows->empty()) return {};
+    const long drawn = WeightedRuneDraw(*rows, random);
+    return (*rows)[drawn < 0 ? 0 : static_cast<std::size_t>(drawn)]->ID;
 }
 
 } // namespace Game

@@ -1,16 +1,214 @@
 #include "runes/RuneManager.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
+#include "engine/base/Log.h"
 #include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "net/http/WWWError.h"
+#include "net/json/JsonReply.h"
+#include "net/json/JsonSerializer.h"
+#include "quests/QuestManager.h"
+#include "runes/RoleRuneData.h"
+#include "runes/RuneBasicStaticData.h"
 #include "runes/RuneData.h"
+#include "runes/RuneRequests.h"
 
 namespace Game {
 
-std::shared_ptr<AttributeStaticData> RuneManager::AttributeData(const std::vector<std::shared_ptr<ItemData>>& items) {
+// The upgrade request as it travels: the record and the account id the server files it under.
+class RuneUpgradeBody : public RuneUpgradeRequest {
+public:
+    std::string AID;
+};
+ENG_RECORD_DERIVED(RuneUpgradeBody, RuneUpgradeRequest, ENG_FIELD(AID))
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+int RuneLevelOf(const ItemData& item) {
+    return item.RuneData ? item.RuneData->Level : item.Level;
+}
+
+bool IsObjectReply(const std::shared_ptr<WWWError>& error, const std::shared_ptr<JsonReply>& reply) {
+    return !error && reply && reply->IsObject();
+}
+
+// The reply member's text read as a whole decimal integer; none when it is missing or not one.
+std::optional<int> ReadInt(const JsonReply& reply, std::string_view key) {
+    const auto text = reply.MemberText(key);
+    if (!text) return std::nullopt;
+    int value = 0;
+    const char* end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
+    if (ec != std::errc() || ptr != end || text->empty()) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+AccountData* RuneManager::AccountData() const {
+    return Account.AccountData.get();
+}
+
+std::string RuneManager::AccountID() const {
+    const Game::AccountData* account = AccountData();
+    return account && account->Info ? account->Info->_id.value_or("") : "";
+}
+
+void RuneManager::RuneUpgrade(const ItemPtr& rune, const std::map<std::string, int>& materials,
+                              std::function<void(std::shared_ptr<RuneUpgradeResult>)> callback) {
+    RuneUpgradeBody body;
+    body.RuneUID = rune ? rune->UID() : std::string();
+    body.SupportRuneUIDs = materials;
+    body.AID = AccountID();
+    const int levelBefore = rune ? RuneLevelOf(*rune) : 0;
+    const RuneUpgradeRequest request = body;
+    Account.SendRequest<RuneUpgradeResult>(
+        RuneUpgradeRoute, body,
+        [this, request, levelBefore](RuneUpgradeResult& result) { ApplyRuneUpgrade(request, levelBefore, result); },
+        [callback = std::move(callback)](std::shared_ptr<WWWError>, std::shared_ptr<RuneUpgradeResult> result) {
+            if (callback) callback(std::move(result));
+        });
+}
+
+void RuneManager::MosaicRune(const ItemPtr& rune, const std::string& roleId, std::function<void(bool)> callback) {
+    const std::string uid = rune ? rune->UID() : std::string();
+    Json body{{ItemUIDKey, uid}, {RoleGenreKey, roleId}, {"AID", AccountID()}};
+    Account.Request(MosaicRuneRoute, std::move(body),
+                    [this, uid, roleId, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                        std::shared_ptr<JsonReply> reply) {
+                        const bool ok = IsObjectReply(error, reply);
+                        if (ok) ApplyMosaicRune(uid, roleId);
+                        if (callback) callback(ok);
+                    });
+}
+
+void RuneManager::RemoveRune(const std::string& runeUid, std::function<void(bool)> callback) {
+    Json body{{ItemUIDKey, runeUid}, {"AID", AccountID()}};
+    Account.Request(RemoveRuneRoute, std::move(body),
+                    [this, runeUid, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                    std::shared_ptr<JsonReply> reply) {
+                        std::shared_ptr<RuneRemoveResult> result;
+                        if (IsObjectReply(error, reply)) result = JsonSerializer::Deserialize<RuneRemoveResult>(*reply);
+                        if (result) ApplyRemoveRune(runeUid, *result);
+                        if (callback) callback(result != nullptr);
+                    });
+}
+
+void RuneManager::SaveRuneEquip(const RuneEquipRequest& request, std::function<void(bool)> callback) {
+    Json body = JsonSerializer::SerializeToJson(request);
+    Account.Request(SaveRuneEquipRoute, std::move(body),
+                    [this, request, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                    std::shared_ptr<JsonReply> reply) {
+                        const bool ok = IsObjectReply(error, reply);
+                        if (ok) ApplySaveRuneEquip(request, ReadInt(*reply, BagItemCountKey));
+                        if (callback) callback(ok);
+                    });
+}
+
+void RuneManager::ApplyRuneUpgrade(const RuneUpgradeRequest& request, int levelBefore,
+                                   const RuneUpgradeResult& result) {
+    Game::AccountData* account = AccountData();
+    if (!account || !account->Info) return;
+    account->Info->Money = result.NowMoney;
+    if (result.RuneItemData && !result.RuneItemData->UID().empty())
+        Account.ItemManager->UpdateClientItem(result.RuneItemData);
+    const ItemPtr stored = Account.ItemManager->GetItemByUID(request.RuneUID);
+    Account.ItemManager->CostItems(request.SupportRuneUIDs);
+    long long units = 0;
+    for (const auto& [uid, count] : request.SupportRuneUIDs)
+        units += count;
+    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::RuneAddExpItemCount, units, 0);
+    const int risen = stored ? RuneLevelOf(*stored) - levelBefore : 0;
+    if (risen > 0) Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::RuneUpgradeLevel, risen, 0);
+}
+
+void RuneManager::ApplyMosaicRune(const std::string& runeUid, const std::string& roleId) {
+    Game::AccountData* account = AccountData();
+    const ItemPtr rune = account ? Account.ItemManager->GetItemByUID(runeUid) : nullptr;
+    if (!rune) return;
+    if (rune->EquipRoleID.empty() && account->Info) --account->Info->BagItemCount;
+    rune->EquipRoleID = roleId;
+    Account.ItemManager->UpdateClientItem(rune);
+}
+
+void RuneManager::ApplyRemoveRune(const std::string& runeUid, const RuneRemoveResult& result) {
+    Game::AccountData* account = AccountData();
+    if (!account || !account->Info) return;
+    account->Info->Money = result.NowMoney;
+    const ItemPtr rune = Account.ItemManager->GetItemByUID(runeUid);
+    if (!rune) return;
+    if (!rune->EquipRoleID.empty()) ++account->Info->BagItemCount;
+    rune->EquipRoleID.clear();
+    Account.ItemManager->UpdateClientItem(rune);
+}
+
+void RuneManager::ApplySaveRuneEquip(const RuneEquipRequest& request, std::optional<int> bagItemCount) {
+    Game::AccountData* account = AccountData();
+    if (!account) return;
+    for (const auto& [roleId, uids] : request.EquipRuneList) {
+        for (const auto& uid : uids) {
+            if (const ItemPtr rune = Account.ItemManager->GetItemByUID(uid)) {
+                rune->EquipRoleID = roleId;
+                Account.ItemManager->UpdateClientItem(rune);
+            }
+        }
+    }
+    for (const auto& uid : request.UnEquipRuneList) {
+        if (const ItemPtr rune = Account.ItemManager->GetItemByUID(uid)) {
+            rune->EquipRoleID.clear();
+            Account.ItemManager->UpdateClientItem(rune);
+        }
+    }
+    if (!account->Info) return;
+    if (bagItemCount) {
+        account->Info->BagItemCount = *bagItemCount;
+    } else {
+        eng::log::Error("{}: the reply has no readable {}; the bag count stays {}", SaveRuneEquipRoute, BagItemCountKey,
+                        account->Info->BagItemCount);
+    }
+}
+
+RuneManager::SetCountList RuneManager::GetSetCount(ItemList& runeItems) {
+    const auto colour = [](const ItemPtr& item) {
+        const auto row = item ? item->ItemStaticData() : nullptr;
+        return row ? row->Color : -1;
+    };
+    std::stable_sort(runeItems.begin(), runeItems.end(),
+                     [&colour](const ItemPtr& a, const ItemPtr& b) { return colour(a) > colour(b); });
+    SetCountList counts;
+    for (const auto& item : runeItems) {
+        const auto row = item && item->RuneData ? item->RuneData->RuneStaticData() : nullptr;
+        if (!row) {
+            eng::log::Warning("rune set count: item {} has no rune part or rune row; skipped",
+                              item ? item->UID() : std::string("(null)"));
+            continue;
+        }
+        RoleRuneData::CountSet(counts, row->SetID);
+    }
+    return counts;
+}
+
+std::shared_ptr<AttributeStaticData> RuneManager::AttributeData(const ItemList& items) {
     Game::AttributeData sum;
     for (const auto& item : items) {
-        if (item && item->RuneData) sum.CalculateAttr(item->RuneData->AttributeData(), 1.0f);
+        if (!item || !item->RuneData) {
+            eng::log::Warning("rune attributes: item {} has no rune part; skipped",
+                              item ? item->UID() : std::string("(null)"));
+            continue;
+        }
+        sum.CalculateAttr(item->RuneData->AttributeData(), 1.0f);
     }
     return sum.AttributeStaticData();
 }

@@ -3,11 +3,13 @@
 #include <unordered_map>
 
 #include "character/TableRowReader.h"
+#include "content/LocalizationText.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(RuneSetStaticData, ENG_FIELD(SetID), ENG_FIELD(SetStatus_2), ENG_FIELD(SetStatus_4),
-                  ENG_FIELD(SetStatus_6), ENG_FIELD(Icon), ENG_FIELD(Info), ENG_FIELD(VersionControl))
+                  ENG_FIELD(SetStatus_6), ENG_FIELD(Icon), ENG_FIELD(Info), ENG_FIELD(description),
+                  ENG_FIELD(SetInfo_2), ENG_FIELD(SetInfo_4), ENG_FIELD(VersionControl))
 
 namespace {
 struct Table {
@@ -20,9 +22,8 @@ Table& TheTable() {
 }
 } // namespace
 
-void RuneSetStaticData::InitStaticData(std::string_view text, bool force) {
+void RuneSetStaticData::InitStaticData(std::string_view text, bool /*force*/) {
     auto& table = TheTable();
-    if (!table.rows.empty() && !force) return;
     Clear();
     for (auto& row : TableRowReader::Read<RuneSetStaticData>(text)) {
         const auto id = row->SetID;
@@ -42,6 +43,14 @@ std::shared_ptr<RuneSetStaticData> RuneSetStaticData::GetStaticData(std::string_
 
 std::vector<std::string> RuneSetStaticData::GetAllSetIDs() {
     return TheTable().order;
+}
+
+std::string RuneSetStaticData::SetName() const {
+    return LocalizationText::Get(Info);
+}
+
+std::string RuneSetStaticData::SetInfo() const {
+    return LocalizationText::Get(description);
 }
 
 } // namespace Game

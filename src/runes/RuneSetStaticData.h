@@ -20,9 +20,19 @@ public:
     std::string SetStatus_6;
     std::string Icon;
     std::string Info;
+    std::string description;
+    std::string SetInfo_2;
+    std::string SetInfo_4;
     std::string VersionControl;
 
-    // A later row of the same SetID replaces the earlier one and keeps its place.
+    static constexpr std::string_view IconPath = "Icon/Item/";
+    std::string IconFullName() const { return std::string(IconPath) + Icon; }
+    // The localized set name (Info) and description.
+    std::string SetName() const;
+    std::string SetInfo() const;
+
+    // A later row of the same SetID replaces the earlier one and keeps its place. Every fill clears and reloads,
+    // whatever the flag.
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();
     static std::shared_ptr<RuneSetStaticData> GetStaticData(std::string_view setId);

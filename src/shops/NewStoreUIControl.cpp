@@ -8,13 +8,7 @@
 namespace Game {
 
 void NewStoreUIControl::ShowPanel(std::function<void(NewStoreUIControl*)> callback) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("{} needs the main canvas", Name);
-        if (callback) callback(nullptr);
-        return;
-    }
-    canvas->ShowPanelAsync<NewStoreUIControl>(Name, std::move(callback));
+    OpenOrNull(PanelCanvas::Main, std::move(callback));
 }
 
 void NewStoreUIControl::InstallItemLinks() {

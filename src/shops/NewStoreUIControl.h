@@ -2,18 +2,16 @@
 
 #include <functional>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The shop screen on the main canvas. The least form the item screens open; its tabs land with the shops.
-class NewStoreUIControl final : public eng::Component {
+class NewStoreUIControl final : public Panel<NewStoreUIControl> {
 public:
     static constexpr const char* Name = "UI/Store/NewStoreUIControl";
-
-    std::string_view TypeName() const override { return "NewStoreUIControl"; }
-    bool WantsUpdate() const override { return false; }
 
     // Shows the screen and calls back with it (null when it could not be shown).
     static void ShowPanel(std::function<void(NewStoreUIControl*)> callback);
@@ -21,6 +19,7 @@ public:
     // Installs the shop screen into the item screens' links.
     static void InstallItemLinks();
 };
+ENG_RECORD(NewStoreUIControl)
 ENG_REGISTER_COMPONENT(NewStoreUIControl)
 
 } // namespace Game

@@ -2,19 +2,17 @@
 
 #include <functional>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The summon result show on the main canvas. The least form: closing it, with the close type.
-class OpenBoxUIControl final : public eng::Component {
+class OpenBoxUIControl final : public Panel<OpenBoxUIControl> {
 public:
     static constexpr const char* Name = "UI/Store/OpenBoxUIControl";
     enum class eCloseType { OK = 0 };
-
-    std::string_view TypeName() const override { return "OpenBoxUIControl"; }
-    bool WantsUpdate() const override { return false; }
 
     // Hides the show and calls the callback.
     void OnClose(std::function<void()> callback, eCloseType type);
@@ -26,6 +24,7 @@ public:
 private:
     eCloseType lastCloseType_ = eCloseType::OK;
 };
+ENG_RECORD(OpenBoxUIControl)
 ENG_REGISTER_COMPONENT(OpenBoxUIControl)
 
 } // namespace Game

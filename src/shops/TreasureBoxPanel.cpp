@@ -8,13 +8,7 @@
 namespace Game {
 
 void TreasureBoxPanel::ShowPanel(std::function<void(TreasureBoxPanel*)> callback) {
-    CanvasControl* top = CanvasControl::TopCanva();
-    if (!top) {
-        eng::log::Error("{} needs a canvas", Name);
-        if (callback) callback(nullptr);
-        return;
-    }
-    top->ShowPanelAsync<TreasureBoxPanel>(Name, std::move(callback));
+    OpenOrNull(PanelCanvas::Top, std::move(callback));
 }
 
 void TreasureBoxPanel::SetData(const std::string& dropId, const std::string& title) {

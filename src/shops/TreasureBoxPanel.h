@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -15,16 +15,13 @@ namespace Game {
 
 // The treasure box panel on the top canvas: the contents of a drop id under a title. The least form the item
 // screens open; the content list and the purchase lands with the shops.
-class TreasureBoxPanel final : public eng::Component {
+class TreasureBoxPanel final : public Panel<TreasureBoxPanel> {
 public:
     static constexpr const char* Name = "UI/Store/TreasureBoxPanel";
 
     eng::Ref<eng::ui::Text> TitleText;
     eng::Ref<eng::GameObject> BuyButton;
     eng::Ref<eng::GameObject> FreeButton;
-
-    std::string_view TypeName() const override { return "TreasureBoxPanel"; }
-    bool WantsUpdate() const override { return false; }
 
     // Shows the panel on the top canvas and calls back with it (null when it could not be shown).
     static void ShowPanel(std::function<void(TreasureBoxPanel*)> callback);

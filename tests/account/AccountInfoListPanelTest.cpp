@@ -17,36 +17,24 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIObjects.h"
-#include "support/EngineTest.h"
 #include "support/ScreenDriver.h"
-#include "support/client/ClientTest.h"
+#include "support/client/ScreenTest.h"
 
 namespace {
 
 using Game::AccountInfoListPanel;
 
 // The account-list template under a main canvas, three accounts of server "1" to choose from.
-class AccountInfoListPanelTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
+class AccountInfoListPanelTest : public gc_test::ScreenTest {
 protected:
     AccountInfoListPanelTest() {
-        eng::RegisterEngineComponents();
-        Game::RegisterCoreComponents();
         eng::ComponentRegistry::Instance().Register<AccountInfoListPanel>();
         eng::StoredSettings::Instance().SetString("DBID", "1");
-        auto* canvas = eng::ui::CreateUIObject("Canvas");
-        canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
-        canvas->AddComponent<Game::CanvasControl>();
-        eng::ui::CreateUIObject("EventSystem", canvas)->AddComponent<eng::ui::EventSystem>();
-    }
-    ~AccountInfoListPanelTest() override {
-        engine.reset();
-        eng::Resources::ClearMemoryAssets();
     }
     AccountInfoListPanel* Open(std::vector<AccountInfoListPanel::AccountInfo> accounts) {
         AccountInfoListPanel::ShowPanel(std::move(accounts),
                                         [this](const AccountInfoListPanel::AccountInfo& a) { chosen.push_back(a.id); });
-        AccountInfoListPanel* panel = nullptr;
-        StepUntil([&] { return (panel = engine->FindObjectOfType<AccountInfoListPanel>()) != nullptr; }, 100);
+        AccountInfoListPanel* panel = OpenedPanel<AccountInfoListPanel>();
         Step(2);
         return panel;
     }

@@ -24,10 +24,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObjects.h"
-#include "support/EngineTest.h"
 #include "support/ScreenDriver.h"
-#include "support/client/ClientTest.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/ScreenTest.h"
 
 namespace {
 
@@ -37,11 +36,9 @@ using Game::PendrixContractPanel;
 
 // The terms and legal panels from their templates under a main canvas, with in-memory stored settings, a
 // recording application and a web-view factory that keeps every view it made.
-class LoginPanelsTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
+class LoginPanelsTest : public gc_test::ScreenTest {
 protected:
     LoginPanelsTest() {
-        eng::RegisterEngineComponents();
-        Game::RegisterCoreComponents();
         auto& registry = eng::ComponentRegistry::Instance();
         registry.Register<ContractUIControl>();
         registry.Register<JapLawsPanel>();
@@ -54,22 +51,12 @@ protected:
             views.push_back(view);
             return view;
         });
-        auto* canvas = eng::ui::CreateUIObject("Canvas");
-        canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
-        canvas->AddComponent<Game::CanvasControl>();
-        eng::ui::CreateUIObject("EventSystem", canvas)->AddComponent<eng::ui::EventSystem>();
     }
     ~LoginPanelsTest() override {
         engine.reset();
         Game::AccountManager::CustomerServiceURL.clear();
-        eng::Resources::ClearMemoryAssets();
     }
 
-    template <class T> T* OpenedPanel() {
-        T* panel = nullptr;
-        StepUntil([&] { return (panel = engine->FindObjectOfType<T>()) != nullptr; }, 100);
-        return panel;
-    }
     ContractUIControl* OpenTerms() {
         ContractUIControl::ShowPanel();
         ContractUIControl* panel = OpenedPanel<ContractUIControl>();

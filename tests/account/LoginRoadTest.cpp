@@ -134,7 +134,9 @@ TEST_F(LoginRoadTest, TheBackKeyClosesTheBulletinAndStartUpGoesOn) {
 // The server list answers with an error once.
 class ServerListErrorTest : public LoginRoadTest {
 protected:
-    ServerListErrorTest() : LoginRoadTest(WithErrors()) { clientServices.Set<Game::ServerListSource>(servers); }
+    ServerListErrorTest() : LoginRoadTest(WithErrors()) {
+        Game::ClientServices::Current().Set<Game::ServerListSource>(servers);
+    }
     static devserver::DevServerOptions WithErrors() {
         devserver::DevServerOptions options;
         options.dbListErrors = 1;

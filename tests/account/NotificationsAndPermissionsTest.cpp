@@ -184,7 +184,7 @@ TEST_F(PermissionBridgeTest, QueriesAskThePluginClassWithThePermissionsAndroidNa
 }
 
 TEST_F(PermissionBridgeTest, ThePermissionBoxsSettingsButtonOpensTheApplicationsSettingsPage) {
-    Game::InstallAccount(clientServices);
+    Game::InstallAccount(Game::ClientServices::Current());
     Game::MessageBoxControl* box = Game::MessageBoxControl::ShowPermissionMessage(
         "UI_MsgBox_Msg", "UI_Permission_ReSet", [](Game::MessageBoxControl::eMessageBoxResult) {}, false);
     ASSERT_NE(box, nullptr);

@@ -21,11 +21,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObjects.h"
 #include "net/http/WWWError.h"
-#include "support/EngineTest.h"
 #include "support/ScreenDriver.h"
-#include "support/client/ClientTest.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/FakeServerList.h"
+#include "support/client/ScreenTest.h"
 
 namespace {
 
@@ -41,32 +40,24 @@ std::shared_ptr<DBInfo> Server(const std::string& id, const std::string& status 
 }
 
 // The server-list template under a main canvas; the list reply is handed in by the test.
-class ServerSelectPanelTest : public gc_test::ClientTest {
+class ServerSelectPanelTest : public gc_test::ScreenTest {
 protected:
     ServerSelectPanelTest() {
-        eng::RegisterEngineComponents();
-        Game::RegisterCoreComponents();
         eng::ComponentRegistry::Instance().Register<ServerSelectPanel>();
         eng::ComponentRegistry::Instance().Register<Game::ServerInfoUI>();
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
         Game::GameControlLogin::SelectDBInfo.reset();
-        auto* canvas = eng::ui::CreateUIObject("Canvas");
-        canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
-        canvas->AddComponent<Game::CanvasControl>();
-        eng::ui::CreateUIObject("EventSystem", canvas)->AddComponent<eng::ui::EventSystem>();
     }
     ~ServerSelectPanelTest() override {
         engine.reset();
         Game::MiscSetting::SetInstance(nullptr);
         Game::GameControlLogin::SelectDBInfo.reset();
-        eng::Resources::ClearMemoryAssets();
     }
 
     // Opens the panel with the saved id and answers its request with `servers` (none: an error reply).
     ServerSelectPanel* Open(const std::string& savedId, std::optional<std::vector<std::shared_ptr<DBInfo>>> servers) {
         ServerSelectPanel::ShowPanel(savedId, std::nullopt, [this](const std::string& id) { chosen.push_back(id); });
-        ServerSelectPanel* panel = nullptr;
-        StepUntil([&] { return (panel = engine->FindObjectOfType<ServerSelectPanel>(true)) != nullptr; }, 100);
+        ServerSelectPanel* panel = OpenedPanel<ServerSelectPanel>(true);
         if (!panel) return nullptr;
         Answer(*panel, std::move(servers));
         Step(2);

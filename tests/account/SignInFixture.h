@@ -31,12 +31,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "net/http/GameNetworkHelper.h"
+#include "support/client/ScreenTest.h"
 
 namespace account_test {
 
 // The client object on a virtual clock (its start-up steps at their test defaults) in a scene with a main canvas,
 // the SDKs replaced by scriptable doubles, and message boxes left for the test to answer.
-class SignInTest : public core_test::StartupTest {
+class SignInTest : public gc_test::ScreenTestOn<core_test::StartupTest> {
 protected:
     SignInTest() {
         ResetStatics();
@@ -49,10 +50,6 @@ protected:
         services.services().SetJava(java);
         services.services().SetApplication(application);
 
-        auto* canvas = eng::ui::CreateUIObject("Canvas");
-        canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
-        canvas->AddComponent<Game::CanvasControl>();
-        eng::ui::CreateUIObject("EventSystem", canvas)->AddComponent<eng::ui::EventSystem>();
         Game::LogoutPanel::GoBackToLogin = [this] { ++backToLogin; };
     }
     ~SignInTest() override {

@@ -11,6 +11,7 @@
 
 #include "core/MiscSetting.h"
 #include "engine/base/Folders.h"
+#include "engine/device/Services.h"
 #include "net/http/NetworkSetting.h"
 
 namespace app_test {
@@ -83,6 +84,8 @@ bool InProcessClient::Boot() {
     // A process starts with no settings asset read yet; an earlier client in this process read other folders.
     Game::MiscSetting::SetInstance(nullptr);
     Game::NetworkSetting::SetInstance(nullptr);
+    // A fresh application object: an earlier client in this process may have asked its own to quit.
+    eng::device::Services::Get().SetApplication(nullptr);
 
     devserver::DevServerOptions serverOptions = setup_.server;
     serverOptions.resourcesFolder = PackSource().string();

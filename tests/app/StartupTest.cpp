@@ -37,6 +37,10 @@
 #include "progression/SceneClassStaticData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "runes/GemMergeEventStaticData.h"
+#include "runes/GemStaticData.h"
+#include "runes/RuneBasicStaticData.h"
+#include "runes/RuneLevelGroupStaticData.h"
 #include "support/LoopbackFileServer.h"
 
 namespace app_test {
@@ -350,6 +354,14 @@ const Row kRows[] = {
          run.client->StepFor(1.0);
          return panel->TargetProgress >= 1.0f ? std::string()
                                               : "the bar runs to " + std::to_string(panel->TargetProgress);
+     }},
+    {"TheRuneAndGemTablesAreLoaded", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         if (!Game::RuneBasicStaticData::GetStaticData("R3001")) return "no rune row R3001";
+         if (!Game::RuneLevelGroupStaticData::GetStaticDataList("RLG_1")) return "no rune level group RLG_1";
+         if (!Game::GemStaticData::GetStaticData("G3501")) return "no gem row G3501";
+         if (!Game::GemMergeEventStaticData::GetStaticData("EV_NONE")) return "no forging event EV_NONE";
+         return {};
      }},
     {"TheLoadingLogOverlayListsTheLoads", Variant::LoadingLog,
      [](StartupRun&) -> std::string {

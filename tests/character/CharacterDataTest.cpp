@@ -27,9 +27,9 @@
 #include "roles/FashionStaticData.h"
 #include "roles/SkillUpgradeStaticData.h"
 #include "roles/TeamAttributeInfo.h"
+#include "runes/RuneBasicStaticData.h"
 #include "runes/RuneData.h"
 #include "runes/RuneSetStaticData.h"
-#include "runes/RuneStaticData.h"
 
 namespace {
 
@@ -343,7 +343,7 @@ TEST_F(SetEffectTest, FourExclusivePiecesOfOneSetGiveTheGoldOrPurpleListByTheirQ
 }
 
 TEST_F(SetEffectTest, RuneSetsGiveTheirTwoFourAndSixPieceStatuses) {
-    Game::RuneStaticData::InitStaticData("ID,SetID\nR1,RS\n", true);
+    Game::RuneBasicStaticData::InitStaticData("ID,SetID\nR1,RS\n", true);
     Game::RuneSetStaticData::InitStaticData("SetID,SetStatus_2,SetStatus_4,SetStatus_6\nRS,S2,S4,S6\n", true);
     auto hero = FromId("HERO");
     for (int i = 0; i < 5; ++i) {
@@ -353,7 +353,7 @@ TEST_F(SetEffectTest, RuneSetsGiveTheirTwoFourAndSixPieceStatuses) {
         hero->EquipingRuneItems.push_back(rune);
     }
     EXPECT_EQ(hero->RuneSetBuffIDs(), (std::vector<std::string>{"S2", "S4"}));
-    Game::RuneStaticData::InitStaticData("ID\n", true);
+    Game::RuneBasicStaticData::InitStaticData("ID\n", true);
     Game::RuneSetStaticData::InitStaticData("SetID\n", true);
 }
 

@@ -22,6 +22,7 @@
 #include "items/ItemTableRegistration.h"
 #include "roles/FashionStaticData.h"
 #include "runes/RuneSetStaticData.h"
+#include "runes/RunesTableRegistration.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
         ASSERT_TRUE(AccountTableRegistration::RegisterParseEntries());
         ASSERT_TRUE(CharacterTableRegistration::RegisterParseEntries());
         ASSERT_TRUE(EquipmentTableRegistration::RegisterParseEntries());
+        ASSERT_TRUE(RunesTableRegistration::RegisterParseEntries());
         const char* root = std::getenv("GC_RESOURCES");
         ASSERT_GT(StaticDataHelper::InitInServer(std::string(root ? root : "resources")), 20);
     }
@@ -78,7 +80,7 @@ TEST_F(DemoCharacterTables, EveryPlayerGrowsAlongAGaplessLevelGroupFromOneToEigh
     EXPECT_NE(CharacterEvent::GetStaticData("3"), nullptr);
     EXPECT_EQ(FashionStaticData::GetStaticData("501")->Role, "1001");
     EXPECT_NE(EquipsetStaticData::GetStaticData("SET_1"), nullptr);
-    EXPECT_EQ(RuneSetStaticData::GetAllSetIDs().size(), 1u);
+    EXPECT_EQ(RuneSetStaticData::GetAllSetIDs().size(), 2u);
     EXPECT_FLOAT_EQ(PublicVariableStaticData::ViceEquipSpecial(), 0.8f);
     EXPECT_FLOAT_EQ(PublicVariableStaticData::ViceEquipUnSpecial(), 0.5f);
 }

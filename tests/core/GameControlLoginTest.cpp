@@ -29,6 +29,7 @@
 #include "net/http/WWWManager.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/FakeServerList.h"
+#include "support/client/ScreenTest.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ using Game::MessageBoxControl;
 
 // The whole start-up (its other steps at their defaults) with the login driver installed, in a scene with a
 // main canvas, against the in-process devserver. Account calls are recorded on their way to the real ones.
-class GameControlLoginTest : public core_test::StartupTest {
+class GameControlLoginTest : public gc_test::ScreenTestOn<core_test::StartupTest> {
 protected:
     GameControlLoginTest() {
         GameControlLogin::Reset();
@@ -51,11 +52,6 @@ protected:
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();
         GameControlLogin::Install(Game::StartupSteps::Current());
-
-        auto* canvas = eng::ui::CreateUIObject("Canvas");
-        canvas->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
-        canvas->AddComponent<Game::CanvasControl>();
-        eng::ui::CreateUIObject("EventSystem", canvas)->AddComponent<eng::ui::EventSystem>();
 
         auto& seams = GameControlLogin::Current();
         auto login = seams.Login;
@@ -173,7 +169,7 @@ TEST_F(GameControlLoginTest, ALoginErrorShowsTheBoxAndReopensTheServerList) {
         list->Infos.push_back(info);
         reply(nullptr, list);
     };
-    clientServices.Set<Game::ServerListSource>(servers);
+    Game::ClientServices::Current().Set<Game::ServerListSource>(servers);
     const int& lists = servers->requests;
     auto& seams = GameControlLogin::Current();
     auto login = seams.Login;

@@ -24,13 +24,14 @@
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "support/client/ScreenTest.h"
 
 namespace core_test {
 
 // The start-up fixture plus a main canvas with its panel registry, a bare client object (no start-up), a screen
 // of 2340 x 1080, and recording application and analytics services. Every process-wide switch the game state and
 // the local settings touch is back at its default before and after each test.
-class GameStateTest : public StartupTest {
+class GameStateTest : public gc_test::ScreenTestOn<StartupTest> {
 protected:
     GameStateTest() {
         ResetStatics();
@@ -40,10 +41,7 @@ protected:
         services.services().SetApplication(application);
         services.services().SetAnalytics(analytics);
         services.services().SetScreen(screen);
-        canvasObject = eng::ui::CreateUIObject("Canvas");
-        canvasObject->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
-        canvas = canvasObject->AddComponent<Game::CanvasControl>();
-        eng::ui::CreateUIObject("EventSystem", canvasObject)->AddComponent<eng::ui::EventSystem>();
+        canvas = mainCanvas;
         control = MakeBareControl();
         settings = control->CustomSetting.get();
     }
@@ -102,7 +100,6 @@ protected:
     std::shared_ptr<eng::device::FakeApplication> application;
     std::shared_ptr<eng::device::FakeAnalytics> analytics;
     std::shared_ptr<eng::device::HeadlessScreen> screen;
-    eng::GameObject* canvasObject = nullptr;
     Game::CanvasControl* canvas = nullptr;
     Game::GameControl* control = nullptr;
     Game::CustomSetting* settings = nullptr;

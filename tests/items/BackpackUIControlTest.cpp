@@ -13,11 +13,11 @@
 #include "items/ItemInfoProps.h"
 #include "pets/PetData.h"
 #include "runes/GemStaticData.h"
+#include "runes/RuneBasicStaticData.h"
 #include "runes/RuneData.h"
 #include "runes/RuneInfoUI.h"
 #include "runes/RuneSetItem.h"
 #include "runes/RuneSetStaticData.h"
-#include "runes/RuneStaticData.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ class BackpackTest : public inventory_test::InventoryTest {
 protected:
     BackpackTest() : scene(account.get()) {
         Game::ItemStaticData::InitStaticData(kItems, true);
-        Game::GemStaticData::InitStaticData("ID,Color\nG1,1\nG2,2\n", true);
-        Game::RuneStaticData::InitStaticData("ID,SetID\nR1,RS_1\nR2,RS_2\n", true);
+        Game::GemStaticData::InitStaticData("GemID,Color\nG1,1\nG2,2\n", true);
+        Game::RuneBasicStaticData::InitStaticData("ID,SetID\nR1,RS_1\nR2,RS_2\n", true);
         Game::RuneSetStaticData::InitStaticData("SetID,VersionControl\nRS_1,\nRS_2,\nRS_3,77\n", true);
         Game::PublicVariableStaticData::InitStaticData(
             "VARIABLE,VALUE,SValue\nBagMaxSize,100,\n"

@@ -21,9 +21,9 @@
 #include "items/ItemInfoViews.h"
 #include "net/json/JsonSerializer.h"
 #include "pets/PetData.h"
+#include "runes/RuneBasicStaticData.h"
 #include "runes/RuneData.h"
-#include "runes/RuneLevelStaticData.h"
-#include "runes/RuneStaticData.h"
+#include "runes/RuneLevelGroupStaticData.h"
 
 namespace {
 
@@ -56,8 +56,9 @@ protected:
                                                           true);
         Game::EquipLevelGroupStaticData::InitStaticData("GroupID,Level,CostExp,SellRate\nLG,1,10,2\nLG,2,20,3\n", true);
         Game::AttributeStaticData::InitStaticData("ID,ATTACK\natk,12\n", true);
-        Game::RuneStaticData::InitStaticData("ID,LevelGroup\nR1,RL\n", true);
-        Game::RuneLevelStaticData::InitStaticData("LevelGroup,Level,Exp,SellRate\nRL,1,0,1.5\nRL,2,0,0.333\n", true);
+        Game::RuneBasicStaticData::InitStaticData("ID,LevelGroup\nR1,RL\n", true);
+        Game::RuneLevelGroupStaticData::InitStaticData("GroupID,Level,CostExp,SellRate\nRL,1,0,1.5\nRL,2,0,0.333\n",
+                                                       true);
         Game::SkillStaticData::InitStaticData("ID,SKILL_NAME\nSK1,Slash\n", true);
     }
 

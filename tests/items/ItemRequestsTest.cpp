@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "ItemServerFixture.h"
+#include "account/AccountDataList.h"
+#include "activities/ActivityManager.h"
 #include "items/BackpackManager.h"
 #include "items/ExtraDropCountSettingList.h"
+#include "items/ItemExchangeManager.h"
 #include "items/ItemSellResult.h"
 #include "items/RecoverItemData.h"
+#include "net/json/JsonKeyTable.h"
 #include "quests/QuestManager.h"
+#include "support/SourceDir.h"
 
 namespace item_server_test {
 namespace {
@@ -313,6 +321,66 @@ TEST_F(ItemRequestsTest, TheExtraDropQueryKeepsTheServersEventList) {
     EXPECT_FALSE(list->List[0]->CheckTime());
     EXPECT_TRUE(list->List[1]->CheckTime());
     EXPECT_EQ(list->List[1]->SettingList.size(), 2u);
+}
+
+// What the requests built from records put on the wire while the client holds the shipped short-key table: the
+// bodies the hand-built forms sent, member for member (the request layer's own members aside, AID checked once).
+TEST_F(ItemRequestsTest, RequestsBuiltFromRecordsSendTheirFieldsUnderTheirOwnNames) {
+    ASSERT_TRUE(session.started);
+    ASSERT_TRUE(Login());
+    ASSERT_TRUE(Game::JsonKeyTable::LoadFromFolder((gc_test::SourceDir() / "resources/StaticData").string()));
+    ASSERT_FALSE(Game::JsonSerializer::FieldNameToKeyMap().empty());
+    const std::string potion = Give("8001", 3);
+    const std::string card = Give("8101", 1);
+    const std::string aid = devserver::DevStore::KnownAccountID;
+
+    struct WireCase {
+        std::string route;
+        std::function<void(std::function<void()>)> send;
+        Json body;
+    };
+    const std::vector<WireCase> cases = {
+        {"ItemHandler.UseItems",
+         [&](auto done) { Items().UseItem(Item(potion), 2, [done](ItemManager::ItemPtr) { done(); }); },
+         Json{{"AID", aid}, {"UID", potion}, {"Count", 2}}},
+        {"ItemHandler.ExchangeCardUse",
+         [&](auto done) {
+             Items().ExchangeCardUse(Item(card), "7001", [done](std::shared_ptr<ItemManager::ItemList>) { done(); });
+         },
+         Json{{"CardUID", card}, {"ItemID", "7001"}}},
+        {"AccountHandler.AddBagSize", [&](auto done) { account->BackpackManager->AddBagSize(done); }, Json::object()},
+        {"ActivityHandler.QueryAIAccounts",
+         [&](auto done) {
+             account->ActivityManager->QueryAIAccounts(5, [done](std::shared_ptr<Game::AccountDataList>) { done(); });
+         },
+         Json{{"Count", 5}}},
+        {"ItemExchangeHandler.BreakItemList",
+         [&](auto done) {
+             account->ItemExchangeManager->BreakAllItem({{potion, 1}},
+                                                        [done](std::shared_ptr<ItemManager::ItemList>) { done(); });
+         },
+         Json{{"CostItemInfo", {{potion, 1}}}, {"AID", aid}}},
+        {"ExtraDropCountHandler.QueryData",
+         [&](auto done) {
+             Items().QueryExtraDropCountData([done](std::shared_ptr<Game::ExtraDropCountSettingList>) { done(); });
+         },
+         Json::object()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        ForgetSent();
+        bool called = false;
+        c.send([&] { called = true; });
+        ASSERT_TRUE(WaitFor([&] { return called; }));
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent.front().route, c.route);
+        Json body = Json::parse(sent.front().sentData);
+        EXPECT_EQ(body.value("AID", ""), aid);
+        for (const char* layer : {"AID", "DBID", "Lang", "SessionID"})
+            if (!c.body.contains(layer)) body.erase(layer);
+        EXPECT_EQ(body, c.body) << sent.front().sentData;
+    }
 }
 
 } // namespace

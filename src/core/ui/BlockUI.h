@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Reflect.h"
@@ -15,7 +15,7 @@ namespace Game {
 // The screen fade: a full-screen colour block, a registry panel of the main canvas, that fades in to cover the
 // screen and out to uncover it. Fades run on unscaled time, so they go on while the game is paused. A newer fade
 // replaces the one running; a fade-in's callback that has not run yet runs when the newer fade completes.
-class BlockUI final : public eng::Component {
+class BlockUI final : public Panel<BlockUI> {
 public:
     static constexpr const char* Name = "UI/BlockUI";
 
@@ -25,7 +25,7 @@ public:
     std::function<void()> FadeinCallback;
     std::function<void()> FadeoutCallback;
 
-    std::string_view TypeName() const override { return "BlockUI"; }
+    bool WantsUpdate() const override { return true; }
     void Update() override;
 
     // From transparent to covering, then inFinish. Without a main canvas (no fade possible) inFinish runs at

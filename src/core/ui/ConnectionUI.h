@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -15,7 +15,7 @@ namespace Game {
 // Show and released once per Hide; the empty flag is not counted, so any Hide hides an overlay that holds no
 // named flag. Whatever is held, the overlay hides itself (and forgets every flag) 30 s of real time after the
 // last Show. It lives under the top canvas and is created on first use when a main canvas exists.
-class ConnectionUI final : public eng::Component {
+class ConnectionUI final : public Panel<ConnectionUI> {
 public:
     static constexpr const char* Name = "UI/ConnectionUI";
     static constexpr float DefaultTimeout = 30.0f;
@@ -25,7 +25,7 @@ public:
     // Real time (seconds since start) at which the overlay hides itself.
     double LastShowTime = 0;
 
-    std::string_view TypeName() const override { return "ConnectionUI"; }
+    bool WantsUpdate() const override { return true; }
     void Update() override;
     void OnDestroy() override;
 
@@ -35,6 +35,7 @@ public:
     static void Hide(std::string_view inFlag);
     static bool IsShow();
 };
+ENG_RECORD(ConnectionUI)
 ENG_REGISTER_COMPONENT(ConnectionUI)
 
 } // namespace Game

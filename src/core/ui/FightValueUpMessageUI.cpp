@@ -58,7 +58,7 @@ std::int64_t FightValueUpMessageUI::CountStep(std::int64_t difference, float cou
     return static_cast<std::int64_t>(step);
 }
 
-void FightValueUpMessageUI::Awake() {
+void FightValueUpMessageUI::OnAwake() {
     ToastClip::Add(gameObject(), "Out", kExitSeconds);
 }
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Reflect.h"
@@ -16,7 +16,7 @@ namespace Game {
 // The fight-value popup: shows the change (a rise or drop text with the difference, coloured), then counts the
 // shown value from the old fight value to the new one on the fixed-rate update, holds it, plays its "Out" clip
 // and destroys itself. It goes under the main canvas; its timing runs on the toolkit's persistent routine host.
-class FightValueUpMessageUI final : public eng::Component {
+class FightValueUpMessageUI final : public Panel<FightValueUpMessageUI> {
 public:
     static constexpr const char* Name = "UI/MessageBox/LevelUpMessage";
 
@@ -29,9 +29,7 @@ public:
     // Entry 0 colours a rise, entry 1 a drop.
     std::vector<eng::Color> CustomColor;
 
-    std::string_view TypeName() const override { return "FightValueUpMessageUI"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     // Shows the popup for a change from inBaseNumber to inTargetNumber after inDelayTime seconds of game time.
     static void Show(std::int64_t inBaseNumber, std::int64_t inTargetNumber, float inDelayTime = 0.0f);

@@ -27,7 +27,7 @@ eng::Routine CoShowMessage(std::string message, bool toLobbyBar, float delay) {
 
 } // namespace
 
-void FloatingUpMessage::Awake() {
+void FloatingUpMessage::OnAwake() {
     ToastClip::Play(gameObject(), "Rise", RiseSeconds, "OnClose");
 }
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -16,7 +16,7 @@ namespace Game {
 // The general toast: a short text that rises over the screen and vanishes. Each call shows its own toast after
 // an optional delay of game time, with no queue; toasts shown together overlap, the newest in front. The toast's
 // rise is a clip of RiseSeconds whose end calls OnClose, which destroys it.
-class FloatingUpMessage final : public eng::Component {
+class FloatingUpMessage final : public Panel<FloatingUpMessage> {
 public:
     static constexpr const char* Name = "UI/FloatingUp/FloatingUpMessage";
 
@@ -27,9 +27,7 @@ public:
     // The lobby's top bar, the preferred parent of toasts that ask for it. Default: none.
     static std::function<eng::GameObject*()> LobbyToolBar;
 
-    std::string_view TypeName() const override { return "FloatingUpMessage"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 
     // Shows the toast after inDelayTime seconds of game time, under the lobby's top bar when SetParentLobbyBar

@@ -65,7 +65,7 @@ void FloatingUpMessage_Fast::Show(const std::string& inMsg) {
     UiRoutineHost::Start(CoShow(inMsg, delay));
 }
 
-void FloatingUpMessage_Fast::Awake() {
+void FloatingUpMessage_Fast::OnAwake() {
     ToastClip::Play(gameObject(), "Rise", RiseSeconds, "OnClose");
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
@@ -19,7 +19,7 @@ namespace Game {
 // StackMessageList holds the messages waiting or on screen, oldest first. Each toast removes one entry when it
 // ends, whatever ends it (its clip's OnClose, a scene change, or a missing template), so that a lost toast does
 // not lengthen every later burst.
-class FloatingUpMessage_Fast final : public eng::Component {
+class FloatingUpMessage_Fast final : public Panel<FloatingUpMessage_Fast> {
 public:
     static constexpr const char* Name = "UI/FloatingUp/FloatingUpMessage_Fast";
     static constexpr float WaittiingTime = 0.3f;
@@ -31,9 +31,7 @@ public:
     // Length of the rise clip (the toast's time on screen).
     float RiseSeconds = 1.0f;
 
-    std::string_view TypeName() const override { return "FloatingUpMessage_Fast"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnDestroy() override;
     bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 

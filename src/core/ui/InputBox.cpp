@@ -38,11 +38,10 @@ bool InputBox::IsLengthAllowed(std::string_view text) {
     return units >= 2 && units <= 13;
 }
 
-void InputBox::Awake() {
-    using eng::ui::Listen;
-    Listen(OKButton, *this, &InputBox::OnConfirm, true);
-    Listen(CancelButton, *this, &InputBox::OnConfirm, false);
-    Listen(RandomButton, *this, &InputBox::OnRandom);
+void InputBox::OnAwake() {
+    Listen(OKButton, &InputBox::OnConfirm, true);
+    Listen(CancelButton, &InputBox::OnConfirm, false);
+    Listen(RandomButton, &InputBox::OnRandom);
 }
 
 void InputBox::Update() {

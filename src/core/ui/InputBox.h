@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -24,7 +24,7 @@ namespace Game {
 //
 // Headless runs answer input boxes (HeadlessConfirm): one frame after a box is shown that text is typed and
 // confirmed.
-class InputBox final : public eng::Component {
+class InputBox final : public Panel<InputBox> {
 public:
     using InputCallback = std::function<void(const std::optional<std::string>&)>;
     static constexpr const char* Name = "UI/InputBox";
@@ -49,8 +49,8 @@ public:
     // The text a headless run types and confirms (HeadlessConfirm); none: the box waits for a player.
     static std::optional<std::string> AutoName();
 
-    std::string_view TypeName() const override { return "InputBox"; }
-    void Awake() override;
+    void OnAwake() override;
+    bool WantsUpdate() const override { return true; }
     void Update() override;
 
     // The box, or null (the callback then receives none) when it cannot be created.

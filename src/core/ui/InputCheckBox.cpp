@@ -8,25 +8,23 @@
 
 namespace Game {
 
-void InputCheckBox::Awake() {
-    eng::ui::Listen(OKButton, *this, &InputCheckBox::OnOK);
-    eng::ui::Listen(CancelButton, *this, &InputCheckBox::OnCancel);
+void InputCheckBox::OnAwake() {
+    Listen(OKButton, &InputCheckBox::OnOK);
+    Listen(CancelButton, &InputCheckBox::OnCancel);
 }
 
 void InputCheckBox::ShowPanel(const std::string& inMessage, const std::string& inInputCheck,
                               std::function<void(bool)> inCallback) {
-    CanvasControl* main = CanvasControl::Instance();
-    if (!main) {
-        eng::log::Warning("the confirm-by-typing panel needs a main canvas; the action does not go ahead");
-        if (inCallback) inCallback(false);
-        return;
-    }
-    main->ShowPanelAsync<InputCheckBox>(
-        Name, [message = inMessage, check = inInputCheck, callback = std::move(inCallback)](InputCheckBox* panel) {
-            if (!panel) return;
-            panel->Callback = callback;
-            if (panel->Message) panel->Message->text = message;
-            panel->InputCheck = check;
+    // Without the panel the action does not go ahead.
+    Open(
+        PanelCanvas::Main,
+        [message = inMessage, check = inInputCheck, callback = inCallback](InputCheckBox& panel) {
+            panel.Callback = callback;
+            if (panel.Message) panel.Message->text = message;
+            panel.InputCheck = check;
+        },
+        [callback = inCallback] {
+            if (callback) callback(false);
         });
 }
 

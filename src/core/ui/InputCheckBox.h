@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -16,7 +16,7 @@ namespace Game {
 
 // The confirm-by-typing panel that guards a destructive action: the player must type the given word exactly
 // (case matters). A registry panel: closing hides it, and the next request shows it again with what was typed.
-class InputCheckBox final : public eng::Component {
+class InputCheckBox final : public Panel<InputCheckBox> {
 public:
     static constexpr const char* Name = "UI/Settings/InputCheckBox";
 
@@ -29,9 +29,7 @@ public:
     // The button that gives up (bound to OnCancel).
     eng::Ref<eng::ui::Button> CancelButton;
 
-    std::string_view TypeName() const override { return "InputCheckBox"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     // Opens the panel on the main canvas and sets it up when it arrives. Without a main canvas the callback
     // receives false at once (the action does not go ahead).

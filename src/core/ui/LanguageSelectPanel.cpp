@@ -38,19 +38,10 @@ void LanguageSelectPanel::ResetHooks() {
     Current() = DefaultHooks();
 }
 
-void LanguageSelectPanel::Awake() {
-    eng::ui::Listen(OKButton, *this, &LanguageSelectPanel::OnOK);
-    eng::ui::Listen(CancelButton, *this, &LanguageSelectPanel::OnCancel);
-    // The list may wake after this panel; it needs its scroll view before the first fill.
-    if (LoopScrollRect && !LoopScrollRect->scrollRect) {
-        LoopScrollRect->scrollRect.Reset(LoopScrollRect->gameObject().GetComponent<eng::ui::ScrollRect>());
-    }
-    if (LoopScrollRect && ItemTemplate && !LoopScrollRect->cellTemplate) {
-        LoopScrollRect->cellTemplate = ItemTemplate;
-    }
-    if (ItemTemplate) {
-        ItemTemplate->SetActive(false);
-    }
+void LanguageSelectPanel::OnAwake() {
+    Listen(OKButton, &LanguageSelectPanel::OnOK);
+    Listen(CancelButton, &LanguageSelectPanel::OnCancel);
+    ListCells(LoopScrollRect.Get(), ItemTemplate.Get());
 }
 
 void LanguageSelectPanel::OnEnable() {
@@ -111,12 +102,7 @@ void LanguageSelectPanel::OnItemClick(Languages inLanguage) {
 }
 
 void LanguageSelectPanel::ShowSettingPanel() {
-    CanvasControl* main = CanvasControl::Instance();
-    if (!main) {
-        eng::log::Warning("the language panel needs a main canvas");
-        return;
-    }
-    main->ShowPanelAsync<LanguageSelectPanel>(Name, [](LanguageSelectPanel*) {});
+    Open(PanelCanvas::Main, nullptr);
 }
 
 void LanguageSelectPanel::OnOK() {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "content/Languages.h"
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -23,7 +23,7 @@ class LanguageSelectItem;
 // moves the mark; OK runs the client object's language change, hides the panel, asks the login screen for its
 // re-entry and returns to the login scene (also when the language did not change); Cancel only hides the panel.
 // Every opening starts again from the stored language. A registry panel of the main canvas.
-class LanguageSelectPanel final : public eng::Component {
+class LanguageSelectPanel final : public Panel<LanguageSelectPanel> {
 public:
     static constexpr const char* Name = "UI/Settings/LanguageSelectPanel";
 
@@ -47,9 +47,7 @@ public:
     Languages _NowLanguages = Languages::ENG;
     std::vector<Languages> _LanguageList;
 
-    std::string_view TypeName() const override { return "LanguageSelectPanel"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnEnable() override;
 
     // Opens the panel on the main canvas (nothing, logged, without one).

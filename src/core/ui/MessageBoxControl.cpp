@@ -57,14 +57,13 @@ bool MessageBoxControl::Visible(const eng::Ref<eng::GameObject>& object) {
     return object && object->activeSelf();
 }
 
-void MessageBoxControl::Awake() {
-    using eng::ui::Listen;
-    Listen(CheckOKButton, *this, &MessageBoxControl::OnOKButtonClick);
-    Listen(CheckNOButton, *this, &MessageBoxControl::OnNOButtonClick);
-    Listen(CancelButton, *this, &MessageBoxControl::OnCancelClick);
-    Listen(GoldOKButton, *this, &MessageBoxControl::OnGoldButtonClick);
-    Listen(MoneyButton, *this, &MessageBoxControl::OnContinueButtonClick);
-    Listen(ReSetButton, *this, &MessageBoxControl::OnReSetButtonClick);
+void MessageBoxControl::OnAwake() {
+    Listen(CheckOKButton, &MessageBoxControl::OnOKButtonClick);
+    Listen(CheckNOButton, &MessageBoxControl::OnNOButtonClick);
+    Listen(CancelButton, &MessageBoxControl::OnCancelClick);
+    Listen(GoldOKButton, &MessageBoxControl::OnGoldButtonClick);
+    Listen(MoneyButton, &MessageBoxControl::OnContinueButtonClick);
+    Listen(ReSetButton, &MessageBoxControl::OnReSetButtonClick);
 }
 
 void MessageBoxControl::Update() {

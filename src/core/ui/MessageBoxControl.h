@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -23,7 +23,7 @@ namespace Game {
 // Headless runs answer boxes (HeadlessConfirm, "yes" or "no"): one frame after a box is shown it presses its confirm
 // button (Yes) or its NO button (No); a box with only OK (and Cancel) gets OK. Every box writes its title and text to
 // the log.
-class MessageBoxControl final : public eng::Component {
+class MessageBoxControl final : public Panel<MessageBoxControl> {
 public:
     enum class eMessageBoxResult { No = 0, Yes = 1, Cancel = 2 };
     using Callback = std::function<void(eMessageBoxResult)>;
@@ -63,8 +63,8 @@ public:
     // Opens the application's page in the system settings (the permission box). Default: logged only.
     static std::function<void()> OpenSystemSettings;
 
-    std::string_view TypeName() const override { return "MessageBoxControl"; }
-    void Awake() override;
+    void OnAwake() override;
+    bool WantsUpdate() const override { return true; }
     void Update() override;
 
     // The box, or null when no box could be created (the callback is then never called).

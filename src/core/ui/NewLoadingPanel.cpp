@@ -129,10 +129,10 @@ bool NewLoadingPanel::IsShow() {
     return panel && panel->gameObject().activeInHierarchy();
 }
 
-void NewLoadingPanel::Awake() {
+void NewLoadingPanel::OnAwake() {
     ShowProgressValue();
     IsRun = false;
-    eng::ui::Listen(TapToStartObj, *this, &NewLoadingPanel::OnClick);
+    Listen(TapToStartObj, &NewLoadingPanel::OnClick);
 }
 
 void NewLoadingPanel::OnEnable() {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -25,7 +25,7 @@ namespace Game {
 // or the tutorial picture), and a tap-to-continue pause. While it shows, the boxes a player must still reach
 // (input box, login panels, message box) are kept in front of it. The panel registry never destroys it when it
 // clears a canvas; it ends with its canvas's scene.
-class NewLoadingPanel final : public eng::Component {
+class NewLoadingPanel final : public Panel<NewLoadingPanel> {
 public:
     enum class LoadingType { None = 0, Random = 1, TeachingMode = 2 };
     static constexpr const char* Name = "UI/Loading/NewLoadingPanel";
@@ -72,10 +72,10 @@ public:
     // "MessageBoxControl". The input box and message box slots are filled by default.
     static void SetFrontLookup(const std::string& slot, FrontLookup lookup);
 
-    std::string_view TypeName() const override { return "NewLoadingPanel"; }
-    void Awake() override;
+    void OnAwake() override;
     void OnEnable() override;
     void Start() override;
+    bool WantsUpdate() const override { return true; }
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;

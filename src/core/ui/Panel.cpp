@@ -1,7 +1,11 @@
 #include "core/ui/Panel.h"
 
 #include "core/GameControl.h"
+#include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Game::panel_detail {
 
@@ -28,6 +32,23 @@ CanvasControl* CanvasFor(PanelCanvas where, std::string_view templateName) {
 
 void ReportNotOpened(std::string_view templateName) {
     eng::log::Error("the panel \"{}\" could not be opened", templateName);
+}
+
+void PrepareList(eng::ui::RecyclingList* list, eng::GameObject* cellTemplate,
+                 std::function<void(eng::GameObject&, int)> fill) {
+    // The template stays hidden: the list clones it for each visible cell.
+    if (cellTemplate) cellTemplate->SetActive(false);
+    if (!list) return;
+    // The list may wake after the panel; it needs its scroll view before the first fill.
+    if (!list->scrollRect) list->scrollRect.Reset(list->gameObject().GetComponent<eng::ui::ScrollRect>());
+    if (cellTemplate && !list->cellTemplate) list->cellTemplate.Reset(cellTemplate);
+    if (fill) list->fill = std::move(fill);
+}
+
+void AskYesNo(const std::string& title, const std::string& content, std::function<void()> onYes) {
+    MessageBoxControl::CheckMessage(title, content, [onYes = std::move(onYes)](MessageBoxControl::eMessageBoxResult a) {
+        if (a == MessageBoxControl::eMessageBoxResult::Yes && onYes) onYes();
+    });
 }
 
 } // namespace Game::panel_detail

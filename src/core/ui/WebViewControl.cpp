@@ -23,19 +23,12 @@ int ScreenHeight() {
 
 } // namespace
 
-void WebViewControl::Awake() {
-    if (CloseButton) eng::ui::Listen(CloseButton->gameObject(), *this, &WebViewControl::OnClose);
+void WebViewControl::OnAwake() {
+    if (CloseButton) Listen(CloseButton->gameObject(), &WebViewControl::OnClose);
 }
 
 void WebViewControl::ShowPanel(const std::string& inURL) {
-    CanvasControl* main = CanvasControl::Instance();
-    if (!main) {
-        eng::log::Warning("the web panel needs a main canvas; {} is not shown", inURL);
-        return;
-    }
-    main->ShowPanelAsync<WebViewControl>(Name, [inURL](WebViewControl* panel) {
-        if (panel) panel->Open(inURL);
-    });
+    Panel::Open(PanelCanvas::Main, [inURL](WebViewControl& panel) { panel.Open(inURL); });
 }
 
 bool WebViewControl::IsShow() {

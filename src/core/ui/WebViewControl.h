@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +22,7 @@ class WebViewObject;
 // Only absolute http and https addresses are loaded: any other address a server sends (file:, javascript:,
 // custom schemes, no scheme) is refused and logged, and no page is made. On a desktop, where the view draws
 // nothing, an accepted address is also handed to the system browser.
-class WebViewControl final : public eng::Component {
+class WebViewControl final : public Panel<WebViewControl> {
 public:
     static constexpr const char* Name = "UI/WebViewControl";
     static constexpr const char* LoadingText = "WebView Loading... Please Wait\n";
@@ -35,9 +35,7 @@ public:
     eng::Ref<eng::ui::RectTransform> CloseButton;
     eng::Ref<WebViewObject> WebViewObj;
 
-    std::string_view TypeName() const override { return "WebViewControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnDisable() override;
 
     // Opens the panel on the main canvas and loads the address (nothing, logged, without a main canvas).

@@ -18,25 +18,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObjects.h"
-#include "support/EngineTest.h"
-#include "support/client/ClientTest.h"
+#include "support/client/ScreenTest.h"
 
 namespace ui_toolkit_test {
 
 // A scene with a main canvas carrying the panel registry and an event system object under it, the built-in
 // templates of resources/UI, and every process-wide setting of the toolkit back at its default.
-class UiToolkitTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
+class UiToolkitTest : public gc_test::ScreenTest {
 protected:
-    UiToolkitTest() {
-        ResetStatics();
-        canvasObject = eng::ui::CreateUIObject("Canvas");
-        canvasObject->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
-        main = canvasObject->AddComponent<Game::CanvasControl>();
-        eng::ui::CreateUIObject("EventSystem", canvasObject)->AddComponent<eng::ui::EventSystem>();
-    }
+    UiToolkitTest() : main(mainCanvas) { ResetStatics(); }
     ~UiToolkitTest() override {
         engine.reset();
-        eng::Resources::ClearMemoryAssets();
         ResetStatics();
     }
 
@@ -80,8 +72,7 @@ protected:
         return static_cast<int>(root.GetComponentsInChildren<T>(includeInactive).size());
     }
 
-    eng::GameObject* canvasObject = nullptr;
-    Game::CanvasControl* main = nullptr;
+    Game::CanvasControl* main;
     eng::log::Capture log;
 };
 

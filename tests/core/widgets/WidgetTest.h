@@ -27,7 +27,7 @@ namespace widget_test {
 class WidgetTest : public ui_toolkit_test::UiToolkitTest {
 protected:
     WidgetTest() {
-        clientServices.Set<Game::AccountView>(account);
+        Game::ClientServices::Current().Set<Game::AccountView>(account);
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
         device = std::make_shared<eng::device::FakeDevice>();

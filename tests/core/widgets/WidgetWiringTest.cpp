@@ -45,7 +45,7 @@ protected:
         Game::DropManagerStaticData::InitStaticData("ID,ShowItemsByDropTag,ShowItemsByItemTag\n", true);
         Game::InstallWidgetHooks();
         // The account folder's view of the client object's account model, as the account install sets it.
-        clientServices.Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
+        Game::ClientServices::Current().Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
         control = Game::GameControl::Instance();
         control->AccountManager = std::make_unique<Game::AccountManager>();
         auto data = std::make_shared<Game::AccountData>();

@@ -32,6 +32,7 @@
 #include "progression/LoadLevelInfo.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
+#include "runes/RunesTableRegistration.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageInstall.h"
 #include "support/SourceDir.h"
@@ -55,6 +56,7 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::AccountTableRegistration::RegisterParseEntries();
     Game::CharacterTableRegistration::RegisterParseEntries();
     Game::FightTableRegistration::RegisterParseEntries();
+    Game::RunesTableRegistration::RegisterParseEntries();
     Game::MathHelper::Generator().Seed(seed);
 
     // The start-up steps at their defaults (no patch list, packages or login: there is no game server), made

@@ -20,6 +20,7 @@
 #include "items/ItemControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenLinks.h"
+#include "support/client/ScreenTest.h"
 
 namespace Game {
 class AccountManager;
@@ -40,10 +41,9 @@ public:
         Game::ItemControl::SetViews(nullptr); // icons log until a test makes the host their views
         Game::ItemScreenLinks::Current().AccountModel = [account] { return account; };
         Game::FloatingUpMessage::LobbyToolBar = nullptr;
-        canvasObject = eng::ui::CreateUIObject("Canvas");
-        canvasObject->AddComponent<eng::ui::Canvas>()->isMainCanvas = true;
-        main = canvasObject->AddComponent<Game::CanvasControl>();
-        eng::ui::CreateUIObject("EventSystem", canvasObject)->AddComponent<eng::ui::EventSystem>();
+        const MainCanvas canvas = MakeMainCanvas();
+        canvasObject = canvas.object;
+        main = canvas.registry;
     }
     ~ScreenScene() {
         Game::ItemControl::SetViews(nullptr);

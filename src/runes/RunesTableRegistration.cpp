@@ -1,0 +1,31 @@
+#include "runes/RunesTableRegistration.h"
+
+#include "content/StaticDataControl.h"
+#include "runes/GemMergeEventStaticData.h"
+#include "runes/GemStaticData.h"
+#include "runes/RuneBasicStaticData.h"
+#include "runes/RuneLevelGroupStaticData.h"
+#include "runes/RuneMainAttrRefrenceStaticData.h"
+#include "runes/RuneMajorAttrGroupStaticData.h"
+#include "runes/RuneSetStaticData.h"
+#include "runes/RuneSubAttrGroupStaticData.h"
+
+namespace Game {
+
+bool RunesTableRegistration::RegisterParseEntries() {
+    bool all = true;
+    auto bind = [&all](std::string_view name, StaticDataControl::ParseEntry entry) {
+        all = StaticDataControl::RegisterParseEntry(name, std::move(entry)) && all;
+    };
+    bind(RuneBasicStaticData::TableName, &RuneBasicStaticData::InitStaticData);
+    bind(RuneLevelGroupStaticData::TableName, &RuneLevelGroupStaticData::InitStaticData);
+    bind(RuneMajorAttrGroupStaticData::TableName, &RuneMajorAttrGroupStaticData::InitStaticData);
+    bind(RuneSubAttrGroupStaticData::TableName, &RuneSubAttrGroupStaticData::InitStaticData);
+    bind(RuneMainAttrRefrenceStaticData::TableName, &RuneMainAttrRefrenceStaticData::InitStaticData);
+    bind(RuneSetStaticData::TableName, &RuneSetStaticData::InitStaticData);
+    bind(GemStaticData::TableName, &GemStaticData::InitStaticData);
+    bind(GemMergeEventStaticData::TableName, &GemMergeEventStaticData::InitStaticData);
+    return all;
+}
+
+} // namespace Game
