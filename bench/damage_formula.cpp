@@ -51,12 +51,12 @@ struct Arena {
                                             "HERO,3,1,A_HERO,SK_P,11,SK_N1-SK_N2\n"
                                             "MON,2,60,A_MON,,14,\n",
                                             true);
-        SkillStaticData::InitStaticData("ID,GENRE,TYPEs,IsOverwriteByCharacter,LevelGroup,HitCount,STATUS\n"
-                                        "SK_N1,SK_N1,1-11,0,LG,1,\nSK_N2,SK_N2,1-11,0,LG,1,\n"
-                                        "SK_A,SK_A,11,1,LG,3,ST_BURN\nSK_P,SK_P,4,0,,1,ST_POWER\n",
+        SkillStaticData::InitStaticData("ID,TYPE,IsOverwriteByCharacter,LevelGroup,HitCount,STATUS_IDs\n"
+                                        "SK_N1,1-11,0,LG,1,\nSK_N2,1-11,0,LG,1,\n"
+                                        "SK_A,11,1,LG,3,ST_BURN\nSK_P,4,0,,1,ST_POWER\n",
                                         true);
-        SkillTriggerStaticData::InitStaticData("ID,SKILL_ID,DMG_RATE,DMG_CONSTANT,DMG_MaxHpRate,MaxDamageRate\n"
-                                               "TR_A,SK_A,2.5,40,0.001,1\n",
+        SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_RATE,DMG_CONSTANT,DMG_MaxHpRate,MaxDamageRate\n"
+                                               "SK_A,0,2.5,40,0.001,1\n",
                                                true);
         SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,1\nLG,10,1.3\nLG,20,1.6\n", true);
         StatusStaticData::InitStaticData(
@@ -80,7 +80,7 @@ struct Arena {
         monster = std::make_shared<CharacterData>();
         monster->Init("MON");
         monster->ResetHP();
-        trigger = SkillTriggerStaticData::GetStaticData("TR_A");
+        trigger = SkillTriggerStaticData::GetStaticData("SK_A", 0);
         burn = StatusStaticData::GetStaticData("ST_BURN");
         auto guard = std::make_shared<StatusData>(StatusStaticData::GetStaticData("ST_GUARD"));
         hero->AddStatus(guard, nullptr);

@@ -665,6 +665,8 @@ std::shared_ptr<CharacterData> CreateTestFighter(const std::string& characterId,
     auto data = std::make_shared<CharacterData>();
     data->Init(characterId);
     if (!modelName.empty()) data->SetModelName(modelName);
+    // A blank slot is no skill: the combo is the filled slots, so the A button wraps after the last of them.
+    std::erase(normalSkills, std::string());
     data->_NormalSkillList = std::move(normalSkills);
     data->_SkillHotKeyList = DataTable::SplitList(hotKeys, ',');
     data->ChargeSkillID = chargeSkill;

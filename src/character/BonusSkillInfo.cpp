@@ -34,7 +34,7 @@ BonusSkillInfo BonusSkillInfo::CreateBySkill(const std::shared_ptr<CharacterData
     if (skill.IsOverwriteByCharacter && element != 0) {
         info.Types = {std::to_string(element)};
     } else {
-        info.Types = skill.TypeList();
+        info.Types = skill.TYPEs();
     }
     info.GENRE = skill.ID;
     return info;

@@ -524,7 +524,7 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const Ski
         return GetElementDamageRate(source, std::vector<std::string>{std::to_string(source->CharacterElement())}, false,
                                     log);
     }
-    return GetElementDamageRate(source, skill->TypeList(), false, log);
+    return GetElementDamageRate(source, skill->TYPEs(), false, log);
 }
 
 bool CharacterData::IsImmunity(const std::vector<std::string>& types) const {

@@ -21,6 +21,7 @@ bool FightTableRegistration::RegisterParseEntries() {
     };
     bind("StaticData/SKILL", &SkillStaticData::InitStaticData);
     bind("StaticData/SKILL_TRIGGER", &SkillTriggerStaticData::InitStaticData);
+    bind("StaticData/SkillEffectTriggerStaticData", &SkillEffectTriggerStaticData::InitStaticData);
     bind("StaticData/STATUS", &StatusStaticData::InitStaticData);
     bind("StaticData/SkillLevelGroupStaticData", &SkillLevelGroupStaticData::InitStaticData);
     bind("StaticData/BONUS_SKILL", &BonusSkillStaticData::InitStaticData);

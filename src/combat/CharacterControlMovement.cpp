@@ -194,7 +194,7 @@ float CharacterControl::GetNowSpeed() {
     float transition = 0;
     if (animator->GetMoveTransitionSpeed(transition)) return transition;
     if (CharacterSkillControl && CharacterSkillControl->IsSkillUsing())
-        return CharacterSkillControl->NowUseSkill->CanMove ? NowSpeed() * 0.5f : 0.0f;
+        return CharacterSkillControl->NowSkillStaticData->CanMove() ? NowSpeed() * 0.5f : 0.0f;
     return animator->IsInWalkMoveState() ? NowSpeed() : 0.0f;
 }
 

@@ -1,41 +1,110 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
 
 namespace Game {
 
 class CharacterControl;
 class SkillStaticData;
+class UseSkillInfo;
 
-// A fighter's skill runner. So far what the fighter component asks of it: the running skill, whether it lets
-// the fighter move or makes it invincible, its scale record and the reset of Init; the skill phases, cooldowns and
-// queued combos land with the skill runner.
+// A fighter's skill runner: whether a skill may start, its start, casting and fire phases with the animator
+// wrapper, the fighter's cooldowns, the queued next skill of a combo, and the questions others ask about the
+// running skill. All on the main thread; the phases are routines of this component.
 class CharacterSkillControl : public eng::Component {
 public:
-    // The skill being used, or none.
-    std::shared_ptr<SkillStaticData> NowUseSkill;
+    enum class CooldownTimeType { Skill = 0, BonusSkill = 1, PetSkill = 2 };
+    struct CooldownTimeData {
+        CooldownTimeType Type = CooldownTimeType::Skill;
+        std::string ID;
+        // Game time at which the cooldown ends.
+        float Time = 0;
+    };
+
+    // At most one entry per type and id; clearing it resets every cooldown.
+    std::vector<CooldownTimeData> SkillCoolDownList;
+    // Set by the animator wrapper when a skill with a start clip begins.
+    bool IsSkillStart = false;
+    // The running skill, or none.
+    std::shared_ptr<SkillStaticData> NowSkillStaticData;
+    // The skill queued to start when the running one ends.
+    std::shared_ptr<SkillStaticData> NextSkillStaticData;
+    // The request of the last skill whose fire routine recorded it.
+    std::shared_ptr<UseSkillInfo> NowUseSkillInfo;
+    eng::Ref<Game::CharacterControl> CharacterControl;
+    // Warning positions of the running skill's triggers.
+    std::map<int, eng::Vector3> MissilePosMap;
     // The local scale recorded when the runner set up, and the scale it grows toward with the fighter.
     eng::Vector3 InitScale{1, 1, 1};
     eng::Vector3 TargetScale{1, 1, 1};
+    float LastCheckNoStopSkillTime = 0;
+    std::shared_ptr<SkillStaticData> LastCheckSkillStaticData;
 
-    bool IsSkillUsing() const { return NowUseSkill != nullptr; }
-    // No skill phase holds the fighter yet.
-    bool CanMove() const { return true; }
-    // No skill makes the fighter invincible yet.
-    bool IsInvincibility() const { return false; }
-    // Stops the runner's routines and forgets the running skill.
+    // Stops every routine, clears the running skill and every cooldown.
     void Init();
-    // Stops the running skill.
+    // Starts the skill of the request (refused: false, nothing changed). With `ResetPosition` the fighter is
+    // placed at the origin first; `isIgnoreCheck` skips the refusal rules but not a missing row.
+    bool UseSkill(const std::shared_ptr<UseSkillInfo>& info, bool ResetPosition = false, bool isIgnoreCheck = false);
+    // Starts the skill without any check.
+    void StartProcessSkill(const std::shared_ptr<UseSkillInfo>& info);
+    // Ends the running skill at once; delayed triggers run on and the queued skill is kept.
     void StopUsingSkill();
-    // The switch-in skill of the role that has just come in; nothing happens until skills are run.
+    // Pauses the fighter's animation for a hit pause unless it is paused already.
+    void StartHitPause(float seconds);
+    // The switch-in skill of the role that has just come in; lands with the change and power-up skills.
     void StartChangeSkill();
 
+    // The refusal rules; true when the skill may start.
+    bool CheckUseSkill(const SkillStaticData* skill);
+    // 4 the power-up skill, 3 the charge skill, else PROPERTY; 0 for none.
+    int GetSkillPriority(const SkillStaticData* skill);
+    bool CheckUseSkillPriority(const SkillStaticData* now, const SkillStaticData* next);
+
+    // Seconds left, never below 0.
+    float GetCooldownTime(CooldownTimeType type, const std::string& id) const;
+    void SetSkillCDTime(CooldownTimeType type, const std::string& id);
+    bool CheckSkillNotInCooldownTime(const std::string& id) const;
+
+    bool IsSkillUsing();
+    bool IsSkillStarting() const;
+    bool IsSkillInMotion();
+    bool IsCanCacheSkill();
+    bool CheckCacheSkill();
+    bool IsChargeSkill() const;
+    bool IsMainPlayerControl() const;
+    bool CanMove();
+    bool IsInvincibility();
+    bool IsUseSkill(const std::string& id);
+
     std::string_view TypeName() const override { return "CharacterSkillControl"; }
-    bool WantsUpdate() const override { return false; }
+    void Start() override;
+    void Update() override;
+
+private:
+    // The fire clip's normalized time within which the running skill counts as in use.
+    float UsingRate();
+    float NormalizedFireTime();
+    void ProcessSkillStatus(const UseSkillInfo& info);
+    void ProcessBonusSkill();
+    void SkillFaceToTarget();
+    void CheckNoStopSkill();
+    void SetCastingStop();
+    eng::Routine ProcessSkill(std::shared_ptr<UseSkillInfo> info);
+    eng::Routine PerFrameCheckSkill();
+    eng::Routine ProcessDelayMissile(std::string skillId, int index, float delay);
+    eng::Routine DelayMissileTimeStopUsingSkill(std::shared_ptr<SkillStaticData> skill);
+
+    eng::RoutineHandle fireRoutine_;
+    eng::RoutineHandle checkRoutine_;
 };
 ENG_REGISTER_COMPONENT(CharacterSkillControl)
 

@@ -22,6 +22,15 @@ void CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusStat
     fighter->CharacterData->AddStatus(status, nullptr);
 }
 
+void CharacterStatusControl::RemoveStatus(const std::string& stackType) {
+    Game::CharacterControl* fighter = CharacterControl.Get();
+    if (!fighter || !fighter->CharacterData || stackType.empty()) return;
+    const auto it = fighter->CharacterData->StatusMap.find(stackType);
+    if (it == fighter->CharacterData->StatusMap.end() || !it->second) return;
+    const auto status = it->second;
+    fighter->CharacterData->RemoveStatus(status, nullptr);
+}
+
 void CharacterStatusControl::RemoveAllBadStatus() {
     Game::CharacterControl* fighter = CharacterControl.Get();
     if (!fighter || !fighter->CharacterData) return;

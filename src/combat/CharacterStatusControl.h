@@ -30,6 +30,10 @@ public:
     // Adds a status of the row with `source` as its source, not told to a room. Nothing without a row or data.
     void AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row, Game::CharacterControl* source,
                             const SkillStaticData* skill);
+    // A skill has started: statuses that end on skill use end (they land with the status rules).
+    void OnSkill() {}
+    // Takes one stack off the status in that stack slot; nothing when the slot is empty.
+    void RemoveStatus(const std::string& stackType);
     // Removes every status whose row is a debuff.
     void RemoveAllBadStatus();
 

@@ -1,68 +1,146 @@
 #include "combat/SkillStaticData.h"
 
-#include <unordered_map>
+#include <charconv>
+#include <cmath>
 
+#include "character/SharedServices.h"
 #include "content/DataTable.h"
 #include "content/StaticTable.h"
+#include "items/ItemStaticData.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(SkillStaticData, ENG_FIELD(ID), ENG_FIELD(GENRE), ENG_FIELD(SKILL_NAME), ENG_FIELD(Type),
-                  ENG_FIELD(TYPEs), ENG_FIELD(IsOverwriteByCharacter), ENG_FIELD(LevelGroup), ENG_FIELD(PROPERTY),
-                  ENG_FIELD(HitCount), ENG_FIELD(STATUS), ENG_FIELD(CanMove), ENG_FIELD(CancelAutoSelectTarget))
+ENG_RECORD_DEFINE(SkillStaticData, ENG_FIELD(ID), ENG_FIELD(LevelGroup), ENG_FIELD(SKILL_NAME), ENG_FIELD(SKILL_TIP),
+                  ENG_FIELD(HurtRateOnUI), ENG_FIELD(HurtConstRateOnUI), ENG_FIELD(SPRateOnUI), ENG_FIELD(ICON),
+                  ENG_FIELD(HitCount), ENG_FIELD(PROPERTY), ENG_FIELD(ANIMATON_START), ENG_FIELD(ANIMATON_CASTING),
+                  ENG_FIELD(ANIMATON_FIRE), ENG_FIELD(AnimationKey_Start), ENG_FIELD(AnimationKey_Casting),
+                  ENG_FIELD(AnimationKey_Fire), ENG_FIELD(CD_TIME), ENG_FIELD(CAST_TIME), ENG_FIELD(USING_TIME),
+                  ENG_FIELD(COMBO_GROUP), ENG_FIELD(COMBO_STEP), ENG_FIELD(AUTO_LEARN), ENG_FIELD(FollowTarget),
+                  ENG_FIELD(CancelAutoSelectTarget), ENG_FIELD(SkillRotationSpeed), ENG_FIELD(CAN_ROTATE),
+                  ENG_FIELD(CAN_MOVE), ENG_FIELD(INVINCIBILITY), ENG_FIELD(IsOverwriteByCharacter), ENG_FIELD(TYPE),
+                  ENG_FIELD(NORMAL_ATTACK_STEP), ENG_FIELD(STATUS_IDs), ENG_FIELD(NetSTATUS_IDs),
+                  ENG_FIELD(Remove_Status), ENG_FIELD(VersionControl))
 
 namespace {
 
-struct Table {
-    StaticTable<SkillStaticData> rows{"StaticData/SKILL"};
-    // Genre to the first row of that genre in table order.
-    std::unordered_map<std::string, std::shared_ptr<SkillStaticData>> firstByGenre;
-};
+StaticTable<SkillStaticData>& Rows() {
+    static StaticTable<SkillStaticData> rows{"StaticData/SKILL"};
+    return rows;
+}
 
-Table& Rows() {
-    static Table table;
-    return table;
+const std::vector<std::string>& SplitCached(std::optional<std::vector<std::string>>& cache, const std::string& text) {
+    if (!cache) {
+        cache.emplace();
+        for (auto& part : DataTable::SplitList(text)) {
+            if (!part.empty()) cache->push_back(std::move(part));
+        }
+    }
+    return *cache;
 }
 
 } // namespace
 
 void SkillStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& table = Rows();
-    if (!table.rows.Empty() && !force) {
-        return;
-    }
-    table.firstByGenre.clear();
-    table.rows.Fill(text, true, [&table](const auto& row) {
-        if (!row->GENRE.empty()) table.firstByGenre.emplace(row->GENRE, row);
-    });
+    Rows().Fill(text, force);
 }
 
 std::shared_ptr<SkillStaticData> SkillStaticData::GetStaticData(const std::string& id) {
-    return Rows().rows.Get(id);
+    return Rows().Get(id);
 }
 
 std::shared_ptr<SkillStaticData> SkillStaticData::GetFirstStaticDataByGenre(const std::string& genre) {
-    const auto it = Rows().firstByGenre.find(genre);
-    return it == Rows().firstByGenre.end() ? nullptr : it->second;
+    return GetStaticData(genre);
 }
 
-const std::vector<std::string>& SkillStaticData::TypeList() const {
-    if (!typeList_) {
-        typeList_ = DataTable::SplitList(TYPEs);
+std::vector<std::shared_ptr<SkillStaticData>>
+SkillStaticData::GetFirstStaticDataByGenreList(const std::vector<std::string>& genres) {
+    std::vector<std::shared_ptr<SkillStaticData>> out;
+    for (const auto& genre : genres) {
+        if (auto row = Rows().Find(genre)) out.push_back(std::move(row));
     }
-    return *typeList_;
+    return out;
+}
+
+std::shared_ptr<SkillStaticData> SkillStaticData::GetSkillDataByComboGroup(int group, int step) {
+    for (const auto& row : Rows().Rows()) {
+        if (row->COMBO_GROUP == group && row->COMBO_STEP == step) return row;
+    }
+    return nullptr;
+}
+
+std::string SkillStaticData::GetShortAnimationName(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string SkillStaticData::NAME() const {
+    return SharedServices::Localize(SKILL_NAME);
+}
+
+std::string SkillStaticData::TIP() const {
+    return SharedServices::Localize(SKILL_TIP);
+}
+
+std::string SkillStaticData::SPRateTip() const {
+    return SharedServices::Localize(SPRateOnUI);
+}
+
+std::string SkillStaticData::IconFullName() const {
+    return std::string(ItemStaticData::IconPath) + "Skill/" + ICON;
+}
+
+int SkillStaticData::HurtOnUI(float attack) const {
+    return static_cast<int>(std::floor(HurtRateOnUI * attack + HurtConstRateOnUI));
+}
+
+const std::vector<std::string>& SkillStaticData::TYPEs() const {
+    if (!_Types) _Types = DataTable::SplitList(TYPE);
+    return *_Types;
 }
 
 const std::vector<std::string>& SkillStaticData::StatusList() const {
-    if (!statusList_) {
-        statusList_.emplace();
-        for (auto& id : DataTable::SplitList(STATUS)) {
-            if (!id.empty()) {
-                statusList_->push_back(std::move(id));
-            }
-        }
+    return SplitCached(m_StatusList, STATUS_IDs);
+}
+
+const std::vector<std::string>& SkillStaticData::NetStatusList() const {
+    return SplitCached(m_NewStatusList, NetSTATUS_IDs);
+}
+
+const std::vector<std::string>& SkillStaticData::RemoveStatusList() const {
+    return SplitCached(m_RemoveStatusList, Remove_Status);
+}
+
+const std::vector<std::string>& SkillStaticData::VersionList() const {
+    return SplitCached(_VersionList, VersionControl);
+}
+
+AttributeStaticData::Element SkillStaticData::Type() const {
+    using E = AttributeStaticData::Element;
+    switch (Element()) {
+    case 8:
+        return TYPE == "8" ? E::Physical : E::All;
+    case 9:
+        return TYPE == "9" ? E::Light : E::All;
+    case 10:
+        return TYPE == "10" ? E::Dark : E::All;
+    case 11:
+        return TYPE == "11" ? E::Fire : E::All;
+    case 12:
+        return TYPE == "12" ? E::Water : E::All;
+    case 13:
+        return TYPE == "13" ? E::Thunder : E::All;
+    case 14:
+        return TYPE == "14" ? E::Wind : E::All;
+    default:
+        return E::All;
     }
-    return *statusList_;
+}
+
+int SkillStaticData::Element() const {
+    int value = 0;
+    const char* end = TYPE.data() + TYPE.size();
+    const auto [ptr, ec] = std::from_chars(TYPE.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
 }
 
 } // namespace Game

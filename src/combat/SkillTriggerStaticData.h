@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/reflect/Reflect.h"
 
@@ -10,22 +12,60 @@ namespace Game {
 
 class SkillStaticData;
 
-// One trigger of a skill ("StaticData/SKILL_TRIGGER"): the damage terms of its hits.
+// One numbered trigger of a skill ("StaticData/SKILL_TRIGGER"), keyed by skill id and INDEX: the missiles it
+// creates and the damage terms of their hits.
 class SkillTriggerStaticData {
 public:
-    std::string ID;
-    std::string SKILL_ID;
+    std::string SKILL_ID = "0";
+    int INDEX = 0;
+    std::string MISSILE_NAME;
+    int MISSILE_COUNT = 0;
+    int ANGLE = 0;
+    int BIND_TYPE = 0;
     float DMG_RATE = 0;
     int DMG_CONSTANT = 0;
     float DMG_MaxHpRate = 0;
+    // Chance that the statuses land on a hit; an empty or "0" cell keeps 1.
+    float PROBABILITY = 1;
+    std::string STATUS_IDs;
+    int IS_CONTINUE = 0;
+    float FREQUENCY = 0;
+    float FLY_VALUE = 0;
+    float IRT_VALUE = 0;
+    std::string WARNINGEFFECT;
+    // Seconds after the skill starts at which the trigger fires by itself; 0 leaves it to animation events.
+    float DELAY_MSTIME = 0;
+    bool IsOnlyBoss = false;
     int MaxDamageRate = 0;
 
     static void InitStaticData(std::string_view text, bool force);
-    static std::shared_ptr<SkillTriggerStaticData> GetStaticData(const std::string& id);
+    // The trigger of that skill and index, or null.
+    static std::shared_ptr<SkillTriggerStaticData> GetStaticData(const std::string& skillId, int index);
+    // Every trigger of the skill, sorted by index (a new list each call).
+    static std::vector<std::shared_ptr<SkillTriggerStaticData>> GetTriggerStaticDataList(const std::string& skillId);
 
-    // The skill row of SKILL_ID, or null.
+    // The owning skill row, or null (cached).
     std::shared_ptr<Game::SkillStaticData> SkillStaticData() const;
+    // STATUS_IDs split at "-" without empty entries, cached.
+    const std::vector<std::string>& StatusList() const;
+
+private:
+    mutable std::shared_ptr<Game::SkillStaticData> _SkillStaticData;
+    mutable std::optional<std::vector<std::string>> m_StatusList;
 };
 ENG_RECORD_DECLARE(SkillTriggerStaticData)
+
+// A numbered visual effect of a skill ("StaticData/SkillEffectTriggerStaticData"), played by the effect event of
+// that index while the skill runs.
+class SkillEffectTriggerStaticData {
+public:
+    std::string SkillID = "0";
+    int Index = 0;
+    std::string Effect;
+
+    static void InitStaticData(std::string_view text, bool force);
+    static std::shared_ptr<SkillEffectTriggerStaticData> GetStaticData(const std::string& skillId, int index);
+};
+ENG_RECORD_DECLARE(SkillEffectTriggerStaticData)
 
 } // namespace Game

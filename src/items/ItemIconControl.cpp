@@ -143,7 +143,7 @@ void ItemIconControl::SetItemData(std::shared_ptr<Game::ItemData> item) {
 void ItemIconControl::RefreshElement(const ItemStaticData& row) {
     if (row.IsSkillType()) {
         if (const auto skill = _ItemData->GetSkillStaticData()) {
-            GetIconElementSprites(skill->Type, ElementImage.Get(), nullptr);
+            GetIconElementSprites(static_cast<int>(skill->Type()), ElementImage.Get(), nullptr);
         } else {
             eng::log::Error("{}_{} 被標記成技能卻找不到技能資料請檢察", _ItemData->Name(), _ItemData->StaticID());
         }

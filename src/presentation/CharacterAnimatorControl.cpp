@@ -4,7 +4,11 @@
 #include <string>
 
 #include "combat/CharacterControl.h"
+#include "combat/CharacterSkillControl.h"
+#include "combat/SkillStaticData.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorOverride.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -197,6 +201,72 @@ bool CharacterAnimatorControl::IsInState(std::string_view name) {
 void CharacterAnimatorControl::Update() {
     // The hit pause: a paused fighter creeps on at a twentieth of its speed.
     if (eng::Animator* animator = Animator()) animator->SetSpeed(IsAnimationPause() ? 0.05f : 1.0f);
+}
+
+} // namespace Game
+
+namespace Game {
+
+bool CharacterAnimatorControl::IsTriggerSet(std::string_view name) {
+    eng::Animator* animator = Animator();
+    return animator && animator->HasParameter(name, eng::AnimatorParameterType::Trigger) &&
+           animator->IsTriggerSet(name);
+}
+
+std::shared_ptr<eng::AnimationClip> CharacterAnimatorControl::GetClip(std::string_view name) {
+    eng::Animator* animator = Animator();
+    if (name.empty() || !animator || !animator->hasController()) return nullptr;
+    for (const auto& clip : animator->controller()->clips()) {
+        if (clip && clip->name() == name) return clip;
+    }
+    return nullptr;
+}
+
+float CharacterAnimatorControl::GetAnimationUsingTimeRate(std::string_view clipName, float seconds) {
+    const auto clip = GetClip(clipName);
+    return clip && clip->length() > 0 ? seconds / clip->length() : seconds;
+}
+
+bool CharacterAnimatorControl::SkillAnimation(const SkillStaticData& skill) {
+    eng::Animator* animator = Animator();
+    if (!animator || !animator->hasController() || animator->GetCurrentAnimatorClipInfo(0).empty()) return false;
+    if (!skillOverride_ || skillOverride_->base() != animator->controller()) {
+        skillOverride_ = std::make_shared<eng::AnimatorOverride>(animator->controller());
+    }
+    skillOverride_->Set("SkillStart", GetClip(skill.ANIMATON_START));
+    skillOverride_->Set("SkillCasting", GetClip(skill.ANIMATON_CASTING));
+    // The fire state not playing now takes the new clip, so a skill following another in fire restarts cleanly.
+    const auto fire = GetClip(skill.ANIMATON_FIRE);
+    skillOverride_->Set(IsInState("Skill.Fire") ? "SkillFireNext" : "SkillFire", fire);
+    if (!IsInState("Skill.Fire") && !IsInState("Skill.FireNext")) skillOverride_->Set("SkillFireNext", fire);
+    animator->SetController(skillOverride_);
+    SetBool("CastHold", skill.CAST_TIME > 0);
+    if (CharacterControl && CharacterControl->CharacterSkillControl && !skill.ANIMATON_START.empty()) {
+        CharacterControl->CharacterSkillControl->IsSkillStart = true;
+    }
+    SetTrigger(skill.ANIMATON_START.empty() ? "SkillTrigger" : "MagicTrigger");
+    return true;
+}
+
+float CharacterAnimatorControl::GetNowSkillStateNormalizedTime() {
+    eng::Animator* animator = Animator();
+    if (!animator || !animator->hasController()) return -1;
+    for (const eng::AnimatorStateInfo& info :
+         {animator->GetCurrentAnimatorStateInfo(0), animator->GetNextAnimatorStateInfo(0)}) {
+        if (info.IsName("Base Layer.Skill.Fire") || info.IsName("Base Layer.Skill.FireNext")) {
+            return info.normalizedTime;
+        }
+    }
+    return -1;
+}
+
+bool CharacterAnimatorControl::IsInCastingState() {
+    return StateIsOneOf(false, {"Base Layer.Skill.Casting"});
+}
+
+bool CharacterAnimatorControl::IsInSkillState() {
+    return StateIsOneOf(true, {"Base Layer.Skill.Start", "Base Layer.Skill.Casting", "Base Layer.Skill.Fire",
+                               "Base Layer.Skill.FireNext"});
 }
 
 } // namespace Game

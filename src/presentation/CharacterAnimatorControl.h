@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -9,11 +10,14 @@
 
 namespace eng {
 class Animator;
-}
+class AnimationClip;
+class AnimatorOverride;
+} // namespace eng
 
 namespace Game {
 
 class CharacterControl;
+class SkillStaticData;
 
 // Drives a fighter's animator: running and walking, turning, death, revival, victory and entrance, the animation
 // speeds, the hit pause, and the state queries the fighter asks (idle, moving, limited, invincible). So far what
@@ -68,16 +72,33 @@ public:
     // The current state of layer 0 is "Base Layer." + name.
     bool IsInState(std::string_view name);
 
+    // Skill clips. The controller plays a skill through the slots "SkillStart", "SkillCasting", "SkillFire" and
+    // "SkillFireNext" (two fire states, so that a skill can follow another in fire), replaced by the running
+    // skill's clips. SkillAnimation puts them in place, holds the casting state while the skill has a CAST_TIME
+    // and sets "MagicTrigger" (a skill with a start clip) or "SkillTrigger"; false when the animator has no
+    // current clip.
+    bool SkillAnimation(const SkillStaticData& skill);
+    // A clip of the fighter's controller by name, or null.
+    std::shared_ptr<eng::AnimationClip> GetClip(std::string_view name);
+    // The seconds as a normalized time of the clip (the seconds themselves when the clip is missing or empty).
+    float GetAnimationUsingTimeRate(std::string_view clipName, float seconds);
+    // Normalized time of a skill fire state, current or else next on the first layer; -1 in neither.
+    float GetNowSkillStateNormalizedTime();
+    bool IsInCastingState();
+    bool IsInSkillState();
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool IsTriggerSet(std::string_view name);
+
     std::string_view TypeName() const override { return "CharacterAnimatorControl"; }
     void Update() override;
 
 private:
     void SetBool(std::string_view name, bool value);
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     bool StateIsOneOf(bool includeNext, std::initializer_list<std::string_view> fullPaths);
 
     eng::Ref<eng::Animator> animator_;
+    std::shared_ptr<eng::AnimatorOverride> skillOverride_;
     bool animatorLooked_ = false;
 };
 ENG_REGISTER_COMPONENT(CharacterAnimatorControl)

@@ -78,3 +78,11 @@ void UserControl::Update() {
 }
 
 } // namespace Game
+
+namespace Game {
+
+void UserControl::OnUseSkill(const UseSkillInfo& /*info*/) {
+    ++UsedSkillCount;
+}
+
+} // namespace Game

@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class UseSkillInfo;
+
 class BattleHUDControl;
 class CharacterControl;
 
@@ -32,6 +34,9 @@ public:
     void OnStartJoystickMovement(eng::Vector2 coordinates);
     void OnJoystickMovement(eng::Vector2 coordinates);
     void OnEndJoystickMovement(eng::Vector2 coordinates);
+    // The controlled fighter has started a skill; counted for the stage's statistics.
+    void OnUseSkill(const UseSkillInfo& info);
+    int UsedSkillCount = 0;
 
     std::string_view TypeName() const override { return "UserControl"; }
     // While the client is ready and the controlled fighter lives. The display is not needed to move: a stage

@@ -17,6 +17,7 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/UserControl.h"
+#include "presentation/WarriorsStyleControl.h"
 #include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
@@ -48,7 +49,7 @@ void RegisterBattleComponents() {
                 TransferPointControl, BreakObjectControl, StageTimeControl, MonsterBornControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
-                TeachingUIControl>();
+                TeachingUIControl, WarriorsStyleControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, ExpeditionBattleControl>();
     RegisterLevelDesignBehaviours();
 }

@@ -21,12 +21,12 @@ protected:
         auto setting = std::make_shared<Game::MiscSetting>();
         setting->S1_0_CharacterID = "7001";
         Game::MiscSetting::SetInstance(setting);
-        // The dash and change columns name genres; the first row of each genre is not named after it.
-        Game::SkillStaticData::InitStaticData("ID,GENRE\nD_LOW,DASH\nD_HIGH,DASH\nX_ONE,SWAP\n", true);
+        // The dash and change columns name genres: a genre is the id of the family's first row.
+        Game::SkillStaticData::InitStaticData("ID,COMBO_GROUP\nDASH,7\nDASH_2,7\nSWAP,0\n", true);
     }
     ~PrologueFighterTest() override {
         Game::MiscSetting::SetInstance(nullptr);
-        Game::SkillStaticData::InitStaticData("ID,GENRE\n", true);
+        Game::SkillStaticData::InitStaticData("ID\n", true);
     }
 };
 
@@ -37,8 +37,8 @@ TEST_F(PrologueFighterTest, TakesItsSkillsFromTheCharacterRowAndTheFirstSkillOfE
     ASSERT_NE(fighter, nullptr);
     EXPECT_EQ(fighter->NormalSkillList(), (Strings{"N1", "N2", "N3"}));
     EXPECT_EQ(fighter->SkillHotKeyList(), (Strings{"S1", "S2"}));
-    EXPECT_EQ(fighter->ChargeSkillID, "D_LOW");
-    EXPECT_EQ(fighter->ChangeSkillID, "X_ONE");
+    EXPECT_EQ(fighter->ChargeSkillID, "DASH");
+    EXPECT_EQ(fighter->ChangeSkillID, "SWAP");
 }
 
 TEST_F(PrologueFighterTest, ACharacterWithoutARowGivesAFighterWithoutSkillsAndAnError) {

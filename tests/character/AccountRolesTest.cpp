@@ -69,10 +69,11 @@ TEST_F(TestPlayer, TheSettingsAssetBuildsBothTestFightersWithTheirSkills) {
     EXPECT_EQ(account.TestCharacterData1->StaticID, "1001");
     EXPECT_EQ(account.TestCharacterData2->StaticID, "1002");
     EXPECT_EQ(account.TestCharacterData1->_NormalSkillList,
-              (std::vector<std::string>{"100101", "100102", "100103", "100104", "100105"}));
-    EXPECT_EQ(account.TestCharacterData1->_SkillHotKeyList, (std::vector<std::string>{"100111", "100112"}));
-    EXPECT_EQ(account.TestCharacterData1->ChargeSkillID, "100121");
-    EXPECT_EQ(account.TestCharacterData2->ChangeSkillID, "100231");
+              (std::vector<std::string>{"SK1001_N1", "SK1001_N2", "SK1001_N3"}))
+        << "blank slots are no skills";
+    EXPECT_EQ(account.TestCharacterData1->_SkillHotKeyList, (std::vector<std::string>{"SK1001_A", "SK1001_B"}));
+    EXPECT_EQ(account.TestCharacterData1->ChargeSkillID, "SK1001_D");
+    EXPECT_EQ(account.TestCharacterData2->ChangeSkillID, "SK1002_X");
     EXPECT_EQ(account.TestCharacterData1->ModelName(), "Player/P1001") << "an empty model name keeps the row's";
 }
 

@@ -96,7 +96,7 @@ TEST_F(BonusSkillTest, AnEventOfASkillCarriesTheHeldStackTypesAndTheCharacterEle
     fighter->AddStatus(poison, nullptr);
     Game::SkillStaticData skill;
     skill.ID = "SK_A";
-    skill.TYPEs = "11";
+    skill.TYPE = "11";
     skill.IsOverwriteByCharacter = true;
     const auto bySkill = Game::BonusSkillInfo::CreateBySkill(fighter, skill, {"5"});
     EXPECT_EQ(bySkill.Types, std::vector<std::string>{"13"});

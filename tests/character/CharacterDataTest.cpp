@@ -54,11 +54,11 @@ protected:
             "BOSS,1,35,A_BOSS,Dragon,,,Monster,\n"
             "SLIME,2,35,A_BOSS,Slime,,,Monster,\n",
             true);
-        Game::SkillStaticData::InitStaticData("ID,GENRE,LevelGroup,STATUS\n"
-                                              "DASH,DASH,,\n"
-                                              "PWR,PWR,,POWER\n"
-                                              "N1,N1,LG,\n"
-                                              "N2,N2,LG2,\n",
+        Game::SkillStaticData::InitStaticData("ID,LevelGroup,STATUS_IDs\n"
+                                              "DASH,,\n"
+                                              "PWR,,POWER\n"
+                                              "N1,LG,\n"
+                                              "N2,LG2,\n",
                                               true);
         Game::SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,1\nLG,3,1.5\nLG,6,2\nLG2,1,9\n", true);
         Game::StatusStaticData::InitStaticData(

@@ -57,8 +57,8 @@ TEST_F(DemoFightTables, TheTwoRolesAndTheMonsterHaveTheirSkillsTriggersAndStatus
                 EXPECT_NE(StatusStaticData::GetStaticData(status), nullptr);
         }
     }
-    for (const char* trigger : {"TR_SK1001_A", "TR_SK1002_A", "TR_M_SK1"}) {
-        const auto row = SkillTriggerStaticData::GetStaticData(trigger);
+    for (const char* trigger : {"SK1001_A", "SK1002_A", "M_SK1"}) {
+        const auto row = SkillTriggerStaticData::GetStaticData(trigger, 0);
         ASSERT_NE(row, nullptr) << trigger;
         EXPECT_NE(row->SkillStaticData(), nullptr) << trigger;
     }
@@ -86,7 +86,7 @@ TEST_F(DemoFightTables, ARoleHitsTheMonsterAndTheBattleBuffRollsABonus) {
     slime.ResetHP();
     FightCalculatorExtraInfo extra;
     const auto hit = FightCalculator::CalculatMissileDamageInfo(
-        slime, hero, *SkillTriggerStaticData::GetStaticData("TR_SK1001_A"), extra);
+        slime, hero, *SkillTriggerStaticData::GetStaticData("SK1001_A", 0), extra);
     EXPECT_GT(hit->Damage, 1);
     EXPECT_LE(hit->Damage, slime.MaxHP()) << "the skill's cap is one maximum";
 

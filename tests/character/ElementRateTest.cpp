@@ -89,7 +89,7 @@ TEST_F(ElementRateTest, ASkillOverwrittenByTheCharacterUsesTheCharactersElementA
     Game::CharacterStaticData::InitStaticData("ID,TYPE,Element\nFIREMAGE,3,11\n", true);
     source->StaticID = "FIREMAGE";
     Game::SkillStaticData skill;
-    skill.TYPEs = "12-11";
+    skill.TYPE = "12-11";
     EXPECT_FLOAT_EQ(target->GetElementDamageRate(source.get(), &skill, true), -0.75f) << "water and fire summed";
     skill.IsOverwriteByCharacter = true;
     EXPECT_FLOAT_EQ(target->GetElementDamageRate(source.get(), &skill, true), 0.25f) << "fire alone";

@@ -52,7 +52,7 @@ class MissileDamage : public gc_test::FighterTest, public ::testing::WithParamIn
 protected:
     void SetUp() override {
         FighterTest::SetUp();
-        Game::SkillStaticData::InitStaticData("ID,TYPEs,HitCount\nSK_PHYS,8,1\n", true);
+        Game::SkillStaticData::InitStaticData("ID,TYPE,HitCount\nSK_PHYS,8,1\n", true);
     }
 };
 
@@ -366,7 +366,7 @@ TEST_F(BonusSkillRoll, ARowOnCooldownIsNeitherRolledNorStartedAndDrawsNothing) {
 
 TEST_F(BonusSkillRoll, EachHitGivesTheTargetAndTheSourceTheirPowerValueScaledByTheirRate) {
     Game::CharacterStaticData::InitStaticData("ID,TYPE,PowerUpSkill\nHERO,3,PWR\n", true);
-    Game::SkillStaticData::InitStaticData("ID,STATUS\nPWR,POWER\n", true);
+    Game::SkillStaticData::InitStaticData("ID,STATUS_IDs\nPWR,POWER\n", true);
     Game::StatusStaticData::InitStaticData("ID,STACK_TYPE\nPOWER,POWER_UP\n", true);
     auto hero = [] {
         auto data = std::make_shared<CharacterData>();

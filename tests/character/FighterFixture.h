@@ -48,7 +48,7 @@ protected:
     }
     static void ClearTables() {
         Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("ID\n", true);
+        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
         Game::StatusStaticData::InitStaticData("ID\n", true);
         Game::SkillLevelGroupStaticData::InitStaticData("Group\n", true);
         Game::BonusSkillStaticData::InitStaticData("ID\n", true);

@@ -69,7 +69,7 @@ protected:
         Game::ItemStaticData::InitStaticData(kItems, true);
         Game::PetStaticData::InitStaticData("ID,FragmentID,FragmentRoutine,StarLimit\nP1,3501,20,6\n", true);
         Game::PetClassRefrenceStaticData::InitStaticData("ID,Class,NowStars\nP1,2,3\n", true);
-        Game::SkillStaticData::InitStaticData("ID,SKILL_NAME,Type\nSK1,Slash,4\n", true);
+        Game::SkillStaticData::InitStaticData("ID,SKILL_NAME,TYPE\nSK1,Slash,11\n", true);
         Game::EquipClassStaticData::InitStaticData("ID,NextItemID,ExclusiveRole\n2001,,R100\n2002,,\n", true);
         views = std::make_shared<RecordingViews>();
         Game::ItemControl::SetViews(views);

@@ -8,6 +8,8 @@
 #include "account/AccountManager.h"
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterSkillControl.h"
+#include "combat/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
@@ -18,6 +20,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "presentation/BattleHUDControl.h"
+#include "presentation/UserControl.h"
+#include "presentation/WarriorsStyleControl.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
@@ -130,6 +134,36 @@ TEST_F(BattleStartTest, TheJoystickRunsTheMainCharacterAlongTheFloorAndReleasing
     Tick(30);
     EXPECT_NEAR(main->transform().position().x, stopped.x, 1e-3f);
     EXPECT_EQ(main->m_MoveDirection, (eng::Vector3{}));
+}
+
+TEST_F(BattleStartTest, TheDisplaysAAndBButtonsStartTheMainCharactersAttackAndSkill) {
+    ASSERT_TRUE(EnterStage("2"));
+    ASSERT_TRUE(TapPastStartPrompt());
+    Game::CharacterControl* main = MainPlayer();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->CharacterSkillControl);
+    auto* style = Stage()->BattleHUDControl->gameObject().GetComponentInChildren<Game::WarriorsStyleControl>();
+    ASSERT_NE(style, nullptr);
+    ASSERT_TRUE(style->AButton && style->BButton);
+    Tick(30);
+    const auto& normals = main->CharacterData->NormalSkillList();
+    const auto& hotKeys = main->CharacterData->SkillHotKeyList();
+    ASSERT_FALSE(normals.empty());
+    ASSERT_FALSE(hotKeys.empty());
+    Game::CharacterSkillControl& runner = *main->CharacterSkillControl;
+
+    EXPECT_TRUE(style->AButton->Press());
+    ASSERT_TRUE(runner.NowSkillStaticData);
+    EXPECT_EQ(runner.NowSkillStaticData->ID, normals.front());
+    EXPECT_TRUE(TickUntil([&] { return !runner.NowSkillStaticData; }, 120)) << "the attack ends with its clip";
+
+    style->BButton->Press();
+    ASSERT_TRUE(runner.NowSkillStaticData);
+    EXPECT_EQ(runner.NowSkillStaticData->ID, hotKeys.front()) << "after the first step, the first hot-key skill";
+    EXPECT_GT(runner.GetCooldownTime(Game::CharacterSkillControl::CooldownTimeType::Skill, hotKeys.front()), 0);
+    EXPECT_EQ(Input()->UsedSkillCount, 2);
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
 }
 
 TEST_F(BattleStartTest, AStageWithoutItsDisplayTemplateIsPlayedWithoutOne) {

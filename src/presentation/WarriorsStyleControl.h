@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+
+namespace Game {
+
+class CharacterControl;
+class UseSkillInfo;
+class WarriorsStyleControl;
+
+// The skill-point display of the heads-up display: what the last skill use showed.
+class BattleSkillPointUI {
+public:
+    struct Shown {
+        std::string SkillID;
+        int Index = -1;
+        bool IsBButton = false;
+        float ShowTime = -1;
+    };
+    // Shows the point of a skill use: the index in its list and whether the B button's list was used.
+    void DisplaySkillPoint(const UseSkillInfo& info, int index, bool isBButton, float showTime = -1);
+    const std::vector<Shown>& History() const { return history_; }
+
+private:
+    std::vector<Shown> history_;
+};
+
+// What the A (normal attack) and B (skill) buttons do; a derived policy may replace any slot.
+class IWarriorsStylePolicy {
+public:
+    virtual ~IWarriorsStylePolicy() = default;
+    virtual Game::WarriorsStyleControl* GetWarriorsStyleControl() const = 0;
+    virtual void SetWarriorsStyleControl(Game::WarriorsStyleControl* control) = 0;
+    virtual void Update() = 0;
+    virtual void OnAButtonDown() = 0;
+    virtual void OnBButtonDown() = 0;
+    virtual void OnBButtonUp() = 0;
+    virtual void OnUseSkill(const UseSkillInfo& info) = 0;
+    virtual void OnClose() = 0;
+    virtual void OnAIAttackUpdate() = 0;
+    virtual void OnAIStartMove() = 0;
+};
+
+// The button style control of the heads-up display: holds the active button policy, passes the A and B presses
+// to it and builds skill requests for the main fighter.
+class WarriorsStyleControl : public eng::Component {
+public:
+    // The A (normal attack) and B (skill) buttons; a click is a press and a release.
+    eng::Ref<eng::ui::Button> AButton;
+    eng::Ref<eng::ui::Button> BButton;
+    BattleSkillPointUI SkillPointUI;
+    // Held A presses repeat every frame while a next skill may be queued.
+    bool IsAButtonHeld = false;
+
+    // The fighter the buttons steer (the stage's main fighter unless set); a change makes a new policy.
+    Game::CharacterControl* CharacterControl();
+    void SetCharacterControl(Game::CharacterControl* fighter);
+    IWarriorsStylePolicy* Policy();
+
+    // A request with the fighter's attack direction and the camera's target, passed to the runner (with its
+    // checks unless forced).
+    bool UseSkill(const std::string& skillId, bool forced);
+    // The index after that skill in the fighter's normal-skill list, wrapping to 0; 0 when it is not in it.
+    int GetNextNormalSkillStep(const std::string& skillId);
+    BattleSkillPointUI& GetBattleSkillPointUI() { return SkillPointUI; }
+
+    void OnAButtonDown();
+    void OnAButtonUp() { IsAButtonHeld = false; }
+    void OnBButtonDown();
+    void OnBButtonUp();
+    // Every skill the main fighter starts.
+    void OnUseSkill(const UseSkillInfo& info);
+
+    std::string_view TypeName() const override { return "WarriorsStyleControl"; }
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void MakePolicy();
+    void OnAButtonClick();
+    void OnBButtonClick();
+
+    eng::Ref<Game::CharacterControl> fighter_;
+    bool fighterSet_ = false;
+    eng::Ref<Game::CharacterControl> policyFighter_;
+    std::unique_ptr<IWarriorsStylePolicy> policy_;
+};
+ENG_RECORD(WarriorsStyleControl, ENG_FIELD(AButton), ENG_FIELD(BButton))
+ENG_REGISTER_COMPONENT(WarriorsStyleControl)
+
+} // namespace Game

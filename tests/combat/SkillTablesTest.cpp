@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "character/AttributeStaticData.h"
+#include "combat/SkillLevelGroupStaticData.h"
+#include "combat/SkillStaticData.h"
+#include "combat/SkillTriggerStaticData.h"
+
+namespace {
+
+using Game::SkillLevelGroupStaticData;
+using Game::SkillStaticData;
+using Game::SkillTriggerStaticData;
+using Element = Game::AttributeStaticData::Element;
+
+class SkillTables : public ::testing::Test {
+protected:
+    ~SkillTables() override {
+        SkillStaticData::InitStaticData("ID\n", true);
+        SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
+        Game::SkillEffectTriggerStaticData::InitStaticData("SkillID\n", true);
+        SkillLevelGroupStaticData::InitStaticData("Group\n", true);
+    }
+};
+
+TEST_F(SkillTables, LevelRateWalksBackFromTheLastRowOfTheGroup) {
+    SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,1.1\nLG,5,1.5\nLG,10,2\nOTHER,3,9\n", true);
+    struct Case {
+        std::string group;
+        int level;
+        float rate;
+    };
+    for (const Case& c : std::vector<Case>{{"LG", 5, 1.5f},
+                                           {"LG", 7, 1.5f},
+                                           {"LG", 0, 1.0f},
+                                           {"LG", 12, 2.0f},
+                                           {"LG", 1, 1.1f},
+                                           {"NONE", 4, 1.0f},
+                                           {"", 4, 1.0f}}) {
+        EXPECT_FLOAT_EQ(SkillLevelGroupStaticData::GetRate(c.group, c.level), c.rate) << c.group << " " << c.level;
+    }
+    // Table order, not level order, decides the walk back.
+    SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,10,2\nLG,1,1.1\n", true);
+    EXPECT_FLOAT_EQ(SkillLevelGroupStaticData::GetRate("LG", 12), 1.1f);
+    // Empty cells keep level 1 and rate 1.
+    SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,,\n", true);
+    EXPECT_FLOAT_EQ(SkillLevelGroupStaticData::GetRate("LG", 3), 1.0f);
+}
+
+TEST_F(SkillTables, TriggersAreKeyedBySkillAndIndexAndListedInIndexOrder) {
+    SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,PROBABILITY,DELAY_MSTIME,STATUS_IDs\n"
+                                           "SK,2,0.5,0,\nSK,0,0,0.4,A-B\nSK,1,,0,\nOTHER,0,0.2,0,\n",
+                                           true);
+    std::vector<int> order;
+    for (const auto& row : SkillTriggerStaticData::GetTriggerStaticDataList("SK"))
+        order.push_back(row->INDEX);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    const auto first = SkillTriggerStaticData::GetStaticData("SK", 0);
+    ASSERT_NE(first, nullptr);
+    // The table rule: a "0" or empty cell keeps the default probability 1.
+    EXPECT_FLOAT_EQ(first->PROBABILITY, 1.0f);
+    EXPECT_FLOAT_EQ(SkillTriggerStaticData::GetStaticData("SK", 1)->PROBABILITY, 1.0f);
+    EXPECT_FLOAT_EQ(SkillTriggerStaticData::GetStaticData("SK", 2)->PROBABILITY, 0.5f);
+    EXPECT_FLOAT_EQ(first->DELAY_MSTIME, 0.4f);
+    EXPECT_EQ(first->StatusList(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(SkillTriggerStaticData::GetStaticData("SK", 3), nullptr);
+    EXPECT_TRUE(SkillTriggerStaticData::GetTriggerStaticDataList("MISSING").empty());
+
+    Game::SkillEffectTriggerStaticData::InitStaticData("SkillID,Index,Effect\nSK,1,FX_A\n", true);
+    ASSERT_NE(Game::SkillEffectTriggerStaticData::GetStaticData("SK", 1), nullptr);
+    EXPECT_EQ(Game::SkillEffectTriggerStaticData::GetStaticData("SK", 1)->Effect, "FX_A");
+    EXPECT_EQ(Game::SkillEffectTriggerStaticData::GetStaticData("SK", 0), nullptr);
+}
+
+TEST_F(SkillTables, TypeCodesGiveTheListTheElementAndTheNumber) {
+    struct Case {
+        std::string type;
+        std::size_t count;
+        Element element;
+        int number;
+    };
+    for (const Case& c : std::vector<Case>{{"8-11", 2, Element::All, 0},
+                                           {"11", 1, Element::Fire, 11},
+                                           {"14", 1, Element::Wind, 14},
+                                           {"4", 1, Element::All, 4},
+                                           {"x", 1, Element::All, 0}}) {
+        SkillStaticData skill;
+        skill.TYPE = c.type;
+        EXPECT_EQ(skill.TYPEs().size(), c.count) << c.type;
+        EXPECT_EQ(skill.Type(), c.element) << c.type;
+        EXPECT_EQ(skill.Element(), c.number) << c.type;
+    }
+}
+
+TEST_F(SkillTables, GenresCombosListsAndDerivedMembers) {
+    SkillStaticData::InitStaticData("ID,PROPERTY,COMBO_GROUP,COMBO_STEP,STATUS_IDs,Remove_Status,AnimationKey_Fire,"
+                                    "ICON,CAN_MOVE,HurtRateOnUI,HurtConstRateOnUI\n"
+                                    "N1,0,3,0,,,Keys/Hero/atk1,N1,1,1.5,10\n"
+                                    "N1B,0,3,0,,,atk1b,,0,,\n"
+                                    "N2,0,3,1,S1--S2,R1,,,,,\n"
+                                    "D,2,0,0,,,,,,,\n",
+                                    true);
+    EXPECT_EQ(SkillStaticData::GetFirstStaticDataByGenre("N1"), SkillStaticData::GetStaticData("N1"));
+    EXPECT_EQ(SkillStaticData::GetSkillDataByComboGroup(3, 0)->ID, "N1");
+    EXPECT_EQ(SkillStaticData::GetSkillDataByComboGroup(3, 1)->ID, "N2");
+    EXPECT_EQ(SkillStaticData::GetSkillDataByComboGroup(3, 2), nullptr);
+    std::vector<std::string> ids;
+    for (const auto& row : SkillStaticData::GetFirstStaticDataByGenreList({"D", "GONE", "N1"}))
+        ids.push_back(row->ID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"D", "N1"}));
+
+    const auto n1 = SkillStaticData::GetStaticData("N1");
+    EXPECT_EQ(n1->ShortAnimationKeyName_Fire(), "atk1");
+    EXPECT_EQ(SkillStaticData::GetStaticData("N1B")->ShortAnimationKeyName_Fire(), "atk1b");
+    EXPECT_EQ(n1->IconFullName(), "Icon/Item/Skill/N1");
+    EXPECT_EQ(n1->HurtOnUI(100), 160);
+    EXPECT_TRUE(n1->CanMove());
+    EXPECT_EQ(n1->TYPE, "0");
+    const auto n2 = SkillStaticData::GetStaticData("N2");
+    EXPECT_EQ(n2->StatusList(), (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_EQ(n2->RemoveStatusList(), (std::vector<std::string>{"R1"}));
+    EXPECT_TRUE(SkillStaticData::GetStaticData("D")->IsChargeSkill());
+    EXPECT_FALSE(n2->IsChargeSkill());
+}
+
+} // namespace
