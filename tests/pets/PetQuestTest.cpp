@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,12 +169,20 @@ TEST_F(PetQuestTest, TheDemoDispatchTablesLoad) {
     Game::PetQuestAbilityStaticData::InitStaticData(PetQuestDemoText("PetQuestAbility"), true);
     Game::PetQuestConditionStaticData::InitStaticData(PetQuestDemoText("PetQuestCondition"), true);
     Game::PetQuestRateRefrenceStaticData::InitStaticData(PetQuestDemoText("PetQuestRateRefrence"), true);
-    const auto ability = Game::PetQuestAbilityStaticData::GetStaticData("P2001");
-    ASSERT_NE(ability, nullptr);
-    EXPECT_FALSE(PetQuestStaticData::GetPetQuestStaticDataList(ability->QuestGroup).empty());
-    for (const auto& id : ability->AbilityList())
-        EXPECT_NE(Game::PetQuestConditionStaticData::GetStaticData(id), nullptr) << id;
-    EXPECT_NE(Game::PetQuestRateRefrenceStaticData::GetStaticData(ability->ComplateRateRefrence, 1), nullptr);
+    std::set<int> conditionTypes;
+    for (const char* id : {"P2001", "P2002", "P2003"}) {
+        SCOPED_TRACE(id);
+        const auto ability = Game::PetQuestAbilityStaticData::GetStaticData(id);
+        ASSERT_NE(ability, nullptr);
+        EXPECT_FALSE(PetQuestStaticData::GetPetQuestStaticDataList(ability->QuestGroup).empty());
+        for (const auto& condition : ability->AbilityList()) {
+            const auto row = Game::PetQuestConditionStaticData::GetStaticData(condition);
+            ASSERT_NE(row, nullptr) << condition;
+            conditionTypes.insert(row->Type);
+        }
+        EXPECT_NE(Game::PetQuestRateRefrenceStaticData::GetStaticData(ability->ComplateRateRefrence, 1), nullptr);
+    }
+    EXPECT_EQ(conditionTypes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 11})) << "the pets' abilities cover every element";
     EXPECT_FALSE(PetQuestStaticData::GetAllActivityQuest().empty());
 }
 

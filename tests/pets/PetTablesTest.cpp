@@ -24,6 +24,8 @@ using Game::PetStaticData;
 // Switches 1 and 9 are on.
 const std::string kPetTablesSwitches = "AgI=";
 
+const char* const kPetTablesDemoPets[] = {"P2001", "P2002", "P2003"};
+
 std::string PetTablesDemoText(const std::string& table) {
     std::ifstream in(gc_test::SourceDir() / "resources/StaticData" / (table + ".txt"));
     std::ostringstream text;
@@ -115,15 +117,19 @@ TEST_F(PetTablesTest, TheDemoPetClimbsFiveClassesTheLastBehindASwitch) {
     PetClassRefrenceStaticData::InitStaticData(PetTablesDemoText("PetClassRefrence"), true);
     PetLevelRefrenceStaticData::InitStaticData(PetTablesDemoText("PetLevelRefrence"), true);
     Game::PetLoveLevelStaticData::InitStaticData(PetTablesDemoText("PetLoveLevel"), true);
-    const auto pet = PetStaticData::GetPetStaticData("P2001");
-    ASSERT_NE(pet, nullptr);
-    EXPECT_FALSE(pet->AwakeningMaterialMap.empty());
-    const auto* classes = PetClassRefrenceStaticData::GetPetStaticDataListByID("P2001");
-    ASSERT_NE(classes, nullptr);
-    ASSERT_EQ(classes->size(), 5u);
-    EXPECT_FALSE(classes->at(2)->IsMaxClass(kPetTablesSwitches));
-    EXPECT_TRUE(classes->at(3)->IsMaxClass(kPetTablesSwitches)) << "class 4 is switched off";
-    EXPECT_NE(PetLevelRefrenceStaticData::GetPetStaticData("P2001", 1), nullptr);
+    for (const char* id : kPetTablesDemoPets) {
+        SCOPED_TRACE(id);
+        const auto pet = PetStaticData::GetPetStaticData(id);
+        ASSERT_NE(pet, nullptr);
+        EXPECT_FALSE(pet->AwakeningMaterialMap.empty());
+        const auto* classes = PetClassRefrenceStaticData::GetPetStaticDataListByID(id);
+        ASSERT_NE(classes, nullptr);
+        ASSERT_EQ(classes->size(), 5u);
+        EXPECT_FALSE(classes->at(2)->IsMaxClass(kPetTablesSwitches));
+        EXPECT_TRUE(classes->at(3)->IsMaxClass(kPetTablesSwitches)) << "class 4 is switched off";
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_NE(PetLevelRefrenceStaticData::GetPetStaticData(id, level), nullptr) << level;
+    }
     EXPECT_NE(Game::PetLoveLevelStaticData::GetStaticData(1), nullptr);
     Game::PetLoveLevelStaticData::InitStaticData("LoveLevel\n", true);
 }
@@ -147,15 +153,27 @@ TEST_F(PetTablesTest, TheDemoPresentationAndFateTablesLoad) {
     Game::PetFavoriteStaticData::InitStaticData(PetTablesDemoText("PetFavorite"), true);
     Game::PetFateStaticData::InitStaticData(PetTablesDemoText("PetFate"), true);
     Game::PetFateSkillStaticData::InitStaticData(PetTablesDemoText("PetFateSkill"), true);
-    const auto show = Game::PetShowStaticData::GetPetStaticData("P2001");
-    ASSERT_NE(show, nullptr);
-    EXPECT_EQ(show->Voice().rfind("Voice_PetCat_", 0), 0u);
-    EXPECT_NE(Game::PetBehaviorStaticData::GetRandomStaticData("P2001", Game::PetBehaviorStaticData::Hello), nullptr);
-    ASSERT_NE(Game::PetFavoriteStaticData::GetStaticData("P2001"), nullptr);
+    PetStaticData::InitStaticData(PetTablesDemoText("Pet"), true);
+    using Behavior = Game::PetBehaviorStaticData;
+    for (const char* id : kPetTablesDemoPets) {
+        SCOPED_TRACE(id);
+        const auto show = Game::PetShowStaticData::GetPetStaticData(id);
+        ASSERT_NE(show, nullptr);
+        EXPECT_EQ(show->Voice().rfind("Voice_Pet", 0), 0u);
+        for (int event :
+             {Behavior::Hello, Behavior::TouchHead, Behavior::TouchChest, Behavior::TouchOther, Behavior::Feeling_1,
+              Behavior::Feeling_2, Behavior::Feeling_3, Behavior::Feeling_4, Behavior::Feeling_5})
+            EXPECT_NE(Behavior::GetRandomStaticData(id, event), nullptr) << event;
+        ASSERT_NE(Game::PetFavoriteStaticData::GetStaticData(id), nullptr);
+        const auto* fates = Game::PetFateStaticData::GetPetFateStaticDataListByPetID(id);
+        ASSERT_NE(fates, nullptr);
+        for (const auto& fate : *fates) {
+            EXPECT_NE(Game::PetFateSkillStaticData::GetPetFateSkillData(fate->FateSkill), nullptr) << fate->FateID;
+            for (const auto& partner : fate->PartnerIDs())
+                EXPECT_TRUE(partner.empty() || PetStaticData::GetPetStaticData(partner)) << fate->FateID;
+        }
+    }
     EXPECT_NE(Game::PetFavoriteStaticData::GetStaticData("P2001", "2501"), nullptr);
-    const auto* fates = Game::PetFateStaticData::GetPetFateStaticDataListByPetID("P2001");
-    ASSERT_NE(fates, nullptr);
-    EXPECT_NE(Game::PetFateSkillStaticData::GetPetFateSkillData(fates->front()->FateSkill), nullptr);
     Game::PetShowStaticData::InitStaticData("ID\n", true);
     Game::PetBehaviorStaticData::InitStaticData("TribeID\n", true);
     Game::PetFavoriteStaticData::InitStaticData("PetID\n", true);
