@@ -6,6 +6,7 @@
 #include <string>
 
 #include "character/AttributeStaticData.h"
+#include "items/ItemStaticData.h"
 #include "pets/PetBehaviorStaticData.h"
 #include "pets/PetClassRefrenceStaticData.h"
 #include "pets/PetFateStaticData.h"
@@ -117,11 +118,20 @@ TEST_F(PetTablesTest, TheDemoPetClimbsFiveClassesTheLastBehindASwitch) {
     PetClassRefrenceStaticData::InitStaticData(PetTablesDemoText("PetClassRefrence"), true);
     PetLevelRefrenceStaticData::InitStaticData(PetTablesDemoText("PetLevelRefrence"), true);
     Game::PetLoveLevelStaticData::InitStaticData(PetTablesDemoText("PetLoveLevel"), true);
+    Game::ItemStaticData::InitStaticData(PetTablesDemoText("ITEM"), true);
     for (const char* id : kPetTablesDemoPets) {
         SCOPED_TRACE(id);
         const auto pet = PetStaticData::GetPetStaticData(id);
         ASSERT_NE(pet, nullptr);
         EXPECT_FALSE(pet->AwakeningMaterialMap.empty());
+        // The summoning item and the fragment are items of their kinds that name this pet.
+        const auto summon = Game::ItemStaticData::GetStaticData(pet->SummonItem);
+        const auto fragment = Game::ItemStaticData::GetStaticData(pet->FragmentID);
+        ASSERT_TRUE(summon && fragment);
+        EXPECT_TRUE(summon->IsPetType());
+        EXPECT_TRUE(fragment->Is(Game::ItemType::PetFragment));
+        EXPECT_EQ(summon->Value, id);
+        EXPECT_EQ(fragment->Value, id);
         const auto* classes = PetClassRefrenceStaticData::GetPetStaticDataListByID(id);
         ASSERT_NE(classes, nullptr);
         ASSERT_EQ(classes->size(), 5u);
@@ -131,6 +141,9 @@ TEST_F(PetTablesTest, TheDemoPetClimbsFiveClassesTheLastBehindASwitch) {
             EXPECT_NE(PetLevelRefrenceStaticData::GetPetStaticData(id, level), nullptr) << level;
     }
     EXPECT_NE(Game::PetLoveLevelStaticData::GetStaticData(1), nullptr);
+    const auto expItem = Game::ItemStaticData::GetStaticData("2701");
+    EXPECT_TRUE(expItem && expItem->IsPetExpItem());
+    Game::ItemStaticData::InitStaticData("ID\n", true);
     Game::PetLoveLevelStaticData::InitStaticData("LoveLevel\n", true);
 }
 
