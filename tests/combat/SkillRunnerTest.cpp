@@ -197,7 +197,9 @@ TEST_F(SkillRunner, InChargeOnlyWhileTheChargeSkillsFireClipPlays) {
     for (const Case& c : std::vector<Case>{{"D", true}, {"N1", false}, {"", false}}) {
         runner->StopUsingSkill();
         Run(1);
-        if (!c.skill.empty()) ASSERT_TRUE(Use(c.skill)) << c.skill;
+        if (!c.skill.empty()) {
+            ASSERT_TRUE(Use(c.skill)) << c.skill;
+        }
         Step(2, kRunnerFrame);
         EXPECT_EQ(runner->IsInCharge(), c.inCharge) << c.skill;
     }
