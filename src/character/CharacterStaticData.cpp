@@ -216,7 +216,9 @@ std::vector<std::shared_ptr<SkillStaticData>> CharacterStaticData::GetMonsterSki
 }
 
 std::vector<std::string> CharacterStaticData::GetCreateRoleAutoLearnSkillList() const {
-    std::vector<std::string> out{NormalSkillList().front()};
+    // A role without normal skills starts from its skill list alone.
+    std::vector<std::string> out;
+    if (!NormalSkillList().empty()) out.push_back(NormalSkillList().front());
     out.insert(out.end(), SkillList().begin(), SkillList().end());
     return out;
 }

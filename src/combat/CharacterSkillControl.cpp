@@ -16,6 +16,8 @@
 #include "combat/SkillTriggerStaticData.h"
 #include "combat/StatusStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "devtools/DebugInfoSetting.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -172,8 +174,7 @@ void CharacterSkillControl::ProcessBonusSkill() {
     const auto lines = FightCalculator::RandomBonusSkill(
         bonus, [this](const std::string& id) { return GetCooldownTime(CooldownTimeType::BonusSkill, id) <= 0; },
         [this](const BonusSkillStaticData& row) { SetSkillCDTime(CooldownTimeType::BonusSkill, row.ID); });
-    for (const auto& line : lines)
-        eng::log::Debug("bonus skill: {}", line);
+    DebugInfoSetting::ProcessShowBonusSkillInfo(fighter, fighter, bonus.ResultStatusList, lines);
     if (!fighter->CharacterStatusControl) return;
     for (const auto& status : bonus.ResultStatusList)
         fighter->CharacterStatusControl->AddStatusNoNetSync(status, fighter, NowSkillStaticData.get());
@@ -372,6 +373,34 @@ bool CharacterSkillControl::IsChargeSkill() const {
 bool CharacterSkillControl::IsMainPlayerControl() const {
     const auto* stage = BattleStageControl::Instance();
     return stage && CharacterControl && stage->MainPlayerControl.Get() == CharacterControl.Get();
+}
+
+bool CharacterSkillControl::IsHelperControl() const {
+    const auto* stage = BattleStageControl::Instance();
+    return stage && CharacterControl && stage->HelperControl.Get() == CharacterControl.Get();
+}
+
+bool CharacterSkillControl::IsInCharge() {
+    const auto data = CharacterControl ? CharacterControl->CharacterData : nullptr;
+    const auto charge = data ? SkillStaticData::GetStaticData(data->ChargeSkillID) : nullptr;
+    // A charge skill without a fire clip has nothing to be in.
+    if (!charge || charge->ANIMATON_FIRE.empty()) return false;
+    Game::CharacterAnimatorControl* animator = CharacterControl->CharacterAnimatorControl();
+    eng::Animator* engine = animator ? animator->Animator() : nullptr;
+    if (!engine) return false;
+    const auto clips = engine->CurrentClipNames(0);
+    return !clips.empty() && clips.front().find(charge->ANIMATON_FIRE) != std::string::npos;
+}
+
+float CharacterSkillControl::GetSkillAttackSpeed() {
+    const auto data = CharacterControl ? CharacterControl->CharacterData : nullptr;
+    if (!IsSkillUsing() || !data || !data->Attr) return 1;
+    return data->Attr->ATK_SPEED();
+}
+
+eng::Vector3 CharacterSkillControl::GetMissilePos(int index) const {
+    const auto found = MissilePosMap.find(index);
+    return found != MissilePosMap.end() ? found->second : eng::Vector3{};
 }
 
 bool CharacterSkillControl::CanMove() {

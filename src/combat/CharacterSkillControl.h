@@ -81,6 +81,14 @@ public:
     bool CheckCacheSkill();
     bool IsChargeSkill() const;
     bool IsMainPlayerControl() const;
+    // The battle stage's stand-by partner is this fighter.
+    bool IsHelperControl() const;
+    // The animator's current clip is the fire clip of the fighter's charge skill.
+    bool IsInCharge();
+    // The fighter's attack speed while a skill runs, else 1.
+    float GetSkillAttackSpeed();
+    // The stored warning position of a trigger index, or the zero vector.
+    eng::Vector3 GetMissilePos(int index) const;
     bool CanMove();
     bool IsInvincibility();
     bool IsUseSkill(const std::string& id);

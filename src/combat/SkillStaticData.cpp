@@ -1,8 +1,10 @@
 #include "combat/SkillStaticData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "character/CharacterStaticData.h"
 #include "character/SharedServices.h"
 #include "content/DataTable.h"
 #include "content/StaticTable.h"
@@ -57,6 +59,20 @@ SkillStaticData::GetFirstStaticDataByGenreList(const std::vector<std::string>& g
     std::vector<std::shared_ptr<SkillStaticData>> out;
     for (const auto& genre : genres) {
         if (auto row = Rows().Find(genre)) out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<SkillStaticData>>
+SkillStaticData::GetCreateRoleAutoLearnSkillList(const CharacterStaticData& character) {
+    return GetFirstStaticDataByGenreList(character.GetCreateRoleAutoLearnSkillList());
+}
+
+std::vector<std::string> SkillStaticData::GetIDNameList(const CharacterStaticData& character) {
+    std::vector<std::string> out{"0-NONE"};
+    const auto& owned = character.SkillList();
+    for (const auto& row : Rows().Rows()) {
+        if (std::find(owned.begin(), owned.end(), row->ID) != owned.end()) out.push_back(row->ID + "-" + row->NAME());
     }
     return out;
 }

@@ -11,6 +11,8 @@
 
 namespace Game {
 
+class CharacterStaticData;
+
 // A row of the skill table ("StaticData/SKILL"). A genre (skill family) is the id of the family's first row, so
 // a genre lookup is a row lookup.
 class SkillStaticData {
@@ -88,6 +90,11 @@ public:
     GetFirstStaticDataByGenreList(const std::vector<std::string>& genres);
     // The first row in table order with that combo group and step, or null.
     static std::shared_ptr<SkillStaticData> GetSkillDataByComboGroup(int group, int step);
+    // The rows of the character's first normal skill and of its skill list; ids without a row are skipped.
+    static std::vector<std::shared_ptr<SkillStaticData>>
+    GetCreateRoleAutoLearnSkillList(const CharacterStaticData& character);
+    // "0-NONE", then "id-name" for every row in table order whose id is in the character's skill list.
+    static std::vector<std::string> GetIDNameList(const CharacterStaticData& character);
     // The part after the last "/" (the whole text without one).
     static std::string GetShortAnimationName(std::string_view path);
 

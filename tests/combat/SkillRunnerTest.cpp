@@ -189,4 +189,53 @@ TEST_F(SkillRunner, AQueuedSkillStartsWhenTheRunningOneEnds) {
     EXPECT_EQ(runner->NextSkillStaticData, nullptr);
 }
 
+TEST_F(SkillRunner, InChargeOnlyWhileTheChargeSkillsFireClipPlays) {
+    struct Case {
+        std::string skill; // empty: stand idle
+        bool inCharge;
+    };
+    for (const Case& c : std::vector<Case>{{"D", true}, {"N1", false}, {"", false}}) {
+        runner->StopUsingSkill();
+        Run(1);
+        if (!c.skill.empty()) {
+            ASSERT_TRUE(Use(c.skill)) << c.skill;
+        }
+        Step(2, kRunnerFrame);
+        EXPECT_EQ(runner->IsInCharge(), c.inCharge) << c.skill;
+    }
+    fighter->CharacterData->ChargeSkillID = "GONE";
+    runner->StopUsingSkill();
+    Run(1);
+    ASSERT_TRUE(Use("D"));
+    Step(2, kRunnerFrame);
+    EXPECT_FALSE(runner->IsInCharge());
+}
+
+TEST_F(SkillRunner, AttackSpeedCountsOnlyWhileASkillRuns) {
+    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,SPEED,ATK_SPEED\nFAST,1000,6,0.5\n", true);
+    Game::CharacterControl* fast = MakeFighter("Fast");
+    fast->Init(Data("FAST", "9001"), Game::CampEnum::PLAYER_CAMP, true);
+    Step();
+    CharacterSkillControl* fastRunner = fast->CharacterSkillControl.Get();
+    EXPECT_FLOAT_EQ(fastRunner->GetSkillAttackSpeed(), 1.0f);
+    ASSERT_TRUE(fastRunner->UseSkill(std::make_shared<Game::UseSkillInfo>("A")));
+    Step(2, kRunnerFrame);
+    ASSERT_TRUE(fastRunner->IsSkillUsing());
+    EXPECT_FLOAT_EQ(fastRunner->GetSkillAttackSpeed(), 1.5f);
+}
+
+TEST_F(SkillRunner, PartnerSlotAndWarningPositions) {
+    EXPECT_FALSE(runner->IsHelperControl());
+    Game::BattleStageControl* stage = MakeStage();
+    stage->HelperControl = fighter;
+    EXPECT_TRUE(runner->IsHelperControl());
+    EXPECT_FALSE(runner->IsMainPlayerControl());
+    stage->HelperControl = eng::Ref<Game::CharacterControl>();
+    EXPECT_FALSE(runner->IsHelperControl());
+
+    runner->MissilePosMap[2] = eng::Vector3{1, 0, 3};
+    EXPECT_EQ(runner->GetMissilePos(2), (eng::Vector3{1, 0, 3}));
+    EXPECT_EQ(runner->GetMissilePos(0), (eng::Vector3{}));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "character/AttributeStaticData.h"
+#include "character/CharacterStaticData.h"
 #include "combat/SkillLevelGroupStaticData.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
@@ -123,6 +124,33 @@ TEST_F(SkillTables, GenresCombosListsAndDerivedMembers) {
     EXPECT_EQ(n2->RemoveStatusList(), (std::vector<std::string>{"R1"}));
     EXPECT_TRUE(SkillStaticData::GetStaticData("D")->IsChargeSkill());
     EXPECT_FALSE(n2->IsChargeSkill());
+}
+
+TEST_F(SkillTables, RoleSkillListsFollowTheCharacterRow) {
+    SkillStaticData::InitStaticData("ID,SKILL_NAME\nK2,name_k2\nN1,name_n1\nK1,name_k1\nX,name_x\n", true);
+    Game::CharacterStaticData::InitStaticData("ID,NormalSkills,Skills\n"
+                                              "hero,N1-N2,K1-GONE-K2\n"
+                                              "bare,,K1\n",
+                                              true);
+    struct Case {
+        const char* character;
+        std::vector<std::string> learned;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"hero", {"N1", "K1", "K2"}, {"0-NONE", "K2-name_k2", "K1-name_k1"}},
+        {"bare", {"K1"}, {"0-NONE", "K1-name_k1"}},
+    };
+    for (const auto& c : cases) {
+        const auto row = Game::CharacterStaticData::GetStaticData(c.character);
+        ASSERT_NE(row, nullptr) << c.character;
+        std::vector<std::string> learned;
+        for (const auto& skill : SkillStaticData::GetCreateRoleAutoLearnSkillList(*row))
+            learned.push_back(skill->ID);
+        EXPECT_EQ(learned, c.learned) << c.character;
+        EXPECT_EQ(SkillStaticData::GetIDNameList(*row), c.names) << c.character;
+    }
+    Game::CharacterStaticData::Clear();
 }
 
 } // namespace

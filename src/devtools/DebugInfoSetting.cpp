@@ -1,0 +1,57 @@
+#include "devtools/DebugInfoSetting.h"
+
+#include "combat/CharacterControl.h"
+#include "combat/StatusStaticData.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(DebugInfoSetting, ENG_FIELD(ShowAIAttack), ENG_FIELD(ShowBonusSkillInfo),
+                  ENG_FIELD(ShowDamageCalculate), ENG_FIELD(ShowMissileCollider), ENG_FIELD(ShowStageMissionLog))
+
+namespace {
+std::shared_ptr<DebugInfoSetting>& Stored() {
+    static std::shared_ptr<DebugInfoSetting> instance;
+    return instance;
+}
+
+std::string NameOf(const CharacterControl* fighter) {
+    return fighter != nullptr ? fighter->CharacterName() : std::string("(none)");
+}
+
+std::string Joined(const std::vector<std::string>& messages) {
+    std::string out;
+    for (const auto& message : messages) {
+        if (!out.empty()) out += "; ";
+        out += message;
+    }
+    return out;
+}
+} // namespace
+
+DebugInfoSetting& DebugInfoSetting::Instance() {
+    auto& instance = Stored();
+    if (!instance) {
+        instance = eng::Resources::TryLoadSettings<DebugInfoSetting>(AssetName);
+        if (!instance) instance = std::make_shared<DebugInfoSetting>();
+    }
+    return *instance;
+}
+
+void DebugInfoSetting::SetInstance(std::shared_ptr<DebugInfoSetting> setting) {
+    Stored() = std::move(setting);
+}
+
+void DebugInfoSetting::ProcessShowBonusSkillInfo(const CharacterControl* receiver, const CharacterControl* source,
+                                                 const std::vector<std::shared_ptr<StatusStaticData>>& statuses,
+                                                 const std::vector<std::string>& messages) {
+    if (!Instance().ShowBonusSkillInfo) return;
+    const std::string detail = Joined(messages);
+    for (const auto& status : statuses) {
+        if (!status) continue;
+        eng::log::Debug("bonus skill: {} gave {} status {} [{}]", NameOf(source), NameOf(receiver), status->ID, detail);
+    }
+}
+
+} // namespace Game
