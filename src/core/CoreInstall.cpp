@@ -15,14 +15,14 @@
 
 namespace Game {
 
-void InstallCore(ClientServices& /*services*/) {
+void InstallCore(ClientServices& services) {
     RegisterCoreComponents();
     RegisterCoreTables();
     StartupSteps& steps = StartupSteps::Current();
     InstallLocalizationSteps(steps);
     InstallContentHooks();
     InstallContentSteps(steps);
-    InstallWidgetHooks();
+    InstallWidgetHooks(services);
     GameControlLogin::Install(steps);
     // Box captions, tips and toasts read the language texts; every request carries the interface language.
     UiText::SetLookup([](std::string_view key) { return LocalizationText::Get(key); });

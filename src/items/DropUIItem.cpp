@@ -1,12 +1,15 @@
 #include "items/DropUIItem.h"
 
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
+#include "items/ItemWidgetLinks.h"
 
 namespace Game {
 
 void DropUIItem::SetData(int inColor, int inCount) {
     if (eng::ui::Image* icon = Icon.Get()) {
-        const std::vector<std::string> pictures = CardColorIcon ? CardColorIcon() : std::vector<std::string>();
+        // The lobby's card-colour pictures.
+        const std::vector<std::string> pictures = ClientServices::Current().Get<ItemWidgetLinks>().CardColorIcons();
         if (inColor >= 0 && static_cast<std::size_t>(inColor) < pictures.size()) {
             icon->sprite = pictures[static_cast<std::size_t>(inColor)];
         } else {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,6 @@ class DropUIItem final : public eng::Component {
 public:
     eng::Ref<eng::ui::Image> Icon;
     eng::Ref<eng::ui::Text> Count;
-
-    // The card-colour pictures of the lobby's main screen, indexed by colour. Installed at start-up (the lobby is
-    // a higher folder); none by default.
-    static inline std::function<std::vector<std::string>()> CardColorIcon;
 
     std::string_view TypeName() const override { return "DropUIItem"; }
     bool WantsUpdate() const override { return false; }

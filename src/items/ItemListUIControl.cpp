@@ -1,9 +1,11 @@
 #include "items/ItemListUIControl.h"
 
+#include "core/ClientServices.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
 #include "items/ItemStaticData.h"
+#include "items/ItemWidgetLinks.h"
 
 namespace Game {
 
@@ -68,8 +70,10 @@ void ItemListUIControl::DisplayItem(eng::GameObject& cell, int index) {
     if (inRange) icon->SetItemData(_Items[static_cast<std::size_t>(index)]);
     if (DisplayEvent) DisplayEvent(icon, index);
     if (ClickEvent) icon->SetOnClick(ClickEvent);
-    if (icon->PointGeted && inRange && _Items[static_cast<std::size_t>(index)] && PointReached) {
-        if (const auto reached = PointReached(gameObject(), *_Items[static_cast<std::size_t>(index)])) {
+    if (icon->PointGeted && inRange && _Items[static_cast<std::size_t>(index)]) {
+        // Lists inside a points activity page mark the rewards whose points are reached.
+        const auto& links = ClientServices::Current().Get<ItemWidgetLinks>();
+        if (const auto reached = links.PointReached(gameObject(), *_Items[static_cast<std::size_t>(index)])) {
             icon->PointGeted->SetActive(*reached);
         }
     }

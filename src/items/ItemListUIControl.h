@@ -38,10 +38,6 @@ public:
     std::function<void(ItemIconControl*, int)> DisplayEvent;
     int nowIndex = 0;
 
-    // Whether a reward of the list has reached its points, for lists inside a points activity page; none leaves
-    // the mark as it is. Installed at start-up (the activity pages are a higher folder); none by default.
-    static inline std::function<std::optional<bool>(const eng::GameObject& list, const ItemData& item)> PointReached;
-
     std::string_view TypeName() const override { return "ItemListUIControl"; }
     bool WantsUpdate() const override { return false; }
     void Awake() override;

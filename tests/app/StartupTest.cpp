@@ -17,8 +17,11 @@
 #include "InProcessClient.h"
 #include "account/AccountData.h"
 #include "account/ContractUIControl.h"
+#include "activities/ActivityStaticData.h"
+#include "activities/LimitedTimeActivityPanel.h"
 #include "content/LocalizationText.h"
 #include "core/BaseBitData.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
@@ -32,6 +35,9 @@
 #include "devtools/PrintLogUIControl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIObjects.h"
+#include "items/ItemData.h"
+#include "items/ItemWidgetLinks.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneClassStaticData.h"
@@ -287,6 +293,27 @@ const Row kRows[] = {
          run.client->StepFor(0.2);
          if (content.empty() || IsTextKey(content)) return "the refusal box showed \"" + content + "\"";
          return {};
+     }},
+    {"ARewardOfAPointsActivityPageIsMarkedByItsPoints", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         const auto* links = Game::ClientServices::Current().Find<Game::ItemWidgetLinks>();
+         if (!links) return "the item widgets' links are not installed";
+         auto* pageObject = eng::ui::CreateUIObject("PointsPage");
+         auto* page = pageObject->AddComponent<Game::LimitedTimeActivityPanel>();
+         auto* list = eng::ui::CreateUIObject("RewardList", pageObject);
+         page->NowActivity = std::make_shared<Game::ActivityStaticData>();
+         page->NowActivity->Type = Game::ActivityStaticData::ActivityPointType;
+         page->PointItemData = std::make_shared<Game::ItemData>();
+         page->PointItemData->Count = 120;
+         Game::ItemData reward;
+         std::string seen;
+         for (int point : {100, 150}) {
+             reward.Point = point;
+             const auto reached = links->PointReached(*list, reward);
+             seen += std::to_string(point) + ":" + (reached ? (*reached ? "reached " : "open ") : "none ");
+         }
+         eng::Destroy(pageObject);
+         return seen == "100:reached 150:open " ? std::string() : "the marks read " + seen;
      }},
     {"TheFightValuePopupShowsTheChangeAsText", Variant::FirstStart,
      [](StartupRun& run) -> std::string {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "items/DropMainStaticData.h"
 #include "items/DropManagerStaticData.h"
 #include "items/DropUIItem.h"
+#include "items/ItemWidgetLinks.h"
 
 namespace icon_test {
 
@@ -53,7 +56,6 @@ protected:
             if (done) done(path);
         };
     }
-    ~DropPreviewTest() override { Game::DropUIItem::CardColorIcon = nullptr; }
 
     static std::string SwitchesOn(int id) {
         Game::BaseBitData bits;
@@ -136,7 +138,11 @@ TEST_F(DropPreviewTest, ThePointCurrencyLineShowsPictureNameAndCount) {
 }
 
 TEST_F(DropPreviewTest, TheColourLineIndexesTheCardColoursOnlyWithinTheirBounds) {
-    Game::DropUIItem::CardColorIcon = [] { return std::vector<std::string>{"Card_W", "Card_G", "Card_B"}; };
+    struct ThreeCardColours final : Game::ItemWidgetLinks {
+        std::optional<bool> PointReached(const eng::GameObject&, const Game::ItemData&) const override { return {}; }
+        std::vector<std::string> CardColorIcons() const override { return {"Card_W", "Card_G", "Card_B"}; }
+    };
+    Game::ClientServices::Current().Set<Game::ItemWidgetLinks>(std::make_shared<ThreeCardColours>());
     auto* line = eng::ui::CreateUIObject("Line", canvasObject)->AddComponent<Game::DropUIItem>();
     line->Icon.Reset(eng::ui::AddControl<eng::ui::Image>("Icon", &line->gameObject()));
     line->Count.Reset(eng::ui::AddControl<eng::ui::Text>("Count", &line->gameObject()));

@@ -46,7 +46,6 @@ protected:
         list->LoopScrollRect.Reset(recycling);
         listObject->SetActive(true);
     }
-    ~ItemListTest() override { ItemListUIControl::PointReached = nullptr; }
 
     Game::ItemIconControl* CellIcon(int index) {
         eng::GameObject* cell = recycling->CellFor(index);
@@ -112,7 +111,7 @@ struct PointCase {
 class ActivityPointTest : public ItemListTest, public ::testing::WithParamInterface<PointCase> {};
 
 TEST_P(ActivityPointTest, ARewardIsMarkedReachedWhenItsPointsAreBelowTheRecordsCount) {
-    Game::InstallWidgetHooks();
+    Game::InstallWidgetHooks(Game::ClientServices::Current());
     auto* page = eng::ui::CreateUIObject("Page", canvasObject)->AddComponent<Game::LimitedTimeActivityPanel>();
     listObject->SetParent(&page->gameObject(), false);
     page->NowActivity = std::make_shared<Game::ActivityStaticData>();
@@ -149,7 +148,7 @@ TEST_F(ItemListTest, ARowHandsOutItsIconsByObjectNameInCultureOrderAndFindsThemO
 
 class ItemSelectPanelTest : public ItemListTest {
 protected:
-    ItemSelectPanelTest() { Game::InstallWidgetHooks(); }
+    ItemSelectPanelTest() { Game::InstallWidgetHooks(Game::ClientServices::Current()); }
 
     ItemSelectPanel* Open(int count) {
         ItemSelectPanel::ShowPanel(

@@ -1,6 +1,7 @@
 #include "core/widgets/WidgetWiring.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
@@ -8,15 +9,16 @@
 #include "activities/ActivityManager.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/widgets/WidgetHooks.h"
 #include "engine/core/GameObject.h"
 #include "guilds/PlayerPVETotalPoint.h"
 #include "items/DropManagerStaticData.h"
-#include "items/DropUIItem.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
+#include "items/ItemWidgetLinks.h"
 #include "items/ItemsRowControl.h"
 #include "lobby/LobbyMainUIControl.h"
 
@@ -34,28 +36,37 @@ AccountData* Data() {
     return account ? account->AccountData.get() : nullptr;
 }
 
-// Whether a reward of a list inside a limited-time activity page has reached its points; none leaves the mark.
-std::optional<bool> PointReached(const eng::GameObject& list, const ItemData& item) {
-    const auto* page = list.GetComponentInParent<LimitedTimeActivityPanel>();
-    if (!page || !page->NowActivity) return std::nullopt;
-    const std::string& type = page->NowActivity->Type;
-    if (type == ActivityStaticData::ActivityPointType) {
-        return page->PointItemData && item.Point < page->PointItemData->Count;
+// The item widgets' links to the activity pages and the lobby.
+class ShippedItemWidgetLinks final : public ItemWidgetLinks {
+public:
+    // Rewards of a list inside a limited-time activity page: reached when their points are below the page's point
+    // record (points activities) or the account's activity score (guild boss); none elsewhere.
+    std::optional<bool> PointReached(const eng::GameObject& list, const ItemData& item) const override {
+        const auto* page = list.GetComponentInParent<LimitedTimeActivityPanel>();
+        if (!page || !page->NowActivity) return std::nullopt;
+        const std::string& type = page->NowActivity->Type;
+        if (type == ActivityStaticData::ActivityPointType) {
+            return page->PointItemData && item.Point < page->PointItemData->Count;
+        }
+        if (type == ActivityStaticData::GuildBossType) {
+            AccountManager* account = Account();
+            const auto* activities = account ? account->ActivityManager.get() : nullptr;
+            const auto* total = activities ? activities->PlayerPVETotalPoint.get() : nullptr;
+            // The total is compared as a 32-bit number, as the page shows it.
+            const auto score = static_cast<std::int32_t>(total ? total->Score : 0);
+            return item.Point < score;
+        }
+        return std::nullopt;
     }
-    if (type == ActivityStaticData::GuildBossType) {
-        AccountManager* account = Account();
-        const auto* activities = account ? account->ActivityManager.get() : nullptr;
-        const auto* total = activities ? activities->PlayerPVETotalPoint.get() : nullptr;
-        // The total is compared as a 32-bit number, as the page shows it.
-        const auto score = static_cast<std::int32_t>(total ? total->Score : 0);
-        return item.Point < score;
+    std::vector<std::string> CardColorIcons() const override {
+        const LobbyMainUIControl* lobby = LobbyMainUIControl::Instance();
+        return lobby ? lobby->CardColorIcon : std::vector<std::string>();
     }
-    return std::nullopt;
-}
+};
 
 } // namespace
 
-void InstallWidgetHooks() {
+void InstallWidgetHooks(ClientServices& services) {
     WidgetHooks& hooks = WidgetHooks::Current();
     hooks.CheckScenePass = [](const std::string& sceneId) {
         const AccountData* data = Data();
@@ -83,11 +94,7 @@ void InstallWidgetHooks() {
     hooks.SetItemList = [](eng::GameObject& listObject, const std::map<std::string, int>& items) {
         if (auto* list = listObject.GetComponent<ItemListUIControl>()) list->SetItems(items);
     };
-    ItemListUIControl::PointReached = &PointReached;
-    DropUIItem::CardColorIcon = [] {
-        const LobbyMainUIControl* lobby = LobbyMainUIControl::Instance();
-        return lobby ? lobby->CardColorIcon : std::vector<std::string>();
-    };
+    services.Set<ItemWidgetLinks>(std::make_shared<ShippedItemWidgetLinks>());
 }
 
 } // namespace Game

@@ -43,7 +43,7 @@ protected:
                                                  "D1,Item,7001,1,1,5,9\nD1,Item,7001,1,1,2,2\nD1,Item,1,1,1,300,300\n",
                                                  true);
         Game::DropManagerStaticData::InitStaticData("ID,ShowItemsByDropTag,ShowItemsByItemTag\n", true);
-        Game::InstallWidgetHooks();
+        Game::InstallWidgetHooks(Game::ClientServices::Current());
         // The account folder's view of the client object's account model, as the account install sets it.
         Game::ClientServices::Current().Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
         control = Game::GameControl::Instance();

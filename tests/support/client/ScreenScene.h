@@ -36,7 +36,7 @@ public:
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
         Game::UiText::Reset();
-        Game::InstallWidgetHooks();
+        Game::InstallWidgetHooks(Game::ClientServices::Current());
         Game::ItemInfo_FullScreen::Install();
         Game::ItemControl::SetViews(nullptr); // icons log until a test makes the host their views
         Game::ItemScreenLinks::Current().AccountModel = [account] { return account; };
