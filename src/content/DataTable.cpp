@@ -216,6 +216,22 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
     }
 }
 
+// "1" or "true" in any case (table_text::IsTrueText), read as one word.
+[[gnu::always_inline]] inline bool IsTrueCell(const char* text, std::size_t size) {
+    if (size == 1) {
+        return *text == '1';
+    }
+    if (size != 4) {
+        return false;
+    }
+    std::uint32_t word = 0;
+    std::uint32_t lower = 0;
+    std::memcpy(&word, text, sizeof word);
+    std::memcpy(&lower, "true", sizeof lower);
+    // Setting bit 5 of each byte lowers the letters and maps no other byte onto one of "true".
+    return (word | 0x20202020u) == lower;
+}
+
 // One bound cell into its field. A cell that is empty or exactly "0" keeps the field's default.
 [[gnu::always_inline]] inline void WriteCell(const ColumnPlan& plan, char* row, const char* text, std::size_t size) {
     if (plan.op == CellOp::Skip || size == 0 || (size == 1 && *text == '0')) {
@@ -241,7 +257,7 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
         WriteFloat(*static_cast<float*>(field), text, size);
         return;
     case CellOp::Bool:
-        *static_cast<bool*>(field) = table_text::IsTrueText(std::string_view(text, size));
+        *static_cast<bool*>(field) = IsTrueCell(text, size);
         return;
     case CellOp::Enum:
         table_text::SetEnum(*plan.type, field, std::string_view(text, size));
