@@ -41,9 +41,9 @@ void CharacterControlProxy::OnDamage(const DamageInfo& inDamageInfo) {
     TotalDamage = SaturatingAdd(TotalDamage, inDamageInfo.Damage);
     Flash();
     if (_IsBroken || !owner->CharacterData || !owner->CharacterData->Attr) return;
-    const double limit =
-        static_cast<double>(BorkenLimitValue) * static_cast<double>(owner->CharacterData->Attr->MAX_HP());
-    if (static_cast<double>(TotalDamage) >= limit) Destroyed();
+    // Compared in single precision, where a share like 0.05 of 10,000 is exactly 500.
+    const float limit = BorkenLimitValue * static_cast<float>(owner->CharacterData->Attr->MAX_HP());
+    if (static_cast<float>(TotalDamage) >= limit) Destroyed();
 }
 
 void CharacterControlProxy::Flash() {

@@ -8,6 +8,10 @@
 #include "combat/CharacterControlProxy.h"
 #include "combat/DamageInfo.h"
 #include "combat/FlashControl.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Folders.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "presentation/UVOffsetControl.h"
@@ -153,6 +157,42 @@ TEST_F(BodyPartTest, TheDeadFightersRemovalObjectGoesWithIt) {
     fighter->CharacterData->HP = 0;
     Step(2);
     EXPECT_FALSE(object);
+}
+
+TEST_F(BodyPartTest, TheDemoBossBreaksItsCrownAndFlashesOnTheFightersShader) {
+    eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
+    eng::Resources::ClearCache();
+    const auto source = eng::Resources::LoadTemplate("Monster/SlimeKing");
+    ASSERT_NE(source, nullptr);
+    eng::GameObject* object = eng::Instantiate(*source, nullptr);
+    ASSERT_NE(object, nullptr);
+    auto* king = object->GetComponent<Game::CharacterControl>();
+    ASSERT_NE(king, nullptr);
+    king->Init(Data("BOSS"), Game::CampEnum::ENEMY_CAMP, true);
+    Step(2);
+
+    const auto parts = object->GetComponentsInChildren<Game::CharacterControlProxy>();
+    ASSERT_EQ(parts.size(), 2u);
+    for (const Game::CharacterControlProxy* part : parts) {
+        EXPECT_EQ(part->CharacterControl.Get(), king);
+        EXPECT_FALSE(part->BrokenPartList.empty());
+        ASSERT_EQ(part->_FlashControls.size(), 1u);
+    }
+    eng::GameObject* crown = &parts[0]->gameObject();
+    auto* crownRenderer = crown->GetComponent<eng::SkinnedMeshRenderer>();
+    ASSERT_FALSE(crownRenderer->sharedMaterials().empty());
+    const auto material = crownRenderer->sharedMaterials()[0];
+    EXPECT_TRUE(material->HasProperty("_Color"));
+    EXPECT_EQ(material->GetFloat("_Flash"), 1.0f);
+
+    ASSERT_EQ(king->CharacterData->Attr->MAX_HP(), 10000);
+    parts[0]->OnDamage(PartHit(500)); // 5 % of 10,000
+    EXPECT_TRUE(parts[0]->IsBroken());
+    for (const auto& hidden : parts[0]->BrokenPartList)
+        EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+    Step();
+    EXPECT_GT(crownRenderer->materials()[0]->GetFloat("_Flash"), 1.0f);
+    eng::Folders::SetResources("");
 }
 
 } // namespace
