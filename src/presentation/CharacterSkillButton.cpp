@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
+#include "presentation/BattleHUDControl.h"
 #include "presentation/WarriorsStyleControl.h"
 
 namespace Game {
@@ -41,7 +42,10 @@ void CharacterSkillButton::Start() {
 }
 
 Game::WarriorsStyleControl* CharacterSkillButton::Style() {
-    return gameObject().GetComponentInParent<WarriorsStyleControl>();
+    if (auto* style = gameObject().GetComponentInParent<WarriorsStyleControl>()) return style;
+    // A button placed beside the button style rather than under it uses the display's.
+    auto* hud = gameObject().GetComponentInParent<BattleHUDControl>();
+    return hud ? hud->WarriorsButtonStyle.Get() : nullptr;
 }
 
 bool CharacterSkillButton::OnClick() {
