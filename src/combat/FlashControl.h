@@ -68,7 +68,8 @@ public:
     // Writes FlashValue into "_Flash" of every material of every mapped renderer.
     void SetFlashValue();
 
-    // Replaces the fighter's flash component by a new one, which records its look on first use.
+    // Replaces the fighter's flash component by a new one, which records its look on first use; the old one is
+    // disabled at once and destroyed at the frame's end. Returns the new one.
     static FlashControl* ResetFlashControl(Game::CharacterControl* inCharacterControl);
 
     std::string_view TypeName() const override { return "FlashControl"; }
