@@ -78,15 +78,6 @@ bool IsBattlePauseButtonShown() {
     return hud && hud->IsPauseButtonShown();
 }
 
-// The loading panel pauses and resumes game time and applies the render settings through the client object.
-void InstallLoadingPanelHooks() {
-    NewLoadingPanel::PauseGame = [] { GameControl::PauseGame(); };
-    NewLoadingPanel::ResumeGame = [] { GameControl::ResumeGame(); };
-    NewLoadingPanel::ApplyRenderSettings = [] {
-        if (GameControl* control = GameControl::Existing(); control && control->CustomSetting)
-            control->CustomSetting->SetRenderSetting();
-    };
-}
 } // namespace
 
 GameControl::GameControl()
@@ -149,7 +140,6 @@ void GameControl::Init() {
     eng::Engine::Current().MakePersistent(&gameObject());
     CustomSetting->ChangeFPS();
     IsSmartJoystickControl = CustomSetting->IsSmartJoystick();
-    InstallLoadingPanelHooks();
     Steps().InitJsonKey();
     AddOwnComponents();
     Steps().AddClientComponents(gameObject());

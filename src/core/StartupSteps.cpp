@@ -7,6 +7,7 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/UnsetSeam.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -79,10 +80,10 @@ void ShowBulletinTemplate(const std::string& title, const std::string& content, 
 
 StartupSteps MakeDefaults() {
     StartupSteps s;
-    s.InstallNetworkHandlers = [] {};
+    s.InstallNetworkHandlers = ReportingUnset("StartupSteps::InstallNetworkHandlers", [] {});
     s.AddClientComponents = [](eng::GameObject&) {};
-    s.CreateGamePatchControl = [] {};
-    s.StartAnalytics = [] {};
+    s.CreateGamePatchControl = ReportingUnset("StartupSteps::CreateGamePatchControl", [] {});
+    s.StartAnalytics = ReportingUnset("StartupSteps::StartAnalytics", [] {});
     s.CreatePermissionObject = [] { UniAndroidPermission::Create(); };
     s.InitJsonKey = [] {
         auto request = eng::Resources::LoadAsync("StaticData/JsonKey", eng::AssetType::Text);
@@ -113,7 +114,7 @@ StartupSteps MakeDefaults() {
     s.HideLoginBulletin = [] {
         if (Bulletin().panel.Get()) CloseBulletin();
     };
-    s.CoInitStreaming = [] { return EndAtOnce(); };
+    s.CoInitStreaming = ReportingUnset("StartupSteps::CoInitStreaming", [] { return EndAtOnce(); });
     s.CurrentLanguage = [] { return static_cast<int>(LocalizationText::CurrentLanguage()); };
     s.SetCurrentLanguage = [](int language) {
         if (auto known = LanguageInfo::FromNumber(language))
@@ -125,9 +126,10 @@ StartupSteps MakeDefaults() {
         auto known = LanguageInfo::FromNumber(language);
         return known && LocalizationText::IsContainLanguage(*known);
     };
-    s.InitLanguagesText = [](int, bool, bool) { return EndAtOnce(); };
-    s.ChangeLocalizedImages = [](int) {};
-    s.RefreshLocalizedComponents = [] {};
+    s.InitLanguagesText =
+        ReportingUnset("StartupSteps::InitLanguagesText", [](int, bool, bool) { return EndAtOnce(); });
+    s.ChangeLocalizedImages = ReportingUnset("StartupSteps::ChangeLocalizedImages", [](int) {});
+    s.RefreshLocalizedComponents = ReportingUnset("StartupSteps::RefreshLocalizedComponents", [] {});
     s.LoadInitServerSetting = [](GameControl& control) -> eng::Routine {
         return [](GameControl& c) -> eng::Routine {
             c.SetInitLoadProgress(0.14f);
@@ -147,13 +149,13 @@ StartupSteps MakeDefaults() {
     s.DownloadPatch = [](StartupSteps::Done done) {
         if (done) done();
     };
-    s.StopPatchWork = [] {};
-    s.SetTableGameArea = [](GameArea) {};
+    s.StopPatchWork = ReportingUnset("StartupSteps::StopPatchWork", [] {});
+    s.SetTableGameArea = ReportingUnset("StartupSteps::SetTableGameArea", [](GameArea) {});
     s.LoadAssetBundleStaticDataByAll = [](std::function<void(float)> progress) -> eng::Routine {
         if (progress) progress(1.0f);
         return EndAtOnce();
     };
-    s.InitAllStaticData = [](bool) {};
+    s.InitAllStaticData = ReportingUnset("StartupSteps::InitAllStaticData", [](bool) {});
     s.IsStaticDataFinish = [] { return true; };
     s.CoInitLogin = [](GameControl& control) -> eng::Routine {
         eng::log::Warning("no login driver installed: start-up ends without a login");
