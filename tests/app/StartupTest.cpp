@@ -458,6 +458,15 @@ const Row kRows[] = {
          std::sort(offered.begin(), offered.end());
          return offered == expected ? std::string() : "offered " + std::to_string(offered.size()) + " languages";
      }},
+    {"RewardRowsFilterWithTheAccountsSwitches", Variant::Switches,
+     [](StartupRun&) -> std::string {
+         const auto account = Game::GameControl::Existing()->AccountData();
+         const std::string switches = account ? account->VersionControlInfo : std::string();
+         if (switches.empty()) return "the account has no switch text";
+         const auto& hooks = Game::WidgetHooks::Current();
+         const std::string used = hooks.VersionControlInfo ? hooks.VersionControlInfo() : "<none>";
+         return used == switches ? std::string() : "the reward rows filter with \"" + used + "\"";
+     }},
     {"ALockedButtonNamesTheStageThatOpensIt", Variant::FirstStart,
      [](StartupRun& run) -> std::string {
          const auto scene = Game::SceneStaticData::S1_0_StaticData();
@@ -522,15 +531,6 @@ const Row kRows[] = {
          if (run.seen.patchedKeyTexts != expected) return "the caption read " + seen;
          if (!run.seen.boxTexts.count(kPatchedText)) return "no box showed the patched caption";
          return {};
-     }},
-    {"RewardRowsFilterWithTheAccountsSwitches", Variant::Switches,
-     [](StartupRun&) -> std::string {
-         const auto account = Game::GameControl::Existing()->AccountData();
-         const std::string switches = account ? account->VersionControlInfo : std::string();
-         if (switches.empty()) return "the account has no switch text";
-         const auto& hooks = Game::WidgetHooks::Current();
-         const std::string used = hooks.VersionControlInfo ? hooks.VersionControlInfo() : "<none>";
-         return used == switches ? std::string() : "the reward rows filter with \"" + used + "\"";
      }},
     {"APreloadBuildReadsThePackagedSetFromTheWebRoot", Variant::Preload,
      [](StartupRun& run) -> std::string {
