@@ -7,7 +7,6 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
-#include "core/UnsetSeam.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -80,10 +79,10 @@ void ShowBulletinTemplate(const std::string& title, const std::string& content, 
 
 StartupSteps MakeDefaults() {
     StartupSteps s;
-    s.InstallNetworkHandlers = ReportingUnset("StartupSteps::InstallNetworkHandlers", [] {});
+    s.InstallNetworkHandlers = [] {};
     s.AddClientComponents = [](eng::GameObject&) {};
-    s.CreateGamePatchControl = ReportingUnset("StartupSteps::CreateGamePatchControl", [] {});
-    s.StartAnalytics = ReportingUnset("StartupSteps::StartAnalytics", [] {});
+    s.CreateGamePatchControl = [] {};
+    s.StartAnalytics = [] {};
     s.CreatePermissionObject = [] { UniAndroidPermission::Create(); };
     s.InitJsonKey = [] {
         auto request = eng::Resources::LoadAsync("StaticData/JsonKey", eng::AssetType::Text);
@@ -114,7 +113,7 @@ StartupSteps MakeDefaults() {
     s.HideLoginBulletin = [] {
         if (Bulletin().panel.Get()) CloseBulletin();
     };
-    s.CoInitStreaming = ReportingUnset("StartupSteps::CoInitStreaming", [] { return EndAtOnce(); });
+    s.CoInitStreaming = [] { return EndAtOnce(); };
     s.CurrentLanguage = [] { return static_cast<int>(LocalizationText::CurrentLanguage()); };
     s.SetCurrentLanguage = [](int language) {
         if (auto known = LanguageInfo::FromNumber(language))
@@ -126,10 +125,9 @@ StartupSteps MakeDefaults() {
         auto known = LanguageInfo::FromNumber(language);
         return known && LocalizationText::IsContainLanguage(*known);
     };
-    s.InitLanguagesText =
-        ReportingUnset("StartupSteps::InitLanguagesText", [](int, bool, bool) { return EndAtOnce(); });
-    s.ChangeLocalizedImages = ReportingUnset("StartupSteps::ChangeLocalizedImages", [](int) {});
-    s.RefreshLocalizedComponents = ReportingUnset("StartupSteps::RefreshLocalizedComponents", [] {});
+    s.InitLanguagesText = [](int, bool, bool) { return EndAtOnce(); };
+    s.ChangeLocalizedImages = [](int) {};
+    s.RefreshLocalizedComponents = [] {};
     s.LoadInitServerSetting = [](GameControl& control) -> eng::Routine {
         return [](GameControl& c) -> eng::Routine {
             c.SetInitLoadProgress(0.14f);
@@ -149,13 +147,13 @@ StartupSteps MakeDefaults() {
     s.DownloadPatch = [](StartupSteps::Done done) {
         if (done) done();
     };
-    s.StopPatchWork = ReportingUnset("StartupSteps::StopPatchWork", [] {});
-    s.SetTableGameArea = ReportingUnset("StartupSteps::SetTableGameArea", [](GameArea) {});
+    s.StopPatchWork = [] {};
+    s.SetTableGameArea = [](GameArea) {};
     s.LoadAssetBundleStaticDataByAll = [](std::function<void(float)> progress) -> eng::Routine {
         if (progress) progress(1.0f);
         return EndAtOnce();
     };
-    s.InitAllStaticData = ReportingUnset("StartupSteps::InitAllStaticData", [](bool) {});
+    s.InitAllStaticData = [](bool) {};
     s.IsStaticDataFinish = [] { return true; };
     s.CoInitLogin = [](GameControl& control) -> eng::Routine {
         eng::log::Warning("no login driver installed: start-up ends without a login");
