@@ -13,10 +13,12 @@
 #include "character/CharacterData.h"
 #include "character/RoleDataAndPetData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/EngineHelper.h"
 #include "core/GameStateServices.h"
 #include "core/MiscSetting.h"
+#include "core/PlatformBridge.h"
 #include "core/SaveFailureNotice.h"
 #include "core/StartupSteps.h"
 #include "core/ui/CanvasControl.h"
@@ -458,7 +460,7 @@ void GameControl::ProcessBackQuitGame() {
 }
 
 void GameControl::QuitGame() {
-    if (StateServices().ChannelQuitGame()) return;
+    if (ClientServices::Current().Get<PlatformBridge>().ChannelQuitGame()) return;
     if (IsQuitGame) return;
     pausedBeforeQuit_ = IsPauseGame();
     if (!pausedBeforeQuit_) PauseGame();
@@ -528,8 +530,9 @@ void GameControl::CheckAccountLevel() {
     } else {
         LevelUpCheckUIControl::ShowPanel(_LastLevel, _NowLevel);
     }
-    services.ChannelSendRoleInfo("levelup");
-    services.LevelUpEvent(LastAccountLevel, *level);
+    PlatformBridge& platform = ClientServices::Current().Get<PlatformBridge>();
+    platform.ChannelSendRoleInfo("levelup");
+    platform.LevelUpEvent(LastAccountLevel, *level);
     LastAccountLevel = *level;
 }
 

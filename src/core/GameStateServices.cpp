@@ -1,6 +1,7 @@
 #include "core/GameStateServices.h"
 
 #include "core/ClientServices.h"
+#include "core/PlatformBridge.h"
 #include "core/UnsetSeam.h"
 #include "engine/device/Services.h"
 #include "engine/device/sdk/Analytics.h"
@@ -22,13 +23,6 @@ GameStateServices MakeDefaults() {
     s.SetGameTime = [](AccountManager&, double seconds) { GameStateServices::Current().LastGameTime = seconds; };
     s.SendDataAnalysis = ReportingUnset("GameStateServices::SendDataAnalysis", [](AccountManager&) {});
     s.OwnedRoleCount = ReportingUnset("GameStateServices::OwnedRoleCount", [](AccountManager&) { return 0; });
-    s.ChannelQuitGame = [] { return false; };
-    s.ChannelSendRoleInfo = ReportingUnset("GameStateServices::ChannelSendRoleInfo", [](const std::string&) {});
-    s.LevelUpEvent = [](int oldLevel, int newLevel) {
-        auto& analytics = eng::device::Services::Get().analytics();
-        for (int level = oldLevel + 1; level <= newLevel; ++level)
-            analytics.LogEvent("level_up", {{"level", std::to_string(level)}});
-    };
     s.TeachingCharacterData = ReportingUnset("GameStateServices::TeachingCharacterData",
                                              [](AccountManager&) { return std::shared_ptr<CharacterData>(); });
     s.CreateCharacterData =
@@ -46,6 +40,12 @@ GameStateServices MakeDefaults() {
 }
 
 } // namespace
+
+void PlatformBridge::Default::LevelUpEvent(int oldLevel, int newLevel) {
+    auto& analytics = eng::device::Services::Get().analytics();
+    for (int level = oldLevel + 1; level <= newLevel; ++level)
+        analytics.LogEvent("level_up", {{"level", std::to_string(level)}});
+}
 
 GameStateServices& GameStateServices::Current() {
     return ClientServices::Current().Own<GameStateServices>(MakeDefaults);

@@ -25,6 +25,7 @@
 #include "core/BaseBitData.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/PlatformBridge.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
 #include "core/ui/FightValueUpMessageUI.h"
@@ -488,6 +489,7 @@ const Row kRows[] = {
              {"LobbyBarView", services.Has<Game::LobbyBarView>()},
              {"SystemSettingsPage", services.Has<Game::SystemSettingsPage>()},
              {"LoginReturn", services.Has<Game::LoginReturn>()},
+             {"PlatformBridge", services.Has<Game::PlatformBridge>()},
              {"HeadlessConfirm", services.Has<Game::HeadlessConfirm>()},
              {"ItemWidgetLinks", services.Has<Game::ItemWidgetLinks>()},
          };
