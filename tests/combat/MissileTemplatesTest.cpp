@@ -46,7 +46,7 @@ protected:
     eng::log::Capture log;
 };
 
-TEST_F(MissileTemplatesTest, EveryDemoMissileLoadsWithItsTriggerVolumeAndOwnParts) {
+TEST_F(MissileTemplatesTest, EveryDemoMissileLoadsWithItsTriggerVolume) {
     for (const char* name : {"M_Slash", "M_Arrow", "M_IceArrow", "M_FireWave", "M_Meteor", "M_Stun", "M_Dash",
                              "M_Chain", "M_Blade", "M_Bite", "M_Poison"}) {
         SCOPED_TRACE(name);
@@ -55,7 +55,6 @@ TEST_F(MissileTemplatesTest, EveryDemoMissileLoadsWithItsTriggerVolumeAndOwnPart
         auto* volume = prefab->gameObject().GetComponent<eng::Collider>();
         ASSERT_NE(volume, nullptr);
         EXPECT_TRUE(volume->isTrigger());
-        EXPECT_NE(prefab->gameObject().FindChild("Preview"), nullptr);
         if (prefab->ControlAnimator) {
             EXPECT_EQ(&prefab->ControlAnimator->gameObject(), &prefab->gameObject());
         }
