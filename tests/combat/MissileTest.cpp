@@ -430,4 +430,52 @@ TEST_F(MissileTest, AMissileWithAControlAnimatorHangsUnderAFakeRootOnTheBoneAndI
     EXPECT_FALSE(missile->FakeRoot);
 }
 
+TEST_F(MissileTest, InitPutsTheMissileOnItsCampsLayerAndShrinksAPureMover) {
+    struct Case {
+        CampEnum camp;
+        std::string row;
+        int layer;
+        float radius;
+    };
+    for (const Case& c : std::vector<Case>{{CampEnum::PLAYER_CAMP, "SINGLE", 10, 1},
+                                           {CampEnum::ENEMY_CAMP, "SINGLE", 12, 1},
+                                           {CampEnum::ENEMY_CAMP, "CARRY", 12, 0.1f}}) {
+        SCOPED_TRACE(c.row + std::to_string(c.layer));
+        CharacterControl* from = Fighter("From", {30, 0, 30}, c.camp);
+        MissileControl* missile = Fire(Prefab(), c.row, {30, 1, 35}, from);
+        EXPECT_EQ(missile->gameObject().layer(), c.layer);
+        EXPECT_FLOAT_EQ(missile->gameObject().GetComponent<eng::SphereCollider>()->radius(), c.radius);
+        missile->Finish(nullptr, false);
+        eng::Destroy(&from->gameObject());
+        Step();
+    }
+}
+
+TEST_F(MissileTest, ASteeringMissileTurnsTowardItsTargetAndKeepsLevelWithoutTheUpAxis) {
+    for (const bool useY : {true, false}) {
+        SCOPED_TRACE(useY);
+        CharacterControl* target = Fighter("Target", {10, 0, 10});
+        MissileControl* prefab = Prefab("Homing");
+        prefab->IsFollowTarget = true;
+        prefab->IsFollowTargetUseY = useY;
+        prefab->FollowTargetRotationSpeed = 10;
+        prefab->LiveTime = 5;
+        // It starts 5 below the target and 10 before it, facing away from it.
+        MissileControl* missile =
+            MissileControl::CreateMissileControl(prefab, {10, -5, 0}, eng::Quaternion::Euler(0, 180, 0), {1, 1, 1});
+        missile->Init(source, target, Game::SkillTriggerStaticData::GetStaticData("SINGLE", 0));
+        Step(6, kMissileFrame);
+        const eng::Vector3 forward = missile->transform().forward();
+        EXPECT_GT(forward.z, 0.8f) << "it turned round toward the target";
+        if (useY) {
+            EXPECT_GT(forward.y, 0.3f) << "it aims up at the target";
+        } else {
+            EXPECT_NEAR(forward.y, 0, 1e-4f);
+        }
+        missile->Finish(nullptr, false);
+        eng::Destroy(&target->gameObject());
+        Step();
+    }
+}
+
 } // namespace
