@@ -478,4 +478,51 @@ TEST_F(MissileTest, ASteeringMissileTurnsTowardItsTargetAndKeepsLevelWithoutTheU
     }
 }
 
+TEST_F(MissileTest, BonesPlaceTheMissileBoundToOrCreatedAtThem) {
+    eng::GameObject* hand = eng::GameObject::Create("Hand", &source->gameObject());
+    hand->transform().localPosition = {1, 2, 0};
+    hand->transform().localRotation = eng::Quaternion::Euler(0, 90, 0);
+    const eng::Vector3 handAt = hand->transform().position();
+    struct Case {
+        const char* name;
+        bool bind;
+        bool boneRotation;
+        eng::Vector3 expected;
+        float yaw;
+    };
+    // Shift (0, 0, 1): turned by the bone when bound (plus up by the source's radius), by the source otherwise.
+    const float radius = source->Radius();
+    for (const Case& c :
+         std::vector<Case>{{"bound", true, false, handAt + eng::Vector3{1, radius, 0}, 90},
+                           {"created at", false, false, handAt + eng::Vector3{0, 0, 1}, 0},
+                           {"created at, bone rotation", false, true, handAt + eng::Vector3{0, 0, 1}, 135}}) {
+        SCOPED_TRACE(c.name);
+        MissileControl* prefab = Prefab(c.name);
+        prefab->ShiftPosition = {0, 0, 1};
+        (c.bind ? prefab->BindBoneName : prefab->CreateOnBoneName) = "Hand";
+        prefab->IsRefrenceBoneRotation = c.boneRotation;
+        prefab->RefrenceBoneRotation = {0, 45, 0};
+        MissileControl* missile = Fire(prefab, "SINGLE", {0, 0, 0});
+        EXPECT_NEAR((missile->transform().position() - c.expected).Magnitude(), 0, 1e-3f);
+        EXPECT_NEAR(missile->transform().eulerAngles().y, c.yaw, 0.1f);
+        EXPECT_EQ(missile->gameObject().parent(), c.bind ? hand : nullptr);
+        missile->Finish(nullptr, false);
+    }
+}
+
+TEST_F(MissileTest, ScaleSpeedGrowsOrShrinksTheMissileEachPhysicsStep) {
+    for (const float speed : {1.0f, -0.5f}) {
+        SCOPED_TRACE(speed);
+        MissileControl* prefab = Prefab();
+        prefab->ScaleSpeed = speed;
+        prefab->LiveTime = 5;
+        MissileControl* missile = Fire(prefab, "SINGLE", {30, 1, 30});
+        const int steps = 10;
+        for (int i = 0; i < steps; ++i)
+            Step(1, eng::Time::fixedDeltaTime());
+        EXPECT_NEAR(missile->transform().localScale.x, 1 + speed * steps * eng::Time::fixedDeltaTime(), 0.03f);
+        missile->Finish(nullptr, false);
+    }
+}
+
 } // namespace
