@@ -150,7 +150,7 @@ void CharacterControl::Update() {
     if (t.localScale != TargetScale) t.localScale = eng::Vector3::Lerp(t.localScale, TargetScale, _ScaleSpeed);
     const auto row = CharacterData->CharacterStaticData();
     if (IsBodyEnable() && !(row && row->SubCharacter)) {
-        const Game::CharacterDamageControl* damage = CharacterDamageControl.Get();
+        Game::CharacterDamageControl* damage = CharacterDamageControl.Get();
         eng::Vector3 velocity;
         if (damage && eng::Time::time() <= damage->PauseAnimationOverTime) {
             velocity = damage->GetShakeValue(eng::Vector3{});

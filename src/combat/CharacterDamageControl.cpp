@@ -1,10 +1,296 @@
+// Damage reception: missile hits worked out into damage records, pet hits, ready-made and direct records.
+
 #include "combat/CharacterDamageControl.h"
 
+#include <exception>
+#include <limits>
+#include <set>
+
+#include "character/AttributeData.h"
+#include "character/BonusSkillInfo.h"
+#include "character/BonusSkillStaticData.h"
+#include "character/CharacterBattleCalculate.h"
+#include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
+#include "character/FightCalculator.h"
+#include "combat/CharacterControl.h"
+#include "combat/CharacterControlProxy.h"
+#include "combat/CharacterSkillControl.h"
+#include "combat/CharacterStatusControl.h"
+#include "combat/DamageInfo.h"
+#include "combat/FlashControl.h"
+#include "combat/MissileControl.h"
+#include "combat/SkillStaticData.h"
+#include "combat/SkillTriggerStaticData.h"
+#include "combat/StatusData.h"
+#include "combat/StatusStaticData.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/MathHelper.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
+
 namespace Game {
+
+namespace {
+
+// The status that guards the main character after a big hit.
+constexpr const char* DamageReduceStatusType = "68";
+
+CharacterControl* MainCharacter() {
+    auto* stage = BattleStageControl::Instance();
+    return stage ? stage->MainPlayerControl.Get() : nullptr;
+}
+
+bool IsNetworked(const CharacterControl* fighter) {
+    return fighter && fighter->GNetCharacter.Get();
+}
+
+// The HP band of a fighter after losing `loss`: 30, 50, 100, or 0 for none.
+int HPBand(const CharacterData& data, std::int64_t loss) {
+    const double h = static_cast<double>(data.NowHP()) - static_cast<double>(loss);
+    const double max = static_cast<double>(data.MaxHP());
+    if (h <= 0.3 * max) return 30;
+    if (h <= 0.5 * max) return 50;
+    if (h < max) return 100;
+    return 0;
+}
+
+void AddBand(std::set<std::string>& types, int band, const char* b30, const char* b50, const char* b100) {
+    if (band == 30) types.insert(b30);
+    if (band == 50) types.insert(b50);
+    if (band == 100) types.insert(b100);
+}
+
+template <class T> T SaturatingAdd(T a, T b) {
+    T out{};
+    if (__builtin_add_overflow(a, b, &out))
+        return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    return out;
+}
+
+bool ContainStatus(const CharacterData& data, const std::string& id) {
+    for (const auto& [stack, status] : data.StatusMap)
+        if (status && status->StatusStaticID == id) return true;
+    return false;
+}
+
+// One bonus-skill roll of `fighter` against the event; each status won goes to `buffs` or `others`.
+void RollBonusSkills(CharacterControl& fighter, BonusSkillInfo info, std::vector<std::string>& buffs,
+                     std::vector<std::string>& others) {
+    CharacterSkillControl* skills = fighter.CharacterSkillControl.Get();
+    auto ready = [skills](const std::string& id) {
+        return !skills || skills->GetCooldownTime(CharacterSkillControl::CooldownTimeType::BonusSkill, id) <= 0;
+    };
+    auto start = [skills](const BonusSkillStaticData& row) {
+        if (skills) skills->SetSkillCDTime(CharacterSkillControl::CooldownTimeType::BonusSkill, row.ID);
+    };
+    for (const auto& line : FightCalculator::RandomBonusSkill(info, ready, start))
+        eng::log::Debug("bonus skill: {}", line);
+    for (const auto& status : info.ResultStatusList) {
+        if (status) (status->IsBuff ? buffs : others).push_back(status->ID);
+    }
+}
+
+} // namespace
 
 void CharacterDamageControl::Init() {
     StopAllCoroutines();
     PauseAnimationOverTime = -1;
+    HitShakeTime = 0;
+    NowTime = 0;
+    CharacterControl = gameObject().GetComponent<Game::CharacterControl>();
+}
+
+bool CharacterDamageControl::IsPauseAnimation() const {
+    return eng::Time::time() <= PauseAnimationOverTime;
+}
+
+std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl* missile, eng::Component* proxy) {
+    if (!missile) return nullptr;
+    MissileHit hit{missile, proxy, {}, 0, static_cast<float>(eng::Time::time())};
+    if (const auto& row = missile->SkillTriggerStaticData) {
+        hit.SkillID = row->SKILL_ID;
+        hit.TriggerIndex = row->INDEX;
+    }
+    MissileHits.push_back(std::move(hit));
+
+    Game::CharacterControl* self = CharacterControl.Get();
+    if (!self || !self->CharacterData) return nullptr;
+    try {
+        auto record = CalculateMissileDamage(*missile, proxy);
+        CalculateMissileStatus(*record);
+        ProcessBonusSkillMissileHit(*record);
+        Game::CharacterControl* source = missile->m_SourceCharacter.Get();
+        if (!source) record->ShowHitValue = false;
+        Game::CharacterControl* target = missile->m_TargetCharacter.Get();
+        if (missile->MVsMDamageReduce && source && target && source->Camp != CampEnum::PLAYER_CAMP &&
+            target->Camp != CampEnum::PLAYER_CAMP && target == self)
+            record->Damage /= 100;
+        if (self == MainCharacter() && !ContainStatus(*self->CharacterData, DamageReduceStatusType)) {
+            const double limit =
+                PublicVariableStaticData::ReduceStartRate() * static_cast<double>(self->CharacterData->MaxHP());
+            const double size =
+                record->Damage < 0 ? -static_cast<double>(record->Damage) : static_cast<double>(record->Damage);
+            if (size >= limit && self->CharacterStatusControl)
+                self->CharacterStatusControl->AddStatusNoNetSync(
+                    StatusStaticData::GetStaticData(DamageReduceStatusType), self, nullptr);
+        }
+        ProcessBattleCalculate(*record);
+        CalculateMissileRepulseDirection(*missile, *record);
+        Game::CharacterControl* main = MainCharacter();
+        const auto& pet = main && main->CharacterData ? main->CharacterData->EquipingPet : nullptr;
+        if (!pet || (record->SourceSkillID != main->CharacterData->PetNormalAttackSkillID() && record->Damage > 1))
+            record->HitCount = 1; // the combo counter of the heads-up display starts at 0 until it lands
+        ProcessMissileHit(record);
+        return record;
+    } catch (const std::exception& e) {
+        eng::log::Error("{}: missile hit failed: {}", gameObject().name(), e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(MissileControl& missile,
+                                                                           eng::Component* proxy) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    auto record = std::make_shared<DamageInfo>();
+    record->SetSourceMissile(&missile);
+    record->SourceCharacterControlProxy = proxy;
+    if (proxy) record->ProxyID = proxy->gameObject().name();
+
+    const auto trigger = missile.SkillTriggerStaticData;
+    const auto skill = SkillStaticData::GetStaticData(record->SourceSkillID);
+    Game::CharacterControl* source = missile.m_SourceCharacter.Get();
+    std::vector<std::string> types = skill ? skill->TYPEs() : std::vector<std::string>{};
+    if (source && source->CharacterData && skill && skill->IsOverwriteByCharacter) {
+        const auto row = source->CharacterData->CharacterStaticData();
+        if (row && row->Element != 0) types = {std::to_string(row->Element)};
+    }
+    if (self->CharacterData->IsImmunity(types) || self->IsInvincibility()) {
+        record->Damage = 0;
+        record->IsMiss = true;
+    } else if (!trigger || (trigger->DMG_CONSTANT == 0 && trigger->DMG_RATE <= 0 && trigger->DMG_MaxHpRate <= 0)) {
+        record->Damage = 0;
+    } else if (LevelDesignControl::IsAIPVP() || IsNetworked(self)) {
+        record->Damage = 0;
+        record->ShowHitValue = false;
+    } else if (source && source->CharacterData) {
+        FightCalculatorExtraInfo extra;
+        extra.DamageInfo = record;
+        if (auto* part = dynamic_cast<CharacterControlProxy*>(proxy)) {
+            extra.ExtraCriticalRate = part->ExtraCriticalRate;
+            extra.ExtraDamageRate = part->DamageRate();
+        }
+        FightCalculator::CalculatMissileDamageInfo(*self->CharacterData, *source->CharacterData, *trigger, extra);
+    }
+    return record;
+}
+
+void CharacterDamageControl::CalculateMissileStatus(DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    const auto trigger = record.SkillTriggerStaticData();
+    if (self->IsInvincibility() || !trigger || IsNetworked(self)) return;
+    if (trigger->PROBABILITY < MathHelper::RandomFloat(0.0f, 1.0f)) return;
+    for (const auto& id : trigger->StatusList())
+        if (!id.empty()) record.SAddTStatusIDList.push_back(id);
+}
+
+void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    Game::CharacterControl* source = record.GetSourceCharacter();
+    const auto skill = SkillStaticData::GetStaticData(record.SourceSkillID);
+    if (IsNetworked(self) || !source || !source->CharacterData || !skill) return;
+    std::set<std::string> attacker{BonusSkillStaticData::Condition_Hit};
+    std::set<std::string> target{BonusSkillStaticData::Condition_OnHit};
+    if (record.IsCriticalHit) {
+        attacker.insert(BonusSkillStaticData::Condition_Critical);
+        target.insert(BonusSkillStaticData::Condition_OnCritical);
+    }
+    const int band = HPBand(*self->CharacterData, record.Damage);
+    AddBand(attacker, band, BonusSkillStaticData::Condition_OnHP30_Target,
+            BonusSkillStaticData::Condition_OnHP50_Target, BonusSkillStaticData::Condition_OnHP100_Target);
+    AddBand(target, band, BonusSkillStaticData::Condition_OnHP30_Self, BonusSkillStaticData::Condition_OnHP50_Self,
+            BonusSkillStaticData::Condition_OnHP100_Self);
+    RollBonusSkills(*source, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, attacker),
+                    record.SAddSStatusIDList, record.SAddTStatusIDList);
+    RollBonusSkills(*self, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, target), record.TAddTStatusIDList,
+                    record.TAddSStatusIDList);
+}
+
+void CharacterDamageControl::ProcessBattleCalculate(const DamageInfo& record) {
+    auto* stage = BattleStageControl::Instance();
+    if (!stage || !stage->IsBattleCalculate) return;
+    auto& own = CharacterControl->CharacterBattleCalculate();
+    own.HitByCount = SaturatingAdd(own.HitByCount, 1);
+    if (record.IsCriticalHit) own.CriticalByCount = SaturatingAdd(own.CriticalByCount, 1);
+    Game::CharacterControl* source = record.GetSourceCharacter();
+    if (!source) return;
+    auto& theirs = source->CharacterBattleCalculate();
+    theirs.HitCount = SaturatingAdd(theirs.HitCount, 1);
+    if (record.IsCriticalHit) {
+        theirs.CriticalDmgAvg = static_cast<float>(
+            (static_cast<double>(theirs.CriticalDmgAvg) * theirs.CriticalCount + static_cast<double>(record.Damage)) /
+            (static_cast<double>(theirs.CriticalCount) + 1));
+        theirs.CriticalCount = SaturatingAdd(theirs.CriticalCount, 1);
+    }
+    theirs.總傷害 = SaturatingAdd(theirs.總傷害, record.Damage);
+}
+
+void CharacterDamageControl::CalculateMissileRepulseDirection(const MissileControl& missile, DamageInfo& record) {
+    const eng::Vector3 missilePosition = missile.transform().position();
+    if (missile.IsAttract) {
+        record.HitForce = {missilePosition.x, 0, missilePosition.z};
+        return;
+    }
+    eng::Vector3 direction =
+        missile.IsRotationRepulseDirection ? missile.transform().forward() : transform().position() - missilePosition;
+    direction.y = 0;
+    float factor = 1;
+    if (missile.IsRepulseFalloff) factor = 1.0f / std::max(direction.Magnitude(), 1.0f);
+    record.HitForce =
+        direction.SqrMagnitude() > 0 ? direction.Normalized() * missile.RepulseForce * factor : eng::Vector3{};
+}
+
+void CharacterDamageControl::ProcessMissileHit(const std::shared_ptr<DamageInfo>& record) {
+    MissileControl* missile = record->SourceMissile();
+    if (missile && missile->IsNeedPauseAnimation) {
+        Game::CharacterControl* source = missile->m_SourceCharacter.Get();
+        if (source && source->CharacterSkillControl) {
+            source->CharacterSkillControl->StartHitPause(missile->HitPauseTime);
+            if (CharacterControl->CharacterSkillControl)
+                CharacterControl->CharacterSkillControl->StartHitPause(missile->HitPauseTime);
+        }
+    }
+    CoProcessDamage(record, true);
+}
+
+void CharacterDamageControl::OnPetHit(Game::CharacterControl* source, int damage) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    if (!self || self->IsRemotePlayer()) return;
+    auto record = std::make_shared<DamageInfo>();
+    record->Damage = damage;
+    record->SetSourceCharacter(source);
+    record->ShowHitValue = true;
+    if (LevelDesignControl::IsAIPVP() || IsNetworked(self)) {
+        record->Damage = 0;
+        record->ShowHitValue = false;
+    }
+    CoProcessDamage(record, true);
+}
+
+void CharacterDamageControl::ProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
+    if (record) CoProcessDamage(std::move(record), showHitText);
+}
+
+void CharacterDamageControl::DirectDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
+    if (record) CoProcessDamage(std::move(record), showHitText);
+}
+
+void CharacterDamageControl::DamageFreeze() {
+    if (auto* flash = gameObject().GetComponent<FlashControl>()) flash->Freeze();
 }
 
 } // namespace Game

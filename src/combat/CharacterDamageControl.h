@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,43 +9,111 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
 
 namespace Game {
 
+class CharacterControl;
+class DamageInfo;
 class MissileControl;
 
-// A fighter's damage reception. So far what the fighter's body motion reads of it: the end of the hit pause, the
-// hit shake and the sum of the hit forces; hits, pushes and shakes land with the damage reception.
+// One push on a fighter: a force that fades by the fighter's friction, or (attracting) a point it is pulled
+// toward; over when its time is out.
+struct HitForceData {
+    eng::Vector3 Force{};
+    float Time = 0.5f;
+    float RepulseTime = 0.2f;
+    bool IsAttract = false;
+    float PullSpeed = 0;
+    // Made from the fighter and the record: the record's HitForce for the missile's RepulseTime (0.5 s and a
+    // fade time of 0.2 s without missile).
+    HitForceData(const Game::CharacterControl& fighter, const Game::DamageInfo& record);
+    // The velocity of this frame; a pushing force fades toward zero by dt × friction / RepulseTime.
+    eng::Vector3 Read(float dt, float friction, eng::Vector3 position);
+    void Age(float dt) { Time -= dt; }
+    bool IsOver() const { return Time <= 0; }
+};
+
+// A fighter's damage reception: every hit or heal arrives here (missile hits, pet hits, direct and ready-made
+// records), is worked out into a damage record and applied by the damage routine (HP through the shell, vampire,
+// statuses, statistics, death, pushes and hit reactions). Sources: CharacterDamageControl.cpp (reception) and
+// CharacterDamageRoutine.cpp (the routine, pushes and shakes). Main thread.
 class CharacterDamageControl : public eng::Component {
 public:
     // Game time until which the fighter is held in a hit pause.
     float PauseAnimationOverTime = -1;
+    eng::Ref<Game::CharacterControl> CharacterControl;
+    std::vector<HitForceData> HitForceDataList;
+    // Template value: hit effects appear at the missile's position.
+    bool IsHitEffectOnMissle = false;
+    // Game time until which the body shakes, and the time run during the current shake.
+    float HitShakeTime = 0;
+    float NowTime = 0;
 
-    // Stops the damage routines and drops the running shakes and pushes.
-    void Init();
-    bool IsShaking() const { return false; }
-    // The hit shake's offset velocity; `fallback` while the fighter does not shake.
-    eng::Vector3 GetShakeValue(eng::Vector3 fallback) const { return fallback; }
-    // The active hit forces without their vertical part, plus the shake offset while the fighter shakes or else
-    // `fallVelocity`.
-    eng::Vector3 GetAllHitForce(eng::Vector3 fallVelocity) const { return fallVelocity; }
-
-    // A missile hit taken, as recorded until the damage reception applies it.
+    // A missile hit taken: the skill, trigger index and game time, kept after the missile goes back to its pool.
     struct MissileHit {
         eng::Ref<Game::MissileControl> Missile;
         eng::Ref<eng::Component> Proxy;
-        // Skill and trigger index of the hit, kept after the missile goes back to its pool.
         std::string SkillID;
         int TriggerIndex = 0;
-        // Game time of the hit.
         float Time = 0;
     };
     std::vector<MissileHit> MissileHits;
-    // A missile hit this fighter (on the body part, or none): recorded in MissileHits.
-    void OnMissileHit(Game::MissileControl* missile, eng::Component* proxy);
+
+    // Stops the damage routines, push waits and shakes (the pushes in the list stay) and finds the fighter.
+    void Init();
+    bool IsPauseAnimation() const;
+    bool IsInHitForce() const { return !HitForceDataList.empty(); }
+
+    // A missile hit on this fighter (on the body part, or none): the damage record, or none when the fighter has
+    // no battle data or working it out failed.
+    std::shared_ptr<DamageInfo> OnMissileHit(Game::MissileControl* missile, eng::Component* proxy);
+    // A pet's hit of a fixed amount.
+    void OnPetHit(Game::CharacterControl* source, int damage);
+    // Applies a ready-made record (replays, room messages, push-away statuses).
+    void ProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText);
+    // Applies the record and hands it to the fighter's room link, when it has one.
+    void DirectDamage(std::shared_ptr<DamageInfo> record, bool showHitText);
+    void DamageFreeze();
+    void StopAllCollectEffect() {}
+
+    // The damage routine of one record.
+    void CoProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText);
+    // Every fighter on this object and below it gets HP 0 and starts its death.
+    void OnDeadAfterDamage();
+    // The active pushes without their vertical part, plus GetShakeValue(fallVelocity).
+    eng::Vector3 GetAllHitForce(eng::Vector3 fallVelocity);
+    // The body-shake velocity while the fighter shakes (not the main character), else the fall velocity.
+    eng::Vector3 GetShakeValue(eng::Vector3 fallVelocity);
+    // Lengthens every active push.
+    void AddPauseTime(float seconds);
+    // Jiggles the fighter's position a few frames.
+    void StartShake();
+
+    // Reaction values of a record against the fighter: interrupt and fly from the source's attributes and the
+    // trigger row.
+    struct Reaction {
+        float Interrupt = 0;
+        float Fly = 0;
+    };
+    static Reaction GetReaction(const DamageInfo& record);
 
     std::string_view TypeName() const override { return "CharacterDamageControl"; }
-    bool WantsUpdate() const override { return false; }
+    void Update() override;
+
+private:
+    std::shared_ptr<DamageInfo> CalculateMissileDamage(Game::MissileControl& missile, eng::Component* proxy);
+    void CalculateMissileStatus(DamageInfo& record);
+    void ProcessBonusSkillMissileHit(DamageInfo& record);
+    void ProcessBattleCalculate(const DamageInfo& record);
+    void CalculateMissileRepulseDirection(const Game::MissileControl& missile, DamageInfo& record);
+    void ProcessMissileHit(const std::shared_ptr<DamageInfo>& record);
+    void ApplyHP(DamageInfo& record, bool showHitText, Game::CharacterControl* source);
+    void ProcessHitStatus(const DamageInfo& record, Game::CharacterControl* source);
+    void ProcessReaction(const DamageInfo& record);
+    bool CheckInterrupt(float interrupt, float weight, bool& idle);
+    eng::Routine ProcessHitForce(std::shared_ptr<DamageInfo> record);
+    eng::Routine PositionShake();
 };
 ENG_REGISTER_COMPONENT(CharacterDamageControl)
 

@@ -186,6 +186,17 @@ bool CharacterAnimatorControl::GetMoveTransitionSpeed(float& speed) {
     return animator && animator->hasController() && animator->IsInTransition(0);
 }
 
+void CharacterAnimatorControl::HitFly(float power) {
+    LastHitFlyPower = power;
+    SetTrigger("HitFly");
+}
+
+void CharacterAnimatorControl::OnHit(int index, bool idle) {
+    LastHitIndex = index;
+    IsIdleHit = idle;
+    SetTrigger("Hit");
+}
+
 bool CharacterAnimatorControl::IsIdle() {
     return IsInState("Idle");
 }

@@ -55,6 +55,12 @@ public:
     void ResetVictor();
     void Enter();
     void DazeStop();
+    // Hit reactions: a throw up with the power (f - w), and a flinch (index 1 when pushed along the facing, idle
+    // when the fighter stood idle). Their clips land with battle presentation; the last ones asked are kept.
+    void HitFly(float power);
+    void OnHit(int index, bool idle);
+    float LastHitFlyPower = 0;
+    int LastHitIndex = -1;
     void PauseAnimator(float seconds);
     bool IsAnimationPause();
 

@@ -1,0 +1,256 @@
+// The damage routine of one record (HP through the shell, vampire, statuses, death, pushes, hit reactions), the
+// pushes and the body shake.
+
+#include <cmath>
+
+#include "character/AttributeData.h"
+#include "character/AttributeStaticData.h"
+#include "character/CharacterData.h"
+#include "character/FightCalculator.h"
+#include "combat/CharacterControl.h"
+#include "combat/CharacterControlProxy.h"
+#include "combat/CharacterDamageControl.h"
+#include "combat/CharacterSkillControl.h"
+#include "combat/CharacterStatusControl.h"
+#include "combat/DamageInfo.h"
+#include "combat/FlashControl.h"
+#include "combat/MissileControl.h"
+#include "combat/SkillStaticData.h"
+#include "combat/SkillTriggerStaticData.h"
+#include "combat/StatusStaticData.h"
+#include "core/MiscSetting.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "presentation/CharacterAnimatorControl.h"
+#include "presentation/GameCameraControl.h"
+#include "stage/BattleStageControl.h"
+
+namespace Game {
+
+namespace {
+
+CharacterControl* MainCharacter() {
+    auto* stage = BattleStageControl::Instance();
+    return stage ? stage->MainPlayerControl.Get() : nullptr;
+}
+
+bool IsDead(const CharacterControl& fighter) {
+    return fighter.CharacterData && fighter.CharacterData->NowHP() < 1;
+}
+
+float Now() {
+    return static_cast<float>(eng::Time::time());
+}
+
+} // namespace
+
+HitForceData::HitForceData(const CharacterControl& /*fighter*/, const DamageInfo& record) : Force(record.HitForce) {
+    if (const MissileControl* missile = record.SourceMissile()) {
+        Time = missile->RepulseTime;
+        RepulseTime = missile->RepulseTime;
+        IsAttract = missile->IsAttract;
+        PullSpeed = missile->RepulseForce;
+    }
+}
+
+eng::Vector3 HitForceData::Read(float dt, float friction, eng::Vector3 position) {
+    if (IsAttract) {
+        eng::Vector3 toward = Force - position;
+        toward.y = 0;
+        const float speed = std::max(0.0f, PullSpeed - friction);
+        return toward.SqrMagnitude() > 0 ? toward.Normalized() * speed : eng::Vector3{};
+    }
+    const float step = RepulseTime > 0 ? dt * friction / RepulseTime : 1.0f;
+    Force = eng::Vector3::Lerp(Force, eng::Vector3{}, std::min(1.0f, step));
+    return Force;
+}
+
+void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    if (!record || !self || IsDead(*self) || !gameObject().activeInHierarchy()) return;
+
+    if (auto* part = dynamic_cast<CharacterControlProxy*>(record->SourceCharacterControlProxy.Get()))
+        part->OnDamage(*record);
+    if (record->Damage >= 0) {
+        if (auto* flash = gameObject().GetComponent<FlashControl>()) flash->Flash();
+    }
+    auto* stage = BattleStageControl::Instance();
+    MissileControl* missile = record->SourceMissile();
+    Game::CharacterControl* main = MainCharacter();
+    if (stage && missile && missile->IsNeedHitShake() && (missile->m_SourceCharacter.Get() == main || self == main))
+        stage->StartShake(missile->HitShakeVector, missile->HitShakeFrequency, missile->HitShakeTime);
+
+    Game::CharacterControl* source = record->GetSourceCharacter();
+    const auto trigger = record->SkillTriggerStaticData();
+    if (record->Damage > 1 && source && source->CharacterData && trigger)
+        FightCalculator::CalculatePowerValue(*self->CharacterData, *source->CharacterData);
+
+    ApplyHP(*record, showHitText, source);
+    if (source && source->CharacterData && record->VampireValue > 0)
+        source->CharacterData->AddHP(record->VampireValue, 0);
+    ProcessHitStatus(*record, source);
+    if (record->IsBUFF) return;
+
+    HitShakeTime = Now() + MiscSetting::Instance().HitShakeTime;
+    if (IsDead(*self)) {
+        if (!self->GNetCharacter.Get()) OnDeadAfterDamage();
+        return;
+    }
+    if (!self->IsInvincibility() && gameObject().activeInHierarchy() && !record->IsDoubleHit)
+        StartCoroutine(ProcessHitForce(record));
+    ProcessReaction(*record);
+}
+
+void CharacterDamageControl::ApplyHP(DamageInfo& record, bool showHitText, Game::CharacterControl* source) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    auto* stage = BattleStageControl::Instance();
+    if (stage && !stage->IsDamage() && self == MainCharacter()) return;
+    const int element = record.GetDamageElement(source ? source->CharacterData.get() : nullptr);
+    record.Shell = self->CharacterData->AddHP(record.GetHPDiff(), element);
+    (void)showHitText; // the hit number lands with the heads-up display
+}
+
+void CharacterDamageControl::ProcessHitStatus(const DamageInfo& record, Game::CharacterControl* source) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    auto add = [&record](Game::CharacterControl* to, Game::CharacterControl* from, const std::vector<std::string>& ids,
+                         bool withSkill) {
+        if (!to || !to->CharacterStatusControl) return;
+        const auto skill = withSkill ? SkillStaticData::GetStaticData(record.SourceSkillID) : nullptr;
+        for (const auto& id : ids) {
+            if (auto row = StatusStaticData::GetStaticData(id))
+                to->CharacterStatusControl->AddStatusNoNetSync(row, from, skill.get());
+        }
+    };
+    add(self, self, record.TAddTStatusIDList, true);
+    if (!source) return;
+    add(source, self, record.TAddSStatusIDList, true);
+    add(source, source, record.SAddSStatusIDList, false);
+    add(self, source, record.SAddTStatusIDList, false);
+}
+
+CharacterDamageControl::Reaction CharacterDamageControl::GetReaction(const DamageInfo& record) {
+    Reaction out;
+    const MissileControl* missile = record.SourceMissile();
+    const Game::CharacterControl* source = missile ? missile->m_SourceCharacter.Get() : nullptr;
+    if (source && source->CharacterData && source->CharacterData->Attr) {
+        if (const auto& row = source->CharacterData->Attr->AttributeStaticData()) {
+            out.Interrupt = static_cast<float>(row->IRT_VALUE);
+            out.Fly = static_cast<float>(row->HitFlyValue);
+        }
+    }
+    if (const auto trigger = record.SkillTriggerStaticData()) {
+        out.Interrupt += trigger->IRT_VALUE;
+        out.Fly += trigger->FLY_VALUE;
+    }
+    return out;
+}
+
+void CharacterDamageControl::ProcessReaction(const DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    CharacterAnimatorControl* animator = self->CharacterAnimatorControl();
+    if (record.SourceStatus() || record.TriggerIndex < 0 || !animator || self->IsInvincibility() || record.IsDoubleHit)
+        return;
+    const Reaction reaction = GetReaction(record);
+    const float weight = self->CharacterData->Attr ? static_cast<float>(self->CharacterData->Attr->WEIGHT()) : 0;
+    CharacterSkillControl* skills = self->CharacterSkillControl.Get();
+    if (reaction.Fly > weight) {
+        animator->HitFly(reaction.Fly - weight);
+        if (skills) skills->StopUsingSkill();
+        return;
+    }
+    bool idle = false;
+    if (CheckInterrupt(reaction.Interrupt, weight, idle) && record.Damage > 0) {
+        if (skills) skills->NextSkillStaticData = nullptr;
+        const int index = eng::Vector3::Dot(transform().forward(), record.HitForce) > 0 ? 1 : 0;
+        animator->OnHit(index, idle);
+        if (skills) skills->StopUsingSkill();
+    }
+}
+
+bool CharacterDamageControl::CheckInterrupt(float interrupt, float weight, bool& idle) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    idle = false;
+    if (self->IsHitAnimByAI || self->CharacterData->HaveShell()) return false;
+    if (interrupt > weight) return true;
+    CharacterAnimatorControl* animator = self->CharacterAnimatorControl();
+    if (animator && animator->IsIdle()) {
+        idle = true;
+        return true;
+    }
+    return false;
+}
+
+eng::Routine CharacterDamageControl::ProcessHitForce(std::shared_ptr<DamageInfo> record) {
+    if (record->HitForce.SqrMagnitude() == 0) co_return;
+    if (MissileControl* missile = record->SourceMissile(); missile && missile->IsNeedPauseAnimation) {
+        const float pause = missile->HitPauseTime;
+        CharacterControl->m_MoveDirection = {};
+        PauseAnimationOverTime = Now() + pause;
+        co_yield eng::WaitSeconds{pause};
+    }
+    if (CharacterControl) HitForceDataList.emplace_back(*CharacterControl, *record);
+}
+
+void CharacterDamageControl::OnDeadAfterDamage() {
+    for (auto* fighter : gameObject().GetComponentsInChildren<Game::CharacterControl>(true)) {
+        if (fighter->CharacterData) fighter->CharacterData->DirectSetHP(0);
+        // The death routine lands with the fighter's death; until then the fighter's wave is told.
+        if (fighter->CharacterAnimatorControl()) fighter->CharacterAnimatorControl()->Dead();
+    }
+}
+
+eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
+    eng::Vector3 sum{};
+    const float dt = static_cast<float>(eng::Time::deltaTime());
+    const float friction = CharacterControl ? CharacterControl->RepulseFriction() : 0;
+    for (auto& force : HitForceDataList)
+        sum = sum + force.Read(dt, friction, transform().position());
+    sum.y = 0;
+    return sum + GetShakeValue(fallVelocity);
+}
+
+eng::Vector3 CharacterDamageControl::GetShakeValue(eng::Vector3 fallVelocity) {
+    if (HitShakeTime > Now() && CharacterControl.Get() != MainCharacter()) {
+        NowTime += static_cast<float>(eng::Time::deltaTime());
+        const MiscSetting& setting = MiscSetting::Instance();
+        const eng::Vector3 shake = eng::Vector3{setting.HitShakeValue, 2, 0} * std::sin(setting.HitShakeFrg * NowTime);
+        auto* stage = BattleStageControl::Instance();
+        if (stage && stage->GameCameraControl) return stage->GameCameraControl->transform().rotation() * shake;
+        return shake;
+    }
+    NowTime = 0;
+    return fallVelocity;
+}
+
+void CharacterDamageControl::AddPauseTime(float seconds) {
+    for (auto& force : HitForceDataList)
+        force.Time += seconds;
+}
+
+void CharacterDamageControl::StartShake() {
+    StartCoroutine(PositionShake());
+}
+
+eng::Routine CharacterDamageControl::PositionShake() {
+    const float start = Now();
+    const float w = MiscSetting::Instance().HitShakeWave;
+    for (int i = 0; i < MiscSetting::Instance().HitShakePeriod; ++i) {
+        transform().SetPosition(transform().position() + eng::Vector3{w, 0, w});
+        co_yield eng::WaitEndOfFrame{};
+        transform().SetPosition(transform().position() - eng::Vector3{w, 0, w});
+        co_yield eng::WaitEndOfFrame{};
+        if (Now() - start > 0.4f) co_return;
+    }
+}
+
+void CharacterDamageControl::Update() {
+    if (!CharacterControl || !CharacterControl->CharacterData) return;
+    const float dt = static_cast<float>(eng::Time::deltaTime());
+    for (std::size_t i = HitForceDataList.size(); i-- > 0;) {
+        HitForceDataList[i].Age(dt);
+        if (HitForceDataList[i].IsOver()) HitForceDataList.erase(HitForceDataList.begin() + static_cast<long>(i));
+    }
+}
+
+} // namespace Game
