@@ -109,6 +109,8 @@ private:
     void CalculateMissileRepulseDirection(const Game::MissileControl& missile, DamageInfo& record);
     void ProcessMissileHit(const std::shared_ptr<DamageInfo>& record);
     void ApplyHP(DamageInfo& record, bool showHitText, Game::CharacterControl* source);
+    void ProcessReward(Game::CharacterControl* source);
+    void ProcessStageMission(const DamageInfo& record);
     void ProcessHitStatus(const DamageInfo& record, Game::CharacterControl* source);
     void ProcessReaction(const DamageInfo& record);
     bool CheckInterrupt(float interrupt, float weight, bool& idle);

@@ -1,8 +1,11 @@
 // The damage routine of one record (HP through the shell, vampire, statuses, death, pushes, hit reactions), the
 // pushes and the body shake.
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "account/SocialControl.h"
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
 #include "character/CharacterData.h"
@@ -17,6 +20,7 @@
 #include "combat/MissileControl.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
+#include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
 #include "core/MiscSetting.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +29,7 @@
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/GameCameraControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/StageMissionControl.h"
 
 namespace Game {
 
@@ -41,6 +46,11 @@ bool IsDead(const CharacterControl& fighter) {
 
 float Now() {
     return static_cast<float>(eng::Time::time());
+}
+
+int Saturate32(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -90,6 +100,8 @@ void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record,
     if (source && source->CharacterData && record->VampireValue > 0)
         source->CharacterData->AddHP(record->VampireValue, 0);
     ProcessHitStatus(*record, source);
+    ProcessReward(source);
+    ProcessStageMission(*record);
     if (record->IsBUFF) return;
 
     HitShakeTime = Now() + MiscSetting::Instance().HitShakeTime;
@@ -109,6 +121,42 @@ void CharacterDamageControl::ApplyHP(DamageInfo& record, bool showHitText, Game:
     const int element = record.GetDamageElement(source ? source->CharacterData.get() : nullptr);
     record.Shell = self->CharacterData->AddHP(record.GetHPDiff(), element);
     (void)showHitText; // the hit number lands with the heads-up display
+}
+
+void CharacterDamageControl::ProcessReward(Game::CharacterControl* source) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    Game::CharacterControl* main = MainCharacter();
+    auto* stage = BattleStageControl::Instance();
+    if (!IsDead(*self) || !self->IsDropItem || !main || self->Camp == main->Camp || !source) return;
+    if (source != main && source != stage->HelperControl.Get()) return;
+    if (SocialControl* social = SocialControl::Current()) social->MonsterKillAchievement(self->IsBoss);
+}
+
+void CharacterDamageControl::ProcessStageMission(const DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    Game::CharacterControl* main = MainCharacter();
+    auto* stage = BattleStageControl::Instance();
+    StageMissionControl* mission = stage ? stage->StageMissionControl.get() : nullptr;
+    if (!mission) return;
+    // The statistics take 32-bit amounts: a huge hit counts as the largest one, never as a wrapped negative.
+    const int damage = Saturate32(record.Damage);
+    const bool dead = IsDead(*self);
+    const std::string& id = self->CharacterData->StaticID;
+    if (main && self->Camp == main->Camp) {
+        if (self == main && !record.IsBUFF) mission->OnBeDamge(damage);
+        if (dead) mission->OnDead(id);
+        return;
+    }
+    mission->OnDamge(damage);
+    if (dead) mission->OnKillEnemy(record.SourceSkillID, id);
+    const CharacterData* mainData = main ? main->CharacterData.get() : nullptr;
+    if (!mainData || !mainData->EquipingPet) return;
+    auto petReports = [&] {
+        mission->OnPetDamge(damage);
+        if (dead) mission->OnPetKillEnemy();
+    };
+    if (record.SourceSkillID == mainData->PetNormalAttackSkillID()) petReports();
+    if (record.SourceStatus() && record.SourceStatus()->StatusStaticID == mainData->PetSkillStatusID()) petReports();
 }
 
 void CharacterDamageControl::ProcessHitStatus(const DamageInfo& record, Game::CharacterControl* source) {
@@ -195,8 +243,7 @@ eng::Routine CharacterDamageControl::ProcessHitForce(std::shared_ptr<DamageInfo>
 void CharacterDamageControl::OnDeadAfterDamage() {
     for (auto* fighter : gameObject().GetComponentsInChildren<Game::CharacterControl>(true)) {
         if (fighter->CharacterData) fighter->CharacterData->DirectSetHP(0);
-        // The death routine lands with the fighter's death; until then the fighter's wave is told.
-        if (fighter->CharacterAnimatorControl()) fighter->CharacterAnimatorControl()->Dead();
+        fighter->StartDeadProcess();
     }
 }
 

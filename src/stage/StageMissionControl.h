@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace Game {
 
-// The statistics of one stage run, made with the battle stage. So far its clock and the revives; the counts of
-// hits, kills, skills and the text forms land with the stage statistics. A plain object, not a component.
+// The statistics of one stage run, made with the battle stage. So far its clock, the revives and the damage and
+// kill counts the damage routine reports; the skill counts and the text forms land with the stage statistics. A
+// plain object, not a component.
 class StageMissionControl {
 public:
     // While true, Update may move the clock.
@@ -12,11 +16,25 @@ public:
     int FinishTime = 0;
     // Revives used in this run.
     int Revive = 0;
+    // Damage the main character took, deaths on the player's side, damage dealt to the other side and its kills,
+    // and the pet's share of both.
+    std::int64_t BeDamage = 0;
+    int DeadCount = 0;
+    std::int64_t Damage = 0;
+    int KillCount = 0;
+    std::int64_t PetDamage = 0;
+    int PetKillCount = 0;
 
     // FinishTime = the seconds, while UpdateTime holds.
     void Update(int seconds) {
         if (UpdateTime) FinishTime = seconds;
     }
+    void OnBeDamge(int damage) { BeDamage += damage; }
+    void OnDead(const std::string& /*characterId*/) { ++DeadCount; }
+    void OnDamge(int damage) { Damage += damage; }
+    void OnKillEnemy(const std::string& /*skillId*/, const std::string& /*characterId*/) { ++KillCount; }
+    void OnPetDamge(int damage) { PetDamage += damage; }
+    void OnPetKillEnemy() { ++PetKillCount; }
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
 #include "rooms/GNetCharacter.h"
+#include "stage/StageMissionControl.h"
 
 namespace {
 
@@ -238,6 +240,30 @@ TEST_F(DamageRoutineTest, TheMainCharacterGetsTheBigHitGuardOnce) {
     const auto guard = main->CharacterData->StatusMap.find("G");
     ASSERT_NE(guard, main->CharacterData->StatusMap.end());
     EXPECT_EQ(guard->second->StackCount, 1);
+}
+
+TEST_F(DamageRoutineTest, StageStatisticsCountBothSidesAndSaturateHugeHits) {
+    CharacterControl* main = Ready("Main", "HEAVY", CampEnum::PLAYER_CAMP);
+    CharacterControl* monster = Ready("Monster", "HEAVY");
+    stage->MainPlayerControl = main;
+    auto& mission = *stage->StageMissionControl;
+
+    auto heal = Record(40);
+    heal->IsBUFF = true;
+    monster->CharacterDamageControl->ProcessDamage(heal, true);
+    main->CharacterDamageControl->ProcessDamage(Record(300), true);
+    main->CharacterDamageControl->ProcessDamage(heal, true);
+    EXPECT_EQ(mission.Damage, 40) << "a heal on the other side still counts";
+    EXPECT_EQ(mission.BeDamage, 300) << "a heal on the main character does not";
+
+    auto huge = Record(std::int64_t{1} << 40, "BIG");
+    huge->SetSourceCharacter(main);
+    monster->CharacterDamageControl->ProcessDamage(huge, true);
+    EXPECT_EQ(mission.Damage, 40 + std::int64_t{std::numeric_limits<int>::max()});
+    EXPECT_EQ(mission.KillCount, 1);
+    EXPECT_EQ(monster->CharacterData->NowHP(), 0);
+    main->CharacterDamageControl->ProcessDamage(Record(5000), true);
+    EXPECT_EQ(mission.DeadCount, 1);
 }
 
 } // namespace
