@@ -7,12 +7,14 @@
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "presentation/AnimationEventUtility.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CameraAnimatorControl.h"
 #include "presentation/CharacterAnimatorControl.h"
+#include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
@@ -21,6 +23,7 @@
 #include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
@@ -49,8 +52,9 @@ void RegisterBattleComponents() {
                 TransferPointControl, BreakObjectControl, StageTimeControl, MonsterBornControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
-                TeachingUIControl, WarriorsStyleControl>();
-    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, ExpeditionBattleControl>();
+                TeachingUIControl, WarriorsStyleControl, AnimationEventUtility, CharacterSkillDuplicateControl>();
+    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
+                ExpeditionBattleControl>();
     RegisterLevelDesignBehaviours();
 }
 
