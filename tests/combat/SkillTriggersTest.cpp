@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "presentation/AnimationEventUtility.h"
+#include "presentation/GameCameraControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
 #include "stage/LevelDesignControl.h"
@@ -53,6 +54,9 @@ protected:
         TriggersAddMissile("M_Radius", R"({"IsScaleByModelSize": false})");
         TriggersAddMissile("M_AtTarget", R"({"IsAtTargetPosition": true, "ShiftPosition": [0, 0, 1]})");
         TriggersAddMissile("M_Chain", R"({"IsChainNearTarget": true, "IniRadiusHeight": false})");
+        TriggersAddMissile("M_Dup", R"({"DuplicateType": "D", "TriggerSkillID_OnFinish": 3, "IsChainNearTarget": true,
+                                         "LiveTime": 100, "Speed": 0, "IniRadiusHeight": false})");
+        TriggersAddMissile("M_Shake", R"({"FireShakePeriod": 0.5, "LiveTime": 100, "Speed": 0})");
         TriggersAddMissile("M_Ground", R"({"IsTriggerMissileOnGround": true, "IniRadiusHeight": false})");
         Game::CharacterStaticData::InitStaticData(
             "ID,TYPE,MODEL_NAME,ATTRIBUTE_ID,PowerUpSkill\n9001,3,P9001,RUNNER,POWER\n", true);
@@ -375,6 +379,45 @@ TEST_F(SkillTriggers, AFollowUpOnTheGroundTakesTheMainFightersHeightAndOnlyTheTr
     std::sort(yaws.begin(), yaws.end());
     EXPECT_EQ(yaws, (std::vector<float>{70, 90, 110}));
     EXPECT_NEAR(missiles[0]->transform().eulerAngles().x, 0, 1e-3) << "no pitch is kept";
+}
+
+TEST_F(SkillTriggers, AFinishFiresTheFinishTriggerWithTheHitFighterButAReplacedDuplicateFiresNone) {
+    OpenBattle({{0, 0, 2}, {0, 0, 6}});
+    Triggers("DUP,0,M_Dup,1,0,,0,0\nDUP,3,M_Plain,1,0,,0,0\n");
+    auto use = [&](std::int64_t ticks) {
+        runner->NowUseSkillInfo = std::make_shared<Game::UseSkillInfo>("DUP");
+        runner->NowUseSkillInfo->Ticks = ticks;
+        Fire("DUP", 0);
+    };
+    use(1);
+    use(1);
+    ASSERT_EQ(MissilesOf(0).size(), 2u) << "missiles of one use stay together";
+    use(2);
+    const auto live = MissilesOf(0);
+    ASSERT_EQ(live.size(), 1u) << "a newer use finishes the older use's missiles";
+    Step(3);
+    EXPECT_TRUE(MissilesOf(3).empty()) << "a replaced missile fires no follow-up";
+
+    MissileControl* last = live[0];
+    last->transform().SetPosition({0, 0, 2});
+    last->Finish(enemies[0], true);
+    Step(3);
+    const auto followUps = MissilesOf(3);
+    ASSERT_EQ(followUps.size(), 1u);
+    EXPECT_EQ(followUps[0]->m_TargetCharacter.Get(), enemies[1]) << "the chain skips the fighter it hit";
+    EXPECT_TRUE(followUps[0]->ChainPlayers.contains(enemies[0]));
+}
+
+TEST_F(SkillTriggers, FiringShakesTheCameraWhenTheTemplateHasAFireShake) {
+    Game::BattleStageControl* stage = OpenBattle();
+    auto* camera = eng::GameObject::Create("Camera")->AddComponent<Game::GameCameraControl>();
+    camera->SetEnabled(false);
+    stage->GameCameraControl = camera;
+    Triggers("FAN,0,M_Plain,3,10,,0,0\nFAN,1,M_Shake,3,10,,0,0\n");
+    Fire("FAN", 0);
+    EXPECT_FALSE(camera->IsShaking());
+    Fire("FAN", 1);
+    EXPECT_TRUE(camera->IsShaking());
 }
 
 TEST_F(SkillTriggers, APositionIsGroundedOnlyAboveTheGroundLayerWithinTenUnits) {
