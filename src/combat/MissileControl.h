@@ -222,6 +222,8 @@ private:
 
     bool started_ = false;
     bool movedOnce_ = false;
+    // Put away since its last Init.
+    bool finished_ = false;
 };
 ENG_RECORD(MissileControl, ENG_FIELD(ColliderPreview), ENG_FIELD(DuplicateType), ENG_FIELD(DestoryByCastingTime),
            ENG_FIELD(EffectPrefab), ENG_FIELD(ExplosionEffectPrefab), ENG_FIELD(CriticalExplosionEffectPrefab),

@@ -6,6 +6,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
+#include "combat/MissileControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/ArrowDirection.h"
@@ -46,8 +47,8 @@ template <class... Ts> void RegisterAll() {
 } // namespace
 
 void RegisterBattleComponents() {
-    RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl,
-                FSMAIControl>();
+    RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl, FSMAIControl,
+                MissileControl>();
     RegisterAll<BattleStageControl, LevelDesignControl, WaveControl, DoorControl, TriggerEventControl,
                 TransferPointControl, BreakObjectControl, StageTimeControl, MonsterBornControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
