@@ -214,8 +214,14 @@ MissileControl* CharacterSkillControl::CreateMissile(const std::shared_ptr<Skill
     }
 
     if (!target && IsMainPlayerControl()) target = GameCameraControl::GetNowSelect();
+    // The missiles of this fighter ask it for their follow-up triggers.
+    if (!MissileFollowUp) {
+        MissileFollowUp = [this](MissileControl* triggering, int index, Game::CharacterControl* hit) {
+            OnSkillTrigger(triggering, index, hit);
+        };
+    }
     missile->Init(fighter, target, trigger);
-    if (trigger->BIND_TYPE == 1) missile->gameObject().SetParent(at ? &at->gameObject() : nullptr, true);
+    if (trigger->IsBindPlayer()) missile->gameObject().SetParent(at ? &at->gameObject() : nullptr, true);
 
     if (!missile->ColliderPreview) missile->ColliderPreview = missile->gameObject().FindChild("Preview");
     if (eng::GameObject* preview = missile->ColliderPreview.Get()) {

@@ -21,8 +21,12 @@ void CharacterSkillDuplicateControl::CreateMissile(MissileControl* missile, std:
         const auto older = std::move(list.Missiles);
         list.Missiles.clear();
         list.Ticks = ticks;
+        // A pooled missile may since have been reused by another fighter: only live missiles of this fighter go.
+        const CharacterControl* owner = gameObject().GetComponent<CharacterControl>();
         for (const auto& ref : older) {
-            if (MissileControl* old = ref.Get(); old && old != missile) old->Finish(nullptr, false);
+            MissileControl* old = ref.Get();
+            if (old && old != missile && old->gameObject().activeSelf() && old->m_SourceCharacter.Get() == owner)
+                old->Finish(nullptr, false);
         }
     }
     DuplicateList& current = DuplicateMap[missile->DuplicateType];

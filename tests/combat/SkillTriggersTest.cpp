@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -26,11 +28,14 @@ using Game::CharacterSkillControl;
 using Game::MissileControl;
 using Game::SkillTriggerStaticData;
 
-// A missile template document under "Missile/<name>" with the given MissileControl fields (JSON object text).
+// A missile template document under "Missile/<name>" with the given MissileControl fields (JSON object text); it
+// stays where it is made and lives long unless the fields say otherwise.
 void TriggersAddMissile(const std::string& name, const std::string& fields) {
-    eng::Resources::AddDocument("Missile/" + name, R"({"name": ")" + name +
-                                                       R"(", "components": [{"type": "MissileControl", "fields": )" +
-                                                       fields + "}]}");
+    auto settings = nlohmann::json::parse(R"({"MoveDelayTime": 100, "LiveTime": 100})");
+    settings.update(nlohmann::json::parse(fields));
+    const nlohmann::json missile = {{"name", name},
+                                    {"components", {{{"type", "MissileControl"}, {"fields", settings}}}}};
+    eng::Resources::AddDocument("Missile/" + name, missile.dump());
 }
 
 float TriggersYaw(const MissileControl* missile) {
@@ -55,8 +60,8 @@ protected:
         TriggersAddMissile("M_AtTarget", R"({"IsAtTargetPosition": true, "ShiftPosition": [0, 0, 1]})");
         TriggersAddMissile("M_Chain", R"({"IsChainNearTarget": true, "IniRadiusHeight": false})");
         TriggersAddMissile("M_Dup", R"({"DuplicateType": "D", "TriggerSkillID_OnFinish": 3, "IsChainNearTarget": true,
-                                         "LiveTime": 100, "Speed": 0, "IniRadiusHeight": false})");
-        TriggersAddMissile("M_Shake", R"({"FireShakePeriod": 0.5, "LiveTime": 100, "Speed": 0})");
+                                         "IniRadiusHeight": false})");
+        TriggersAddMissile("M_Shake", R"({"FireShakePeriod": 0.5})");
         TriggersAddMissile("M_Ground", R"({"IsTriggerMissileOnGround": true, "IniRadiusHeight": false})");
         Game::CharacterStaticData::InitStaticData(
             "ID,TYPE,MODEL_NAME,ATTRIBUTE_ID,PowerUpSkill\n9001,3,P9001,RUNNER,POWER\n", true);
