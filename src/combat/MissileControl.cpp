@@ -173,7 +173,6 @@ void MissileControl::DestoryMissile(MissileControl* missile) {
     } else {
         eng::Destroy(&object);
     }
-    // The duplicate bookkeeping of the source forgets the missile with the effect service's duplicate control.
 }
 
 void MissileControl::ClearAllCache() {
