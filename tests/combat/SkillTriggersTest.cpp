@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "presentation/AnimationEventUtility.h"
+#include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
@@ -423,6 +424,36 @@ TEST_F(SkillTriggers, FiringShakesTheCameraWhenTheTemplateHasAFireShake) {
     EXPECT_FALSE(camera->IsShaking());
     Fire("FAN", 1);
     EXPECT_TRUE(camera->IsShaking());
+}
+
+TEST_F(SkillTriggers, EffectEventsPlayOnTheFighterAttachedOnlyWhenBound) {
+    eng::Resources::AddDocument("Effect/FX_Skill",
+                                R"({"name": "FX_Skill", "components": [{"type": "EffectControl"}]})");
+    Game::SkillEffectTriggerStaticData::InitStaticData("SkillID,Index,Effect\nFAN,0,FX_Skill\n", true);
+    fighter->transform().SetPosition({3, 0, 4});
+    auto effects = [&] { return engine->FindObjectsOfType<Game::EffectControl>(); };
+
+    runner->EffectTriggerEvent(0, true);
+    Step(3);
+    EXPECT_TRUE(effects().empty()) << "the numbered effect needs a running skill";
+
+    ASSERT_TRUE(runner->UseSkill(std::make_shared<Game::UseSkillInfo>("FAN")));
+    runner->EffectTriggerEvent(0, true);
+    runner->EffectTriggerEvent(1, true);
+    Step(3);
+    ASSERT_EQ(effects().size(), 1u) << "index 1 has no row";
+    EXPECT_EQ(effects()[0]->transform().parent(), &fighter->transform());
+
+    runner->EffectTriggerEvent(std::string("FX_Skill"), false);
+    Step(3);
+    ASSERT_EQ(effects().size(), 2u);
+    int attached = 0;
+    for (Game::EffectControl* effect : effects())
+        attached += effect->transform().parent() == &fighter->transform() ? 1 : 0;
+    EXPECT_EQ(attached, 1) << "the named effect was not bound";
+    for (Game::EffectControl* effect : effects())
+        EXPECT_LT(eng::Vector3::Distance(effect->transform().position(), fighter->transform().position()), 1e-4f);
+    Game::SkillEffectTriggerStaticData::InitStaticData("SkillID\n", true);
 }
 
 TEST_F(SkillTriggers, APositionIsGroundedOnlyAboveTheGroundLayerWithinTenUnits) {
