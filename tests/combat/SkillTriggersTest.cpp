@@ -258,6 +258,10 @@ TEST_F(SkillTriggers, AnAnimationEventFiresTheRunningSkillsTriggerOfItsIndex) {
     const auto missiles = Missiles();
     ASSERT_EQ(missiles.size(), 1u);
     EXPECT_EQ(missiles[0]->SkillTriggerStaticData->INDEX, 2);
+
+    events->gameObject().SendMessage("OnFireMissileLink", std::string("M_Plain"));
+    Step(3);
+    EXPECT_EQ(MissilesOf(0).size(), 1u) << "the linked template's trigger fires";
 }
 
 TEST_F(SkillTriggers, ADelayedTriggerFiresItsMissileAfterItsDelay) {
