@@ -430,4 +430,99 @@ TEST_F(MissileTest, AMissileWithAControlAnimatorHangsUnderAFakeRootOnTheBoneAndI
     EXPECT_FALSE(missile->FakeRoot);
 }
 
+TEST_F(MissileTest, InitPutsTheMissileOnItsCampsLayerAndShrinksAPureMover) {
+    struct Case {
+        CampEnum camp;
+        std::string row;
+        int layer;
+        float radius;
+    };
+    for (const Case& c : std::vector<Case>{{CampEnum::PLAYER_CAMP, "SINGLE", 10, 1},
+                                           {CampEnum::ENEMY_CAMP, "SINGLE", 12, 1},
+                                           {CampEnum::ENEMY_CAMP, "CARRY", 12, 0.1f}}) {
+        SCOPED_TRACE(c.row + std::to_string(c.layer));
+        CharacterControl* from = Fighter("From", {30, 0, 30}, c.camp);
+        MissileControl* missile = Fire(Prefab(), c.row, {30, 1, 35}, from);
+        EXPECT_EQ(missile->gameObject().layer(), c.layer);
+        EXPECT_FLOAT_EQ(missile->gameObject().GetComponent<eng::SphereCollider>()->radius(), c.radius);
+        missile->Finish(nullptr, false);
+        eng::Destroy(&from->gameObject());
+        Step();
+    }
+}
+
+TEST_F(MissileTest, ASteeringMissileTurnsTowardItsTargetAndKeepsLevelWithoutTheUpAxis) {
+    for (const bool useY : {true, false}) {
+        SCOPED_TRACE(useY);
+        CharacterControl* target = Fighter("Target", {10, 0, 10});
+        MissileControl* prefab = Prefab("Homing");
+        prefab->IsFollowTarget = true;
+        prefab->IsFollowTargetUseY = useY;
+        prefab->FollowTargetRotationSpeed = 10;
+        prefab->LiveTime = 5;
+        // It starts 5 below the target and 10 before it, facing away from it.
+        MissileControl* missile =
+            MissileControl::CreateMissileControl(prefab, {10, -5, 0}, eng::Quaternion::Euler(0, 180, 0), {1, 1, 1});
+        missile->Init(source, target, Game::SkillTriggerStaticData::GetStaticData("SINGLE", 0));
+        Step(6, kMissileFrame);
+        const eng::Vector3 forward = missile->transform().forward();
+        EXPECT_GT(forward.z, 0.8f) << "it turned round toward the target";
+        if (useY) {
+            EXPECT_GT(forward.y, 0.3f) << "it aims up at the target";
+        } else {
+            EXPECT_NEAR(forward.y, 0, 1e-4f);
+        }
+        missile->Finish(nullptr, false);
+        eng::Destroy(&target->gameObject());
+        Step();
+    }
+}
+
+TEST_F(MissileTest, BonesPlaceTheMissileBoundToOrCreatedAtThem) {
+    eng::GameObject* hand = eng::GameObject::Create("Hand", &source->gameObject());
+    hand->transform().localPosition = {1, 2, 0};
+    hand->transform().localRotation = eng::Quaternion::Euler(0, 90, 0);
+    const eng::Vector3 handAt = hand->transform().position();
+    struct Case {
+        const char* name;
+        bool bind;
+        bool boneRotation;
+        eng::Vector3 expected;
+        float yaw;
+    };
+    // Shift (0, 0, 1): turned by the bone when bound (plus up by the source's radius), by the source otherwise.
+    const float radius = source->Radius();
+    for (const Case& c :
+         std::vector<Case>{{"bound", true, false, handAt + eng::Vector3{1, radius, 0}, 90},
+                           {"created at", false, false, handAt + eng::Vector3{0, 0, 1}, 0},
+                           {"created at, bone rotation", false, true, handAt + eng::Vector3{0, 0, 1}, 135}}) {
+        SCOPED_TRACE(c.name);
+        MissileControl* prefab = Prefab(c.name);
+        prefab->ShiftPosition = {0, 0, 1};
+        (c.bind ? prefab->BindBoneName : prefab->CreateOnBoneName) = "Hand";
+        prefab->IsRefrenceBoneRotation = c.boneRotation;
+        prefab->RefrenceBoneRotation = {0, 45, 0};
+        MissileControl* missile = Fire(prefab, "SINGLE", {0, 0, 0});
+        EXPECT_NEAR((missile->transform().position() - c.expected).Magnitude(), 0, 1e-3f);
+        EXPECT_NEAR(missile->transform().eulerAngles().y, c.yaw, 0.1f);
+        EXPECT_EQ(missile->gameObject().parent(), c.bind ? hand : nullptr);
+        missile->Finish(nullptr, false);
+    }
+}
+
+TEST_F(MissileTest, ScaleSpeedGrowsOrShrinksTheMissileEachPhysicsStep) {
+    for (const float speed : {1.0f, -0.5f}) {
+        SCOPED_TRACE(speed);
+        MissileControl* prefab = Prefab();
+        prefab->ScaleSpeed = speed;
+        prefab->LiveTime = 5;
+        MissileControl* missile = Fire(prefab, "SINGLE", {30, 1, 30});
+        const int steps = 10;
+        for (int i = 0; i < steps; ++i)
+            Step(1, eng::Time::fixedDeltaTime());
+        EXPECT_NEAR(missile->transform().localScale.x, 1 + speed * steps * eng::Time::fixedDeltaTime(), 0.03f);
+        missile->Finish(nullptr, false);
+    }
+}
+
 } // namespace
