@@ -46,7 +46,7 @@ eng::GameObject* EffectControl::CreateEffectByPrefab(const eng::Template* effect
 }
 
 void EffectControl::ProcessEffect(const std::string& effectName, eng::GameObject* target, bool bound,
-                                  std::function<void(eng::GameObject*)> callback) {
+                                  const std::function<void(eng::GameObject*)>& callback) {
     auto answer = [callback](eng::GameObject* effect) {
         if (callback) callback(effect);
     };

@@ -2,10 +2,12 @@
 
 #include "challenges/ExpeditionBattleControl.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
+#include "combat/FlashControl.h"
 #include "combat/MissileControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/AnimationEventUtility.h"
@@ -14,11 +16,14 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CameraAnimatorControl.h"
+#include "presentation/CameraTargetControl.h"
 #include "presentation/CharacterAnimatorControl.h"
+#include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
+#include "presentation/UVOffsetControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
 #include "quests/TeachingUIControl.h"
@@ -48,15 +53,17 @@ template <class... Ts> void RegisterAll() {
 
 void RegisterBattleComponents() {
     RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl, FSMAIControl,
-                MissileControl>();
+                FlashControl, CharacterControlProxy, CharacterMaterialsControl, DeadDestoryControl, MissileControl>();
     RegisterAll<BattleStageControl, LevelDesignControl, WaveControl, DoorControl, TriggerEventControl,
                 TransferPointControl, BreakObjectControl, StageTimeControl, MonsterBornControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
-                TeachingUIControl, WarriorsStyleControl, AnimationEventUtility, CharacterSkillDuplicateControl>();
+                TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
+                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterLevelDesignBehaviours();
+    FlashControl::RegisterFighterShader();
 }
 
 } // namespace Game
