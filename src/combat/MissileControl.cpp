@@ -7,6 +7,7 @@
 #include "character/AttributeData.h"
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
@@ -408,13 +409,20 @@ bool MissileControl::IsIgnored(const CharacterControl* fighter) const {
 
 void MissileControl::OnTriggerStay(eng::Collider& other) {
     if (!SkillTriggerStaticData || NowDamageDelayTime > 0 || NowDamageOffTime <= 0) return;
-    // Body parts with their own colliders land with the breakable parts; a body's object is its fighter's.
-    auto* fighter = other.gameObject().GetComponent<CharacterControl>();
-    if (fighter) fighter->m_HitCharacterControlProxy.Reset();
-    Collect(fighter, nullptr);
+    // A body part with its own collider stands for its owner, and the hit lands on that part.
+    CharacterControl* fighter = nullptr;
+    if (auto* part = other.gameObject().GetComponent<CharacterControlProxy>()) {
+        fighter = part->CharacterControl.Get();
+        if (!fighter) return;
+        fighter->m_HitCharacterControlProxy = part;
+    } else {
+        fighter = other.gameObject().GetComponent<CharacterControl>();
+        if (fighter) fighter->m_HitCharacterControlProxy.Reset();
+    }
+    Collect(fighter);
 }
 
-void MissileControl::Collect(CharacterControl* fighter, eng::Component* /*part*/) {
+void MissileControl::Collect(CharacterControl* fighter) {
     CharacterControl* source = m_SourceCharacter.Get();
     if (!fighter || !source || fighter == source) return;
     if (!fighter->Visible() || fighter->IsDead()) return;

@@ -211,7 +211,7 @@ private:
     void CreateOnBone();
     void MakeFakeRoot(eng::GameObject* parent, eng::Vector3 position, eng::Quaternion rotation);
     void Move(float dt);
-    void Collect(Game::CharacterControl* fighter, eng::Component* part);
+    void Collect(Game::CharacterControl* fighter);
     // The hit pass of one frame; true when the missile finished with its hit.
     bool ProcessHit();
     void Hit(Game::CharacterControl& fighter);

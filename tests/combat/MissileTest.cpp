@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FighterFixture.h"
+#include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/MissileControl.h"
 #include "combat/SkillStaticData.h"
@@ -523,6 +524,22 @@ TEST_F(MissileTest, ScaleSpeedGrowsOrShrinksTheMissileEachPhysicsStep) {
         EXPECT_NEAR(missile->transform().localScale.x, 1 + speed * steps * eng::Time::fixedDeltaTime(), 0.03f);
         missile->Finish(nullptr, false);
     }
+}
+
+TEST_F(MissileTest, AHitOnABodyPartGoesToItsOwnerAndNamesThePart) {
+    CharacterControl* boss = Fighter("Boss", {0, 0, 0});
+    eng::GameObject* arm = eng::GameObject::Create("Arm", &boss->gameObject());
+    arm->transform().localPosition = {4, 1, 0};
+    arm->AddComponent<eng::SphereCollider>()->SetRadius(0.5f);
+    auto* part = arm->AddComponent<Game::CharacterControlProxy>();
+    Step();
+    ASSERT_EQ(part->CharacterControl.Get(), boss);
+    MissileControl* prefab = Prefab();
+    prefab->LiveTime = 2;
+    Fire(prefab, "SINGLE", {4.5f, 1, 0});
+    Run(0.3f);
+    ASSERT_EQ(Hits(boss), 1u);
+    EXPECT_EQ(boss->CharacterDamageControl->MissileHits[0].Proxy.Get(), part);
 }
 
 } // namespace
