@@ -145,6 +145,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         const auto& pet = main && main->CharacterData ? main->CharacterData->EquipingPet : nullptr;
         if (!pet || (record->SourceSkillID != main->CharacterData->PetNormalAttackSkillID() && record->Damage > 1))
             record->HitCount = 1; // the combo counter of the heads-up display starts at 0 until it lands
+        MissileHits.back().Record = record;
         ProcessMissileHit(record);
         return record;
     } catch (const std::exception& e) {

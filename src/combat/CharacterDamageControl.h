@@ -57,6 +57,8 @@ public:
         std::string SkillID;
         int TriggerIndex = 0;
         float Time = 0;
+        // The damage record it gave, or none when the fighter ignored it.
+        std::shared_ptr<DamageInfo> Record;
     };
     std::vector<MissileHit> MissileHits;
 

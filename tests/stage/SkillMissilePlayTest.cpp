@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
+#include "combat/DamageInfo.h"
 #include "combat/SkillStaticData.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -77,6 +79,13 @@ TEST_F(SkillMissilePlayTest, AnAPressFiresTheAttacksMissileWhichHitsTheSlimeInFr
     EXPECT_EQ(hit.SkillID, attack);
     EXPECT_EQ(hit.TriggerIndex, 0);
     EXPECT_TRUE(main->CharacterDamageControl->MissileHits.empty()) << "a missile never hits its source";
+    ASSERT_TRUE(hit.Record);
+    EXPECT_GT(hit.Record->Damage, 0) << "the damage formula gives the attack's damage";
+    EXPECT_FALSE(hit.Record->IsMiss);
+    std::int64_t taken = 0;
+    for (const auto& each : slime->CharacterDamageControl->MissileHits)
+        if (each.Record) taken += each.Record->Damage;
+    EXPECT_EQ(slime->CharacterData->MaxHP() - slime->CharacterData->NowHP(), taken);
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
 }
