@@ -131,14 +131,6 @@ void EditPackagedSet(const std::filesystem::path& packSource) {
     panel["children"].push_back({{"name", "PackagedMarker"}, {"components", nlohmann::ordered_json::array()}});
     std::ofstream(panelFile) << panel.dump(1);
     std::ofstream(packSource / "StaticData" / "JsonKey.txt", std::ios::app) << "deviceModel,dm\n";
-    // The panels travel in a package of their own.
-    const auto mapFile = packSource / "AssetPackages.json";
-    auto map = ReadJson(mapFile);
-    map["packages"].push_back({{"name", "ui/ui.assetbundle"},
-                               {"folder", "UI"},
-                               {"recursive", true},
-                               {"dependencies", nlohmann::ordered_json::array()}});
-    std::ofstream(mapFile) << map.dump(1);
 }
 
 // Adds two switch-gated objects to the terms panel, which opens once the account's switches have arrived.
@@ -426,6 +418,14 @@ const Row kRows[] = {
          if (!Game::SceneClassStaticData::GetStaticData("1")) return "no chapter 1";
          if (!Game::EnergyCostStaticData::GetStaticData(1, 1)) return "no energy cost";
          return {};
+     }},
+    {"TheFirstRunFindsEveryPackageItLoads", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         const std::string log = run.client->LogText();
+         const auto at = log.find("cannot be opened");
+         if (at == std::string::npos) return {};
+         const auto begin = log.rfind('\n', at);
+         return "logged: " + log.substr(begin == std::string::npos ? 0 : begin + 1, log.find('\n', at) - begin);
      }},
     {"PanelsComeFromThePackagedSet", Variant::Packaged,
      [](StartupRun& run) { return run.seen.packagedMarker ? std::string() : "the built-in terms panel showed"; }},
