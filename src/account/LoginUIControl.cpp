@@ -56,7 +56,7 @@ void LoginUIControl::Install(StartupSteps& steps) {
     };
 }
 
-void LoginUIControl::Awake() {
+void LoginUIControl::OnAwake() {
     using eng::ui::Listen;
     Listen(StartButton, *this, &LoginUIControl::OnStartButtonClick);
     Listen(ReloginButton, *this, &LoginUIControl::OnRelogin);
