@@ -162,8 +162,7 @@ void ServerSelectPanel::FillCell(eng::GameObject& cell, int index) {
         return;
     }
     view->EnsureListening();
-    eng::Ref<ServerSelectPanel> self(this);
-    view->OnSelectCell = [self](ServerInfoUI& chosen) {
+    view->OnSelectCell = [self = Self()](ServerInfoUI& chosen) {
         if (ServerSelectPanel* panel = self.Get()) panel->OnSelect(chosen);
     };
     const auto& server = AllDBs[static_cast<std::size_t>(index)];
