@@ -16,6 +16,7 @@
 
 #include "InProcessClient.h"
 #include "account/AccountData.h"
+#include "account/AccountManager.h"
 #include "account/ContractUIControl.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
@@ -38,6 +39,10 @@
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
 #include "items/ItemWidgetLinks.h"
+#include "pets/PetQuest.h"
+#include "pets/PetQuestManager.h"
+#include "pets/PetSendEnergy.h"
+#include "pets/PetSendEnergyManager.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneClassStaticData.h"
@@ -380,6 +385,27 @@ const Row kRows[] = {
          if (!Game::RuneLevelGroupStaticData::GetStaticDataList("RLG_1")) return "no rune level group RLG_1";
          if (!Game::GemStaticData::GetStaticData("G3501")) return "no gem row G3501";
          if (!Game::GemMergeEventStaticData::GetStaticData("EV_NONE")) return "no forging event EV_NONE";
+         return {};
+     }},
+    {"ThePetRequestsReachTheServersPetRoutes", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         Game::GameControl* control = Game::GameControl::Existing();
+         if (!control || !control->AccountManager) return "no account model";
+         Game::AccountManager& account = *control->AccountManager;
+         std::shared_ptr<Game::PetSendEnergyTable> table;
+         std::shared_ptr<Game::PetQuest> offer;
+         bool tableDone = false, offerDone = false;
+         account.PetSendEnergyManager->QueryTable([&](auto answer) {
+             table = std::move(answer);
+             tableDone = true;
+         });
+         account.PetQuestManager->QueryQuest([&](auto answer) {
+             offer = std::move(answer);
+             offerDone = true;
+         });
+         run.client->StepUntil([&] { return tableDone && offerDone; }, 10);
+         if (!table || table->RewardDatas.size() != 2) return "no gift windows";
+         if (!offer || offer->QuestList.empty()) return "no dispatch offer";
          return {};
      }},
     {"TheLoadingLogOverlayListsTheLoads", Variant::LoadingLog,
