@@ -52,7 +52,9 @@ BloodControl* BattleHUDControl::CreateBloodUI(Game::CharacterControl* inCharacte
 
 void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* /*inCharacter*/) {}
 
-void BattleHUDControl::ProcessChangeControlPlayer() {}
+void BattleHUDControl::ProcessChangeControlPlayer() {
+    if (BattleStageControl* stage = BattleStageControl::Instance()) stage->ChangeControlPlayer();
+}
 
 void BattleHUDControl::Update() {
     UpdateConditionUI();

@@ -51,7 +51,8 @@ public:
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
     // Drops the fighter's bars.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
-    // Refreshes the display after the controlled role was swapped.
+    // Swaps control to the living partner (the stage's ChangeControlPlayer); refreshing the display's bars and
+    // pet button lands with the display.
     void ProcessChangeControlPlayer();
 
     std::string_view TypeName() const override { return "BattleHUDControl"; }

@@ -6,6 +6,7 @@
 #include "progression/EndGameFailUIControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
+#include "progression/ReviveUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
 
@@ -19,6 +20,7 @@ void InstallProgression(ClientServices& /*services*/) {
     registry.Register<EndGameRewardUIControl>();
     registry.Register<EndGameStarUIControl>();
     registry.Register<StoryEndGameUIControl>();
+    registry.Register<ReviveUIControl>();
     // The loading panel's bar follows the stage's scene load.
     NewLoadingPanel::SceneLoadProgress = [] {
         StageControl* stage = StageControl::Instance();

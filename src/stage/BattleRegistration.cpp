@@ -9,6 +9,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AutoFightControl.h"
+#include "presentation/AvatarPartControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CameraAnimatorControl.h"
@@ -16,6 +17,7 @@
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
+#include "presentation/PetFollowControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
 #include "quests/TeachingUIControl.h"
@@ -51,6 +53,7 @@ void RegisterBattleComponents() {
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, ExpeditionBattleControl>();
+    RegisterAll<PetFollowControl, AvatarPartControl>();
     RegisterLevelDesignBehaviours();
 }
 
