@@ -10,6 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "presentation/EffectControl.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/RoomBattlePolicy.h"
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageTimeControl.h"
@@ -116,6 +118,54 @@ INSTANTIATE_TEST_SUITE_P(
                       MainDeathCase{"SwapSettingOffLeavesItToTheLevelDesign", true, false, false, false, 1},
                       MainDeathCase{"AloneOutsideARevivableSceneGoesToTheLevelDesign", false, false, true, false, 1}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A room whose rules answer every death check the same way and count the checks.
+class DeathCheckRoomPolicy : public Game::RoomBattlePolicy {
+public:
+    explicit DeathCheckRoomPolicy(bool handles) : handles_(handles) {}
+    bool CheckReviveProcess(Game::GNetCharacter& /*inCharacter*/) override {
+        ++checks;
+        return handles_;
+    }
+    int checks = 0;
+
+private:
+    bool handles_;
+};
+
+struct RoomDeathCase {
+    const char* name;
+    bool main;
+    bool roomHandles;
+    bool corpse;
+    int playerDeaths;
+};
+
+class RoomDeathTest : public DeathTest, public ::testing::WithParamInterface<RoomDeathCase> {};
+
+TEST_P(RoomDeathTest, ARoomThatHandlesTheDeathHoldsItElseTheStageRulesApply) {
+    const RoomDeathCase& c = GetParam();
+    CharacterControl* fighter = MakeDressedFighter("Net");
+    if (c.main) stage->MainPlayerControl.Reset(fighter);
+    auto room = std::make_shared<DeathCheckRoomPolicy>(c.roomHandles);
+    auto* link = fighter->gameObject().AddComponent<Game::GNetCharacter>();
+    link->BattlePolicy = room;
+    fighter->GNetCharacter.Reset(link);
+
+    Kill(fighter);
+    Step(15, 0.1f);
+
+    EXPECT_EQ(room->checks, 1);
+    EXPECT_EQ(Skin(fighter)->sharedMaterial() != skinMaterial, c.corpse);
+    EXPECT_EQ(policy->playerDeaths, c.playerDeaths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomDeathTest,
+                         ::testing::Values(RoomDeathCase{"HandledMainCharacter", true, true, false, 0},
+                                           RoomDeathCase{"UnhandledMainCharacter", true, false, false, 1},
+                                           RoomDeathCase{"HandledMonster", false, true, false, 0},
+                                           RoomDeathCase{"UnhandledMonster", false, false, true, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // ---- corpses and revival ----
 
