@@ -5,9 +5,11 @@
 #include "character/CharacterBattleCalculate.h"
 #include "character/CharacterData.h"
 #include "character/CharacterStaticData.h"
+#include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
+#include "combat/FlashControl.h"
 #include "combat/StatusStaticData.h"
 #include "core/CustomSetting.h"
 #include "core/MiscSetting.h"
@@ -31,6 +33,7 @@
 #include "presentation/CharacterSoundControl.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/EffectControl.h"
+#include "presentation/UVOffsetControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
@@ -243,6 +246,11 @@ void CharacterControl::ReviveFromDead() {
         if (eng::ParticleSystem* p = particle.Get(); p && &p->gameObject() != &gameObject())
             p->gameObject().SetActive(true);
     if (BloodUI) BloodUI->OnReset();
+    for (CharacterControlProxy* part : gameObject().GetComponentsInChildren<CharacterControlProxy>(true))
+        part->Reset();
+    if (auto* swap = gameObject().GetComponent<CharacterMaterialsControl>())
+        for (const auto& scroller : swap->UVList)
+            if (UVOffsetControl* uv = scroller.Get()) uv->SetEnabled(false);
 }
 
 void CharacterControl::InitEquipment() {
@@ -250,7 +258,7 @@ void CharacterControl::InitEquipment() {
     if (!CharacterData || !parts || !parts->isActiveAndEnabled() || parts->PartList.empty()) return;
     parts->NowPartList.clear();
     parts->ResetPart(*CharacterData);
-    // Replacing the flash component lands with the hit flash.
+    FlashControl::ResetFlashControl(this);
 }
 
 void CharacterControl::AvatarPartFinish() {

@@ -244,7 +244,7 @@ public:
     // The model parts of an avatar fighter were combined: renderers and colliders collected again, the
     // visibility applied to them, the animator rebound.
     void AvatarPartFinish();
-    // Puts back the looks the corpse and status tints changed.
+    // Puts back the materials the corpse replaced, then the flash component's recorded look (ending any tint).
     void ResetRender();
     // A sub-character stands at its parent's origin, unturned.
     void ResetSubCharacter();

@@ -7,6 +7,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
+#include "combat/FlashControl.h"
 #include "content/FileSystem.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/MiscSetting.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "items/ItemData.h"
 #include "pets/PetData.h"
@@ -54,7 +56,7 @@ std::shared_ptr<eng::Material> DeadMaterial() {
     const std::string& name = MiscSetting::Instance().DeadMaterial;
     if (name.empty()) return nullptr;
     if (!material || material->name != name) {
-        material = std::make_shared<eng::Material>(nullptr, name);
+        material = std::make_shared<eng::Material>(eng::Shader::Find(FlashControl::FighterShader), name);
         material->SetFloat(eng::Dissolve::AmountProperty, 0);
     }
     return material;
@@ -171,6 +173,7 @@ void CharacterControl::ResetRender() {
     for (auto& [renderer, materials] : corpseMaterials_)
         if (eng::Renderer* r = renderer.Get()) r->SetSharedMaterials(std::move(materials));
     corpseMaterials_.clear();
+    if (auto* flash = gameObject().GetComponent<FlashControl>()) flash->ResetRenderer();
 }
 
 // ---- the battle pet ----

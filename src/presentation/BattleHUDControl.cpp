@@ -1,5 +1,6 @@
 #include "presentation/BattleHUDControl.h"
 
+#include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "presentation/BloodControl.h"
 #include "stage/BattleStageControl.h"
@@ -18,6 +19,7 @@ void BattleHUDControl::InitHUD() {
 
 eng::Routine BattleHUDControl::InitHUDSetting() {
     SetVisiable(!LevelDesignControl::IsHideHUD());
+    InitSkillButtons();
     if (CameraTrackPanel) CameraTrackPanel->SetActive(false);
     co_yield nullptr;
 }
@@ -54,6 +56,22 @@ void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* /*inCharacter*
 
 void BattleHUDControl::ProcessChangeControlPlayer() {
     if (BattleStageControl* stage = BattleStageControl::Instance()) stage->ChangeControlPlayer();
+    InitSkillButtons();
+}
+
+void BattleHUDControl::InitSkillButtons() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    Game::CharacterControl* fighter = stage ? stage->MainPlayerControl.Get() : nullptr;
+    static const std::vector<std::string> kNone;
+    const auto& skills = fighter && fighter->CharacterData ? fighter->CharacterData->SkillHotKeyList() : kNone;
+    for (std::size_t i = 0; i < CharacterSkillButtons.size(); ++i)
+        if (CharacterSkillButton* button = CharacterSkillButtons[i].Get())
+            button->SetSkill(i < skills.size() ? skills[i] : std::string());
+}
+
+void BattleHUDControl::OnUseSkill(const std::string& skillId) {
+    for (const auto& ref : CharacterSkillButtons)
+        if (CharacterSkillButton* button = ref.Get(); button && button->SkillID == skillId) button->ShowCooldown();
 }
 
 void BattleHUDControl::Update() {

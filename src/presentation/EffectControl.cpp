@@ -43,3 +43,21 @@ eng::GameObject* EffectControl::CreateEffectByPrefab(const eng::Template* effect
 }
 
 } // namespace Game
+
+namespace Game {
+
+void EffectControl::ProcessEffect(const std::string& effectName, eng::GameObject* target, bool bound,
+                                  const std::function<void(eng::GameObject*)>& callback) {
+    eng::GameObject* effect = nullptr;
+    if (!effectName.empty() && target) {
+        if (bound) {
+            effect = CreateEffectByPrefab(effectName, eng::Vector3{}, eng::Quaternion::identity, target);
+        } else {
+            effect = CreateEffectByPrefab(effectName, target->transform().position(), target->transform().rotation(),
+                                          nullptr);
+        }
+    }
+    if (callback) callback(effect);
+}
+
+} // namespace Game

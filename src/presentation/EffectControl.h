@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -32,6 +33,10 @@ public:
                                                  eng::Quaternion rotation, eng::GameObject* parent);
     static eng::GameObject* CreateEffectByPrefab(const eng::Template* effectTemplate, eng::Vector3 position,
                                                  eng::Quaternion rotation, eng::GameObject* parent);
+    // The named effect template at the target's place (attached to the target when bound), handed to the
+    // callback; the callback gets none at once for an empty name, no target or a template that did not load.
+    static void ProcessEffect(const std::string& effectName, eng::GameObject* target, bool bound,
+                              const std::function<void(eng::GameObject*)>& callback = {});
 };
 ENG_RECORD(EffectControl, ENG_FIELD(LifeTime))
 ENG_REGISTER_COMPONENT(EffectControl)

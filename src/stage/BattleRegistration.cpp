@@ -2,10 +2,12 @@
 
 #include "challenges/ExpeditionBattleControl.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
+#include "combat/FlashControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AutoFightControl.h"
@@ -13,11 +15,14 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CameraAnimatorControl.h"
+#include "presentation/CameraTargetControl.h"
 #include "presentation/CharacterAnimatorControl.h"
+#include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/PetFollowControl.h"
+#include "presentation/UVOffsetControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
 #include "quests/TeachingUIControl.h"
@@ -45,16 +50,18 @@ template <class... Ts> void RegisterAll() {
 } // namespace
 
 void RegisterBattleComponents() {
-    RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl,
-                FSMAIControl>();
+    RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl, FSMAIControl,
+                FlashControl, CharacterControlProxy, CharacterMaterialsControl, DeadDestoryControl>();
     RegisterAll<BattleStageControl, LevelDesignControl, WaveControl, DoorControl, TriggerEventControl,
                 TransferPointControl, BreakObjectControl, StageTimeControl, MonsterBornControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
-                TeachingUIControl, WarriorsStyleControl>();
+                TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
+                CameraTargetControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();
     RegisterLevelDesignBehaviours();
+    FlashControl::RegisterFighterShader();
 }
 
 } // namespace Game
