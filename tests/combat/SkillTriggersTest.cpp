@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "presentation/AnimationEventUtility.h"
+#include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "rooms/GNetCharacter.h"
@@ -416,6 +417,23 @@ TEST_F(SkillTriggers, AFinishFiresTheFinishTriggerWithTheHitFighterButAReplacedD
     ASSERT_EQ(followUps.size(), 1u);
     EXPECT_EQ(followUps[0]->m_TargetCharacter.Get(), enemies[1]) << "the chain skips the fighter it hit";
     EXPECT_TRUE(followUps[0]->ChainPlayers.contains(enemies[0]));
+}
+
+TEST_F(SkillTriggers, AMissilePutAwayIsForgottenByItsFightersKeeper) {
+    OpenBattle({{0, 0, 20}});
+    Triggers("DUP,0,M_Dup,1,0,,0,0\n");
+    runner->NowUseSkillInfo = std::make_shared<Game::UseSkillInfo>("DUP");
+    runner->NowUseSkillInfo->Ticks = 1;
+    Fire("DUP", 0);
+    Fire("DUP", 0);
+    auto& keeper = Game::CharacterSkillDuplicateControl::Of(*fighter);
+    ASSERT_EQ(keeper.DuplicateMap["D"].Missiles.size(), 2u);
+    MissileControl* parked = MissilesOf(0).at(0);
+    parked->Finish(nullptr, false);
+    Step(3);
+    const auto& kept = keeper.DuplicateMap["D"].Missiles;
+    ASSERT_EQ(kept.size(), 1u) << "a missile back in its pool is no longer this fighter's";
+    EXPECT_NE(kept[0].Get(), parked);
 }
 
 TEST_F(SkillTriggers, FiringShakesTheCameraWhenTheTemplateHasAFireShake) {
