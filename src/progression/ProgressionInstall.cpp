@@ -12,6 +12,7 @@
 #include "progression/EndGameFailUIControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
+#include "progression/ReviveUIControl.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
@@ -36,6 +37,7 @@ void InstallProgression(ClientServices& services) {
     registry.Register<EndGameRewardUIControl>();
     registry.Register<EndGameStarUIControl>();
     registry.Register<StoryEndGameUIControl>();
+    registry.Register<ReviveUIControl>();
     // The loading panel's bar follows the stage's scene load.
     services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
     // A locked widget names the stage that opens it.
