@@ -37,7 +37,6 @@
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
-#include "stage/WaveControl.h"
 
 namespace Game {
 
@@ -235,11 +234,6 @@ void CharacterControl::ResetHP() {
     SetVisible(InitVisible);
     if (Game::CharacterAnimatorControl* animator = CharacterAnimatorControl()) animator->Revive();
     if (CharacterData) CharacterData->ResetHP();
-}
-
-void CharacterControl::StartDeadProcess() {
-    if (Game::CharacterAnimatorControl* animator = CharacterAnimatorControl()) animator->Dead();
-    if (Game::WaveControl* wave = WaveControl.Get()) wave->OnCharacterDead(this);
 }
 
 void CharacterControl::ReviveFromDead() {

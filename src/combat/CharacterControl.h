@@ -235,9 +235,6 @@ public:
     // Visibility back to InitVisible, the animator revived, HP to the maximum.
     void ResetHP();
     void ReviveFromDead();
-    // The fighter's death: the animator's death and the fighter's wave told (the death routine's effects, drops
-    // and removal land with the fighter's death).
-    void StartDeadProcess();
     void InitEquipment();
     void CreateArrowDirection();
     void RealShadow(bool IsOpen);
