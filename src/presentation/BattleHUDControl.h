@@ -13,6 +13,7 @@ namespace Game {
 
 class BloodControl;
 class CharacterControl;
+class DamageInfo;
 
 // The battle's heads-up display, the component of the template "UI/Battle/BattleHUDControl" that the battle stage
 // puts under the main canvas. So far: its pause button (while it is inactive, the back key and the application
@@ -51,6 +52,11 @@ public:
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
     // Drops the fighter's bars.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
+    // A text, or a record's hit number (its absolute damage), over the fighter: a "HitText" label under the
+    // display that goes after a second. Colours, the critical label and the floating motion land with the hit
+    // numbers.
+    void OnShowHitText(const std::string& inText, Game::CharacterControl* inCharacter);
+    void OnShowHitValue(const DamageInfo& inInfo, Game::CharacterControl* inCharacter);
     // Refreshes the display after the controlled role was swapped.
     void ProcessChangeControlPlayer();
 

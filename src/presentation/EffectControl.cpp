@@ -1,5 +1,8 @@
 #include "presentation/EffectControl.h"
 
+#include "content/FileSystem.h"
+#include "content/PrefabCacheControl.h"
+#include "core/CustomSetting.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
@@ -40,6 +43,50 @@ eng::GameObject* EffectControl::CreateEffectByPrefab(const eng::Template* effect
     effect->transform().localPosition = position;
     effect->transform().localRotation = rotation;
     return effect;
+}
+
+void EffectControl::ProcessEffect(const std::string& effectName, eng::GameObject* target, bool bound,
+                                  std::function<void(eng::GameObject*)> callback) {
+    auto answer = [callback](eng::GameObject* effect) {
+        if (callback) callback(effect);
+    };
+    PrefabCacheControl* cache = PrefabCacheControl::Instance();
+    if (effectName.empty() || !target || !CustomSetting().IsShowEffect() || !cache) {
+        answer(nullptr);
+        return;
+    }
+    eng::Ref<eng::GameObject> targetRef(target);
+    cache->GetEffectPrefab<EffectControl>(
+        "", effectName, [targetRef, bound, answer, effectName](EffectControl* prefab) {
+            eng::GameObject* on = targetRef.Get();
+            if (!prefab || !on) {
+                if (!prefab) eng::log::Error("effect {} not found", effectName);
+                answer(nullptr);
+                return;
+            }
+            eng::GameObject* effect = FileSystem::InstantiateObject(&prefab->gameObject(), on->transform().position(),
+                                                                    on->transform().rotation());
+            if (effect && bound) effect->SetParent(on, true);
+            answer(effect);
+        });
+}
+
+eng::GameObject* EffectControl::ProcessEffectByPrefab(const eng::Template* effectTemplate, eng::GameObject* target,
+                                                      bool bind) {
+    if (!effectTemplate || !target || !CustomSetting().IsShowEffect()) return nullptr;
+    eng::GameObject* effect =
+        FileSystem::InstantiateObject(effectTemplate, target->transform().position(), target->transform().rotation());
+    if (effect && bind) effect->SetParent(target, true);
+    return effect;
+}
+
+void EffectControl::ScaleParticle(float effectScale, float modelScale) {
+    if (!scaled_) {
+        firstScale_ = transform().localScale;
+        scaled_ = true;
+    }
+    const float factor = effectScale != 1 ? effectScale : modelScale;
+    transform().localScale = firstScale_ * factor;
 }
 
 } // namespace Game
