@@ -210,12 +210,13 @@ void CharacterStatusControl::ProcessStatusEffect(const std::shared_ptr<StatusDat
     if (status->StackCount >= 1 && static_cast<std::size_t>(status->StackCount) <= list.size())
         name = list[static_cast<std::size_t>(status->StackCount) - 1];
     eng::Ref<CharacterStatusControl> self(this);
-    EffectControl::ProcessEffect(name, &fighter->gameObject(), true, [self, status](eng::GameObject* effect) {
-        if (CharacterStatusControl* control = self.Get())
-            control->OnStatusEffectReady(status, effect);
-        else if (effect)
-            eng::Destroy(effect);
-    });
+    if (!name.empty())
+        EffectControl::ProcessEffect(name, &fighter->gameObject(), true, [self, status](eng::GameObject* effect) {
+            if (CharacterStatusControl* control = self.Get())
+                control->OnStatusEffectReady(status, effect);
+            else if (effect)
+                eng::Destroy(effect);
+        });
     if (eng::GameObject* pet = fighter->PetControlObject.Get(); pet && !row->FairyEffect.empty()) {
         EffectControl::ProcessEffect(row->FairyEffect, pet, true, [self, status](eng::GameObject* effect) {
             if (CharacterStatusControl* control = self.Get())
@@ -336,9 +337,11 @@ void CharacterStatusControl::ProcessTick(const std::shared_ptr<StatusData>& stat
     if (row->DMG_RATE != 0 || row->DMG_CONSTANT != 0) {
         if (fighter->CharacterDamageControl) fighter->CharacterDamageControl->OnStatusHit(status);
         eng::Ref<Game::CharacterControl> self(fighter);
-        EffectControl::ProcessEffect(row->FX_TRIGGER, &fighter->gameObject(), true, [self](eng::GameObject* effect) {
-            if (self) ScaleToFighter(effect, *self.Get());
-        });
+        if (!row->FX_TRIGGER.empty())
+            EffectControl::ProcessEffect(row->FX_TRIGGER, &fighter->gameObject(), true,
+                                         [self](eng::GameObject* effect) {
+                                             if (self) ScaleToFighter(effect, *self.Get());
+                                         });
     }
     if (!IsHeld(status)) return;
     ProcessPushBack(*status);
