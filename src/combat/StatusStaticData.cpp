@@ -52,6 +52,10 @@ std::shared_ptr<StatusStaticData> StatusStaticData::GetStaticData(const std::str
     return Rows().Get(id);
 }
 
+const std::vector<std::shared_ptr<StatusStaticData>>& StatusStaticData::StaticDataList() {
+    return Rows().Rows();
+}
+
 const std::vector<std::string>& StatusStaticData::OnEndStatusList() const {
     if (!onEnd_) onEnd_ = WithoutEmpty(DataTable::SplitList(OnEndStatus));
     return *onEnd_;

@@ -82,6 +82,8 @@ public:
     static void InitStaticData(std::string_view text, bool force);
     // The row, or null for an empty id (no look-up) or one without a row.
     static std::shared_ptr<StatusStaticData> GetStaticData(const std::string& id);
+    // Every row, in table order.
+    static const std::vector<std::shared_ptr<StatusStaticData>>& StaticDataList();
 
     const std::vector<std::string>& OnEndStatusList() const;
     const std::vector<std::string>& TYPEs() const;
