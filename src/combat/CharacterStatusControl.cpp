@@ -9,6 +9,7 @@
 #include "character/BonusSkillInfo.h"
 #include "character/BonusSkillStaticData.h"
 #include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
 #include "character/FightCalculator.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "presentation/BattleHUDControl.h"
+#include "presentation/ChangeModelHelper.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/EffectControl.h"
 #include "rooms/GNetCharacter.h"
@@ -149,7 +151,9 @@ void CharacterStatusControl::DirectAddStatus(std::shared_ptr<StatusData> status)
     RemoveEffect(row->STACK_TYPE);
     ProcessBonusSkill(*status);
     if (row->AnimationLimitType == 0 || ProcessAnimationLimit(*status)) ProcessStatusEffect(status);
-    // The body-material swap (ChangePart) and the model swap (ChangeCharacterID) land with the fighter's looks.
+    // The body-material swap (ChangePart) lands with the fighter's looks.
+    if (!row->ChangeCharacterID.empty())
+        if (auto character = CharacterStaticData::GetStaticData(row->ChangeCharacterID)) StartModelChange(character);
     ShowHitText(row->ShowTextString());
     ProcessFlags();
 }
@@ -158,6 +162,11 @@ void CharacterStatusControl::ProcessPowerValue(const StatusData& status) {
     Game::CharacterControl* fighter = Fighter();
     const auto row = status.StatusStaticData();
     if (fighter && fighter->CharacterData && row) fighter->CharacterData->AddPowerSkillValue(row->PowerValue);
+}
+
+void CharacterStatusControl::StartModelChange(const std::shared_ptr<CharacterStaticData>& character) {
+    if (BattleStageControl* stage = BattleStageControl::Instance())
+        stage->StartCoroutine(ChangeModelHelper::ChangeModel(eng::Ref<Game::CharacterControl>(Fighter()), character));
 }
 
 void CharacterStatusControl::ShowHitText(const std::string& text) {
@@ -401,7 +410,8 @@ void CharacterStatusControl::RemoveStatus(const std::shared_ptr<StatusData>& sta
         ProcessStatusEffect(held);
     } else {
         UndoAnimationLimit(*row);
-        // The model change back to the fighter's own character lands with the fighter's looks.
+        if (!row->ChangeCharacterID.empty() && CharacterStaticData::GetStaticData(row->ChangeCharacterID))
+            if (auto own = fighter->CharacterData->CharacterStaticData()) StartModelChange(own);
     }
     ProcessFlags();
 }

@@ -102,6 +102,8 @@ private:
     void ProcessPushBack(const StatusData& status);
     void ProcessAura(const StatusData& status);
     void ShowHitText(const std::string& text);
+    // The model change to the character, as a routine on the battle stage's object.
+    void StartModelChange(const std::shared_ptr<CharacterStaticData>& character);
 
     bool canMove_ = true;
     bool canUseSkill_ = true;

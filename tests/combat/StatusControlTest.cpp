@@ -33,33 +33,35 @@ using Game::StatusData;
 constexpr const char* StatusRowsText =
     "ID,STACK_TYPE,STACK_LEVEL,STACK_COUNT,TYPE,OnEndStatus,PERIOD,TRIGGER_TIME,DelayTrigger,DMG_CONSTANT,HPShell,"
     "HitCountShell,LIMIT_TYPE,IsBuff,IsAura,AuraWorkStatus,AuraWorkRange,IsRemoveOnSkill,FX_STATUS,FairyEffect,"
-    "RESISTANCE_TYPE\n"
-    "S3,STACKS,1,3,,MARK,5,,,,,,,,,,,,,,\n"
-    "HIGH,STACKS,2,1,,MARK,5,,,,,,,,,,,,,,\n"
-    "LOW,STACKS,0,3,,MARK,5,,,,,,,,,,,,,,\n"
-    "ONE,SINGLE,1,1,,MARK,5,,,,,,,,,,,,,,\n"
-    "ONE_B,SINGLE,1,1,,MARK,5,,,,,,,,,,,,,,\n"
-    "MARK,MARKS,1,99,,,100,,,,,,,1,,,,,,,\n"
-    "TICK1,TICKS,1,1,,,10,1,,10,,,,,,,,,,,\n"
-    "DELAY,TICKS,1,1,,,10,1,0.5,10,,,,,,,,,,,\n"
-    "ONCE,TICKS,1,1,,,3,0,,10,,,,,,,,,,,\n"
-    "SHORT,TICKS,1,1,,,2,1,,10,,,,,,,,,,,\n"
-    "HP100,SHELL,1,1,,,10,,,,100,,,,,,,,,,\n"
-    "HIT2,SHELL,1,1,,,10,,,,,2,,,,,,,,,\n"
-    "BAD,BADS,1,2,,,10,,,,,,,,,,,,,,\n"
-    "BAD8,BADS,1,2,8,,10,,,,,,,,,,,,,,\n"
-    "GOOD,GOODS,1,1,,,10,,,,,,,1,,,,,,,\n"
+    "RESISTANCE_TYPE,ChangeCharacterID\n"
+    "S3,STACKS,1,3,,MARK,5,,,,,,,,,,,,,,,\n"
+    "HIGH,STACKS,2,1,,MARK,5,,,,,,,,,,,,,,,\n"
+    "LOW,STACKS,0,3,,MARK,5,,,,,,,,,,,,,,,\n"
+    "ONE,SINGLE,1,1,,MARK,5,,,,,,,,,,,,,,,\n"
+    "ONE_B,SINGLE,1,1,,MARK,5,,,,,,,,,,,,,,,\n"
+    "MARK,MARKS,1,99,,,100,,,,,,,1,,,,,,,,\n"
+    "TICK1,TICKS,1,1,,,10,1,,10,,,,,,,,,,,,\n"
+    "DELAY,TICKS,1,1,,,10,1,0.5,10,,,,,,,,,,,,\n"
+    "ONCE,TICKS,1,1,,,3,0,,10,,,,,,,,,,,,\n"
+    "SHORT,TICKS,1,1,,,2,1,,10,,,,,,,,,,,,\n"
+    "HP100,SHELL,1,1,,,10,,,,100,,,,,,,,,,,\n"
+    "HIT2,SHELL,1,1,,,10,,,,,2,,,,,,,,,,\n"
+    "BAD,BADS,1,2,,,10,,,,,,,,,,,,,,,\n"
+    "BAD8,BADS,1,2,8,,10,,,,,,,,,,,,,,,\n"
+    "GOOD,GOODS,1,1,,,10,,,,,,,1,,,,,,,,\n"
     "WARD,WARD,1,1,,,10,,,,,,,1,,,,,,,8\n"
-    "ROOTED,ROOT,1,1,,,10,,,,,,3,,,,,1,,,\n"
-    "AURA,AURAS,1,1,,,10,1,,,,,,1,1,AURA_UP-AURA_DOWN,5,,,,\n"
-    "AURA_UP,UP,1,1,,,10,,,,,,,1,,,,,,,\n"
-    "AURA_DOWN,DOWN,1,1,,,10,,,,,,,,,,,,,,\n"
-    "FX,FXS,1,1,,,10,,,,,,,1,,,,,Glow,Sparkle,\n";
+    "ROOTED,ROOT,1,1,,,10,,,,,,3,,,,,1,,,,\n"
+    "AURA,AURAS,1,1,,,10,1,,,,,,1,1,AURA_UP-AURA_DOWN,5,,,,,\n"
+    "AURA_UP,UP,1,1,,,10,,,,,,,1,,,,,,,,\n"
+    "AURA_DOWN,DOWN,1,1,,,10,,,,,,,,,,,,,,,\n"
+    "FX,FXS,1,1,,,10,,,,,,,1,,,,,Glow,Sparkle,,\n"
+    "SWAP,FORM,1,1,,,1,,,,,,,1,,,,,,,,9002\n";
 
 class StatusControlTest : public combat_test::FighterTest {
 protected:
     StatusControlTest() {
-        Game::CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID,TYPE\n9001,P9001,STILL,3\n", true);
+        Game::CharacterStaticData::InitStaticData(
+            "ID,MODEL_NAME,ATTRIBUTE_ID,TYPE\n9001,P9001,STILL,3\n9002,P9002,STILL,3\n", true);
         Game::StatusStaticData::InitStaticData(StatusRowsText, true);
         stage = MakeStage();
         hero = MakeReadyFighter("Hero", "STILL");
@@ -331,6 +333,43 @@ TEST_F(StatusControlTest, AStatusSentToTheRoomCarriesItsSecondsLeft) {
     EXPECT_FALSE(hero->CharacterStatusControl->AddStatusWithNetSync(std::make_shared<StatusData>(nullptr, "NO", "")));
     ASSERT_EQ(net->StatusPackage.size(), 1u);
     EXPECT_NE(net->StatusPackage[0].find("\"EndTime\":10"), std::string::npos) << net->StatusPackage[0];
+}
+
+// ---- model swap ----
+
+TEST_F(StatusControlTest, AModelSwapLastsAsLongAsItsStatus) {
+    const std::string fighter = R"({"name": "Model", "components": [{"type": "CharacterSkillControl"},
+        {"type": "CharacterStatusControl"}, {"type": "CharacterAnimatorControl"}, {"type": "CharacterBody"},
+        {"type": "CharacterControl"}]})";
+    eng::Resources::AddDocument("Player/P9001", fighter);
+    eng::Resources::AddDocument("Player/P9002", fighter);
+    hero->CharacterData->StaticID = "9001";
+    const auto data = hero->CharacterData;
+    eng::Ref<CharacterControl> own(hero);
+    stage->MainPlayerControl.Reset(hero);
+    ASSERT_TRUE(Give(hero, "SWAP"));
+    const auto changed = [&] {
+        CharacterControl* now = stage->CharacterMap.Find("Hero");
+        return now && now != own.Get() && now->CharacterStatusControl &&
+               now->CharacterStatusControl->ChangeCharacterStaticData;
+    };
+    ASSERT_TRUE(StepUntil(changed, 30));
+    CharacterControl* swapped = stage->CharacterMap.Find("Hero");
+    EXPECT_EQ(swapped->CharacterStatusControl->ChangeCharacterStaticData->ID, "9002");
+    EXPECT_EQ(swapped->CharacterData, data) << "the same battle data, statuses and all";
+    EXPECT_EQ(stage->MainPlayerControl.Get(), swapped);
+    EXPECT_FALSE(own) << "the old model is gone";
+    EXPECT_TRUE(Held(swapped, "FORM"));
+
+    eng::Ref<CharacterControl> middle(swapped);
+    for (int frame = 0; frame < 40 && middle; ++frame)
+        Step(1, 0.25f);
+    EXPECT_FALSE(middle) << "changed back when the status ended";
+    CharacterControl* back = stage->CharacterMap.Find("Hero");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->CharacterData, data);
+    EXPECT_FALSE(back->CharacterStatusControl->ChangeCharacterStaticData);
+    EXPECT_FALSE(Held(back, "FORM"));
 }
 
 // ---- auras ----
