@@ -33,7 +33,7 @@ using Game::StatusData;
 constexpr const char* StatusRowsText =
     "ID,STACK_TYPE,STACK_LEVEL,STACK_COUNT,TYPE,OnEndStatus,PERIOD,TRIGGER_TIME,DelayTrigger,DMG_CONSTANT,HPShell,"
     "HitCountShell,LIMIT_TYPE,IsBuff,IsAura,AuraWorkStatus,AuraWorkRange,IsRemoveOnSkill,FX_STATUS,FairyEffect,"
-    "RESISTANCE_TYPE,ChangeCharacterID\n"
+    "RESISTANCE_TYPE,ChangeCharacterID,SpecialFunction,SpecialFunctionValue\n"
     "S3,STACKS,1,3,,MARK,5,,,,,,,,,,,,,,,\n"
     "HIGH,STACKS,2,1,,MARK,5,,,,,,,,,,,,,,,\n"
     "LOW,STACKS,0,3,,MARK,5,,,,,,,,,,,,,,,\n"
@@ -46,6 +46,8 @@ constexpr const char* StatusRowsText =
     "SHORT,TICKS,1,1,,,2,1,,10,,,,,,,,,,,,\n"
     "HP100,SHELL,1,1,,,10,,,,100,,,,,,,,,,,\n"
     "HIT2,SHELL,1,1,,,10,,,,,2,,,,,,,,,,\n"
+    "PUSH,PUSHES,1,1,,,10,0.25,,,,,,,,,,,,,,,1,6\n"
+    "PUSH_BAD,PUSHES,1,1,,,10,0.25,,,,,,,,,,,,,,,1,far\n"
     "BAD,BADS,1,2,,,10,,,,,,,,,,,,,,,\n"
     "BAD8,BADS,1,2,8,,10,,,,,,,,,,,,,,,\n"
     "GOOD,GOODS,1,1,,,10,,,,,,,1,,,,,,,,\n"
@@ -275,6 +277,34 @@ INSTANTIATE_TEST_SUITE_P(Shells, FighterShellTest,
                                            ShellCase{
                                                "HitShellLetsTheThirdThrough", "HIT2", {500, 500, 300}, 700, false},
                                            ShellCase{"HitShellWithAHitLeftStays", "HIT2", {500}, 1000, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// ---- push-back ----
+
+struct PushCase {
+    const char* name;
+    const char* id;
+    bool withSource;
+    bool pushed;
+};
+
+class PushBackTest : public StatusControlTest, public ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(PushBackTest, PushesTheCarrierAwayFromTheSourceAlongTheGround) {
+    CharacterControl* source = MakeEnemy("Source");
+    source->transform().localPosition = {-1, 5, 0};
+    const eng::Vector3 start = hero->transform().position();
+    ASSERT_TRUE(Give(hero, GetParam().id, GetParam().withSource ? source : nullptr));
+    Step(4, 0.25f);
+    const eng::Vector3 moved = hero->transform().position() - start;
+    EXPECT_EQ(moved.x > 1.0f, GetParam().pushed) << moved.x;
+    EXPECT_NEAR(moved.z, 0.0f, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pushes, PushBackTest,
+                         ::testing::Values(PushCase{"AwayFromTheSource", "PUSH", true, true},
+                                           PushCase{"NotWithoutASource", "PUSH", false, false},
+                                           PushCase{"NotWithAValueThatIsNoNumber", "PUSH_BAD", true, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // ---- acceptance ----
