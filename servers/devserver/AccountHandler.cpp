@@ -30,6 +30,7 @@ ordered_json AccountHandler::InfoOf(const DevAccount& account) {
             {"FreeGold", account.freeGold},
             {"RealGold", account.realGold},
             {"Energy", account.energy},
+            {"TouchHead", account.touchHead},
             {"FightValue", 1},
             {"Leader", account.leader},
             {"HeadPic", account.headPic},
@@ -110,7 +111,7 @@ DevReply Login(const DevReader& request, DevStore& store) {
     reply["CUID"] = account->cuid;
     reply["UtcOffset"] = account->utcOffset;
     reply["SActivity"] = ordered_json::object();
-    reply["ResetCount"] = 2;
+    reply["ResetCount"] = account->petResetCount;
     reply["LobbyShopTip"] = "UI_LobbyShopTip_Dev";
     return DevReply::Object(reply);
 }

@@ -24,6 +24,9 @@
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
+#include "devserver/PetHandler.h"
+#include "devserver/PetQuestHandler.h"
+#include "devserver/PetSendEnergyHandler.h"
 #include "devserver/PortalStub.h"
 #include "devserver/PushNotificationHandler.h"
 #include "devserver/RoleHandler.h"
@@ -85,6 +88,9 @@ struct DevServer::Impl {
         EquipHandler::Register(routes);
         RuneHandler::Register(routes);
         GemHandler::Register(routes);
+        PetHandler::Register(routes);
+        PetQuestHandler::Register(routes);
+        PetSendEnergyHandler::Register(routes);
         ExtraDropCountHandler::Register(routes);
         SdkHandler::Register(routes);
         FBInviteHandler::Register(routes);

@@ -64,6 +64,14 @@ struct DevAccount {
         std::string fightLog; // JSON object text
     };
     std::vector<FailLog> failLogs;
+    // Pets: head touches left, paid touch refills used (the login reply's "ResetCount"), the dispatch state as a
+    // JSON object text (empty until the first query builds an offer), and the energy gift's record: the game-clock
+    // day it belongs to and the windows claimed on it.
+    int touchHead = 5;
+    int petResetCount = 2;
+    std::string petQuest;
+    std::int64_t energyDay = -1;
+    std::vector<int> energyClaimed;
 };
 
 // One game server of the server list ("AccountHandler.GetDBList").

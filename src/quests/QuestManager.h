@@ -21,10 +21,13 @@ public:
         GetGold = 3,
         CostGold = 4,
         CostEnergy = 15,
+        PetTouchHead = 21,
         EquipAddClass = 29,
         RuneUpgradeLevel = 60,
+        PetQuestCount = 67,
         EquipAddExpCount = 70,
         RuneAddExpItemCount = 83,
+        PetEat = 87,
         EquipAddExpItemCount = 89,
         GemUpgradeTimes = 101,
         ItemExchange = 102

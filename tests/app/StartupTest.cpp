@@ -16,6 +16,7 @@
 
 #include "InProcessClient.h"
 #include "account/AccountData.h"
+#include "account/AccountManager.h"
 #include "account/ContractUIControl.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
@@ -38,6 +39,10 @@
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
 #include "items/ItemWidgetLinks.h"
+#include "pets/PetQuest.h"
+#include "pets/PetQuestManager.h"
+#include "pets/PetSendEnergy.h"
+#include "pets/PetSendEnergyManager.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneClassStaticData.h"
@@ -131,14 +136,6 @@ void EditPackagedSet(const std::filesystem::path& packSource) {
     panel["children"].push_back({{"name", "PackagedMarker"}, {"components", nlohmann::ordered_json::array()}});
     std::ofstream(panelFile) << panel.dump(1);
     std::ofstream(packSource / "StaticData" / "JsonKey.txt", std::ios::app) << "deviceModel,dm\n";
-    // The panels travel in a package of their own.
-    const auto mapFile = packSource / "AssetPackages.json";
-    auto map = ReadJson(mapFile);
-    map["packages"].push_back({{"name", "ui/ui.assetbundle"},
-                               {"folder", "UI"},
-                               {"recursive", true},
-                               {"dependencies", nlohmann::ordered_json::array()}});
-    std::ofstream(mapFile) << map.dump(1);
 }
 
 // Adds two switch-gated objects to the terms panel, which opens once the account's switches have arrived.
@@ -390,6 +387,27 @@ const Row kRows[] = {
          if (!Game::GemMergeEventStaticData::GetStaticData("EV_NONE")) return "no forging event EV_NONE";
          return {};
      }},
+    {"ThePetRequestsReachTheServersPetRoutes", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         Game::GameControl* control = Game::GameControl::Existing();
+         if (!control || !control->AccountManager) return "no account model";
+         Game::AccountManager& account = *control->AccountManager;
+         std::shared_ptr<Game::PetSendEnergyTable> table;
+         std::shared_ptr<Game::PetQuest> offer;
+         bool tableDone = false, offerDone = false;
+         account.PetSendEnergyManager->QueryTable([&](auto answer) {
+             table = std::move(answer);
+             tableDone = true;
+         });
+         account.PetQuestManager->QueryQuest([&](auto answer) {
+             offer = std::move(answer);
+             offerDone = true;
+         });
+         run.client->StepUntil([&] { return tableDone && offerDone; }, 10);
+         if (!table || table->RewardDatas.size() != 2) return "no gift windows";
+         if (!offer || offer->QuestList.empty()) return "no dispatch offer";
+         return {};
+     }},
     {"TheLoadingLogOverlayListsTheLoads", Variant::LoadingLog,
      [](StartupRun&) -> std::string {
          Game::PrintLogUIControl* overlay = Game::PrintLogUIControl::Existing();
@@ -426,6 +444,14 @@ const Row kRows[] = {
          if (!Game::SceneClassStaticData::GetStaticData("1")) return "no chapter 1";
          if (!Game::EnergyCostStaticData::GetStaticData(1, 1)) return "no energy cost";
          return {};
+     }},
+    {"TheFirstRunFindsEveryPackageItLoads", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         const std::string log = run.client->LogText();
+         const auto at = log.find("cannot be opened");
+         if (at == std::string::npos) return {};
+         const auto begin = log.rfind('\n', at);
+         return "logged: " + log.substr(begin == std::string::npos ? 0 : begin + 1, log.find('\n', at) - begin);
      }},
     {"PanelsComeFromThePackagedSet", Variant::Packaged,
      [](StartupRun& run) { return run.seen.packagedMarker ? std::string() : "the built-in terms panel showed"; }},

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "account/AccountData.h"
@@ -21,6 +22,7 @@
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "net/json/JsonSerializer.h"
+#include "quests/QuestManager.h"
 #include "support/LocalServerSession.h"
 #include "support/client/ClientTest.h"
 #include "support/client/DemoTables.h"
@@ -89,19 +91,24 @@ protected:
     }
     // Gives the account `count` of an item on the server and merges the reward on the client; the entry's uid.
     std::string Give(const std::string& itemId, int count = 1) {
+        const auto result = GiveOnServer(Json::array({{{"_StaticID", itemId}, {"Count", count}}}));
+        if (!result || result->Items.empty()) return {};
+        Items().ProcessCreateItemResult(*result);
+        return result->Items.front()->UID();
+    }
+    // Hands the reward lines out through the server's reward route; the reward body (not merged), or null.
+    std::shared_ptr<Game::CreateItemResult> GiveOnServer(const Json& lines) {
         bool called = false;
         std::shared_ptr<Game::CreateItemResult> result;
         account->Request("ItemRewardHandler.GiveReward",
-                         Json{{"AID", devserver::DevStore::KnownAccountID},
-                              {"Items", Json::array({{{"_StaticID", itemId}, {"Count", count}}})}},
+                         Json{{"AID", devserver::DevStore::KnownAccountID}, {"Items", lines}},
                          [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Json> data) {
                              called = true;
                              if (!error && data)
                                  result = Game::JsonSerializer::Deserialize<Game::CreateItemResult>(*data);
                          });
-        if (!WaitFor([&] { return called; }) || !result || result->Items.empty()) return {};
-        Items().ProcessCreateItemResult(*result);
-        return result->Items.front()->UID();
+        if (!WaitFor([&] { return called; })) return nullptr;
+        return result;
     }
     std::size_t Requests() const { return session.server.RequestCount(); }
     // The routes the server received since the journal was last cleared, in order.
@@ -123,6 +130,32 @@ protected:
 
     LocalServerSession session;
     std::unique_ptr<Game::AccountManager> account;
+};
+
+// The known account logged in over the demo tables, with the journal and the quest log cleared: what the feature
+// request tests start from.
+class RequestsServerTest : public AccountServerTest {
+public:
+    using Progress = std::vector<std::tuple<int, long long, long long>>;
+
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Login());
+        ForgetSent();
+        account->QuestManager->ProgressLog.clear();
+    }
+    // The units the client holds of the unique id; 0 when it holds none.
+    int CountOf(const std::string& uid) {
+        const auto item = Item(uid);
+        return item ? item->Count : 0;
+    }
+    // The quest progress reported since SetUp: type, value and second value.
+    Progress Quests() const {
+        Progress out;
+        for (const auto& report : account->QuestManager->ProgressLog)
+            out.emplace_back(report.type, report.value, report.value2);
+        return out;
+    }
 };
 
 } // namespace gc_test

@@ -11,6 +11,7 @@
 #include "engine/base/FileUtil.h"
 #include "equipment/EquipmentTableRegistration.h"
 #include "items/ItemTableRegistration.h"
+#include "pets/PetsTableRegistration.h"
 #include "runes/RunesTableRegistration.h"
 #include "shops/ShopTableRegistration.h"
 #include "support/SourceDir.h"
@@ -26,6 +27,7 @@ int LoadDemoTables() {
     Game::FightTableRegistration::RegisterParseEntries();
     Game::ShopTableRegistration::RegisterParseEntries();
     Game::RunesTableRegistration::RegisterParseEntries();
+    Game::PetsTableRegistration::RegisterParseEntries();
     const char* root = std::getenv("GC_RESOURCES");
     const std::string folder = root ? std::string(root) : (SourceDir() / "resources").string();
     int read = 0;

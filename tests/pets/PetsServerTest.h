@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "support/client/AccountServerTest.h"
+
+namespace gc_test {
+
+// The known account (level 5, 5000 money, 300 premium currency) logged in over the demo tables, with the journal
+// and the quest log cleared: what the pet request tests start from. The demo pet P2001 is item 2001 (fragments
+// 2501, 30 to summon), its affection items are 2701 and 2702.
+class PetsServerTest : public RequestsServerTest {
+protected:
+    // Gives the account a pet of the item id with that record on the server, merges it (which logs the client in
+    // again) and waits for the new login; the pet's unique id.
+    std::string GivePet(const std::string& itemId, const Json& petData) {
+        const auto result = GiveOnServer(Json::array({{{"_StaticID", itemId}, {"PetData", petData}}}));
+        if (!result || result->Items.empty()) return {};
+        Items().ProcessCreateItemResult(*result);
+        if (!WaitFor([&] { return !Items().IsRelogining(); })) return {};
+        ForgetSent();
+        account->QuestManager->ProgressLog.clear();
+        return result->Items.front()->UID();
+    }
+    // Runs a request whose callback takes one argument and waits for it; the argument.
+    template <class T, class Send> T Await(Send send) {
+        T out{};
+        bool called = false;
+        send([&](T value) {
+            out = std::move(value);
+            called = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return called; }));
+        return out;
+    }
+};
+
+} // namespace gc_test
