@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FighterFixture.h"
+#include "character/BonusSkillStaticData.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
@@ -33,7 +34,7 @@ using Game::StatusData;
 constexpr const char* StatusRowsText =
     "ID,STACK_TYPE,STACK_LEVEL,STACK_COUNT,TYPE,OnEndStatus,PERIOD,TRIGGER_TIME,DelayTrigger,DMG_CONSTANT,HPShell,"
     "HitCountShell,LIMIT_TYPE,IsBuff,IsAura,AuraWorkStatus,AuraWorkRange,IsRemoveOnSkill,FX_STATUS,FairyEffect,"
-    "RESISTANCE_TYPE,ChangeCharacterID,SpecialFunction,SpecialFunctionValue\n"
+    "RESISTANCE_TYPE,ChangeCharacterID,SpecialFunction,SpecialFunctionValue,AnimationLimitType\n"
     "S3,STACKS,1,3,,MARK,5,,,,,,,,,,,,,,,\n"
     "HIGH,STACKS,2,1,,MARK,5,,,,,,,,,,,,,,,\n"
     "LOW,STACKS,0,3,,MARK,5,,,,,,,,,,,,,,,\n"
@@ -48,6 +49,7 @@ constexpr const char* StatusRowsText =
     "HIT2,SHELL,1,1,,,10,,,,,2,,,,,,,,,,\n"
     "PUSH,PUSHES,1,1,,,10,0.25,,,,,,,,,,,,,,,1,6\n"
     "PUSH_BAD,PUSHES,1,1,,,10,0.25,,,,,,,,,,,,,,,1,far\n"
+    "DAZE,DAZES,1,1,,,1,,,,,,3,,,,,,,,,,,,1\n"
     "BAD,BADS,1,2,,,10,,,,,,,,,,,,,,,\n"
     "BAD8,BADS,1,2,8,,10,,,,,,,,,,,,,,,\n"
     "GOOD,GOODS,1,1,,,10,,,,,,,1,,,,,,,,\n"
@@ -72,6 +74,7 @@ protected:
         Game::CustomSetting().SetIsShowEffect(true);
         engine.reset();
         Game::StatusStaticData::InitStaticData("ID\n", true);
+        Game::BonusSkillStaticData::InitStaticData("ID\n", true);
         eng::Resources::ClearMemoryAssets();
     }
 
@@ -278,6 +281,31 @@ INSTANTIATE_TEST_SUITE_P(Shells, FighterShellTest,
                                                "HitShellLetsTheThirdThrough", "HIT2", {500, 500, 300}, 700, false},
                                            ShellCase{"HitShellWithAHitLeftStays", "HIT2", {500}, 1000, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// ---- reactions and the receiver's bonus skills ----
+
+TEST_F(StatusControlTest, ADazeSwitchesTheDizzyStateAndRollsTheReceiversBonusSkills) {
+    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,BONUS_SKILL\nDAZED,1000,ON_DAZE\nSTILL,1000,\n", true);
+    Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,TYPE,GENRE,StackTypeID,PROBABILITY,STATUS,TriggerCDTime\n"
+                                               "ON_DAZE,3,,,,1,MARK-BAD,5\n",
+                                               true);
+    CharacterControl* dazed = MakeReadyFighter("Dazed", "DAZED");
+    CharacterControl* source = MakeEnemy("Source");
+    Step(1, 0.25f); // the skill runner starts (and clears its cooldowns) before the first frame
+    ASSERT_TRUE(Give(dazed, "DAZE", source));
+    EXPECT_TRUE(AnimatorOf(dazed)->GetBool("DizzyDirect"));
+    EXPECT_FALSE(dazed->CharacterStatusControl->CanMove());
+    EXPECT_EQ(Stacks(dazed, "MARKS"), 1) << "a buff goes to the receiver";
+    EXPECT_EQ(Stacks(source, "BADS"), 1) << "a debuff goes to the status's source";
+    EXPECT_EQ(Held(source, "BADS")->SourceCharacter.Get(), dazed);
+
+    for (int frame = 0; frame < 8 && Held(dazed, "DAZES"); ++frame)
+        Step(1, 0.25f);
+    EXPECT_FALSE(AnimatorOf(dazed)->GetBool("DizzyDirect")) << "switched off when the daze ends";
+    EXPECT_TRUE(dazed->CharacterStatusControl->CanMove());
+    ASSERT_TRUE(Give(dazed, "DAZE", source));
+    EXPECT_EQ(Stacks(dazed, "MARKS"), 1) << "the bonus skill is on its cooldown";
+}
 
 // ---- push-back ----
 
