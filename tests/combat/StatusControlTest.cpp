@@ -362,7 +362,21 @@ TEST_F(StatusControlTest, AnImmunePlayerIsShownTheNoticeAndAMissingRowIsLogged) 
     EXPECT_TRUE(log.HasError("not exist  Status ID :MISSING"));
 }
 
-TEST_F(StatusControlTest, AnAcceptedStatusIsCountedAndEndsAfterItsDuration) {
+TEST_F(StatusControlTest, AHealingStatusShowsItsHealAndItsText) {
+    Game::BattleHUDControl* hud = AddDisplay();
+    Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,HealHPRate,ShowText,PERIOD\n"
+                                           "MEND,MENDS,0.5,UI_Status_Mend,10\n"
+                                           "NUDGE,NUDGES,0.0001,,10\n",
+                                           true);
+    hero->CharacterData->DirectSetHP(500);
+    ASSERT_TRUE(Give(hero, "NUDGE"));
+    EXPECT_TRUE(HitTexts(hud).empty()) << "no number for a change of 1 or less";
+    ASSERT_TRUE(Give(hero, "MEND"));
+    EXPECT_EQ(hero->CharacterData->HP, 1000);
+    EXPECT_EQ(HitTexts(hud), (std::vector<std::string>{"500", "UI_Status_Mend"}));
+}
+
+TEST_F(StatusControlTest, AnAcceptedStatusIsCountedAndGetsItsEndTime) {
     stage->MainPlayerControl.Reset(hero);
     stage->StageMissionControl = std::make_shared<Game::StageMissionControl>();
     CharacterControl* enemy = MakeEnemy("Enemy");
