@@ -5,6 +5,7 @@
 #include "character/CharacterBattleCalculate.h"
 #include "character/CharacterData.h"
 #include "character/CharacterStaticData.h"
+#include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
@@ -30,6 +31,7 @@
 #include "presentation/CharacterSoundControl.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/EffectControl.h"
+#include "presentation/UVOffsetControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
@@ -231,6 +233,11 @@ void CharacterControl::ReviveFromDead() {
         if (eng::ParticleSystem* p = particle.Get(); p && &p->gameObject() != &gameObject())
             p->gameObject().SetActive(true);
     if (BloodUI) BloodUI->OnReset();
+    for (CharacterControlProxy* part : gameObject().GetComponentsInChildren<CharacterControlProxy>(true))
+        part->Reset();
+    if (auto* swap = gameObject().GetComponent<CharacterMaterialsControl>())
+        for (const auto& scroller : swap->UVList)
+            if (UVOffsetControl* uv = scroller.Get()) uv->SetEnabled(false);
 }
 
 // Model parts and their materials land with the fighter's looks.

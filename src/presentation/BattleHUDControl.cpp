@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/DamageInfo.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,7 @@ void BattleHUDControl::InitHUD() {
 
 eng::Routine BattleHUDControl::InitHUDSetting() {
     SetVisiable(!LevelDesignControl::IsHideHUD());
+    InitSkillButtons();
     if (CameraTrackPanel) CameraTrackPanel->SetActive(false);
     co_yield nullptr;
 }
@@ -68,7 +70,24 @@ void BattleHUDControl::OnShowHitValue(const DamageInfo& inInfo, Game::CharacterC
     OnShowHitText(std::to_string(shown), inCharacter);
 }
 
-void BattleHUDControl::ProcessChangeControlPlayer() {}
+void BattleHUDControl::ProcessChangeControlPlayer() {
+    InitSkillButtons();
+}
+
+void BattleHUDControl::InitSkillButtons() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    Game::CharacterControl* fighter = stage ? stage->MainPlayerControl.Get() : nullptr;
+    static const std::vector<std::string> kNone;
+    const auto& skills = fighter && fighter->CharacterData ? fighter->CharacterData->SkillHotKeyList() : kNone;
+    for (std::size_t i = 0; i < CharacterSkillButtons.size(); ++i)
+        if (CharacterSkillButton* button = CharacterSkillButtons[i].Get())
+            button->SetSkill(i < skills.size() ? skills[i] : std::string());
+}
+
+void BattleHUDControl::OnUseSkill(const std::string& skillId) {
+    for (const auto& ref : CharacterSkillButtons)
+        if (CharacterSkillButton* button = ref.Get(); button && button->SkillID == skillId) button->ShowCooldown();
+}
 
 void BattleHUDControl::Update() {
     UpdateConditionUI();

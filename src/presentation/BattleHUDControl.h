@@ -9,6 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
+#include "presentation/CharacterSkillButton.h"
+#include "presentation/WarriorsStyleControl.h"
+
 namespace Game {
 
 class BloodControl;
@@ -29,6 +32,10 @@ public:
     eng::Ref<eng::GameObject> CameraTrackSkipButton;
     eng::Ref<eng::GameObject> CameraTrackPanel;
     eng::Ref<eng::ui::Text> TimeText;
+    // The A/B button style and the main fighter's skill buttons (each given a hot-key skill of the fighter by
+    // the display's set-up, in order).
+    eng::Ref<Game::WarriorsStyleControl> WarriorsButtonStyle;
+    std::vector<eng::Ref<Game::CharacterSkillButton>> CharacterSkillButtons;
     // The stage's boss, shown with its own bar; setting it through SetBoss also sets the level design's.
     eng::Ref<Game::CharacterControl> Boss;
 
@@ -37,8 +44,8 @@ public:
 
     // Shows the display and starts its own set-up.
     void InitHUD();
-    // The display's settings: visible unless the level hides the display, the camera-track skip panel hidden;
-    // ends after one frame.
+    // The display's settings: visible unless the level hides the display, the skill buttons given the main
+    // fighter's skills, the camera-track skip panel hidden; ends after one frame.
     eng::Routine InitHUDSetting();
     bool Visiable() const;
     void SetVisiable(bool value);
@@ -59,12 +66,17 @@ public:
     void OnShowHitValue(const DamageInfo& inInfo, Game::CharacterControl* inCharacter);
     // Refreshes the display after the controlled role was swapped.
     void ProcessChangeControlPlayer();
+    // Gives the skill buttons the main fighter's hot-key skills in order; buttons left over are hidden.
+    void InitSkillButtons();
+    // A skill the main fighter used: the buttons holding it show its cooldown.
+    void OnUseSkill(const std::string& skillId);
 
     std::string_view TypeName() const override { return "BattleHUDControl"; }
     void Update() override;
 };
 ENG_RECORD(BattleHUDControl, ENG_FIELD(PauseButton), ENG_FIELD(MainCanvas), ENG_FIELD(CameraTrackSkipButton),
-           ENG_FIELD(CameraTrackPanel), ENG_FIELD(TimeText))
+           ENG_FIELD(CameraTrackPanel), ENG_FIELD(TimeText), ENG_FIELD(WarriorsButtonStyle),
+           ENG_FIELD(CharacterSkillButtons))
 ENG_REGISTER_COMPONENT(BattleHUDControl)
 
 } // namespace Game

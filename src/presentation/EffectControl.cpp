@@ -46,12 +46,16 @@ eng::GameObject* EffectControl::CreateEffectByPrefab(const eng::Template* effect
 }
 
 void EffectControl::ProcessEffect(const std::string& effectName, eng::GameObject* target, bool bound,
-                                  std::function<void(eng::GameObject*)> callback) {
+                                  const std::function<void(eng::GameObject*)>& callback) {
     auto answer = [callback](eng::GameObject* effect) {
         if (callback) callback(effect);
     };
+    if (effectName.empty() || !target || !CustomSetting().IsShowEffect()) {
+        answer(nullptr);
+        return;
+    }
     PrefabCacheControl* cache = PrefabCacheControl::Instance();
-    if (effectName.empty() || !target || !CustomSetting().IsShowEffect() || !cache) {
+    if (!cache) {
         answer(nullptr);
         return;
     }

@@ -38,7 +38,7 @@ public:
     // callback when ready (at once from the template cache); none at once with effects switched off, an empty
     // name or no target, and none when the template is missing.
     static void ProcessEffect(const std::string& effectName, eng::GameObject* target, bool bound,
-                              std::function<void(eng::GameObject*)> callback);
+                              const std::function<void(eng::GameObject*)>& callback = {});
     // The effect made from the template at the target's position and rotation, left attached to it when bound;
     // none with effects switched off or no template.
     static eng::GameObject* ProcessEffectByPrefab(const eng::Template* effectTemplate, eng::GameObject* target,

@@ -9,6 +9,8 @@
 #include "combat/UseSkillInfo.h"
 #include "core/MiscSetting.h"
 #include "engine/core/Time.h"
+#include "presentation/BattleHUDControl.h"
+#include "presentation/CharacterSkillButton.h"
 
 namespace Game {
 
@@ -106,7 +108,17 @@ void NormalStylePolicy::OnAIAttackUpdate() {
     Game::CharacterControl* fighter = CharacterControl();
     if (!fighter || !fighter->CharacterSkillControl || fighter->CharacterSkillControl->IsSkillUsing()) return;
     fighter->Move(eng::Vector3{});
-    // The heads-up display's skill buttons are tried first once they exist; without one the A button is pressed.
+    if (BattleHUDControl* hud = warriorsStyleControl_->BattleHUDControl()) {
+        auto& buttons = hud->CharacterSkillButtons;
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+            CharacterSkillButton* button = it->Get();
+            // Buttons holding no skill (hidden) are passed over, so that they never stop the fall-back to A.
+            if (!button || button->SkillID.empty() || !button->CDTimeControl || button->CDTimeControl->InCoolDown())
+                continue;
+            button->OnClick();
+            return;
+        }
+    }
     warriorsStyleControl_->OnAButtonDown();
 }
 

@@ -8,6 +8,8 @@
 #include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
 #include "engine/ui/Listen.h"
+#include "presentation/BattleHUDControl.h"
+#include "presentation/CameraTargetControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/NormalStylePolicy.h"
 #include "stage/BattleStageControl.h"
@@ -48,6 +50,11 @@ bool WarriorsStyleControl::UseSkill(const std::string& skillId, bool forced) {
     Game::CharacterControl* fighter = CharacterControl();
     const auto skill = SkillStaticData::GetStaticData(skillId);
     if (!fighter || !fighter->CharacterSkillControl || !skill) return false;
+    if (!GameCameraControl::GetNowSelect() && !skill->CancelAutoSelectTarget) {
+        BattleStageControl* stage = BattleStageControl::Instance();
+        if (auto* targets = CameraTargetControl::Of(stage ? stage->GameCameraControl.Get() : nullptr))
+            targets->SelectNewTarget();
+    }
     auto info = std::make_shared<UseSkillInfo>(skillId, fighter->AttackDirection(skill.get()),
                                                GameCameraControl::GetNowSelect());
     return fighter->CharacterSkillControl->UseSkill(info, false, forced);
@@ -64,8 +71,12 @@ int WarriorsStyleControl::GetNextNormalSkillStep(const std::string& skillId) {
 }
 
 void WarriorsStyleControl::OnAButtonDown() {
-    IsAButtonHeld = true;
     if (auto* policy = Policy()) policy->OnAButtonDown();
+}
+
+void WarriorsStyleControl::OnAButtonPress() {
+    IsAButtonHeld = true;
+    OnAButtonDown();
 }
 
 void WarriorsStyleControl::OnBButtonDown() {
@@ -78,13 +89,26 @@ void WarriorsStyleControl::OnBButtonUp() {
 
 void WarriorsStyleControl::OnUseSkill(const UseSkillInfo& info) {
     if (!gameObject().activeInHierarchy()) return;
+    if (Game::BattleHUDControl* hud = BattleHUDControl()) hud->OnUseSkill(info.SkillID);
     if (auto* policy = Policy()) policy->OnUseSkill(info);
+}
+
+Game::BattleHUDControl* WarriorsStyleControl::BattleHUDControl() {
+    if (auto* hud = gameObject().GetComponentInParent<Game::BattleHUDControl>()) return hud;
+    auto* stage = BattleStageControl::Instance();
+    return stage ? stage->BattleHUDControl.Get() : nullptr;
 }
 
 void WarriorsStyleControl::Start() {
     MakePolicy();
-    eng::ui::Listen(AButton, *this, &WarriorsStyleControl::OnAButtonClick);
-    eng::ui::Listen(BButton, *this, &WarriorsStyleControl::OnBButtonClick);
+    if (AButton) {
+        eng::ui::Listen(AButton->onPress, *this, &WarriorsStyleControl::OnAButtonPress);
+        eng::ui::Listen(AButton->onRelease, *this, &WarriorsStyleControl::OnAButtonUp);
+    }
+    if (BButton) {
+        eng::ui::Listen(BButton->onPress, *this, &WarriorsStyleControl::OnBButtonDown);
+        eng::ui::Listen(BButton->onRelease, *this, &WarriorsStyleControl::OnBButtonUp);
+    }
 }
 
 void WarriorsStyleControl::OnAButtonClick() {
@@ -106,6 +130,7 @@ void WarriorsStyleControl::Update() {
 }
 
 void WarriorsStyleControl::OnDisable() {
+    IsAButtonHeld = false;
     if (policy_) policy_->OnClose();
     policy_.reset();
     policyFighter_ = nullptr;

@@ -13,6 +13,7 @@
 
 namespace Game {
 
+class BattleHUDControl;
 class CharacterControl;
 class UseSkillInfo;
 class WarriorsStyleControl;
@@ -54,11 +55,12 @@ public:
 // to it and builds skill requests for the main fighter.
 class WarriorsStyleControl : public eng::Component {
 public:
-    // The A (normal attack) and B (skill) buttons; a click is a press and a release.
+    // The A (normal attack) and B (skill) buttons: their pointer down is the button's press, their pointer up
+    // its release.
     eng::Ref<eng::ui::Button> AButton;
     eng::Ref<eng::ui::Button> BButton;
     BattleSkillPointUI SkillPointUI;
-    // Held A presses repeat every frame while a next skill may be queued.
+    // While A is held its press repeats every frame in which no skill is in use or a next one may be queued.
     bool IsAButtonHeld = false;
 
     // The fighter the buttons steer (the stage's main fighter unless set); a change makes a new policy.
@@ -67,16 +69,24 @@ public:
     IWarriorsStylePolicy* Policy();
 
     // A request with the fighter's attack direction and the camera's target, passed to the runner (with its
-    // checks unless forced).
+    // checks unless forced). A camera without a target first picks one, unless the skill cancels that.
     bool UseSkill(const std::string& skillId, bool forced);
     // The index after that skill in the fighter's normal-skill list, wrapping to 0; 0 when it is not in it.
     int GetNextNormalSkillStep(const std::string& skillId);
     BattleSkillPointUI& GetBattleSkillPointUI() { return SkillPointUI; }
+    // The heads-up display this control belongs to (the stage's when it sits under none).
+    Game::BattleHUDControl* BattleHUDControl();
 
+    // A press of A passed to the policy (from the button, the auto-fight or a held A).
     void OnAButtonDown();
+    // A's pointer down (a press that holds A) and up (the end of the hold).
+    void OnAButtonPress();
     void OnAButtonUp() { IsAButtonHeld = false; }
     void OnBButtonDown();
     void OnBButtonUp();
+    // One press and release of A, respectively of B.
+    void OnAButtonClick();
+    void OnBButtonClick();
     // Every skill the main fighter starts.
     void OnUseSkill(const UseSkillInfo& info);
 
@@ -87,8 +97,6 @@ public:
 
 private:
     void MakePolicy();
-    void OnAButtonClick();
-    void OnBButtonClick();
 
     eng::Ref<Game::CharacterControl> fighter_;
     bool fighterSet_ = false;

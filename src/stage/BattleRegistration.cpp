@@ -2,20 +2,25 @@
 
 #include "challenges/ExpeditionBattleControl.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
+#include "combat/FlashControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CameraAnimatorControl.h"
+#include "presentation/CameraTargetControl.h"
 #include "presentation/CharacterAnimatorControl.h"
+#include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
+#include "presentation/UVOffsetControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
 #include "quests/TeachingUIControl.h"
@@ -43,15 +48,17 @@ template <class... Ts> void RegisterAll() {
 } // namespace
 
 void RegisterBattleComponents() {
-    RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl,
-                FSMAIControl>();
+    RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl, FSMAIControl,
+                FlashControl, CharacterControlProxy, CharacterMaterialsControl, DeadDestoryControl>();
     RegisterAll<BattleStageControl, LevelDesignControl, WaveControl, DoorControl, TriggerEventControl,
                 TransferPointControl, BreakObjectControl, StageTimeControl, MonsterBornControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
-                TeachingUIControl, WarriorsStyleControl>();
+                TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
+                CameraTargetControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, ExpeditionBattleControl>();
     RegisterLevelDesignBehaviours();
+    FlashControl::RegisterFighterShader();
 }
 
 } // namespace Game

@@ -32,6 +32,10 @@ TEST_F(MiscSettingTest, TheShippedAssetLoadsWithoutErrors) {
     EXPECT_EQ(loaded->GetStarIcon(true), "UI/Icon/Star_On");
     EXPECT_EQ(loaded->GetElementIcon(11), "UI/Icon/Element_Fire"); // fire debuff
     EXPECT_EQ(loaded->GetElementIcon(8), "");                      // not an element of the table
+    // The tints have no default: the asset gives them, opaque.
+    EXPECT_EQ(loaded->FreezeColor.a, 1.0f);
+    EXPECT_EQ(loaded->PowerBodyColor.a, 1.0f);
+    EXPECT_EQ(loaded->FlashValue, 15);
 }
 
 TEST_F(MiscSettingTest, SquaredAimDistanceIsComputedOnceAndKept) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "presentation/BattleHUDControl.h"
+#include "presentation/CharacterSkillButton.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
 #include "progression/SceneStaticData.h"
@@ -162,6 +164,47 @@ TEST_F(BattleStartTest, TheDisplaysAAndBButtonsStartTheMainCharactersAttackAndSk
     EXPECT_EQ(runner.NowSkillStaticData->ID, hotKeys.front()) << "after the first step, the first hot-key skill";
     EXPECT_GT(runner.GetCooldownTime(Game::CharacterSkillControl::CooldownTimeType::Skill, hotKeys.front()), 0);
     EXPECT_EQ(Input()->UsedSkillCount, 2);
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
+}
+
+TEST_F(BattleStartTest, HoldingAWalksTheComboAndTheSkillButtonsHoldTheHotKeySkills) {
+    ASSERT_TRUE(EnterStage("2"));
+    ASSERT_TRUE(TapPastStartPrompt());
+    Game::CharacterControl* main = MainPlayer();
+    ASSERT_TRUE(main && main->CharacterSkillControl);
+    Game::BattleHUDControl* hud = Stage()->BattleHUDControl.Get();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->WarriorsButtonStyle);
+    Tick(30);
+    const auto& normals = main->CharacterData->NormalSkillList();
+    const auto& hotKeys = main->CharacterData->SkillHotKeyList();
+    ASSERT_GE(normals.size(), 3u);
+    ASSERT_EQ(hud->CharacterSkillButtons.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(hud->CharacterSkillButtons[i]);
+        EXPECT_EQ(hud->CharacterSkillButtons[i]->SkillID, i < hotKeys.size() ? hotKeys[i] : "");
+    }
+    Game::CharacterSkillControl& runner = *main->CharacterSkillControl;
+    auto running = [&] { return runner.NowSkillStaticData ? runner.NowSkillStaticData->ID : std::string(); };
+
+    ASSERT_TRUE(hud->WarriorsButtonStyle->AButton->Hold());
+    std::vector<std::string> seen;
+    EXPECT_TRUE(TickUntil(
+        [&] {
+            if (!running().empty() && (seen.empty() || seen.back() != running())) seen.push_back(running());
+            return seen.size() == 3;
+        },
+        300));
+    EXPECT_EQ(seen, (std::vector<std::string>{normals[0], normals[1], normals[2]}));
+    hud->WarriorsButtonStyle->AButton->Release();
+    EXPECT_TRUE(TickUntil([&] { return running().empty(); }, 300)) << "the combo ends once A is let go";
+
+    Game::CharacterSkillButton* first = hud->CharacterSkillButtons[0].Get();
+    ASSERT_TRUE(first->Button && first->CDTimeControl);
+    EXPECT_TRUE(first->Button->Press());
+    EXPECT_EQ(running(), hotKeys.front());
+    EXPECT_TRUE(first->CDTimeControl->InCoolDown());
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
 }

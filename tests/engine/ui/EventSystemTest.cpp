@@ -81,6 +81,39 @@ TEST_F(EventSystemTest, AButtonThatIsNotInteractableIgnoresAPress) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(EventSystemTest, AButtonReportsItsHoldFromTheTouchDownToTheTouchUpOrItsDisabling) {
+    std::vector<std::string> calls;
+    button->onPress.AddListener([&] { calls.push_back("press"); });
+    button->onRelease.AddListener([&] { calls.push_back("release"); });
+    button->onClick.AddListener([&] { calls.push_back("click"); });
+
+    input().TouchBegin(0, {150, 120});
+    Step(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"press"}));
+    EXPECT_TRUE(button->IsHeld());
+    input().TouchEnd(0);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"press", "release", "click"}));
+    EXPECT_FALSE(button->IsHeld());
+
+    calls.clear();
+    input().TouchBegin(0, {150, 120});
+    Step();
+    button->gameObject().SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"press", "release"})) << "a hidden button lets go";
+    input().TouchEnd(0);
+    Step();
+    EXPECT_EQ(calls.size(), 2u);
+
+    calls.clear();
+    button->gameObject().SetActive(true);
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(calls, (std::vector<std::string>{"press", "release", "click"})) << "a press from code as a tap";
+    button->interactable = false;
+    EXPECT_FALSE(button->Hold());
+    EXPECT_EQ(calls.size(), 3u);
+}
+
 TEST_F(EventSystemTest, ClicksOnAChildLabelReachTheButton) {
     Control<Image>("Label", &button->gameObject(), {110, 110, 50, 20});
     TouchTap({120, 115});
