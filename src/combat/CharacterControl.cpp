@@ -9,6 +9,7 @@
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
+#include "combat/FlashControl.h"
 #include "combat/StatusStaticData.h"
 #include "core/CustomSetting.h"
 #include "core/MiscSetting.h"
@@ -244,6 +245,16 @@ void CharacterControl::ReviveFromDead() {
 void CharacterControl::InitEquipment() {}
 
 void CharacterControl::ResetModel() {}
+
+void CharacterControl::ResetRender() {
+    for (FlashControl* flash : gameObject().GetComponentsInChildren<FlashControl>(true))
+        flash->ResetRenderer();
+}
+
+void CharacterControl::ChangeMaterialsBySetting() {
+    for (CharacterMaterialsControl* swap : gameObject().GetComponentsInChildren<CharacterMaterialsControl>(false))
+        swap->ChangeMaterials();
+}
 
 // ---- pet, shadow and arrow ----
 

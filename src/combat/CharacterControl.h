@@ -236,6 +236,10 @@ public:
     void CreateArrowDirection();
     void RealShadow(bool IsOpen);
     void ResetModel();
+    // Every flash component of the tree puts back its recorded look (ends a tint: freeze, power body).
+    void ResetRender();
+    // Every material swap of the tree's active objects applies its replacement materials.
+    void ChangeMaterialsBySetting();
 
     std::string_view TypeName() const override { return "CharacterControl"; }
     void Start() override;

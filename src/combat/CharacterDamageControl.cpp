@@ -6,6 +6,7 @@
 #include "character/FightCalculator.h"
 #include "combat/CharacterControl.h"
 #include "combat/DamageInfo.h"
+#include "combat/FlashControl.h"
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
 #include "engine/core/Time.h"
@@ -32,6 +33,12 @@ eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) c
     for (const auto& hit : hitForces_)
         sum = sum + eng::Vector3{hit.force.x, 0, hit.force.z};
     return sum + fallVelocity;
+}
+
+void CharacterDamageControl::DamageFreeze() {
+    IsFreezeTint = true;
+    for (FlashControl* flash : gameObject().GetComponentsInChildren<FlashControl>(true))
+        flash->Freeze();
 }
 
 void CharacterDamageControl::Update() {

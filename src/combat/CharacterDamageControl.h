@@ -39,8 +39,8 @@ public:
     void OnStatusHit(const std::shared_ptr<StatusData>& status);
     // Applies a damage record: its damage (through the shell), its hit number when asked, and its push.
     void ProcessDamage(const std::shared_ptr<DamageInfo>& info, bool showHitText);
-    // Holds the freeze tint of the hit flash.
-    void DamageFreeze() { IsFreezeTint = true; }
+    // Holds the freeze tint of the hit flash (every flash component of the fighter's tree).
+    void DamageFreeze();
 
     std::string_view TypeName() const override { return "CharacterDamageControl"; }
     void Update() override;

@@ -15,6 +15,7 @@
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/DamageInfo.h"
+#include "combat/FlashControl.h"
 #include "combat/SkillStaticData.h"
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
@@ -151,7 +152,7 @@ void CharacterStatusControl::DirectAddStatus(std::shared_ptr<StatusData> status)
     RemoveEffect(row->STACK_TYPE);
     ProcessBonusSkill(*status);
     if (row->AnimationLimitType == 0 || ProcessAnimationLimit(*status)) ProcessStatusEffect(status);
-    // The body-material swap (ChangePart) lands with the fighter's looks.
+    if (row->IsNeedChangePart()) fighter->ChangeMaterialsBySetting();
     if (!row->ChangeCharacterID.empty())
         if (auto character = CharacterStaticData::GetStaticData(row->ChangeCharacterID)) StartModelChange(character);
     ShowHitText(row->ShowTextString());
@@ -191,8 +192,11 @@ bool CharacterStatusControl::ProcessAnimationLimit(const StatusData& status) {
     case Limit::Freeze:
         if (fighter->CharacterDamageControl) fighter->CharacterDamageControl->DamageFreeze();
         return true;
-    case Limit::PowerBody: // the power-body tint lands with the hit flash
-    case Limit::Curse:     // the pause comes from the flags
+    case Limit::PowerBody:
+        for (FlashControl* flash : fighter->gameObject().GetComponentsInChildren<FlashControl>(true))
+            flash->PowerBody();
+        return true;
+    case Limit::Curse: // the pause comes from the flags
         return true;
     default:
         return false;
@@ -206,8 +210,10 @@ void CharacterStatusControl::UndoAnimationLimit(const StatusStaticData& row) {
     if (!row.CanMove() && animator && animator->Animator()) animator->Animator()->applyRootMotion = true;
     const auto limit = static_cast<Limit>(row.AnimationLimitType);
     if (limit == Limit::Daze && animator) animator->Dizzy(false, true);
-    if ((limit == Limit::Freeze || limit == Limit::PowerBody) && fighter->CharacterDamageControl)
-        fighter->CharacterDamageControl->IsFreezeTint = false;
+    if (limit == Limit::Freeze || limit == Limit::PowerBody) {
+        if (fighter->CharacterDamageControl) fighter->CharacterDamageControl->IsFreezeTint = false;
+        fighter->ResetRender();
+    }
 }
 
 void CharacterStatusControl::ProcessStatusEffect(const std::shared_ptr<StatusData>& status) {

@@ -7,6 +7,7 @@
 #include "FighterFixture.h"
 #include "character/BonusSkillStaticData.h"
 #include "combat/CharacterDamageControl.h"
+#include "combat/FlashControl.h"
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
 #include "core/CustomSetting.h"
@@ -50,6 +51,8 @@ constexpr const char* StatusRowsText =
     "PUSH,PUSHES,1,1,,,10,0.25,,,,,,,,,,,,,,,1,6\n"
     "PUSH_BAD,PUSHES,1,1,,,10,0.25,,,,,,,,,,,,,,,1,far\n"
     "DAZE,DAZES,1,1,,,1,,,,,,3,,,,,,,,,,,,1\n"
+    "ICE,TINTS,1,1,,,10,,,,,,,,,,,,,,,,,,2\n"
+    "IRON,TINTS,1,1,,,10,,,,,,,1,,,,,,,,,,,4\n"
     "BAD,BADS,1,2,,,10,,,,,,,,,,,,,,,\n"
     "BAD8,BADS,1,2,8,,10,,,,,,,,,,,,,,,\n"
     "GOOD,GOODS,1,1,,,10,,,,,,,1,,,,,,,,\n"
@@ -306,6 +309,18 @@ TEST_F(StatusControlTest, ADazeSwitchesTheDizzyStateAndRollsTheReceiversBonusSki
     ASSERT_TRUE(Give(dazed, "DAZE", source));
     EXPECT_EQ(Stacks(dazed, "MARKS"), 1) << "the bonus skill is on its cooldown";
 }
+
+class TintTest : public StatusControlTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TintTest, FreezeAndPowerBodyHoldTheFlashTintUntilTheStatusEnds) {
+    auto* flash = hero->gameObject().AddComponent<Game::FlashControl>();
+    ASSERT_TRUE(Give(hero, GetParam()));
+    EXPECT_TRUE(flash->IsChangeColor);
+    hero->CharacterStatusControl->RemoveStatus(std::string(GetParam()));
+    EXPECT_FALSE(flash->IsChangeColor) << "the fighter's look is reset";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tints, TintTest, ::testing::Values("ICE", "IRON"));
 
 // ---- push-back ----
 
