@@ -3,8 +3,6 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/AnalysisEventManager.h"
-#include "account/DrelvoSDKControl.h"
 #include "account/LevelEventStaticData.h"
 #include "character/CharacterData.h"
 #include "character/RoleData.h"
@@ -58,9 +56,6 @@ void InstallAccountGameState(GameStateServices& services) {
         if (number == 2) return account.TestCharacterData2;
         return std::shared_ptr<CharacterData>();
     };
-    services.LevelUpEvent = &AnalysisEventManager::LevelUpEvent;
-    services.ChannelSendRoleInfo = &DrelvoSDKControl::DrelvoSendRoleInfo;
-    services.ChannelQuitGame = &DrelvoSDKControl::DrelvoQuitGame;
     services.LoadTestPlayer = [](AccountManager& account) { account.LoadTestPlayer(); };
     services.TeachingCharacterData = [](AccountManager& account) { return account.S1_0_CharacterData(); };
 }

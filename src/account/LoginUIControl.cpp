@@ -17,7 +17,6 @@
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupSteps.h"
-#include "core/ui/LanguageSelectPanel.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
@@ -46,14 +45,21 @@ void LoginUIControl::Install(StartupSteps& steps) {
     registry.Register<StageControl>();
     LoginBulletinUIControl::Install(steps);
     StageControl::Install(steps);
-    auto& language = LanguageSelectPanel::Current();
-    language.SetLoginReEnter = [] { IsReEnter = true; };
-    language.BackToLogin = [] {
-        if (StageControl* stage = StageControl::Instance())
-            stage->BackToLogin();
-        else
-            eng::log::Warning("back to the login scene asked for, but the client object has no StageControl");
-    };
+}
+
+GameControl* LoginUIControl::Return::ClientObject() {
+    return GameControl::Instance();
+}
+
+void LoginUIControl::Return::SetLoginReEnter() {
+    IsReEnter = true;
+}
+
+void LoginUIControl::Return::BackToLogin() {
+    if (StageControl* stage = StageControl::Instance())
+        stage->BackToLogin();
+    else
+        eng::log::Warning("back to the login scene asked for, but the client object has no StageControl");
 }
 
 void LoginUIControl::Awake() {

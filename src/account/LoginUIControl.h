@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/LoginReturn.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -38,9 +39,16 @@ public:
     float LoadProgress = 0.01f;
     float Speed = 5.0f;
 
-    // Registers the login road's components, makes start-up use the bulletin panel, and points the language
-    // change's return to the login scene here.
+    // Registers the login road's components and makes start-up use the bulletin panel.
     static void Install(StartupSteps& steps);
+    // The language change's return to the login scene: a re-entry of this screen (the LoginReturn service the
+    // account folder installs).
+    class Return final : public LoginReturn {
+    public:
+        GameControl* ClientObject() override;
+        void SetLoginReEnter() override;
+        void BackToLogin() override;
+    };
 
     std::string_view TypeName() const override { return "LoginUIControl"; }
     bool WantsUpdate() const override { return true; }

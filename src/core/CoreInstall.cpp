@@ -1,19 +1,48 @@
 #include "core/CoreInstall.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "content/LocalizationText.h"
-#include "core/AccountView.h"
 #include "core/ClientServices.h"
 #include "core/ContentWiring.h"
 #include "core/CoreRegistration.h"
+#include "core/CustomSetting.h"
+#include "core/GameControl.h"
 #include "core/GameControlLogin.h"
 #include "core/StartupSteps.h"
-#include "core/VersionControlManager.h"
-#include "core/ui/NewLoadingPanel.h"
+#include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/WidgetWiring.h"
-#include "net/http/WWWManager.h"
+#include "net/http/RequestLanguage.h"
 
 namespace Game {
+
+namespace {
+
+class TextTables final : public UiTextSource {
+public:
+    std::string Text(std::string_view key) const override { return LocalizationText::Get(key); }
+    int Language() const override { return static_cast<int>(LocalizationText::CurrentLanguage()); }
+};
+
+class TextLayerLanguage final : public RequestLanguage {
+public:
+    int LanguageNumber() const override { return static_cast<int>(LocalizationText::CurrentLanguage()); }
+};
+
+class ClientObjectHold final : public LoadingGameHold {
+public:
+    void Pause() override { GameControl::PauseGame(); }
+    void Resume() override { GameControl::ResumeGame(); }
+    void ApplyRenderSettings() override {
+        if (GameControl* control = GameControl::Existing(); control && control->CustomSetting)
+            control->CustomSetting->SetRenderSetting();
+    }
+};
+
+} // namespace
 
 void InstallCore(ClientServices& services) {
     RegisterCoreComponents();
@@ -25,14 +54,10 @@ void InstallCore(ClientServices& services) {
     InstallWidgetHooks(services);
     GameControlLogin::Install(steps);
     // Box captions, tips and toasts read the language texts; every request carries the interface language.
-    UiText::SetLookup([](std::string_view key) { return LocalizationText::Get(key); });
-    UiText::SetLanguageSource([] { return static_cast<int>(LocalizationText::CurrentLanguage()); });
-    WWWManager::LanguageNumber = [] { return static_cast<int>(LocalizationText::CurrentLanguage()); };
-    // The loading pictures are drawn among those the account's switches allow.
-    NewLoadingPanel::VersionControlInfo = [] {
-        const VersionControlManager* switches = ClientServices::Current().Get<AccountView>().Switches();
-        return switches ? switches->VersionInfo() : std::string();
-    };
+    services.Set<UiTextSource>(std::make_shared<TextTables>());
+    services.Set<RequestLanguage>(std::make_shared<TextLayerLanguage>());
+    // The loading panel holds game time and applies the render settings through the client object.
+    services.Set<LoadingGameHold>(std::make_shared<ClientObjectHold>());
 }
 
 } // namespace Game

@@ -13,10 +13,12 @@
 #include "character/CharacterData.h"
 #include "character/RoleDataAndPetData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/EngineHelper.h"
 #include "core/GameStateServices.h"
 #include "core/MiscSetting.h"
+#include "core/PlatformBridge.h"
 #include "core/SaveFailureNotice.h"
 #include "core/StartupSteps.h"
 #include "core/ui/CanvasControl.h"
@@ -78,15 +80,6 @@ bool IsBattlePauseButtonShown() {
     return hud && hud->IsPauseButtonShown();
 }
 
-// The loading panel pauses and resumes game time and applies the render settings through the client object.
-void InstallLoadingPanelHooks() {
-    NewLoadingPanel::PauseGame = [] { GameControl::PauseGame(); };
-    NewLoadingPanel::ResumeGame = [] { GameControl::ResumeGame(); };
-    NewLoadingPanel::ApplyRenderSettings = [] {
-        if (GameControl* control = GameControl::Existing(); control && control->CustomSetting)
-            control->CustomSetting->SetRenderSetting();
-    };
-}
 } // namespace
 
 GameControl::GameControl()
@@ -149,7 +142,6 @@ void GameControl::Init() {
     eng::Engine::Current().MakePersistent(&gameObject());
     CustomSetting->ChangeFPS();
     IsSmartJoystickControl = CustomSetting->IsSmartJoystick();
-    InstallLoadingPanelHooks();
     Steps().InitJsonKey();
     AddOwnComponents();
     Steps().AddClientComponents(gameObject());
@@ -468,7 +460,7 @@ void GameControl::ProcessBackQuitGame() {
 }
 
 void GameControl::QuitGame() {
-    if (StateServices().ChannelQuitGame()) return;
+    if (ClientServices::Current().Get<PlatformBridge>().ChannelQuitGame()) return;
     if (IsQuitGame) return;
     pausedBeforeQuit_ = IsPauseGame();
     if (!pausedBeforeQuit_) PauseGame();
@@ -538,8 +530,9 @@ void GameControl::CheckAccountLevel() {
     } else {
         LevelUpCheckUIControl::ShowPanel(_LastLevel, _NowLevel);
     }
-    services.ChannelSendRoleInfo("levelup");
-    services.LevelUpEvent(LastAccountLevel, *level);
+    PlatformBridge& platform = ClientServices::Current().Get<PlatformBridge>();
+    platform.ChannelSendRoleInfo("levelup");
+    platform.LevelUpEvent(LastAccountLevel, *level);
     LastAccountLevel = *level;
 }
 

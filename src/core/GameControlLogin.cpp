@@ -27,6 +27,7 @@
 #include "account/ServerSelectPanel.h"
 #include "account/SocialControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/OpeningControl.h"
@@ -55,9 +56,19 @@ namespace {
 
 constexpr int kNameLimit = 12;
 
+// What the driver keeps between logins of a run; kept with the current client services, so a fresh set starts
+// again with nothing started and no record read.
+struct DriverState {
+    bool advertsStarted = false;
+    bool firstFailGameRecord = false;
+};
+
+DriverState& State() {
+    return ClientServices::Current().Own<DriverState>([] { return DriverState(); });
+}
+
 bool& AdvertsStarted() {
-    static bool started = false;
-    return started;
+    return State().advertsStarted;
 }
 
 // Sends a route whose reply the driver does not read.
@@ -114,8 +125,7 @@ void DefaultSendDeviceInfo(GameControl& control) {
 }
 
 bool& FirstFailGameRecord() {
-    static bool rewarded = false;
-    return rewarded;
+    return State().firstFailGameRecord;
 }
 
 void DefaultQueryFirstFailGame(GameControl& control) {
@@ -190,15 +200,7 @@ GameControl* Control() {
 } // namespace
 
 GameControlLogin::Services& GameControlLogin::Current() {
-    static Services services = MakeDefaults();
-    return services;
-}
-
-void GameControlLogin::Reset() {
-    Current() = MakeDefaults();
-    AdvertsStarted() = false;
-    FirstFailGameRecord() = false;
-    SelectDBInfo.reset();
+    return ClientServices::Current().Own<Services>(MakeDefaults);
 }
 
 void GameControlLogin::Install(StartupSteps& steps) {

@@ -99,9 +99,9 @@ public:
         std::function<LocalNotificationNew*(eng::GameObject& clientObject)> AddLocalNotification;
         std::function<MobileAdsControl*(eng::GameObject& adsObject)> AddMobileAds;
     };
+    // The driver's services, kept with the current client services (ClientServices::Own): a fresh set starts
+    // every member at its default.
     static Services& Current();
-    // Every Services member, the stored account stand-in and the process-wide flags back to their defaults.
-    static void Reset();
 
     // Installs the driver, the analytics start (AnalysisEventManager::StartEvent), the advert test-unit flag and
     // the request layer's global handlers into the start-up table, and registers the components of the splash and

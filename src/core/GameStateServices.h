@@ -14,9 +14,9 @@ class LevelEventStaticData;
 class RoleDataAndPetData;
 class TeamAttributeInfo;
 
-// What the client object's per-frame work, level-up check, quit question and battle data need of the account
-// model and of the platform bridges, reached through this one table so that the client object does not depend
-// on how the account model is built. Every member starts with a default that works without an account (noted
+// What the client object's per-frame work, level-up check and battle data need of the account model (what they
+// hand to the platform is the PlatformBridge service), reached through this one table so that the client object does
+// not depend on how the account model is built. Every member starts with a default that works without an account (noted
 // per member); the account folder installs its own, and tests install doubles. The table is kept with the current
 // client services, so a fresh set starts at the defaults. Main thread only.
 struct GameStateServices {
@@ -43,18 +43,6 @@ struct GameStateServices {
     std::function<void(AccountManager&)> SendDataAnalysis;
     // The number of roles the account owns (AccountData.RoleMap). Default: 0.
     std::function<int(AccountManager&)> OwnedRoleCount;
-
-    // ---- platform bridges ----
-    // The channel SDK takes the quit question over (DrelvoSDKControl.DrelvoQuitGame); true when it did.
-    // Default: false (the channel edition is off in this build).
-    std::function<bool()> ChannelQuitGame;
-    // Reports the account's role info to the channel SDK under a key (DrelvoSDKControl.DrelvoSendRoleInfo).
-    // Default: none.
-    std::function<void(const std::string& key)> ChannelSendRoleInfo;
-    // Reports a level-up from the old to the new level to analytics (AnalysisEventManager.LevelUpEvent).
-    // Default: one analytics event "level_up" with the parameter "level" for every level after the old one up
-    // to the new one.
-    std::function<void(int oldLevel, int newLevel)> LevelUpEvent;
 
     // ---- battle data of team slots ----
     // The fixed character of the tutorial stage (AccountManager.S1_0_CharacterData). Default: none.

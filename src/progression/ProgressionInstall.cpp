@@ -1,17 +1,34 @@
 #include "progression/ProgressionInstall.h"
 
-#include "core/ui/NewLoadingPanel.h"
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/ClientServices.h"
+#include "core/ui/LoadingPanelLinks.h"
+#include "core/widgets/WidgetHooks.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
+#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
 
 namespace Game {
 
-void InstallProgression(ClientServices& /*services*/) {
+namespace {
+class StageSceneLoad final : public SceneLoadView {
+public:
+    float Progress() const override {
+        StageControl* stage = StageControl::Instance();
+        return stage ? stage->LoadProgress : 0.0f;
+    }
+};
+} // namespace
+
+void InstallProgression(ClientServices& services) {
     AdventureListUIControl::InstallItemLinks();
     // The result screens under "UI/Stage/".
     auto& registry = eng::ComponentRegistry::Instance();
@@ -20,9 +37,12 @@ void InstallProgression(ClientServices& /*services*/) {
     registry.Register<EndGameStarUIControl>();
     registry.Register<StoryEndGameUIControl>();
     // The loading panel's bar follows the stage's scene load.
-    NewLoadingPanel::SceneLoadProgress = [] {
-        StageControl* stage = StageControl::Instance();
-        return stage ? stage->LoadProgress : 0.0f;
+    services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
+    // A locked widget names the stage that opens it.
+    WidgetHooks::Current().SceneName = [](const std::string& sceneId) -> std::optional<std::string> {
+        const auto scene = SceneStaticData::GetStaticData(sceneId);
+        if (!scene) return std::nullopt;
+        return scene->SceneName();
     };
 }
 

@@ -37,7 +37,7 @@ inline eng::Routine NoLoginChoice(Game::GameControl&) {
 class LoginRoadTest : public core_test::StartupTest {
 protected:
     explicit LoginRoadTest(devserver::DevServerOptions options = {}) : server(Options(std::move(options))) {
-        Game::GameControlLogin::Reset();
+        Game::GameControlLogin::SelectDBInfo.reset();
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
         Game::LocalizationText::ResetAll();
@@ -62,7 +62,7 @@ protected:
     ~LoginRoadTest() override {
         engine.reset();
         server.Stop();
-        Game::GameControlLogin::Reset();
+        Game::GameControlLogin::SelectDBInfo.reset();
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
         Game::LoginUIControl::IsReEnter = false;

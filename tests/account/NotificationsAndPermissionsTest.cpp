@@ -192,7 +192,6 @@ TEST_F(PermissionBridgeTest, ThePermissionBoxsSettingsButtonOpensTheApplications
     ASSERT_TRUE(box->ReSetButton && box->ReSetButton->activeInHierarchy());
     box->OnReSetButtonClick();
     EXPECT_EQ(java->CallsTo("openAppSettingsIntent").size(), 1u);
-    Game::MessageBoxControl::OpenSystemSettings = nullptr;
 }
 
 TEST_F(PermissionBridgeTest, ThePluginsAnswerRunsItsCallbackOnceAndClearsAllThree) {

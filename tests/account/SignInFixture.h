@@ -57,7 +57,7 @@ protected:
         ResetStatics();
     }
     static void ResetStatics() {
-        Game::GameControlLogin::Reset();
+        Game::GameControlLogin::SelectDBInfo.reset();
         Game::GameNetworkHelper::Reset();
         Game::LocalizationText::ResetAll();
         Game::GoogleSignInControl::Reset();

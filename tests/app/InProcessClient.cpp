@@ -3,13 +3,18 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "content/GamePatchHelper.h"
 #include "core/MiscSetting.h"
+#include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/device/Services.h"
 #include "net/http/NetworkSetting.h"
@@ -46,11 +51,11 @@ InProcessClient::~InProcessClient() {
     fs::remove_all(root_, ec);
 }
 
-bool InProcessClient::Pack() {
+bool InProcessClient::Pack(const fs::path& source, const fs::path& into) const {
     const fs::path tool = fs::path(eng::Folders::ExecutableDir()) / "gc-pack";
-    fs::create_directories(Packaged());
-    const std::string command = Quoted(tool) + " " + Quoted(PackSource()) + " " + Quoted(Packaged()) + " --map " +
-                                Quoted(PackSource() / "AssetPackages.json") + " --only-mapped > " +
+    fs::create_directories(into);
+    const std::string command = Quoted(tool) + " " + Quoted(source) + " " + Quoted(into) + " --map " +
+                                Quoted(source / "AssetPackages.json") + " --only-mapped >> " +
                                 Quoted(root_ / "pack.log") + " 2>&1";
     if (std::system(command.c_str()) != 0) {
         eng::log::Error("in-process client: the pack tool failed: {}", command);
@@ -71,7 +76,9 @@ bool InProcessClient::Boot() {
     fs::copy(source, PackSource(), fs::copy_options::recursive, ec);
     if (setup_.editResources) setup_.editResources(Resources());
     if (setup_.editPackaged) setup_.editPackaged(PackSource());
-    if (!Pack()) return false;
+    if (!Pack(PackSource(), Packaged())) return false;
+    devserver::DevServerOptions serverOptions = setup_.server;
+    if (setup_.editPatch && !MakePatch(serverOptions)) return false;
     fs::create_directories(Data());
 
     // The settings an earlier session left, in the file the client opens.
@@ -87,7 +94,6 @@ bool InProcessClient::Boot() {
     // A fresh application object: an earlier client in this process may have asked its own to quit.
     eng::device::Services::Get().SetApplication(nullptr);
 
-    devserver::DevServerOptions serverOptions = setup_.server;
     serverOptions.resourcesFolder = PackSource().string();
     server_ = std::make_unique<devserver::DevServer>(std::move(serverOptions));
     if (!server_->Start()) return false;
@@ -102,6 +108,36 @@ bool InProcessClient::Boot() {
     options.logLevel = "debug";
     app_ = std::make_unique<app::ClientApp>(std::move(options));
     app_->Start();
+    return true;
+}
+
+bool InProcessClient::MakePatch(devserver::DevServerOptions& server) const {
+    const fs::path source = root_ / "patch-source";
+    const fs::path packed = root_ / "patch-packed";
+    const fs::path served = root_ / "patches";
+    std::error_code ec;
+    fs::copy(PackSource(), source, fs::copy_options::recursive, ec);
+    if (ec) {
+        eng::log::Error("in-process client: cannot copy the patch source: {}", ec.message());
+        return false;
+    }
+    setup_.editPatch(source);
+    if (!Pack(source, packed)) return false;
+    const std::string zipName = std::string("patch-") + PatchVersion + ".zip";
+    if (!Game::GamePatchHelper::CreatePatchByZip(packed.string(), served.string(), zipName, nullptr)) {
+        eng::log::Error("in-process client: cannot zip the patch {}", packed.string());
+        return false;
+    }
+    std::string running = eng::FileUtil::ReadAllText((Resources() / "Version.txt").string()).value_or("");
+    while (!running.empty() && std::isspace(static_cast<unsigned char>(running.back())))
+        running.pop_back();
+    const nlohmann::ordered_json chain = {
+        {"List",
+         {{{"Version", running}, {"NextVersion", PatchVersion}, {"PatchFileName", ""}, {"DiffPatchFileName", ""}},
+          {{"Version", PatchVersion}, {"NextVersion", ""}, {"PatchFileName", ""}, {"DiffPatchFileName", zipName}}}}};
+    std::ofstream(root_ / "chain.json") << chain.dump(1);
+    server.patchFolder = served.string();
+    server.patchChainFile = (root_ / "chain.json").string();
     return true;
 }
 

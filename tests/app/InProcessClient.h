@@ -28,6 +28,10 @@ public:
         // devserver reads its short-key table there too, as a server shipped with that set would).
         std::function<void(const std::filesystem::path& resources)> editResources;
         std::function<void(const std::filesystem::path& packSource)> editPackaged;
+        // A patch the server offers from the running version: a further copy of the pack source (after
+        // editPackaged), edited by this, packed by the pack tool and zipped as the next version's difference
+        // patch, which the server's patch list names. Empty: the server offers no patches.
+        std::function<void(const std::filesystem::path& patchSource)> editPatch;
         // Stored settings as an earlier session left them.
         std::map<std::string, int> storedInts;
         std::map<std::string, std::string> storedStrings;
@@ -64,12 +68,16 @@ public:
     std::filesystem::path Data() const { return root_ / "data"; }
     // The packaged set as the pack tool wrote it: the streaming folder's "assetbundle".
     std::filesystem::path Packaged() const { return Streaming() / "assetbundle"; }
+    // The version the patch of Setup::editPatch brings.
+    static constexpr const char* PatchVersion = "9.0.0";
 
     // Everything logged during the run, one line per entry.
     std::string LogText() const;
 
 private:
-    bool Pack();
+    bool Pack(const std::filesystem::path& source, const std::filesystem::path& into) const;
+    // Packs and zips the patch of Setup::editPatch and points the server options at it.
+    bool MakePatch(devserver::DevServerOptions& server) const;
 
     Setup setup_;
     std::filesystem::path root_;

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,17 +22,27 @@
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "content/LocalizationText.h"
+#include "core/AccountView.h"
 #include "core/BaseBitData.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/PlatformBridge.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
 #include "core/ui/FightValueUpMessageUI.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LanguageSelectPanel.h"
+#include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/LoadingStaticData.h"
+#include "core/ui/LobbyBarView.h"
+#include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
+#include "core/ui/SystemSettingsPage.h"
+#include "core/ui/UiText.h"
+#include "core/widgets/UILockControl.h"
+#include "core/widgets/WidgetHooks.h"
 #include "devserver/DevStore.h"
 #include "devtools/PrintLogUIControl.h"
 #include "engine/core/Engine.h"
@@ -39,6 +50,7 @@
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
 #include "items/ItemWidgetLinks.h"
+#include "net/http/RequestLanguage.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestManager.h"
 #include "pets/PetSendEnergy.h"
@@ -58,6 +70,11 @@ namespace app_test {
 
 namespace {
 
+// The box caption a patch of the Patched run gives a new English text.
+constexpr const char* kPatchedKey = "UI_MsgBox_OK";
+constexpr const char* kBuiltInText = "OK";
+constexpr const char* kPatchedText = "Patched OK";
+
 // What a player saw during a run, recorded after every frame.
 struct Seen {
     // Every text shown on a message box or an input box.
@@ -70,6 +87,8 @@ struct Seen {
     std::map<std::string, bool> gatedHidden;
     // Whether the loading panel was seen showing a loading picture.
     bool loadingPicture = false;
+    // The text of the patched key, each change in the order seen.
+    std::vector<std::string> patchedKeyTexts;
 };
 
 // One start-up of the shipped client to the lobby, and what it showed and sent.
@@ -108,6 +127,10 @@ void Record(Seen& seen) {
         bool& hidden = seen.gatedHidden[gated->gameObject().name()];
         hidden = hidden || !gated->gameObject().activeSelf();
     }
+    // Before the texts are read the key reads as itself.
+    const std::string text = Game::LocalizationText::Get(kPatchedKey);
+    if (text != kPatchedKey && (seen.patchedKeyTexts.empty() || seen.patchedKeyTexts.back() != text))
+        seen.patchedKeyTexts.push_back(text);
 }
 
 // The switch ids the Switches run turns on: the English and traditional Chinese language switches and one
@@ -150,8 +173,21 @@ void AddGatedObjects(const std::filesystem::path& resources) {
     std::ofstream(file) << panel.dump(1);
 }
 
+// The patch of the Patched run: the packaged English texts with a new caption.
+void PatchTheCaption(const std::filesystem::path& patchSource) {
+    const auto file = patchSource / "StaticData" / "Text" / "ENG.txt";
+    std::ifstream in(file);
+    std::string text, line;
+    while (std::getline(in, line))
+        text += (line.rfind(std::string(kPatchedKey) + "@", 0) == 0 ? std::string(kPatchedKey) + "@" + kPatchedText
+                                                                    : line) +
+                "\n";
+    in.close();
+    std::ofstream(file) << text;
+}
+
 // The kinds of run the rows read.
-enum class Variant { FirstStart, Returning, StoredLanguage, LoadingLog, Switches, Packaged, Preload };
+enum class Variant { FirstStart, Returning, StoredLanguage, LoadingLog, Switches, Packaged, Preload, Patched };
 
 // A preload build: the build setting on, the packaged set fetched from the web root the login bulletin names.
 void TurnPreloadOn(const std::filesystem::path& resources) {
@@ -200,6 +236,9 @@ InProcessClient::Setup SetupOf(Variant variant, StartupRun& run) {
         break;
     case Variant::Packaged:
         setup.editPackaged = EditPackagedSet;
+        break;
+    case Variant::Patched:
+        setup.editPatch = PatchTheCaption;
         break;
     case Variant::Preload:
         run.webRoot = std::make_unique<gc_test::LoopbackFileServer>();
@@ -438,6 +477,53 @@ const Row kRows[] = {
          std::sort(offered.begin(), offered.end());
          return offered == expected ? std::string() : "offered " + std::to_string(offered.size()) + " languages";
      }},
+    {"RewardRowsFilterWithTheAccountsSwitches", Variant::Switches,
+     [](StartupRun&) -> std::string {
+         const auto account = Game::GameControl::Existing()->AccountData();
+         const std::string switches = account ? account->VersionControlInfo : std::string();
+         if (switches.empty()) return "the account has no switch text";
+         const auto& hooks = Game::WidgetHooks::Current();
+         const std::string used = hooks.VersionControlInfo ? hooks.VersionControlInfo() : "<none>";
+         return used == switches ? std::string() : "the reward rows filter with \"" + used + "\"";
+     }},
+    {"ALockedButtonNamesTheStageThatOpensIt", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         const auto scene = Game::SceneStaticData::S1_0_StaticData();
+         if (!scene) return "no newcomer scene";
+         eng::GameObject* button = eng::ui::CreateUIObject("LockedButton");
+         auto* lock = button->AddComponent<Game::UILockControl>();
+         lock->LockObject.Reset(eng::ui::CreateUIObject("Lock", button));
+         lock->UnlockStage = scene->ID;
+         lock->OnLockClick();
+         const std::string content = FrontBoxContent();
+         run.client->StepFor(0.1);
+         eng::Destroy(button);
+         const std::string name = scene->SceneName();
+         if (name.empty() || content.find(name) == std::string::npos)
+             return "the lock box read \"" + content + "\" for the stage \"" + name + "\"";
+         return {};
+     }},
+    {"EveryServiceTheShippedPathsReachIsInstalled", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         auto& services = Game::ClientServices::Current();
+         const std::pair<const char*, bool> installed[] = {
+             {"AccountView", services.Has<Game::AccountView>()},
+             {"UiTextSource", services.Has<Game::UiTextSource>()},
+             {"RequestLanguage", services.Has<Game::RequestLanguage>()},
+             {"SceneLoadView", services.Has<Game::SceneLoadView>()},
+             {"LoadingGameHold", services.Has<Game::LoadingGameHold>()},
+             {"LobbyBarView", services.Has<Game::LobbyBarView>()},
+             {"SystemSettingsPage", services.Has<Game::SystemSettingsPage>()},
+             {"LoginReturn", services.Has<Game::LoginReturn>()},
+             {"PlatformBridge", services.Has<Game::PlatformBridge>()},
+             {"HeadlessConfirm", services.Has<Game::HeadlessConfirm>()},
+             {"ItemWidgetLinks", services.Has<Game::ItemWidgetLinks>()},
+         };
+         std::string missing;
+         for (const auto& [name, has] : installed)
+             if (!has) missing += std::string(name) + " ";
+         return missing.empty() ? std::string() : "not installed: " + missing;
+     }},
     {"TheSceneTablesAreLoaded", Variant::FirstStart,
      [](StartupRun&) -> std::string {
          if (!Game::SceneStaticData::S1_0_StaticData()) return "no newcomer scene";
@@ -463,6 +549,16 @@ const Row kRows[] = {
                             ? std::string()
                             : "the device went as " + request.sentData;
          return "no device report";
+     }},
+    {"APatchInstalledInTheSessionChangesItsTextsInThatSession", Variant::Patched,
+     [](StartupRun& run) -> std::string {
+         const std::vector<std::string> expected{kBuiltInText, kPatchedText};
+         std::string seen;
+         for (const auto& text : run.seen.patchedKeyTexts)
+             seen += "\"" + text + "\" ";
+         if (run.seen.patchedKeyTexts != expected) return "the caption read " + seen;
+         if (!run.seen.boxTexts.count(kPatchedText)) return "no box showed the patched caption";
+         return {};
      }},
     {"APreloadBuildReadsThePackagedSetFromTheWebRoot", Variant::Preload,
      [](StartupRun& run) -> std::string {

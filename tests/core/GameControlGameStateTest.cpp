@@ -10,6 +10,8 @@
 #include "character/CharacterData.h"
 #include "character/RoleDataAndPetData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
+#include "core/PlatformBridge.h"
 #include "devtools/DebugInfoUI.h"
 #include "devtools/PrintLogUIControl.h"
 #include "engine/assets/Resources.h"
@@ -144,7 +146,10 @@ TEST_F(GameControlStateTest, NoToTheQuitQuestionKeepsAGamePausedBeforeItPaused) 
 }
 
 TEST_F(GameControlStateTest, TheChannelSdkTakesTheQuitQuestionOverWhenItAnswers) {
-    GameStateServices::Current().ChannelQuitGame = [] { return true; };
+    struct QuittingChannel final : Game::PlatformBridge::Default {
+        bool ChannelQuitGame() override { return true; }
+    };
+    Game::ClientServices::Current().Set<Game::PlatformBridge>(std::make_shared<QuittingChannel>());
     control->QuitGame();
     EXPECT_FALSE(control->IsQuitGame);
     EXPECT_FALSE(GameControl::IsPauseGame());
@@ -344,7 +349,7 @@ protected:
         hooks.AccountLevel = [this](Game::AccountManager&) { return level; };
         hooks.LevelRow = [this](int n) { return Row(n); };
         hooks.NowLevelRow = [this](Game::AccountManager&) { return Row(*level); };
-        hooks.ChannelSendRoleInfo = [this](const std::string& key) { roleInfoKeys.push_back(key); };
+        Game::ClientServices::Current().Set<Game::PlatformBridge>(channel);
         panel = AddPanel<Game::LevelUpCheckUIControl>(Game::LevelUpCheckUIControl::Name, false);
         control->GameReady = true;
     }
@@ -362,7 +367,13 @@ protected:
 
     std::optional<int> level = 3;
     std::map<int, std::shared_ptr<Game::LevelEventStaticData>> rows;
-    std::vector<std::string> roleInfoKeys;
+    // The channel records the role info keys; level-ups go to analytics as without a channel.
+    struct RecordingChannel final : Game::PlatformBridge::Default {
+        std::vector<std::string> keys;
+        void ChannelSendRoleInfo(const std::string& key) override { keys.push_back(key); }
+    };
+    std::shared_ptr<RecordingChannel> channel = std::make_shared<RecordingChannel>();
+    const std::vector<std::string>& roleInfoKeys = channel->keys;
     Game::LevelUpCheckUIControl* panel = nullptr;
 };
 

@@ -42,7 +42,7 @@ using Game::MessageBoxControl;
 class GameControlLoginTest : public gc_test::ScreenTestOn<core_test::StartupTest> {
 protected:
     GameControlLoginTest() {
-        GameControlLogin::Reset();
+        GameControlLogin::SelectDBInfo.reset();
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
         Game::LocalizationText::ResetAll();
@@ -77,7 +77,7 @@ protected:
     ~GameControlLoginTest() override {
         engine.reset();
         server.Stop();
-        GameControlLogin::Reset();
+        GameControlLogin::SelectDBInfo.reset();
         Game::GameNetworkHelper::Reset();
         Game::WWWManager::SessionErrorHandler = nullptr;
         Game::WWWManager::Session.clear();

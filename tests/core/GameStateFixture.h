@@ -53,9 +53,6 @@ protected:
     static void ResetStatics() {
         Game::StageControl::BackLobby = nullptr;
         Game::ButtonClickEffectControl::EffectEnable = true;
-        Game::NewLoadingPanel::PauseGame = nullptr;
-        Game::NewLoadingPanel::ResumeGame = nullptr;
-        Game::NewLoadingPanel::ApplyRenderSettings = nullptr;
     }
 
     // A panel of type T under the main canvas, registered under its name.

@@ -20,7 +20,6 @@ using Game::ItemInfoProps;
 class ItemInfoFlowTest : public item_server_test::ItemServerTest {
 protected:
     ItemInfoFlowTest() : scene(account.get()) {
-        Game::FloatingUpMessage::LobbyToolBar = nullptr;
         screen_test::ScreenScene::UseTexts("UI_Equip_SellMsg@Sold {0} for {1}\nUI_ItemUse_PreCheck@Used {0}: {1}\n");
     }
     ~ItemInfoFlowTest() override {

@@ -1,6 +1,8 @@
 #include "core/ui/FloatingUpMessage.h"
 
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyBarView.h"
 #include "core/ui/ToastClip.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiRoutineHost.h"
@@ -8,14 +10,12 @@
 
 namespace Game {
 
-std::function<eng::GameObject*()> FloatingUpMessage::LobbyToolBar;
-
 namespace {
 
 eng::Routine CoShowMessage(std::string message, bool toLobbyBar, float delay) {
     if (delay > 0) co_yield eng::WaitSeconds{delay};
     eng::GameObject* parent = nullptr;
-    if (toLobbyBar && FloatingUpMessage::LobbyToolBar) parent = FloatingUpMessage::LobbyToolBar();
+    if (toLobbyBar) parent = ClientServices::Current().Get<LobbyBarView>().Bar();
     if (!parent) {
         if (CanvasControl* top = CanvasControl::TopCanva()) parent = &top->gameObject();
     }

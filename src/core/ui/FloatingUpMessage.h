@@ -24,14 +24,11 @@ public:
     // Length of the rise clip (the toast's time on screen).
     float RiseSeconds = 1.5f;
 
-    // The lobby's top bar, the preferred parent of toasts that ask for it. Default: none.
-    static std::function<eng::GameObject*()> LobbyToolBar;
-
     void OnAwake() override;
     bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 
-    // Shows the toast after inDelayTime seconds of game time, under the lobby's top bar when SetParentLobbyBar
-    // and the bar exists, else under the top canvas.
+    // Shows the toast after inDelayTime seconds of game time, under the lobby's top bar (LobbyBarView) when
+    // SetParentLobbyBar and the bar exists, else under the top canvas.
     static void ShowMessage(const std::string& inMessage, bool SetParentLobbyBar = true, float inDelayTime = 0.0f);
     // Destroys the toast at the end of the frame.
     void OnClose();

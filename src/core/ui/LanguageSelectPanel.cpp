@@ -6,6 +6,7 @@
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/LanguageSelectItem.h"
+#include "core/ui/LoginReturn.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
@@ -13,29 +14,16 @@
 
 namespace Game {
 
-namespace {
-
-LanguageSelectPanel::Hooks DefaultHooks() {
-    LanguageSelectPanel::Hooks hooks;
-    hooks.ClientObject = [] { return GameControl::Instance(); };
-    hooks.SetLoginReEnter = [] { eng::log::Warning("no login screen is installed to take the re-entry request"); };
-    hooks.BackToLogin = [] {
-        if (eng::Engine* engine = eng::Engine::TryCurrent()) {
-            engine->LoadSceneAsync("login");
-        }
-    };
-    return hooks;
+GameControl* LoginReturn::Default::ClientObject() {
+    return GameControl::Instance();
 }
 
-} // namespace
-
-LanguageSelectPanel::Hooks& LanguageSelectPanel::Current() {
-    static Hooks hooks = DefaultHooks();
-    return hooks;
+void LoginReturn::Default::SetLoginReEnter() {
+    eng::log::Warning("no login screen is installed to take the re-entry request");
 }
 
-void LanguageSelectPanel::ResetHooks() {
-    Current() = DefaultHooks();
+void LoginReturn::Default::BackToLogin() {
+    if (eng::Engine* engine = eng::Engine::TryCurrent()) engine->LoadSceneAsync("login");
 }
 
 void LanguageSelectPanel::OnAwake() {
@@ -106,9 +94,9 @@ void LanguageSelectPanel::ShowSettingPanel() {
 }
 
 void LanguageSelectPanel::OnOK() {
-    Hooks& hooks = Current();
+    LoginReturn& route = ClientServices::Current().Get<LoginReturn>();
     const int language = LanguageInfo::Number(_NowLanguages);
-    GameControl* client = hooks.ClientObject ? hooks.ClientObject() : nullptr;
+    GameControl* client = route.ClientObject();
     if (client) {
         // The change runs on the persistent client object, so it outlives this panel and the scene change.
         client->StartCoroutine(client->ChangeLanguage(language));
@@ -116,8 +104,8 @@ void LanguageSelectPanel::OnOK() {
         eng::log::Error("no client object to change the language to {}", language);
     }
     gameObject().SetActive(false);
-    if (hooks.SetLoginReEnter) hooks.SetLoginReEnter();
-    if (hooks.BackToLogin) hooks.BackToLogin();
+    route.SetLoginReEnter();
+    route.BackToLogin();
 }
 
 void LanguageSelectPanel::OnCancel() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "content/Languages.h"
@@ -15,27 +14,17 @@
 
 namespace Game {
 
-class GameControl;
 class LanguageSelectItem;
 
 // The settings screen's language choice: lists the interface languages whose feature switch is on, in the
 // switch map's order, each under its native name with a check mark on the chosen one. Pressing an item only
 // moves the mark; OK runs the client object's language change, hides the panel, asks the login screen for its
 // re-entry and returns to the login scene (also when the language did not change); Cancel only hides the panel.
-// Every opening starts again from the stored language. A registry panel of the main canvas.
+// Every opening starts again from the stored language. What OK reaches outside the panel is the LoginReturn
+// service. A registry panel of the main canvas.
 class LanguageSelectPanel final : public Panel<LanguageSelectPanel> {
 public:
     static constexpr const char* Name = "UI/Settings/LanguageSelectPanel";
-
-    // What OK reaches outside the panel. Defaults: the client object (GameControl::Instance), a logged note
-    // that no login screen takes the re-entry request, and loading the scene "login". Tests replace them.
-    struct Hooks {
-        std::function<GameControl*()> ClientObject;
-        std::function<void()> SetLoginReEnter;
-        std::function<void()> BackToLogin;
-    };
-    static Hooks& Current();
-    static void ResetHooks();
 
     // The recycling list of the language cells; its cells carry a LanguageSelectItem.
     eng::Ref<eng::ui::RecyclingList> LoopScrollRect;

@@ -4,6 +4,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "core/ui/HeadlessConfirm.h"
+#include "core/ui/SystemSettingsPage.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiText.h"
 #include "engine/base/Log.h"
@@ -19,7 +20,6 @@ MessageBoxControl::AutoAnswerMode MessageBoxControl::AutoAnswer() {
     if (!yes) return AutoAnswerMode::None;
     return *yes ? AutoAnswerMode::Yes : AutoAnswerMode::No;
 }
-std::function<void()> MessageBoxControl::OpenSystemSettings;
 
 namespace {
 
@@ -227,11 +227,8 @@ void MessageBoxControl::OnReSetButtonClick() {
         eng::Destroy(&gameObject());
         return;
     }
-    if (OpenSystemSettings) {
-        OpenSystemSettings();
-    } else {
-        ClientServices::ReportUnsetSeam("MessageBoxControl::OpenSystemSettings");
-    }
+    // The permission box's settings button: the application's page in the system settings.
+    ClientServices::Current().Get<SystemSettingsPage>().Open();
     Answer(eMessageBoxResult::Yes);
 }
 

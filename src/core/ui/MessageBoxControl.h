@@ -60,8 +60,6 @@ public:
     static constexpr std::string_view PanelName = "MessageBoxControl";
     // How a headless run answers boxes (HeadlessConfirm; None: boxes wait for a player).
     static AutoAnswerMode AutoAnswer();
-    // Opens the application's page in the system settings (the permission box). Default: logged only.
-    static std::function<void()> OpenSystemSettings;
 
     void OnAwake() override;
     bool WantsUpdate() const override { return true; }

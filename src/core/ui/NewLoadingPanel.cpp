@@ -4,11 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "core/AccountView.h"
 #include "core/ClientServices.h"
 #include "core/MathHelper.h"
+#include "core/VersionControlManager.h"
 #include "core/ui/BlockUI.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/InputBox.h"
+#include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/LoadingStaticData.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
@@ -31,11 +34,6 @@ std::vector<std::string> NewLoadingPanel::TipsList;
 int NewLoadingPanel::LastIndex = 0;
 double NewLoadingPanel::ChangeTime = 0;
 
-std::function<float()> NewLoadingPanel::SceneLoadProgress;
-std::function<void()> NewLoadingPanel::PauseGame;
-std::function<void()> NewLoadingPanel::ResumeGame;
-std::function<std::string()> NewLoadingPanel::VersionControlInfo;
-std::function<void()> NewLoadingPanel::ApplyRenderSettings;
 std::shared_ptr<const eng::Template> NewLoadingPanel::LoadingPrefab;
 
 namespace {
@@ -73,16 +71,21 @@ void RestrictCameraToUI(bool restrict) {
 }
 
 void RenderSettings() {
-    if (NewLoadingPanel::ApplyRenderSettings) NewLoadingPanel::ApplyRenderSettings();
+    ClientServices::Current().Get<LoadingGameHold>().ApplyRenderSettings();
 }
 
 void Pause(bool paused) {
-    auto& hook = paused ? NewLoadingPanel::PauseGame : NewLoadingPanel::ResumeGame;
-    if (hook) {
-        hook();
-    } else {
-        eng::Time::SetTimeScale(paused ? 0.0f : 1.0f);
-    }
+    LoadingGameHold& hold = ClientServices::Current().Get<LoadingGameHold>();
+    if (paused)
+        hold.Pause();
+    else
+        hold.Resume();
+}
+
+// The account's switch text; empty without an account model.
+std::string SwitchText() {
+    const VersionControlManager* switches = ClientServices::Current().Get<AccountView>().Switches();
+    return switches ? switches->VersionInfo() : std::string();
 }
 
 eng::Routine CoShowRandom(eng::Ref<NewLoadingPanel> panel, std::string path, bool showProgress,
@@ -226,9 +229,7 @@ void NewLoadingPanel::Show(LoadingType inType, bool showProgress, std::function<
         break;
     case LoadingType::Random: {
         if (panel->TeachingLoading) panel->TeachingLoading->SetActive(false);
-        if (!VersionControlInfo) ClientServices::ReportUnsetSeam("NewLoadingPanel::VersionControlInfo");
-        const std::string path =
-            LoadingStaticData::GetRandomPrefabPath(VersionControlInfo ? VersionControlInfo() : std::string());
+        const std::string path = LoadingStaticData::GetRandomPrefabPath(SwitchText());
         auto finish = [](NewLoadingPanel& p, std::shared_ptr<const eng::Template> picture, bool progress) {
             p.ShowPicture(picture);
             p.BringUp(progress);
@@ -315,8 +316,7 @@ void NewLoadingPanel::KeepBoxesInFront() {
 void NewLoadingPanel::Update() {
     if (!IsRun) return;
     if (ShowProgress && !WaitHide) {
-        if (!SceneLoadProgress) ClientServices::ReportUnsetSeam("NewLoadingPanel::SceneLoadProgress");
-        const float scene = SceneLoadProgress ? SceneLoadProgress() : 0.0f;
+        const float scene = ClientServices::Current().Get<SceneLoadView>().Progress();
         TargetProgress = scene * 0.75f + 0.25f;
     }
     const float t = std::clamp(eng::Time::deltaTime() * Speed, 0.0f, 1.0f);
@@ -330,6 +330,14 @@ void NewLoadingPanel::Update() {
         gameObject().SetActive(false);
         if (callback) callback();
     }
+}
+
+void LoadingGameHold::Default::Pause() {
+    eng::Time::SetTimeScale(0.0f);
+}
+
+void LoadingGameHold::Default::Resume() {
+    eng::Time::SetTimeScale(1.0f);
 }
 
 } // namespace Game

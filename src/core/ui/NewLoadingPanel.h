@@ -53,16 +53,9 @@ public:
     float TargetProgress = 0.2f;
     float Speed = 1.0f;
 
-    // ---- what the loading panel needs of other parts of the client (defaults work without them) ----
-    // The scene load's progress, 0 to 1. Default: 0.
-    static std::function<float()> SceneLoadProgress;
-    // Pause and resume game time. Default: time scale 0 and 1.
-    static std::function<void()> PauseGame;
-    static std::function<void()> ResumeGame;
-    // The account's feature-switch text. Default: empty.
-    static std::function<std::string()> VersionControlInfo;
-    // Applies the player's render settings. Default: none.
-    static std::function<void()> ApplyRenderSettings;
+    // What it needs of other parts of the client are services (core/ui/LoadingPanelLinks.h): the scene load its
+    // bar follows (SceneLoadView), the game time and render settings it holds (LoadingGameHold); the loading
+    // pictures are drawn among those the account's switches allow (AccountView).
     // The picture template chosen by the last Random show, kept for the next None show.
     static std::shared_ptr<const eng::Template> LoadingPrefab;
     // Finds an object to keep in front of the panel, searching under a canvas object (active objects only).

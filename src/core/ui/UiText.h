@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace Game {
 
 // The localized texts that the user-interface toolkit reads for its own captions and messages. The toolkit asks
-// through this one place, so that it works before the text tables exist and in tests: without a lookup
-// installed, a key reads as itself. Start-up installs the text tables' lookup and language (main thread only).
+// through this one place, so that it works before the text tables exist and in tests: the texts come from the
+// UiTextSource service, which core installs over the text tables; without one, a key reads as itself. Main
+// thread only.
 class UiText {
 public:
     UiText() = delete;
@@ -18,13 +18,27 @@ public:
     static std::string Get(std::string_view key);
     // Get(key) with "{0}" replaced by the number; a text without "{0}" is returned as it is.
     static std::string GetFormat(std::string_view key, std::int64_t value);
-    // The interface language number (2 until a language source is installed).
+    // The interface language number (2 without a text source).
     static int CurrentLanguage();
+};
 
-    static void SetLookup(std::function<std::string(std::string_view)> lookup);
-    static void SetLanguageSource(std::function<int()> language);
-    // Back to keys as texts and language 2.
-    static void Reset();
+// Where the toolkit's texts and interface language come from. A client service (ClientServices).
+class UiTextSource {
+public:
+    static constexpr std::string_view ServiceName = "UiTextSource";
+    class Default;
+
+    virtual ~UiTextSource() = default;
+    // The text of a non-empty key; a missing text is the key itself.
+    virtual std::string Text(std::string_view key) const = 0;
+    virtual int Language() const = 0;
+};
+
+// No text tables: keys read as themselves, language 2.
+class UiTextSource::Default final : public UiTextSource {
+public:
+    std::string Text(std::string_view key) const override { return std::string(key); }
+    int Language() const override { return 2; }
 };
 
 } // namespace Game

@@ -7,6 +7,7 @@
 #include "core/AccountView.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/UnsetSeam.h"
 #include "core/VersionControlManager.h"
 #include "engine/core/GameObject.h"
 
@@ -22,11 +23,16 @@ WidgetHooks Defaults() {
     };
     hooks.AccountLevel = [] { return ClientServices::Current().Get<AccountView>().Level(); };
     hooks.AccountHeadPic = [] { return ClientServices::Current().Get<AccountView>().HeadPic(); };
-    hooks.CheckScenePass = [](const std::string&) { return false; };
-    hooks.SceneName = [](const std::string&) { return std::optional<std::string>(); };
-    hooks.HeadPicIconPath = [](const std::string&) { return std::string(); };
-    hooks.HeadFrameIconPath = [](const std::string&) { return std::optional<std::string>(); };
-    hooks.ShowItemDrops = [](const std::string&, const std::string&) { return std::map<std::string, int>(); };
+    hooks.CheckScenePass = ReportingUnset("WidgetHooks::CheckScenePass", [](const std::string&) { return false; });
+    hooks.SceneName =
+        ReportingUnset("WidgetHooks::SceneName", [](const std::string&) { return std::optional<std::string>(); });
+    hooks.HeadPicIconPath =
+        ReportingUnset("WidgetHooks::HeadPicIconPath", [](const std::string&) { return std::string(); });
+    hooks.HeadFrameIconPath = ReportingUnset("WidgetHooks::HeadFrameIconPath",
+                                             [](const std::string&) { return std::optional<std::string>(); });
+    hooks.ShowItemDrops = ReportingUnset("WidgetHooks::ShowItemDrops", [](const std::string&, const std::string&) {
+        return std::map<std::string, int>();
+    });
     hooks.VersionControlInfo = [] {
         const VersionControlManager* manager = ClientServices::Current().Get<AccountView>().Switches();
         return manager ? manager->VersionInfo() : std::string();
@@ -52,8 +58,10 @@ WidgetHooks Defaults() {
                          [](const eng::GameObject* a, const eng::GameObject* b) { return a->name() < b->name(); });
         return icons;
     };
-    hooks.BindItemIcon = [](eng::GameObject&, const std::shared_ptr<ItemData>&) {};
-    hooks.SetItemList = [](eng::GameObject&, const std::map<std::string, int>&) {};
+    hooks.BindItemIcon =
+        ReportingUnset("WidgetHooks::BindItemIcon", [](eng::GameObject&, const std::shared_ptr<ItemData>&) {});
+    hooks.SetItemList =
+        ReportingUnset("WidgetHooks::SetItemList", [](eng::GameObject&, const std::map<std::string, int>&) {});
     return hooks;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/web/WebRequest.h"
 #include "net/http/HttpLogText.h"
 #include "net/http/NetworkSetting.h"
+#include "net/http/RequestLanguage.h"
 #include "net/json/JsonReply.h"
 
 namespace Game {
@@ -17,8 +18,6 @@ namespace Game {
 using nlohmann::ordered_json;
 
 namespace {
-
-constexpr int kDefaultLanguage = 2; // ENG
 
 // Counts one request as pending for as long as it lives. The request's wrapped callback holds it, and with it
 // every copy that a resend or a retry box keeps, so every way a request can end is counted without a hook each.
@@ -75,8 +74,7 @@ void WWWManager::Request(const std::string& inRoute, ordered_json inData, WWWCal
 }
 
 void WWWManager::ProcessPreData(ordered_json& inData) const {
-    if (!LanguageNumber) ClientServices::ReportUnsetSeam("WWWManager::LanguageNumber");
-    inData[LanguageKey] = LanguageNumber ? LanguageNumber() : kDefaultLanguage;
+    inData[LanguageKey] = ClientServices::Current().Get<RequestLanguage>().LanguageNumber();
     if (inData.contains(IDKey) && !Session.empty()) inData[SessionIDKey] = Session;
 }
 

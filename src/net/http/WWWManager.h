@@ -102,8 +102,6 @@ public:
     // Called for a "SessionError" reply (the client's session-error box). Until one is installed the reply is
     // logged as an error; the request's callback is not called either way.
     static inline std::function<void()> SessionErrorHandler;
-    // The current language number sent as "Lang" (the text layer installs it); ENG (2) until then.
-    static inline std::function<int()> LanguageNumber;
 
     static inline std::string Session;
     static inline std::string ServerUtcTimestamp;

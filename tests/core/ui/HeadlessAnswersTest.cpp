@@ -9,6 +9,7 @@
 #include "UiToolkitTest.h"
 #include "engine/device/FakeApplication.h"
 #include "engine/device/ServicesOverride.h"
+#include "support/client/FakeClientLinks.h"
 #include "support/client/FakeConfirm.h"
 
 namespace ui_toolkit_test {
@@ -23,7 +24,7 @@ protected:
     HeadlessAnswersTest() {
         application = std::make_shared<eng::device::FakeApplication>();
         services.services().SetApplication(application);
-        Game::UiText::SetLookup([](std::string_view key) { return "<" + std::string(key) + ">"; });
+        gc_test::UseUiTexts([](std::string_view key) { return "<" + std::string(key) + ">"; });
         gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
         HeadlessAnswers::SetEnabled(true);
     }

@@ -7,6 +7,7 @@
 #include "UiToolkitTest.h"
 #include "core/ui/InputCheckBox.h"
 #include "support/ScreenDriver.h"
+#include "support/client/FakeClientLinks.h"
 #include "support/client/FakeConfirm.h"
 
 namespace ui_toolkit_test {
@@ -16,7 +17,7 @@ using Game::InputBox;
 class InputBoxTest : public UiToolkitTest {
 protected:
     InputBoxTest() {
-        Game::UiText::SetLookup([](std::string_view key) { return "<" + std::string(key) + ">"; });
+        gc_test::UseUiTexts([](std::string_view key) { return "<" + std::string(key) + ">"; });
     }
     InputBox* Open(const std::string& content, bool noCancel = false, int limit = 20) {
         auto record = [this](const std::optional<std::string>& text) { answers.push_back(text); };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "UiToolkitTest.h"
 #include "engine/ui/Button.h"
 #include "support/ScreenDriver.h"
+#include "support/client/FakeClientLinks.h"
 #include "support/client/FakeConfirm.h"
 
 namespace ui_toolkit_test {
@@ -77,8 +79,9 @@ struct AnswerCase {
 class MessageBoxAnswerTest : public MessageBoxTest, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(MessageBoxAnswerTest, EachHandlerAnswersItsResultOnceAndTheBoxGoes) {
-    int settingsOpened = 0;
-    Box::OpenSystemSettings = [&] { ++settingsOpened; };
+    auto settings = std::make_shared<gc_test::FakeSystemSettingsPage>();
+    Game::ClientServices::Current().Set<Game::SystemSettingsPage>(settings);
+    const int& settingsOpened = settings->opened;
     Box* box = ShowLayout(GetParam().layout, Record());
     ASSERT_NE(box, nullptr);
     Press(*box, GetParam().handler);
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MessageBoxLayoutTest,
                                            LayoutCase{Layout::Permission, {false, true, false, false, true}, true}));
 
 TEST_F(MessageBoxTest, CaptionsComeFromTheTextsAndTheCallersPriceTexts) {
-    Game::UiText::SetLookup([](std::string_view key) { return "<" + std::string(key) + ">"; });
+    gc_test::UseUiTexts([](std::string_view key) { return "<" + std::string(key) + ">"; });
     Box* yesNo = Box::CheckMessage("T", "C", {});
     EXPECT_EQ(yesNo->OKText->text, "<UI_MsgBox_OK>");
     EXPECT_EQ(yesNo->NoText->text, "<UI_MsgBox_Cancel>");
@@ -153,8 +156,9 @@ TEST_F(MessageBoxTest, TheNewestBoxIsInFrontAndAlwaysOnTopBoxesReturnToTheFront)
 }
 
 TEST_F(MessageBoxTest, ABoxWithoutCallbackClosesOnAnyButtonAndDoesNotOpenTheSettings) {
-    int settingsOpened = 0;
-    Box::OpenSystemSettings = [&] { ++settingsOpened; };
+    auto settings = std::make_shared<gc_test::FakeSystemSettingsPage>();
+    Game::ClientServices::Current().Set<Game::SystemSettingsPage>(settings);
+    const int& settingsOpened = settings->opened;
     Box::ShowPermissionMessage("T", "C", {})->OnReSetButtonClick();
     Box::ShowMessage("T", "C")->OnOKButtonClick();
     Box::CheckMessage("T", "C")->OnNOButtonClick();
@@ -211,7 +215,7 @@ class MessageBoxAutoAnswerTest : public MessageBoxTest, public ::testing::WithPa
 
 TEST_P(MessageBoxAutoAnswerTest, AHeadlessRunAnswersAfterOneFrame) {
     gc_test::AnswerBoxes(GetParam().mode);
-    Box::OpenSystemSettings = [] {};
+    Game::ClientServices::Current().Set<Game::SystemSettingsPage>(std::make_shared<gc_test::FakeSystemSettingsPage>());
     ShowLayout(GetParam().layout, Record());
     EXPECT_TRUE(answers.empty());
     Step(2);

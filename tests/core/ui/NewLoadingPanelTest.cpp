@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "UiToolkitTest.h"
 #include "engine/render/Camera.h"
+#include "support/client/FakeAccountView.h"
+#include "support/client/FakeClientLinks.h"
 
 namespace ui_toolkit_test {
 
@@ -31,7 +34,9 @@ protected:
 };
 
 TEST_F(NewLoadingPanelTest, WithProgressTheTargetFollowsTheSceneLoad) {
-    NewLoadingPanel::SceneLoadProgress = [] { return 0.5f; };
+    auto sceneLoad = std::make_shared<gc_test::FakeSceneLoad>();
+    sceneLoad->progress = 0.5f;
+    Game::ClientServices::Current().Set<Game::SceneLoadView>(sceneLoad);
     NewLoadingPanel* panel = ShowPanel(Type::None, true);
     EXPECT_FLOAT_EQ(panel->LoadProgress, 0.25f);
     EXPECT_EQ(panel->ProgressText->text, "1%");
@@ -67,7 +72,9 @@ TEST_F(NewLoadingPanelTest, HideWithoutAPanelNeverCallsBack) {
 
 TEST_F(NewLoadingPanelTest, ARandomPictureIsShownAndReusedOnceByTheNextNoneShow) {
     Game::LoadingStaticData::InitStaticData(kPictureTable, true);
-    NewLoadingPanel::VersionControlInfo = [] { return std::string("AQ=="); };
+    auto account = std::make_shared<gc_test::FakeAccountView>();
+    account->switchText = "AQ==";
+    Game::ClientServices::Current().Set<Game::AccountView>(account);
     ShowPanel(Type::Random, true);
     EXPECT_EQ(Pictures(), 1);
     EXPECT_NE(NewLoadingPanel::LoadingPrefab, nullptr);
@@ -97,11 +104,11 @@ TEST_F(NewLoadingPanelTest, TheTutorialShowUsesTheTutorialPicture) {
 TEST_F(NewLoadingPanelTest, TipsAreReadUntilTheFirstMissingKeyAndRebuiltOnALanguageChange) {
     int language = 2;
     std::map<std::string, std::string> texts = {{"UI_Tips_1", "one"}, {"UI_Tips_2", "two"}, {"UI_Tips_4", "four"}};
-    Game::UiText::SetLookup([&](std::string_view key) {
+    auto uiTexts = gc_test::UseUiTexts([&](std::string_view key) {
         auto it = texts.find(std::string(key));
         return it == texts.end() ? std::string(key) : it->second;
     });
-    Game::UiText::SetLanguageSource([&] { return language; });
+    uiTexts->language = [&] { return language; };
     NewLoadingPanel* panel = ShowPanel(Type::None, false);
     EXPECT_EQ(NewLoadingPanel::TipsList, (std::vector<std::string>{"one", "two"}));
     EXPECT_TRUE(panel->TipsText->text == "one" || panel->TipsText->text == "two");

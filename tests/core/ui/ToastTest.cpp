@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "UiToolkitTest.h"
 #include "core/ui/FightValueUpMessageUI.h"
+#include "support/client/FakeClientLinks.h"
 
 namespace ui_toolkit_test {
 
@@ -16,7 +18,7 @@ using Fast = Game::FloatingUpMessage_Fast;
 class ToastTest : public UiToolkitTest {
 protected:
     ToastTest() {
-        Game::UiText::SetLookup([](std::string_view key) {
+        gc_test::UseUiTexts([](std::string_view key) {
             if (key == "UI_FightingValueUp") return std::string("Up {0}");
             if (key == "UI_FightingValueDown") return std::string("Down {0}");
             return std::string(key);
@@ -97,7 +99,9 @@ TEST_F(ToastTest, AGeneralToastGoesUnderTheLobbyBarWhenAskedAndThereIsOneElseUnd
     Game::CanvasControl* further = AddFurtherCanvas("TopCanvas");
     FloatingUpMessage::ShowMessage("outside the lobby", true, 0);
     eng::GameObject* bar = eng::ui::CreateUIObject("LobbyToolBar", canvasObject);
-    FloatingUpMessage::LobbyToolBar = [bar] { return bar; };
+    auto lobbyBar = std::make_shared<gc_test::FakeLobbyBar>();
+    lobbyBar->bar = bar;
+    Game::ClientServices::Current().Set<Game::LobbyBarView>(lobbyBar);
     FloatingUpMessage::ShowMessage("in the lobby", true, 0);
     FloatingUpMessage::ShowMessage("not on the bar", false, 0.2f);
     Step();

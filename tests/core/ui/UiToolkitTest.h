@@ -33,20 +33,13 @@ protected:
     }
 
     static void ResetStatics() {
-        Game::UiText::Reset();
-        Game::MessageBoxControl::OpenSystemSettings = nullptr;
         Game::HeadlessAnswers::Reset();
         Game::NameFilterStaticData::Clear();
         Game::NameFilterStaticData::SetGeneralCheck(nullptr);
         Game::LoadingStaticData::Clear();
-        Game::NewLoadingPanel::SceneLoadProgress = nullptr;
-        Game::NewLoadingPanel::PauseGame = nullptr;
-        Game::NewLoadingPanel::ResumeGame = nullptr;
-        Game::NewLoadingPanel::VersionControlInfo = nullptr;
         Game::NewLoadingPanel::LoadingPrefab.reset();
         Game::NewLoadingPanel::TipsList.clear();
         Game::NewLoadingPanel::ChangeTime = 0;
-        Game::FloatingUpMessage::LobbyToolBar = nullptr;
         Game::FloatingUpMessage_Fast::StackMessageList.clear();
         eng::Time::SetTimeScale(1.0f);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/GameControl.h"
 #include "core/ui/LanguageSelectItem.h"
 #include "engine/ui/Text.h"
+#include "support/client/FakeClientLinks.h"
 
 namespace widget_test {
 
@@ -19,10 +21,8 @@ class LanguageSelectPanelTest : public WidgetTest {
 protected:
     LanguageSelectPanelTest() {
         client = eng::GameObject::Create("Client")->AddComponent<Game::GameControl>();
-        auto& hooks = LanguageSelectPanel::Current();
-        hooks.ClientObject = [this] { return client; };
-        hooks.SetLoginReEnter = [this] { ++reEnterRequests; };
-        hooks.BackToLogin = [this] { ++backToLogin; };
+        route->client = client;
+        Game::ClientServices::Current().Set<Game::LoginReturn>(route);
         Game::LocalizationText::SetCurrentLanguage(Languages::CHS);
     }
     ~LanguageSelectPanelTest() override { Game::LocalizationText::SetCurrentLanguage(Languages::CHS); }
@@ -57,8 +57,9 @@ protected:
     }
 
     Game::GameControl* client = nullptr;
-    int reEnterRequests = 0;
-    int backToLogin = 0;
+    std::shared_ptr<gc_test::FakeLoginReturn> route = std::make_shared<gc_test::FakeLoginReturn>();
+    const int& reEnterRequests = route->reEnterRequests;
+    const int& backToLogin = route->backToLogin;
 };
 
 TEST_F(LanguageSelectPanelTest, ListsTheSwitchedOnLanguagesInSwitchOrderUnderTheirNativeNames) {

@@ -34,12 +34,8 @@ protected:
         application = std::make_shared<eng::device::FakeApplication>();
         services.services().SetDevice(device);
         services.services().SetApplication(application);
-        Game::LanguageSelectPanel::ResetHooks();
     }
-    ~WidgetTest() override {
-        engine.reset();
-        Game::LanguageSelectPanel::ResetHooks();
-    }
+    ~WidgetTest() override { engine.reset(); }
 
     // Turns on the switches with these ids.
     void SetSwitches(const std::vector<int>& ids) {

@@ -14,10 +14,12 @@
 #include "engine/web/WebRequestSystem.h"
 #include "net/http/HttpManager.h"
 #include "net/http/NetworkSetting.h"
+#include "net/http/RequestLanguage.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 using nlohmann::ordered_json;
 
@@ -69,7 +71,6 @@ protected:
     ~RequestLayerTest() override {
         WWWManager::Session.clear();
         WWWManager::SessionErrorHandler = nullptr;
-        WWWManager::LanguageNumber = nullptr;
         Game::NetworkSetting::SetInstance(nullptr);
         Game::JsonSerializer::ClearKeyMaps();
     }
@@ -98,6 +99,7 @@ protected:
     }
     ordered_json SentData(std::size_t index = 0) { return ordered_json::parse(Bodies().at(index))["data"]; }
 
+    gc_test::FreshClientServices fresh;
     std::mutex mutex;
     std::vector<std::string> bodies;
     int status = 200;
@@ -114,7 +116,10 @@ protected:
 
 TEST_F(RequestLayerTest, BeforeLoginTheEnvelopeHoldsOnlyTheLanguageAndTheRoute) {
     WWWManager::Session = "left-over-session"; // not sent: the data holds no "AID"
-    WWWManager::LanguageNumber = [] { return 7; };
+    struct Language7 final : Game::RequestLanguage {
+        int LanguageNumber() const override { return 7; }
+    };
+    fresh.clientServices.Set<Game::RequestLanguage>(std::make_shared<Language7>());
     Send("AccountHandler.LoginBulletin", ordered_json::object());
     ASSERT_EQ(Bodies().size(), 1u);
     EXPECT_EQ(Bodies()[0], R"({"data":{"Lang":7},"route":"AccountHandler.LoginBulletin"})");

@@ -27,6 +27,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "items/ItemTableRegistration.h"
+#include "lobby/LobbyInstall.h"
 #include "net/http/NetworkSetting.h"
 #include "presentation/UserControl.h"
 #include "progression/LoadLevelInfo.h"
@@ -51,6 +52,7 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::InstallCore(services);
     Game::InstallStage(services);
     Game::InstallProgression(services);
+    Game::InstallLobby(services);
     services.Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
     Game::ItemTableRegistration::RegisterParseEntries();
     Game::AccountTableRegistration::RegisterParseEntries();

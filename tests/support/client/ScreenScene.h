@@ -35,19 +35,16 @@ public:
     explicit ScreenScene(Game::AccountManager* account) {
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
-        Game::UiText::Reset();
         Game::InstallWidgetHooks(Game::ClientServices::Current());
         Game::ItemInfo_FullScreen::Install();
         Game::ItemControl::SetViews(nullptr); // icons log until a test makes the host their views
         Game::ItemScreenLinks::Current().AccountModel = [account] { return account; };
-        Game::FloatingUpMessage::LobbyToolBar = nullptr;
         const MainCanvas canvas = MakeMainCanvas();
         canvasObject = canvas.object;
         main = canvas.registry;
     }
     ~ScreenScene() {
         Game::ItemControl::SetViews(nullptr);
-        Game::UiText::Reset();
         Game::LocalizationText::ResetAll();
     }
 
