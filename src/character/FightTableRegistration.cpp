@@ -5,6 +5,7 @@
 #include "character/BattleBuffStaticData.h"
 #include "character/BonusSkillStaticData.h"
 #include "character/SharedServices.h"
+#include "combat/HitCRTStaticData.h"
 #include "combat/SkillLevelGroupStaticData.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
@@ -27,6 +28,7 @@ bool FightTableRegistration::RegisterParseEntries() {
     bind("StaticData/BONUS_SKILL", &BonusSkillStaticData::InitStaticData);
     bind("StaticData/BattleBuff", &BattleBuffStaticData::InitStaticData);
     bind("StaticData/PetLevelRefrence", &PetLevelRefrenceStaticData::InitStaticData);
+    bind("StaticData/HitCRT", &HitCRTStaticData::InitStaticData);
     SharedServices::SetBonusSkillValueSource([](const std::string& id) -> std::optional<float> {
         const auto row = BonusSkillStaticData::GetStaticData(id);
         return row ? std::optional<float>(row->SkillValue) : std::nullopt;

@@ -55,7 +55,7 @@ void CharacterDamageControl::OnStatusHit(const std::shared_ptr<StatusData>& stat
     if (!source) return;
     auto info = std::make_shared<DamageInfo>();
     info->IsBUFF = status->IsBUFF();
-    info->SourceStatus = status;
+    info->SetSourceStatus(status);
     info->Damage = FightCalculator::CalculatStatusDamage(*fighter->CharacterData, source->CharacterData.get(), *status);
     ProcessDamage(info, true);
 }
@@ -64,10 +64,11 @@ void CharacterDamageControl::ProcessDamage(const std::shared_ptr<DamageInfo>& in
     Game::CharacterControl* fighter = FighterOf(*this);
     if (!fighter || !fighter->CharacterData || !info || fighter->IsDead()) return;
     if (info->Damage != 0) {
-        const auto row = info->SourceStatus ? info->SourceStatus->StatusStaticData() : nullptr;
-        fighter->CharacterData->AddHP(-info->Damage, row ? row->Element() : 0);
+        info->Shell =
+            fighter->CharacterData->AddHP(info->GetHPDiff(), info->GetDamageElement(fighter->CharacterData.get()));
         BattleStageControl* stage = BattleStageControl::Instance();
-        if (showHitText && stage && stage->BattleHUDControl) stage->BattleHUDControl->OnShowHitValue(*info, fighter);
+        if (showHitText && info->ShowHitValue && stage && stage->BattleHUDControl)
+            stage->BattleHUDControl->OnShowHitValue(*info, fighter);
     }
     if (info->HitForce != eng::Vector3{}) hitForces_.push_back({info->HitForce, DefaultRepulseTime});
 }

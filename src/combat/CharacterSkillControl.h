@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 namespace Game {
 
 class CharacterControl;
+class MissileControl;
 class SkillStaticData;
 class UseSkillInfo;
 
@@ -48,6 +50,9 @@ public:
     eng::Vector3 TargetScale{1, 1, 1};
     float LastCheckNoStopSkillTime = 0;
     std::shared_ptr<SkillStaticData> LastCheckSkillStaticData;
+    // A missile of this fighter fires a follow-up trigger of its skill (its period, or its finish with the fighter
+    // it hit): the missile, the trigger index, the hit fighter or none. Filled by the trigger firing.
+    std::function<void(MissileControl*, int, Game::CharacterControl*)> MissileFollowUp;
 
     // Stops every routine, clears the running skill and every cooldown.
     void Init();

@@ -145,6 +145,7 @@ void CharacterStatusControl::DirectAddStatus(std::shared_ptr<StatusData> status)
         if (stage && stage->BattleHUDControl) {
             DamageInfo shown;
             shown.Damage = before - after;
+            shown.Shell = after - before;
             shown.IsBUFF = row->IsBuff;
             stage->BattleHUDControl->OnShowHitValue(shown, fighter);
         }

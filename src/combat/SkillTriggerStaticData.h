@@ -38,6 +38,16 @@ public:
     bool IsOnlyBoss = false;
     int MaxDamageRate = 0;
 
+    // The missile stays with its user (BIND_TYPE 1) / carries its user along (BIND_TYPE 2).
+    bool IsBindPlayer() const { return BIND_TYPE == 1; }
+    bool IsBindMissile() const { return BIND_TYPE == 2; }
+    // The missile hits continuously.
+    bool IsContinue() const { return IS_CONTINUE == 1; }
+    // A carrying missile that deals nothing: it only moves its user.
+    bool IsPureMoveMissile() const {
+        return BIND_TYPE == 2 && IS_CONTINUE == 1 && DMG_RATE <= 0 && DMG_CONSTANT == 0 && DMG_MaxHpRate == 0;
+    }
+
     static void InitStaticData(std::string_view text, bool force);
     // The trigger of that skill and index, or null.
     static std::shared_ptr<SkillTriggerStaticData> GetStaticData(const std::string& skillId, int index);

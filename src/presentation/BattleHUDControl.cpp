@@ -66,7 +66,8 @@ void BattleHUDControl::OnShowHitText(const std::string& inText, Game::CharacterC
 }
 
 void BattleHUDControl::OnShowHitValue(const DamageInfo& inInfo, Game::CharacterControl* inCharacter) {
-    const std::int64_t shown = inInfo.Damage < 0 ? -inInfo.Damage : inInfo.Damage;
+    const std::int64_t value = inInfo.DisplayDamage();
+    const std::int64_t shown = value < 0 ? -value : value;
     OnShowHitText(std::to_string(shown), inCharacter);
 }
 

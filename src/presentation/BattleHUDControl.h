@@ -59,7 +59,7 @@ public:
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
     // Drops the fighter's bars.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
-    // A text, or a record's hit number (its absolute damage), over the fighter: a "HitText" label under the
+    // A text, or a record's hit number (its absolute DisplayDamage), over the fighter: a "HitText" label under the
     // display that goes after a second. Colours, the critical label and the floating motion land with the hit
     // numbers.
     void OnShowHitText(const std::string& inText, Game::CharacterControl* inCharacter);

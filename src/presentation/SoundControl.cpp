@@ -1,10 +1,12 @@
 #include "presentation/SoundControl.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace Game {
 
@@ -50,6 +52,14 @@ bool SoundControl::PlayBGM(const std::string& inName) {
     source.Play();
     eng::log::Info("music: {}", inName);
     return true;
+}
+
+eng::AudioSource* SoundControl::PlaySound(const std::string& inName, eng::GameObject* inSource, bool ignorePause) {
+    if (inName.empty() || eng::AudioListener::volume() <= 0 || !eng::Engine::TryCurrent()) return nullptr;
+    const eng::Vector3 at = inSource ? inSource->transform().position() : eng::Vector3{};
+    eng::AudioSource* source = eng::AudioSource::PlayClipAtPoint(eng::AudioClip::Make(inName, SoundClipLength), at);
+    if (source) source->ignoreListenerPause = ignorePause;
+    return source;
 }
 
 std::string SoundControl::NowBGM() {

@@ -7,12 +7,13 @@
 
 namespace eng {
 class AudioSource;
-}
+class GameObject;
+} // namespace eng
 
 namespace Game {
 
 // The client's music player: one persistent object with one looping audio source for the background music.
-// So far only PlayBGM; sound effects, volumes and ducking land with battle presentation. Main thread only.
+// So far PlayBGM and one-shot sounds by name; volumes and ducking land with battle presentation. Main thread only.
 class SoundControl final : public eng::Component {
 public:
     // The player, made (persistent) on first use; null without an engine.
@@ -20,6 +21,11 @@ public:
     // Plays the named music as background music, looping; the music already playing under that name goes on
     // uninterrupted. An empty name plays nothing. True when it started the music.
     static bool PlayBGM(const std::string& inName);
+    // Plays the named sound once at the object (at the origin without one): nothing for an empty name or while
+    // the listener volume is 0. Headless a named sound lasts SoundClipLength seconds. The one-shot's source, or
+    // null when nothing plays.
+    static eng::AudioSource* PlaySound(const std::string& inName, eng::GameObject* inSource, bool ignorePause = false);
+    static constexpr float SoundClipLength = 1.0f;
     // The name of the background music that plays, empty when none.
     static std::string NowBGM();
 

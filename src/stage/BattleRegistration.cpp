@@ -8,6 +8,7 @@
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/FlashControl.h"
+#include "combat/MissileControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AutoFightControl.h"
@@ -49,7 +50,7 @@ template <class... Ts> void RegisterAll() {
 
 void RegisterBattleComponents() {
     RegisterAll<CharacterControl, CharacterSkillControl, CharacterStatusControl, CharacterDamageControl, FSMAIControl,
-                FlashControl, CharacterControlProxy, CharacterMaterialsControl, DeadDestoryControl>();
+                FlashControl, CharacterControlProxy, CharacterMaterialsControl, DeadDestoryControl, MissileControl>();
     RegisterAll<BattleStageControl, LevelDesignControl, WaveControl, DoorControl, TriggerEventControl,
                 TransferPointControl, BreakObjectControl, StageTimeControl, MonsterBornControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,

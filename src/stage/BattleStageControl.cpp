@@ -4,6 +4,7 @@
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
+#include "combat/MissileControl.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/MathHelper.h"
@@ -142,6 +143,8 @@ void BattleStageControl::OnDestroy() {
     }
     CharacterMap.Clear();
     if (LevelDesignControl) eng::Destroy(LevelDesignControl.Get());
+    // Pooled missiles go with the scene; those finished from now on are destroyed.
+    MissileControl::ClearAllCache();
     if (Current().Get() == this) Current().Reset();
 }
 
