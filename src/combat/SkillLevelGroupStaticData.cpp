@@ -1,8 +1,9 @@
 #include "combat/SkillLevelGroupStaticData.h"
 
-#include <unordered_map>
+#include <utility>
 
-#include "character/TableRowReader.h"
+#include "content/RowGroups.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -10,17 +11,18 @@ ENG_RECORD_DEFINE(SkillLevelGroupStaticData, ENG_FIELD(Group), ENG_FIELD(Level),
 
 namespace {
 
-using Row = std::shared_ptr<SkillLevelGroupStaticData>;
+using Row = SkillLevelGroupStaticData;
 
-struct Groups {
-    // Group to level to row; a later row of the same group and level replaces the earlier one.
-    std::unordered_map<std::string, std::unordered_map<int, Row>> byLevel;
-    // Group to its rows in table order.
-    std::unordered_map<std::string, std::vector<Row>> ordered;
+// Keyed by group and level (a later row of both replaces the earlier one), and each group's rows in table order,
+// every row of the table among them.
+struct SkillLevelGroups {
+    StaticTable<Row, std::pair<std::string, int>> byLevel{
+        "StaticData/SkillLevelGroupStaticData", [](const Row& row) { return std::pair(row.Group, row.Level); }};
+    RowGroups<Row> ordered;
 };
 
-Groups& Tables() {
-    static Groups groups;
+SkillLevelGroups& Tables() {
+    static SkillLevelGroups groups;
     return groups;
 }
 
@@ -28,31 +30,27 @@ Groups& Tables() {
 
 void SkillLevelGroupStaticData::InitStaticData(std::string_view text, bool force) {
     auto& groups = Tables();
-    if (!groups.byLevel.empty() && !force) {
+    if (!groups.byLevel.Empty() && !force) {
         return;
     }
-    groups.byLevel.clear();
-    groups.ordered.clear();
-    for (const auto& row : TableRowReader::Read<SkillLevelGroupStaticData>(text)) {
-        groups.byLevel[row->Group][row->Level] = row;
-        groups.ordered[row->Group].push_back(row);
-    }
+    groups.ordered.Clear();
+    groups.byLevel.Fill(text, true,
+                        [&groups](const std::shared_ptr<Row>& row) { groups.ordered.Add(row->Group, row); });
 }
 
 const std::vector<std::shared_ptr<SkillLevelGroupStaticData>>&
 SkillLevelGroupStaticData::GetGroupList(std::string_view group) {
-    static const std::vector<Row> none;
-    const auto it = Tables().ordered.find(std::string(group));
-    return it == Tables().ordered.end() ? none : it->second;
+    static const std::vector<std::shared_ptr<Row>> none;
+    const auto* rows = Tables().ordered.Find(std::string(group));
+    return rows == nullptr ? none : *rows;
 }
 
 float SkillLevelGroupStaticData::GetRate(std::string_view group, int level) {
-    const auto levels = Tables().byLevel.find(std::string(group));
-    if (group.empty() || levels == Tables().byLevel.end()) {
+    if (group.empty()) {
         return 1.0f;
     }
-    if (const auto exact = levels->second.find(level); exact != levels->second.end()) {
-        return exact->second->Rate;
+    if (const auto exact = Tables().byLevel.Find(std::pair(std::string(group), level))) {
+        return exact->Rate;
     }
     const auto& rows = GetGroupList(group);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {

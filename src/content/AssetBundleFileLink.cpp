@@ -1,9 +1,11 @@
 #include "content/AssetBundleFileLink.h"
 
-#include <map>
+#include <optional>
+#include <string>
 
 #include "content/AssetKey.h"
 #include "content/DataTable.h"
+#include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -12,60 +14,63 @@ ENG_RECORD_DEFINE(AssetBundleFileLink, ENG_FIELD(Path), ENG_FIELD(AssetBundle))
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const AssetBundleFileLink>, std::less<>>& Map() {
-    static std::map<std::string, std::shared_ptr<const AssetBundleFileLink>, std::less<>> map;
-    return map;
+// Keyed by the path in lower case; of two rows of one path the first stays.
+StaticTable<AssetBundleFileLink>& Rows() {
+    static StaticTable<AssetBundleFileLink> rows(
+        "AssetBundleLink.txt", [](const AssetBundleFileLink& row) { return AssetKey::Lower(row.Path); });
+    return rows;
 }
 
 } // namespace
 
 void AssetBundleFileLink::InitStaticData(std::string_view inDataText) {
-    auto& map = Map();
-    map.clear();
+    auto& rows = Rows();
+    rows.Clear();
     const auto table = DataTable::View(inDataText);
     for (auto& row : table.CreateDataObjectByTable<AssetBundleFileLink>()) {
-        std::string key = AssetKey::Lower(row->Path);
         if (!AssetKey::Check(row->AssetBundle, "AssetBundleLink.txt")) {
             continue;
         }
-        if (map.count(key) != 0) {
+        if (rows.Contains(AssetKey::Lower(row->Path))) {
             eng::log::Error("AssetBundleLink.txt: path \"{}\" listed twice, the first row kept", row->Path);
             continue;
         }
-        map.emplace(std::move(key), std::move(row));
+        rows.Add(std::move(row));
     }
 }
 
 std::string AssetBundleFileLink::GetAssetBundleName(std::string_view inPath) {
-    const std::string key = AssetKey::Lower(inPath);
-    const auto& map = Map();
-    const auto it = map.find(key);
-    return it == map.end() ? key : AssetKey::Lower(it->second->AssetBundle);
+    std::string key = AssetKey::Lower(inPath);
+    const auto row = Rows().Find(key);
+    return row == nullptr ? key : AssetKey::Lower(row->AssetBundle);
 }
 
 std::string AssetBundleFileLink::FindKey(std::string_view inName, std::string_view inMainDir) {
+    // Of the paths that match, the first in the order of the paths' text.
     const std::string name = AssetKey::Lower(inName);
-    for (const auto& [key, row] : Map()) {
+    std::optional<std::string> found;
+    for (const auto& row : Rows().Rows()) {
+        const std::string key = AssetKey::Lower(row->Path);
         const auto slash = key.find_last_of('/');
         const std::string_view file =
             slash == std::string::npos ? std::string_view(key) : std::string_view(key).substr(slash + 1);
-        if (key.find(inMainDir) != std::string::npos && file == name) {
-            return key;
+        if (key.find(inMainDir) != std::string::npos && file == name && (!found || key < *found)) {
+            found = key;
         }
     }
-    return {};
+    return found.value_or(std::string());
 }
 
 bool AssetBundleFileLink::Links(std::string_view inPath) {
-    return Map().count(AssetKey::Lower(inPath)) != 0;
+    return Rows().Contains(AssetKey::Lower(inPath));
 }
 
 std::size_t AssetBundleFileLink::Count() {
-    return Map().size();
+    return Rows().Size();
 }
 
 void AssetBundleFileLink::Clear() {
-    Map().clear();
+    Rows().Clear();
 }
 
 } // namespace Game

@@ -205,6 +205,33 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
     ParseNumber(std::string_view(text, size), field);
 }
 
+// A text cell into its field. A field still empty, as a fresh row's are, is made anew from the cell, which spares
+// the general replacement (its overlap and capacity cases) for the common case.
+[[gnu::always_inline]] inline void WriteText(std::string& field, const char* text, std::size_t size) {
+    if (field.empty()) {
+        std::destroy_at(&field);
+        std::construct_at(&field, text, size);
+    } else {
+        field.assign(text, size);
+    }
+}
+
+// "1" or "true" in any case (table_text::IsTrueText), read as one word.
+[[gnu::always_inline]] inline bool IsTrueCell(const char* text, std::size_t size) {
+    if (size == 1) {
+        return *text == '1';
+    }
+    if (size != 4) {
+        return false;
+    }
+    std::uint32_t word = 0;
+    std::uint32_t lower = 0;
+    std::memcpy(&word, text, sizeof word);
+    std::memcpy(&lower, "true", sizeof lower);
+    // Setting bit 5 of each byte lowers the letters and maps no other byte onto one of "true".
+    return (word | 0x20202020u) == lower;
+}
+
 // One bound cell into its field. A cell that is empty or exactly "0" keeps the field's default.
 [[gnu::always_inline]] inline void WriteCell(const ColumnPlan& plan, char* row, const char* text, std::size_t size) {
     if (plan.op == CellOp::Skip || size == 0 || (size == 1 && *text == '0')) {
@@ -215,7 +242,7 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
     case CellOp::Skip:
         return;
     case CellOp::Text:
-        static_cast<std::string*>(field)->assign(text, size);
+        WriteText(*static_cast<std::string*>(field), text, size);
         return;
     case CellOp::OptionalText:
         static_cast<std::optional<std::string>*>(field)->emplace(text, size);
@@ -230,7 +257,7 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
         WriteFloat(*static_cast<float*>(field), text, size);
         return;
     case CellOp::Bool:
-        *static_cast<bool*>(field) = table_text::IsTrueText(std::string_view(text, size));
+        *static_cast<bool*>(field) = IsTrueCell(text, size);
         return;
     case CellOp::Enum:
         table_text::SetEnum(*plan.type, field, std::string_view(text, size));
@@ -385,7 +412,7 @@ template <class N> inline const char* ReadNumberCell(N& field, const char* p, co
         const char* const stop = NextMark(p, end, sep);
         const auto size = static_cast<std::size_t>(stop - p);
         if (size > 1 || (size == 1 && *p != '0')) {
-            reinterpret_cast<std::string*>(row + plan.offset)->assign(p, size);
+            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size);
         }
         return stop;
     }

@@ -1,21 +1,20 @@
 #include "content/LocalizationText.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "content/LanguageMap.h"
+#include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
 namespace Game {
 
 namespace {
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
-using TextTable = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+// One language's texts, keyed by their key; a later line of a key replaces the earlier one.
+using TextTable = StaticTable<LocalizationText>;
 
 struct Store {
     Languages current = Languages::CHS;
@@ -25,6 +24,11 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+TextTable NewTextTable(Languages language) {
+    return TextTable("StaticData/Text/" + std::string(LanguageInfo::Code(language)),
+                     [](const LocalizationText& row) { return row.Key; });
 }
 
 std::string_view TrimValue(std::string_view value) {
@@ -82,11 +86,11 @@ void LocalizationText::InitStaticData(Languages language, std::string_view text,
     auto& tables = TheStore().tables;
     if (!force) {
         const auto it = tables.find(language);
-        if (it != tables.end() && !it->second.empty()) {
+        if (it != tables.end() && !it->second.Empty()) {
             return;
         }
     }
-    TextTable table;
+    TextTable table = NewTextTable(language);
     std::size_t pos = 0;
     bool header = true;
     while (pos < text.size()) {
@@ -102,8 +106,7 @@ void LocalizationText::InitStaticData(Languages language, std::string_view text,
             header = false;
             continue;
         }
-        auto entry = ParseLine(line);
-        table.insert_or_assign(std::move(entry.Key), std::move(entry.Value));
+        table.Add(std::make_shared<LocalizationText>(ParseLine(line)));
     }
     tables.insert_or_assign(language, std::move(table));
 }
@@ -117,11 +120,12 @@ std::string LocalizationText::Get(std::string_view key) {
     if (table == store.tables.end()) {
         return std::string(key);
     }
-    const auto it = table->second.find(key);
-    if (it == table->second.end()) {
+    // A missing key is shown as itself, not logged: screens ask for keys that a language may not have yet.
+    const auto row = table->second.Find(key);
+    if (row == nullptr) {
         return std::string(key);
     }
-    return ExpandLineBreaks(it->second);
+    return ExpandLineBreaks(row->Value);
 }
 
 std::string LocalizationText::GetFormatList(std::string_view key, std::span<const FormatArg> args) {

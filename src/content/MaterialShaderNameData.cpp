@@ -1,9 +1,8 @@
 #include "content/MaterialShaderNameData.h"
 
-#include <map>
-
 #include "content/AssetKey.h"
 #include "content/DataTable.h"
+#include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -12,39 +11,38 @@ ENG_RECORD_DEFINE(MaterialShaderNameData, ENG_FIELD(Name), ENG_FIELD(Shader))
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const MaterialShaderNameData>, std::less<>>& Map() {
-    static std::map<std::string, std::shared_ptr<const MaterialShaderNameData>, std::less<>> map;
-    return map;
+// Keyed by the material's name in lower case; of two rows of one name the first stays.
+StaticTable<MaterialShaderNameData>& Rows() {
+    static StaticTable<MaterialShaderNameData> rows(
+        "MaterialShaderName.txt", [](const MaterialShaderNameData& row) { return AssetKey::Lower(row.Name); });
+    return rows;
 }
 
 } // namespace
 
 void MaterialShaderNameData::InitStaticData(std::string_view inDataText) {
-    auto& map = Map();
-    map.clear();
+    auto& rows = Rows();
+    rows.Clear();
     const auto table = DataTable::View(inDataText);
     for (auto& row : table.CreateDataObjectByTable<MaterialShaderNameData>()) {
-        std::string key = AssetKey::Lower(row->Name);
-        if (map.count(key) != 0) {
+        if (rows.Contains(AssetKey::Lower(row->Name))) {
             eng::log::Error("MaterialShaderName.txt: material \"{}\" listed twice, the first row kept", row->Name);
             continue;
         }
-        map.emplace(std::move(key), std::move(row));
+        rows.Add(std::move(row));
     }
 }
 
 std::shared_ptr<const MaterialShaderNameData> MaterialShaderNameData::GetStaticData(std::string_view inName) {
-    const auto& map = Map();
-    const auto it = map.find(AssetKey::Lower(inName));
-    return it == map.end() ? nullptr : it->second;
+    return Rows().Find(AssetKey::Lower(inName));
 }
 
 std::size_t MaterialShaderNameData::Count() {
-    return Map().size();
+    return Rows().Size();
 }
 
 void MaterialShaderNameData::Clear() {
-    Map().clear();
+    Rows().Clear();
 }
 
 } // namespace Game

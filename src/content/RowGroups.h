@@ -40,6 +40,8 @@ public:
         return nullptr;
     }
     bool Empty() const { return groups_.empty(); }
+    // Every group by its key, in no particular order.
+    const std::unordered_map<Key, List>& Groups() const { return groups_; }
 
 private:
     std::unordered_map<Key, List> groups_;

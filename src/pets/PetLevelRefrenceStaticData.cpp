@@ -1,11 +1,11 @@
 #include "pets/PetLevelRefrenceStaticData.h"
 
-#include <map>
-#include <vector>
+#include <memory>
+#include <string>
 
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
-#include "content/DataTable.h"
+#include "content/RowGroups.h"
 
 namespace Game {
 
@@ -15,37 +15,39 @@ ENG_RECORD_DEFINE(PetLevelRefrenceStaticData, ENG_FIELD(ID), ENG_FIELD(Level), E
                   ENG_FIELD(FightAttribute), ENG_FIELD(FightAttributeRate))
 
 namespace {
-// Pet id to its level rows in table order; pets in id order.
-std::map<std::string, std::vector<std::shared_ptr<PetLevelRefrenceStaticData>>, std::less<>>& LevelRowsByPet() {
-    static std::map<std::string, std::vector<std::shared_ptr<PetLevelRefrenceStaticData>>, std::less<>> rows;
+
+using Row = PetLevelRefrenceStaticData;
+
+// Each pet's level rows in table order, by pet id.
+RowGroups<Row>& LevelRowsByPet() {
+    static RowGroups<Row> rows;
     return rows;
 }
+
 } // namespace
 
 void PetLevelRefrenceStaticData::InitStaticData(std::string_view text, bool force) {
     auto& rows = LevelRowsByPet();
-    if (!rows.empty() && !force) return;
-    rows.clear();
-    for (auto& row : DataTable::View(text).CreateDataObjectByTable<PetLevelRefrenceStaticData>())
-        rows[row->ID].push_back(std::move(row));
+    if (!rows.Empty() && !force) return;
+    rows.Fill(text, [](const Row& row) { return row.ID; });
 }
 
 std::shared_ptr<PetLevelRefrenceStaticData> PetLevelRefrenceStaticData::GetPetStaticData(const std::string& petId,
                                                                                          int level) {
-    const auto& rows = LevelRowsByPet();
-    const auto it = rows.find(petId);
-    if (it == rows.end()) return nullptr;
-    for (const auto& row : it->second)
-        if (row->Level == level) return row;
-    return nullptr;
+    return LevelRowsByPet().FindFirst(petId, [level](const Row& row) { return row.Level == level; });
 }
 
 std::shared_ptr<PetLevelRefrenceStaticData>
 PetLevelRefrenceStaticData::GetPetStaticDataBySkillID(const std::string& skillId) {
-    for (const auto& [pet, list] : LevelRowsByPet())
+    // The first row of the skill in the pet that comes first by id.
+    std::shared_ptr<Row> found;
+    for (const auto& [pet, list] : LevelRowsByPet().Groups())
         for (const auto& row : list)
-            if (row->SkillStatus == skillId) return row;
-    return nullptr;
+            if (row->SkillStatus == skillId && (found == nullptr || pet < found->ID)) {
+                found = row;
+                break;
+            }
+    return found;
 }
 
 std::shared_ptr<AttributeStaticData> PetLevelRefrenceStaticData::FightAttributeStaticData() const {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 #include "activities/ActivityStaticData.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
+#include "content/StaticTable.h"
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
@@ -72,10 +72,10 @@ std::shared_ptr<SceneStaticData>& CachedSkillTest() {
     return row;
 }
 
-// Row positions by id.
-std::map<std::string, std::size_t, std::less<>>& Index() {
-    static std::map<std::string, std::size_t, std::less<>> index;
-    return index;
+// Keyed by ID; a repeated id replaces the earlier row in its place.
+StaticTable<SceneStaticData>& Table() {
+    static StaticTable<SceneStaticData> table(std::string(SceneStaticData::TableName));
+    return table;
 }
 
 std::shared_ptr<SceneStaticData> FirstOfType(const Rows& rows, SceneStaticData::eType type) {
@@ -100,9 +100,8 @@ template <class Keep> std::vector<std::string> IdsOf(const Rows& rows, Keep keep
 
 } // namespace
 
-Rows& SceneStaticData::Rows() {
-    static std::vector<std::shared_ptr<SceneStaticData>> rows;
-    return rows;
+const Rows& SceneStaticData::Rows() {
+    return Table().Rows();
 }
 
 // ---- per-row values ----
@@ -323,12 +322,9 @@ bool SceneStaticData::CanNextStage() const {
 // ---- the table ----
 
 void SceneStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    auto& rows = Rows();
-    if (!rows.empty() && !IsFouce) return;
+    if (!Table().Empty() && !IsFouce) return;
     Clear();
-    // A repeated id replaces the earlier row in its place.
-    auto& index = Index();
-    for (auto& row : DataTable::View(inDataText).CreateDataObjectByTable<SceneStaticData>()) {
+    Table().Fill(inDataText, true, [](const std::shared_ptr<SceneStaticData>& row) {
         if (!ParseInt(row->SceneType)) {
             eng::log::Error("SCENE row {}: scene type \"{}\" is not a number; read as 1", row->ID, row->SceneType);
             row->SceneType = "1";
@@ -346,17 +342,11 @@ void SceneStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) 
         default:
             break;
         }
-        auto [it, added] = index.try_emplace(row->ID, rows.size());
-        if (added)
-            rows.push_back(std::move(row));
-        else
-            rows[it->second] = std::move(row);
-    }
+    });
 }
 
 void SceneStaticData::Clear() {
-    Rows().clear();
-    Index().clear();
+    Table().Clear();
     PVPSceneStaticData.reset();
     AIPVPSceneStaticData.reset();
     PVP1V1SceneStaticData.reset();
@@ -371,9 +361,8 @@ bool SceneStaticData::IsActive(const SceneStaticData& row, std::string_view inVe
 std::shared_ptr<SceneStaticData> SceneStaticData::GetStaticData(std::string_view inID,
                                                                 const VersionControlManager* inVersionManager) {
     if (inID.empty()) return nullptr;
-    const auto it = Index().find(inID);
-    if (it == Index().end()) return nullptr;
-    const auto& row = Rows()[it->second];
+    const auto row = Table().Find(inID);
+    if (row == nullptr) return nullptr;
     if (inVersionManager && !inVersionManager->IsVersionActive(std::span<const std::string>(row->VersionList())))
         return nullptr;
     return row;

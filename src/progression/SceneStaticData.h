@@ -264,7 +264,7 @@ public:
     static inline std::shared_ptr<SceneStaticData> PVP1V1SceneStaticData;
 
 private:
-    static std::vector<std::shared_ptr<SceneStaticData>>& Rows();
+    static const std::vector<std::shared_ptr<SceneStaticData>>& Rows();
 
     mutable std::optional<std::vector<std::string>> versionList_;
     std::optional<std::vector<AttributeStaticData::Element>> bossTypes_;

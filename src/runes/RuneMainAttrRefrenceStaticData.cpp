@@ -1,10 +1,8 @@
 #include "runes/RuneMainAttrRefrenceStaticData.h"
 
-#include <unordered_map>
-
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
-#include "character/TableRowReader.h"
+#include "content/RowGroups.h"
 
 namespace Game {
 
@@ -12,30 +10,27 @@ ENG_RECORD_DEFINE(RuneMainAttrRefrenceStaticData, ENG_FIELD(ID), ENG_FIELD(Level
                   ENG_FIELD(AttributeRate))
 
 namespace {
-std::unordered_map<std::string, std::vector<std::shared_ptr<RuneMainAttrRefrenceStaticData>>>& Map() {
-    static std::unordered_map<std::string, std::vector<std::shared_ptr<RuneMainAttrRefrenceStaticData>>> map;
-    return map;
+
+// Each rune's rows by ID, in table order.
+RowGroups<RuneMainAttrRefrenceStaticData>& Groups() {
+    static RowGroups<RuneMainAttrRefrenceStaticData> groups;
+    return groups;
 }
+
 } // namespace
 
 void RuneMainAttrRefrenceStaticData::InitStaticData(std::string_view text, bool /*force*/) {
-    Clear();
-    for (auto& row : TableRowReader::Read<RuneMainAttrRefrenceStaticData>(text))
-        Map()[row->ID].push_back(std::move(row));
+    Groups().Fill(text, [](const RuneMainAttrRefrenceStaticData& row) { return row.ID; });
 }
 
 void RuneMainAttrRefrenceStaticData::Clear() {
-    Map().clear();
+    Groups().Clear();
 }
 
 std::shared_ptr<RuneMainAttrRefrenceStaticData> RuneMainAttrRefrenceStaticData::GetStaticData(std::string_view id,
                                                                                               int level) {
-    const auto it = Map().find(std::string(id));
-    if (it == Map().end()) return nullptr;
-    for (const auto& row : it->second) {
-        if (row->Level == level) return row;
-    }
-    return nullptr;
+    return Groups().FindFirst(std::string(id),
+                              [level](const RuneMainAttrRefrenceStaticData& row) { return row.Level == level; });
 }
 
 std::shared_ptr<AttributeStaticData> RuneMainAttrRefrenceStaticData::AttributeStaticData() const {

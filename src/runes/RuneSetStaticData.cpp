@@ -1,9 +1,7 @@
 #include "runes/RuneSetStaticData.h"
 
-#include <unordered_map>
-
-#include "character/TableRowReader.h"
 #include "content/LocalizationText.h"
+#include "content/StaticTable.h"
 
 namespace Game {
 
@@ -12,37 +10,35 @@ ENG_RECORD_DEFINE(RuneSetStaticData, ENG_FIELD(SetID), ENG_FIELD(SetStatus_2), E
                   ENG_FIELD(SetInfo_2), ENG_FIELD(SetInfo_4), ENG_FIELD(VersionControl))
 
 namespace {
-struct Table {
-    std::vector<std::string> order;
-    std::unordered_map<std::string, std::shared_ptr<RuneSetStaticData>> rows;
-};
-Table& TheTable() {
-    static Table table;
-    return table;
+
+// Keyed by SetID; a later row of a set replaces the earlier one in its place.
+StaticTable<RuneSetStaticData>& Rows() {
+    static StaticTable<RuneSetStaticData> rows(std::string(RuneSetStaticData::TableName),
+                                               [](const RuneSetStaticData& row) { return row.SetID; });
+    return rows;
 }
+
 } // namespace
 
 void RuneSetStaticData::InitStaticData(std::string_view text, bool /*force*/) {
-    auto& table = TheTable();
-    Clear();
-    for (auto& row : TableRowReader::Read<RuneSetStaticData>(text)) {
-        const auto id = row->SetID;
-        if (table.rows.insert_or_assign(id, std::move(row)).second) table.order.push_back(id);
-    }
+    Rows().Fill(text, true);
 }
 
 void RuneSetStaticData::Clear() {
-    TheTable().order.clear();
-    TheTable().rows.clear();
+    Rows().Clear();
 }
 
 std::shared_ptr<RuneSetStaticData> RuneSetStaticData::GetStaticData(std::string_view setId) {
-    const auto it = TheTable().rows.find(std::string(setId));
-    return it == TheTable().rows.end() ? nullptr : it->second;
+    return Rows().Find(setId);
 }
 
 std::vector<std::string> RuneSetStaticData::GetAllSetIDs() {
-    return TheTable().order;
+    std::vector<std::string> ids;
+    ids.reserve(Rows().Size());
+    for (const auto& row : Rows().Rows()) {
+        ids.push_back(row->SetID);
+    }
+    return ids;
 }
 
 std::string RuneSetStaticData::SetName() const {

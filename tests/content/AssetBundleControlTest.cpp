@@ -178,6 +178,28 @@ TEST_F(AssetBundleControlTest, ARepeatedKeyInAnIndexFileIsSkippedAndReadingGoesO
     EXPECT_TRUE(log.HasError("listed twice"));
 }
 
+// A file name found under several linked paths gives the first path in the paths' text order, whatever the order of
+// the table's lines.
+TEST_F(AssetBundleControlTest, AFileNameUnderSeveralPathsFindsTheFirstPathInTextOrder) {
+    Game::AssetBundleFileLink::InitStaticData("Path,AssetBundle\nUI/Zone/Icon,p1\nUI/Bag/Icon,p2\nFX/Bag/Icon,p3\n"
+                                              "UI/Bag/Iconic,p4\nUI/Bag,p5\n");
+    const struct {
+        const char* name;
+        const char* dir;
+        const char* key;
+    } cases[] = {
+        {"icon", "ui/", "ui/bag/icon"},
+        {"ICON", "", "fx/bag/icon"},
+        {"Icon", "zone", "ui/zone/icon"},
+        {"iconic", "ui", "ui/bag/iconic"},
+        {"bag", "ui", "ui/bag"},
+        {"icon", "sound", ""},
+        {"missing", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Game::AssetBundleFileLink::FindKey(c.name, c.dir), c.key) << c.name << " in " << c.dir;
+}
+
 TEST_F(AssetBundleControlTest, ARepeatedNameInTheVersionFileRejectsTheWholeFileAndKeepsTheOldTable) {
     Game::AssetBundleFileMD5::Init("Name,MD5,Hash\n\\ui\\a,1,old-a\n\\ui\\b,2,old-b\n");
     ASSERT_EQ(Game::AssetBundleFileMD5::Count(), 2u);

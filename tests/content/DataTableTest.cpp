@@ -341,6 +341,30 @@ TEST(DataTableRows, ReadRandomDecimalsAsTheNearestFloat) {
     }
 }
 
+// Bool cells: true for "1" and for "true" in any mix of cases, false for every near miss, on the straight road and
+// on the indexed one alike.
+TEST(DataTableRows, ReadBoolCellsAsTrueOnlyForOneAndTrueInAnyCase) {
+    const struct {
+        const char* cell;
+        bool flag;
+    } cases[] = {{"1", true},      {"true", true},       {"TRUE", true}, {"tRuE", true},   {"True", true},
+                 {"01", false},    {"2", false},         {"tru", false}, {"truex", false}, {"true ", false},
+                 {" true", false}, {"4rue", false},      {"trUE", true}, {"t2ue", false},  {"tRU\x05", false},
+                 {"yes", false},   {"\x54RU\x45", true}, {"-1", false}};
+    for (const auto& c : cases) {
+        const std::string text = std::string("ID,Flag\n1,") + c.cell + "\n2," + c.cell;
+        const auto straight = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+        const Game::DataTable indexed{text};
+        ASSERT_EQ(indexed.RecordCount(), 2) << c.cell;
+        const auto converted = indexed.CreateDataObjectByTable<CellRow>();
+        for (const auto* rows : {&straight, &converted}) {
+            ASSERT_EQ(rows->size(), 2u) << c.cell;
+            EXPECT_EQ((*rows)[0]->Flag, c.flag) << '"' << c.cell << '"';
+            EXPECT_EQ((*rows)[1]->Flag, c.flag) << '"' << c.cell << "\" at the end of the text";
+        }
+    }
+}
+
 // Random cells of number-like text (signs, points, exponents, blanks, long digit runs, "0") under every column kind,
 // with every kind of line end: the rows read straight from the text equal the rows converted cell by cell from the
 // index. Enough rows that their storage takes the large-block road as well.
