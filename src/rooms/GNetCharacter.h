@@ -10,6 +10,7 @@
 namespace Game {
 
 class GNetMoveCharacter;
+class GNetSkillCharacter;
 class GNetStatusCharacter;
 class RoomBattlePolicy;
 
@@ -18,8 +19,8 @@ class RoomBattlePolicy;
 enum class ENetCharacterType { LocalPlayer = 0, RemotePlayer = 1, ServerMonster = 2, RemoteMonster = 3 };
 
 // A fighter's link to the room (none outside rooms). So far what the fighter asks: its type, network name,
-// whether it is a monster, the room's rules, its object id and its movement and status companions; replication lands
-// with the rooms.
+// whether it is a monster, the room's rules, its object id and its movement, action and status companions;
+// replication lands with the rooms.
 class GNetCharacter : public eng::Component {
 public:
     struct NetInfo {
@@ -31,6 +32,7 @@ public:
     NetInfo Info;
     std::shared_ptr<Game::RoomBattlePolicy> BattlePolicy;
     eng::Ref<Game::GNetMoveCharacter> NetMoveCharacter;
+    eng::Ref<Game::GNetSkillCharacter> NetSkillCharacter;
     eng::Ref<Game::GNetStatusCharacter> NetStatusCharacter;
     // The network object id of the fighter's room object; relayed hits and statuses name their source by it.
     std::string NetObjectID;
