@@ -100,6 +100,7 @@ void RollBonusSkills(CharacterControl& fighter, BonusSkillInfo info, std::vector
 void CharacterDamageControl::Init() {
     StopAllCoroutines();
     PauseAnimationOverTime = -1;
+    IsFreezeTint = false;
     HitShakeTime = 0;
     NowTime = 0;
     CharacterControl = gameObject().GetComponent<Game::CharacterControl>();
@@ -291,7 +292,23 @@ void CharacterDamageControl::DirectDamage(std::shared_ptr<DamageInfo> record, bo
 }
 
 void CharacterDamageControl::DamageFreeze() {
-    if (auto* flash = gameObject().GetComponent<FlashControl>()) flash->Freeze();
+    IsFreezeTint = true;
+    for (FlashControl* flash : gameObject().GetComponentsInChildren<FlashControl>(true))
+        flash->Freeze();
+}
+
+void CharacterDamageControl::OnStatusHit(const std::shared_ptr<StatusData>& status) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    if (!self || !self->CharacterData || !status || self->IsRemotePlayer() || IsNetworked(self) ||
+        LevelDesignControl::IsAIPVP())
+        return;
+    Game::CharacterControl* source = status->SourceCharacter.Get();
+    if (!source) return;
+    auto record = std::make_shared<DamageInfo>();
+    record->IsBUFF = status->IsBUFF();
+    record->SetSourceStatus(status);
+    record->Damage = FightCalculator::CalculatStatusDamage(*self->CharacterData, source->CharacterData.get(), *status);
+    CoProcessDamage(record, true);
 }
 
 } // namespace Game

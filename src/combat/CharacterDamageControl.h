@@ -16,6 +16,7 @@ namespace Game {
 class CharacterControl;
 class DamageInfo;
 class MissileControl;
+class StatusData;
 
 // One push on a fighter: a force that fades by the fighter's friction, or (attracting) a point it is pulled
 // toward; over when its time is out.
@@ -42,6 +43,8 @@ class CharacterDamageControl : public eng::Component {
 public:
     // Game time until which the fighter is held in a hit pause.
     float PauseAnimationOverTime = -1;
+    // The freeze tint is held (a freezing status is on).
+    bool IsFreezeTint = false;
     eng::Ref<Game::CharacterControl> CharacterControl;
     std::vector<HitForceData> HitForceDataList;
     // Template value: hit effects appear at the missile's position.
@@ -70,12 +73,16 @@ public:
     // A missile hit on this fighter (on the body part, or none): the damage record, or none when the fighter has
     // no battle data or working it out failed.
     std::shared_ptr<DamageInfo> OnMissileHit(Game::MissileControl* missile, eng::Component* proxy);
+    // A status tick: the status damage from its source (nothing for a remote player, a networked fighter, a
+    // status without a source fighter or in a fight against a stored team).
+    void OnStatusHit(const std::shared_ptr<StatusData>& status);
     // A pet's hit of a fixed amount.
     void OnPetHit(Game::CharacterControl* source, int damage);
     // Applies a ready-made record (replays, room messages, push-away statuses).
     void ProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText);
     // Applies the record and hands it to the fighter's room link, when it has one.
     void DirectDamage(std::shared_ptr<DamageInfo> record, bool showHitText);
+    // Holds the freeze tint of the hit flash (every flash component of the fighter's tree).
     void DamageFreeze();
     void StopAllCollectEffect() {}
 

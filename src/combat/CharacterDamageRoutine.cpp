@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "presentation/BattleHUDControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/GameCameraControl.h"
 #include "stage/BattleStageControl.h"
@@ -120,7 +121,9 @@ void CharacterDamageControl::ApplyHP(DamageInfo& record, bool showHitText, Game:
     if (stage && !stage->IsDamage() && self == MainCharacter()) return;
     const int element = record.GetDamageElement(source ? source->CharacterData.get() : nullptr);
     record.Shell = self->CharacterData->AddHP(record.GetHPDiff(), element);
-    (void)showHitText; // the hit number lands with the heads-up display
+    if (showHitText && record.ShowHitValue && (record.Damage > 1 || record.Damage < -1) && stage &&
+        stage->BattleHUDControl)
+        stage->BattleHUDControl->OnShowHitValue(record, self);
 }
 
 void CharacterDamageControl::ProcessReward(Game::CharacterControl* source) {

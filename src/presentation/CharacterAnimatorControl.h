@@ -61,6 +61,9 @@ public:
     void OnHit(int index, bool idle);
     float LastHitFlyPower = 0;
     int LastHitIndex = -1;
+    // Switches the dizzy state: at once through the bool "DizzyDirect", else through the triggers "DizzyStart" and
+    // "DizzyEnd". Nothing without an animator, nor when switching on for a dead fighter.
+    void Dizzy(bool on, bool atOnce);
     void PauseAnimator(float seconds);
     bool IsAnimationPause();
 

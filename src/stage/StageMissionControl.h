@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace Game {
 
-// The statistics of one stage run, made with the battle stage. So far its clock, the revives and the damage and
-// kill counts the damage routine reports; the skill counts and the text forms land with the stage statistics. A
-// plain object, not a component.
+// The statistics of one stage run, made with the battle stage. So far its clock, the revives, the statuses given
+// and the damage and kill counts the damage routine reports; the skill counts and the text forms land with the stage
+// statistics. A plain object, not a component.
 class StageMissionControl {
 public:
     // While true, Update may move the clock.
@@ -24,6 +25,13 @@ public:
     int KillCount = 0;
     std::int64_t PetDamage = 0;
     int PetKillCount = 0;
+
+    // Statuses put on the player's side and on enemies, counted by status id.
+    std::map<std::string, int> DebuffMap;
+    std::map<std::string, int> DebuffOnEnemyMap;
+
+    // A status was put on a fighter; `onEnemy` when its camp differs from the main character's.
+    void OnDebuff(const std::string& statusId, bool onEnemy) { ++(onEnemy ? DebuffOnEnemyMap : DebuffMap)[statusId]; }
 
     // FinishTime = the seconds, while UpdateTime holds.
     void Update(int seconds) {
