@@ -45,9 +45,6 @@ public:
     float _NextUpdateTime = SlideSeconds;
     int _NowSelect = 0;
 
-    // The background music service. Default: none in this client yet (logged once per panel).
-    static inline std::function<void(const std::string&)> PlayBGM;
-
     std::string_view TypeName() const override { return "GamePatchPanel"; }
     void Awake() override;
     void OnEnable() override;
