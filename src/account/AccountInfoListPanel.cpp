@@ -47,8 +47,7 @@ void AccountInfoListPanel::Fill(std::vector<AccountInfo> inAccounts, Callback in
     eng::ui::RecyclingList* list = LoopScrollRect.Get();
     if (list && !fillSet_) {
         fillSet_ = true;
-        eng::Ref<AccountInfoListPanel> self(this);
-        list->fill = [self](eng::GameObject& cell, int index) {
+        list->fill = [self = Self()](eng::GameObject& cell, int index) {
             if (AccountInfoListPanel* panel = self.Get()) panel->FillCell(cell, index);
         };
     }
@@ -71,9 +70,8 @@ void AccountInfoListPanel::BindCell(eng::GameObject& cell) {
     cells_.emplace_back(eng::Ref<eng::GameObject>(&cell), -1);
     auto* toggle = cell.GetComponent<eng::ui::Toggle>();
     if (!toggle) return;
-    eng::Ref<AccountInfoListPanel> self(this);
     eng::Ref<eng::GameObject> cellRef(&cell);
-    toggle->onValueChanged.AddListener([self, cellRef](bool on) {
+    toggle->onValueChanged.AddListener([self = Self(), cellRef](bool on) {
         AccountInfoListPanel* panel = self.Get();
         if (!panel || !on) return;
         for (const auto& [object, index] : panel->cells_)

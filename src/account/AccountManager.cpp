@@ -13,6 +13,7 @@
 #include "account/DBInfoContainer.h"
 #include "account/DataAnalysis.h"
 #include "account/DeviceInfo.h"
+#include "account/EmptyRequest.h"
 #include "account/FBManager.h"
 #include "account/LoginBulletinData.h"
 #include "account/LoginInfo.h"
@@ -219,6 +220,10 @@ void AccountManager::Request(const std::string& route, Json data, WWWCallback ca
             if (!token || !*token) return; // the account model was dropped meanwhile
             if (callback) callback(std::move(error), std::move(reply));
         });
+}
+
+const eng::reflect::RecordDesc& AccountManager::AcknowledgementType() {
+    return eng::reflect::RecordOf<EmptyReply>();
 }
 
 void AccountManager::SendRecord(const std::string& route, const eng::reflect::RecordDesc& requestType,

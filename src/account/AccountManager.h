@@ -69,6 +69,21 @@ public:
             },
             std::move(unmapped));
     }
+    // Sends a request record whose reply the client does not read. `done` gets true for any reply that arrived,
+    // an object or another value (the server's acknowledgements differ by route), and false for an error or an
+    // empty reply.
+    template <class Request>
+    void SendAcknowledged(const std::string& route, const Request& request, std::function<void(bool)> done) {
+        auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
+        SendRecord(
+            route, eng::reflect::RecordOf<Request>(), &request, AcknowledgementType(),
+            [shared](std::shared_ptr<WWWError> error, std::shared_ptr<void>) {
+                if (*shared) (*shared)(!error);
+            },
+            [shared] {
+                if (*shared) (*shared)(true);
+            });
+    }
     // The untyped form behind SendRequest.
     void SendRecord(const std::string& route, const eng::reflect::RecordDesc& requestType, const void* request,
                     const eng::reflect::RecordDesc& replyType,
@@ -173,6 +188,8 @@ public:
     std::vector<const char*> BuiltOrder;
 
 private:
+    static const eng::reflect::RecordDesc& AcknowledgementType();
+
     std::shared_ptr<bool> alive_;
 };
 

@@ -40,8 +40,7 @@ void AdMobPanel::Update() {
 void AdMobPanel::Refresh() {
     AdModManager* manager = AdModManager::Current();
     if (!manager) return;
-    eng::Ref<AdMobPanel> self(this);
-    manager->QueryAdMobData([self](std::shared_ptr<WWWError> error, std::shared_ptr<AdMobData> record) {
+    manager->QueryAdMobData([self = Self()](std::shared_ptr<WWWError> error, std::shared_ptr<AdMobData> record) {
         AdMobPanel* panel = self.Get();
         if (error || !record || !panel) return;
         if (auto* text = panel->TodayCount.Get()) text->text = std::to_string(AdModManager::MaxCount - record->Count);

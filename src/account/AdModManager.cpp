@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/AdMobData.h"
 #include "account/AdMobPanel.h"
 #include "account/AdMobServerData.h"
+#include "account/EmptyRequest.h"
 #include "content/GamePatchHelper.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
@@ -22,7 +21,6 @@
 #include "engine/device/sdk/RewardedAdverts.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemData.h"
-#include "net/json/JsonSerializer.h"
 
 namespace Game {
 
@@ -31,15 +29,6 @@ namespace {
 AdModManager*& CurrentSlot() {
     static AdModManager* current = nullptr;
     return current;
-}
-
-// The advert record of a successful reply, or none; a reply that does not map sets `error`.
-std::shared_ptr<AdMobData> ReadAdvertRecord(std::shared_ptr<WWWError>& error,
-                                            const std::shared_ptr<nlohmann::ordered_json>& data) {
-    if (error) return nullptr;
-    auto record = data ? JsonSerializer::Deserialize<AdMobData>(*data) : nullptr;
-    if (!record) error = std::make_shared<WWWError>(WWWError::WWW_ERROR, "no advert record");
-    return record;
 }
 
 } // namespace
@@ -74,44 +63,34 @@ void AdModManager::Start() {
 }
 
 void AdModManager::QueryAdMobData(RecordCallback inCallback) {
-    Account.Request("SdkHandler.QueryAdMob", nlohmann::ordered_json::object(),
-                    [this, inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                               std::shared_ptr<nlohmann::ordered_json> data) {
-                        std::shared_ptr<Game::AdMobData> record = ReadAdvertRecord(error, data);
-                        if (record) AdMobData = record;
-                        if (inCallback) inCallback(error, record);
-                    });
+    Account.SendRequest<Game::AdMobData>(
+        "SdkHandler.QueryAdMob", EmptyRequest{}, [this](Game::AdMobData& record) { ApplyAdMobData(record, false); },
+        std::move(inCallback));
 }
 
 void AdModManager::UpdateAdMobData(RecordCallback inCallback) {
-    Account.Request("SdkHandler.UpdateAdMob", nlohmann::ordered_json::object(),
-                    [this, inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                               std::shared_ptr<nlohmann::ordered_json> data) {
-                        std::shared_ptr<Game::AdMobData> record = ReadAdvertRecord(error, data);
-                        if (record) {
-                            // Whatever the server lists, an advert pays RewardCount premium currency.
-                            record->Reward = {ItemData::CreateGoldItem(RewardCount)};
-                            AdMobData = record;
-                        }
-                        if (inCallback) inCallback(error, record);
-                    });
+    Account.SendRequest<Game::AdMobData>(
+        "SdkHandler.UpdateAdMob", EmptyRequest{}, [this](Game::AdMobData& record) { ApplyAdMobData(record, true); },
+        std::move(inCallback));
+}
+
+void AdModManager::ApplyAdMobData(Game::AdMobData& record, bool watched) {
+    // Whatever the server lists, a watched advert pays RewardCount premium currency.
+    if (watched) record.Reward = {ItemData::CreateGoldItem(RewardCount)};
+    AdMobData = std::make_shared<Game::AdMobData>(record);
 }
 
 void AdModManager::QueryAdMobServerData(ErrorCallback inCallback) {
-    Account.Request("SdkHandler.QueryAdMobServerData", nlohmann::ordered_json::object(),
-                    [inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                         std::shared_ptr<nlohmann::ordered_json> data) {
-                        if (!error) {
-                            auto server = data ? JsonSerializer::Deserialize<AdMobServerData>(*data) : nullptr;
-                            if (server) {
-                                MaxCount = server->MaxCount;
-                                RewardCount = server->Reward;
-                            } else {
-                                error = std::make_shared<WWWError>(WWWError::WWW_ERROR, "no advert settings");
-                            }
-                        }
-                        if (inCallback) inCallback(error);
-                    });
+    Account.SendRequest<AdMobServerData>(
+        "SdkHandler.QueryAdMobServerData", EmptyRequest{}, &AdModManager::ApplyAdMobServerData,
+        [inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<AdMobServerData>) {
+            if (inCallback) inCallback(std::move(error));
+        });
+}
+
+void AdModManager::ApplyAdMobServerData(const AdMobServerData& server) {
+    MaxCount = server.MaxCount;
+    RewardCount = server.Reward;
 }
 
 void AdModManager::RequestRewardBasedVideo() {

@@ -8,6 +8,7 @@ namespace Game {
 
 class AccountManager;
 class AdMobData;
+class AdMobServerData;
 class WWWError;
 
 // The rewarded-advert manager: drives the advert SDK (through the engine's advert service) and the three advert
@@ -45,6 +46,11 @@ public:
     void UpdateAdMobData(RecordCallback inCallback);
     // "SdkHandler.QueryAdMobServerData": MaxCount and RewardCount take the reply's MaxCount and Reward.
     void QueryAdMobServerData(ErrorCallback inCallback);
+    // An advert record from the server becomes AdMobData; after a watched advert its Reward is first set, in
+    // place, to RewardCount premium currency (the caller gets that record too).
+    void ApplyAdMobData(Game::AdMobData& record, bool watched);
+    // The server's advert settings become MaxCount and RewardCount.
+    static void ApplyAdMobServerData(const AdMobServerData& server);
     // Loads one rewarded video: the test unit with this device as a test device on a test server, else the
     // build's unit.
     static void RequestRewardBasedVideo();

@@ -81,8 +81,7 @@ void ContractUIControl::ShowPage(int inIndex) {
         eng::log::Error("terms: no content loader for {}", path);
         return;
     }
-    eng::Ref<ContractUIControl> self(this);
-    files->LoadTextAsync(path, [self, serial, path](std::shared_ptr<const eng::TextAsset> text) {
+    files->LoadTextAsync(path, [self = Self(), serial, path](std::shared_ptr<const eng::TextAsset> text) {
         ContractUIControl* panel = self.Get();
         if (!panel || serial != panel->loadSerial_) return;
         if (!text) {

@@ -10,4 +10,9 @@ class EmptyRequest {};
 
 ENG_RECORD(EmptyRequest)
 
+// A reply whose members the client does not read: any object maps to it.
+class EmptyReply {};
+
+ENG_RECORD(EmptyReply)
+
 } // namespace Game

@@ -3,32 +3,25 @@
 #include <algorithm>
 #include <functional>
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "account/FBInviteData.h"
+#include "account/FBRequests.h"
 #include "account/FBShareData.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
-#include "net/json/JsonSerializer.h"
 #include "social/FBInviteRewardStaticData.h"
 
 namespace Game {
 
 namespace {
 
-using nlohmann::ordered_json;
-
 FBManager*& CurrentSlot() {
     static FBManager* current = nullptr;
     return current;
-}
-
-std::shared_ptr<WWWError> NoBody(const char* route) {
-    return std::make_shared<WWWError>(WWWError::WWW_ERROR, std::string(route) + ": the reply has no body");
 }
 
 } // namespace
@@ -50,20 +43,14 @@ std::string FBManager::AccountId() const {
 }
 
 void FBManager::QueryFBInviteData(InviteCallback inCallback) {
-    Account.Request("FBInviteHandler.QueryFBInviteData", ordered_json::object(),
-                    [this, inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                               std::shared_ptr<ordered_json> data) {
-                        std::shared_ptr<Game::FBInviteData> record;
-                        if (!error) {
-                            record = data ? JsonSerializer::Deserialize<Game::FBInviteData>(*data) : nullptr;
-                            if (!record) error = NoBody("FBInviteHandler.QueryFBInviteData");
-                        }
-                        if (record) {
-                            std::sort(record->GetedList.begin(), record->GetedList.end(), std::greater<>());
-                            FBInviteData = record;
-                        }
-                        if (inCallback) inCallback(error, record);
-                    });
+    Account.SendRequest<Game::FBInviteData>(
+        "FBInviteHandler.QueryFBInviteData", EmptyRequest{},
+        [this](Game::FBInviteData& record) { ApplyInviteData(record, true); }, std::move(inCallback));
+}
+
+void FBManager::ApplyInviteData(Game::FBInviteData& record, bool sortGot) {
+    if (sortGot) std::sort(record.GetedList.begin(), record.GetedList.end(), std::greater<>());
+    FBInviteData = std::make_shared<Game::FBInviteData>(record);
 }
 
 void FBManager::InviteReward(int inInviteCount, RewardCallback inCallback) {
@@ -75,60 +62,48 @@ void FBManager::InviteReward(int inInviteCount, RewardCallback inCallback) {
         eng::log::Info("FBManager: invite step {} is {}", inInviteCount, known ? "already received" : "not a reward");
         return;
     }
-    ordered_json body = {{"AID", FBInviteData ? FBInviteData->AID : AccountId()}, {"InviteCount", inInviteCount}};
-    Account.Request("FBInviteHandler.InviteReward", std::move(body),
-                    [this, inInviteCount, inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                                              std::shared_ptr<ordered_json> data) {
-                        auto result = !error && data ? JsonSerializer::Deserialize<CreateItemResult>(*data) : nullptr;
-                        if (!result) {
-                            if (inCallback) inCallback(false, nullptr);
-                            return;
-                        }
-                        if (Account.ItemManager) Account.ItemManager->ProcessCreateItemResult(*result);
-                        if (FBInviteData) {
-                            auto& got = FBInviteData->GetedList;
-                            if (std::find(got.begin(), got.end(), inInviteCount) == got.end())
-                                got.push_back(inInviteCount);
-                        }
-                        if (inCallback) inCallback(true, result);
-                    });
+    FBInviteRewardRequest request;
+    request.AID = FBInviteData ? FBInviteData->AID : AccountId();
+    request.InviteCount = inInviteCount;
+    Account.SendRequest<CreateItemResult>(
+        "FBInviteHandler.InviteReward", request,
+        [this, inInviteCount](CreateItemResult& result) { ApplyInviteReward(inInviteCount, result); },
+        [inCallback = std::move(inCallback)](std::shared_ptr<WWWError>, std::shared_ptr<CreateItemResult> result) {
+            if (inCallback) inCallback(result != nullptr, result);
+        });
+}
+
+void FBManager::ApplyInviteReward(int inInviteCount, const CreateItemResult& result) {
+    if (Account.ItemManager) Account.ItemManager->ProcessCreateItemResult(result);
+    if (FBInviteData) {
+        auto& got = FBInviteData->GetedList;
+        if (std::find(got.begin(), got.end(), inInviteCount) == got.end()) got.push_back(inInviteCount);
+    }
 }
 
 void FBManager::InviteCount(int inInviteCount, BoolCallback inCallback) {
-    Account.Request("FBInviteHandler.InviteCount", ordered_json{{"InviteCount", inInviteCount}},
-                    [this, inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                               std::shared_ptr<ordered_json> data) {
-                        auto record = !error && data ? JsonSerializer::Deserialize<Game::FBInviteData>(*data) : nullptr;
-                        if (record) FBInviteData = record;
-                        if (inCallback) inCallback(record != nullptr);
-                    });
+    FBInviteCountRequest request;
+    request.InviteCount = inInviteCount;
+    Account.SendRequest<Game::FBInviteData>(
+        "FBInviteHandler.InviteCount", request, [this](Game::FBInviteData& record) { ApplyInviteData(record, false); },
+        [inCallback = std::move(inCallback)](std::shared_ptr<WWWError>, std::shared_ptr<Game::FBInviteData> record) {
+            if (inCallback) inCallback(record != nullptr);
+        });
 }
 
 void FBManager::ShareRequest(const char* route, ShareCallback callback) {
-    Account.Request(route, ordered_json{{"AID", AccountId()}},
-                    [this, route, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                  std::shared_ptr<ordered_json> data) {
-                        std::shared_ptr<Game::FBShareData> record;
-                        if (!error) {
-                            record = data ? JsonSerializer::Deserialize<Game::FBShareData>(*data) : nullptr;
-                            if (!record) error = NoBody(route);
-                        }
-                        if (record) FBShareData = record;
-                        if (callback) callback(error, record);
-                    });
+    FBAccountRequest request;
+    request.AID = AccountId();
+    Account.SendRequest<Game::FBShareData>(
+        route, request,
+        [this](Game::FBShareData& record) { FBShareData = std::make_shared<Game::FBShareData>(record); },
+        std::move(callback));
 }
 
 void FBManager::ItemsRequest(const char* route, ItemsCallback callback) {
-    Account.Request(
-        route, ordered_json{{"AID", AccountId()}},
-        [route, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> data) {
-            std::shared_ptr<CreateItemResult> result;
-            if (!error) {
-                result = data ? JsonSerializer::Deserialize<CreateItemResult>(*data) : nullptr;
-                if (!result) error = NoBody(route);
-            }
-            if (callback) callback(error, error ? nullptr : result);
-        });
+    FBAccountRequest request;
+    request.AID = AccountId();
+    Account.SendRequest<CreateItemResult>(route, request, {}, std::move(callback));
 }
 
 void FBManager::QueryFBShareData(ShareCallback inCallback) {

@@ -44,10 +44,15 @@ public:
 
     // "FBInviteHandler.QueryFBInviteData": the reply becomes the invite record, its GetedList sorted descending.
     void QueryFBInviteData(InviteCallback inCallback);
+    // An invite record from the server becomes the held one, its GetedList first sorted descending in place when
+    // asked (the caller gets the sorted record too).
+    void ApplyInviteData(Game::FBInviteData& record, bool sortGot);
     // "FBInviteHandler.InviteReward" for an invite-count step: the reward is applied through the reward merge and
     // the step joins GetedList; the callback gets (true, the reward). A step without a reward row, or one already
     // received, sends nothing and calls nobody back.
     void InviteReward(int inInviteCount, RewardCallback inCallback);
+    // The step's reward applied: merged into the bag, the step added to the held record's GetedList.
+    void ApplyInviteReward(int inInviteCount, const CreateItemResult& result);
     // "FBInviteHandler.InviteCount": the reply becomes the invite record; the callback gets true on success.
     void InviteCount(int inInviteCount, BoolCallback inCallback);
     // "FBShareHandler.QueryAccountFBShareData": the reply becomes the share record.

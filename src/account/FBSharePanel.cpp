@@ -47,12 +47,12 @@ void FBSharePanel::SetData() {
     Game::FBManager* manager = Game::FBManager::Current();
     if (!manager) return;
     if (!manager->FBShareData) manager->QueryFBShareData({});
-    eng::Ref<FBSharePanel> self(this);
-    manager->GetFBShareRewardData([self](std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> reward) {
-        FBSharePanel* panel = self.Get();
-        if (error || !reward || !panel || reward->Items.empty()) return;
-        if (auto* icon = panel->ItmeIconSimple.Get()) icon->SetItemData(reward->Items.front());
-    });
+    manager->GetFBShareRewardData(
+        [self = Self()](std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> reward) {
+            FBSharePanel* panel = self.Get();
+            if (error || !reward || !panel || reward->Items.empty()) return;
+            if (auto* icon = panel->ItmeIconSimple.Get()) icon->SetItemData(reward->Items.front());
+        });
     if (!manager->FBShareData) return;
     const ButtonState state = ButtonStates(*manager->FBShareData, TimeHelper::NowTime());
     SetActive(GoShareButton, state.goShare);
@@ -69,23 +69,23 @@ void FBSharePanel::OnGoShare() {
 void FBSharePanel::OnGetReward() {
     Game::FBManager* manager = Game::FBManager::Current();
     if (!manager) return;
-    eng::Ref<FBSharePanel> self(this);
-    manager->GetFBShareReward([self](std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> reward) {
-        Game::FBManager* current = Game::FBManager::Current();
-        if (error || !reward || !current) return;
-        // Only the premium currency is granted locally; the other lines are shown, and the server holds them.
-        const auto& data = current->Account.AccountData;
-        if (data && data->Info) {
-            for (const auto& item : reward->Items)
-                if (item && item->StaticID() == ItemStaticData::GoldItemID)
-                    data->Info->SetGold(data->Info->Gold() + item->Count);
-        }
-        if (FBSharePanel* panel = self.Get()) {
-            SetActive(panel->GetRewardButton, false);
-            SetActive(panel->RewardButtonBlock, true);
-        }
-        ExtraRewardUIControl::ShowPanel("", reward->Items, {});
-    });
+    manager->GetFBShareReward(
+        [self = Self()](std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> reward) {
+            Game::FBManager* current = Game::FBManager::Current();
+            if (error || !reward || !current) return;
+            // Only the premium currency is granted locally; the other lines are shown, and the server holds them.
+            const auto& data = current->Account.AccountData;
+            if (data && data->Info) {
+                for (const auto& item : reward->Items)
+                    if (item && item->StaticID() == ItemStaticData::GoldItemID)
+                        data->Info->SetGold(data->Info->Gold() + item->Count);
+            }
+            if (FBSharePanel* panel = self.Get()) {
+                SetActive(panel->GetRewardButton, false);
+                SetActive(panel->RewardButtonBlock, true);
+            }
+            ExtraRewardUIControl::ShowPanel("", reward->Items, {});
+        });
 }
 
 } // namespace Game

@@ -62,7 +62,7 @@ void LoginUIControl::Return::BackToLogin() {
         eng::log::Warning("back to the login scene asked for, but the client object has no StageControl");
 }
 
-void LoginUIControl::Awake() {
+void LoginUIControl::OnAwake() {
     using eng::ui::Listen;
     Listen(StartButton, *this, &LoginUIControl::OnStartButtonClick);
     Listen(ReloginButton, *this, &LoginUIControl::OnRelogin);

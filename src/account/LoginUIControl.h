@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/ui/LoginReturn.h"
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -23,7 +23,7 @@ struct StartupSteps;
 // (IsReEnter) it builds a new account model and runs only the client object's login routine. Once the account
 // is ready it passes the terms step (never in the Korea area) and enters the game: the first tutorial stage for
 // a player who has not cleared it, the lobby otherwise. It never drives a login step itself.
-class LoginUIControl final : public eng::Component {
+class LoginUIControl final : public Panel<LoginUIControl> {
 public:
     // Set by every road back to the login scene; never cleared. Selects the restart at the next creation.
     static inline bool IsReEnter = false;
@@ -50,9 +50,8 @@ public:
         void BackToLogin() override;
     };
 
-    std::string_view TypeName() const override { return "LoginUIControl"; }
     bool WantsUpdate() const override { return true; }
-    void Awake() override;
+    void OnAwake() override;
     void Start() override;
     void Update() override;
 

@@ -78,8 +78,7 @@ void NalvexLoginPanel::OnLoginButton() {
         return;
     }
     ConnectionUI::Show("");
-    eng::Ref<NalvexLoginPanel> self(this);
-    StartLogin(userName, password, [self, userName, password] {
+    StartLogin(userName, password, [self = Self(), userName, password] {
         ConnectionUI::Hide("");
         eng::StoredSettings::Instance().SetString(NalvexControl::UserNameKey, userName);
         auto& store = eng::device::Services::Get().credentials();
@@ -115,8 +114,7 @@ void NalvexLoginPanel::OnRegisterButton() {
     const eng::ui::Toggle* toggle = Newsletters.Get();
     registration.newsletters = toggle && toggle->isOn();
     registration.checkTermsOfUse = true;
-    eng::Ref<NalvexLoginPanel> self(this);
-    StartCreate(registration, [self, userName = registration.username, password] {
+    StartCreate(registration, [self = Self(), userName = registration.username, password] {
         ConnectionUI::Hide("");
         NalvexLoginPanel* panel = self.Get();
         if (!panel) return;

@@ -115,10 +115,9 @@ void PendrixContractPanel::OnConfirm() {
     }
     HideView(WebView1);
     HideView(WebView2);
-    eng::Ref<PendrixContractPanel> self(this);
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
                                    LocalizationText::Get("UI_Account_ContractWarn"),
-                                   [self](MessageBoxControl::eMessageBoxResult) {
+                                   [self = Self()](MessageBoxControl::eMessageBoxResult) {
                                        if (PendrixContractPanel* panel = self.Get()) panel->OpenPages();
                                    });
 }

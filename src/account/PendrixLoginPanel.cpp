@@ -67,8 +67,7 @@ void PendrixLoginPanel::Choose(const LoginInfo& info) {
 }
 
 void PendrixLoginPanel::OnGoogleSignIn() {
-    eng::Ref<PendrixLoginPanel> self(this);
-    GoogleSignInControl::SignIn([self](std::optional<std::string> error, std::optional<std::string> userId) {
+    GoogleSignInControl::SignIn([self = Self()](std::optional<std::string> error, std::optional<std::string> userId) {
         PendrixLoginPanel* panel = self.Get();
         if (!panel) return;
         if (!error && userId && !userId->empty()) {
@@ -89,29 +88,28 @@ void PendrixLoginPanel::OnGoogleSignIn() {
 void PendrixLoginPanel::OnFacebookLogin() {
     FBHelper* helper = FBHelper::Instance();
     if (!helper) return;
-    eng::Ref<PendrixLoginPanel> self(this);
-    helper->StartCoroutine(helper->KoreaLogin([self](std::optional<std::string> id, std::optional<std::string> name) {
-        PendrixLoginPanel* panel = self.Get();
-        if (!panel) return;
-        if (!id || id->empty()) {
-            MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
-                                           LocalizationText::Get("UI_Store_NoLinkFB"));
-            return;
-        }
-        LoginInfo info;
-        // g++ 12 takes the empty optional's string for read before the value is constructed in it.
-        ENG_GCC_IGNORE_BEGIN("-Wmaybe-uninitialized")
-        info.FBID = *id;
-        ENG_GCC_IGNORE_END
-        info.FBName = name.value_or(std::string());
-        panel->Choose(info);
-    }));
+    helper->StartCoroutine(
+        helper->KoreaLogin([self = Self()](std::optional<std::string> id, std::optional<std::string> name) {
+            PendrixLoginPanel* panel = self.Get();
+            if (!panel) return;
+            if (!id || id->empty()) {
+                MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                               LocalizationText::Get("UI_Store_NoLinkFB"));
+                return;
+            }
+            LoginInfo info;
+            // g++ 12 takes the empty optional's string for read before the value is constructed in it.
+            ENG_GCC_IGNORE_BEGIN("-Wmaybe-uninitialized")
+            info.FBID = *id;
+            ENG_GCC_IGNORE_END
+            info.FBName = name.value_or(std::string());
+            panel->Choose(info);
+        }));
 }
 
 void PendrixLoginPanel::OnGuestLogin() {
-    eng::Ref<PendrixLoginPanel> self(this);
     MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Login_NoBinding"),
-                                    [self](MessageBoxControl::eMessageBoxResult result) {
+                                    [self = Self()](MessageBoxControl::eMessageBoxResult result) {
                                         if (result == MessageBoxControl::eMessageBoxResult::Yes) {
                                             if (PendrixLoginPanel* panel = self.Get()) panel->Choose(LoginInfo{});
                                             return;

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/NotificationSettings.h"
 #include "account/OvikLocalNotification.h"
+#include "account/SdkRequests.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "engine/base/Log.h"
@@ -51,13 +50,11 @@ void PushNotificationManager::AddPushNotification(int inPushID, eng::DateTime in
 
 void PushNotificationManager::SavePushID(const std::string& inPlatform, const std::string& inServerPushID,
                                          std::function<void(bool)> inCallback) {
-    const std::string aid = Account.AccountData && Account.AccountData->Info ? Account.AccountData->Info->ID() : "";
-    nlohmann::ordered_json body = {{AccountManager::IDKey, aid}, {PushIDKey, inServerPushID}, {"Platform", inPlatform}};
-    Account.Request("PushNotificationHandler.SavePushID", std::move(body),
-                    [inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                         std::shared_ptr<nlohmann::ordered_json> data) {
-                        if (inCallback) inCallback(!error && data);
-                    });
+    PushIdRequest request;
+    request.AID = Account.AccountData && Account.AccountData->Info ? Account.AccountData->Info->ID() : "";
+    request.PushID = inServerPushID;
+    request.Platform = inPlatform;
+    Account.SendAcknowledged("PushNotificationHandler.SavePushID", request, std::move(inCallback));
 }
 
 } // namespace Game

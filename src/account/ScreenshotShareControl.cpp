@@ -51,7 +51,7 @@ void RecordShare() {
 
 } // namespace
 
-void ScreenshotShareControl::Awake() {
+void ScreenshotShareControl::OnAwake() {
     using eng::ui::Listen;
     Listen(QQButton, *this, &ScreenshotShareControl::OnShareToQQ);
     Listen(WeChatButton, *this, &ScreenshotShareControl::OnShareToWeChat);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -19,7 +19,7 @@ namespace Game {
 // A screen's share mode ("UI/FBShare/ShareScreen" shows one): OnShare dresses the screen for a screenshot (the
 // account's name, level and friend code, some objects shown and others hidden), the platform buttons capture it
 // and hand the picture to a channel or edition SDK, OnCloseShare undoes the dressing.
-class ScreenshotShareControl final : public eng::Component {
+class ScreenshotShareControl final : public Panel<ScreenshotShareControl> {
 public:
     static constexpr const char* ShareScreenName = "UI/FBShare/ShareScreen";
 
@@ -54,9 +54,7 @@ public:
     // characters and "/" percent-encoded, so that blanks and other characters name the same file.
     static std::string FileUri(const std::string& path);
 
-    void Awake() override;
-    bool WantsUpdate() const override { return false; }
-    std::string_view TypeName() const override { return "ScreenshotShareControl"; }
+    void OnAwake() override;
 
 private:
     void StartShare(const char* platform);

@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWError.h"
-#include "net/json/JsonSerializer.h"
 
 namespace Game {
 
@@ -17,20 +15,21 @@ SdkKeyManager::SdkKeyManager(AccountManager& inAccountManager) : Account(inAccou
 }
 
 void SdkKeyManager::QuerySdkKey(Callback inCallback) {
-    Account.Request(Route, nlohmann::ordered_json::object(),
-                    [callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                       std::shared_ptr<nlohmann::ordered_json> data) {
-                        if (error) {
-                            eng::log::Warning("SdkKeyManager: {} failed ({}); the keys stay as they were", Route,
-                                              error->ToString());
-                        } else if (data) {
-                            if (auto reply = JsonSerializer::Deserialize<SDKWebKeyData>(*data))
-                                ApplyKeys(*reply);
-                            else
-                                eng::log::Warning("SdkKeyManager: the {} reply is not a key list", Route);
-                        }
-                        if (callback) callback(nullptr, nullptr);
-                    });
+    auto shared = std::make_shared<Callback>(std::move(inCallback));
+    // The caller hears of neither failure: the keys stay as they were.
+    Account.SendRequest<SDKWebKeyData>(
+        Route, EmptyRequest{}, &SdkKeyManager::ApplyKeys,
+        [shared](std::shared_ptr<WWWError> error, std::shared_ptr<SDKWebKeyData>) {
+            if (error) {
+                eng::log::Warning("SdkKeyManager: {} failed ({}); the keys stay as they were", Route,
+                                  error->ToString());
+            }
+            if (*shared) (*shared)(nullptr, nullptr);
+        },
+        [shared] {
+            eng::log::Warning("SdkKeyManager: the {} reply is not a key list", Route);
+            if (*shared) (*shared)(nullptr, nullptr);
+        });
 }
 
 void SdkKeyManager::ApplyKeys(const SDKWebKeyData& data) {

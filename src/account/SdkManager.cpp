@@ -1,10 +1,9 @@
 #include "account/SdkManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/SdkRequests.h"
 #include "account/SocialInfo.h"
 #include "engine/base/Log.h"
 
@@ -22,24 +21,33 @@ std::string HeldId(const AccountManager& account, const char* member) {
 } // namespace
 
 void SdkManager::SaveGoogleAdsID(const std::string& inAdsID, BoolCallback inCallback) {
-    SaveId("SdkHandler.SaveGoogleAdsID", AccountManager::GoogleAdsIDKey, inAdsID, std::move(inCallback));
+    if (!ShouldSave(AccountManager::GoogleAdsIDKey, inAdsID)) return;
+    GoogleAdsIdRequest request;
+    request.AID = Account.AccountData->Info->ID();
+    request.GoogleAdsID = inAdsID;
+    Account.SendAcknowledged("SdkHandler.SaveGoogleAdsID", request,
+                             Saved(AccountManager::GoogleAdsIDKey, std::move(inCallback)));
 }
 
 void SdkManager::SaveAppleIDFA(const std::string& inIDFA, BoolCallback inCallback) {
-    SaveId("SdkHandler.SaveAppleIDFA", AccountManager::AppleIDFAKey, inIDFA, std::move(inCallback));
+    if (!ShouldSave(AccountManager::AppleIDFAKey, inIDFA)) return;
+    AppleIdfaRequest request;
+    request.AID = Account.AccountData->Info->ID();
+    request.AppleIDFA = inIDFA;
+    Account.SendAcknowledged("SdkHandler.SaveAppleIDFA", request,
+                             Saved(AccountManager::AppleIDFAKey, std::move(inCallback)));
 }
 
-void SdkManager::SaveId(const char* route, const char* member, const std::string& id, BoolCallback callback) {
-    if (id.empty() || !Account.AccountData || !Account.AccountData->Info || HeldId(Account, member) == id) return;
-    nlohmann::ordered_json body = {{AccountManager::IDKey, Account.AccountData->Info->ID()}, {member, id}};
+bool SdkManager::ShouldSave(const char* member, const std::string& id) const {
+    return !id.empty() && Account.AccountData && Account.AccountData->Info && HeldId(Account, member) != id;
+}
+
+SdkManager::BoolCallback SdkManager::Saved(const char* member, BoolCallback callback) {
     // Nothing changes locally: the account's id is the one the server sent, until a later login brings another.
-    Account.Request(route, std::move(body),
-                    [member, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                             std::shared_ptr<nlohmann::ordered_json> data) {
-                        const bool ok = !error && data;
-                        if (!ok) eng::log::Warning("SdkManager: {} was not saved", member);
-                        if (callback) callback(ok);
-                    });
+    return [member, callback = std::move(callback)](bool ok) {
+        if (!ok) eng::log::Warning("SdkManager: {} was not saved", member);
+        if (callback) callback(ok);
+    };
 }
 
 } // namespace Game

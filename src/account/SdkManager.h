@@ -27,7 +27,10 @@ public:
     AccountManager& Account;
 
 private:
-    void SaveId(const char* route, const char* member, const std::string& id, BoolCallback callback);
+    // Whether the id is worth sending: not empty, an account held, and not the id the account already holds.
+    bool ShouldSave(const char* member, const std::string& id) const;
+    // The acknowledgement: a refusal is logged, then the caller hears it.
+    static BoolCallback Saved(const char* member, BoolCallback callback);
 };
 
 } // namespace Game

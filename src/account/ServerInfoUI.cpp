@@ -10,20 +10,17 @@ void Show(eng::Ref<eng::GameObject>& object, bool visible) {
 }
 } // namespace
 
-void ServerInfoUI::Awake() {
+void ServerInfoUI::OnAwake() {
     EnsureListening();
 }
 
 void ServerInfoUI::EnsureListening() {
     if (!Toggle) Toggle.Reset(gameObject().GetComponent<eng::ui::Toggle>());
-    if (eng::ui::Toggle* toggle = Toggle.Get(); toggle && !listening_) {
-        listening_ = true;
-        eng::Ref<ServerInfoUI> self(this);
-        toggle->onValueChanged.AddListener([self](bool) {
-            ServerInfoUI* cell = self.Get();
-            if (cell && cell->OnSelectCell) cell->OnSelectCell(*cell);
-        });
-    }
+    if (Toggle && !listening_) listening_ = Listen(Toggle, &ServerInfoUI::OnToggled) != 0;
+}
+
+void ServerInfoUI::OnToggled() {
+    if (OnSelectCell) OnSelectCell(*this);
 }
 
 void ServerInfoUI::SetDBInfo(std::shared_ptr<DBInfo> inInfo) {

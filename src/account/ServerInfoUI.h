@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -18,7 +18,7 @@ class DBInfo;
 
 // One cell of the server list: the server's name, its localized status and a lamp for it ("good" also for a new
 // server, which shows the new mark too). Its toggle reports presses to the list through OnSelectCell.
-class ServerInfoUI final : public eng::Component {
+class ServerInfoUI final : public Panel<ServerInfoUI> {
 public:
     eng::Ref<eng::ui::Text> Name;
     eng::Ref<eng::ui::Text> Status;
@@ -31,9 +31,7 @@ public:
     // Told when the cell's toggle changes (the list sets it when it fills the cell).
     std::function<void(ServerInfoUI&)> OnSelectCell;
 
-    std::string_view TypeName() const override { return "ServerInfoUI"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     // Hooks the toggle up once (Awake does it; the list calls it too, for a cell filled before it woke).
     void EnsureListening();
 
@@ -42,6 +40,8 @@ public:
     void SetDBInfo(std::shared_ptr<DBInfo> inInfo);
 
 private:
+    void OnToggled();
+
     std::shared_ptr<DBInfo> dbInfo_;
     bool listening_ = false;
 };

@@ -12,15 +12,12 @@
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
-#include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Listen.h"
-#include "engine/ui/ScrollRect.h"
 #include "net/http/WWWError.h"
 
 namespace Game {
@@ -77,8 +74,7 @@ void ServerSelectPanel::ShowPanel(const std::string& inInitID, const std::option
 
 void ServerSelectPanel::Show() {
     ConnectionUI::Show("");
-    eng::Ref<ServerSelectPanel> self(this);
-    RequestDBList([self](std::shared_ptr<WWWError> error, std::shared_ptr<DBInfoContainer> reply) {
+    RequestDBList([self = Self()](std::shared_ptr<WWWError> error, std::shared_ptr<DBInfoContainer> reply) {
         if (ServerSelectPanel* panel = self.Get()) panel->OnDBList(std::move(error), std::move(reply));
     });
 }
@@ -88,8 +84,7 @@ void ServerSelectPanel::OnDBList(std::shared_ptr<WWWError> error, std::shared_pt
     if (error || !reply) {
         eng::log::Warning("server list: {}; asking again after the box",
                           error ? error->ToString() : std::string("no reply"));
-        eng::Ref<ServerSelectPanel> self(this);
-        auto retry = [self](MessageBoxControl::eMessageBoxResult) {
+        auto retry = [self = Self()](MessageBoxControl::eMessageBoxResult) {
             if (ServerSelectPanel* panel = self.Get()) panel->Show();
         };
         if (!MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
@@ -167,8 +162,7 @@ void ServerSelectPanel::FillCell(eng::GameObject& cell, int index) {
         return;
     }
     view->EnsureListening();
-    eng::Ref<ServerSelectPanel> self(this);
-    view->OnSelectCell = [self](ServerInfoUI& chosen) {
+    view->OnSelectCell = [self = Self()](ServerInfoUI& chosen) {
         if (ServerSelectPanel* panel = self.Get()) panel->OnSelect(chosen);
     };
     const auto& server = AllDBs[static_cast<std::size_t>(index)];

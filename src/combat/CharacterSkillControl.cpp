@@ -64,10 +64,6 @@ void CharacterSkillControl::Init() {
     LastCheckSkillStaticData.reset();
 }
 
-void CharacterSkillControl::StartChangeSkill() {
-    eng::log::Debug("{}: change skill asked for; it lands with the change and power-up skills", gameObject().name());
-}
-
 int CharacterSkillControl::GetSkillPriority(const SkillStaticData* skill) {
     if (!skill) return 0;
     const auto data = CharacterControl ? CharacterControl->CharacterData : nullptr;
@@ -135,7 +131,7 @@ void CharacterSkillControl::StartProcessSkill(const std::shared_ptr<UseSkillInfo
     if (info->Direction.x != 0 || info->Direction.z != 0) {
         fighter->Rotation(eng::Quaternion::LookRotation(info->Direction), true);
     }
-    MissilePosMap.clear();
+    CreateMissileWarnningTips(*info);
     SetSkillCDTime(CooldownTimeType::Skill, skill->ID);
     ProcessSkillStatus(*info);
     if (!fighter->GNetCharacter) ProcessBonusSkill();
@@ -272,9 +268,7 @@ eng::Routine CharacterSkillControl::PerFrameCheckSkill() {
 
 eng::Routine CharacterSkillControl::ProcessDelayMissile(std::string skillId, int index, float delay) {
     co_yield eng::WaitSeconds{delay};
-    // Firing a trigger by row creates its missiles; it lands with the skill triggers.
-    if (const auto trigger = SkillTriggerStaticData::GetStaticData(skillId, index))
-        eng::log::Debug("{}: delayed trigger {} of {} fires", gameObject().name(), index, skillId);
+    OnSkillTrigger(SkillTriggerStaticData::GetStaticData(skillId, index));
 }
 
 eng::Routine CharacterSkillControl::DelayMissileTimeStopUsingSkill(std::shared_ptr<SkillStaticData> skill) {

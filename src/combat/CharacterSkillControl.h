@@ -3,21 +3,31 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
+
+namespace eng {
+class GameObject;
+class Template;
+class Transform;
+} // namespace eng
 
 namespace Game {
 
 class CharacterControl;
 class MissileControl;
 class SkillStaticData;
+class SkillTriggerStaticData;
 class UseSkillInfo;
+enum class CampEnum;
 
 // A fighter's skill runner: whether a skill may start, its start, casting and fire phases with the animator
 // wrapper, the fighter's cooldowns, the queued next skill of a combo, and the questions others ask about the
@@ -65,8 +75,44 @@ public:
     void StopUsingSkill();
     // Pauses the fighter's animation for a hit pause unless it is paused already.
     void StartHitPause(float seconds);
-    // The switch-in skill of the role that has just come in; lands with the change and power-up skills.
-    void StartChangeSkill();
+
+    // ---- skill triggers and missiles (CharacterSkillTriggers.cpp) ----
+    // Fires the running skill's trigger of that index (animation events, death skills).
+    void OnSkillTrigger(int index);
+    // Fires a trigger row: its missile, or a fan of MISSILE_COUNT of them, once the template is ready.
+    void OnSkillTrigger(const std::shared_ptr<SkillTriggerStaticData>& trigger);
+    // A follow-up of a missile's own skill fired at that missile (its period, or its finish with the fighter it
+    // hit last); a chaining missile passes the chain on to the nearest enemy it has not visited.
+    void OnSkillTrigger(MissileControl* triggering, int index, Game::CharacterControl* hit);
+    // Creates one missile of the trigger from the template at the placement worked out from the template's
+    // settings; `at` replaces the fighter as the base position. None when the missile could not be made.
+    MissileControl* CreateMissile(const std::shared_ptr<SkillTriggerStaticData>& trigger, MissileControl* prefab,
+                                  eng::Quaternion rotation, eng::Transform* at);
+    // The fighter of the battle nearest to the position that the camp may attack, skipping `skip`; none without
+    // a battle stage or a candidate.
+    static Game::CharacterControl* GetNearEnemy(eng::Vector3 position, CampEnum sourceCamp,
+                                                const std::set<Game::CharacterControl*>& skip);
+    // The missile's fire shake of the battle camera, when the missile wants one.
+    static void ProcessFireShake(MissileControl* missile);
+    // Works out the warning positions of the running skill's triggers (MissilePosMap) at the skill's start.
+    void CreateMissileWarnningTips(const UseSkillInfo& info);
+    // Effect animation events: a named effect, the running skill's numbered effect, an effect template.
+    void EffectTriggerEvent(const std::string& effectName, bool bind);
+    void EffectTriggerEvent(int effectIndex, bool bind);
+    eng::GameObject* EffectTriggerEventByPrefab(const eng::Template* effect, bool bind);
+    // Fires trigger 0 of the skill whose id is the number and deactivates the fighter's object.
+    void DeadSkillTriggerEvent(int skillNumber);
+    // Uses the role's power-up skill; the power value is emptied only when it starts.
+    bool StartPowerUpSkill();
+    // Uses the fighter data's switch-in skill (ChangeSkillID).
+    bool StartChangeSkill();
+    // The HP item: applied here outside rooms, sent through the room replica inside one.
+    void OnUseHPItem();
+    // Restores HP in full and plays the HP-item effect on the fighter.
+    void ProcessUseHPItem();
+    // `position` when a ray from it along the fighter's downward direction meets the ground layer within 10
+    // units, else `fallback`.
+    eng::Vector3 CheckPositionGrounded(eng::Vector3 fallback, eng::Vector3 position);
 
     // The refusal rules; true when the skill may start.
     bool CheckUseSkill(const SkillStaticData* skill);
@@ -101,6 +147,8 @@ public:
     std::string_view TypeName() const override { return "CharacterSkillControl"; }
     void Start() override;
     void Update() override;
+    // "ProcessUseHPItem" (the room's answer to an HP-item use) and "DeadSkillTriggerEvent" (skill number).
+    bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 
 private:
     // The fire clip's normalized time within which the running skill counts as in use.
@@ -115,6 +163,14 @@ private:
     eng::Routine PerFrameCheckSkill();
     eng::Routine ProcessDelayMissile(std::string skillId, int index, float delay);
     eng::Routine DelayMissileTimeStopUsingSkill(std::shared_ptr<SkillStaticData> skill);
+
+    // Asks the template cache for a trigger's missile template; `answer` gets it, or none (logged) when missing.
+    void RequestMissilePrefab(const std::shared_ptr<SkillTriggerStaticData>& trigger,
+                              std::function<void(MissileControl*)> answer);
+    // The fan after the first missile: rotations +1, -1, +3, -3 ... times ANGLE; `place` adjusts each missile.
+    void CreateMissileFan(const std::shared_ptr<SkillTriggerStaticData>& trigger, MissileControl* prefab,
+                          eng::Quaternion rotation, eng::Transform* at,
+                          const std::function<void(MissileControl&)>& place);
 
     eng::RoutineHandle fireRoutine_;
     eng::RoutineHandle checkRoutine_;

@@ -25,6 +25,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "presentation/AudioSourceControl.h"
 #include "presentation/CharacterAnimatorControl.h"
+#include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterSoundControl.h"
 #include "presentation/SoundControl.h"
 #include "stage/BattleStageControl.h"
@@ -154,6 +155,11 @@ MissileControl* MissileControl::InstantiateMissile(MissileControl* prefab, eng::
 
 void MissileControl::DestoryMissile(MissileControl* missile) {
     if (!missile) return;
+    // The source's keeper forgets it first: a parked missile reused by another fighter must not be finished as
+    // an older use of this fighter's skill.
+    if (CharacterControl* source = missile->m_SourceCharacter.Get())
+        if (auto* keeper = source->gameObject().GetComponent<CharacterSkillDuplicateControl>())
+            keeper->DestoryMissile(missile);
     for (const auto& effect : missile->m_AllEffects)
         if (EffectControl* e = effect.Get()) StopEffect(*e);
     missile->m_HitPlayer.Reset();

@@ -15,15 +15,13 @@
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Listen.h"
 
 namespace Game {
 
-void GamePatchPanel::Awake() {
-    using eng::ui::Listen;
-    Listen(TapPlayButton, *this, &GamePatchPanel::OnTapPaly);
-    Listen(LeftButton, *this, &GamePatchPanel::OnChangeBG, false);
-    Listen(RightButton, *this, &GamePatchPanel::OnChangeBG, true);
+void GamePatchPanel::OnAwake() {
+    Listen(TapPlayButton, &GamePatchPanel::OnTapPaly);
+    Listen(LeftButton, &GamePatchPanel::OnChangeBG, false);
+    Listen(RightButton, &GamePatchPanel::OnChangeBG, true);
 }
 
 void GamePatchPanel::OnEnable() {
@@ -95,22 +93,15 @@ void GamePatchPanel::CheckWiFi(std::function<void()> inCallback) {
 }
 
 void GamePatchPanel::ShowPanel(std::function<void()> inCallback) {
-    CanvasControl* canvas = CanvasControl::TopCanva();
-    if (!canvas) {
-        eng::log::Error("GamePatchPanel: no canvas to show '{}' on", Name);
-        RunWiFiCheck(std::move(inCallback));
-        return;
-    }
-    canvas->ShowPanelAsync<GamePatchPanel>(Name, [inCallback](GamePatchPanel* panel) {
-        if (!panel) {
-            eng::log::Error("GamePatchPanel: '{}' could not be shown", Name);
-            RunWiFiCheck(inCallback);
-            return;
-        }
-        EngineHelper::SetActivity(panel->Progress.Get(), true);
-        EngineHelper::SetActivity(panel->TapPlay.Get(), false);
-        panel->CheckWiFi(inCallback);
-    });
+    // Without the screen the check still runs: on a local area network patching goes on.
+    Open(
+        PanelCanvas::Top,
+        [inCallback](GamePatchPanel& panel) {
+            EngineHelper::SetActivity(panel.Progress.Get(), true);
+            EngineHelper::SetActivity(panel.TapPlay.Get(), false);
+            panel.CheckWiFi(inCallback);
+        },
+        [inCallback] { RunWiFiCheck(inCallback); });
 }
 
 void GamePatchPanel::ShowTapPlay(std::function<void()> inCallback) {

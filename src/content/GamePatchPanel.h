@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -20,7 +20,7 @@ namespace Game {
 // the patch file's name, the progress line and a smoothed bar over a slideshow of background pictures with its
 // own music; or, instead of the progress, a tap-to-play part. While it is enabled the main camera draws only the
 // "UI" layer and game time runs at scale 1. Opened through the panel registry of the top canvas.
-class GamePatchPanel final : public eng::Component {
+class GamePatchPanel final : public Panel<GamePatchPanel> {
 public:
     static constexpr const char* Name = "UI/GamePatch/GamePatchPanel";
     static constexpr const char* TitleKey = "UI_MsgBox_Msg";
@@ -36,7 +36,7 @@ public:
     eng::Ref<eng::ui::Text> FileName;
     eng::Ref<eng::ui::Text> ProgressText;
     eng::Ref<eng::ui::Image> ProgressBar;
-    // The buttons bound in Awake: tap to play, previous and next picture (each optional).
+    // The buttons: tap to play, previous and next picture (each optional).
     eng::Ref<eng::ui::Button> TapPlayButton;
     eng::Ref<eng::ui::Button> LeftButton;
     eng::Ref<eng::ui::Button> RightButton;
@@ -45,8 +45,7 @@ public:
     float _NextUpdateTime = SlideSeconds;
     int _NowSelect = 0;
 
-    std::string_view TypeName() const override { return "GamePatchPanel"; }
-    void Awake() override;
+    bool WantsUpdate() const override { return true; }
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -65,6 +64,9 @@ public:
     void OnTapPaly();
     // Moves the slideshow one picture right or left and restarts its 5 s wait.
     void OnChangeBG(bool isRight);
+
+protected:
+    void OnAwake() override;
 
 private:
     static void RunWiFiCheck(std::function<void()> inCallback);

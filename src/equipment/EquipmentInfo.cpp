@@ -12,19 +12,13 @@
 
 namespace Game {
 
-void EquipmentInfo::Awake() {
-    eng::Ref<EquipmentInfo> self(this);
-    if (CloseButton) {
-        CloseButton->onClick.AddListener([self] {
-            if (EquipmentInfo* view = self.Get()) view->gameObject().SetActive(false);
-        });
-    }
-    if (ReviewButton) {
-        ReviewButton->onClick.AddListener([self] {
-            EquipmentInfo* view = self.Get();
-            if (view && view->onSetReview) view->onSetReview();
-        });
-    }
+void EquipmentInfo::OnAwake() {
+    Listen(CloseButton, &EquipmentInfo::Hide);
+    Listen(ReviewButton, &EquipmentInfo::OnReview);
+}
+
+void EquipmentInfo::OnReview() {
+    if (onSetReview) onSetReview();
 }
 
 void EquipmentInfo::OnDisable() {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -20,7 +20,7 @@ class ItemStaticData;
 // The equipment information view, as far as the item information host uses it: what it shows (an owned item
 // against a compare item, or a table row only), the owned count and its three handlers. Closing it (deactivating
 // it) calls onCancel. The attribute panels land with the equipment subsystem.
-class EquipmentInfo final : public eng::Component {
+class EquipmentInfo final : public Panel<EquipmentInfo> {
 public:
     eng::Ref<eng::ui::Text> ItemNameText;
     eng::Ref<eng::ui::Text> TotalCount;
@@ -32,9 +32,7 @@ public:
     std::function<void()> onSetReview;
     std::function<void()> onSell;
 
-    std::string_view TypeName() const override { return "EquipmentInfo"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnDisable() override;
 
     // An owned item against a compare item; selling is offered only from the backpack.
@@ -55,6 +53,7 @@ public:
     static void InstallItemLinks();
 
 private:
+    void OnReview();
     std::shared_ptr<ItemData> item_;
     std::shared_ptr<ItemData> compare_;
     std::shared_ptr<ItemStaticData> row_;

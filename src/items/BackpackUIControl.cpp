@@ -255,7 +255,6 @@ void BackpackUIControl::BuildRuneSetButtons() {
     AccountManager* account = Account();
     const VersionControlManager* switches = account ? account->VersionControlManager.get() : nullptr;
     auto& links = ItemScreenLinks::Current();
-    eng::Ref<BackpackUIControl> self(this);
     for (const std::string& setId : RuneSetStaticData::GetAllSetIDs()) {
         const auto set = RuneSetStaticData::GetStaticData(setId);
         if (!set || !switches || !switches->IsVersionActive(set->VersionControl)) continue;
@@ -265,7 +264,7 @@ void BackpackUIControl::BuildRuneSetButtons() {
         transform.localPosition.z = 0;
         transform.localScale = {1, 1, 1};
         if (links.BindRuneSetButton) {
-            links.BindRuneSetButton(*button, setId, [self](const std::string& id) {
+            links.BindRuneSetButton(*button, setId, [self = Self()](const std::string& id) {
                 if (BackpackUIControl* panel = self.Get()) panel->OnClickRuneSet(id);
             });
         } else {
@@ -330,8 +329,7 @@ void BackpackUIControl::OnShowItemInfo(ItemIconControl* icon) {
     if (!icon || !icon->ItemData()) return;
     const auto& item = icon->ItemData();
     const auto row = item->ItemStaticData();
-    eng::Ref<BackpackUIControl> self(this);
-    auto refresh = [self] {
+    auto refresh = [self = Self()] {
         if (BackpackUIControl* panel = self.Get()) panel->Refresh();
     };
     if (row && row->IsEquipType() && row->EQUIP_PART > 0) {
@@ -346,8 +344,7 @@ void BackpackUIControl::OnShowItemInfo(ItemIconControl* icon) {
 // ---- bulk actions and expansion ----
 
 void BackpackUIControl::OnSellAll() {
-    eng::Ref<BackpackUIControl> self(this);
-    auto refresh = [self] {
+    auto refresh = [self = Self()] {
         if (BackpackUIControl* panel = self.Get()) panel->Refresh();
     };
     auto& links = ItemScreenLinks::Current();
@@ -366,13 +363,12 @@ void BackpackUIControl::OnSellAll() {
 
 void BackpackUIControl::OnBreakAll() {
     if (_eBackpackType != eBackpackType::Equip) return;
-    eng::Ref<BackpackUIControl> self(this);
     auto& links = ItemScreenLinks::Current();
     if (!links.ShowBreakEquipPanel) {
         eng::log::Info("{}: no equipment break panel", Name);
         return;
     }
-    links.ShowBreakEquipPanel([self] {
+    links.ShowBreakEquipPanel([self = Self()] {
         if (BackpackUIControl* panel = self.Get()) panel->Refresh();
     });
 }

@@ -1,15 +1,14 @@
 #include "items/BoxUIControl.h"
 
 #include "engine/base/Log.h"
-#include "engine/ui/Listen.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemScreenLinks.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {
 
-void BoxUIControl::Awake() {
-    eng::ui::Listen(BoxButton, *this, &BoxUIControl::OnClickBox);
+void BoxUIControl::OnAwake() {
+    Listen(BoxButton, &BoxUIControl::OnClickBox);
 }
 
 void BoxUIControl::SetBoxItem(std::shared_ptr<ItemStaticData> row) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -17,15 +17,13 @@ class ItemStaticData;
 
 // A cell standing for a treasure-box item: its picture and name; tapping it opens the treasure box panel with the
 // box's drop id and name.
-class BoxUIControl final : public eng::Component {
+class BoxUIControl final : public Panel<BoxUIControl> {
 public:
     eng::Ref<eng::ui::Image> BattleItemIcon;
     eng::Ref<eng::ui::Text> BattleItemName;
     eng::Ref<eng::ui::Button> BoxButton;
 
-    std::string_view TypeName() const override { return "BoxUIControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     const std::shared_ptr<ItemStaticData>& BoxItem() const { return _BoxItem; }
     void SetBoxItem(std::shared_ptr<ItemStaticData> row);

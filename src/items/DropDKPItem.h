@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
@@ -15,14 +15,11 @@ namespace Game {
 class ItemStaticData;
 
 // A drop-preview line of a point-currency item: its picture, name and count.
-class DropDKPItem final : public eng::Component {
+class DropDKPItem final : public Panel<DropDKPItem> {
 public:
     eng::Ref<eng::ui::Image> DKPIcon;
     eng::Ref<eng::ui::Text> DKPName;
     eng::Ref<eng::ui::Text> DKPCount;
-
-    std::string_view TypeName() const override { return "DropDKPItem"; }
-    bool WantsUpdate() const override { return false; }
 
     void SetData(const std::shared_ptr<ItemStaticData>& inItemStaticData, int inCount);
 };

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
@@ -14,13 +14,10 @@
 namespace Game {
 
 // A drop-preview line: a card-colour picture and a count.
-class DropUIItem final : public eng::Component {
+class DropUIItem final : public Panel<DropUIItem> {
 public:
     eng::Ref<eng::ui::Image> Icon;
     eng::Ref<eng::ui::Text> Count;
-
-    std::string_view TypeName() const override { return "DropUIItem"; }
-    bool WantsUpdate() const override { return false; }
 
     // A colour outside the picture list leaves the picture as it is (logged); the count is shown as "x<count>".
     void SetData(int inColor, int inCount);

@@ -21,8 +21,7 @@ void ExtraDropCountUI::SetData(std::shared_ptr<ExtraDropCountSetting> inSetting)
 
 void ExtraDropCountUI::Refresh(ItemManager& inItemManager) {
     gameObject().SetActive(false);
-    eng::Ref<ExtraDropCountUI> self(this);
-    inItemManager.QueryExtraDropCountData([self](std::shared_ptr<ExtraDropCountSettingList> list) {
+    inItemManager.QueryExtraDropCountData([self = Self()](std::shared_ptr<ExtraDropCountSettingList> list) {
         ExtraDropCountUI* banner = self.Get();
         if (!banner || !list) return;
         for (const auto& setting : list->List) {

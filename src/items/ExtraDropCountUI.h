@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
@@ -16,11 +16,11 @@ class ItemManager;
 
 // The lobby banner of the running extra-drop event: shows the event's text in the current language and hides
 // itself once the event has ended.
-class ExtraDropCountUI final : public eng::Component {
+class ExtraDropCountUI final : public Panel<ExtraDropCountUI> {
 public:
     eng::Ref<eng::ui::Text> Info;
 
-    std::string_view TypeName() const override { return "ExtraDropCountUI"; }
+    bool WantsUpdate() const override { return true; }
     void Update() override;
 
     // Keeps the event and shows its text in the current language.

@@ -5,7 +5,6 @@
 #include "account/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
-#include "engine/ui/Listen.h"
 #include "items/ItemData.h"
 #include "items/ItemExchangeStaticData.h"
 #include "items/ItemIconControl.h"
@@ -28,10 +27,10 @@ void ShowItem(const eng::Ref<ItemIconControl>& icon, const std::string& itemId) 
 
 } // namespace
 
-void ItemExchangeFormulaItem::Awake() {
+void ItemExchangeFormulaItem::OnAwake() {
     if (Button && !listening_) {
         listening_ = true;
-        eng::ui::Listen(Button, *this, &ItemExchangeFormulaItem::OnClick);
+        Listen(Button, &ItemExchangeFormulaItem::OnClick);
     }
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -18,7 +18,7 @@ namespace Game {
 
 // One formula cell of the exchange list: source and target items with their counts, locked (and shaded) below the
 // formula's level, shaded while the first owned source entry holds too few.
-class ItemExchangeFormulaItem final : public eng::Component {
+class ItemExchangeFormulaItem final : public Panel<ItemExchangeFormulaItem> {
 public:
     using ClickListener = std::function<void(const std::string&)>;
 
@@ -35,9 +35,7 @@ public:
     // Called with the formula id on a click.
     std::vector<ClickListener> onClick;
 
-    std::string_view TypeName() const override { return "ItemExchangeFormulaItem"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     // Shows the formula against the account's level and its owned source count.
     void SetData(const std::string& formulaId);

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
@@ -18,22 +16,15 @@
 #include "items/ItemExchangeStaticData.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
-#include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 
 namespace Game {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 int Times(int perOne, int count) {
     return static_cast<int>(
         std::clamp<std::int64_t>(static_cast<std::int64_t>(perOne) * count, 0, std::numeric_limits<int>::max()));
-}
-
-bool Succeeded(const std::shared_ptr<WWWError>& error, const std::shared_ptr<Json>& data) {
-    return !error && data && !data->is_null();
 }
 
 // The quest progress value of an exchange type: equipment 4, skill material 3, equipment material 2; none else.
@@ -48,73 +39,89 @@ int ExchangeProgressValue(int type) {
 } // namespace
 
 void ItemExchangeManager::ExchangeItem(const std::string& formulaId, int count, RewardCallback callback) {
-    Account.Request(
-        "ItemExchangeHandler.ExchangeItem", Json{{StaticIDKey, formulaId}, {CountKey, count}},
-        [this, formulaId, count, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                 std::shared_ptr<Json> data) {
-            if (!Succeeded(error, data) || !Account.AccountData) {
-                if (callback) callback(nullptr);
+    ItemExchangeRequest request;
+    request.StaticID = formulaId;
+    request.Count = count;
+    auto shared = std::make_shared<RewardCallback>(std::move(callback));
+    Account.SendRequest<ItemExchangeResult>(
+        "ItemExchangeHandler.ExchangeItem", request, {},
+        [this, formulaId, count, shared](std::shared_ptr<WWWError> error, std::shared_ptr<ItemExchangeResult> result) {
+            if (error || !Account.AccountData) {
+                if (*shared) (*shared)(nullptr);
                 return;
             }
-            ItemManager& items = *Account.ItemManager;
-            const auto formula = ItemExchangeStaticData::GetStaticData(formulaId);
-            // The source is taken before the reply is read, as the server has taken it.
-            if (!formula) {
-                eng::log::Warning("ItemExchangeManager: exchange reply for formula '{}', which the table lacks; no "
-                                  "local cost",
-                                  formulaId);
-            } else if (const auto source = items.GetItemByID(formula->SourceItem)) {
-                items.CostItem(source->UID(), Times(formula->SourceCount, count));
-            } else {
-                eng::log::Warning("ItemExchangeManager: exchange reply for formula '{}' but no '{}' is held; no local "
-                                  "cost",
-                                  formulaId, formula->SourceItem);
-            }
-            const auto result = JsonSerializer::Deserialize<ItemExchangeResult>(*data);
-            if (!result) {
-                if (callback) callback(nullptr);
-                return;
-            }
-            auto& quests = *Account.QuestManager;
-            quests.ProcessQuestProgress(QuestManager::QuestType::ItemExchange, 0, count);
-            if (const int value = formula ? ExchangeProgressValue(formula->Type) : 0; value != 0)
-                quests.ProcessQuestProgress(QuestManager::QuestType::ItemExchange, value, count);
-            items.ProcessCreateItemResult(result->CreateItemResult);
-            if (Account.AccountData) Account.AccountData->Info->Money = result->NowMoney;
-            if (callback) callback(std::make_shared<ItemList>(result->CreateItemResult.Items));
+            ApplyExchangeItem(formulaId, count, result.get());
+            if (*shared) (*shared)(std::make_shared<ItemList>(result->CreateItemResult.Items));
+        },
+        // A reply that arrived but does not map: the server has taken the source, so the client does too.
+        [this, formulaId, count, shared] {
+            if (Account.AccountData) ApplyExchangeItem(formulaId, count, nullptr);
+            if (*shared) (*shared)(nullptr);
         });
+}
+
+void ItemExchangeManager::ApplyExchangeItem(const std::string& formulaId, int count, const ItemExchangeResult* result) {
+    if (!Account.AccountData) return;
+    ItemManager& items = *Account.ItemManager;
+    const auto formula = ItemExchangeStaticData::GetStaticData(formulaId);
+    // The source is taken before the reply is read, as the server has taken it.
+    if (!formula) {
+        eng::log::Warning("ItemExchangeManager: exchange reply for formula '{}', which the table lacks; no "
+                          "local cost",
+                          formulaId);
+    } else if (const auto source = items.GetItemByID(formula->SourceItem)) {
+        items.CostItem(source->UID(), Times(formula->SourceCount, count));
+    } else {
+        eng::log::Warning("ItemExchangeManager: exchange reply for formula '{}' but no '{}' is held; no local "
+                          "cost",
+                          formulaId, formula->SourceItem);
+    }
+    if (!result) return;
+    auto& quests = *Account.QuestManager;
+    quests.ProcessQuestProgress(QuestManager::QuestType::ItemExchange, 0, count);
+    if (const int value = formula ? ExchangeProgressValue(formula->Type) : 0; value != 0)
+        quests.ProcessQuestProgress(QuestManager::QuestType::ItemExchange, value, count);
+    items.ProcessCreateItemResult(result->CreateItemResult);
+    if (Account.AccountData) Account.AccountData->Info->Money = result->NowMoney;
 }
 
 void ItemExchangeManager::BreakItem(const std::string& uid, const std::string& itemId, RewardCallback callback,
                                     bool multiple) {
-    const int times = multiple ? PublicVariableStaticData::RoleFragmentMultipleBreak() : 1;
-    Account.Request("ItemExchangeHandler.BreakItem", Json{{ItemIDKey, itemId}, {UIDKey, uid}, {BreakTimesKey, times}},
-                    [this, uid, times, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                       std::shared_ptr<Json> data) {
-                        if (!Succeeded(error, data) || !Account.AccountData) {
-                            if (callback) callback(nullptr);
-                            return;
-                        }
-                        ItemManager& items = *Account.ItemManager;
-                        const auto entry = items.GetItemByUID(uid);
-                        const auto row = entry ? entry->ItemStaticData() : nullptr;
-                        if (row) {
-                            items.CostItem(uid, Times(row->BreakNeed, times));
-                        } else {
-                            eng::log::Warning(
-                                "ItemExchangeManager: break reply for item '{}', which is no longer held; no local "
-                                "cost",
-                                uid);
-                        }
-                        // The reply's money is not applied for a break.
-                        const auto result = JsonSerializer::Deserialize<ItemExchangeResult>(*data);
-                        if (!result) {
-                            if (callback) callback(nullptr);
-                            return;
-                        }
-                        items.ProcessCreateItemResult(result->CreateItemResult);
-                        if (callback) callback(std::make_shared<ItemList>(result->CreateItemResult.Items));
-                    });
+    ItemBreakOneRequest request;
+    request.ItemID = itemId;
+    request.UID = uid;
+    request.BreakTimes = multiple ? PublicVariableStaticData::RoleFragmentMultipleBreak() : 1;
+    auto shared = std::make_shared<RewardCallback>(std::move(callback));
+    Account.SendRequest<ItemExchangeResult>(
+        "ItemExchangeHandler.BreakItem", request, {},
+        [this, request, shared](std::shared_ptr<WWWError> error, std::shared_ptr<ItemExchangeResult> result) {
+            if (error || !Account.AccountData) {
+                if (*shared) (*shared)(nullptr);
+                return;
+            }
+            ApplyBreakItem(request.UID, request.BreakTimes, result.get());
+            if (*shared) (*shared)(std::make_shared<ItemList>(result->CreateItemResult.Items));
+        },
+        // A reply that arrived but does not map: the server has broken the item, so the client does too.
+        [this, request, shared] {
+            if (Account.AccountData) ApplyBreakItem(request.UID, request.BreakTimes, nullptr);
+            if (*shared) (*shared)(nullptr);
+        });
+}
+
+void ItemExchangeManager::ApplyBreakItem(const std::string& uid, int times, const ItemExchangeResult* result) {
+    if (!Account.AccountData) return;
+    ItemManager& items = *Account.ItemManager;
+    const auto entry = items.GetItemByUID(uid);
+    const auto row = entry ? entry->ItemStaticData() : nullptr;
+    if (row) {
+        items.CostItem(uid, Times(row->BreakNeed, times));
+    } else {
+        eng::log::Warning("ItemExchangeManager: break reply for item '{}', which is no longer held; no local cost",
+                          uid);
+    }
+    // The reply's money is not applied for a break.
+    if (result) items.ProcessCreateItemResult(result->CreateItemResult);
 }
 
 void ItemExchangeManager::BreakAllItem(const std::map<std::string, int>& costItemInfo, RewardCallback callback) {

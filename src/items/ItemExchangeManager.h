@@ -11,6 +11,7 @@ namespace Game {
 class AccountManager;
 class ItemBreakResult;
 class ItemData;
+class ItemExchangeResult;
 
 // Exchanging items by formula ("StaticData/ItemExchange") and breaking items into their break items. The server
 // decides; the reply's local costs and rewards are mirrored here.
@@ -35,10 +36,16 @@ public:
 
     // "ItemExchangeHandler.ExchangeItem": exchanges `count` times by the formula.
     void ExchangeItem(const std::string& formulaId, int count, RewardCallback callback = {});
+    // The exchange reply applied: the formula's source taken `count` times, then, with a mapped reply, the quest
+    // progress, the made items merged and the money set. Nothing without an account.
+    void ApplyExchangeItem(const std::string& formulaId, int count, const ItemExchangeResult* result);
     // "ItemExchangeHandler.BreakItem": breaks the entry once, or "RoleFragmentMultipleBreak" times when
     // `multiple` is set.
     void BreakItem(const std::string& uid, const std::string& itemId, RewardCallback callback = {},
                    bool multiple = false);
+    // The break reply applied: the entry's BreakNeed taken `times` times, then, with a mapped reply, the items
+    // merged (its money is not applied). Nothing without an account.
+    void ApplyBreakItem(const std::string& uid, int times, const ItemExchangeResult* result);
     // "ItemExchangeHandler.BreakItemList": breaks a selection (unique id to count).
     void BreakAllItem(const std::map<std::string, int>& costItemInfo, RewardCallback callback = {});
     // The list-break reply applied: the broken counts leave the bag and the reward is merged. Nothing without an

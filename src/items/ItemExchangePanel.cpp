@@ -29,8 +29,7 @@ ItemExchangeHost* ForgingScreen() {
 void ItemExchangePanel::SetData(eMode inMode) {
     if (!installed_ && List) {
         installed_ = true;
-        eng::Ref<ItemExchangePanel> self(this);
-        List->fill = [self](eng::GameObject& cell, int index) {
+        List->fill = [self = Self()](eng::GameObject& cell, int index) {
             if (ItemExchangePanel* panel = self.Get()) panel->DisplayItem(cell, index);
         };
     }
@@ -52,8 +51,7 @@ void ItemExchangePanel::DisplayItem(eng::GameObject& cell, int index) {
     if (!item) return;
     item->onClick.clear();
     item->SetData(formulas_[static_cast<std::size_t>(index)]->ID);
-    eng::Ref<ItemExchangePanel> self(this);
-    item->onClick.push_back([self](const std::string& id) {
+    item->onClick.push_back([self = Self()](const std::string& id) {
         if (ItemExchangePanel* panel = self.Get()) panel->OnFormulaClick(id);
     });
     if (ForgingScreen()) {

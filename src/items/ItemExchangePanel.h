@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -18,15 +18,12 @@ class ItemExchangeStaticData;
 // The formula list on the exchange tabs of the forging screen: the formulas of the mode's type that the feature
 // switches allow, in a recycling list of ItemExchangeFormulaItem cells. A click marks the picked cell and tells the
 // forging screen (found in the panel registry) which formula is picked.
-class ItemExchangePanel final : public eng::Component {
+class ItemExchangePanel final : public Panel<ItemExchangePanel> {
 public:
     enum class eMode { EquipMaterial = 0, SkillMaterial = 1, Equip = 2 };
     using RowList = std::vector<std::shared_ptr<ItemExchangeStaticData>>;
 
     eng::Ref<eng::ui::RecyclingList> List;
-
-    std::string_view TypeName() const override { return "ItemExchangePanel"; }
-    bool WantsUpdate() const override { return false; }
 
     // Lists the mode's formulas (Equip keeps the current list) and fills the cells again from the first.
     void SetData(eMode inMode);

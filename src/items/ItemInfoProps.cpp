@@ -178,8 +178,7 @@ void ItemInfoProps::OnUse() {
         eng::log::Error("{}: no account model to use the item with", Name);
         return;
     }
-    eng::Ref<ItemInfoProps> self(this);
-    account->ItemManager->UseItem(item, 1, [self, message](std::shared_ptr<ItemData> record) {
+    account->ItemManager->UseItem(item, 1, [self = Self(), message](std::shared_ptr<ItemData> record) {
         ItemInfoProps* view = self.Get();
         if (!record || !view) return;
         view->AfterUse(record, message);
@@ -196,23 +195,24 @@ void ItemInfoProps::AfterUse(const std::shared_ptr<ItemData>& record, const std:
         if (record->Count < 1) gameObject().SetActive(false);
         return;
     }
-    eng::Ref<ItemInfoProps> self(this);
-    canvas->GetPanelAsync<BackpackUIControl>(BackpackUIControl::Name, [self, record](BackpackUIControl* backpack) {
-        ItemInfoProps* view = self.Get();
-        // The last one used up closes the view even when the backpack could not be reached.
-        if (record->Count < 1) {
-            if (view) view->gameObject().SetActive(false);
-            return;
-        }
-        if (!backpack) return;
-        for (const auto& shown : backpack->ShowItemList()) {
-            if (shown && shown->StaticID() == record->StaticID()) {
-                shown->Count = record->Count;
-                break;
-            }
-        }
-        backpack->ShowItems();
-    });
+    canvas->GetPanelAsync<BackpackUIControl>(BackpackUIControl::Name,
+                                             [self = Self(), record](BackpackUIControl* backpack) {
+                                                 ItemInfoProps* view = self.Get();
+                                                 // The last one used up closes the view even when the backpack could
+                                                 // not be reached.
+                                                 if (record->Count < 1) {
+                                                     if (view) view->gameObject().SetActive(false);
+                                                     return;
+                                                 }
+                                                 if (!backpack) return;
+                                                 for (const auto& shown : backpack->ShowItemList()) {
+                                                     if (shown && shown->StaticID() == record->StaticID()) {
+                                                         shown->Count = record->Count;
+                                                         break;
+                                                     }
+                                                 }
+                                                 backpack->ShowItems();
+                                             });
 }
 
 void ItemInfoProps::OnShopButton() {

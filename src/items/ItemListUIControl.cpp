@@ -9,15 +9,14 @@
 
 namespace Game {
 
-void ItemListUIControl::Awake() {
+void ItemListUIControl::OnAwake() {
     EnsureFill();
 }
 
 void ItemListUIControl::EnsureFill() {
     eng::ui::RecyclingList* list = LoopScrollRect.Get();
     if (!list || list->fill) return;
-    eng::Ref<ItemListUIControl> self(this);
-    list->fill = [self](eng::GameObject& cell, int index) {
+    list->fill = [self = Self()](eng::GameObject& cell, int index) {
         if (ItemListUIControl* control = self.Get()) control->DisplayItem(cell, index);
     };
 }

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -24,7 +24,7 @@ class ItemIconControl;
 // A scrolling list of item icons over item records, on the recycling list: only visible cells exist and each is
 // filled with the icon of its index. It lists the records it was given; asked to sort, it sorts the caller's list
 // in place first.
-class ItemListUIControl final : public eng::Component {
+class ItemListUIControl final : public Panel<ItemListUIControl> {
 public:
     using ItemList = std::vector<std::shared_ptr<ItemData>>;
     using CountList = std::vector<std::pair<std::string, int>>;
@@ -38,9 +38,7 @@ public:
     std::function<void(ItemIconControl*, int)> DisplayEvent;
     int nowIndex = 0;
 
-    std::string_view TypeName() const override { return "ItemListUIControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     const ItemList& Items() const { return _Items; }
     void SetItems(ItemList items);

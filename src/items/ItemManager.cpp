@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountInfoList.h"
@@ -20,10 +18,10 @@
 #include "items/CreateItemResult.h"
 #include "items/DropMainStaticData.h"
 #include "items/ItemData.h"
+#include "items/ItemStateRequests.h"
 #include "items/ItemStaticData.h"
 #include "items/RecoverItemData.h"
 #include "net/http/HttpManager.h"
-#include "net/json/JsonSerializer.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateData.h"
 #include "pets/PetFateManager.h"
@@ -397,14 +395,20 @@ void ItemManager::ResetRecoverItemMap_byID(const std::string& itemId) {
 void ItemManager::QueryRecoverItem(
     const std::string& itemId,
     std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<RecoverItemData>)> callback) {
-    Account.Request("ItemHandler.QueryRecoverItem", nlohmann::ordered_json{{"_StaticID", itemId}},
-                    [this, itemId, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                   std::shared_ptr<nlohmann::ordered_json> data) {
-                        std::shared_ptr<RecoverItemData> record;
-                        if (!error && data) record = JsonSerializer::Deserialize<RecoverItemData>(*data);
-                        if (record) RecoverItemMap_byID[itemId] = record;
-                        if (callback) callback(std::move(error), std::move(record));
-                    });
+    ItemQueryRequest request;
+    request._StaticID = itemId;
+    auto shared = std::make_shared<std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<RecoverItemData>)>>(
+        std::move(callback));
+    Account.SendRequest<RecoverItemData>(
+        "ItemHandler.QueryRecoverItem", request, {},
+        [this, itemId, shared](std::shared_ptr<WWWError> error, std::shared_ptr<RecoverItemData> record) {
+            if (record) RecoverItemMap_byID[itemId] = record;
+            if (*shared) (*shared)(std::move(error), std::move(record));
+        },
+        // A reply that does not map stores nothing and is not an error for the caller.
+        [shared] {
+            if (*shared) (*shared)(nullptr, nullptr);
+        });
 }
 
 } // namespace Game

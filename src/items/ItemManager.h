@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ class AccountManager;
 class CreateItemResult;
 class ExtraDropCountSettingList;
 class ItemData;
+class ItemEquipRequest;
 class ItemSellResult;
 class ItemStaticData;
 class ItemUseResult;
@@ -139,9 +141,15 @@ public:
     // "ItemHandler.QueryItemByID": a kept item with Count above 0 replaces the owned entry; otherwise the first
     // entry of the id is removed. Gets the mapped item (null on error).
     void QueryItemByID(const std::string& itemId, ItemCallback callback = {});
+    // The query reply applied: `item` (null for a reply that is no item) replaces the owned entry when it is kept
+    // with Count above 0; otherwise the first owned entry of `itemId` is removed.
+    void ApplyQueryItemByID(const std::string& itemId, const ItemPtr& item);
     // "ItemHandler.SetItemLockState": the owned entry of the item's unique id gets IsLock. Gets that entry (null
     // on error or when it is no longer held); a null item calls back with null at once and sends nothing.
     void SetItemLockState(const ItemPtr& item, bool isLock, ItemCallback callback = {});
+    // The lock acknowledged: the owned entry of `uid` gets IsLock. Gets that entry (null, logged, when it is no
+    // longer held).
+    ItemPtr ApplyItemLock(const std::string& uid, bool isLock);
     // "ItemHandler.SellItems": removes the reply's CostItemInfo and adds GetMoney straight to the money. Gets the
     // reply record (null on error).
     void SellItem(const std::map<std::string, int>& sellItemInfo,
@@ -165,6 +173,9 @@ public:
     // Gets true (false on error).
     void SetItemEquipRole(const std::string& uid, const std::string& roleGenre, const std::string& equipPart,
                           BoolCallback callback = {});
+    // The wear reply applied: the entry of the request's ItemUID gets its role and slot, and the bag count becomes
+    // `bagItemCount` when that reads as a count (else it is kept, logged). Nothing without an account.
+    void ApplyItemEquipRole(const ItemEquipRequest& request, const std::optional<std::string>& bagItemCount);
     // "ExtraDropCountHandler.QueryData": a mapped list replaces ExtraDropCountSetting. Gets the kept list (null on
     // error).
     void QueryExtraDropCountData(std::function<void(std::shared_ptr<ExtraDropCountSettingList>)> callback = {});
@@ -174,6 +185,8 @@ public:
     void GMAddItem(const std::string& itemId, int count, BoolCallback callback = {});
     // "GMHandler.GMSetItemLv": the first entry of the id gets the level. Gets true (false on error).
     void GMSetItemLv(const std::string& itemId, int level, BoolCallback callback = {});
+    // The level set acknowledged: the first owned entry of the id gets the level.
+    void ApplyItemLevel(const std::string& itemId, int level);
 
     AccountManager& Account;
     // The last extra-drop event list received; null until the first successful query.

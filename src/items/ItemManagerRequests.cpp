@@ -20,31 +20,23 @@
 #include "items/ItemManager.h"
 #include "items/ItemSellRequest.h"
 #include "items/ItemSellResult.h"
+#include "items/ItemStateRequests.h"
 #include "items/ItemStaticData.h"
 #include "items/ItemUseRequests.h"
 #include "items/ItemUseResult.h"
 #include "items/RecoverItemData.h"
-#include "net/json/JsonSerializer.h"
+#include "net/json/JsonReply.h"
 
 namespace Game {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 std::string AccountID(const AccountManager& account) {
     return account.AccountData && account.AccountData->Info ? account.AccountData->Info->_id.value_or("") : "";
 }
 
-bool Succeeded(const std::shared_ptr<WWWError>& error, const std::shared_ptr<Json>& data) {
-    return !error && data && !data->is_null();
-}
-
-// "BagItemCount" read from its text form (a number or a text holding one); none when it does not read.
-std::optional<int> ReadBagItemCount(const Json& data) {
-    const auto it = data.find("BagItemCount");
-    if (it == data.end() || it->is_null()) return std::nullopt;
-    const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
+// "BagItemCount" read from its text form (the reply's number or text holding one); none when it does not read.
+std::optional<int> ReadBagItemCount(const std::string& text) {
     try {
         std::size_t used = 0;
         const long long value = std::stoll(text, &used);
@@ -58,22 +50,30 @@ std::optional<int> ReadBagItemCount(const Json& data) {
 } // namespace
 
 void ItemManager::QueryItemByID(const std::string& itemId, ItemCallback callback) {
-    Account.Request(
-        "ItemHandler.QueryItemByID", Json{{ItemStaticIDKey, itemId}},
-        [this, itemId, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
-            ItemPtr item;
-            if (Succeeded(error, data)) {
-                item = JsonSerializer::Deserialize<ItemData>(*data);
-                if (item && item->ItemStaticData() && item->Count > 0) {
-                    UpdateClientItem(item);
-                } else if (auto owned = GetItemByID(itemId)) {
-                    // The server holds none of the id any more.
-                    owned->Count = 0;
-                    CostItem(owned->UID(), 0);
-                }
-            }
-            if (callback) callback(item);
+    ItemQueryRequest request;
+    request._StaticID = itemId;
+    auto shared = std::make_shared<ItemCallback>(std::move(callback));
+    Account.SendRequest<ItemData>(
+        "ItemHandler.QueryItemByID", request, {},
+        [this, itemId, shared](std::shared_ptr<WWWError> error, ItemPtr item) {
+            if (!error) ApplyQueryItemByID(itemId, item);
+            if (*shared) (*shared)(std::move(item));
+        },
+        // A reply that is not an item says the server holds none of the id, as before the records.
+        [this, itemId, shared] {
+            ApplyQueryItemByID(itemId, nullptr);
+            if (*shared) (*shared)(nullptr);
         });
+}
+
+void ItemManager::ApplyQueryItemByID(const std::string& itemId, const ItemPtr& item) {
+    if (item && item->ItemStaticData() && item->Count > 0) {
+        UpdateClientItem(item);
+    } else if (auto owned = GetItemByID(itemId)) {
+        // The server holds none of the id any more.
+        owned->Count = 0;
+        CostItem(owned->UID(), 0);
+    }
 }
 
 void ItemManager::SetItemLockState(const ItemPtr& item, bool isLock, ItemCallback callback) {
@@ -81,22 +81,25 @@ void ItemManager::SetItemLockState(const ItemPtr& item, bool isLock, ItemCallbac
         if (callback) callback(nullptr);
         return;
     }
+    // Built by hand: the lock goes out as the JSON literal true or false, which a record would write as 1 or 0.
     const std::string uid = item->UID();
-    Account.Request("ItemHandler.SetItemLockState", Json{{"AID", AccountID(Account)}, {"UID", uid}, {"IsLock", isLock}},
+    Account.Request("ItemHandler.SetItemLockState",
+                    nlohmann::ordered_json{{"AID", AccountID(Account)}, {"UID", uid}, {"IsLock", isLock}},
                     [this, uid, isLock, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                        std::shared_ptr<Json> data) {
-                        ItemPtr owned;
-                        if (Succeeded(error, data)) {
-                            owned = GetItemByUID(uid);
-                            if (owned) {
-                                owned->IsLock = isLock;
-                            } else {
-                                eng::log::Warning("ItemManager: lock reply for item '{}', which is no longer held",
-                                                  uid);
-                            }
-                        }
+                                                                        std::shared_ptr<JsonReply> reply) {
+                        ItemPtr owned = !error && reply && !reply->IsNull() ? ApplyItemLock(uid, isLock) : nullptr;
                         if (callback) callback(owned);
                     });
+}
+
+ItemManager::ItemPtr ItemManager::ApplyItemLock(const std::string& uid, bool isLock) {
+    ItemPtr owned = GetItemByUID(uid);
+    if (owned) {
+        owned->IsLock = isLock;
+    } else {
+        eng::log::Warning("ItemManager: lock reply for item '{}', which is no longer held", uid);
+    }
+    return owned;
 }
 
 void ItemManager::SellItem(const std::map<std::string, int>& sellItemInfo,
@@ -199,29 +202,35 @@ void ItemManager::SetItemEquipRole(const std::string& uid, const std::string& ro
     request.RoleGenre = roleGenre;
     request.ItemUID = uid;
     request.EquipPart = equipPart;
-    Json body = JsonSerializer::SerializeToJson(request);
-    if (!body.is_object()) body = Json::object();
-    Account.Request("ItemHandler.SetItemEquipRole", std::move(body),
-                    [this, uid, roleGenre, equipPart, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                                      std::shared_ptr<Json> data) {
-                        if (!Succeeded(error, data) || !Account.AccountData) {
-                            if (callback) callback(false);
-                            return;
-                        }
-                        if (auto owned = GetItemByUID(uid)) {
-                            owned->EquipRoleID = roleGenre;
-                            owned->EquipPart = equipPart;
-                        } else {
-                            eng::log::Warning("ItemManager: wear reply for item '{}', which is no longer held", uid);
-                        }
-                        if (const auto bagCount = ReadBagItemCount(*data)) {
-                            Account.AccountData->Info->BagItemCount = *bagCount;
-                        } else {
-                            eng::log::Warning(
-                                "ItemManager: wear reply without a readable BagItemCount; bag count kept");
-                        }
-                        if (callback) callback(true);
-                    });
+    auto shared = std::make_shared<BoolCallback>(std::move(callback));
+    Account.SendRequest<ItemEquipReply>(
+        "ItemHandler.SetItemEquipRole", request, {},
+        [this, request, shared](std::shared_ptr<WWWError> error, std::shared_ptr<ItemEquipReply> reply) {
+            const bool ok = !error && reply && Account.AccountData;
+            if (ok) ApplyItemEquipRole(request, reply->BagItemCount);
+            if (*shared) (*shared)(ok);
+        },
+        // A reply that arrived but is not an object still wears the item; its bag count does not read.
+        [this, request, shared] {
+            const bool ok = Account.AccountData != nullptr;
+            if (ok) ApplyItemEquipRole(request, std::nullopt);
+            if (*shared) (*shared)(ok);
+        });
+}
+
+void ItemManager::ApplyItemEquipRole(const ItemEquipRequest& request, const std::optional<std::string>& bagItemCount) {
+    if (!Account.AccountData) return;
+    if (auto owned = GetItemByUID(request.ItemUID)) {
+        owned->EquipRoleID = request.RoleGenre;
+        owned->EquipPart = request.EquipPart;
+    } else {
+        eng::log::Warning("ItemManager: wear reply for item '{}', which is no longer held", request.ItemUID);
+    }
+    if (const auto count = bagItemCount ? ReadBagItemCount(*bagItemCount) : std::nullopt) {
+        Account.AccountData->Info->BagItemCount = *count;
+    } else {
+        eng::log::Warning("ItemManager: wear reply without a readable BagItemCount; bag count kept");
+    }
 }
 
 void ItemManager::QueryExtraDropCountData(std::function<void(std::shared_ptr<ExtraDropCountSettingList>)> callback) {
@@ -245,26 +254,29 @@ void ItemManager::ApplyExtraDropCountData(const ExtraDropCountSettingList& list)
 }
 
 void ItemManager::GMAddItem(const std::string& itemId, int count, BoolCallback callback) {
-    Account.Request(
-        "GMHandler.AddItem", Json{{"ItemID", itemId}, {"Count", count}},
-        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
-            const bool ok = Succeeded(error, data);
-            // The new item arrives with a fresh login; its result is not waited for.
-            if (ok && Account.AccountData) Relogin({});
-            if (callback) callback(ok);
-        });
+    GMAddItemRequest request;
+    request.ItemID = itemId;
+    request.Count = count;
+    Account.SendAcknowledged("GMHandler.AddItem", request, [this, callback = std::move(callback)](bool ok) {
+        // The new item arrives with a fresh login; its result is not waited for.
+        if (ok && Account.AccountData) Relogin({});
+        if (callback) callback(ok);
+    });
 }
 
 void ItemManager::GMSetItemLv(const std::string& itemId, int level, BoolCallback callback) {
-    Account.Request("GMHandler.GMSetItemLv", Json{{"ItemID", itemId}, {"Lv", level}},
-                    [this, itemId, level, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                          std::shared_ptr<Json> data) {
-                        const bool ok = Succeeded(error, data);
-                        if (ok) {
-                            if (auto owned = GetItemByID(itemId)) owned->Level = level;
-                        }
-                        if (callback) callback(ok);
-                    });
+    GMSetItemLvRequest request;
+    request.ItemID = itemId;
+    request.Lv = level;
+    Account.SendAcknowledged("GMHandler.GMSetItemLv", request,
+                             [this, itemId, level, callback = std::move(callback)](bool ok) {
+                                 if (ok) ApplyItemLevel(itemId, level);
+                                 if (callback) callback(ok);
+                             });
+}
+
+void ItemManager::ApplyItemLevel(const std::string& itemId, int level) {
+    if (auto owned = GetItemByID(itemId)) owned->Level = level;
 }
 
 } // namespace Game

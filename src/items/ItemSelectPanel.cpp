@@ -13,11 +13,10 @@
 namespace Game {
 
 void ItemSelectPanel::OnAwake() {
-    eng::Ref<ItemSelectPanel> self(this);
     if (ItemGridListUIControl) {
         eng::ui::RecyclingList* list = ItemGridListUIControl->LoopScrollRect.Get();
         if (list && RowTemplate && !list->cellTemplate) list->cellTemplate = RowTemplate;
-        ItemGridListUIControl->DisplayEvent = [self](eng::GameObject& iconObject, int index) {
+        ItemGridListUIControl->DisplayEvent = [self = Self()](eng::GameObject& iconObject, int index) {
             ItemSelectPanel* panel = self.Get();
             ItemIconControl* icon = iconObject.GetComponent<ItemIconControl>();
             if (panel && icon) panel->DisplayItem(*icon, index);
@@ -58,8 +57,7 @@ bool ItemSelectPanel::IsPicked(const std::shared_ptr<ItemData>& item) const {
 }
 
 void ItemSelectPanel::DisplayItem(ItemIconControl& icon, int) {
-    eng::Ref<ItemSelectPanel> self(this);
-    icon.SetOnClick([self](ItemIconControl* clicked) {
+    icon.SetOnClick([self = Self()](ItemIconControl* clicked) {
         if (ItemSelectPanel* panel = self.Get()) panel->OnItemSelect(clicked);
     });
     if (icon.Select) icon.Select->SetActive(IsPicked(icon.ItemData()));

@@ -6,7 +6,6 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "engine/ui/Listen.h"
 #include "items/ItemScreenLinks.h"
 #include "items/ItemSourcePanel.h"
 #include "progression/SceneStaticData.h"
@@ -29,9 +28,9 @@ void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
 
 } // namespace
 
-void ItemSourceItem::Awake() {
-    eng::ui::Listen(GoButton, *this, &ItemSourceItem::OnGo);
-    eng::ui::Listen(LockButton, *this, &ItemSourceItem::OnLockClick);
+void ItemSourceItem::OnAwake() {
+    Listen(GoButton, &ItemSourceItem::OnGo);
+    Listen(LockButton, &ItemSourceItem::OnLockClick);
 }
 
 void ItemSourceItem::SetData(const std::string& sceneId) {

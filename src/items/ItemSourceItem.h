@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -15,7 +15,7 @@ namespace Game {
 
 // One row of the item source panel: a stage (by scene id) or, for an empty id, the shop; locked while the player
 // has not reached it, with a button that goes there.
-class ItemSourceItem final : public eng::Component {
+class ItemSourceItem final : public Panel<ItemSourceItem> {
 public:
     eng::Ref<eng::ui::Text> Info;
     eng::Ref<eng::GameObject> Lock;
@@ -25,9 +25,7 @@ public:
     // The lock overlay's button.
     eng::Ref<eng::ui::Button> LockButton;
 
-    std::string_view TypeName() const override { return "ItemSourceItem"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     void SetData(const std::string& sceneId);
     void OnGo();

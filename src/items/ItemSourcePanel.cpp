@@ -63,8 +63,7 @@ std::vector<std::string> ItemSourcePanel::FindSources(const std::string& itemId,
 void ItemSourcePanel::SetData(const std::shared_ptr<ItemStaticData>& row) {
     if (ScrollList && !fillInstalled_) {
         fillInstalled_ = true;
-        eng::Ref<ItemSourcePanel> self(this);
-        ScrollList->fill = [self](eng::GameObject& cell, int index) {
+        ScrollList->fill = [self = Self()](eng::GameObject& cell, int index) {
             if (ItemSourcePanel* panel = self.Get()) panel->DisplayItem(cell, index);
         };
     }

@@ -8,7 +8,7 @@
 
 namespace Game {
 
-void SellAmountItemPanel::Awake() {
+void SellAmountItemPanel::OnAwake() {
     using eng::ui::Listen;
     for (std::size_t digit = 0; digit < NumberButtons.size() && digit < 10; ++digit) {
         Listen(NumberButtons[digit], *this, &SellAmountItemPanel::OnClickNumber, static_cast<int>(digit));

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -17,7 +17,7 @@ namespace Game {
 
 // The amount keypad of the plain item view: digits typed build the number to sell, never above the owned count
 // of the icon's item. Cleared each time it is shown. Its sell button belongs to the view that owns it.
-class SellAmountItemPanel final : public eng::Component {
+class SellAmountItemPanel final : public Panel<SellAmountItemPanel> {
 public:
     std::string InputNumber;
     eng::Ref<eng::ui::Text> NumberText;
@@ -30,9 +30,7 @@ public:
     eng::Ref<eng::ui::Button> MaxButton;
     eng::Ref<eng::ui::Button> SellButton;
 
-    std::string_view TypeName() const override { return "SellAmountItemPanel"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnEnable() override;
 
     void OnClear();

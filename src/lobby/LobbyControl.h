@@ -12,6 +12,8 @@ class GameObject;
 
 namespace Game {
 
+class CharacterControl;
+
 // The lobby's 3D character viewer: the holder object of the character on show and its floor effect.
 class LobbyCharacterControl : public eng::Component {
 public:
@@ -33,6 +35,8 @@ ENG_REGISTER_COMPONENT(LobbyCharacterControl)
 class LobbyControl : public eng::Component {
 public:
     eng::Ref<Game::LobbyCharacterControl> LobbyCharacterControl;
+    // The fighter shown in the lobby's model view, or none.
+    eng::Ref<Game::CharacterControl> TargetCharacterControl;
 
     // The lobby controller of the running lobby scene, or none.
     static LobbyControl* Instance();

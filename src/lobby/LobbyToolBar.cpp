@@ -21,7 +21,7 @@ LobbyToolBar* LobbyToolBar::Instance() {
     return Current().Get();
 }
 
-void LobbyToolBar::Awake() {
+void LobbyToolBar::OnAwake() {
     Current().Reset(this);
 }
 

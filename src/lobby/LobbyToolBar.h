@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The lobby's top bar. So far its existence (Instance), the lobby's back key and a panel history (push, back,
 // home); the activity shop opens with the shops.
-class LobbyToolBar : public eng::Component {
+class LobbyToolBar : public Panel<LobbyToolBar> {
 public:
     // Set when the top bar awakes and cleared when it is destroyed: non-null exactly while it exists.
     static LobbyToolBar* Instance();
@@ -36,14 +37,15 @@ public:
     // Installs back, home and the activity shop into the item screens' links (on the bar that exists then).
     static void InstallItemLinks();
 
-    std::string_view TypeName() const override { return "LobbyToolBar"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
     void OnDestroy() override;
+
+protected:
+    void OnAwake() override;
 
 private:
     std::vector<eng::Ref<eng::Component>> _PanelHistory;
 };
+ENG_RECORD(LobbyToolBar)
 ENG_REGISTER_COMPONENT(LobbyToolBar)
 
 } // namespace Game

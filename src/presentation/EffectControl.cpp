@@ -1,5 +1,8 @@
 #include "presentation/EffectControl.h"
 
+#include "content/FileSystem.h"
+#include "content/PrefabCacheControl.h"
+#include "core/CustomSetting.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
@@ -42,22 +45,48 @@ eng::GameObject* EffectControl::CreateEffectByPrefab(const eng::Template* effect
     return effect;
 }
 
-} // namespace Game
-
-namespace Game {
-
 void EffectControl::ProcessEffect(const std::string& effectName, eng::GameObject* target, bool bound,
                                   const std::function<void(eng::GameObject*)>& callback) {
-    eng::GameObject* effect = nullptr;
-    if (!effectName.empty() && target) {
-        if (bound) {
-            effect = CreateEffectByPrefab(effectName, eng::Vector3{}, eng::Quaternion::identity, target);
-        } else {
-            effect = CreateEffectByPrefab(effectName, target->transform().position(), target->transform().rotation(),
-                                          nullptr);
-        }
+    auto answer = [callback](eng::GameObject* effect) {
+        if (callback) callback(effect);
+    };
+    PrefabCacheControl* cache = PrefabCacheControl::Instance();
+    if (effectName.empty() || !target || !CustomSetting().IsShowEffect() || !cache) {
+        answer(nullptr);
+        return;
     }
-    if (callback) callback(effect);
+    eng::Ref<eng::GameObject> targetRef(target);
+    cache->GetEffectPrefab<EffectControl>(
+        "", effectName, [targetRef, bound, answer, effectName](EffectControl* prefab) {
+            eng::GameObject* on = targetRef.Get();
+            if (!prefab || !on) {
+                if (!prefab) eng::log::Error("effect {} not found", effectName);
+                answer(nullptr);
+                return;
+            }
+            eng::GameObject* effect = FileSystem::InstantiateObject(&prefab->gameObject(), on->transform().position(),
+                                                                    on->transform().rotation());
+            if (effect && bound) effect->SetParent(on, true);
+            answer(effect);
+        });
+}
+
+eng::GameObject* EffectControl::ProcessEffectByPrefab(const eng::Template* effectTemplate, eng::GameObject* target,
+                                                      bool bind) {
+    if (!effectTemplate || !target || !CustomSetting().IsShowEffect()) return nullptr;
+    eng::GameObject* effect =
+        FileSystem::InstantiateObject(effectTemplate, target->transform().position(), target->transform().rotation());
+    if (effect && bind) effect->SetParent(target, true);
+    return effect;
+}
+
+void EffectControl::ScaleParticle(float effectScale, float modelScale) {
+    if (!scaled_) {
+        firstScale_ = transform().localScale;
+        scaled_ = true;
+    }
+    const float factor = effectScale != 1 ? effectScale : modelScale;
+    transform().localScale = firstScale_ * factor;
 }
 
 } // namespace Game

@@ -16,8 +16,9 @@ class Template;
 
 namespace Game {
 
-// An effect object made from an effect template; the component on the template's root. So far only its
-// lifetime and CreateEffectByPrefab; pooling and the battle's effect rules land with battle presentation.
+// An effect object made from an effect template; the component on the template's root. So far its lifetime,
+// creation from a template or by name on a target, and scaling; pooling, sounds and the battle's effect rules
+// land with battle presentation.
 class EffectControl : public eng::Component {
 public:
     // Seconds of game time after which the effect destroys itself; 0 keeps it.
@@ -33,10 +34,22 @@ public:
                                                  eng::Quaternion rotation, eng::GameObject* parent);
     static eng::GameObject* CreateEffectByPrefab(const eng::Template* effectTemplate, eng::Vector3 position,
                                                  eng::Quaternion rotation, eng::GameObject* parent);
-    // The named effect template at the target's place (attached to the target when bound), handed to the
-    // callback; the callback gets none at once for an empty name, no target or a template that did not load.
+    // The effect "Effect/<name>" at the target's position and rotation, attached to it when bound, handed to the
+    // callback when ready (at once from the template cache); none at once with effects switched off, an empty
+    // name or no target, and none when the template is missing.
     static void ProcessEffect(const std::string& effectName, eng::GameObject* target, bool bound,
                               const std::function<void(eng::GameObject*)>& callback = {});
+    // The effect made from the template at the target's position and rotation, left attached to it when bound;
+    // none with effects switched off or no template.
+    static eng::GameObject* ProcessEffectByPrefab(const eng::Template* effectTemplate, eng::GameObject* target,
+                                                  bool bind);
+    // Scales the effect from its scale at set-up by the effect scale, or by the model scale when the effect
+    // scale is 1.
+    void ScaleParticle(float effectScale, float modelScale);
+
+private:
+    eng::Vector3 firstScale_{1, 1, 1};
+    bool scaled_ = false;
 };
 ENG_RECORD(EffectControl, ENG_FIELD(LifeTime))
 ENG_REGISTER_COMPONENT(EffectControl)

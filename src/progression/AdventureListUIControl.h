@@ -3,24 +3,27 @@
 #include <functional>
 #include <memory>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 class SceneStaticData;
 
 // The adventure map panel. The least form the item sources open; its lists land with stage progression.
-class AdventureListUIControl final : public eng::Component {
+class AdventureListUIControl final : public Panel<AdventureListUIControl> {
 public:
     static constexpr const char* Name = "UI/Adventure/AdventureListUIControl";
 
-    std::string_view TypeName() const override { return "AdventureListUIControl"; }
-    bool WantsUpdate() const override { return false; }
-
     // Opens the panel on the main canvas at the scene and calls back with it (null when it could not be shown).
     static void ShowPanel(const std::shared_ptr<SceneStaticData>& scene,
-                          std::function<void(AdventureListUIControl*)> callback);
+                          std::function<void(AdventureListUIControl*)> callback) {
+        OpenOrNull(PanelCanvas::Main, [scene, callback = std::move(callback)](AdventureListUIControl* panel) {
+            if (panel) panel->scene_ = scene;
+            if (callback) callback(panel);
+        });
+    }
     const std::shared_ptr<SceneStaticData>& Scene() const { return scene_; }
     // Installs the adventure map (then its stage list) into the item screens' links.
     static void InstallItemLinks();
@@ -28,6 +31,7 @@ public:
 private:
     std::shared_ptr<SceneStaticData> scene_;
 };
+ENG_RECORD(AdventureListUIControl)
 ENG_REGISTER_COMPONENT(AdventureListUIControl)
 
 } // namespace Game

@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
@@ -12,21 +13,24 @@ class SceneStaticData;
 
 // The stage list panel of the adventure map. The least form the item sources open; its lists land with stage
 // progression.
-class AdventureSubListUIControl final : public eng::Component {
+class AdventureSubListUIControl final : public Panel<AdventureSubListUIControl> {
 public:
     static constexpr const char* Name = "UI/Adventure/AdventureSubListUIControl";
 
-    std::string_view TypeName() const override { return "AdventureSubListUIControl"; }
-    bool WantsUpdate() const override { return false; }
-
     // Opens the panel on the main canvas at the scene and calls back with it (null when it could not be shown).
     static void ShowPanel(const std::shared_ptr<SceneStaticData>& scene,
-                          std::function<void(AdventureSubListUIControl*)> callback);
+                          std::function<void(AdventureSubListUIControl*)> callback) {
+        OpenOrNull(PanelCanvas::Main, [scene, callback = std::move(callback)](AdventureSubListUIControl* panel) {
+            if (panel) panel->scene_ = scene;
+            if (callback) callback(panel);
+        });
+    }
     const std::shared_ptr<SceneStaticData>& Scene() const { return scene_; }
 
 private:
     std::shared_ptr<SceneStaticData> scene_;
 };
+ENG_RECORD(AdventureSubListUIControl)
 ENG_REGISTER_COMPONENT(AdventureSubListUIControl)
 
 } // namespace Game

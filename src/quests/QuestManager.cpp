@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "net/http/HttpManager.h"
-#include "net/json/JsonSerializer.h"
 #include "quests/BattlePassData.h"
 
 namespace Game {
@@ -19,14 +19,14 @@ void QuestManager::ProcessQuestProgress(QuestType type, long long value, long lo
 }
 
 void QuestManager::QuerryBattlePassData(std::function<void()> callback) {
-    Account.Request("BattlePassHandler.QuerryBattlePassData", nlohmann::ordered_json::object(),
-                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                           std::shared_ptr<nlohmann::ordered_json> data) {
-                        if (!error && data)
-                            if (auto record = JsonSerializer::Deserialize<Game::BattlePassData>(*data))
-                                BattlePassData = std::move(record);
-                        if (callback) callback();
-                    });
+    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    auto done = [shared] {
+        if (*shared) (*shared)();
+    };
+    Account.SendRequest<Game::BattlePassData>(
+        "BattlePassHandler.QuerryBattlePassData", EmptyRequest{},
+        [this](Game::BattlePassData& record) { BattlePassData = std::make_shared<Game::BattlePassData>(record); },
+        [done](std::shared_ptr<WWWError>, std::shared_ptr<Game::BattlePassData>) { done(); }, done);
 }
 
 void QuestManager::QuerryBattlePassBuyRecord(std::function<void()> callback) {

@@ -15,7 +15,7 @@ TeachingUIControl* TeachingUIControl::Instance() {
     return Current().Get();
 }
 
-void TeachingUIControl::Awake() {
+void TeachingUIControl::OnAwake() {
     Current().Reset(this);
 }
 

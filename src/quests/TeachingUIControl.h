@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The battle tutorial overlay: one at a time (Instance), hidden and shown around wave dialogs, told when a wave
 // starts and ends. So far its instance and the two hooks, which do nothing.
-class TeachingUIControl : public eng::Component {
+class TeachingUIControl : public Panel<TeachingUIControl> {
 public:
     static constexpr const char* Name = "UI/Teahcing/TeachingUIControl";
 
@@ -19,11 +20,12 @@ public:
     void OnWaveStart(const std::string& /*inWaveName*/) {}
     void OnWaveEnd(const std::string& /*inWaveName*/) {}
 
-    std::string_view TypeName() const override { return "TeachingUIControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
     void OnDestroy() override;
+
+protected:
+    void OnAwake() override;
 };
+ENG_RECORD(TeachingUIControl)
 ENG_REGISTER_COMPONENT(TeachingUIControl)
 
 } // namespace Game

@@ -10,6 +10,7 @@
 namespace Game {
 
 class GNetMoveCharacter;
+class GNetSkillCharacter;
 class RoomBattlePolicy;
 
 // Who owns a networked fighter: a player of this client, a remote player, a monster owned here or one owned
@@ -17,7 +18,8 @@ class RoomBattlePolicy;
 enum class ENetCharacterType { LocalPlayer = 0, RemotePlayer = 1, ServerMonster = 2, RemoteMonster = 3 };
 
 // A fighter's link to the room (none outside rooms). So far what the fighter asks: its type, network name,
-// whether it is a monster, the room's rules and its movement companion; replication lands with the rooms.
+// whether it is a monster, the room's rules and its movement and action companions; replication lands with the
+// rooms.
 class GNetCharacter : public eng::Component {
 public:
     struct NetInfo {
@@ -29,6 +31,7 @@ public:
     NetInfo Info;
     std::shared_ptr<Game::RoomBattlePolicy> BattlePolicy;
     eng::Ref<Game::GNetMoveCharacter> NetMoveCharacter;
+    eng::Ref<Game::GNetSkillCharacter> NetSkillCharacter;
 
     std::string_view TypeName() const override { return "GNetCharacter"; }
     bool WantsUpdate() const override { return false; }

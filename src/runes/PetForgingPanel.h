@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -15,16 +15,13 @@ namespace Game {
 
 // The forging screen, as far as the exchange formula list needs it: the picked formula, its OK button and its
 // cost display. The rest of the screen lands with the runes subsystem.
-class PetForgingPanel final : public eng::Component, public ItemExchangeHost {
+class PetForgingPanel final : public Panel<PetForgingPanel>, public ItemExchangeHost {
 public:
     static constexpr const char* Name = ItemExchangeHost::PanelName;
 
     eng::Ref<eng::GameObject> OKButton;
     eng::Ref<eng::GameObject> CostMoneyObject;
     eng::Ref<eng::ui::Text> CostMoneyText;
-
-    std::string_view TypeName() const override { return "PetForgingPanel"; }
-    bool WantsUpdate() const override { return false; }
 
     // Remembers the formula for the OK action and shows its money cost.
     void OnItemExchangeFormulaClick(const std::string& formulaId) override;

@@ -12,7 +12,7 @@
 
 namespace Game {
 
-void RuneInfoUI::Awake() {
+void RuneInfoUI::OnAwake() {
     eng::ui::Listen(CloseButton, gameObject(), &eng::GameObject::SetActive, false);
 }
 

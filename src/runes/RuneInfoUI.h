@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -20,7 +20,7 @@ class ItemData;
 // The rune information view, as far as the item information host uses it: the rune shown for a role genre in an
 // operation mode against a compare rune, its buttons, the owned count and the close handler (called when the view
 // is deactivated). The attribute panels land with the runes subsystem.
-class RuneInfoUI final : public eng::Component {
+class RuneInfoUI final : public Panel<RuneInfoUI> {
 public:
     enum class eOperationMode { Normal = 0 };
 
@@ -33,9 +33,7 @@ public:
 
     std::function<void()> onCancel;
 
-    std::string_view TypeName() const override { return "RuneInfoUI"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
     void OnDisable() override;
 
     void SetData(const std::shared_ptr<ItemData>& item, const std::string& roleGenre, eOperationMode mode,

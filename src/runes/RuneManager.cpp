@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include <nlohmann/json.hpp>
-
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
 #include "engine/base/Log.h"
@@ -15,8 +14,6 @@
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "net/http/WWWError.h"
-#include "net/json/JsonReply.h"
-#include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 #include "runes/RoleRuneData.h"
 #include "runes/RuneBasicStaticData.h"
@@ -34,24 +31,17 @@ ENG_RECORD_DERIVED(RuneUpgradeBody, RuneUpgradeRequest, ENG_FIELD(AID))
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 int RuneLevelOf(const ItemData& item) {
     return item.RuneData ? item.RuneData->Level : item.Level;
 }
 
-bool IsObjectReply(const std::shared_ptr<WWWError>& error, const std::shared_ptr<JsonReply>& reply) {
-    return !error && reply && reply->IsObject();
-}
-
-// The reply member's text read as a whole decimal integer; none when it is missing or not one.
-std::optional<int> ReadInt(const JsonReply& reply, std::string_view key) {
-    const auto text = reply.MemberText(key);
-    if (!text) return std::nullopt;
+// A reply member's text read as a whole decimal integer; none when it is missing or not one.
+std::optional<int> ReadCount(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
     int value = 0;
     const char* end = text->data() + text->size();
     const auto [ptr, ec] = std::from_chars(text->data(), end, value);
-    if (ec != std::errc() || ptr != end || text->empty()) return std::nullopt;
+    if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
@@ -83,38 +73,35 @@ void RuneManager::RuneUpgrade(const ItemPtr& rune, const std::map<std::string, i
 }
 
 void RuneManager::MosaicRune(const ItemPtr& rune, const std::string& roleId, std::function<void(bool)> callback) {
-    const std::string uid = rune ? rune->UID() : std::string();
-    Json body{{ItemUIDKey, uid}, {RoleGenreKey, roleId}, {"AID", AccountID()}};
-    Account.Request(MosaicRuneRoute, std::move(body),
-                    [this, uid, roleId, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                        std::shared_ptr<JsonReply> reply) {
-                        const bool ok = IsObjectReply(error, reply);
-                        if (ok) ApplyMosaicRune(uid, roleId);
-                        if (callback) callback(ok);
-                    });
+    RuneMosaicRequest request;
+    request.ItemUID = rune ? rune->UID() : std::string();
+    request.RoleGenre = roleId;
+    request.AID = AccountID();
+    Account.SendRequest<EmptyReply>(
+        MosaicRuneRoute, request, [this, request](EmptyReply&) { ApplyMosaicRune(request.ItemUID, request.RoleGenre); },
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<EmptyReply>) {
+            if (callback) callback(!error);
+        });
 }
 
 void RuneManager::RemoveRune(const std::string& runeUid, std::function<void(bool)> callback) {
-    Json body{{ItemUIDKey, runeUid}, {"AID", AccountID()}};
-    Account.Request(RemoveRuneRoute, std::move(body),
-                    [this, runeUid, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                    std::shared_ptr<JsonReply> reply) {
-                        std::shared_ptr<RuneRemoveResult> result;
-                        if (IsObjectReply(error, reply)) result = JsonSerializer::Deserialize<RuneRemoveResult>(*reply);
-                        if (result) ApplyRemoveRune(runeUid, *result);
-                        if (callback) callback(result != nullptr);
-                    });
+    RuneRemoveRequest request;
+    request.ItemUID = runeUid;
+    request.AID = AccountID();
+    Account.SendRequest<RuneRemoveResult>(
+        RemoveRuneRoute, request, [this, runeUid](RuneRemoveResult& result) { ApplyRemoveRune(runeUid, result); },
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<RuneRemoveResult>) {
+            if (callback) callback(!error);
+        });
 }
 
 void RuneManager::SaveRuneEquip(const RuneEquipRequest& request, std::function<void(bool)> callback) {
-    Json body = JsonSerializer::SerializeToJson(request);
-    Account.Request(SaveRuneEquipRoute, std::move(body),
-                    [this, request, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                                    std::shared_ptr<JsonReply> reply) {
-                        const bool ok = IsObjectReply(error, reply);
-                        if (ok) ApplySaveRuneEquip(request, ReadInt(*reply, BagItemCountKey));
-                        if (callback) callback(ok);
-                    });
+    Account.SendRequest<RuneEquipReply>(
+        SaveRuneEquipRoute, request,
+        [this, request](RuneEquipReply& reply) { ApplySaveRuneEquip(request, ReadCount(reply.BagItemCount)); },
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<RuneEquipReply>) {
+            if (callback) callback(!error);
+        });
 }
 
 void RuneManager::ApplyRuneUpgrade(const RuneUpgradeRequest& request, int levelBefore,

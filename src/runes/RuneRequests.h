@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,5 +56,29 @@ public:
     std::shared_ptr<ItemData> DustItem = std::make_shared<ItemData>();
 };
 ENG_RECORD(DecomposeRuneResult, ENG_FIELD(ErrorUIDs), ENG_FIELD(GetDustCount), ENG_FIELD(DustItem))
+
+// The body of "RuneHandler.MosaicRune": the rune, the role that wears it and the account.
+class RuneMosaicRequest {
+public:
+    std::string ItemUID;
+    std::string RoleGenre;
+    std::string AID;
+};
+ENG_RECORD(RuneMosaicRequest, ENG_FIELD(ItemUID), ENG_FIELD(RoleGenre), ENG_FIELD(AID))
+
+// The body of "RuneHandler.RemoveRune": the rune taken off and the account.
+class RuneRemoveRequest {
+public:
+    std::string ItemUID;
+    std::string AID;
+};
+ENG_RECORD(RuneRemoveRequest, ENG_FIELD(ItemUID), ENG_FIELD(AID))
+
+// The reply of "RuneHandler.SaveRuneEquip": the bag count, as text or as a number.
+class RuneEquipReply {
+public:
+    std::optional<std::string> BagItemCount;
+};
+ENG_RECORD(RuneEquipReply, ENG_FIELD(BagItemCount))
 
 } // namespace Game

@@ -1,28 +1,9 @@
 #include "runes/RuneSellPanel.h"
 
-#include "core/ui/CanvasControl.h"
-#include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-
 namespace Game {
 
-void RuneSellPanel::ShowPanel(std::function<void()> callback) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Error("{} needs the main canvas", Name);
-        return;
-    }
-    canvas->ShowPanelAsync<RuneSellPanel>(Name, [callback = std::move(callback)](RuneSellPanel* panel) {
-        if (!panel) {
-            eng::log::Error("{} could not be shown", Name);
-            return;
-        }
-        panel->Callback = callback;
-    });
-}
-
 void RuneSellPanel::Finish() {
-    gameObject().SetActive(false);
+    Hide();
     if (auto done = Callback) done();
 }
 

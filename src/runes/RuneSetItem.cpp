@@ -1,12 +1,11 @@
 #include "runes/RuneSetItem.h"
 
-#include "engine/ui/Listen.h"
 #include "runes/RuneSetStaticData.h"
 
 namespace Game {
 
-void RuneSetItem::Awake() {
-    eng::ui::Listen(Button, *this, &RuneSetItem::OnClick);
+void RuneSetItem::OnAwake() {
+    Listen(Button, &RuneSetItem::OnClick);
 }
 
 void RuneSetItem::SetData(const std::string& setId) {

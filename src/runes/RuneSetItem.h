@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -14,15 +14,13 @@
 namespace Game {
 
 // A rune set button: shows a set's icon and calls onClick with the set id when tapped.
-class RuneSetItem final : public eng::Component {
+class RuneSetItem final : public Panel<RuneSetItem> {
 public:
     eng::Ref<eng::ui::Image> Icon;
     eng::Ref<eng::ui::Button> Button;
     std::function<void(const std::string&)> onClick;
 
-    std::string_view TypeName() const override { return "RuneSetItem"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     void SetData(const std::string& setId);
     void OnClick();

@@ -10,6 +10,7 @@
 #include "combat/FlashControl.h"
 #include "combat/MissileControl.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "presentation/AnimationEventUtility.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
@@ -18,6 +19,7 @@
 #include "presentation/CameraTargetControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/CharacterSkillButton.h"
+#include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
@@ -27,6 +29,7 @@
 #include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
@@ -56,8 +59,9 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                CameraTargetControl>();
-    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, ExpeditionBattleControl>();
+                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl>();
+    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
+                ExpeditionBattleControl>();
     RegisterLevelDesignBehaviours();
     FlashControl::RegisterFighterShader();
 }

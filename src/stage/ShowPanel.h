@@ -1,21 +1,20 @@
 #pragma once
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The story player panel. So far only whether it shows.
-class ShowPanel : public eng::Component {
+class ShowPanel : public Panel<ShowPanel> {
 public:
     static constexpr const char* Name = "UI/Show/ShowPanel";
 
     // Registered on the main canvas and its object active.
     static bool IsShow();
-
-    std::string_view TypeName() const override { return "ShowPanel"; }
-    bool WantsUpdate() const override { return false; }
 };
+ENG_RECORD(ShowPanel)
 ENG_REGISTER_COMPONENT(ShowPanel)
 
 } // namespace Game

@@ -170,7 +170,8 @@ TEST_F(EquipmentManagerTest, ARefusedRequestPutsThePieceBackWhereItWas) {
     Unknown("local-worn", "1002", "5");
     EXPECT_TRUE(Change("1002", "k-glove", "5"));
     ASSERT_TRUE(WaitFor([&] { return Wears().size() == 3; }));
-    StepUntilReal([&] { return Worn("local-worn").first == "1002"; }, 2.0);
+    // The take-off's refusal comes back after the put-on's answer; wait for it as for any reply.
+    EXPECT_TRUE(WaitFor([&] { return Worn("local-worn").first == "1002"; }));
     EXPECT_EQ(Worn("local-worn"), Place("1002", "5"));
     EXPECT_EQ(Worn("k-glove"), Place("1002", "5"));
 }

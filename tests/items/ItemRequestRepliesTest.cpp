@@ -80,5 +80,70 @@ TEST_F(ItemRequestRepliesTest, AMappedExtraDropReplyReplacesTheHeldList) {
     EXPECT_EQ(got, Items().ExtraDropCountSetting);
 }
 
+// A GM level set reads nothing of its reply: any reply that arrived counts, an object or another value; an
+// error or an empty reply does not, and then the level stays.
+TEST_F(ItemRequestRepliesTest, AnAcknowledgedRequestCountsEveryReplyThatArrived) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Game::WWWError> error;
+        std::shared_ptr<Json> reply;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"request error", std::make_shared<Game::WWWError>("E1", "refused"), nullptr, false},
+        {"null reply", nullptr, std::make_shared<Json>(nullptr), false},
+        {"empty object", nullptr, std::make_shared<Json>(Json::object()), true},
+        {"a bare true", nullptr, std::make_shared<Json>(true), true},
+        {"a text", nullptr, std::make_shared<Json>("OK"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Items().GetItemByID("7001")->Level = 1;
+        Answer(c.error, c.reply);
+        int calls = 0;
+        bool ok = !c.ok;
+        Items().GMSetItemLv("7001", 9, [&](bool answer) {
+            ++calls;
+            ok = answer;
+        });
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(Items().GetItemByID("7001")->Level, c.ok ? 9 : 1);
+    }
+}
+
+// A query answered with something that is not an item says the server holds none of the id: the owned entry
+// goes, as it does for a count of 0; a failed request keeps it.
+TEST_F(ItemRequestRepliesTest, AnItemQueryAnsweredWithNoItemRemovesTheOwnedEntry) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Game::WWWError> error;
+        std::shared_ptr<Json> reply;
+        bool removed;
+        bool getsItem;
+    };
+    const Case cases[] = {
+        {"request error", std::make_shared<Game::WWWError>("E1", "refused"), nullptr, false, false},
+        {"a text", nullptr, std::make_shared<Json>("none"), true, false},
+        {"count zero", nullptr, std::make_shared<Json>(Json{{"_id", ""}, {"_StaticID", "7001"}, {"Count", 0}}), true,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!Items().GetItemByID("7001")) {
+            Owned().push_back(Line("u-ore", "7001", 5));
+            Items().InitItemsMap();
+        }
+        Answer(c.error, c.reply);
+        int calls = 0;
+        Items().QueryItemByID("7001", [&](Game::ItemManager::ItemPtr item) {
+            ++calls;
+            EXPECT_EQ(item != nullptr, c.getsItem);
+        });
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(Items().GetItemByUID("u-ore") == nullptr, c.removed);
+    }
+}
+
 } // namespace
 } // namespace inventory_test

@@ -8,6 +8,11 @@
 
 #include "ItemServerFixture.h"
 #include "account/AccountDataList.h"
+#include "account/AdModManager.h"
+#include "account/FBManager.h"
+#include "account/PushNotificationManager.h"
+#include "account/SdkKeyManager.h"
+#include "account/SdkManager.h"
 #include "activities/ActivityManager.h"
 #include "items/BackpackManager.h"
 #include "items/ExtraDropCountSettingList.h"
@@ -16,6 +21,9 @@
 #include "items/RecoverItemData.h"
 #include "net/json/JsonKeyTable.h"
 #include "quests/QuestManager.h"
+#include "runes/RuneManager.h"
+#include "runes/RuneRequests.h"
+#include "social/FBInviteRewardStaticData.h"
 #include "support/SourceDir.h"
 
 namespace item_server_test {
@@ -333,6 +341,16 @@ TEST_F(ItemRequestsTest, RequestsBuiltFromRecordsSendTheirFieldsUnderTheirOwnNam
     const std::string potion = Give("8001", 3);
     const std::string card = Give("8101", 1);
     const std::string aid = devserver::DevStore::KnownAccountID;
+    // The invite step claimed below needs its reward row.
+    struct InviteSteps {
+        InviteSteps() {
+            Game::FBInviteRewardStaticData::InitStaticData("InviteCount,ItemID,ItemCount\n3,8001,1\n", true);
+        }
+        ~InviteSteps() { Game::FBInviteRewardStaticData::Clear(); }
+    } inviteSteps;
+    // The key manager asks once when it is made; that request is out of the way before the table runs.
+    Game::SdkKeyManager keys(*account);
+    ASSERT_TRUE(WaitFor([&] { return !SentTo("SdkHandler.QuerySdkKey").empty(); }));
 
     struct WireCase {
         std::string route;
@@ -360,6 +378,81 @@ TEST_F(ItemRequestsTest, RequestsBuiltFromRecordsSendTheirFieldsUnderTheirOwnNam
                                                         [done](std::shared_ptr<ItemManager::ItemList>) { done(); });
          },
          Json{{"CostItemInfo", {{potion, 1}}}, {"AID", aid}}},
+        {"ItemHandler.QueryItemByID",
+         [&](auto done) { Items().QueryItemByID("8001", [done](ItemManager::ItemPtr) { done(); }); },
+         Json{{"_StaticID", "8001"}}},
+        {"ItemHandler.SetItemLockState",
+         [&](auto done) { Items().SetItemLockState(Item(potion), true, [done](ItemManager::ItemPtr) { done(); }); },
+         Json{{"AID", aid}, {"UID", potion}, {"IsLock", true}}},
+        {"ItemHandler.SetItemEquipRole",
+         [&](auto done) { Items().SetItemEquipRole(potion, "1", "2", [done](bool) { done(); }); },
+         Json{{"RoleGenre", "1"}, {"ItemUID", potion}, {"EquipPart", "2"}}},
+        {"GMHandler.GMSetItemLv", [&](auto done) { Items().GMSetItemLv("8001", 3, [done](bool) { done(); }); },
+         Json{{"ItemID", "8001"}, {"Lv", 3}}},
+        {"FBInviteHandler.InviteReward",
+         [&](auto done) { account->FBManager->InviteReward(3, [done](bool, auto) { done(); }); },
+         Json{{"AID", aid}, {"InviteCount", 3}}},
+        {"FBInviteHandler.InviteCount",
+         [&](auto done) { account->FBManager->InviteCount(3, [done](bool) { done(); }); }, Json{{"InviteCount", 3}}},
+        {"FBInviteHandler.QueryFBInviteData",
+         [&](auto done) { account->FBManager->QueryFBInviteData([done](auto, auto) { done(); }); }, Json::object()},
+        {"FBShareHandler.QueryAccountFBShareData",
+         [&](auto done) { account->FBManager->QueryFBShareData([done](auto, auto) { done(); }); }, Json{{"AID", aid}}},
+        {"FBShareHandler.UpdateAccountFBShare",
+         [&](auto done) { account->FBManager->UpdateFBShareData([done](auto, auto) { done(); }); }, Json{{"AID", aid}}},
+        {"FBShareHandler.GetFBShareRewardData",
+         [&](auto done) { account->FBManager->GetFBShareRewardData([done](auto, auto) { done(); }); },
+         Json{{"AID", aid}}},
+        {"RuneHandler.MosaicRune",
+         [&](auto done) { account->RuneManager->MosaicRune(Item(potion), "1", [done](bool) { done(); }); },
+         Json{{"ItemUID", potion}, {"RoleGenre", "1"}, {"AID", aid}}},
+        {"RuneHandler.RemoveRune",
+         [&](auto done) { account->RuneManager->RemoveRune(potion, [done](bool) { done(); }); },
+         Json{{"ItemUID", potion}, {"AID", aid}}},
+        {"RuneHandler.SaveRuneEquip",
+         [&](auto done) {
+             Game::RuneEquipRequest equip;
+             equip.EquipRuneList = {{"1", {potion}}};
+             equip.UnEquipRuneList = {card};
+             account->RuneManager->SaveRuneEquip(equip, [done](bool) { done(); });
+         },
+         Json{{"EquipRuneList", {{"1", {potion}}}}, {"UnEquipRuneList", {card}}}},
+        {"SdkHandler.QueryAdMob",
+         [&](auto done) { account->AdModManager->QueryAdMobData([done](auto, auto) { done(); }); }, Json::object()},
+        {"SdkHandler.UpdateAdMob",
+         [&](auto done) { account->AdModManager->UpdateAdMobData([done](auto, auto) { done(); }); }, Json::object()},
+        {"SdkHandler.QueryAdMobServerData",
+         [&](auto done) { account->AdModManager->QueryAdMobServerData([done](auto) { done(); }); }, Json::object()},
+        {"ItemExchangeHandler.ExchangeItem",
+         [&](auto done) {
+             account->ItemExchangeManager->ExchangeItem("9", 2,
+                                                        [done](std::shared_ptr<ItemManager::ItemList>) { done(); });
+         },
+         Json{{"StaticID", "9"}, {"Count", 2}}},
+        {"ItemExchangeHandler.BreakItem",
+         [&](auto done) {
+             account->ItemExchangeManager->BreakItem(potion, "8001",
+                                                     [done](std::shared_ptr<ItemManager::ItemList>) { done(); });
+         },
+         Json{{"ItemID", "8001"}, {"UID", potion}, {"BreakTimes", 1}}},
+        {"ItemHandler.QueryRecoverItem",
+         [&](auto done) { Items().QueryRecoverItem("8001", [done](auto, auto) { done(); }); },
+         Json{{"_StaticID", "8001"}}},
+        {"BattlePassHandler.QuerryBattlePassData",
+         [&](auto done) { account->QuestManager->QuerryBattlePassData([done] { done(); }); }, Json::object()},
+        {"SdkHandler.SaveGoogleAdsID",
+         [&](auto done) { account->SdkManager->SaveGoogleAdsID("ads-1", [done](bool) { done(); }); },
+         Json{{"AID", aid}, {"GoogleAdsID", "ads-1"}}},
+        {"SdkHandler.SaveAppleIDFA",
+         [&](auto done) { account->SdkManager->SaveAppleIDFA("idfa-1", [done](bool) { done(); }); },
+         Json{{"AID", aid}, {"AppleIDFA", "idfa-1"}}},
+        {"PushNotificationHandler.SavePushID",
+         [&](auto done) {
+             account->PushNotificationManager->SavePushID("Android", "push-1", [done](bool) { done(); });
+         },
+         Json{{"AID", aid}, {"PushID", "push-1"}, {"Platform", "Android"}}},
+        {"SdkHandler.QuerySdkKey", [&](auto done) { keys.QuerySdkKey([done](auto, auto) { done(); }); },
+         Json::object()},
         {"ExtraDropCountHandler.QueryData",
          [&](auto done) {
              Items().QueryExtraDropCountData([done](std::shared_ptr<Game::ExtraDropCountSettingList>) { done(); });
@@ -381,6 +474,25 @@ TEST_F(ItemRequestsTest, RequestsBuiltFromRecordsSendTheirFieldsUnderTheirOwnNam
             if (!c.body.contains(layer)) body.erase(layer);
         EXPECT_EQ(body, c.body) << sent.front().sentData;
     }
+}
+
+// The item grant is followed by a login of its own, so its body is picked from the journal by route.
+TEST_F(ItemRequestsTest, TheGmItemGrantSendsTheItemAndTheCountUnderTheirOwnNames) {
+    ASSERT_TRUE(session.started);
+    ASSERT_TRUE(Login());
+    ASSERT_TRUE(Game::JsonKeyTable::LoadFromFolder((gc_test::SourceDir() / "resources/StaticData").string()));
+    ForgetSent();
+    bool called = false;
+    Items().GMAddItem("8001", 4, [&](bool) { called = true; });
+    ASSERT_TRUE(WaitFor([&] { return called && !Items().IsRelogining(); }));
+    std::vector<Json> sent;
+    for (const auto& request : Sent())
+        if (request.route == "GMHandler.AddItem") sent.push_back(Json::parse(request.sentData));
+    ASSERT_EQ(sent.size(), 1u);
+    Json body = sent.front();
+    for (const char* layer : {"AID", "DBID", "Lang", "SessionID"})
+        body.erase(layer);
+    EXPECT_EQ(body, (Json{{"ItemID", "8001"}, {"Count", 4}}));
 }
 
 } // namespace

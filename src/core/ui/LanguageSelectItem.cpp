@@ -5,7 +5,6 @@
 
 #include "content/LocalizationText.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Listen.h"
 
 namespace Game {
 
@@ -42,8 +41,8 @@ std::string_view LanguageSelectItem::NativeName(Languages language) {
     return {};
 }
 
-void LanguageSelectItem::Awake() {
-    eng::ui::Listen(gameObject(), *this, &LanguageSelectItem::OnClick);
+void LanguageSelectItem::OnAwake() {
+    Listen(gameObject(), &LanguageSelectItem::OnClick);
 }
 
 void LanguageSelectItem::SetData(Languages inLanguage, Languages inChosen) {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "content/Languages.h"
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -19,7 +19,7 @@ namespace Game {
 // One cell of a language list: the language's name and a check mark on the chosen one. The language panel uses
 // SetData; the chat's language filter uses ChatSetData, whose list also holds COMPLEX (all languages). A Button
 // on the cell's object presses the item.
-class LanguageSelectItem final : public eng::Component {
+class LanguageSelectItem final : public Panel<LanguageSelectItem> {
 public:
     eng::Ref<eng::ui::Text> LanguageName;
     eng::Ref<eng::GameObject> CheckMark;
@@ -32,9 +32,7 @@ public:
     // The native name, or the empty text for a language without one (COMPLEX).
     static std::string_view NativeName(Languages language);
 
-    std::string_view TypeName() const override { return "LanguageSelectItem"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    void OnAwake() override;
 
     // Shows the language's native name; the check mark shows exactly when it is the chosen one.
     void SetData(Languages inLanguage, Languages inChosen);

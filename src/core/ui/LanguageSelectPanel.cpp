@@ -42,8 +42,7 @@ void LanguageSelectPanel::OnEnable() {
     }
 
     if (LoopScrollRect && !cellFillerSet_) {
-        eng::Ref<LanguageSelectPanel> self(this);
-        LoopScrollRect->fill = [self](eng::GameObject& cell, int index) {
+        LoopScrollRect->fill = [self = Self()](eng::GameObject& cell, int index) {
             if (LanguageSelectPanel* panel = self.Get()) panel->FillCell(cell, index);
         };
         cellFillerSet_ = true;
@@ -75,8 +74,7 @@ void LanguageSelectPanel::FillCell(eng::GameObject& cell, int index) {
         eng::log::Warning("language list cell {} has no LanguageSelectItem", cell.name());
         return;
     }
-    eng::Ref<LanguageSelectPanel> self(this);
-    item->onClick = [self](Languages language) {
+    item->onClick = [self = Self()](Languages language) {
         if (LanguageSelectPanel* panel = self.Get()) panel->OnItemClick(language);
     };
     item->SetData(_LanguageList[static_cast<std::size_t>(index)], _NowLanguages);

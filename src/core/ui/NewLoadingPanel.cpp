@@ -281,8 +281,7 @@ void NewLoadingPanel::ShowTapPause(std::function<void()> inShowTapCallback) {
 void NewLoadingPanel::OnClick() {
     if (!TapToStartObj || !TapToStartObj->activeSelf()) return;
     Pause(false);
-    eng::Ref<NewLoadingPanel> self(this);
-    BlockUI::Fadein(10.0f, [self] {
+    BlockUI::Fadein(10.0f, [self = Self()] {
         if (NewLoadingPanel* panel = self.Get()) {
             panel->gameObject().SetActive(false);
             auto callback = std::move(panel->_ShowTapCallback);

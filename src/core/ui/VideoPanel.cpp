@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Services.h"
@@ -57,7 +56,7 @@ std::string VideoPanel::MovieAddress() {
     return GamePatchControl::GetPatchStreamingPath(MovieFile);
 }
 
-void VideoPanel::Awake() {
+void VideoPanel::OnAwake() {
     auto& services = eng::device::Services::Get();
     services.screen().SetSleepTimeout(eng::device::SleepTimeout::Never);
     address_ = MovieAddress();
@@ -68,9 +67,8 @@ void VideoPanel::Awake() {
 void VideoPanel::Start() {
     auto& video = eng::device::Services::Get().video();
     video.Prepare(address_);
-    eng::Ref<VideoPanel> self(this);
     // The player's own end (finished, skipped or failed) closes the panel too.
-    video.Play([self] {
+    video.Play([self = Self()] {
         if (VideoPanel* panel = self.Get()) panel->Close();
     });
 }

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -14,7 +14,7 @@ namespace Game {
 // panel and not under a canvas. Its callback runs exactly once: when the movie ends or is skipped, and also
 // when the template is missing, the player fails, or the movie is not ready within PrepareTimeout seconds of
 // real time, so that no caller waits for ever. A skip touch counts from the first frame, prepared or not.
-class VideoPanel final : public eng::Component {
+class VideoPanel final : public Panel<VideoPanel> {
 public:
     static constexpr const char* VideoName = "UI/Movie/InitVideo";
     static constexpr const char* VideoPath = "Assets/Resources/UI/Movie/Movie.mp4";
@@ -33,13 +33,15 @@ public:
     // The address played: VideoPath when a file is there, else "Movie.mp4" in the packaged patch folder.
     static std::string MovieAddress();
 
-    std::string_view TypeName() const override { return "VideoPanel"; }
-    void Awake() override;
+    bool WantsUpdate() const override { return true; }
     void Start() override;
     void Update() override;
 
     // Ends the movie: marks the close, runs the callback once and destroys the panel. Later calls do nothing.
     void Close();
+
+protected:
+    void OnAwake() override;
 
 private:
     std::string address_;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace Game {
+
+// The action companion of a networked fighter. So far the HP item: the command goes out as a room package
+// whose key "HPIt" holds 1 (kept in SentPackages until the room transport lands), and the room's answer applies
+// the item on the fighter's object (the message "ProcessUseHPItem", which the skill runner handles).
+class GNetSkillCharacter : public eng::Component {
+public:
+    static constexpr const char* UseHPItemKey = "HPIt";
+
+    // Room packages sent so far: key and integer value.
+    std::vector<std::pair<std::string, int>> SentPackages;
+
+    // Asks the room to use the HP item; nothing changes here until the room answers.
+    void CmdUseHPItem() { SentPackages.emplace_back(UseHPItemKey, 1); }
+    // The room's answer to an HP-item use: applies it on this fighter.
+    void OnUseHPItemAnswer() { gameObject().SendMessage("ProcessUseHPItem"); }
+
+    std::string_view TypeName() const override { return "GNetSkillCharacter"; }
+    bool WantsUpdate() const override { return false; }
+};
+ENG_REGISTER_COMPONENT(GNetSkillCharacter)
+
+} // namespace Game
