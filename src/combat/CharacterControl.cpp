@@ -9,6 +9,7 @@
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
+#include "combat/FlashControl.h"
 #include "combat/StatusStaticData.h"
 #include "core/CustomSetting.h"
 #include "core/MiscSetting.h"
@@ -25,6 +26,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "presentation/ArrowDirection.h"
+#include "presentation/AvatarPartControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CharacterAnimatorControl.h"
@@ -193,6 +195,16 @@ void CharacterControl::SetRenderVisible(bool v) {
     for (const auto& particle : Particles)
         if (eng::ParticleSystem* p = particle.Get(); p && &p->gameObject() != &gameObject())
             p->gameObject().SetActive(v);
+    if (!v) {
+        // Collected afresh on hiding, so effects made since are hidden too; the objective arrow stays as it is.
+        EffectControlList.clear();
+        for (EffectControl* effect : gameObject().GetComponentsInChildren<EffectControl>(true))
+            if (effect->gameObject().name().find("ArrowDirectionEffect") == std::string::npos)
+                EffectControlList.emplace_back(effect);
+    }
+    for (const auto& entry : EffectControlList)
+        if (EffectControl* effect = entry.Get(); effect && &effect->gameObject() != &gameObject())
+            effect->gameObject().SetActive(v);
     if (ShadowsEffect) ShadowsEffect->SetActive(v);
     if (BloodUI) BloodUI->gameObject().SetActive(v);
 }
@@ -229,6 +241,7 @@ void CharacterControl::ReviveFromDead() {
         if (eng::Animator* animator = control->Animator()) animator->SetEnabled(true);
         control->StopMove();
     }
+    RemoveCorpse();
     for (const auto& particle : Particles)
         if (eng::ParticleSystem* p = particle.Get(); p && &p->gameObject() != &gameObject())
             p->gameObject().SetActive(true);
@@ -240,15 +253,50 @@ void CharacterControl::ReviveFromDead() {
             if (UVOffsetControl* uv = scroller.Get()) uv->SetEnabled(false);
 }
 
-// Model parts and their materials land with the fighter's looks.
-void CharacterControl::InitEquipment() {}
+void CharacterControl::InitEquipment() {
+    auto* parts = gameObject().GetComponent<AvatarPartControl>();
+    if (!CharacterData || !parts || !parts->isActiveAndEnabled() || parts->PartList.empty()) return;
+    parts->NowPartList.clear();
+    parts->ResetPart(*CharacterData);
+    FlashControl::ResetFlashControl(this);
+}
 
-void CharacterControl::ResetModel() {}
+void CharacterControl::AvatarPartFinish() {
+    Renderers = RefsOf(gameObject().GetComponentsInChildren<eng::Renderer>(false));
+    Colliders = RefsOf(gameObject().GetComponentsInChildren<eng::Collider>(false));
+    SetRenderVisible(IsVisible);
+    if (Game::CharacterAnimatorControl* control = CharacterAnimatorControl())
+        if (eng::Animator* animator = control->Animator()) animator->Rebind();
+}
+
+void CharacterControl::ResetModel() {
+    if (!modelRecorded_) {
+        modelRecorded_ = true;
+        for (eng::Renderer* renderer : gameObject().GetComponentsInChildren<eng::Renderer>(false))
+            SourceMaterialMap.emplace_back(eng::Ref<eng::Renderer>(renderer), renderer->sharedMaterials());
+        return;
+    }
+    for (const auto& [renderer, materials] : SourceMaterialMap)
+        if (eng::Renderer* r = renderer.Get()) r->SetSharedMaterials(materials);
+}
+
+void CharacterControl::ResetSubCharacter() {
+    const auto row = CharacterData ? CharacterData->CharacterStaticData() : nullptr;
+    if (!row || !row->SubCharacter) return;
+    transform().localPosition = eng::Vector3{};
+    transform().localRotation = eng::Quaternion::identity;
+}
+
+bool CharacterControl::IsInCameraView() {
+    const auto skinned = gameObject().GetComponentsInChildren<eng::SkinnedMeshRenderer>(false);
+    return !skinned.empty() && skinned.front()->isVisible();
+}
 
 // ---- pet, shadow and arrow ----
 
-// The battle pet lands with the fighter's companions; a pet object set by others is still cleaned up.
-void CharacterControl::CreatePet() {}
+void CharacterControl::CreatePet() {
+    CoCreatePet();
+}
 
 void CharacterControl::DestroyPet() {
     if (eng::GameObject* pet = PetControlObject.Get()) eng::Destroy(pet);
@@ -257,7 +305,24 @@ void CharacterControl::DestroyPet() {
 
 void CharacterControl::RealShadow(bool IsOpen) {
     IsRealShadow = IsOpen;
-    ProcessFalseShadow();
+    if (!FalseShadow) {
+        eng::GameObject* found = gameObject().FindDescendant("Shadow", true);
+        if (!found) found = gameObject().FindDescendant("Shadow(Clone)", true);
+        FalseShadow.Reset(found);
+    }
+    const std::string& path = MiscSetting::Instance().FalseShadow;
+    if (!FalseShadow && !path.empty()) {
+        if (const auto prefab = eng::Resources::LoadTemplate(path)) {
+            eng::GameObject* shadow = eng::Instantiate(*prefab, &gameObject());
+            shadow->transform().localPosition = eng::Vector3{0, 0.01f, 0};
+            const float size = 1.75f * Radius();
+            shadow->transform().localScale = eng::Vector3{size, size, size};
+            FalseShadow.Reset(shadow);
+        } else {
+            eng::log::Warning("fighter {}: no blob shadow template \"{}\"", gameObject().name(), path);
+        }
+    }
+    if (eng::GameObject* shadow = FalseShadow.Get()) shadow->SetActive(!IsOpen);
 }
 
 void CharacterControl::ProcessFalseShadow() {

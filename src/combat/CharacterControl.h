@@ -15,6 +15,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
 #include "presentation/CameraSetting.h"
 
 namespace eng {
@@ -25,6 +26,7 @@ class ParticleSystem;
 class Renderer;
 class MeshRenderer;
 class SkinnedMeshRenderer;
+class Template;
 } // namespace eng
 
 namespace Game {
@@ -63,7 +65,8 @@ ENG_ENUM(EWalkType, WalkType_None, WalkType_Forward, WalkType_Back, WalkType_Rig
 // Creators instantiate a fighter template, write the spawn values (position, m_Rotation, name, spawn fields) and
 // call Init in the same frame; a revival or a model change calls Init again. Sources: CharacterControl.cpp (set-up,
 // life cycle, the revival and visibility resets), CharacterControlMovement.cpp (moving, turning, speeds,
-// regeneration), CharacterControlCamp.cpp (camp, layers, body scale) and CharacterControlQueries.cpp. Main thread.
+// regeneration), CharacterControlCamp.cpp (camp, layers, body scale) and CharacterControlQueries.cpp,
+// CharacterControlDeath.cpp (death, corpse, revive check, pet). Main thread.
 class CharacterControl : public eng::Component {
 public:
     // Dead or invisible fighters are moved to this layer.
@@ -235,7 +238,37 @@ public:
     void InitEquipment();
     void CreateArrowDirection();
     void RealShadow(bool IsOpen);
+    // The first call records every renderer's materials; later calls give them back.
     void ResetModel();
+    bool ColliderVisible() const { return IsColliderVisible; }
+    // The model parts of an avatar fighter were combined: renderers and colliders collected again, the
+    // visibility applied to them, the animator rebound.
+    void AvatarPartFinish();
+    // Puts back the materials the corpse replaced, then the flash component's recorded look (ending any tint).
+    void ResetRender();
+    // A sub-character stands at its parent's origin, unturned.
+    void ResetSubCharacter();
+    // The first skinned renderer of the tree is seen by a camera; false without one.
+    bool IsInCameraView();
+
+    // ---- death (CharacterControlDeath.cpp) ----
+    // HP reached 0: the stage limit grows by AddTime and, while the object is active, ProcessDead starts.
+    void StartDeadProcess();
+    // The death routine: statuses off, the wave told, the death played, the AI stopped, then after DeadTime
+    // the revive check, the level design (main character) or the corpse (anyone else).
+    eng::Routine ProcessDead();
+    // Turns a dead fighter into a dissolving corpse; nothing for a living one or one whose corpse stays.
+    void ProcessDeadBody();
+    // Whether this fighter's death is held: handed to the partner, decided by the room, or waiting on the
+    // revive panel.
+    bool CheckReviveProcess();
+
+    // ---- the battle pet (CharacterControlDeath.cpp) ----
+    // From the data's equipped pet; from a model name under "Pet/" (falling back to "Pet/E000_000"); from a
+    // loaded template.
+    void CoCreatePet();
+    void CoCreatePet(const std::string& inModelName);
+    void CoCreatePet(const eng::Template& inTemplate);
 
     std::string_view TypeName() const override { return "CharacterControl"; }
     void Start() override;
@@ -252,6 +285,8 @@ private:
     // Moves the tree between the dead layer and the camp layer when the fighter dies, hides or comes back.
     void ProcessLayer();
     void ProcessFalseShadow();
+    // Revival steps 2 to 4: the corpse fade removed and the looks restored.
+    void RemoveCorpse();
     // The camp's layer, with the boss rule.
     int CampLayer() const;
     void SetAllLayer(int layer);
@@ -260,6 +295,9 @@ private:
     void ProcessCharge();
 
     bool renderInitialised_ = false;
+    // The materials each skinned renderer wore before the corpse material replaced them.
+    std::vector<std::pair<eng::Ref<eng::Renderer>, std::vector<std::shared_ptr<eng::Material>>>> corpseMaterials_;
+    bool modelRecorded_ = false;
 };
 ENG_RECORD(CharacterControl, ENG_FIELD(CharacterStaticID), ENG_FIELD(AIAttackLenght), ENG_FIELD(AIAttackMoveRate),
            ENG_FIELD(Camp), ENG_FIELD(HPBerLayerCount), ENG_FIELD(AlwaysCanUseSkill), ENG_FIELD(AddTime),

@@ -31,6 +31,17 @@ void CharacterStatusControl::RemoveStatus(const std::string& stackType) {
     fighter->CharacterData->RemoveStatus(status, nullptr);
 }
 
+void CharacterStatusControl::RemoveAllStatus() {
+    Game::CharacterControl* fighter = CharacterControl.Get();
+    if (!fighter || !fighter->CharacterData) return;
+    std::vector<std::shared_ptr<StatusData>> all;
+    for (const auto& [stackType, status] : fighter->CharacterData->StatusMap)
+        if (status) all.push_back(status);
+    for (const auto& status : all)
+        for (int stacks = std::max(1, status->StackCount); stacks > 0; --stacks)
+            fighter->CharacterData->RemoveStatus(status, nullptr);
+}
+
 void CharacterStatusControl::RemoveAllBadStatus() {
     Game::CharacterControl* fighter = CharacterControl.Get();
     if (!fighter || !fighter->CharacterData) return;

@@ -36,6 +36,8 @@ public:
     void RemoveStatus(const std::string& stackType);
     // Removes every status whose row is a debuff.
     void RemoveAllBadStatus();
+    // Removes every status, every stack of it.
+    void RemoveAllStatus();
 
     std::string_view TypeName() const override { return "CharacterStatusControl"; }
     bool WantsUpdate() const override { return false; }

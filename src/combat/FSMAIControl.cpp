@@ -11,4 +11,9 @@ void FSMAIControl::StartAI() {
     IsStarted = true;
 }
 
+void FSMAIControl::StopAI() {
+    StopAllCoroutines();
+    IsStarted = false;
+}
+
 } // namespace Game

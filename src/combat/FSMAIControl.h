@@ -21,6 +21,8 @@ public:
 
     // Stops the machine's routines and starts it again from its entry state.
     void StartAI();
+    // Stops the machine: its scheduled tasks and routines end.
+    void StopAI();
 
     std::string_view TypeName() const override { return "FSMAIControl"; }
     bool WantsUpdate() const override { return false; }

@@ -55,6 +55,7 @@ BloodControl* BattleHUDControl::CreateBloodUI(Game::CharacterControl* inCharacte
 void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* /*inCharacter*/) {}
 
 void BattleHUDControl::ProcessChangeControlPlayer() {
+    if (BattleStageControl* stage = BattleStageControl::Instance()) stage->ChangeControlPlayer();
     InitSkillButtons();
 }
 

@@ -58,7 +58,8 @@ public:
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
     // Drops the fighter's bars.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
-    // Refreshes the display after the controlled role was swapped.
+    // Swaps control to the living partner (the stage's ChangeControlPlayer) and gives the skill buttons the
+    // controlled fighter's skills; the HP bar and pet button land with the display.
     void ProcessChangeControlPlayer();
     // Gives the skill buttons the main fighter's hot-key skills in order; buttons left over are hidden.
     void InitSkillButtons();

@@ -1,5 +1,7 @@
 #include "presentation/HelpersControl.h"
 
+#include <algorithm>
+
 #include "account/AccountData.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/RoleData.h"
@@ -47,6 +49,14 @@ void HelpersControl::Revive() {
                 animator && animator->HasParameter("Revive", eng::AnimatorParameterType::Trigger))
                 animator->ResetTrigger("Revive");
     }
+}
+
+void HelpersControl::OnCharacterDead(Game::CharacterControl* inCharacter) {
+    const auto it = std::find_if(Helpers.begin(), Helpers.end(), [inCharacter](const auto& helper) {
+        return inCharacter && helper.Get() == inCharacter;
+    });
+    if (it == Helpers.end()) return;
+    std::rotate(it, it + 1, Helpers.end());
 }
 
 void HelpersControl::OnLevelOver() {

@@ -30,6 +30,9 @@ public:
     // Every helper in the player's camp again with full HP, its model and speed reset and its "Revive" trigger
     // cleared.
     void Revive();
+    // A fighter's corpse is down: a helper of the stage moves to the end of the helper order (bringing in the
+    // next one lands with the helpers); any other fighter changes nothing.
+    void OnCharacterDead(Game::CharacterControl* inCharacter);
     // Hides every living helper.
     void OnLevelOver();
     // The final wave started; repositioning the helpers beside the main character lands with the helpers.

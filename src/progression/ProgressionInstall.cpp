@@ -14,6 +14,7 @@
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
 #include "progression/LobbyReturn.h"
+#include "progression/ReviveUIControl.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
@@ -50,6 +51,7 @@ void InstallProgression(ClientServices& services) {
     registry.Register<EndGameRewardUIControl>();
     registry.Register<EndGameStarUIControl>();
     registry.Register<StoryEndGameUIControl>();
+    registry.Register<ReviveUIControl>();
     // The loading panel's bar follows the stage's scene load.
     services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
     services.Set<LobbyReturn>(std::make_shared<StageLobbyReturn>());

@@ -6,12 +6,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "rooms/RoomBattlePolicy.h"
 
 namespace Game {
 
 class GNetMoveCharacter;
 class GNetSkillCharacter;
-class RoomBattlePolicy;
 
 // Who owns a networked fighter: a player of this client, a remote player, a monster owned here or one owned
 // by a peer.
@@ -32,6 +32,9 @@ public:
     std::shared_ptr<Game::RoomBattlePolicy> BattlePolicy;
     eng::Ref<Game::GNetMoveCharacter> NetMoveCharacter;
     eng::Ref<Game::GNetSkillCharacter> NetSkillCharacter;
+
+    // The room's rules handle this fighter's death; false without rules.
+    bool CheckReviveProcess() { return BattlePolicy && BattlePolicy->CheckReviveProcess(*this); }
 
     std::string_view TypeName() const override { return "GNetCharacter"; }
     bool WantsUpdate() const override { return false; }

@@ -4,6 +4,8 @@
 
 namespace Game {
 
+class GNetCharacter;
+
 // The rules of the room battle being played. So far whether remote players may be hit on this client and the
 // level's end; the co-operative, king and one-against-one rules land with the rooms.
 class RoomBattlePolicy {
@@ -15,6 +17,8 @@ public:
     std::optional<bool> LevelOverSuccess;
 
     virtual void OnLevelOver(bool success) { LevelOverSuccess = success; }
+    // Whether the room handles the death of this networked fighter (the single-player revive is then skipped).
+    virtual bool CheckReviveProcess(GNetCharacter& /*inCharacter*/) { return false; }
 };
 
 } // namespace Game

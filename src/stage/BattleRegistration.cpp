@@ -13,6 +13,7 @@
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AutoFightControl.h"
+#include "presentation/AvatarPartControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CameraAnimatorControl.h"
@@ -23,6 +24,7 @@
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
+#include "presentation/PetFollowControl.h"
 #include "presentation/UVOffsetControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
@@ -62,6 +64,7 @@ void RegisterBattleComponents() {
                 CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
+    RegisterAll<PetFollowControl, AvatarPartControl>();
     RegisterLevelDesignBehaviours();
     FlashControl::RegisterFighterShader();
 }

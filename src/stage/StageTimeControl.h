@@ -21,6 +21,8 @@ public:
     void StartLimitTime();
     // Stops the countdown and freezes the stage clock.
     void StopLimitTime();
+    // A fighter worth extra time died: the limit grows by the seconds.
+    void AddTime(int inTime) { LimitTime += static_cast<float>(inTime); }
     // Seconds since the battle's start, with fractions.
     float GetFinishTime() const;
 

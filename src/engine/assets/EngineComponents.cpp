@@ -15,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Dissolve.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -152,6 +153,7 @@ ENG_RECORD(ParticleSystem, ENG_FIELD(duration), ENG_FIELD(loop), ENG_FIELD(playO
 ENG_RECORD(AudioSource, ENG_FIELD(volume), ENG_FIELD(pitch), ENG_FIELD(loop), ENG_FIELD(mute), ENG_FIELD(playOnAwake),
            ENG_FIELD(ignoreListenerPause), ENG_FIELD(ignoreListenerVolume), ENG_FIELD(spatialBlend),
            ENG_FIELD(dopplerLevel), ENG_FIELD(minDistance), ENG_FIELD(maxDistance), ENG_FIELD(rolloffMode))
+ENG_RECORD(Dissolve, ENG_FIELD(speed), ENG_FIELD(time))
 
 namespace {
 template <class... Ts> void RegisterAll() {
@@ -169,7 +171,7 @@ void RegisterEngineComponents() {
                     RecyclingList>();
         RegisterAll<SphereCollider, CapsuleCollider, BoxCollider, BoxSetCollider, CharacterBody, Rigidbody>();
         RegisterAll<Animator, AudioSource, AudioListener, Camera, Light, ParticleSystem, MeshRenderer,
-                    SkinnedMeshRenderer, ParticleSystemRenderer>();
+                    SkinnedMeshRenderer, ParticleSystemRenderer, Dissolve>();
         return true;
     }();
     (void)once;
