@@ -292,6 +292,11 @@ bool CharacterControl::IsInCameraView() {
     return !skinned.empty() && skinned.front()->isVisible();
 }
 
+void CharacterControl::ChangeMaterialsBySetting() {
+    for (CharacterMaterialsControl* swap : gameObject().GetComponentsInChildren<CharacterMaterialsControl>(false))
+        swap->ChangeMaterials();
+}
+
 // ---- pet, shadow and arrow ----
 
 void CharacterControl::CreatePet() {

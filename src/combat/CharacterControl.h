@@ -244,7 +244,8 @@ public:
     // The model parts of an avatar fighter were combined: renderers and colliders collected again, the
     // visibility applied to them, the animator rebound.
     void AvatarPartFinish();
-    // Puts back the materials the corpse replaced, then the flash component's recorded look (ending any tint).
+    // Puts back the materials the corpse replaced, then every flash component of the tree
+    // puts back its recorded look (ends a tint: freeze, power body).
     void ResetRender();
     // A sub-character stands at its parent's origin, unturned.
     void ResetSubCharacter();
@@ -269,6 +270,8 @@ public:
     void CoCreatePet();
     void CoCreatePet(const std::string& inModelName);
     void CoCreatePet(const eng::Template& inTemplate);
+    // Every material swap of the tree's active objects applies its replacement materials.
+    void ChangeMaterialsBySetting();
 
     std::string_view TypeName() const override { return "CharacterControl"; }
     void Start() override;

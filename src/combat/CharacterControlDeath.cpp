@@ -173,7 +173,8 @@ void CharacterControl::ResetRender() {
     for (auto& [renderer, materials] : corpseMaterials_)
         if (eng::Renderer* r = renderer.Get()) r->SetSharedMaterials(std::move(materials));
     corpseMaterials_.clear();
-    if (auto* flash = gameObject().GetComponent<FlashControl>()) flash->ResetRenderer();
+    for (FlashControl* flash : gameObject().GetComponentsInChildren<FlashControl>(true))
+        flash->ResetRenderer();
 }
 
 // ---- the battle pet ----

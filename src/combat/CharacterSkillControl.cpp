@@ -158,7 +158,7 @@ void CharacterSkillControl::ProcessSkillStatus(const UseSkillInfo& info) {
     // A listed status names the stack slot to take one stack off (its row's STACK_TYPE).
     for (const auto& id : NowSkillStaticData->RemoveStatusList()) {
         if (auto row = StatusStaticData::GetStaticData(id))
-            fighter->CharacterStatusControl->RemoveStatus(row->STACK_TYPE);
+            fighter->CharacterStatusControl->RemoveStatusByStackType(row->STACK_TYPE);
     }
 }
 

@@ -1,60 +1,502 @@
 #include "combat/CharacterStatusControl.h"
 
 #include <algorithm>
-#include <vector>
+#include <charconv>
+#include <set>
 
+#include "character/AttributeData.h"
+#include "character/AttributeStaticData.h"
+#include "character/BonusSkillInfo.h"
+#include "character/BonusSkillStaticData.h"
 #include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
+#include "character/FightCalculator.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterDamageControl.h"
+#include "combat/CharacterSkillControl.h"
+#include "combat/DamageInfo.h"
+#include "combat/FlashControl.h"
+#include "combat/SkillStaticData.h"
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
+#include "content/LocalizationText.h"
+#include "core/CustomSetting.h"
+#include "devtools/DebugInfoSetting.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "presentation/BattleHUDControl.h"
+#include "presentation/ChangeModelHelper.h"
+#include "presentation/CharacterAnimatorControl.h"
+#include "presentation/EffectControl.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetStatusCharacter.h"
+#include "stage/BattleStageControl.h"
+#include "stage/StageMissionControl.h"
 
 namespace Game {
 
+namespace {
+using Limit = StatusAnimationLimitType;
+
+// Bonus-skill conditions a status raises on its receiver.
+constexpr const char* ConditionOnStatus = "12";
+constexpr const char* ConditionOnDizzy = "3";
+constexpr const char* ConditionOnFreeze = "4";
+constexpr const char* ConditionOnCurse = "7";
+
+void DestroyKept(std::map<std::string, eng::Ref<eng::GameObject>>& map, const std::string& stackType) {
+    const auto it = map.find(stackType);
+    if (it == map.end()) return;
+    if (eng::GameObject* effect = it->second.Get()) eng::Destroy(effect);
+    map.erase(it);
+}
+
+void DestroyAll(std::map<std::string, eng::Ref<eng::GameObject>>& map) {
+    for (auto& [stackType, effect] : map)
+        if (eng::GameObject* object = effect.Get()) eng::Destroy(object);
+    map.clear();
+}
+
+std::optional<float> ReadFloat(const std::string& text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+void ScaleToFighter(eng::GameObject* effect, const Game::CharacterControl& fighter) {
+    if (auto* control = effect ? effect->GetComponent<EffectControl>() : nullptr)
+        control->ScaleParticle(fighter.ParticleScale(), fighter.ModelScale);
+}
+} // namespace
+
 void CharacterStatusControl::Init() {
-    ChangeCharacterStaticData.reset();
+    StopAllCoroutines();
+    DestroyAll(EffectMap);
+    DestroyAll(FairyEffectMap);
+    canMove_ = true;
+    canUseSkill_ = true;
+    isPauseAnimator_ = false;
 }
 
-void CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row,
-                                                Game::CharacterControl* /*source*/, const SkillStaticData* /*skill*/) {
-    Game::CharacterControl* fighter = CharacterControl.Get();
-    if (!row || !fighter || !fighter->CharacterData) return;
-    auto status = std::make_shared<StatusData>(row);
-    fighter->CharacterData->AddStatus(status, nullptr);
+void CharacterStatusControl::OnDestroy() {
+    DestroyAll(EffectMap);
+    DestroyAll(FairyEffectMap);
 }
 
-void CharacterStatusControl::RemoveStatus(const std::string& stackType) {
-    Game::CharacterControl* fighter = CharacterControl.Get();
-    if (!fighter || !fighter->CharacterData || stackType.empty()) return;
-    const auto it = fighter->CharacterData->StatusMap.find(stackType);
-    if (it == fighter->CharacterData->StatusMap.end() || !it->second) return;
-    const auto status = it->second;
-    fighter->CharacterData->RemoveStatus(status, nullptr);
+// ---- adding ----
+
+bool CharacterStatusControl::AddStatusWithNetSync(const std::shared_ptr<StatusData>& status) {
+    if (!AddStatusNoNetSync(status)) return false;
+    Game::CharacterControl* fighter = Fighter();
+    if (fighter && fighter->GNetCharacter && fighter->GNetCharacter->NetStatusCharacter)
+        fighter->GNetCharacter->NetStatusCharacter->OnAddStatus(*status);
+    return true;
 }
 
-void CharacterStatusControl::RemoveAllStatus() {
-    Game::CharacterControl* fighter = CharacterControl.Get();
+bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row,
+                                                Game::CharacterControl* source, const SkillStaticData* skill) {
+    if (!row) return false;
+    return AddStatusNoNetSync(std::make_shared<StatusData>(source, row->ID, skill ? skill->ID : std::string()));
+}
+
+bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusData>& status) {
+    if (!status) return false;
+    const auto row = status->StatusStaticData();
+    if (!row) {
+        eng::log::Error("{}{}", NotExistStatusError, status->StatusStaticID);
+        return false;
+    }
+    Game::CharacterControl* fighter = Fighter();
+    if (!fighter || !fighter->CharacterData) return false;
+    if (!row->IsBuff && fighter->IsInvincibility()) return false;
+    Game::CharacterControl* source = status->SourceCharacter.Get();
+    const CharacterData* sourceData = source ? source->CharacterData.get() : nullptr;
+    if (!FightCalculator::CalculatStatus(*fighter->CharacterData, sourceData, *status)) {
+        const std::string notice = LocalizationText::GetFormat(ImmunityTipsKey, row->ShowTextString());
+        if (source && source != fighter && fighter->CharacterData->IsPlayer() && BattleStageControl::Instance())
+            ShowHitText(notice);
+        return false;
+    }
+    status->EndTime = static_cast<float>(eng::Time::time() + status->EndTime);
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (stage && stage->MainPlayerControl && stage->StageMissionControl)
+        stage->StageMissionControl->OnDebuff(status->StatusStaticID, fighter->Camp != stage->MainPlayerControl->Camp);
+    DirectAddStatus(status);
+    return true;
+}
+
+void CharacterStatusControl::DirectAddStatus(std::shared_ptr<StatusData> status) {
+    Game::CharacterControl* fighter = Fighter();
+    if (!BattleStageControl::Instance() || !status || !fighter || !fighter->CharacterData) return;
+    CharacterData& data = *fighter->CharacterData;
+    const std::int64_t before = data.HP;
+    // From here on `status` is the record held in the slot (an older one when the new one only added a stack).
+    data.AddStatus(status, [this](const std::string& id, int count) { OnSelfStatusRemove(id, count); });
+    const auto row = status->StatusStaticData();
+    if (!row) return;
+    const std::int64_t after = data.HP;
+    if (row->HealHPRate != 0 && (before - after > 1 || after - before > 1)) {
+        BattleStageControl* stage = BattleStageControl::Instance();
+        if (stage && stage->BattleHUDControl) {
+            DamageInfo shown;
+            shown.Damage = before - after;
+            shown.Shell = after - before;
+            shown.IsBUFF = row->IsBuff;
+            stage->BattleHUDControl->OnShowHitValue(shown, fighter);
+        }
+    }
+    RemoveEffect(row->STACK_TYPE);
+    ProcessBonusSkill(*status);
+    if (row->AnimationLimitType == 0 || ProcessAnimationLimit(*status)) ProcessStatusEffect(status);
+    if (row->IsNeedChangePart()) fighter->ChangeMaterialsBySetting();
+    if (!row->ChangeCharacterID.empty())
+        if (auto character = CharacterStaticData::GetStaticData(row->ChangeCharacterID)) StartModelChange(character);
+    ShowHitText(row->ShowTextString());
+    ProcessFlags();
+}
+
+void CharacterStatusControl::ProcessPowerValue(const StatusData& status) {
+    Game::CharacterControl* fighter = Fighter();
+    const auto row = status.StatusStaticData();
+    if (fighter && fighter->CharacterData && row) fighter->CharacterData->AddPowerSkillValue(row->PowerValue);
+}
+
+void CharacterStatusControl::StartModelChange(const std::shared_ptr<CharacterStaticData>& character) {
+    if (BattleStageControl* stage = BattleStageControl::Instance())
+        stage->StartCoroutine(ChangeModelHelper::ChangeModel(eng::Ref<Game::CharacterControl>(Fighter()), character));
+}
+
+void CharacterStatusControl::ShowHitText(const std::string& text) {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (!text.empty() && stage && stage->BattleHUDControl) stage->BattleHUDControl->OnShowHitText(text, Fighter());
+}
+
+// ---- reactions, effects, bonus skills, flags ----
+
+bool CharacterStatusControl::ProcessAnimationLimit(const StatusData& status) {
+    Game::CharacterControl* fighter = Fighter();
+    const auto row = status.StatusStaticData();
+    if (!fighter || !row) return false;
+    const auto immune = fighter->CharacterData->Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
+    if (std::find(immune.begin(), immune.end(), std::to_string(row->AnimationLimitType)) != immune.end()) return false;
+    Game::CharacterAnimatorControl* animator = fighter->CharacterAnimatorControl();
+    if (!row->CanMove() && animator && animator->Animator()) animator->Animator()->applyRootMotion = false;
+    switch (static_cast<Limit>(row->AnimationLimitType)) {
+    case Limit::Daze:
+        if (animator) animator->Dizzy(true, true);
+        return true;
+    case Limit::Freeze:
+        if (fighter->CharacterDamageControl) fighter->CharacterDamageControl->DamageFreeze();
+        return true;
+    case Limit::PowerBody:
+        for (FlashControl* flash : fighter->gameObject().GetComponentsInChildren<FlashControl>(true))
+            flash->PowerBody();
+        return true;
+    case Limit::Curse: // the pause comes from the flags
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CharacterStatusControl::UndoAnimationLimit(const StatusStaticData& row) {
+    Game::CharacterControl* fighter = Fighter();
+    if (!fighter) return;
+    Game::CharacterAnimatorControl* animator = fighter->CharacterAnimatorControl();
+    if (!row.CanMove() && animator && animator->Animator()) animator->Animator()->applyRootMotion = true;
+    const auto limit = static_cast<Limit>(row.AnimationLimitType);
+    if (limit == Limit::Daze && animator) animator->Dizzy(false, true);
+    if (limit == Limit::Freeze || limit == Limit::PowerBody) {
+        if (fighter->CharacterDamageControl) fighter->CharacterDamageControl->IsFreezeTint = false;
+        fighter->ResetRender();
+    }
+}
+
+void CharacterStatusControl::ProcessStatusEffect(const std::shared_ptr<StatusData>& status) {
+    Game::CharacterControl* fighter = Fighter();
+    const auto row = status ? status->StatusStaticData() : nullptr;
+    if (!fighter || !row || !CustomSetting().CanShowEffect(fighter) || !ContainStatus(row->STACK_TYPE)) return;
+    std::string name = row->FX_STATUS;
+    const auto list = row->FX_STATUS_List();
+    if (status->StackCount >= 1 && static_cast<std::size_t>(status->StackCount) <= list.size())
+        name = list[static_cast<std::size_t>(status->StackCount) - 1];
+    eng::Ref<CharacterStatusControl> self(this);
+    if (!name.empty())
+        EffectControl::ProcessEffect(name, &fighter->gameObject(), true, [self, status](eng::GameObject* effect) {
+            if (CharacterStatusControl* control = self.Get())
+                control->OnStatusEffectReady(status, effect);
+            else if (effect)
+                eng::Destroy(effect);
+        });
+    if (eng::GameObject* pet = fighter->PetControlObject.Get(); pet && !row->FairyEffect.empty()) {
+        EffectControl::ProcessEffect(row->FairyEffect, pet, true, [self, status](eng::GameObject* effect) {
+            if (CharacterStatusControl* control = self.Get())
+                control->OnFairyEffectReady(status, effect);
+            else if (effect)
+                eng::Destroy(effect);
+        });
+    }
+}
+
+void CharacterStatusControl::OnStatusEffectReady(const std::shared_ptr<StatusData>& status, eng::GameObject* effect) {
+    if (!effect) return;
+    const auto row = status ? status->StatusStaticData() : nullptr;
+    if (!row || !IsHeld(status) || !Fighter()) {
+        eng::Destroy(effect);
+        return;
+    }
+    DestroyKept(EffectMap, row->STACK_TYPE);
+    EffectMap[row->STACK_TYPE].Reset(effect);
+    ScaleToFighter(effect, *Fighter());
+}
+
+void CharacterStatusControl::OnFairyEffectReady(const std::shared_ptr<StatusData>& status, eng::GameObject* effect) {
+    if (!effect) return;
+    const auto row = status ? status->StatusStaticData() : nullptr;
+    if (!row || !IsHeld(status)) {
+        eng::Destroy(effect);
+        return;
+    }
+    DestroyKept(FairyEffectMap, row->STACK_TYPE);
+    FairyEffectMap[row->STACK_TYPE].Reset(effect);
+}
+
+void CharacterStatusControl::RemoveEffect(const std::string& stackType) {
+    DestroyKept(EffectMap, stackType);
+    DestroyKept(FairyEffectMap, stackType);
+}
+
+void CharacterStatusControl::ProcessBonusSkill(const StatusData& status) {
+    Game::CharacterControl* fighter = Fighter();
+    const auto row = status.StatusStaticData();
+    if (!fighter || !row) return;
+    std::set<std::string> triggers{ConditionOnStatus};
+    switch (static_cast<Limit>(row->AnimationLimitType)) {
+    case Limit::Daze:
+        triggers.insert(ConditionOnDizzy);
+        break;
+    case Limit::Freeze:
+        triggers.insert(ConditionOnFreeze);
+        break;
+    case Limit::Curse:
+        triggers.insert(ConditionOnCurse);
+        break;
+    default:
+        break;
+    }
+    auto info = BonusSkillInfo::CreateByStatus(fighter->CharacterData, *row, triggers);
+    Game::CharacterSkillControl* skills = fighter->CharacterSkillControl.Get();
+    using CD = Game::CharacterSkillControl::CooldownTimeType;
+    const auto lines = FightCalculator::RandomBonusSkill(
+        info, [skills](const std::string& id) { return !skills || skills->GetCooldownTime(CD::BonusSkill, id) <= 0; },
+        [skills](const BonusSkillStaticData& bonus) {
+            if (skills) skills->SetSkillCDTime(CD::BonusSkill, bonus.ID);
+        });
+    Game::CharacterControl* source = status.SourceCharacter.Get();
+    DebugInfoSetting::ProcessShowBonusSkillInfo(fighter, source, info.ResultStatusList, lines);
+    eng::Ref<Game::CharacterControl> receiver(fighter);
+    eng::Ref<Game::CharacterControl> giver(source);
+    for (const auto& result : info.ResultStatusList) {
+        if (!result || !receiver) continue;
+        Game::CharacterControl* target = result->IsBuff ? receiver.Get() : giver.Get();
+        if (target && target->CharacterStatusControl)
+            target->CharacterStatusControl->AddStatusNoNetSync(
+                std::make_shared<StatusData>(receiver.Get(), result->ID, std::string()));
+    }
+}
+
+void CharacterStatusControl::ProcessFlags() {
+    Game::CharacterControl* fighter = Fighter();
+    canMove_ = true;
+    canUseSkill_ = true;
+    isPauseAnimator_ = false;
     if (!fighter || !fighter->CharacterData) return;
-    std::vector<std::shared_ptr<StatusData>> all;
-    for (const auto& [stackType, status] : fighter->CharacterData->StatusMap)
-        if (status) all.push_back(status);
-    for (const auto& status : all)
-        for (int stacks = std::max(1, status->StackCount); stacks > 0; --stacks)
-            fighter->CharacterData->RemoveStatus(status, nullptr);
+    for (const auto& status : Statuses()) {
+        const auto row = status->StatusStaticData();
+        if (!row) continue;
+        if (!row->CanMove()) canMove_ = false;
+        if (!row->CanUseSkill() && !fighter->AlwaysCanUseSkill) canUseSkill_ = false;
+        if (row->IsPauseAnimation()) isPauseAnimator_ = true;
+    }
+    fighter->ResetSpeed();
+    if (fighter->CharacterData->Attr) fighter->SetBodyScale(fighter->CharacterData->Attr->Scale());
+}
+
+// ---- each frame ----
+
+void CharacterStatusControl::Update() {
+    Game::CharacterControl* fighter = Fighter();
+    if (!fighter || !fighter->CharacterData || fighter->IsDead()) return;
+    // A copy: ticks, chains and auras add and remove statuses while it runs.
+    for (const auto& status : Statuses()) {
+        // A status that a chain or an aura of this frame has already taken out of its slot is done.
+        if (!IsHeld(status) || fighter->IsDead()) continue;
+        ProcessTick(status);
+        if (!IsHeld(status)) continue;
+        const bool shellUsed = status->IsShell() && status->HPShell < 1 && status->HitCountShell < 1;
+        if (shellUsed || eng::Time::time() >= status->EndTime) RemoveStatus(status);
+    }
+}
+
+void CharacterStatusControl::ProcessTick(const std::shared_ptr<StatusData>& status) {
+    const auto row = status->StatusStaticData();
+    if (!row) return;
+    status->NowTriggerTime -= eng::Time::deltaTime();
+    if (status->NowTriggerTime > 0) return;
+    status->NowTriggerTime = row->TRIGGER_TIME > 0 ? row->TRIGGER_TIME : row->PERIOD + 1;
+    Game::CharacterControl* fighter = Fighter();
+    if (row->DMG_RATE != 0 || row->DMG_CONSTANT != 0) {
+        if (fighter->CharacterDamageControl) fighter->CharacterDamageControl->OnStatusHit(status);
+        eng::Ref<Game::CharacterControl> self(fighter);
+        if (!row->FX_TRIGGER.empty())
+            EffectControl::ProcessEffect(row->FX_TRIGGER, &fighter->gameObject(), true,
+                                         [self](eng::GameObject* effect) {
+                                             if (self) ScaleToFighter(effect, *self.Get());
+                                         });
+    }
+    if (!IsHeld(status)) return;
+    ProcessPushBack(*status);
+    ProcessAura(*status);
+}
+
+void CharacterStatusControl::ProcessPushBack(const StatusData& status) {
+    const auto row = status.StatusStaticData();
+    Game::CharacterControl* fighter = Fighter();
+    Game::CharacterControl* source = status.SourceCharacter.Get();
+    if (!row || row->SpecialFunction != StatusStaticData::SpecialFunctionPushBack || !source || !fighter) return;
+    const auto value = ReadFloat(row->SpecialFunctionValue);
+    if (!value || !fighter->CharacterDamageControl) return;
+    eng::Vector3 direction = fighter->transform().position() - source->transform().position();
+    direction.y = 0;
+    auto push = std::make_shared<DamageInfo>();
+    push->HitForce = direction.Normalized() * *value;
+    fighter->CharacterDamageControl->ProcessDamage(push, true);
+}
+
+void CharacterStatusControl::ProcessAura(const StatusData& status) {
+    const auto row = status.StatusStaticData();
+    Game::CharacterControl* carrier = Fighter();
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (!row || !row->IsAura || !carrier || carrier->GNetCharacter || !stage) return;
+    const float range = row->AuraWorkRange * row->AuraWorkRange;
+    const eng::Vector3 centre = carrier->transform().position();
+    std::vector<eng::Ref<Game::CharacterControl>> fighters;
+    for (Game::CharacterControl* other : stage->CharacterMap.Items())
+        fighters.emplace_back(other);
+    for (const auto& ref : fighters) {
+        Game::CharacterControl* other = ref.Get();
+        if (!other || !other->gameObject().activeInHierarchy() || other->IsDead()) continue;
+        for (const auto& id : row->GetAuraWorkStatus()) {
+            const auto aura = StatusStaticData::GetStaticData(id);
+            if (!aura || !ref) continue;
+            if ((aura->IsBuff) != (other->Camp == carrier->Camp)) continue;
+            if (!other->Visible() || eng::Vector3::SqrDistance(other->transform().position(), centre) > range) continue;
+            if (other->CharacterStatusControl)
+                other->CharacterStatusControl->AddStatusNoNetSync(
+                    std::make_shared<StatusData>(carrier, aura->ID, std::string()));
+        }
+    }
+}
+
+// ---- removal ----
+
+void CharacterStatusControl::RemoveStatus(const std::shared_ptr<StatusData>& status) {
+    Game::CharacterControl* fighter = Fighter();
+    const auto row = status ? status->StatusStaticData() : nullptr;
+    if (!fighter || !fighter->CharacterData || !row || !ContainStatus(row->STACK_TYPE)) return;
+    const auto held = fighter->CharacterData->StatusMap.at(row->STACK_TYPE);
+    fighter->CharacterData->RemoveStatus(held,
+                                         [this](const std::string& id, int count) { OnSelfStatusRemove(id, count); });
+    RemoveEffect(row->STACK_TYPE);
+    if (IsHeld(held)) {
+        ProcessStatusEffect(held);
+    } else {
+        UndoAnimationLimit(*row);
+        if (!row->ChangeCharacterID.empty() && CharacterStaticData::GetStaticData(row->ChangeCharacterID))
+            if (auto own = fighter->CharacterData->CharacterStaticData()) StartModelChange(own);
+    }
+    ProcessFlags();
+}
+
+void CharacterStatusControl::RemoveStatus(const std::string& statusId) {
+    for (const auto& status : Statuses()) {
+        if (status->StatusStaticID == statusId) {
+            RemoveStatus(status);
+            return;
+        }
+    }
+}
+
+void CharacterStatusControl::RemoveStatusByStackType(const std::string& stackType) {
+    Game::CharacterControl* fighter = Fighter();
+    if (!fighter || !fighter->CharacterData || !ContainStatus(stackType)) return;
+    RemoveStatus(fighter->CharacterData->StatusMap.at(stackType));
 }
 
 void CharacterStatusControl::RemoveAllBadStatus() {
-    Game::CharacterControl* fighter = CharacterControl.Get();
-    if (!fighter || !fighter->CharacterData) return;
-    std::vector<std::shared_ptr<StatusData>> bad;
-    for (const auto& [stackType, status] : fighter->CharacterData->StatusMap) {
-        const auto row = status ? status->StatusStaticData() : nullptr;
-        if (row && !row->IsBuff) bad.push_back(status);
+    for (const auto& status : Statuses())
+        if (!status->IsBUFF()) RemoveStatus(status);
+}
+
+void CharacterStatusControl::RemoveAllStatus() {
+    for (const auto& status : Statuses())
+        RemoveStatus(status);
+}
+
+void CharacterStatusControl::OnSkill() {
+    for (const auto& status : Statuses()) {
+        const auto row = status->StatusStaticData();
+        if (row && row->IsRemoveOnSkill) RemoveStatus(status);
     }
-    for (const auto& status : bad) {
-        // One call per stack: RemoveStatus takes one stack off.
-        for (int stacks = std::max(1, status->StackCount); stacks > 0; --stacks)
-            fighter->CharacterData->RemoveStatus(status, nullptr);
-    }
+}
+
+void CharacterStatusControl::OnSelfStatusRemove(const std::string& statusId, int count) {
+    Game::CharacterControl* fighter = Fighter();
+    // In rooms the owner's client gives the chained statuses.
+    if (!fighter || fighter->GNetCharacter) return;
+    const auto row = StatusStaticData::GetStaticData(statusId);
+    if (!row || row->OnEndStatusList().empty()) return;
+    const std::vector<std::string> chain = row->OnEndStatusList();
+    for (int i = 0; i < count; ++i)
+        for (const auto& id : chain)
+            AddStatusNoNetSync(std::make_shared<StatusData>(fighter, id, std::string()));
+}
+
+// ---- queries ----
+
+bool CharacterStatusControl::ContainStatusID(const std::string& statusId) const {
+    for (const auto& status : Statuses())
+        if (status->StatusStaticID == statusId) return true;
+    return false;
+}
+
+bool CharacterStatusControl::ContainStatus(const std::string& stackType) const {
+    const Game::CharacterControl* fighter = Fighter();
+    if (!fighter || !fighter->CharacterData) return false;
+    const auto it = fighter->CharacterData->StatusMap.find(stackType);
+    return it != fighter->CharacterData->StatusMap.end() && it->second;
+}
+
+bool CharacterStatusControl::IsHeld(const std::shared_ptr<StatusData>& status) const {
+    const Game::CharacterControl* fighter = Fighter();
+    const auto row = status ? status->StatusStaticData() : nullptr;
+    if (!fighter || !fighter->CharacterData || !row) return false;
+    const auto it = fighter->CharacterData->StatusMap.find(row->STACK_TYPE);
+    return it != fighter->CharacterData->StatusMap.end() && it->second == status;
+}
+
+std::vector<std::shared_ptr<StatusData>> CharacterStatusControl::Statuses() const {
+    std::vector<std::shared_ptr<StatusData>> out;
+    const Game::CharacterControl* fighter = Fighter();
+    if (!fighter || !fighter->CharacterData) return out;
+    for (const auto& [stackType, status] : fighter->CharacterData->StatusMap)
+        if (status) out.push_back(status);
+    return out;
 }
 
 } // namespace Game

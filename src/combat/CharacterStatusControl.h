@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace Game {
@@ -12,35 +15,100 @@ namespace Game {
 class CharacterControl;
 class CharacterStaticData;
 class SkillStaticData;
+class StatusData;
 class StatusStaticData;
 
-// The statuses on one fighter. So far what the fighter component and the battle stage ask of it: its fighter,
-// the character it has been changed into, the reset of Init, whether statuses let the fighter move or use skills,
-// adding a status (stored in the fighter's battle data, so its attributes follow) and clearing the bad ones; the
-// ticking, stacking rules, auras and animation limits land with the statuses.
+// The statuses on one fighter: whether a status is accepted, applying it to the fighter's battle data (which
+// holds the status map and stacks), its reactions (dizzy, freeze tint, pause), effects and texts, the receiver's
+// bonus skills, the ticks each frame (damage over time, push-back, auras), the ends by time or used-up shell with
+// the statuses chained to them, and the three flags the fighter obeys (move, use skills, animation paused).
+//
+// The fighter's status effect and its pet follower's effect of one slot are kept in two maps, so that neither can
+// outlive the status whichever finishes loading first; removing a slot's effect removes both.
 class CharacterStatusControl : public eng::Component {
 public:
-    eng::Ref<Game::CharacterControl> CharacterControl;
-    // The character row the fighter has been changed into by a status, or none.
-    std::shared_ptr<CharacterStaticData> ChangeCharacterStaticData;
+    // Id and stack type of the damage-reduction status that damage reception gives the main character after a
+    // heavy hit.
+    static constexpr const char* DamageReduceStatusType = "68";
+    // Logged, followed by the id, for a status id without a row.
+    static constexpr const char* NotExistStatusError = "not exist  Status ID :";
+    // The notice shown over a player who is immune to a status (first argument: the status's text).
+    static constexpr const char* ImmunityTipsKey = "UI_BONUS_SKILL_BSKillTipsImmunity";
 
+    eng::Ref<Game::CharacterControl> CharacterControl;
+    // The effect shown for each stack type, and the pet follower's effect for each stack type.
+    std::map<std::string, eng::Ref<eng::GameObject>> EffectMap;
+    std::map<std::string, eng::Ref<eng::GameObject>> FairyEffectMap;
+    // The character row the fighter has been changed into by a status, or none; set by the model change.
+    std::shared_ptr<CharacterStaticData> ChangeCharacterStaticData;
+    // The rider a model change carries along.
+    eng::Ref<eng::GameObject> RiderObject;
+
+    // Stops the routines, destroys every kept effect and lets the fighter move and use skills.
     void Init();
-    bool CanMove() const { return true; }
-    bool CanUseSkill() const { return true; }
-    // Adds a status of the row with `source` as its source, not told to a room. Nothing without a row or data.
-    void AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row, Game::CharacterControl* source,
+    bool CanMove() const { return canMove_; }
+    bool CanUseSkill() const { return canUseSkill_; }
+    bool IsPauseAnimator() const { return isPauseAnimator_; }
+
+    // AddStatusNoNetSync, and when accepted on a fighter with a room link, the status goes to the room.
+    bool AddStatusWithNetSync(const std::shared_ptr<StatusData>& status);
+    // The checked add: a row must exist, an invincible fighter refuses debuffs, the acceptance formula decides
+    // (a refusal may show the immunity notice); an accepted status gets its end time, is counted by the stage
+    // statistics and is applied. True when accepted.
+    bool AddStatusNoNetSync(const std::shared_ptr<StatusData>& status);
+    // The same for a new status of the row given by `source` through `skill` (none for either allowed).
+    bool AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row, Game::CharacterControl* source,
                             const SkillStaticData* skill);
-    // A skill has started: statuses that end on skill use end (they land with the status rules).
-    void OnSkill() {}
-    // Takes one stack off the status in that stack slot; nothing when the slot is empty.
-    void RemoveStatus(const std::string& stackType);
-    // Removes every status whose row is a debuff.
+    // The add without checks (the room layer applies other clients' statuses with it); nothing without a battle
+    // stage.
+    void DirectAddStatus(std::shared_ptr<StatusData> status);
+    // A skill has started: every status that ends on skill use loses one stack.
+    void OnSkill();
+    // One stack off the first status (in map order) whose row has the id; nothing when none.
+    void RemoveStatus(const std::string& statusId);
+    // One stack off the status held in its slot.
+    void RemoveStatus(const std::shared_ptr<StatusData>& status);
+    // One stack off the status in that stack slot; nothing when the slot is empty.
+    void RemoveStatusByStackType(const std::string& stackType);
+    // One stack off every status that is not a buff, and off every status.
     void RemoveAllBadStatus();
-    // Removes every status, every stack of it.
+    // Removes one stack of every status (a death, a change of king).
     void RemoveAllStatus();
+    bool ContainStatusID(const std::string& statusId) const;
+    bool ContainStatus(const std::string& stackType) const;
+    void ProcessPowerValue(const StatusData& status);
+
+    // An effect of the status has loaded: kept for its slot while the slot still holds that very record,
+    // destroyed otherwise. The status effect and the pet follower's effect are kept apart.
+    void OnStatusEffectReady(const std::shared_ptr<StatusData>& status, eng::GameObject* effect);
+    void OnFairyEffectReady(const std::shared_ptr<StatusData>& status, eng::GameObject* effect);
 
     std::string_view TypeName() const override { return "CharacterStatusControl"; }
-    bool WantsUpdate() const override { return false; }
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Game::CharacterControl* Fighter() const { return CharacterControl.Get(); }
+    // The record held in the status's slot is that very record.
+    bool IsHeld(const std::shared_ptr<StatusData>& status) const;
+    std::vector<std::shared_ptr<StatusData>> Statuses() const;
+    void OnSelfStatusRemove(const std::string& statusId, int count);
+    bool ProcessAnimationLimit(const StatusData& status);
+    void UndoAnimationLimit(const StatusStaticData& row);
+    void ProcessStatusEffect(const std::shared_ptr<StatusData>& status);
+    void RemoveEffect(const std::string& stackType);
+    void ProcessBonusSkill(const StatusData& status);
+    void ProcessFlags();
+    void ProcessTick(const std::shared_ptr<StatusData>& status);
+    void ProcessPushBack(const StatusData& status);
+    void ProcessAura(const StatusData& status);
+    void ShowHitText(const std::string& text);
+    // The model change to the character, as a routine on the battle stage's object.
+    void StartModelChange(const std::shared_ptr<CharacterStaticData>& character);
+
+    bool canMove_ = true;
+    bool canUseSkill_ = true;
+    bool isPauseAnimator_ = false;
 };
 ENG_REGISTER_COMPONENT(CharacterStatusControl)
 

@@ -1,26 +1,52 @@
 #include "combat/StatusData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "character/AttributeStaticData.h"
+#include "combat/CharacterControl.h"
 #include "combat/StatusStaticData.h"
+#include "engine/base/Log.h"
+#include "net/json/JsonSerializer.h"
+#include "rooms/GNetCharacter.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(StatusData, ENG_FIELD(StatusStaticID), ENG_FIELD(StackCount), ENG_FIELD(EndTime),
-                  ENG_FIELD(DamageRate), ENG_FIELD(HPShell), ENG_FIELD(HitCountShell))
+ENG_RECORD_DEFINE(StatusData, ENG_FIELD(StatusStaticID), ENG_FIELD(SkillStaticID), ENG_FIELD(EndTime),
+                  ENG_FIELD(NowTriggerTime), ENG_FIELD(StackCount), ENG_FIELD(DamageRate), ENG_FIELD(HPShell),
+                  ENG_FIELD(HitCountShell), ENG_FIELD(NetSourceObjID))
 
 StatusData::StatusData(const std::shared_ptr<Game::StatusStaticData>& row) : row_(row) {
-    if (row) {
-        StatusStaticID = row->ID;
-        HPShell = row->HPShell;
-        HitCountShell = row->HitCountShell;
-    }
+    if (row) StatusStaticID = row->ID;
+    CopyShell();
+}
+
+StatusData::StatusData(Game::CharacterControl* source, const std::string& statusId, const std::string& skillId)
+    : StatusStaticID(statusId), SkillStaticID(skillId), SourceCharacter(source) {
+    CopyShell();
+    if (source && source->GNetCharacter) NetSourceObjID = source->GNetCharacter->NetObjectID;
+}
+
+StatusData::StatusData(const std::string& sourceObjectId, const std::string& statusId, const std::string& skillId)
+    : StatusStaticID(statusId), SkillStaticID(skillId), NetSourceObjID(sourceObjectId) {
+    CopyShell();
+}
+
+void StatusData::CopyShell() {
+    const auto row = StatusStaticData();
+    if (!row) return;
+    HPShell = row->HPShell;
+    HitCountShell = row->HitCountShell;
+    if (row->DelayTrigger > 0) NowTriggerTime = row->DelayTrigger;
 }
 
 std::shared_ptr<Game::StatusStaticData> StatusData::StatusStaticData() const {
-    if (!row_ || row_->ID != StatusStaticID) {
-        row_ = Game::StatusStaticData::GetStaticData(StatusStaticID);
-    }
+    if (!row_ || row_->ID != StatusStaticID) row_ = Game::StatusStaticData::GetStaticData(StatusStaticID);
     return row_;
+}
+
+bool StatusData::IsBUFF() const {
+    const auto row = StatusStaticData();
+    return row && row->IsBuff;
 }
 
 bool StatusData::IsShell() const {
@@ -34,11 +60,21 @@ bool StatusData::CanShell() const {
 
 bool StatusData::IsMaxHPChange() const {
     const auto row = StatusStaticData();
-    if (!row) {
-        return false;
-    }
+    if (!row) return false;
     const auto& attr = row->AttributeStaticData();
     return attr->MAX_HP >= 1 || attr->HP_RATE > 0;
+}
+
+std::int64_t StatusData::ShellValue() const {
+    return HitCountShell >= 1 ? HitCountShell : HPShell;
+}
+
+float StatusData::ShellValueRate() const {
+    const auto row = StatusStaticData();
+    if (!row) return 0;
+    if (row->HitCountShell > 0) return static_cast<float>(HitCountShell) / static_cast<float>(row->HitCountShell);
+    if (row->HPShell > 0) return static_cast<float>(HPShell) / static_cast<float>(row->HPShell);
+    return 0;
 }
 
 std::int64_t StatusData::ShellDamage(std::int64_t damage) {
@@ -53,6 +89,22 @@ std::int64_t StatusData::ShellDamage(std::int64_t damage) {
     const std::int64_t excess = damage - HPShell;
     HPShell = 0;
     return excess;
+}
+
+nlohmann::ordered_json StatusData::ToRoomJson(double now) const {
+    StatusData copy = *this;
+    copy.EndTime = static_cast<float>(EndTime - now);
+    return JsonSerializer::SerializeToJson(copy);
+}
+
+std::shared_ptr<StatusData> StatusData::FromRoomJson(const nlohmann::ordered_json& message, double now) {
+    auto status = JsonSerializer::Deserialize<StatusData>(message);
+    if (!status) {
+        eng::log::Error("a room status message is not a status record: {}", message.dump());
+        return nullptr;
+    }
+    status->EndTime = static_cast<float>(now + status->EndTime);
+    return status;
 }
 
 } // namespace Game

@@ -1,7 +1,11 @@
 #include "presentation/BattleHUDControl.h"
 
+#include <string>
+
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "combat/DamageInfo.h"
+#include "engine/core/Engine.h"
 #include "presentation/BloodControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
@@ -53,6 +57,19 @@ BloodControl* BattleHUDControl::CreateBloodUI(Game::CharacterControl* inCharacte
 }
 
 void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* /*inCharacter*/) {}
+
+void BattleHUDControl::OnShowHitText(const std::string& inText, Game::CharacterControl* inCharacter) {
+    if (!inCharacter || inText.empty()) return;
+    eng::GameObject* label = eng::GameObject::Create("HitText", &gameObject());
+    label->AddComponent<eng::ui::Text>()->text = inText;
+    eng::Destroy(label, 1.0f);
+}
+
+void BattleHUDControl::OnShowHitValue(const DamageInfo& inInfo, Game::CharacterControl* inCharacter) {
+    const std::int64_t value = inInfo.DisplayDamage();
+    const std::int64_t shown = value < 0 ? -value : value;
+    OnShowHitText(std::to_string(shown), inCharacter);
+}
 
 void BattleHUDControl::ProcessChangeControlPlayer() {
     if (BattleStageControl* stage = BattleStageControl::Instance()) stage->ChangeControlPlayer();

@@ -16,6 +16,7 @@ namespace Game {
 
 class BloodControl;
 class CharacterControl;
+class DamageInfo;
 
 // The battle's heads-up display, the component of the template "UI/Battle/BattleHUDControl" that the battle stage
 // puts under the main canvas. So far: its pause button (while it is inactive, the back key and the application
@@ -58,6 +59,11 @@ public:
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
     // Drops the fighter's bars.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
+    // A text, or a record's hit number (its absolute DisplayDamage), over the fighter: a "HitText" label under the
+    // display that goes after a second. Colours, the critical label and the floating motion land with the hit
+    // numbers.
+    void OnShowHitText(const std::string& inText, Game::CharacterControl* inCharacter);
+    void OnShowHitValue(const DamageInfo& inInfo, Game::CharacterControl* inCharacter);
     // Swaps control to the living partner (the stage's ChangeControlPlayer) and gives the skill buttons the
     // controlled fighter's skills; the HP bar and pet button land with the display.
     void ProcessChangeControlPlayer();

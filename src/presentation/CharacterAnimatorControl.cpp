@@ -132,6 +132,16 @@ void CharacterAnimatorControl::DazeStop() {
     ResetTrigger("MotionOnce");
 }
 
+void CharacterAnimatorControl::Dizzy(bool on, bool atOnce) {
+    if (!Animator()) return;
+    if (on && CharacterControl && CharacterControl->IsDead()) return;
+    if (atOnce) {
+        SetBool("DizzyDirect", on);
+    } else {
+        SetTrigger(on ? "DizzyStart" : "DizzyEnd");
+    }
+}
+
 void CharacterAnimatorControl::PauseAnimator(float seconds) {
     AnimationPauseTime = Now() + seconds;
 }

@@ -55,6 +55,9 @@ public:
     void ResetVictor();
     void Enter();
     void DazeStop();
+    // Switches the dizzy state: at once through the bool "DizzyDirect", else through the triggers "DizzyStart" and
+    // "DizzyEnd". Nothing without an animator, nor when switching on for a dead fighter.
+    void Dizzy(bool on, bool atOnce);
     void PauseAnimator(float seconds);
     bool IsAnimationPause();
 

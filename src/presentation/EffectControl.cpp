@@ -50,8 +50,12 @@ void EffectControl::ProcessEffect(const std::string& effectName, eng::GameObject
     auto answer = [callback](eng::GameObject* effect) {
         if (callback) callback(effect);
     };
+    if (effectName.empty() || !target || !CustomSetting().IsShowEffect()) {
+        answer(nullptr);
+        return;
+    }
     PrefabCacheControl* cache = PrefabCacheControl::Instance();
-    if (effectName.empty() || !target || !CustomSetting().IsShowEffect() || !cache) {
+    if (!cache) {
         answer(nullptr);
         return;
     }

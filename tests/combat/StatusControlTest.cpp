@@ -1,0 +1,574 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FighterFixture.h"
+#include "character/BonusSkillStaticData.h"
+#include "combat/CharacterDamageControl.h"
+#include "combat/FlashControl.h"
+#include "combat/StatusData.h"
+#include "combat/StatusStaticData.h"
+#include "core/CustomSetting.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "presentation/BattleHUDControl.h"
+#include "presentation/CharacterAnimatorControl.h"
+#include "presentation/EffectControl.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetStatusCharacter.h"
+#include "stage/StageMissionControl.h"
+
+namespace {
+
+using Game::CampEnum;
+using Game::CharacterControl;
+using Game::StatusData;
+
+// The rows every status test reads. S3 stacks to three and chains MARK (a buff that stacks far) at each end;
+// TICK*/ONCE/SHORT deal 10 a tick; HP100 and HIT2 are shells; AURA spreads AURA_UP to its camp and AURA_DOWN to
+// the others within 5; FX shows "Glow" on the fighter and "Sparkle" on its pet.
+constexpr const char* StatusRowsText =
+    "ID,STACK_TYPE,STACK_LEVEL,STACK_COUNT,TYPE,OnEndStatus,PERIOD,TRIGGER_TIME,DelayTrigger,DMG_CONSTANT,HPShell,"
+    "HitCountShell,LIMIT_TYPE,IsBuff,IsAura,AuraWorkStatus,AuraWorkRange,IsRemoveOnSkill,FX_STATUS,FairyEffect,"
+    "RESISTANCE_TYPE,ChangeCharacterID,SpecialFunction,SpecialFunctionValue,AnimationLimitType\n"
+    "S3,STACKS,1,3,,MARK,5,,,,,,,,,,,,,,,\n"
+    "HIGH,STACKS,2,1,,MARK,5,,,,,,,,,,,,,,,\n"
+    "LOW,STACKS,0,3,,MARK,5,,,,,,,,,,,,,,,\n"
+    "ONE,SINGLE,1,1,,MARK,5,,,,,,,,,,,,,,,\n"
+    "ONE_B,SINGLE,1,1,,MARK,5,,,,,,,,,,,,,,,\n"
+    "MARK,MARKS,1,99,,,100,,,,,,,1,,,,,,,,\n"
+    "TICK1,TICKS,1,1,,,10,1,,10,,,,,,,,,,,,\n"
+    "DELAY,TICKS,1,1,,,10,1,0.5,10,,,,,,,,,,,,\n"
+    "ONCE,TICKS,1,1,,,3,0,,10,,,,,,,,,,,,\n"
+    "SHORT,TICKS,1,1,,,2,1,,10,,,,,,,,,,,,\n"
+    "HP100,SHELL,1,1,,,10,,,,100,,,,,,,,,,,\n"
+    "HIT2,SHELL,1,1,,,10,,,,,2,,,,,,,,,,\n"
+    "PUSH,PUSHES,1,1,,,10,0.25,,,,,,,,,,,,,,,1,6\n"
+    "PUSH_BAD,PUSHES,1,1,,,10,0.25,,,,,,,,,,,,,,,1,far\n"
+    "DAZE,DAZES,1,1,,,1,,,,,,3,,,,,,,,,,,,1\n"
+    "ICE,TINTS,1,1,,,10,,,,,,,,,,,,,,,,,,2\n"
+    "IRON,TINTS,1,1,,,10,,,,,,,1,,,,,,,,,,,4\n"
+    "BAD,BADS,1,2,,,10,,,,,,,,,,,,,,,\n"
+    "BAD8,BADS,1,2,8,,10,,,,,,,,,,,,,,,\n"
+    "GOOD,GOODS,1,1,,,10,,,,,,,1,,,,,,,,\n"
+    "WARD,WARD,1,1,,,10,,,,,,,1,,,,,,,8\n"
+    "ROOTED,ROOT,1,1,,,10,,,,,,3,,,,,1,,,,\n"
+    "AURA,AURAS,1,1,,,10,1,,,,,,1,1,AURA_UP-AURA_DOWN,5,,,,,\n"
+    "AURA_UP,UP,1,1,,,10,,,,,,,1,,,,,,,,\n"
+    "AURA_DOWN,DOWN,1,1,,,10,,,,,,,,,,,,,,,\n"
+    "FX,FXS,1,1,,,10,,,,,,,1,,,,,Glow,Sparkle,,\n"
+    "SWAP,FORM,1,1,,,1,,,,,,,1,,,,,,,,9002\n";
+
+class StatusControlTest : public combat_test::FighterTest {
+protected:
+    StatusControlTest() {
+        Game::CharacterStaticData::InitStaticData(
+            "ID,MODEL_NAME,ATTRIBUTE_ID,TYPE\n9001,P9001,STILL,3\n9002,P9002,STILL,3\n", true);
+        Game::StatusStaticData::InitStaticData(StatusRowsText, true);
+        stage = MakeStage();
+        hero = MakeReadyFighter("Hero", "STILL");
+    }
+    ~StatusControlTest() override {
+        Game::CustomSetting().SetIsShowEffect(true);
+        engine.reset();
+        Game::StatusStaticData::InitStaticData("ID\n", true);
+        Game::BonusSkillStaticData::InitStaticData("ID\n", true);
+        eng::Resources::ClearMemoryAssets();
+    }
+
+    static bool Give(CharacterControl* to, const std::string& id, CharacterControl* source = nullptr) {
+        return to->CharacterStatusControl->AddStatusNoNetSync(std::make_shared<StatusData>(source, id, ""));
+    }
+    static std::shared_ptr<StatusData> Held(CharacterControl* fighter, const std::string& stackType) {
+        const auto& map = fighter->CharacterData->StatusMap;
+        const auto it = map.find(stackType);
+        return it == map.end() ? nullptr : it->second;
+    }
+    static int Stacks(CharacterControl* fighter, const std::string& stackType) {
+        const auto status = Held(fighter, stackType);
+        return status ? status->StackCount : 0;
+    }
+    CharacterControl* MakeEnemy(const std::string& name) {
+        CharacterControl* enemy = MakeFighter(name);
+        enemy->Init(Data("STILL"), CampEnum::ENEMY_CAMP, true);
+        return enemy;
+    }
+    // A display under the stage, so that hit texts have somewhere to go.
+    Game::BattleHUDControl* AddDisplay() {
+        auto* hud = eng::GameObject::Create("HUD")->AddComponent<Game::BattleHUDControl>();
+        stage->BattleHUDControl.Reset(hud);
+        return hud;
+    }
+    static std::vector<std::string> HitTexts(Game::BattleHUDControl* hud) {
+        std::vector<std::string> texts;
+        for (auto* text : hud->gameObject().GetComponentsInChildren<eng::ui::Text>(true))
+            texts.push_back(text->text);
+        return texts;
+    }
+
+    Game::BattleStageControl* stage = nullptr;
+    CharacterControl* hero = nullptr;
+};
+
+// ---- stacking ----
+
+struct StackCase {
+    const char* name;
+    std::vector<const char*> gives;
+    const char* stackType;
+    const char* heldId;
+    int stacks;
+    int chains;
+};
+
+class StackingTest : public StatusControlTest, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(StackingTest, StacksReplacesOrRefusesByLevelAndCount) {
+    const StackCase& c = GetParam();
+    for (const char* id : c.gives)
+        Give(hero, id);
+    const auto held = Held(hero, c.stackType);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->StatusStaticID, c.heldId);
+    EXPECT_EQ(held->StackCount, c.stacks);
+    EXPECT_EQ(Stacks(hero, "MARKS"), c.chains) << "end chains run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, StackingTest,
+    ::testing::Values(StackCase{"FourGivenStackToThree", {"S3", "S3", "S3", "S3"}, "STACKS", "S3", 3, 0},
+                      StackCase{
+                          "HigherLevelReplacesAndRunsTheChainPerStack", {"S3", "S3", "HIGH"}, "STACKS", "HIGH", 1, 2},
+                      StackCase{"LowerLevelIsRefused", {"S3", "LOW"}, "STACKS", "S3", 1, 0},
+                      StackCase{"SameLevelThatDoesNotStackReplaces", {"ONE", "ONE_B"}, "SINGLE", "ONE_B", 1, 1}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(StatusControlTest, AStackTakesTheNewEndTimeAndExpiresOneStackAFrameWithItsChain) {
+    for (int i = 0; i < 4; ++i) {
+        Give(hero, "S3");
+        Step(4, 0.25f);
+    }
+    const auto held = Held(hero, "STACKS");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->StackCount, 3);
+    // The fourth was given one second ago and lasts five.
+    EXPECT_NEAR(held->EndTime, eng::Time::time() - 1.0 + 5.0, 1e-4);
+
+    for (int frame = 0; frame < 40 && Stacks(hero, "STACKS") == 3; ++frame)
+        Step(1, 0.25f);
+    ASSERT_LT(Stacks(hero, "STACKS"), 3);
+    EXPECT_GE(eng::Time::time(), held->EndTime);
+    const std::vector<int> chains{Stacks(hero, "MARKS")};
+    std::vector<int> seen = chains;
+    std::vector<int> stacks{Stacks(hero, "STACKS")};
+    for (int frame = 0; frame < 2; ++frame) {
+        Step(1, 0.25f);
+        seen.push_back(Stacks(hero, "MARKS"));
+        stacks.push_back(Stacks(hero, "STACKS"));
+    }
+    EXPECT_EQ(stacks, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(seen, (std::vector<int>{2, 3, 4})) << "the chain runs two times, then once, then once";
+}
+
+TEST_F(StatusControlTest, RemovingBadStatusesTakesOneStackAndKeepsBuffs) {
+    Give(hero, "BAD");
+    Give(hero, "BAD");
+    Give(hero, "GOOD");
+    ASSERT_EQ(Stacks(hero, "BADS"), 2);
+    hero->CharacterStatusControl->RemoveAllBadStatus();
+    EXPECT_EQ(Stacks(hero, "BADS"), 1);
+    EXPECT_EQ(Stacks(hero, "GOODS"), 1);
+    hero->CharacterStatusControl->RemoveAllStatus();
+    EXPECT_EQ(Stacks(hero, "BADS"), 0);
+    EXPECT_EQ(Stacks(hero, "GOODS"), 0);
+}
+
+TEST_F(StatusControlTest, RemovalByIdAndBySkillUse) {
+    Give(hero, "ROOTED");
+    Give(hero, "GOOD");
+    EXPECT_FALSE(hero->CharacterStatusControl->CanMove());
+    EXPECT_FALSE(hero->CharacterStatusControl->CanUseSkill());
+    hero->CharacterStatusControl->RemoveStatus(std::string("NOPE"));
+    hero->CharacterStatusControl->RemoveStatus(std::string("GOODS")) /* a stack type is no id */;
+    EXPECT_TRUE(hero->CharacterStatusControl->ContainStatusID("GOOD"));
+    hero->CharacterStatusControl->OnSkill();
+    EXPECT_FALSE(hero->CharacterStatusControl->ContainStatus("ROOT"));
+    EXPECT_TRUE(hero->CharacterStatusControl->CanMove());
+    EXPECT_TRUE(hero->CharacterStatusControl->CanUseSkill());
+    hero->CharacterStatusControl->RemoveStatus(std::string("GOOD"));
+    EXPECT_FALSE(hero->CharacterStatusControl->ContainStatusID("GOOD"));
+}
+
+TEST_F(StatusControlTest, AFighterThatAlwaysMayUseSkillsKeepsThem) {
+    hero->AlwaysCanUseSkill = true;
+    Give(hero, "ROOTED");
+    EXPECT_FALSE(hero->CharacterStatusControl->CanMove());
+    EXPECT_TRUE(hero->CharacterStatusControl->CanUseSkill());
+}
+
+// ---- ticks on the manual clock (0.25 s frames) ----
+
+struct TickCase {
+    const char* name;
+    const char* id;
+    int frames;
+    int ticks;
+};
+
+class TickTest : public StatusControlTest, public ::testing::WithParamInterface<TickCase> {};
+
+TEST_P(TickTest, TicksAtOnceOrAfterTheDelayThenEachPeriod) {
+    CharacterControl* source = MakeEnemy("Source");
+    ASSERT_TRUE(Give(hero, GetParam().id, source));
+    Step(GetParam().frames, 0.25f);
+    EXPECT_EQ((1000 - hero->CharacterData->HP) / 10, GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, TickTest,
+                         ::testing::Values(TickCase{"EverySecondTicksOnItsFirstFrame", "TICK1", 1, 1},
+                                           TickCase{"EverySecondNotAgainWithinTheSecond", "TICK1", 4, 1},
+                                           TickCase{"EverySecondAgainAfterOneSecond", "TICK1", 5, 2},
+                                           TickCase{"EverySecondOverTwoSeconds", "TICK1", 9, 3},
+                                           TickCase{"DelayedNotBeforeHalfASecond", "DELAY", 1, 0},
+                                           TickCase{"DelayedAfterHalfASecond", "DELAY", 2, 1},
+                                           TickCase{"DelayedThenEverySecond", "DELAY", 6, 2},
+                                           TickCase{"NoIntervalTicksOnce", "ONCE", 20, 1},
+                                           TickCase{"NoTickAfterTheEndTime", "SHORT", 20, 2}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(StatusControlTest, NothingTicksOrEndsWhileDead) {
+    CharacterControl* source = MakeEnemy("Source");
+    ASSERT_TRUE(Give(hero, "SHORT", source));
+    hero->CharacterData->DirectSetHP(0);
+    Step(20, 0.25f);
+    const auto held = Held(hero, "TICKS");
+    ASSERT_TRUE(held) << "stacks left at death stay";
+    EXPECT_FLOAT_EQ(held->NowTriggerTime, -9999.0f);
+    hero->CharacterData->DirectSetHP(500);
+    Step(1, 0.25f);
+    EXPECT_FALSE(Held(hero, "TICKS")) << "ended once alive again";
+}
+
+// ---- shells ----
+
+struct ShellCase {
+    const char* name;
+    const char* id;
+    std::vector<std::int64_t> hits;
+    std::int64_t hp;
+    bool heldAfterAFrame;
+};
+
+class FighterShellTest : public StatusControlTest, public ::testing::WithParamInterface<ShellCase> {};
+
+TEST_P(FighterShellTest, AbsorbsHitsAndEndsOnceUsedUp) {
+    const ShellCase& c = GetParam();
+    ASSERT_TRUE(Give(hero, c.id));
+    for (const auto hit : c.hits)
+        hero->CharacterData->AddHP(-hit, 0);
+    EXPECT_EQ(hero->CharacterData->HP, c.hp);
+    Step(1, 0.25f);
+    EXPECT_EQ(Held(hero, "SHELL") != nullptr, c.heldAfterAFrame) << "long before its end time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, FighterShellTest,
+                         ::testing::Values(ShellCase{"HpShellHitFor150PassesFifty", "HP100", {150}, 950, false},
+                                           ShellCase{"HpShellPartlyUsedStays", "HP100", {60}, 1000, true},
+                                           ShellCase{"HitShellAbsorbsTwoHits", "HIT2", {500, 500}, 1000, false},
+                                           ShellCase{
+                                               "HitShellLetsTheThirdThrough", "HIT2", {500, 500, 300}, 700, false},
+                                           ShellCase{"HitShellWithAHitLeftStays", "HIT2", {500}, 1000, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// ---- reactions and the receiver's bonus skills ----
+
+TEST_F(StatusControlTest, ADazeSwitchesTheDizzyStateAndRollsTheReceiversBonusSkills) {
+    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,BONUS_SKILL\nDAZED,1000,ON_DAZE\nSTILL,1000,\n", true);
+    Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,TYPE,GENRE,StackTypeID,PROBABILITY,STATUS,TriggerCDTime\n"
+                                               "ON_DAZE,3,,,,1,MARK-BAD,5\n",
+                                               true);
+    CharacterControl* dazed = MakeReadyFighter("Dazed", "DAZED");
+    CharacterControl* source = MakeEnemy("Source");
+    Step(1, 0.25f); // the skill runner starts (and clears its cooldowns) before the first frame
+    ASSERT_TRUE(Give(dazed, "DAZE", source));
+    EXPECT_TRUE(AnimatorOf(dazed)->GetBool("DizzyDirect"));
+    EXPECT_FALSE(dazed->CharacterStatusControl->CanMove());
+    EXPECT_EQ(Stacks(dazed, "MARKS"), 1) << "a buff goes to the receiver";
+    EXPECT_EQ(Stacks(source, "BADS"), 1) << "a debuff goes to the status's source";
+    EXPECT_EQ(Held(source, "BADS")->SourceCharacter.Get(), dazed);
+
+    for (int frame = 0; frame < 8 && Held(dazed, "DAZES"); ++frame)
+        Step(1, 0.25f);
+    EXPECT_FALSE(AnimatorOf(dazed)->GetBool("DizzyDirect")) << "switched off when the daze ends";
+    EXPECT_TRUE(dazed->CharacterStatusControl->CanMove());
+    ASSERT_TRUE(Give(dazed, "DAZE", source));
+    EXPECT_EQ(Stacks(dazed, "MARKS"), 1) << "the bonus skill is on its cooldown";
+}
+
+class TintTest : public StatusControlTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TintTest, FreezeAndPowerBodyHoldTheFlashTintUntilTheStatusEnds) {
+    auto* flash = hero->gameObject().AddComponent<Game::FlashControl>();
+    ASSERT_TRUE(Give(hero, GetParam()));
+    EXPECT_TRUE(flash->IsChangeColor);
+    hero->CharacterStatusControl->RemoveStatus(std::string(GetParam()));
+    EXPECT_FALSE(flash->IsChangeColor) << "the fighter's look is reset";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tints, TintTest, ::testing::Values("ICE", "IRON"));
+
+// ---- push-back ----
+
+struct PushCase {
+    const char* name;
+    const char* id;
+    bool withSource;
+    bool pushed;
+};
+
+class PushBackTest : public StatusControlTest, public ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(PushBackTest, PushesTheCarrierAwayFromTheSourceAlongTheGround) {
+    CharacterControl* source = MakeEnemy("Source");
+    source->transform().localPosition = {-1, 5, 0};
+    const eng::Vector3 start = hero->transform().position();
+    ASSERT_TRUE(Give(hero, GetParam().id, GetParam().withSource ? source : nullptr));
+    Step(4, 0.25f);
+    const eng::Vector3 moved = hero->transform().position() - start;
+    EXPECT_EQ(moved.x > 1.0f, GetParam().pushed) << moved.x;
+    EXPECT_NEAR(moved.z, 0.0f, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pushes, PushBackTest,
+                         ::testing::Values(PushCase{"AwayFromTheSource", "PUSH", true, true},
+                                           PushCase{"NotWithoutASource", "PUSH", false, false},
+                                           PushCase{"NotWithAValueThatIsNoNumber", "PUSH_BAD", true, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// ---- acceptance ----
+
+TEST_F(StatusControlTest, AnInvincibleFighterRefusesDebuffsSilentlyButTakesBuffs) {
+    Game::BattleHUDControl* hud = AddDisplay();
+    CharacterControl* source = MakeEnemy("Source");
+    hero->CharacterAnimatorControl()->InvincibilityTime = static_cast<float>(eng::Time::time()) + 10;
+    EXPECT_FALSE(Give(hero, "BAD8", source));
+    EXPECT_FALSE(Held(hero, "BADS"));
+    EXPECT_TRUE(Give(hero, "GOOD", source));
+    EXPECT_TRUE(Held(hero, "GOODS"));
+    EXPECT_TRUE(HitTexts(hud).empty()) << "no notice";
+}
+
+TEST_F(StatusControlTest, AnImmunePlayerIsShownTheNoticeAndAMissingRowIsLogged) {
+    Game::BattleHUDControl* hud = AddDisplay();
+    CharacterControl* source = MakeEnemy("Source");
+    hero->CharacterData->StaticID = "9001";
+    ASSERT_TRUE(Give(hero, "WARD"));
+    EXPECT_FALSE(Give(hero, "BAD8", source));
+    EXPECT_FALSE(Held(hero, "BADS"));
+    EXPECT_EQ(HitTexts(hud).size(), 1u);
+
+    eng::log::Capture log;
+    EXPECT_FALSE(Give(hero, "MISSING"));
+    EXPECT_TRUE(log.HasError("not exist  Status ID :MISSING"));
+}
+
+TEST_F(StatusControlTest, AHealingStatusShowsItsHealAndItsText) {
+    Game::BattleHUDControl* hud = AddDisplay();
+    Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,HealHPRate,ShowText,PERIOD\n"
+                                           "MEND,MENDS,0.5,UI_Status_Mend,10\n"
+                                           "NUDGE,NUDGES,0.0001,,10\n",
+                                           true);
+    hero->CharacterData->DirectSetHP(500);
+    ASSERT_TRUE(Give(hero, "NUDGE"));
+    EXPECT_TRUE(HitTexts(hud).empty()) << "no number for a change of 1 or less";
+    ASSERT_TRUE(Give(hero, "MEND"));
+    EXPECT_EQ(hero->CharacterData->HP, 1000);
+    EXPECT_EQ(HitTexts(hud), (std::vector<std::string>{"500", "UI_Status_Mend"}));
+}
+
+TEST_F(StatusControlTest, AnAcceptedStatusIsCountedAndGetsItsEndTime) {
+    stage->MainPlayerControl.Reset(hero);
+    stage->StageMissionControl = std::make_shared<Game::StageMissionControl>();
+    CharacterControl* enemy = MakeEnemy("Enemy");
+    const double now = eng::Time::time();
+    ASSERT_TRUE(Give(enemy, "BAD"));
+    ASSERT_TRUE(Give(hero, "BAD"));
+    EXPECT_NEAR(Held(hero, "BADS")->EndTime, now + 10, 1e-4);
+    EXPECT_EQ(stage->StageMissionControl->DebuffOnEnemyMap["BAD"], 1);
+    EXPECT_EQ(stage->StageMissionControl->DebuffMap["BAD"], 1);
+}
+
+TEST_F(StatusControlTest, WithoutABattleStageAnAcceptedStatusIsNotApplied) {
+    eng::Destroy(stage->gameObject());
+    Step(1);
+    CharacterControl* lone = MakeReadyFighter("Lone", "STILL");
+    EXPECT_TRUE(Give(lone, "GOOD"));
+    EXPECT_FALSE(Held(lone, "GOODS"));
+}
+
+TEST_F(StatusControlTest, AStatusSentToTheRoomCarriesItsSecondsLeft) {
+    auto* link = hero->gameObject().AddComponent<Game::GNetCharacter>();
+    auto* net = hero->gameObject().AddComponent<Game::GNetStatusCharacter>();
+    link->NetStatusCharacter.Reset(net);
+    hero->GNetCharacter.Reset(link);
+    ASSERT_TRUE(hero->CharacterStatusControl->AddStatusWithNetSync(std::make_shared<StatusData>(nullptr, "GOOD", "")));
+    EXPECT_FALSE(hero->CharacterStatusControl->AddStatusWithNetSync(std::make_shared<StatusData>(nullptr, "NO", "")));
+    ASSERT_EQ(net->StatusPackage.size(), 1u);
+    EXPECT_NE(net->StatusPackage[0].find("\"EndTime\":10"), std::string::npos) << net->StatusPackage[0];
+}
+
+// ---- model swap ----
+
+TEST_F(StatusControlTest, AModelSwapLastsAsLongAsItsStatus) {
+    const std::string fighter = R"({"name": "Model", "components": [{"type": "CharacterSkillControl"},
+        {"type": "CharacterStatusControl"}, {"type": "CharacterAnimatorControl"}, {"type": "CharacterBody"},
+        {"type": "CharacterControl"}]})";
+    eng::Resources::AddDocument("Player/P9001", fighter);
+    eng::Resources::AddDocument("Player/P9002", fighter);
+    hero->CharacterData->StaticID = "9001";
+    const auto data = hero->CharacterData;
+    eng::Ref<CharacterControl> own(hero);
+    stage->MainPlayerControl.Reset(hero);
+    ASSERT_TRUE(Give(hero, "SWAP"));
+    const auto changed = [&] {
+        CharacterControl* now = stage->CharacterMap.Find("Hero");
+        return now && now != own.Get() && now->CharacterStatusControl &&
+               now->CharacterStatusControl->ChangeCharacterStaticData;
+    };
+    ASSERT_TRUE(StepUntil(changed, 30));
+    CharacterControl* swapped = stage->CharacterMap.Find("Hero");
+    EXPECT_EQ(swapped->CharacterStatusControl->ChangeCharacterStaticData->ID, "9002");
+    EXPECT_EQ(swapped->CharacterData, data) << "the same battle data, statuses and all";
+    EXPECT_EQ(stage->MainPlayerControl.Get(), swapped);
+    EXPECT_FALSE(own) << "the old model is gone";
+    EXPECT_TRUE(Held(swapped, "FORM"));
+
+    eng::Ref<CharacterControl> middle(swapped);
+    for (int frame = 0; frame < 40 && middle; ++frame)
+        Step(1, 0.25f);
+    EXPECT_FALSE(middle) << "changed back when the status ended";
+    CharacterControl* back = stage->CharacterMap.Find("Hero");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->CharacterData, data);
+    EXPECT_FALSE(back->CharacterStatusControl->ChangeCharacterStaticData);
+    EXPECT_FALSE(Held(back, "FORM"));
+}
+
+// ---- auras ----
+
+TEST_F(StatusControlTest, AnAuraGivesBuffsToItsCampInRangeAndDebuffsOnlyToOthers) {
+    CharacterControl* near = MakeReadyFighter("Near", "STILL");
+    CharacterControl* far = MakeReadyFighter("Far", "STILL");
+    CharacterControl* enemy = MakeEnemy("Enemy");
+    near->transform().localPosition = {3, 0, 0};
+    far->transform().localPosition = {10, 0, 0};
+    enemy->transform().localPosition = {0, 0, 2};
+    ASSERT_TRUE(Give(hero, "AURA"));
+    Step(1, 0.25f);
+    EXPECT_TRUE(Held(hero, "UP")) << "the carrier takes its own aura's buff";
+    EXPECT_FALSE(Held(hero, "DOWN")) << "never its debuff";
+    EXPECT_TRUE(Held(near, "UP"));
+    EXPECT_FALSE(Held(near, "DOWN"));
+    EXPECT_FALSE(Held(far, "UP")) << "out of range";
+    EXPECT_TRUE(Held(enemy, "DOWN"));
+    EXPECT_FALSE(Held(enemy, "UP"));
+    EXPECT_EQ(Held(enemy, "DOWN")->SourceCharacter.Get(), hero);
+}
+
+TEST_F(StatusControlTest, AnInvisibleOrDeadFighterGetsNoAura) {
+    CharacterControl* hidden = MakeReadyFighter("Hidden", "STILL");
+    CharacterControl* dead = MakeReadyFighter("Dead", "STILL");
+    hidden->SetVisible(false);
+    dead->CharacterData->DirectSetHP(0);
+    ASSERT_TRUE(Give(hero, "AURA"));
+    Step(1, 0.25f);
+    EXPECT_FALSE(Held(hidden, "UP"));
+    EXPECT_FALSE(Held(dead, "UP"));
+}
+
+// ---- effects ----
+
+class StatusEffectTest : public StatusControlTest {
+protected:
+    StatusEffectTest() {
+        eng::GameObject::Create("Canvas")->AddComponent<Game::CanvasControl>();
+        eng::Resources::AddDocument("Effect/Glow", R"({"name": "Glow", "components": [{"type": "EffectControl"}]})");
+        eng::Resources::AddDocument("Effect/Sparkle",
+                                    R"({"name": "Sparkle", "components": [{"type": "EffectControl"}]})");
+        pet = eng::GameObject::Create("Pet");
+        hero->PetControlObject.Reset(pet);
+    }
+    eng::GameObject* Kept(const std::map<std::string, eng::Ref<eng::GameObject>>& map) {
+        const auto it = map.find("FXS");
+        return it == map.end() ? nullptr : it->second.Get();
+    }
+    eng::GameObject* pet = nullptr;
+};
+
+TEST_F(StatusEffectTest, ShowsTheStatusAndPetEffectsAndRemovesBothWithTheStatus) {
+    ASSERT_TRUE(Give(hero, "FX"));
+    Game::CharacterStatusControl& control = *hero->CharacterStatusControl;
+    ASSERT_TRUE(StepUntil([&] { return Kept(control.EffectMap) && Kept(control.FairyEffectMap); }, 30));
+    eng::Ref<eng::GameObject> glow(Kept(control.EffectMap));
+    eng::Ref<eng::GameObject> sparkle(Kept(control.FairyEffectMap));
+    EXPECT_EQ(glow->transform().parent(), &hero->transform());
+    EXPECT_EQ(sparkle->transform().parent(), &pet->transform());
+    control.RemoveStatus(std::string("FX"));
+    Step(1);
+    EXPECT_FALSE(glow) << "the status effect goes with the status";
+    EXPECT_FALSE(sparkle) << "and so does the pet's";
+}
+
+TEST_F(StatusEffectTest, WithEffectsSwitchedOffTheStatusAppliesWithoutEffects) {
+    Game::CustomSetting().SetIsShowEffect(false);
+    ASSERT_TRUE(Give(hero, "FX"));
+    Step(10);
+    EXPECT_TRUE(Held(hero, "FXS"));
+    EXPECT_TRUE(hero->CharacterStatusControl->EffectMap.empty());
+    EXPECT_TRUE(hero->CharacterStatusControl->FairyEffectMap.empty());
+}
+
+struct LoadOrderCase {
+    const char* name;
+    bool fairyFirst;
+    bool endedBeforeReady;
+};
+
+class EffectLoadOrderTest : public StatusEffectTest, public ::testing::WithParamInterface<LoadOrderCase> {};
+
+TEST_P(EffectLoadOrderTest, NeitherEffectOutlivesTheStatusWhicheverLoadsFirst) {
+    // Effects off, so that only the loads this test delivers arrive.
+    Game::CustomSetting().SetIsShowEffect(false);
+    ASSERT_TRUE(Give(hero, "FX"));
+    Game::CharacterStatusControl& control = *hero->CharacterStatusControl;
+    const auto status = Held(hero, "FXS");
+    if (GetParam().endedBeforeReady) control.RemoveStatus(status);
+    eng::Ref<eng::GameObject> glow(eng::GameObject::Create("Glow", &hero->gameObject()));
+    eng::Ref<eng::GameObject> sparkle(eng::GameObject::Create("Sparkle", pet));
+    if (GetParam().fairyFirst) control.OnFairyEffectReady(status, sparkle.Get());
+    control.OnStatusEffectReady(status, glow.Get());
+    if (!GetParam().fairyFirst) control.OnFairyEffectReady(status, sparkle.Get());
+    if (!GetParam().endedBeforeReady) {
+        EXPECT_EQ(Kept(control.EffectMap), glow.Get());
+        EXPECT_EQ(Kept(control.FairyEffectMap), sparkle.Get());
+        control.RemoveStatus(status);
+    }
+    Step(1);
+    EXPECT_FALSE(glow);
+    EXPECT_FALSE(sparkle);
+    EXPECT_TRUE(control.EffectMap.empty());
+    EXPECT_TRUE(control.FairyEffectMap.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, EffectLoadOrderTest,
+                         ::testing::Values(LoadOrderCase{"StatusEffectFirst", false, false},
+                                           LoadOrderCase{"PetEffectFirst", true, false},
+                                           LoadOrderCase{"StatusEndedBeforeEitherArrived", false, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace

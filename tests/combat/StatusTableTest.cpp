@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "character/AttributeStaticData.h"
+#include "combat/StatusData.h"
+#include "combat/StatusStaticData.h"
+#include "support/client/ClientTest.h"
+
+namespace {
+
+using Game::StatusData;
+using Game::StatusStaticData;
+
+class StatusTableTest : public gc_test::ClientTest {
+protected:
+    StatusTableTest() {
+        Game::AttributeStaticData::InitStaticData("ID,MAX_HP\nST_HP,100\n", true);
+        StatusStaticData::InitStaticData(
+            "ID,STACK_TYPE,STACK_COUNT,TYPE,OnEndStatus,FX_STATUS,ATTRIBUTE_ID,AttributeRate,HPShell,HitCountShell,"
+            "ShellElements,LIMIT_TYPE,AnimationLimitType,AuraWorkStatus,Tags,DelayTrigger\n"
+            "PLAIN,P,0,0,,,,0,0,0,,0,0,,,0\n"
+            "MIXED,M,3,11-12,A--B-,FX1-FX2,ST_HP,0.5,100,0,11-x-13,3,2,S1-S2,Fire-Ice-Fire,0.5\n"
+            "NEG,N,1,-4,,,ST_HP,2,0,2,,1,3,,,\n"
+            "TEXT,T,1,abc,,,,,,,,2,5,,,\n",
+            true);
+    }
+    ~StatusTableTest() override {
+        StatusStaticData::InitStaticData("ID\n", true);
+        Game::AttributeStaticData::InitStaticData("ID\n", true);
+    }
+};
+
+TEST_F(StatusTableTest, EmptyAndZeroCellsKeepTheDefaults) {
+    const auto row = StatusStaticData::GetStaticData("PLAIN");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->STACK_COUNT, 1);
+    EXPECT_FLOAT_EQ(row->AttributeRate, 1.0f);
+    EXPECT_EQ(row->TYPE, "0");
+    EXPECT_EQ(row->Element(), 0);
+    EXPECT_TRUE(row->TagSet().empty());
+    EXPECT_TRUE(row->OnEndStatusList().empty());
+    EXPECT_TRUE(row->CanMove());
+    EXPECT_TRUE(row->CanUseSkill());
+    EXPECT_EQ(row->AttributeStaticData()->MAX_HP, 0);
+}
+
+TEST_F(StatusTableTest, DerivesItsListsFromTheColumns) {
+    const auto row = StatusStaticData::GetStaticData("MIXED");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->TYPEs(), (std::vector<std::string>{"11", "12"}));
+    EXPECT_EQ(row->Element(), 0) << "two codes are no plain integer";
+    EXPECT_EQ(row->OnEndStatusList(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(row->FX_STATUS_List(), (std::vector<std::string>{"FX1", "FX2"}));
+    EXPECT_EQ(row->GetAuraWorkStatus(), (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_EQ(row->TagSet(), (std::vector<std::string>{"Fire", "Ice"}));
+    EXPECT_EQ(StatusStaticData::GetTagSet("b-a-b"), (std::set<std::string>{"a", "b"}));
+    EXPECT_EQ(row->AttributeStaticData()->MAX_HP, 50) << "the attribute row at AttributeRate";
+    EXPECT_FALSE(row->CanMove());
+    EXPECT_FALSE(row->CanUseSkill());
+    EXPECT_TRUE(row->IsPauseAnimation());
+}
+
+struct ElementCase {
+    const char* id;
+    int element;
+    bool pause;
+    bool canMove;
+    bool canUseSkill;
+};
+
+class StatusElementTest : public StatusTableTest, public ::testing::WithParamInterface<ElementCase> {};
+
+TEST_P(StatusElementTest, ReadsTheElementAndTheLimits) {
+    const auto row = StatusStaticData::GetStaticData(GetParam().id);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Element(), GetParam().element);
+    EXPECT_EQ(row->IsPauseAnimation(), GetParam().pause);
+    EXPECT_EQ(row->CanMove(), GetParam().canMove);
+    EXPECT_EQ(row->CanUseSkill(), GetParam().canUseSkill);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StatusElementTest,
+                         ::testing::Values(ElementCase{"NEG", 0, true, false, true},
+                                           ElementCase{"TEXT", 0, false, true, false},
+                                           ElementCase{"PLAIN", 0, false, true, true}),
+                         [](const auto& p) { return std::string(p.param.id); });
+
+TEST_F(StatusTableTest, ShellElementsReadOnlyTheIntegerParts) {
+    const auto row = StatusStaticData::GetStaticData("MIXED");
+    EXPECT_TRUE(row->CheckCanHitShellElement(11));
+    EXPECT_TRUE(row->CheckCanHitShellElement(13));
+    EXPECT_FALSE(row->CheckCanHitShellElement(12));
+    EXPECT_TRUE(StatusStaticData::GetStaticData("PLAIN")->CheckCanHitShellElement(12)) << "empty: every element";
+}
+
+TEST_F(StatusTableTest, AnEmptyIdIsNullWithoutALookUp) {
+    EXPECT_EQ(StatusStaticData::GetStaticData(""), nullptr);
+    EXPECT_EQ(StatusStaticData::GetStaticData("NONE"), nullptr);
+}
+
+// ---- the record ----
+
+TEST_F(StatusTableTest, ARecordCopiesTheShellAndTheFirstTickDelay) {
+    StatusData mixed(nullptr, "MIXED", "SK1");
+    EXPECT_EQ(mixed.HPShell, 100);
+    EXPECT_FLOAT_EQ(mixed.NowTriggerTime, 0.5f);
+    EXPECT_FLOAT_EQ(mixed.DamageRate, 1.0f);
+    EXPECT_EQ(mixed.SkillStaticID, "SK1");
+    EXPECT_TRUE(mixed.IsMaxHPChange());
+    StatusData plain(nullptr, "PLAIN", "");
+    EXPECT_FLOAT_EQ(plain.NowTriggerTime, -9999.0f) << "no delay: tick on the first frame";
+    EXPECT_FLOAT_EQ(plain.ShellValueRate(), 0.0f) << "no shell";
+    EXPECT_FALSE(plain.IsShell());
+    StatusData net("OBJ7", "PLAIN", "");
+    EXPECT_EQ(net.NetSourceObjID, "OBJ7");
+}
+
+struct ShellCase {
+    const char* name;
+    const char* id;
+    std::vector<std::int64_t> hits;
+    std::vector<std::int64_t> passed;
+    std::int64_t valueLeft;
+    float rateLeft;
+    bool canShell;
+};
+
+class ShellDamageTest : public StatusTableTest, public ::testing::WithParamInterface<ShellCase> {};
+
+TEST_P(ShellDamageTest, AbsorbsWhatTheShellHoldsAndLetsTheRestThrough) {
+    const ShellCase& c = GetParam();
+    StatusData shell(nullptr, c.id, "");
+    std::vector<std::int64_t> passed;
+    for (const auto hit : c.hits)
+        passed.push_back(shell.ShellDamage(hit));
+    EXPECT_EQ(passed, c.passed);
+    EXPECT_EQ(shell.ShellValue(), c.valueLeft);
+    EXPECT_FLOAT_EQ(shell.ShellValueRate(), c.rateLeft);
+    EXPECT_EQ(shell.CanShell(), c.canShell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shells, ShellDamageTest,
+    ::testing::Values(ShellCase{"HpShellOf100HitFor150PassesFifty", "MIXED", {150}, {50}, 0, 0.0f, false},
+                      ShellCase{"HpShellTakesSmallHitsWhole", "MIXED", {30, 30}, {0, 0}, 40, 0.4f, true},
+                      ShellCase{"HitShellOfTwoAbsorbsTwoHitsOfAnySize", "NEG", {1000, 5}, {0, 0}, 0, 0.0f, false},
+                      ShellCase{"HitShellHalfUsed", "NEG", {1000}, {0}, 1, 0.5f, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(StatusTableTest, TravelsToARoomWithTheSecondsLeft) {
+    StatusData status(nullptr, "MIXED", "SK1");
+    status.EndTime = 12.5f;
+    status.StackCount = 2;
+    const auto message = status.ToRoomJson(10.0);
+    EXPECT_FLOAT_EQ(message.at(StatusData::EndTime_Key).get<float>(), 2.5f);
+    EXPECT_EQ(message.at("StatusStaticID"), "MIXED");
+    const auto back = StatusData::FromRoomJson(message, 100.0);
+    ASSERT_TRUE(back);
+    EXPECT_FLOAT_EQ(back->EndTime, 102.5f) << "the receiver's own game time plus the seconds left";
+    EXPECT_EQ(back->StackCount, 2);
+    EXPECT_EQ(back->SkillStaticID, "SK1");
+    EXPECT_EQ(back->HPShell, 100);
+    EXPECT_EQ(StatusData::FromRoomJson(nlohmann::ordered_json::array(), 0.0), nullptr);
+}
+
+} // namespace
