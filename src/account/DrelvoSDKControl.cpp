@@ -12,11 +12,13 @@
 #include "account/LoginInfo.h"
 #include "account/LoginUIControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
+#include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
@@ -150,12 +152,9 @@ void DrelvoSDKControl::DrelvoChangeAccount(GameControl& control) {
 }
 
 void DrelvoSDKControl::ReturnToLogin() {
-    if (BackToLogin) {
-        BackToLogin();
-        return;
-    }
-    LoginUIControl::IsReEnter = true;
-    if (StageControl* stage = StageControl::Instance()) stage->BackToLogin();
+    LoginReturn& login = ClientServices::Current().Get<LoginReturn>();
+    login.SetLoginReEnter();
+    login.BackToLogin();
 }
 
 void DrelvoSDKControl::DrelvoLoginCallback(const std::optional<DrelvoSDKUserInfo>& user) {

@@ -65,10 +65,6 @@ public:
     static void ShareToWeibo(const std::string& imagePath);
     void PrintMsg(const std::string& text, bool clear);
 
-    // Returning to the login scene (LoginUIControl::IsReEnter, then StageControl::BackToLogin); replaceable for
-    // tests.
-    static inline std::function<void()> BackToLogin;
-
     void OnDestroy() override;
     bool WantsUpdate() const override { return false; }
     std::string_view TypeName() const override { return "DrelvoSDKControl"; }

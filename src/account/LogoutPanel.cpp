@@ -11,8 +11,10 @@
 #include "account/LoginUIControl.h"
 #include "account/SocialInfo.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/GameControlLogin.h"
+#include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "progression/StageControl.h"
@@ -21,14 +23,7 @@ namespace Game {
 namespace {
 
 void BackToLogin() {
-    if (LogoutPanel::GoBackToLogin) {
-        LogoutPanel::GoBackToLogin();
-        return;
-    }
-    if (StageControl* stage = StageControl::Instance())
-        stage->BackToLogin();
-    else
-        eng::log::Error("logout: no scene-change driver on the client object; the login scene cannot load");
+    ClientServices::Current().Get<LoginReturn>().BackToLogin();
 }
 
 std::shared_ptr<SocialInfo> AccountSocialInfo() {

@@ -19,9 +19,6 @@ public:
     eng::Ref<eng::ui::Button> LogoutButton;
     eng::Ref<eng::ui::Button> ReturnToLoginButton;
 
-    // Leaves for the login scene. Default (unset): the client object's StageControl::BackToLogin.
-    static inline std::function<void()> GoBackToLogin;
-
     // Opens the panel on the main canvas.
     static void ShowPanel() { Open(PanelCanvas::Main, nullptr); }
     void OnLogout();

@@ -20,10 +20,10 @@ public:
     // The plug-in's class.
     static constexpr const char* PackageName = "com.gameclient.permission.UniAndroidPermission";
 
-    // None at start; nothing in the client sets them yet.
-    static inline std::function<void()> onAllowCallback;
-    static inline std::function<void()> onDenyCallback;
-    static inline std::function<void()> onDenyAndNeverAskAgainCallback;
+    // The answers the bridge object waits for: none at start; nothing in the client sets them yet.
+    std::function<void()> onAllowCallback;
+    std::function<void()> onDenyCallback;
+    std::function<void()> onDenyAndNeverAskAgainCallback;
 
     // Makes the non-persistent scene object with this component and returns the component.
     static UniAndroidPermission* Create();
@@ -45,7 +45,7 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
-    static void Answer(const std::function<void()>& callback);
+    void Answer(const std::function<void()>& callback);
 };
 
 } // namespace Game

@@ -9,8 +9,9 @@
 #include "engine/core/Ref.h"
 
 namespace eng {
+class Component;
 class GameObject;
-}
+} // namespace eng
 
 namespace Game {
 
@@ -46,6 +47,8 @@ public:
         ShowLoadingLog;
     // The scene object that carries the loader components (default: a persistent object "ContentServices").
     std::function<eng::GameObject*()> HostObject;
+    // The component patch unpacking runs its routines on; none (or null) for a component on HostObject.
+    std::function<eng::Component*()> RoutineHost;
     // A condition start-up cannot go on from (for example no design tables at all). The start-up code shows an OK
     // box that quits; the default only logs the error.
     std::function<void(const std::string& messageKey)> OnFatal;

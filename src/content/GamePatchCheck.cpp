@@ -10,6 +10,8 @@
 #include "content/GamePatchInfo.h"
 #include "content/GamePatchList.h"
 #include "content/LocalizationText.h"
+#include "content/PatchCheckLinks.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupSteps.h"
@@ -43,7 +45,16 @@ void Quit() {
     eng::device::Services::Get().application().Quit(GamePatchCheck::QuitExitCode);
 }
 
-bool DefaultFatalBox(const std::string& messageKey, std::function<void()> onOk) {
+// The client's PatchCheckLinks, else the built-in ones.
+PatchCheckLinks& Links() {
+    static PatchCheckLinks::Default builtIn;
+    PatchCheckLinks* links = ClientServices::Current().Find<PatchCheckLinks>();
+    return links ? *links : builtIn;
+}
+
+} // namespace
+
+bool PatchCheckLinks::Default::ShowFatalBox(const std::string& messageKey, std::function<void()> onOk) {
     auto* box = MessageBoxControl::ShowMessage(LocalizationText::Get(GamePatchCheck::TitleKey),
                                                LocalizationText::Get(messageKey),
                                                [onOk = std::move(onOk)](MessageBoxControl::eMessageBoxResult) {
@@ -52,7 +63,8 @@ bool DefaultFatalBox(const std::string& messageKey, std::function<void()> onOk) 
     return box != nullptr;
 }
 
-void DefaultRequest(GameControl& control, std::function<void(std::shared_ptr<GamePatchList>)> callback) {
+void PatchCheckLinks::Default::RequestList(GameControl& control,
+                                           std::function<void(std::shared_ptr<GamePatchList>)> callback) {
     if (!control.AccountManager) {
         eng::log::Error("GamePatchList: the client object has no account model; no list");
         callback(nullptr);
@@ -61,11 +73,12 @@ void DefaultRequest(GameControl& control, std::function<void(std::shared_ptr<Gam
     GamePatchCheck::RequestGamePatchList(*control.AccountManager, std::move(callback));
 }
 
+namespace {
+
 // Shows the fatal box (or quits at once without one); start-up stops.
 void StopStartup(const std::string& messageKey, std::function<void()> onOk) {
     eng::log::Error("start-up stops: {}", messageKey);
-    auto show = GamePatchCheck::ShowFatalBox ? GamePatchCheck::ShowFatalBox : DefaultFatalBox;
-    if (!show(messageKey, onOk)) {
+    if (!Links().ShowFatalBox(messageKey, onOk)) {
         eng::log::Error("start-up stops: no box could be shown for {}; the client quits", messageKey);
         if (onOk) onOk();
     }
@@ -161,8 +174,7 @@ eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
             std::shared_ptr<GamePatchList> list;
         };
         auto arrival = std::make_shared<Arrival>();
-        auto request = RequestList ? RequestList : DefaultRequest;
-        request(control, [arrival](std::shared_ptr<GamePatchList> list) {
+        Links().RequestList(control, [arrival](std::shared_ptr<GamePatchList> list) {
             if (arrival->done) return;
             arrival->list = std::move(list);
             arrival->done = true;
@@ -224,11 +236,6 @@ void GamePatchCheck::Install(StartupSteps& steps) {
         StartupSteps::Current().GamePatchURL = url;
         GamePatchControl::SetGamePatchURL(url);
     };
-}
-
-void GamePatchCheck::Reset() {
-    RequestList = nullptr;
-    ShowFatalBox = nullptr;
 }
 
 } // namespace Game

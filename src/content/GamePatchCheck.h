@@ -64,15 +64,8 @@ public:
     static std::shared_ptr<GamePatchList> ReadGamePatchList(const std::shared_ptr<WWWError>& error,
                                                             const std::shared_ptr<nlohmann::ordered_json>& data);
 
-    // Seams (tests): the list request, and the fatal box whose OK runs onOk. Defaults: RequestGamePatchList on
-    // the client object's account model; an OK MessageBoxControl with the localized title and text.
-    static inline std::function<void(GameControl&, std::function<void(std::shared_ptr<GamePatchList>)>)> RequestList;
-    static inline std::function<bool(const std::string& messageKey, std::function<void()> onOk)> ShowFatalBox;
-
     // Puts this step, the version choice and the patch address into the start-up table.
     static void Install(StartupSteps& steps);
-    // The seams back to their defaults.
-    static void Reset();
 };
 
 } // namespace Game

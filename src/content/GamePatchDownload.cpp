@@ -17,6 +17,7 @@
 #include "content/HttpDownload.h"
 #include "content/LocalizationText.h"
 #include "content/ZipControl.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/MathHelper.h"
@@ -39,8 +40,7 @@ std::unique_ptr<GamePatchDownload>& Instance() {
 }
 
 GamePatchDownload::Hooks& HookTable() {
-    static GamePatchDownload::Hooks table;
-    return table;
+    return ClientServices::Current().Own<GamePatchDownload::Hooks>([] { return GamePatchDownload::Hooks{}; });
 }
 
 bool AssetBundleMode() {
@@ -118,10 +118,6 @@ void GamePatchDownload::DestroyCurrent() {
 
 GamePatchDownload::Hooks& GamePatchDownload::hooks() {
     return HookTable();
-}
-
-void GamePatchDownload::ResetHooks() {
-    HookTable() = Hooks{};
 }
 
 std::string GamePatchDownload::DownloadPatchFile() const {

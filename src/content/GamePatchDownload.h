@@ -107,7 +107,8 @@ public:
     // The progress line of an unpacking: the localized "UI_GamePatch_Decompressing" + number + " %".
     static std::string DecompressingLine(int percent);
 
-    // ---- seams (tests); each has a working default ----
+    // ---- seams (tests); each has a working default. The table is kept with the current client services
+    // (ClientServices::Own), so a fresh set starts every member at its default ----
     struct Hooks {
         std::function<bool()> IsAssetBundleMode;          // default: the client object's, else ContentHooks'
         std::function<std::string()> RunningVersion;      // default: GameControl::Version
@@ -123,7 +124,6 @@ public:
         std::function<std::int64_t(const std::string& url)> GetLength; // default: HttpDownload::GetLength
     };
     static Hooks& hooks();
-    static void ResetHooks();
 
     // Fills the start-up table: CreateGamePatchControl, DownloadPatch and StopPatchWork.
     static void Install(StartupSteps& steps);

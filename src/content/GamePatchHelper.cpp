@@ -97,8 +97,8 @@ public:
 } // namespace
 
 eng::Component* GamePatchHelper::Host() {
-    if (RoutineHost) {
-        if (eng::Component* host = RoutineHost()) return host;
+    if (const auto& routineHost = ContentHooks::Current().RoutineHost) {
+        if (eng::Component* host = routineHost()) return host;
     }
     eng::GameObject* object = ContentHooks::Host();
     if (object == nullptr) return nullptr;

@@ -45,9 +45,8 @@ public:
     static eng::Routine CoExtractPatchByUPK(std::string inZipFile, std::string inTargetDir,
                                             ProgressCallback inProgressCallback,
                                             FailureCallback inFailureCallback = {});
-    // The component routines run on: the installed host when it gives one (the start-up installs the client
-    // object), else a component on the content layer's persistent object; null without an engine.
-    static inline std::function<eng::Component*()> RoutineHost;
+    // The component routines run on: the content hooks' RoutineHost when it gives one (the start-up installs the
+    // client object), else a component on the content layer's persistent object; null without an engine.
     static eng::Component* Host();
 
     // ---- building (calling thread; false when nothing usable was written, logged) ----

@@ -4,7 +4,9 @@
 
 #include "content/GamePatchDownload.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
+#include "core/ui/BackgroundMusic.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -25,13 +27,7 @@ void GamePatchPanel::OnAwake() {
 void GamePatchPanel::OnEnable() {
     eng::Time::SetTimeScale(1);
     if (eng::Camera* camera = eng::Camera::main()) camera->SetCullingMask({"UI"});
-    if (!BGM.empty()) {
-        if (PlayBGM) {
-            PlayBGM(BGM);
-        } else {
-            eng::log::Debug("GamePatchPanel: no music service for '{}'", BGM);
-        }
-    }
+    if (!BGM.empty()) ClientServices::Current().Get<BackgroundMusic>().Play(BGM);
     if (eng::ui::Text* text = ProgressText.Get()) text->text = LocalizationText::Get(CheckingKey);
     if (eng::ui::Image* bar = ProgressBar.Get()) bar->SetFillAmount(0.01f);
 }

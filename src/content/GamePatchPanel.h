@@ -45,9 +45,6 @@ public:
     float _NextUpdateTime = SlideSeconds;
     int _NowSelect = 0;
 
-    // The background music service. Default: none in this client yet (logged once per panel).
-    static inline std::function<void(const std::string&)> PlayBGM;
-
     bool WantsUpdate() const override { return true; }
     void OnEnable() override;
     void OnDisable() override;

@@ -69,7 +69,7 @@ eng::Routine CoLoadPackagedTables(std::function<void(float)> progress) {
 
 void InstallContentHooks() {
     // Patch unpacking runs on the client object while it is active, so that it ends with the client.
-    GamePatchHelper::RoutineHost = []() -> eng::Component* {
+    ContentHooks::Current().RoutineHost = []() -> eng::Component* {
         GameControl* control = GameControl::Existing();
         return control != nullptr && control->isActiveAndEnabled() ? control : nullptr;
     };

@@ -12,10 +12,13 @@
 #include "core/GameControl.h"
 #include "core/GameControlLogin.h"
 #include "core/StartupSteps.h"
+#include "core/ui/BackgroundMusic.h"
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/WidgetWiring.h"
+#include "engine/base/Log.h"
 #include "net/http/RequestLanguage.h"
+#include "presentation/SoundControl.h"
 
 namespace Game {
 
@@ -42,7 +45,17 @@ public:
     }
 };
 
+class MusicPlayer final : public BackgroundMusic {
+public:
+    void Play(const std::string& name) override { SoundControl::PlayBGM(name); }
+    void Stop() override { SoundControl::StopBGM(); }
+};
+
 } // namespace
+
+void BackgroundMusic::Default::Play(const std::string& name) {
+    eng::log::Debug("no music player for '{}'", name);
+}
 
 void InstallCore(ClientServices& services) {
     RegisterCoreComponents();
@@ -52,12 +65,13 @@ void InstallCore(ClientServices& services) {
     InstallContentHooks();
     InstallContentSteps(steps);
     InstallWidgetHooks(services);
-    GameControlLogin::Install(steps);
+    GameControlLogin::Install(steps, services);
     // Box captions, tips and toasts read the language texts; every request carries the interface language.
     services.Set<UiTextSource>(std::make_shared<TextTables>());
     services.Set<RequestLanguage>(std::make_shared<TextLayerLanguage>());
     // The loading panel holds game time and applies the render settings through the client object.
     services.Set<LoadingGameHold>(std::make_shared<ClientObjectHold>());
+    services.Set<BackgroundMusic>(std::make_shared<MusicPlayer>());
 }
 
 } // namespace Game

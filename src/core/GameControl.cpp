@@ -17,6 +17,7 @@
 #include "core/CustomSetting.h"
 #include "core/EngineHelper.h"
 #include "core/GameStateServices.h"
+#include "core/InitLoadListener.h"
 #include "core/MiscSetting.h"
 #include "core/PlatformBridge.h"
 #include "core/SaveFailureNotice.h"
@@ -117,7 +118,8 @@ void GameControl::SetCurrentGameState(GameState state) {
 
 void GameControl::SetInitLoadProgress(float value) {
     InitLoadProgress = value;
-    if (OnInitLoadProgress) OnInitLoadProgress(value);
+    if (InitLoadListener* listener = ClientServices::Current().Find<InitLoadListener>())
+        listener->OnInitLoadProgress(value);
 }
 
 void GameControl::Init() {

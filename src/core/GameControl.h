@@ -86,10 +86,8 @@ public:
     // Writing LoginState or LobbyState also sets IsLobbyEnter.
     void SetCurrentGameState(GameState state);
 
-    // Sets InitLoadProgress and tells OnInitLoadProgress.
+    // Sets InitLoadProgress and tells the client's InitLoadListener, when one is installed.
     void SetInitLoadProgress(float value);
-    // Told every value InitLoadProgress takes (the loading bar, tests).
-    static inline std::function<void(float)> OnInitLoadProgress;
 
     // True on a device; in the editor only with the build setting EditorRunAssetBundle.
     bool IsAssetBundleMode() const;

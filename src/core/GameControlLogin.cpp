@@ -44,6 +44,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "net/http/GameNetworkHelper.h"
 #include "net/http/HttpManager.h"
+#include "net/http/NetworkAccountLinks.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWError.h"
 #include "net/http/WWWManager.h"
@@ -203,7 +204,22 @@ GameControlLogin::Services& GameControlLogin::Current() {
     return ClientServices::Current().Own<Services>(MakeDefaults);
 }
 
-void GameControlLogin::Install(StartupSteps& steps) {
+namespace {
+// The login driver's account for the request layer's error handling.
+class LoginAccountLinks final : public NetworkAccountLinks {
+public:
+    bool HasNamedAccount() const override {
+        GameControl* control = GameControl::Existing();
+        if (!control) return false;
+        auto account = GameControlLogin::Current().CurrentAccount(*control);
+        return account && !account->Name.empty();
+    }
+    // "RemoveAccountError ": the owner took the account back.
+    void ShowRemoveAccountPanel(const std::string& accountId) override { RemoveAccountLoginBox::ShowPanel(accountId); }
+};
+} // namespace
+
+void GameControlLogin::Install(StartupSteps& steps, ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<SplashSceneManager>();
     registry.Register<OpeningControl>();
@@ -228,15 +244,9 @@ void GameControlLogin::Install(StartupSteps& steps) {
     };
     steps.InstallNetworkHandlers = [] {
         if (WWWManager* manager = WWWManager::Instance()) GameNetworkHelper::Install(*manager);
-        // "RemoveAccountError ": the owner took the account back.
-        GameNetworkHelper::ShowRemoveAccountPanel = &RemoveAccountLoginBox::ShowPanel;
-        GameNetworkHelper::HasNamedAccount = [] {
-            GameControl* control = GameControl::Existing();
-            if (!control) return false;
-            auto account = Current().CurrentAccount(*control);
-            return account && !account->Name.empty();
-        };
     };
+    services.Set<NetworkAccountLinks>(std::make_shared<LoginAccountLinks>());
+    GameNetworkHelper::InstallSessionErrorBox(services);
 }
 
 std::string GameControlLogin::SavedDBID() {

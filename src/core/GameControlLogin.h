@@ -18,6 +18,7 @@ class GameObject;
 
 namespace Game {
 
+class ClientServices;
 class GameControl;
 class LocalNotificationNew;
 class MobileAdsControl;
@@ -104,9 +105,10 @@ public:
     static Services& Current();
 
     // Installs the driver, the analytics start (AnalysisEventManager::StartEvent), the advert test-unit flag and
-    // the request layer's global handlers into the start-up table, and registers the components of the splash and
-    // opening scenes and of the login panels for their templates.
-    static void Install(StartupSteps& steps);
+    // the request layer's global handlers into the start-up table, sets the request layer's account links and
+    // session-error box on `services`, and registers the components of the splash and opening scenes and of the
+    // login panels for their templates.
+    static void Install(StartupSteps& steps, ClientServices& services);
 
     // The driver (a routine run by the client object).
     static eng::Routine CoInitLogin(GameControl& control);

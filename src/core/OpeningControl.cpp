@@ -1,5 +1,7 @@
 #include "core/OpeningControl.h"
 
+#include "core/ClientServices.h"
+#include "core/NewcomerStage.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 
@@ -13,11 +15,13 @@ void OpeningControl::Update() {
     if (ended || input.touchCount() > 0 || input.GetMouseButton(0)) ChangScene();
 }
 
+// The client's NewcomerStage loads the newcomer stage.
 void OpeningControl::ChangScene() {
-    if (LoadNewcomerStage)
-        LoadNewcomerStage();
-    else
-        eng::log::Warning("opening: no scene controller installed; the newcomer stage is not loaded");
+    ClientServices::Current().Get<NewcomerStage>().Load();
+}
+
+void NewcomerStage::Default::Load() {
+    eng::log::Warning("opening: no scene controller installed; the newcomer stage is not loaded");
 }
 
 } // namespace Game

@@ -20,10 +20,6 @@ public:
 
     eng::Ref<eng::Animator> Animator;
 
-    // Loads the newcomer stage (the first scene row of the newcomer type) with the tutorial loading panel,
-    // without the patch check, not as a restart. Installed by the scene controller; until then logged.
-    static inline std::function<void()> LoadNewcomerStage;
-
     std::string_view TypeName() const override { return "OpeningControl"; }
     void Update() override;
     void ChangScene();

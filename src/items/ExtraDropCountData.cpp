@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "activities/ActivityStaticData.h"
+#include "core/ClientServices.h"
 #include "items/DropMainStaticData.h"
 #include "items/ItemStaticData.h"
+#include "items/SceneActivityLookup.h"
 #include "progression/SceneStaticData.h"
 
 namespace Game {
@@ -17,8 +19,8 @@ bool ExtraDropCountData::Check(const std::string& inItemID, int inItemSource,
         (!inSceneStaticData || std::to_string(static_cast<int>(inSceneStaticData->Type())) != SceneType))
         return false;
     if (!ActivityType.empty()) {
-        if (!inSceneStaticData || !SceneActivity) return false;
-        const auto activity = SceneActivity(*inSceneStaticData);
+        if (!inSceneStaticData) return false;
+        const auto activity = ClientServices::Current().Get<SceneActivityLookup>().ActivityOf(*inSceneStaticData);
         if (!activity || activity->Type != ActivityType) return false;
     }
     const auto row = ItemStaticData::GetStaticData(inItemID);

@@ -28,11 +28,8 @@ public:
     int AddCount = 0;
     int AddMultiple = 0;
 
-    // The activity row a scene belongs to. The stage subsystem installs the lookup; until then no scene has one,
-    // so rules with an ActivityType never apply.
-    static inline std::function<std::shared_ptr<ActivityStaticData>(const SceneStaticData&)> SceneActivity;
-
-    // Whether the rule applies to an item given from a source in a scene (the scene may be null). A rule whose item
+    // Whether the rule applies to an item given from a source in a scene (the scene may be null; its activity row
+    // comes from the client's SceneActivityLookup). A rule whose item
     // is not in the item table never applies.
     bool Check(const std::string& inItemID, int inItemSource, const SceneStaticData* inSceneStaticData) const;
     // AddMultiple, or 1 when it is 0.

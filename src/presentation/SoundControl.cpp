@@ -62,6 +62,11 @@ eng::AudioSource* SoundControl::PlaySound(const std::string& inName, eng::GameOb
     return source;
 }
 
+void SoundControl::StopBGM() {
+    SoundControl* control = Stored().Get();
+    if (control && control->bgm_ && control->bgm_->isPlaying()) control->bgm_->Stop();
+}
+
 std::string SoundControl::NowBGM() {
     SoundControl* control = Stored().Get();
     if (!control || !control->bgm_ || !control->bgm_->clip || !control->bgm_->isPlaying()) return {};

@@ -26,6 +26,8 @@ public:
     // null when nothing plays.
     static eng::AudioSource* PlaySound(const std::string& inName, eng::GameObject* inSource, bool ignorePause = false);
     static constexpr float SoundClipLength = 1.0f;
+    // Stops the background music, when any plays.
+    static void StopBGM();
     // The name of the background music that plays, empty when none.
     static std::string NowBGM();
 

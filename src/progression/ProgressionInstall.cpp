@@ -8,10 +8,12 @@
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/widgets/WidgetHooks.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "items/SceneActivityLookup.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
+#include "progression/LobbyReturn.h"
 #include "progression/ReviveUIControl.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
@@ -27,6 +29,18 @@ public:
         return stage ? stage->LoadProgress : 0.0f;
     }
 };
+
+class SceneTableActivity final : public SceneActivityLookup {
+public:
+    std::shared_ptr<ActivityStaticData> ActivityOf(const SceneStaticData& scene) const override {
+        return scene.ActivityStaticData();
+    }
+};
+
+class StageLobbyReturn final : public LobbyReturn {
+public:
+    void BackLobby() override { StageControl::BackLobbySceneOnly(); }
+};
 } // namespace
 
 void InstallProgression(ClientServices& services) {
@@ -40,6 +54,9 @@ void InstallProgression(ClientServices& services) {
     registry.Register<ReviveUIControl>();
     // The loading panel's bar follows the stage's scene load.
     services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
+    services.Set<LobbyReturn>(std::make_shared<StageLobbyReturn>());
+    // The extra-drop rules find a scene's activity through its scene row.
+    services.Set<SceneActivityLookup>(std::make_shared<SceneTableActivity>());
     // A locked widget names the stage that opens it.
     WidgetHooks::Current().SceneName = [](const std::string& sceneId) -> std::optional<std::string> {
         const auto scene = SceneStaticData::GetStaticData(sceneId);

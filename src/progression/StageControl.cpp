@@ -13,6 +13,7 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/GameStateServices.h"
 #include "core/StartupSteps.h"
@@ -29,6 +30,7 @@
 #include "lobby/LobbyControl.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
+#include "progression/LobbyReturn.h"
 #include "progression/SceneClassStaticData.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
@@ -417,10 +419,14 @@ void StageControl::ProcessAskBackLobby(const std::string& /*inText*/) {
 }
 
 void StageControl::GoBackLobby() {
-    if (BackLobby) {
-        BackLobby();
-        return;
-    }
+    ClientServices::Current().Get<LobbyReturn>().BackLobby();
+}
+
+void LobbyReturn::Default::BackLobby() {
+    StageControl::BackLobbySceneOnly();
+}
+
+void StageControl::BackLobbySceneOnly() {
     if (StageControl* stage = Instance())
         stage->BackLobbyScene("", false, nullptr);
     else

@@ -51,9 +51,6 @@ public:
     // 0 when the engine load starts, its progress every 0.2 s, 1 when done.
     float LoadProgress = 0;
 
-    // Leaves the battle for the lobby. Default (unset): BackLobbyScene with no panel to reopen.
-    static inline std::function<void()> BackLobby;
-
     // Adds this component to the client object when it is made (before any component added earlier), and binds
     // the scene tables' loads.
     static void Install(StartupSteps& steps);
@@ -105,8 +102,10 @@ public:
     bool IsNoChangeHelper() const;
     // Asks "UI_MsgBox_BackToLobby" (title "UI_MsgBox_Confirm") with Yes and No; Yes returns to the lobby.
     void ProcessAskBackLobby(const std::string& inText);
-    // Runs BackLobby, else the client object's BackLobbyScene.
+    // Leaves the battle for the lobby through the client's LobbyReturn.
     static void GoBackLobby();
+    // The client object's BackLobbyScene with no panel to reopen (the stage driver's LobbyReturn).
+    static void BackLobbySceneOnly();
 
     // Whether a stage of the activity was entered today (game clock); the marker of today.
     static bool IsEnterActivityToday(const std::string& inActivityID);

@@ -38,7 +38,7 @@ protected:
     }
     // The login driver as start-up runs it; before the client object is made.
     void InstallDriver() {
-        GameControlLogin::Install(Game::StartupSteps::Current());
+        GameControlLogin::Install(Game::StartupSteps::Current(), Game::ClientServices::Current());
         auto& seams = GameControlLogin::Current();
         auto login = seams.Login;
         seams.Login = [this, login](Game::GameControl& c, const GameControlLogin::LoginFields& info,
@@ -50,7 +50,6 @@ protected:
     ~AccountRemovalTest() override {
         engine.reset();
         server.Stop();
-        Game::WWWManager::SessionErrorHandler = nullptr;
         Game::WWWManager::Session.clear();
     }
     bool Ready() {

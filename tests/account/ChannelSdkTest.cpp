@@ -41,7 +41,6 @@ protected:
         events->LoginAction = [this](const DrelvoSDKUserInfo& user) { login = user; };
         events->LogoutAction = [this] { ++logouts; };
     }
-    ~ChannelSdkTest() override { Game::DrelvoSDKControl::BackToLogin = nullptr; }
     bool Traced(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
 
     DrelvoSDKEvents* events = nullptr;
@@ -155,8 +154,7 @@ TEST_F(ChannelSdkTest, TheSameUserSigningInAgainKeepsTheSavedAccountAndADifferen
     EXPECT_TRUE(control->IsDrelvoLogin);
     EXPECT_EQ(Game::GameControlLogin::SavedID(), "100001");
 
-    int back = 0;
-    Game::DrelvoSDKControl::BackToLogin = [&] { ++back; };
+    const int& back = backToLogin;
     control->DrelvoLoginCallback(DrelvoSDKUserInfo{"c1", "u2", "t", "qq"});
     EXPECT_EQ(Game::GameControlLogin::SavedID(), "");
     EXPECT_EQ(Game::DrelvoSDKControl::ID(), "u2");

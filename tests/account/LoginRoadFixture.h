@@ -38,7 +38,6 @@ class LoginRoadTest : public core_test::StartupTest {
 protected:
     explicit LoginRoadTest(devserver::DevServerOptions options = {}) : server(Options(std::move(options))) {
         Game::GameControlLogin::SelectDBInfo.reset();
-        Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
         Game::LocalizationText::ResetAll();
         gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
@@ -49,7 +48,7 @@ protected:
         started = server.Start();
         Game::NetworkSetting::Instance().IP = server.Address();
         auto& steps = Game::StartupSteps::Current();
-        Game::GameControlLogin::Install(steps);
+        Game::GameControlLogin::Install(steps, Game::ClientServices::Current());
         Game::LoginUIControl::Install(steps);
         auto check = steps.LoadInitServerSetting;
         steps.LoadInitServerSetting = [this, check](Game::GameControl& control) {
@@ -63,7 +62,6 @@ protected:
         engine.reset();
         server.Stop();
         Game::GameControlLogin::SelectDBInfo.reset();
-        Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
         Game::LoginUIControl::IsReEnter = false;
         Game::SceneStaticData::Clear();

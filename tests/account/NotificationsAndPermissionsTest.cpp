@@ -157,14 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PermissionTextCase{"OutsideTheList", static_cast<Game::AndroidPermission>(31), std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class PermissionBridgeTest : public platform_test::PlatformTest {
-protected:
-    ~PermissionBridgeTest() override {
-        Game::UniAndroidPermission::onAllowCallback = nullptr;
-        Game::UniAndroidPermission::onDenyCallback = nullptr;
-        Game::UniAndroidPermission::onDenyAndNeverAskAgainCallback = nullptr;
-    }
-};
+class PermissionBridgeTest : public platform_test::PlatformTest {};
 
 TEST_F(PermissionBridgeTest, QueriesAskThePluginClassWithThePermissionsAndroidName) {
     using Game::UniAndroidPermission;
@@ -196,20 +189,21 @@ TEST_F(PermissionBridgeTest, ThePermissionBoxsSettingsButtonOpensTheApplications
 
 TEST_F(PermissionBridgeTest, ThePluginsAnswerRunsItsCallbackOnceAndClearsAllThree) {
     using Game::UniAndroidPermission;
-    UniAndroidPermission::Create();
+    UniAndroidPermission* permission = UniAndroidPermission::Create();
+    ASSERT_NE(permission, nullptr);
     int allowed = 0;
     int denied = 0;
-    UniAndroidPermission::onAllowCallback = [&] { ++allowed; };
-    UniAndroidPermission::onDenyCallback = [&] { ++denied; };
+    permission->onAllowCallback = [&] { ++allowed; };
+    permission->onDenyCallback = [&] { ++denied; };
     eng::device::JavaBridge::SendToScene(UniAndroidPermission::ObjectName, "OnAllow", "");
     Step(2);
     eng::device::JavaBridge::SendToScene(UniAndroidPermission::ObjectName, "OnDeny", "");
     Step(2);
     EXPECT_EQ(allowed, 1);
     EXPECT_EQ(denied, 0);
-    EXPECT_FALSE(UniAndroidPermission::onAllowCallback);
-    EXPECT_FALSE(UniAndroidPermission::onDenyCallback);
-    EXPECT_FALSE(UniAndroidPermission::onDenyAndNeverAskAgainCallback);
+    EXPECT_FALSE(permission->onAllowCallback);
+    EXPECT_FALSE(permission->onDenyCallback);
+    EXPECT_FALSE(permission->onDenyAndNeverAskAgainCallback);
 }
 
 } // namespace

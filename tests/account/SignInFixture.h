@@ -31,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "net/http/GameNetworkHelper.h"
+#include "support/client/FakeClientLinks.h"
 #include "support/client/ScreenTest.h"
 
 namespace account_test {
@@ -50,7 +51,7 @@ protected:
         services.services().SetJava(java);
         services.services().SetApplication(application);
 
-        Game::LogoutPanel::GoBackToLogin = [this] { ++backToLogin; };
+        Game::ClientServices::Current().Set<Game::LoginReturn>(loginReturn);
     }
     ~SignInTest() override {
         engine.reset();
@@ -58,11 +59,9 @@ protected:
     }
     static void ResetStatics() {
         Game::GameControlLogin::SelectDBInfo.reset();
-        Game::GameNetworkHelper::Reset();
         Game::LocalizationText::ResetAll();
         Game::GoogleSignInControl::Reset();
         Game::SocialSettings::SetInstance(nullptr);
-        Game::LogoutPanel::GoBackToLogin = nullptr;
         Game::LoginUIControl::IsReEnter = false;
         Game::AccountManager::CustomerServiceURL.clear();
     }
@@ -129,7 +128,9 @@ protected:
     std::shared_ptr<eng::device::FakeGameServices> games;
     std::shared_ptr<eng::device::FakeJavaBridge> java;
     std::shared_ptr<eng::device::FakeApplication> application;
-    int backToLogin = 0;
+    // The way back to the login scene, counted.
+    std::shared_ptr<gc_test::FakeLoginReturn> loginReturn = std::make_shared<gc_test::FakeLoginReturn>();
+    int& backToLogin = loginReturn->backToLogin;
 };
 
 } // namespace account_test

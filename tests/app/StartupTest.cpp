@@ -29,6 +29,7 @@
 #include "core/PlatformBridge.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
+#include "core/ui/BackgroundMusic.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
@@ -50,6 +51,8 @@
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
 #include "items/ItemWidgetLinks.h"
+#include "items/SceneActivityLookup.h"
+#include "net/http/NetworkAccountLinks.h"
 #include "net/http/RequestLanguage.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestManager.h"
@@ -57,6 +60,7 @@
 #include "pets/PetSendEnergyManager.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
+#include "progression/LobbyReturn.h"
 #include "progression/SceneClassStaticData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
@@ -518,6 +522,11 @@ const Row kRows[] = {
              {"PlatformBridge", services.Has<Game::PlatformBridge>()},
              {"HeadlessConfirm", services.Has<Game::HeadlessConfirm>()},
              {"ItemWidgetLinks", services.Has<Game::ItemWidgetLinks>()},
+             {"NetworkAccountLinks", services.Has<Game::NetworkAccountLinks>()},
+             {"SessionErrorHandler", services.Has<Game::SessionErrorHandler>()},
+             {"BackgroundMusic", services.Has<Game::BackgroundMusic>()},
+             {"LobbyReturn", services.Has<Game::LobbyReturn>()},
+             {"SceneActivityLookup", services.Has<Game::SceneActivityLookup>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)

@@ -11,6 +11,8 @@
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchControl.h"
 #include "content/GamePatchList.h"
+#include "content/PatchCheckLinks.h"
+#include "core/ClientServices.h"
 #include "core/StartupFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/FakeApplication.h"
@@ -76,6 +78,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 class GamePatchCheckTest : public core_test::StartupTest {
 protected:
+    // The list each game-server address answers, and a fatal box the player answers with OK, both recorded.
+    class PatchCheckTestLinks final : public Game::PatchCheckLinks {
+    public:
+        explicit PatchCheckTestLinks(GamePatchCheckTest& test) : test_(test) {}
+        void RequestList(Game::GameControl&, std::function<void(std::shared_ptr<GamePatchList>)> callback) override {
+            const std::string address = Game::NetworkSetting::Instance().IP;
+            test_.asked.push_back(address);
+            auto it = test_.lists.find(address);
+            callback(it == test_.lists.end() ? nullptr : ListOf(it->second.c_str()));
+        }
+        bool ShowFatalBox(const std::string& key, std::function<void()> onOk) override {
+            test_.boxes.push_back(key);
+            onOk(); // the player presses OK
+            return true;
+        }
+
+    private:
+        GamePatchCheckTest& test_;
+    };
+
     GamePatchCheckTest() {
         application = std::make_shared<eng::device::FakeApplication>();
         services.services().SetApplication(application);
@@ -86,22 +108,10 @@ protected:
         GamePatchList::SetCurrent(nullptr);
         GamePatchControl::SetGamePatchURL("");
         GamePatchCheck::Install(Game::StartupSteps::Current());
-        GamePatchCheck::RequestList = [this](Game::GameControl&,
-                                             std::function<void(std::shared_ptr<GamePatchList>)> callback) {
-            const std::string address = Game::NetworkSetting::Instance().IP;
-            asked.push_back(address);
-            auto it = lists.find(address);
-            callback(it == lists.end() ? nullptr : ListOf(it->second.c_str()));
-        };
-        GamePatchCheck::ShowFatalBox = [this](const std::string& key, std::function<void()> onOk) {
-            boxes.push_back(key);
-            onOk(); // the player presses OK
-            return true;
-        };
+        Game::ClientServices::Current().Set<Game::PatchCheckLinks>(std::make_shared<PatchCheckTestLinks>(*this));
         control = MakeBareControl();
     }
     ~GamePatchCheckTest() override {
-        GamePatchCheck::Reset();
         GamePatchList::SetCurrent(nullptr);
         GamePatchControl::SetGamePatchURL("");
         eng::Resources::RemoveMemoryAsset("Version");

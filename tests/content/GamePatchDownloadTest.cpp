@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PatchFolderFixture.h"
+#include "content/ContentHooks.h"
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchControl.h"
 #include "content/GamePatchDownload.h"
@@ -28,6 +29,7 @@
 #include "engine/device/ServicesOverride.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackFileServer.h"
+#include "support/client/ClientTest.h"
 
 using Game::GamePatchControl;
 using Game::GamePatchDownload;
@@ -46,7 +48,7 @@ struct Record {
 
 // A patch control with its folders under a temporary directory, a loopback patch server, the list set as the
 // start's list, and the client-object services replaced by recorders. The version choice is the real one.
-class GamePatchDownloadTest : public gc_test::EngineTest {
+class GamePatchDownloadTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     GamePatchDownloadTest() {
         device = std::make_shared<eng::device::FakeDevice>();
@@ -57,7 +59,7 @@ protected:
         std::filesystem::create_directories(dir.Path("persistent"));
         GamePatchControl::SetGamePatchURL(server.Url(""));
         host = eng::GameObject::Create("Host")->AddComponent<RoutineHost>();
-        Game::GamePatchHelper::RoutineHost = [this] { return host; };
+        Game::ContentHooks::Current().RoutineHost = [this] { return host; };
 
         auto& hooks = GamePatchDownload::hooks();
         hooks.IsAssetBundleMode = [] { return true; };
@@ -88,8 +90,6 @@ protected:
     ~GamePatchDownloadTest() override {
         engine.reset();
         GamePatchDownload::DestroyCurrent();
-        GamePatchDownload::ResetHooks();
-        Game::GamePatchHelper::RoutineHost = nullptr;
         Game::GamePatchList::SetCurrent(nullptr);
         GamePatchControl::SetGamePatchURL("");
         eng::Folders::Reset();

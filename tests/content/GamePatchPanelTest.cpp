@@ -13,6 +13,7 @@
 #include "engine/device/FakeDevice.h"
 #include "engine/device/ServicesOverride.h"
 #include "engine/render/Camera.h"
+#include "support/client/FakeClientLinks.h"
 #include "support/client/FakeConfirm.h"
 
 using Game::GamePatchDownload;
@@ -39,7 +40,6 @@ protected:
     ~GamePatchPanelTest() override {
         engine.reset();
         GamePatchDownload::DestroyCurrent();
-        GamePatchPanel::PlayBGM = nullptr;
     }
 
     GamePatchPanel* Show(bool* called) {
@@ -73,8 +73,7 @@ protected:
 
 TEST_F(GamePatchPanelTest, OnWiFiItShowsTheProgressAndGoesOnWithoutABox) {
     eng::Time::SetTimeScale(0);
-    std::string music;
-    GamePatchPanel::PlayBGM = [&music](const std::string& name) { music = name; };
+    const std::string& music = gc_test::UseFakeMusic()->playing;
     bool called = false;
     GamePatchPanel* panel = Show(&called);
     ASSERT_NE(panel, nullptr);

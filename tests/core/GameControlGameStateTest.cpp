@@ -28,6 +28,7 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "quests/TeachingControl.h"
+#include "support/client/FakeClientLinks.h"
 
 using Game::GameControl;
 using Game::GameStateServices;
@@ -181,8 +182,9 @@ TEST_F(GameControlStateTest, BackKeyOnTheStageClearScreenContinuesThenLeavesForT
     MakeBattle();
     eng::Resources::AddDocument(Game::EndGameRewardUIControl::Name,
                                 R"({"name": "EndGameReward", "components": [{"type": "EndGameRewardUIControl"}]})");
-    int backToLobby = 0;
-    Game::StageControl::BackLobby = [&] { ++backToLobby; };
+    auto lobby = std::make_shared<gc_test::FakeLobbyReturn>();
+    Game::ClientServices::Current().Set<Game::LobbyReturn>(lobby);
+    const int& backToLobby = lobby->backLobby;
     auto* star = AddPanel<Game::EndGameStarUIControl>(Game::EndGameStarUIControl::Name);
 
     PressBack();

@@ -43,7 +43,6 @@ class GameControlLoginTest : public gc_test::ScreenTestOn<core_test::StartupTest
 protected:
     GameControlLoginTest() {
         GameControlLogin::SelectDBInfo.reset();
-        Game::GameNetworkHelper::Reset();
         Game::WWWManager::Session.clear();
         Game::LocalizationText::ResetAll();
         gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
@@ -51,7 +50,7 @@ protected:
         gc_test::Answer(Game::PendrixLoginPanel::PanelName, "guest"); // no saved account: a guest
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();
-        GameControlLogin::Install(Game::StartupSteps::Current());
+        GameControlLogin::Install(Game::StartupSteps::Current(), Game::ClientServices::Current());
 
         auto& seams = GameControlLogin::Current();
         auto login = seams.Login;
@@ -78,8 +77,6 @@ protected:
         engine.reset();
         server.Stop();
         GameControlLogin::SelectDBInfo.reset();
-        Game::GameNetworkHelper::Reset();
-        Game::WWWManager::SessionErrorHandler = nullptr;
         Game::WWWManager::Session.clear();
     }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/client/FakeClientLinks.h"
 
 using Game::GameControl;
 using Game::StartupSteps;
@@ -38,7 +39,9 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
     WriteAddressOverride(R"({"IP": "10.0.0.9:1"})");
     std::vector<float> progress;
     std::vector<std::string> order;
-    GameControl::OnInitLoadProgress = [&](float v) { progress.push_back(v); };
+    auto listener = std::make_shared<gc_test::FakeInitLoadListener>();
+    listener->onProgress = [&](float v) { progress.push_back(v); };
+    Game::ClientServices::Current().Set<Game::InitLoadListener>(listener);
     auto& steps = StartupSteps::Current();
     steps.CoInitStreaming = [&] {
         order.push_back("streaming");

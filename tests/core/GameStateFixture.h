@@ -50,10 +50,7 @@ protected:
         ResetStatics();
     }
 
-    static void ResetStatics() {
-        Game::StageControl::BackLobby = nullptr;
-        Game::ButtonClickEffectControl::EffectEnable = true;
-    }
+    static void ResetStatics() { Game::ButtonClickEffectControl::EffectEnable = true; }
 
     // A panel of type T under the main canvas, registered under its name.
     template <class T> T* AddPanel(const std::string& name, bool active = true) {

@@ -42,7 +42,6 @@ protected:
         services.services().SetDevice(device);
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
         Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
-        Game::GameControl::OnInitLoadProgress = nullptr;
         streaming = std::filesystem::temp_directory_path() /
                     ("gc_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(streaming);
@@ -69,7 +68,6 @@ protected:
 
     ~StartupTest() override {
         engine.reset();
-        Game::GameControl::OnInitLoadProgress = nullptr;
         Game::MiscSetting::SetInstance(nullptr);
         Game::NetworkSetting::SetInstance(nullptr);
         eng::Folders::SetStreaming("");

@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "activities/ActivityStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -19,8 +21,10 @@
 #include "items/ExtraDropRateDataList.h"
 #include "items/ExtraDropRateStaticData.h"
 #include "items/ItemStaticData.h"
+#include "progression/ProgressionInstall.h"
 #include "progression/SceneStaticData.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -106,6 +110,32 @@ TEST_F(ExtraDropCountTest, RulesApplyOnlyToMatchingItemsSourcesAndScenes) {
     roll.Add("7001", 4, false);
     setting.GetNewDrop(roll, 0);
     EXPECT_EQ(*roll.Find("7001"), (std::vector<int>{4})); // no scene: the scene rule never applies to a roll
+}
+
+// The shipped wiring: progression's install gives the extra-drop rules each scene's activity row.
+class ExtraDropActivityTest : public ExtraDropCountTest {
+protected:
+    ExtraDropActivityTest() { Game::ActivityStaticData::InitStaticData("ID,Type\nA1,Abyss\nA2,Tower\n", true); }
+    ~ExtraDropActivityTest() override { Game::ActivityStaticData::Clear(); }
+
+    gc_test::FreshClientServices fresh;
+};
+
+TEST_F(ExtraDropActivityTest, ARuleNamingAnActivityTypeAppliesOnlyInScenesOfThatActivity) {
+    Game::InstallProgression(Game::ClientServices::Current());
+    auto byActivity = Rule(0, 1);
+    byActivity->ActivityType = "Abyss";
+    setting.SettingList = {byActivity};
+    Game::SceneStaticData abyss;
+    abyss.Activity = "A1";
+    Game::SceneStaticData tower;
+    tower.Activity = "A2";
+    const Game::SceneStaticData noActivity;
+
+    EXPECT_EQ(setting.GetNewCount("7001", 4, 0, &abyss), 4 + 4);
+    EXPECT_EQ(setting.GetNewCount("7001", 4, 0, &tower), 4);
+    EXPECT_EQ(setting.GetNewCount("7001", 4, 0, &noActivity), 4);
+    EXPECT_EQ(setting.GetNewCount("7001", 4, 0, nullptr), 4);
 }
 
 TEST_F(ExtraDropCountTest, AnEventRunsFromItsStartUpToButNotAtItsEnd) {

@@ -6,6 +6,8 @@
 
 #include "content/FileSystem.h"
 #include "content/GamePatchControl.h"
+#include "core/ClientServices.h"
+#include "core/ui/BackgroundMusic.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -59,7 +61,7 @@ void VideoPanel::OnAwake() {
     services.screen().SetSleepTimeout(eng::device::SleepTimeout::Never);
     address_ = MovieAddress();
     eng::log::Debug("Load Video:{}", address_);
-    if (StopBGM) StopBGM();
+    ClientServices::Current().Get<BackgroundMusic>().Stop(); // the movie plays without the music
 }
 
 void VideoPanel::Start() {

@@ -20,9 +20,6 @@ public:
     static constexpr const char* VideoPath = "Assets/Resources/UI/Movie/Movie.mp4";
     static constexpr const char* MovieFile = "Movie.mp4";
 
-    // Stops the background music when the panel is made. Default: none (no sound service yet).
-    static inline std::function<void()> StopBGM;
-
     // Seconds of game time played so far.
     float PlayTime = 0;
     std::function<void()> Callback;

@@ -1,6 +1,8 @@
 #include "core/ui/WebViewControl.h"
 
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/FirstSeenScreen.h"
 #include "core/ui/WebViewObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -16,12 +18,16 @@ namespace Game {
 
 namespace {
 
+// The screen height recorded at the local settings' first use.
 int ScreenHeight() {
-    if (WebViewControl::FirstSeenScreenHeight) return WebViewControl::FirstSeenScreenHeight();
-    return eng::device::Services::Get().screen().height();
+    return ClientServices::Current().Get<FirstSeenScreen>().Height();
 }
 
 } // namespace
+
+int FirstSeenScreen::Default::Height() const {
+    return eng::device::Services::Get().screen().height();
+}
 
 void WebViewControl::OnAwake() {
     if (CloseButton) Listen(CloseButton->gameObject(), &WebViewControl::OnClose);

@@ -27,9 +27,6 @@ public:
     static constexpr const char* Name = "UI/WebViewControl";
     static constexpr const char* LoadingText = "WebView Loading... Please Wait\n";
 
-    // The screen height recorded at the local settings' first use. Default: the screen's current height.
-    static inline std::function<int()> FirstSeenScreenHeight;
-
     eng::Ref<eng::ui::Text> LoadText;
     // The close button's rectangle; a Button on its object closes the panel.
     eng::Ref<eng::ui::RectTransform> CloseButton;

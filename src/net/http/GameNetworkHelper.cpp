@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/reflect/JsonDepth.h"
 #include "engine/routine/Routine.h"
 #include "net/http/HttpLogText.h"
+#include "net/http/NetworkAccountLinks.h"
 #include "net/http/WWWError.h"
 #include "net/socket/LogMask.h"
 
@@ -40,7 +42,7 @@ void DropHidden(ordered_json& value) {
 
 // True while the retry box cannot be asked: no named account yet, or the texts are not loaded.
 bool IsBeforeLogin() {
-    if (!GameNetworkHelper::HasNamedAccount || !GameNetworkHelper::HasNamedAccount()) return true;
+    if (!ClientServices::Current().Get<NetworkAccountLinks>().HasNamedAccount()) return true;
     return LocalizationText::Get("UI_MsgBox_NetErrorReTry") == "UI_MsgBox_NetErrorReTry";
 }
 
@@ -123,10 +125,7 @@ void GameNetworkHelper::OnLockAccount(std::shared_ptr<WWWError> inError) {
     const std::string id = inError ? inError->ID : std::string(WWWManager::LockAccountError);
     const std::string message = inError ? inError->Message : std::string();
     if (id == WWWManager::RemoveAccountError) {
-        if (ShowRemoveAccountPanel)
-            ShowRemoveAccountPanel(message);
-        else
-            eng::log::Warning("account {} is marked for removal and no removal panel is installed", message);
+        ClientServices::Current().Get<NetworkAccountLinks>().ShowRemoveAccountPanel(message);
         return;
     }
     FatalBox(LocalizationText::GetFormat("UI_Account_LockAccount", message), &GameNetworkHelper::Quit);
@@ -136,12 +135,25 @@ void GameNetworkHelper::Install(WWWManager& manager) {
     manager.ErrorCallback = &GameNetworkHelper::OnWWWError;
     manager.ServerShutdownCallback = &GameNetworkHelper::OnServerShutdown;
     manager.LockAccountCallback = &GameNetworkHelper::OnLockAccount;
-    WWWManager::SessionErrorHandler = &GameNetworkHelper::OnSessionError;
 }
 
-void GameNetworkHelper::Reset() {
-    HasNamedAccount = nullptr;
-    ShowRemoveAccountPanel = nullptr;
+namespace {
+class SessionErrorBox final : public SessionErrorHandler {
+public:
+    void OnSessionError() override { GameNetworkHelper::OnSessionError(); }
+};
+} // namespace
+
+void GameNetworkHelper::InstallSessionErrorBox(ClientServices& services) {
+    services.Set<SessionErrorHandler>(std::make_shared<SessionErrorBox>());
+}
+
+void NetworkAccountLinks::Default::ShowRemoveAccountPanel(const std::string& accountId) {
+    eng::log::Warning("account {} is marked for removal and no removal panel is installed", accountId);
+}
+
+void SessionErrorHandler::Default::OnSessionError() {
+    eng::log::Error("the server reports an invalid session and no session-error handler is installed");
 }
 
 } // namespace Game

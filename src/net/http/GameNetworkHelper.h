@@ -9,6 +9,7 @@
 
 namespace Game {
 
+class ClientServices;
 class WWWError;
 
 // The client's global reactions to game-server failures, installed as the transport's handlers: the resend of a
@@ -38,21 +39,14 @@ public:
     // lock shows the lock text with the message inserted, and OK quits.
     static void OnLockAccount(std::shared_ptr<WWWError> inError);
 
-    // Sets the three handlers of the transport and its session-error handler.
+    // Sets the three handlers of the transport.
     static void Install(WWWManager& manager);
+    // Installs the session-error box (OnSessionError) as the client's SessionErrorHandler.
+    static void InstallSessionErrorBox(ClientServices& services);
 
     // The body as it may be logged: every member the log mask masks (the session, tokens, passwords, the device's
     // id, and their short keys) is left out at every depth; a body that is not JSON shows only its length.
     static std::string LogBody(std::string_view body);
-
-    // True once the account model holds an account with a name (the retry box is asked only then). Installed by
-    // the login driver; until then every resend is silent.
-    static inline std::function<bool()> HasNamedAccount;
-    // Opens the account-removal panel with the account id. Default: logged only.
-    static inline std::function<void(const std::string& accountId)> ShowRemoveAccountPanel;
-
-    // Puts the defaults back (tests).
-    static void Reset();
 
 private:
     static void Resend(float delay, std::string url, std::string data, WWWManager::Headers header,

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/web/WebRequest.h"
 #include "net/http/HttpLogText.h"
+#include "net/http/NetworkAccountLinks.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/RequestLanguage.h"
 #include "net/json/JsonReply.h"
@@ -162,10 +163,7 @@ void WWWManager::OnReply(const std::string& text, const WWWCallback& callback) {
     } else if (LockAccountCallback && (error->ID == LockAccountError || error->ID == RemoveAccountError)) {
         LockAccountCallback(error);
     } else if (error->ID == SessionError) {
-        if (SessionErrorHandler)
-            SessionErrorHandler();
-        else
-            eng::log::Error("the server reports an invalid session and no session-error handler is installed");
+        ClientServices::Current().Get<Game::SessionErrorHandler>().OnSessionError();
     } else if (callback) {
         callback(std::move(error), nullptr);
     }

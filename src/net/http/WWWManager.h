@@ -99,10 +99,6 @@ public:
     std::function<void(const std::string& message)> ServerShutdownCallback;
     std::function<void(std::shared_ptr<WWWError> error)> LockAccountCallback;
 
-    // Called for a "SessionError" reply (the client's session-error box). Until one is installed the reply is
-    // logged as an error; the request's callback is not called either way.
-    static inline std::function<void()> SessionErrorHandler;
-
     static inline std::string Session;
     static inline std::string ServerUtcTimestamp;
 

@@ -9,6 +9,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Video.h"
 #include "engine/input/Input.h"
+#include "support/client/FakeClientLinks.h"
 
 namespace widget_test {
 
@@ -38,8 +39,6 @@ private:
 
 class VideoPanelTest : public WidgetTest {
 protected:
-    ~VideoPanelTest() override { VideoPanel::StopBGM = nullptr; }
-
     void Watch(bool canCancel) {
         VideoPanel::WatchVideo(canCancel, [this] { ++calls; });
     }
@@ -64,8 +63,7 @@ protected:
 };
 
 TEST_F(VideoPanelTest, PlaysTheMovieToItsEndWithTheMusicStoppedAndCallsBackOnce) {
-    int musicStops = 0;
-    VideoPanel::StopBGM = [&] { ++musicStops; };
+    const int& musicStops = gc_test::UseFakeMusic()->stops;
     auto video = UseDesktopVideo(1.0);
     Watch(false);
     eng::Input::Get().TouchBegin(0, {10, 10}); // touches do not end an uncancellable movie

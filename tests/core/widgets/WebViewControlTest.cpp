@@ -7,6 +7,7 @@
 #include "core/ui/WebViewControl.h"
 #include "core/ui/WebViewObject.h"
 #include "engine/device/DesktopWebView.h"
+#include "support/client/FakeClientLinks.h"
 
 namespace widget_test {
 
@@ -20,9 +21,10 @@ protected:
             views.push_back(view);
             return view;
         });
-        WebViewControl::FirstSeenScreenHeight = [] { return 1080; };
+        auto screen = std::make_shared<gc_test::FakeFirstSeenScreen>();
+        screen->height = 1080;
+        Game::ClientServices::Current().Set<Game::FirstSeenScreen>(screen);
     }
-    ~WebViewControlTest() override { WebViewControl::FirstSeenScreenHeight = nullptr; }
 
     WebViewControl* Show(const std::string& url) {
         WebViewControl::ShowPanel(url);

@@ -16,6 +16,8 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeClientLinks.h"
 
 using nlohmann::ordered_json;
 
@@ -25,7 +27,7 @@ using Game::WWWError;
 using Game::WWWManager;
 
 // The client's request layer against the in-process devserver, over real loopback HTTP.
-class DevServerTest : public gc_test::EngineTest {
+class DevServerTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     DevServerTest() : server(Options()) {
         started = server.Start();
@@ -37,7 +39,6 @@ protected:
     ~DevServerTest() override {
         server.Stop();
         WWWManager::Session.clear();
-        WWWManager::SessionErrorHandler = nullptr;
         Game::NetworkSetting::SetInstance(nullptr);
     }
     static devserver::DevServerOptions Options() {
@@ -124,7 +125,7 @@ TEST_F(DevServerTest, LogsTheKnownAccountInAndRefusesAStaleSession) {
     EXPECT_EQ(account["Info"]["Name"], devserver::DevStore::KnownAccountName);
 
     bool sessionError = false;
-    WWWManager::SessionErrorHandler = [&] { sessionError = true; };
+    gc_test::UseSessionErrorHandler([&] { sessionError = true; });
     WWWManager::Session = "stale";
     bool called = false;
     manager.Request("AccountHandler.DataAnalysis", ordered_json::object(), [&](auto, auto) { called = true; });

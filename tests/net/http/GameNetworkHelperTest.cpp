@@ -18,6 +18,7 @@
 #include "net/http/HttpManager.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
+#include "support/client/FakeClientLinks.h"
 #include "support/client/FakeConfirm.h"
 
 using nlohmann::ordered_json;
@@ -52,13 +53,12 @@ protected:
         auto setting = std::make_shared<Game::NetworkSetting>();
         setting->IP = server.Address();
         Game::NetworkSetting::SetInstance(setting);
-        GameNetworkHelper::Reset();
         GameNetworkHelper::Install(*WWWManager::Instance());
+        GameNetworkHelper::InstallSessionErrorBox(Game::ClientServices::Current());
+        Game::ClientServices::Current().Set<Game::NetworkAccountLinks>(account);
         Game::LocalizationText::ResetAll();
     }
     ~GameNetworkHelperTest() override {
-        GameNetworkHelper::Reset();
-        WWWManager::SessionErrorHandler = nullptr;
         WWWManager::Session.clear();
         Game::NetworkSetting::SetInstance(nullptr);
         Game::LocalizationText::ResetAll();
@@ -74,9 +74,7 @@ protected:
                                                "UI_MsgBox_ServerShutdown@Server closed\n",
                                                true);
     }
-    void LogIn() {
-        GameNetworkHelper::HasNamedAccount = [] { return true; };
-    }
+    void LogIn() { account->named = true; }
 
     std::size_t BodyCount() {
         std::lock_guard lock(mutex);
@@ -111,6 +109,7 @@ protected:
 
     eng::device::ServicesOverride services;
     std::shared_ptr<eng::device::FakeApplication> application;
+    std::shared_ptr<gc_test::FakeNetworkAccount> account = std::make_shared<gc_test::FakeNetworkAccount>();
     std::mutex mutex;
     std::vector<std::string> bodies;
     std::vector<double> seenAt;
@@ -202,8 +201,7 @@ TEST_P(GlobalIdTest, HandlesTheIdGloballyWithoutCallingBack) {
     const GlobalIdCase& c = GetParam();
     LoadTexts();
     reply = c.reply;
-    std::vector<std::string> removalPanels;
-    GameNetworkHelper::ShowRemoveAccountPanel = [&](const std::string& id) { removalPanels.push_back(id); };
+    const std::vector<std::string>& removalPanels = account->removalPanels;
     Send();
     std::string shown;
     ASSERT_TRUE(Run([&] {

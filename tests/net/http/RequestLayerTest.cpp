@@ -20,6 +20,7 @@
 #include "net/json/JsonSerializer.h"
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FakeClientLinks.h"
 
 using nlohmann::ordered_json;
 
@@ -70,7 +71,6 @@ protected:
     }
     ~RequestLayerTest() override {
         WWWManager::Session.clear();
-        WWWManager::SessionErrorHandler = nullptr;
         Game::NetworkSetting::SetInstance(nullptr);
         Game::JsonSerializer::ClearKeyMaps();
     }
@@ -158,7 +158,7 @@ TEST_P(ReplyFormTest, SortsTheReplyAsTheProtocolSays) {
     ASSERT_NE(transport, nullptr);
     transport->ServerShutdownCallback = [&](const std::string& message) { handler = "shutdown", handlerArg = message; };
     transport->LockAccountCallback = [&](std::shared_ptr<WWWError> e) { handler = "lock", handlerArg = e->ID; };
-    WWWManager::SessionErrorHandler = [&] { handler = "session"; };
+    gc_test::UseSessionErrorHandler([&] { handler = "session"; });
     Answer(c.status, c.text);
 
     Send("StageHandler.EndGame", ordered_json::object());
