@@ -1,6 +1,5 @@
 #include "combat/DamageInfo.h"
 
-#include <charconv>
 #include <limits>
 
 #include "character/CharacterData.h"
@@ -27,18 +26,10 @@ ENG_RECORD_DEFINE(DamageInfo, ENG_FIELD(Damage), ENG_FIELD(VampireValue), ENG_FI
 
 namespace {
 
-// The room id of a fighter with a room link; none without one.
+// The network object id of a fighter with a room link; none without one.
 std::optional<std::string> NetIdOf(const CharacterControl* fighter) {
     if (!fighter || !fighter->GNetCharacter) return std::nullopt;
-    return fighter->GNetCharacter->Name;
-}
-
-// A status row's element: its TYPE read as one number, 0 when it is not one.
-int StatusElement(const StatusStaticData& row) {
-    int value = 0;
-    const char* end = row.TYPE.data() + row.TYPE.size();
-    const auto [ptr, ec] = std::from_chars(row.TYPE.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0;
+    return fighter->GNetCharacter->NetObjectID;
 }
 
 } // namespace
@@ -59,6 +50,8 @@ void DamageInfo::SetSourceMissile(MissileControl* missile) {
 
 void DamageInfo::SetSourceStatus(std::shared_ptr<StatusData> status) {
     m_SourceStatus = std::move(status);
+    if (m_SourceStatus)
+        if (auto id = NetIdOf(m_SourceStatus->SourceCharacter.Get())) SourceNetID = std::move(id);
 }
 
 CharacterControl* DamageInfo::SourceCharacter() const {
@@ -80,13 +73,15 @@ CharacterControl* DamageInfo::GetSourceCharacter() const {
     if (const MissileControl* missile = m_SourceMissile.Get()) {
         if (CharacterControl* source = missile->m_SourceCharacter.Get()) return source;
     }
+    if (m_SourceStatus)
+        if (CharacterControl* source = m_SourceStatus->SourceCharacter.Get()) return source;
     return _SourceCharacter.Get();
 }
 
 int DamageInfo::GetDamageElement(const CharacterData* character) const {
     if (m_SourceStatus) {
         const auto row = m_SourceStatus->StatusStaticData();
-        return row ? StatusElement(*row) : 0;
+        return row ? row->Element() : 0;
     }
     const auto trigger = SkillTriggerStaticData();
     if (!trigger) return 0;

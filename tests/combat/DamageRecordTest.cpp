@@ -84,7 +84,7 @@ TEST_F(DamageRecordTest, TheShellValueSaturatesTo32Bits) {
 TEST_F(DamageRecordTest, TheSourceMissileGivesTheSkillAndTheRoomIdAndTheRecordKeepsTheSkillAfterThePool) {
     Game::CharacterControl* source = MakeReadyFighter("Source");
     auto* net = source->gameObject().AddComponent<Game::GNetCharacter>();
-    net->Name = "net-7";
+    net->NetObjectID = "net-7";
     source->GNetCharacter = net;
 
     DamageInfo bare;
@@ -109,6 +109,14 @@ TEST_F(DamageRecordTest, TheSourceMissileGivesTheSkillAndTheRoomIdAndTheRecordKe
     EXPECT_EQ(info.GetSourceCharacter(), nullptr) << "no source fighter was set besides the missile's";
     info.SetSourceCharacter(source);
     EXPECT_EQ(info.GetSourceCharacter(), source);
+
+    // A status's hit names the fighter that gave the status, ahead of the record's own source fighter.
+    Game::CharacterControl* other = MakeReadyFighter("Other");
+    DamageInfo tick;
+    tick.SetSourceCharacter(other);
+    tick.SetSourceStatus(std::make_shared<Game::StatusData>(source, "BURN", ""));
+    EXPECT_EQ(tick.GetSourceCharacter(), source);
+    EXPECT_EQ(tick.SourceNetID, std::optional<std::string>("net-7"));
 }
 
 TEST_F(DamageRecordTest, TheDamageElementComesFromTheStatusTheCharacterOrTheSkill) {
