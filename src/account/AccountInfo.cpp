@@ -11,6 +11,7 @@
 #include "core/TimeHelper.h"
 #include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
+#include "engine/math/Mathf.h"
 #include "guilds/GuildData.h"
 
 namespace Game {
@@ -24,11 +25,6 @@ ENG_RECORD_DEFINE(AccountInfo, ENG_FIELD(_id), ENG_FIELD(DBID), ENG_FIELD(Social
                   ENG_FIELD(GName), ENG_FIELD(GuildEnergy))
 
 namespace {
-
-int Saturate(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 std::string FirstOf(const std::string& list) {
     return list.substr(0, list.find('-'));
@@ -71,14 +67,14 @@ void AccountInfo::SetGold(std::int64_t value) {
     const std::int64_t free = value - RealGold;
     if (value < total && free < 0) {
         FreeGold = 0;
-        RealGold = Saturate(value);
+        RealGold = eng::Mathf::ClampToInt(value);
     } else {
-        FreeGold = Saturate(free);
+        FreeGold = eng::Mathf::ClampToInt(free);
     }
 }
 
 void AccountInfo::PayRealGold(int value) {
-    RealGold = Saturate(static_cast<std::int64_t>(RealGold) - value);
+    RealGold = eng::Mathf::ClampToInt(static_cast<std::int64_t>(RealGold) - value);
 }
 
 int AccountInfo::MaxEnergy() const {
@@ -89,9 +85,9 @@ int AccountInfo::MaxEnergy() const {
             missingLevelLogged_ = Level;
             eng::log::Warning("AccountInfo: no level row for level {}; the energy cap counts only the bonuses", Level);
         }
-        return Saturate(bonus);
+        return eng::Mathf::ClampToInt(bonus);
     }
-    return Saturate(bonus + row->EnergyLimit);
+    return eng::Mathf::ClampToInt(bonus + row->EnergyLimit);
 }
 
 bool AccountInfo::UpdateEnergyByTime() {
@@ -99,7 +95,7 @@ bool AccountInfo::UpdateEnergyByTime() {
     const double elapsed = (TimeHelper::NowTime() - LastEnergyTime).TotalSeconds();
     if (elapsed < EnergyUpdateTime) return false;
     const auto steps = static_cast<std::int64_t>(std::floor(elapsed / EnergyUpdateTime));
-    AddEnergy(Saturate(steps));
+    AddEnergy(eng::Mathf::ClampToInt(steps));
     LastEnergyTime += eng::TimeSpan::FromSeconds(static_cast<double>(steps) * EnergyUpdateTime);
     Energy = std::min(Energy, MaxEnergy());
     return true;
@@ -107,7 +103,7 @@ bool AccountInfo::UpdateEnergyByTime() {
 
 void AccountInfo::AddEnergy(int amount) {
     if (Energy >= MaxEnergy()) LastEnergyTime = TimeHelper::NowTime();
-    Energy = Saturate(std::max<std::int64_t>(0, static_cast<std::int64_t>(Energy) + amount));
+    Energy = eng::Mathf::ClampToInt(std::max<std::int64_t>(0, static_cast<std::int64_t>(Energy) + amount));
 }
 
 double AccountInfo::GetEnergyNextUpdatSecond() const {
@@ -128,7 +124,7 @@ bool AccountInfo::UpdateTouchHeadByTime() {
     const double elapsed = (TimeHelper::NowTime() - LastTouchHeadTime).TotalSeconds();
     if (elapsed < period) return false;
     const auto steps = static_cast<std::int64_t>(elapsed / period);
-    AddTouchHead(Saturate(steps));
+    AddTouchHead(eng::Mathf::ClampToInt(steps));
     LastTouchHeadTime += eng::TimeSpan::FromSeconds(period * static_cast<double>(steps));
     TouchHead = std::min(TouchHead, cap);
     return true;
@@ -137,7 +133,7 @@ bool AccountInfo::UpdateTouchHeadByTime() {
 void AccountInfo::AddTouchHead(int amount) {
     const int cap = PublicVariableStaticData::PetTouchHeadCheck();
     const std::int64_t value = static_cast<std::int64_t>(TouchHead) + amount;
-    TouchHead = Saturate(std::max<std::int64_t>(0, std::min<std::int64_t>(value, cap)));
+    TouchHead = eng::Mathf::ClampToInt(std::max<std::int64_t>(0, std::min<std::int64_t>(value, cap)));
 }
 
 double AccountInfo::GetTouchHeadNextUpdatSecond() const {
@@ -164,10 +160,10 @@ bool AccountInfo::AddExp(int amount, std::string_view versionInfo) {
     while (next && exp >= next->NeedExp) {
         Level += 1;
         exp -= next->NeedExp;
-        Energy = Saturate(static_cast<std::int64_t>(Energy) + next->EnergyGive);
+        Energy = eng::Mathf::ClampToInt(static_cast<std::int64_t>(Energy) + next->EnergyGive);
         next = LevelEventStaticData::GetNextStaticData(Level, versionInfo);
     }
-    Exp = Saturate(exp);
+    Exp = eng::Mathf::ClampToInt(exp);
     return Level != startLevel;
 }
 
@@ -185,7 +181,7 @@ std::shared_ptr<LevelEventStaticData> AccountInfo::MaxLevel(std::string_view ver
 }
 
 int AccountInfo::BagSize() const {
-    return Saturate(static_cast<std::int64_t>(AddBagCount) + PublicVariableStaticData::BagMaxSize());
+    return eng::Mathf::ClampToInt(static_cast<std::int64_t>(AddBagCount) + PublicVariableStaticData::BagMaxSize());
 }
 
 void AccountInfo::SetGuild(const std::shared_ptr<GuildData>& guild) {

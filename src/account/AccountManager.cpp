@@ -57,6 +57,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
+#include "engine/math/Mathf.h"
 #include "equipment/EquipManager.h"
 #include "equipment/EquipmentManager.h"
 #include "events/AddGoldContinueManager.h"
@@ -405,8 +406,7 @@ void AccountManager::AddBP(int amount) {
     auto it = ItemManager->RecoverItemMap_byID.find(PublicVariableStaticData::BPStaticID());
     if (it == ItemManager->RecoverItemMap_byID.end() || !it->second) return;
     const std::int64_t sum = static_cast<std::int64_t>(it->second->Count) + amount;
-    it->second->Count = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    it->second->Count = eng::Mathf::ClampToInt(sum);
 }
 
 void AccountManager::ResetBP() {
@@ -419,8 +419,7 @@ void AccountManager::ResetBP() {
 void AccountManager::AddBattlePass(int amount) {
     if (!QuestManager->BattlePassData) return;
     const std::int64_t sum = static_cast<std::int64_t>(QuestManager->BattlePassData->Value) + amount;
-    QuestManager->BattlePassData->Value = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    QuestManager->BattlePassData->Value = eng::Mathf::ClampToInt(sum);
 }
 
 std::string AccountManager::AccountFileName() {

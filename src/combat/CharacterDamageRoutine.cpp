@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/GameCameraControl.h"
@@ -47,11 +48,6 @@ bool IsDead(const CharacterControl& fighter) {
 
 float Now() {
     return static_cast<float>(eng::Time::time());
-}
-
-int Saturate32(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -142,7 +138,7 @@ void CharacterDamageControl::ProcessStageMission(const DamageInfo& record) {
     StageMissionControl* mission = stage ? stage->StageMissionControl.get() : nullptr;
     if (!mission) return;
     // The statistics take 32-bit amounts: a huge hit counts as the largest one, never as a wrapped negative.
-    const int damage = Saturate32(record.Damage);
+    const int damage = eng::Mathf::ClampToInt(record.Damage);
     const bool dead = IsDead(*self);
     const std::string& id = self->CharacterData->StaticID;
     if (main && self->Camp == main->Camp) {

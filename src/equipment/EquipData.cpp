@@ -5,6 +5,7 @@
 
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
+#include "engine/math/Mathf.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipLevelGroupStaticData.h"
 #include "equipment/EquipMainAttrRefrenceStaticData.h"
@@ -17,15 +18,7 @@ namespace Game {
 ENG_RECORD_DEFINE(EquipData, ENG_FIELD(ItemID), ENG_FIELD(EquipID), ENG_FIELD(Exp), ENG_FIELD(Level),
                   ENG_FIELD(GemItemIDList), ENG_FIELD(SubAttrMap))
 
-namespace {
-
-int Saturated(std::int64_t value) {
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::shared_ptr<Game::EquipStaticData> EquipData::EquipStaticData() const {
     return Game::EquipStaticData::GetStaticData(EquipID);
@@ -55,7 +48,7 @@ int EquipData::TotalExp() const {
             total += level->CostExp;
         }
     }
-    return Saturated(total);
+    return eng::Mathf::ClampToInt(total);
 }
 
 std::shared_ptr<Game::AttributeStaticData> EquipData::AttributeStaticData() const {
@@ -96,7 +89,7 @@ std::vector<int> EquipData::EmptyHoles() const {
 }
 
 void EquipData::ProcessAddExp(int exp, const LevelEventStaticData* accountLevel) {
-    Exp = Saturated(static_cast<std::int64_t>(Exp) + exp);
+    Exp = eng::Mathf::ClampToInt(static_cast<std::int64_t>(Exp) + exp);
     const auto row = EquipStaticData();
     if (!row) return;
     const std::string& group = row->LevelGroup;

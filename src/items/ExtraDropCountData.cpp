@@ -6,6 +6,7 @@
 
 #include "activities/ActivityStaticData.h"
 #include "core/ClientServices.h"
+#include "engine/math/Mathf.h"
 #include "items/DropMainStaticData.h"
 #include "items/ItemStaticData.h"
 #include "items/SceneActivityLookup.h"
@@ -35,8 +36,7 @@ int ExtraDropCountData::GetExtraDropCount(const std::string& inItemID, int inCou
                                           const SceneStaticData* inSceneStaticData) const {
     if (!Check(inItemID, inItemSource, inSceneStaticData)) return 0;
     const std::int64_t added = static_cast<std::int64_t>(AddCount) + static_cast<std::int64_t>(inCount) * Multiple();
-    return static_cast<int>(
-        std::clamp<std::int64_t>(added, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return eng::Mathf::ClampToInt(added);
 }
 
 } // namespace Game

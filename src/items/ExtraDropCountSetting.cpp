@@ -5,18 +5,12 @@
 #include <limits>
 
 #include "core/TimeHelper.h"
+#include "engine/math/Mathf.h"
 #include "items/DropRollResult.h"
 
 namespace Game {
 
-namespace {
-
-int Saturate(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
+namespace {} // namespace
 
 bool ExtraDropCountSetting::CheckTime() const {
     const eng::DateTime now = TimeHelper::NowTime();
@@ -29,8 +23,8 @@ DropRollResult& ExtraDropCountSetting::GetNewDrop(DropRollResult& inSourceDrop, 
         if (!rule) continue;
         for (auto& [itemId, counts] : inSourceDrop.Entries()) {
             for (int& count : counts)
-                count = Saturate(static_cast<std::int64_t>(count) +
-                                 rule->GetExtraDropCount(itemId, count, inItemSource, nullptr));
+                count = eng::Mathf::ClampToInt(static_cast<std::int64_t>(count) +
+                                               rule->GetExtraDropCount(itemId, count, inItemSource, nullptr));
         }
     }
     return inSourceDrop;
@@ -42,7 +36,7 @@ int ExtraDropCountSetting::GetNewCount(const std::string& inItemID, int inCount,
     std::int64_t total = inCount;
     for (const auto& rule : SettingList)
         if (rule) total += rule->GetExtraDropCount(inItemID, inCount, inItemSource, inScene);
-    return Saturate(total);
+    return eng::Mathf::ClampToInt(total);
 }
 
 } // namespace Game

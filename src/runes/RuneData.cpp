@@ -5,6 +5,7 @@
 
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
+#include "engine/math/Mathf.h"
 #include "runes/RuneBasicStaticData.h"
 #include "runes/RuneLevelGroupStaticData.h"
 #include "runes/RuneMainAttrRefrenceStaticData.h"
@@ -16,12 +17,6 @@ namespace Game {
 
 ENG_RECORD_DEFINE(RuneData, ENG_FIELD(RuneID), ENG_FIELD(Level), ENG_FIELD(MainAttrID), ENG_FIELD(SubAttrMap),
                   ENG_FIELD(Exp))
-
-namespace {
-int Saturated(std::int64_t value) {
-    return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
-}
-} // namespace
 
 std::shared_ptr<RuneBasicStaticData> RuneData::RuneStaticData() const {
     return RuneID.empty() ? nullptr : RuneBasicStaticData::GetStaticData(RuneID);
@@ -41,11 +36,11 @@ int RuneData::TotalExp() const {
             total += row->CostExp;
         }
     }
-    return Saturated(total);
+    return eng::Mathf::ClampToInt(total);
 }
 
 int RuneData::ProcessAddExp(int exp) {
-    Exp = Saturated(static_cast<std::int64_t>(Exp) + exp);
+    Exp = eng::Mathf::ClampToInt(static_cast<std::int64_t>(Exp) + exp);
     int opened = 0;
     const auto now = RuneNowLevelStaticData();
     const auto* rows = now ? RuneLevelGroupStaticData::GetStaticDataList(now->GroupID) : nullptr;

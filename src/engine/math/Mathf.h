@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 namespace eng {
@@ -21,6 +22,13 @@ public:
         return value < min ? min : (value > max ? max : value);
     }
     static constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
+    // A 64-bit count or sum cut to the int range at its nearest bound (never wrapped).
+    static constexpr int ClampToInt(std::int64_t value) {
+        return value < std::numeric_limits<int>::min()
+                   ? std::numeric_limits<int>::min()
+                   : (value > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                              : static_cast<int>(value));
+    }
     static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
     static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -31,6 +35,21 @@ TEST(MathfTest, IntegerConversionsSaturateInsteadOfOverflowing) {
     EXPECT_EQ(Mathf::FloorToInt(-1e20f), std::numeric_limits<int>::min());
     EXPECT_EQ(Mathf::CeilToInt(Mathf::Infinity), std::numeric_limits<int>::max());
     EXPECT_EQ(Mathf::RoundToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+TEST(MathfTest, A64BitValueClampsToTheIntRangeInsteadOfWrapping) {
+    constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+    constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+    for (const auto& [value, expected] :
+         std::vector<std::pair<std::int64_t, int>>{{0, 0},
+                                                   {-7, -7},
+                                                   {kIntMax, INT_MAX},
+                                                   {kIntMax + 1, INT_MAX},
+                                                   {3000000000LL, INT_MAX},
+                                                   {kIntMin, INT_MIN},
+                                                   {kIntMin - 1, INT_MIN},
+                                                   {std::numeric_limits<std::int64_t>::min(), INT_MIN}})
+        EXPECT_EQ(Mathf::ClampToInt(value), expected) << value;
 }
 
 TEST(MathfTest, FloorCeilAndTruncateDifferOnNegativeValues) {
