@@ -5,6 +5,8 @@
 # Inputs: TEST_EXECUTABLE, TEST_PREFIX, TEST_PROPERTIES (a list of property/value pairs), GROUP_SIZE, CTEST_FILE.
 
 function(gc_write_test_groups)
+    get_filename_component(data_root "${CTEST_FILE}" DIRECTORY)
+    set(data_root "${data_root}/test-data")
     execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error TIMEOUT 60)
     if(NOT result EQUAL 0)
@@ -79,6 +81,10 @@ function(gc_write_test_groups)
             string(SUBSTRING "${group}" ${from} -1 filter)
             set(name "${TEST_PREFIX}${name}")
             string(APPEND script "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n")
+            # Each process keeps its stored settings and data in a folder of its own: parallel processes sharing
+            # the user's data folder read each other's switches.
+            string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT_MODIFICATION "
+                                 "[==[GC_DATA=set:${data_root}/${name}]==])\n")
             if(TEST_PROPERTIES)
                 string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES")
                 foreach(value IN LISTS TEST_PROPERTIES)

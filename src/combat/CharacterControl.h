@@ -116,7 +116,7 @@ public:
     eng::Ref<eng::GameObject> ShadowsEffect;
     eng::Ref<Game::BloodControl> BloodUI;
     bool PlayerMonsterInitSOK = false;
-    std::string DeadEffect; // effect template path
+    std::string DeadEffect; // name of the effect played on the fighter at its death ("Effect/<name>")
     eng::Vector3 BornPosition{};
     eng::Quaternion BornRotation{0, 0, 0, 0};
     std::string BornEffect;

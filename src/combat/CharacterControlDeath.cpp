@@ -93,8 +93,7 @@ eng::Routine CharacterControl::ProcessDead() {
     // The room companion's death hook has no effect yet.
     if (Game::WaveControl* wave = WaveControl.Get()) wave->OnCharacterDead(this);
     if (Game::CharacterAnimatorControl* animator = CharacterAnimatorControl()) animator->Dead();
-    if (!DeadEffect.empty())
-        EffectControl::CreateEffectByPrefab(DeadEffect, eng::Vector3{}, eng::Quaternion::identity, &gameObject());
+    if (!DeadEffect.empty()) EffectControl::ProcessEffect(DeadEffect, &gameObject(), true);
     if (FSMAIControl && !GNetCharacter) FSMAIControl->StopAI();
     co_yield eng::WaitSeconds{DeadTime};
 
