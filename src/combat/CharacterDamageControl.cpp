@@ -18,6 +18,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/DamageInfo.h"
+#include "combat/FSMAIControl.h"
 #include "combat/FlashControl.h"
 #include "combat/MissileControl.h"
 #include "combat/SkillStaticData.h"
@@ -25,11 +26,22 @@
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/CustomSetting.h"
 #include "core/MathHelper.h"
+#include "devtools/DebugInfoSetting.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
+#include "presentation/BattleDamageControl.h"
+#include "presentation/ComboHitControl.h"
+#include "presentation/EffectControl.h"
+#include "presentation/SoundControl.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 
@@ -78,9 +90,10 @@ bool ContainStatus(const CharacterData& data, const std::string& id) {
     return false;
 }
 
-// One bonus-skill roll of `fighter` against the event; each status won goes to `buffs` or `others`.
-void RollBonusSkills(CharacterControl& fighter, BonusSkillInfo info, std::vector<std::string>& buffs,
-                     std::vector<std::string>& others) {
+// One bonus-skill roll of `fighter` against the event (the other side being `other`); each status won goes to
+// `buffs` or `others`.
+void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, BonusSkillInfo info,
+                     std::vector<std::string>& buffs, std::vector<std::string>& others) {
     CharacterSkillControl* skills = fighter.CharacterSkillControl.Get();
     auto ready = [skills](const std::string& id) {
         return !skills || skills->GetCooldownTime(CharacterSkillControl::CooldownTimeType::BonusSkill, id) <= 0;
@@ -88,8 +101,8 @@ void RollBonusSkills(CharacterControl& fighter, BonusSkillInfo info, std::vector
     auto start = [skills](const BonusSkillStaticData& row) {
         if (skills) skills->SetSkillCDTime(CharacterSkillControl::CooldownTimeType::BonusSkill, row.ID);
     };
-    for (const auto& line : FightCalculator::RandomBonusSkill(info, ready, start))
-        eng::log::Debug("bonus skill: {}", line);
+    const auto lines = FightCalculator::RandomBonusSkill(info, ready, start);
+    DebugInfoSetting::ProcessShowBonusSkillInfo(&fighter, other, info.ResultStatusList, lines);
     for (const auto& status : info.ResultStatusList) {
         if (status) (status->IsBuff ? buffs : others).push_back(status->ID);
     }
@@ -144,12 +157,22 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         CalculateMissileRepulseDirection(*missile, *record);
         Game::CharacterControl* main = MainCharacter();
         const auto& pet = main && main->CharacterData ? main->CharacterData->EquipingPet : nullptr;
-        if (!pet || (record->SourceSkillID != main->CharacterData->PetNormalAttackSkillID() && record->Damage > 1))
-            record->HitCount = 1; // the combo counter of the heads-up display starts at 0 until it lands
+        if (!pet || (record->SourceSkillID != main->CharacterData->PetNormalAttackSkillID() && record->Damage > 1)) {
+            const ComboHitControl* combo = ComboHitControl::Instance();
+            record->HitCount = (combo ? combo->NowHitCount() : 0) + 1;
+        }
+        if (Game::FSMAIControl* ai = self->FSMAIControl.Get(); ai && ai->enabled()) {
+            self->IsHit = true;
+            ai->ProcessTransfer();
+            self->IsHit = false;
+        }
+        if (Battle::DamageControl* swell = DamageControl.Get()) swell->OnDamage();
+        HandToRoom(*record);
         MissileHits.back().Record = record;
         ProcessMissileHit(record);
         return record;
     } catch (const std::exception& e) {
+        if (self) self->IsHit = false;
         eng::log::Error("{}: missile hit failed: {}", gameObject().name(), e.what());
         return nullptr;
     }
@@ -186,7 +209,18 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
             extra.ExtraCriticalRate = part->ExtraCriticalRate;
             extra.ExtraDamageRate = part->DamageRate();
         }
+        // The formula's steps go to the debug log only in the editor, with the developer's switch on.
+        std::vector<std::string> lines;
+        const bool logSteps =
+            DebugInfoSetting::Instance().ShowDamageCalculate && eng::device::Services::Get().device().IsEditor();
+        if (logSteps) extra.Logs = &lines;
         FightCalculator::CalculatMissileDamageInfo(*self->CharacterData, *source->CharacterData, *trigger, extra);
+        if (logSteps) {
+            eng::log::Debug("============================ 詳細戰鬥公式 =============================");
+            eng::log::Debug("========{}攻擊{}==========", source->CharacterName(), self->CharacterName());
+            for (const auto& line : lines)
+                eng::log::Debug("{}", line);
+        }
     }
     return record;
 }
@@ -216,10 +250,10 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record) {
             BonusSkillStaticData::Condition_OnHP50_Target, BonusSkillStaticData::Condition_OnHP100_Target);
     AddBand(target, band, BonusSkillStaticData::Condition_OnHP30_Self, BonusSkillStaticData::Condition_OnHP50_Self,
             BonusSkillStaticData::Condition_OnHP100_Self);
-    RollBonusSkills(*source, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, attacker),
+    RollBonusSkills(*source, self, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, attacker),
                     record.SAddSStatusIDList, record.SAddTStatusIDList);
-    RollBonusSkills(*self, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, target), record.TAddTStatusIDList,
-                    record.TAddSStatusIDList);
+    RollBonusSkills(*self, source, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, target),
+                    record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 
 void CharacterDamageControl::ProcessBattleCalculate(const DamageInfo& record) {
@@ -266,7 +300,73 @@ void CharacterDamageControl::ProcessMissileHit(const std::shared_ptr<DamageInfo>
                 CharacterControl->CharacterSkillControl->StartHitPause(missile->HitPauseTime);
         }
     }
+    ProcessOnHitEffect(*record);
     CoProcessDamage(record, true);
+}
+
+bool CharacterDamageControl::CheckHitEffect(const std::string& effectTemplate) const {
+    const auto found = m_EffectHitCharacterTimeMap.find(effectTemplate);
+    return found == m_EffectHitCharacterTimeMap.end() || found->second <= static_cast<float>(eng::Time::time());
+}
+
+void CharacterDamageControl::ProcessOnHitEffect(const DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    MissileControl* missile = record.SourceMissile();
+    if (!self || record.IsMiss || !missile || missile->ExplosionEffectPrefab.empty()) return;
+    CustomSetting settings;
+    if (!settings.CanShowEffect(self) || !settings.CanShowEffect(missile->m_SourceCharacter.Get())) return;
+    const std::string& effectTemplate = record.IsCriticalHit && !missile->CriticalExplosionEffectPrefab.empty()
+                                            ? missile->CriticalExplosionEffectPrefab
+                                            : missile->ExplosionEffectPrefab;
+    // One template shows on one fighter at most every ExplosionEffectInterval seconds, and one missile makes at
+    // most MaxEffectCountPerMissile effects; past the gate only the effect's sound plays.
+    if (!CheckHitEffect(missile->ExplosionEffectPrefab) || missile->NowEffectCount >= MaxEffectCountPerMissile) {
+        const std::string sound = EffectControl::TemplateSound(effectTemplate);
+        if (!sound.empty()) SoundControl::PlaySound(sound, &gameObject());
+        return;
+    }
+    ++missile->NowEffectCount;
+
+    const eng::Vector3 away =
+        record.HitForce.SqrMagnitude() > 0 ? record.HitForce.Normalized() * -1.0f : eng::Vector3{};
+    const eng::Quaternion rotation =
+        away.x == 0 ? eng::Quaternion{} : eng::Quaternion::LookRotation(eng::Vector3{away.x, 0, away.z});
+    const eng::Vector3 missilePosition = missile->transform().position();
+    eng::Vector3 position = missilePosition;
+    if (!missile->IsHitEffectRefrenceMissile && !IsHitEffectOnMissle) {
+        const eng::Vector3 own = transform().position();
+        position = eng::Vector3{own.x, missilePosition.y, own.z} +
+                   (rotation * eng::Vector3::forward) * (self->Radius() * 0.75f);
+    }
+
+    const float now = static_cast<float>(eng::Time::time());
+    EffectControl* effect = missile->GetCacheExplosionEffect(position, rotation);
+    if (!effect) {
+        eng::GameObject* made = EffectControl::CreateEffectByPrefab(effectTemplate, position, rotation, nullptr);
+        effect = made ? made->GetComponent<EffectControl>() : nullptr;
+    }
+    if (effect) {
+        // Only the first hit effect of a missile in a frame is heard.
+        if (missile->IsNowUpdateHit)
+            effect->StopAudio();
+        else
+            missile->IsNowUpdateHit = true;
+        effect->SetExplosionCache(missile);
+        effect->ScaleParticle(self->EffectScale, self->ModelScale);
+        m_EffectHitCharacterTimeMap[missile->ExplosionEffectPrefab] = now + ExplosionEffectInterval;
+    }
+    if (!self->HitEffect.empty() && CheckHitEffect(self->HitEffect)) {
+        EffectControl::CreateHitEffect(self->HitEffect, position, rotation, *self);
+        m_EffectHitCharacterTimeMap[self->HitEffect] = now + HitEffectInterval;
+    }
+}
+
+void CharacterDamageControl::HandToRoom(const DamageInfo& record) {
+    Game::GNetCharacter* net = CharacterControl ? CharacterControl->GNetCharacter.Get() : nullptr;
+    if (!net) return;
+    GNetSkillCharacter* skills = net->NetSkillCharacter.Get();
+    if (!skills) skills = net->gameObject().GetComponent<GNetSkillCharacter>();
+    if (skills) skills->OnDamage(record);
 }
 
 void CharacterDamageControl::OnPetHit(Game::CharacterControl* source, int damage) {
@@ -280,7 +380,12 @@ void CharacterDamageControl::OnPetHit(Game::CharacterControl* source, int damage
         record->Damage = 0;
         record->ShowHitValue = false;
     }
-    CoProcessDamage(record, true);
+    try {
+        CoProcessDamage(record, true);
+        HandToRoom(*record);
+    } catch (const std::exception& e) {
+        eng::log::Error("{}: pet hit failed: {}", gameObject().name(), e.what());
+    }
 }
 
 void CharacterDamageControl::ProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
@@ -288,7 +393,27 @@ void CharacterDamageControl::ProcessDamage(std::shared_ptr<DamageInfo> record, b
 }
 
 void CharacterDamageControl::DirectDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
-    if (record) CoProcessDamage(std::move(record), showHitText);
+    if (!record) return;
+    CoProcessDamage(record, showHitText);
+    HandToRoom(*record);
+}
+
+void CharacterDamageControl::StopAllCollectEffect() {
+    for (const auto& [name, effect] : CacheCollectSkillEffectMap)
+        if (EffectControl* live = effect.Get()) eng::Destroy(&live->gameObject());
+}
+
+void CharacterDamageControl::Start() {
+    DamageControl = gameObject().GetComponent<Battle::DamageControl>();
+}
+
+void CharacterDamageControl::OnDestroy() {
+    for (const auto& effect : CacheHitEffects)
+        if (EffectControl* live = effect.Get()) eng::Destroy(&live->gameObject());
+    for (const auto& [name, effect] : CacheCollectSkillEffectMap)
+        if (EffectControl* live = effect.Get()) eng::Destroy(&live->gameObject());
+    CacheHitEffects.clear();
+    CacheCollectSkillEffectMap.clear();
 }
 
 void CharacterDamageControl::DamageFreeze() {
@@ -307,8 +432,44 @@ void CharacterDamageControl::OnStatusHit(const std::shared_ptr<StatusData>& stat
     auto record = std::make_shared<DamageInfo>();
     record->IsBUFF = status->IsBUFF();
     record->SetSourceStatus(status);
-    record->Damage = FightCalculator::CalculatStatusDamage(*self->CharacterData, source->CharacterData.get(), *status);
-    CoProcessDamage(record, true);
+    try {
+        record->Damage =
+            FightCalculator::CalculatStatusDamage(*self->CharacterData, source->CharacterData.get(), *status);
+        ProcessBonusSkillHpCondition(*status, *record);
+        CoProcessDamage(record, true);
+    } catch (const std::exception& e) {
+        eng::log::Error("{}: status tick failed: {}", gameObject().name(), e.what());
+    }
+}
+
+void CharacterDamageControl::ProcessBonusSkillHpCondition(const StatusData& status, DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    const auto row = status.StatusStaticData();
+    if (record.Damage == 0 || !self || !self->CharacterData || !row) return;
+    const int band = HPBand(*self->CharacterData, record.IsBUFF ? -record.Damage : record.Damage);
+    std::set<std::string> own;
+    AddBand(own, band, BonusSkillStaticData::Condition_OnHP30_Self, BonusSkillStaticData::Condition_OnHP50_Self,
+            BonusSkillStaticData::Condition_OnHP100_Self);
+    Game::CharacterControl* source = status.SourceCharacter.Get();
+    RollBonusSkills(*self, source, BonusSkillInfo::CreateByStatus(self->CharacterData, *row, own),
+                    record.TAddTStatusIDList, record.TAddSStatusIDList);
+    if (!source || !source->CharacterData) return;
+    std::set<std::string> theirs;
+    AddBand(theirs, band, BonusSkillStaticData::Condition_OnHP30_Target, BonusSkillStaticData::Condition_OnHP50_Target,
+            BonusSkillStaticData::Condition_OnHP100_Target);
+    RollBonusSkills(*source, self, BonusSkillInfo::CreateByStatus(source->CharacterData, *row, theirs),
+                    record.SAddSStatusIDList, record.SAddTStatusIDList);
+}
+
+void CharacterDamageControl::ProcessBonusSkillOnHitForce(DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    Game::CharacterControl* source = record.GetSourceCharacter();
+    const auto skill = SkillStaticData::GetStaticData(record.SourceSkillID);
+    if (!self || !self->CharacterData || !source || !skill) return;
+    RollBonusSkills(
+        *self, source,
+        BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, {BonusSkillStaticData::Condition_OnHitFly}),
+        record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 
 } // namespace Game

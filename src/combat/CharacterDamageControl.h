@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -11,9 +13,14 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 
+namespace Battle {
+class DamageControl;
+}
+
 namespace Game {
 
 class CharacterControl;
+class EffectControl;
 class DamageInfo;
 class MissileControl;
 class StatusData;
@@ -49,6 +56,13 @@ public:
     std::vector<HitForceData> HitForceDataList;
     // Template value: hit effects appear at the missile's position.
     bool IsHitEffectOnMissle = false;
+    // The bone swell on the same object, found when the component starts.
+    eng::Ref<Battle::DamageControl> DamageControl;
+    // This fighter's own hit effects waiting for reuse, and the collect skills' effects shown on it.
+    std::vector<eng::Ref<Game::EffectControl>> CacheHitEffects;
+    std::map<std::string, eng::Ref<Game::EffectControl>> CacheCollectSkillEffectMap;
+    // Effect template to the game time before which it may not appear on this fighter again.
+    std::unordered_map<std::string, float> m_EffectHitCharacterTimeMap;
     // Game time until which the body shakes, and the time run during the current shake.
     float HitShakeTime = 0;
     float NowTime = 0;
@@ -84,7 +98,8 @@ public:
     void DirectDamage(std::shared_ptr<DamageInfo> record, bool showHitText);
     // Holds the freeze tint of the hit flash (every flash component of the fighter's tree).
     void DamageFreeze();
-    void StopAllCollectEffect() {}
+    // Destroys the collect skills' effects that still exist (the map keeps its entries).
+    void StopAllCollectEffect();
 
     // The damage routine of one record.
     void CoProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText);
@@ -107,21 +122,47 @@ public:
     };
     static Reaction GetReaction(const DamageInfo& record);
 
+    // Bonus skills of a knock-up: this fighter rolls its knock-up bonus skills against the attacker's skill.
+    void ProcessBonusSkillOnHitForce(DamageInfo& record);
+    // Bonus skills of a status tick: this fighter and the status's giver roll on this fighter's HP band.
+    void ProcessBonusSkillHpCondition(const StatusData& status, DamageInfo& record);
+
+    // Seconds a missile template's hit effect stays away from this fighter, and this fighter's own hit effect.
+    static constexpr float ExplosionEffectInterval = 0.55f;
+    static constexpr float HitEffectInterval = 0.8f;
+    // A missile makes at most this many hit effects.
+    static constexpr int MaxEffectCountPerMissile = 4;
+
     std::string_view TypeName() const override { return "CharacterDamageControl"; }
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    // An open request for a record's missile template.
+    struct MissileRequest;
+
     std::shared_ptr<DamageInfo> CalculateMissileDamage(Game::MissileControl& missile, eng::Component* proxy);
     void CalculateMissileStatus(DamageInfo& record);
     void ProcessBonusSkillMissileHit(DamageInfo& record);
     void ProcessBattleCalculate(const DamageInfo& record);
     void CalculateMissileRepulseDirection(const Game::MissileControl& missile, DamageInfo& record);
     void ProcessMissileHit(const std::shared_ptr<DamageInfo>& record);
+    void ProcessOnHitEffect(const DamageInfo& record);
+    // The effect template may appear on this fighter now.
+    bool CheckHitEffect(const std::string& effectTemplate) const;
+    // Hands the record to the fighter's room link, when it has one.
+    void HandToRoom(const DamageInfo& record);
+    // The damage routine from its HP change on (after any wait for the record's missile template).
+    void ApplyDamage(const std::shared_ptr<DamageInfo>& record, bool showHitText);
+    eng::Routine AwaitMissileTemplate(std::shared_ptr<DamageInfo> record, bool showHitText,
+                                      std::shared_ptr<MissileRequest> request);
+    void ProcessCombo(const DamageInfo& record);
     void ApplyHP(DamageInfo& record, bool showHitText, Game::CharacterControl* source);
     void ProcessReward(Game::CharacterControl* source);
     void ProcessStageMission(const DamageInfo& record);
     void ProcessHitStatus(const DamageInfo& record, Game::CharacterControl* source);
-    void ProcessReaction(const DamageInfo& record);
+    void ProcessReaction(DamageInfo& record);
     bool CheckInterrupt(float interrupt, float weight, bool& idle);
     eng::Routine ProcessHitForce(std::shared_ptr<DamageInfo> record);
     eng::Routine PositionShake();

@@ -16,4 +16,6 @@ void FSMAIControl::StopAI() {
     IsStarted = false;
 }
 
+void FSMAIControl::ProcessTransfer() {}
+
 } // namespace Game

@@ -23,6 +23,8 @@ public:
     void StartAI();
     // Stops the machine: its scheduled tasks and routines end.
     void StopAI();
+    // Checks the current state's transfers at once (a hit or a knock-up happened); without machines, nothing.
+    void ProcessTransfer();
 
     std::string_view TypeName() const override { return "FSMAIControl"; }
     bool WantsUpdate() const override { return false; }

@@ -1,11 +1,19 @@
 #include "presentation/EffectControl.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "combat/CharacterControl.h"
+#include "combat/CharacterDamageControl.h"
+#include "combat/MissileControl.h"
 #include "content/FileSystem.h"
 #include "content/PrefabCacheControl.h"
 #include "core/CustomSetting.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +22,91 @@
 namespace Game {
 
 void EffectControl::Start() {
-    if (LifeTime > 0) eng::Destroy(&gameObject(), LifeTime);
+    // An effect that a missile or fighter reuses goes back to it instead (its timer restarts at each activation).
+    if (LifeTime > 0 && !ownerMissile_ && !ownerFighter_) eng::Destroy(&gameObject(), LifeTime);
+}
+
+void EffectControl::OnEnable() {
+    if (ownerMissile_ || ownerFighter_) StartReturnTimer();
+}
+
+void EffectControl::OnDisable() {
+    // Deactivation ends the timer's routine.
+    returnTimer_ = false;
+}
+
+void EffectControl::StartReturnTimer() {
+    if (returnTimer_ || LifeTime <= 0 || !gameObject().activeInHierarchy()) return;
+    returnTimer_ = true;
+    StartCoroutine([](EffectControl* self, float life) -> eng::Routine {
+        co_yield eng::WaitSeconds{life};
+        self->returnTimer_ = false;
+        self->ReturnToOwner();
+    }(this, LifeTime));
+}
+
+void EffectControl::ReturnToOwner() {
+    if (auto* missile = static_cast<MissileControl*>(ownerMissile_.Get())) {
+        gameObject().SetActive(false);
+        auto& cache = missile->CacheExplosionEffects;
+        if (std::find(cache.begin(), cache.end(), eng::Ref<EffectControl>(this)) == cache.end())
+            cache.emplace_back(this);
+        return;
+    }
+    auto* fighter = static_cast<CharacterControl*>(ownerFighter_.Get());
+    CharacterDamageControl* damage = fighter ? fighter->CharacterDamageControl.Get() : nullptr;
+    if (damage) {
+        gameObject().SetActive(false);
+        auto& cache = damage->CacheHitEffects;
+        if (std::find(cache.begin(), cache.end(), eng::Ref<EffectControl>(this)) == cache.end())
+            cache.emplace_back(this);
+        return;
+    }
+    eng::Destroy(&gameObject());
+}
+
+void EffectControl::SetExplosionCache(MissileControl* missile) {
+    ownerMissile_.Reset(missile);
+    if (missile) StartReturnTimer();
+}
+
+void EffectControl::StopAudio() {
+    eng::AudioSource::StopAllInTree(gameObject());
+}
+
+EffectControl* EffectControl::CreateHitEffect(const std::string& effectTemplate, eng::Vector3 position,
+                                              eng::Quaternion rotation, CharacterControl& fighter) {
+    if (CharacterDamageControl* damage = fighter.CharacterDamageControl.Get()) {
+        auto& cache = damage->CacheHitEffects;
+        for (auto it = cache.begin(); it != cache.end(); ++it) {
+            EffectControl* cached = it->Get();
+            if (!cached || cached->TemplatePath != effectTemplate) continue;
+            cache.erase(it);
+            cached->transform().SetPosition(position);
+            cached->transform().SetRotation(rotation);
+            cached->gameObject().SetActive(true);
+            return cached;
+        }
+    }
+    eng::GameObject* object = CreateEffectByPrefab(effectTemplate, position, rotation, nullptr);
+    EffectControl* effect = object ? object->GetComponent<EffectControl>() : nullptr;
+    if (!effect) return nullptr;
+    effect->TemplatePath = effectTemplate;
+    effect->ownerFighter_.Reset(&fighter);
+    effect->StartReturnTimer();
+    return effect;
+}
+
+std::string EffectControl::TemplateSound(const std::string& effectTemplate) {
+    if (effectTemplate.empty()) return {};
+    const auto source = UiAssetLoader::LoadTemplate(effectTemplate);
+    if (!source) return {};
+    for (const auto& slot : source->root().components) {
+        if (slot.typeName != "EffectControl" || !slot.fields) continue;
+        const auto sound = slot.fields->find("Sound");
+        if (sound != slot.fields->end() && sound->is_string()) return sound->get<std::string>();
+    }
+    return {};
 }
 
 eng::GameObject* EffectControl::CreateEffectByPrefab(const std::string& effectTemplate, eng::Vector3 position,
@@ -29,6 +121,7 @@ eng::GameObject* EffectControl::CreateEffectByPrefab(const std::string& effectTe
     if (!effect) return nullptr;
     effect->transform().localPosition = position;
     effect->transform().localRotation = rotation;
+    if (auto* control = effect->GetComponent<EffectControl>()) control->TemplatePath = effectTemplate;
     return effect;
 }
 

@@ -14,6 +14,7 @@
 #include "presentation/ArrowDirection.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/AvatarPartControl.h"
+#include "presentation/BattleDamageControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CameraAnimatorControl.h"
@@ -22,6 +23,7 @@
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
+#include "presentation/ComboHitControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/PetFollowControl.h"
@@ -61,7 +63,8 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl>();
+                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, ComboHitControl>();
+    eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();

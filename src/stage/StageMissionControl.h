@@ -25,6 +25,8 @@ public:
     int KillCount = 0;
     std::int64_t PetDamage = 0;
     int PetKillCount = 0;
+    // The highest combo count reached.
+    int Hit = 0;
 
     // Statuses put on the player's side and on enemies, counted by status id.
     std::map<std::string, int> DebuffMap;
@@ -43,6 +45,10 @@ public:
     void OnKillEnemy(const std::string& /*skillId*/, const std::string& /*characterId*/) { ++KillCount; }
     void OnPetDamge(int damage) { PetDamage += damage; }
     void OnPetKillEnemy() { ++PetKillCount; }
+    // The combo counter reached `combo` hits; Hit keeps the highest.
+    void OnHIT(int combo) {
+        if (combo > Hit) Hit = combo;
+    }
 };
 
 } // namespace Game
