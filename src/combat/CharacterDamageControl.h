@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,7 +78,9 @@ public:
         // The damage record it gave, or none when the fighter ignored it.
         std::shared_ptr<DamageInfo> Record;
     };
-    std::vector<MissileHit> MissileHits;
+    // The latest missile hits taken, oldest first (at most MaxMissileHits, so a long battle does not grow it).
+    std::deque<MissileHit> MissileHits;
+    static constexpr std::size_t MaxMissileHits = 64;
 
     // Stops the damage routines, push waits and shakes (the pushes in the list stay) and finds the fighter.
     void Init();

@@ -172,8 +172,15 @@ void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& reco
         if (!self->GNetCharacter.Get()) OnDeadAfterDamage();
         return;
     }
-    if (!self->IsInvincibility() && gameObject().activeInHierarchy() && !record->IsDoubleHit)
-        StartCoroutine(ProcessHitForce(record));
+    if (!self->IsInvincibility() && gameObject().activeInHierarchy() && !record->IsDoubleHit &&
+        record->HitForce.SqrMagnitude() > 0) {
+        // Only a push behind a hit pause waits; the others join at once, without a routine per hit.
+        const MissileControl* missile = record->SourceMissile();
+        if (missile && missile->IsNeedPauseAnimation)
+            StartCoroutine(ProcessHitForce(record));
+        else
+            HitForceDataList.emplace_back(*self, *record);
+    }
     ProcessReaction(*record);
 }
 

@@ -1,6 +1,8 @@
 #include "presentation/EffectControl.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -99,14 +101,25 @@ EffectControl* EffectControl::CreateHitEffect(const std::string& effectTemplate,
 
 std::string EffectControl::TemplateSound(const std::string& effectTemplate) {
     if (effectTemplate.empty()) return {};
+    // Shut hit-effect gates ask this on most hits: the answer is kept for as long as the loaded template is.
+    struct Known {
+        std::weak_ptr<const eng::Template> source;
+        std::string sound;
+    };
+    static std::unordered_map<std::string, Known> known;
+    if (const auto found = known.find(effectTemplate); found != known.end() && !found->second.source.expired())
+        return found->second.sound;
     const auto source = UiAssetLoader::LoadTemplate(effectTemplate);
     if (!source) return {};
+    std::string sound;
     for (const auto& slot : source->root().components) {
         if (slot.typeName != "EffectControl" || !slot.fields) continue;
-        const auto sound = slot.fields->find("Sound");
-        if (sound != slot.fields->end() && sound->is_string()) return sound->get<std::string>();
+        const auto field = slot.fields->find("Sound");
+        if (field != slot.fields->end() && field->is_string()) sound = field->get<std::string>();
+        break;
     }
-    return {};
+    known[effectTemplate] = Known{source, sound};
+    return sound;
 }
 
 eng::GameObject* EffectControl::CreateEffectByPrefab(const std::string& effectTemplate, eng::Vector3 position,

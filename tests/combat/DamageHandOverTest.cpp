@@ -255,4 +255,17 @@ TEST_F(DamageHandOverTest, AKnockUpRollsTheTargetsKnockUpBonusSkills) {
     EXPECT_EQ(fly->TAddTStatusIDList, std::vector<std::string>{"GUARDUP"});
 }
 
+TEST_F(DamageHandOverTest, ALongBattleKeepsOnlyTheLatestMissileHits) {
+    CharacterControl* attacker = Ready("Attacker", CampEnum::PLAYER_CAMP);
+    CharacterControl* target = Ready("Target");
+    Game::MissileControl* last = nullptr;
+    for (std::size_t i = 0; i < Game::CharacterDamageControl::MaxMissileHits + 6; ++i) {
+        last = Missile(attacker);
+        target->CharacterDamageControl->OnMissileHit(last, nullptr);
+    }
+    const auto& hits = target->CharacterDamageControl->MissileHits;
+    ASSERT_EQ(hits.size(), Game::CharacterDamageControl::MaxMissileHits);
+    EXPECT_EQ(hits.back().Missile.Get(), last);
+}
+
 } // namespace
