@@ -65,7 +65,7 @@ void LoadTables() {
     CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID\nFIGHTER,P_FIGHTER,A_FIGHTER\n", true);
     SkillStaticData::InitStaticData("ID,TYPE\nSK_HIT,11\n", true);
     SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_RATE,DMG_CONSTANT,IRT_VALUE,FLY_VALUE,PROBABILITY,"
-                                           "STATUS_ID\n"
+                                           "STATUS_IDs\n"
                                            "SK_HIT,0,1.5,40,80,50,0.1,ST_BURN\n",
                                            true);
     StatusStaticData::InitStaticData("ID,STACK_TYPE,STACK_LEVEL,STACK_COUNT,TYPE,PERIOD,TRIGGER_TIME,DMG_CONSTANT\n"

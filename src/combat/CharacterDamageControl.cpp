@@ -190,12 +190,17 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
     const auto trigger = missile.SkillTriggerStaticData;
     const auto skill = SkillStaticData::GetStaticData(record->SourceSkillID);
     Game::CharacterControl* source = missile.m_SourceCharacter.Get();
-    std::vector<std::string> types = skill ? skill->TYPEs() : std::vector<std::string>{};
+    static const std::vector<std::string> noTypes;
+    const std::vector<std::string>* types = skill ? &skill->TYPEs() : &noTypes;
+    std::vector<std::string> element;
     if (source && source->CharacterData && skill && skill->IsOverwriteByCharacter) {
         const auto row = source->CharacterData->CharacterStaticData();
-        if (row && row->Element != 0) types = {std::to_string(row->Element)};
+        if (row && row->Element != 0) {
+            element = {std::to_string(row->Element)};
+            types = &element;
+        }
     }
-    if (self->CharacterData->IsImmunity(types) || self->IsInvincibility()) {
+    if (self->CharacterData->IsImmunity(*types) || self->IsInvincibility()) {
         record->Damage = 0;
         record->IsMiss = true;
     } else if (!trigger || (trigger->DMG_CONSTANT == 0 && trigger->DMG_RATE <= 0 && trigger->DMG_MaxHpRate <= 0)) {
@@ -251,9 +256,9 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record) {
             BonusSkillStaticData::Condition_OnHP50_Target, BonusSkillStaticData::Condition_OnHP100_Target);
     AddBand(target, band, BonusSkillStaticData::Condition_OnHP30_Self, BonusSkillStaticData::Condition_OnHP50_Self,
             BonusSkillStaticData::Condition_OnHP100_Self);
-    RollBonusSkills(*source, self, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, attacker),
+    RollBonusSkills(*source, self, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, std::move(attacker)),
                     record.SAddSStatusIDList, record.SAddTStatusIDList);
-    RollBonusSkills(*self, source, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, target),
+    RollBonusSkills(*self, source, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, std::move(target)),
                     record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 
@@ -452,13 +457,13 @@ void CharacterDamageControl::ProcessBonusSkillHpCondition(const StatusData& stat
     AddBand(own, band, BonusSkillStaticData::Condition_OnHP30_Self, BonusSkillStaticData::Condition_OnHP50_Self,
             BonusSkillStaticData::Condition_OnHP100_Self);
     Game::CharacterControl* source = status.SourceCharacter.Get();
-    RollBonusSkills(*self, source, BonusSkillInfo::CreateByStatus(self->CharacterData, *row, own),
+    RollBonusSkills(*self, source, BonusSkillInfo::CreateByStatus(self->CharacterData, *row, std::move(own)),
                     record.TAddTStatusIDList, record.TAddSStatusIDList);
     if (!source || !source->CharacterData) return;
     std::set<std::string> theirs;
     AddBand(theirs, band, BonusSkillStaticData::Condition_OnHP30_Target, BonusSkillStaticData::Condition_OnHP50_Target,
             BonusSkillStaticData::Condition_OnHP100_Target);
-    RollBonusSkills(*source, self, BonusSkillInfo::CreateByStatus(source->CharacterData, *row, theirs),
+    RollBonusSkills(*source, self, BonusSkillInfo::CreateByStatus(source->CharacterData, *row, std::move(theirs)),
                     record.SAddSStatusIDList, record.SAddTStatusIDList);
 }
 

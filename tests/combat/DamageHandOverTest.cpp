@@ -38,9 +38,10 @@ public:
 };
 
 // Fighters of 1000 HP; skill "HIT" trigger 0 deals 10, "SLOW" trigger 0 deals 10 with the missile template
-// "Missile/M_Slow" (push time 2 s), "FLY" trigger 0 knocks up. Statuses "COMBO" (the combo row's), "BURN" (100 a
-// tick), "GUARDUP" (a buff) and "WEAK"; bonus skills "BS_LOW" (the carrier at 30 % HP or less: GUARDUP),
-// "BS_FINISH" (its target at 30 % or less: WEAK) and "BS_FLY" (knocked up: GUARDUP), all certain.
+// "Missile/M_Slow" (push time 2 s), "FLY" trigger 0 knocks up, "CURSE" trigger 0 gives "WEAK". Statuses "COMBO"
+// (the combo row's), "BURN" (100 a tick), "GUARDUP" (a buff), "WEAK" and "RESIST" (immune to type 8); bonus skills
+// "BS_LOW" (the carrier at 30 % HP or less: GUARDUP), "BS_FINISH" (its target at 30 % or less: WEAK) and "BS_FLY"
+// (knocked up: GUARDUP), all certain.
 class DamageHandOverTest : public combat_test::FighterTest {
 protected:
     DamageHandOverTest() {
@@ -51,12 +52,14 @@ protected:
                                                   "LOW,1000,6,2,BS_LOW-BS_FLY\n"
                                                   "FINISHER,1000,6,2,BS_FINISH\n",
                                                   true);
-        Game::SkillStaticData::InitStaticData("ID,TYPE\nHIT,8\nSLOW,8\nFLY,8\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_CONSTANT,MISSILE_NAME,FLY_VALUE\n"
-                                                     "HIT,0,10,,\nSLOW,0,10,M_Slow,\nFLY,0,10,,50\n",
+        Game::SkillStaticData::InitStaticData("ID,TYPE\nHIT,8\nSLOW,8\nFLY,8\nCURSE,8\n", true);
+        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_CONSTANT,MISSILE_NAME,FLY_VALUE,STATUS_IDs\n"
+                                                     "HIT,0,10,,,\nSLOW,0,10,M_Slow,,\nFLY,0,10,,50,\n"
+                                                     "CURSE,0,10,,,WEAK\n",
                                                      true);
-        Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,PERIOD,DMG_CONSTANT,IsBuff\n"
-                                               "COMBO,C,10,,\nBURN,B,10,100,\nGUARDUP,G,10,,1\nWEAK,W,10,,\n",
+        Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,PERIOD,DMG_CONSTANT,IsBuff,RESISTANCE_TYPE\n"
+                                               "COMBO,C,10,,,\nBURN,B,10,100,,\nGUARDUP,G,10,,1,\nWEAK,W,10,,,\n"
+                                               "RESIST,R,10,,1,8\n",
                                                true);
         Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,PROBABILITY,STATUS\n"
                                                    "BS_LOW,9,1,GUARDUP\nBS_FINISH,13,1,WEAK\nBS_FLY,8,1,GUARDUP\n",
@@ -266,6 +269,24 @@ TEST_F(DamageHandOverTest, ALongBattleKeepsOnlyTheLatestMissileHits) {
     const auto& hits = target->CharacterDamageControl->MissileHits;
     ASSERT_EQ(hits.size(), Game::CharacterDamageControl::MaxMissileHits);
     EXPECT_EQ(hits.back().Missile.Get(), last);
+}
+
+TEST_F(DamageHandOverTest, AnImmuneTargetStillRollsTheTriggersStatusesButAnInvincibleOneDoesNot) {
+    CharacterControl* attacker = Ready("Attacker", CampEnum::PLAYER_CAMP);
+    CharacterControl* target = Ready("Target");
+    auto resist = std::make_shared<Game::StatusData>(Game::StatusStaticData::GetStaticData("RESIST"));
+    target->CharacterData->AddStatus(resist, nullptr);
+    auto immune = target->CharacterDamageControl->OnMissileHit(Missile(attacker, "CURSE"), nullptr);
+    ASSERT_TRUE(immune);
+    EXPECT_TRUE(immune->IsMiss);
+    EXPECT_EQ(immune->Damage, 0);
+    EXPECT_EQ(immune->SAddTStatusIDList, std::vector<std::string>{"WEAK"});
+
+    target->CharacterAnimatorControl()->InvincibilityTime = 100;
+    auto invincible = target->CharacterDamageControl->OnMissileHit(Missile(attacker, "CURSE"), nullptr);
+    ASSERT_TRUE(invincible);
+    EXPECT_TRUE(invincible->IsMiss);
+    EXPECT_TRUE(invincible->SAddTStatusIDList.empty());
 }
 
 } // namespace
