@@ -119,6 +119,11 @@ void CharacterDamageControl::Init() {
     CharacterControl = gameObject().GetComponent<Game::CharacterControl>();
 }
 
+Game::FlashControl* CharacterDamageControl::FlashControl() {
+    if (!_FlashControl) _FlashControl = gameObject().GetComponent<Game::FlashControl>();
+    return _FlashControl.Get();
+}
+
 bool CharacterDamageControl::IsPauseAnimation() const {
     return eng::Time::time() <= PauseAnimationOverTime;
 }
@@ -424,7 +429,7 @@ void CharacterDamageControl::OnDestroy() {
 
 void CharacterDamageControl::DamageFreeze() {
     IsFreezeTint = true;
-    for (FlashControl* flash : gameObject().GetComponentsInChildren<FlashControl>(true))
+    for (Game::FlashControl* flash : gameObject().GetComponentsInChildren<Game::FlashControl>(true))
         flash->Freeze();
 }
 

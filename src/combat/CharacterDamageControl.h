@@ -22,6 +22,7 @@ namespace Game {
 
 class CharacterControl;
 class EffectControl;
+class FlashControl;
 class DamageInfo;
 class MissileControl;
 class StatusData;
@@ -54,6 +55,9 @@ public:
     // The freeze tint is held (a freezing status is on).
     bool IsFreezeTint = false;
     eng::Ref<Game::CharacterControl> CharacterControl;
+    // The hit flash on the same object, looked up on first use (and again once it is gone).
+    eng::Ref<Game::FlashControl> _FlashControl;
+    Game::FlashControl* FlashControl();
     std::vector<HitForceData> HitForceDataList;
     // Template value: hit effects appear at the missile's position.
     bool IsHitEffectOnMissle = false;

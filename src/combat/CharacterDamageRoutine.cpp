@@ -96,7 +96,7 @@ void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record,
     if (auto* part = dynamic_cast<CharacterControlProxy*>(record->SourceCharacterControlProxy.Get()))
         part->OnDamage(*record);
     if (record->Damage >= 0) {
-        if (auto* flash = gameObject().GetComponent<FlashControl>()) flash->Flash();
+        if (Game::FlashControl* flash = FlashControl()) flash->Flash();
     }
     auto* stage = BattleStageControl::Instance();
     MissileControl* missile = record->SourceMissile();
