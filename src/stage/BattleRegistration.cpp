@@ -13,6 +13,7 @@
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AutoFightControl.h"
+#include "presentation/AudioSourceControl.h"
 #include "presentation/AvatarPartControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
@@ -22,12 +23,17 @@
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
+#include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/PetFollowControl.h"
+#include "presentation/TrailControl.h"
+#include "presentation/UISound.h"
+#include "presentation/UnscaledParticleSystem.h"
 #include "presentation/UVOffsetControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
+#include "presentation/XMotionTrail.h"
 #include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
@@ -65,6 +71,7 @@ void RegisterBattleComponents() {
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();
+    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
     RegisterLevelDesignBehaviours();
     FlashControl::RegisterFighterShader();
 }
