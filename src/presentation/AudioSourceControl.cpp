@@ -11,8 +11,8 @@ namespace Game::Util {
 AudioSourceControl* AudioSourceControl::CreateAudioSource(const eng::AudioSource* inAudioSouce,
                                                           eng::GameObject& inSource) {
     if (!inAudioSouce || eng::AudioListener::volume() <= 0) return nullptr;
-    eng::GameObject* copy = eng::Instantiate(inAudioSouce->gameObject(), inSource.transform().position(),
-                                             inSource.transform().rotation());
+    eng::GameObject* copy =
+        eng::Instantiate(inAudioSouce->gameObject(), inSource.transform().position(), inSource.transform().rotation());
     if (!copy) return nullptr;
     auto* control = copy->AddComponent<AudioSourceControl>();
     control->AudioSource.Reset(copy->GetComponent<eng::AudioSource>());

@@ -24,8 +24,7 @@ float Now() {
 
 // The value at ratio over a list read as equal spans of life: none gives the fallback pair, one runs from it to
 // the end value, two from the first to the second, more by spans.
-template <class T, class Lerp>
-T ByLife(const std::vector<T>& values, float ratio, T none, T lastWithOne, Lerp lerp) {
+template <class T, class Lerp> T ByLife(const std::vector<T>& values, float ratio, T none, T lastWithOne, Lerp lerp) {
     if (values.empty()) return lerp(none, lastWithOne, ratio);
     if (values.size() == 1) return lerp(values[0], lastWithOne, ratio);
     const int spans = static_cast<int>(values.size()) - 1;

@@ -53,8 +53,8 @@ void XMotionTrail::LateUpdate() {
                            eng::Vector3::Distance(_m_sections.front().pointE, end) > m_minDistance;
         if (moved) _m_sections.insert(_m_sections.begin(), XTrailSection{start, end, now});
     }
-    while (!_m_sections.empty() && (now > _m_sections.back().time + m_time ||
-                                    static_cast<int>(_m_sections.size()) > m_MaxSections))
+    while (!_m_sections.empty() &&
+           (now > _m_sections.back().time + m_time || static_cast<int>(_m_sections.size()) > m_MaxSections))
         _m_sections.pop_back();
     _m_mesh->Clear();
     if (_m_sections.size() < 4) return;
@@ -97,15 +97,14 @@ void XMotionTrail::GenerateTrailMesh(float now) {
     built.uv.reserve(count * 2);
     for (std::size_t k = 0; k < count; ++k) {
         const XTrailSection& section = _m_sectionsT[k];
-        const float u = k == 0 || m_time <= 0 ? (k == 0 ? 0.0f : 1.0f)
-                                              : std::clamp((now - section.time) / m_time, 0.0f, 1.0f);
+        const float u =
+            k == 0 || m_time <= 0 ? (k == 0 ? 0.0f : 1.0f) : std::clamp((now - section.time) / m_time, 0.0f, 1.0f);
         eng::Vector3 pointS = section.pointS;
         eng::Vector3 pointE = section.pointE;
         const float length = eng::Vector3::Distance(pointS, pointE);
         if (length > 0 && count > 1) {
             const eng::Vector3 dir = (pointS - pointE) / length;
-            const float shrink =
-                m_trailScale * (static_cast<float>(k) / static_cast<float>(count - 1)) * 0.5f * length;
+            const float shrink = m_trailScale * (static_cast<float>(k) / static_cast<float>(count - 1)) * 0.5f * length;
             pointS = pointS - dir * shrink;
             pointE = pointE + dir * shrink;
         }
