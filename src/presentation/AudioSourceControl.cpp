@@ -16,6 +16,8 @@ AudioSourceControl* AudioSourceControl::CreateAudioSource(const eng::AudioSource
     if (!copy) return nullptr;
     auto* control = copy->AddComponent<AudioSourceControl>();
     control->AudioSource.Reset(copy->GetComponent<eng::AudioSource>());
+    // The clip is not a described field: copies do not carry it.
+    if (control->AudioSource) control->AudioSource->clip = inAudioSouce->clip;
     return control;
 }
 

@@ -95,7 +95,8 @@ const std::vector<eng::Ref<eng::AudioSource>>& EffectControl::AudioSources() {
 
 void EffectControl::Start() {
     RecordDefaultScale();
-    StartEffect();
+    // Destroyed before its first frame: it does not start any more.
+    if (!destroyPending_) StartEffect();
 }
 
 void EffectControl::RecordDefaultScale() {
@@ -104,6 +105,7 @@ void EffectControl::RecordDefaultScale() {
 
 void EffectControl::StartEffect() {
     const int stamp = ++startStamp_;
+    destroyPending_ = false;
     if (LiveTime > 0) UiRoutineHost::Start(CoLiveTime(eng::Ref<EffectControl>(this), stamp, LiveTime));
     BattleStageControl* stage = BattleStageControl::Instance();
     if (stage && stage->GameCameraControl && CameraShakeSetting.ShakePeriod > 0 && gameObject().activeInHierarchy())
@@ -416,6 +418,7 @@ void EffectControl::DestoryEffect(EffectControl* inEffectControl) {
         });
     }
     inEffectControl->IsWaitForDestory = true;
+    inEffectControl->destroyPending_ = true;
     // A new stamp: a life-time routine still waiting on this effect's last start no longer acts on it.
     const int stamp = ++inEffectControl->startStamp_;
     UiRoutineHost::Start(CoDestroy(eng::Ref<EffectControl>(inEffectControl), stamp));
@@ -426,6 +429,7 @@ eng::Routine EffectControl::CoDestroy(eng::Ref<EffectControl> effect, int stamp)
     EffectControl* e = effect.Get();
     // Gone, or started again meanwhile (a collect skill shows its effect again): nothing to put away.
     if (!e || e->startStamp_ != stamp) co_return;
+    e->destroyPending_ = false;
     if (MissileControl* missile = e->m_ExplosionMissile.Get()) {
         AppendOnce(missile->CacheExplosionEffects, e);
         e->gameObject().SetActive(false);

@@ -160,6 +160,7 @@ private:
     eng::Routine CoShake();
 
     int startStamp_ = 0;
+    bool destroyPending_ = false;
     bool collected_ = false;
     std::vector<eng::Ref<eng::ParticleSystem>> particleSystems_;
     std::vector<eng::Ref<Game::XMotionTrail>> motionTrails_;

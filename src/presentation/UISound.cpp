@@ -11,8 +11,11 @@ std::map<const eng::AudioSource*, eng::Ref<eng::AudioSource>> UISound::_Audios;
 
 namespace {
 
+// A copy of the template's object; the clip is not a described field, so it is handed over by hand.
 eng::AudioSource* CopyOf(eng::AudioSource& source) {
-    return FileSystem::InstantiateObject(&source);
+    eng::AudioSource* copy = FileSystem::InstantiateObject(&source);
+    if (copy) copy->clip = source.clip;
+    return copy;
 }
 
 } // namespace
@@ -27,6 +30,7 @@ void UISound::Start() {
             if (UISound* sound = self.Get()) sound->OnPointerClick(data);
         });
     }
+    clickKey_ = SoundName_OnClick.Get();
     for (eng::AudioSource* source : {SoundName_OnShow.Get(), SoundName_OnClick.Get()})
         if (source && !_Audios.contains(source)) _Audios[source].Reset(CopyOf(*source));
     if (eng::AudioSource* show = SoundName_OnShow.Get())
@@ -34,7 +38,9 @@ void UISound::Start() {
 }
 
 void UISound::OnDestroy() {
-    if (const eng::AudioSource* click = SoundName_OnClick.Get()) _Audios.erase(click);
+    // Keyed by the template remembered at start: a template inside the control may already be gone here.
+    if (const eng::AudioSource* click = SoundName_OnClick.Get() ? SoundName_OnClick.Get() : clickKey_)
+        _Audios.erase(click);
 }
 
 void UISound::OnPointerDown(eng::ui::PointerEventData&) {

@@ -46,6 +46,7 @@ public:
     void PlaySound(eng::AudioSource* inAudioSource);
 
 private:
+    const eng::AudioSource* clickKey_ = nullptr;
     static eng::Routine CoPlayerSound(eng::Ref<eng::AudioSource> inAudioSource);
 };
 ENG_RECORD(UISound, ENG_FIELD(SoundName_OnShow), ENG_FIELD(SoundName_OnClick), ENG_FIELD(IsInGameControl),
