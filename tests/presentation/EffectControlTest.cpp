@@ -261,4 +261,25 @@ TEST_F(EffectControlTest, TheStaticHostWaitsOnLivingParticlesBeforeDestroyingAnE
     EXPECT_FALSE(held);
 }
 
+TEST_F(EffectControlTest, ACollectSkillStepShowsTheFightersOwnEffectOfThatNameAgain) {
+    Game::CharacterControl* fighter = MakeReadyFighter();
+    auto& map = fighter->CharacterDamageControl->CacheCollectSkillEffectMap;
+    int emptyAnswers = 0;
+    EffectControl::CreateCollectSkillEffect("", *fighter, [&](eng::GameObject* e) { emptyAnswers += e ? 10 : 1; });
+    EXPECT_EQ(emptyAnswers, 1);
+    EffectControl::CreateCollectSkillEffect("Plain", *fighter);
+    ASSERT_TRUE(StepUntil([&] { return map.count("Plain") == 1; }, 30));
+    eng::Ref<EffectControl> first(map["Plain"].Get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->gameObject().parent(), &fighter->gameObject());
+    EffectControl::DestoryEffect(first.Get());
+    Seconds(0.3f);
+    ASSERT_TRUE(first) << "a collect effect is only hidden";
+    EXPECT_FALSE(Shown(first.Get()));
+    EffectControl::CreateCollectSkillEffect("Plain", *fighter);
+    EXPECT_TRUE(Shown(first.Get()));
+    EXPECT_EQ(map.size(), 1u);
+    EXPECT_EQ(fighter->gameObject().GetComponentsInChildren<EffectControl>(true).size(), 1u) << "no second copy";
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CharacterControl.h"
 #include "core/CustomSetting.h"
 #include "core/MiscSetting.h"
 #include "engine/assets/EngineComponents.h"
@@ -14,9 +15,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
 #include "presentation/AudioSourceControl.h"
+#include "presentation/CharacterSoundControl.h"
 #include "presentation/SoundControl.h"
 #include "support/client/ClientTest.h"
 
@@ -247,6 +250,62 @@ TEST_F(SoundServiceTest, TheServiceHangsUnderTheMainCameraOrAtTheSceneRootWithou
     ASSERT_TRUE(service->DialogSounds[0]);
     EXPECT_EQ(service->DialogSounds[0]->gameObject().parent(), camera) << "voices sit beside the service";
     EXPECT_EQ(service->AudioSourceList.front()->gameObject().parent(), &service->gameObject());
+}
+
+TEST_F(SoundServiceTest, AOneShotSoundObjectIsGoneAfterItsClipInGameTime) {
+    eng::GameObject* holder = eng::GameObject::Create("Templates");
+    auto* oneShotTemplate = eng::GameObject::Create("Whoosh", holder)->AddComponent<eng::AudioSource>();
+    oneShotTemplate->clip = Clip("whoosh", 0.5f);
+    oneShotTemplate->loop = true;
+    eng::GameObject* at = eng::GameObject::Create("Missile");
+    at->transform().SetPosition({3, 0, 0});
+    Game::AudioSourceControl* made = Game::AudioSourceControl::CreateAudioSource(oneShotTemplate, *at);
+    ASSERT_NE(made, nullptr);
+    eng::Ref<eng::GameObject> object(&made->gameObject());
+    EXPECT_EQ(object->parent(), nullptr) << "placed at the object, not attached";
+    EXPECT_EQ(object->transform().position(), (eng::Vector3{3, 0, 0}));
+    Step();
+    EXPECT_FALSE(made->AudioSource->loop) << "CantLoop";
+    Step(25);
+    EXPECT_TRUE(object);
+    Step(10);
+    EXPECT_FALSE(object);
+    eng::GameObject* silentTemplate = eng::GameObject::Create("Silent", holder);
+    silentTemplate->AddComponent<eng::AudioSource>();
+    eng::Ref<eng::GameObject> silent(
+        &Game::AudioSourceControl::CreateAudioSource(silentTemplate->GetComponent<eng::AudioSource>(), *at)
+             ->gameObject());
+    Step(2);
+    EXPECT_FALSE(silent) << "no clip: removed at start";
+}
+
+TEST_F(SoundServiceTest, AFightersSoundTemplatePlaysOnOneInstanceAndAMissingOneFallsBackToTheEffectSound) {
+    SoundControl* service = Ready();
+    Clip("hit_slash", 1);
+    service->SoundPrefabMap["hit_slash"] = engine->System<eng::AudioSystem>().FindClip("hit_slash");
+    eng::GameObject* fighterObject = eng::GameObject::Create("Fighter");
+    auto* fighter = fighterObject->AddComponent<Game::CharacterControl>();
+    fighter->CharacterSoundControl->Character.Reset(fighter);
+    auto* voice = eng::GameObject::Create("Voice")->AddComponent<eng::AudioSource>();
+    voice->playOnAwake = false;
+    voice->clip = Clip("voice", 2);
+    fighter->CharacterSoundControl->Play(*voice);
+    fighter->CharacterSoundControl->Play(*voice);
+    auto& map = fighter->CharacterSoundControl->AudioSourceMap;
+    ASSERT_EQ(map.size(), 1u);
+    eng::AudioSource* instance = map.begin()->second.Get();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->gameObject().parent(), fighterObject);
+    EXPECT_TRUE(instance->isPlaying());
+    eng::Destroy(&instance->gameObject());
+    Step();
+    fighter->CharacterSoundControl->Play(*voice);
+    EXPECT_TRUE(map.empty()) << "a destroyed instance is only forgotten";
+    fighter->CharacterSoundControl->Play(*voice);
+    EXPECT_EQ(map.size(), 1u);
+
+    service->StartCoroutine(service->CoPlayCharacterSound("hit_slash", eng::Ref<Game::CharacterControl>(fighter)));
+    ASSERT_TRUE(StepUntil([&] { return Free(*service) == 10u; }, 60)) << "no template: the effect sound at the fighter";
 }
 
 } // namespace
