@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
+#include "content/LocalizationText.h"
+#include "core/ui/FloatingUpMessage.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "presentation/BattleHUDControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
+#include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
+#include "stage/StageMissionControl.h"
+#include "stage/StageTimeControl.h"
+#include "support/client/BattlePlayTest.h"
+
+namespace {
+
+using gc_test::BattlePlayTest;
+
+// The demo stage "2" started past its prompt, its outcome policy replaced by one that records.
+class MissionPlayTest : public BattlePlayTest {
+protected:
+    ~MissionPlayTest() override { eng::Resources::ClearMemoryAssets(); }
+
+    void Start() {
+        ASSERT_TRUE(EnterStage("2"));
+        ASSERT_TRUE(TapPastStartPrompt());
+        Tick(2);
+        policy = std::make_shared<stage_test::RecordingPolicy>();
+        Design()->LevelDesignPolicy = policy;
+        for (auto* toast : eng::Engine::Current().FindObjectsOfType<Game::FloatingUpMessage>())
+            earlierToasts.push_back(toast);
+    }
+    static Game::LevelDesignControl* Design() { return Stage() ? Stage()->LevelDesignControl.Get() : nullptr; }
+    static Game::StageTimeControl* Limit() { return Design() ? Design()->StageTimeControl.Get() : nullptr; }
+    static Game::StageMissionControl& Mission() { return *Stage()->StageMissionControl; }
+    // Moves the battle's start so that the stage clock reads the seconds, and steps one tick.
+    void ClockAt(int seconds) {
+        Stage()->GameStartTime = static_cast<float>(eng::Time::time()) - static_cast<float>(seconds) - 0.5f;
+        Tick(1);
+    }
+    static std::string TimeShown() {
+        eng::ui::Text* text = Stage()->BattleHUDControl->TimeText.Get();
+        return text ? text->text : std::string("<none>");
+    }
+    // The texts of the toasts shown since the start (the stage's name comes before), sorted.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> out;
+        for (auto* toast : eng::Engine::Current().FindObjectsOfType<Game::FloatingUpMessage>())
+            if (toast->Message && std::find(earlierToasts.begin(), earlierToasts.end(), toast) == earlierToasts.end())
+                out.push_back(toast->Message->text);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::string Remaining(int value, const char* unitKey) {
+        return Game::LocalizationText::GetFormat("UI_MsgBox_LimitTimeRemaining", value,
+                                                 Game::LocalizationText::Get(unitKey));
+    }
+    static std::vector<std::string> Sorted(std::vector<std::string> texts) {
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    }
+
+    std::shared_ptr<stage_test::RecordingPolicy> policy;
+    std::vector<const Game::FloatingUpMessage*> earlierToasts;
+};
+
+TEST_F(MissionPlayTest, ALimitOf100DropsTheLargerMarksSilentlyAndAnnouncesEachPassedMarkOnce) {
+    Start();
+    ASSERT_NE(Limit(), nullptr);
+    Limit()->LimitTime = 100;
+    ClockAt(0);
+    ClockAt(40);
+    Tick(3);
+    EXPECT_EQ(TimeShown(), "01:00");
+    EXPECT_TRUE(Toasts().empty()) << "the 120 mark is not below the limit";
+
+    ClockAt(41);
+    Tick(3);
+    EXPECT_EQ(TimeShown(), "00:59");
+    EXPECT_EQ(Toasts(), std::vector<std::string>{Remaining(60, "UI_MsgBox_Second")});
+
+    // 9 s left: one mark per frame, the 30 and then the 10.
+    ClockAt(91);
+    Tick(3);
+    Limit()->AddTime(4);
+    ClockAt(91);
+    Tick(3);
+    EXPECT_EQ(TimeShown(), "00:13");
+    eng::ui::Text* added = Stage()->BattleHUDControl->AddTimeText.Get();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->text, "+4");
+    ClockAt(100);
+    Tick(3);
+    EXPECT_EQ(Toasts(), Sorted({Remaining(60, "UI_MsgBox_Second"), Remaining(30, "UI_MsgBox_Second"),
+                                Remaining(10, "UI_MsgBox_Second"), Remaining(5, "UI_MsgBox_Second")}))
+        << "the 10 mark does not come again after the added time";
+    EXPECT_TRUE(policy->events.empty());
+}
+
+TEST_F(MissionPlayTest, ALimitOf150AnnouncesThe120MarkInMinutesAndARepeatedTextReplacesOne) {
+    Start();
+    Limit()->LimitTime = 150;
+    Limit()->SetTimeMessage(60, "Double score!");
+    ClockAt(0);
+    ClockAt(31);
+    Tick(3);
+    ClockAt(91);
+    Tick(3);
+    EXPECT_EQ(Toasts(), Sorted({Remaining(2, "UI_MsgBox_Minute"), "Double score!"}));
+}
+
+TEST_F(MissionPlayTest, PassingTheLimitShowsZeroAndEndsTheStageOnce) {
+    Start();
+    Limit()->LimitTime = 100;
+    ClockAt(101);
+    Tick(1);
+    EXPECT_FALSE(Limit()->IsTimeRun);
+    EXPECT_EQ(TimeShown(), "0:0");
+    Tick(10);
+    EXPECT_EQ(policy->events, std::vector<std::string>{"TimeUp"});
+    EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(MissionPlayTest, TheDisplayLightsThePipsOfTheConditionsMetWhileTheStageRuns) {
+    Start();
+    Tick(30);
+    // Scene 2: TIME 90, PlayerDead 1, NoTrapHit, TimeKill 10/3, HPRate 0.5, LastSkill.
+    int count = 0;
+    EXPECT_EQ(StarString(&count), "111010");
+    EXPECT_EQ(count, 4);
+    ASSERT_TRUE(Mission().TimeKill) << "the set-up made the window of the TimeKill row";
+    EXPECT_EQ(Mission().TimeKill->Time, 10);
+    EXPECT_EQ(Mission().TimeKill->TargetValue, 3);
+    EXPECT_EQ(LitStarPips(), "111010");
+
+    Mission().OnTrap("Spikes");
+    ClockAt(95);
+    EXPECT_EQ(StarString(), "010010");
+    Tick(30);
+    EXPECT_EQ(LitStarPips(), "010010") << "judged again within 0.8 s";
+}
+
+TEST_F(MissionPlayTest, DeathsCountForTheFirstTeamRoleAndItsHelpersButNotTheStandByPartner) {
+    Start();
+    Game::LoadLevelInfo& level = *Game::StageControl::Instance()->CurrentLevelInfo;
+    const auto entry = [](const std::string& id) {
+        auto role = std::make_shared<Game::RoleData>();
+        role->StaticID = id;
+        auto held = std::make_shared<Game::RoleDataAndPetData>();
+        held->RoleData = role;
+        return held;
+    };
+    level.Roles = {entry("1001"), entry("1002")};
+    level.Helpers = {entry("1003"), entry("1003")};
+    Mission().Dead = 0;
+    Mission().AIDead = 0;
+
+    Mission().OnDead("1002");
+    EXPECT_EQ(Mission().Dead + Mission().AIDead, 0) << "the stand-by partner";
+    Mission().OnDead("1001");
+    Mission().OnDead("1003");
+    EXPECT_EQ(Mission().Dead, 1);
+    EXPECT_EQ(Mission().AIDead, 2) << "two helpers of one role count twice";
+}
+
+} // namespace
