@@ -6,17 +6,29 @@
 #include <vector>
 
 #include "StageFixture.h"
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "character/CharacterData.h"
 #include "character/RoleData.h"
 #include "character/RoleDataAndPetData.h"
+#include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
+#include "core/CustomSetting.h"
+#include "core/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "presentation/BattleHUDControl.h"
+#include "presentation/BossWarningUIControl.h"
 #include "progression/LoadLevelInfo.h"
+#include "progression/SceneData.h"
 #include "progression/StageControl.h"
+#include "progression/UnlimitedTowerManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"
@@ -172,6 +184,137 @@ TEST_F(MissionPlayTest, DeathsCountForTheFirstTeamRoleAndItsHelpersButNotTheStan
     Mission().OnDead("1003");
     EXPECT_EQ(Mission().Dead, 1);
     EXPECT_EQ(Mission().AIDead, 2) << "two helpers of one role count twice";
+}
+
+} // namespace
+
+namespace {
+
+// ---- the set-up from the level info ----
+
+// Stages entered with an account model of the test's own: level 3, named "Tester", owning roles 1001 and 1002.
+class LevelSetUpPlayTest : public gc_test::BattlePlayTest {
+protected:
+    LevelSetUpPlayTest() {
+        account = std::make_shared<Game::AccountData>();
+        account->Info = std::make_shared<Game::AccountInfo>();
+        account->Info->Level = 3;
+        account->Info->Name = "Tester";
+        for (const char* id : {"1001", "1002"}) {
+            auto role = std::make_shared<Game::RoleData>();
+            role->_id = std::string("r-") + id;
+            role->StaticID = id;
+            role->Class = 2;
+            role->Level = 7;
+            account->RoleMap[id] = role;
+        }
+        Control().AccountManager->AccountData = account;
+    }
+    ~LevelSetUpPlayTest() override {
+        Game::UnlimitedTowerManager::SelectTowerLayer = 0;
+        eng::Resources::ClearMemoryAssets();
+    }
+
+    bool Play(const std::string& sceneId) {
+        auto info = std::make_shared<Game::LoadLevelInfo>(sceneId, false);
+        info->IsEnterSceneByGM = true;
+        return EnterLevel(info) && TapPastStartPrompt();
+    }
+    void Cleared(const std::string& sceneId, const std::string& stars) {
+        auto record = std::make_shared<Game::SceneData>();
+        record->SceneID = sceneId;
+        record->StarString = stars;
+        account->Scenes.push_back(record);
+    }
+
+    std::shared_ptr<Game::AccountData> account;
+};
+
+TEST_F(LevelSetUpPlayTest, ATowerStageCountsAsItsLayerOnlyOnceClearedWithAStar) {
+    struct Case {
+        const char* scene;
+        const char* record; // nullptr: never played
+        int layer;
+    };
+    for (const Case c : {Case{"202", "100", 2}, Case{"201", nullptr, 0}, Case{"202", "000", 0}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + (c.record ? c.record : "first attempt"));
+        account->Scenes.clear();
+        if (c.record) Cleared(c.scene, c.record);
+        Game::UnlimitedTowerManager::SelectTowerLayer = -1;
+        ASSERT_TRUE(Play(c.scene));
+        Tick(2);
+        EXPECT_EQ(Game::UnlimitedTowerManager::SelectTowerLayer, c.layer);
+    }
+}
+
+TEST_F(LevelSetUpPlayTest, TheStatisticsGetTheAccountLevelAndTheMainCharactersRecord) {
+    ASSERT_TRUE(Play("2"));
+    Tick(2);
+    const Game::StageMissionControl& mission = *Stage()->StageMissionControl;
+    const std::string id = MainPlayer()->CharacterData->StaticID;
+    ASSERT_TRUE(mission.P1) << "the account owns " << id;
+    EXPECT_EQ(mission.P1->ID, id);
+    EXPECT_EQ(mission.P1->Name, "Tester");
+    EXPECT_EQ(mission.P1->Class, 2);
+    EXPECT_EQ(mission.P1->Lv, 7);
+    EXPECT_EQ(mission.AccountLevel, 3);
+    EXPECT_FALSE(mission.P2);
+    EXPECT_EQ(MainPlayer()->CharacterData->NowHP(), MainPlayer()->CharacterData->MaxHP());
+}
+
+TEST_F(LevelSetUpPlayTest, SkillsArePreloadedSilentlyFarAwayAndTheHolderGoesOutAfterFiveSeconds) {
+    ASSERT_TRUE(Play("2"));
+    Tick(2);
+    eng::GameObject* holder = Stage()->PreloadPrefab.Get();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->name(), "Preload Prefab");
+    EXPECT_EQ(holder->transform().position(), (eng::Vector3{10000, 10000, 10000}));
+    EXPECT_GT(holder->ChildCount(), 0u) << "the main character's missiles";
+    for (eng::AudioSource* source : holder->GetComponentsInChildren<eng::AudioSource>(true))
+        EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(holder->activeSelf());
+    Tick(static_cast<int>(5.5f / kTick));
+    EXPECT_FALSE(holder->activeSelf());
+}
+
+TEST_F(LevelSetUpPlayTest, TheBossWarningIsOpenedAheadAndHidden) {
+    ASSERT_TRUE(Play("2"));
+    Tick(5);
+    const auto panels = eng::Engine::Current().FindObjectsOfType<Game::BossWarningUIControl>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_FALSE(panels[0]->gameObject().activeSelf());
+}
+
+TEST_F(LevelSetUpPlayTest, SceneEffectsFollowTheSwitchAndThoseInactiveAtTheStartAreLeftAlone) {
+    Game::CustomSetting().SetIsShowSceneEffect(false);
+    ASSERT_TRUE(Play("2"));
+    const auto find = [](const char* name) {
+        eng::GameObject* found = nullptr;
+        eng::Engine::Current().ForEachObject([&](eng::GameObject& object) {
+            if (object.tag() == "Fx" && object.name() == name) found = &object;
+            return found == nullptr;
+        });
+        return found;
+    };
+    eng::GameObject* leaves = find("FallingLeaves");
+    eng::GameObject* mist = find("NightMist");
+    ASSERT_NE(leaves, nullptr);
+    ASSERT_NE(mist, nullptr);
+    EXPECT_FALSE(leaves->activeSelf());
+
+    Game::CustomSetting().SetIsShowSceneEffect(true);
+    Stage()->ProcessSceneEffectChange();
+    EXPECT_TRUE(leaves->activeSelf());
+    EXPECT_FALSE(mist->activeSelf()) << "not collected: it was inactive when first looked for";
+    Stage()->CloseSceneEffect();
+    EXPECT_FALSE(leaves->activeSelf());
+}
+
+TEST_F(LevelSetUpPlayTest, AStoryStageHidesItsCharactersAndPreloadsNothing) {
+    ASSERT_TRUE(EnterStage("3"));
+    EXPECT_TRUE(TickUntil([] { return MainPlayer() && !MainPlayer()->IsVisible; }, 600));
+    Tick(2);
+    EXPECT_FALSE(Stage()->PreloadPrefab);
 }
 
 } // namespace
