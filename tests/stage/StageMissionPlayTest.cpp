@@ -13,6 +13,7 @@
 #include "character/RoleData.h"
 #include "character/RoleDataAndPetData.h"
 #include "combat/CharacterControl.h"
+#include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
@@ -22,6 +23,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Text.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BossWarningUIControl.h"
@@ -29,6 +33,7 @@
 #include "progression/SceneData.h"
 #include "progression/StageControl.h"
 #include "progression/UnlimitedTowerManager.h"
+#include "quests/TeachingUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"
@@ -315,6 +320,35 @@ TEST_F(LevelSetUpPlayTest, AStoryStageHidesItsCharactersAndPreloadsNothing) {
     EXPECT_TRUE(TickUntil([] { return MainPlayer() && !MainPlayer()->IsVisible; }, 600));
     Tick(2);
     EXPECT_FALSE(Stage()->PreloadPrefab);
+}
+
+TEST_F(LevelSetUpPlayTest, WithPackagesRunningTheSkyGetsTheMobileSkyboxShader) {
+    ASSERT_TRUE(Play("2"));
+    auto& render = eng::Engine::Current().System<eng::RenderSystem>();
+    render.skybox = eng::Material::Make("Mobile/Diffuse", "Sky");
+    Game::AssetBundleControl* bundles = Game::AssetBundleControl::Instance();
+    ASSERT_NE(bundles, nullptr);
+    const bool running = bundles->IsPatchRuning;
+    bundles->IsPatchRuning = false;
+    Stage()->InitSceneShader();
+    EXPECT_EQ(render.skybox->shader()->name(), "Mobile/Diffuse") << "loose files keep their shaders";
+
+    bundles->IsPatchRuning = true;
+    Stage()->InitSceneShader();
+    bundles->IsPatchRuning = running;
+    EXPECT_EQ(render.skybox->shader()->name(), "Mobile/Skybox");
+    EXPECT_TRUE(log.Contains(eng::log::Level::Info, "Skybox shader reset!! Mobile/Skybox"));
+}
+
+TEST_F(LevelSetUpPlayTest, TheTutorialStageOpensTheSkillPanelBeneathTheOthersWithoutItsTipAndNoBossWarning) {
+    ASSERT_TRUE(EnterStage("1"));
+    ASSERT_TRUE(TickUntil([] { return Game::TeachingUIControl::Instance() != nullptr; }, 900));
+    Tick(5);
+    Game::TeachingUIControl* panel = Game::TeachingUIControl::Instance();
+    ASSERT_TRUE(panel->SkillTipObject);
+    EXPECT_FALSE(panel->SkillTipObject->activeSelf()) << "the very first scene";
+    EXPECT_EQ(panel->gameObject().SiblingIndex(), 0);
+    EXPECT_TRUE(eng::Engine::Current().FindObjectsOfType<Game::BossWarningUIControl>(true).empty());
 }
 
 } // namespace

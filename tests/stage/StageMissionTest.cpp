@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "devtools/DebugInfoSetting.h"
+#include "engine/base/Log.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/device/ServicesOverride.h"
 #include "stage/StageMissionControl.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -174,6 +179,43 @@ TEST(StageMissionTest, KillsAndDamageFeedTheirWindowsAtTheStageClock) {
     EXPECT_EQ(mission.TimeHurt->BestValue, 60);
     mission.OnKillEnemy("S", "M");
     EXPECT_TRUE(mission.TimeKill->IsFinish);
+}
+
+// ---- debug lines ----
+
+class StageMissionLogTest : public gc_test::EngineTest {
+protected:
+    ~StageMissionLogTest() override { Game::DebugInfoSetting::SetInstance(nullptr); }
+    // The "[StageMission]" lines the events write with the switch and the platform given.
+    std::vector<std::string> Lines(bool on, eng::device::Platform platform) {
+        eng::device::ServicesOverride scope;
+        auto device = std::make_shared<eng::device::FakeDevice>();
+        device->platformKind = platform;
+        scope.services().SetDevice(device);
+        auto setting = std::make_shared<Game::DebugInfoSetting>();
+        setting->ShowStageMissionLog = on;
+        Game::DebugInfoSetting::SetInstance(setting);
+        eng::log::Capture capture;
+        StageMissionControl mission;
+        mission.OnHIT(3);
+        mission.OnHIT(2);
+        mission.OnTrap("Spike");
+        mission.OnKillEnemy("S1", "M1");
+        std::vector<std::string> lines;
+        for (const auto& entry : capture.Entries())
+            if (entry.message.rfind("[StageMission] ", 0) == 0) lines.push_back(entry.message.substr(15));
+        return lines;
+    }
+};
+
+TEST_F(StageMissionLogTest, EventsWriteTheirLinesOnlyInTheEditorWithTheSwitchOn) {
+    EXPECT_EQ(
+        Lines(true, eng::device::Platform::Editor),
+        (std::vector<std::string>{"最高HIT: 3", "中陷阱: Spike", "總殺敵數: 1", "敵方死亡數: CharacterStaticID[M1] x 1",
+                                  "技能殺敵數: SkillID[S1] x 1", "最後一擊技能: SkillID[S1]"}))
+        << "a smaller combo writes nothing; no window, no window line";
+    EXPECT_TRUE(Lines(false, eng::device::Platform::Editor).empty());
+    EXPECT_TRUE(Lines(true, eng::device::Platform::Android).empty());
 }
 
 } // namespace
