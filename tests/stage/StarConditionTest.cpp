@@ -194,6 +194,12 @@ TEST_F(StarConditionTest, HealthRateNeedsTheMainCharacterAndThePartnerAtTheThres
     stage->MainPlayerControl->CharacterData->DirectSetHP(499);
     EXPECT_FALSE(Mission().CheckCondition(rate, false, progress));
     EXPECT_EQ(progress, "49/50");
+
+    // 290 of 1000 HP is 29 %, exactly at the threshold (290 / 1000 * 100 in floating point is 28.999...).
+    stage->MainPlayerControl->CharacterData->DirectSetHP(290);
+    partner->CharacterData->DirectSetHP(1000);
+    EXPECT_TRUE(Mission().CheckCondition(Row("HPRate", 0.29f), false, progress));
+    EXPECT_EQ(progress, "29/29");
 }
 
 TEST_F(StarConditionTest, TheStarStringHasOneDigitPerRowInTableOrder) {
