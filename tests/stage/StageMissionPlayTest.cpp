@@ -14,6 +14,7 @@
 #include "character/RoleDataAndPetData.h"
 #include "combat/CharacterControl.h"
 #include "content/AssetBundleControl.h"
+#include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BossWarningUIControl.h"
+#include "presentation/PetCutInUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneData.h"
 #include "progression/StageControl.h"
@@ -63,7 +65,7 @@ protected:
     static Game::StageMissionControl& Mission() { return *Stage()->StageMissionControl; }
     // Moves the battle's start so that the stage clock reads the seconds, and steps one tick.
     void ClockAt(int seconds) {
-        Stage()->GameStartTime = static_cast<float>(eng::Time::time()) - static_cast<float>(seconds) - 0.5f;
+        Stage()->GameStartTime = static_cast<float>(eng::Time::time()) - static_cast<float>(seconds) - 0.1f;
         Tick(1);
     }
     static std::string TimeShown() {
@@ -147,6 +149,12 @@ TEST_F(MissionPlayTest, PassingTheLimitShowsZeroAndEndsTheStageOnce) {
     Tick(10);
     EXPECT_EQ(policy->events, std::vector<std::string>{"TimeUp"});
     EXPECT_TRUE(Toasts().empty());
+
+    // A revive gives back 30 s and restarts the countdown.
+    Stage()->StartCoroutine(Stage()->Revive());
+    Tick(2);
+    EXPECT_TRUE(Limit()->IsTimeRun);
+    EXPECT_EQ(TimeShown(), "00:29");
 }
 
 TEST_F(MissionPlayTest, TheDisplayLightsThePipsOfTheConditionsMetWhileTheStageRuns) {
@@ -349,6 +357,19 @@ TEST_F(LevelSetUpPlayTest, TheTutorialStageOpensTheSkillPanelBeneathTheOthersWit
     EXPECT_FALSE(panel->SkillTipObject->activeSelf()) << "the very first scene";
     EXPECT_EQ(panel->gameObject().SiblingIndex(), 0);
     EXPECT_TRUE(eng::Engine::Current().FindObjectsOfType<Game::BossWarningUIControl>(true).empty());
+}
+
+TEST_F(LevelSetUpPlayTest, APetsCutInPanelIsLoadedAheadByItsRowsPanelName) {
+    ASSERT_TRUE(Play("2"));
+    Game::FileSystem* files = Game::FileSystem::Instance();
+    ASSERT_NE(files, nullptr);
+    Game::PetCutInUIControl::PreloadPrefab("P2001");
+    Game::PetCutInUIControl::PreloadPrefab("NoSuchPet");
+    Tick(3);
+    EXPECT_TRUE(files->GameObjectCacheMap.contains("UI/Pet/CutInUI/CutIn_PetCat"));
+    for (const auto& [path, loaded] : files->GameObjectCacheMap)
+        EXPECT_FALSE(path.find("NoSuchPet") != std::string::npos) << path;
+    EXPECT_FALSE(log.HasError("CutIn"));
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "items/ItemTableRegistration.h"
 #include "lobby/LobbyInstall.h"
 #include "net/http/NetworkSetting.h"
+#include "pets/PetsTableRegistration.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/UserControl.h"
 #include "progression/LoadLevelInfo.h"
@@ -61,6 +62,7 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::CharacterTableRegistration::RegisterParseEntries();
     Game::FightTableRegistration::RegisterParseEntries();
     Game::RunesTableRegistration::RegisterParseEntries();
+    Game::PetsTableRegistration::RegisterParseEntries();
     Game::MathHelper::Generator().Seed(seed);
 
     // The start-up steps at their defaults (no patch list, packages or login: there is no game server), made
