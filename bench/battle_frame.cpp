@@ -94,7 +94,7 @@ struct BenchBattle {
         MathHelper::Generator().Seed(7);
         eng::Resources::AddDocument("Effect/FX_BenchHit",
                                     R"({"name": "FX_BenchHit", "components": [{"type": "EffectControl",
-                                        "fields": {"LifeTime": 0.5}}]})");
+                                        "fields": {"LiveTime": 0.5}}]})");
 
         auto* stage = eng::GameObject::Create("BattleStage")->AddComponent<BattleStageControl>();
         stage->SetEnabled(false);

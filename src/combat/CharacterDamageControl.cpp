@@ -4,7 +4,11 @@
 
 #include <exception>
 #include <limits>
+#include <memory>
 #include <set>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
 
 #include "character/AttributeData.h"
 #include "character/BonusSkillInfo.h"
@@ -28,7 +32,9 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/CustomSetting.h"
 #include "core/MathHelper.h"
+#include "core/ui/UiAssetLoader.h"
 #include "devtools/DebugInfoSetting.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +94,30 @@ bool ContainStatus(const CharacterData& data, const std::string& id) {
     for (const auto& [stack, status] : data.StatusMap)
         if (status && status->StatusStaticID == id) return true;
     return false;
+}
+
+// The Sound of the effect component on an effect template's root (empty for a missing template or none). Shut
+// hit-effect gates ask this on most hits: the answer is kept for as long as the loaded template is.
+std::string TemplateSound(const std::string& effectTemplate) {
+    if (effectTemplate.empty()) return {};
+    struct Known {
+        std::weak_ptr<const eng::Template> source;
+        std::string sound;
+    };
+    static std::unordered_map<std::string, Known> known;
+    if (const auto found = known.find(effectTemplate); found != known.end() && !found->second.source.expired())
+        return found->second.sound;
+    const auto source = UiAssetLoader::LoadTemplate(effectTemplate);
+    if (!source) return {};
+    std::string sound;
+    for (const auto& slot : source->root().components) {
+        if (slot.typeName != "EffectControl" || !slot.fields) continue;
+        const auto field = slot.fields->find("Sound");
+        if (field != slot.fields->end() && field->is_string()) sound = field->get<std::string>();
+        break;
+    }
+    known[effectTemplate] = Known{source, sound};
+    return sound;
 }
 
 // One bonus-skill roll of `fighter` against the event (the other side being `other`); each status won goes to
@@ -332,7 +362,7 @@ void CharacterDamageControl::ProcessOnHitEffect(const DamageInfo& record) {
     // One template shows on one fighter at most every ExplosionEffectInterval seconds, and one missile makes at
     // most MaxEffectCountPerMissile effects; past the gate only the effect's sound plays.
     if (!CheckHitEffect(missile->ExplosionEffectPrefab) || missile->NowEffectCount >= MaxEffectCountPerMissile) {
-        const std::string sound = EffectControl::TemplateSound(effectTemplate);
+        const std::string sound = TemplateSound(effectTemplate);
         if (!sound.empty()) SoundControl::PlaySound(sound, &gameObject());
         return;
     }

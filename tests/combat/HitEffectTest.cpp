@@ -32,9 +32,11 @@ protected:
         Game::CustomSetting().SetIsShowEffect(true);
         for (const char* path : {HitFxBang, HitFxOwn, "Effect/FX_BangCrit", HitFxShort, HitFxShortOwn}) {
             const float life = std::string(path).find("Short") != std::string::npos ? 0.2f : 10.0f;
-            eng::Resources::AddDocument(path, R"({"name": "FX", "components": [{"type": "EffectControl",
-                "fields": {"LifeTime": )" + std::to_string(life) +
-                                                  "}}]}");
+            const std::string name = std::string(path).substr(std::string("Effect/").size());
+            eng::Resources::AddDocument(path,
+                                        R"({"name": ")" + name +
+                                            R"(", "components": [{"type": "EffectControl", "fields": {"LiveTime": )" +
+                                            std::to_string(life) + "}}]}");
         }
         Game::SkillStaticData::InitStaticData("ID,TYPE\nHIT,8\n", true);
         Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_CONSTANT\nHIT,0,10\n", true);
@@ -69,7 +71,9 @@ protected:
     std::vector<EffectControl*> Effects(const std::string& path, bool includeInactive = false) {
         std::vector<EffectControl*> out;
         for (EffectControl* effect : engine->FindObjectsOfType<EffectControl>(includeInactive))
-            if (effect->TemplatePath == path) out.push_back(effect);
+            if (const std::string& made = effect->gameObject().name();
+                path == "Effect/" + made || path + "(Clone)" == "Effect/" + made)
+                out.push_back(effect);
         return out;
     }
 
