@@ -127,7 +127,7 @@ struct BenchBattle {
         prefab->Speed = 0;
         prefab->LiveTime = 1e9f;
         prefab->MoveDelayTime = 1e9f;
-        prefab->ExplosionEffectPrefab = "Effect/FX_BenchHit";
+        prefab->ExplosionEffectPrefab = "FX_BenchHit";
         const auto trigger = SkillTriggerStaticData::GetStaticData("SK_HIT", 0);
         for (int i = 0; i < MissileCount; ++i) {
             CharacterControl* source = fighters[static_cast<std::size_t>(i % FighterCount)];

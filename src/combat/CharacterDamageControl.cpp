@@ -356,9 +356,11 @@ void CharacterDamageControl::ProcessOnHitEffect(const DamageInfo& record) {
     if (!self || record.IsMiss || !missile || missile->ExplosionEffectPrefab.empty()) return;
     CustomSetting settings;
     if (!settings.CanShowEffect(self) || !settings.CanShowEffect(missile->m_SourceCharacter.Get())) return;
-    const std::string& effectTemplate = record.IsCriticalHit && !missile->CriticalExplosionEffectPrefab.empty()
-                                            ? missile->CriticalExplosionEffectPrefab
-                                            : missile->ExplosionEffectPrefab;
+    // The missile names its effects; their templates are under the effect folder.
+    const std::string effectTemplate =
+        EffectControl::EffectFolder + (record.IsCriticalHit && !missile->CriticalExplosionEffectPrefab.empty()
+                                           ? missile->CriticalExplosionEffectPrefab
+                                           : missile->ExplosionEffectPrefab);
     // One template shows on one fighter at most every ExplosionEffectInterval seconds, and one missile makes at
     // most MaxEffectCountPerMissile effects; past the gate only the effect's sound plays.
     if (!CheckHitEffect(missile->ExplosionEffectPrefab) || missile->NowEffectCount >= MaxEffectCountPerMissile) {

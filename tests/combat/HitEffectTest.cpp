@@ -23,7 +23,7 @@ constexpr const char* HitFxOwn = "Effect/FX_Own";
 constexpr const char* HitFxShort = "Effect/FX_Short";
 constexpr const char* HitFxShortOwn = "Effect/FX_ShortOwn";
 
-// Hits of missiles whose hit effect is "Effect/FX_Bang" (the critical one "Effect/FX_BangCrit"), on fighters
+// Hits of missiles whose hit effect is "FX_Bang" (the critical one "FX_BangCrit"), on fighters
 // whose own hit effect is "Effect/FX_Own"; these effects last 10 s, the "FX_Short" ones 0.2 s.
 class HitEffectTest : public combat_test::FighterTest {
 protected:
@@ -62,8 +62,8 @@ protected:
         holder->SetActive(false);
         auto* prefab = eng::GameObject::Create("Shot", holder)->AddComponent<MissileControl>();
         prefab->Speed = 0;
-        prefab->ExplosionEffectPrefab = effect;
-        prefab->CriticalExplosionEffectPrefab = "Effect/FX_BangCrit";
+        prefab->ExplosionEffectPrefab = std::string(effect).substr(std::string("Effect/").size()); // by name
+        prefab->CriticalExplosionEffectPrefab = "FX_BangCrit";
         MissileControl* missile = MissileControl::CreateMissileControl(prefab, {0, 1, -2}, {}, {1, 1, 1});
         missile->Init(source, nullptr, Game::SkillTriggerStaticData::GetStaticData("HIT", 0));
         return missile;
