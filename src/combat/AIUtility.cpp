@@ -15,12 +15,17 @@
 
 namespace Game {
 
-namespace {
-std::vector<CharacterControl*> Fighters() {
+std::vector<CharacterControl*> AIUtility::Fighters() {
     BattleStageControl* stage = BattleStageControl::Instance();
     return stage ? stage->CharacterMap.Items() : std::vector<CharacterControl*>{};
 }
-} // namespace
+
+float AIUtility::HPRate(const CharacterControl& inFighter) {
+    const CharacterData* data = inFighter.CharacterData.get();
+    if (!data) return 0;
+    const std::int64_t max = data->Attr ? data->MaxHP() : 0;
+    return static_cast<float>(data->NowHP()) / (max == 0 ? 0.0001f : static_cast<float>(max));
+}
 
 CharacterControl* AIUtility::GetClosestTarget(const CharacterControl& inFinder) {
     CharacterControl* best = nullptr;

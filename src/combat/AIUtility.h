@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Game {
 
@@ -13,6 +14,10 @@ class AIUtility {
 public:
     AIUtility() = delete;
 
+    // The battle's fighters in registration order (none without a battle stage).
+    static std::vector<CharacterControl*> Fighters();
+    // Current HP over maximum HP, as floats; a maximum of 0 counts as 0.0001.
+    static float HPRate(const CharacterControl& inFighter);
     // The nearest living, active, shown and visible fighter of another camp, within a squared distance below
     // 10000000; none without one.
     static CharacterControl* GetClosestTarget(const CharacterControl& inFinder);

@@ -169,7 +169,7 @@ bool FSMAIControl::CheckTransfer(AIState* inState) {
                          [](const auto& a, const auto& b) { return a->Priority > b->Priority; });
 
     for (const auto& transfer : inState->Transfers) {
-        if (!transfer || transfer->Target == NowState) continue;
+        if (!transfer || !transfer->Target || transfer->Target == NowState) continue;
         // Conditions are read as runs of equal Group; a run passes when all its conditions pass, and the
         // transfer fires as soon as one run has passed. -1 marks "no run yet".
         int group = -1;

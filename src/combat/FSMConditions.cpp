@@ -35,16 +35,11 @@ float GameTime() {
     return static_cast<float>(eng::Time::time());
 }
 
-std::vector<CharacterControl*> Fighters() {
-    BattleStageControl* stage = BattleStageControl::Instance();
-    return stage ? stage->CharacterMap.Items() : std::vector<CharacterControl*>{};
-}
-
 // Fighters of another camp than the runner's, dead ones included.
 std::vector<CharacterControl*> Enemies(FSMAIControl& inControl) {
     std::vector<CharacterControl*> out;
     CharacterControl* self = inControl.OperateCharacter.Get();
-    for (CharacterControl* fighter : Fighters())
+    for (CharacterControl* fighter : AIUtility::Fighters())
         if (!self || fighter->Camp != self->Camp) out.push_back(fighter);
     return out;
 }
@@ -71,13 +66,6 @@ CharacterControl* ChosenFighter(FSMAIControl& inControl, ECheckTargetType inType
     default:
         return nullptr;
     }
-}
-
-float HPRateOf(const CharacterControl& inFighter) {
-    const CharacterData* data = inFighter.CharacterData.get();
-    if (!data) return 0;
-    const std::int64_t max = data->Attr ? data->MaxHP() : 0;
-    return static_cast<float>(data->NowHP()) / (max == 0 ? 0.0001f : static_cast<float>(max));
 }
 
 // The main character and the helpers.
@@ -173,7 +161,7 @@ bool CheckBufCondition::Check(FSMAIControl& inControl) {
 
 bool HPCondition::Check(FSMAIControl& inControl) {
     auto inRange = [this](const CharacterControl& fighter) {
-        const float rate = HPRateOf(fighter);
+        const float rate = AIUtility::HPRate(fighter);
         return rate >= MinHPRate && rate <= MaxHPRate;
     };
     if (IsSingle(CheckTargetType)) {

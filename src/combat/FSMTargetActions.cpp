@@ -26,13 +26,6 @@ namespace {
 constexpr int kPlayerMissileLayer = 10;
 constexpr int kOtherMissileLayer = 12;
 
-float HPRate(const CharacterControl& inFighter) {
-    const CharacterData* data = inFighter.CharacterData.get();
-    if (!data) return 0;
-    const std::int64_t max = data->Attr ? data->MaxHP() : 0;
-    return static_cast<float>(data->NowHP()) / (max == 0 ? 0.0001f : static_cast<float>(max));
-}
-
 // Waits until a task of the runner's scheduler has ended.
 std::shared_ptr<WaitForCoroutine> RunOn(FSMAIControl& inControl, eng::Routine inRoutine) {
     return inControl.CoroutineManager.StartCoroutine(std::move(inRoutine));
@@ -98,7 +91,7 @@ CharacterControl* FindTargetFSMAction::FindPlayer(FSMAIControl& inControl, const
             kept.push_back(fighter);
             break;
         case EFindCondition::LeastHPRate: {
-            const float rate = HPRate(*fighter);
+            const float rate = AIUtility::HPRate(*fighter);
             if (!best || rate < bestValue) best = fighter, bestValue = rate;
             break;
         }

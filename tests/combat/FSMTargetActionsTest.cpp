@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AIFixture.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace {
 
@@ -155,6 +156,54 @@ TEST_F(TargetSearchTest, KeepDistanceActionsWithOneTimeKeyShareOneClock) {
     EXPECT_EQ(runner->FloatVars.count(Game::KeepDistanceFSMAction().TimeKey), 0u);
     StepSeconds(0.3f);
     EXPECT_GT(runner->FloatVars["Shared"], atSecondStart);
+}
+
+} // namespace
+
+namespace {
+
+// A box collider, half a unit deep and tall enough for a falling fighter, at the position, on the layer, under the
+// parent (or at the root).
+eng::GameObject* ProbeBox(const std::string& name, eng::Vector3 position, int layer,
+                          eng::GameObject* parent = nullptr) {
+    eng::GameObject* object = eng::GameObject::Create(name, parent);
+    object->transform().SetPosition(position);
+    object->SetLayer(layer);
+    object->AddComponent<eng::BoxCollider>()->SetSize({0.5f, 40.0f, 0.5f});
+    return object;
+}
+
+TEST_F(TargetSearchTest, TheObstacleProbeIgnoresTheRunnersOwnPartsAndMissiles) {
+    ProbeBox("Shield", {0, 0.5f, 0.8f}, 0, &grunt->gameObject());
+    ProbeBox("Missile", {0, 0.5f, 1.2f}, 12);
+    Step(1);
+    EXPECT_FALSE(Game::TrackTargetFSMAction::IsHitSomeThinge(*runner, eng::Vector3::forward));
+
+    ProbeBox("Wall", {0, 0.5f, 1.7f}, 0);
+    Step(1);
+    EXPECT_TRUE(Game::TrackTargetFSMAction::IsHitSomeThinge(*runner, eng::Vector3::forward));
+    EXPECT_FALSE(Game::TrackTargetFSMAction::IsHitSomeThinge(*runner, eng::Vector3::back));
+    grunt->AIAttackLenght = 1;
+    EXPECT_FALSE(Game::TrackTargetFSMAction::IsHitSomeThinge(*runner, eng::Vector3::forward));
+}
+
+TEST_F(TargetSearchTest, RunningAwayNeverEndsByDistanceOnlyByTimeout) {
+    Game::CharacterControl* hero = Fighter("Hero", CampEnum::PLAYER_CAMP, {0, 0, 1});
+    runner->SetTarget(hero);
+    auto flee = std::make_shared<Game::TrackTargetFSMAction>();
+    flee->IsRunaway = true;
+    flee->Timeout = 1;
+    flee->Period = 0.25f;
+    auto away = State(*machine, "Away");
+    away->Actions = {flee, std::make_shared<ScriptAction>("After", log, 1000.0f)};
+    runner->ChangeState(away.get());
+
+    StepSeconds(0.8f);
+    EXPECT_TRUE(log.empty()) << "a fleeing fighter within the arrival distance keeps running";
+    EXPECT_GT(eng::Vector3::Distance(grunt->transform().position(), hero->transform().position()), 1.5f);
+    // The first step turns around first (at most 2 s), then five steps of 0.25 s pass the time-out.
+    StepSeconds(3.0f);
+    EXPECT_EQ(log, std::vector<std::string>{"After"});
 }
 
 } // namespace
