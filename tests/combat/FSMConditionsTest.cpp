@@ -13,9 +13,9 @@ using combat_test::ScriptAction;
 using Game::CampEnum;
 
 // A runner on a lone monster whose machine has one idle state.
-class ConditionTest : public AITest {
+class AIConditionTest : public AITest {
 protected:
-    ConditionTest() {
+    AIConditionTest() {
         machine = std::make_shared<Game::AIStateContainer>();
         idle = State(*machine, "Idle");
         machine->DefaultState = idle.get();
@@ -30,7 +30,7 @@ protected:
     Game::FSMAIControl* runner = nullptr;
 };
 
-TEST_F(ConditionTest, AttackGroupIsClosedThenRandomThenOpenAfterItsTurn) {
+TEST_F(AIConditionTest, AttackGroupIsClosedThenRandomThenOpenAfterItsTurn) {
     Game::AttackGroupCondition group;
     group.CDTime = 1;
     group.RandomRate = 0.5f;
@@ -53,7 +53,7 @@ TEST_F(ConditionTest, AttackGroupIsClosedThenRandomThenOpenAfterItsTurn) {
         EXPECT_TRUE(group.Check(*runner));
 }
 
-TEST_F(ConditionTest, SharedRandomConditionsSplitOneDraw) {
+TEST_F(AIConditionTest, SharedRandomConditionsSplitOneDraw) {
     auto first = State(*machine, "First");
     auto second = State(*machine, "Second");
     auto low = std::make_shared<Game::RandomFSMCondition>();
@@ -77,7 +77,7 @@ TEST_F(ConditionTest, SharedRandomConditionsSplitOneDraw) {
     EXPECT_LT(firsts, 60);
 }
 
-TEST_F(ConditionTest, ActionOverHoldsOnlyAfterTheLastActionEnds) {
+TEST_F(AIConditionTest, ActionOverHoldsOnlyAfterTheLastActionEnds) {
     auto next = State(*machine, "Next");
     auto over = std::make_shared<Game::ActionOverCondition>();
     auto busy = State(*machine, "Busy", 0.1f);
@@ -95,7 +95,7 @@ TEST_F(ConditionTest, ActionOverHoldsOnlyAfterTheLastActionEnds) {
     EXPECT_EQ(log.back(), "B.end");
 }
 
-TEST_F(ConditionTest, DeadCheckWithoutATargetGivesItsOwnFlag) {
+TEST_F(AIConditionTest, DeadCheckWithoutATargetGivesItsOwnFlag) {
     machine->AutoTarget = false;
     Game::CharacterDeadCondition dead;
     EXPECT_TRUE(dead.Check(*runner));
@@ -109,7 +109,7 @@ TEST_F(ConditionTest, DeadCheckWithoutATargetGivesItsOwnFlag) {
     EXPECT_FALSE(dead.Check(*runner));
 }
 
-TEST_F(ConditionTest, UseOnceAndPeriodAndFlagsFollowTheirTransfers) {
+TEST_F(AIConditionTest, UseOnceAndPeriodAndFlagsFollowTheirTransfers) {
     Game::UseOnceCondition once;
     once.CheckUseName = "Roar";
     EXPECT_TRUE(once.Check(*runner));
@@ -137,7 +137,7 @@ TEST_F(ConditionTest, UseOnceAndPeriodAndFlagsFollowTheirTransfers) {
 }
 
 // Distance, HP and role checks against every enemy: only the distance check ignores the dead.
-TEST_F(ConditionTest, AnyEnemyChecksCountTheDeadExceptForDistance) {
+TEST_F(AIConditionTest, AnyEnemyChecksCountTheDeadExceptForDistance) {
     Game::CharacterControl* fallen = Fighter("Fallen", CampEnum::PLAYER_CAMP, {8, 0, 0});
     fallen->CharacterData->StaticID = "9001";
     fallen->CharacterData->DirectSetHP(0);
@@ -161,7 +161,7 @@ TEST_F(ConditionTest, AnyEnemyChecksCountTheDeadExceptForDistance) {
     EXPECT_TRUE(distance.Check(*runner));
 }
 
-TEST_F(ConditionTest, WaveAndBreakableChecksNeedTheirObjects) {
+TEST_F(AIConditionTest, WaveAndBreakableChecksNeedTheirObjects) {
     Game::WaveOnFSMCondition wave;
     wave.WaveName = "Missing";
     EXPECT_FALSE(wave.Check(*runner));
