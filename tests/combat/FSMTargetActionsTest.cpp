@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "AIFixture.h"
+#include "combat/AIUtility.h"
 #include "engine/physics/BoxCollider.h"
+#include "presentation/GameCameraControl.h"
 
 namespace {
 
@@ -204,6 +206,47 @@ TEST_F(TargetSearchTest, RunningAwayNeverEndsByDistanceOnlyByTimeout) {
     // The first step turns around first (at most 2 s), then five steps of 0.25 s pass the time-out.
     StepSeconds(3.0f);
     EXPECT_EQ(log, std::vector<std::string>{"After"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TargetSearchTest, AMainPlayerFindingATargetFocusesTheBattleCamera) {
+    auto* camera = eng::GameObject::Create("Camera")->AddComponent<Game::GameCameraControl>();
+    stage->GameCameraControl.Reset(camera);
+    Game::CharacterControl* hero = Fighter("Hero", CampEnum::PLAYER_CAMP, {0, 0, 5});
+    auto heroMachine = std::make_shared<Game::AIStateContainer>();
+    auto search = State(*heroMachine, "Search");
+    search->Actions = {std::make_shared<FindTargetFSMAction>(), std::make_shared<ScriptAction>("After", log, 1000.0f)};
+    heroMachine->DefaultState = search.get();
+    Game::FSMAIControl* heroRunner = Runner(*hero, heroMachine);
+
+    heroRunner->StartAI();
+    StepSeconds(0.3f);
+    EXPECT_EQ(camera->FocusTarget(), nullptr) << "only the main player moves the camera";
+
+    stage->MainPlayerControl.Reset(hero);
+    heroRunner->StartAI();
+    StepSeconds(0.3f);
+    EXPECT_EQ(heroRunner->Target_NoAuto(), grunt);
+    EXPECT_EQ(camera->FocusTarget(), grunt);
+}
+
+TEST_F(TargetSearchTest, ClosestTargetAndLookupByNameSkipWhatTheyMust) {
+    Game::CharacterControl* hidden = Fighter("Hero_Hidden", CampEnum::PLAYER_CAMP, {0, 0, 1});
+    hidden->IsHidden = true;
+    Game::CharacterControl* fallen = Fighter("Hero_Fallen", CampEnum::PLAYER_CAMP, {0, 0, 2});
+    fallen->CharacterData->DirectSetHP(0);
+    Fighter("Far", CampEnum::PLAYER_CAMP, {0, 0, 4000});
+    EXPECT_EQ(Game::AIUtility::GetClosestTarget(*grunt), nullptr) << "hidden, dead and too far fighters are skipped";
+    Game::CharacterControl* near = Fighter("Hero_Near", CampEnum::PLAYER_CAMP, {0, 0, 3});
+    EXPECT_EQ(Game::AIUtility::GetClosestTarget(*grunt), near);
+
+    EXPECT_EQ(Game::AIUtility::GetCharacterByName("Hero_Fallen", false, false), fallen);
+    EXPECT_EQ(Game::AIUtility::GetCharacterByName("Hero_Fallen", true, false), nullptr);
+    EXPECT_EQ(Game::AIUtility::GetCharacterByName("Hero", false, false), nullptr);
+    EXPECT_EQ(Game::AIUtility::GetCharacterByName("Hero", false, true), hidden) << "the first in map order";
 }
 
 } // namespace
