@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "AIFixture.h"
+#include "combat/AIUtility.h"
+#include "combat/SkillStaticData.h"
 
 namespace {
 
@@ -173,6 +175,53 @@ TEST_F(AIConditionTest, WaveAndBreakableChecksNeedTheirObjects) {
     Game::CheckSkillCoolDownCondition skill;
     skill.SkillIndex = 424242;
     EXPECT_FALSE(skill.Check(*runner));
+}
+
+} // namespace
+
+namespace {
+
+// The skill an attack of an index would use, over a fighter with a normal-skill list ["N0"] and a hot-key list
+// ["H0", "H1"], and a skill table that also has a row named by a bare index.
+struct AISkillLookupCase {
+    int index;
+    bool normal;
+    const char* expected; // "" for none
+};
+
+class AISkillLookupTest : public AITest, public ::testing::WithParamInterface<AISkillLookupCase> {
+protected:
+    AISkillLookupTest() { Game::SkillStaticData::InitStaticData("ID\nN0\nH0\nH1\n1001\n", true); }
+    ~AISkillLookupTest() override { Game::SkillStaticData::InitStaticData("ID\n", true); }
+};
+
+TEST_P(AISkillLookupTest, NormalListThenHotKeysThenTheIndexAsAnId) {
+    Game::CharacterControl* grunt = Fighter("Grunt", CampEnum::ENEMY_CAMP, {});
+    grunt->CharacterData->SetNormalSkillList({"N0"});
+    grunt->CharacterData->SetSkillHotKeyList({"H0", "H1"});
+    const auto skill = Game::AIUtility::GetSkill(*grunt, GetParam().index, GetParam().normal);
+    EXPECT_EQ(skill ? skill->ID : std::string(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, AISkillLookupTest,
+                         ::testing::Values(AISkillLookupCase{0, true, "N0"}, AISkillLookupCase{0, false, "H0"},
+                                           AISkillLookupCase{1, true, "H1"}, AISkillLookupCase{1001, false, "1001"},
+                                           AISkillLookupCase{5, false, ""}));
+
+TEST_F(AITest, SkillCooldownConditionFollowsTheLookedUpSkill) {
+    Game::SkillStaticData::InitStaticData("ID,CD_TIME\nH0,5\n", true);
+    Game::CharacterControl* grunt = Fighter("Grunt", CampEnum::ENEMY_CAMP, {});
+    grunt->CharacterData->SetSkillHotKeyList({"H0"});
+    auto machine = std::make_shared<Game::AIStateContainer>();
+    machine->DefaultState = State(*machine, "Idle").get();
+    Game::FSMAIControl* runner = Runner(*grunt, machine);
+    runner->StartAI();
+    Game::CheckSkillCoolDownCondition ready;
+
+    EXPECT_TRUE(ready.Check(*runner));
+    grunt->CharacterSkillControl->SetSkillCDTime(Game::CharacterSkillControl::CooldownTimeType::Skill, "H0");
+    EXPECT_FALSE(ready.Check(*runner));
+    Game::SkillStaticData::InitStaticData("ID\n", true);
 }
 
 } // namespace
