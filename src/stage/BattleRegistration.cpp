@@ -12,22 +12,29 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/ArrowDirection.h"
+#include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/AvatarPartControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
+#include "presentation/BossWarningUIControl.h"
 #include "presentation/CameraAnimatorControl.h"
 #include "presentation/CameraTargetControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
+#include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/PetFollowControl.h"
+#include "presentation/TrailControl.h"
+#include "presentation/UISound.h"
 #include "presentation/UVOffsetControl.h"
+#include "presentation/UnscaledParticleSystem.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
+#include "presentation/XMotionTrail.h"
 #include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
@@ -61,10 +68,11 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl>();
+                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, BossWarningUIControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();
+    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
     RegisterLevelDesignBehaviours();
     FlashControl::RegisterFighterShader();
 }
