@@ -197,11 +197,8 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
             const ComboHitControl* combo = ComboHitControl::Instance();
             record->HitCount = (combo ? combo->NowHitCount() : 0) + 1;
         }
-        if (Game::FSMAIControl* ai = self->FSMAIControl.Get(); ai && ai->enabled()) {
-            self->IsHit = true;
-            ai->ProcessTransfer();
-            self->IsHit = false;
-        }
+        // The AI checks its transfers at once, with the fighter's IsHit set around the check.
+        if (Game::FSMAIControl* ai = self->FSMAIControl.Get(); ai && ai->enabled()) ai->OnHit();
         if (Battle::DamageControl* swell = DamageControl.Get()) swell->OnDamage();
         HandToRoom(*record);
         MissileHits.back().Record = record;
