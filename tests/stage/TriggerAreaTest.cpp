@@ -227,6 +227,11 @@ TEST_F(TriggerAreaTest, ATransferPointMovesOnlyTheMainPlayerAndOnlyWithATarget) 
     EXPECT_NEAR(main->transform().position().z, 5, 0.01f);
     EXPECT_NEAR(main->transform().eulerAngles().y, 180, 0.5f);
     EXPECT_TRUE(next->gameObject().activeSelf()) << "its wave started";
+
+    // A used point is hidden: walking back onto it moves nobody.
+    MoveTo(main->gameObject(), {10, 0, 0});
+    Step(5);
+    EXPECT_NEAR(main->transform().position().x, 10, 0.01f);
 }
 
 TEST_F(TriggerAreaTest, ATransferPointIsShownOnlyOnceItsWavesAreOver) {
