@@ -146,6 +146,25 @@ TEST_F(TriggerAreaTest, AFiringAreaWaitsTogglesItsListsOnceIgnoresFurtherBodiesA
     EXPECT_FALSE(door->IsOpen) << "two toggles restore the door";
 }
 
+TEST_F(TriggerAreaTest, AnAreaSwitchedOffWhileItWaitsFiresAgainOnceArmedAgain) {
+    DoorControl* door = Door("Door");
+    TriggerEventControl* area = Area("Area");
+    area->WaitStartSeconds = 1;
+    area->DoorList.emplace_back(door);
+    MoveTo(main->gameObject(), {0, 0, 0});
+    ASSERT_TRUE(area->TriggerStart);
+    MoveTo(main->gameObject(), {0, 0, -20});
+    area->gameObject().SetActive(false);
+    Step(70);
+    EXPECT_FALSE(door->IsOpen) << "the cut-short firing does nothing";
+
+    area->gameObject().SetActive(true);
+    MoveTo(main->gameObject(), {0, 0, 0});
+    EXPECT_TRUE(area->TriggerStart);
+    Step(62);
+    EXPECT_TRUE(door->IsOpen);
+}
+
 TEST_F(TriggerAreaTest, WithoutIgnoreLimitTheAreaLeavesADoorWhoseWaveRunsAndAWaveEndOffersActivation) {
     DoorControl* door = Door("Door");
     Game::WaveControl* wave = Wave("Running", true);
