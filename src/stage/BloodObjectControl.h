@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
