@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/EffectControl.h"
@@ -46,10 +47,11 @@ void BreakObjectControl::Start() {
         animator->gameObject().GetOrAddComponent<AnimationEventUtility>();
         if (!HaveStartAnimation) animator->SetEnabled(false);
     }
-    for (eng::MeshRenderer* mesh : gameObject().GetComponentsInChildren<eng::MeshRenderer>(false)) {
-        mesh->shadowCastingMode = eng::ShadowCastingMode::Off;
-        mesh->receiveShadows = false;
-        mesh->useReflectionProbes = false;
+    for (eng::Renderer* renderer : gameObject().GetComponentsInChildren<eng::Renderer>(false)) {
+        if (!dynamic_cast<eng::MeshRenderer*>(renderer) && !dynamic_cast<eng::SkinnedMeshRenderer*>(renderer)) continue;
+        renderer->shadowCastingMode = eng::ShadowCastingMode::Off;
+        renderer->receiveShadows = false;
+        renderer->useReflectionProbes = false;
     }
     BattleStageControl* stage = BattleStageControl::Instance();
     if (IsHPBar && stage && stage->BattleHUDControl) stage->BattleHUDControl->CreateBreakBloodUI(this, HPBarHeight);

@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "presentation/EffectControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/BloodObjectControl.h"
 #include "stage/BreakObjectControl.h"
@@ -73,6 +74,30 @@ TEST_F(StageObjectsPlayTest, TheDemoStageCarriesEveryKindOfStageObjectLinkedToIt
     Tick(30);
     EXPECT_TRUE(gate->IsOpen);
     EXPECT_FALSE(gate->gameObject().GetComponentInChildren<eng::BoxCollider>()->enabled());
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
+}
+
+TEST_F(StageObjectsPlayTest, TheDemoTransferPointFadesTheScreenAndPutsThePlayerAtItsTargetOnce) {
+    ASSERT_TRUE(EnterStage("2"));
+    ASSERT_TRUE(TapPastStartPrompt());
+    Game::TransferPointControl* point = Design()->TransferPointControls.at(0).Get();
+    ASSERT_NE(point, nullptr);
+    EXPECT_FALSE(point->gameObject().activeSelf());
+    Stage()->WaveMap().Find("Wave1")->StopWave();
+    ASSERT_TRUE(TickUntil([point] { return point->gameObject().activeSelf(); }, 300));
+    EXPECT_NE(point->gameObject().GetComponentInChildren<Game::EffectControl>(), nullptr) << "its effect";
+
+    Game::CharacterControl* main = MainPlayer();
+    main->DirectChangePosition(point->transform().position());
+    Tick(2);
+    EXPECT_FALSE(point->gameObject().activeSelf()) << "hidden before the fade";
+    EXPECT_NEAR(main->transform().position().z, point->transform().position().z, 0.5f) << "not moved yet";
+    ASSERT_TRUE(TickUntil([main] { return main->transform().position().z < -39; }, 120));
+    EXPECT_NEAR(main->transform().position().x, 2, 0.5f);
+    EXPECT_NEAR(main->transform().eulerAngles().y, 90, 1);
+    Tick(60);
+    EXPECT_NEAR(main->transform().position().x, 2, 0.5f) << "moved once";
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
 }

@@ -6,6 +6,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "presentation/ArrowDirection.h"
+#include "presentation/GameCameraControl.h"
 #include "stage/DoorControl.h"
 #include "stage/StageObjectFixture.h"
 #include "stage/TransferPointControl.h"
@@ -185,6 +187,26 @@ TEST_F(TriggerAreaTest, WithoutIgnoreLimitTheAreaLeavesADoorWhoseWaveRunsAndAWav
     wave->WaveFinish = true;
     area->TriggerActive();
     EXPECT_TRUE(area->gameObject().activeSelf());
+}
+
+TEST_F(TriggerAreaTest, TheGuideArrowHeadsForTheFlagOfAnActiveAreaAndHidesOnceItHasFired) {
+    stage->GameCameraControl.Reset(eng::GameObject::Create("Camera")->AddComponent<Game::GameCameraControl>());
+    auto* arrow = eng::GameObject::Create("Arrow", &main->gameObject())->AddComponent<Game::ArrowDirection>();
+    main->ArrowDirection.Reset(arrow);
+    eng::GameObject* flag = eng::GameObject::Create("Flag");
+    TriggerEventControl* area = Area("Area");
+    area->gameObject().SetActive(false);
+    area->DirectionFlag.Reset(flag);
+    design->TriggerEventControlMap.Add(*area);
+
+    area->TriggerActive();
+    EXPECT_EQ(arrow->TargetObject.Get(), flag) << "told when the area becomes active";
+    EXPECT_TRUE(arrow->gameObject().activeSelf());
+    MoveTo(main->gameObject(), {0, 0, 0});
+    Step(40);
+    EXPECT_FALSE(area->gameObject().activeSelf());
+    EXPECT_EQ(arrow->TargetObject.Get(), nullptr) << "told again when the area has gone out";
+    EXPECT_FALSE(arrow->gameObject().activeSelf());
 }
 
 TEST_F(TriggerAreaTest, ADoorAppliesItsStateEachFrameToItsActivePartsOrItsAnimator) {
