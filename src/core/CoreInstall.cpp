@@ -13,6 +13,7 @@
 #include "core/GameControlLogin.h"
 #include "core/StartupSteps.h"
 #include "core/ui/BackgroundMusic.h"
+#include "core/ui/FirstSeenScreen.h"
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/WidgetWiring.h"
@@ -51,6 +52,17 @@ public:
     void Stop() override { SoundControl::StopBGM(); }
 };
 
+// The screen size the client object's local settings recorded at their first use; without a client object, the
+// screen's current height.
+class RecordedFirstScreen final : public FirstSeenScreen {
+public:
+    int Height() const override {
+        GameControl* control = GameControl::Existing();
+        if (!control || !control->CustomSetting) return FirstSeenScreen::Default().Height();
+        return static_cast<int>(control->CustomSetting->GetOriginalResolution().height);
+    }
+};
+
 } // namespace
 
 void BackgroundMusic::Default::Play(const std::string& name) {
@@ -72,6 +84,7 @@ void InstallCore(ClientServices& services) {
     // The loading panel holds game time and applies the render settings through the client object.
     services.Set<LoadingGameHold>(std::make_shared<ClientObjectHold>());
     services.Set<BackgroundMusic>(std::make_shared<MusicPlayer>());
+    services.Set<FirstSeenScreen>(std::make_shared<RecordedFirstScreen>());
 }
 
 } // namespace Game

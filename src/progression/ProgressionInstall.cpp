@@ -5,14 +5,17 @@
 #include <string>
 
 #include "core/ClientServices.h"
+#include "core/NewcomerStage.h"
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/widgets/WidgetHooks.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Log.h"
 #include "items/SceneActivityLookup.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
+#include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
 #include "progression/ReviveUIControl.h"
 #include "progression/SceneStaticData.h"
@@ -37,6 +40,23 @@ public:
     }
 };
 
+// The opening's way on: the newcomer stage (the first scene row of the newcomer type) with the tutorial loading
+// panel, without the patch check, not as a restart; the scene controller's answer is not needed.
+class StageNewcomerLoad final : public NewcomerStage {
+public:
+    void Load() override {
+        StageControl* stage = StageControl::Instance();
+        const auto newcomer = SceneStaticData::S1_0_StaticData();
+        if (!stage || !newcomer) {
+            eng::log::Warning(
+                "opening: no scene controller or no newcomer scene row; the newcomer stage is not loaded");
+            return;
+        }
+        stage->LoadLevelAsync(std::make_shared<LoadLevelInfo>(newcomer->ID, false),
+                              StageControl::LoadingType::TeachingMode, false, false, nullptr);
+    }
+};
+
 class StageLobbyReturn final : public LobbyReturn {
 public:
     void BackLobby() override { StageControl::BackLobbySceneOnly(); }
@@ -55,6 +75,7 @@ void InstallProgression(ClientServices& services) {
     // The loading panel's bar follows the stage's scene load.
     services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
     services.Set<LobbyReturn>(std::make_shared<StageLobbyReturn>());
+    services.Set<NewcomerStage>(std::make_shared<StageNewcomerLoad>());
     // The extra-drop rules find a scene's activity through its scene row.
     services.Set<SceneActivityLookup>(std::make_shared<SceneTableActivity>());
     // A locked widget names the stage that opens it.
