@@ -16,6 +16,7 @@
 #include "core/ui/FirstSeenScreen.h"
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/UiText.h"
+#include "core/widgets/WidgetServices.h"
 #include "core/widgets/WidgetWiring.h"
 #include "engine/base/Log.h"
 #include "net/http/RequestLanguage.h"
@@ -76,7 +77,7 @@ void InstallCore(ClientServices& services) {
     InstallLocalizationSteps(steps);
     InstallContentHooks();
     InstallContentSteps(steps);
-    InstallWidgetHooks(services);
+    InstallItemWidgetLinks(services);
     GameControlLogin::Install(steps, services);
     // Box captions, tips and toasts read the language texts; every request carries the interface language.
     services.Set<UiTextSource>(std::make_shared<TextTables>());
@@ -85,6 +86,8 @@ void InstallCore(ClientServices& services) {
     services.Set<LoadingGameHold>(std::make_shared<ClientObjectHold>());
     services.Set<BackgroundMusic>(std::make_shared<MusicPlayer>());
     services.Set<FirstSeenScreen>(std::make_shared<RecordedFirstScreen>());
+    // Widgets load their pictures through the generic asset loader.
+    services.Set<SpriteLoader>(std::make_shared<SpriteLoader::Default>());
 }
 
 } // namespace Game

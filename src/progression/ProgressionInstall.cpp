@@ -4,10 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
 #include "core/ClientServices.h"
+#include "core/GameControl.h"
 #include "core/NewcomerStage.h"
 #include "core/ui/LoadingPanelLinks.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "items/SceneActivityLookup.h"
@@ -57,6 +60,22 @@ public:
     }
 };
 
+// The scene passes of the client object's account model and the names of the scene table.
+class AccountSceneLookup final : public SceneLookup {
+public:
+    bool Passed(const std::string& sceneId) const override {
+        const GameControl* client = GameControl::Existing();
+        const AccountManager* account = client ? client->AccountManager.get() : nullptr;
+        const AccountData* data = account ? account->AccountData.get() : nullptr;
+        return data != nullptr && data->CheckScenePass(sceneId);
+    }
+    std::optional<std::string> Name(const std::string& sceneId) const override {
+        const auto scene = SceneStaticData::GetStaticData(sceneId);
+        if (!scene) return std::nullopt;
+        return scene->SceneName();
+    }
+};
+
 class StageLobbyReturn final : public LobbyReturn {
 public:
     void BackLobby() override { StageControl::BackLobbySceneOnly(); }
@@ -78,12 +97,8 @@ void InstallProgression(ClientServices& services) {
     services.Set<NewcomerStage>(std::make_shared<StageNewcomerLoad>());
     // The extra-drop rules find a scene's activity through its scene row.
     services.Set<SceneActivityLookup>(std::make_shared<SceneTableActivity>());
-    // A locked widget names the stage that opens it.
-    WidgetHooks::Current().SceneName = [](const std::string& sceneId) -> std::optional<std::string> {
-        const auto scene = SceneStaticData::GetStaticData(sceneId);
-        if (!scene) return std::nullopt;
-        return scene->SceneName();
-    };
+    // Lock widgets read the account's scene passes and name the stage that opens them.
+    services.Set<SceneLookup>(std::make_shared<AccountSceneLookup>());
 }
 
 } // namespace Game
