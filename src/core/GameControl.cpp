@@ -18,6 +18,7 @@
 #include "core/EngineHelper.h"
 #include "core/GameStateServices.h"
 #include "core/InitLoadListener.h"
+#include "core/LoginBulletinView.h"
 #include "core/MiscSetting.h"
 #include "core/PlatformBridge.h"
 #include "core/SaveFailureNotice.h"
@@ -265,18 +266,18 @@ eng::Routine GameControl::CoLoadBulletin() {
         AccountManager::FansClubURL = data->FansClubURL;
         AccountManager::WebBulletinURL = data->WebBulletinURL;
         AccountManager::WebGLDataPath = data->WebGLDataPath;
-        Steps().ShowLoginBulletin(data->Title, data->Content, [done] { *done = true; });
+        ClientServices::Current().Get<LoginBulletinView>().Show(data->Title, data->Content, [done] { *done = true; });
     });
     while (!*done)
         co_yield nullptr;
 }
 
 bool GameControl::IsLoginBulletinShown() const {
-    return Steps().IsLoginBulletinShown && Steps().IsLoginBulletinShown();
+    return ClientServices::Current().Get<LoginBulletinView>().IsShown();
 }
 
 void GameControl::HideLoginBulletin() {
-    if (Steps().HideLoginBulletin) Steps().HideLoginBulletin();
+    ClientServices::Current().Get<LoginBulletinView>().Hide();
 }
 
 eng::Routine GameControl::CoInitPatch() {

@@ -1,80 +1,20 @@
 #include "core/StartupSteps.h"
 
-#include <string_view>
-
 #include "account/AccountManager.h"
 #include "account/UniAndroidPermission.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "net/json/JsonSerializer.h"
 
 namespace Game {
 
 namespace {
 
-constexpr const char* BulletinTemplate = "UI/LoginBulletinUIControl";
-
 eng::Routine EndAtOnce() {
     co_return;
-}
-
-// The default bulletin panel: one at a time, kept with the client's services.
-struct BulletinPanel {
-    eng::Ref<eng::GameObject> panel;
-    StartupSteps::Done onClose;
-};
-BulletinPanel& Bulletin() {
-    return ClientServices::Current().Own<BulletinPanel>([] { return BulletinPanel(); });
-}
-
-void CloseBulletin() {
-    auto& state = Bulletin();
-    auto onClose = std::move(state.onClose);
-    state.onClose = nullptr;
-    if (eng::GameObject* panel = state.panel.Get()) {
-        panel->SetActive(false);
-        eng::Destroy(panel);
-    }
-    state.panel.Reset();
-    if (onClose) onClose();
-}
-
-void SetLabel(eng::GameObject& root, std::string_view name, const std::string& value) {
-    eng::GameObject* child = root.FindDescendant(name);
-    if (auto* text = child ? child->GetComponent<eng::ui::Text>() : nullptr) text->text = value;
-}
-
-void ShowBulletinTemplate(const std::string& title, const std::string& content, StartupSteps::Done onClose) {
-    CloseBulletin(); // a panel still open is replaced
-    auto source = eng::Resources::LoadTemplate(BulletinTemplate);
-    if (!source) {
-        eng::log::Error("login bulletin: no panel template \"{}\"; the bulletin is skipped", BulletinTemplate);
-        if (onClose) onClose();
-        return;
-    }
-    eng::GameObject* panel = eng::Instantiate(*source);
-    if (!panel) {
-        if (onClose) onClose();
-        return;
-    }
-    SetLabel(*panel, "Title", title);
-    SetLabel(*panel, "Content", content);
-    auto& state = Bulletin();
-    state.panel.Reset(panel);
-    state.onClose = std::move(onClose);
-    eng::GameObject* close = panel->FindDescendant("Close");
-    if (auto* button = close ? close->GetComponent<eng::ui::Button>() : nullptr)
-        button->onClick.AddListener([] { CloseBulletin(); });
-    else
-        eng::log::Warning("login bulletin: the panel has no \"Close\" button; only the back key closes it");
 }
 
 StartupSteps MakeDefaults() {
@@ -105,14 +45,6 @@ StartupSteps MakeDefaults() {
         account.LoginBulletin(std::move(cb));
     };
     s.SetAdvertTestServer = [](bool isTest) { StartupSteps::Current().IsTestServer = isTest; };
-    s.ShowLoginBulletin = ShowBulletinTemplate;
-    s.IsLoginBulletinShown = [] {
-        eng::GameObject* panel = Bulletin().panel.Get();
-        return panel && panel->activeInHierarchy();
-    };
-    s.HideLoginBulletin = [] {
-        if (Bulletin().panel.Get()) CloseBulletin();
-    };
     s.CoInitStreaming = [] { return EndAtOnce(); };
     s.CurrentLanguage = [] { return static_cast<int>(LocalizationText::CurrentLanguage()); };
     s.SetCurrentLanguage = [](int language) {

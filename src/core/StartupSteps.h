@@ -18,11 +18,10 @@ class GameControl;
 class LoginBulletinData;
 enum class GameArea;
 
-// The start-up services that other folders provide (patching, tables, texts, login, platform controllers, the
-// bulletin panel), called by the client object through this one table. Each member starts with a default that
-// ends at once (noted per member); the folder that owns the service installs its own at start-up, and tests
-// install doubles. The table is kept with the current client services, so a fresh set starts at the defaults.
-// Main thread only.
+// The start-up services that other folders provide (patching, tables, texts, login, platform controllers), called by
+// the client object through this one table. Each member starts with a default that ends at once (noted per member); the
+// folder that owns the service installs its own at start-up, and tests install doubles. The table is kept with the
+// current client services, so a fresh set starts at the defaults. Main thread only.
 struct StartupSteps {
     static StartupSteps& Current();
 
@@ -53,12 +52,6 @@ struct StartupSteps {
     // Whether the advert service runs in test mode. Default: kept in IsTestServer below.
     std::function<void(bool)> SetAdvertTestServer;
     bool IsTestServer = false;
-    // Opens the bulletin panel; onClose runs once when it is closed (its button or the back key).
-    // Default: the built-in template "UI/LoginBulletinUIControl" (children "Title", "Content", "Close") under
-    // the active scene; without the template, logged and closed at once.
-    std::function<void(const std::string& title, const std::string& content, Done onClose)> ShowLoginBulletin;
-    std::function<bool()> IsLoginBulletinShown;
-    std::function<void()> HideLoginBulletin;
 
     // ---- streaming set-up and language ----
     // The asset-package loader's streaming set-up. Default: ends at once.
