@@ -130,14 +130,6 @@ void InstallContentSteps(StartupSteps& steps) {
         if (control == nullptr) return EndAtOnce();
         return control->CoInitStreaming();
     };
-    steps.InitLanguagesText = [](int language, bool force, bool builtIn) -> eng::Routine {
-        auto known = LanguageInfo::FromNumber(language);
-        if (!known) {
-            eng::log::Warning("language {} is not known; texts stay as they are", language);
-            return EndAtOnce();
-        }
-        return StaticDataControl::InitLanguagesText(*known, force, builtIn);
-    };
     steps.SetTableGameArea = [](GameArea area) { StaticDataControl::GameArea = static_cast<int>(area); };
     // Forced: the texts and tables already read (the built-in language texts of the first screens) give way to
     // the packaged and patched ones, also to those of a patch installed in this session.

@@ -74,7 +74,7 @@ void InstallCore(ClientServices& services) {
     RegisterCoreComponents();
     RegisterCoreTables();
     StartupSteps& steps = StartupSteps::Current();
-    InstallLocalizationSteps(steps);
+    InstallLocalizationSteps(services);
     InstallContentHooks();
     InstallContentSteps(steps);
     InstallItemWidgetLinks(services);

@@ -22,6 +22,7 @@
 #include "core/MiscSetting.h"
 #include "core/PlatformBridge.h"
 #include "core/SaveFailureNotice.h"
+#include "core/StartupLanguages.h"
 #include "core/StartupSteps.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -126,7 +127,7 @@ void GameControl::SetInitLoadProgress(float value) {
 void GameControl::Init() {
     if (IsInit) return;
     OnStartTime(StartInitTimer);
-    Steps().SetCurrentLanguage(GetNowLanguage());
+    ClientServices::Current().Get<StartupLanguages>().SetCurrent(GetNowLanguage());
     IsInit = true;
     GameReady = false;
     if (!DataAnalysis) DataAnalysis = &Game::DataAnalysis::Instance();
@@ -185,11 +186,12 @@ int GameControl::GetNowLanguage() {
 
 eng::Routine GameControl::ChangeLanguage(int inLanguage) {
     eng::StoredSettings::Instance().SetInt(LanguageKey, inLanguage);
-    Steps().SetCurrentLanguage(inLanguage);
-    if (!Steps().IsContainLanguage(inLanguage))
-        co_yield Steps().InitLanguagesText(inLanguage, IsAssetBundleMode(), false);
-    Steps().ChangeLocalizedImages(inLanguage);
-    Steps().RefreshLocalizedComponents();
+    StartupLanguages& languages = ClientServices::Current().Get<StartupLanguages>();
+    languages.SetCurrent(inLanguage);
+    if (!languages.IsLoaded(inLanguage))
+        co_yield ClientServices::Current().Get<StartupLanguages>().LoadTexts(inLanguage, IsAssetBundleMode(), false);
+    ClientServices::Current().Get<StartupLanguages>().ChangeImages(inLanguage);
+    ClientServices::Current().Get<StartupLanguages>().RefreshComponents();
 }
 
 void GameControl::OnStartTime(const std::string& inKey) {
@@ -209,7 +211,7 @@ eng::Routine GameControl::CoInit() {
     if (!MiscSetting::Instance().UsePreLoad) co_yield CoChangeIP();
     co_yield CoLoadBulletin();
     co_yield Steps().CoInitStreaming();
-    co_yield ChangeLanguage(Steps().CurrentLanguage());
+    co_yield ChangeLanguage(ClientServices::Current().Get<StartupLanguages>().Current());
     // Told once the texts are there, before patching and login write into the data folder.
     SaveFailureNotice::Check();
     co_yield CoInitPatch();

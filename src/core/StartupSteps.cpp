@@ -2,7 +2,6 @@
 
 #include "account/AccountManager.h"
 #include "account/UniAndroidPermission.h"
-#include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "engine/assets/Resources.h"
@@ -46,20 +45,6 @@ StartupSteps MakeDefaults() {
     };
     s.SetAdvertTestServer = [](bool isTest) { StartupSteps::Current().IsTestServer = isTest; };
     s.CoInitStreaming = [] { return EndAtOnce(); };
-    s.CurrentLanguage = [] { return static_cast<int>(LocalizationText::CurrentLanguage()); };
-    s.SetCurrentLanguage = [](int language) {
-        if (auto known = LanguageInfo::FromNumber(language))
-            LocalizationText::SetCurrentLanguage(*known);
-        else
-            eng::log::Error("language number {} is not a language; the current language stays", language);
-    };
-    s.IsContainLanguage = [](int language) {
-        auto known = LanguageInfo::FromNumber(language);
-        return known && LocalizationText::IsContainLanguage(*known);
-    };
-    s.InitLanguagesText = [](int, bool, bool) { return EndAtOnce(); };
-    s.ChangeLocalizedImages = [](int) {};
-    s.RefreshLocalizedComponents = [] {};
     s.LoadInitServerSetting = [](GameControl& control) -> eng::Routine {
         return [](GameControl& c) -> eng::Routine {
             c.SetInitLoadProgress(0.14f);

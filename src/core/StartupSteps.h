@@ -18,7 +18,7 @@ class GameControl;
 class LoginBulletinData;
 enum class GameArea;
 
-// The start-up services that other folders provide (patching, tables, texts, login, platform controllers), called by
+// The start-up services that other folders provide (patching, tables, login, platform controllers), called by
 // the client object through this one table. Each member starts with a default that ends at once (noted per member); the
 // folder that owns the service installs its own at start-up, and tests install doubles. The table is kept with the
 // current client services, so a fresh set starts at the defaults. Main thread only.
@@ -53,19 +53,9 @@ struct StartupSteps {
     std::function<void(bool)> SetAdvertTestServer;
     bool IsTestServer = false;
 
-    // ---- streaming set-up and language ----
+    // ---- streaming set-up ----
     // The asset-package loader's streaming set-up. Default: ends at once.
     std::function<eng::Routine()> CoInitStreaming;
-    // The localization's current language. Default: LocalizationText's.
-    std::function<int()> CurrentLanguage;
-    std::function<void(int)> SetCurrentLanguage;
-    // Whether the language's texts are loaded. Default: LocalizationText::IsContainLanguage.
-    std::function<bool(int)> IsContainLanguage;
-    // Loads a language's texts. Default: ends at once.
-    std::function<eng::Routine(int language, bool force, bool builtIn)> InitLanguagesText;
-    // Switches the localized images, then re-reads the texts and images under the main canvas. Default: none.
-    std::function<void(int)> ChangeLocalizedImages;
-    std::function<void()> RefreshLocalizedComponents;
 
     // ---- patch list and patches ----
     // The patch-list check: must set InitLoadProgress to 0.14 once the list has arrived and run ResetVersion.

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/client/FakeClientLinks.h"
+#include "support/client/FakeStartupServices.h"
 
 using Game::GameControl;
 using Game::StartupSteps;
@@ -47,7 +48,7 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
         order.push_back("streaming");
         return EndNow();
     };
-    steps.ChangeLocalizedImages = [&](int) { order.push_back("language"); };
+    gc_test::FakeStartupLanguages::Install()->changeImages = [&](int) { order.push_back("language"); };
     steps.LoadInitServerSetting = [&](GameControl& control) {
         order.push_back("patch list");
         control.SetInitLoadProgress(0.14f);
@@ -247,8 +248,9 @@ TEST_F(GameControlTest, NowLanguageIsTheBuildDefaultUntilOneIsStoredAndChangeLan
 
     GameControl* control = MakeBareControl();
     int loaded = -1;
-    StartupSteps::Current().IsContainLanguage = [](int) { return false; };
-    StartupSteps::Current().InitLanguagesText = [&](int language, bool, bool) {
+    auto languages = gc_test::FakeStartupLanguages::Install();
+    languages->isLoaded = [](int) { return false; };
+    languages->loadTexts = [&](int language, bool, bool) {
         loaded = language;
         return EndNow();
     };
@@ -256,7 +258,7 @@ TEST_F(GameControlTest, NowLanguageIsTheBuildDefaultUntilOneIsStoredAndChangeLan
     Step();
     EXPECT_EQ(loaded, 4);
     EXPECT_EQ(GameControl::GetNowLanguage(), 4);
-    EXPECT_EQ(StartupSteps::Current().CurrentLanguage(), 4);
+    EXPECT_EQ(Game::ClientServices::Current().Get<Game::StartupLanguages>().Current(), 4);
 }
 
 TEST_F(GameControlTest, AutomaticLanguageFallsBackToEnglishForAnUnmappedSystemLanguage) {

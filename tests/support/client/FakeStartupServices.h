@@ -7,6 +7,7 @@
 
 #include "core/ClientServices.h"
 #include "core/LoginBulletinView.h"
+#include "core/StartupLanguages.h"
 
 namespace gc_test {
 
@@ -33,6 +34,29 @@ public:
     static std::shared_ptr<FakeLoginBulletin> Install() {
         auto fake = std::make_shared<FakeLoginBulletin>();
         Game::ClientServices::Current().Set<Game::LoginBulletinView>(fake);
+        return fake;
+    }
+};
+
+// The text layer's languages, with the steps the test sets in place of loading texts, the loaded check and the
+// image change; those not set act as the default.
+class FakeStartupLanguages final : public Game::StartupLanguages::Default {
+public:
+    std::function<bool(int language)> isLoaded;
+    std::function<eng::Routine(int language, bool force, bool builtIn)> loadTexts;
+    std::function<void(int language)> changeImages;
+    bool IsLoaded(int language) const override { return isLoaded ? isLoaded(language) : Default::IsLoaded(language); }
+    eng::Routine LoadTexts(int language, bool force, bool builtIn) override {
+        return loadTexts ? loadTexts(language, force, builtIn) : Default::LoadTexts(language, force, builtIn);
+    }
+    void ChangeImages(int language) override {
+        if (changeImages) changeImages(language);
+    }
+
+    // Installs a fake on the current client services.
+    static std::shared_ptr<FakeStartupLanguages> Install() {
+        auto fake = std::make_shared<FakeStartupLanguages>();
+        Game::ClientServices::Current().Set<Game::StartupLanguages>(fake);
         return fake;
     }
 };
