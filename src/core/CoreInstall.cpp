@@ -76,7 +76,7 @@ void InstallCore(ClientServices& services) {
     StartupSteps& steps = StartupSteps::Current();
     InstallLocalizationSteps(services);
     InstallContentHooks();
-    InstallContentSteps(steps);
+    InstallContentSteps(services);
     InstallItemWidgetLinks(services);
     GameControlLogin::Install(steps, services);
     // Box captions, tips and toasts read the language texts; every request carries the interface language.

@@ -24,6 +24,7 @@
 #include "core/SaveFailureNotice.h"
 #include "core/StartupLanguages.h"
 #include "core/StartupSteps.h"
+#include "core/StaticDataLoading.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
@@ -146,7 +147,7 @@ void GameControl::Init() {
     eng::Engine::Current().MakePersistent(&gameObject());
     CustomSetting->ChangeFPS();
     IsSmartJoystickControl = CustomSetting->IsSmartJoystick();
-    Steps().InitJsonKey();
+    ClientServices::Current().Get<StaticDataLoading>().InitJsonKey();
     AddOwnComponents();
     Steps().AddClientComponents(gameObject());
     if (MiscSetting::Instance().CanNalvexLogin)
@@ -210,7 +211,7 @@ double GameControl::OnEndTime(const std::string& inKey) {
 eng::Routine GameControl::CoInit() {
     if (!MiscSetting::Instance().UsePreLoad) co_yield CoChangeIP();
     co_yield CoLoadBulletin();
-    co_yield Steps().CoInitStreaming();
+    co_yield ClientServices::Current().Get<StaticDataLoading>().CoInitStreaming();
     co_yield ChangeLanguage(ClientServices::Current().Get<StartupLanguages>().Current());
     // Told once the texts are there, before patching and login write into the data folder.
     SaveFailureNotice::Check();
@@ -302,18 +303,18 @@ eng::Routine GameControl::LoadInitServerSetting() {
 }
 
 eng::Routine GameControl::CoInitStaticData() {
-    Steps().SetTableGameArea(MiscSetting::Instance().GameArea);
+    ClientServices::Current().Get<StaticDataLoading>().SetTableGameArea(MiscSetting::Instance().GameArea);
     if (IsAssetBundleMode()) {
         eng::Ref<GameControl> self(this);
         std::function<void(float)> report = [self](float p) {
             if (GameControl* control = self.Get()) control->SetInitLoadProgress(0.5f + 0.45f * p);
         };
-        eng::Routine tables = Steps().LoadAssetBundleStaticDataByAll(report);
+        eng::Routine tables = ClientServices::Current().Get<StaticDataLoading>().LoadAssetBundleStaticDataByAll(report);
         co_yield tables;
         co_return;
     }
-    Steps().InitAllStaticData(false);
-    while (!Steps().IsStaticDataFinish())
+    ClientServices::Current().Get<StaticDataLoading>().InitAllStaticData(false);
+    while (!ClientServices::Current().Get<StaticDataLoading>().IsStaticDataFinish())
         co_yield nullptr;
 }
 

@@ -6,7 +6,6 @@
 #include "core/GameControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "net/json/JsonSerializer.h"
 
 namespace Game {
 
@@ -23,19 +22,6 @@ StartupSteps MakeDefaults() {
     s.CreateGamePatchControl = [] {};
     s.StartAnalytics = [] {};
     s.CreatePermissionObject = [] { UniAndroidPermission::Create(); };
-    s.InitJsonKey = [] {
-        auto request = eng::Resources::LoadAsync("StaticData/JsonKey", eng::AssetType::Text);
-        std::weak_ptr<eng::ResourceRequest> weak = request;
-        request->OnCompleted([weak] {
-            auto done = weak.lock();
-            auto text = done ? done->Get<eng::TextAsset>() : nullptr;
-            if (!text) {
-                eng::log::Warning("short-key table \"StaticData/JsonKey\" not found; requests use field names");
-                return;
-            }
-            JsonSerializer::ReadMatchString(text->text());
-        });
-    };
     s.ReportLoginStep = [](AccountManager& account, AccountManager::LoginStep step) {
         account.LoginProcessRecord(step);
     };
@@ -44,7 +30,6 @@ StartupSteps MakeDefaults() {
         account.LoginBulletin(std::move(cb));
     };
     s.SetAdvertTestServer = [](bool isTest) { StartupSteps::Current().IsTestServer = isTest; };
-    s.CoInitStreaming = [] { return EndAtOnce(); };
     s.LoadInitServerSetting = [](GameControl& control) -> eng::Routine {
         return [](GameControl& c) -> eng::Routine {
             c.SetInitLoadProgress(0.14f);
@@ -65,13 +50,6 @@ StartupSteps MakeDefaults() {
         if (done) done();
     };
     s.StopPatchWork = [] {};
-    s.SetTableGameArea = [](GameArea) {};
-    s.LoadAssetBundleStaticDataByAll = [](std::function<void(float)> progress) -> eng::Routine {
-        if (progress) progress(1.0f);
-        return EndAtOnce();
-    };
-    s.InitAllStaticData = [](bool) {};
-    s.IsStaticDataFinish = [] { return true; };
     s.CoInitLogin = [](GameControl& control) -> eng::Routine {
         eng::log::Warning("no login driver installed: start-up ends without a login");
         control.GameReady = true;

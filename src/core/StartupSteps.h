@@ -16,9 +16,8 @@ namespace Game {
 class AccountManager;
 class GameControl;
 class LoginBulletinData;
-enum class GameArea;
 
-// The start-up services that other folders provide (patching, tables, login, platform controllers), called by
+// The start-up services that other folders provide (patching, login, platform controllers), called by
 // the client object through this one table. Each member starts with a default that ends at once (noted per member); the
 // folder that owns the service installs its own at start-up, and tests install doubles. The table is kept with the
 // current client services, so a fresh set starts at the defaults. Main thread only.
@@ -38,8 +37,6 @@ struct StartupSteps {
     std::function<void()> StartAnalytics;
     // Creates the non-persistent object of the permission component. Default: UniAndroidPermission::Create.
     std::function<void()> CreatePermissionObject;
-    // Starts loading the short-key table. Default: the built-in text "StaticData/JsonKey" into the JSON mapper.
-    std::function<void()> InitJsonKey;
     // Reports a login step to the server (reply not awaited). Default: AccountManager::LoginProcessRecord.
     std::function<void(AccountManager&, AccountKeys::LoginStep)> ReportLoginStep;
 
@@ -53,10 +50,6 @@ struct StartupSteps {
     std::function<void(bool)> SetAdvertTestServer;
     bool IsTestServer = false;
 
-    // ---- streaming set-up ----
-    // The asset-package loader's streaming set-up. Default: ends at once.
-    std::function<eng::Routine()> CoInitStreaming;
-
     // ---- patch list and patches ----
     // The patch-list check: must set InitLoadProgress to 0.14 once the list has arrived and run ResetVersion.
     // Default: sets 0.14, runs ResetVersion(true) and ends.
@@ -67,14 +60,6 @@ struct StartupSteps {
     std::function<void(Done)> DownloadPatch;
     // Stops the patch download and unpacking (the client object going away). Default: none.
     std::function<void()> StopPatchWork;
-
-    // ---- design tables ----
-    std::function<void(GameArea)> SetTableGameArea;
-    // Asset-package mode: loads every table, reporting progress from 0 to 1. Default: reports 1 and ends.
-    std::function<eng::Routine(std::function<void(float)> progress)> LoadAssetBundleStaticDataByAll;
-    // Built-in mode: starts loading every table; IsStaticDataFinish tells when done. Defaults: none, true.
-    std::function<void(bool force)> InitAllStaticData;
-    std::function<bool()> IsStaticDataFinish;
 
     // ---- login ----
     // The login driver; it sets GameReady when done. Default: logs that no login driver is installed, sets

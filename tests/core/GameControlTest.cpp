@@ -44,7 +44,8 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
     listener->onProgress = [&](float v) { progress.push_back(v); };
     Game::ClientServices::Current().Set<Game::InitLoadListener>(listener);
     auto& steps = StartupSteps::Current();
-    steps.CoInitStreaming = [&] {
+    auto tables = gc_test::FakeStaticDataLoading::Install();
+    tables->coInitStreaming = [&] {
         order.push_back("streaming");
         return EndNow();
     };
@@ -58,7 +59,7 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
         order.push_back("patches");
         done();
     };
-    steps.LoadAssetBundleStaticDataByAll = [&](std::function<void(float)> report) {
+    tables->loadAssetBundleStaticDataByAll = [&](std::function<void(float)> report) {
         order.push_back("tables");
         for (float p : {0.0f, 0.5f, 1.0f})
             report(p);

@@ -8,6 +8,7 @@
 #include "core/ClientServices.h"
 #include "core/LoginBulletinView.h"
 #include "core/StartupLanguages.h"
+#include "core/StaticDataLoading.h"
 
 namespace gc_test {
 
@@ -57,6 +58,26 @@ public:
     static std::shared_ptr<FakeStartupLanguages> Install() {
         auto fake = std::make_shared<FakeStartupLanguages>();
         Game::ClientServices::Current().Set<Game::StartupLanguages>(fake);
+        return fake;
+    }
+};
+
+// Start-up's static data loading with the streaming set-up and the package tables the test sets; the others act
+// as the default.
+class FakeStaticDataLoading final : public Game::StaticDataLoading::Default {
+public:
+    std::function<eng::Routine()> coInitStreaming;
+    std::function<eng::Routine(std::function<void(float)> progress)> loadAssetBundleStaticDataByAll;
+    eng::Routine CoInitStreaming() override { return coInitStreaming ? coInitStreaming() : Default::CoInitStreaming(); }
+    eng::Routine LoadAssetBundleStaticDataByAll(std::function<void(float)> progress) override {
+        return loadAssetBundleStaticDataByAll ? loadAssetBundleStaticDataByAll(std::move(progress))
+                                              : Default::LoadAssetBundleStaticDataByAll(std::move(progress));
+    }
+
+    // Installs a fake on the current client services.
+    static std::shared_ptr<FakeStaticDataLoading> Install() {
+        auto fake = std::make_shared<FakeStaticDataLoading>();
+        Game::ClientServices::Current().Set<Game::StaticDataLoading>(fake);
         return fake;
     }
 };
