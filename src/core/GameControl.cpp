@@ -20,6 +20,7 @@
 #include "core/InitLoadListener.h"
 #include "core/LoginBulletinView.h"
 #include "core/MiscSetting.h"
+#include "core/PatchSteps.h"
 #include "core/PlatformBridge.h"
 #include "core/SaveFailureNotice.h"
 #include "core/StartupLanguages.h"
@@ -152,7 +153,7 @@ void GameControl::Init() {
     Steps().AddClientComponents(gameObject());
     if (MiscSetting::Instance().CanNalvexLogin)
         nalvexComponent_.Reset(gameObject().AddComponent<Game::NalvexControl>());
-    Steps().CreateGamePatchControl();
+    ClientServices::Current().Get<PatchSteps>().CreateControl();
     if (!eng::device::Services::Get().device().IsEditor()) Steps().StartAnalytics();
     Steps().ReportLoginStep(*AccountManager, AccountManager::LoginStep::OpenApp);
     SetInitLoadProgress(0.1f);
@@ -176,7 +177,7 @@ bool GameControl::IsAssetBundleMode() const {
 }
 
 void GameControl::ResetVersion(bool DeleteOldFile) {
-    Steps().ResetVersion(*this, DeleteOldFile);
+    ClientServices::Current().Get<PatchSteps>().ResetVersion(*this, DeleteOldFile);
 }
 
 int GameControl::GetNowLanguage() {
@@ -248,7 +249,7 @@ eng::Routine GameControl::CoChangeIP() {
     setting.PatchIOSPath = info->PatchIOSPath;
     eng::log::Info("address override: game server {} ({}), patch server {}", setting.IP, setting.CallPath,
                    setting.PatchIP);
-    Steps().SetGamePatchURL(setting.PatchURL());
+    ClientServices::Current().Get<PatchSteps>().SetPatchURL(setting.PatchURL());
     if (WWWManager* www = WWWManager::Instance()) www->ReloadSettings();
 }
 
@@ -286,12 +287,12 @@ void GameControl::HideLoginBulletin() {
 eng::Routine GameControl::CoInitPatch() {
     if (MiscSetting::Instance().UsePreLoad) co_return;
     SetInitLoadProgress(0.11f);
-    Steps().SetGamePatchURL(NetworkSetting::Instance().PatchURL());
+    ClientServices::Current().Get<PatchSteps>().SetPatchURL(NetworkSetting::Instance().PatchURL());
     SetInitLoadProgress(0.12f);
     co_yield LoadInitServerSetting();
     SetInitLoadProgress(0.13f);
     auto done = std::make_shared<bool>(false);
-    Steps().DownloadPatch([done] { *done = true; });
+    ClientServices::Current().Get<PatchSteps>().DownloadPatch([done] { *done = true; });
     while (!*done)
         co_yield nullptr;
     Steps().ReportLoginStep(*AccountManager, AccountManager::LoginStep::HotPatch);
@@ -299,7 +300,7 @@ eng::Routine GameControl::CoInitPatch() {
 }
 
 eng::Routine GameControl::LoadInitServerSetting() {
-    co_yield Steps().LoadInitServerSetting(*this);
+    co_yield ClientServices::Current().Get<PatchSteps>().LoadInitServerSetting(*this);
 }
 
 eng::Routine GameControl::CoInitStaticData() {
@@ -325,7 +326,7 @@ eng::Routine GameControl::PreLoadAssetBundle() {
 }
 
 void GameControl::OnDisable() {
-    Steps().StopPatchWork();
+    ClientServices::Current().Get<PatchSteps>().StopPatchWork();
 }
 
 // ---- game state, back key, pause and quit ----

@@ -17,7 +17,7 @@ class AccountManager;
 class GameControl;
 class LoginBulletinData;
 
-// The start-up services that other folders provide (patching, login, platform controllers), called by
+// The start-up services that other folders provide (login, platform controllers), called by
 // the client object through this one table. Each member starts with a default that ends at once (noted per member); the
 // folder that owns the service installs its own at start-up, and tests install doubles. The table is kept with the
 // current client services, so a fresh set starts at the defaults. Main thread only.
@@ -31,8 +31,6 @@ struct StartupSteps {
     std::function<void()> InstallNetworkHandlers;
     // Adds the scene-change, shop and tutorial components to the client object. Default: none.
     std::function<void(eng::GameObject& clientObject)> AddClientComponents;
-    // Makes the patch pipeline. Default: none.
-    std::function<void()> CreateGamePatchControl;
     // Starts the analytics services (devices only). Default: none.
     std::function<void()> StartAnalytics;
     // Creates the non-persistent object of the permission component. Default: UniAndroidPermission::Create.
@@ -41,25 +39,11 @@ struct StartupSteps {
     std::function<void(AccountManager&, AccountKeys::LoginStep)> ReportLoginStep;
 
     // ---- address override and bulletin ----
-    // The patch pipeline's base address. Default: kept in GamePatchURL below.
-    std::function<void(const std::string& url)> SetGamePatchURL;
-    std::string GamePatchURL;
     // Asks for the login bulletin; none for an error reply. Default: AccountManager::LoginBulletin.
     std::function<void(AccountManager&, std::function<void(std::shared_ptr<LoginBulletinData>)>)> LoginBulletin;
     // Whether the advert service runs in test mode. Default: kept in IsTestServer below.
     std::function<void(bool)> SetAdvertTestServer;
     bool IsTestServer = false;
-
-    // ---- patch list and patches ----
-    // The patch-list check: must set InitLoadProgress to 0.14 once the list has arrived and run ResetVersion.
-    // Default: sets 0.14, runs ResetVersion(true) and ends.
-    std::function<eng::Routine(GameControl&)> LoadInitServerSetting;
-    // Chooses the running version. Default: the built-in text "Version".
-    std::function<void(GameControl&, bool deleteOldFile)> ResetVersion;
-    // Downloads the patches and calls back once. Default: calls back at once.
-    std::function<void(Done)> DownloadPatch;
-    // Stops the patch download and unpacking (the client object going away). Default: none.
-    std::function<void()> StopPatchWork;
 
     // ---- login ----
     // The login driver; it sets GameReady when done. Default: logs that no login driver is installed, sets

@@ -26,8 +26,12 @@
 #include "core/BaseBitData.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/LoginBulletinView.h"
 #include "core/NewcomerStage.h"
+#include "core/PatchSteps.h"
 #include "core/PlatformBridge.h"
+#include "core/StartupLanguages.h"
+#include "core/StaticDataLoading.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
 #include "core/ui/BackgroundMusic.h"
@@ -52,6 +56,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemWidgetLinks.h"
 #include "items/SceneActivityLookup.h"
 #include "net/http/NetworkAccountLinks.h"
@@ -534,6 +539,16 @@ const Row kRows[] = {
              {"ItemDropPreview", services.Has<Game::ItemDropPreview>()},
              {"SpriteLoader", services.Has<Game::SpriteLoader>()},
              {"ItemGridBinding", services.Has<Game::ItemGridBinding>()},
+             {"EquipmentScreens", services.Has<Game::EquipmentScreens>()},
+             {"RuneScreens", services.Has<Game::RuneScreens>()},
+             {"ShopScreens", services.Has<Game::ShopScreens>()},
+             {"LobbyBarMoves", services.Has<Game::LobbyBarMoves>()},
+             {"AdventureJump", services.Has<Game::AdventureJump>()},
+             {"ItemAccountModel", services.Has<Game::ItemAccountModel>()},
+             {"LoginBulletinView", services.Has<Game::LoginBulletinView>()},
+             {"StartupLanguages", services.Has<Game::StartupLanguages>()},
+             {"StaticDataLoading", services.Has<Game::StaticDataLoading>()},
+             {"PatchSteps", services.Has<Game::PatchSteps>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)

@@ -50,12 +50,13 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
         return EndNow();
     };
     gc_test::FakeStartupLanguages::Install()->changeImages = [&](int) { order.push_back("language"); };
-    steps.LoadInitServerSetting = [&](GameControl& control) {
+    auto patches = gc_test::FakePatchSteps::Install();
+    patches->loadInitServerSetting = [&](GameControl& control) {
         order.push_back("patch list");
         control.SetInitLoadProgress(0.14f);
         return EndNow();
     };
-    steps.DownloadPatch = [&](StartupSteps::Done done) {
+    patches->downloadPatch = [&](Game::PatchSteps::Done done) {
         order.push_back("patches");
         done();
     };
@@ -178,7 +179,7 @@ TEST_F(GameControlTest, AddressOverrideMovesThePatchAddress) {
     GameControl* control = MakeBareControl();
     control->StartCoroutine(control->CoChangeIP());
     Step(5);
-    EXPECT_EQ(StartupSteps::Current().GamePatchURL, "p:2/droid/");
+    EXPECT_EQ(Game::ClientServices::Current().Get<Game::PatchSteps>().PatchURL(), "p:2/droid/");
 }
 
 // ---- login bulletin ----

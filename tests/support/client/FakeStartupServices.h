@@ -7,6 +7,7 @@
 
 #include "core/ClientServices.h"
 #include "core/LoginBulletinView.h"
+#include "core/PatchSteps.h"
 #include "core/StartupLanguages.h"
 #include "core/StaticDataLoading.h"
 
@@ -78,6 +79,30 @@ public:
     static std::shared_ptr<FakeStaticDataLoading> Install() {
         auto fake = std::make_shared<FakeStaticDataLoading>();
         Game::ClientServices::Current().Set<Game::StaticDataLoading>(fake);
+        return fake;
+    }
+};
+
+// Start-up's patch work with the patch-list check and the download the test sets; the others act as the default.
+class FakePatchSteps final : public Game::PatchSteps::Default {
+public:
+    std::function<eng::Routine(Game::GameControl& control)> loadInitServerSetting;
+    std::function<void(Done done)> downloadPatch;
+    eng::Routine LoadInitServerSetting(Game::GameControl& control) override {
+        return loadInitServerSetting ? loadInitServerSetting(control) : Default::LoadInitServerSetting(control);
+    }
+    void DownloadPatch(Done done) override {
+        if (downloadPatch) {
+            downloadPatch(std::move(done));
+        } else {
+            Default::DownloadPatch(std::move(done));
+        }
+    }
+
+    // Installs a fake on the current client services.
+    static std::shared_ptr<FakePatchSteps> Install() {
+        auto fake = std::make_shared<FakePatchSteps>();
+        Game::ClientServices::Current().Set<Game::PatchSteps>(fake);
         return fake;
     }
 };
