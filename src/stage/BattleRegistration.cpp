@@ -25,6 +25,7 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/PetFollowControl.h"
+#include "presentation/ShakeObject.h"
 #include "presentation/UVOffsetControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
@@ -61,7 +62,7 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl>();
+                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();
