@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/assets/BindByPath.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -21,6 +22,8 @@ public:
 
     std::string_view TypeName() const override { return "DialogObject"; }
     bool WantsUpdate() const override { return false; }
+    // Parts the template leaves unset are its objects named as the fields.
+    void Awake() override { eng::BindByPath(*this); }
 };
 ENG_RECORD(DialogObject, ENG_FIELD(Speaker), ENG_FIELD(Dialog), ENG_FIELD(NextButton))
 ENG_REGISTER_COMPONENT(DialogObject)

@@ -15,6 +15,7 @@
 #include "core/MiscSetting.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "core/widgets/ImageLerpControl.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
@@ -259,7 +260,7 @@ void ShowPanel::ReleaseModel(int place) {
 void ShowPanel::Next() {
     if (!NowDialog || !showData_) return;
     const std::string line = NowDialog->DialogText();
-    eng::log::Debug("TEXT={}", line);
+    eng::log::Info("TEXT={}", line);
     const bool blackShown =
         (BlackPanel && BlackPanel->activeSelf()) || (BlackPanel_Title && BlackPanel_Title->activeSelf());
     if (NowDialogText && NowDialogText->text != line && !blackShown && BlackPanel_Title) {
@@ -304,7 +305,8 @@ void ShowPanel::PlayRow(std::shared_ptr<DialogStaticData> row) {
 
 eng::Routine ShowPanel::RowRoutine(std::shared_ptr<DialogStaticData> row, int serial) {
     NowDialog = row;
-    co_yield LoadDialogFrame(row, serial);
+    eng::Routine frameLoad = LoadDialogFrame(row, serial);
+    co_yield std::move(frameLoad);
     if (!IsCurrent(serial)) co_return;
 
     if (NowDialogText) NowDialogText->text.clear();
@@ -349,14 +351,19 @@ eng::Routine ShowPanel::RowRoutine(std::shared_ptr<DialogStaticData> row, int se
         if (!IsCurrent(serial)) co_return;
     }
 
-    if (ShowBlackRow(*row)) co_return;
+    if (ShowBlackRow(*row)) {
+        readySerial_ = serial;
+        co_return;
+    }
 
     SetShown(NowNextButton.Get(), false);
     for (int place = 0; place < 3; ++place) {
-        co_yield SetRole(row, place, serial);
+        eng::Routine roleSet = SetRole(row, place, serial);
+        co_yield std::move(roleSet);
         if (!IsCurrent(serial)) co_return;
     }
-    co_yield SetBackground(row, serial);
+    eng::Routine backgroundSet = SetBackground(row, serial);
+    co_yield std::move(backgroundSet);
     if (!IsCurrent(serial)) co_return;
 
     // Layout: a full picture is drawn in front and shows no panel.
@@ -389,13 +396,15 @@ eng::Routine ShowPanel::RowRoutine(std::shared_ptr<DialogStaticData> row, int se
     co_yield eng::WaitFrames{NextLockFrames};
     if (!IsCurrent(serial)) co_return;
     SetShown(NowNextButton.Get(), true);
+    readySerial_ = serial;
 }
 
 eng::Routine ShowPanel::LoadDialogFrame(std::shared_ptr<DialogStaticData> row, int serial) {
-    eng::log::Debug("PATH={}", row->HCGLog);
+    eng::log::Info("PATH={}", row->HCGLog);
     if (row->HCGLog != PreviousPath) {
         auto loaded = std::make_shared<TemplatePtr>();
-        co_yield LoadTemplate(row->HCGLog.empty() ? DefaultDialogFrame : row->HCGLog, loaded);
+        eng::Routine load = LoadTemplate(row->HCGLog.empty() ? DefaultDialogFrame : row->HCGLog, loaded);
+        co_yield std::move(load);
         if (!IsCurrent(serial)) co_return;
         // A frame that fails to load leaves the old one.
         if (eng::GameObject* frame = *loaded ? FileSystem::InstantiateObject(loaded->get()) : nullptr) {
@@ -440,7 +449,7 @@ bool ShowPanel::ShowBlackRow(const DialogStaticData& row) {
 }
 
 eng::Routine ShowPanel::ShowLine(std::shared_ptr<DialogStaticData> row, float soundTime) {
-    eng::log::Debug("ShowDialog.SoundTime 27: {}", soundTime);
+    eng::log::Info("ShowDialog.SoundTime 27: {}", soundTime);
     const std::string line = row->DialogText();
     if (NowDialogText) NowDialogText->text = line;
     if (DramaDialog) DramaDialog->text = line;
@@ -511,7 +520,8 @@ eng::Routine ShowPanel::SetRole(std::shared_ptr<DialogStaticData> row, int place
         monster->color = transparent(monsterLerp->Color);
         if (!columns.prefab.empty()) {
             auto loaded = std::make_shared<TemplatePtr>();
-            co_yield LoadTemplate(columns.prefab, loaded);
+            eng::Routine load = LoadTemplate(columns.prefab, loaded);
+            co_yield std::move(load);
             if (!IsCurrent(serial) || !monsterRef) co_return;
             if (eng::GameObject* copy = *loaded ? FileSystem::InstantiateObject(loaded->get()) : nullptr) {
                 copy->SetParent(&monster->gameObject(), false);
@@ -526,7 +536,8 @@ eng::Routine ShowPanel::SetRole(std::shared_ptr<DialogStaticData> row, int place
         role->gameObject().SetActive(false);
         monster->gameObject().SetActive(false);
         auto loaded = std::make_shared<TemplatePtr>();
-        co_yield LoadTemplate(columns.model, loaded);
+        eng::Routine load = LoadTemplate(columns.model, loaded);
+        co_yield std::move(load);
         if (!IsCurrent(serial) || !roleRef) co_return;
         if (eng::GameObject* copy = *loaded ? FileSystem::InstantiateObject(loaded->get()) : nullptr) {
             if (auto* model = copy->GetComponentInChildren<RenderToTexturePuppetModel>(true)) {
@@ -548,7 +559,8 @@ eng::Routine ShowPanel::SetRole(std::shared_ptr<DialogStaticData> row, int place
 
     for (const std::string& effect : columns.effects) {
         if (effect.empty()) continue;
-        co_yield PlayEffect(role, effect, serial);
+        eng::Routine effectPlay = PlayEffect(role, effect, serial);
+        co_yield std::move(effectPlay);
         if (!IsCurrent(serial) || !roleRef) co_return;
     }
 
@@ -606,7 +618,8 @@ eng::Routine ShowPanel::SetBackground(std::shared_ptr<DialogStaticData> row, int
     if (!picture.empty()) {
         auto loaded = std::make_shared<TemplatePtr>();
         if (picture != "no") {
-            co_yield LoadTemplate(picture, loaded);
+            eng::Routine load = LoadTemplate(picture, loaded);
+            co_yield std::move(load);
             if (!IsCurrent(serial)) co_return;
         }
         eng::GameObject* holder = DialogImageTransfrom.Get();
@@ -642,13 +655,15 @@ void ShowPanel::ApplyShakes(const DialogStaticData& row) {
 eng::Routine ShowPanel::PlayEffect(eng::ui::RawImage* image, std::string effectName, int serial) {
     const eng::Ref<eng::ui::RawImage> target(image);
     auto loaded = std::make_shared<TemplatePtr>();
-    co_yield LoadTemplate("Effect/" + effectName, loaded);
+    eng::Routine load = LoadTemplate("Effect/" + effectName, loaded);
+    co_yield std::move(load);
     if (!IsCurrent(serial) || !target) co_return;
     eng::GameObject* libraryEffect = nullptr;
     if (!*loaded) {
         if (!ShowEffectList) {
             auto library = std::make_shared<TemplatePtr>();
-            co_yield LoadTemplate(EffectLibraryPath, library);
+            eng::Routine libraryLoad = LoadTemplate(EffectLibraryPath, library);
+            co_yield std::move(libraryLoad);
             if (!IsCurrent(serial) || !target) co_return;
             if (!ShowEffectList && *library) {
                 if (eng::GameObject* copy = FileSystem::InstantiateObject(library->get())) {
@@ -673,6 +688,13 @@ eng::Routine ShowPanel::PlayEffect(eng::ui::RawImage* image, std::string effectN
 }
 
 void ShowPanel::Update() {
+    if (IsRowReady())
+        if (const auto answer = HeadlessConfirm::For(PanelName)) {
+            if (*answer == "skip" && SkipButton && SkipButton->activeSelf())
+                OnSkip();
+            else
+                Next();
+        }
     // Effects expire by unscaled time: the game is paused while a show plays.
     const double now = eng::Time::unscaledTime();
     std::erase_if(RunEffectMap, [now](auto& entry) {

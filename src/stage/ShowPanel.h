@@ -40,6 +40,9 @@ class ShowData;
 class ShowPanel final : public Panel<ShowPanel> {
 public:
     static constexpr const char* Name = "UI/Show/ShowPanel";
+    // The name a run without a player answers: "next" advances each row once it is ready, "skip" skips where the
+    // skip button shows and advances elsewhere.
+    static constexpr std::string_view PanelName = "ShowPanel";
     static constexpr const char* DefaultDialogFrame = "UI/Show/HCG/DialogBG";
     static constexpr const char* EffectLibraryPath = "UI/Show/ShowEffectList";
     static constexpr const char* MonsterImageFolder = "UI/MonsterImage/";
@@ -108,6 +111,8 @@ public:
     static const std::vector<std::string>& GetRandomNames(int inIndex);
     static const std::vector<std::string>& PreRoleRandomNames();
 
+    // The current row's routine has run to its end (its advance marker shows, or its black panel does).
+    bool IsRowReady() const { return NowDialog && readySerial_ == rowSerial_; }
     // The current row asks for a role name.
     bool IsInputShowType() const;
     static std::string GetTextByReplace(std::string text) { return text; }
@@ -145,6 +150,8 @@ private:
 
     std::shared_ptr<Game::ShowData> showData_;
     int rowSerial_ = 0;
+    // The number of the last row whose routine has run to its end.
+    int readySerial_ = 0;
     eng::RoutineHandle lineRoutine_;
 };
 ENG_RECORD(ShowPanel, ENG_FIELD(NowDialogPanel), ENG_FIELD(NowDialogText), ENG_FIELD(NowSpeaker),
