@@ -178,6 +178,17 @@ void ShowPanel::BeginShow(std::shared_ptr<Game::ShowData> beginShowData, FinishC
         });
 }
 
+eng::Routine ShowPanel::CoBeginShow(std::shared_ptr<Game::ShowData> show, float pollSeconds, FinishCallbackType then) {
+    if (!show) co_return;
+    auto finished = std::make_shared<bool>(false);
+    BeginShow(std::move(show), [finished, then = std::move(then)](const std::string& id) {
+        *finished = true;
+        if (then) then(id);
+    });
+    while (!*finished)
+        co_yield eng::WaitSeconds{pollSeconds};
+}
+
 bool ShowPanel::IsShow() {
     CanvasControl* canvas = CanvasControl::Instance();
     return canvas && canvas->IsPanelShow(Name);

@@ -89,6 +89,11 @@ public:
     // Opens the panel (main canvas in a battle, else the top canvas), pauses the game and plays the show; the
     // callback gets the show id when it ends. Without a show the callback runs at once and nothing pauses.
     static void BeginShow(std::shared_ptr<Game::ShowData> beginShowData, FinishCallbackType inFinishCallback);
+    // A routine form for the stage's callers: begins the show and ends once its callback has come (tested at once,
+    // then every `pollSeconds` of game time, which stands still while the show plays); `then` runs in the callback.
+    // Without a show it ends at once.
+    static eng::Routine CoBeginShow(std::shared_ptr<Game::ShowData> show, float pollSeconds,
+                                    FinishCallbackType then = nullptr);
     // The main canvas holds a shown panel of this name.
     static bool IsShow();
 

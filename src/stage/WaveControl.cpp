@@ -227,12 +227,8 @@ eng::Routine WaveControl::RunStory() {
     WaveEnable = true;
     co_yield eng::WaitSeconds{BeginWaitTime};
     // Story mode plays its show whether or not the player skips stories.
-    if (auto show = DialogStaticData::GetShowData(BeginShowID)) {
-        auto finished = std::make_shared<bool>(false);
-        ShowPanel::BeginShow(show, [finished](const std::string&) { *finished = true; });
-        while (!*finished)
-            co_yield eng::WaitSeconds{0.5f};
-    }
+    eng::Routine story = ShowPanel::CoBeginShow(DialogStaticData::GetShowData(BeginShowID), 0.5f);
+    co_yield std::move(story);
     WaveEnable = false;
     ProcessFinal();
 }
@@ -242,13 +238,9 @@ eng::Routine WaveControl::ProcessDialog(std::string inShowID) {
     if (!show || !IsShowBattleStory()) co_return;
     eng::log::Info("ProcessDialog[{}]", inShowID);
     SetTeachingOverlayShown(false);
-    auto finished = std::make_shared<bool>(false);
-    ShowPanel::BeginShow(show, [finished](const std::string&) {
-        *finished = true;
-        SetTeachingOverlayShown(true);
-    });
-    while (!*finished)
-        co_yield eng::WaitSeconds{1};
+    eng::Routine dialog =
+        ShowPanel::CoBeginShow(std::move(show), 1, [](const std::string&) { SetTeachingOverlayShown(true); });
+    co_yield std::move(dialog);
 }
 
 void WaveControl::ProcessFinal() {
