@@ -23,6 +23,7 @@ void CharacterSoundControl::Play(eng::AudioSource& source) {
     eng::GameObject* copy = eng::Instantiate(source.gameObject(), at.position(), at.rotation());
     auto* instance = copy ? copy->GetComponent<eng::AudioSource>() : nullptr;
     if (!instance) return;
+    instance->clip = source.clip; // not a described field: copies do not carry it
     copy->SetParent(&fighter->gameObject(), true);
     copy->SetActive(true);
     instance->Play();

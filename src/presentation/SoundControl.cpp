@@ -195,6 +195,11 @@ void SoundControl::OnApplicationPause(bool paused) {
 
 // ---- loading ----
 
+std::shared_ptr<eng::AudioClip> SoundControl::CachedClip(const std::string& inName) const {
+    auto cached = SoundPrefabMap.find(inName);
+    return cached == SoundPrefabMap.end() ? nullptr : cached->second;
+}
+
 eng::Routine SoundControl::GetAudioClipPrefab(std::string inName, ClipCallback inCallback) {
     if (auto cached = SoundPrefabMap.find(inName); cached != SoundPrefabMap.end()) {
         if (inCallback) inCallback(cached->second);
@@ -248,8 +253,8 @@ eng::Routine SoundControl::CoPlayBGM(std::string inBGM) {
     music.mute = false;
     if (DialogBGM) DialogBGM->gameObject().SetActive(false);
     if (music.isPlaying() && Holds(music, inBGM)) co_return;
-    std::shared_ptr<eng::AudioClip> clip;
-    co_yield GetAudioClipPrefab(inBGM, [&clip](std::shared_ptr<eng::AudioClip> c) { clip = std::move(c); });
+    std::shared_ptr<eng::AudioClip> clip = CachedClip(inBGM);
+    if (!clip) co_yield GetAudioClipPrefab(inBGM, [&clip](std::shared_ptr<eng::AudioClip> c) { clip = std::move(c); });
     if (!clip || !BGM) co_return;
     BGM->clip = clip;
     BGM->Play();
@@ -280,8 +285,8 @@ void SoundControl::PlayDialogBGM(const std::string& inBGM) {
 eng::Routine SoundControl::CoPlayDialogBGM(std::string inBGM) {
     if (!DialogBGM) co_return;
     DialogBGM->gameObject().SetActive(true);
-    std::shared_ptr<eng::AudioClip> clip;
-    co_yield GetAudioClipPrefab(inBGM, [&clip](std::shared_ptr<eng::AudioClip> c) { clip = std::move(c); });
+    std::shared_ptr<eng::AudioClip> clip = CachedClip(inBGM);
+    if (!clip) co_yield GetAudioClipPrefab(inBGM, [&clip](std::shared_ptr<eng::AudioClip> c) { clip = std::move(c); });
     if (clip && DialogBGM) {
         DialogBGM->clip = clip;
         DialogBGM->Play();
@@ -320,8 +325,9 @@ eng::Routine SoundControl::CoPlayDialogSound(std::string inSound, int inIndex, D
         co_return;
     }
     channel->gameObject().SetActive(true);
-    std::shared_ptr<eng::AudioClip> clip;
-    co_yield GetAudioClipPrefab(inSound, [&clip](std::shared_ptr<eng::AudioClip> c) { clip = std::move(c); });
+    std::shared_ptr<eng::AudioClip> clip = CachedClip(inSound);
+    if (!clip)
+        co_yield GetAudioClipPrefab(inSound, [&clip](std::shared_ptr<eng::AudioClip> c) { clip = std::move(c); });
     if (!clip || !channel) {
         answer(0, nullptr);
         co_return;
@@ -361,10 +367,12 @@ eng::Routine SoundControl::CoPlaySound(std::string inSoundName, eng::Ref<eng::Ga
         co_return;
     const std::int64_t requested = eng::Time::frameCount();
     LoadingList.push_back(inSoundName);
-    std::shared_ptr<eng::AudioClip> clip;
-    co_yield GetAudioClipPrefab(inSoundName, [&clip](std::shared_ptr<eng::AudioClip> c) { clip = std::move(c); });
+    std::shared_ptr<eng::AudioClip> clip = CachedClip(inSoundName);
+    if (!clip)
+        co_yield GetAudioClipPrefab(inSoundName, [&clip](std::shared_ptr<eng::AudioClip> c) { clip = std::move(c); });
+    // The clip routine never waits: started here it has run by the time StartCoroutine returns.
     if (clip)
-        co_yield CoPlaySound(clip, inSouceObject, IgnoreTimePause);
+        StartCoroutine(CoPlaySound(clip, inSouceObject, IgnoreTimePause));
     else
         eng::log::Error("Sound not found! {}", inSoundName);
     // Requests for the name within the frame of this one give one sound.

@@ -101,6 +101,8 @@ private:
     eng::Routine CoPlaySound(std::string inSoundName, eng::Ref<eng::GameObject> inSouceObject, bool IgnoreTimePause);
     eng::Routine CoPlaySound(std::shared_ptr<eng::AudioClip> inSound, eng::Ref<eng::GameObject> inSouceObject,
                              bool IgnoreTimePause);
+    // The cached clip of that name, or none: routines take it without waiting a frame.
+    std::shared_ptr<eng::AudioClip> CachedClip(const std::string& inName) const;
     // The music channel: the service's own audio source, added when missing.
     eng::AudioSource& MusicChannel();
     // A copy of the channel template, configured while still parked (so it never plays at creation), then moved.
