@@ -158,6 +158,7 @@ void ShowPanel::BeginShow(std::shared_ptr<Game::ShowData> beginShowData, FinishC
         if (inFinishCallback) inFinishCallback(std::string());
         return;
     }
+    eng::log::Info("ShowPanel.BeginShow[{}]", beginShowData->ShowID);
     const bool inBattle = BattleStageControl::Instance() != nullptr;
     GameControl::PauseGame();
     Open(
@@ -165,6 +166,12 @@ void ShowPanel::BeginShow(std::shared_ptr<Game::ShowData> beginShowData, FinishC
         [beginShowData, inFinishCallback](ShowPanel& panel) {
             if (BattleStageControl* stage = BattleStageControl::Instance(); stage && stage->BattleHUDControl)
                 stage->BattleHUDControl->SetVisiable(false);
+            if (panel.playing_) {
+                // One show at a time: this one follows the show playing, so each caller hears its own end.
+                eng::log::Info("ShowPanel: show {} follows {}", beginShowData->ShowID, panel.showData_->ShowID);
+                panel.pending_.emplace_back(beginShowData, inFinishCallback);
+                return;
+            }
             if (panel.LogText) panel.LogText->text.clear();
             // Set before the show: a show without rows closes at once and must call this show's callback.
             panel.FinishCallback = inFinishCallback;
@@ -211,6 +218,7 @@ void ShowPanel::SetShowData(std::shared_ptr<Game::ShowData> inShowData) {
         CloseShow();
         return;
     }
+    playing_ = true;
     PlayRow(showData_->DialogueDatas.front());
 }
 
@@ -228,6 +236,7 @@ void ShowPanel::ResetPanel() {
 void ShowPanel::CloseShow() {
     // Every routine of the show's rows is now out of date.
     ++rowSerial_;
+    playing_ = false;
     if (lineRoutine_) StopCoroutine(lineRoutine_);
     for (int place = 0; place < 3; ++place) {
         ReleaseModel(place);
@@ -256,6 +265,12 @@ void ShowPanel::CloseShow() {
     if (!stage)
         if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) SoundControl::PlayBGM(lobby->BGM);
     CustomSetting().SetRenderSetting();
+
+    if (!playing_ && !pending_.empty()) {
+        auto [show, callback] = std::move(pending_.front());
+        pending_.pop_front();
+        BeginShow(std::move(show), std::move(callback));
+    }
 }
 
 void ShowPanel::ReleaseModel(int place) {
@@ -694,8 +709,8 @@ eng::Routine ShowPanel::PlayEffect(eng::ui::RawImage* image, std::string effectN
     effect->SetParent(&target->gameObject(), false);
     effect->transform().localPosition = {};
     NowEffect.Reset(effect);
-    if (auto* control = effect->GetComponent<EffectControl>(); control && control->LifeTime > 0)
-        RunEffectMap.emplace_back(eng::Ref<eng::GameObject>(effect), eng::Time::unscaledTime() + control->LifeTime);
+    if (auto* control = effect->GetComponent<EffectControl>(); control && control->LiveTime > 0)
+        RunEffectMap.emplace_back(eng::Ref<eng::GameObject>(effect), eng::Time::unscaledTime() + control->LiveTime);
 }
 
 void ShowPanel::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,7 +88,8 @@ public:
     eng::Ref<Game::ShowEffectList> ShowEffectList;
 
     // Opens the panel (main canvas in a battle, else the top canvas), pauses the game and plays the show; the
-    // callback gets the show id when it ends. Without a show the callback runs at once and nothing pauses.
+    // callback gets the show id when it ends. Without a show the callback runs at once and nothing pauses. A show
+    // begun while another plays follows it.
     static void BeginShow(std::shared_ptr<Game::ShowData> beginShowData, FinishCallbackType inFinishCallback);
     // A routine form for the stage's callers: begins the show and ends once its callback has come (tested at once,
     // then every `pollSeconds` of game time, which stands still while the show plays); `then` runs in the callback.
@@ -157,6 +159,10 @@ private:
     int rowSerial_ = 0;
     // The number of the last row whose routine has run to its end.
     int readySerial_ = 0;
+    // A show is playing (set when its first row starts, cleared by the close).
+    bool playing_ = false;
+    // Shows begun while another played, in order, with their callbacks.
+    std::deque<std::pair<std::shared_ptr<Game::ShowData>, FinishCallbackType>> pending_;
     eng::RoutineHandle lineRoutine_;
 };
 ENG_RECORD(ShowPanel, ENG_FIELD(NowDialogPanel), ENG_FIELD(NowDialogText), ENG_FIELD(NowSpeaker),

@@ -52,9 +52,9 @@ std::shared_ptr<DialogStaticData> Line(int n, const RowEdit& edit = {}) {
     return row;
 }
 
-std::shared_ptr<Game::ShowData> Show(std::vector<std::shared_ptr<DialogStaticData>> rows) {
+std::shared_ptr<Game::ShowData> Show(std::vector<std::shared_ptr<DialogStaticData>> rows, std::string id = "S") {
     auto show = std::make_shared<Game::ShowData>();
-    show->ShowID = "S";
+    show->ShowID = std::move(id);
     show->DialogueDatas = std::move(rows);
     return show;
 }
@@ -205,6 +205,20 @@ TEST_F(ShowPlayerTest, EveryEndOfAShowResumesTheGameAndCallsBackOnce) {
         EXPECT_EQ(eng::Time::timeScale(), 1.0f);
         EXPECT_FALSE(ShowPanel::IsShow());
     }
+}
+
+TEST_F(ShowPlayerTest, AShowBegunWhileAnotherPlaysFollowsItAndEachCallerHearsItsOwnEnd) {
+    ShowPanel* panel = Begin(Show({Line(1)}, "A"));
+    ShowPanel::BeginShow(Show({Line(2)}, "B"), [this](const std::string& id) { finished.push_back(id); });
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(UntilReady(*panel, 1));
+    panel->Next();
+    EXPECT_EQ(finished, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f) << "the next show pauses the game again";
+    ASSERT_TRUE(UntilReady(*panel, 2));
+    panel->Next();
+    EXPECT_EQ(finished, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
 TEST_F(ShowPlayerTest, ASkippedRowStillLoadingDropsWhatItLoadsInsteadOfDrawingOverTheNextRow) {
