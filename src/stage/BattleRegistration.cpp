@@ -17,6 +17,7 @@
 #include "presentation/AvatarPartControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
+#include "presentation/BossWarningUIControl.h"
 #include "presentation/CameraAnimatorControl.h"
 #include "presentation/CameraTargetControl.h"
 #include "presentation/CharacterAnimatorControl.h"
@@ -71,7 +72,8 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject>();
+                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject,
+                BossWarningUIControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();

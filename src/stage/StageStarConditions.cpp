@@ -75,12 +75,19 @@ std::int64_t SumCounts(const OrderedCountMap& map, const std::vector<std::string
     return sum;
 }
 
-// A fighter's HP as a whole percentage; a maximum of 0 counts as 0.0001.
+// A fighter's HP as a whole percentage, rounded down exactly (29 of 100 HP is 29, with no float error); a maximum
+// of 0 counts as 0.0001.
 int HealthPercent(const CharacterControl& fighter) {
     const CharacterData* data = fighter.CharacterData.get();
     if (!data) return 0;
-    const double max = data->MaxHP() == 0 ? 0.0001 : static_cast<double>(data->MaxHP());
-    return eng::Mathf::FloorToInt(static_cast<float>(static_cast<double>(data->NowHP()) / max * 100.0));
+    const double hp = static_cast<double>(data->NowHP());
+    const std::int64_t max = data->MaxHP();
+    if (max == 0) return eng::Mathf::ClampToInt(static_cast<std::int64_t>(std::clamp(hp * 1e6, -1e12, 1e12)));
+    // HP stays far below 2^63 / 100, so the product is exact.
+    const std::int64_t scaled = data->NowHP() * 100;
+    std::int64_t percent = scaled / max;
+    if ((scaled % max != 0) && ((scaled < 0) != (max < 0))) --percent;
+    return eng::Mathf::ClampToInt(percent);
 }
 
 bool CheckHPRate(float value, std::string& progress) {
