@@ -242,15 +242,21 @@ void EffectControl::CreateEffect(const std::string& inEffectName, eng::Vector3 i
         inCallback(nullptr);
         return;
     }
-    const bool inBattle = BattleStageControl::Instance() != nullptr;
-    GetPrefab(inEffectName, [inCallback, inEffectName, inPosition, inRotation, inBattle](EffectControl* prefab) {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    const bool inBattle = stage != nullptr;
+    auto made = [inCallback, inEffectName, inPosition, inRotation, inBattle](EffectControl* prefab) {
         if (!prefab) {
             if (inBattle) eng::log::Error("Effect not found! {}", inEffectName);
             inCallback(nullptr);
             return;
         }
         inCallback(CreateEffectByPrefab(prefab, inPosition, inRotation, true, nullptr));
-    });
+    };
+    // In battle the battle's template cache holds the templates; elsewhere they come from GetPrefab.
+    if (stage)
+        stage->GetEffectPrefab("Effect", inEffectName, made);
+    else
+        GetPrefab(inEffectName, made);
 }
 
 EffectControl* EffectControl::CreateEffectByPrefab(EffectControl* inPrefab, eng::Vector3 inPosition,

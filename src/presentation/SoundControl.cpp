@@ -124,6 +124,7 @@ eng::Routine SoundControl::CoInitSound() {
     parked_.clear();
     lentAt_.clear();
     AudioSourceList.clear();
+    ++poolGeneration_;
 
     eng::AudioSource* channelTemplate = nullptr;
     co_yield GetAudioSourcePrefab(AudioSourceTemplate,
@@ -406,6 +407,7 @@ eng::Routine SoundControl::CoPlaySound(std::shared_ptr<eng::AudioClip> inSound, 
 
 eng::Routine SoundControl::RecoverAudioSource(eng::Ref<eng::AudioSource> inAudioSource) {
     if (!inAudioSource) co_return;
+    const int generation = poolGeneration_;
     const eng::AudioSource* key = inAudioSource.Get();
     const double start = lentAt_.count(key) ? lentAt_[key] : eng::Time::unscaledTime();
     const double end = start + (inAudioSource->clip ? inAudioSource->clip->length() : 0.0f);
@@ -414,6 +416,11 @@ eng::Routine SoundControl::RecoverAudioSource(eng::Ref<eng::AudioSource> inAudio
             co_yield eng::WaitEndOfFrame{};
     lentAt_.erase(key);
     eng::AudioSource* channel = inAudioSource.Get();
+    if (generation != poolGeneration_) {
+        // The pool was built anew meanwhile: this channel no longer belongs to it.
+        if (channel) eng::Destroy(&channel->gameObject());
+        co_return;
+    }
     if (!channel) {
         // The channel went with its source object: a copy of a free one takes its place.
         std::erase_if(AudioSourceList, [](const eng::Ref<eng::AudioSource>& c) { return !c; });

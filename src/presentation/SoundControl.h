@@ -112,6 +112,8 @@ private:
     void BuildChannels(eng::AudioSource& channelTemplate);
 
     eng::Ref<eng::GameObject> holder_;
+    // Counts pool builds: a channel lent from an earlier pool is not taken into a new one.
+    int poolGeneration_ = 0;
     std::map<const eng::Template*, eng::Ref<eng::AudioSource>> parked_;
     std::map<const eng::AudioSource*, double> lentAt_;
 };

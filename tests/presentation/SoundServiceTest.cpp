@@ -174,6 +174,19 @@ TEST_F(SoundServiceTest, ASoundAtAHiddenObjectIsCutAtOnceAndADestroyedSourcesCha
     EXPECT_EQ(Free(*service), 11u) << "a copy of a free channel took its place once the clip's time was up";
 }
 
+TEST_F(SoundServiceTest, AChannelLentBeforeTheChannelsWereBuiltAgainDoesNotGrowTheNewPool) {
+    auto clip = Clip("thud", 0.5f);
+    SoundControl* service = Ready();
+    eng::GameObject* source = eng::GameObject::Create("Source");
+    SoundControl::PlaySound(clip, source);
+    ASSERT_EQ(Free(*service), 10u);
+    service->InitSound();
+    ASSERT_TRUE(StepUntil([&] { return Free(*service) == 11u; }, 120));
+    Step(60);
+    EXPECT_EQ(Free(*service), 11u);
+    EXPECT_EQ(source->ChildCount(), 0u) << "the old channel is gone";
+}
+
 // What each call does while the listener volume is 0 (music goes on) and with a voice index out of range.
 struct SoundSilenceCase {
     const char* name;
