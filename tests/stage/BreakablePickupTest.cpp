@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "character/CharacterData.h"
+#include "combat/MissileControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/SphereCollider.h"
 #include "presentation/AnimationEventUtility.h"
+#include "presentation/BattleHUDControl.h"
+#include "presentation/GameCameraControl.h"
 #include "stage/BloodObjectControl.h"
 #include "stage/BreakObjectControl.h"
 #include "stage/StageMissionControl.h"
@@ -96,6 +99,27 @@ TEST_F(BreakablePickupTest, ABreakableOfThreeHitsShakesOnEachAndBreaksOnTheThird
     EXPECT_FALSE(crate->gameObject().activeSelf()) << "out 5 s after breaking";
 }
 
+TEST_F(BreakablePickupTest, AMissileOfTheMainPlayerLeavesItsExplosionTowardTheCameraAndPausesThePlayer) {
+    eng::Resources::AddDocument("Effect/CrateHit", R"({"name": "CrateHit"})");
+    eng::GameObject* camera = eng::GameObject::Create("Camera");
+    camera->transform().SetPosition({10, 0, -10});
+    stage->GameCameraControl.Reset(camera->AddComponent<Game::GameCameraControl>());
+    BreakObjectControl* crate = Breakable("Crate", {10, 0, 0}, 2);
+    eng::GameObject* shot = Body("Shot", 10);
+    auto* missile = shot->AddComponent<Game::MissileControl>();
+    missile->ExplosionEffectPrefab = "Effect/CrateHit";
+    missile->m_SourceCharacter.Reset(main);
+    Step();
+
+    MoveTo(*shot, {10, 0, 0});
+    eng::GameObject* effect = engine->FindObject("CrateHit(Clone)");
+    ASSERT_NE(effect, nullptr);
+    // Moved from the crate toward the camera by 1, the crate having no mesh of its own.
+    EXPECT_NEAR(effect->transform().position().z, -1, 0.01f);
+    EXPECT_TRUE(main->CharacterAnimatorControl()->IsAnimationPause()) << "the main player's hit pause";
+    EXPECT_EQ(crate->Blood, 1);
+}
+
 TEST_F(BreakablePickupTest, TheHitFilterReadsTheHittersCampFromItsLayer) {
     struct Case {
         CampEnum canBreak;
@@ -120,13 +144,17 @@ TEST_F(BreakablePickupTest, TheHitFilterReadsTheHittersCampFromItsLayer) {
     }
 }
 
-TEST_F(BreakablePickupTest, ABreakableOnTheEnemyMissileLayerKeepsItAndOneWithoutAVisiblePartStillBreaks) {
+TEST_F(BreakablePickupTest, ABreakableOnTheEnemyMissileLayerKeepsItAndItsHpBarAndOneWithoutAVisiblePartStillBreaks) {
+    auto* hud = eng::GameObject::Create("HUD")->AddComponent<Game::BattleHUDControl>();
+    stage->BattleHUDControl.Reset(hud);
     BreakObjectControl* kept = Breakable("Kept", {10, 0, 0});
     kept->gameObject().SetLayer(BreakObjectControl::BreakByEnemyMissileLayer);
+    kept->IsHPBar = true;
     auto* bare = Volume("Bare", {20, 0, 0}, 0)->AddComponent<BreakObjectControl>();
     Step();
     EXPECT_EQ(kept->gameObject().layer(), BreakObjectControl::BreakByEnemyMissileLayer);
     EXPECT_EQ(bare->BreakAnimator.Get(), nullptr);
+    EXPECT_EQ(hud->gameObject().Children().size(), 1u) << "one HP bar, for the breakable that asks for it";
     Hit(*Body("Missile", 12), *bare);
     Step(20);
     EXPECT_EQ(bare->Blood, 0);

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
@@ -16,6 +19,7 @@
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/ShowPanel.h"
+#include "stage/StageMissionControl.h"
 #include "stage/TransferPointControl.h"
 #include "stage/TrapControl.h"
 #include "stage/TriggerEventControl.h"
@@ -105,6 +109,26 @@ TEST_F(StageObjectsPlayTest, TheDemoTransferPointFadesTheScreenAndPutsThePlayerA
     EXPECT_NEAR(main->transform().eulerAngles().y, 90, 1);
     Tick(60);
     EXPECT_NEAR(main->transform().position().x, 2, 0.5f) << "moved once";
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
+}
+
+TEST_F(StageObjectsPlayTest, TheDemoFireTrapHurtsThePlayerAndThePickupHealsIt) {
+    ASSERT_TRUE(EnterStage("2"));
+    ASSERT_TRUE(TapPastStartPrompt());
+    Game::CharacterControl* main = MainPlayer();
+    const std::int64_t maxHP = main->CharacterData->MaxHP();
+    main->DirectChangePosition(Find<Game::TrapControl>("Trap_Fire")->transform().position());
+    Tick(12);
+    const std::int64_t burnt = maxHP - main->CharacterData->HP;
+    EXPECT_EQ(burnt, 20 + maxHP / 50) << "20 and 0.02 of the maximum";
+    EXPECT_EQ(Stage()->StageMissionControl->TrapList, (std::vector<std::string>{"Trap_Fire"}));
+
+    Game::BloodObjectControl* pickup = Find<Game::BloodObjectControl>("HealthPickup");
+    main->DirectChangePosition(pickup->transform().position());
+    Tick(4);
+    EXPECT_TRUE(pickup->IsUsed);
+    EXPECT_EQ(main->CharacterData->HP, std::min(maxHP, maxHP - burnt + pickup->HealFor(maxHP)));
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
 }

@@ -65,17 +65,19 @@ TEST_F(TrapTest, AFighterStandingInTheTrapIsHurtAfterTheDelayThenOncePerPeriod) 
 
 TEST_F(TrapTest, TheCampRuleDecidesByLayerWhomTheTrapHurts) {
     struct Case {
+        const char* name;
         CampEnum camp;
         bool hurtsMain;
         bool hurtsMonster;
     };
-    const Case cases[] = {
-        {CampEnum::ENEMY_CAMP, true, false}, {CampEnum::PLAYER_CAMP, false, true}, {CampEnum::NONE, true, true}};
+    const Case cases[] = {{"Trap_Enemy", CampEnum::ENEMY_CAMP, true, false},
+                          {"Trap_Player", CampEnum::PLAYER_CAMP, false, true},
+                          {"Trap_Anybody", CampEnum::NONE, true, true}};
     float x = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.camp));
+        SCOPED_TRACE(c.name);
         x += 10;
-        TrapControl* trap = Trap("Trap", {x, 0, 0});
+        TrapControl* trap = Trap(c.name, {x, 0, 0});
         trap->Camp = c.camp;
         CharacterControl* monster = Monster("Monster");
         main->CharacterData->ResetHP();
@@ -87,6 +89,8 @@ TEST_F(TrapTest, TheCampRuleDecidesByLayerWhomTheTrapHurts) {
         MoveTo(main->gameObject(), {0, 0, -50});
         eng::Destroy(&monster->gameObject());
     }
+    EXPECT_EQ(stage->StageMissionControl->TrapList, (std::vector<std::string>{"Trap_Enemy", "Trap_Anybody"}))
+        << "only the traps that hurt the main player";
 }
 
 TEST_F(TrapTest, TheDamageIsTheFixedAmountPlusTheFloorOfTheShareOfMaximumHpIn64Bits) {
