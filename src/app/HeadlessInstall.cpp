@@ -15,6 +15,7 @@
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
+#include "stage/ShowPanel.h"
 
 namespace app {
 
@@ -33,6 +34,8 @@ public:
         answers_[std::string(Game::PendrixLoginPanel::PanelName)] = "guest";
         // The terms are accepted with --answer yes; refusing them quits, as a player's refusal does.
         answers_[std::string(Game::ContractUIControl::PanelName)] = yesNo;
+        // Story shows are read through, row by row.
+        answers_[std::string(Game::ShowPanel::PanelName)] = "next";
     }
 
     std::optional<std::string> Confirm(std::string_view panelName) const override {

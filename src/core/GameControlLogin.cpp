@@ -48,6 +48,7 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWError.h"
 #include "net/http/WWWManager.h"
+#include "stage/ShowPanel.h"
 
 namespace Game {
 
@@ -275,29 +276,12 @@ std::string GameControlLogin::ServerText() {
     return NetworkSetting::Instance().IP;
 }
 
-namespace {
-// Texts of prefix + 1, prefix + 2, ... until a key has no text.
-void AppendNumbered(std::vector<std::string>& out, const std::string& prefix) {
-    for (int i = 1;; ++i) {
-        const std::string key = prefix + std::to_string(i);
-        std::string text = LocalizationText::Get(key);
-        if (text.empty() || text == key) break;
-        out.push_back(std::move(text));
-    }
-}
-} // namespace
-
 std::vector<std::string> GameControlLogin::GetAllRandomNames() {
-    std::vector<std::string> names;
-    AppendNumbered(names, "UI_Role1Name");
-    AppendNumbered(names, "UI_Role2Name");
-    return names;
+    return ShowPanel::GetAllRandomNames();
 }
 
 std::vector<std::string> GameControlLogin::PreRoleRandomNames() {
-    std::vector<std::string> names;
-    AppendNumbered(names, "UI_PreRoleName");
-    return names;
+    return ShowPanel::PreRoleRandomNames();
 }
 
 void GameControlLogin::SetSocialID(LoginFields& info) {

@@ -135,8 +135,8 @@ public:
     // The analytics server text: "<Name>(<id>)" of the client object's confirmed server, else the game-server
     // address.
     static std::string ServerText();
-    // The name suggestions of the name box: texts of "UI_Role1Name1", "UI_Role1Name2", ... then "UI_Role2Name1",
-    // ...; and of "UI_PreRoleName1", ...
+    // The name suggestions of the name box (the story player's random names): texts of "UI_Role1Name1",
+    // "UI_Role1Name2", ... then "UI_Role2Name1", ...; and of "UI_PreRoleName1", ...
     static std::vector<std::string> GetAllRandomNames();
     static std::vector<std::string> PreRoleRandomNames();
 

@@ -30,6 +30,7 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/PetFollowControl.h"
+#include "presentation/ShakeObject.h"
 #include "presentation/TrailControl.h"
 #include "presentation/UISound.h"
 #include "presentation/UVOffsetControl.h"
@@ -73,8 +74,8 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, BossWarningUIControl,
-                ComboHitControl>();
+                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject,
+                BossWarningUIControl, ComboHitControl>();
     eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();

@@ -1,14 +1,33 @@
 #include "stage/StageInstall.h"
 
 #include "content/StaticDataControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "lobby/RenderToTexturePuppetModel.h"
 #include "stage/BattleRegistration.h"
+#include "stage/DialogObject.h"
+#include "stage/DialogStaticData.h"
+#include "stage/ShowEffectList.h"
+#include "stage/ShowPanel.h"
 #include "stage/StarConditionStaticData.h"
 
 namespace Game {
 
+namespace {
+// The story player's templates: the panel, its dialog frames, the effect library and the role models.
+void RegisterShowComponents() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<ShowPanel>();
+    registry.Register<DialogObject>();
+    registry.Register<ShowEffectList>();
+    registry.Register<RenderToTexturePuppetModel>();
+}
+} // namespace
+
 void InstallStage(ClientServices& /*services*/) {
     RegisterBattleComponents();
+    RegisterShowComponents();
     StaticDataControl::RegisterParseEntry(StarConditionStaticData::TableName, &StarConditionStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(DialogStaticData::TableName, &DialogStaticData::InitStaticData);
 }
 
 } // namespace Game

@@ -8,7 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "presentation/ArrowDirection.h"
 #include "stage/BattleStageControl.h"
+#include "stage/DialogStaticData.h"
 #include "stage/DoorControl.h"
+#include "stage/ShowPanel.h"
 #include "stage/WaveControl.h"
 
 namespace Game {
@@ -47,7 +49,10 @@ void TriggerEventControl::OnTriggerEnter(eng::Collider& other) {
 eng::Routine TriggerEventControl::ProcessTrigger() {
     if (WaitStartSeconds > 0) co_yield eng::WaitSeconds{WaitStartSeconds};
     if (!MessageID.empty()) FloatingUpMessage::ShowMessage(LocalizationText::Get(MessageID));
-    if (!BeginShowID.empty()) co_yield ProcessShow(BeginShowID);
+    if (!BeginShowID.empty()) {
+        eng::Routine show = ProcessShow(BeginShowID);
+        co_yield std::move(show);
+    }
     ApplyLists();
     co_yield eng::WaitSeconds{0.5f};
     gameObject().SetActive(false);
@@ -56,9 +61,9 @@ eng::Routine TriggerEventControl::ProcessTrigger() {
 }
 
 eng::Routine TriggerEventControl::ProcessShow(std::string inShowID) {
-    // The dialog table lands with the dialogs: no show exists yet, so the step ends at once.
-    eng::log::Debug("trigger {}: no show \"{}\"", gameObject().name(), inShowID);
-    co_return;
+    // Unlike a wave's, an area's show plays even when the player skips stories.
+    eng::Routine show = ShowPanel::CoBeginShow(DialogStaticData::GetShowData(inShowID), 1);
+    co_yield std::move(show);
 }
 
 void TriggerEventControl::ApplyLists() {

@@ -66,7 +66,7 @@ private:
     // The body may fire the area: the camp rule by layer and the main player's own body.
     bool Accepts(const eng::GameObject& body) const;
     eng::Routine ProcessTrigger();
-    // The show step: ends at once while the dialog table has no show for the id.
+    // The show step: plays the show of the id and ends when it has (at once without such a show).
     eng::Routine ProcessShow(std::string inShowID);
     // The flips, starts and triggers of a firing, empty entries skipped.
     void ApplyLists();

@@ -27,9 +27,11 @@
 #include "quests/TeachingControl.h"
 #include "quests/TeachingUIControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/DialogStaticData.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/MissionComplateType.h"
+#include "stage/ShowPanel.h"
 #include "stage/TransferPointControl.h"
 #include "stage/TriggerEventControl.h"
 
@@ -135,7 +137,8 @@ eng::Routine WaveControl::RunWave() {
     const bool bossWave = IsBossWave();
     eng::log::Info("BeginWaitTime[{}]", BeginWaitTime);
     co_yield eng::WaitSeconds{BeginWaitTime};
-    co_yield ProcessDialog(BeginShowID);
+    eng::Routine opening = ProcessDialog(BeginShowID);
+    co_yield std::move(opening);
     if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveStart(WaveName);
     ApplyObjectLists(ShowObjectList_OnStart, HideObjectList_OnStart);
     PlayWaveBG();
@@ -184,7 +187,8 @@ eng::Routine WaveControl::RunWave() {
     WaveFinish = true;
     if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveEnd(WaveName);
     co_yield eng::WaitSeconds{EndWaveTriggerTime};
-    co_yield ProcessDialog(EndShowID);
+    eng::Routine closing = ProcessDialog(EndShowID);
+    co_yield std::move(closing);
 
     // 16. to 18. the end actions, the outcome and the clean-up
     RunEndActions();
@@ -222,19 +226,33 @@ void WaveControl::RunEndActions() {
 eng::Routine WaveControl::RunStory() {
     WaveEnable = true;
     co_yield eng::WaitSeconds{BeginWaitTime};
-    // The story show player lands with the shows: without it no show exists and the story goes on at once.
+    // Story mode plays its show whether or not the player skips stories.
+    eng::Routine story = ShowPanel::CoBeginShow(DialogStaticData::GetShowData(BeginShowID), 0.5f);
+    co_yield std::move(story);
     WaveEnable = false;
     ProcessFinal();
 }
 
 eng::Routine WaveControl::ProcessDialog(std::string inShowID) {
-    // The dialog table lands with the dialogs: no show exists yet, so the step ends at once.
-    if (!inShowID.empty() && IsShowBattleStory()) eng::log::Debug("wave {}: no show \"{}\"", WaveName, inShowID);
-    co_return;
+    auto show = DialogStaticData::GetShowData(inShowID);
+    if (!show || !IsShowBattleStory()) co_return;
+    eng::log::Info("ProcessDialog[{}]", inShowID);
+    SetTeachingOverlayShown(false);
+    eng::Routine dialog =
+        ShowPanel::CoBeginShow(std::move(show), 1, [](const std::string&) { SetTeachingOverlayShown(true); });
+    co_yield std::move(dialog);
 }
 
 void WaveControl::ProcessFinal() {
-    if (Game::LevelDesignControl* design = LevelDesign.Get()) design->OnWaveCompleted();
+    Game::LevelDesignControl* design = LevelDesign.Get();
+    if (auto show = DialogStaticData::GetShowData(EndShowID); show && Game::LevelDesignControl::IsStoryMode()) {
+        // The stage completes once the closing show has ended.
+        ShowPanel::BeginShow(show, [level = eng::Ref<Game::LevelDesignControl>(design)](const std::string&) {
+            if (Game::LevelDesignControl* ended = level.Get()) ended->OnWaveCompleted();
+        });
+        return;
+    }
+    if (design) design->OnWaveCompleted();
 }
 
 void WaveControl::ProcessFail() {

@@ -121,8 +121,9 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
-    // A show id's dialog; ends at once while the dialog table has no show for it.
+    // Plays the show of that id and ends when it has; at once without such a show or while stories are skipped.
     eng::Routine ProcessDialog(std::string inShowID);
+    // Reports completion; in story mode after the closing show, when EndShowID names one.
     void ProcessFinal();
     void ProcessFail();
     eng::Routine ProcessSlowMotion();

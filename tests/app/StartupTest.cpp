@@ -75,6 +75,7 @@
 #include "runes/GemStaticData.h"
 #include "runes/RuneBasicStaticData.h"
 #include "runes/RuneLevelGroupStaticData.h"
+#include "stage/DialogStaticData.h"
 #include "support/LoopbackFileServer.h"
 
 namespace app_test {
@@ -560,6 +561,15 @@ const Row kRows[] = {
          if (!Game::SceneStaticData::S1_0_StaticData()) return "no newcomer scene";
          if (!Game::SceneClassStaticData::GetStaticData("1")) return "no chapter 1";
          if (!Game::EnergyCostStaticData::GetStaticData(1, 1)) return "no energy cost";
+         return {};
+     }},
+    {"TheDialogTableIsGroupedIntoShows", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         const auto open = Game::DialogStaticData::GetShowData("S_S1_1_Open");
+         if (!open) return "no show S_S1_1_Open";
+         if (open->DialogueDatas.size() != 6)
+             return std::to_string(open->DialogueDatas.size()) + " rows of S_S1_1_Open";
+         if (!Game::DialogStaticData::GetShowData("S_S1_1_Area")) return "no show S_S1_1_Area";
          return {};
      }},
     {"TheFirstRunFindsEveryPackageItLoads", Variant::FirstStart,

@@ -18,12 +18,14 @@
 #include "stage/BreakObjectControl.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/ShowPanel.h"
 #include "stage/StageMissionControl.h"
 #include "stage/TransferPointControl.h"
 #include "stage/TrapControl.h"
 #include "stage/TriggerEventControl.h"
 #include "stage/WaveControl.h"
 #include "support/client/BattlePlayTest.h"
+#include "support/client/FakeConfirm.h"
 
 namespace stage_objects_play_test {
 
@@ -72,11 +74,16 @@ TEST_F(StageObjectsPlayTest, TheDemoStageCarriesEveryKindOfStageObjectLinkedToIt
     ASSERT_TRUE(TickUntil([area] { return area->gameObject().activeSelf(); }, 300));
     EXPECT_NE(area->DirectionFlag.Get(), nullptr);
 
-    // The player walks in: the plain gate opens.
+    // The player walks in: the area's story show plays (read through as a headless run does), then the plain gate
+    // opens.
+    gc_test::Answer(Game::ShowPanel::PanelName, "next");
     DoorControl* gate = Find<DoorControl>("Gate_Plain");
     MainPlayer()->DirectChangePosition({6, 0, -14});
-    Tick(30);
-    EXPECT_TRUE(gate->IsOpen);
+    ASSERT_TRUE(TickUntil([] { return Game::ShowPanel::IsShow(); }, 60));
+    EXPECT_FALSE(gate->IsOpen);
+    ASSERT_TRUE(TickUntil([gate] { return gate->IsOpen; }, 600));
+    EXPECT_TRUE(log.Contains(eng::log::Level::Info, "ShowPanel.BeginShow[S_S1_1_Area]"));
+    Tick(2);
     EXPECT_FALSE(gate->gameObject().GetComponentInChildren<eng::BoxCollider>()->enabled());
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;

@@ -25,8 +25,10 @@
 #include "progression/EndGameStarUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/ShowPanel.h"
 #include "stage/WaveControl.h"
 #include "support/client/BattlePlayTest.h"
+#include "support/client/FakeConfirm.h"
 
 namespace {
 
@@ -258,6 +260,8 @@ TEST_F(WavePlayTest, TheCameraSkipButtonIsHiddenAndTheKeyStoredFirstThenShownOnl
 // opens the boss wave, the boss wave's end closes the fail wave and completes the stage; the fail wave then ends
 // after the battle and fails nothing.
 TEST_F(WavePlayTest, TheDemoStagePlaysThroughItsWavesToTheStarScreenAndItsFailWaveReportsNothing) {
+    // The boss wave opens with a story show, read through as a headless run does.
+    gc_test::Answer(Game::ShowPanel::PanelName, "next");
     ASSERT_TRUE(Play());
     WaveControl* first = Find("Wave1");
     WaveControl* middle = Find("Wave2");
@@ -278,6 +282,7 @@ TEST_F(WavePlayTest, TheDemoStagePlaysThroughItsWavesToTheStarScreenAndItsFailWa
     ASSERT_TRUE(TickUntil([&] { return boss->WaveEnable && middle->WaveFinish; }, 150));
     EXPECT_EQ(middle->GetLiveCount(), 0) << "the closed middle wave's monsters are finished";
     ASSERT_TRUE(TickUntil([&] { return ActiveCount(*boss) == 2; }, 600));
+    EXPECT_TRUE(log.Contains(eng::log::Level::Info, "ProcessDialog[S_S1_1_Open]"));
     for (const auto& entry : boss->MonsterList)
         Kill(*entry.Get());
     EXPECT_TRUE(Stage()->LevelDesignControl->IsFinalWaveOver);

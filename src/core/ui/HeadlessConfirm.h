@@ -12,7 +12,8 @@ namespace Game {
 //   "InputBox": the text typed and confirmed;
 //   "ServerSelectPanel", "AccountInfoListPanel": "yes" confirms the preselected entry;
 //   "PendrixLoginPanel": the login choice, "google", "facebook" or "guest";
-//   "ContractUIControl": "yes" accepts the terms, "no" refuses them.
+//   "ContractUIControl": "yes" accepts the terms, "no" refuses them;
+//   "ShowPanel": "next" advances a story show row by row, "skip" skips it where it may be skipped.
 // None: the panel waits for a player. A client service; a headless application installs its command line's
 // answers (app::InstallHeadlessAnswers). Main thread only.
 class HeadlessConfirm {
