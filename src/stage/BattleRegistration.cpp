@@ -12,6 +12,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/ArrowDirection.h"
+#include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/AvatarPartControl.h"
 #include "presentation/BattleHUDControl.h"
@@ -23,12 +24,17 @@
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
+#include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/PetFollowControl.h"
+#include "presentation/TrailControl.h"
+#include "presentation/UISound.h"
 #include "presentation/UVOffsetControl.h"
+#include "presentation/UnscaledParticleSystem.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
+#include "presentation/XMotionTrail.h"
 #include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
@@ -66,6 +72,7 @@ void RegisterBattleComponents() {
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();
+    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
     RegisterLevelDesignBehaviours();
     FlashControl::RegisterFighterShader();
 }
