@@ -244,7 +244,13 @@ void StageControl::ProcessCheckStageLimitFail(const LoadCallback& inCallBack, co
 
 bool StageControl::CheckBag() {
     AccountData* account = HeldAccount();
-    return !account || !account->Info || !account->Info->BagIsFull();
+    if (!account || !account->Info) return true;
+    // Without the bag-size table no size is known: the bag does not hold the player back.
+    if (account->Info->BagSize() <= 0) {
+        eng::log::Warning("CheckLimit: the bag has no size (no bag-size table); the bag check passes");
+        return true;
+    }
+    return !account->Info->BagIsFull();
 }
 
 bool StageControl::CheckSceneCostItem(const SceneStaticData& inStaticData, std::shared_ptr<ItemStaticData>& outItem) {

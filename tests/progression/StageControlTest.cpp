@@ -525,7 +525,16 @@ protected:
     eng::log::Capture log;
 };
 
-enum class EntrySetup { None, BagFull, Passed2Times, Passed3Times, OnceEntered5, Stage2Unpassed, Stage2Passed };
+enum class EntrySetup {
+    None,
+    BagFull,
+    Passed2Times,
+    Passed3Times,
+    OnceEntered5,
+    Stage2Unpassed,
+    Stage2Passed,
+    NoBagSize
+};
 
 struct EntryCase {
     const char* name;
@@ -560,6 +569,9 @@ TEST_P(StageEntryCaseTest, TheFirstFailingCheckDecides) {
     case EntrySetup::Stage2Unpassed:
         Hold("2", "000", 0);
         break;
+    case EntrySetup::NoBagSize:
+        Account().Info->AddBagCount = 0;
+        break;
     case EntrySetup::Stage2Passed:
         Hold("2", "100", 0);
         break;
@@ -590,6 +602,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {false},
                   "UI_MsgBox_ItemNotEnough",
                   0},
+        // Without the bag-size table the bag has no size and does not refuse.
+        EntryCase{"ABagWithoutASizePasses", "2", 1, EntrySetup::NoBagSize, {true}, "", 0},
         EntryCase{"LevelEqualToTheMinimumPasses", "2", 1, EntrySetup::None, {true}, "", 0},
         EntryCase{"LevelBelowTheMinimumIsRefused", "3", 1, EntrySetup::None, {false}, "UI_MsgBox_LevelNotEnoughArg", 0},
         EntryCase{"TwoOfThreeEntriesPass", "6", 1, EntrySetup::Passed2Times, {true}, "", 0},
