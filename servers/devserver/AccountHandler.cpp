@@ -39,11 +39,9 @@ ordered_json AccountHandler::InfoOf(const DevAccount& account) {
             {"AddBagCount", account.addBagCount}};
 }
 
-namespace {
-
 // The account record of a login reply: the summary, a small inventory (plus what rewards granted) and the members
 // a fresh account starts with. The item "999999" has no table row: the client drops it at login.
-ordered_json AccountDataOf(const DevAccount& account) {
+ordered_json AccountHandler::AccountDataOf(const DevAccount& account) {
     ordered_json items = ordered_json::array();
     items.push_back({{"_id", "u1"}, {"_StaticID", "1"}, {"Count", 1}, {"IsNew", 1}});
     items.push_back({{"_id", "u2"}, {"_StaticID", "999999"}, {"Count", 1}});
@@ -70,6 +68,8 @@ ordered_json AccountDataOf(const DevAccount& account) {
             {"TeachingData", {{"Progress", account.teaching}}},
             {"ItemNextUID", 1}};
 }
+
+namespace {
 
 // The summaries of the accounts bound to one social-network id.
 ordered_json InfosOf(const std::vector<DevAccount*>& accounts) {
@@ -104,7 +104,7 @@ DevReply Login(const DevReader& request, DevStore& store) {
     if (!account) account = &store.Create(request.Text("DBID"));
     if (account->locked) return DevReply::Error("LockAccountError", "the account was removed");
     if (request.Int("NSession") == 1 || account->session.empty()) account->session = store.NewSession();
-    ordered_json reply = AccountDataOf(*account);
+    ordered_json reply = AccountHandler::AccountDataOf(*account);
     reply["AID"] = account->id;
     reply["DBID"] = account->dbid;
     reply["SessionID"] = account->session;

@@ -14,6 +14,8 @@ public:
     static void Register(DevRouteTable& table);
     // The account summary as the client maps it ("AccountInfo").
     static nlohmann::ordered_json InfoOf(const DevAccount& account);
+    // The whole account record, as the login reply carries it.
+    static nlohmann::ordered_json AccountDataOf(const DevAccount& account);
 };
 
 } // namespace devserver

@@ -64,6 +64,8 @@ struct DevAccount {
         std::string fightLog; // JSON object text
     };
     std::vector<FailLog> failLogs;
+    // The chapter star-reward steps claimed: chapter id, type and step joined by "/".
+    std::vector<std::string> classStarSteps;
     // Pets: head touches left, paid touch refills used (the login reply's "ResetCount"), the dispatch state as a
     // JSON object text (empty until the first query builds an offer), and the energy gift's record: the game-clock
     // day it belongs to and the windows claimed on it.

@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/AccountHandler.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
 
 namespace devserver {
 
@@ -17,6 +20,180 @@ namespace {
 
 constexpr std::size_t kMaxKept = 50;
 constexpr std::size_t kMaxIdBytes = 32;
+constexpr const char* kStageError = "StageError";
+
+DevScene* FindScene(DevAccount& account, const std::string& id) {
+    auto held =
+        std::find_if(account.scenes.begin(), account.scenes.end(), [&](const auto& scene) { return scene.id == id; });
+    return held == account.scenes.end() ? nullptr : &*held;
+}
+
+int StarsOf(const std::string& stars) {
+    Game::SceneData scene;
+    scene.StarString = stars;
+    return scene.Star();
+}
+
+ordered_json SceneJson(const DevScene& scene) {
+    return {{"SceneID", scene.id},
+            {"StarString", scene.stars},
+            {"ToDayTimes", scene.todayTimes},
+            {"ResetTimes", scene.resetTimes}};
+}
+
+// The energy one entry of the scene takes for the account's record of it.
+int EnergyOf(const Game::SceneStaticData& row, const DevScene* held) {
+    Game::SceneData record;
+    if (held) {
+        record.SceneID = held->id;
+        record.ToDayTimes = held->todayTimes;
+    }
+    return row.GetEnergy(held ? &record : nullptr, 1);
+}
+
+// The prices of the scene's paid resets, in order.
+std::vector<int> ResetPrices(const Game::SceneStaticData& row) {
+    std::vector<int> prices;
+    std::string_view rest = row.ResetCost;
+    while (!rest.empty()) {
+        const auto dash = rest.find('-');
+        prices.push_back(DevReader::IntOf(std::string(rest.substr(0, dash)), 0));
+        rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+    }
+    return prices;
+}
+
+// "StageHandler.EndGame": "SceneData" (its "SceneID" and "StarString"), "IsMopUp", "GetReward". Refuses an unknown
+// scene, a sweep of a scene not cleared with three stars, used-up daily entries and too little energy. Otherwise
+// takes the energy, counts the entry, keeps the better star string and, when rewards are asked for, gives the
+// stage's money. Answers the scene record, the drops and the summary.
+DevReply EndGame(const DevReader& request, DevAccount& account, DevStore&) {
+    const auto scene = request.CheckedObject("SceneData");
+    if (!scene) return DevReply::Error("RequestError", "SceneData must be an object");
+    const std::string sceneId = scene->Text("SceneID");
+    const auto row = sceneId.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(sceneId) : nullptr;
+    if (!row) return DevReply::Error(kStageError, "StaticData not found");
+    DevScene* held = FindScene(account, sceneId);
+    const bool mopUp = request.Bool("IsMopUp");
+    if (mopUp && (!held || StarsOf(held->stars) < 3)) return DevReply::Error(kStageError, "Stage no open");
+    if (row->PassLimit > 0 && held && held->todayTimes >= row->PassLimit)
+        return DevReply::Error(kStageError, "Times not enough");
+    const int energy = EnergyOf(*row, held);
+    if (account.energy < energy) return DevReply::Error(kStageError, "Energy not enough");
+    account.energy -= energy;
+    if (!held) {
+        account.scenes.push_back({sceneId, "000"});
+        held = &account.scenes.back();
+    }
+    const std::string stars = scene->Text("StarString");
+    if (!mopUp && stars.size() <= 3 && StarsOf(stars) > StarsOf(held->stars)) held->stars = stars;
+    ++held->todayTimes;
+    ordered_json drops = ordered_json::array();
+    if (request.Int("GetReward", 1) == 1) {
+        account.money += StageHandler::EndGameMoney;
+        drops.push_back({{"_StaticID", "1"}, {"Count", StageHandler::EndGameMoney}});
+    }
+    return DevReply::Object({{"Scenes", ordered_json::array({SceneJson(*held)})},
+                             {"ItemList", drops},
+                             {"AccountInfo", AccountHandler::InfoOf(account)}});
+}
+
+// "StageHandler.Revive": "SceneID". Refuses a scene without a revive cost and too little premium currency
+// ("Can't revive", "Gold not enough"); otherwise takes the cost (free currency first) and answers {}.
+DevReply Revive(const DevReader& request, DevAccount& account, DevStore&) {
+    const auto sceneId = request.CheckedText("SceneID", {1, kMaxIdBytes});
+    if (!sceneId) return sceneId.Refusal();
+    const auto row = Game::SceneStaticData::GetStaticData(*sceneId);
+    if (!row || row->ReviveCost <= 0) return DevReply::Error(kStageError, "Can't revive");
+    if (account.freeGold + account.realGold < row->ReviveCost) return DevReply::Error(kStageError, "Gold not enough");
+    const int fromFree = std::min(account.freeGold, row->ReviveCost);
+    account.freeGold -= fromFree;
+    account.realGold -= row->ReviveCost - fromFree;
+    return DevReply::Empty();
+}
+
+// "StageHandler.ResetPassLimit": "SceneID". Refuses a scene the account has no record of or whose resets of today
+// are all used ("Times not enough") and too little premium currency; otherwise takes the price of this reset,
+// clears today's entries, counts the reset and answers the scene record.
+DevReply ResetPassLimit(const DevReader& request, DevAccount& account, DevStore&) {
+    const auto sceneId = request.CheckedText("SceneID", {1, kMaxIdBytes});
+    if (!sceneId) return sceneId.Refusal();
+    const auto row = Game::SceneStaticData::GetStaticData(*sceneId);
+    DevScene* held = row ? FindScene(account, *sceneId) : nullptr;
+    if (!held) return DevReply::Error(kStageError, "Stage no open");
+    const auto prices = ResetPrices(*row);
+    if (held->resetTimes >= static_cast<int>(prices.size())) return DevReply::Error(kStageError, "Times not enough");
+    const int price = prices[static_cast<std::size_t>(held->resetTimes)];
+    if (account.freeGold + account.realGold < price) return DevReply::Error(kStageError, "Gold not enough");
+    const int fromFree = std::min(account.freeGold, price);
+    account.freeGold -= fromFree;
+    account.realGold -= price - fromFree;
+    held->todayTimes = 0;
+    ++held->resetTimes;
+    return DevReply::Object(SceneJson(*held));
+}
+
+// "StageHandler.ClassStarReward": "ClassID", "Type", "Step". Gives the step's money once per chapter, type and step
+// ("Reward has been get" the second time) and answers the reward body.
+DevReply ClassStarReward(const DevReader& request, DevAccount& account, DevStore& store) {
+    const auto classId = request.CheckedText("ClassID", {1, kMaxIdBytes});
+    if (!classId) return classId.Refusal();
+    const std::string key =
+        *classId + "/" + std::to_string(request.Int("Type")) + "/" + std::to_string(request.Int("Step"));
+    if (std::find(account.classStarSteps.begin(), account.classStarSteps.end(), key) != account.classStarSteps.end())
+        return DevReply::Error(kStageError, "Reward has been get");
+    account.classStarSteps.push_back(key);
+    account.money += StageHandler::ClassStarMoney;
+    return DevReply::Object({{"Items", ordered_json::array({{{"_id", "r" + store.NewSession()},
+                                                             {"_StaticID", "1"},
+                                                             {"Count", StageHandler::ClassStarMoney}}})}});
+}
+
+// "StageHandler.QueryAllRecord": answers every scene record of the account.
+DevReply QueryAllRecord(const DevReader&, DevAccount& account, DevStore&) {
+    ordered_json scenes = ordered_json::array();
+    for (const auto& scene : account.scenes)
+        scenes.push_back(SceneJson(scene));
+    return DevReply::Object({{"Scenes", scenes}});
+}
+
+// "GMHandler.GmOpenAllScene" (GM accounts): a record for every chapter stage the account lacks; answers the account.
+DevReply GmOpenAllScene(const DevReader&, DevAccount& account, DevStore&) {
+    using Type = Game::SceneStaticData::eType;
+    const Type kinds[] = {Type::Normal, Type::Elite, Type::Purgatory, Type::Story};
+    for (const auto& row : Game::SceneStaticData::GetStaticDataByType(kinds, account.versionControlInfo))
+        if (row && !FindScene(account, row->ID)) account.scenes.push_back({row->ID, "000"});
+    return DevReply::Object(AccountHandler::AccountDataOf(account));
+}
+
+// "GMHandler.GmResetSceneLimitCount" (GM accounts): clears today's entries and resets of every scene; answers the
+// scene records.
+DevReply GmResetSceneLimitCount(const DevReader& request, DevAccount& account, DevStore& store) {
+    for (auto& scene : account.scenes) {
+        scene.todayTimes = 0;
+        scene.resetTimes = 0;
+    }
+    return QueryAllRecord(request, account, store);
+}
+
+// "GMHandler.GMOpenScene" (GM accounts): "FromSceneID", "ToSceneID" (whole numbers). Opens every scene with a row
+// in the range with three stars ("Data error" for a range naming no row); answers the account.
+DevReply GmOpenScene(const DevReader& request, DevAccount& account, DevStore&) {
+    const int from = request.Int("FromSceneID", 0, {0, 100000});
+    const int to = request.Int("ToSceneID", -1, {-1, 100000});
+    bool any = false;
+    for (int id = from; id <= to; ++id) {
+        const std::string sceneId = std::to_string(id);
+        if (!Game::SceneStaticData::GetStaticData(sceneId)) continue;
+        any = true;
+        if (DevScene* held = FindScene(account, sceneId))
+            held->stars = "111";
+        else
+            account.scenes.push_back({sceneId, "111"});
+    }
+    if (!any) return DevReply::Error(kStageError, "Data error");
+    return DevReply::Object(AccountHandler::AccountDataOf(account));
+}
 
 // "StageHandler.FailGameLog": "SceneData" (a scene record), "StageFightLog" (an object, its "ComplateType" the
 // failure type's name). Keeps the scene, the type and the log (the latest 50); answers {}.
@@ -62,6 +239,14 @@ DevReply EndStory(const DevReader& request, DevAccount& account, DevStore& store
 void StageHandler::Register(DevRouteTable& table) {
     table.Add("StageHandler.FailGameLog", WithAccount(&FailGameLog));
     table.Add("StageHandler.EndStory", WithAccount(&EndStory));
+    table.Add("StageHandler.EndGame", WithAccount(&EndGame));
+    table.Add("StageHandler.Revive", WithAccount(&Revive));
+    table.Add("StageHandler.ResetPassLimit", WithAccount(&ResetPassLimit));
+    table.Add("StageHandler.ClassStarReward", WithAccount(&ClassStarReward));
+    table.Add("StageHandler.QueryAllRecord", WithAccount(&QueryAllRecord));
+    table.Add("GMHandler.GmOpenAllScene", WithAccount(GmOnly(&GmOpenAllScene)));
+    table.Add("GMHandler.GmResetSceneLimitCount", WithAccount(GmOnly(&GmResetSceneLimitCount)));
+    table.Add("GMHandler.GMOpenScene", WithAccount(GmOnly(&GmOpenScene)));
 }
 
 } // namespace devserver

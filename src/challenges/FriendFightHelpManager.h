@@ -7,6 +7,7 @@ namespace Game {
 
 class AccountData;
 class AccountManager;
+class FriendFightHelpData;
 class RoleData;
 
 // One friend's role offered as a helper, with the friend's account that owns it.
@@ -31,6 +32,8 @@ public:
     AccountManager& Account;
     // The friends' roles offered as helpers; none until the friend-help list has been asked for.
     std::shared_ptr<std::vector<GameFriendFightData>> GameFriendFightDataList;
+    // Today's record of the friends already used as helpers; replaced by each end-of-stage reply that has one.
+    std::shared_ptr<Game::FriendFightHelpData> FriendFightHelpData;
 
 private:
     static inline FriendFightHelpManager* current_ = nullptr;

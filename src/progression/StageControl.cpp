@@ -5,6 +5,8 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityStaticData.h"
 #include "character/BattleBuff.h"
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
@@ -27,7 +29,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
 #include "lobby/LobbyControl.h"
+#include "lobby/LobbyToolBar.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
@@ -36,6 +42,8 @@
 #include "progression/SceneStaticData.h"
 #include "roles/RoleManager.h"
 #include "rooms/RoomNetworkManager.h"
+#include "shops/BuyEnergyPopupUIControl.h"
+#include "shops/NewStoreStaticData.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
@@ -141,9 +149,169 @@ void StageControl::LoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo
                });
 }
 
-void StageControl::CheckLimit(const std::shared_ptr<SceneStaticData>& /*inStaticData*/,
-                              const std::string& /*inUIFunction*/, int /*inMultiplier*/, LoadCallback inCallBack) {
-    if (inCallBack) inCallBack(true);
+namespace {
+
+AccountData* HeldAccount() {
+    GameControl* control = GameControl::Existing();
+    return control && control->AccountManager ? control->AccountManager->AccountData.get() : nullptr;
+}
+
+enum class EnergyState { Enough, Affordable, Short };
+
+EnergyState EnergyFor(const SceneStaticData& row, int times) {
+    AccountData* account = HeldAccount();
+    if (!account || !account->Info) return EnergyState::Enough;
+    const auto held = StageControl::GetSceneData(row.ID);
+    const long long need = static_cast<long long>(times) * row.GetEnergy(held.get(), 1);
+    if (account->Info->Energy >= need) return EnergyState::Enough;
+    const auto product = NewStoreStaticData::BuyEnergyStoreStaticData();
+    if (product && account->GetStorePrice(*product) <= account->Info->Gold()) return EnergyState::Affordable;
+    return EnergyState::Short;
+}
+
+// An OK box of the entry checks; its OK runs `after`. A box that cannot be shown runs it at once.
+void ShowCheckBox(const std::string& message, std::function<void()> after) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(after));
+    if (!MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"), message,
+                                        [shared](MessageBoxControl::eMessageBoxResult) { (*shared)(); }))
+        (*shared)();
+}
+
+} // namespace
+
+void StageControl::CheckLimit(const std::shared_ptr<SceneStaticData>& inStaticData, const std::string& inUIFunction,
+                              int inMultiplier, LoadCallback inCallBack) {
+    AccountData* account = HeldAccount();
+    if (!inStaticData || !account || !account->Info) {
+        if (inStaticData) eng::log::Warning("CheckLimit: no account is held; the entry checks pass");
+        if (inCallBack) inCallBack(true);
+        return;
+    }
+    eng::Ref<StageControl> self(this);
+    auto refuse = [self, inUIFunction, inCallBack](const std::string& message) {
+        ShowCheckBox(message, [self, inUIFunction, inCallBack] {
+            if (StageControl* stage = self.Get())
+                stage->ProcessCheckStageLimitFail(inCallBack, inUIFunction);
+            else if (inCallBack)
+                inCallBack(false);
+        });
+    };
+    const SceneStaticData& row = *inStaticData;
+    std::shared_ptr<ItemStaticData> costItem;
+    if (!CheckBag()) return refuse(LocalizationText::Get("UI_MsgBox_BagFull"));
+    if (!CheckSceneCostItem(row, costItem))
+        return refuse("[" + (costItem ? costItem->ItemName() : std::string{}) + "]" +
+                      LocalizationText::Get("UI_MsgBox_ItemNotEnough"));
+    if (row.MinLevel > account->Info->Level)
+        return refuse(LocalizationText::GetFormat("UI_MsgBox_LevelNotEnoughArg", row.MinLevel));
+    if (row.PassLimit >= 1)
+        if (const auto held = GetSceneData(row.ID); held && held->ToDayTimes >= row.PassLimit)
+            return refuse(LocalizationText::Get("UI_MsgBox_TimesNotEnough"));
+    eng::log::Info("CheckEnergy");
+    const auto pass = [self, inStaticData, inUIFunction, inCallBack] {
+        StageControl* stage = self.Get();
+        if (!stage) return;
+        // A closed event or an unpassed previous stage ends as every refusal: its box has been answered.
+        stage->CheckActivity(inStaticData, [self, inUIFunction, inCallBack](bool ok) {
+            StageControl* current = self.Get();
+            if (ok) {
+                if (inCallBack) inCallBack(true);
+            } else if (current) {
+                current->ProcessCheckStageLimitFail(inCallBack, inUIFunction);
+            } else if (inCallBack) {
+                inCallBack(false);
+            }
+        });
+    };
+    switch (EnergyFor(row, inMultiplier)) {
+    case EnergyState::Enough:
+        pass();
+        return;
+    case EnergyState::Affordable:
+        ShowBuyEnergyPopup(row);
+        return;
+    case EnergyState::Short:
+        ShowCheckBox(LocalizationText::Get("UI_MsgBox_EnergyNotEnough"),
+                     [inStaticData] { ShowBuyEnergyPopup(*inStaticData); });
+        return;
+    }
+}
+
+void StageControl::ProcessCheckStageLimitFail(const LoadCallback& inCallBack, const std::string& inUIFunction) {
+    if (!LobbyToolBar::Instance()) BackLobbyScene(inUIFunction, false, nullptr);
+    if (inCallBack) inCallBack(false);
+}
+
+bool StageControl::CheckBag() {
+    AccountData* account = HeldAccount();
+    if (!account || !account->Info) return true;
+    // Without the bag-size table no size is known: the bag does not hold the player back.
+    if (account->Info->BagSize() <= 0) {
+        eng::log::Warning("CheckLimit: the bag has no size (no bag-size table); the bag check passes");
+        return true;
+    }
+    return !account->Info->BagIsFull();
+}
+
+bool StageControl::CheckSceneCostItem(const SceneStaticData& inStaticData, std::shared_ptr<ItemStaticData>& outItem) {
+    outItem.reset();
+    const auto held = GetSceneData(inStaticData.ID);
+    const auto cost = inStaticData.GetCost(held.get());
+    if (!cost || cost->ItemID.empty() || cost->ItemCount == 0) return true;
+    outItem = ItemStaticData::GetStaticData(cost->ItemID);
+    GameControl* control = GameControl::Existing();
+    ItemManager* items = control && control->AccountManager ? control->AccountManager->ItemManager.get() : nullptr;
+    const auto owned = items ? items->GetItemByID(cost->ItemID) : nullptr;
+    return owned && owned->Count >= cost->ItemCount;
+}
+
+void StageControl::CheckEnerge(const std::shared_ptr<SceneStaticData>& inStaticData, int inTimes,
+                               LoadCallback inCallBack) {
+    if (!inStaticData) {
+        if (inCallBack) inCallBack(true);
+        return;
+    }
+    switch (EnergyFor(*inStaticData, inTimes)) {
+    case EnergyState::Enough:
+        if (inCallBack) inCallBack(true);
+        return;
+    case EnergyState::Affordable:
+        ShowBuyEnergyPopup(*inStaticData);
+        if (inCallBack) inCallBack(false);
+        return;
+    case EnergyState::Short:
+        ShowCheckBox(LocalizationText::Get("UI_MsgBox_EnergyNotEnough"), [inCallBack] {
+            if (inCallBack) inCallBack(false);
+        });
+        return;
+    }
+}
+
+void StageControl::CheckActivity(const std::shared_ptr<SceneStaticData>& inStaticData, LoadCallback inCallBack) {
+    const auto activity = inStaticData ? inStaticData->ActivityStaticData() : nullptr;
+    if (!activity) {
+        if (inCallBack) inCallBack(true);
+        return;
+    }
+    bool previousPassed = activity->PreScene.empty();
+    if (!previousPassed)
+        if (const auto previous = GetSceneData(activity->PreScene)) previousPassed = previous->Star() >= 1;
+    if (activity->IsInTime() && previousPassed) {
+        // The paid extra plays of events land with the activity framework: the play count passes so far.
+        if (inCallBack) inCallBack(true);
+        return;
+    }
+    ShowCheckBox(LocalizationText::Get("UI_Activity_CantPlay"), [inCallBack] {
+        if (inCallBack) inCallBack(false);
+    });
+}
+
+void StageControl::ShowBuyEnergyPopup(const SceneStaticData& inStaticData) {
+    const auto activity = inStaticData.ActivityStaticData();
+    if (activity && activity->CanPVE)
+        BuyEnergyPopupUIControl::ShowBPPanel();
+    else
+        BuyEnergyPopupUIControl::ShowPanel();
 }
 
 void StageControl::StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType,

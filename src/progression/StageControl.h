@@ -20,6 +20,7 @@ namespace Game {
 
 class LoadLevelInfo;
 class SceneData;
+class ItemStaticData;
 class SceneStaticData;
 struct StartupSteps;
 
@@ -63,10 +64,27 @@ public:
                         bool IsRestart, LoadCallback inCallBack);
     // Starts a load without checks.
     void StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType, bool IsRestart);
-    // The entry checks of a stage row (none: the lobby and login scenes pass). The callback receives true to
-    // enter and false after a refusal. So far every entry passes.
+    // The entry checks of a stage row, in order: bag, cost item, level, event plays, daily entries, energy (times
+    // the multiplier), the event being open. None (the lobby and login scenes) and no account pass. The callback
+    // receives true to enter; a refusal box's OK gives false (back to the lobby first when outside it); an energy
+    // shortfall opens the purchase popup and gives no answer.
     void CheckLimit(const std::shared_ptr<SceneStaticData>& inStaticData, const std::string& inUIFunction,
                     int inMultiplier, LoadCallback inCallBack);
+    // The common end of a refusal: outside the lobby go back to it with the panel to reopen; then false.
+    void ProcessCheckStageLimitFail(const LoadCallback& inCallBack, const std::string& inUIFunction);
+    // False only when the account's bag is full.
+    static bool CheckBag();
+    // Whether the next entry's cost item is owned in the needed count (true without a cost item); outItem names
+    // the needed item whenever there is one.
+    static bool CheckSceneCostItem(const SceneStaticData& inStaticData, std::shared_ptr<ItemStaticData>& outItem);
+    // The energy check: true when the energy covers the entries; otherwise the purchase popup when the energy
+    // product is affordable, else the box "UI_MsgBox_EnergyNotEnough"; both give false.
+    void CheckEnerge(const std::shared_ptr<SceneStaticData>& inStaticData, int inTimes, LoadCallback inCallBack);
+    // The event check: true without an event; an open event whose previous stage (if any) has a star goes on to
+    // the play count; otherwise the box "UI_Activity_CantPlay", then false.
+    void CheckActivity(const std::shared_ptr<SceneStaticData>& inStaticData, LoadCallback inCallBack);
+    // The purchase popup for the stage: battle points for an event with co-operative rooms, else energy.
+    static void ShowBuyEnergyPopup(const SceneStaticData& inStaticData);
     // Loads the lobby scene "lobby" (loading type Random) with the panel to reopen there.
     void BackLobbyScene(const std::string& inUIFunction, bool CheckPatch, LoadCallback inCallBack);
     // Loads the login scene "login" (loading type Random); the answer is not reported.

@@ -1,38 +1,327 @@
 #include "progression/StageManager.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
 #include "account/AccountData.h"
+#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "challenges/FriendFightHelpData.h"
+#include "challenges/FriendFightHelpManager.h"
+#include "character/RoleData.h"
+#include "combat/SkillDataList.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "items/CreateItemResult.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "progression/ActivityUnlimitedTowerData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageResultRecords.h"
+#include "progression/UnlimitedTowerData.h"
+#include "progression/UnlimitedTowerFirstKillData.h"
+#include "quests/QuestManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(SceneResultData, ENG_FIELD(Scenes), ENG_FIELD(FirstPassItemList))
+ENG_RECORD_DEFINE(EasyCharacterInfo, ENG_FIELD(Name), ENG_FIELD(ID), ENG_FIELD(Class), ENG_FIELD(Lv),
+                  ENG_FIELD(FightValue), ENG_FIELD(PetID), ENG_FIELD(PetClass), ENG_FIELD(PetLv))
+
+ENG_RECORD_DEFINE(SceneResultData, ENG_FIELD(Scenes), ENG_FIELD(ItemList), ENG_FIELD(FirstPassItemList),
+                  ENG_FIELD(OneStarItemList), ENG_FIELD(TwoStarItemList), ENG_FIELD(ThreeStarItemList),
+                  ENG_FIELD(CostItme), ENG_FIELD(PetItemList), ENG_FIELD(RoleDataList), ENG_FIELD(FriendFightHelpData),
+                  ENG_FIELD(AccountInfo), ENG_FIELD(UnlimitedTower), ENG_FIELD(UnlimitedTowerFirstKillList),
+                  ENG_FIELD(ActivityUnlimitedTower), ENG_FIELD(AccountData), ENG_FIELD(UseItemIDs), ENG_FIELD(Damage))
+
+namespace {
+
+using QuestType = QuestManager::QuestType;
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+int CountOf(const SceneResultData::Items& items, std::string_view itemId) {
+    int sum = 0;
+    for (const auto& item : items)
+        if (item && item->StaticID() == itemId) sum += item->Count;
+    return sum;
+}
+
+std::shared_ptr<WWWError> LocalError(const char* message) {
+    return std::make_shared<WWWError>(WWWError::WWW_ERROR, message);
+}
+
+} // namespace
+
+// ---- records ----
+
+std::map<std::string, int> StageFightLog::GetInfoMap(const std::string& text) {
+    std::map<std::string, int> out;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto dash = rest.find('-');
+        const std::string_view piece = rest.substr(0, dash);
+        rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+        const auto colon = piece.find(':');
+        if (colon == std::string_view::npos || piece.find(':', colon + 1) != std::string_view::npos) continue;
+        if (const auto count = ParseInt(piece.substr(colon + 1))) out[std::string(piece.substr(0, colon))] = *count;
+    }
+    return out;
+}
+
+int SceneResultData::Exp() const {
+    return CountOf(ItemList, ItemStaticData::ExpItemID);
+}
+int SceneResultData::Money() const {
+    return CountOf(ItemList, ItemStaticData::MoneyItemID);
+}
+int SceneResultData::Gold() const {
+    return CountOf(ItemList, ItemStaticData::GoldItemID);
+}
+int SceneResultData::FirstPassMoney() const {
+    return CountOf(FirstPassItemList, ItemStaticData::MoneyItemID);
+}
+int SceneResultData::FirstPassGold() const {
+    return CountOf(FirstPassItemList, ItemStaticData::GoldItemID);
+}
+int SceneResultData::ThreeStarMoney() const {
+    return CountOf(ThreeStarItemList, ItemStaticData::MoneyItemID);
+}
+int SceneResultData::ThreeStarGold() const {
+    return CountOf(ThreeStarItemList, ItemStaticData::GoldItemID);
+}
+
+// ---- the end of a stage ----
+
+void StageManager::EndGame(const std::string& sceneID, const std::string& starString, ResultCallback callback) {
+    Game::EndGameRequest request;
+    request.SceneData.SceneID = sceneID;
+    request.SceneData.StarString = starString;
+    EndGameRequest(request, std::move(callback));
+}
+
+void StageManager::EndGame(const SceneData& sceneData, const std::string& useItemIDs, int getReward,
+                           const std::vector<std::string>& characterGenres, const std::string& useFriendName,
+                           const StageMissionControl& stats, ResultCallback callback) {
+    Game::EndGameRequest request;
+    request.CharacterGenres = characterGenres;
+    request.UseFriendName = useFriendName;
+    request.SceneData.SceneID = sceneData.SceneID;
+    request.SceneData.StarString = sceneData.StarString;
+    request.SceneData.ToDayTimes = sceneData.ToDayTimes;
+    request.SceneData.ResetTimes = sceneData.ResetTimes;
+    request.SceneData.PveDmgRate = sceneData.PveDmgRate;
+    request.GetReward = getReward;
+    request.UseItemIDs = useItemIDs;
+    for (const auto& [enemy, count] : stats.KillEnemyMap)
+        request.KilledEnemys[enemy] = count;
+    request.StageFightLog = ProcessLogInfo(sceneData.SceneID, stats);
+    EndGameRequest(request, std::move(callback));
+}
+
+void StageManager::GuildBossEndGame(const std::string& sceneID, long long damage, ResultCallback callback,
+                                    const std::string* useItemIDs, const StageMissionControl* stats, bool checkDamage,
+                                    const std::vector<std::string>* characterGenres) {
+    Game::EndGameRequest request;
+    request.SceneData.SceneID = sceneID;
+    request.SceneData.StarString = "111";
+    request.Damage = damage;
+    request.CheckDamage = checkDamage;
+    if (useItemIDs) request.UseItemIDs = *useItemIDs;
+    if (characterGenres) request.CharacterGenres = *characterGenres;
+    if (stats) {
+        request.StageFightLog = ProcessLogInfo(sceneID, *stats);
+        request.StageFightLog.StarInfo = "111";
+    }
+    EndGameRequest(request, std::move(callback));
+}
+
+void StageManager::MoppingUp(const std::string& sceneID, int getReward, const std::string& useItemIDs,
+                             const std::vector<std::string>& characterGenres, ResultCallback callback) {
+    Game::EndGameRequest request;
+    request.SceneData.SceneID = sceneID;
+    request.IsMopUp = true;
+    request.GetReward = getReward;
+    request.UseItemIDs = useItemIDs;
+    request.CharacterGenres = characterGenres;
+    const StageMissionControl empty;
+    request.StageFightLog = ProcessLogInfo(sceneID, empty);
+    request.StageFightLog.ComplateType = std::string(MissionComplateTypeName(MissionComplateType::MopUp));
+    EndGameRequest(request, std::move(callback));
+}
+
+void StageManager::EndGameRequest(const Game::EndGameRequest& request, ResultCallback callback) {
+    auto kept = std::make_shared<Game::EndGameRequest>(request);
+    Account.SendRequest<SceneResultData>(
+        EndGameRoute, *kept, [this, kept](SceneResultData& result) { OnEndGameReply(*kept, result); },
+        std::move(callback));
+    Account.SendDataAnalysis();
+}
+
+void StageManager::OnEndGameReply(const Game::EndGameRequest& request, SceneResultData& result) {
+    const std::string& sceneId = request.SceneData.SceneID;
+    if (Account.QuestManager) {
+        auto& quests = *Account.QuestManager;
+        if (const auto row = SceneStaticData::GetStaticData(sceneId)) {
+            std::optional<QuestType> kind;
+            switch (row->Type()) {
+            case SceneStaticData::eType::Normal:
+            case SceneStaticData::eType::SideStoryNormal:
+                kind = QuestType::StageCount_Easy;
+                break;
+            case SceneStaticData::eType::Elite:
+            case SceneStaticData::eType::SideStoryElite:
+                kind = QuestType::StageCount_Normal;
+                break;
+            case SceneStaticData::eType::Purgatory:
+            case SceneStaticData::eType::SideStoryPurgatory:
+                kind = QuestType::StageCount_Hard;
+                break;
+            default:
+                break;
+            }
+            if (kind) {
+                quests.ProcessQuestProgress(*kind, 1, 0);
+                quests.ProcessQuestProgress(QuestType::StageCount_All, 1, 0);
+            }
+        }
+        quests.ProcessQuestProgress(QuestType::Stage_Count, ParseInt(sceneId).value_or(0), 1);
+    }
+    ProcessEndSceneResult(std::shared_ptr<SceneResultData>(&result, [](SceneResultData*) {}), request.KilledEnemys,
+                          request.GetReward == 1);
+}
+
+StageFightLog StageManager::ProcessLogInfo(const std::string& sceneID, const StageMissionControl& stats) {
+    StageFightLog log;
+    log.SceneID = sceneID;
+    log.PlayTime = stats.FinishTime;
+    log.ComplateType = std::string(MissionComplateTypeName(MissionComplateType::Normal));
+    const BattleStageControl* stage = BattleStageControl::Instance();
+    std::string stars;
+    stats.GetStarCount(sceneID, stars, stage && stage->IsEndGame);
+    log.StarInfo = stars;
+    log.AccountLevel = stats.AccountLevel;
+    if (stats.P1) log.P1 = stats.P1;
+    if (stats.P2) log.P2 = stats.P2;
+    if (stats.AI1) log.AI1 = stats.AI1;
+    if (stats.AI2) log.AI2 = stats.AI2;
+    log.IsAutoFight = stats.IsAutoFight;
+    log.Dead = stats.Dead;
+    log.AIDead = stats.AIDead;
+    log.Hurt = stats.Hurt;
+    log.MaxHurt = stats.MaxHurt;
+    log.BeHurt = stats.BeHurt;
+    log.NotFound = stats.NotFound;
+    log.PetHurt = stats.PetHurt;
+    log.UseSkillMap = stats.UseSkillMapString();
+    log.PetUseSkillMap = stats.PetUseSkillMapString();
+    log.KillEnemyMap = stats.KillEnemyMapString();
+    return log;
+}
+
+void StageManager::ProcessEndSceneResult(const std::shared_ptr<SceneResultData>& result,
+                                         const std::map<std::string, int>& /*killedEnemys*/, bool /*isGetReward*/) {
+    if (!result) return;
+    Game::AccountData* account = Account.AccountData.get();
+    if (!account) return;
+    if (result->FriendFightHelpData && Account.FriendFightHelpManager)
+        Account.FriendFightHelpManager->FriendFightHelpData = result->FriendFightHelpData;
+    if (result->AccountData) {
+        ReplaceAccount(*result->AccountData);
+    } else {
+        ItemManager* items = Account.ItemManager.get();
+        if (items) {
+            CreateItemResult reward;
+            for (const auto* list :
+                 {&result->ItemList, &result->OneStarItemList, &result->TwoStarItemList, &result->ThreeStarItemList})
+                reward.Items.insert(reward.Items.end(), list->begin(), list->end());
+            items->ProcessCreateItemResult(reward);
+        }
+        if (result->AccountInfo)
+            Account.ReplaceAccountInfo(result->AccountInfo);
+        else
+            eng::log::Error("StageManager: an end-of-stage reply without an account summary; the summary is kept");
+        for (const auto& scene : result->Scenes) {
+            if (!scene) continue;
+            if (auto held = account->GetSceneData(scene->SceneID)) {
+                if (scene->Star() > held->Star()) held->StarString = scene->StarString;
+                held->ToDayTimes = scene->ToDayTimes;
+            } else {
+                account->Scenes.push_back(scene);
+            }
+        }
+        if (items && !result->UseItemIDs.empty()) {
+            std::string_view rest = result->UseItemIDs;
+            while (!rest.empty()) {
+                const auto dash = rest.find('-');
+                const std::string piece(rest.substr(0, dash));
+                rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+                if (piece.empty()) continue;
+                if (const auto owned = items->GetItemByID(piece)) {
+                    items->CostItem(owned->UID(), 1);
+                    if (Account.QuestManager)
+                        Account.QuestManager->ProcessQuestProgress(QuestType::StageAdditionItemCount, 1, 0);
+                }
+            }
+        }
+        if (items && result->CostItme)
+            if (const auto owned = items->GetItemByID(result->CostItme->StaticID()))
+                owned->Count = result->CostItme->Count;
+        if (!result->RoleDataList.empty()) {
+            for (const auto& role : result->RoleDataList)
+                if (role && account->RoleMap.count(role->StaticID)) account->RoleMap[role->StaticID] = role;
+            if (items && !result->PetItemList.empty()) items->UpdateClientItem(result->PetItemList);
+        }
+    }
+    if (result->UnlimitedTower) {
+        account->UnlimitedTowerData = result->UnlimitedTower;
+        account->UnlimitedTowerFirstKillList = result->UnlimitedTowerFirstKillList;
+    }
+    if (result->ActivityUnlimitedTower) account->ActivityUnlimitedTowerData = result->ActivityUnlimitedTower;
+}
 
 void StageManager::FailGameLog(const std::string& sceneID, MissionComplateType failType,
                                std::function<void()> callback) {
-    EndGameRequest request;
+    Game::EndGameRequest request;
     request.SceneData.SceneID = sceneID;
     request.IsMopUp = true;
     request.GetReward = 0;
-    request.StageFightLog.SceneID = sceneID;
     BattleStageControl* stage = BattleStageControl::Instance();
-    if (stage && stage->StageMissionControl) request.StageFightLog.PlayTime = stage->StageMissionControl->FinishTime;
+    if (stage && stage->StageMissionControl) {
+        request.StageFightLog = ProcessLogInfo(sceneID, *stage->StageMissionControl);
+    } else {
+        const StageMissionControl empty;
+        request.StageFightLog = ProcessLogInfo(sceneID, empty);
+    }
     request.StageFightLog.ComplateType = std::string(MissionComplateTypeName(failType));
     Account.SendRequest<SceneResultData>(
         FailGameLogRoute, request, {},
-        [callback = std::move(callback)](std::shared_ptr<WWWError>, std::shared_ptr<SceneResultData>) {
+        [callback](std::shared_ptr<WWWError>, std::shared_ptr<SceneResultData>) {
+            if (callback) callback();
+        },
+        [callback] {
             if (callback) callback();
         });
+    Account.SendDataAnalysis();
 }
 
+// ---- the other stage routes ----
+
 void StageManager::EndStory(const std::string& sceneID, bool isSkip, ResultCallback callback) {
-    if (!SceneStaticData::GetStaticData(sceneID)) return;
+    if (!SceneStaticData::GetStaticData(sceneID)) {
+        eng::log::Error("StageManager: the end of story {} has no stage row; nothing is sent", sceneID);
+        if (callback) callback(LocalError(ErrorNoSceneRow), nullptr);
+        return;
+    }
     EndStoryRequest request;
     request.SceneID = sceneID;
     request.IsSkip = isSkip;
@@ -46,16 +335,157 @@ void StageManager::EndStory(const std::string& sceneID, bool isSkip, ResultCallb
 }
 
 void StageManager::ApplyEndStory(const SceneResultData& result) {
+    if (result.AccountData) {
+        ReplaceAccount(*result.AccountData);
+        return;
+    }
     if (Account.ItemManager) Account.ItemManager->ProcessCreateItemResult(result.FirstPassItemList, "");
+    MergeScenes(result, false);
+}
+
+void StageManager::Revive(const std::string& sceneID, ErrorCallback callback) {
+    const auto row = SceneStaticData::GetStaticData(sceneID);
+    if (!row || !row->CanRevive()) {
+        eng::log::Error("StageManager: scene {} cannot be revived (no row or no revive cost); nothing is sent",
+                        sceneID);
+        if (callback) callback(LocalError(ErrorNoSceneRow));
+        return;
+    }
+    StageSceneRequest request{sceneID};
+    const int cost = row->ReviveCost;
+    Account.SendRequest<SceneResultData>(
+        ReviveRoute, request, {},
+        [this, cost, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                     std::shared_ptr<SceneResultData>) {
+            if (!error) Account.AddGold(-cost);
+            if (callback) callback(std::move(error));
+        },
+        [this, cost, callback] {
+            Account.AddGold(-cost);
+            if (callback) callback(nullptr);
+        });
+}
+
+void StageManager::ResetPassLimit(const std::string& sceneID, std::function<void(bool)> callback) {
+    StageSceneRequest request{sceneID};
+    Account.SendRequest<SceneData>(
+        ResetPassLimitRoute, request, {},
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<SceneData> reply) {
+            const bool applied = !error && ApplyResetPassLimit(reply);
+            if (callback) callback(applied);
+        });
+}
+
+bool StageManager::ApplyResetPassLimit(const std::shared_ptr<SceneData>& reply) {
+    Game::AccountData* account = Account.AccountData.get();
+    if (!reply || reply->SceneID.empty() || !account) {
+        eng::log::Error("StageManager: a pass-limit reset reply without a scene record");
+        return false;
+    }
+    if (auto held = account->GetSceneData(reply->SceneID)) {
+        held->StarString = reply->StarString;
+        held->ToDayTimes = reply->ToDayTimes;
+        held->ResetTimes = reply->ResetTimes;
+    } else {
+        account->Scenes.push_back(reply);
+    }
+    std::vector<int> costs;
+    if (const auto row = SceneStaticData::GetStaticData(reply->SceneID)) {
+        std::string_view rest = row->ResetCost;
+        while (!rest.empty()) {
+            const auto dash = rest.find('-');
+            costs.push_back(ParseInt(rest.substr(0, dash)).value_or(0));
+            rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+        }
+    }
+    const int index = reply->ResetTimes - 1;
+    if (index < 0 || index >= static_cast<int>(costs.size())) {
+        eng::log::Error("StageManager: reset {} of scene {} has no price ({} listed); nothing is charged",
+                        reply->ResetTimes, reply->SceneID, costs.size());
+    } else if (account->Info) {
+        account->Info->SetGold(account->Info->Gold() - costs[static_cast<std::size_t>(index)]);
+    }
+    return true;
+}
+
+void StageManager::ClassStarReward(const std::string& classID, int type, int step,
+                                   std::function<void(bool, std::vector<std::shared_ptr<ItemData>>)> callback) {
+    ClassStarRewardRequest request{classID, type, step};
+    Account.SendRequest<CreateItemResult>(
+        ClassStarRewardRoute, request,
+        [this, classID, type, step](CreateItemResult& result) {
+            if (Account.AccountData) Account.AccountData->ClassStarGetStepReward(classID, type, step);
+            if (Account.ItemManager) Account.ItemManager->ProcessCreateItemResult(result);
+        },
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> result) {
+            if (!callback) return;
+            if (error || !result)
+                callback(false, {});
+            else
+                callback(true, result->Items);
+        });
+}
+
+void StageManager::QueryAllRecord(std::function<void()> callback) {
+    Account.SendRequest<SceneResultData>(
+        QueryAllRecordRoute, StageEmptyRequest{}, [this](SceneResultData& result) { MergeScenes(result, true); },
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
+            if (!error && result && callback) callback();
+        });
+}
+
+// ---- developer commands ----
+
+void StageManager::GmOpenAllScene(ErrorCallback callback) {
+    Account.SendRequest<Game::AccountData>(
+        GmOpenAllSceneRoute, StageEmptyRequest{}, [this](Game::AccountData& reply) { ReplaceAccount(reply); },
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<Game::AccountData>) {
+            if (callback) callback(std::move(error));
+        });
+}
+
+void StageManager::GmResetSceneLimitCount(ErrorCallback callback) {
+    Account.SendRequest<SceneResultData>(
+        GmResetSceneLimitCountRoute, StageEmptyRequest{},
+        [this](SceneResultData& result) { MergeScenes(result, true); },
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData>) {
+            if (callback) callback(std::move(error));
+        });
+}
+
+void StageManager::GmOpenScene(const std::string& fromSceneID, const std::string& toSceneID) {
+    GmOpenSceneRequest request{fromSceneID, toSceneID};
+    Account.SendRequest<Game::AccountData>(
+        GmOpenSceneRoute, request, [this](Game::AccountData& reply) { ReplaceAccount(reply); },
+        [](std::shared_ptr<WWWError> error, std::shared_ptr<Game::AccountData>) {
+            MessageBoxControl::ShowMessage("msg", error ? "無此場景ID" : "場景設定完成");
+        });
+}
+
+void StageManager::MergeScenes(const SceneResultData& result, bool copyToday) {
     Game::AccountData* account = Account.AccountData.get();
     if (!account) return;
     for (const auto& scene : result.Scenes) {
         if (!scene) continue;
-        if (auto held = account->GetSceneData(scene->SceneID))
+        if (auto held = account->GetSceneData(scene->SceneID)) {
             held->StarString = scene->StarString;
-        else
+            if (copyToday) held->ToDayTimes = scene->ToDayTimes;
+        } else {
             account->Scenes.push_back(scene);
+        }
     }
+}
+
+void StageManager::ReplaceAccount(const Game::AccountData& reply) {
+    Game::AccountData* account = Account.AccountData.get();
+    if (!account) return;
+    if (reply.Info) Account.ReplaceAccountInfo(reply.Info);
+    account->RoleMap = reply.RoleMap;
+    account->Scenes = reply.Scenes;
+    account->Items = reply.Items;
+    account->Skills = reply.Skills;
+    account->ItemNextUID = reply.ItemNextUID;
+    Account.ProcessItems();
 }
 
 } // namespace Game

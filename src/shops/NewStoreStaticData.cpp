@@ -58,4 +58,9 @@ const std::vector<std::shared_ptr<NewStoreStaticData>>* NewStoreStaticData::GetS
     return TheTable().byType.Find(static_cast<int>(kind));
 }
 
+std::shared_ptr<NewStoreStaticData> NewStoreStaticData::BuyEnergyStoreStaticData() {
+    const auto* rows = GetStaticDataList(EStoreType::SellEnergy);
+    return rows && !rows->empty() ? rows->front() : nullptr;
+}
+
 } // namespace Game

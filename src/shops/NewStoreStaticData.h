@@ -37,6 +37,8 @@ public:
     static std::shared_ptr<NewStoreStaticData> GetStaticData(std::string_view id);
     // The rows of the kind in table order, or null when there are none.
     static const std::vector<std::shared_ptr<NewStoreStaticData>>* GetStaticDataList(EStoreType kind);
+    // The energy product: the first row of the energy shop; none without one.
+    static std::shared_ptr<NewStoreStaticData> BuyEnergyStoreStaticData();
 
 private:
     mutable std::optional<std::vector<std::string>> itemIds_;

@@ -9,6 +9,7 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/TeamData.h"
+#include "activities/ActivityStaticData.h"
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
 #include "character/RoleDataAndPetData.h"
@@ -17,6 +18,7 @@
 #include "content/AssetPackageWriter.h"
 #include "content/FileSystem.h"
 #include "content/GamePatchControl.h"
+#include "content/LocalizationText.h"
 #include "core/CoreRegistration.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -25,16 +27,20 @@
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "net/http/NetworkSetting.h"
+#include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "rooms/RoomNetworkManager.h"
+#include "shops/BuyEnergyPopupUIControl.h"
+#include "shops/NewStoreStaticData.h"
 #include "support/EngineTest.h"
 #include "support/LocalServerSession.h"
 #include "support/PackageFolders.h"
@@ -291,6 +297,8 @@ protected:
         auto account = std::make_shared<Game::AccountData>();
         account->Info = std::make_shared<Game::AccountInfo>();
         account->Info->Level = 3;
+        // Room in the bag: the bag size table is not loaded here.
+        account->Info->AddBagCount = 50;
         for (const char* id : {"1001", "1002", "1003"}) {
             auto role = std::make_shared<Game::RoleData>();
             role->_id = std::string("r-") + id;
@@ -376,13 +384,17 @@ struct NextCase {
     const char* from;
     // The callback's answers right after the call.
     std::vector<bool> answers;
+    // The account level (the entry checks let the first stage in only from its MinLevel on).
+    int level;
 };
 class NextStageRefusalTest : public StageRoadTest, public ::testing::WithParamInterface<NextCase> {};
 
 TEST_P(NextStageRefusalTest, ARefusedNextStageExplainsAndReturnsToTheLobby) {
     StageControl* stage = ReadyStage();
     ASSERT_NE(stage, nullptr);
+    Game::GameControl::Existing()->AccountManager->AccountData->Info->Level = GetParam().level;
     ASSERT_TRUE(Enter(stage, GetParam().from));
+    ASSERT_EQ(stage->CurrentLevelInfo->SceneStaticID, GetParam().from);
     loaded.clear();
     std::vector<bool> answers;
     stage->LoadNextScene("NextStage-x", [&](bool ok) { answers.push_back(ok); });
@@ -393,8 +405,8 @@ TEST_P(NextStageRefusalTest, ARefusedNextStageExplainsAndReturnsToTheLobby) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, NextStageRefusalTest,
-                         ::testing::Values(NextCase{"WithoutANextStage", "3", {}},
-                                           NextCase{"BelowItsLevel", "2", {false}}),
+                         ::testing::Values(NextCase{"WithoutANextStage", "3", {}, 9},
+                                           NextCase{"BelowItsLevel", "2", {false}, 3}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(StageRoadTest, TheNewcomerSceneLoadsWithTheFirstRoleAndAStoredDesignServesOneLoad) {
@@ -467,6 +479,180 @@ TEST_F(StageTeamServerTest, WithoutAPresetTheFirstStartingRoleIsSavedAsThePreset
     EXPECT_EQ(account.AccountData->TeamMap().at("4"), (std::vector<std::string>{starting.front(), "", "", "", "", ""}));
     // The login reply's preset 0 is still there.
     EXPECT_EQ(account.AccountData->TeamMap().count("0"), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The entry checks over a small table: free stages 2 and 3 (level 3 and 4), stage 5 whose energy group 1 costs
+// 6 and whose second entry of the day costs 2 of item 7004 (group 2), stage 6 limited to 3 entries a day, event
+// stages 7 (open, needs stage 2 passed), 8 (closed) and 9 (open, co-operative rooms). The account is level 3 with
+// 18 energy and 5 premium currency; boxes answer at once.
+class StageEntryCheckTest : public StageRoadTest {
+protected:
+    StageControl* EntryStage() {
+        StageControl* stage = ReadyStage();
+        if (!stage) return nullptr;
+        Game::SceneStaticData::InitStaticData("ID,SceneType,LevelName,LevelDesign,MinLevel,Energy,PassLimit,Activity\n"
+                                              "2,1,S1_1,LD_S1_1,3,0,0,\n"
+                                              "3,1,S1_1,LD_S1_1,4,0,0,\n"
+                                              "5,1,S1_1,LD_S1_1,1,1,0,\n"
+                                              "6,1,S1_1,LD_S1_1,1,0,3,\n"
+                                              "7,10,S1_1,LD_S1_1,1,0,0,EV_OPEN\n"
+                                              "8,10,S1_1,LD_S1_1,1,0,0,EV_CLOSED\n"
+                                              "9,10,S1_1,LD_S1_1,1,1,0,EV_COOP\n",
+                                              true);
+        Game::EnergyCostStaticData::InitStaticData("ID,CostTimes,Cost,ItemID,ItemCount\n1,1,6,,0\n1,2,6,7004,2\n",
+                                                   true);
+        Game::ActivityStaticData::InitStaticData("ID,Type,Weeks,CanPVE,PreScene\nEV_OPEN,Activity,,0,2\n"
+                                                 "EV_CLOSED,Activity,99,0,\nEV_COOP,Activity,,1,\n",
+                                                 true);
+        auto& info = *Account().Info;
+        info.Level = 3;
+        info.Energy = 18;
+        info.FreeGold = 5;
+        Game::BuyEnergyPopupUIControl::Reset();
+        return stage;
+    }
+    ~StageEntryCheckTest() override {
+        Game::EnergyCostStaticData::Clear();
+        Game::ActivityStaticData::Clear();
+        Game::BuyEnergyPopupUIControl::Reset();
+    }
+    Game::AccountData& Account() { return *Game::GameControl::Existing()->AccountManager->AccountData; }
+    void Hold(const std::string& id, const std::string& stars, int today) {
+        auto scene = std::make_shared<Game::SceneData>();
+        scene->SceneID = id;
+        scene->StarString = stars;
+        scene->ToDayTimes = today;
+        Account().Scenes.push_back(scene);
+    }
+    // The check's answers after the boxes have been answered.
+    std::vector<bool> Check(StageControl& stage, const std::string& id, int times) {
+        std::vector<bool> answers;
+        stage.CheckLimit(Game::SceneStaticData::GetStaticData(id), "Back", times,
+                         [&](bool ok) { answers.push_back(ok); });
+        Step(10);
+        return answers;
+    }
+    bool Boxed(const std::string& text) const { return log.Contains(eng::log::Level::Info, text); }
+
+    eng::log::Capture log;
+};
+
+enum class EntrySetup {
+    None,
+    BagFull,
+    Passed2Times,
+    Passed3Times,
+    OnceEntered5,
+    Stage2Unpassed,
+    Stage2Passed,
+    NoBagSize
+};
+
+struct EntryCase {
+    const char* name;
+    const char* scene;
+    int times;
+    EntrySetup setup;
+    std::vector<bool> answers;
+    // The localization key of the box shown, or empty when none.
+    const char* box;
+    int popups;
+};
+class StageEntryCaseTest : public StageEntryCheckTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(StageEntryCaseTest, TheFirstFailingCheckDecides) {
+    StageControl* stage = EntryStage();
+    ASSERT_NE(stage, nullptr);
+    const EntryCase& c = GetParam();
+    switch (c.setup) {
+    case EntrySetup::BagFull:
+        Account().Info->BagItemCount = Account().Info->BagSize();
+        Account().Info->Energy = 0;
+        break;
+    case EntrySetup::Passed2Times:
+        Hold("6", "100", 2);
+        break;
+    case EntrySetup::Passed3Times:
+        Hold("6", "100", 3);
+        break;
+    case EntrySetup::OnceEntered5:
+        Hold("5", "100", 1);
+        break;
+    case EntrySetup::Stage2Unpassed:
+        Hold("2", "000", 0);
+        break;
+    case EntrySetup::NoBagSize:
+        Account().Info->AddBagCount = 0;
+        break;
+    case EntrySetup::Stage2Passed:
+        Hold("2", "100", 0);
+        break;
+    case EntrySetup::None:
+        break;
+    }
+    log.Clear();
+    EXPECT_EQ(Check(*stage, c.scene, c.times), c.answers);
+    if (*c.box) {
+        const std::string text = std::string_view(c.box) == "UI_MsgBox_LevelNotEnoughArg"
+                                     ? Game::LocalizationText::GetFormat(c.box, 4)
+                                     : Game::LocalizationText::Get(c.box);
+        EXPECT_TRUE(Boxed(text)) << text;
+    }
+    EXPECT_EQ(log.Contains(eng::log::Level::Info, "message box"), *c.box != '\0');
+    EXPECT_EQ(Game::BuyEnergyPopupUIControl::ShownCount(), c.popups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, StageEntryCaseTest,
+    ::testing::Values(
+        EntryCase{"NoRowPasses", "404", 1, EntrySetup::None, {true}, "", 0},
+        EntryCase{"AFullBagHidesTheEnergyShortfall", "5", 1, EntrySetup::BagFull, {false}, "UI_MsgBox_BagFull", 0},
+        EntryCase{"TheCostItemOfTheSecondEntryIsMissing",
+                  "5",
+                  1,
+                  EntrySetup::OnceEntered5,
+                  {false},
+                  "UI_MsgBox_ItemNotEnough",
+                  0},
+        // Without the bag-size table the bag has no size and does not refuse.
+        EntryCase{"ABagWithoutASizePasses", "2", 1, EntrySetup::NoBagSize, {true}, "", 0},
+        EntryCase{"LevelEqualToTheMinimumPasses", "2", 1, EntrySetup::None, {true}, "", 0},
+        EntryCase{"LevelBelowTheMinimumIsRefused", "3", 1, EntrySetup::None, {false}, "UI_MsgBox_LevelNotEnoughArg", 0},
+        EntryCase{"TwoOfThreeEntriesPass", "6", 1, EntrySetup::Passed2Times, {true}, "", 0},
+        EntryCase{
+            "ThreeOfThreeEntriesAreRefused", "6", 1, EntrySetup::Passed3Times, {false}, "UI_MsgBox_TimesNotEnough", 0},
+        EntryCase{"NoRecordPassesTheDailyLimit", "6", 1, EntrySetup::None, {true}, "", 0},
+        EntryCase{"ThreeRunsWithExactlyTheEnergyPass", "5", 3, EntrySetup::None, {true}, "", 0},
+        EntryCase{"TooLittleEnergyThatCannotBeBoughtBoxesThenOpensThePopup",
+                  "5",
+                  4,
+                  EntrySetup::None,
+                  {},
+                  "UI_MsgBox_EnergyNotEnough",
+                  1},
+        EntryCase{"AClosedEventIsRefused", "8", 1, EntrySetup::None, {false}, "UI_Activity_CantPlay", 0},
+        EntryCase{
+            "AnUnpassedPreviousStageIsRefused", "7", 1, EntrySetup::Stage2Unpassed, {false}, "UI_Activity_CantPlay", 0},
+        EntryCase{"AnOpenEventWithItsPreviousStagePassedPasses", "7", 1, EntrySetup::Stage2Passed, {true}, "", 0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(StageEntryCheckTest, AnAffordableEnergyShortfallOpensThePopupWithoutABoxAndGivesNoAnswer) {
+    StageControl* stage = EntryStage();
+    ASSERT_NE(stage, nullptr);
+    Game::NewStoreStaticData::InitStaticData("ID,Type,NameKey,ItemIDs,Count,PriceItemID,Price\nE1,2,UI_E,15,60,50,5\n",
+                                             true);
+    log.Clear();
+    EXPECT_TRUE(Check(*stage, "5", 4).empty());
+    EXPECT_FALSE(log.Contains(eng::log::Level::Info, "message box"));
+    EXPECT_EQ(Game::BuyEnergyPopupUIControl::LastShown(), Game::BuyEnergyPopupUIControl::Kind::Energy);
+    // An event stage with co-operative rooms offers battle points instead.
+    EXPECT_TRUE(Check(*stage, "9", 4).empty());
+    EXPECT_EQ(Game::BuyEnergyPopupUIControl::LastShown(), Game::BuyEnergyPopupUIControl::Kind::BattlePoint);
+    Game::NewStoreStaticData::Clear();
 }
 
 } // namespace
