@@ -25,6 +25,13 @@ public:
     // The room's answer to an HP-item use: applies it on this fighter.
     void OnUseHPItemAnswer() { gameObject().SendMessage("ProcessUseHPItem"); }
 
+    // A daze motion began or ended on this fighter: the peers replay it (kept as the motion and loop flag until
+    // the room transport lands).
+    void OnDaze(const std::string& motion, bool loop) { DazeMotions.emplace_back(motion, loop); }
+    void OnDazeStop() { ++DazeStops; }
+    std::vector<std::pair<std::string, bool>> DazeMotions;
+    int DazeStops = 0;
+
     std::string_view TypeName() const override { return "GNetSkillCharacter"; }
     bool WantsUpdate() const override { return false; }
 };
