@@ -10,6 +10,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "presentation/AnimationEventUtility.h"
 
 namespace {
 
@@ -260,6 +261,67 @@ TEST_F(CharacterAnimator, ADazeMotionPlaysThroughItsSlotsAndStops) {
     control->DazeStop();
     Run(0.1f);
     EXPECT_TRUE(control->IsIdle());
+}
+
+} // namespace
+
+namespace {
+
+// The event receiver on a fighter's model, driven as the animator drives it (by message).
+class AnimEventReceiver : public CharacterAnimator {
+protected:
+    Game::AnimationEventUtility* ReceiverOf(Game::CharacterControl* fighter) {
+        return AnimatorOf(fighter)->gameObject().AddComponent<Game::AnimationEventUtility>();
+    }
+};
+
+TEST_F(AnimEventReceiver, HidingTakesTheLatestKeyAndAZeroKeyOnlyLogs) {
+    struct Case {
+        std::vector<std::pair<float, float>> hides; // at, seconds
+        float visibleAgainAt;                       // -1: never hidden
+        bool logged;
+    };
+    for (const Case& c :
+         {Case{{{0, 0.0f}}, -1, true}, Case{{{0, 0.5f}}, 0.5f, false}, Case{{{0, 1.0f}, {0.2f, 1.0f}}, 1.2f, false}}) {
+        eng::log::Capture log;
+        Game::CharacterControl* fighter = MakeKeyFighter();
+        Step();
+        Game::AnimationEventUtility* receiver = ReceiverOf(fighter);
+        const float start = Now();
+        std::size_t next = 0;
+        float shownAt = -1;
+        bool wasHidden = false;
+        for (int i = 0; i < 100; ++i) { // 2 s
+            while (next < c.hides.size() && Now() - start >= c.hides[next].first - 1e-4f)
+                AnimatorOf(fighter)->gameObject().SendMessage("OnSetHidden", c.hides[next++].second);
+            wasHidden = wasHidden || !fighter->Visible();
+            if (wasHidden && fighter->Visible() && shownAt < 0) shownAt = Now() - start;
+            Step(1, kAnimFrame);
+        }
+        EXPECT_EQ(log.HasError("請重新設key : Model"), c.logged);
+        if (c.visibleAgainAt < 0) {
+            EXPECT_FALSE(wasHidden);
+        } else {
+            EXPECT_NEAR(shownAt, c.visibleAgainAt, 2 * kAnimFrame);
+        }
+        EXPECT_TRUE(fighter->Visible());
+        (void)receiver;
+    }
+}
+
+TEST_F(AnimEventReceiver, ShakesAndSkillsNeedWellFormedParameters) {
+    Game::CharacterControl* fighter = MakeKeyFighter();
+    Step();
+    Game::AnimationEventUtility* receiver = ReceiverOf(fighter);
+    EXPECT_EQ(receiver->Character(), fighter);
+    // Malformed texts end the event quietly; without a battle stage a well-formed shake has nowhere to go.
+    for (const char* text : {"0.3", "a_0.2", "0.3_", "", "0.3_0.2"})
+        receiver->OnShake(text);
+    receiver->OnUseSkill("no such skill");
+    EXPECT_FALSE(fighter->CharacterSkillControl->NowSkillStaticData);
+    AnimatorOf(fighter)->gameObject().SendMessage("OnUseSkill", std::string("KEY"));
+    ASSERT_TRUE(fighter->CharacterSkillControl->NowSkillStaticData);
+    EXPECT_EQ(fighter->CharacterSkillControl->NowSkillStaticData->ID, "KEY");
 }
 
 } // namespace
