@@ -353,10 +353,16 @@ void CharacterAnimatorControl::OnHit(int index, bool idle) {
 void CharacterAnimatorControl::AfterThrow() {
     Game::CharacterControl* fighter = CharacterControl.Get();
     if (!fighter) return;
-    // AI conditions see the flag only while it is raised here; the machine re-checks its transfers at once
-    // once it has them.
-    fighter->IsHitFlyOrDown = true;
-    fighter->IsHitFlyOrDown = false;
+    if (!m_AI) {
+        Game::FSMAIControl* ai = gameObject().GetComponent<Game::FSMAIControl>();
+        m_AI.Reset(ai ? ai : gameObject().GetComponentInChildren<Game::FSMAIControl>(true));
+    }
+    // AI conditions see the flag only during this one check of their transfers.
+    if (Game::FSMAIControl* ai = m_AI.Get()) {
+        ai->OnHit(true);
+    } else {
+        fighter->IsHitFlyOrDown = false;
+    }
 }
 
 void CharacterAnimatorControl::HitFly(float power) {
