@@ -186,7 +186,15 @@ void AnimationEventUtility::OnSound(const std::string& names) {
     }
 }
 
+bool AnimationEventUtility::SendUpwards(std::string_view name, const eng::MessageArg& arg) const {
+    for (eng::Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().SendMessage(name, arg)) return true;
+    return false;
+}
+
 bool AnimationEventUtility::OnMessage(std::string_view name, const eng::MessageArg& arg) {
+    if ((name == "OnSound" || name == "OnEffectLink") && !IsCharacter() && SendUpwards(name, arg)) return true;
+    if (name == "OnEffectLink") return false;
     const std::string* text = std::get_if<std::string>(&arg);
     const int* integer = std::get_if<int>(&arg);
     const float* number = std::get_if<float>(&arg);

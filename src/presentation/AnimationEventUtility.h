@@ -16,7 +16,9 @@ class CharacterSkillControl;
 // Sits beside a fighter's animator (its model), or a breakable object's, and receives the animation events that
 // designers put on clips and in event assets: missiles and skills ("OnFireMissile", "OnFireMissileLink",
 // "OnUseSkill", "OnUseDeadSkill", "DeadSkillTriggerEvent"), camera shakes ("OnShake"), hiding ("OnSetHidden",
-// "OnHideMainPlayer", "OnSetVisible") and sounds ("OnSound"). Without a fighter it works in object mode.
+// "OnHideMainPlayer", "OnSetVisible") and sounds ("OnSound"). Without a fighter it works in object mode; there a
+// stage object's "OnSound" and "OnEffectLink" go up to the nearest parent object that handles them (a breakable
+// above its break animator) before the receiver plays the sound itself.
 class AnimationEventUtility : public eng::Component {
 public:
     // Designers switch the receiver off; the events that check it are then ignored.
@@ -51,6 +53,8 @@ public:
 
 private:
     CharacterSkillControl* Runner();
+    // Sends the message to the parent objects, nearest first, until one handles it.
+    bool SendUpwards(std::string_view name, const eng::MessageArg& arg) const;
     void UseSkill(const std::string& skillId, bool ignoreCheck);
 
     eng::Ref<Game::CharacterControl> character_;
