@@ -3,23 +3,46 @@
 #include <array>
 #include <string>
 
+#include "character/AttributeData.h"
+#include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
+#include "combat/CharacterStatusControl.h"
+#include "combat/FSMAIControl.h"
 #include "combat/SkillStaticData.h"
+#include "content/DataAsset.h"
+#include "content/FileSystem.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverride.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "presentation/AnimationEventsSaveData.h"
+#include "rooms/GNetSkillCharacter.h"
 
 namespace Game {
 
 namespace {
 constexpr std::array<std::string_view, 5> kMoveBools = {"Walk_back", "Walk_front", "Walk_left", "Walk_right", "Move"};
+constexpr std::array<std::string_view, 3> kDazeSlots = {"MotionFront", "MotionLoop", "MotionOnce"};
+constexpr std::array<std::string_view, 4> kSkillSlots = {"skill_fire_a", "skill_start_b", "skill_casting_b",
+                                                         "skill_fire_b"};
 constexpr std::string_view kLayer = "Base Layer.";
 
 float Now() {
     return static_cast<float>(eng::Time::time());
+}
+
+int Hash(std::string_view path) {
+    return eng::AnimatorController::StringToHash(path);
+}
+
+std::vector<int> Hashes(std::initializer_list<std::string_view> paths) {
+    std::vector<int> out;
+    for (std::string_view p : paths)
+        out.push_back(Hash(p));
+    return out;
 }
 
 std::string_view MoveBoolOf(EWalkType type) {
@@ -37,7 +60,35 @@ std::string_view MoveBoolOf(EWalkType type) {
     }
     return "Move";
 }
+
+float AttackSpeedOf(Game::CharacterControl* fighter) {
+    return fighter && fighter->CharacterData && fighter->CharacterData->Attr ? fighter->CharacterData->Attr->ATK_SPEED()
+                                                                             : 1.0f;
+}
+
+// A skill's phases in the order start, casting, fire: clip name, event-asset path, event key.
+std::array<std::array<std::string, 3>, 3> PhasesOf(const SkillStaticData& skill) {
+    return {{
+        {skill.ANIMATON_START, skill.AnimationKey_Start, skill.ShortAnimationKeyName_Start()},
+        {skill.ANIMATON_CASTING, skill.AnimationKey_Casting, skill.ShortAnimationKeyName_Casting()},
+        {skill.ANIMATON_FIRE, skill.AnimationKey_Fire, skill.ShortAnimationKeyName_Fire()},
+    }};
+}
+
+GNetSkillCharacter* RoomCharacterOf(Game::CharacterControl* fighter) {
+    return fighter && fighter->GNetCharacter ? fighter->gameObject().GetComponent<GNetSkillCharacter>() : nullptr;
+}
 } // namespace
+
+CharacterAnimatorControl::CharacterAnimatorControl()
+    : thrownHashes_(Hashes({"Base Layer.PowerHit.thrown_small", "Base Layer.PowerHit.thrown_big",
+                            "Base Layer.PowerHit.thrown_ground", "Base Layer.PowerHit.thrown_Spiral"})),
+      skillHashes_(Hashes({"Base Layer.Skill.skill_fire_a", "Base Layer.Skill.skill_fire_b",
+                           "Base Layer.Skill.skill_start_b", "Base Layer.Skill.skill_casting_b"})),
+      movingHashes_(Hashes({"Base Layer.Move", "Base Layer.Walk.walk_back", "Base Layer.Walk.walk_front",
+                            "Base Layer.Walk.walk_right", "Base Layer.Walk.walk_left"})),
+      castingHash_(Hash("Base Layer.Skill.skill_casting_b")), spiralHash_(Hash("Base Layer.PowerHit.thrown_Spiral")),
+      fireBHash_(Hash("Base Layer.Skill.skill_fire_b")) {}
 
 eng::Animator* CharacterAnimatorControl::Animator() {
     if (!animatorLooked_ || animator_.IsDestroyed()) {
@@ -49,9 +100,160 @@ eng::Animator* CharacterAnimatorControl::Animator() {
     return animator_.Get();
 }
 
+void CharacterAnimatorControl::Start() {
+    Animator();
+    if (!CharacterControl) CharacterControl.Reset(gameObject().GetComponent<Game::CharacterControl>());
+    Game::FSMAIControl* ai = gameObject().GetComponent<Game::FSMAIControl>();
+    if (!ai) ai = gameObject().GetComponentInChildren<Game::FSMAIControl>(true);
+    m_AI.Reset(ai);
+    // The set-up step may follow a first fighter Init that already built the override on demand.
+    if (!baseController_) {
+        if (eng::Animator* animator = Animator()) {
+            baseController_ = animator->controller();
+            baseOverride_ = animator->overrideController();
+        }
+        InitOverrideAnimator();
+    }
+}
+
+void CharacterAnimatorControl::EnsureOverride() {
+    if (baseController_ || !Animator()) return;
+    baseController_ = animator_->controller();
+    baseOverride_ = animator_->overrideController();
+    InitOverrideAnimator();
+}
+
+void CharacterAnimatorControl::InitOverrideAnimator() {
+    OverrideController = baseOverride_ ? eng::AnimatorOverride::Over(*baseOverride_)
+                                       : std::make_shared<eng::AnimatorOverride>(baseController_);
+    AnimationClipMap.clear();
+    for (const auto& clip : OverrideController->Clips()) {
+        if (clip) AnimationClipMap[clip->name()] = clip;
+    }
+}
+
+void CharacterAnimatorControl::SetDefaultAnimatorControl(std::shared_ptr<eng::AnimatorOverride> controller) {
+    if (!controller) return;
+    baseOverride_ = std::move(controller);
+    baseController_ = baseOverride_->base();
+    if (eng::Animator* animator = Animator()) animator->SetController(baseOverride_);
+    InitOverrideAnimator();
+    ResetAnimatorClip();
+}
+
+void CharacterAnimatorControl::OnDestroy() {
+    baseController_.reset();
+    baseOverride_.reset();
+}
+
+void CharacterAnimatorControl::InitAnimationEvent() {
+    // A fighter's first Init comes before the set-up step: the clip map is built here so that its first life
+    // has its skills' timed events too.
+    EnsureOverride();
+    Game::CharacterControl* fighter = CharacterControl.Get();
+    if (!fighter || !fighter->CharacterData) return;
+    const auto row = fighter->CharacterData->CharacterStaticData();
+    if (!row) return;
+    for (const std::string& id : row->SkillList()) {
+        const auto skill = SkillStaticData::GetStaticData(id);
+        if (!skill) continue;
+        for (const auto& [clipName, path, key] : PhasesOf(*skill)) {
+            if (clipName.empty() || path.empty()) continue;
+            const auto clip = AnimationClipMap.find(clipName);
+            if (clip != AnimationClipMap.end()) ProcessLoadAnimationEvent(clip->second, path, key);
+        }
+    }
+}
+
+void CharacterAnimatorControl::ProcessLoadAnimationEvent(std::shared_ptr<eng::AnimationClip> clip,
+                                                         const std::string& path, const std::string& key) {
+    FileSystem* files = FileSystem::Instance();
+    if (!files || !clip) return;
+    eng::Ref<CharacterAnimatorControl> self(this);
+    files->LoadAnimationEventAsync(std::string(AssetBundleResourcePath) + "/" + path,
+                                   [self, clip, key](std::shared_ptr<const DataAsset> asset) {
+                                       if (!asset || !self) return;
+                                       const auto data = AnimationEventsSaveData::FromAsset(*asset);
+                                       if (!data) return;
+                                       std::vector<eng::AnimationEvent> events;
+                                       for (const AnimationSaveData& saved : data->AnimationEvents) {
+                                           eng::AnimationEvent event = saved.CreateEvent();
+                                           event.time *= clip->length();
+                                           events.push_back(std::move(event));
+                                       }
+                                       self->AnimationEventKeyMap[key] = std::move(events);
+                                   });
+}
+
+const std::vector<eng::AnimationEvent>*
+CharacterAnimatorControl::GetCurrentAnimationEvents(std::string_view key) const {
+    const auto it = AnimationEventKeyMap.find(key);
+    return it == AnimationEventKeyMap.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<eng::AnimationClip> CharacterAnimatorControl::GetClip(std::string_view name, bool withEvents) {
+    EnsureOverride();
+    const auto it = AnimationClipMap.find(name);
+    if (it == AnimationClipMap.end()) return nullptr;
+    Game::CharacterControl* fighter = CharacterControl.Get();
+    const Game::CharacterSkillControl* runner = fighter ? fighter->CharacterSkillControl.Get() : nullptr;
+    const SkillStaticData* skill = runner ? runner->NowSkillStaticData.get() : nullptr;
+    if (!withEvents || !skill) return it->second;
+    const std::vector<eng::AnimationEvent>* table = nullptr;
+    for (const auto& [clipName, path, key] : PhasesOf(*skill)) {
+        if (clipName != name || path.empty()) continue;
+        if (const auto* found = GetCurrentAnimationEvents(key)) table = found;
+    }
+    if (table) it->second->SetEvents(*table);
+    return it->second;
+}
+
+void CharacterAnimatorControl::ChangeAnimatorStateClip(std::span<const std::string_view> slots,
+                                                       std::span<const std::string> clips) {
+    eng::Animator* animator = Animator();
+    if (!animator) return;
+    EnsureOverride();
+    for (std::size_t i = 0; i < slots.size() && i < clips.size(); ++i) {
+        const auto slot = GetClip(slots[i]);
+        const auto clip = GetClip(clips[i], true);
+        if (slot && clip) OverrideController->Set(slots[i], clip);
+    }
+    animator->SetController(OverrideController);
+    SendAttackSpeed();
+}
+
+void CharacterAnimatorControl::ResetAnimatorClip() {
+    eng::Animator* animator = Animator();
+    if (!animator) return;
+    EnsureOverride();
+    if (baseOverride_) {
+        animator->SetController(baseOverride_);
+    } else if (animator->controller() == baseController_ && animator->overrideController()) {
+        // The same state machine with its own clips: keeps the states and parameters as the slots empty.
+        animator->SetController(std::make_shared<eng::AnimatorOverride>(baseController_));
+    } else if (animator->controller() != baseController_) {
+        animator->SetController(baseController_);
+    }
+    SendAttackSpeed();
+}
+
+void CharacterAnimatorControl::SendAttackSpeed() {
+    SetAttackSpeed(AttackSpeedOf(CharacterControl.Get()));
+}
+
 void CharacterAnimatorControl::SetBool(std::string_view name, bool value) {
     eng::Animator* animator = Animator();
     if (animator && animator->HasParameter(name, eng::AnimatorParameterType::Bool)) animator->SetBool(name, value);
+}
+
+bool CharacterAnimatorControl::GetBool(std::string_view name) {
+    eng::Animator* animator = Animator();
+    return animator && animator->HasParameter(name, eng::AnimatorParameterType::Bool) && animator->GetBool(name);
+}
+
+void CharacterAnimatorControl::SetFloat(std::string_view name, float value) {
+    eng::Animator* animator = Animator();
+    if (animator && animator->HasParameter(name, eng::AnimatorParameterType::Float)) animator->SetFloat(name, value);
 }
 
 void CharacterAnimatorControl::SetTrigger(std::string_view name) {
@@ -64,16 +266,22 @@ void CharacterAnimatorControl::ResetTrigger(std::string_view name) {
     if (animator && animator->HasParameter(name, eng::AnimatorParameterType::Trigger)) animator->ResetTrigger(name);
 }
 
-void CharacterAnimatorControl::InitAnimationEvent() {}
+bool CharacterAnimatorControl::IsTriggerSet(std::string_view name) {
+    eng::Animator* animator = Animator();
+    return animator && animator->HasParameter(name, eng::AnimatorParameterType::Trigger) &&
+           animator->IsTriggerSet(name);
+}
+
+bool CharacterAnimatorControl::IsParameterExist(std::string_view name) {
+    eng::Animator* animator = Animator();
+    return animator && animator->HasParameter(name);
+}
 
 void CharacterAnimatorControl::Move() {
     Game::CharacterControl* fighter = CharacterControl.Get();
     const EWalkType type = fighter ? fighter->NowWalkType : EWalkType::WalkType_None;
     const std::string_view name = MoveBoolOf(type);
-    eng::Animator* animator = Animator();
-    if (type != EWalkType::WalkType_None && animator &&
-        animator->HasParameter(name, eng::AnimatorParameterType::Bool) && animator->GetBool(name))
-        return;
+    if (type != EWalkType::WalkType_None && GetBool(name)) return;
     StopMove(name);
     SetBool(name, true);
 }
@@ -87,14 +295,12 @@ void CharacterAnimatorControl::StopMove(std::string_view keep) {
 
 void CharacterAnimatorControl::SetRunMotionSpeed(float ratio) {
     eng::Animator* animator = Animator();
-    if (animator && animator->enabled() && animator->HasParameter("Speed", eng::AnimatorParameterType::Float))
-        animator->SetFloat("Speed", ratio);
+    if (animator && animator->enabled()) SetFloat("Speed", ratio);
 }
 
 void CharacterAnimatorControl::SetAttackSpeed(float speed) {
     eng::Animator* animator = Animator();
-    if (animator && animator->enabled() && animator->HasParameter("AttackSpeed", eng::AnimatorParameterType::Float))
-        animator->SetFloat("AttackSpeed", speed);
+    if (animator && animator->enabled()) SetFloat("AttackSpeed", speed);
 }
 
 void CharacterAnimatorControl::Turn(bool left) {
@@ -104,6 +310,26 @@ void CharacterAnimatorControl::Turn(bool left) {
 void CharacterAnimatorControl::ResetTurn() {
     ResetTrigger("Turn_Left");
     ResetTrigger("Turn_Right");
+}
+
+void CharacterAnimatorControl::Stand(bool value) {
+    if (GetBool("Stand") != value) SetBool("Stand", value);
+}
+
+void CharacterAnimatorControl::Taunt() {
+    SetTrigger("Taunt");
+}
+void CharacterAnimatorControl::Enter() {
+    SetTrigger("Enter");
+}
+void CharacterAnimatorControl::Leave() {
+    SetTrigger("Leave");
+}
+void CharacterAnimatorControl::Victor() {
+    SetTrigger("Victor");
+}
+void CharacterAnimatorControl::ResetVictor() {
+    ResetTrigger("Victor");
 }
 
 void CharacterAnimatorControl::Dead() {
@@ -117,19 +343,92 @@ void CharacterAnimatorControl::Revive() {
     SetBool("DeadOnAir", false);
 }
 
-void CharacterAnimatorControl::Victor() {
-    SetTrigger("Victor");
+void CharacterAnimatorControl::OnHit(int index, bool idle) {
+    LastHitIndex = index;
+    if (MotionMoveLimit()) return;
+    IsIdleHit = idle;
+    SetTrigger(index != 0 ? "Hit_back" : "Hit_front");
 }
-void CharacterAnimatorControl::ResetVictor() {
-    ResetTrigger("Victor");
+
+void CharacterAnimatorControl::AfterThrow() {
+    Game::CharacterControl* fighter = CharacterControl.Get();
+    if (!fighter) return;
+    if (!m_AI) {
+        Game::FSMAIControl* ai = gameObject().GetComponent<Game::FSMAIControl>();
+        m_AI.Reset(ai ? ai : gameObject().GetComponentInChildren<Game::FSMAIControl>(true));
+    }
+    // AI conditions see the flag only during this one check of their transfers.
+    if (Game::FSMAIControl* ai = m_AI.Get()) {
+        ai->OnHit(true);
+    } else {
+        fighter->IsHitFlyOrDown = false;
+    }
 }
-void CharacterAnimatorControl::Enter() {
-    SetTrigger("Enter");
+
+void CharacterAnimatorControl::HitFly(float power) {
+    LastHitFlyPower = power;
+    if (IsInThrowState()) {
+        SetTrigger("HitFlyRolling");
+    } else {
+        SetFloat("HitFlyPower", power + 1);
+        SetTrigger("HitFly");
+    }
+    StartHitDownTimer(1.5f);
+    AfterThrow();
+    Dizzy(false, true);
+    DazeStop();
+}
+
+void CharacterAnimatorControl::HitDown() {
+    SetTrigger(IsInThrowState() ? "HitFlyRolling" : "HitDown");
+    StartHitDownTimer(0.1f);
+    AfterThrow();
+    DazeStop();
+}
+
+void CharacterAnimatorControl::StartHitDownTimer(float seconds) {
+    // Only the latest timer fires "GetUp".
+    if (hitDownRoutine_) StopCoroutine(hitDownRoutine_);
+    hitDownRoutine_ = StartCoroutine(ProcessHitDownTime(seconds));
+}
+
+eng::Routine CharacterAnimatorControl::ProcessHitDownTime(float seconds) {
+    ResetTrigger("GetUp");
+    SetBool("MotionLoop", false);
+    ResetTrigger("MotionOnce");
+    co_yield eng::WaitSeconds{seconds};
+    SetTrigger("GetUp");
+}
+
+bool CharacterAnimatorControl::Daze(const std::string& motion, bool loop) {
+    eng::Animator* animator = Animator();
+    if (!animator || !animator->hasController()) return false;
+    Game::CharacterControl* fighter = CharacterControl.Get();
+    if (fighter && !fighter->CanMove()) return false;
+    if (fighter && fighter->CharacterSkillControl && fighter->CharacterSkillControl->IsSkillUsing()) return false;
+    if (!GetClip(motion)) return false;
+    const auto clips = animator->GetCurrentAnimatorClipInfo(0);
+    if (clips.empty() || !clips.front().clip) return false;
+    const std::string current = clips.front().clip->name();
+    const float time = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    ResetAnimatorClip();
+    const std::array<std::string, 3> fill = {current, motion, motion};
+    ChangeAnimatorStateClip(kDazeSlots, fill);
+    if (loop) {
+        SetBool("MotionLoop", true);
+    } else {
+        SetTrigger("MotionOnce");
+    }
+    animator->Play("MotionFront", 0, time);
+    if (GNetSkillCharacter* room = RoomCharacterOf(fighter)) room->OnDaze(motion, loop);
+    return true;
 }
 
 void CharacterAnimatorControl::DazeStop() {
+    if (!Animator()) return;
     SetBool("MotionLoop", false);
     ResetTrigger("MotionOnce");
+    if (GNetSkillCharacter* room = RoomCharacterOf(CharacterControl.Get())) room->OnDazeStop();
 }
 
 void CharacterAnimatorControl::Dizzy(bool on, bool atOnce) {
@@ -142,39 +441,65 @@ void CharacterAnimatorControl::Dizzy(bool on, bool atOnce) {
     }
 }
 
+bool CharacterAnimatorControl::SkillAnimation(const SkillStaticData& skill) {
+    eng::Animator* animator = Animator();
+    if (!animator) return true;
+    const auto clips =
+        animator->hasController() ? animator->GetCurrentAnimatorClipInfo(0) : std::vector<eng::AnimatorClipInfo>{};
+    if (clips.empty() || !clips.front().clip) return false;
+    const std::string current = clips.front().clip->name();
+    const float time = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    ResetAnimatorClip();
+    const std::array<std::string, 4> fill = {current, skill.ANIMATON_START, skill.ANIMATON_CASTING,
+                                             skill.ANIMATON_FIRE};
+    ChangeAnimatorStateClip(kSkillSlots, fill);
+    animator->Play("skill_fire_a", 0, time);
+    // Our controller holds the casting state while the runner counts a cast time, and leaves it at once else.
+    SetBool("CastHold", skill.CAST_TIME > 0);
+    Game::CharacterControl* fighter = CharacterControl.Get();
+    if (!skill.ANIMATON_START.empty()) {
+        if (fighter && fighter->CharacterSkillControl) fighter->CharacterSkillControl->IsSkillStart = true;
+        SetTrigger("MagicTrigger");
+    } else {
+        SetTrigger("SkillTrigger");
+    }
+    return true;
+}
+
 void CharacterAnimatorControl::PauseAnimator(float seconds) {
     AnimationPauseTime = Now() + seconds;
 }
 
 bool CharacterAnimatorControl::IsAnimationPause() {
-    return Now() <= AnimationPauseTime;
+    if (Now() <= AnimationPauseTime) return true;
+    Game::CharacterControl* fighter = CharacterControl.Get();
+    return fighter && fighter->CharacterStatusControl && fighter->CharacterStatusControl->IsPauseAnimator();
 }
 
 bool CharacterAnimatorControl::IsInvincibility() const {
     return Now() <= InvincibilityTime;
 }
 
-bool CharacterAnimatorControl::StateIsOneOf(bool includeNext, std::initializer_list<std::string_view> fullPaths) {
+bool CharacterAnimatorControl::StateIn(const std::vector<int>& hashes, bool includeNext) {
+    // Without an animator (or its controller) no state matches.
     eng::Animator* animator = Animator();
     if (!animator || !animator->hasController()) return false;
-    const eng::AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
-    const eng::AnimatorStateInfo next = animator->GetNextAnimatorStateInfo(0);
-    for (std::string_view path : fullPaths) {
-        if (current.fullPath == path) return true;
-        if (includeNext && next.fullPath == path) return true;
+    const int current = animator->GetCurrentAnimatorStateInfo(0).fullPathHash;
+    const int next = includeNext ? animator->GetNextAnimatorStateInfo(0).fullPathHash : 0;
+    for (int h : hashes) {
+        if (h == current || (next != 0 && h == next)) return true;
     }
     return false;
 }
 
 bool CharacterAnimatorControl::IsInThrowState() {
-    return StateIsOneOf(true, {"Base Layer.PowerHit.thrown_small", "Base Layer.PowerHit.thrown_big",
-                               "Base Layer.PowerHit.thrown_ground", "Base Layer.PowerHit.thrown_Spiral"});
+    return StateIn(thrownHashes_, true);
 }
 
 bool CharacterAnimatorControl::IsOnAir() {
     eng::Animator* animator = Animator();
     if (!animator || !animator->isActiveAndEnabled() || !animator->hasController()) return true;
-    return StateIsOneOf(true, {"Base Layer.PowerHit.thrown_Spiral"});
+    return StateIn({spiralHash_}, true);
 }
 
 bool CharacterAnimatorControl::MotionMoveLimit() {
@@ -185,8 +510,25 @@ bool CharacterAnimatorControl::MotionMoveLimit() {
 }
 
 bool CharacterAnimatorControl::IsInWalkMoveState() {
-    return StateIsOneOf(false, {"Base Layer.Move", "Base Layer.Walk.walk_back", "Base Layer.Walk.walk_front",
-                                "Base Layer.Walk.walk_right", "Base Layer.Walk.walk_left"});
+    return StateIn(movingHashes_, false);
+}
+
+bool CharacterAnimatorControl::IsInSkillState() {
+    return StateIn(skillHashes_, true);
+}
+
+bool CharacterAnimatorControl::IsInCastingState() {
+    return StateIn({castingHash_}, false);
+}
+
+float CharacterAnimatorControl::GetNowSkillStateNormalizedTime() {
+    eng::Animator* animator = Animator();
+    if (!animator || !animator->hasController()) return -1;
+    const eng::AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
+    if (current.fullPathHash == fireBHash_) return current.normalizedTime;
+    const eng::AnimatorStateInfo next = animator->GetNextAnimatorStateInfo(0);
+    if (next.valid() && next.fullPathHash == fireBHash_) return next.normalizedTime;
+    return -1;
 }
 
 bool CharacterAnimatorControl::GetMoveTransitionSpeed(float& speed) {
@@ -196,15 +538,9 @@ bool CharacterAnimatorControl::GetMoveTransitionSpeed(float& speed) {
     return animator && animator->hasController() && animator->IsInTransition(0);
 }
 
-void CharacterAnimatorControl::HitFly(float power) {
-    LastHitFlyPower = power;
-    SetTrigger("HitFly");
-}
-
-void CharacterAnimatorControl::OnHit(int index, bool idle) {
-    LastHitIndex = index;
-    IsIdleHit = idle;
-    SetTrigger("Hit");
+float CharacterAnimatorControl::GetAnimationUsingTimeRate(std::string_view clipName, float seconds) {
+    const auto clip = GetClip(clipName);
+    return clip && clip->length() > 0 ? seconds / clip->length() : seconds;
 }
 
 bool CharacterAnimatorControl::IsIdle() {
@@ -214,80 +550,18 @@ bool CharacterAnimatorControl::IsIdle() {
 bool CharacterAnimatorControl::IsInState(std::string_view name) {
     eng::Animator* animator = Animator();
     if (!animator || !animator->hasController()) return false;
-    const eng::AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
-    return current.fullPath.size() == kLayer.size() + name.size() && current.fullPath.starts_with(kLayer) &&
-           current.fullPath.substr(kLayer.size()) == name;
+    const std::string_view path = animator->GetCurrentAnimatorStateInfo(0).fullPath;
+    return path.size() == kLayer.size() + name.size() && path.starts_with(kLayer) && path.substr(kLayer.size()) == name;
+}
+
+bool CharacterAnimatorControl::IsInSubState(std::string_view fullName) {
+    eng::Animator* animator = Animator();
+    return animator && animator->hasController() && animator->GetCurrentAnimatorStateInfo(0).fullPath == fullName;
 }
 
 void CharacterAnimatorControl::Update() {
     // The hit pause: a paused fighter creeps on at a twentieth of its speed.
     if (eng::Animator* animator = Animator()) animator->SetSpeed(IsAnimationPause() ? 0.05f : 1.0f);
-}
-
-} // namespace Game
-
-namespace Game {
-
-bool CharacterAnimatorControl::IsTriggerSet(std::string_view name) {
-    eng::Animator* animator = Animator();
-    return animator && animator->HasParameter(name, eng::AnimatorParameterType::Trigger) &&
-           animator->IsTriggerSet(name);
-}
-
-std::shared_ptr<eng::AnimationClip> CharacterAnimatorControl::GetClip(std::string_view name) {
-    eng::Animator* animator = Animator();
-    if (name.empty() || !animator || !animator->hasController()) return nullptr;
-    for (const auto& clip : animator->controller()->clips()) {
-        if (clip && clip->name() == name) return clip;
-    }
-    return nullptr;
-}
-
-float CharacterAnimatorControl::GetAnimationUsingTimeRate(std::string_view clipName, float seconds) {
-    const auto clip = GetClip(clipName);
-    return clip && clip->length() > 0 ? seconds / clip->length() : seconds;
-}
-
-bool CharacterAnimatorControl::SkillAnimation(const SkillStaticData& skill) {
-    eng::Animator* animator = Animator();
-    if (!animator || !animator->hasController() || animator->GetCurrentAnimatorClipInfo(0).empty()) return false;
-    if (!skillOverride_ || skillOverride_->base() != animator->controller()) {
-        skillOverride_ = std::make_shared<eng::AnimatorOverride>(animator->controller());
-    }
-    skillOverride_->Set("SkillStart", GetClip(skill.ANIMATON_START));
-    skillOverride_->Set("SkillCasting", GetClip(skill.ANIMATON_CASTING));
-    // The fire state not playing now takes the new clip, so a skill following another in fire restarts cleanly.
-    const auto fire = GetClip(skill.ANIMATON_FIRE);
-    skillOverride_->Set(IsInState("Skill.Fire") ? "SkillFireNext" : "SkillFire", fire);
-    if (!IsInState("Skill.Fire") && !IsInState("Skill.FireNext")) skillOverride_->Set("SkillFireNext", fire);
-    animator->SetController(skillOverride_);
-    SetBool("CastHold", skill.CAST_TIME > 0);
-    if (CharacterControl && CharacterControl->CharacterSkillControl && !skill.ANIMATON_START.empty()) {
-        CharacterControl->CharacterSkillControl->IsSkillStart = true;
-    }
-    SetTrigger(skill.ANIMATON_START.empty() ? "SkillTrigger" : "MagicTrigger");
-    return true;
-}
-
-float CharacterAnimatorControl::GetNowSkillStateNormalizedTime() {
-    eng::Animator* animator = Animator();
-    if (!animator || !animator->hasController()) return -1;
-    for (const eng::AnimatorStateInfo& info :
-         {animator->GetCurrentAnimatorStateInfo(0), animator->GetNextAnimatorStateInfo(0)}) {
-        if (info.IsName("Base Layer.Skill.Fire") || info.IsName("Base Layer.Skill.FireNext")) {
-            return info.normalizedTime;
-        }
-    }
-    return -1;
-}
-
-bool CharacterAnimatorControl::IsInCastingState() {
-    return StateIsOneOf(false, {"Base Layer.Skill.Casting"});
-}
-
-bool CharacterAnimatorControl::IsInSkillState() {
-    return StateIsOneOf(true, {"Base Layer.Skill.Start", "Base Layer.Skill.Casting", "Base Layer.Skill.Fire",
-                               "Base Layer.Skill.FireNext"});
 }
 
 } // namespace Game

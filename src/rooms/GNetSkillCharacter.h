@@ -37,6 +37,12 @@ public:
     // A hit or heal on this fighter: unless it comes from a status (each client ticks statuses itself), the
     // record goes to the room; the room's rules are told in every case.
     void OnDamage(const DamageInfo& inInfo);
+    // A daze motion began or ended on this fighter: the peers replay it (kept as the motion and loop flag until
+    // the room transport lands).
+    void OnDaze(const std::string& motion, bool loop) { DazeMotions.emplace_back(motion, loop); }
+    void OnDazeStop() { ++DazeStops; }
+    std::vector<std::pair<std::string, bool>> DazeMotions;
+    int DazeStops = 0;
 
     std::string_view TypeName() const override { return "GNetSkillCharacter"; }
     bool WantsUpdate() const override { return false; }
