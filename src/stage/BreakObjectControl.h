@@ -2,16 +2,20 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// A breakable object of a level design. So far only its place in the level design's breakable map; hit points,
-// breaking and drops land with the stage objects.
+// A breakable object of a level design. So far its place in the level design's breakable map and its remaining
+// durability (Blood), which its floating bar shows; hits, breaking and drops land with the stage objects.
 class BreakObjectControl : public eng::Component {
 public:
+    int Blood = 0;
+
     std::string_view TypeName() const override { return "BreakObjectControl"; }
     bool WantsUpdate() const override { return false; }
 };
+ENG_RECORD(BreakObjectControl, ENG_FIELD(Blood))
 ENG_REGISTER_COMPONENT(BreakObjectControl)
 
 } // namespace Game
