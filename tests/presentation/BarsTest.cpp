@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BattleHUDControl.h"
+#include "presentation/BloodControl.h"
+#include "presentation/GameCameraControl.h"
 #include "presentation/HPBarControl.h"
 #include "presentation/HitValueControl.h"
 #include "support/client/BattleBars.h"
@@ -201,6 +203,79 @@ TEST(HitNumberText, IsTheAbsoluteValueAsA32BitFloatInGeneralFormat) {
                           {16777217, "1.677722E+07"}};
     for (const Case& c : cases)
         EXPECT_EQ(Game::HitValueControl::FormatValue(c.value), c.text) << c.value;
+}
+
+} // namespace
+
+namespace {
+
+// ---- floating bars ----
+
+class FloatingBarTest : public HitNumberTest {
+protected:
+    Game::BloodControl* Bar(CharacterControl* fighter) {
+        Game::BloodControl* bar = hud->CreateBloodUI(fighter, 2);
+        fighter->BloodUI.Reset(bar);
+        return bar;
+    }
+};
+
+TEST_F(FloatingBarTest, AHitShowsTheBarForSixSecondsButTheFocusTargetsBarNeverHidesByTime) {
+    Game::BloodControl* bar = Bar(enemy);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->TargetCharacter.Get(), enemy);
+    EXPECT_EQ(bar->gameObject().name(), enemy->gameObject().name());
+    bar->OnHit();
+    Step(3, 1.0f / 3);
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(bar->HPSlider->value(), 1);
+    Step(18, 1.0f / 3);
+    EXPECT_FALSE(bar->gameObject().activeSelf()) << "six seconds after the hit";
+
+    stage->GameCameraControl->SetFocusTarget(enemy);
+    EXPECT_TRUE(bar->gameObject().activeSelf()) << "becoming the focus shows the bar";
+    Step(30, 1.0f / 3);
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    EXPECT_TRUE(bar->TargetTip->gameObject().activeSelf());
+
+    stage->GameCameraControl->SetFocusTarget(nullptr);
+    Step(2);
+    EXPECT_FALSE(bar->gameObject().activeSelf()) << "the old hit no longer holds it";
+}
+
+TEST_F(FloatingBarTest, AnAlwaysShownBarIgnoresHitTimesButHidesWhileItsFighterIsDead) {
+    Game::BloodControl* bar = Bar(enemy);
+    bar->IsAlwaysShow = true;
+    enemy->CharacterData->DirectSetHP(250);
+    Step(30, 1.0f / 3);
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(bar->HPSlider->value(), 0.25f);
+    enemy->CharacterData->DirectSetHP(0);
+    Step(2);
+    EXPECT_FALSE(bar->gameObject().activeSelf());
+    enemy->CharacterData->DirectSetHP(1000);
+    bar->OnReset();
+    EXPECT_TRUE(bar->gameObject().activeSelf()) << "a revival brings it back";
+}
+
+TEST_F(FloatingBarTest, BarsAreReorderedByDistanceAtMostOnceASecondWithTheNearestDrawnLast) {
+    CharacterControl* far = MakeFighter("Far");
+    far->Init(Data("STILL"), Game::CampEnum::ENEMY_CAMP, true);
+    far->transform().SetPosition({0, 0, 9});
+    Game::BloodControl* nearBar = Bar(enemy); // at 5
+    Game::BloodControl* farBar = Bar(far);
+    nearBar->IsAlwaysShow = farBar->IsAlwaysShow = true;
+    Step();
+    auto order = [&] { return nearBar->gameObject().SiblingIndex() > farBar->gameObject().SiblingIndex(); };
+    EXPECT_TRUE(order()) << "the nearer bar draws over the farther";
+    far->transform().SetPosition({0, 0, 2});
+    Step(2, 0.25f);
+    EXPECT_TRUE(order()) << "not re-ordered within the second";
+    Step(3, 0.25f);
+    EXPECT_FALSE(order()) << "re-ordered once the second has passed";
+
+    hud->OnCharacterDestory(far);
+    EXPECT_EQ(canvas->BloodList.size(), 1u);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "combat/FighterFixture.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +17,7 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/TimeFunctionControl.h"
 #include "presentation/UserControl.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -84,6 +88,21 @@ TEST_F(SequenceTest, ASkipAndTheNaturalEndRestoreTheSameState) {
         EXPECT_FALSE(hud->CameraAnimatorControl);
         EXPECT_FALSE(stage->isStopHelpers);
     }
+}
+
+TEST_F(SequenceTest, TheDemoBossOpeningShakesTheCameraAndEndsWithItsAnimation) {
+    eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
+    const auto source = eng::Resources::LoadTemplate("Camera/BossOpening");
+    ASSERT_NE(source, nullptr);
+    const eng::Ref<eng::GameObject> opening(eng::Instantiate(*source));
+    Step(30); // 0.5 s: past the shake event
+    EXPECT_TRUE(camera->IsShaking());
+    EXPECT_FLOAT_EQ(camera->_ShakeFrequency, 70);
+    EXPECT_FALSE(hud->Visiable());
+    ASSERT_TRUE(StepUntil([&] { return !opening; }, 150)) << "ends at 97 % of its two-second clip";
+    EXPECT_TRUE(hud->Visiable());
+    EXPECT_TRUE(camera->enabled());
+    eng::Folders::SetResources("");
 }
 
 TEST_F(SequenceTest, AnUnlimitedSequenceEndsOnlyByTheSkip) {

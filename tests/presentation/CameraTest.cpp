@@ -6,6 +6,9 @@
 
 #include "combat/FighterFixture.h"
 #include "core/CustomSetting.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Folders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -15,6 +18,7 @@
 #include "presentation/GameCameraControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/TransferPointControl.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -142,6 +146,20 @@ TEST_F(CameraFixture, WithNoEnemyTheCameraTurnsToTheFirstActiveTransferPointOrEl
     camera->CameraTargetControl->OnTargetViewClick();
     const eng::Vector3 forward = camera->TargetQuaternion * eng::Vector3::forward;
     EXPECT_NEAR(forward.x, -1, 1e-4f) << "none active: the player's facing";
+}
+
+TEST_F(CameraFixture, InTheTransferDemoTheCameraTurnsToTheOpenPointOnceTheEnemyIsGone) {
+    eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
+    const auto source = eng::Resources::LoadTemplate("LevelDesign/LD_Transfer");
+    ASSERT_NE(source, nullptr);
+    eng::GameObject* level = eng::Instantiate(*source);
+    for (auto* point : level->GetComponentsInChildren<Game::TransferPointControl>(true))
+        design->TransferPointControls.emplace_back(point);
+    ASSERT_EQ(design->TransferPointControls.size(), 2u);
+    EXPECT_TRUE(camera->CameraTargetControl->SelectDoor());
+    const eng::Vector3 facing = camera->TargetQuaternion * eng::Vector3::forward;
+    EXPECT_NEAR(facing.z, 1, 1e-4f) << "the north point is open, the east one waits for its wave";
+    eng::Folders::SetResources("");
 }
 
 // ---- the camera frame ----

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
@@ -18,6 +19,7 @@ Game::BattleHPBarCanvas* AddBarCanvas(Game::BattleStageControl& stage, Game::Bat
                                       int critical, int player) {
     if (!stage.GameCameraControl) {
         eng::GameObject* camera = eng::GameObject::Create("BattleCamera");
+        camera->SetTag("MainCamera");
         camera->AddComponent<eng::Camera>();
         stage.GameCameraControl.Reset(camera->AddComponent<Game::GameCameraControl>());
     }
@@ -28,6 +30,8 @@ Game::BattleHPBarCanvas* AddBarCanvas(Game::BattleStageControl& stage, Game::Bat
     eng::GameObject* bar = eng::ui::CreateUIObject("BloodUI", root);
     auto* blood = bar->AddComponent<Game::BloodControl>();
     blood->HPSlider.Reset(eng::ui::AddControl<eng::ui::Slider>("HPSlider", bar));
+    blood->TargetTip.Reset(eng::ui::AddControl<eng::ui::Image>("TargetTip", bar));
+    blood->TargetTip->gameObject().SetActive(false);
     bar->SetActive(false);
     canvas->BloodUIPrefab.Reset(bar);
     const std::pair<std::vector<eng::Ref<Game::HitValueControl>>*, int> pools[] = {
