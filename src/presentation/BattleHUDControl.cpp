@@ -7,11 +7,15 @@
 #include "combat/DamageInfo.h"
 #include "content/FileSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CameraAnimatorControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageMissionControl.h"
 
 namespace Game {
 
@@ -59,11 +63,42 @@ void BattleHUDControl::SetVisiable(bool value) {
 }
 
 void BattleHUDControl::UpdateConditionUI() {
-    if (BattleStageControl* stage = BattleStageControl::Instance()) stage->UpdateStageClock();
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (!stage) return;
+    stage->UpdateStageClock();
+    const float now = static_cast<float>(eng::Time::time());
+    if (now < nextConditionCheck_) return;
+    nextConditionCheck_ = now + ConditionCheckInterval;
+    UpdateStarPips();
+}
+
+void BattleHUDControl::UpdateStarPips() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    Game::StageControl* loader = Game::StageControl::Instance();
+    const LoadLevelInfo* level = loader ? loader->CurrentLevelInfo.get() : nullptr;
+    std::string stars;
+    const int count = stage && stage->StageMissionControl && level
+                          ? stage->StageMissionControl->GetStarCount(level->SceneStaticID, stars, stage->IsEndGame)
+                          : -1;
+    for (std::size_t i = 0; i < StarObjects.size(); ++i) {
+        eng::GameObject* pip = StarObjects[i].Get();
+        if (!pip) continue;
+        pip->SetActive(count >= 0 && i < stars.size() && stars[i] == '1');
+    }
 }
 
 void BattleHUDControl::InitTimeUI() {
+    if (TimeBG) TimeBG->SetActive(true);
     if (TimeText) TimeText->gameObject().SetActive(true);
+}
+
+void BattleHUDControl::OnAddTime(int inTime) {
+    eng::ui::Text* text = AddTimeText.Get();
+    if (!text) return;
+    text->text = "+" + std::to_string(inTime);
+    // Replays its appearance.
+    text->gameObject().SetActive(false);
+    text->gameObject().SetActive(true);
 }
 
 void BattleHUDControl::SetBoss(Game::CharacterControl* inBoss) {

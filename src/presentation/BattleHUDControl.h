@@ -35,7 +35,12 @@ public:
     eng::Ref<eng::ui::Canvas> MainCanvas;
     eng::Ref<eng::GameObject> CameraTrackSkipButton;
     eng::Ref<eng::GameObject> CameraTrackPanel;
+    // The time widgets of a stage with a time limit: background, remaining time, seconds added.
+    eng::Ref<eng::GameObject> TimeBG;
     eng::Ref<eng::ui::Text> TimeText;
+    eng::Ref<eng::ui::Text> AddTimeText;
+    // One pip per star condition of the scene, lit while the condition is met.
+    std::vector<eng::Ref<eng::GameObject>> StarObjects;
     // The A/B button style and the main fighter's skill buttons (each given a hot-key skill of the fighter by
     // the display's set-up, in order).
     eng::Ref<Game::WarriorsStyleControl> WarriorsButtonStyle;
@@ -63,11 +68,17 @@ public:
     eng::Routine InitHUDSetting();
     bool Visiable() const;
     void SetVisiable(bool value);
+    // Seconds between two judgements of the star conditions.
+    static constexpr float ConditionCheckInterval = 0.8f;
+
     // Until the final wave is over, the stage statistics' clock follows the whole seconds since the battle's
-    // start. Each frame, and on demand.
+    // start; every 0.8 s the scene's star conditions are judged: the pips are hidden for a scene without any,
+    // else pip n is lit while condition n is met. Each frame, and on demand.
     void UpdateConditionUI();
     // Shows the time widgets of a stage with a time limit.
     void InitTimeUI();
+    // Shows "+" and the seconds a defeated fighter added to the limit.
+    void OnAddTime(int inTime);
     void SetBoss(Game::CharacterControl* inBoss);
     // A floating HP bar for the fighter at the height, on the bar canvas; none without the canvas.
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
@@ -86,10 +97,17 @@ public:
 
     std::string_view TypeName() const override { return "BattleHUDControl"; }
     void Update() override;
+
+private:
+    void UpdateStarPips();
+
+    // Scaled time of the next judgement of the star conditions; the first comes at once.
+    float nextConditionCheck_ = -1;
 };
 ENG_RECORD(BattleHUDControl, ENG_FIELD(PauseButton), ENG_FIELD(MainCanvas), ENG_FIELD(CameraTrackSkipButton),
-           ENG_FIELD(CameraTrackPanel), ENG_FIELD(TimeText), ENG_FIELD(WarriorsButtonStyle),
-           ENG_FIELD(CharacterSkillButtons), ENG_FIELD(PlayerHPBar), ENG_FIELD(BossHPBar), ENG_FIELD(BossHPBarColors))
+           ENG_FIELD(CameraTrackPanel), ENG_FIELD(TimeBG), ENG_FIELD(TimeText), ENG_FIELD(AddTimeText),
+           ENG_FIELD(StarObjects), ENG_FIELD(WarriorsButtonStyle), ENG_FIELD(CharacterSkillButtons),
+           ENG_FIELD(PlayerHPBar), ENG_FIELD(BossHPBar), ENG_FIELD(BossHPBarColors))
 ENG_REGISTER_COMPONENT(BattleHUDControl)
 
 } // namespace Game

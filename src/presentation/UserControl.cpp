@@ -1,6 +1,7 @@
 #include "presentation/UserControl.h"
 
 #include "combat/CharacterControl.h"
+#include "combat/UseSkillInfo.h"
 #include "core/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/GameCameraControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/StageMissionControl.h"
 
 namespace Game {
 
@@ -81,8 +83,10 @@ void UserControl::Update() {
 
 namespace Game {
 
-void UserControl::OnUseSkill(const UseSkillInfo& /*info*/) {
+void UserControl::OnUseSkill(const UseSkillInfo& info) {
     ++UsedSkillCount;
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (stage && stage->StageMissionControl) stage->StageMissionControl->OnUseSkill(info.SkillID);
 }
 
 } // namespace Game

@@ -13,6 +13,9 @@ public:
 
     // The account model that owns this manager.
     AccountManager& Account;
+
+    // The tower layer the running stage counts as; the stage set-up writes it for tower stages.
+    static inline int SelectTowerLayer = 0;
 };
 
 } // namespace Game

@@ -4,18 +4,23 @@
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
 // The battle tutorial overlay: one at a time (Instance), hidden and shown around wave dialogs, told when a wave
-// starts and ends. So far its instance and the two hooks, which do nothing.
+// starts and ends. So far its instance, the skill tip the stage set-up hides on the first scene, and the two hooks,
+// which do nothing.
 class TeachingUIControl : public Panel<TeachingUIControl> {
 public:
     static constexpr const char* Name = "UI/Teahcing/TeachingUIControl";
 
     // The overlay of the running scene, or null.
     static TeachingUIControl* Instance();
+
+    eng::Ref<eng::GameObject> SkillTipObject;
 
     void OnWaveStart(const std::string& /*inWaveName*/) {}
     void OnWaveEnd(const std::string& /*inWaveName*/) {}
@@ -25,7 +30,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(TeachingUIControl)
+ENG_RECORD(TeachingUIControl, ENG_FIELD(SkillTipObject))
 ENG_REGISTER_COMPONENT(TeachingUIControl)
 
 } // namespace Game

@@ -17,6 +17,7 @@
 #include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
+#include "presentation/BossWarningUIControl.h"
 #include "presentation/CameraAnimatorControl.h"
 #include "presentation/CameraControl.h"
 #include "presentation/CameraControlSkipPanel.h"
@@ -69,7 +70,7 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject>();
+                AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl>();
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,
                 HitValueFloatUp, CameraControlSkipPanel, CameraShakeControl, TimeFunctionControl, FollowCameraControl,
                 CameraControl>();

@@ -23,6 +23,8 @@ class BattleHUDControl;
 class BreakObjectControl;
 class CharacterControl;
 class CharacterData;
+class EffectControl;
+class MissileControl;
 class GameCameraControl;
 class HelpersControl;
 class LevelDesignControl;
@@ -144,11 +146,33 @@ public:
     eng::Routine StartBattle();
     eng::Routine CreateLevelDesign();
     eng::Routine CoCreateLevelDesign(std::function<void(Game::LevelDesignControl*)> inCallback);
-    // Level-info set-up, buffs, scene shaders and controls, scene effects (the least of them so far).
+    // ---- the set-up from the level info (BattleStageSetUp.cpp) ----
+    // Story stages hide their characters; others preload the team's skills and pet panels and bind the input.
+    // With the level's scene row: the star conditions' time windows, the tower layer, the tutorial panel and the
+    // boss-warning preload.
     void InitLevelInfoSetting();
+    // Every row of the scene keyed "TimeKill" or "TimeHurt" (any case) whose StrValue is an integer gives the
+    // mission a window of Value seconds (truncated) and that target; the last such row wins.
+    static void InitTimeConditions(Game::StageMissionControl& mission, const std::string& sceneId);
+    // The level info's battle buff on the main character and the partner, the account level and the main
+    // character's record for the statistics, then its attributes recomputed and its HP full.
     void InitPlayerBuffFromLevelInfo();
+    // The missiles and effects of every skill of the character (null: only the preload holder is made).
+    void PreloadPlayerPrefab(const std::shared_ptr<CharacterData>& inCharacterData);
+    void PreloadSkill(const std::string& inSkillID);
+    // A silent copy of the object under the far-away preload holder.
+    void OnPreloadObjectLoaded(eng::Component* inObject);
+    // A template through the template cache; an empty name answers null at once.
+    void GetMissilePrefab(const std::string& inResourcesPath, const std::string& inName,
+                          std::function<void(MissileControl*)> inCallback);
+    void GetEffectPrefab(const std::string& inResourcesPath, const std::string& inName,
+                         std::function<void(EffectControl*)> inCallback);
+    // Opens the boss-warning panel ahead of time and hides it.
+    void PreLoadUI();
+    // With asset packages running: every material re-bound to its shader by name, the sky on "Mobile/Skybox".
     void InitSceneShader();
     void InitAllControlsInScene();
+    // The scene objects tagged "Fx" (collected on the first call) follow the player's scene-effect switch.
     void ProcessSceneEffectChange();
     void CloseSceneEffect();
     // The stage clock of the statistics: the whole seconds since the battle's start, until the final wave is
@@ -163,6 +187,8 @@ public:
 
 private:
     eng::Routine CreateHUD();
+    // The preload holder "Preload Prefab", made on first use far outside the stage.
+    eng::GameObject* PreloadHolder();
     // A start that cannot go on: logged, the loading panel hidden, an OK box, back to the lobby.
     void AbortStart(const std::string& reason);
 };

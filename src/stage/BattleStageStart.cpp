@@ -257,31 +257,4 @@ void BattleStageControl::AbortStart(const std::string& reason) {
     if (!box) backToLobby();
 }
 
-void BattleStageControl::InitLevelInfoSetting() {}
-
-void BattleStageControl::InitPlayerBuffFromLevelInfo() {}
-
-// Shaders are bound by name when the packages are read; headless there is nothing to re-bind.
-void BattleStageControl::InitSceneShader() {}
-
-void BattleStageControl::InitAllControlsInScene() {
-    // The engine has no mesh colliders; animators without a controller are switched off.
-    for (eng::Animator* animator : eng::Engine::Current().FindObjectsOfType<eng::Animator>())
-        if (!animator->hasController()) animator->SetEnabled(false);
-}
-
-void BattleStageControl::ProcessSceneEffectChange() {
-    if (SceneEffects.empty())
-        for (eng::GameObject* effect : eng::Engine::Current().FindAllWithTag("Fx"))
-            SceneEffects.emplace_back(effect);
-    const bool show = Game::CustomSetting().IsShowSceneEffect();
-    for (const auto& effect : SceneEffects)
-        if (eng::GameObject* object = effect.Get()) object->SetActive(show);
-}
-
-void BattleStageControl::CloseSceneEffect() {
-    for (const auto& effect : SceneEffects)
-        if (eng::GameObject* object = effect.Get()) object->SetActive(false);
-}
-
 } // namespace Game

@@ -1,11 +1,62 @@
 #include "stage/StarConditionStaticData.h"
 
+#include <cctype>
+#include <utility>
+
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
 
 namespace Game {
 
 namespace {
+using Kind = StarConditionStaticData::EFunctionType;
+
+constexpr std::pair<std::string_view, Kind> kKindNames[] = {
+    {"PASS", Kind::PASS},
+    {"TIME", Kind::TIME},
+    {"HIT", Kind::HIT},
+    {"PlayerDead", Kind::PlayerDead},
+    {"AIDead", Kind::AIDead},
+    {"AllDead", Kind::AllDead},
+    {"HPRate", Kind::HPRate},
+    {"BattlePlayer", Kind::BattlePlayer},
+    {"BattlePlayerCount", Kind::BattlePlayerCount},
+    {"OnePlayerClear", Kind::OnePlayerClear},
+    {"BattleAICount", Kind::BattleAICount},
+    {"BattleAllCount", Kind::BattleAllCount},
+    {"BeHurt", Kind::BeHurt},
+    {"BeAttackTimes", Kind::BeAttackTimes},
+    {"Elem", Kind::Elem},
+    {"NoElem", Kind::NoElem},
+    {"AllElem", Kind::AllElem},
+    {"AllNoElem", Kind::AllNoElem},
+    {"NoAI", Kind::NoAI},
+    {"AICount", Kind::AICount},
+    {"UseSkill", Kind::UseSkill},
+    {"SkillKill", Kind::SkillKill},
+    {"LastSkill", Kind::LastSkill},
+    {"DebuffOnEnemy", Kind::DebuffOnEnemy},
+    {"NoTrapHit", Kind::NoTrapHit},
+    {"NotFound", Kind::NotFound},
+    {"TimeKill", Kind::TimeKill},
+    {"TimeHurt", Kind::TimeHurt},
+    {"BattlePet", Kind::BattlePet},
+    {"PetHurt", Kind::PetHurt},
+    {"PetSkillTimes", Kind::PetSkillTimes},
+    {"PetNormalAttackTimes", Kind::PetNormalAttackTimes},
+    {"PetKillCount", Kind::PetKillCount},
+    {"PetLastKill", Kind::PetLastKill},
+    {"BreakObject", Kind::BreakObject},
+};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 std::string KeyOf(const std::string& scene, int star) {
     return scene + "#" + std::to_string(star);
 }
@@ -15,6 +66,12 @@ StaticTable<StarConditionStaticData>& StarConditionStaticData::Table() {
     static StaticTable<StarConditionStaticData> table{
         std::string(TableName), [](const StarConditionStaticData& row) { return KeyOf(row.SceneID, row.Star); }};
     return table;
+}
+
+std::optional<StarConditionStaticData::EFunctionType> StarConditionStaticData::FunctionTypeOf(std::string_view key) {
+    for (const auto& [name, kind] : kKindNames)
+        if (EqualsIgnoringCase(name, key)) return kind;
+    return std::nullopt;
 }
 
 std::string StarConditionStaticData::Desc() const {

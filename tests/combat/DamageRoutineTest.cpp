@@ -253,17 +253,23 @@ TEST_F(DamageRoutineTest, StageStatisticsCountBothSidesAndSaturateHugeHits) {
     monster->CharacterDamageControl->ProcessDamage(heal, true);
     main->CharacterDamageControl->ProcessDamage(Record(300), true);
     main->CharacterDamageControl->ProcessDamage(heal, true);
-    EXPECT_EQ(mission.Damage, 40) << "a heal on the other side still counts";
-    EXPECT_EQ(mission.BeDamage, 300) << "a heal on the main character does not";
+    EXPECT_EQ(mission.Hurt, 40) << "a heal on the other side still counts";
+    EXPECT_EQ(mission.BeHurt, 300) << "a heal on the main character does not";
+    EXPECT_EQ(mission.BeAttackTimes, 1);
 
     auto huge = Record(std::int64_t{1} << 40, "BIG");
     huge->SetSourceCharacter(main);
     monster->CharacterDamageControl->ProcessDamage(huge, true);
-    EXPECT_EQ(mission.Damage, 40 + std::int64_t{std::numeric_limits<int>::max()});
-    EXPECT_EQ(mission.KillCount, 1);
+    EXPECT_EQ(mission.Hurt, std::numeric_limits<int>::max()) << "the total saturates instead of wrapping";
+    EXPECT_EQ(mission.MaxHurt, std::numeric_limits<int>::max());
+    EXPECT_EQ(mission.KillEnemyCount, 1);
+    EXPECT_EQ(mission.KillEnemyMapString(), monster->CharacterData->StaticID + ":1");
+    EXPECT_EQ(mission.LastKillSkillID, "BIG");
     EXPECT_EQ(monster->CharacterData->NowHP(), 0);
     main->CharacterDamageControl->ProcessDamage(Record(5000), true);
-    EXPECT_EQ(mission.DeadCount, 1);
+    // Deaths are attributed to team roles through the current level; without one nothing is counted.
+    EXPECT_EQ(mission.Dead, 0);
+    EXPECT_EQ(mission.BeAttackTimes, 2);
 }
 
 } // namespace

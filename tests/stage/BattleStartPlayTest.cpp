@@ -29,6 +29,7 @@
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageMissionControl.h"
 #include "support/SourceDir.h"
 #include "support/client/BattlePlayTest.h"
 #include "support/client/FakeConfirm.h"
@@ -176,6 +177,7 @@ TEST_F(BattleStartTest, TheDisplaysAAndBButtonsStartTheMainCharactersAttackAndSk
     EXPECT_EQ(runner.NowSkillStaticData->ID, hotKeys.front()) << "after the first step, the first hot-key skill";
     EXPECT_GT(runner.GetCooldownTime(Game::CharacterSkillControl::CooldownTimeType::Skill, hotKeys.front()), 0);
     EXPECT_EQ(Input()->UsedSkillCount, 2);
+    EXPECT_EQ(Stage()->StageMissionControl->UseSkillMapString(), normals.front() + ":1-" + hotKeys.front() + ":1");
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;
 }

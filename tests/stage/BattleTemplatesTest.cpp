@@ -42,9 +42,11 @@ TEST_P(BattleTemplatesTest, TheBuiltInAssetLoadsWithoutProblemsOrUnknownComponen
 INSTANTIATE_TEST_SUITE_P(Assets, BattleTemplatesTest,
                          ::testing::Values("Scenes/S1_0", "UI/Battle/BattleHUDControl", "LevelDesign/LD_S1_0",
                                            "LevelDesign/LD_S1_1", "Player/P1001", "Player/P1002", "Monster/SlimeKing",
-                                           "UI/Battle/BattleHPBarCanvas", "UI/Battle/HitValue",
-                                           "UI/Battle/CameraControlSkipPanel", "Camera/BossOpening",
-                                           "LevelDesign/LD_Transfer"));
+                                           "UI/Teahcing/TeachingUIControl", "UI/Battle/BossWarningUIControl",
+                                           "UI/Pet/CutInUI/CutIn_PetCat", "UI/Pet/CutInUI/CutIn_PetDog",
+                                           "UI/Pet/CutInUI/CutIn_PetBird", "UI/Battle/BattleHPBarCanvas",
+                                           "UI/Battle/HitValue", "UI/Battle/CameraControlSkipPanel",
+                                           "Camera/BossOpening", "LevelDesign/LD_Transfer"));
 
 TEST_F(BattleTemplatesTest, TheFightersControllerLoadsWithItsMoveTurnDeadReviveAndVictoryStates) {
     const auto controller = eng::Resources::LoadController("Animators/Fighter");

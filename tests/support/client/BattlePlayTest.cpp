@@ -29,6 +29,8 @@
 #include "items/ItemTableRegistration.h"
 #include "lobby/LobbyInstall.h"
 #include "net/http/NetworkSetting.h"
+#include "pets/PetsTableRegistration.h"
+#include "presentation/BattleHUDControl.h"
 #include "presentation/UserControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/ProgressionInstall.h"
@@ -36,6 +38,7 @@
 #include "runes/RunesTableRegistration.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageInstall.h"
+#include "stage/StageMissionControl.h"
 #include "support/SourceDir.h"
 
 namespace gc_test {
@@ -59,6 +62,7 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::CharacterTableRegistration::RegisterParseEntries();
     Game::FightTableRegistration::RegisterParseEntries();
     Game::RunesTableRegistration::RegisterParseEntries();
+    Game::PetsTableRegistration::RegisterParseEntries();
     Game::MathHelper::Generator().Seed(seed);
 
     // The start-up steps at their defaults (no patch list, packages or login: there is no game server), made
@@ -183,6 +187,28 @@ Game::UserControl* BattlePlayTest::Input() {
 
 std::string BattlePlayTest::ActiveScene() const {
     return engine->ActiveSceneName();
+}
+
+std::string BattlePlayTest::StarString(int* count) {
+    std::string stars = "000";
+    int met = -1;
+    Game::BattleStageControl* stage = Stage();
+    Game::StageControl* loader = Game::StageControl::Instance();
+    if (stage && stage->StageMissionControl && loader && loader->CurrentLevelInfo)
+        met =
+            stage->StageMissionControl->GetStarCount(loader->CurrentLevelInfo->SceneStaticID, stars, stage->IsEndGame);
+    if (count) *count = met;
+    return stars;
+}
+
+std::string BattlePlayTest::LitStarPips() {
+    Game::BattleStageControl* stage = Stage();
+    Game::BattleHUDControl* hud = stage ? stage->BattleHUDControl.Get() : nullptr;
+    std::string pips;
+    if (!hud) return pips;
+    for (const auto& pip : hud->StarObjects)
+        pips += pip && pip->activeSelf() ? '1' : '0';
+    return pips;
 }
 
 } // namespace gc_test

@@ -61,6 +61,11 @@ protected:
     static Game::UserControl* Input();
     // The name of the active scene.
     std::string ActiveScene() const;
+    // The running stage's star string as the statistics judge it now ("000" outside a battle), and the count of
+    // stars met (-1 without rows or outside a battle).
+    static std::string StarString(int* count = nullptr);
+    // The display's star pips, "1" for a lit pip and "0" for a dark one, in order; empty without a display.
+    static std::string LitStarPips();
 
     eng::log::Capture log;
 
