@@ -93,15 +93,14 @@ void BloodControl::SetTargetTip(bool shown) {
 }
 
 void BloodControl::LateUpdate() {
-    // At most three attempts to find a fighter on the followed object or among its children.
-    while (NotFoundCount <= 2 && Follow3D && !TargetCharacter) {
+    // One attempt a frame, three at most, to find a fighter on the followed object or among its children.
+    if (NotFoundCount <= 2 && Follow3D && !TargetCharacter) {
         Game::CharacterControl* found = Follow3D->GetComponent<Game::CharacterControl>();
         if (!found) found = Follow3D->GetComponentInChildren<Game::CharacterControl>(true);
-        if (found) {
+        if (found)
             TargetCharacter.Reset(found);
-            break;
-        }
-        ++NotFoundCount;
+        else
+            ++NotFoundCount;
     }
     Game::CharacterControl* fighter = TargetCharacter.Get();
     if (!HPSlider || !fighter) {

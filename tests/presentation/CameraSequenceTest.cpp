@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "combat/FighterFixture.h"
@@ -10,11 +11,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/RenderSystem.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CameraAnimatorControl.h"
 #include "presentation/CameraShakeControl.h"
 #include "presentation/GameCameraControl.h"
+#include "presentation/PostProcessingControl.h"
 #include "presentation/TimeFunctionControl.h"
 #include "presentation/UserControl.h"
 #include "support/SourceDir.h"
@@ -201,6 +204,25 @@ TEST_F(SequenceTest, TheSkyColourEventTintsSkyEquatorAndGroundForSixHundredFrame
     Render().ambientSkyColor = blue;
     Step(10);
     EXPECT_EQ(Render().ambientSkyColor, blue) << "an ignored event starts no tint";
+}
+
+TEST_F(SequenceTest, AMotionBlurOfZeroSecondsOnlyFadesFromItsStartAndThenSwitchesOff) {
+    camera->gameObject().AddComponent<eng::PostProcessingBehaviour>();
+    const auto profile = camera->PostProcessingControl().PostProcessingProfile;
+    ASSERT_NE(profile, nullptr);
+    auto* events = eng::GameObject::Create("Events")->AddComponent<Game::CameraShakeControl>();
+    events->MotionBlur("0");
+    float highest = 0;
+    int frames = 0;
+    const bool ended = StepUntil([&] {
+        highest = std::max(highest, profile->chromaticAberration.intensity);
+        ++frames;
+        return !profile->chromaticAberration.enabled && frames > 1;
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_LE(highest, 0.3f) << "no rise";
+    EXPECT_GT(highest, 0.05f);
+    EXPECT_FLOAT_EQ(profile->chromaticAberration.intensity, 0);
 }
 
 TEST_F(SequenceTest, APeriodicShakerShakesTheBattleCameraAtItsPeriod) {

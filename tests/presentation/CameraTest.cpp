@@ -12,9 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "presentation/CameraTargetControl.h"
+#include "presentation/CharacterTransparentControl.h"
 #include "presentation/GameCameraControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/TransferPointControl.h"
@@ -160,6 +164,50 @@ TEST_F(CameraFixture, InTheTransferDemoTheCameraTurnsToTheOpenPointOnceTheEnemyI
     const eng::Vector3 facing = camera->TargetQuaternion * eng::Vector3::forward;
     EXPECT_NEAR(facing.z, 1, 1e-4f) << "the north point is open, the east one waits for its wave";
     eng::Folders::SetResources("");
+}
+
+// ---- the see-through player ----
+
+TEST_F(CameraFixture, ThePlayerIsSeeThroughWhileAWallStandsOnTheCamerasRayAndItsOwnMaterialsComeBack) {
+    Game::MiscSetting::Instance().TranslucentMaterial = "SeeThrough";
+    const auto own = std::make_shared<eng::Material>(nullptr, "Skin");
+    auto* body = eng::GameObject::Create("Body", &main->gameObject())->AddComponent<eng::SkinnedMeshRenderer>();
+    body->SetSharedMaterials({own, own});
+    auto* shadow = eng::GameObject::Create("FalseShadow", &main->gameObject())->AddComponent<eng::MeshRenderer>();
+    shadow->SetSharedMaterials({own});
+    auto* seeThrough = main->gameObject().AddComponent<Game::CharacterTransparentControl>();
+    camera->transform().SetPosition({0, 0, -10});
+    camera->Length = 12; // a ray of 11 toward the player
+
+    eng::GameObject* wall = eng::GameObject::Create("Wall");
+    wall->SetLayer(8); // the static scene
+    wall->transform().SetPosition({0, 0, -5});
+    wall->AddComponent<eng::BoxCollider>()->SetSize({4, 4, 1});
+    eng::GameObject::Create("Bricks", wall)->AddComponent<eng::MeshRenderer>();
+    struct Case {
+        const char* name;
+        const char* wallName;
+        int layer;
+        bool seeThrough;
+    };
+    const Case cases[] = {{"a scene wall", "Wall", 8, true},
+                          {"a wall named block", "block_wall", 8, false},
+                          {"a wall on the floor layer", "Wall", 18, false},
+                          {"the wall again", "Wall", 8, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wall->SetName(c.wallName);
+        wall->SetLayer(c.layer);
+        Step();
+        ASSERT_EQ(body->sharedMaterials().size(), 2u);
+        EXPECT_EQ(body->sharedMaterials()[0]->name == "SeeThrough", c.seeThrough);
+        EXPECT_EQ(body->sharedMaterials()[0] != body->sharedMaterials()[1], c.seeThrough) << "one copy per slot";
+        EXPECT_EQ(shadow->sharedMaterials()[0], own) << "the shadow keeps its own";
+        EXPECT_EQ(seeThrough->TransparentMap.size(), c.seeThrough ? 1u : 0u);
+    }
+    wall->transform().SetPosition({20, 0, -5});
+    Step();
+    EXPECT_EQ(body->sharedMaterials()[0], own) << "taken off in the first frame with nothing on the ray";
 }
 
 // ---- the camera frame ----
