@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace Game {
 
 class CharacterControl;
+class EffectControl;
 class DamageInfo;
 class MissileControl;
 class StatusData;
@@ -53,6 +55,9 @@ public:
     std::vector<HitForceData> HitForceDataList;
     // Template value: hit effects appear at the missile's position.
     bool IsHitEffectOnMissle = false;
+    // This fighter's own hit effects waiting for reuse, and the collect skills' effects shown on it.
+    std::vector<eng::Ref<Game::EffectControl>> CacheHitEffects;
+    std::map<std::string, eng::Ref<Game::EffectControl>> CacheCollectSkillEffectMap;
     // Game time until which the body shakes, and the time run during the current shake.
     float HitShakeTime = 0;
     float NowTime = 0;

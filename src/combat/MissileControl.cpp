@@ -280,7 +280,8 @@ void MissileControl::Init(CharacterControl* source, CharacterControl* target,
 
     if (AudioSource) {
         if (!AudioSourceInstance)
-            AudioSourceInstance = AudioSourceControl::CreateAudioSource(AudioSource.Get(), gameObject());
+            if (AudioSourceControl* made = AudioSourceControl::CreateAudioSource(AudioSource.Get(), gameObject()))
+                AudioSourceInstance = made->AudioSource;
         if (eng::AudioSource* instance = AudioSourceInstance.Get()) {
             instance->transform().SetPosition(transform().position());
             instance->transform().SetRotation(transform().rotation());

@@ -179,7 +179,7 @@ void CameraShakeControl::OnSound(const std::string& inValue) {
     const auto names = SplitAt(inValue, ',');
     const std::string_view name =
         names[static_cast<std::size_t>(MathHelper::RandomInt(0, static_cast<int>(names.size())))];
-    if (!name.empty()) SoundControl::PlaySound(std::string(name), &gameObject());
+    if (!name.empty()) SoundControl::PlayDialogSound(std::string(name), 0, {});
 }
 
 void CameraShakeControl::OnShow(const std::string& inValue) {

@@ -3,19 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 
 namespace Game {
 
+void UVOffsetControl::Awake() {
+    SelfRenderer.Reset(gameObject().GetComponent<eng::Renderer>());
+}
+
 void UVOffsetControl::Update() {
-    auto* renderer = gameObject().GetComponent<eng::Renderer>();
-    if (!renderer) return;
-    const float dt = eng::Time::deltaTime();
-    for (const auto& material : renderer->materials()) {
-        if (!material) continue;
-        const eng::Vector2 offset = material->GetTextureOffset("_MainTex");
-        material->SetTextureOffset("_MainTex", {offset.x + scrollSpeedX * dt, offset.y + scrollSpeedY * dt});
-    }
+    eng::Renderer* renderer = SelfRenderer.Get();
+    if (!renderer || Index < 0 || renderer->sharedMaterials().size() <= static_cast<std::size_t>(Index)) return;
+    const auto& material = renderer->materials()[static_cast<std::size_t>(Index)];
+    if (!material) return;
+    const auto time = static_cast<float>(eng::Time::time());
+    material->SetTextureOffset("_MainTex", {time * scrollSpeedX, time * scrollSpeedY});
 }
 
 } // namespace Game

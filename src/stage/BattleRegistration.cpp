@@ -12,6 +12,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/ArrowDirection.h"
+#include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/AvatarPartControl.h"
 #include "presentation/BattleHPBarCanvas.h"
@@ -26,6 +27,7 @@
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
+#include "presentation/EffectControl.h"
 #include "presentation/FollowCameraControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HPBarControl.h"
@@ -34,9 +36,13 @@
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
 #include "presentation/TimeFunctionControl.h"
+#include "presentation/TrailControl.h"
+#include "presentation/UISound.h"
 #include "presentation/UVOffsetControl.h"
+#include "presentation/UnscaledParticleSystem.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
+#include "presentation/XMotionTrail.h"
 #include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
@@ -77,6 +83,7 @@ void RegisterBattleComponents() {
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();
+    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
     RegisterLevelDesignBehaviours();
     FlashControl::RegisterFighterShader();
 }

@@ -11,9 +11,11 @@
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "presentation/SoundControl.h"
 #include "rooms/GNetCharacter.h"
 
 namespace {
@@ -397,13 +399,15 @@ TEST_F(MissileTest, HitSoundsOfOneMissilePlayAtMostEveryThreeTenthsOfASecond) {
     MissileControl* prefab = Prefab();
     prefab->LiveTime = 5;
     prefab->HitSoundList = {"hit"};
+    // A two-second clip: every hit sound started is still on its effect channel at the end.
+    eng::Engine::Current().System<eng::AudioSystem>().CreateClip("hit", 2);
+    Game::SoundControl* sound = Game::SoundControl::Instance();
+    ASSERT_TRUE(StepUntil([&] { return sound->Ready; }, 120));
+    const std::size_t free = sound->AudioSourceList.size();
     Fire(prefab, "FAST", {0, 1, 0});
     Run(0.95f);
     ASSERT_GE(Hits(target), 15u);
-    int sounds = 0;
-    for (eng::GameObject* root : eng::Engine::Current().activeScene().Roots())
-        if (root->name() == "One shot audio") ++sounds;
-    EXPECT_EQ(sounds, 4) << "at 0, 0.3, 0.6 and 0.9 s";
+    EXPECT_EQ(free - sound->AudioSourceList.size(), 4u) << "at 0, 0.3, 0.6 and 0.9 s";
 }
 
 TEST_F(MissileTest, AMissileWithAControlAnimatorHangsUnderAFakeRootOnTheBoneAndIsReleasedByItsAnimation) {

@@ -60,7 +60,8 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
     ForTree(withChildren, [seconds, restart](ParticleSystem& p) {
-        if (restart || !p.playing_) {
+        // Without restart a system whose emission has ended goes on from where it is (its last particles die out).
+        if (restart || (!p.playing_ && p.emissionEnd_ < 0)) {
             p.playing_ = true;
             p.elapsed_ = 0;
             p.emissionEnd_ = -1;

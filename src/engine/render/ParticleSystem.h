@@ -28,7 +28,8 @@ public:
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
-    // Advances by `seconds` at once (from the start when restart is set), as if that much time had passed.
+    // Advances by `seconds` at once (from the start when restart is set or it never played), as if that much time
+    // had passed; the system then holds still until played.
     void Simulate(float seconds, bool withChildren = true, bool restart = true);
 
     // Emitting, or particles left over; with children, true when any active descendant's system is alive.

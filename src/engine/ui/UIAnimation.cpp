@@ -44,6 +44,14 @@ bool UIAnimation::Play(const std::string& name) {
     return false;
 }
 
+bool UIAnimation::Play() {
+    if (!playOnEnable.empty() && HasClip(playOnEnable)) return Play(playOnEnable);
+    if (clips_.empty()) return false;
+    playing_ = clips_.front().get();
+    time_ = 0.0f;
+    return true;
+}
+
 bool UIAnimation::SetTrigger(const std::string& trigger) {
     auto it = triggers_.find(trigger);
     const std::string& clip = it != triggers_.end() ? it->second : trigger;

@@ -44,6 +44,9 @@ public:
 
     // Starts a clip from its beginning; an unknown name is logged and ignored (returns false).
     bool Play(const std::string& name);
+    // Starts the default clip from its beginning: the playOnEnable clip when set, else the first clip added;
+    // false (nothing plays) without clips.
+    bool Play();
     // Plays the clip for a trigger; returns false when no clip answers it.
     bool SetTrigger(const std::string& trigger);
     // Stops without raising the end.

@@ -205,6 +205,20 @@ TEST_F(RenderTest, ParticleSystemStopsBeingAliveAfterItsDurationAndLifetime) {
     EXPECT_TRUE(ps->isStopped());
 }
 
+TEST_F(RenderTest, SimulatingWithoutRestartLetsAnEndedSystemDieOutInsteadOfStartingOver) {
+    auto* ps = GameObject::Create("Fx")->AddComponent<ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 1;
+    ps->startLifetime = 0.5f;
+    ps->Simulate(0.5f, true, true);
+    EXPECT_TRUE(ps->isPaused()) << "a simulated system holds still until played";
+    ps->Simulate(0.75f, true, false); // 1.25 s: emission over, particles left
+    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_TRUE(ps->IsAlive());
+    ps->Simulate(0.5f, true, false); // 1.75 s
+    EXPECT_FALSE(ps->IsAlive()) << "not started over";
+}
+
 TEST_F(RenderTest, LoopingParticleSystemLivesUntilStoppedAndItsChildrenFollow) {
     auto* go = GameObject::Create("Fx");
     auto* ps = go->AddComponent<ParticleSystem>();

@@ -93,4 +93,15 @@ TEST_F(UIAnimationTest, AnEndCallbackCanChainAnotherClipAndEnablingReplaysTheSho
     EXPECT_EQ(calls, (Calls{"end:In", "callback", "end:Out", "OnClose:Out"}));
 }
 
+TEST_F(UIAnimationTest, PlayingWithoutANameStartsTheShowClipElseTheFirstClip) {
+    anim->AddClip({"In", 0.1f, false, "", nullptr});
+    EXPECT_TRUE(anim->Play());
+    EXPECT_TRUE(anim->IsPlaying("Out")) << "no show clip: the first clip added";
+    anim->playOnEnable = "In";
+    EXPECT_TRUE(anim->Play());
+    EXPECT_TRUE(anim->IsPlaying("In"));
+    anim->Stop();
+    EXPECT_FALSE(GameObject::Create("Bare")->AddComponent<UIAnimation>()->Play()) << "nothing to play";
+}
+
 } // namespace
