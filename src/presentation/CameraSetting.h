@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
+#include "presentation/CameraShakeSetting.h"
 
 namespace Battle {
 
@@ -25,18 +25,8 @@ public:
 };
 ENG_RECORD(CameraSetting, ENG_FIELD(Length), ENG_FIELD(Height), ENG_FIELD(TargetOffset))
 
-// A shake set by designers on effect templates and periodic shakers: the offset vector, its frequency (radians per
-// second) and its length in seconds.
-struct CameraShakeSetting {
-    eng::Vector3 Vector{0.5f, 0.5f, 0.5f};
-    float Frequency = 80;
-    float ShakePeriod = 0;
-};
-ENG_RECORD(CameraShakeSetting, ENG_FIELD(Vector), ENG_FIELD(Frequency), ENG_FIELD(ShakePeriod))
-
 } // namespace Battle
 
 namespace Game {
 using Battle::CameraSetting;
-using Battle::CameraShakeSetting;
 } // namespace Game
