@@ -10,18 +10,21 @@
 
 namespace Game {
 
-// The action companion of a networked fighter. So far the HP item: the command goes out as a room package
-// whose key "HPIt" holds 1 (kept in SentPackages until the room transport lands), and the room's answer applies
+// The action companion of a networked fighter. So far the AI heartbeat and the HP item: the command goes out as a room
+// package whose key "HPIt" holds 1 (kept in SentPackages until the room transport lands), and the room's answer applies
 // the item on the fighter's object (the message "ProcessUseHPItem", which the skill runner handles).
 class GNetSkillCharacter : public eng::Component {
 public:
     static constexpr const char* UseHPItemKey = "HPIt";
+    static constexpr const char* HeartBeatKey = "HB";
 
     // Room packages sent so far: key and integer value.
     std::vector<std::pair<std::string, int>> SentPackages;
 
     // Asks the room to use the HP item; nothing changes here until the room answers.
     void CmdUseHPItem() { SentPackages.emplace_back(UseHPItemKey, 1); }
+    // An AI fighter's heartbeat: a room package with "HB" set to 1; no answer is awaited.
+    void CmdAIHeartBeat() { SentPackages.emplace_back(HeartBeatKey, 1); }
     // The room's answer to an HP-item use: applies it on this fighter.
     void OnUseHPItemAnswer() { gameObject().SendMessage("ProcessUseHPItem"); }
 

@@ -6,11 +6,12 @@
 
 namespace Game {
 
-// A breakable object of a level design. So far its place in the level design's breakable map and its remaining
-// durability (Blood), which its floating bar shows; hits, breaking and drops land with the stage objects.
+// A breakable object of a level design. So far its place in the level design's breakable map and its hits left
+// (Blood, which the AI reads and its floating bar shows); breaking and drops land with the stage objects.
 class BreakObjectControl : public eng::Component {
 public:
-    int Blood = 0;
+    // Hits left; the object is broken below 1.
+    int Blood = 1;
 
     std::string_view TypeName() const override { return "BreakObjectControl"; }
     bool WantsUpdate() const override { return false; }

@@ -43,7 +43,7 @@ int ParseIntOr(const std::string& text, int fallback) {
 // Gives the object an AI component when it has none and points it at the AI data.
 void SetAIContainer(eng::GameObject& inObject, const std::string& inContainer) {
     if (inContainer.empty()) return;
-    inObject.GetOrAddComponent<FSMAIControl>()->AIContainer = inContainer;
+    inObject.GetOrAddComponent<FSMAIControl>()->AIContainer.Set(inContainer);
 }
 
 template <class T> void ReadField(const nlohmann::ordered_json& fields, const char* name, T& out) {

@@ -237,8 +237,11 @@ void WaveControl::InitMonster(CharacterControl* inCharacter, bool IsStartAI) {
 
         if (IsStartAI) {
             if (stage && stage->MonsterBornCallback) stage->MonsterBornCallback(inCharacter);
-            for (FSMAIControl* ai : inCharacter->gameObject().GetComponentsInChildren<FSMAIControl>(false))
+            for (FSMAIControl* ai : inCharacter->gameObject().GetComponentsInChildren<FSMAIControl>(false)) {
+                ai->StopAllCoroutines();
+                ai->CoroutineManager.StopAllCoroutine();
                 ai->StartAI();
+            }
         }
     } catch (const std::exception& error) {
         eng::log::Error("wave {}: initialising '{}' failed: {}", gameObject().name(), inCharacter->gameObject().name(),

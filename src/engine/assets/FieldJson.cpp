@@ -451,7 +451,11 @@ private:
         case Kind::ComponentRef:
             return ReadRef(type, addr, j);
         case Kind::Custom:
-            return Fail(fmt::format("values of {} cannot be read from JSON", type.name));
+            if (!type.text) return Fail(fmt::format("values of {} cannot be read from JSON", type.name));
+            if (!j.is_string()) return Mismatch(type, j);
+            if (!type.text->read(addr, j.get_ref<const std::string&>()))
+                return Fail(fmt::format("\"{}\" is not a valid {}", j.get_ref<const std::string&>(), type.name));
+            return true;
         }
         return Fail("unknown kind");
     }
@@ -590,6 +594,10 @@ private:
             WriteRef(type, addr, out);
             return;
         case Kind::Custom:
+            if (type.text) {
+                out = type.text->write(addr);
+                return;
+            }
             out = nullptr;
             Fail(fmt::format("values of {} cannot be written as JSON; written as null", type.name), false);
             return;

@@ -28,7 +28,8 @@ class GameObject;
 //   "$type" naming a registered record derived from the declared one. Any: any JSON, null for none.
 //   ObjectRef: null or {"ref": "path/from/root"}; ComponentRef: {"ref": "path", "component": "TypeName"} (without
 //   "component", the first component on that object the field accepts).
-//   Custom: not readable or writable here (logged).
+//   Custom: a text when the type has TextHooks (DataAsset: the asset path); otherwise not readable or writable
+//   here (logged).
 // A value that does not fit its field is logged (with the asset path and the field's place) and the field keeps
 // its value; the rest of the record is still read. Fields marked not-mapped are neither read nor written.
 // Nothing throws.

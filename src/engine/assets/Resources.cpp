@@ -31,6 +31,8 @@ struct State {
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
     // Parsed animator controllers by folder and key.
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
+    // Data assets by folder, type and key.
+    std::map<std::string, std::shared_ptr<void>, std::less<>> dataAssets;
 };
 
 State& S() {
@@ -42,6 +44,7 @@ State& S() {
 void ForgetParsed() {
     S().templates.clear();
     S().controllers.clear();
+    S().dataAssets.clear();
 }
 
 struct Found {
@@ -278,6 +281,31 @@ void Resources::ClearMemoryAssets() {
     ForgetParsed();
 }
 
+std::shared_ptr<void> Resources::LoadDataAsset(const std::type_info& type, std::string_view path,
+                                               const DataAssetReader& read) {
+    auto key = AssetPath::Normalize(path);
+    if (!key) return nullptr;
+    const std::string cacheKey = Folders::Resources() + "|" + type.name() + "|" + *key;
+    if (auto it = S().dataAssets.find(cacheKey); it != S().dataAssets.end()) return it->second;
+    auto found = Read(*key, AssetType::Settings);
+    if (!found) {
+        log::Error("data asset \"{}\" not found in the resources", *key);
+        return nullptr;
+    }
+    ordered_json doc = reflect::JsonDepth::Parse(AsText(found->bytes));
+    if (doc.is_discarded()) {
+        log::Error("data asset \"{}\" is not a readable JSON document", found->file);
+        return nullptr;
+    }
+    std::shared_ptr<void> asset = read ? read(doc, *key) : nullptr;
+    if (!asset) {
+        log::Error("data asset \"{}\" could not be read", found->file);
+        return nullptr;
+    }
+    S().dataAssets.emplace(cacheKey, asset);
+    return asset;
+}
+
 void Resources::ClearCache() {
     ForgetParsed();
 }
@@ -299,7 +327,7 @@ template <class Map> std::size_t DropUnused(Map& map) {
 } // namespace
 
 std::size_t Resources::UnloadUnusedAssets() {
-    return DropUnused(S().templates) + DropUnused(S().controllers);
+    return DropUnused(S().templates) + DropUnused(S().controllers) + DropUnused(S().dataAssets);
 }
 
 std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {

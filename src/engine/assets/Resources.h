@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/ResourceRequest.h"
@@ -53,6 +57,14 @@ public:
         return LoadSettingsAsync(reflect::RecordOf<T>(), path);
     }
     static std::shared_ptr<ResourceRequest> LoadSettingsAsync(const reflect::RecordDesc& record, std::string_view path);
+
+    // A data asset: a JSON document ("<path>.json") turned into a shared object by `read` (given the document and
+    // the normalized path). One instance per type and path is kept and shared until ClearCache (or a change of the
+    // in-memory store), so every holder sees the same object. None (logged) when the document is missing or not
+    // JSON, or when `read` gives none. See DataAsset.h for the field that names such an asset.
+    using DataAssetReader = std::function<std::shared_ptr<void>(const nlohmann::ordered_json&, std::string_view)>;
+    static std::shared_ptr<void> LoadDataAsset(const std::type_info& type, std::string_view path,
+                                               const DataAssetReader& read);
 
     // Whether a file for the asset exists (in memory or on disk); the content is not checked.
     static bool Exists(std::string_view path, AssetType type);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -182,6 +183,12 @@ struct RefHooks {
     const void* userData;                 // free for the core (e.g. the component type's own descriptor)
 };
 
+// A Custom kind whose value reads and writes as one text (for example a link that names an asset by path).
+struct TextHooks {
+    bool (*read)(void* addr, std::string_view text); // false (value unchanged) when the text does not fit
+    std::string (*write)(const void* addr);
+};
+
 // The description of one value type. Instances are immutable and live for the whole process (function-local
 // statics, built on first use). Obtain them with TypeOf<T>().
 struct TypeDesc {
@@ -207,7 +214,8 @@ struct TypeDesc {
     // Record and RecordPtr: the record, fetched lazily so that records may contain themselves (through
     // shared_ptr or vector) without a static-initialisation cycle.
     const RecordDesc& (*recordOf)() = nullptr;
-    const void* custom = nullptr; // Custom: whatever the describing module wants its readers to see
+    const void* custom = nullptr;    // Custom: whatever the describing module wants its readers to see
+    const TextHooks* text = nullptr; // Custom: set when the value reads and writes as a text
 
     const RecordDesc& Record() const { return recordOf(); }
     bool Is(Kind k) const { return kind == k; }

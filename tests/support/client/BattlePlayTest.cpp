@@ -9,6 +9,7 @@
 #include "character/CharacterTableRegistration.h"
 #include "character/FightTableRegistration.h"
 #include "combat/CharacterControl.h"
+#include "combat/FSMAIControl.h"
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
@@ -183,6 +184,19 @@ Game::CharacterControl* BattlePlayTest::MainPlayer() {
 Game::UserControl* BattlePlayTest::Input() {
     Game::BattleStageControl* stage = Stage();
     return stage ? stage->UserControl.Get() : nullptr;
+}
+
+std::map<std::string, std::string> BattlePlayTest::AIStates() {
+    std::map<std::string, std::string> out;
+    Game::BattleStageControl* stage = Stage();
+    if (!stage) return out;
+    for (const auto& entry : stage->CharacterMap.Entries()) {
+        Game::CharacterControl* fighter = entry.item.Get();
+        Game::FSMAIControl* runner = fighter ? fighter->FSMAIControl.Get() : nullptr;
+        if (!runner) continue;
+        out[entry.name] = runner->NowState ? runner->NowState->Name : std::string();
+    }
+    return out;
 }
 
 std::string BattlePlayTest::ActiveScene() const {

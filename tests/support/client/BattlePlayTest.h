@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,9 @@ protected:
     static Game::BattleStageControl* Stage();
     static Game::CharacterControl* MainPlayer();
     static Game::UserControl* Input();
+    // Per fighter of the stage's registry that runs an AI: its registered name and its machine's current state
+    // ("" before its machine has started or without one).
+    static std::map<std::string, std::string> AIStates();
     // The name of the active scene.
     std::string ActiveScene() const;
     // The running stage's star string as the statistics judge it now ("000" outside a battle), and the count of

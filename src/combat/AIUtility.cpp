@@ -1,0 +1,79 @@
+#include "combat/AIUtility.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
+#include "combat/CharacterControl.h"
+#include "combat/SkillStaticData.h"
+#include "content/DataTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "stage/BattleStageControl.h"
+#include "stage/WaveControl.h"
+
+namespace Game {
+
+std::vector<CharacterControl*> AIUtility::Fighters() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    return stage ? stage->CharacterMap.Items() : std::vector<CharacterControl*>{};
+}
+
+float AIUtility::HPRate(const CharacterControl& inFighter) {
+    const CharacterData* data = inFighter.CharacterData.get();
+    if (!data) return 0;
+    const std::int64_t max = data->Attr ? data->MaxHP() : 0;
+    return static_cast<float>(data->NowHP()) / (max == 0 ? 0.0001f : static_cast<float>(max));
+}
+
+CharacterControl* AIUtility::GetClosestTarget(const CharacterControl& inFinder) {
+    CharacterControl* best = nullptr;
+    float bestSqr = 10000000.0f;
+    const eng::Vector3 from = inFinder.transform().position();
+    for (CharacterControl* fighter : Fighters()) {
+        if (fighter->IsDead() || !fighter->gameObject().activeInHierarchy() || fighter->IsHidden ||
+            !fighter->Visible() || fighter->Camp == inFinder.Camp)
+            continue;
+        const float sqr = eng::Vector3::SqrDistance(from, fighter->transform().position());
+        if (sqr < bestSqr) {
+            bestSqr = sqr;
+            best = fighter;
+        }
+    }
+    return best;
+}
+
+CharacterControl* AIUtility::GetCharacterByName(const std::string& inName, bool DeadIgnore, bool FuzzyMatch) {
+    for (CharacterControl* fighter : Fighters()) {
+        const std::string& name = fighter->gameObject().name();
+        if (FuzzyMatch ? name.find(inName) == std::string::npos : name != inName) continue;
+        if (fighter->WaveControl && !fighter->WaveControl->WaveEnable) continue;
+        if (DeadIgnore && fighter->IsDead()) continue;
+        return fighter;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<SkillStaticData> AIUtility::GetSkill(const CharacterControl& inFighter, int inIndex,
+                                                     bool IsNormalSkill) {
+    if (inIndex < 0) return SkillStaticData::GetStaticData(std::to_string(inIndex));
+    const auto index = static_cast<std::size_t>(inIndex);
+    const CharacterData* data = inFighter.CharacterData.get();
+    std::string id;
+    if (data && IsNormalSkill && index < data->NormalSkillList().size()) {
+        id = data->NormalSkillList()[index];
+    } else if (data && index < data->SkillHotKeyList().size()) {
+        id = data->SkillHotKeyList()[index];
+    } else if (data) {
+        const auto row = data->CharacterStaticData();
+        const std::vector<std::string> skills =
+            row && !row->Skills.empty() ? DataTable::SplitList(row->Skills) : std::vector<std::string>{};
+        if (index < skills.size()) id = skills[index];
+    }
+    if (!id.empty())
+        if (auto skill = SkillStaticData::GetStaticData(id)) return skill;
+    return SkillStaticData::GetStaticData(std::to_string(inIndex));
+}
+
+} // namespace Game

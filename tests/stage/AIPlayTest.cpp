@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "character/CharacterData.h"
+#include "combat/CharacterControl.h"
+#include "combat/FSMAIControl.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "stage/BattleStageControl.h"
+#include "support/client/BattlePlayTest.h"
+
+namespace {
+
+using Game::CharacterControl;
+
+// The demo stage "13": two grunts and the slime king in Wave1 and a villager helping the player, each on the
+// machine its spawn point names.
+class AIPlayTest : public gc_test::BattlePlayTest {
+protected:
+    // The stage's fighters whose machine is the asset at that path.
+    static std::vector<CharacterControl*> RunnersOf(const std::string& machine) {
+        std::vector<CharacterControl*> out;
+        for (CharacterControl* fighter : Stage()->CharacterMap.Items())
+            if (fighter->FSMAIControl && fighter->FSMAIControl->AIContainer.Path() == machine) out.push_back(fighter);
+        return out;
+    }
+    static float DistanceToPlayer(const CharacterControl& fighter) {
+        return eng::Vector3::Distance(fighter.transform().position(), MainPlayer()->transform().position());
+    }
+
+    bool Start() {
+        return EnterStage("13") && TapPastStartPrompt() && TickUntil([] { return AIStates().size() == 4; }, 300);
+    }
+};
+
+TEST_F(AIPlayTest, GruntsFindThePlayerAndCloseIn) {
+    ASSERT_TRUE(Start()) << "the stage did not start with its four machines";
+    const std::vector<CharacterControl*> grunts = RunnersOf("AI/MeleeGrunt");
+    ASSERT_EQ(grunts.size(), 2u);
+    std::vector<float> before;
+    for (CharacterControl* grunt : grunts)
+        before.push_back(DistanceToPlayer(*grunt));
+
+    Tick(120);
+
+    const std::map<std::string, std::string> states = AIStates();
+    for (std::size_t i = 0; i < grunts.size(); ++i) {
+        const std::string& state = states.at(grunts[i]->gameObject().name());
+        EXPECT_TRUE(state == "Track" || state == "Keep") << grunts[i]->gameObject().name() << " is in " << state;
+        EXPECT_LT(DistanceToPlayer(*grunts[i]), before[i] - 3.0f) << grunts[i]->gameObject().name();
+        CharacterControl* target = grunts[i]->FSMAIControl->Target_NoAuto();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->Camp, Game::CampEnum::PLAYER_CAMP);
+    }
+    const std::vector<CharacterControl*> helpers = RunnersOf("AI/Helper");
+    ASSERT_EQ(helpers.size(), 1u);
+    EXPECT_EQ(states.at(helpers[0]->gameObject().name()), "Follow");
+    EXPECT_FALSE(log.HasError());
+}
+
+TEST_F(AIPlayTest, TheBossEnragesOnceBelowHalfHealthAndRaisesItsWaveFlag) {
+    ASSERT_TRUE(Start());
+    const std::vector<CharacterControl*> bosses = RunnersOf("AI/Boss");
+    ASSERT_EQ(bosses.size(), 1u);
+    CharacterControl* boss = bosses[0];
+    Tick(30);
+    EXPECT_NE(AIStates().at(boss->gameObject().name()), "Enraged");
+
+    boss->CharacterData->DirectSetHP(boss->CharacterData->MaxHP() * 2 / 5);
+    ASSERT_TRUE(TickUntil([boss] { return AIStates().at(boss->gameObject().name()) == "Enraged"; }, 60));
+
+    EXPECT_TRUE(Game::FSMAIControl::HasGlobalFlag("Wave1_BossEnraged"));
+    EXPECT_EQ(boss->FSMAIUseOnceFlag, std::vector<std::string>{"BossEnrage"});
+    Tick(150);
+    EXPECT_NE(AIStates().at(boss->gameObject().name()), "Enraged") << "the rage passes and comes back no more";
+    EXPECT_EQ(boss->FSMAIUseOnceFlag.size(), 1u);
+}
+
+} // namespace
