@@ -111,6 +111,11 @@ BloodControl* BattleHUDControl::CreateBloodUI(Game::CharacterControl* inCharacte
     return BattleHPBarCanvas ? BattleHPBarCanvas->CreateBloodUI(inCharacter, inHeight) : nullptr;
 }
 
+Game::ObjectBloodControl* BattleHUDControl::CreateBreakBloodUI(Game::BreakObjectControl* inBreakObject,
+                                                               float inHeight) {
+    return BattleHPBarCanvas ? BattleHPBarCanvas->CreateBreakBloodUI(inBreakObject, inHeight) : nullptr;
+}
+
 void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* inCharacter) {
     if (BattleHPBarCanvas) BattleHPBarCanvas->OnCharacterDestory(inCharacter);
 }

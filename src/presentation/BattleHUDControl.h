@@ -17,6 +17,8 @@ namespace Game {
 
 class BattleHPBarCanvas;
 class BloodControl;
+class BreakObjectControl;
+class ObjectBloodControl;
 class CameraAnimatorControl;
 class CharacterControl;
 class DamageInfo;
@@ -82,6 +84,8 @@ public:
     void SetBoss(Game::CharacterControl* inBoss);
     // A floating HP bar for the fighter at the height, on the bar canvas; none without the canvas.
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
+    // A breakable's HP bar at the height, on the bar canvas; none without the canvas.
+    Game::ObjectBloodControl* CreateBreakBloodUI(Game::BreakObjectControl* inBreakObject, float inHeight);
     // Drops the fighter's bar from the canvas's order.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
     // A text, or a record's hit number, over the fighter from the canvas's pools; dropped without the canvas.
