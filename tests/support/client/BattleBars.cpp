@@ -34,6 +34,11 @@ Game::BattleHPBarCanvas* AddBarCanvas(Game::BattleStageControl& stage, Game::Bat
     blood->TargetTip->gameObject().SetActive(false);
     bar->SetActive(false);
     canvas->BloodUIPrefab.Reset(bar);
+    eng::GameObject* objectBar = eng::ui::CreateUIObject("ObjectBloodUI", root);
+    objectBar->AddComponent<Game::ObjectBloodControl>()->HPSlider.Reset(
+        eng::ui::AddControl<eng::ui::Slider>("HPSlider", objectBar));
+    objectBar->SetActive(false);
+    canvas->ObjectBloodUIPrefab.Reset(objectBar);
     const std::pair<std::vector<eng::Ref<Game::HitValueControl>>*, int> pools[] = {
         {&canvas->HitValueList, normal}, {&canvas->CrtHitValueList, critical}, {&canvas->PlayerHitValueList, player}};
     for (const auto& [pool, count] : pools) {
