@@ -30,18 +30,22 @@ class StatusData;
 // One push on a fighter: a force that fades by the fighter's friction, or (attracting) a point it is pulled
 // toward; over when its time is out.
 struct HitForceData {
-    eng::Vector3 Force{};
-    float Time = 0.5f;
-    float RepulseTime = 0.2f;
+    eng::Vector3 HitForce{};
+    // Seconds left.
+    float NowTime = 0.5f;
+    float RepulseTimeRate = 0.2f;
     bool IsAttract = false;
-    float PullSpeed = 0;
-    // Made from the fighter and the record: the record's HitForce for the missile's RepulseTime (0.5 s and a
-    // fade time of 0.2 s without missile).
-    HitForceData(const Game::CharacterControl& fighter, const Game::DamageInfo& record);
-    // The velocity of this frame; a pushing force fades toward zero by dt × friction / RepulseTime.
-    eng::Vector3 Read(float dt, float friction, eng::Vector3 position);
-    void Age(float dt) { Time -= dt; }
-    bool IsOver() const { return Time <= 0; }
+    float AttractForce = 0;
+    eng::Ref<Game::CharacterControl> CharacterControl;
+    // Made from the hit fighter and the record: the record's HitForce; with a source missile, its RepulseTime
+    // (a zero time counts as 0.0001 for the rate) and its pull less the fighter's friction.
+    HitForceData(Game::CharacterControl& fighter, const Game::DamageInfo& record);
+    // Once per frame: the time left drops by the frame time.
+    void Update();
+    bool IsOver() const { return NowTime <= 0; }
+    // The velocity of this frame: toward the pull point at AttractForce, or the push, faded toward zero by
+    // frame time x friction x RepulseTimeRate.
+    eng::Vector3 GetForce();
 };
 
 // A fighter's damage reception: every hit or heal arrives here (missile hits, pet hits, direct and ready-made

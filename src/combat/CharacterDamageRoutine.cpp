@@ -68,25 +68,30 @@ struct CharacterDamageControl::MissileRequest {
     eng::Ref<MissileControl> Template;
 };
 
-HitForceData::HitForceData(const CharacterControl& /*fighter*/, const DamageInfo& record) : Force(record.HitForce) {
+HitForceData::HitForceData(Game::CharacterControl& fighter, const DamageInfo& record)
+    : HitForce(record.HitForce), CharacterControl(&fighter) {
     if (const MissileControl* missile = record.SourceMissile()) {
-        Time = missile->RepulseTime;
-        RepulseTime = missile->RepulseTime;
+        NowTime = missile->RepulseTime;
+        RepulseTimeRate = 1.0f / (missile->RepulseTime == 0 ? 0.0001f : missile->RepulseTime);
         IsAttract = missile->IsAttract;
-        PullSpeed = missile->RepulseForce;
+        AttractForce = std::max(0.0f, missile->RepulseForce - fighter.RepulseFriction());
     }
 }
 
-eng::Vector3 HitForceData::Read(float dt, float friction, eng::Vector3 position) {
+void HitForceData::Update() {
+    NowTime -= static_cast<float>(eng::Time::deltaTime());
+}
+
+eng::Vector3 HitForceData::GetForce() {
+    const Game::CharacterControl* fighter = CharacterControl.Get();
     if (IsAttract) {
-        eng::Vector3 toward = Force - position;
-        toward.y = 0;
-        const float speed = std::max(0.0f, PullSpeed - friction);
-        return toward.SqrMagnitude() > 0 ? toward.Normalized() * speed : eng::Vector3{};
+        const eng::Vector3 toward = fighter ? HitForce - fighter->transform().position() : eng::Vector3{};
+        return toward.SqrMagnitude() > 0 ? toward.Normalized() * AttractForce : eng::Vector3{};
     }
-    const float step = RepulseTime > 0 ? dt * friction / RepulseTime : 1.0f;
-    Force = eng::Vector3::Lerp(Force, eng::Vector3{}, std::min(1.0f, step));
-    return Force;
+    const float friction = fighter ? fighter->RepulseFriction() : 0;
+    HitForce = eng::Vector3::Lerp(HitForce, eng::Vector3{},
+                                  static_cast<float>(eng::Time::deltaTime()) * friction * RepulseTimeRate);
+    return HitForce;
 }
 
 void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
@@ -322,10 +327,8 @@ void CharacterDamageControl::OnDeadAfterDamage() {
 
 eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
     eng::Vector3 sum{};
-    const float dt = static_cast<float>(eng::Time::deltaTime());
-    const float friction = CharacterControl ? CharacterControl->RepulseFriction() : 0;
     for (auto& force : HitForceDataList)
-        sum = sum + force.Read(dt, friction, transform().position());
+        sum = sum + force.GetForce();
     sum.y = 0;
     return sum + GetShakeValue(fallVelocity);
 }
@@ -345,7 +348,7 @@ eng::Vector3 CharacterDamageControl::GetShakeValue(eng::Vector3 fallVelocity) {
 
 void CharacterDamageControl::AddPauseTime(float seconds) {
     for (auto& force : HitForceDataList)
-        force.Time += seconds;
+        force.NowTime += seconds;
 }
 
 void CharacterDamageControl::StartShake() {
@@ -366,9 +369,8 @@ eng::Routine CharacterDamageControl::PositionShake() {
 
 void CharacterDamageControl::Update() {
     if (!CharacterControl || !CharacterControl->CharacterData) return;
-    const float dt = static_cast<float>(eng::Time::deltaTime());
     for (std::size_t i = HitForceDataList.size(); i-- > 0;) {
-        HitForceDataList[i].Age(dt);
+        HitForceDataList[i].Update();
         if (HitForceDataList[i].IsOver()) HitForceDataList.erase(HitForceDataList.begin() + static_cast<long>(i));
     }
 }

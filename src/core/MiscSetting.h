@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
+#include "presentation/CameraSetting.h"
 
 namespace Game {
 
@@ -22,8 +23,8 @@ ENG_ENUM(NalvexChannel, Dev, Stage, Official)
 // The build's settings asset "MiscSetting" among the built-in resources: the edition, the default language,
 // switches of the start-up and login road, outside services' addresses and identifiers, and shared tuning
 // values. Identifiers and keys of outside services live only in the asset (empty here) and are never logged.
-// Object templates, sprites, materials and effects are held as asset paths; camera settings as their JSON, read
-// by the battle camera. At run time only the advert identifiers and the squared aim distance are written.
+// Object templates, sprites, materials and effects are held as asset paths; camera settings as typed records. At run
+// time only the advert identifiers and the squared aim distance are written.
 class MiscSetting {
 public:
     static constexpr const char* AssetName = "MiscSetting";
@@ -100,10 +101,10 @@ public:
     float CameraHDRBlurSize = 2.5f;
     int CameraHDRBlurIterations = 2;
     float RollOperatorSpeed = 85;
-    eng::reflect::AnyValue CameraSetting;
-    eng::reflect::AnyValue CameraSettingNear;
-    eng::reflect::AnyValue ChangeModelCameraSetting;
-    eng::reflect::AnyValue AIPVPCameraSetting;
+    Battle::CameraSetting CameraSetting;
+    Battle::CameraSetting CameraSettingNear;
+    Battle::CameraSetting ChangeModelCameraSetting;
+    Battle::CameraSetting AIPVPCameraSetting;
     float AIPVPCameraFOV = 32;
     float CameraRateToTargetHeight = 0.2f;
     bool IsOpenAutoFight = false;

@@ -5,9 +5,12 @@
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/DamageInfo.h"
+#include "content/FileSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BloodControl.h"
+#include "presentation/CameraAnimatorControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
@@ -23,6 +26,25 @@ bool BattleHUDControl::IsPauseButtonShown() const {
 
 void BattleHUDControl::InitHUD() {
     SetVisiable(true);
+    const eng::Ref<BattleHUDControl> self(this);
+    BattleHPBarCanvas::GetCanvas([self](Game::BattleHPBarCanvas* canvas) {
+        BattleHUDControl* hud = self.Get();
+        if (!canvas) return;
+        if (!hud) {
+            eng::Destroy(&canvas->gameObject());
+            return;
+        }
+        hud->BattleHPBarCanvas.Reset(canvas);
+        // The pools fill on the client object, which outlives the display.
+        if (FileSystem* host = FileSystem::Instance())
+            host->StartCoroutine(canvas->Init());
+        else
+            canvas->StartCoroutine(canvas->Init());
+    });
+}
+
+void BattleHUDControl::OnCloseCameraTrack() {
+    if (Game::CameraAnimatorControl* sequence = CameraAnimatorControl.Get()) sequence->Cancel();
 }
 
 eng::Routine BattleHUDControl::InitHUDSetting() {
@@ -85,30 +107,25 @@ void BattleHUDControl::SetBoss(Game::CharacterControl* inBoss) {
     if (LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr) design->Boss.Reset(inBoss);
 }
 
-BloodControl* BattleHUDControl::CreateBloodUI(Game::CharacterControl* inCharacter, float /*inHeight*/) {
-    if (!inCharacter) return nullptr;
-    eng::GameObject* bar = eng::GameObject::Create("BloodUI", &gameObject());
-    return bar->AddComponent<BloodControl>();
+BloodControl* BattleHUDControl::CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight) {
+    return BattleHPBarCanvas ? BattleHPBarCanvas->CreateBloodUI(inCharacter, inHeight) : nullptr;
 }
 
-eng::GameObject* BattleHUDControl::CreateBreakBloodUI(eng::Component* inBreakObject, float /*inHeight*/) {
-    if (!inBreakObject) return nullptr;
-    return eng::GameObject::Create("BreakBloodUI", &gameObject());
+Game::ObjectBloodControl* BattleHUDControl::CreateBreakBloodUI(Game::BreakObjectControl* inBreakObject,
+                                                               float inHeight) {
+    return BattleHPBarCanvas ? BattleHPBarCanvas->CreateBreakBloodUI(inBreakObject, inHeight) : nullptr;
 }
 
-void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* /*inCharacter*/) {}
+void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* inCharacter) {
+    if (BattleHPBarCanvas) BattleHPBarCanvas->OnCharacterDestory(inCharacter);
+}
 
 void BattleHUDControl::OnShowHitText(const std::string& inText, Game::CharacterControl* inCharacter) {
-    if (!inCharacter || inText.empty()) return;
-    eng::GameObject* label = eng::GameObject::Create("HitText", &gameObject());
-    label->AddComponent<eng::ui::Text>()->text = inText;
-    eng::Destroy(label, 1.0f);
+    if (BattleHPBarCanvas) BattleHPBarCanvas->OnShowHitText(inText, inCharacter);
 }
 
 void BattleHUDControl::OnShowHitValue(const DamageInfo& inInfo, Game::CharacterControl* inCharacter) {
-    const std::int64_t value = inInfo.DisplayDamage();
-    const std::int64_t shown = value < 0 ? -value : value;
-    OnShowHitText(std::to_string(shown), inCharacter);
+    if (BattleHPBarCanvas) BattleHPBarCanvas->OnShowHitValue(inInfo, inCharacter);
 }
 
 void BattleHUDControl::ProcessChangeControlPlayer() {
@@ -133,6 +150,7 @@ void BattleHUDControl::OnUseSkill(const std::string& skillId) {
 
 void BattleHUDControl::Update() {
     UpdateConditionUI();
+    if (BattleHPBarCanvas) BattleHPBarCanvas->BloodUISort();
 }
 
 } // namespace Game

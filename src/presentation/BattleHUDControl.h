@@ -10,19 +10,25 @@
 #include "engine/ui/Text.h"
 
 #include "presentation/CharacterSkillButton.h"
+#include "presentation/HPBarControl.h"
 #include "presentation/WarriorsStyleControl.h"
 
 namespace Game {
 
+class BattleHPBarCanvas;
 class BloodControl;
+class BreakObjectControl;
+class ObjectBloodControl;
+class CameraAnimatorControl;
 class CharacterControl;
 class DamageInfo;
 
 // The battle's heads-up display, the component of the template "UI/Battle/BattleHUDControl" that the battle stage
 // puts under the main canvas. So far: its pause button (while it is inactive, the back key and the application
 // pause leave the battle alone), showing and hiding, the set-up the battle start waits for, the stage clock it
-// keeps for the statistics, and the hooks the stage calls on fighters; buttons, bars, joystick and star pips land
-// with battle presentation.
+// keeps for the statistics, the floating-bar canvas it makes (bar and hit-number requests go to the canvas and
+// are dropped while there is none), the large bars' colours, the camera sequence it gives way to, and the hooks
+// the stage calls on fighters; buttons, joystick and star pips land with battle presentation.
 class BattleHUDControl : public eng::Component {
 public:
     static constexpr const char* Name = "UI/Battle/BattleHUDControl";
@@ -43,12 +49,22 @@ public:
     std::vector<eng::Ref<Game::CharacterSkillButton>> CharacterSkillButtons;
     // The stage's boss, shown with its own bar; setting it through SetBoss also sets the level design's.
     eng::Ref<Game::CharacterControl> Boss;
+    eng::Ref<Game::HPBarControl> PlayerHPBar;
+    eng::Ref<Game::HPBarControl> BossHPBar;
+    // The layer colours of a layered boss bar, lowest layer first.
+    std::vector<eng::Color> BossHPBarColors;
+    // The floating bars and hit numbers; none until the canvas has been loaded.
+    eng::Ref<Game::BattleHPBarCanvas> BattleHPBarCanvas;
+    // The camera sequence playing now, or none.
+    eng::Ref<Game::CameraAnimatorControl> CameraAnimatorControl;
 
     // The pause button exists and is active in the hierarchy.
     bool IsPauseButtonShown() const;
 
-    // Shows the display and starts its own set-up.
+    // Shows the display and loads the floating-bar canvas, whose pools then fill on the client object.
     void InitHUD();
+    // The skip button of a camera sequence: ends the sequence that plays.
+    void OnCloseCameraTrack();
     // The display's settings: visible unless the level hides the display, the skill buttons given the main
     // fighter's skills, the camera-track skip panel hidden; ends after one frame.
     eng::Routine InitHUDSetting();
@@ -66,16 +82,13 @@ public:
     // Shows "+" and the seconds a defeated fighter added to the limit.
     void OnAddTime(int inTime);
     void SetBoss(Game::CharacterControl* inBoss);
-    // A floating HP bar for the fighter at the height, under the display.
+    // A floating HP bar for the fighter at the height, on the bar canvas; none without the canvas.
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
-    // A breakable's HP bar at the height, under the display; showing its hits left against those at creation
-    // lands with the HP bars.
-    eng::GameObject* CreateBreakBloodUI(eng::Component* inBreakObject, float inHeight);
-    // Drops the fighter's bars.
+    // A breakable's HP bar at the height, on the bar canvas; none without the canvas.
+    Game::ObjectBloodControl* CreateBreakBloodUI(Game::BreakObjectControl* inBreakObject, float inHeight);
+    // Drops the fighter's bar from the canvas's order.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
-    // A text, or a record's hit number (its absolute DisplayDamage), over the fighter: a "HitText" label under the
-    // display that goes after a second. Colours, the critical label and the floating motion land with the hit
-    // numbers.
+    // A text, or a record's hit number, over the fighter from the canvas's pools; dropped without the canvas.
     void OnShowHitText(const std::string& inText, Game::CharacterControl* inCharacter);
     void OnShowHitValue(const DamageInfo& inInfo, Game::CharacterControl* inCharacter);
     // Swaps control to the living partner (the stage's ChangeControlPlayer) and gives the skill buttons the
@@ -97,7 +110,8 @@ private:
 };
 ENG_RECORD(BattleHUDControl, ENG_FIELD(PauseButton), ENG_FIELD(MainCanvas), ENG_FIELD(CameraTrackSkipButton),
            ENG_FIELD(CameraTrackPanel), ENG_FIELD(TimeBG), ENG_FIELD(TimeText), ENG_FIELD(AddTimeText),
-           ENG_FIELD(StarObjects), ENG_FIELD(WarriorsButtonStyle), ENG_FIELD(CharacterSkillButtons))
+           ENG_FIELD(StarObjects), ENG_FIELD(WarriorsButtonStyle), ENG_FIELD(CharacterSkillButtons),
+           ENG_FIELD(PlayerHPBar), ENG_FIELD(BossHPBar), ENG_FIELD(BossHPBarColors))
 ENG_REGISTER_COMPONENT(BattleHUDControl)
 
 } // namespace Game

@@ -1,29 +1,57 @@
 #pragma once
 
+#include <string>
+
+#include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// An opening camera animation object: it plays for Duration seconds of game time and then removes itself, or
-// sooner when the player skips it (allowed while CanByCancel is set). So far without taking over the camera.
+class GameCameraControl;
+
+// The root of a camera-sequence template: while it lives it drives the battle camera from an animated point, the
+// battle camera and the player's input are off, the heads-up display gives way to the skip panel and the helpers
+// stand still. It ends when its animator's current state passes 97 % (never by itself with IsUnlimite) or when
+// the player skips; both ends restore the same state. A sequence without an animator ends after Duration seconds.
 class CameraAnimatorControl : public eng::Component {
 public:
+    eng::Ref<eng::Animator> Animator;
+    eng::Ref<eng::GameObject> CameraTransform;
+    bool IsSmooth = true;
+    float SmoothSpeed = 10;
+    bool IsFadOut = false;
     bool CanByCancel = true;
+    bool IsHideControl = true;
+    bool IsUnlimite = false;
+    // Seconds of game time a sequence without an animator plays.
     float Duration = 3;
+    eng::Ref<Game::GameCameraControl> _Camera;
 
-    // The skip button: removes the animation when it may be cancelled.
-    void Skip();
+    // Ends the sequence: the camera, input, display and helpers are back and the sequence object goes.
+    void Cancel();
+
+    // Animation events.
+    void AllSetTrigger(const std::string& inTrigger);
+    void OnTrigger(const std::string& inTriggerName);
+    void OnShowBossName();
 
     std::string_view TypeName() const override { return "CameraAnimatorControl"; }
     void Start() override;
     void Update() override;
+    bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 
 private:
     double startTime_ = 0;
+    bool cancelled_ = false;
 };
-ENG_RECORD(CameraAnimatorControl, ENG_FIELD(CanByCancel), ENG_FIELD(Duration))
+ENG_RECORD(CameraAnimatorControl, ENG_FIELD(Animator), ENG_FIELD(CameraTransform), ENG_FIELD(IsSmooth),
+           ENG_FIELD(SmoothSpeed), ENG_FIELD(IsFadOut), ENG_FIELD(CanByCancel), ENG_FIELD(IsHideControl),
+           ENG_FIELD(IsUnlimite), ENG_FIELD(Duration))
 ENG_REGISTER_COMPONENT(CameraAnimatorControl)
 
 } // namespace Game

@@ -5,8 +5,8 @@
 
 namespace Battle {
 
-// A shake set by designers on effect templates: the offset vector, its frequency (radians per second) and its
-// length in seconds (0: no shake).
+// A shake set by designers on effect templates and periodic shakers: the offset vector, its frequency (radians per
+// second) and its length in seconds (0: no shake).
 struct CameraShakeSetting {
     eng::Vector3 Vector{0.5f, 0.5f, 0.5f};
     float Frequency = 80;

@@ -1,29 +1,48 @@
 #pragma once
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
-#include "engine/reflect/Reflect.h"
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace Game {
-
 class CharacterControl;
 class GameCameraControl;
-
-// The battle camera's target choice, beside the battle camera on its object. So far: the closest living, visible
-// fighter of another camp than the main character's; doors and the choice's range land with the battle camera.
-class CameraTargetControl : public eng::Component {
-public:
-    // Makes the closest suitable fighter the camera's focus target (none when there is none); returns it.
-    Game::CharacterControl* SelectNewTarget();
-    // Makes the fighter the focus target.
-    void DirectSetSelect(Game::CharacterControl* fighter);
-
-    std::string_view TypeName() const override { return "CameraTargetControl"; }
-    bool WantsUpdate() const override { return false; }
-
-    // The battle camera's target choice, added to it on first use; none without a battle camera.
-    static CameraTargetControl* Of(Game::GameCameraControl* camera);
-};
-ENG_REGISTER_COMPONENT(CameraTargetControl)
-
 } // namespace Game
+
+namespace Battle {
+
+// The battle camera's target choice, owned by the camera. Repeated choices walk through the enemies from the
+// nearest outward (on-screen ones within range first): a fighter chosen recently is not chosen again until the
+// recent set is refreshed, which happens when nothing else can be chosen or 5 s after the last refresh by time.
+// With no enemy left the camera turns toward the first active transfer point.
+class CameraTargetControl {
+public:
+    eng::Ref<Game::GameCameraControl> GameCamera;
+    // The fighters chosen recently.
+    std::vector<eng::Ref<Game::CharacterControl>> EnemyTagetSet;
+    // Game time of the last refresh by time.
+    float EnemyTargetResetTime = 0;
+
+    // The target button: the next target, else the camera turns to the player's facing.
+    void OnTargetViewClick();
+    // Picks the next focus target; false when there is none (after turning to a transfer point when one is active).
+    bool SelectNewTarget();
+    // Makes the fighter the focus target and counts it as chosen.
+    void DirectSetSelect(Game::CharacterControl* inCharacter);
+    // The nearest selectable fighter not chosen recently, on screen and within range when asked.
+    Game::CharacterControl* GetColserMonster(bool bIsInCameraView, bool bDistanceLimit);
+    // Turns the camera toward the first active transfer point; false when none is active.
+    bool SelectDoor();
+
+    bool IsInSet(const Game::CharacterControl* inCharacter) const;
+
+private:
+    Game::GameCameraControl* Camera();
+    void RefreshSet();
+};
+
+} // namespace Battle
+
+namespace Game {
+using Battle::CameraTargetControl;
+}

@@ -1,16 +1,45 @@
 #pragma once
 
-namespace Game {
+#include <memory>
 
-// The battle camera's post-processing switches, kept as state. So far only bloom: whether it is on (with the
-// colour grading that goes with it), its threshold and its intensity.
+#include "engine/core/Ref.h"
+
+namespace eng {
+class PostProcessingBehaviour;
+struct PostProcessingProfile;
+} // namespace eng
+
+namespace Game {
+class GameCameraControl;
+}
+
+namespace Battle {
+
+// The battle camera's screen-effect switches: bloom with its colour grading, and chromatic aberration. Works on a
+// private copy of the camera's profile, so the shared profile asset is never changed. Without a post-processing
+// component on the camera's object every switch does nothing.
 class PostProcessingControl {
 public:
-    void SetBloom(bool inEnable, float inThreshold, float inValue);
+    explicit PostProcessingControl(Game::GameCameraControl* inCamera);
+    ~PostProcessingControl();
 
+    // Bloom on or off with its threshold and intensity, colour grading with it; with a battle camera, the main
+    // camera's high dynamic range follows the same switch.
+    void SetBloom(bool inEnable, float inThreshold, float inValue);
+    void ChromaticAberration(bool inEnable, float inValue);
+
+    eng::Ref<Game::GameCameraControl> GameCameraControl;
+    eng::Ref<eng::PostProcessingBehaviour> PostProcessingBehaviour;
+    std::shared_ptr<eng::PostProcessingProfile> PostProcessingProfile;
+
+    // The values last applied to the profile.
     bool BloomEnabled = false;
     float BloomThreshold = 0;
     float BloomIntensity = 0;
 };
 
-} // namespace Game
+} // namespace Battle
+
+namespace Game {
+using Battle::PostProcessingControl;
+}

@@ -52,8 +52,8 @@ bool WarriorsStyleControl::UseSkill(const std::string& skillId, bool forced) {
     if (!fighter || !fighter->CharacterSkillControl || !skill) return false;
     if (!GameCameraControl::GetNowSelect() && !skill->CancelAutoSelectTarget) {
         BattleStageControl* stage = BattleStageControl::Instance();
-        if (auto* targets = CameraTargetControl::Of(stage ? stage->GameCameraControl.Get() : nullptr))
-            targets->SelectNewTarget();
+        if (Game::GameCameraControl* camera = stage ? stage->GameCameraControl.Get() : nullptr)
+            camera->CameraTargetControl->SelectNewTarget();
     }
     auto info = std::make_shared<UseSkillInfo>(skillId, fighter->AttackDirection(skill.get()),
                                                GameCameraControl::GetNowSelect());

@@ -16,21 +16,28 @@
 #include "presentation/AutoFightControl.h"
 #include "presentation/AvatarPartControl.h"
 #include "presentation/BattleDamageControl.h"
+#include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/BossWarningUIControl.h"
 #include "presentation/CameraAnimatorControl.h"
-#include "presentation/CameraTargetControl.h"
+#include "presentation/CameraControl.h"
+#include "presentation/CameraControlSkipPanel.h"
+#include "presentation/CameraShakeControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/ComboHitControl.h"
 #include "presentation/EffectControl.h"
+#include "presentation/FollowCameraControl.h"
 #include "presentation/GameCameraControl.h"
+#include "presentation/HPBarControl.h"
 #include "presentation/HelpersControl.h"
+#include "presentation/HitValueControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
+#include "presentation/TimeFunctionControl.h"
 #include "presentation/TrailControl.h"
 #include "presentation/UISound.h"
 #include "presentation/UVOffsetControl.h"
@@ -74,9 +81,12 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject,
-                BossWarningUIControl, ComboHitControl>();
+                AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl,
+                ComboHitControl>();
     eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
+    RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,
+                HitValueFloatUp, CameraControlSkipPanel, CameraShakeControl, TimeFunctionControl, FollowCameraControl,
+                CameraControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();

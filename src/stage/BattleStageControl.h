@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
+#include "presentation/CameraSetting.h"
 #include "stage/NamedRegistry.h"
 
 namespace Game {
@@ -20,7 +21,6 @@ namespace Game {
 class AutoFightControl;
 class BattleHUDControl;
 class BreakObjectControl;
-class CameraSetting;
 class CharacterControl;
 class CharacterData;
 class EffectControl;

@@ -114,17 +114,17 @@ void BattleStageControl::SetInitCameraSetting() {
     // The camera value lives in the stored settings, so any settings reader sees the current one.
     const float value = Game::CustomSetting().CameraValue();
     const MiscSetting& misc = MiscSetting::Instance();
-    const auto far = CameraSetting::FromJson(misc.CameraSetting);
-    const auto near = CameraSetting::FromJson(misc.CameraSettingNear);
     camera->PresetFraction = value;
-    camera->SetInitCameraSetting(CameraSetting::GetBetweenCameraSetting(far.get(), near.get(), value));
+    const CameraSetting blended =
+        CameraSetting::GetBetweenCameraSetting(misc.CameraSetting, misc.CameraSettingNear, value);
+    camera->SetInitCameraSetting(&blended);
 }
 
 void BattleStageControl::SetWaveInitCameraSetting(const std::shared_ptr<CameraSetting>& inSetting) {
     Game::GameCameraControl* camera = GameCameraControl.Get();
     if (!camera || !inSetting || inSetting->Length < 0) return;
     IsWaveCameraSetting = true;
-    camera->SetInitCameraSetting(inSetting);
+    camera->SetInitCameraSetting(inSetting.get());
 }
 
 void BattleStageControl::DirectStartAutoFight() {

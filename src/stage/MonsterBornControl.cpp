@@ -151,7 +151,7 @@ eng::GameObject* MonsterBornControl::CreateCharacter(const std::string& inCharac
             if (BloodControl* bar = hud->CreateBloodUI(fighter, BloodUIHeight)) {
                 fighter->BloodUI.Reset(bar);
                 bar->IsAlwaysShow = IsAlwaysShowBloodUI;
-                bar->CharacterName = fighter->CharacterName();
+                bar->SetName(fighter->CharacterName());
                 bar->gameObject().SetActive(IsAlwaysShowBloodUI);
             }
         }

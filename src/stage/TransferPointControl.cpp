@@ -26,8 +26,8 @@ void TransferPointControl::Active() {
     BattleStageControl* stage = BattleStageControl::Instance();
     const Game::LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr;
     if (design && design->IsAutoLock)
-        if (CameraTargetControl* targets = CameraTargetControl::Of(stage->GameCameraControl.Get()))
-            targets->SelectNewTarget();
+        if (Game::GameCameraControl* camera = stage->GameCameraControl.Get())
+            camera->CameraTargetControl->SelectNewTarget();
 }
 
 void TransferPointControl::OnTriggerEnter(eng::Collider& other) {

@@ -11,10 +11,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
+#include "presentation/CameraSetting.h"
 
 namespace Game {
 
-class CameraSetting;
 class CharacterControl;
 class DoorControl;
 class LevelDesignControl;

@@ -178,7 +178,7 @@ TEST_F(DamageHandOverTest, ARecordWithoutMissileWaitsForItsTemplateAndTakesItsSe
     EXPECT_EQ(target->CharacterData->NowHP(), 990);
     ASSERT_NE(record->SourceMissile(), nullptr);
     ASSERT_EQ(target->CharacterDamageControl->HitForceDataList.size(), 1u);
-    EXPECT_FLOAT_EQ(target->CharacterDamageControl->HitForceDataList[0].RepulseTime, 2);
+    EXPECT_FLOAT_EQ(target->CharacterDamageControl->HitForceDataList[0].RepulseTimeRate, 0.5f) << "1 / RepulseTime 2";
 
     auto cached = Record(10, "SLOW");
     target->CharacterDamageControl->ProcessDamage(cached, true);

@@ -187,7 +187,8 @@ TEST_F(ButtonPolicy, AUseWithoutACameraTargetFirstPicksTheClosestLivingEnemyUnle
     Idle();
     ASSERT_TRUE(style->UseSkill("N1", true));
     EXPECT_EQ(camera->FocusTarget(), others[3]) << "a camera with a target keeps it";
-    EXPECT_EQ(Game::CameraTargetControl::Of(camera)->SelectNewTarget(), others[2]);
+    EXPECT_TRUE(camera->CameraTargetControl->SelectNewTarget());
+    EXPECT_EQ(camera->FocusTarget(), others[2]);
 }
 
 // The same fighter on a display with an A button and two skill buttons (given S1 and S2 by the display's set-up);

@@ -22,6 +22,7 @@
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetStatusCharacter.h"
 #include "stage/StageMissionControl.h"
+#include "support/client/BattleBars.h"
 
 namespace {
 
@@ -98,17 +99,15 @@ protected:
         enemy->Init(Data("STILL"), CampEnum::ENEMY_CAMP, true);
         return enemy;
     }
-    // A display under the stage, so that hit texts have somewhere to go.
+    // A display under the stage with its bar canvas, so that hit texts have somewhere to go.
     Game::BattleHUDControl* AddDisplay() {
         auto* hud = eng::GameObject::Create("HUD")->AddComponent<Game::BattleHUDControl>();
         stage->BattleHUDControl.Reset(hud);
+        gc_test::AddBarCanvas(*stage, *hud);
         return hud;
     }
     static std::vector<std::string> HitTexts(Game::BattleHUDControl* hud) {
-        std::vector<std::string> texts;
-        for (auto* text : hud->gameObject().GetComponentsInChildren<eng::ui::Text>(true))
-            texts.push_back(text->text);
-        return texts;
+        return gc_test::ShownHitTexts(*hud->BattleHPBarCanvas);
     }
 
     Game::BattleStageControl* stage = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/device/HeadlessScreen.h"
 #include "engine/device/sdk/FakeAnalytics.h"
 #include "engine/input/Input.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -72,8 +73,10 @@ protected:
         stage->BattleHUDControl.Reset(hud);
         stage->LevelDesignControl.Reset(
             eng::GameObject::Create("LevelDesign", stageObject)->AddComponent<Game::LevelDesignControl>());
-        stage->GameCameraControl.Reset(
-            eng::GameObject::Create("Camera", stageObject)->AddComponent<Game::GameCameraControl>());
+        // The battle camera carries its screen effects, as the battle scene's camera does.
+        eng::GameObject* camera = eng::GameObject::Create("Camera", stageObject);
+        camera->AddComponent<eng::PostProcessingBehaviour>();
+        stage->GameCameraControl.Reset(camera->AddComponent<Game::GameCameraControl>());
         return stage;
     }
 

@@ -190,10 +190,8 @@ protected:
         camera = eng::GameObject::Create("Camera")->AddComponent<Game::GameCameraControl>();
         stage->GameCameraControl.Reset(camera);
         Game::MiscSetting& misc = Game::MiscSetting::Instance();
-        misc.CameraSetting.value = std::make_shared<nlohmann::ordered_json>(
-            nlohmann::ordered_json{{"Length", 10}, {"Height", 8}, {"TargetOffset", 2}});
-        misc.CameraSettingNear.value = std::make_shared<nlohmann::ordered_json>(
-            nlohmann::ordered_json{{"Length", 4}, {"Height", 2}, {"TargetOffset", 1}});
+        misc.CameraSetting = {10, 8, 2};
+        misc.CameraSettingNear = {4, 2, 1};
     }
     Game::GameCameraControl* camera = nullptr;
 };
@@ -207,9 +205,8 @@ TEST_F(CameraSettingTest, TheCameraValueRunsFromTheNearSettingToTheFarOne) {
     for (const auto& c : cases) {
         Game::CustomSetting().SetCameraValue(c.value);
         stage->SetInitCameraSetting();
-        ASSERT_NE(camera->NowCameraSetting, nullptr);
-        EXPECT_FLOAT_EQ(camera->NowCameraSetting->Length, c.length) << "value " << c.value;
-        EXPECT_FLOAT_EQ(camera->NowCameraSetting->Height, c.height) << "value " << c.value;
+        EXPECT_FLOAT_EQ(camera->NowCameraSetting.Length, c.length) << "value " << c.value;
+        EXPECT_FLOAT_EQ(camera->NowCameraSetting.Height, c.height) << "value " << c.value;
     }
 }
 
@@ -224,7 +221,7 @@ TEST_F(CameraSettingTest, AWavesOwnSettingHoldsForTheRestOfTheStage) {
     stage->SetWaveInitCameraSetting(wave);
     Game::CustomSetting().SetCameraValue(0);
     stage->SetInitCameraSetting();
-    EXPECT_FLOAT_EQ(camera->NowCameraSetting->Length, 20);
+    EXPECT_FLOAT_EQ(camera->NowCameraSetting.Length, 20);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CharacterSkillButton.h"
+#include "presentation/GameCameraControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
 #include "progression/SceneStaticData.h"
@@ -78,6 +79,13 @@ protected:
     bool ReachesTheLobby() {
         return TickUntil([this] { return ActiveScene() == Game::StageControl::LobbySceneName; }, 900);
     }
+
+    // The battle camera's wanted right on the ground, along which the joystick's right runs.
+    eng::Vector3 CameraRight() {
+        eng::Vector3 right = Stage()->GameCameraControl->TargetQuaternion * eng::Vector3::right;
+        right.y = 0;
+        return right.Normalized();
+    }
 };
 
 TEST_F(BattleStartTest, TheDemoStageStartsAfterTheTapWithTheMainCharacterAtTheBornPoint) {
@@ -125,17 +133,21 @@ TEST_F(BattleStartTest, TheJoystickRunsTheMainCharacterAlongTheFloorAndReleasing
     const eng::Vector3 start = main->transform().position();
     EXPECT_NEAR(start.y, 0, 0.05f);
 
+    // The joystick is camera-relative: right runs along the battle camera's right, which stays put while nothing
+    // is in focus.
+    ASSERT_TRUE(Stage()->GameCameraControl);
+    const eng::Vector3 right = CameraRight();
     Tick(60, {1, 0});
     const eng::Vector3 moved = main->transform().position();
-    EXPECT_GT(moved.x - start.x, 5.0f) << "two seconds at a run of 5";
-    EXPECT_NEAR(moved.z, start.z, 0.05f);
-    EXPECT_NEAR(main->transform().eulerAngles().y, 90, 5);
+    EXPECT_GT(eng::Vector3::Dot(moved - start, right), 5.0f) << "two seconds at a run of 5";
+    EXPECT_NEAR(eng::Vector3::Cross(moved - start, right).y, 0, 0.05f);
+    EXPECT_NEAR(eng::Vector3::Dot(main->transform().forward(), right), 1, 0.01f) << "facing the run";
 
     ReleaseJoystick();
     Tick(10);
     const eng::Vector3 stopped = main->transform().position();
     Tick(30);
-    EXPECT_NEAR(main->transform().position().x, stopped.x, 1e-3f);
+    EXPECT_NEAR((main->transform().position() - stopped).Magnitude(), 0, 1e-3f);
     EXPECT_EQ(main->m_MoveDirection, (eng::Vector3{}));
 }
 
@@ -218,9 +230,10 @@ TEST_F(BattleStartTest, AStageWithoutItsDisplayTemplateIsPlayedWithoutOne) {
     EXPECT_FALSE(Stage()->BattleHUDControl);
     EXPECT_TRUE(log.HasError("no display template"));
     ASSERT_NE(MainPlayer(), nullptr);
-    const float x = MainPlayer()->transform().position().x;
+    const eng::Vector3 from = MainPlayer()->transform().position();
+    const eng::Vector3 right = CameraRight();
     Tick(30, {1, 0});
-    EXPECT_GT(MainPlayer()->transform().position().x, x + 1);
+    EXPECT_GT(eng::Vector3::Dot(MainPlayer()->transform().position() - from, right), 1);
 }
 
 // ---- the level design in use ----

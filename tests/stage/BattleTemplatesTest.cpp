@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Assets, BattleTemplatesTest,
                                            "LevelDesign/LD_S1_1", "Player/P1001", "Player/P1002", "Monster/SlimeKing",
                                            "UI/Teahcing/TeachingUIControl", "UI/Battle/BossWarningUIControl",
                                            "UI/Pet/CutInUI/CutIn_PetCat", "UI/Pet/CutInUI/CutIn_PetDog",
-                                           "UI/Pet/CutInUI/CutIn_PetBird"));
+                                           "UI/Pet/CutInUI/CutIn_PetBird", "UI/Battle/BattleHPBarCanvas",
+                                           "UI/Battle/HitValue", "UI/Battle/CameraControlSkipPanel",
+                                           "Camera/BossOpening", "LevelDesign/LD_Transfer"));
 
 TEST_F(BattleTemplatesTest, TheFightersControllerLoadsWithItsMoveTurnDeadReviveAndVictoryStates) {
     const auto controller = eng::Resources::LoadController("Animators/Fighter");

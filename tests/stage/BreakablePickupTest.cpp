@@ -11,12 +11,14 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/SphereCollider.h"
 #include "presentation/AnimationEventUtility.h"
+#include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/GameCameraControl.h"
 #include "stage/BloodObjectControl.h"
 #include "stage/BreakObjectControl.h"
 #include "stage/StageMissionControl.h"
 #include "stage/StageObjectFixture.h"
+#include "support/client/BattleBars.h"
 
 namespace stage_objects_test {
 
@@ -147,6 +149,7 @@ TEST_F(BreakablePickupTest, TheHitFilterReadsTheHittersCampFromItsLayer) {
 TEST_F(BreakablePickupTest, ABreakableOnTheEnemyMissileLayerKeepsItAndItsHpBarAndOneWithoutAVisiblePartStillBreaks) {
     auto* hud = eng::GameObject::Create("HUD")->AddComponent<Game::BattleHUDControl>();
     stage->BattleHUDControl.Reset(hud);
+    Game::BattleHPBarCanvas* bars = gc_test::AddBarCanvas(*stage, *hud);
     BreakObjectControl* kept = Breakable("Kept", {10, 0, 0});
     kept->gameObject().SetLayer(BreakObjectControl::BreakByEnemyMissileLayer);
     kept->IsHPBar = true;
@@ -154,7 +157,7 @@ TEST_F(BreakablePickupTest, ABreakableOnTheEnemyMissileLayerKeepsItAndItsHpBarAn
     Step();
     EXPECT_EQ(kept->gameObject().layer(), BreakObjectControl::BreakByEnemyMissileLayer);
     EXPECT_EQ(bare->BreakAnimator.Get(), nullptr);
-    EXPECT_EQ(hud->gameObject().Children().size(), 1u) << "one HP bar, for the breakable that asks for it";
+    EXPECT_EQ(bars->HPBarRoot->Children().size(), 1u) << "one HP bar, for the breakable that asks for it";
     Hit(*Body("Missile", 12), *bare);
     Step(20);
     EXPECT_EQ(bare->Blood, 0);

@@ -12,6 +12,7 @@
 #include "core/widgets/Destroy.h"
 #include "core/widgets/DestroySelf.h"
 #include "core/widgets/DisableCollider.h"
+#include "core/widgets/Gradient.h"
 #include "core/widgets/GraphicIgnoreRaycast.h"
 #include "core/widgets/IPhoneXUI.h"
 #include "core/widgets/IconFlashControl.h"
@@ -66,7 +67,7 @@ void RegisterWidgetComponents() {
     RegisterAll<TextDrawCallControl, TextPairDrawCallControl, TextDrawCallPositionControl, UITextSizeFitter, IPhoneXUI,
                 RectTransToTrans, UIFollow3DControl, RawImageUVOffsetControl, ImgAutoRotationControl,
                 ImageLerpControl>();
-    RegisterAll<DelayEnable, Destroy, UIEffect, UIModelHelper>();
+    RegisterAll<DelayEnable, Destroy, UIEffect, UIModelHelper, Gradient>();
     RegisterBehaviour<DestroySelf>("DestroySelf");
     RegisterBehaviour<UIClose>("UIClose");
     RegisterBehaviour<DisableCollider>("DisableCollider");

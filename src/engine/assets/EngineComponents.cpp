@@ -20,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -154,6 +155,7 @@ ENG_RECORD(AudioSource, ENG_FIELD(volume), ENG_FIELD(pitch), ENG_FIELD(loop), EN
            ENG_FIELD(ignoreListenerPause), ENG_FIELD(ignoreListenerVolume), ENG_FIELD(spatialBlend),
            ENG_FIELD(dopplerLevel), ENG_FIELD(minDistance), ENG_FIELD(maxDistance), ENG_FIELD(rolloffMode))
 ENG_RECORD(Dissolve, ENG_FIELD(speed), ENG_FIELD(time))
+ENG_RECORD(PostProcessingBehaviour)
 
 namespace {
 template <class... Ts> void RegisterAll() {
@@ -171,7 +173,7 @@ void RegisterEngineComponents() {
                     RecyclingList>();
         RegisterAll<SphereCollider, CapsuleCollider, BoxCollider, BoxSetCollider, CharacterBody, Rigidbody>();
         RegisterAll<Animator, AudioSource, AudioListener, Camera, Light, ParticleSystem, MeshRenderer,
-                    SkinnedMeshRenderer, ParticleSystemRenderer, Dissolve>();
+                    SkinnedMeshRenderer, ParticleSystemRenderer, Dissolve, PostProcessingBehaviour>();
         return true;
     }();
     (void)once;

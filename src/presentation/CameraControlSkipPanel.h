@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// The panel over a camera sequence: the skip button and the boss-name banner. While it shows, the tutorial
+// overlay gives way; the banner is hidden whenever the panel shows or hides.
+class CameraControlSkipPanel : public Panel<CameraControlSkipPanel> {
+public:
+    static constexpr const char* Name = "UI/Battle/CameraControlSkipPanel";
+
+    eng::Ref<eng::ui::Button> SkipButton;
+    eng::Ref<eng::ui::Text> BossName;
+    eng::Ref<eng::GameObject> BossRoot;
+
+    // Opens the panel and hands it to the callback (none when it cannot open).
+    static void ShowUI(std::function<void(CameraControlSkipPanel*)> inCallback);
+    // Shows the banner with the name on the registered panel.
+    static void ShowBossName(const std::string& inName);
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+ENG_RECORD(CameraControlSkipPanel, ENG_FIELD(SkipButton), ENG_FIELD(BossName), ENG_FIELD(BossRoot))
+ENG_REGISTER_COMPONENT(CameraControlSkipPanel)
+
+} // namespace Game
