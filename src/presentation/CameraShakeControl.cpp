@@ -24,7 +24,9 @@
 #include "presentation/SoundControl.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/DialogStaticData.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/ShowPanel.h"
 #include "stage/WaveControl.h"
 
 namespace Game {
@@ -183,7 +185,9 @@ void CameraShakeControl::OnSound(const std::string& inValue) {
 }
 
 void CameraShakeControl::OnShow(const std::string& inValue) {
-    eng::log::Info("camera event OnShow: show \"{}\" (the story player is not part of this build)", inValue);
+    // A show the dialogue table holds starts; nothing waits for its end.
+    if (auto show = DialogStaticData::GetShowData(inValue))
+        ShowPanel::BeginShow(std::move(show), [](const std::string&) {});
 }
 
 void CameraShakeControl::OnShowBossName() {

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/RenderToTexturePuppetModel.h"
+#include "presentation/CameraShakeControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/DialogStaticData.h"
 #include "stage/ShowPanel.h"
@@ -329,6 +330,31 @@ TEST_F(ShowPlayerTest, RandomNamesRunUpToTheFirstMissingNumberAndComeOutAlikeEac
     EXPECT_EQ(all, (std::vector<std::string>{"Aldric", "Brannoc", "Elowen"}));
     EXPECT_EQ(ShowPanel::GetAllRandomNames(), all);
     EXPECT_EQ(ShowPanel::PreRoleRandomNames(), (std::vector<std::string>{"Traveller"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShowPlayerTest, ASequencesShowEventStartsTheTablesShowAndAnUnknownIdStartsNothing) {
+    auto first = Line(1);
+    first->ShowID = "S_Event";
+    DialogStaticData::GroupRows({first, Line(2)});
+    auto* events = eng::GameObject::Create("Sequence")->AddComponent<Game::CameraShakeControl>();
+
+    events->OnShow("S_Missing");
+    Step();
+    EXPECT_FALSE(ShowPanel::IsShow());
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+
+    events->OnShow("S_Event");
+    ShowPanel* panel = OpenedPanel<ShowPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(UntilReady(*panel, 1));
+    EXPECT_TRUE(ShowPanel::IsShow());
+    panel->OnSkip();
+    EXPECT_FALSE(ShowPanel::IsShow());
+    DialogStaticData::GroupRows({});
 }
 
 } // namespace
