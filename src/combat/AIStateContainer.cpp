@@ -7,6 +7,7 @@
 
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
+#include "combat/FSMAttackActions.h"
 #include "combat/FSMConditions.h"
 #include "combat/FSMTargetActions.h"
 #include "core/CoroutineManager.h"
@@ -245,6 +246,7 @@ private:
 std::shared_ptr<AIStateContainer> ReadAIStateContainer(const ordered_json& inDocument, std::string_view inPath) {
     RegisterFSMConditions();
     RegisterFSMTargetActions();
+    RegisterFSMAttackActions();
     return AIDocumentReader(inPath).Read(inDocument);
 }
 
