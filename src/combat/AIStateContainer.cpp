@@ -9,6 +9,7 @@
 #include "combat/FSMAIControl.h"
 #include "combat/FSMAttackActions.h"
 #include "combat/FSMConditions.h"
+#include "combat/FSMStateActions.h"
 #include "combat/FSMTargetActions.h"
 #include "core/CoroutineManager.h"
 #include "engine/assets/FieldJson.h"
@@ -247,6 +248,7 @@ std::shared_ptr<AIStateContainer> ReadAIStateContainer(const ordered_json& inDoc
     RegisterFSMConditions();
     RegisterFSMTargetActions();
     RegisterFSMAttackActions();
+    RegisterFSMStateActions();
     return AIDocumentReader(inPath).Read(inDocument);
 }
 
