@@ -32,7 +32,14 @@ void AnimationEventUtility::OnFireMissileLink(const std::string& missileName) {
     }
 }
 
+bool AnimationEventUtility::SendUpwards(std::string_view name, const eng::MessageArg& arg) const {
+    for (eng::Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().SendMessage(name, arg)) return true;
+    return false;
+}
+
 bool AnimationEventUtility::OnMessage(std::string_view name, const eng::MessageArg& arg) {
+    if (name == "OnSound" || name == "OnEffectLink") return SendUpwards(name, arg);
     if (name == "OnFireMissile") {
         // An event without a number names trigger 0, as an unset integer argument does.
         const int* index = std::get_if<int>(&arg);

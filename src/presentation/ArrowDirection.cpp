@@ -1,5 +1,6 @@
 #include "presentation/ArrowDirection.h"
 
+#include "combat/CharacterControl.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "stage/BattleStageControl.h"
@@ -28,6 +29,12 @@ void ArrowDirection::FindNextArrowDirection() {
         }
     }
     gameObject().SetActive(TargetObject != nullptr);
+}
+
+void ArrowDirection::FindNextOfMainPlayer() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    CharacterControl* main = stage ? stage->MainPlayerControl.Get() : nullptr;
+    if (Game::ArrowDirection* arrow = main ? main->ArrowDirection.Get() : nullptr) arrow->FindNextArrowDirection();
 }
 
 void ArrowDirection::Update() {

@@ -17,6 +17,8 @@ public:
     // Chooses the target: the first active trigger area with a direction flag, replaced by the first active
     // transfer point; shows the arrow when there is one. Nothing without a battle stage or its camera.
     void FindNextArrowDirection();
+    // The main player's arrow, when there is a battle stage, a main player and an arrow, looks for its next target.
+    static void FindNextOfMainPlayer();
 
     std::string_view TypeName() const override { return "ArrowDirection"; }
     // Hides the arrow without a target; otherwise turns it to the target's horizontal direction.

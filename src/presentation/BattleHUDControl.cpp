@@ -91,6 +91,11 @@ BloodControl* BattleHUDControl::CreateBloodUI(Game::CharacterControl* inCharacte
     return bar->AddComponent<BloodControl>();
 }
 
+eng::GameObject* BattleHUDControl::CreateBreakBloodUI(eng::Component* inBreakObject, float /*inHeight*/) {
+    if (!inBreakObject) return nullptr;
+    return eng::GameObject::Create("BreakBloodUI", &gameObject());
+}
+
 void BattleHUDControl::OnCharacterDestory(Game::CharacterControl* /*inCharacter*/) {}
 
 void BattleHUDControl::OnShowHitText(const std::string& inText, Game::CharacterControl* inCharacter) {

@@ -68,6 +68,9 @@ public:
     void SetBoss(Game::CharacterControl* inBoss);
     // A floating HP bar for the fighter at the height, under the display.
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
+    // A breakable's HP bar at the height, under the display; showing its hits left against those at creation
+    // lands with the HP bars.
+    eng::GameObject* CreateBreakBloodUI(eng::Component* inBreakObject, float inHeight);
     // Drops the fighter's bars.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
     // A text, or a record's hit number (its absolute DisplayDamage), over the fighter: a "HitText" label under the

@@ -37,6 +37,8 @@ public:
     void OnLevelOver();
     // The final wave started; repositioning the helpers beside the main character lands with the helpers.
     void InitAtFinalWave() {}
+    // The main player was moved by a transfer point; repositioning the helpers beside it lands with the helpers.
+    void OnTransferPoint() {}
 
     std::string_view TypeName() const override { return "HelpersControl"; }
     bool WantsUpdate() const override { return false; }

@@ -42,12 +42,14 @@
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
+#include "stage/BloodObjectControl.h"
 #include "stage/BreakObjectControl.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/MonsterBornControl.h"
 #include "stage/StageTimeControl.h"
 #include "stage/TransferPointControl.h"
+#include "stage/TrapControl.h"
 #include "stage/TriggerEventControl.h"
 #include "stage/WaveControl.h"
 
@@ -65,6 +67,7 @@ void RegisterBattleComponents() {
                 FlashControl, CharacterControlProxy, CharacterMaterialsControl, DeadDestoryControl, MissileControl>();
     RegisterAll<BattleStageControl, LevelDesignControl, WaveControl, DoorControl, TriggerEventControl,
                 TransferPointControl, BreakObjectControl, StageTimeControl, MonsterBornControl>();
+    RegisterAll<BloodObjectControl, TrapControl, TimeTrapControl, SpikeTrapControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
