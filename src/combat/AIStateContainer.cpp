@@ -9,6 +9,7 @@
 #include "combat/FSMAIControl.h"
 #include "combat/FSMAttackActions.h"
 #include "combat/FSMConditions.h"
+#include "combat/FSMStageActions.h"
 #include "combat/FSMStateActions.h"
 #include "combat/FSMTargetActions.h"
 #include "core/CoroutineManager.h"
@@ -249,6 +250,7 @@ std::shared_ptr<AIStateContainer> ReadAIStateContainer(const ordered_json& inDoc
     RegisterFSMTargetActions();
     RegisterFSMAttackActions();
     RegisterFSMStateActions();
+    RegisterFSMStageActions();
     return AIDocumentReader(inPath).Read(inDocument);
 }
 
