@@ -15,6 +15,7 @@
 #include "core/PlatformBridge.h"
 #include "core/StartupSteps.h"
 #include "core/ui/SystemSettingsPage.h"
+#include "items/ItemScreenServices.h"
 
 namespace Game {
 
@@ -35,6 +36,8 @@ public:
 void InstallAccount(ClientServices& services) {
     AccountTableRegistration::RegisterParseEntries();
     services.Set<AccountView>(std::make_shared<AccountModelView>());
+    // The item screens act on the client object's account model.
+    services.Set<ItemAccountModel>(std::make_shared<ItemAccountModel::Default>());
     InstallAccountGameState(GameStateServices::Current());
     // The quit question, role info and level-up events go to the channel controller and analytics.
     services.Set<PlatformBridge>(std::make_shared<ChannelAndAnalytics>());

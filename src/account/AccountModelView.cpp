@@ -22,6 +22,11 @@ const AccountInfo* Info() {
 
 } // namespace
 
+bool AccountModelView::GameReady() const {
+    const GameControl* client = GameControl::Existing();
+    return client != nullptr && client->GameReady;
+}
+
 std::optional<int> AccountModelView::Level() const {
     const AccountInfo* info = Info();
     return info ? std::optional<int>(info->Level) : std::nullopt;

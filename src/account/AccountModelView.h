@@ -8,6 +8,7 @@ namespace Game {
 // new login reply is seen at once.
 class AccountModelView final : public AccountView {
 public:
+    bool GameReady() const override;
     std::optional<int> Level() const override;
     std::optional<std::string> HeadPic() const override;
     const VersionControlManager* Switches() const override;

@@ -1,6 +1,9 @@
 #include "account/LoginBulletinUIControl.h"
 
-#include "core/StartupSteps.h"
+#include <memory>
+
+#include "core/ClientServices.h"
+#include "core/LoginBulletinView.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -8,12 +11,22 @@
 
 namespace Game {
 
-void LoginBulletinUIControl::Install(StartupSteps& steps) {
-    steps.ShowLoginBulletin = [](const std::string& title, const std::string& content, StartupSteps::Done onClose) {
-        ShowPanel(title, content, std::move(onClose));
-    };
-    steps.IsLoginBulletinShown = [] { return IsShow(); };
-    steps.HideLoginBulletin = [] { HidePanel(); };
+namespace {
+
+// The bulletin on this panel.
+class BulletinPanelView final : public LoginBulletinView {
+public:
+    void Show(const std::string& title, const std::string& content, Done onClose) override {
+        LoginBulletinUIControl::ShowPanel(title, content, std::move(onClose));
+    }
+    bool IsShown() const override { return LoginBulletinUIControl::IsShow(); }
+    void Hide() override { LoginBulletinUIControl::HidePanel(); }
+};
+
+} // namespace
+
+void LoginBulletinUIControl::Install(ClientServices& services) {
+    services.Set<LoginBulletinView>(std::make_shared<BulletinPanelView>());
 }
 
 void LoginBulletinUIControl::OnAwake() {

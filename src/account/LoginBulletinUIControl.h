@@ -13,7 +13,7 @@
 
 namespace Game {
 
-struct StartupSteps;
+class ClientServices;
 
 // The login bulletin ("UI/LoginBulletinUIControl"), shown once per process during start-up with the title and
 // text of the bulletin reply; start-up waits until it is closed, by its close button or the device back key.
@@ -27,8 +27,8 @@ public:
     eng::Ref<eng::ui::Button> CloseButton;
     std::function<void()> Callback;
 
-    // Makes start-up open this panel for its bulletin step.
-    static void Install(StartupSteps& steps);
+    // Makes start-up open this panel for its bulletin step (the LoginBulletinView service).
+    static void Install(ClientServices& services);
 
     // Opens the bulletin on the top canvas; when ready, sets the texts and keeps the callback. When the panel
     // cannot be opened the callback runs at once, so that start-up goes on without a bulletin.

@@ -14,6 +14,7 @@
 #include "account/PendrixCustomServicePanel.h"
 #include "account/ServerInfoUI.h"
 #include "account/ServerSelectPanel.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupSteps.h"
@@ -43,7 +44,7 @@ void LoginUIControl::Install(StartupSteps& steps) {
     registry.Register<PendrixContractPanel>();
     registry.Register<PendrixCustomServicePanel>();
     registry.Register<StageControl>();
-    LoginBulletinUIControl::Install(steps);
+    LoginBulletinUIControl::Install(ClientServices::Current());
     StageControl::Install(steps);
 }
 

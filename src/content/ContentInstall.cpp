@@ -1,14 +1,12 @@
 #include "content/ContentInstall.h"
 
 #include "content/GamePatchCheck.h"
-#include "content/GamePatchDownload.h"
-#include "core/StartupSteps.h"
 
 namespace Game {
 
-void InstallContent(ClientServices& /*services*/) {
-    GamePatchCheck::Install(StartupSteps::Current());
-    GamePatchDownload::Install(StartupSteps::Current());
+void InstallContent(ClientServices& services) {
+    // The patch list, the running version, the pipeline and the patch download.
+    GamePatchCheck::Install(services);
 }
 
 } // namespace Game

@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <memory>
 #include <optional>
 
 #include "account/AccountManager.h"
 #include "content/GamePatchControl.h"
+#include "content/GamePatchDownload.h"
 #include "content/GamePatchInfo.h"
 #include "content/GamePatchList.h"
 #include "content/LocalizationText.h"
@@ -14,7 +16,7 @@
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
-#include "core/StartupSteps.h"
+#include "core/PatchSteps.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/FileUtil.h"
@@ -199,7 +201,7 @@ eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
                 network.PatchAndroidPath = RedirectPatchAndroidPath;
                 network.PatchIOSPath = RedirectPatchIOSPath;
                 eng::log::Info("Patch重新導向: {} TO {}", oldURL, network.PatchURL());
-                StartupSteps::Current().SetGamePatchURL(network.PatchURL());
+                ClientServices::Current().Get<PatchSteps>().SetPatchURL(network.PatchURL());
             }
             if (!record->IPRedirects.empty()) {
                 if (record->IPRedirects == network.IP) {
@@ -229,13 +231,37 @@ eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
     }
 }
 
-void GamePatchCheck::Install(StartupSteps& steps) {
-    steps.LoadInitServerSetting = [](GameControl& control) { return LoadInitServerSetting(control); };
-    steps.ResetVersion = [](GameControl& control, bool deleteOldFile) { ResetVersion(control, deleteOldFile); };
-    steps.SetGamePatchURL = [](const std::string& url) {
-        StartupSteps::Current().GamePatchURL = url;
+namespace {
+
+// The patch-list check, the running version and the pipeline's address; the pipeline and the download are
+// GamePatchDownload's.
+class ContentPatchSteps final : public PatchSteps::Default {
+public:
+    void CreateControl() override { GamePatchDownload::Create(); }
+    void SetPatchURL(const std::string& url) override {
+        PatchSteps::Default::SetPatchURL(url);
         GamePatchControl::SetGamePatchURL(url);
-    };
+    }
+    eng::Routine LoadInitServerSetting(GameControl& control) override {
+        return GamePatchCheck::LoadInitServerSetting(control);
+    }
+    void ResetVersion(GameControl& control, bool deleteOldFile) override {
+        GamePatchCheck::ResetVersion(control, deleteOldFile);
+    }
+    void DownloadPatch(Done done) override {
+        GamePatchDownload* download = GamePatchDownload::Current();
+        if (!download) download = &GamePatchDownload::Create();
+        download->DownloadPatch(std::move(done));
+    }
+    void StopPatchWork() override {
+        if (GamePatchDownload* download = GamePatchDownload::Current()) download->Stop();
+    }
+};
+
+} // namespace
+
+void GamePatchCheck::Install(ClientServices& services) {
+    services.Set<PatchSteps>(std::make_shared<ContentPatchSteps>());
 }
 
 } // namespace Game

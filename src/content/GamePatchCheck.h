@@ -15,12 +15,12 @@ class AccountManager;
 class GameControl;
 class GamePatchList;
 class WWWError;
-struct StartupSteps;
+class ClientServices;
 
-// The start-up's patch-list step and the choice of the running version, installed into the client object's
-// StartupSteps (Install). The step asks the game server for the list, applies the patch-server and game-server
-// redirects of the running version's record, and stops start-up behind an OK box that quits when the list is
-// missing or the version is no longer supported. Main thread only.
+// The start-up's patch-list step and the choice of the running version, installed with the patch download as the
+// client's PatchSteps service (Install). The step asks the game server for the list, applies the patch-server and
+// game-server redirects of the running version's record, and stops start-up behind an OK box that quits when the list
+// is missing or the version is no longer supported. Main thread only.
 //
 // Sound behaviour beyond the plain rules:
 //  - a game-server redirect to the address in use is ignored, and at most MaxRedirects are followed per start,
@@ -64,8 +64,8 @@ public:
     static std::shared_ptr<GamePatchList> ReadGamePatchList(const std::shared_ptr<WWWError>& error,
                                                             const std::shared_ptr<nlohmann::ordered_json>& data);
 
-    // Puts this step, the version choice and the patch address into the start-up table.
-    static void Install(StartupSteps& steps);
+    // Installs this step, the version choice, the patch address and the patch download as the PatchSteps service.
+    static void Install(ClientServices& services);
 };
 
 } // namespace Game

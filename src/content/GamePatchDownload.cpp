@@ -21,7 +21,6 @@
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/MathHelper.h"
-#include "core/StartupSteps.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/SteppedClock.h"
@@ -410,18 +409,6 @@ eng::Routine GamePatchDownload::PlayOPVideo() {
     eng::log::Info("PlayOP: {}", path);
     co_yield EngineHelper::PlayVideo(path, eng::Color::Opaque(0, 0, 0), eng::device::VideoControls::CancelOnTouch);
     eng::StoredSettings::Instance().SetInt(FirstPlayOPKey, 1);
-}
-
-void GamePatchDownload::Install(StartupSteps& steps) {
-    steps.CreateGamePatchControl = [] { Create(); };
-    steps.DownloadPatch = [](StartupSteps::Done done) {
-        GamePatchDownload* download = Current();
-        if (!download) download = &Create();
-        download->DownloadPatch(std::move(done));
-    };
-    steps.StopPatchWork = [] {
-        if (GamePatchDownload* download = Current()) download->Stop();
-    };
 }
 
 } // namespace Game

@@ -13,7 +13,6 @@ namespace Game {
 
 class GamePatchInfo;
 class HttpDownload;
-struct StartupSteps;
 
 // The download side of patching (the folders and version files are GamePatchControl's): walks the patch list's
 // chain from the running version, downloads each needed patch file with resume into the persistent data folder,
@@ -124,9 +123,6 @@ public:
         std::function<std::int64_t(const std::string& url)> GetLength; // default: HttpDownload::GetLength
     };
     static Hooks& hooks();
-
-    // Fills the start-up table: CreateGamePatchControl, DownloadPatch and StopPatchWork.
-    static void Install(StartupSteps& steps);
 
 private:
     eng::Routine RetryBox(std::string textKey);

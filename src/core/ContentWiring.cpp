@@ -1,5 +1,7 @@
 #include "core/ContentWiring.h"
 
+#include <memory>
+
 #include "account/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/ContentHooks.h"
@@ -7,9 +9,10 @@
 #include "content/GamePatchHelper.h"
 #include "content/Languages.h"
 #include "content/StaticDataControl.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
-#include "core/StartupSteps.h"
+#include "core/StaticDataLoading.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/TextAsset.h"
@@ -119,33 +122,35 @@ void InstallContentHooks() {
     };
 }
 
-void InstallContentSteps(StartupSteps& steps) {
+namespace {
+
+// The tables through the generic asset loader and the design-table registry.
+class ContentStaticData final : public StaticDataLoading {
+public:
     // The short-key table comes through the generic asset loader: the packaged or patched table before the
     // built-in one. Not awaited: requests sent before it arrives use field names.
-    steps.InitJsonKey = [] {
+    void InitJsonKey() override {
         if (FileSystem* loader = JsonKeyLoader()) loader->LoadTextAsync(kJsonKeyPath, &ApplyJsonKey);
-    };
-    steps.CoInitStreaming = []() -> eng::Routine {
+    }
+    eng::Routine CoInitStreaming() override {
         AssetBundleControl* control = AssetBundleControl::Instance();
         if (control == nullptr) return EndAtOnce();
         return control->CoInitStreaming();
-    };
-    steps.InitLanguagesText = [](int language, bool force, bool builtIn) -> eng::Routine {
-        auto known = LanguageInfo::FromNumber(language);
-        if (!known) {
-            eng::log::Warning("language {} is not known; texts stay as they are", language);
-            return EndAtOnce();
-        }
-        return StaticDataControl::InitLanguagesText(*known, force, builtIn);
-    };
-    steps.SetTableGameArea = [](GameArea area) { StaticDataControl::GameArea = static_cast<int>(area); };
+    }
+    void SetTableGameArea(GameArea area) override { StaticDataControl::GameArea = static_cast<int>(area); }
     // Forced: the texts and tables already read (the built-in language texts of the first screens) give way to
     // the packaged and patched ones, also to those of a patch installed in this session.
-    steps.LoadAssetBundleStaticDataByAll = [](std::function<void(float)> progress) {
+    eng::Routine LoadAssetBundleStaticDataByAll(std::function<void(float)> progress) override {
         return CoLoadPackagedTables(std::move(progress));
-    };
-    steps.InitAllStaticData = [](bool force) { StaticDataControl::InitAllStaticData(force); };
-    steps.IsStaticDataFinish = [] { return StaticDataControl::IsFinish(); };
+    }
+    void InitAllStaticData(bool force) override { StaticDataControl::InitAllStaticData(force); }
+    bool IsStaticDataFinish() const override { return StaticDataControl::IsFinish(); }
+};
+
+} // namespace
+
+void InstallContentSteps(ClientServices& services) {
+    services.Set<StaticDataLoading>(std::make_shared<ContentStaticData>());
 }
 
 } // namespace Game

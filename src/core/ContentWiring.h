@@ -6,9 +6,10 @@ namespace Game {
 // GameControl, and a fatal content condition to an OK box whose OK quits.
 void InstallContentHooks();
 
-struct StartupSteps;
-// Fills the start-up steps the content loaders provide: the package streaming set-up, the language texts and the
-// design tables (the table package in asset-package mode, else the built-in tables on the parse worker).
-void InstallContentSteps(StartupSteps& steps);
+class ClientServices;
+// Installs the start-up's static data loading (StaticDataLoading) through the content loaders: the short-key
+// table, the package streaming set-up and the design tables (the table package in asset-package mode, else the
+// built-in tables on the parse worker).
+void InstallContentSteps(ClientServices& services);
 
 } // namespace Game

@@ -13,8 +13,10 @@
 #include "core/GameControlLogin.h"
 #include "core/StartupSteps.h"
 #include "core/ui/BackgroundMusic.h"
+#include "core/ui/FirstSeenScreen.h"
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/UiText.h"
+#include "core/widgets/WidgetServices.h"
 #include "core/widgets/WidgetWiring.h"
 #include "engine/base/Log.h"
 #include "net/http/RequestLanguage.h"
@@ -51,6 +53,17 @@ public:
     void Stop() override { SoundControl::StopBGM(); }
 };
 
+// The screen size the client object's local settings recorded at their first use; without a client object, the
+// screen's current height.
+class RecordedFirstScreen final : public FirstSeenScreen {
+public:
+    int Height() const override {
+        GameControl* control = GameControl::Existing();
+        if (!control || !control->CustomSetting) return FirstSeenScreen::Default().Height();
+        return static_cast<int>(control->CustomSetting->GetOriginalResolution().height);
+    }
+};
+
 } // namespace
 
 void BackgroundMusic::Default::Play(const std::string& name) {
@@ -61,10 +74,10 @@ void InstallCore(ClientServices& services) {
     RegisterCoreComponents();
     RegisterCoreTables();
     StartupSteps& steps = StartupSteps::Current();
-    InstallLocalizationSteps(steps);
+    InstallLocalizationSteps(services);
     InstallContentHooks();
-    InstallContentSteps(steps);
-    InstallWidgetHooks(services);
+    InstallContentSteps(services);
+    InstallItemWidgetLinks(services);
     GameControlLogin::Install(steps, services);
     // Box captions, tips and toasts read the language texts; every request carries the interface language.
     services.Set<UiTextSource>(std::make_shared<TextTables>());
@@ -72,6 +85,9 @@ void InstallCore(ClientServices& services) {
     // The loading panel holds game time and applies the render settings through the client object.
     services.Set<LoadingGameHold>(std::make_shared<ClientObjectHold>());
     services.Set<BackgroundMusic>(std::make_shared<MusicPlayer>());
+    services.Set<FirstSeenScreen>(std::make_shared<RecordedFirstScreen>());
+    // Widgets load their pictures through the generic asset loader.
+    services.Set<SpriteLoader>(std::make_shared<SpriteLoader::Default>());
 }
 
 } // namespace Game

@@ -1,11 +1,15 @@
 #include "core/CoreRegistration.h"
 
+#include <memory>
+
+#include "content/Languages.h"
 #include "content/LocalizationImage.h"
 #include "content/PublicVariableStaticData.h"
 #include "content/StaticDataControl.h"
+#include "core/ClientServices.h"
 #include "core/FontReplaceControl.h"
 #include "core/GameControlLauncher.h"
-#include "core/StartupSteps.h"
+#include "core/StartupLanguages.h"
 #include "core/UIImageLocalization.h"
 #include "core/UITextLocalization.h"
 #include "core/VersionControlStaticData.h"
@@ -15,6 +19,7 @@
 #include "core/ui/LoadingStaticData.h"
 #include "core/widgets/WidgetRegistration.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Log.h"
 
 namespace Game {
 
@@ -39,16 +44,34 @@ void RegisterCoreComponents() {
     RegisterWidgetComponents();
 }
 
-void InstallLocalizationSteps(StartupSteps& steps) {
-    steps.ChangeLocalizedImages = [](int) { LocalizationImage::ChangeLanguage(); };
-    steps.RefreshLocalizedComponents = [] {
+namespace {
+
+// The text layer's language with the design tables' language texts, the image table and the main canvas.
+class LocalizedLanguages final : public StartupLanguages::Default {
+public:
+    eng::Routine LoadTexts(int language, bool force, bool builtIn) override {
+        auto known = LanguageInfo::FromNumber(language);
+        if (!known) {
+            eng::log::Warning("language {} is not known; texts stay as they are", language);
+            return StartupLanguages::Default::LoadTexts(language, force, builtIn);
+        }
+        return StaticDataControl::InitLanguagesText(*known, force, builtIn);
+    }
+    void ChangeImages(int) override { LocalizationImage::ChangeLanguage(); }
+    void RefreshComponents() override {
         CanvasControl* canvas = CanvasControl::Instance();
         if (canvas == nullptr) {
             return;
         }
         UITextLocalization::ChangeLanguageUnder(canvas->gameObject());
         UIImageLocalization::ChangeLanguageUnder(canvas->gameObject());
-    };
+    }
+};
+
+} // namespace
+
+void InstallLocalizationSteps(ClientServices& services) {
+    services.Set<StartupLanguages>(std::make_shared<LocalizedLanguages>());
 }
 
 } // namespace Game

@@ -2,7 +2,7 @@
 
 namespace Game {
 
-struct StartupSteps;
+class ClientServices;
 
 // Binds the parse entries of the tables the client core owns or reads first to the design-table registry:
 // "StaticData/PUBLIC_VARIABLE", "StaticData/VersionControl", "StaticData/VersionItemLv" and
@@ -14,9 +14,9 @@ void RegisterCoreTables();
 // visibility) with the component registry, for templates loaded before any code names those types. Idempotent.
 void RegisterCoreComponents();
 
-// Connects the client object's language change to the localized images and components: the image table's
-// current-language map is rebuilt, then every active localized text and image under the main canvas applies
-// the new language.
-void InstallLocalizationSteps(StartupSteps& steps);
+// Installs the client object's languages (StartupLanguages): a language's texts load through the design-table
+// registry; on a change the image table's current-language map is rebuilt, then every active localized text and
+// image under the main canvas applies the new language.
+void InstallLocalizationSteps(ClientServices& services);
 
 } // namespace Game

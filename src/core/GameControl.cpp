@@ -18,10 +18,14 @@
 #include "core/EngineHelper.h"
 #include "core/GameStateServices.h"
 #include "core/InitLoadListener.h"
+#include "core/LoginBulletinView.h"
 #include "core/MiscSetting.h"
+#include "core/PatchSteps.h"
 #include "core/PlatformBridge.h"
 #include "core/SaveFailureNotice.h"
+#include "core/StartupLanguages.h"
 #include "core/StartupSteps.h"
+#include "core/StaticDataLoading.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
@@ -125,7 +129,7 @@ void GameControl::SetInitLoadProgress(float value) {
 void GameControl::Init() {
     if (IsInit) return;
     OnStartTime(StartInitTimer);
-    Steps().SetCurrentLanguage(GetNowLanguage());
+    ClientServices::Current().Get<StartupLanguages>().SetCurrent(GetNowLanguage());
     IsInit = true;
     GameReady = false;
     if (!DataAnalysis) DataAnalysis = &Game::DataAnalysis::Instance();
@@ -144,12 +148,12 @@ void GameControl::Init() {
     eng::Engine::Current().MakePersistent(&gameObject());
     CustomSetting->ChangeFPS();
     IsSmartJoystickControl = CustomSetting->IsSmartJoystick();
-    Steps().InitJsonKey();
+    ClientServices::Current().Get<StaticDataLoading>().InitJsonKey();
     AddOwnComponents();
     Steps().AddClientComponents(gameObject());
     if (MiscSetting::Instance().CanNalvexLogin)
         nalvexComponent_.Reset(gameObject().AddComponent<Game::NalvexControl>());
-    Steps().CreateGamePatchControl();
+    ClientServices::Current().Get<PatchSteps>().CreateControl();
     if (!eng::device::Services::Get().device().IsEditor()) Steps().StartAnalytics();
     Steps().ReportLoginStep(*AccountManager, AccountManager::LoginStep::OpenApp);
     SetInitLoadProgress(0.1f);
@@ -173,7 +177,7 @@ bool GameControl::IsAssetBundleMode() const {
 }
 
 void GameControl::ResetVersion(bool DeleteOldFile) {
-    Steps().ResetVersion(*this, DeleteOldFile);
+    ClientServices::Current().Get<PatchSteps>().ResetVersion(*this, DeleteOldFile);
 }
 
 int GameControl::GetNowLanguage() {
@@ -184,11 +188,12 @@ int GameControl::GetNowLanguage() {
 
 eng::Routine GameControl::ChangeLanguage(int inLanguage) {
     eng::StoredSettings::Instance().SetInt(LanguageKey, inLanguage);
-    Steps().SetCurrentLanguage(inLanguage);
-    if (!Steps().IsContainLanguage(inLanguage))
-        co_yield Steps().InitLanguagesText(inLanguage, IsAssetBundleMode(), false);
-    Steps().ChangeLocalizedImages(inLanguage);
-    Steps().RefreshLocalizedComponents();
+    StartupLanguages& languages = ClientServices::Current().Get<StartupLanguages>();
+    languages.SetCurrent(inLanguage);
+    if (!languages.IsLoaded(inLanguage))
+        co_yield ClientServices::Current().Get<StartupLanguages>().LoadTexts(inLanguage, IsAssetBundleMode(), false);
+    ClientServices::Current().Get<StartupLanguages>().ChangeImages(inLanguage);
+    ClientServices::Current().Get<StartupLanguages>().RefreshComponents();
 }
 
 void GameControl::OnStartTime(const std::string& inKey) {
@@ -207,8 +212,8 @@ double GameControl::OnEndTime(const std::string& inKey) {
 eng::Routine GameControl::CoInit() {
     if (!MiscSetting::Instance().UsePreLoad) co_yield CoChangeIP();
     co_yield CoLoadBulletin();
-    co_yield Steps().CoInitStreaming();
-    co_yield ChangeLanguage(Steps().CurrentLanguage());
+    co_yield ClientServices::Current().Get<StaticDataLoading>().CoInitStreaming();
+    co_yield ChangeLanguage(ClientServices::Current().Get<StartupLanguages>().Current());
     // Told once the texts are there, before patching and login write into the data folder.
     SaveFailureNotice::Check();
     co_yield CoInitPatch();
@@ -244,7 +249,7 @@ eng::Routine GameControl::CoChangeIP() {
     setting.PatchIOSPath = info->PatchIOSPath;
     eng::log::Info("address override: game server {} ({}), patch server {}", setting.IP, setting.CallPath,
                    setting.PatchIP);
-    Steps().SetGamePatchURL(setting.PatchURL());
+    ClientServices::Current().Get<PatchSteps>().SetPatchURL(setting.PatchURL());
     if (WWWManager* www = WWWManager::Instance()) www->ReloadSettings();
 }
 
@@ -265,29 +270,29 @@ eng::Routine GameControl::CoLoadBulletin() {
         AccountManager::FansClubURL = data->FansClubURL;
         AccountManager::WebBulletinURL = data->WebBulletinURL;
         AccountManager::WebGLDataPath = data->WebGLDataPath;
-        Steps().ShowLoginBulletin(data->Title, data->Content, [done] { *done = true; });
+        ClientServices::Current().Get<LoginBulletinView>().Show(data->Title, data->Content, [done] { *done = true; });
     });
     while (!*done)
         co_yield nullptr;
 }
 
 bool GameControl::IsLoginBulletinShown() const {
-    return Steps().IsLoginBulletinShown && Steps().IsLoginBulletinShown();
+    return ClientServices::Current().Get<LoginBulletinView>().IsShown();
 }
 
 void GameControl::HideLoginBulletin() {
-    if (Steps().HideLoginBulletin) Steps().HideLoginBulletin();
+    ClientServices::Current().Get<LoginBulletinView>().Hide();
 }
 
 eng::Routine GameControl::CoInitPatch() {
     if (MiscSetting::Instance().UsePreLoad) co_return;
     SetInitLoadProgress(0.11f);
-    Steps().SetGamePatchURL(NetworkSetting::Instance().PatchURL());
+    ClientServices::Current().Get<PatchSteps>().SetPatchURL(NetworkSetting::Instance().PatchURL());
     SetInitLoadProgress(0.12f);
     co_yield LoadInitServerSetting();
     SetInitLoadProgress(0.13f);
     auto done = std::make_shared<bool>(false);
-    Steps().DownloadPatch([done] { *done = true; });
+    ClientServices::Current().Get<PatchSteps>().DownloadPatch([done] { *done = true; });
     while (!*done)
         co_yield nullptr;
     Steps().ReportLoginStep(*AccountManager, AccountManager::LoginStep::HotPatch);
@@ -295,22 +300,22 @@ eng::Routine GameControl::CoInitPatch() {
 }
 
 eng::Routine GameControl::LoadInitServerSetting() {
-    co_yield Steps().LoadInitServerSetting(*this);
+    co_yield ClientServices::Current().Get<PatchSteps>().LoadInitServerSetting(*this);
 }
 
 eng::Routine GameControl::CoInitStaticData() {
-    Steps().SetTableGameArea(MiscSetting::Instance().GameArea);
+    ClientServices::Current().Get<StaticDataLoading>().SetTableGameArea(MiscSetting::Instance().GameArea);
     if (IsAssetBundleMode()) {
         eng::Ref<GameControl> self(this);
         std::function<void(float)> report = [self](float p) {
             if (GameControl* control = self.Get()) control->SetInitLoadProgress(0.5f + 0.45f * p);
         };
-        eng::Routine tables = Steps().LoadAssetBundleStaticDataByAll(report);
+        eng::Routine tables = ClientServices::Current().Get<StaticDataLoading>().LoadAssetBundleStaticDataByAll(report);
         co_yield tables;
         co_return;
     }
-    Steps().InitAllStaticData(false);
-    while (!Steps().IsStaticDataFinish())
+    ClientServices::Current().Get<StaticDataLoading>().InitAllStaticData(false);
+    while (!ClientServices::Current().Get<StaticDataLoading>().IsStaticDataFinish())
         co_yield nullptr;
 }
 
@@ -321,7 +326,7 @@ eng::Routine GameControl::PreLoadAssetBundle() {
 }
 
 void GameControl::OnDisable() {
-    Steps().StopPatchWork();
+    ClientServices::Current().Get<PatchSteps>().StopPatchWork();
 }
 
 // ---- game state, back key, pause and quit ----

@@ -6,8 +6,9 @@
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
-#include "core/StartupSteps.h"
+#include "core/StartupLanguages.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/device/JavaBridge.h"
@@ -83,7 +84,7 @@ void PreLoginControl::ReSet() {
 }
 
 eng::Routine PreLoginControl::ProcessPreLogin(eng::Component& /*host*/, std::function<void()> callback) {
-    StartupSteps::Current().SetCurrentLanguage(GameControl::GetNowLanguage());
+    ClientServices::Current().Get<StartupLanguages>().SetCurrent(GameControl::GetNowLanguage());
     if (IsAndroid6()) {
         co_yield CoInitParmission();
         co_yield LoadTexts();

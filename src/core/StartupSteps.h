@@ -16,13 +16,11 @@ namespace Game {
 class AccountManager;
 class GameControl;
 class LoginBulletinData;
-enum class GameArea;
 
-// The start-up services that other folders provide (patching, tables, texts, login, platform controllers, the
-// bulletin panel), called by the client object through this one table. Each member starts with a default that
-// ends at once (noted per member); the folder that owns the service installs its own at start-up, and tests
-// install doubles. The table is kept with the current client services, so a fresh set starts at the defaults.
-// Main thread only.
+// The start-up services that other folders provide (login, platform controllers), called by
+// the client object through this one table. Each member starts with a default that ends at once (noted per member); the
+// folder that owns the service installs its own at start-up, and tests install doubles. The table is kept with the
+// current client services, so a fresh set starts at the defaults. Main thread only.
 struct StartupSteps {
     static StartupSteps& Current();
 
@@ -33,65 +31,19 @@ struct StartupSteps {
     std::function<void()> InstallNetworkHandlers;
     // Adds the scene-change, shop and tutorial components to the client object. Default: none.
     std::function<void(eng::GameObject& clientObject)> AddClientComponents;
-    // Makes the patch pipeline. Default: none.
-    std::function<void()> CreateGamePatchControl;
     // Starts the analytics services (devices only). Default: none.
     std::function<void()> StartAnalytics;
     // Creates the non-persistent object of the permission component. Default: UniAndroidPermission::Create.
     std::function<void()> CreatePermissionObject;
-    // Starts loading the short-key table. Default: the built-in text "StaticData/JsonKey" into the JSON mapper.
-    std::function<void()> InitJsonKey;
     // Reports a login step to the server (reply not awaited). Default: AccountManager::LoginProcessRecord.
     std::function<void(AccountManager&, AccountKeys::LoginStep)> ReportLoginStep;
 
     // ---- address override and bulletin ----
-    // The patch pipeline's base address. Default: kept in GamePatchURL below.
-    std::function<void(const std::string& url)> SetGamePatchURL;
-    std::string GamePatchURL;
     // Asks for the login bulletin; none for an error reply. Default: AccountManager::LoginBulletin.
     std::function<void(AccountManager&, std::function<void(std::shared_ptr<LoginBulletinData>)>)> LoginBulletin;
     // Whether the advert service runs in test mode. Default: kept in IsTestServer below.
     std::function<void(bool)> SetAdvertTestServer;
     bool IsTestServer = false;
-    // Opens the bulletin panel; onClose runs once when it is closed (its button or the back key).
-    // Default: the built-in template "UI/LoginBulletinUIControl" (children "Title", "Content", "Close") under
-    // the active scene; without the template, logged and closed at once.
-    std::function<void(const std::string& title, const std::string& content, Done onClose)> ShowLoginBulletin;
-    std::function<bool()> IsLoginBulletinShown;
-    std::function<void()> HideLoginBulletin;
-
-    // ---- streaming set-up and language ----
-    // The asset-package loader's streaming set-up. Default: ends at once.
-    std::function<eng::Routine()> CoInitStreaming;
-    // The localization's current language. Default: LocalizationText's.
-    std::function<int()> CurrentLanguage;
-    std::function<void(int)> SetCurrentLanguage;
-    // Whether the language's texts are loaded. Default: LocalizationText::IsContainLanguage.
-    std::function<bool(int)> IsContainLanguage;
-    // Loads a language's texts. Default: ends at once.
-    std::function<eng::Routine(int language, bool force, bool builtIn)> InitLanguagesText;
-    // Switches the localized images, then re-reads the texts and images under the main canvas. Default: none.
-    std::function<void(int)> ChangeLocalizedImages;
-    std::function<void()> RefreshLocalizedComponents;
-
-    // ---- patch list and patches ----
-    // The patch-list check: must set InitLoadProgress to 0.14 once the list has arrived and run ResetVersion.
-    // Default: sets 0.14, runs ResetVersion(true) and ends.
-    std::function<eng::Routine(GameControl&)> LoadInitServerSetting;
-    // Chooses the running version. Default: the built-in text "Version".
-    std::function<void(GameControl&, bool deleteOldFile)> ResetVersion;
-    // Downloads the patches and calls back once. Default: calls back at once.
-    std::function<void(Done)> DownloadPatch;
-    // Stops the patch download and unpacking (the client object going away). Default: none.
-    std::function<void()> StopPatchWork;
-
-    // ---- design tables ----
-    std::function<void(GameArea)> SetTableGameArea;
-    // Asset-package mode: loads every table, reporting progress from 0 to 1. Default: reports 1 and ends.
-    std::function<eng::Routine(std::function<void(float)> progress)> LoadAssetBundleStaticDataByAll;
-    // Built-in mode: starts loading every table; IsStaticDataFinish tells when done. Defaults: none, true.
-    std::function<void(bool force)> InitAllStaticData;
-    std::function<bool()> IsStaticDataFinish;
 
     // ---- login ----
     // The login driver; it sets GameReady when done. Default: logs that no login driver is installed, sets

@@ -9,7 +9,7 @@ namespace Game {
 
 // The default of a member of a table of settable functions that stands in for another folder's work: reports the
 // member unset (one error per member and process, ClientServices::ReportUnsetSeam), then answers as `fallback`.
-// `member` names the table and the member, e.g. "WidgetHooks::SceneName"; it must outlive the table.
+// `member` names the table and the member, e.g. "GameStateServices::AccountID"; it must outlive the table.
 template <class F> auto ReportingUnset(std::string_view member, F fallback) {
     return [member, fallback = std::move(fallback)](auto&&... args) {
         ClientServices::ReportUnsetSeam(member);

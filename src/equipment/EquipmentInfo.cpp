@@ -1,13 +1,16 @@
 #include "equipment/EquipmentInfo.h"
 
+#include <memory>
+
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "core/ClientServices.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "equipment/BreakEquipUI.h"
 #include "equipment/SellEquipUI.h"
 #include "items/ItemData.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {
@@ -49,7 +52,7 @@ void EquipmentInfo::SetDataReview(const std::shared_ptr<ItemStaticData>& row) {
 void EquipmentInfo::SetTotalCount() {
     if (!TotalCount) return;
     int count = 0;
-    AccountManager* account = ItemScreenLinks::Account();
+    AccountManager* account = ItemAccountModel::Current();
     const auto data = account ? account->AccountData : nullptr;
     if (data && row_) {
         for (const auto& owned : data->Items) {
@@ -59,16 +62,13 @@ void EquipmentInfo::SetTotalCount() {
     TotalCount->text = std::to_string(count);
 }
 
-void EquipmentInfo::InstallItemLinks() {
-    auto& registry = eng::ComponentRegistry::Instance();
-    registry.Register<EquipmentInfo>();
-    registry.Register<SellEquipUI>();
-    registry.Register<BreakEquipUI>();
-    auto& links = ItemScreenLinks::Current();
-    links.ShowEquipmentView = [](eng::GameObject& viewObject, const ItemScreenLinks::ItemPtr& item,
-                                 const ItemScreenLinks::ItemPtr& compare, bool upgrade, bool fromBackpack,
-                                 ItemScreenLinks::Action onCancel, ItemScreenLinks::Action onSetReview,
-                                 ItemScreenLinks::Action onSell) {
+namespace {
+
+// The equipment view on a copied view object and the bulk sell and break panels.
+class EquipmentPanels final : public EquipmentScreens {
+public:
+    void ShowView(eng::GameObject& viewObject, const ItemPtr& item, const ItemPtr& compare, bool upgrade,
+                  bool fromBackpack, Action onCancel, Action onSetReview, Action onSell) override {
         auto* view = viewObject.GetComponent<EquipmentInfo>();
         if (!view) {
             eng::log::Error("the equipment view object '{}' has no EquipmentInfo", viewObject.name());
@@ -83,9 +83,19 @@ void EquipmentInfo::InstallItemLinks() {
             view->SetDataReview(item ? item->ItemStaticData() : nullptr);
         }
         view->SetTotalCount();
-    };
-    links.ShowSellEquipPanel = [](ItemScreenLinks::Action done) { SellEquipUI::ShowPanel(std::move(done)); };
-    links.ShowBreakEquipPanel = [](ItemScreenLinks::Action done) { BreakEquipUI::ShowPanel(std::move(done)); };
+    }
+    void ShowSellPanel(Action done) override { SellEquipUI::ShowPanel(std::move(done)); }
+    void ShowBreakPanel(Action done) override { BreakEquipUI::ShowPanel(std::move(done)); }
+};
+
+} // namespace
+
+void EquipmentInfo::InstallItemLinks() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<EquipmentInfo>();
+    registry.Register<SellEquipUI>();
+    registry.Register<BreakEquipUI>();
+    ClientServices::Current().Set<EquipmentScreens>(std::make_shared<EquipmentPanels>());
 }
 
 } // namespace Game

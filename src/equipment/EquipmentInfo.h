@@ -49,7 +49,7 @@ public:
     bool IsUpgrade() const { return upgrade_; }
     bool IsFromBackpack() const { return fromBackpack_; }
 
-    // Installs the equipment view and the bulk sell and break panels into the item screens' links.
+    // Installs the equipment view and the bulk sell and break panels as the item screens' EquipmentScreens service.
     static void InstallItemLinks();
 
 private:

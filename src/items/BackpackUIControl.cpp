@@ -7,6 +7,7 @@
 #include "account/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
@@ -21,7 +22,7 @@
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemStaticData.h"
 #include "pets/PetData.h"
 #include "runes/GemStaticData.h"
@@ -33,7 +34,7 @@ namespace Game {
 namespace {
 
 AccountManager* Account() {
-    return ItemScreenLinks::Account();
+    return ItemAccountModel::Current();
 }
 
 const ItemStaticData& RowOf(const ItemData& item) {
@@ -254,7 +255,7 @@ void BackpackUIControl::BuildRuneSetButtons() {
     }
     AccountManager* account = Account();
     const VersionControlManager* switches = account ? account->VersionControlManager.get() : nullptr;
-    auto& links = ItemScreenLinks::Current();
+    RuneScreens& runes = ClientServices::Current().Get<RuneScreens>();
     for (const std::string& setId : RuneSetStaticData::GetAllSetIDs()) {
         const auto set = RuneSetStaticData::GetStaticData(setId);
         if (!set || !switches || !switches->IsVersionActive(set->VersionControl)) continue;
@@ -263,13 +264,9 @@ void BackpackUIControl::BuildRuneSetButtons() {
         auto& transform = button->transform();
         transform.localPosition.z = 0;
         transform.localScale = {1, 1, 1};
-        if (links.BindRuneSetButton) {
-            links.BindRuneSetButton(*button, setId, [self = Self()](const std::string& id) {
-                if (BackpackUIControl* panel = self.Get()) panel->OnClickRuneSet(id);
-            });
-        } else {
-            eng::log::Info("{}: rune set button {} has no rune screen to bind it", Name, setId);
-        }
+        runes.BindSetButton(*button, setId, [self = Self()](const std::string& id) {
+            if (BackpackUIControl* panel = self.Get()) panel->OnClickRuneSet(id);
+        });
         button->SetActive(true);
     }
 }
@@ -347,28 +344,16 @@ void BackpackUIControl::OnSellAll() {
     auto refresh = [self = Self()] {
         if (BackpackUIControl* panel = self.Get()) panel->Refresh();
     };
-    auto& links = ItemScreenLinks::Current();
     if (_eBackpackType == eBackpackType::Rune) {
-        if (links.ShowRuneSellPanel)
-            links.ShowRuneSellPanel(refresh);
-        else
-            eng::log::Info("{}: no rune sell panel", Name);
+        ClientServices::Current().Get<RuneScreens>().ShowSellPanel(refresh);
     } else if (_eBackpackType == eBackpackType::Equip) {
-        if (links.ShowSellEquipPanel)
-            links.ShowSellEquipPanel(refresh);
-        else
-            eng::log::Info("{}: no equipment sell panel", Name);
+        ClientServices::Current().Get<EquipmentScreens>().ShowSellPanel(refresh);
     }
 }
 
 void BackpackUIControl::OnBreakAll() {
     if (_eBackpackType != eBackpackType::Equip) return;
-    auto& links = ItemScreenLinks::Current();
-    if (!links.ShowBreakEquipPanel) {
-        eng::log::Info("{}: no equipment break panel", Name);
-        return;
-    }
-    links.ShowBreakEquipPanel([self = Self()] {
+    ClientServices::Current().Get<EquipmentScreens>().ShowBreakPanel([self = Self()] {
         if (BackpackUIControl* panel = self.Get()) panel->Refresh();
     });
 }

@@ -1,8 +1,9 @@
 #include "items/BoxUIControl.h"
 
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {
@@ -20,12 +21,7 @@ void BoxUIControl::SetBoxItem(std::shared_ptr<ItemStaticData> row) {
 
 void BoxUIControl::OnClickBox() {
     if (!_BoxItem) return;
-    auto& links = ItemScreenLinks::Current();
-    if (links.ShowTreasureBox) {
-        links.ShowTreasureBox(_BoxItem->Value, _BoxItem->ItemName());
-    } else {
-        eng::log::Info("Box: no treasure box panel for drop {}", _BoxItem->Value);
-    }
+    ClientServices::Current().Get<ShopScreens>().ShowTreasureBox(_BoxItem->Value, _BoxItem->ItemName());
 }
 
 } // namespace Game

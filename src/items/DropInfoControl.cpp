@@ -1,8 +1,9 @@
 #include "items/DropInfoControl.h"
 
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/UiAssetLoader.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Listen.h"
@@ -48,8 +49,7 @@ void DropInfoControl::CreateItemList() {
         CacheList.push_back(icon);
     }
     ItemList.clear();
-    const auto& hooks = WidgetHooks::Current();
-    const std::string switches = hooks.VersionControlInfo ? hooks.VersionControlInfo() : std::string();
+    const std::string switches = ClientServices::Current().Get<ItemDropPreview>().VersionInfo();
     std::shared_ptr<const eng::Template> source;
     for (const auto& [itemId, count] : DropManagerStaticData::GetShowItemDrops(DropID, switches)) {
         auto item = std::make_shared<ItemData>(ItemStaticData::GetStaticData(itemId), 0, 0);

@@ -5,12 +5,13 @@
 #include "character/AttributeStaticData.h"
 #include "character/CharacterStaticData.h"
 #include "combat/SkillStaticData.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "core/widgets/IconStarControl.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -386,12 +387,11 @@ void ItemIconControl::TriggerStep() {
 // ---- picture helpers ----
 
 void ItemIconControl::LoadSprite(const std::string& path, SpriteCallback done) {
-    const auto& load = WidgetHooks::Current().LoadSprite;
-    if (path.empty() || !load) {
+    if (path.empty()) {
         if (done) done(std::nullopt);
         return;
     }
-    load(path, std::move(done));
+    ClientServices::Current().Get<SpriteLoader>().Load(path, std::move(done));
 }
 
 void ItemIconControl::GetItemIcon(const std::shared_ptr<ItemStaticData>& row, SpriteCallback done) {

@@ -7,6 +7,7 @@
 #include "account/AccountManager.h"
 #include "character/RoleData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
@@ -18,7 +19,7 @@
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemSellResult.h"
 #include "items/ItemStaticData.h"
 #include "items/SellAmountItemPanel.h"
@@ -28,7 +29,7 @@ namespace Game {
 namespace {
 
 AccountManager* Account() {
-    return ItemScreenLinks::Account();
+    return ItemAccountModel::Current();
 }
 
 // Item types that the backpack sells one by one: equipment, role experience, equipment experience, equipment
@@ -218,15 +219,12 @@ void ItemInfoProps::AfterUse(const std::shared_ptr<ItemData>& record, const std:
 void ItemInfoProps::OnShopButton() {
     if (SellAmountItemPanel) SellAmountItemPanel->gameObject().SetActive(false);
     Cancel();
-    auto& links = ItemScreenLinks::Current();
-    if (links.CloseOpenBox) links.CloseOpenBox();
-    if (links.LobbyBack) links.LobbyBack();
-    if (links.LobbyHome) links.LobbyHome();
-    if (links.LobbyActivityShop) {
-        links.LobbyActivityShop(ItemID);
-    } else {
-        eng::log::Info("{}: no lobby to open the activity shop of item {}", Name, ItemID);
-    }
+    auto& services = ClientServices::Current();
+    services.Get<ShopScreens>().CloseOpenBox();
+    LobbyBarMoves& lobby = services.Get<LobbyBarMoves>();
+    lobby.Back();
+    lobby.Home();
+    lobby.ActivityShop(ItemID);
 }
 
 } // namespace Game

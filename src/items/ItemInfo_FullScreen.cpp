@@ -1,5 +1,6 @@
 #include "items/ItemInfo_FullScreen.h"
 
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Template.h"
@@ -12,7 +13,7 @@
 #include "items/ItemData.h"
 #include "items/ItemInfoProps.h"
 #include "items/ItemInfoViews.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemSourceItem.h"
 #include "items/ItemSourcePanel.h"
 #include "items/SellAmountItemPanel.h"
@@ -30,11 +31,7 @@ eng::Ref<ItemInfo_FullScreen>& Host() {
 class HostViews final : public ItemInfoViews {
 public:
     void ShowTreasureBox(const std::string& dropId, const std::string& itemName) override {
-        auto& links = ItemScreenLinks::Current();
-        if (links.ShowTreasureBox)
-            links.ShowTreasureBox(dropId, itemName);
-        else
-            eng::log::Info("Item info: no treasure box panel for drop {}", dropId);
+        ClientServices::Current().Get<ShopScreens>().ShowTreasureBox(dropId, itemName);
     }
     void ShowSkill(const std::shared_ptr<SkillStaticData>& skill) override {
         ItemInfo_FullScreen::ShowSkillInfo(skill, {});
@@ -152,21 +149,16 @@ void ItemInfo_FullScreen::ShowEquipInfo(const ItemPtr& item, const ItemPtr& comp
     auto hide = [self] {
         if (ItemInfo_FullScreen* h = self.Get()) h->Hide();
     };
-    auto& links = ItemScreenLinks::Current();
-    if (links.ShowEquipmentView) {
-        links.ShowEquipmentView(
-            *host->EquipInfo, item, compare, upgrade, fromBackpack,
-            [onClose, hide] {
-                if (onClose) onClose();
-                hide();
-            },
-            [self] {
-                if (ItemInfo_FullScreen* h = self.Get()) h->OnSetReview();
-            },
-            onSell);
-    } else {
-        eng::log::Info("Item info: no equipment view for {}", item->StaticID());
-    }
+    ClientServices::Current().Get<EquipmentScreens>().ShowView(
+        *host->EquipInfo, item, compare, upgrade, fromBackpack,
+        [onClose, hide] {
+            if (onClose) onClose();
+            hide();
+        },
+        [self] {
+            if (ItemInfo_FullScreen* h = self.Get()) h->OnSetReview();
+        },
+        onSell);
     host->EquipInfo->SetActive(true);
     host->ShowUI();
 }
@@ -202,15 +194,11 @@ void ItemInfo_FullScreen::ShowRuneInfo(const ItemPtr& item, const std::string& r
     host->RuneInfoInit();
     if (!host->RuneInfoUI) return;
     eng::Ref<ItemInfo_FullScreen> self(host);
-    auto& links = ItemScreenLinks::Current();
-    if (links.ShowRuneView) {
-        links.ShowRuneView(*host->RuneInfoUI, item, roleGenre, compare, fromBackpack, [self, onClose] {
-            if (ItemInfo_FullScreen* h = self.Get()) h->Hide();
-            if (onClose) onClose();
-        });
-    } else {
-        eng::log::Info("Item info: no rune view for {}", item->StaticID());
-    }
+    ClientServices::Current().Get<RuneScreens>().ShowView(*host->RuneInfoUI, item, roleGenre, compare, fromBackpack,
+                                                          [self, onClose] {
+                                                              if (ItemInfo_FullScreen* h = self.Get()) h->Hide();
+                                                              if (onClose) onClose();
+                                                          });
     host->ShowUI();
 }
 

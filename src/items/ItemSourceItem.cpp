@@ -3,10 +3,11 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemSourcePanel.h"
 #include "progression/SceneStaticData.h"
 
@@ -14,7 +15,7 @@ namespace Game {
 namespace {
 
 AccountManager* Account() {
-    return ItemScreenLinks::Account();
+    return ItemAccountModel::Current();
 }
 
 bool HasSceneRecord(const std::string& sceneId) {
@@ -57,20 +58,14 @@ void ItemSourceItem::SetData(const std::string& sceneId) {
 }
 
 void ItemSourceItem::OnGo() {
-    auto& links = ItemScreenLinks::Current();
+    auto& services = ClientServices::Current();
     if (_SceneID.empty()) {
-        if (links.ShowStore)
-            links.ShowStore();
-        else
-            eng::log::Info("Item source: no shop screen");
+        services.Get<ShopScreens>().ShowStore();
     } else {
         AccountManager* account = Account();
         const auto scene =
             SceneStaticData::GetStaticData(_SceneID, account ? account->VersionControlManager.get() : nullptr);
-        if (links.ShowAdventure)
-            links.ShowAdventure(scene);
-        else
-            eng::log::Info("Item source: no adventure map for scene {}", _SceneID);
+        services.Get<AdventureJump>().ShowAdventure(scene);
     }
     if (CanvasControl* top = CanvasControl::TopCanva()) {
         top->GetPanelAsync<ItemSourcePanel>(ItemSourcePanel::Name, [](ItemSourcePanel* panel) {

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Listen.h"
 #include "items/DropMainStaticData.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemSourceItem.h"
 #include "items/ItemStaticData.h"
 #include "pets/PetStaticData.h"
@@ -18,7 +18,7 @@ namespace Game {
 namespace {
 
 std::string SwitchText() {
-    AccountManager* account = ItemScreenLinks::Account();
+    AccountManager* account = ItemAccountModel::Current();
     const auto data = account ? account->AccountData : nullptr;
     return data ? data->VersionControlInfo : std::string();
 }

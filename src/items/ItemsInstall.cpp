@@ -1,13 +1,64 @@
 #include "items/ItemsInstall.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ClientServices.h"
+#include "core/widgets/WidgetServices.h"
+#include "engine/core/GameObject.h"
+#include "items/DropManagerStaticData.h"
+#include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
+#include "items/ItemListUIControl.h"
 #include "items/ItemTableRegistration.h"
+#include "items/ItemsRowControl.h"
 
 namespace Game {
 
-void InstallItems(ClientServices& /*services*/) {
+namespace {
+
+// Reward rows preview drops through the drop-manager table; the switch text is the account view's.
+class DropTablePreview final : public ItemDropPreview::Default {
+public:
+    std::map<std::string, int> Drops(const std::string& dropIds, const std::string& versionInfo) const override {
+        std::map<std::string, int> items;
+        for (const auto& [id, count] : DropManagerStaticData::GetShowItemDrops(dropIds, versionInfo)) {
+            items.emplace(id, count);
+        }
+        return items;
+    }
+};
+
+// Grid rows with a row control give its icons in the row's order; item icons and item lists bind through their
+// components.
+class ItemWidgetBinding final : public ItemGridBinding::Default {
+public:
+    std::vector<eng::GameObject*> RowIcons(eng::GameObject& rowCell) const override {
+        auto* row = rowCell.GetComponent<ItemsRowControl>();
+        if (!row) return ItemGridBinding::Default::RowIcons(rowCell);
+        std::vector<eng::GameObject*> icons;
+        for (const auto& icon : row->ItemIconControls()) {
+            if (icon) icons.push_back(&icon->gameObject());
+        }
+        return icons;
+    }
+    void BindIcon(eng::GameObject& iconObject, const std::shared_ptr<ItemData>& item) const override {
+        if (auto* icon = iconObject.GetComponent<ItemIconControl>()) icon->SetItemData(item);
+    }
+    void SetItemList(eng::GameObject& listObject, const std::map<std::string, int>& items) const override {
+        if (auto* list = listObject.GetComponent<ItemListUIControl>()) list->SetItems(items);
+    }
+};
+
+} // namespace
+
+void InstallItems(ClientServices& services) {
     ItemTableRegistration::RegisterParseEntries();
     ItemInfo_FullScreen::Install();
+    services.Set<ItemDropPreview>(std::make_shared<DropTablePreview>());
+    services.Set<ItemGridBinding>(std::make_shared<ItemWidgetBinding>());
 }
 
 } // namespace Game

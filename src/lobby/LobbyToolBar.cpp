@@ -1,12 +1,16 @@
 #include "lobby/LobbyToolBar.h"
 
+#include <memory>
+#include <string>
+
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 
 namespace Game {
 
@@ -15,6 +19,20 @@ eng::Ref<LobbyToolBar>& Current() {
     static eng::Ref<LobbyToolBar> instance;
     return instance;
 }
+
+// Back, home and the activity shop on the bar that exists at the time.
+class ToolBarMoves final : public LobbyBarMoves {
+public:
+    void Back() override {
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+    }
+    void Home() override {
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnHome();
+    }
+    void ActivityShop(const std::string& itemId) override {
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnActivityShop(itemId);
+    }
+};
 } // namespace
 
 LobbyToolBar* LobbyToolBar::Instance() {
@@ -70,16 +88,7 @@ void LobbyToolBar::OnActivityShop(const std::string& itemId) {
 void LobbyToolBar::InstallItemLinks() {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<LobbyToolBar>();
-    auto& links = ItemScreenLinks::Current();
-    links.LobbyBack = [] {
-        if (LobbyToolBar* bar = Instance()) bar->OnBack();
-    };
-    links.LobbyHome = [] {
-        if (LobbyToolBar* bar = Instance()) bar->OnHome();
-    };
-    links.LobbyActivityShop = [](const std::string& itemId) {
-        if (LobbyToolBar* bar = Instance()) bar->OnActivityShop(itemId);
-    };
+    ClientServices::Current().Set<LobbyBarMoves>(std::make_shared<ToolBarMoves>());
 }
 
 } // namespace Game

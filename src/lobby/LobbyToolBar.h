@@ -34,7 +34,8 @@ public:
     void OnActivityShop(const std::string& itemId);
     const std::vector<eng::Ref<eng::Component>>& PanelHistory() const { return _PanelHistory; }
 
-    // Installs back, home and the activity shop into the item screens' links (on the bar that exists then).
+    // Installs back, home and the activity shop as the item screens' LobbyBarMoves service (on the bar that exists
+    // then).
     static void InstallItemLinks();
 
     void OnDestroy() override;

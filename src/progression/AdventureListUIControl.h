@@ -25,7 +25,7 @@ public:
         });
     }
     const std::shared_ptr<SceneStaticData>& Scene() const { return scene_; }
-    // Installs the adventure map (then its stage list) into the item screens' links.
+    // Installs the adventure map (then its stage list) as the item screens' AdventureJump service.
     static void InstallItemLinks();
 
 private:

@@ -4,15 +4,21 @@
 #include <optional>
 #include <string>
 
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
 #include "core/ClientServices.h"
+#include "core/GameControl.h"
+#include "core/NewcomerStage.h"
 #include "core/ui/LoadingPanelLinks.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Log.h"
 #include "items/SceneActivityLookup.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
+#include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
 #include "progression/ReviveUIControl.h"
 #include "progression/SceneStaticData.h"
@@ -37,6 +43,39 @@ public:
     }
 };
 
+// The opening's way on: the newcomer stage (the first scene row of the newcomer type) with the tutorial loading
+// panel, without the patch check, not as a restart; the scene controller's answer is not needed.
+class StageNewcomerLoad final : public NewcomerStage {
+public:
+    void Load() override {
+        StageControl* stage = StageControl::Instance();
+        const auto newcomer = SceneStaticData::S1_0_StaticData();
+        if (!stage || !newcomer) {
+            eng::log::Warning(
+                "opening: no scene controller or no newcomer scene row; the newcomer stage is not loaded");
+            return;
+        }
+        stage->LoadLevelAsync(std::make_shared<LoadLevelInfo>(newcomer->ID, false),
+                              StageControl::LoadingType::TeachingMode, false, false, nullptr);
+    }
+};
+
+// The scene passes of the client object's account model and the names of the scene table.
+class AccountSceneLookup final : public SceneLookup {
+public:
+    bool Passed(const std::string& sceneId) const override {
+        const GameControl* client = GameControl::Existing();
+        const AccountManager* account = client ? client->AccountManager.get() : nullptr;
+        const AccountData* data = account ? account->AccountData.get() : nullptr;
+        return data != nullptr && data->CheckScenePass(sceneId);
+    }
+    std::optional<std::string> Name(const std::string& sceneId) const override {
+        const auto scene = SceneStaticData::GetStaticData(sceneId);
+        if (!scene) return std::nullopt;
+        return scene->SceneName();
+    }
+};
+
 class StageLobbyReturn final : public LobbyReturn {
 public:
     void BackLobby() override { StageControl::BackLobbySceneOnly(); }
@@ -55,14 +94,11 @@ void InstallProgression(ClientServices& services) {
     // The loading panel's bar follows the stage's scene load.
     services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
     services.Set<LobbyReturn>(std::make_shared<StageLobbyReturn>());
+    services.Set<NewcomerStage>(std::make_shared<StageNewcomerLoad>());
     // The extra-drop rules find a scene's activity through its scene row.
     services.Set<SceneActivityLookup>(std::make_shared<SceneTableActivity>());
-    // A locked widget names the stage that opens it.
-    WidgetHooks::Current().SceneName = [](const std::string& sceneId) -> std::optional<std::string> {
-        const auto scene = SceneStaticData::GetStaticData(sceneId);
-        if (!scene) return std::nullopt;
-        return scene->SceneName();
-    };
+    // Lock widgets read the account's scene passes and name the stage that opens them.
+    services.Set<SceneLookup>(std::make_shared<AccountSceneLookup>());
 }
 
 } // namespace Game

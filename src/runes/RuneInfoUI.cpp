@@ -1,12 +1,15 @@
 #include "runes/RuneInfoUI.h"
 
+#include <memory>
+
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "core/ClientServices.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Listen.h"
 #include "items/ItemData.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 #include "runes/RuneSellPanel.h"
 #include "runes/RuneSetItem.h"
 
@@ -37,7 +40,7 @@ void RuneInfoUI::HideAllButton() {
 void RuneInfoUI::SetTotalCount() {
     if (!TotalCount) return;
     int count = 0;
-    AccountManager* account = ItemScreenLinks::Account();
+    AccountManager* account = ItemAccountModel::Current();
     const auto data = account ? account->AccountData : nullptr;
     if (data && item_) {
         for (const auto& owned : data->Items) {
@@ -47,29 +50,27 @@ void RuneInfoUI::SetTotalCount() {
     TotalCount->text = std::to_string(count);
 }
 
-void RuneInfoUI::InstallItemLinks() {
-    auto& registry = eng::ComponentRegistry::Instance();
-    registry.Register<RuneInfoUI>();
-    registry.Register<RuneSetItem>();
-    registry.Register<RuneSellPanel>();
-    auto& links = ItemScreenLinks::Current();
-    links.ShowRuneView = [](eng::GameObject& viewObject, const ItemScreenLinks::ItemPtr& item,
-                            const std::string& roleGenre, const ItemScreenLinks::ItemPtr& compare, bool fromBackpack,
-                            ItemScreenLinks::Action onCancel) {
+namespace {
+
+// The rune view on a copied view object, the bulk rune sale and the rune set buttons.
+class RunePanels final : public RuneScreens {
+public:
+    void ShowView(eng::GameObject& viewObject, const ItemPtr& item, const std::string& roleGenre,
+                  const ItemPtr& compare, bool fromBackpack, Action onCancel) override {
         auto* view = viewObject.GetComponent<RuneInfoUI>();
         if (!view) {
             eng::log::Error("the rune view object '{}' has no RuneInfoUI", viewObject.name());
             return;
         }
-        view->SetData(item, roleGenre, eOperationMode::Normal, compare);
+        view->SetData(item, roleGenre, RuneInfoUI::eOperationMode::Normal, compare);
         view->HideAllButton();
         view->onCancel = std::move(onCancel);
         view->SetTotalCount();
         if (fromBackpack && view->Button_Decompose) view->Button_Decompose->SetActive(true);
-    };
-    links.ShowRuneSellPanel = [](ItemScreenLinks::Action done) { RuneSellPanel::ShowPanel(std::move(done)); };
-    links.BindRuneSetButton = [](eng::GameObject& buttonObject, const std::string& setId,
-                                 std::function<void(const std::string&)> onClick) {
+    }
+    void ShowSellPanel(Action done) override { RuneSellPanel::ShowPanel(std::move(done)); }
+    void BindSetButton(eng::GameObject& buttonObject, const std::string& setId,
+                       std::function<void(const std::string&)> onClick) override {
         auto* button = buttonObject.GetComponent<RuneSetItem>();
         if (!button) {
             eng::log::Error("the rune set button '{}' has no RuneSetItem", buttonObject.name());
@@ -77,7 +78,17 @@ void RuneInfoUI::InstallItemLinks() {
         }
         button->SetData(setId);
         button->onClick = std::move(onClick);
-    };
+    }
+};
+
+} // namespace
+
+void RuneInfoUI::InstallItemLinks() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<RuneInfoUI>();
+    registry.Register<RuneSetItem>();
+    registry.Register<RuneSellPanel>();
+    ClientServices::Current().Set<RuneScreens>(std::make_shared<RunePanels>());
 }
 
 } // namespace Game

@@ -46,7 +46,8 @@ public:
     const std::shared_ptr<ItemData>& CompareItem() const { return compare_; }
     const std::string& RoleGenre() const { return roleGenre_; }
 
-    // Installs the rune view, the bulk rune sell panel and the rune set buttons into the item screens' links.
+    // Installs the rune view, the bulk rune sell panel and the rune set buttons as the item screens' RuneScreens
+    // service.
     static void InstallItemLinks();
 
 private:

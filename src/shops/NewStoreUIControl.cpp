@@ -3,7 +3,6 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
-#include "items/ItemScreenLinks.h"
 
 namespace Game {
 
@@ -11,10 +10,8 @@ void NewStoreUIControl::ShowPanel(std::function<void(NewStoreUIControl*)> callba
     OpenOrNull(PanelCanvas::Main, std::move(callback));
 }
 
-void NewStoreUIControl::InstallItemLinks() {
-    auto& registry = eng::ComponentRegistry::Instance();
-    registry.Register<NewStoreUIControl>();
-    ItemScreenLinks::Current().ShowStore = [] { ShowPanel([](NewStoreUIControl*) {}); };
+void NewStoreUIControl::Register() {
+    eng::ComponentRegistry::Instance().Register<NewStoreUIControl>();
 }
 
 } // namespace Game

@@ -16,8 +16,8 @@ public:
     // Shows the screen and calls back with it (null when it could not be shown).
     static void ShowPanel(std::function<void(NewStoreUIControl*)> callback);
 
-    // Installs the shop screen into the item screens' links.
-    static void InstallItemLinks();
+    // Registers the screen's component type.
+    static void Register();
 };
 ENG_RECORD(NewStoreUIControl)
 ENG_REGISTER_COMPONENT(NewStoreUIControl)

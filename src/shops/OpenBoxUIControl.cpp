@@ -3,7 +3,6 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "items/ItemScreenLinks.h"
 
 namespace Game {
 
@@ -13,14 +12,14 @@ void OpenBoxUIControl::OnClose(std::function<void()> callback, eCloseType type) 
     if (callback) callback();
 }
 
-void OpenBoxUIControl::InstallItemLinks() {
-    auto& registry = eng::ComponentRegistry::Instance();
-    registry.Register<OpenBoxUIControl>();
-    ItemScreenLinks::Current().CloseOpenBox = [] {
-        CanvasControl* canvas = CanvasControl::Instance();
-        if (!canvas || !canvas->IsPanelShow(Name)) return;
-        if (auto* show = dynamic_cast<OpenBoxUIControl*>(canvas->FindPanel(Name))) show->OnClose([] {}, eCloseType::OK);
-    };
+void OpenBoxUIControl::CloseShownAsConfirmed() {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas || !canvas->IsPanelShow(Name)) return;
+    if (auto* show = dynamic_cast<OpenBoxUIControl*>(canvas->FindPanel(Name))) show->OnClose([] {}, eCloseType::OK);
+}
+
+void OpenBoxUIControl::Register() {
+    eng::ComponentRegistry::Instance().Register<OpenBoxUIControl>();
 }
 
 } // namespace Game

@@ -18,8 +18,10 @@ public:
     void OnClose(std::function<void()> callback, eCloseType type);
     eCloseType LastCloseType() const { return lastCloseType_; }
 
-    // Installs "close the open show as confirmed" into the item screens' links.
-    static void InstallItemLinks();
+    // Closes the show as confirmed when it is open on the main canvas.
+    static void CloseShownAsConfirmed();
+    // Registers the show's component type.
+    static void Register();
 
 private:
     eCloseType lastCloseType_ = eCloseType::OK;

@@ -1,5 +1,10 @@
 #include "shops/ShopsInstall.h"
 
+#include <memory>
+#include <string>
+
+#include "core/ClientServices.h"
+#include "items/ItemScreenServices.h"
 #include "shops/NewStoreUIControl.h"
 #include "shops/OpenBoxUIControl.h"
 #include "shops/ShopTableRegistration.h"
@@ -7,11 +12,28 @@
 
 namespace Game {
 
-void InstallShops(ClientServices& /*services*/) {
+namespace {
+
+// The shop screens the item screens open or close.
+class ShopPanels final : public ShopScreens {
+public:
+    void ShowTreasureBox(const std::string& dropId, const std::string& title) override {
+        TreasureBoxPanel::ShowBox(dropId, title);
+    }
+    void CloseOpenBox() override { OpenBoxUIControl::CloseShownAsConfirmed(); }
+    void ShowStore() override {
+        NewStoreUIControl::ShowPanel([](NewStoreUIControl*) {});
+    }
+};
+
+} // namespace
+
+void InstallShops(ClientServices& services) {
     ShopTableRegistration::RegisterParseEntries();
-    TreasureBoxPanel::InstallItemLinks();
-    OpenBoxUIControl::InstallItemLinks();
-    NewStoreUIControl::InstallItemLinks();
+    TreasureBoxPanel::Register();
+    OpenBoxUIControl::Register();
+    NewStoreUIControl::Register();
+    services.Set<ShopScreens>(std::make_shared<ShopPanels>());
 }
 
 } // namespace Game

@@ -3,7 +3,6 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
-#include "items/ItemScreenLinks.h"
 
 namespace Game {
 
@@ -18,14 +17,14 @@ void TreasureBoxPanel::SetData(const std::string& dropId, const std::string& tit
     if (FreeButton) FreeButton->SetActive(false);
 }
 
-void TreasureBoxPanel::InstallItemLinks() {
-    auto& registry = eng::ComponentRegistry::Instance();
-    registry.Register<TreasureBoxPanel>();
-    ItemScreenLinks::Current().ShowTreasureBox = [](const std::string& dropId, const std::string& title) {
-        ShowPanel([dropId, title](TreasureBoxPanel* panel) {
-            if (panel) panel->SetData(dropId, title);
-        });
-    };
+void TreasureBoxPanel::ShowBox(const std::string& dropId, const std::string& title) {
+    ShowPanel([dropId, title](TreasureBoxPanel* panel) {
+        if (panel) panel->SetData(dropId, title);
+    });
+}
+
+void TreasureBoxPanel::Register() {
+    eng::ComponentRegistry::Instance().Register<TreasureBoxPanel>();
 }
 
 } // namespace Game

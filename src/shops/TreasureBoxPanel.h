@@ -29,8 +29,10 @@ public:
     void SetData(const std::string& dropId, const std::string& title);
     const std::string& DropID() const { return dropId_; }
 
-    // Installs the treasure box into the item screens' links.
-    static void InstallItemLinks();
+    // Opens the panel with a drop id and a title.
+    static void ShowBox(const std::string& dropId, const std::string& title);
+    // Registers the panel's component type.
+    static void Register();
 
 private:
     std::string dropId_;

@@ -23,6 +23,7 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeStartupServices.h"
 
 namespace login_road_test {
 
@@ -50,10 +51,10 @@ protected:
         auto& steps = Game::StartupSteps::Current();
         Game::GameControlLogin::Install(steps, Game::ClientServices::Current());
         Game::LoginUIControl::Install(steps);
-        auto check = steps.LoadInitServerSetting;
-        steps.LoadInitServerSetting = [this, check](Game::GameControl& control) {
+        auto patches = gc_test::FakePatchSteps::Install();
+        patches->loadInitServerSetting = [this, check = patches.get()](Game::GameControl& control) {
             ++patchListChecks;
-            return check(control);
+            return check->PatchSteps::Default::LoadInitServerSetting(control);
         };
         Game::GameControlLogin::Current().CoInitLoginChoice = &NoLoginChoice;
         eng::InstallTemplateScenes(*engine);

@@ -28,6 +28,7 @@
 #include "items/ItemStaticData.h"
 #include "social/FBInviteRewardStaticData.h"
 #include "support/LocalServerSession.h"
+#include "support/client/FakeWidgetServices.h"
 
 namespace platform_test {
 
@@ -55,9 +56,8 @@ protected:
         Game::PublicVariableStaticData::InitStaticData(kConstants, true);
         Game::FBInviteRewardStaticData::InitStaticData(kInviteSteps, true);
         Game::TimeHelper::SetTimeZoneUtcOffset(8);
-        Game::WidgetHooks::Current().LoadSprite = [](const std::string& path, Game::WidgetHooks::SpriteCallback done) {
-            if (done) done(path);
-        };
+        // Pictures arrive at once, named after their path.
+        gc_test::UseSprites();
         adverts = std::make_shared<eng::device::FakeRewardedAdverts>();
         java = std::make_shared<eng::device::FakeJavaBridge>();
         notifications = std::make_shared<eng::device::FakeNotifications>();

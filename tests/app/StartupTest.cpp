@@ -26,11 +26,17 @@
 #include "core/BaseBitData.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/LoginBulletinView.h"
+#include "core/NewcomerStage.h"
+#include "core/PatchSteps.h"
 #include "core/PlatformBridge.h"
+#include "core/StartupLanguages.h"
+#include "core/StaticDataLoading.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
 #include "core/ui/BackgroundMusic.h"
 #include "core/ui/FightValueUpMessageUI.h"
+#include "core/ui/FirstSeenScreen.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LanguageSelectPanel.h"
@@ -43,13 +49,14 @@
 #include "core/ui/SystemSettingsPage.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/UILockControl.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "devserver/DevStore.h"
 #include "devtools/PrintLogUIControl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemWidgetLinks.h"
 #include "items/SceneActivityLookup.h"
 #include "net/http/NetworkAccountLinks.h"
@@ -486,8 +493,7 @@ const Row kRows[] = {
          const auto account = Game::GameControl::Existing()->AccountData();
          const std::string switches = account ? account->VersionControlInfo : std::string();
          if (switches.empty()) return "the account has no switch text";
-         const auto& hooks = Game::WidgetHooks::Current();
-         const std::string used = hooks.VersionControlInfo ? hooks.VersionControlInfo() : "<none>";
+         const std::string used = Game::ClientServices::Current().Get<Game::ItemDropPreview>().VersionInfo();
          return used == switches ? std::string() : "the reward rows filter with \"" + used + "\"";
      }},
     {"ALockedButtonNamesTheStageThatOpensIt", Variant::FirstStart,
@@ -527,6 +533,22 @@ const Row kRows[] = {
              {"BackgroundMusic", services.Has<Game::BackgroundMusic>()},
              {"LobbyReturn", services.Has<Game::LobbyReturn>()},
              {"SceneActivityLookup", services.Has<Game::SceneActivityLookup>()},
+             {"NewcomerStage", services.Has<Game::NewcomerStage>()},
+             {"FirstSeenScreen", services.Has<Game::FirstSeenScreen>()},
+             {"SceneLookup", services.Has<Game::SceneLookup>()},
+             {"ItemDropPreview", services.Has<Game::ItemDropPreview>()},
+             {"SpriteLoader", services.Has<Game::SpriteLoader>()},
+             {"ItemGridBinding", services.Has<Game::ItemGridBinding>()},
+             {"EquipmentScreens", services.Has<Game::EquipmentScreens>()},
+             {"RuneScreens", services.Has<Game::RuneScreens>()},
+             {"ShopScreens", services.Has<Game::ShopScreens>()},
+             {"LobbyBarMoves", services.Has<Game::LobbyBarMoves>()},
+             {"AdventureJump", services.Has<Game::AdventureJump>()},
+             {"ItemAccountModel", services.Has<Game::ItemAccountModel>()},
+             {"LoginBulletinView", services.Has<Game::LoginBulletinView>()},
+             {"StartupLanguages", services.Has<Game::StartupLanguages>()},
+             {"StaticDataLoading", services.Has<Game::StaticDataLoading>()},
+             {"PatchSteps", services.Has<Game::PatchSteps>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)

@@ -13,6 +13,7 @@
 #include "content/GamePatchList.h"
 #include "content/PatchCheckLinks.h"
 #include "core/ClientServices.h"
+#include "core/PatchSteps.h"
 #include "core/StartupFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/FakeApplication.h"
@@ -107,7 +108,7 @@ protected:
         eng::Resources::AddText("Version", "1.0.1\n");
         GamePatchList::SetCurrent(nullptr);
         GamePatchControl::SetGamePatchURL("");
-        GamePatchCheck::Install(Game::StartupSteps::Current());
+        GamePatchCheck::Install(Game::ClientServices::Current());
         Game::ClientServices::Current().Set<Game::PatchCheckLinks>(std::make_shared<PatchCheckTestLinks>(*this));
         control = MakeBareControl();
     }
@@ -194,7 +195,7 @@ TEST_F(GamePatchCheckTest, RedirectsThePatchAddressThenFetchesTheListFromTheNewS
     EXPECT_EQ(asked, (std::vector<std::string>{"127.0.0.1:8088", "10.0.0.2:80"}));
     EXPECT_EQ(Game::NetworkSetting::Instance().IP, "10.0.0.2:80");
     EXPECT_EQ(GamePatchControl::GamePatchURL(), "cdn:81/GamePatch/android/");
-    EXPECT_EQ(Game::StartupSteps::Current().GamePatchURL, "cdn:81/GamePatch/android/");
+    EXPECT_EQ(Game::ClientServices::Current().Get<Game::PatchSteps>().PatchURL(), "cdn:81/GamePatch/android/");
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -21,7 +21,8 @@
 #include "content/GamePatchList.h"
 #include "content/HttpDownload.h"
 #include "content/ZipControl.h"
-#include "core/StartupSteps.h"
+#include "core/ClientServices.h"
+#include "core/PatchSteps.h"
 #include "engine/base/Folders.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/FakeApplication.h"
@@ -306,8 +307,9 @@ TEST_F(GamePatchDownloadTest, TheTenthPollWithoutNewBytesRestartsAfterTheOldWork
 }
 
 TEST_F(GamePatchDownloadTest, TheInstalledStepCallsBackAtOnceOutsidePackageModeOrWithoutAList) {
-    Game::StartupSteps steps;
-    GamePatchDownload::Install(steps);
+    Game::ClientServices fresh;
+    Game::GamePatchCheck::Install(fresh);
+    Game::PatchSteps& steps = fresh.Get<Game::PatchSteps>();
     SetList({{"1.0.0", "1.0.1", "full.zip", ""}});
     GamePatchDownload::hooks().IsAssetBundleMode = [] { return false; };
     int calls = 0;

@@ -11,8 +11,9 @@
 #include "content/StarData.h"
 #include "content/StaticDataControl.h"
 #include "content/ThreadStaticDataControl.h"
+#include "core/ClientServices.h"
 #include "core/ContentWiring.h"
-#include "core/StartupSteps.h"
+#include "core/StaticDataLoading.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 
@@ -127,9 +128,8 @@ TEST_F(StaticDataControlTest, TheStartUpPackageStepReplacesTheTextsAlreadyLoaded
         false, "staticdata/staticdata.assetbundle",
         {{"One", ContentType::Text, "A\n1\n"}, {"ENG", ContentType::Text, "KEY@VALUE\nUI_Greeting@New hello\n"}});
     OpenSets(false);
-    Game::StartupSteps& steps = Game::StartupSteps::Current();
-    Game::InstallContentSteps(steps);
-    Run(steps.LoadAssetBundleStaticDataByAll(nullptr));
+    Game::InstallContentSteps(Game::ClientServices::Current());
+    Run(Game::ClientServices::Current().Get<Game::StaticDataLoading>().LoadAssetBundleStaticDataByAll(nullptr));
 
     EXPECT_EQ(Game::LocalizationText::Get("UI_Greeting"), "New hello");
     Game::LocalizationText::ResetAll();

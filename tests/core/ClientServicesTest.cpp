@@ -5,8 +5,8 @@
 
 #include "content/ContentHooks.h"
 #include "core/ClientServices.h"
+#include "core/GameStateServices.h"
 #include "core/StartupSteps.h"
-#include "core/widgets/WidgetHooks.h"
 #include "engine/base/Log.h"
 
 namespace client_services_test {
@@ -70,17 +70,17 @@ TEST(ClientServicesTest, TheTablesOfAFreshSetStartAtTheirDefaults) {
     Game::ClientServices outer;
     Game::ClientServices::Scope outerScope(outer);
     Game::StartupSteps::Current().IsTestServer = true;
-    Game::WidgetHooks::Current().IsGameReady = [] { return true; };
+    Game::GameStateServices::Current().LevelRow = nullptr;
     Game::ContentHooks::Current().IsAssetBundleMode = [] { return true; };
     {
         Game::ClientServices fresh;
         Game::ClientServices::Scope freshScope(fresh);
         EXPECT_FALSE(Game::StartupSteps::Current().IsTestServer);
-        EXPECT_FALSE(Game::WidgetHooks::Current().IsGameReady());
+        EXPECT_TRUE(Game::GameStateServices::Current().LevelRow);
         EXPECT_FALSE(Game::ContentHooks::AssetBundleMode());
     }
     EXPECT_TRUE(Game::StartupSteps::Current().IsTestServer);
-    EXPECT_TRUE(Game::WidgetHooks::Current().IsGameReady());
+    EXPECT_FALSE(Game::GameStateServices::Current().LevelRow);
     EXPECT_TRUE(Game::ContentHooks::AssetBundleMode());
 }
 

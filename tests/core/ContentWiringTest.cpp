@@ -34,16 +34,17 @@ TEST_F(ContentWiringTest, AssetPackageModeIsOffWithoutTheClientObject) {
 } // namespace
 
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/CoreRegistration.h"
-#include "core/StartupSteps.h"
+#include "core/StaticDataLoading.h"
 
 namespace {
 
 TEST_F(ContentWiringTest, TheInstalledTableStepReadsTheBuiltInTablesOnTheWorker) {
     Game::RegisterCoreTables();
     Game::PublicVariableStaticData::Clear();
-    Game::StartupSteps& steps = Game::StartupSteps::Current();
-    Game::InstallContentSteps(steps);
+    Game::InstallContentSteps(Game::ClientServices::Current());
+    Game::StaticDataLoading& steps = Game::ClientServices::Current().Get<Game::StaticDataLoading>();
     steps.InitAllStaticData(true);
     EXPECT_TRUE(StepUntilReal([&steps] { return steps.IsStaticDataFinish(); }));
     auto row = Game::PublicVariableStaticData::GetStaticData("CRT_POWER");

@@ -5,8 +5,9 @@
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
+#include "core/ClientServices.h"
 #include "core/CoreRegistration.h"
-#include "core/StartupSteps.h"
+#include "core/StartupLanguages.h"
 #include "core/UIImageLocalization.h"
 #include "core/UITextLocalization.h"
 #include "core/ui/CanvasControl.h"
@@ -83,11 +84,12 @@ TEST_F(LocalizationStepsTest, ALanguageChangeRebuildsTheImageTableAndRefreshesTh
     labelObject->SetActive(true);
     ASSERT_EQ(label->text, "Ni hao");
 
-    Game::StartupSteps steps;
-    Game::InstallLocalizationSteps(steps);
+    Game::ClientServices services;
+    Game::InstallLocalizationSteps(services);
     LocalizationText::SetCurrentLanguage(Languages::ENG);
-    steps.ChangeLocalizedImages(static_cast<int>(Languages::ENG));
-    steps.RefreshLocalizedComponents();
+    auto& languages = services.Get<Game::StartupLanguages>();
+    languages.ChangeImages(static_cast<int>(Languages::ENG));
+    languages.RefreshComponents();
     EXPECT_EQ(LocalizationImage::Get("Banner"), "b_eng");
     EXPECT_EQ(label->text, "Hello");
     EXPECT_EQ(image->sprite, "eng");

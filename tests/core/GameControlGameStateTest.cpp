@@ -29,6 +29,7 @@
 #include "progression/StoryEndGameUIControl.h"
 #include "quests/TeachingControl.h"
 #include "support/client/FakeClientLinks.h"
+#include "support/client/FakeStartupServices.h"
 
 using Game::GameControl;
 using Game::GameStateServices;
@@ -57,9 +58,9 @@ protected:
 TEST_F(GameControlStateTest, BackKeyAtLoginClosesTheBulletinThenAsksToQuitThenAnswersNo) {
     control->SetCurrentGameState(State::LoginState);
     bool bulletinOpen = true;
-    auto& steps = Game::StartupSteps::Current();
-    steps.IsLoginBulletinShown = [&] { return bulletinOpen; };
-    steps.HideLoginBulletin = [&] { bulletinOpen = false; };
+    auto bulletin = gc_test::FakeLoginBulletin::Install();
+    bulletin->isShown = [&] { return bulletinOpen; };
+    bulletin->hide = [&] { bulletinOpen = false; };
 
     PressBack();
     EXPECT_FALSE(bulletinOpen);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/client/FakeClientLinks.h"
+#include "support/client/FakeStartupServices.h"
 
 using Game::GameControl;
 using Game::StartupSteps;
@@ -43,21 +44,23 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
     listener->onProgress = [&](float v) { progress.push_back(v); };
     Game::ClientServices::Current().Set<Game::InitLoadListener>(listener);
     auto& steps = StartupSteps::Current();
-    steps.CoInitStreaming = [&] {
+    auto tables = gc_test::FakeStaticDataLoading::Install();
+    tables->coInitStreaming = [&] {
         order.push_back("streaming");
         return EndNow();
     };
-    steps.ChangeLocalizedImages = [&](int) { order.push_back("language"); };
-    steps.LoadInitServerSetting = [&](GameControl& control) {
+    gc_test::FakeStartupLanguages::Install()->changeImages = [&](int) { order.push_back("language"); };
+    auto patches = gc_test::FakePatchSteps::Install();
+    patches->loadInitServerSetting = [&](GameControl& control) {
         order.push_back("patch list");
         control.SetInitLoadProgress(0.14f);
         return EndNow();
     };
-    steps.DownloadPatch = [&](StartupSteps::Done done) {
+    patches->downloadPatch = [&](Game::PatchSteps::Done done) {
         order.push_back("patches");
         done();
     };
-    steps.LoadAssetBundleStaticDataByAll = [&](std::function<void(float)> report) {
+    tables->loadAssetBundleStaticDataByAll = [&](std::function<void(float)> report) {
         order.push_back("tables");
         for (float p : {0.0f, 0.5f, 1.0f})
             report(p);
@@ -176,7 +179,7 @@ TEST_F(GameControlTest, AddressOverrideMovesThePatchAddress) {
     GameControl* control = MakeBareControl();
     control->StartCoroutine(control->CoChangeIP());
     Step(5);
-    EXPECT_EQ(StartupSteps::Current().GamePatchURL, "p:2/droid/");
+    EXPECT_EQ(Game::ClientServices::Current().Get<Game::PatchSteps>().PatchURL(), "p:2/droid/");
 }
 
 // ---- login bulletin ----
@@ -247,8 +250,9 @@ TEST_F(GameControlTest, NowLanguageIsTheBuildDefaultUntilOneIsStoredAndChangeLan
 
     GameControl* control = MakeBareControl();
     int loaded = -1;
-    StartupSteps::Current().IsContainLanguage = [](int) { return false; };
-    StartupSteps::Current().InitLanguagesText = [&](int language, bool, bool) {
+    auto languages = gc_test::FakeStartupLanguages::Install();
+    languages->isLoaded = [](int) { return false; };
+    languages->loadTexts = [&](int language, bool, bool) {
         loaded = language;
         return EndNow();
     };
@@ -256,7 +260,7 @@ TEST_F(GameControlTest, NowLanguageIsTheBuildDefaultUntilOneIsStoredAndChangeLan
     Step();
     EXPECT_EQ(loaded, 4);
     EXPECT_EQ(GameControl::GetNowLanguage(), 4);
-    EXPECT_EQ(StartupSteps::Current().CurrentLanguage(), 4);
+    EXPECT_EQ(Game::ClientServices::Current().Get<Game::StartupLanguages>().Current(), 4);
 }
 
 TEST_F(GameControlTest, AutomaticLanguageFallsBackToEnglishForAnUnmappedSystemLanguage) {

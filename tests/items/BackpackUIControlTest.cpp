@@ -304,14 +304,13 @@ TEST_F(BackpackTest, TheRuneSetTabBuildsOneButtonPerSwitchedOnSetOnceAndFiltersB
 }
 
 TEST_F(BackpackTest, BulkSellOpensThePanelOfTheTabAndItsEndListsTheTabAgain) {
-    int equipmentRuns = 0;
-    int runeRuns = 0;
-    Game::ItemScreenLinks::Action done;
-    Game::ItemScreenLinks::Current().ShowSellEquipPanel = [&](Game::ItemScreenLinks::Action d) {
-        ++equipmentRuns;
-        done = std::move(d);
-    };
-    Game::ItemScreenLinks::Current().ShowRuneSellPanel = [&](Game::ItemScreenLinks::Action) { ++runeRuns; };
+    auto equipment = std::make_shared<gc_test::FakeEquipmentScreens>();
+    auto runes = std::make_shared<gc_test::FakeRuneScreens>();
+    Game::ClientServices::Current().Set<Game::EquipmentScreens>(equipment);
+    Game::ClientServices::Current().Set<Game::RuneScreens>(runes);
+    int& equipmentRuns = equipment->sells;
+    int& runeRuns = runes->sells;
+    Game::EquipmentScreens::Action& done = equipment->done;
     ASSERT_NE(Open(), nullptr);
     panel->OnGem(true);
     panel->OnSellAll();

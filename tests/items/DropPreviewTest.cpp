@@ -13,6 +13,7 @@
 #include "items/DropManagerStaticData.h"
 #include "items/DropUIItem.h"
 #include "items/ItemWidgetLinks.h"
+#include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {
 
@@ -52,9 +53,8 @@ protected:
                                              true);
         Game::DropMainStaticData::InitStaticData(kMain, true);
         Game::DropManagerStaticData::InitStaticData(kManager, true);
-        Game::WidgetHooks::Current().LoadSprite = [](const std::string& path, Game::WidgetHooks::SpriteCallback done) {
-            if (done) done(path);
-        };
+        // Pictures arrive at once, named after their path.
+        gc_test::UseSprites();
     }
 
     static std::string SwitchesOn(int id) {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"
 #include "presentation/EffectControl.h"
+#include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {
 
@@ -18,9 +19,7 @@ class RewardPopupTest : public IconTest {
 protected:
     RewardPopupTest() {
         // Pictures arrive at once in these tests.
-        Game::WidgetHooks::Current().LoadSprite = [](const std::string& path, Game::WidgetHooks::SpriteCallback done) {
-            if (done) done(path);
-        };
+        gc_test::UseSprites();
     }
 
     // Opens a popup with the items and steps until its template has loaded.

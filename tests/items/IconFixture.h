@@ -13,7 +13,7 @@
 #include "core/CoreRegistration.h"
 #include "core/MiscSetting.h"
 #include "core/ui/UiAssetLoader.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "core/widgets/WidgetTest.h"
 #include "engine/assets/Template.h"
 #include "equipment/EquipClassStaticData.h"
@@ -25,6 +25,7 @@
 #include "pets/PetClassRefrenceStaticData.h"
 #include "pets/PetData.h"
 #include "pets/PetStaticData.h"
+#include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {
 
@@ -73,10 +74,9 @@ protected:
         Game::EquipClassStaticData::InitStaticData("ID,NextItemID,ExclusiveRole\n2001,,R100\n2002,,\n", true);
         views = std::make_shared<RecordingViews>();
         Game::ItemControl::SetViews(views);
-        Game::WidgetHooks::Current().LoadSprite = [this](const std::string& path,
-                                                         Game::WidgetHooks::SpriteCallback done) {
+        gc_test::UseSprites([this](const std::string& path, Game::SpriteLoader::SpriteCallback done) {
             loads.emplace_back(path, std::move(done));
-        };
+        });
     }
     ~IconTest() override {
         Game::ItemControl::SetViews(nullptr);
@@ -123,7 +123,7 @@ protected:
     static bool Shown(const eng::Ref<eng::GameObject>& part) { return part && part->activeSelf(); }
 
     std::shared_ptr<RecordingViews> views;
-    std::vector<std::pair<std::string, Game::WidgetHooks::SpriteCallback>> loads;
+    std::vector<std::pair<std::string, Game::SpriteLoader::SpriteCallback>> loads;
 };
 
 } // namespace icon_test

@@ -305,12 +305,8 @@ TEST_F(ItemInfoTest, ClosingThePlainViewHidesItsKeypadHidesTheHostAndCallsTheClo
 }
 
 TEST_F(ItemInfoTest, TheShopLinkClosesTheViewAndGoesBackHomeAndToTheActivityShopOfTheItem) {
-    std::vector<std::string> calls;
-    auto& links = Game::ItemScreenLinks::Current();
-    links.CloseOpenBox = [&] { calls.push_back("box"); };
-    links.LobbyBack = [&] { calls.push_back("back"); };
-    links.LobbyHome = [&] { calls.push_back("home"); };
-    links.LobbyActivityShop = [&](const std::string& id) { calls.push_back("shop:" + id); };
+    const auto fake = gc_test::FakeItemScreens::Install();
+    std::vector<std::string>& calls = fake->calls;
     auto ore = screen_test::Owned("u-ore", "7001", 5);
     Give(ore);
     ItemInfoProps* view = ShowPlain(ore, true);

@@ -14,7 +14,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemSelectPanel.h"
+#include "items/ItemsInstall.h"
 #include "items/ItemsRowControl.h"
+#include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {
 
@@ -24,9 +26,8 @@ using Game::ItemSelectPanel;
 class ItemListTest : public IconTest {
 protected:
     ItemListTest() {
-        Game::WidgetHooks::Current().LoadSprite = [](const std::string& path, Game::WidgetHooks::SpriteCallback done) {
-            if (done) done(path);
-        };
+        // Pictures arrive at once, named after their path.
+        gc_test::UseSprites();
         listObject = eng::ui::CreateUIObject("List", canvasObject);
         listObject->SetActive(false);
         eng::ui::RectTransform::Of(*listObject).sizeDelta = {120, 2000};
@@ -111,7 +112,7 @@ struct PointCase {
 class ActivityPointTest : public ItemListTest, public ::testing::WithParamInterface<PointCase> {};
 
 TEST_P(ActivityPointTest, ARewardIsMarkedReachedWhenItsPointsAreBelowTheRecordsCount) {
-    Game::InstallWidgetHooks(Game::ClientServices::Current());
+    Game::InstallItemWidgetLinks(Game::ClientServices::Current());
     auto* page = eng::ui::CreateUIObject("Page", canvasObject)->AddComponent<Game::LimitedTimeActivityPanel>();
     listObject->SetParent(&page->gameObject(), false);
     page->NowActivity = std::make_shared<Game::ActivityStaticData>();
@@ -148,7 +149,7 @@ TEST_F(ItemListTest, ARowHandsOutItsIconsByObjectNameInCultureOrderAndFindsThemO
 
 class ItemSelectPanelTest : public ItemListTest {
 protected:
-    ItemSelectPanelTest() { Game::InstallWidgetHooks(Game::ClientServices::Current()); }
+    ItemSelectPanelTest() { Game::InstallItems(Game::ClientServices::Current()); }
 
     ItemSelectPanel* Open(int count) {
         ItemSelectPanel::ShowPanel(

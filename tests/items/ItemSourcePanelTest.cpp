@@ -36,10 +36,6 @@ protected:
                                               "1-1,1,,UI_S11,D_ORE\n1-2,2,,UI_S12,D_A-D_ORE-D_B\n"
                                               "1-3,1,9,UI_S13,D_A\nST,4,,UI_ST,D_A\nSS-1,101,,UI_SS1,D_B\n",
                                               true);
-        Game::ItemScreenLinks::Current().ShowStore = [this] { gone.push_back("store"); };
-        Game::ItemScreenLinks::Current().ShowAdventure = [this](const std::shared_ptr<Game::SceneStaticData>& row) {
-            gone.push_back(row ? row->ID : "none");
-        };
     }
     ~ItemSourceTest() override {
         Game::NewStoreStaticData::Clear();
@@ -62,7 +58,8 @@ protected:
     }
 
     screen_test::ScreenScene scene;
-    std::vector<std::string> gone;
+    std::shared_ptr<gc_test::FakeItemScreens> screens = gc_test::FakeItemScreens::Install();
+    std::vector<std::string>& gone = screens->calls;
 };
 
 TEST_F(ItemSourceTest, TheShopComesFirstThenEachStageOncePerDropListThatGivesTheItem) {

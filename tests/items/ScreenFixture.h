@@ -15,7 +15,7 @@
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "core/widgets/WidgetWiring.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
@@ -27,7 +27,7 @@
 #include "items/ItemControl.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo_FullScreen.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ScreenScene.h"
 

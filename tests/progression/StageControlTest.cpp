@@ -20,6 +20,7 @@
 #include "core/CoreRegistration.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/OpeningControl.h"
 #include "core/StartupSteps.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/EngineComponents.h"
@@ -29,6 +30,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "net/http/NetworkSetting.h"
 #include "progression/LoadLevelInfo.h"
+#include "progression/ProgressionInstall.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
@@ -410,6 +412,20 @@ TEST_F(StageRoadTest, TheNewcomerSceneLoadsWithTheFirstRoleAndAStoredDesignServe
     room->NowLevelDesign = "LD_Room";
     EXPECT_EQ(stage->NowLevelDesign(), "LD_Room");
     EXPECT_EQ(stage->NowLevelDesign(), "LD_S1_0");
+}
+
+// The opening, once over, asks the installed newcomer stage: the first newcomer row loads in the tutorial form.
+TEST_F(StageRoadTest, TheOpeningsEndLoadsTheNewcomerRowThroughTheInstalledService) {
+    StageControl* stage = ReadyStage();
+    ASSERT_NE(stage, nullptr);
+    Game::InstallProgression(Game::ClientServices::Current());
+    auto* opening = eng::GameObject::Create("Opening")->AddComponent<Game::OpeningControl>();
+    opening->ChangScene();
+    ASSERT_TRUE(StepUntil([&] { return stage->IsLevelLoaded(); }, 600));
+    EXPECT_EQ(engine->ActiveSceneName(), "S1_0");
+    ASSERT_NE(stage->CurrentLevelInfo, nullptr);
+    EXPECT_EQ(stage->CurrentLevelInfo->SceneStaticID, "1");
+    EXPECT_TRUE(stage->CurrentLevelInfo->IsTeachingStage());
 }
 
 // A role the account does not own is replaced by its first role.

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/ClientServices.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/IconAsyncControl.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 
 namespace Game {
 
@@ -89,18 +90,17 @@ void AttrItem::SetLockInfo(const std::string& inInfo) {
 
 void AttrItem::SetHeadPic(const std::string& inID) {
     if (!HeadPic) return;
-    const auto& pathOf = WidgetHooks::Current().HeadPicIconPath;
-    IconAsyncControl::LoadIcon(pathOf ? pathOf(inID) : std::string(), HeadPic.Get());
+    IconAsyncControl::LoadIcon(ClientServices::Current().Get<HeadIconPaths>().HeadPic(inID), HeadPic.Get());
 }
 
 void AttrItem::SetHeadFrame(const std::string& headFrame) {
     if (!HeadFrame) return;
-    const auto& hooks = WidgetHooks::Current();
+    auto& services = ClientServices::Current();
     const std::string id = headFrame.empty() ? std::string("1") : headFrame;
-    const std::optional<std::string> path = hooks.HeadFrameIconPath ? hooks.HeadFrameIconPath(id) : std::nullopt;
-    if (!path || !hooks.LoadSprite) return;
+    const std::optional<std::string> path = services.Get<HeadIconPaths>().HeadFrame(id);
+    if (!path) return;
     eng::Ref<eng::ui::Image> frame = HeadFrame;
-    hooks.LoadSprite(*path, [frame](std::optional<std::string> sprite) {
+    services.Get<SpriteLoader>().Load(*path, [frame](std::optional<std::string> sprite) {
         eng::ui::Image* image = frame.Get();
         if (!image) return;
         if (sprite) image->sprite = *sprite;

@@ -1,6 +1,7 @@
 #include "core/widgets/IconAsyncControl.h"
 
-#include "core/widgets/WidgetHooks.h"
+#include "core/ClientServices.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
@@ -10,23 +11,22 @@ void IconAsyncControl::LoadIcon(const std::string& inPath, eng::ui::Image* inIma
                                 const std::shared_ptr<IconAsyncControl>& inGuard) {
     if (inPath.empty() || inImage == nullptr) return;
     if (inGuard) inGuard->NowAsyncImageMap[inImage] = inPath;
-    const auto& load = WidgetHooks::Current().LoadSprite;
-    if (!load) return;
     eng::Ref<eng::ui::Image> target(inImage);
     const eng::ui::Image* key = inImage;
     std::weak_ptr<IconAsyncControl> guard = inGuard;
     const bool guarded = inGuard != nullptr;
-    load(inPath, [target, key, guard, guarded, inPath](std::optional<std::string> sprite) {
-        eng::ui::Image* image = target.Get();
-        if (!image || !sprite) return;
-        if (guarded) {
-            auto owner = guard.lock();
-            if (!owner) return;
-            auto it = owner->NowAsyncImageMap.find(key);
-            if (it == owner->NowAsyncImageMap.end() || it->second != inPath) return;
-        }
-        image->sprite = *sprite;
-    });
+    ClientServices::Current().Get<SpriteLoader>().Load(
+        inPath, [target, key, guard, guarded, inPath](std::optional<std::string> sprite) {
+            eng::ui::Image* image = target.Get();
+            if (!image || !sprite) return;
+            if (guarded) {
+                auto owner = guard.lock();
+                if (!owner) return;
+                auto it = owner->NowAsyncImageMap.find(key);
+                if (it == owner->NowAsyncImageMap.end() || it->second != inPath) return;
+            }
+            image->sprite = *sprite;
+        });
 }
 
 } // namespace Game

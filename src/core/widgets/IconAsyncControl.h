@@ -19,7 +19,7 @@ public:
     // Image to the icon path most recently requested for it. Images are keys by identity only.
     std::map<const eng::ui::Image*, std::string> NowAsyncImageMap;
 
-    // Loads the picture at the path into the image (its sprite) through WidgetHooks::LoadSprite. Nothing for an
+    // Loads the picture at the path into the image (its sprite) through the SpriteLoader service. Nothing for an
     // empty path or a missing image.
     static void LoadIcon(const std::string& inPath, eng::ui::Image* inImage,
                          const std::shared_ptr<IconAsyncControl>& inGuard = nullptr);

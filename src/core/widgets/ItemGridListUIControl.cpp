@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/widgets/WidgetHooks.h"
+#include "core/ClientServices.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "items/ItemData.h"
@@ -77,9 +78,8 @@ void ItemGridListUIControl::Refresh() {
 }
 
 void ItemGridListUIControl::FillRow(eng::GameObject& cell, int row) {
-    const auto& hooks = WidgetHooks::Current();
-    const std::vector<eng::GameObject*> icons =
-        hooks.RowItemIcons ? hooks.RowItemIcons(cell) : std::vector<eng::GameObject*>();
+    const ItemGridBinding& binding = ClientServices::Current().Get<ItemGridBinding>();
+    const std::vector<eng::GameObject*> icons = binding.RowIcons(cell);
     const int columns = ColumnCount < 1 ? 1 : ColumnCount;
     for (std::size_t i = static_cast<std::size_t>(columns); i < icons.size(); ++i) {
         if (icons[i]) icons[i]->SetActive(false);
@@ -94,7 +94,7 @@ void ItemGridListUIControl::FillRow(eng::GameObject& cell, int row) {
             continue;
         }
         icon->SetActive(true);
-        if (hooks.BindItemIcon) hooks.BindItemIcon(*icon, items_[static_cast<std::size_t>(index)]);
+        binding.BindIcon(*icon, items_[static_cast<std::size_t>(index)]);
         if (DisplayEvent) DisplayEvent(*icon, static_cast<int>(index));
     }
 }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ClientServices.h"
 #include "core/widgets/IconAsyncControl.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {
@@ -31,9 +32,8 @@ std::vector<std::pair<std::string, int>> RewardUIItem::DisplayOrder(const std::m
 }
 
 void RewardUIItem::SetData(const std::string& inDropID) {
-    const auto& hooks = WidgetHooks::Current();
-    const std::string switches = hooks.VersionControlInfo ? hooks.VersionControlInfo() : std::string();
-    DropItems = hooks.ShowItemDrops ? hooks.ShowItemDrops(inDropID, switches) : std::map<std::string, int>();
+    const ItemDropPreview& drops = ClientServices::Current().Get<ItemDropPreview>();
+    DropItems = drops.Drops(inDropID, drops.VersionInfo());
     Refresh();
 }
 
@@ -57,9 +57,8 @@ void RewardUIItem::Refresh() {
         ShowReward(root->GetComponentInChildren<eng::ui::Image>(true),
                    root->GetComponentInChildren<eng::ui::Text>(true), rewards[entry]);
     }
-    if (RewardItemsControl && WidgetHooks::Current().SetItemList) {
-        WidgetHooks::Current().SetItemList(*RewardItemsControl, DropItems);
-    }
+    if (RewardItemsControl)
+        ClientServices::Current().Get<ItemGridBinding>().SetItemList(*RewardItemsControl, DropItems);
 }
 
 } // namespace Game

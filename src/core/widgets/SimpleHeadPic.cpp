@@ -2,21 +2,21 @@
 
 #include <optional>
 
+#include "core/AccountView.h"
+#include "core/ClientServices.h"
 #include "core/widgets/IconAsyncControl.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 
 namespace Game {
 
 namespace {
 
 std::optional<std::string> OwnHeadPic() {
-    const auto& hook = WidgetHooks::Current().AccountHeadPic;
-    return hook ? hook() : std::nullopt;
+    return ClientServices::Current().Get<AccountView>().HeadPic();
 }
 
 bool ReadyWithAccount() {
-    const auto& ready = WidgetHooks::Current().IsGameReady;
-    return ready && ready() && OwnHeadPic().has_value();
+    return ClientServices::Current().Get<AccountView>().GameReady() && OwnHeadPic().has_value();
 }
 
 } // namespace
@@ -44,8 +44,7 @@ eng::Routine SimpleHeadPic::WaitForAccount() {
 
 void SimpleHeadPic::SetData(const std::string& inID) {
     if (!HeadPic) return;
-    const auto& pathOf = WidgetHooks::Current().HeadPicIconPath;
-    IconAsyncControl::LoadIcon(pathOf ? pathOf(inID) : std::string(), HeadPic.Get());
+    IconAsyncControl::LoadIcon(ClientServices::Current().Get<HeadIconPaths>().HeadPic(inID), HeadPic.Get());
 }
 
 } // namespace Game

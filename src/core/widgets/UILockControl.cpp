@@ -1,8 +1,10 @@
 #include "core/widgets/UILockControl.h"
 
 #include "content/LocalizationText.h"
+#include "core/AccountView.h"
+#include "core/ClientServices.h"
 #include "core/ui/MessageBoxControl.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Listen.h"
 
@@ -11,14 +13,11 @@ namespace Game {
 namespace {
 
 int AccountLevel() {
-    const auto& hook = WidgetHooks::Current().AccountLevel;
-    const std::optional<int> level = hook ? hook() : std::nullopt;
-    return level.value_or(0);
+    return ClientServices::Current().Get<AccountView>().Level().value_or(0);
 }
 
 bool GameReady() {
-    const auto& hook = WidgetHooks::Current().IsGameReady;
-    return hook && hook();
+    return ClientServices::Current().Get<AccountView>().GameReady();
 }
 
 } // namespace
@@ -40,8 +39,7 @@ eng::Routine UILockControl::WaitAndApply() {
 bool UILockControl::IsOpen() const {
     if (AccountLevel() < Level) return false;
     if (UnlockStage.empty()) return true;
-    const auto& pass = WidgetHooks::Current().CheckScenePass;
-    return pass && pass(UnlockStage);
+    return ClientServices::Current().Get<SceneLookup>().Passed(UnlockStage);
 }
 
 void UILockControl::Apply() {
@@ -59,8 +57,7 @@ void UILockControl::OnLockClick() {
         return;
     }
     if (UnlockStage.empty()) return;
-    const auto& nameOf = WidgetHooks::Current().SceneName;
-    const std::optional<std::string> scene = nameOf ? nameOf(UnlockStage) : std::nullopt;
+    const std::optional<std::string> scene = ClientServices::Current().Get<SceneLookup>().Name(UnlockStage);
     if (!scene) return;
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
                                    LocalizationText::GetFormat("UI_Teaching_LockMsg", *scene));

@@ -9,6 +9,7 @@
 #include "WidgetTest.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "engine/ui/Image.h"
+#include "support/client/FakeWidgetServices.h"
 
 namespace widget_test {
 
@@ -18,10 +19,9 @@ using Game::IconAsyncControl;
 class IconAsyncControlTest : public WidgetTest {
 protected:
     IconAsyncControlTest() {
-        Game::WidgetHooks::Current().LoadSprite = [this](const std::string& path,
-                                                         Game::WidgetHooks::SpriteCallback done) {
+        gc_test::UseSprites([this](const std::string& path, Game::SpriteLoader::SpriteCallback done) {
             pending.push_back({path, std::move(done)});
-        };
+        });
         image = eng::ui::AddControl<eng::ui::Image>("Icon", canvasObject);
     }
     void Finish(std::size_t i, bool found = true) {
@@ -30,7 +30,7 @@ protected:
 
     struct Pending {
         std::string path;
-        Game::WidgetHooks::SpriteCallback done;
+        Game::SpriteLoader::SpriteCallback done;
     };
     std::vector<Pending> pending;
     eng::ui::Image* image = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/ItemStaticData.h"
+#include "support/client/FakeWidgetServices.h"
 
 namespace widget_test {
 
@@ -20,9 +21,7 @@ protected:
                                              "11,0,Energy,Icon/Energy\n50,0,Gold,Icon/Gold\n",
                                              true);
         // Pictures arrive at once, named after their path.
-        Game::WidgetHooks::Current().LoadSprite = [](const std::string& path, Game::WidgetHooks::SpriteCallback done) {
-            done(path);
-        };
+        gc_test::UseSprites();
         auto* root = eng::ui::CreateUIObject("Reward", canvasObject);
         reward = root->AddComponent<RewardUIItem>();
         reward->MoneyIcon.Reset(eng::ui::AddControl<eng::ui::Image>("Icon", root));
@@ -67,11 +66,13 @@ TEST_F(RewardUIItemTest, DropIdsGoThroughTheDropPreviewWithTheAccountSwitches) {
     SetSwitches({5});
     std::string askedIds;
     std::string askedSwitches;
-    Game::WidgetHooks::Current().ShowItemDrops = [&](const std::string& ids, const std::string& switches) {
+    auto preview = std::make_shared<gc_test::FakeDropPreview>();
+    preview->drops = [&](const std::string& ids, const std::string& switches) {
         askedIds = ids;
         askedSwitches = switches;
         return std::map<std::string, int>{{"50", 2}};
     };
+    Game::ClientServices::Current().Set<Game::ItemDropPreview>(preview);
     reward->SetData(std::string("100-200"));
     EXPECT_EQ(askedIds, "100-200");
     EXPECT_EQ(askedSwitches, *switchText);

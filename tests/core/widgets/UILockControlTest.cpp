@@ -8,6 +8,7 @@
 #include "core/widgets/UILockControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "support/client/FakeWidgetServices.h"
 
 namespace widget_test {
 
@@ -25,13 +26,11 @@ struct LockCase {
 class UILockFixture : public WidgetTest {
 protected:
     UILockFixture() {
-        auto& hooks = Game::WidgetHooks::Current();
-        hooks.IsGameReady = [this] { return ready; };
-        hooks.AccountLevel = [this] { return std::optional<int>(level); };
-        hooks.CheckScenePass = [this](const std::string& id) { return id == cleared; };
-        hooks.SceneName = [](const std::string& id) {
-            return id == "1-3" ? std::optional<std::string>("Forest Gate") : std::nullopt;
-        };
+        account->level = 0;
+        auto scenes = std::make_shared<gc_test::FakeSceneLookup>();
+        scenes->passed = [this](const std::string& id) { return id == cleared; };
+        scenes->names = {{"1-3", "Forest Gate"}};
+        Game::ClientServices::Current().Set<Game::SceneLookup>(scenes);
         Game::LocalizationText::InitStaticData(Game::Languages::CHS,
                                                "KEY@VALUE\nUI_MsgBox_Msg@Note\nUI_Teaching_LockLevel@Level {0}\n"
                                                "UI_Teaching_LockMsg@Clear {0}\n",
@@ -54,8 +53,8 @@ protected:
         return lock;
     }
 
-    bool ready = false;
-    int level = 0;
+    bool& ready = account->gameReady;
+    std::optional<int>& level = account->level;
     std::string cleared;
 };
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "WidgetTest.h"
+#include "core/CoreInstall.h"
+#include "core/CustomSetting.h"
+#include "core/GameControl.h"
 #include "core/ui/WebViewControl.h"
 #include "core/ui/WebViewObject.h"
 #include "engine/device/DesktopWebView.h"
@@ -45,6 +48,21 @@ TEST_F(WebViewControlTest, LoadsTheAddressAboveAStripOfATenthOfTheFirstSeenHeigh
     EXPECT_EQ(views[0]->margins(), (eng::device::Margins{0, 0, 0, 108}));
     EXPECT_TRUE(views[0]->visible());
     EXPECT_TRUE(application->openedUrls().empty()); // a phone shows the page itself
+}
+
+// Shipped wiring: the first-seen height is the one the client object's local settings recorded, even after the
+// screen has changed size.
+TEST_F(WebViewControlTest, TheCoreInstallSizesThePageFromTheRecordedFirstScreen) {
+    Game::ClientServices fresh;
+    Game::ClientServices::Scope scope(fresh);
+    Game::InstallCore(fresh);
+    Game::GameControl* control = Game::GameControl::Instance();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->CustomSetting, nullptr);
+    control->CustomSetting->OriginalResolution = {1600.0f, 900.0f};
+    Show("https://example.com/news");
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0]->margins(), (eng::device::Margins{0, 0, 0, 90}));
 }
 
 TEST_F(WebViewControlTest, ClosingDestroysThePageAndReopeningLoadsAFreshOne) {

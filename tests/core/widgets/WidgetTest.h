@@ -12,7 +12,7 @@
 #include "core/StartupSteps.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/LanguageSelectPanel.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/device/FakeApplication.h"
 #include "engine/device/FakeDevice.h"

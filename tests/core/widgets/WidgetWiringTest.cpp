@@ -15,7 +15,7 @@
 #include "core/widgets/ItemGridListUIControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "core/widgets/UILockControl.h"
-#include "core/widgets/WidgetWiring.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,7 +25,9 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemStaticData.h"
+#include "items/ItemsInstall.h"
 #include "items/ItemsRowControl.h"
+#include "progression/ProgressionInstall.h"
 #include "progression/SceneData.h"
 
 namespace widget_test {
@@ -43,7 +45,9 @@ protected:
                                                  "D1,Item,7001,1,1,5,9\nD1,Item,7001,1,1,2,2\nD1,Item,1,1,1,300,300\n",
                                                  true);
         Game::DropManagerStaticData::InitStaticData("ID,ShowItemsByDropTag,ShowItemsByItemTag\n", true);
-        Game::InstallWidgetHooks(Game::ClientServices::Current());
+        // The folders that own the widgets' answers, as the composition root installs them.
+        Game::InstallItems(Game::ClientServices::Current());
+        Game::InstallProgression(Game::ClientServices::Current());
         // The account folder's view of the client object's account model, as the account install sets it.
         Game::ClientServices::Current().Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
         control = Game::GameControl::Instance();
@@ -88,18 +92,17 @@ TEST_F(WidgetWiringTest, ALockSeesTheAccountLevelAndTheScenePassesOfTheAccountMo
     EXPECT_FALSE(open->LockObject->activeSelf());
     EXPECT_TRUE(byLevel->LockObject->activeSelf());
     EXPECT_TRUE(byStage->LockObject->activeSelf());
-    const auto& hooks = Game::WidgetHooks::Current();
-    EXPECT_EQ(hooks.AccountHeadPic(), std::optional<std::string>("h3"));
+    EXPECT_EQ(Game::ClientServices::Current().Get<Game::AccountView>().HeadPic(), std::optional<std::string>("h3"));
     control->AccountManager->AccountData->Info->Level = 13;
     EXPECT_TRUE(byLevel->IsOpen()); // read at call time
 }
 
-TEST_F(WidgetWiringTest, WithoutAnAccountTheHooksReportNone) {
+TEST_F(WidgetWiringTest, WithoutAnAccountTheServicesReportNone) {
     control->AccountManager->AccountData.reset();
-    const auto& hooks = Game::WidgetHooks::Current();
-    EXPECT_EQ(hooks.AccountLevel(), std::nullopt);
-    EXPECT_EQ(hooks.AccountHeadPic(), std::nullopt);
-    EXPECT_FALSE(hooks.CheckScenePass("1-3"));
+    auto& current = Game::ClientServices::Current();
+    EXPECT_EQ(current.Get<Game::AccountView>().Level(), std::nullopt);
+    EXPECT_EQ(current.Get<Game::AccountView>().HeadPic(), std::nullopt);
+    EXPECT_FALSE(current.Get<Game::SceneLookup>().Passed("1-3"));
 }
 
 TEST_F(WidgetWiringTest, ARewardRowShowsTheDropPreviewInItsItemList) {

@@ -18,7 +18,10 @@
 #include "core/GameStateServices.h"
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
+#include "core/PatchSteps.h"
+#include "core/StartupLanguages.h"
 #include "core/StartupSteps.h"
+#include "core/StaticDataLoading.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateScenes.h"
@@ -66,9 +69,12 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::PetsTableRegistration::RegisterParseEntries();
     Game::MathHelper::Generator().Seed(seed);
 
-    // The start-up steps at their defaults (no patch list, packages or login: there is no game server), made
-    // afresh on first use once the core's are dropped.
+    // The start-up steps, languages, table loading and patch work at their defaults (no patch list, packages or login:
+    // there is no game server); the steps are made afresh on first use once the core's are dropped.
     services.Set<Game::StartupSteps>(nullptr);
+    services.Set<Game::StartupLanguages>(std::make_shared<Game::StartupLanguages::Default>());
+    services.Set<Game::StaticDataLoading>(std::make_shared<Game::StaticDataLoading::Default>());
+    services.Set<Game::PatchSteps>(std::make_shared<Game::PatchSteps::Default>());
     Game::InstallAccountGameState(Game::GameStateServices::Current());
     Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
     Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());

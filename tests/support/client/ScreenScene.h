@@ -10,7 +10,7 @@
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
-#include "core/widgets/WidgetHooks.h"
+#include "core/widgets/WidgetServices.h"
 #include "core/widgets/WidgetWiring.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +19,9 @@
 #include "engine/ui/UIObjects.h"
 #include "items/ItemControl.h"
 #include "items/ItemInfo_FullScreen.h"
-#include "items/ItemScreenLinks.h"
+#include "items/ItemScreenServices.h"
+#include "items/ItemsInstall.h"
+#include "support/client/FakeItemScreens.h"
 #include "support/client/ScreenTest.h"
 
 namespace Game {
@@ -35,10 +37,12 @@ public:
     explicit ScreenScene(Game::AccountManager* account) {
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
-        Game::InstallWidgetHooks(Game::ClientServices::Current());
-        Game::ItemInfo_FullScreen::Install();
+        Game::InstallItemWidgetLinks(Game::ClientServices::Current());
+        Game::InstallItems(Game::ClientServices::Current());
+        // Pictures load through the generic asset loader, as core's install sets it.
+        Game::ClientServices::Current().Set<Game::SpriteLoader>(std::make_shared<Game::SpriteLoader::Default>());
         Game::ItemControl::SetViews(nullptr); // icons log until a test makes the host their views
-        Game::ItemScreenLinks::Current().AccountModel = [account] { return account; };
+        Game::ClientServices::Current().Set<Game::ItemAccountModel>(std::make_shared<FakeItemAccountModel>(account));
         const MainCanvas canvas = MakeMainCanvas();
         canvasObject = canvas.object;
         main = canvas.registry;

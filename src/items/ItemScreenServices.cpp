@@ -1,0 +1,18 @@
+#include "items/ItemScreenServices.h"
+
+#include "account/AccountManager.h"
+#include "core/ClientServices.h"
+#include "core/GameControl.h"
+
+namespace Game {
+
+AccountManager* ItemAccountModel::Current() {
+    return ClientServices::Current().Get<ItemAccountModel>().Model();
+}
+
+AccountManager* ItemAccountModel::Default::Model() const {
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountManager.get() : nullptr;
+}
+
+} // namespace Game

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+class GameObject;
+}
+
+namespace Game {
+
+class AccountManager;
+class ItemData;
+class SceneStaticData;
+
+// What the item screens (information host, backpack, sources, box widgets) need of screens of higher folders:
+// client services (ClientServices), each installed by the folder that owns the screen (`InstallItemLinks` on its
+// class). Unset, a service does nothing and its callbacks are not called. Main thread only.
+
+// The equipment view and the equipment bulk panels. Installed by equipment.
+class EquipmentScreens {
+public:
+    static constexpr std::string_view ServiceName = "EquipmentScreens";
+    class Default;
+    using ItemPtr = std::shared_ptr<ItemData>;
+    using Action = std::function<void()>;
+
+    virtual ~EquipmentScreens() = default;
+    // The equipment view on the copied view object: handlers first (close, review, after a sale), then an owned
+    // item with an equipment record against the compare item with the two flags, else the table row only; then
+    // the owned count.
+    virtual void ShowView(eng::GameObject& view, const ItemPtr& item, const ItemPtr& compare, bool upgrade,
+                          bool fromBackpack, Action onCancel, Action onSetReview, Action onSell) = 0;
+    // Bulk panels; the callback runs after a sale or break.
+    virtual void ShowSellPanel(Action done) = 0;
+    virtual void ShowBreakPanel(Action done) = 0;
+};
+
+class EquipmentScreens::Default final : public EquipmentScreens {
+public:
+    void ShowView(eng::GameObject&, const ItemPtr&, const ItemPtr&, bool, bool, Action, Action, Action) override {}
+    void ShowSellPanel(Action) override {}
+    void ShowBreakPanel(Action) override {}
+};
+
+// The rune view, the rune bulk sale and the rune set buttons. Installed by runes.
+class RuneScreens {
+public:
+    static constexpr std::string_view ServiceName = "RuneScreens";
+    class Default;
+    using ItemPtr = std::shared_ptr<ItemData>;
+    using Action = std::function<void()>;
+
+    virtual ~RuneScreens() = default;
+    // The rune view: the item for the role genre in the normal mode against the compare item (may be null), every
+    // button hidden, the close handler and the owned count; from the backpack its decompose button shows.
+    virtual void ShowView(eng::GameObject& view, const ItemPtr& item, const std::string& roleGenre,
+                          const ItemPtr& compare, bool fromBackpack, Action onCancel) = 0;
+    // The bulk sale panel; the callback runs after a sale.
+    virtual void ShowSellPanel(Action done) = 0;
+    // Gives a copied rune set button its set and click handler.
+    virtual void BindSetButton(eng::GameObject& button, const std::string& setId,
+                               std::function<void(const std::string&)> onClick) = 0;
+};
+
+class RuneScreens::Default final : public RuneScreens {
+public:
+    void ShowView(eng::GameObject&, const ItemPtr&, const std::string&, const ItemPtr&, bool, Action) override {}
+    void ShowSellPanel(Action) override {}
+    void BindSetButton(eng::GameObject&, const std::string&, std::function<void(const std::string&)>) override {}
+};
+
+// The shops' screens the item screens open or close. Installed by shops.
+class ShopScreens {
+public:
+    static constexpr std::string_view ServiceName = "ShopScreens";
+    class Default;
+
+    virtual ~ShopScreens() = default;
+    // The treasure box panel on the top canvas with a drop id and a title.
+    virtual void ShowTreasureBox(const std::string& dropId, const std::string& title) = 0;
+    // Closes the summon result show as confirmed when it is open on the main canvas.
+    virtual void CloseOpenBox() = 0;
+    // The shop screen.
+    virtual void ShowStore() = 0;
+};
+
+class ShopScreens::Default final : public ShopScreens {
+public:
+    void ShowTreasureBox(const std::string&, const std::string&) override {}
+    void CloseOpenBox() override {}
+    void ShowStore() override {}
+};
+
+// The lobby top bar's moves: back, home, and the activity shop that takes the item as price. Installed by lobby.
+class LobbyBarMoves {
+public:
+    static constexpr std::string_view ServiceName = "LobbyBarMoves";
+    class Default;
+
+    virtual ~LobbyBarMoves() = default;
+    virtual void Back() = 0;
+    virtual void Home() = 0;
+    virtual void ActivityShop(const std::string& itemId) = 0;
+};
+
+class LobbyBarMoves::Default final : public LobbyBarMoves {
+public:
+    void Back() override {}
+    void Home() override {}
+    void ActivityShop(const std::string&) override {}
+};
+
+// The adventure map and then its stage list at a scene. Installed by progression.
+class AdventureJump {
+public:
+    static constexpr std::string_view ServiceName = "AdventureJump";
+    class Default;
+
+    virtual ~AdventureJump() = default;
+    virtual void ShowAdventure(const std::shared_ptr<SceneStaticData>& scene) = 0;
+};
+
+class AdventureJump::Default final : public AdventureJump {
+public:
+    void ShowAdventure(const std::shared_ptr<SceneStaticData>&) override {}
+};
+
+// The account model the item screens act on. Installed by account.
+class ItemAccountModel {
+public:
+    static constexpr std::string_view ServiceName = "ItemAccountModel";
+    class Default;
+
+    virtual ~ItemAccountModel() = default;
+    // Null while there is none.
+    virtual AccountManager* Model() const = 0;
+
+    // The current client services' model.
+    static AccountManager* Current();
+};
+
+// The client object's account model.
+class ItemAccountModel::Default final : public ItemAccountModel {
+public:
+    AccountManager* Model() const override;
+};
+
+} // namespace Game
