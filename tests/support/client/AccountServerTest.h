@@ -89,11 +89,16 @@ protected:
     bool Login() {
         return LocalServerSession::LogInKnownAccount(*account, [this](auto done) { return WaitFor(done); });
     }
-    // Gives the account `count` of an item on the server and merges the reward on the client; the entry's uid.
+    // Gives the account `count` of an item on the server and merges the reward on the client (waiting out a re-login
+    // that it starts); the entry's uid.
     std::string Give(const std::string& itemId, int count = 1) {
         const auto result = GiveOnServer(Json::array({{{"_StaticID", itemId}, {"Count", count}}}));
         if (!result || result->Items.empty()) return {};
         Items().ProcessCreateItemResult(*result);
+        // A reward that re-logs in (pets, for one) is done only when that login's reply is in: a reply still on
+        // its way would later replace the account's items with the server's list as it stood before the next
+        // step.
+        WaitFor([&] { return !Items().IsRelogining(); });
         return result->Items.front()->UID();
     }
     // Hands the reward lines out through the server's reward route; the reward body (not merged), or null.
