@@ -4,7 +4,11 @@
 
 #include <exception>
 #include <limits>
+#include <memory>
 #include <set>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
 
 #include "character/AttributeData.h"
 #include "character/BonusSkillInfo.h"
@@ -18,6 +22,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/DamageInfo.h"
+#include "combat/FSMAIControl.h"
 #include "combat/FlashControl.h"
 #include "combat/MissileControl.h"
 #include "combat/SkillStaticData.h"
@@ -25,11 +30,24 @@
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/CustomSetting.h"
 #include "core/MathHelper.h"
+#include "core/ui/UiAssetLoader.h"
+#include "devtools/DebugInfoSetting.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
+#include "presentation/BattleDamageControl.h"
+#include "presentation/ComboHitControl.h"
+#include "presentation/EffectControl.h"
+#include "presentation/SoundControl.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 
@@ -78,9 +96,34 @@ bool ContainStatus(const CharacterData& data, const std::string& id) {
     return false;
 }
 
-// One bonus-skill roll of `fighter` against the event; each status won goes to `buffs` or `others`.
-void RollBonusSkills(CharacterControl& fighter, BonusSkillInfo info, std::vector<std::string>& buffs,
-                     std::vector<std::string>& others) {
+// The Sound of the effect component on an effect template's root (empty for a missing template or none). Shut
+// hit-effect gates ask this on most hits: the answer is kept for as long as the loaded template is.
+std::string TemplateSound(const std::string& effectTemplate) {
+    if (effectTemplate.empty()) return {};
+    struct Known {
+        std::weak_ptr<const eng::Template> source;
+        std::string sound;
+    };
+    static std::unordered_map<std::string, Known> known;
+    if (const auto found = known.find(effectTemplate); found != known.end() && !found->second.source.expired())
+        return found->second.sound;
+    const auto source = UiAssetLoader::LoadTemplate(effectTemplate);
+    if (!source) return {};
+    std::string sound;
+    for (const auto& slot : source->root().components) {
+        if (slot.typeName != "EffectControl" || !slot.fields) continue;
+        const auto field = slot.fields->find("Sound");
+        if (field != slot.fields->end() && field->is_string()) sound = field->get<std::string>();
+        break;
+    }
+    known[effectTemplate] = Known{source, sound};
+    return sound;
+}
+
+// One bonus-skill roll of `fighter` against the event (the other side being `other`); each status won goes to
+// `buffs` or `others`.
+void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, BonusSkillInfo info,
+                     std::vector<std::string>& buffs, std::vector<std::string>& others) {
     CharacterSkillControl* skills = fighter.CharacterSkillControl.Get();
     auto ready = [skills](const std::string& id) {
         return !skills || skills->GetCooldownTime(CharacterSkillControl::CooldownTimeType::BonusSkill, id) <= 0;
@@ -88,8 +131,8 @@ void RollBonusSkills(CharacterControl& fighter, BonusSkillInfo info, std::vector
     auto start = [skills](const BonusSkillStaticData& row) {
         if (skills) skills->SetSkillCDTime(CharacterSkillControl::CooldownTimeType::BonusSkill, row.ID);
     };
-    for (const auto& line : FightCalculator::RandomBonusSkill(info, ready, start))
-        eng::log::Debug("bonus skill: {}", line);
+    const auto lines = FightCalculator::RandomBonusSkill(info, ready, start);
+    DebugInfoSetting::ProcessShowBonusSkillInfo(&fighter, other, info.ResultStatusList, lines);
     for (const auto& status : info.ResultStatusList) {
         if (status) (status->IsBuff ? buffs : others).push_back(status->ID);
     }
@@ -106,6 +149,11 @@ void CharacterDamageControl::Init() {
     CharacterControl = gameObject().GetComponent<Game::CharacterControl>();
 }
 
+Game::FlashControl* CharacterDamageControl::FlashControl() {
+    if (!_FlashControl) _FlashControl = gameObject().GetComponent<Game::FlashControl>();
+    return _FlashControl.Get();
+}
+
 bool CharacterDamageControl::IsPauseAnimation() const {
     return eng::Time::time() <= PauseAnimationOverTime;
 }
@@ -117,6 +165,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         hit.SkillID = row->SKILL_ID;
         hit.TriggerIndex = row->INDEX;
     }
+    if (MissileHits.size() >= MaxMissileHits) MissileHits.pop_front();
     MissileHits.push_back(std::move(hit));
 
     Game::CharacterControl* self = CharacterControl.Get();
@@ -144,12 +193,19 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         CalculateMissileRepulseDirection(*missile, *record);
         Game::CharacterControl* main = MainCharacter();
         const auto& pet = main && main->CharacterData ? main->CharacterData->EquipingPet : nullptr;
-        if (!pet || (record->SourceSkillID != main->CharacterData->PetNormalAttackSkillID() && record->Damage > 1))
-            record->HitCount = 1; // the combo counter of the heads-up display starts at 0 until it lands
+        if (!pet || (record->SourceSkillID != main->CharacterData->PetNormalAttackSkillID() && record->Damage > 1)) {
+            const ComboHitControl* combo = ComboHitControl::Instance();
+            record->HitCount = (combo ? combo->NowHitCount() : 0) + 1;
+        }
+        // The AI checks its transfers at once, with the fighter's IsHit set around the check.
+        if (Game::FSMAIControl* ai = self->FSMAIControl.Get(); ai && ai->enabled()) ai->OnHit();
+        if (Battle::DamageControl* swell = DamageControl.Get()) swell->OnDamage();
+        HandToRoom(*record);
         MissileHits.back().Record = record;
         ProcessMissileHit(record);
         return record;
     } catch (const std::exception& e) {
+        if (self) self->IsHit = false;
         eng::log::Error("{}: missile hit failed: {}", gameObject().name(), e.what());
         return nullptr;
     }
@@ -166,12 +222,17 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
     const auto trigger = missile.SkillTriggerStaticData;
     const auto skill = SkillStaticData::GetStaticData(record->SourceSkillID);
     Game::CharacterControl* source = missile.m_SourceCharacter.Get();
-    std::vector<std::string> types = skill ? skill->TYPEs() : std::vector<std::string>{};
+    static const std::vector<std::string> noTypes;
+    const std::vector<std::string>* types = skill ? &skill->TYPEs() : &noTypes;
+    std::vector<std::string> element;
     if (source && source->CharacterData && skill && skill->IsOverwriteByCharacter) {
         const auto row = source->CharacterData->CharacterStaticData();
-        if (row && row->Element != 0) types = {std::to_string(row->Element)};
+        if (row && row->Element != 0) {
+            element = {std::to_string(row->Element)};
+            types = &element;
+        }
     }
-    if (self->CharacterData->IsImmunity(types) || self->IsInvincibility()) {
+    if (self->CharacterData->IsImmunity(*types) || self->IsInvincibility()) {
         record->Damage = 0;
         record->IsMiss = true;
     } else if (!trigger || (trigger->DMG_CONSTANT == 0 && trigger->DMG_RATE <= 0 && trigger->DMG_MaxHpRate <= 0)) {
@@ -186,7 +247,18 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
             extra.ExtraCriticalRate = part->ExtraCriticalRate;
             extra.ExtraDamageRate = part->DamageRate();
         }
+        // The formula's steps go to the debug log only in the editor, with the developer's switch on.
+        std::vector<std::string> lines;
+        const bool logSteps =
+            DebugInfoSetting::Instance().ShowDamageCalculate && eng::device::Services::Get().device().IsEditor();
+        if (logSteps) extra.Logs = &lines;
         FightCalculator::CalculatMissileDamageInfo(*self->CharacterData, *source->CharacterData, *trigger, extra);
+        if (logSteps) {
+            eng::log::Debug("============================ 詳細戰鬥公式 =============================");
+            eng::log::Debug("========{}攻擊{}==========", source->CharacterName(), self->CharacterName());
+            for (const auto& line : lines)
+                eng::log::Debug("{}", line);
+        }
     }
     return record;
 }
@@ -216,10 +288,10 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record) {
             BonusSkillStaticData::Condition_OnHP50_Target, BonusSkillStaticData::Condition_OnHP100_Target);
     AddBand(target, band, BonusSkillStaticData::Condition_OnHP30_Self, BonusSkillStaticData::Condition_OnHP50_Self,
             BonusSkillStaticData::Condition_OnHP100_Self);
-    RollBonusSkills(*source, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, attacker),
+    RollBonusSkills(*source, self, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, std::move(attacker)),
                     record.SAddSStatusIDList, record.SAddTStatusIDList);
-    RollBonusSkills(*self, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, target), record.TAddTStatusIDList,
-                    record.TAddSStatusIDList);
+    RollBonusSkills(*self, source, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, std::move(target)),
+                    record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 
 void CharacterDamageControl::ProcessBattleCalculate(const DamageInfo& record) {
@@ -266,7 +338,75 @@ void CharacterDamageControl::ProcessMissileHit(const std::shared_ptr<DamageInfo>
                 CharacterControl->CharacterSkillControl->StartHitPause(missile->HitPauseTime);
         }
     }
+    ProcessOnHitEffect(*record);
     CoProcessDamage(record, true);
+}
+
+bool CharacterDamageControl::CheckHitEffect(const std::string& effectTemplate) const {
+    const auto found = m_EffectHitCharacterTimeMap.find(effectTemplate);
+    return found == m_EffectHitCharacterTimeMap.end() || found->second <= static_cast<float>(eng::Time::time());
+}
+
+void CharacterDamageControl::ProcessOnHitEffect(const DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    MissileControl* missile = record.SourceMissile();
+    if (!self || record.IsMiss || !missile || missile->ExplosionEffectPrefab.empty()) return;
+    CustomSetting settings;
+    if (!settings.CanShowEffect(self) || !settings.CanShowEffect(missile->m_SourceCharacter.Get())) return;
+    // The missile names its effects; their templates are under the effect folder.
+    const std::string effectTemplate =
+        EffectControl::EffectFolder + (record.IsCriticalHit && !missile->CriticalExplosionEffectPrefab.empty()
+                                           ? missile->CriticalExplosionEffectPrefab
+                                           : missile->ExplosionEffectPrefab);
+    // One template shows on one fighter at most every ExplosionEffectInterval seconds, and one missile makes at
+    // most MaxEffectCountPerMissile effects; past the gate only the effect's sound plays.
+    if (!CheckHitEffect(missile->ExplosionEffectPrefab) || missile->NowEffectCount >= MaxEffectCountPerMissile) {
+        const std::string sound = TemplateSound(effectTemplate);
+        if (!sound.empty()) SoundControl::PlaySound(sound, &gameObject());
+        return;
+    }
+    ++missile->NowEffectCount;
+
+    const eng::Vector3 away =
+        record.HitForce.SqrMagnitude() > 0 ? record.HitForce.Normalized() * -1.0f : eng::Vector3{};
+    const eng::Quaternion rotation =
+        away.x == 0 ? eng::Quaternion{} : eng::Quaternion::LookRotation(eng::Vector3{away.x, 0, away.z});
+    const eng::Vector3 missilePosition = missile->transform().position();
+    eng::Vector3 position = missilePosition;
+    if (!missile->IsHitEffectRefrenceMissile && !IsHitEffectOnMissle) {
+        const eng::Vector3 own = transform().position();
+        position = eng::Vector3{own.x, missilePosition.y, own.z} +
+                   (rotation * eng::Vector3::forward) * (self->Radius() * 0.75f);
+    }
+
+    const float now = static_cast<float>(eng::Time::time());
+    EffectControl* effect = missile->GetCacheExplosionEffect(position, rotation);
+    if (!effect) {
+        eng::GameObject* made = EffectControl::CreateEffectByPrefab(effectTemplate, position, rotation, nullptr);
+        effect = made ? made->GetComponent<EffectControl>() : nullptr;
+    }
+    if (effect) {
+        // Only the first hit effect of a missile in a frame is heard.
+        if (missile->IsNowUpdateHit)
+            effect->StopAudio();
+        else
+            missile->IsNowUpdateHit = true;
+        effect->SetExplosionCache(missile);
+        effect->ScaleParticle(self->EffectScale, self->ModelScale);
+        m_EffectHitCharacterTimeMap[missile->ExplosionEffectPrefab] = now + ExplosionEffectInterval;
+    }
+    if (!self->HitEffect.empty() && CheckHitEffect(self->HitEffect)) {
+        EffectControl::CreateHitEffect(self->HitEffect, position, rotation, *self);
+        m_EffectHitCharacterTimeMap[self->HitEffect] = now + HitEffectInterval;
+    }
+}
+
+void CharacterDamageControl::HandToRoom(const DamageInfo& record) {
+    Game::GNetCharacter* net = CharacterControl ? CharacterControl->GNetCharacter.Get() : nullptr;
+    if (!net) return;
+    GNetSkillCharacter* skills = net->NetSkillCharacter.Get();
+    if (!skills) skills = net->gameObject().GetComponent<GNetSkillCharacter>();
+    if (skills) skills->OnDamage(record);
 }
 
 void CharacterDamageControl::OnPetHit(Game::CharacterControl* source, int damage) {
@@ -280,7 +420,12 @@ void CharacterDamageControl::OnPetHit(Game::CharacterControl* source, int damage
         record->Damage = 0;
         record->ShowHitValue = false;
     }
-    CoProcessDamage(record, true);
+    try {
+        CoProcessDamage(record, true);
+        HandToRoom(*record);
+    } catch (const std::exception& e) {
+        eng::log::Error("{}: pet hit failed: {}", gameObject().name(), e.what());
+    }
 }
 
 void CharacterDamageControl::ProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
@@ -288,12 +433,32 @@ void CharacterDamageControl::ProcessDamage(std::shared_ptr<DamageInfo> record, b
 }
 
 void CharacterDamageControl::DirectDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
-    if (record) CoProcessDamage(std::move(record), showHitText);
+    if (!record) return;
+    CoProcessDamage(record, showHitText);
+    HandToRoom(*record);
+}
+
+void CharacterDamageControl::StopAllCollectEffect() {
+    for (const auto& [name, effect] : CacheCollectSkillEffectMap)
+        if (EffectControl* live = effect.Get()) eng::Destroy(&live->gameObject());
+}
+
+void CharacterDamageControl::Start() {
+    DamageControl = gameObject().GetComponent<Battle::DamageControl>();
+}
+
+void CharacterDamageControl::OnDestroy() {
+    for (const auto& effect : CacheHitEffects)
+        if (EffectControl* live = effect.Get()) eng::Destroy(&live->gameObject());
+    for (const auto& [name, effect] : CacheCollectSkillEffectMap)
+        if (EffectControl* live = effect.Get()) eng::Destroy(&live->gameObject());
+    CacheHitEffects.clear();
+    CacheCollectSkillEffectMap.clear();
 }
 
 void CharacterDamageControl::DamageFreeze() {
     IsFreezeTint = true;
-    for (FlashControl* flash : gameObject().GetComponentsInChildren<FlashControl>(true))
+    for (Game::FlashControl* flash : gameObject().GetComponentsInChildren<Game::FlashControl>(true))
         flash->Freeze();
 }
 
@@ -307,8 +472,44 @@ void CharacterDamageControl::OnStatusHit(const std::shared_ptr<StatusData>& stat
     auto record = std::make_shared<DamageInfo>();
     record->IsBUFF = status->IsBUFF();
     record->SetSourceStatus(status);
-    record->Damage = FightCalculator::CalculatStatusDamage(*self->CharacterData, source->CharacterData.get(), *status);
-    CoProcessDamage(record, true);
+    try {
+        record->Damage =
+            FightCalculator::CalculatStatusDamage(*self->CharacterData, source->CharacterData.get(), *status);
+        ProcessBonusSkillHpCondition(*status, *record);
+        CoProcessDamage(record, true);
+    } catch (const std::exception& e) {
+        eng::log::Error("{}: status tick failed: {}", gameObject().name(), e.what());
+    }
+}
+
+void CharacterDamageControl::ProcessBonusSkillHpCondition(const StatusData& status, DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    const auto row = status.StatusStaticData();
+    if (record.Damage == 0 || !self || !self->CharacterData || !row) return;
+    const int band = HPBand(*self->CharacterData, record.IsBUFF ? -record.Damage : record.Damage);
+    std::set<std::string> own;
+    AddBand(own, band, BonusSkillStaticData::Condition_OnHP30_Self, BonusSkillStaticData::Condition_OnHP50_Self,
+            BonusSkillStaticData::Condition_OnHP100_Self);
+    Game::CharacterControl* source = status.SourceCharacter.Get();
+    RollBonusSkills(*self, source, BonusSkillInfo::CreateByStatus(self->CharacterData, *row, std::move(own)),
+                    record.TAddTStatusIDList, record.TAddSStatusIDList);
+    if (!source || !source->CharacterData) return;
+    std::set<std::string> theirs;
+    AddBand(theirs, band, BonusSkillStaticData::Condition_OnHP30_Target, BonusSkillStaticData::Condition_OnHP50_Target,
+            BonusSkillStaticData::Condition_OnHP100_Target);
+    RollBonusSkills(*source, self, BonusSkillInfo::CreateByStatus(source->CharacterData, *row, std::move(theirs)),
+                    record.SAddSStatusIDList, record.SAddTStatusIDList);
+}
+
+void CharacterDamageControl::ProcessBonusSkillOnHitForce(DamageInfo& record) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    Game::CharacterControl* source = record.GetSourceCharacter();
+    const auto skill = SkillStaticData::GetStaticData(record.SourceSkillID);
+    if (!self || !self->CharacterData || !source || !skill) return;
+    RollBonusSkills(
+        *self, source,
+        BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, {BonusSkillStaticData::Condition_OnHitFly}),
+        record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 
 } // namespace Game

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -12,10 +14,15 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 
+namespace Battle {
+class DamageControl;
+}
+
 namespace Game {
 
 class CharacterControl;
 class EffectControl;
+class FlashControl;
 class DamageInfo;
 class MissileControl;
 class StatusData;
@@ -48,12 +55,19 @@ public:
     // The freeze tint is held (a freezing status is on).
     bool IsFreezeTint = false;
     eng::Ref<Game::CharacterControl> CharacterControl;
+    // The hit flash on the same object, looked up on first use (and again once it is gone).
+    eng::Ref<Game::FlashControl> _FlashControl;
+    Game::FlashControl* FlashControl();
     std::vector<HitForceData> HitForceDataList;
     // Template value: hit effects appear at the missile's position.
     bool IsHitEffectOnMissle = false;
+    // The bone swell on the same object, found when the component starts.
+    eng::Ref<Battle::DamageControl> DamageControl;
     // This fighter's own hit effects waiting for reuse, and the collect skills' effects shown on it.
     std::vector<eng::Ref<Game::EffectControl>> CacheHitEffects;
     std::map<std::string, eng::Ref<Game::EffectControl>> CacheCollectSkillEffectMap;
+    // Effect template to the game time before which it may not appear on this fighter again.
+    std::unordered_map<std::string, float> m_EffectHitCharacterTimeMap;
     // Game time until which the body shakes, and the time run during the current shake.
     float HitShakeTime = 0;
     float NowTime = 0;
@@ -68,7 +82,9 @@ public:
         // The damage record it gave, or none when the fighter ignored it.
         std::shared_ptr<DamageInfo> Record;
     };
-    std::vector<MissileHit> MissileHits;
+    // The latest missile hits taken, oldest first (at most MaxMissileHits, so a long battle does not grow it).
+    std::deque<MissileHit> MissileHits;
+    static constexpr std::size_t MaxMissileHits = 64;
 
     // Stops the damage routines, push waits and shakes (the pushes in the list stay) and finds the fighter.
     void Init();
@@ -89,7 +105,8 @@ public:
     void DirectDamage(std::shared_ptr<DamageInfo> record, bool showHitText);
     // Holds the freeze tint of the hit flash (every flash component of the fighter's tree).
     void DamageFreeze();
-    void StopAllCollectEffect() {}
+    // Destroys the collect skills' effects that still exist (the map keeps its entries).
+    void StopAllCollectEffect();
 
     // The damage routine of one record.
     void CoProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText);
@@ -112,21 +129,47 @@ public:
     };
     static Reaction GetReaction(const DamageInfo& record);
 
+    // Bonus skills of a knock-up: this fighter rolls its knock-up bonus skills against the attacker's skill.
+    void ProcessBonusSkillOnHitForce(DamageInfo& record);
+    // Bonus skills of a status tick: this fighter and the status's giver roll on this fighter's HP band.
+    void ProcessBonusSkillHpCondition(const StatusData& status, DamageInfo& record);
+
+    // Seconds a missile template's hit effect stays away from this fighter, and this fighter's own hit effect.
+    static constexpr float ExplosionEffectInterval = 0.55f;
+    static constexpr float HitEffectInterval = 0.8f;
+    // A missile makes at most this many hit effects.
+    static constexpr int MaxEffectCountPerMissile = 4;
+
     std::string_view TypeName() const override { return "CharacterDamageControl"; }
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    // An open request for a record's missile template.
+    struct MissileRequest;
+
     std::shared_ptr<DamageInfo> CalculateMissileDamage(Game::MissileControl& missile, eng::Component* proxy);
     void CalculateMissileStatus(DamageInfo& record);
     void ProcessBonusSkillMissileHit(DamageInfo& record);
     void ProcessBattleCalculate(const DamageInfo& record);
     void CalculateMissileRepulseDirection(const Game::MissileControl& missile, DamageInfo& record);
     void ProcessMissileHit(const std::shared_ptr<DamageInfo>& record);
+    void ProcessOnHitEffect(const DamageInfo& record);
+    // The effect template may appear on this fighter now.
+    bool CheckHitEffect(const std::string& effectTemplate) const;
+    // Hands the record to the fighter's room link, when it has one.
+    void HandToRoom(const DamageInfo& record);
+    // The damage routine from its HP change on (after any wait for the record's missile template).
+    void ApplyDamage(const std::shared_ptr<DamageInfo>& record, bool showHitText);
+    eng::Routine AwaitMissileTemplate(std::shared_ptr<DamageInfo> record, bool showHitText,
+                                      std::shared_ptr<MissileRequest> request);
+    void ProcessCombo(const DamageInfo& record);
     void ApplyHP(DamageInfo& record, bool showHitText, Game::CharacterControl* source);
     void ProcessReward(Game::CharacterControl* source);
     void ProcessStageMission(const DamageInfo& record);
     void ProcessHitStatus(const DamageInfo& record, Game::CharacterControl* source);
-    void ProcessReaction(const DamageInfo& record);
+    void ProcessReaction(DamageInfo& record);
     bool CheckInterrupt(float interrupt, float weight, bool& idle);
     eng::Routine ProcessHitForce(std::shared_ptr<DamageInfo> record);
     eng::Routine PositionShake();

@@ -17,18 +17,23 @@
 #include "combat/CharacterStatusControl.h"
 #include "combat/DamageInfo.h"
 #include "combat/FlashControl.h"
+#include "combat/HitCRTStaticData.h"
 #include "combat/MissileControl.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
+#include "content/LocalizationText.h"
+#include "content/PrefabCacheControl.h"
 #include "core/MiscSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "presentation/BattleHUDControl.h"
+#include "presentation/BloodControl.h"
 #include "presentation/CharacterAnimatorControl.h"
+#include "presentation/ComboHitControl.h"
 #include "presentation/GameCameraControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
@@ -50,7 +55,18 @@ float Now() {
     return static_cast<float>(eng::Time::time());
 }
 
+// The hit is the main character's pet's normal attack.
+bool IsPetNormalAttack(const CharacterControl* main, const DamageInfo& record) {
+    const CharacterData* data = main ? main->CharacterData.get() : nullptr;
+    return data && data->EquipingPet && record.SourceSkillID == data->PetNormalAttackSkillID();
+}
+
 } // namespace
+
+struct CharacterDamageControl::MissileRequest {
+    bool Done = false;
+    eng::Ref<MissileControl> Template;
+};
 
 HitForceData::HitForceData(const CharacterControl& /*fighter*/, const DamageInfo& record) : Force(record.HitForce) {
     if (const MissileControl* missile = record.SourceMissile()) {
@@ -80,7 +96,7 @@ void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record,
     if (auto* part = dynamic_cast<CharacterControlProxy*>(record->SourceCharacterControlProxy.Get()))
         part->OnDamage(*record);
     if (record->Damage >= 0) {
-        if (auto* flash = gameObject().GetComponent<FlashControl>()) flash->Flash();
+        if (Game::FlashControl* flash = FlashControl()) flash->Flash();
     }
     auto* stage = BattleStageControl::Instance();
     MissileControl* missile = record->SourceMissile();
@@ -92,7 +108,57 @@ void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record,
     const auto trigger = record->SkillTriggerStaticData();
     if (record->Damage > 1 && source && source->CharacterData && trigger)
         FightCalculator::CalculatePowerValue(*self->CharacterData, *source->CharacterData);
+    ProcessCombo(*record);
 
+    // A record without missile (a room message) takes its settings from the trigger's missile template, waiting
+    // for it to load when it is not cached yet.
+    if (!missile && trigger && !trigger->MISSILE_NAME.empty()) {
+        if (PrefabCacheControl* cache = PrefabCacheControl::Instance()) {
+            auto request = std::make_shared<MissileRequest>();
+            cache->GetMissilePrefab<MissileControl>("Missile", trigger->MISSILE_NAME, [request](MissileControl* t) {
+                request->Done = true;
+                request->Template = t;
+            });
+            if (!request->Done) {
+                StartCoroutine(AwaitMissileTemplate(record, showHitText, request));
+                return;
+            }
+            if (request->Template) record->SetSourceMissile(request->Template.Get());
+        }
+    }
+    ApplyDamage(record, showHitText);
+}
+
+eng::Routine CharacterDamageControl::AwaitMissileTemplate(std::shared_ptr<DamageInfo> record, bool showHitText,
+                                                          std::shared_ptr<MissileRequest> request) {
+    while (!request->Done)
+        co_yield eng::WaitEndOfFrame{};
+    if (request->Template) record->SetSourceMissile(request->Template.Get());
+    ApplyDamage(record, showHitText);
+}
+
+void CharacterDamageControl::ProcessCombo(const DamageInfo& record) {
+    const MissileControl* missile = record.SourceMissile();
+    Game::CharacterControl* main = MainCharacter();
+    ComboHitControl* combo = ComboHitControl::Instance();
+    if (!missile || !main || missile->m_SourceCharacter.Get() != main || !ComboHitControl::IsActive() ||
+        record.Damage <= 1 || IsPetNormalAttack(main, record))
+        return;
+    std::string text;
+    if (const auto row = HitCRTStaticData::GetStaticData(combo->NowHitCount() + 1)) {
+        text = LocalizationText::Get(row->HitText);
+        if (!row->Status_ID.empty() && main->CharacterStatusControl) {
+            if (auto status = StatusStaticData::GetStaticData(row->Status_ID))
+                main->CharacterStatusControl->AddStatusNoNetSync(status, main, nullptr);
+        }
+    }
+    combo->ComboHit(text);
+}
+
+void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& record, bool showHitText) {
+    Game::CharacterControl* self = CharacterControl.Get();
+    if (!self || !self->CharacterData) return;
+    Game::CharacterControl* source = record->GetSourceCharacter();
     ApplyHP(*record, showHitText, source);
     if (source && source->CharacterData && record->VampireValue > 0)
         source->CharacterData->AddHP(record->VampireValue, 0);
@@ -106,8 +172,15 @@ void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record,
         if (!self->GNetCharacter.Get()) OnDeadAfterDamage();
         return;
     }
-    if (!self->IsInvincibility() && gameObject().activeInHierarchy() && !record->IsDoubleHit)
-        StartCoroutine(ProcessHitForce(record));
+    if (!self->IsInvincibility() && gameObject().activeInHierarchy() && !record->IsDoubleHit &&
+        record->HitForce.SqrMagnitude() > 0) {
+        // Only a push behind a hit pause waits; the others join at once, without a routine per hit.
+        const MissileControl* missile = record->SourceMissile();
+        if (missile && missile->IsNeedPauseAnimation)
+            StartCoroutine(ProcessHitForce(record));
+        else
+            HitForceDataList.emplace_back(*self, *record);
+    }
     ProcessReaction(*record);
 }
 
@@ -117,9 +190,9 @@ void CharacterDamageControl::ApplyHP(DamageInfo& record, bool showHitText, Game:
     if (stage && !stage->IsDamage() && self == MainCharacter()) return;
     const int element = record.GetDamageElement(source ? source->CharacterData.get() : nullptr);
     record.Shell = self->CharacterData->AddHP(record.GetHPDiff(), element);
-    if (showHitText && record.ShowHitValue && (record.Damage > 1 || record.Damage < -1) && stage &&
-        stage->BattleHUDControl)
-        stage->BattleHUDControl->OnShowHitValue(record, self);
+    if (!showHitText || !record.ShowHitValue || (record.Damage <= 1 && record.Damage >= -1)) return;
+    if (stage && stage->BattleHUDControl) stage->BattleHUDControl->OnShowHitValue(record, self);
+    if (BloodControl* bar = self->BloodUI.Get()) bar->OnHit();
 }
 
 void CharacterDamageControl::ProcessReward(Game::CharacterControl* source) {
@@ -193,7 +266,7 @@ CharacterDamageControl::Reaction CharacterDamageControl::GetReaction(const Damag
     return out;
 }
 
-void CharacterDamageControl::ProcessReaction(const DamageInfo& record) {
+void CharacterDamageControl::ProcessReaction(DamageInfo& record) {
     Game::CharacterControl* self = CharacterControl.Get();
     CharacterAnimatorControl* animator = self->CharacterAnimatorControl();
     if (record.SourceStatus() || record.TriggerIndex < 0 || !animator || self->IsInvincibility() || record.IsDoubleHit)
@@ -204,6 +277,7 @@ void CharacterDamageControl::ProcessReaction(const DamageInfo& record) {
     if (reaction.Fly > weight) {
         animator->HitFly(reaction.Fly - weight);
         if (skills) skills->StopUsingSkill();
+        ProcessBonusSkillOnHitForce(record);
         return;
     }
     bool idle = false;

@@ -1,6 +1,8 @@
 #include "content/PublicVariableStaticData.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "content/DataTable.h"
@@ -33,6 +35,43 @@ int TowardZero(float value) {
     return static_cast<int>(value);
 }
 
+// Counts the fills and clears of the table: a getter keeps the row it found while the count stays the same (the
+// table owns its rows until then), so the constants read on every hit cost no look-up by name.
+std::atomic<std::uint64_t>& TableChanges() {
+    static std::atomic<std::uint64_t> changes{0};
+    return changes;
+}
+
+struct RowCache {
+    std::uint64_t seen = ~std::uint64_t{0};
+    const PublicVariableStaticData* row = nullptr;
+};
+
+const PublicVariableStaticData* CachedRow(std::string_view key, RowCache& cache) {
+    const std::uint64_t now = TableChanges().load(std::memory_order_acquire);
+    if (cache.seen != now) {
+        cache.row = s_StaticDataMap().Find(key).get();
+        cache.seen = now;
+    }
+    return cache.row;
+}
+
+float FromFloat(const PublicVariableStaticData* row) {
+    return row ? row->VALUE : 0.0f;
+}
+int FromInt(const PublicVariableStaticData* row) {
+    return TowardZero(FromFloat(row));
+}
+std::string FromText(const PublicVariableStaticData* row) {
+    return row ? row->SValue : std::string{};
+}
+std::string FromNumberText(const PublicVariableStaticData* row) {
+    return TextFormat::GeneralFloat(FromFloat(row));
+}
+std::string FromWholeText(const PublicVariableStaticData* row) {
+    return std::to_string(FromInt(row));
+}
+
 } // namespace
 
 void PublicVariableStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
@@ -40,10 +79,12 @@ void PublicVariableStaticData::InitStaticData(std::string_view inDataText, bool 
     if (!IsFouce && !map.Empty()) {
         return;
     }
+    ++TableChanges();
     map.Clear();
     for (auto& row : DataTable::View(inDataText).CreateDataObjectByTable<PublicVariableStaticData>()) {
         if (!row->VARIABLE.empty()) map.Add(std::move(row));
     }
+    ++TableChanges();
 }
 
 std::shared_ptr<const PublicVariableStaticData> PublicVariableStaticData::GetStaticData(std::string_view name) {
@@ -57,6 +98,7 @@ std::size_t PublicVariableStaticData::Count() {
 
 void PublicVariableStaticData::Clear() {
     s_StaticDataMap().Clear();
+    ++TableChanges();
 }
 
 float PublicVariableStaticData::ReadFloat(std::string_view key) {
@@ -99,7 +141,8 @@ int PublicVariableStaticData::GetQuickChargeGoldCost(int amount) {
 
 #define GC_PUBLIC_VARIABLE_DEFINE(name, key, form)                                                                     \
     GC_PUBLIC_VARIABLE_TYPE_##form PublicVariableStaticData::name() {                                                  \
-        return Read##form(key);                                                                                        \
+        thread_local RowCache cache;                                                                                   \
+        return From##form(CachedRow(key, cache));                                                                      \
     }
 GC_PUBLIC_VARIABLES(GC_PUBLIC_VARIABLE_DEFINE)
 #undef GC_PUBLIC_VARIABLE_DEFINE

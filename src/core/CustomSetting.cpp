@@ -1,6 +1,9 @@
 #include "core/CustomSetting.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -34,6 +37,22 @@ eng::StoredSettings& Stored() {
 
 bool ReadSwitch(const char* key, bool defaultValue) {
     return Stored().GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+// A cached switch as last read from the stored settings, read again once they have changed: every temporary
+// settings reader (effect checks run on every hit) then shares one read.
+int SharedSwitch(const char* key) {
+    struct Known {
+        const eng::StoredSettings* store = nullptr;
+        std::uint64_t changes = 0;
+        int value = 1;
+    };
+    static std::map<std::string, Known, std::less<>> known;
+    eng::StoredSettings& store = Stored();
+    const std::uint64_t changes = eng::StoredSettings::ChangeCount();
+    Known& entry = known[key];
+    if (entry.store != &store || entry.changes != changes) entry = Known{&store, changes, store.GetInt(key, 1)};
+    return entry.value;
 }
 
 void WriteSwitch(const char* key, bool value) {
@@ -125,7 +144,7 @@ void CustomSetting::SetCameraValue(float value) {
 }
 
 bool CustomSetting::CachedSwitch(int& cache, const char* key) {
-    if (cache == -1) cache = Stored().GetInt(key, 1);
+    if (cache == -1) cache = SharedSwitch(key);
     return cache == 1;
 }
 

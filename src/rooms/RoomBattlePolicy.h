@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class DamageInfo;
 class GNetCharacter;
 
 // The rules of the room battle being played. So far whether remote players may be hit on this client and the
@@ -19,6 +20,8 @@ public:
     virtual void OnLevelOver(bool success) { LevelOverSuccess = success; }
     // Whether the room handles the death of this networked fighter (the single-player revive is then skipped).
     virtual bool CheckReviveProcess(GNetCharacter& /*inCharacter*/) { return false; }
+    // A networked fighter took a hit or heal on this client.
+    virtual void OnDamaged(GNetCharacter& /*inCharacter*/, const DamageInfo& /*inInfo*/) {}
 };
 
 } // namespace Game

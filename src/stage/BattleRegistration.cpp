@@ -15,6 +15,7 @@
 #include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/AvatarPartControl.h"
+#include "presentation/BattleDamageControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/BossWarningUIControl.h"
@@ -24,6 +25,7 @@
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
+#include "presentation/ComboHitControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
@@ -71,7 +73,9 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, BossWarningUIControl>();
+                CameraTargetControl, AnimationEventUtility, CharacterSkillDuplicateControl, BossWarningUIControl,
+                ComboHitControl>();
+    eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();

@@ -73,6 +73,8 @@ TEST_F(PublicVariableTest, ASecondLoadWithoutForceKeepsTheFirstContent) {
     PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nBPMax,9,\n", true);
     EXPECT_EQ(PublicVariableStaticData::BagMaxSize(), 0);
     EXPECT_EQ(PublicVariableStaticData::BPMax(), 9);
+    PublicVariableStaticData::Clear();
+    EXPECT_EQ(PublicVariableStaticData::BPMax(), 0) << "a cleared table is read anew";
 }
 
 struct ChargeCase {

@@ -107,6 +107,20 @@ TEST_F(CustomSettingTest, EffectSwitchesAnswerFromTheirCacheUntilTheirOwnSetterR
     EXPECT_EQ(Stored().GetInt("Effect", -5), 0);
 }
 
+TEST_F(CustomSettingTest, FreshReadersOfTheEffectSwitchesSeeEveryChangeOfTheStoredSettings) {
+    EXPECT_TRUE(CustomSetting().IsShowEffect());
+    Stored().SetInt("Effect", 0);
+    EXPECT_FALSE(CustomSetting().IsShowEffect()) << "a write since the last read";
+    {
+        eng::StoredSettings::TestOverride other;
+        EXPECT_TRUE(CustomSetting().IsShowEffect()) << "another store";
+        other.Settings().SetInt("CampEffect", 0);
+        EXPECT_FALSE(CustomSetting().IsShowCampEffect());
+    }
+    EXPECT_FALSE(CustomSetting().IsShowEffect()) << "the first store again";
+    EXPECT_TRUE(CustomSetting().IsShowCampEffect());
+}
+
 TEST_F(CustomSettingTest, SettersTellTheClientObjectOfOverlayJoystickAndMarqueeSwitches) {
     settings->SetIsShowFPS(true);
     settings->SetIsShowLoadingLog(true);

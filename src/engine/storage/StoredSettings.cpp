@@ -85,6 +85,7 @@ struct StoredSettings::Database {
 
 StoredSettings::StoredSettings(std::string path) : path_(std::move(path)), db_(std::make_unique<Database>()) {
     Open();
+    Changed();
 }
 
 StoredSettings::~StoredSettings() = default;
@@ -243,6 +244,7 @@ bool Upsert(sqlite3* db, const std::string& path, const std::string& key, ValueT
 } // namespace
 
 void StoredSettings::SetInt(const std::string& key, int value) {
+    Changed();
     std::lock_guard lock(mutex_);
     if (!Upsert(db_->handle, path_, key, ValueType::Int,
                 [value](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 3, value); }))
@@ -250,6 +252,7 @@ void StoredSettings::SetInt(const std::string& key, int value) {
 }
 
 void StoredSettings::SetFloat(const std::string& key, float value) {
+    Changed();
     std::lock_guard lock(mutex_);
     if (!Upsert(db_->handle, path_, key, ValueType::Float,
                 [value](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 3, static_cast<double>(value)); }))
@@ -257,6 +260,7 @@ void StoredSettings::SetFloat(const std::string& key, float value) {
 }
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
+    Changed();
     std::lock_guard lock(mutex_);
     if (!Upsert(db_->handle, path_, key, ValueType::Text, [&value](sqlite3_stmt* statement) {
             sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
@@ -272,6 +276,7 @@ bool StoredSettings::HasKey(const std::string& key) const {
 }
 
 void StoredSettings::DeleteKey(const std::string& key) {
+    Changed();
     std::lock_guard lock(mutex_);
     Statement statement(db_->handle, "DELETE FROM settings WHERE key = ?1");
     statement.BindText(1, key);
@@ -282,6 +287,7 @@ void StoredSettings::DeleteKey(const std::string& key) {
 }
 
 void StoredSettings::DeleteAll() {
+    Changed();
     std::lock_guard lock(mutex_);
     Statement statement(db_->handle, "DELETE FROM settings");
     if (statement.Step() != SQLITE_DONE) {
@@ -306,6 +312,7 @@ void StoredSettings::SetInstanceForTests(std::shared_ptr<StoredSettings> instanc
     Global& global = GetGlobal();
     std::lock_guard lock(global.mutex);
     global.testInstance = std::move(instance);
+    Changed();
 }
 
 StoredSettings::TestOverride::TestOverride(std::shared_ptr<StoredSettings> instance)
@@ -314,6 +321,7 @@ StoredSettings::TestOverride::TestOverride(std::shared_ptr<StoredSettings> insta
     std::lock_guard lock(global.mutex);
     previous_ = global.testInstance;
     global.testInstance = instance_;
+    Changed();
 }
 
 StoredSettings::TestOverride::~TestOverride() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +46,10 @@ public:
     // Settings asked to live in memory (":memory:") keep what is set for as long as they were asked to.
     bool CanSave() const { return !writeFailed_; }
 
+    // Counts the changes of any stored settings of the process (every set and delete, every database opened and
+    // every swap of the process-wide instance): a reader may keep what it read while the count stays the same.
+    static std::uint64_t ChangeCount() { return changeCount_.load(); }
+
     // The process-wide settings that game code reads through a static accessor. Opened lazily at
     // "<persistent data folder>/settings.db" unless a test instance is set.
     static StoredSettings& Instance();
@@ -68,6 +73,9 @@ public:
 
 private:
     struct Database;
+
+    static void Changed() { ++changeCount_; }
+    static inline std::atomic<std::uint64_t> changeCount_{0};
 
     enum class OpenResult { Ok, Damaged, CannotOpen };
 

@@ -1,0 +1,165 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FighterFixture.h"
+#include "combat/CharacterDamageControl.h"
+#include "combat/MissileControl.h"
+#include "combat/SkillStaticData.h"
+#include "combat/SkillTriggerStaticData.h"
+#include "core/CustomSetting.h"
+#include "engine/assets/Resources.h"
+#include "presentation/EffectControl.h"
+
+namespace {
+
+using Game::CampEnum;
+using Game::CharacterControl;
+using Game::EffectControl;
+using Game::MissileControl;
+
+constexpr const char* HitFxBang = "Effect/FX_Bang";
+constexpr const char* HitFxOwn = "Effect/FX_Own";
+constexpr const char* HitFxShort = "Effect/FX_Short";
+constexpr const char* HitFxShortOwn = "Effect/FX_ShortOwn";
+
+// Hits of missiles whose hit effect is "FX_Bang" (the critical one "FX_BangCrit"), on fighters
+// whose own hit effect is "Effect/FX_Own"; these effects last 10 s, the "FX_Short" ones 0.2 s.
+class HitEffectTest : public combat_test::FighterTest {
+protected:
+    HitEffectTest() {
+        Game::MissileControl::ClearAllCache();
+        Game::CustomSetting().SetIsShowEffect(true);
+        for (const char* path : {HitFxBang, HitFxOwn, "Effect/FX_BangCrit", HitFxShort, HitFxShortOwn}) {
+            const float life = std::string(path).find("Short") != std::string::npos ? 0.2f : 10.0f;
+            const std::string name = std::string(path).substr(std::string("Effect/").size());
+            eng::Resources::AddDocument(path,
+                                        R"({"name": ")" + name +
+                                            R"(", "components": [{"type": "EffectControl", "fields": {"LiveTime": )" +
+                                            std::to_string(life) + "}}]}");
+        }
+        Game::SkillStaticData::InitStaticData("ID,TYPE\nHIT,8\n", true);
+        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_CONSTANT\nHIT,0,10\n", true);
+        MakeStage();
+        source = MakeReadyFighter("Source");
+    }
+    ~HitEffectTest() override {
+        engine.reset();
+        Game::MissileControl::ClearAllCache();
+        Game::SkillStaticData::InitStaticData("ID\n", true);
+        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
+        eng::Resources::ClearMemoryAssets();
+    }
+
+    CharacterControl* Target(const std::string& name, const std::string& ownEffect = {}) {
+        CharacterControl* fighter = MakeFighter(name);
+        fighter->HitEffect = ownEffect;
+        fighter->Init(Data("STILL"), CampEnum::ENEMY_CAMP, true);
+        return fighter;
+    }
+    MissileControl* Missile(const char* effect = HitFxBang) {
+        auto* holder = eng::GameObject::Create("HitFxHolder");
+        holder->SetActive(false);
+        auto* prefab = eng::GameObject::Create("Shot", holder)->AddComponent<MissileControl>();
+        prefab->Speed = 0;
+        prefab->ExplosionEffectPrefab = std::string(effect).substr(std::string("Effect/").size()); // by name
+        prefab->CriticalExplosionEffectPrefab = "FX_BangCrit";
+        MissileControl* missile = MissileControl::CreateMissileControl(prefab, {0, 1, -2}, {}, {1, 1, 1});
+        missile->Init(source, nullptr, Game::SkillTriggerStaticData::GetStaticData("HIT", 0));
+        return missile;
+    }
+    std::vector<EffectControl*> Effects(const std::string& path, bool includeInactive = false) {
+        std::vector<EffectControl*> out;
+        for (EffectControl* effect : engine->FindObjectsOfType<EffectControl>(includeInactive))
+            if (const std::string& made = effect->gameObject().name();
+                path == "Effect/" + made || path + "(Clone)" == "Effect/" + made)
+                out.push_back(effect);
+        return out;
+    }
+
+    CharacterControl* source = nullptr;
+};
+
+TEST_F(HitEffectTest, OneMissileMakesAtMostFourHitEffects) {
+    MissileControl* missile = Missile();
+    for (int i = 0; i < 5; ++i)
+        Target("Target" + std::to_string(i))->CharacterDamageControl->OnMissileHit(missile, nullptr);
+    EXPECT_EQ(Effects(HitFxBang).size(), 4u);
+    EXPECT_EQ(missile->NowEffectCount, 4);
+}
+
+TEST_F(HitEffectTest, ATemplateAndTheFightersOwnEffectKeepTheirIntervalsOnOneFighter) {
+    CharacterControl* target = Target("Target", HitFxOwn);
+    struct Case {
+        float at; // seconds after the first hit
+        std::size_t explosions;
+        std::size_t own;
+    };
+    // At 0.85 s the fighter's own effect is due, but the explosion's gate is shut, and then nothing but the
+    // explosion's sound happens.
+    const Case cases[] = {{0, 1, 1}, {0.5f, 1, 1}, {0.6f, 2, 1}, {0.85f, 2, 1}, {1.2f, 3, 2}};
+    float now = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        Step(static_cast<int>((c.at - now) / 0.05f + 0.5f), 0.05f);
+        now = c.at;
+        target->CharacterDamageControl->OnMissileHit(Missile(), nullptr); // a fresh missile each time
+        EXPECT_EQ(Effects(HitFxBang).size(), c.explosions);
+        EXPECT_EQ(Effects(HitFxOwn).size(), c.own);
+    }
+}
+
+TEST_F(HitEffectTest, MissesAndSwitchedOffEffectsMakeNone) {
+    CharacterControl* target = Target("Target", HitFxOwn);
+    target->CharacterAnimatorControl()->InvincibilityTime = 100; // every hit misses
+    target->CharacterDamageControl->OnMissileHit(Missile(), nullptr);
+    EXPECT_TRUE(Effects(HitFxBang).empty());
+    target->CharacterAnimatorControl()->InvincibilityTime = -1;
+    Game::CustomSetting().SetIsShowEffect(false);
+    target->CharacterDamageControl->OnMissileHit(Missile(), nullptr);
+    EXPECT_TRUE(Effects(HitFxBang).empty());
+    EXPECT_TRUE(Effects(HitFxOwn).empty());
+}
+
+TEST_F(HitEffectTest, AnEndedEffectGoesBackToItsMissileOrFighterAndIsReused) {
+    CharacterControl* target = Target("Target", HitFxShortOwn);
+    MissileControl* missile = Missile(HitFxShort);
+    target->CharacterDamageControl->OnMissileHit(missile, nullptr);
+    const std::vector<EffectControl*> explosion = Effects(HitFxShort);
+    const std::vector<EffectControl*> own = Effects(HitFxShortOwn);
+    ASSERT_EQ(explosion.size(), 1u);
+    ASSERT_EQ(own.size(), 1u);
+
+    Step(20, 0.05f); // past the effects' 0.2 s and both gates
+    EXPECT_TRUE(Effects(HitFxShort).empty()) << "ended effects wait inactive";
+    ASSERT_EQ(missile->CacheExplosionEffects.size(), 1u);
+    EXPECT_EQ(missile->CacheExplosionEffects[0].Get(), explosion[0]);
+    ASSERT_EQ(target->CharacterDamageControl->CacheHitEffects.size(), 1u);
+
+    target->CharacterDamageControl->OnMissileHit(missile, nullptr);
+    EXPECT_EQ(Effects(HitFxShort), explosion) << "the missile's cached effect is shown again";
+    EXPECT_EQ(Effects(HitFxShortOwn), own) << "the fighter's cached hit effect is shown again";
+    EXPECT_EQ(Effects(HitFxShort, true).size(), 1u);
+    EXPECT_TRUE(target->CharacterDamageControl->CacheHitEffects.empty());
+}
+
+TEST_F(HitEffectTest, CollectEffectsStopOnDemandAndCachedEffectsGoWithTheFighter) {
+    CharacterControl* target = Target("Target", HitFxShortOwn);
+    auto* damage = target->CharacterDamageControl.Get();
+    auto* collect = eng::GameObject::Create("Collect")->AddComponent<EffectControl>();
+    damage->CacheCollectSkillEffectMap["Collect"] = collect;
+    damage->StopAllCollectEffect();
+    Step();
+    EXPECT_FALSE(damage->CacheCollectSkillEffectMap["Collect"]) << "destroyed";
+    EXPECT_EQ(damage->CacheCollectSkillEffectMap.size(), 1u) << "the map keeps its entries";
+
+    damage->OnMissileHit(Missile(), nullptr);
+    Step(20, 0.05f);
+    ASSERT_EQ(damage->CacheHitEffects.size(), 1u);
+    eng::Ref<EffectControl> cached = damage->CacheHitEffects[0];
+    eng::Destroy(&target->gameObject());
+    Step();
+    EXPECT_FALSE(cached) << "a fighter's waiting hit effects go with it";
+}
+
+} // namespace
