@@ -7,7 +7,10 @@
 
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
+#include "combat/FSMAttackActions.h"
 #include "combat/FSMConditions.h"
+#include "combat/FSMStageActions.h"
+#include "combat/FSMStateActions.h"
 #include "combat/FSMTargetActions.h"
 #include "core/CoroutineManager.h"
 #include "engine/assets/FieldJson.h"
@@ -245,6 +248,9 @@ private:
 std::shared_ptr<AIStateContainer> ReadAIStateContainer(const ordered_json& inDocument, std::string_view inPath) {
     RegisterFSMConditions();
     RegisterFSMTargetActions();
+    RegisterFSMAttackActions();
+    RegisterFSMStateActions();
+    RegisterFSMStageActions();
     return AIDocumentReader(inPath).Read(inDocument);
 }
 

@@ -80,4 +80,26 @@ TEST_F(AIPlayTest, TheBossEnragesOnceBelowHalfHealthAndRaisesItsWaveFlag) {
     EXPECT_EQ(boss->FSMAIUseOnceFlag.size(), 1u);
 }
 
+TEST_F(AIPlayTest, AGruntFindsChasesAndBitesThePlayer) {
+    ASSERT_TRUE(Start());
+    CharacterControl* hero = MainPlayer();
+    ASSERT_NE(hero, nullptr);
+    const std::int64_t full = hero->CharacterData->NowHP();
+    const std::vector<CharacterControl*> grunts = RunnersOf("AI/MeleeGrunt");
+    ASSERT_EQ(grunts.size(), 2u);
+    // The villager stands between them; with it gone the player is the nearest enemy.
+    for (CharacterControl* helper : RunnersOf("AI/Helper"))
+        helper->gameObject().SetActive(false);
+    for (CharacterControl* grunt : grunts)
+        grunt->FSMAIControl->SetTarget(nullptr);
+
+    ASSERT_TRUE(TickUntil([&] { return hero->CharacterData->NowHP() < full; }, 600))
+        << "no grunt's bite landed within 20 s";
+    bool bitten = false;
+    for (CharacterControl* grunt : grunts)
+        bitten = bitten || (DistanceToPlayer(*grunt) < 6 && grunt->FSMAIControl->Target_NoAuto() == hero);
+    EXPECT_TRUE(bitten) << "a grunt next to the player, aiming at it, did the damage";
+    EXPECT_FALSE(log.HasError());
+}
+
 } // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/AIStateContainer.h"
+#include "combat/CharacterControl.h"
+#include "combat/FSMAIControl.h"
+#include "combat/FSMStageActions.h"
+#include "engine/core/GameObject.h"
+#include "stage/BattleStageControl.h"
+#include "stage/WaveControl.h"
+#include "support/client/BattlePlayTest.h"
+
+namespace {
+
+using Game::CharacterControl;
+using Game::WaveOnFSMAction;
+using Born = Game::WaveOnFSMAction::BornType;
+
+// The demo stage "13" with its grunts running a wave action of the test's own in place of their machine.
+class WaveActionPlayTest : public gc_test::BattlePlayTest {
+protected:
+    bool Start() {
+        return EnterStage("13") && TapPastStartPrompt() && TickUntil([] { return AIStates().size() == 4; }, 300);
+    }
+    static CharacterControl* Grunt() { return Stage()->CharacterMap.Find("Grunt_A"); }
+    static Game::WaveControl* Wave(const std::string& name) { return Stage()->WaveMap().Find(name); }
+
+    // Makes the grunt run the action once, then hold; steps until it has handed over.
+    bool RunOnGrunt(std::shared_ptr<Game::FSMAction> action) {
+        auto state = std::make_shared<Game::AIState>();
+        state->Name = "Scripted" + std::to_string(states_.size());
+        state->PollingTime = 1000;
+        state->Actions = {std::move(action), hold_};
+        states_.push_back(state);
+        Game::FSMAIControl* runner = Grunt()->FSMAIControl.Get();
+        runner->ChangeState(state.get());
+        Game::FSMAction* hold = hold_.get();
+        return TickUntil([runner, hold] { return runner->NowAction == hold; }, 60);
+    }
+
+private:
+    // The base action starts nothing and never ends: the grunt holds.
+    std::shared_ptr<Game::FSMAction> hold_ = std::make_shared<Game::FSMAction>();
+    std::vector<std::shared_ptr<Game::AIState>> states_;
+};
+
+TEST_F(WaveActionPlayTest, AnEnabledWaveOnlyChangesItsBirthPlace) {
+    ASSERT_TRUE(Start());
+    Game::WaveControl* wave = Wave("Wave1");
+    ASSERT_NE(wave, nullptr);
+    ASSERT_TRUE(wave->WaveEnable);
+    const std::size_t monsters = wave->MonsterList.size();
+
+    auto beside = std::make_shared<WaveOnFSMAction>();
+    beside->WaveName = "Wave1";
+    beside->BornPosition = Born::BesideSelf;
+    ASSERT_TRUE(RunOnGrunt(beside));
+    EXPECT_EQ(wave->BornPositionReference.Get(), &Grunt()->gameObject());
+    EXPECT_FALSE(wave->InSituBorn);
+    EXPECT_FALSE(wave->IsDestoryWave);
+    EXPECT_EQ(wave->MonsterList.size(), monsters) << "an enabled wave is not restarted";
+
+    auto inPlace = std::make_shared<WaveOnFSMAction>(*beside);
+    inPlace->BornPosition = Born::RebornInPlace;
+    ASSERT_TRUE(RunOnGrunt(inPlace));
+    EXPECT_TRUE(wave->InSituBorn);
+    EXPECT_EQ(wave->BornPositionReference.Get(), &Grunt()->gameObject()) << "the reference is kept";
+
+    auto points = std::make_shared<WaveOnFSMAction>(*beside);
+    points->BornPosition = Born::BornPoint;
+    ASSERT_TRUE(RunOnGrunt(points));
+    EXPECT_FALSE(wave->InSituBorn);
+    EXPECT_EQ(wave->BornPositionReference.Get(), nullptr);
+}
+
+TEST_F(WaveActionPlayTest, BesideTheTargetTakesTheClosestEnemyAndAMissingWaveStillEnds) {
+    ASSERT_TRUE(Start());
+    Grunt()->FSMAIControl->SetTarget(nullptr);
+    auto beside = std::make_shared<WaveOnFSMAction>();
+    beside->WaveName = "Wave1";
+    beside->BornPosition = Born::BesideTarget;
+    ASSERT_TRUE(RunOnGrunt(beside));
+    CharacterControl* target = Grunt()->FSMAIControl->Target_NoAuto();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Camp, Game::CampEnum::PLAYER_CAMP);
+    EXPECT_EQ(Wave("Wave1")->BornPositionReference.Get(), &target->gameObject());
+
+    auto missing = std::make_shared<WaveOnFSMAction>();
+    missing->WaveName = "NoSuchWave";
+    EXPECT_TRUE(RunOnGrunt(missing));
+    auto off = std::make_shared<Game::WaveOffFSMAction>();
+    off->WaveName = "NoSuchWave";
+    EXPECT_TRUE(RunOnGrunt(off));
+    EXPECT_FALSE(log.HasError());
+}
+
+TEST_F(WaveActionPlayTest, StoppingAWaveKillsItsMonsters) {
+    ASSERT_TRUE(Start());
+    auto off = std::make_shared<Game::WaveOffFSMAction>();
+    off->WaveName = "Wave1";
+    Game::WaveControl* wave = Wave("Wave1");
+    const std::vector<eng::Ref<CharacterControl>> monsters = wave->MonsterList;
+    ASSERT_FALSE(monsters.empty());
+    // The boss, one of them, does the stopping: a dead fighter may still stop a wave.
+    CharacterControl* boss = Stage()->CharacterMap.Find("SlimeKing");
+    ASSERT_NE(boss, nullptr);
+    auto state = std::make_shared<Game::AIState>();
+    state->Actions = {off};
+    boss->FSMAIControl->ChangeState(state.get());
+    const auto allDead = [&] {
+        for (const auto& monster : monsters)
+            if (monster && !monster->IsDead()) return false;
+        return true;
+    };
+    EXPECT_TRUE(TickUntil(allDead, 60));
+}
+
+} // namespace
