@@ -6,6 +6,7 @@
 
 #include "devserver/AccountHandler.h"
 #include "devserver/DevHandlers.h"
+#include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
@@ -105,10 +106,7 @@ DevReply Revive(const DevReader& request, DevAccount& account, DevStore&) {
     if (!sceneId) return sceneId.Refusal();
     const auto row = Game::SceneStaticData::GetStaticData(*sceneId);
     if (!row || row->ReviveCost <= 0) return DevReply::Error(kStageError, "Can't revive");
-    if (account.freeGold + account.realGold < row->ReviveCost) return DevReply::Error(kStageError, "Gold not enough");
-    const int fromFree = std::min(account.freeGold, row->ReviveCost);
-    account.freeGold -= fromFree;
-    account.realGold -= row->ReviveCost - fromFree;
+    if (!DevPet::PayGold(account, row->ReviveCost)) return DevReply::Error(kStageError, "Gold not enough");
     return DevReply::Empty();
 }
 
@@ -124,10 +122,7 @@ DevReply ResetPassLimit(const DevReader& request, DevAccount& account, DevStore&
     const auto prices = ResetPrices(*row);
     if (held->resetTimes >= static_cast<int>(prices.size())) return DevReply::Error(kStageError, "Times not enough");
     const int price = prices[static_cast<std::size_t>(held->resetTimes)];
-    if (account.freeGold + account.realGold < price) return DevReply::Error(kStageError, "Gold not enough");
-    const int fromFree = std::min(account.freeGold, price);
-    account.freeGold -= fromFree;
-    account.realGold -= price - fromFree;
+    if (!DevPet::PayGold(account, price)) return DevReply::Error(kStageError, "Gold not enough");
     held->todayTimes = 0;
     ++held->resetTimes;
     return DevReply::Object(SceneJson(*held));

@@ -11,6 +11,7 @@
 #include "challenges/FriendFightHelpManager.h"
 #include "character/RoleData.h"
 #include "combat/SkillDataList.h"
+#include "content/DataTable.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -66,14 +67,11 @@ std::shared_ptr<WWWError> LocalError(const char* message) {
 
 std::map<std::string, int> StageFightLog::GetInfoMap(const std::string& text) {
     std::map<std::string, int> out;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const auto dash = rest.find('-');
-        const std::string_view piece = rest.substr(0, dash);
-        rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+    for (const std::string& piece : DataTable::SplitList(text)) {
         const auto colon = piece.find(':');
-        if (colon == std::string_view::npos || piece.find(':', colon + 1) != std::string_view::npos) continue;
-        if (const auto count = ParseInt(piece.substr(colon + 1))) out[std::string(piece.substr(0, colon))] = *count;
+        if (colon == std::string::npos || piece.find(':', colon + 1) != std::string::npos) continue;
+        if (const auto count = ParseInt(std::string_view(piece).substr(colon + 1)))
+            out[piece.substr(0, colon)] = *count;
     }
     return out;
 }
@@ -260,11 +258,7 @@ void StageManager::ProcessEndSceneResult(const std::shared_ptr<SceneResultData>&
             }
         }
         if (items && !result->UseItemIDs.empty()) {
-            std::string_view rest = result->UseItemIDs;
-            while (!rest.empty()) {
-                const auto dash = rest.find('-');
-                const std::string piece(rest.substr(0, dash));
-                rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+            for (const std::string& piece : DataTable::SplitList(result->UseItemIDs)) {
                 if (piece.empty()) continue;
                 if (const auto owned = items->GetItemByID(piece)) {
                     items->CostItem(owned->UID(), 1);

@@ -173,7 +173,7 @@ int StageMissionControl::GetStarCount(const std::string& inSceneID, std::string&
         stars += met ? '1' : '0';
         if (met) ++count;
     }
-    StarString = stars.empty() ? "000" : stars;
+    StarString = stars;
     return count;
 }
 

@@ -1,10 +1,10 @@
 #include "stage/StarConditionStaticData.h"
 
-#include <cctype>
 #include <utility>
 
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
+#include "engine/reflect/Values.h"
 
 namespace Game {
 
@@ -49,14 +49,6 @@ constexpr std::pair<std::string_view, Kind> kKindNames[] = {
     {"BreakObject", Kind::BreakObject},
 };
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 std::string KeyOf(const std::string& scene, int star) {
     return scene + "#" + std::to_string(star);
 }
@@ -70,7 +62,7 @@ StaticTable<StarConditionStaticData>& StarConditionStaticData::Table() {
 
 std::optional<StarConditionStaticData::EFunctionType> StarConditionStaticData::FunctionTypeOf(std::string_view key) {
     for (const auto& [name, kind] : kKindNames)
-        if (EqualsIgnoringCase(name, key)) return kind;
+        if (eng::reflect::EqualsIgnoreCase(name, key)) return kind;
     return std::nullopt;
 }
 
