@@ -47,10 +47,6 @@ CharacterControl* MainCharacter() {
     return stage ? stage->MainPlayerControl.Get() : nullptr;
 }
 
-bool IsDead(const CharacterControl& fighter) {
-    return fighter.CharacterData && fighter.CharacterData->NowHP() < 1;
-}
-
 float Now() {
     return static_cast<float>(eng::Time::time());
 }
@@ -96,7 +92,7 @@ eng::Vector3 HitForceData::GetForce() {
 
 void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
     Game::CharacterControl* self = CharacterControl.Get();
-    if (!record || !self || IsDead(*self) || !gameObject().activeInHierarchy()) return;
+    if (!record || !self || self->IsDead() || !gameObject().activeInHierarchy()) return;
 
     if (auto* part = dynamic_cast<CharacterControlProxy*>(record->SourceCharacterControlProxy.Get()))
         part->OnDamage(*record);
@@ -173,7 +169,7 @@ void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& reco
     if (record->IsBUFF) return;
 
     HitShakeTime = Now() + MiscSetting::Instance().HitShakeTime;
-    if (IsDead(*self)) {
+    if (self->IsDead()) {
         if (!self->GNetCharacter.Get()) OnDeadAfterDamage();
         return;
     }
@@ -204,7 +200,7 @@ void CharacterDamageControl::ProcessReward(Game::CharacterControl* source) {
     Game::CharacterControl* self = CharacterControl.Get();
     Game::CharacterControl* main = MainCharacter();
     auto* stage = BattleStageControl::Instance();
-    if (!IsDead(*self) || !self->IsDropItem || !main || self->Camp == main->Camp || !source) return;
+    if (!self->IsDead() || !self->IsDropItem || !main || self->Camp == main->Camp || !source) return;
     if (source != main && source != stage->HelperControl.Get()) return;
     if (SocialControl* social = SocialControl::Current()) social->MonsterKillAchievement(self->IsBoss);
 }
@@ -217,7 +213,7 @@ void CharacterDamageControl::ProcessStageMission(const DamageInfo& record) {
     if (!mission) return;
     // The statistics take 32-bit amounts: a huge hit counts as the largest one, never as a wrapped negative.
     const int damage = eng::Mathf::ClampToInt(record.Damage);
-    const bool dead = IsDead(*self);
+    const bool dead = self->IsDead();
     const std::string& id = self->CharacterData->StaticID;
     if (main && self->Camp == main->Camp) {
         if (self == main && !record.IsBUFF) mission->OnBeDamge(damage);

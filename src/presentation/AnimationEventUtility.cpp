@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "core/MathHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Log.h"
@@ -46,11 +46,6 @@ std::optional<float> ParseNumber(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
-}
-
-std::mt19937& Random() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
 }
 
 } // namespace
@@ -176,7 +171,7 @@ void AnimationEventUtility::OnSetVisible() {
 void AnimationEventUtility::OnSound(const std::string& names) {
     if (eng::AudioListener::volume() == 0 || !IsEnable || IsSameCampPartner()) return;
     const auto list = SplitAt(names, ',');
-    std::string name = list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(Random())];
+    std::string name = list[static_cast<std::size_t>(MathHelper::RandomInt(0, static_cast<int>(list.size())))];
     SoundControl* sound = SoundControl::Instance();
     if (!sound || name.empty()) return;
     if (Game::CharacterControl* fighter = Character()) {

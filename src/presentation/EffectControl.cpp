@@ -363,8 +363,7 @@ EffectControl* EffectControl::CreateHitEffect(const std::string& inPrefab, eng::
             cached->transform().SetPosition(inPosition);
             cached->transform().SetRotation(inRotation);
             cached->gameObject().SetActive(true);
-            cached->RestartChild();
-            cached->StartEffect();
+            cached->RestartEffect();
             return cached;
         }
     }
@@ -389,8 +388,7 @@ void EffectControl::CreateCollectSkillEffect(const std::string& inEffectName, Ch
         if (known != damage->CacheCollectSkillEffectMap.end()) {
             if (EffectControl* effect = known->second.Get()) {
                 effect->gameObject().SetActive(true);
-                effect->RestartChild();
-                effect->StartEffect();
+                effect->RestartEffect();
                 return;
             }
         }
