@@ -558,6 +558,7 @@ const Row kRows[] = {
              {"PatchSteps", services.Has<Game::PatchSteps>()},
              {"LoginDriver", services.Has<Game::LoginDriver>()},
              {"StartupRequests", services.Has<Game::StartupRequests>()},
+             {"HeadIconPaths", services.Has<Game::HeadIconPaths>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)
@@ -572,6 +573,14 @@ const Row kRows[] = {
          for (const char* step : {"OpenApp", "Logined"})
              if (steps.find(step) == std::string::npos) return std::string("no login step ") + step + ": " + steps;
          if (!run.seen.permissionObject) return "no permission object";
+         return {};
+     }},
+    {"HeadPicturesAndFramesComeFromTheirTables", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         auto& paths = Game::ClientServices::Current().Get<Game::HeadIconPaths>();
+         const std::string pic = paths.HeadPic("2");
+         if (pic != "Icon/Head/C_002") return "head picture 2 is \"" + pic + "\"";
+         if (paths.HeadFrame("") != std::optional<std::string>("Icon/HeadFrame/Frame_01")) return "no frame 1";
          return {};
      }},
     {"TheSceneTablesAreLoaded", Variant::FirstStart,
