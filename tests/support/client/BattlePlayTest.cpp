@@ -20,6 +20,7 @@
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
 #include "core/PatchSteps.h"
+#include "core/PlatformBridge.h"
 #include "core/StartupLanguages.h"
 #include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
@@ -70,10 +71,11 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::PetsTableRegistration::RegisterParseEntries();
     Game::MathHelper::Generator().Seed(seed);
 
-    // The login, start-up requests, languages, table loading and patch work at their defaults (no bulletin, patch
-    // list, packages or login: there is no game server).
+    // The login, start-up requests, platform, languages, table loading and patch work at their defaults (no
+    // bulletin, patch list, packages, platform controllers or login: there is no game server or device).
     services.Set<Game::LoginDriver>(std::make_shared<Game::LoginDriver::Default>());
     services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
+    services.Set<Game::PlatformBridge>(std::make_shared<Game::PlatformBridge::Default>());
     services.Set<Game::StartupLanguages>(std::make_shared<Game::StartupLanguages::Default>());
     services.Set<Game::StaticDataLoading>(std::make_shared<Game::StaticDataLoading::Default>());
     services.Set<Game::PatchSteps>(std::make_shared<Game::PatchSteps::Default>());
