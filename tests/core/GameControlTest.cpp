@@ -64,7 +64,8 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
             report(p);
         return EndNow();
     };
-    gc_test::FakeLoginDriver::Install()->coInitLogin = [&](GameControl& control) {
+    auto driver = gc_test::FakeLoginDriver::Install();
+    driver->coInitLogin = [&](GameControl& control) {
         order.push_back("login");
         control.GameReady = true;
         return EndNow();
@@ -76,6 +77,7 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
     EXPECT_THAT(progress, Pointwise(FloatNear(1e-5f), c.progress));
     EXPECT_EQ(order, c.steps);
     EXPECT_TRUE(control->GameReady);
+    EXPECT_EQ(driver->handlerInstalls, 1);
     // The address override is read only when preloading is off.
     EXPECT_EQ(Game::NetworkSetting::Instance().IP, c.usePreLoad ? Game::NetworkSetting::DefaultAddress : "10.0.0.9:1");
 }
@@ -103,6 +105,7 @@ TEST_F(GameControlTest, InstanceReplacesAStrayClientObjectAndSurvivesSceneChange
     EXPECT_EQ(GameControl::Instance(), control);
     EXPECT_TRUE(control->IsInit);
     EXPECT_EQ(platform->permissionObjects, 1);
+    EXPECT_EQ(platform->analyticsStarts, 1);
     EXPECT_THAT(reportedSteps, ElementsAre(Game::AccountManager::LoginStep::OpenApp));
 
     Step();
@@ -178,6 +181,13 @@ TEST_F(GameControlTest, AddressOverrideMovesThePatchAddress) {
     control->StartCoroutine(control->CoChangeIP());
     Step(5);
     EXPECT_EQ(Game::ClientServices::Current().Get<Game::PatchSteps>().PatchURL(), "p:2/droid/");
+}
+
+TEST_F(GameControlTest, AnEditorRunStartsNoAnalytics) {
+    device->platformKind = eng::device::Platform::Editor;
+    GameControl::Instance();
+    EXPECT_EQ(platform->permissionObjects, 1);
+    EXPECT_EQ(platform->analyticsStarts, 0);
 }
 
 // ---- login bulletin ----
