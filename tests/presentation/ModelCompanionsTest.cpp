@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "presentation/AvatarPartControl.h"
 #include "presentation/BattleDamageControl.h"
 #include "support/EngineTest.h"
 
@@ -45,6 +49,51 @@ TEST_F(HitPopTest, AHitPopsTheBonesInHierarchyOrderAndTheyVanishBelowTheThreshol
     Step(1, 0.1f);
     EXPECT_FLOAT_EQ(Scale(root), 0);
     EXPECT_FLOAT_EQ(Scale(b), 0);
+}
+
+} // namespace
+
+namespace {
+
+struct AvatarPartsCase {
+    const char* name;
+    std::vector<std::string> wanted;
+    std::vector<std::string> worn;
+    bool needUpdate;
+};
+
+TEST(AvatarPartsTest, PartsNeedAnUpdateWhenTheWornListDiffers) {
+    const AvatarPartsCase cases[] = {
+        {"the same parts", {"P_HA_1", "P_WP_1"}, {"P_WP_1", "P_HA_1"}, false},
+        {"nothing wanted, nothing worn", {}, {}, false},
+        {"one part fewer", {"P_HA_1", "P_WP_1"}, {"P_HA_1"}, true},
+        {"a part not wanted", {"P_HA_1"}, {"P_HA_2"}, true},
+    };
+    for (const AvatarPartsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::AvatarPartControl parts;
+        parts.PartList = c.wanted;
+        parts.NowPartList = c.worn;
+        EXPECT_EQ(parts.IsNeedUpdate(), c.needUpdate);
+    }
+}
+
+class AvatarPartControlTest : public gc_test::EngineTest {};
+
+TEST_F(AvatarPartControlTest, AnAssemblyIsAskedForOncePerShowingAndCombinesNothing) {
+    eng::GameObject* model = eng::GameObject::Create("Model");
+    auto* parts = model->AddComponent<Game::AvatarPartControl>();
+    parts->PartList = {"P_HA_1"};
+    Step(3);
+    EXPECT_TRUE(parts->_StartInit);
+    EXPECT_FALSE(parts->IsProcessIniting);
+    EXPECT_TRUE(parts->IsCanChangeAvatar());
+    EXPECT_TRUE(parts->NowPartList.empty()) << "no part is combined during play";
+    model->SetActive(false);
+    model->SetActive(true);
+    EXPECT_FALSE(parts->_StartInit) << "shown anew";
+    Step();
+    EXPECT_TRUE(parts->_StartInit);
 }
 
 } // namespace
