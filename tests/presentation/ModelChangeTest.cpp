@@ -135,7 +135,7 @@ TEST_F(ModelChangeTest, AFormWithoutItsOwnCameraSettingPushesTheCameraBackByItsH
     EXPECT_FLOAT_EQ(camera->KeyControlTime, 0);
 }
 
-TEST_F(ModelChangeTest, ABossKeepsItsBarsRoomLinkAndRestingAI) {
+TEST_F(ModelChangeTest, ABossKeepsItsBarsRoomLinkRiderAndRestingAI) {
     hud->SetBoss(hero);
     auto* bar = eng::GameObject::Create("Bar")->AddComponent<Game::BloodControl>();
     bar->TargetCharacter.Reset(hero);
@@ -149,6 +149,9 @@ TEST_F(ModelChangeTest, ABossKeepsItsBarsRoomLinkAndRestingAI) {
     ai->SetEnabled(false);
     hero->FSMAIControl.Reset(ai);
     const eng::Ref<Game::CharacterControl> old(hero);
+    eng::GameObject* rider = eng::GameObject::Create("Rider");
+    rider->transform().SetPosition({3, 3, 3});
+    hero->CharacterStatusControl->RiderObject.Reset(rider);
 
     ASSERT_TRUE(Change("9002"));
     Game::CharacterControl* giant = Registered();
@@ -164,6 +167,8 @@ TEST_F(ModelChangeTest, ABossKeepsItsBarsRoomLinkAndRestingAI) {
     EXPECT_EQ(giant->FSMAIControl->AIContainer.Path(), "AI/Test");
     EXPECT_FALSE(giant->FSMAIControl->enabled());
     EXPECT_FALSE(hud->IsMonsterKingMode()) << "not the main player";
+    EXPECT_EQ(rider->transform().parent(), &giant->gameObject().FindDescendant("sit")->transform());
+    EXPECT_FLOAT_EQ(rider->transform().localPosition.x, 0) << "the rider sits on the mount";
     Step();
     EXPECT_FALSE(old) << "the old model is destroyed";
 }
