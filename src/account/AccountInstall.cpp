@@ -10,7 +10,6 @@
 #include "account/LoginUIControl.h"
 #include "account/UniAndroidPermission.h"
 #include "core/ClientServices.h"
-#include "core/GameStateServices.h"
 #include "core/PlatformBridge.h"
 #include "core/ui/SystemSettingsPage.h"
 #include "items/ItemScreenServices.h"
@@ -30,7 +29,8 @@ void InstallAccount(ClientServices& services) {
     services.Set<AccountView>(std::make_shared<AccountModelView>());
     // The item screens act on the client object's account model.
     services.Set<ItemAccountModel>(std::make_shared<ItemAccountModel::Default>());
-    InstallAccountGameState(GameStateServices::Current());
+    // The level-up check, game time, usage report and team slots read the account model.
+    InstallAccountGameState(services);
     // The permission object, analytics start, advert test mode, quit question, role info and level-up events go
     // to the account folder's platform controllers; start-up's login-step reports and bulletin to the account
     // model.

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "combat/CharacterControl.h"
+#include "core/AccountProgress.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
-#include "core/GameStateServices.h"
 #include "core/MiscSetting.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/base/Log.h"
@@ -198,7 +199,7 @@ namespace {
 std::optional<std::string> QueryCNVridKeyOf(GameControl* owner) {
     GameControl* control = owner ? owner : GameControl::Existing();
     if (!control || !control->AccountManager) return std::nullopt;
-    auto id = GameStateServices::Current().AccountID(*control->AccountManager);
+    auto id = ClientServices::Current().Get<AccountProgress>().ID(*control->AccountManager);
     if (!id) return std::nullopt;
     return *id + CustomSetting::QueryCNVridKey;
 }

@@ -13,10 +13,10 @@
 #include "character/CharacterData.h"
 #include "character/RoleDataAndPetData.h"
 #include "content/LocalizationText.h"
+#include "core/AccountProgress.h"
 #include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/EngineHelper.h"
-#include "core/GameStateServices.h"
 #include "core/InitLoadListener.h"
 #include "core/LoginBulletinView.h"
 #include "core/LoginDriver.h"
@@ -27,6 +27,7 @@
 #include "core/StartupLanguages.h"
 #include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
+#include "core/TeamFighters.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
@@ -83,8 +84,12 @@ LoginDriver& Login() {
     return ClientServices::Current().Get<LoginDriver>();
 }
 
-GameStateServices& StateServices() {
-    return GameStateServices::Current();
+AccountProgress& Progress() {
+    return ClientServices::Current().Get<AccountProgress>();
+}
+
+TeamFighters& Fighters() {
+    return ClientServices::Current().Get<TeamFighters>();
 }
 
 // The battle display's pause button shows: the battle may be paused by the back key or the system.
@@ -383,7 +388,7 @@ void GameControl::Update() {
     if (input.GetKeyDown(eng::KeyCode::Escape)) ProcessBackspace();
     if (!GameReady) return;
     SaveFailureNotice::CheckSettings(); // a write that fails during play (a full disk)
-    if (AccountManager) StateServices().SetGameTime(*AccountManager, eng::Time::unscaledTime());
+    if (AccountManager) Progress().SetGameTime(*AccountManager, eng::Time::unscaledTime());
     CheckAccountLevel();
     SendDataAnalysis();
     if (input.GetKeyDown(eng::KeyCode::F1) && CustomSetting)
@@ -525,20 +530,20 @@ bool GameControl::IsPauseGame() {
 
 void GameControl::CheckAccountLevel() {
     if (!AccountManager) return;
-    GameStateServices& services = StateServices();
-    auto accountID = services.AccountID(*AccountManager);
+    AccountProgress& progress = Progress();
+    auto accountID = progress.ID(*AccountManager);
     if (AccountManager.get() != levelAccountModel_ || (accountID && accountID != levelAccountID_)) {
         // Another account model or account: its first check takes the baseline anew.
         levelAccountModel_ = AccountManager.get();
         levelAccountID_ = accountID;
         LastAccountLevel = 0;
     }
-    const std::optional<int> level = services.AccountLevel(*AccountManager);
+    const std::optional<int> level = progress.Level(*AccountManager);
     if (!level || _ShowLevelUpUI) return;
     if (LastAccountLevel == 0) LastAccountLevel = *level;
     if (LastAccountLevel >= *level) return;
-    _LastLevel = services.LevelRow(LastAccountLevel);
-    _NowLevel = services.NowLevelRow(*AccountManager);
+    _LastLevel = progress.LevelRow(LastAccountLevel);
+    _NowLevel = progress.NowLevelRow(*AccountManager);
     if (BattleStageControl::Instance()) {
         _ShowLevelUpUI = true;
         ShowLevelUpUI();
@@ -560,7 +565,7 @@ void GameControl::SendDataAnalysis() {
     _DataSyncTime -= eng::Time::fixedDeltaTime();
     if (_DataSyncTime >= 0 || BattleStageControl::Instance()) return;
     _DataSyncTime = 60;
-    if (AccountManager) StateServices().SendDataAnalysis(*AccountManager);
+    if (AccountManager) Progress().SendDataAnalysis(*AccountManager);
 }
 
 void GameControl::OnApplicationPause(bool paused) {
@@ -587,12 +592,12 @@ eng::Routine GameControl::CoVibrate(int count) {
 
 std::shared_ptr<CharacterData> GameControl::GetCharacterDataBySelectIndex(int inIndex) {
     if (!AccountManager) return nullptr;
-    GameStateServices& services = StateServices();
+    TeamFighters& fighters = Fighters();
     if (!IsLobbyEnter) {
         // A battle scene started directly: the developer test players.
-        auto first = services.TestCharacterData(*AccountManager, 1);
-        if (!first || first->StaticID.empty()) services.LoadTestPlayer(*AccountManager);
-        auto data = services.TestCharacterData(*AccountManager, inIndex == 0 ? 1 : 2);
+        auto first = fighters.TestCharacterData(*AccountManager, 1);
+        if (!first || first->StaticID.empty()) fighters.LoadTestPlayer(*AccountManager);
+        auto data = fighters.TestCharacterData(*AccountManager, inIndex == 0 ? 1 : 2);
         if (!data || data->ModelName().empty()) return nullptr;
         return data;
     }
@@ -602,7 +607,7 @@ std::shared_ptr<CharacterData> GameControl::GetCharacterDataBySelectIndex(int in
         eng::log::Warning("team slot {}: no level is being loaded; the slot stays empty", inIndex);
         return nullptr;
     }
-    if (info->IsTeachingStage()) return services.TeachingCharacterData(*AccountManager);
+    if (info->IsTeachingStage()) return fighters.TeachingCharacterData(*AccountManager);
     if (inIndex == 1 && stage->IsNoChangeHelper()) {
         if (info->Roles.size() > 1) info->Roles.erase(info->Roles.begin() + 1);
         return nullptr;
@@ -610,12 +615,12 @@ std::shared_ptr<CharacterData> GameControl::GetCharacterDataBySelectIndex(int in
     if (inIndex >= 0 && inIndex < static_cast<int>(info->Roles.size())) {
         const auto& entry = info->Roles[static_cast<std::size_t>(inIndex)];
         if (!entry) return nullptr;
-        auto data = services.CreateCharacterData(*AccountManager, *entry, info->TeamAttributeInfos);
+        auto data = fighters.CreateCharacterData(*AccountManager, *entry, info->TeamAttributeInfos);
         if (data) data->EquipingPet = entry->PetData;
         return data;
     }
     if (inIndex != 0) return nullptr;
-    return services.FirstRoleCharacterData(*AccountManager, info->TeamAttributeInfos);
+    return fighters.FirstRoleCharacterData(*AccountManager, info->TeamAttributeInfos);
 }
 
 } // namespace Game

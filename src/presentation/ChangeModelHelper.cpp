@@ -12,9 +12,10 @@
 #include "combat/FlashControl.h"
 #include "combat/SkillStaticData.h"
 #include "content/FileSystem.h"
+#include "core/AccountProgress.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
-#include "core/GameStateServices.h"
 #include "core/MiscSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
@@ -56,8 +57,7 @@ GameCameraControl* Camera(BattleStageControl* stage) {
 std::shared_ptr<LevelEventStaticData> AccountLevelRow() {
     GameControl* control = GameControl::Existing();
     if (!control || !control->AccountManager) return nullptr;
-    const auto& nowLevelRow = GameStateServices::Current().NowLevelRow;
-    return nowLevelRow ? nowLevelRow(*control->AccountManager) : nullptr;
+    return ClientServices::Current().Get<AccountProgress>().NowLevelRow(*control->AccountManager);
 }
 
 // The head bar, the display's bars and the camera focus follow the new model.

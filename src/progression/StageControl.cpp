@@ -15,9 +15,9 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
+#include "core/AccountProgress.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
-#include "core/GameStateServices.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/BlockUI.h"
@@ -567,8 +567,9 @@ bool StageControl::IsNoChangeHelper() const {
     if (row && row->IsAIPVP()) return true;
     if (!row || !row->IsNoChangeHelper()) return false;
     GameControl* control = GameControl::Existing();
-    const int owned =
-        control && control->AccountManager ? GameStateServices::Current().OwnedRoleCount(*control->AccountManager) : 0;
+    const int owned = control && control->AccountManager
+                          ? ClientServices::Current().Get<AccountProgress>().OwnedRoleCount(*control->AccountManager)
+                          : 0;
     return owned < 3;
 }
 

@@ -12,7 +12,6 @@
 #include "account/PushNotificationManager.h"
 #include "account/UniAndroidPermission.h"
 #include "core/CustomSetting.h"
-#include "core/GameStateServices.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Clock.h"
 #include "engine/device/JavaBridge.h"

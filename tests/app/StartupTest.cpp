@@ -23,6 +23,7 @@
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "content/LocalizationText.h"
+#include "core/AccountProgress.h"
 #include "core/AccountView.h"
 #include "core/BaseBitData.h"
 #include "core/ClientServices.h"
@@ -35,6 +36,7 @@
 #include "core/StartupLanguages.h"
 #include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
+#include "core/TeamFighters.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
 #include "core/ui/BackgroundMusic.h"
@@ -525,6 +527,8 @@ const Row kRows[] = {
          auto& services = Game::ClientServices::Current();
          const std::pair<const char*, bool> installed[] = {
              {"AccountView", services.Has<Game::AccountView>()},
+             {"AccountProgress", services.Has<Game::AccountProgress>()},
+             {"TeamFighters", services.Has<Game::TeamFighters>()},
              {"UiTextSource", services.Has<Game::UiTextSource>()},
              {"RequestLanguage", services.Has<Game::RequestLanguage>()},
              {"SceneLoadView", services.Has<Game::SceneLoadView>()},

@@ -12,6 +12,7 @@
 #include "presentation/PostProcessingControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "stage/ShowPanel.h"
+#include "support/client/FakeAccountProgress.h"
 
 using Game::CustomSetting;
 
@@ -142,14 +143,12 @@ TEST_F(CustomSettingTest, QueryCNVridIsKeptPerAccountAndNeedsALoggedInAccount) {
     settings->SetQueryCNVrid(true);
     EXPECT_FALSE(Stored().HasKey("QueryCNVrid"));
 
-    std::string account = "A1";
-    Game::GameStateServices::Current().AccountID = [&](Game::AccountManager&) {
-        return std::optional<std::string>(account);
-    };
+    auto progress = gc_test::FakeAccountProgress::Install();
+    progress->id = "A1";
     settings->SetQueryCNVrid(true);
     EXPECT_EQ(Stored().GetInt("A1QueryCNVrid"), 1);
     EXPECT_TRUE(settings->QueryCNVrid());
-    account = "B2";
+    progress->id = "B2";
     EXPECT_FALSE(settings->QueryCNVrid());
 }
 

@@ -28,11 +28,11 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "quests/TeachingControl.h"
+#include "support/client/FakeAccountProgress.h"
 #include "support/client/FakeClientLinks.h"
 #include "support/client/FakeStartupServices.h"
 
 using Game::GameControl;
-using Game::GameStateServices;
 using State = Game::GameControl::GameState;
 using Result = Game::MessageBoxControl::eMessageBoxResult;
 
@@ -346,24 +346,23 @@ TEST_F(GameControlStateTest, ApplicationPauseInABattleOpensTheBattleSettingsButN
 // ---- per-frame work ----
 
 TEST_F(GameControlStateTest, NothingButTheBackKeyRunsBeforeGameReady) {
-    int sends = 0;
-    GameStateServices::Current().SendDataAnalysis = [&](Game::AccountManager&) { ++sends; };
-    GameStateServices::Current().AccountLevel = [](Game::AccountManager&) { return std::optional<int>(5); };
+    auto progress = gc_test::FakeAccountProgress::Install();
+    progress->level = 5;
     Step(5);
-    EXPECT_EQ(sends, 0);
+    EXPECT_EQ(progress->dataAnalysisSends, 0);
     EXPECT_EQ(control->LastAccountLevel, 0);
-    EXPECT_EQ(GameStateServices::Current().LastGameTime, 0.0);
+    EXPECT_EQ(progress->lastGameTime, 0.0);
 
     control->GameReady = true;
     Step(3);
-    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(progress->dataAnalysisSends, 1);
     EXPECT_EQ(control->LastAccountLevel, 5);
-    EXPECT_DOUBLE_EQ(GameStateServices::Current().LastGameTime, eng::Time::unscaledTime());
+    EXPECT_DOUBLE_EQ(progress->lastGameTime, eng::Time::unscaledTime());
 }
 
 TEST_F(GameControlStateTest, StatisticsGoOutAtOnceThenEverySixtyFixedStepUnitsOutsideBattles) {
-    int sends = 0;
-    GameStateServices::Current().SendDataAnalysis = [&](Game::AccountManager&) { ++sends; };
+    auto progress = gc_test::FakeAccountProgress::Install();
+    const int& sends = progress->dataAnalysisSends;
     control->GameReady = true;
     Step(1);
     EXPECT_EQ(sends, 1);
@@ -416,10 +415,8 @@ TEST_F(GameControlStateTest, FrameRateOverlayFollowsItsSwitch) {
 class LevelUpTest : public GameControlStateTest {
 protected:
     LevelUpTest() {
-        auto& hooks = GameStateServices::Current();
-        hooks.AccountLevel = [this](Game::AccountManager&) { return level; };
-        hooks.LevelRow = [this](int n) { return Row(n); };
-        hooks.NowLevelRow = [this](Game::AccountManager&) { return Row(*level); };
+        level = 3;
+        progress->levelRow = [this](int n) { return Row(n); };
         Game::ClientServices::Current().Set<Game::PlatformBridge>(channel);
         panel = AddPanel<Game::LevelUpCheckUIControl>(Game::LevelUpCheckUIControl::Name, false);
         control->GameReady = true;
@@ -436,7 +433,8 @@ protected:
         return levels;
     }
 
-    std::optional<int> level = 3;
+    std::shared_ptr<gc_test::FakeAccountProgress> progress = gc_test::FakeAccountProgress::Install();
+    std::optional<int>& level = progress->level;
     std::map<int, std::shared_ptr<Game::LevelEventStaticData>> rows;
     // The channel records the role info keys; level-ups go to analytics as without a channel.
     struct RecordingChannel final : Game::PlatformBridge::Default {
@@ -485,11 +483,10 @@ TEST_F(LevelUpTest, ANewAccountModelTakesItsOwnBaseline) {
 }
 
 TEST_F(LevelUpTest, AnotherAccountOnTheSameModelTakesItsOwnBaseline) {
-    std::string id = "A";
-    GameStateServices::Current().AccountID = [&](Game::AccountManager&) { return std::optional<std::string>(id); };
+    progress->id = "A";
     level = 2;
     Step(1);
-    id = "B";
+    progress->id = "B";
     level = 9;
     Step(2);
     EXPECT_FALSE(panel->gameObject().activeSelf());
@@ -523,19 +520,18 @@ protected:
         info = std::make_shared<Game::LoadLevelInfo>();
         control->StageControl()->CurrentLevelInfo = info;
         control->IsLobbyEnter = true;
-        auto& hooks = GameStateServices::Current();
-        hooks.CreateCharacterData = [](Game::AccountManager&, const Game::RoleDataAndPetData& entry,
-                                       const GameStateServices::TeamAttributes&) {
+        fighters = gc_test::FakeTeamFighters::Install();
+        fighters->create = [](const Game::RoleDataAndPetData& entry, const Game::TeamFighters::TeamAttributes&) {
             auto data = std::make_shared<Game::CharacterData>();
             data->StaticID = entry.RoleData ? "role" : "";
             return data;
         };
-        hooks.FirstRoleCharacterData = [](Game::AccountManager&, const GameStateServices::TeamAttributes&) {
+        fighters->firstRole = [](const Game::TeamFighters::TeamAttributes&) {
             auto data = std::make_shared<Game::CharacterData>();
             data->StaticID = "first";
             return data;
         };
-        hooks.TeachingCharacterData = [](Game::AccountManager&) {
+        fighters->teaching = [] {
             auto data = std::make_shared<Game::CharacterData>();
             data->StaticID = "39003";
             return data;
@@ -562,6 +558,7 @@ protected:
         return data ? data->StaticID : "none";
     }
     std::shared_ptr<Game::LoadLevelInfo> info;
+    std::shared_ptr<gc_test::FakeTeamFighters> fighters;
 };
 
 TEST_F(TeamSlotTest, SlotOneOfALevelThatForbidsChangingTheHelperIsEmptyAndShortensTheRoles) {
@@ -597,9 +594,8 @@ TEST_F(TeamSlotTest, ABattleStartedDirectlyUsesTheTestPlayersLoadedOnDemand) {
     control->IsLobbyEnter = false;
     int loads = 0;
     std::shared_ptr<Game::CharacterData> first, second;
-    auto& hooks = GameStateServices::Current();
-    hooks.TestCharacterData = [&](Game::AccountManager&, int n) { return n == 1 ? first : second; };
-    hooks.LoadTestPlayer = [&](Game::AccountManager&) {
+    fighters->test = [&](int n) { return n == 1 ? first : second; };
+    fighters->loadTestPlayer = [&] {
         ++loads;
         first = std::make_shared<Game::CharacterData>();
         first->StaticID = "t1";

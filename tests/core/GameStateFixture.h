@@ -6,7 +6,6 @@
 
 #include "StartupFixture.h"
 #include "core/CustomSetting.h"
-#include "core/GameStateServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"

@@ -15,7 +15,6 @@
 #include "content/StaticDataHelper.h"
 #include "core/CoreInstall.h"
 #include "core/GameControl.h"
-#include "core/GameStateServices.h"
 #include "core/LoginDriver.h"
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
@@ -79,7 +78,7 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     services.Set<Game::StartupLanguages>(std::make_shared<Game::StartupLanguages::Default>());
     services.Set<Game::StaticDataLoading>(std::make_shared<Game::StaticDataLoading::Default>());
     services.Set<Game::PatchSteps>(std::make_shared<Game::PatchSteps::Default>());
-    Game::InstallAccountGameState(Game::GameStateServices::Current());
+    Game::InstallAccountGameState(services);
     Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
     Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
     Game::StageControl::Install(services);
