@@ -7,7 +7,7 @@
 #include "content/AssetBundleFileMD5.h"
 #include "content/AssetKey.h"
 #include "content/AssetManifest.h"
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/FileSystem.h"
 #include "content/FontAsset.h"
 #include "content/GamePatchControl.h"
@@ -64,7 +64,7 @@ AssetBundleControl* AssetBundleControl::Instance() {
     if (auto* existing = Existing()) {
         return existing;
     }
-    eng::GameObject* host = ContentHooks::Host();
+    eng::GameObject* host = ContentServices::Current().Host();
     if (host == nullptr) {
         return nullptr;
     }
@@ -110,7 +110,7 @@ const AssetManifest* AssetBundleControl::NowManifest() const {
 eng::Routine AssetBundleControl::LoadTextFromFileAsync(std::string inFilePath,
                                                        std::function<void(std::string)> inCallback) {
     std::string text;
-    if (ContentHooks::PreLoad()) {
+    if (ContentServices::Current().Mode().PreLoad()) {
         auto request = eng::WebRequest::Get(inFilePath)->Send();
         co_yield request;
         if (!request->Failed()) {
@@ -160,7 +160,7 @@ eng::Routine AssetBundleControl::ReadIndexFiles(bool patched) {
     if (!text->empty()) {
         MaterialShaderNameData::InitStaticData(*text);
     }
-    if (!patched && ContentHooks::PreLoad()) {
+    if (!patched && ContentServices::Current().Mode().PreLoad()) {
         text->clear();
         {
             eng::Routine next = LoadTextFromFileAsync(pathOf(MD5FileName), into);
@@ -240,8 +240,9 @@ eng::Routine AssetBundleControl::CoInit() {
 // ---- package files ---------------------------------------------------------------------------------------------
 
 eng::Routine AssetBundleControl::LoadAssetBundleFromFileAsync(std::string inFilePath, PackageCallback inCallback) {
-    const bool web = ContentHooks::PreLoad() && !ContentHooks::WebRoot().empty() &&
-                     inFilePath.rfind(ContentHooks::WebRoot(), 0) == 0;
+    const bool web = ContentServices::Current().Mode().PreLoad() &&
+                     !ContentServices::Current().Mode().WebRoot().empty() &&
+                     inFilePath.rfind(ContentServices::Current().Mode().WebRoot(), 0) == 0;
     return LoadPackageFile(std::move(inFilePath), web ? Source::Versioned : Source::File, std::move(inCallback));
 }
 

@@ -19,7 +19,7 @@ namespace Game {
 
 namespace {
 
-using LogKind = ContentHooks::LogKind;
+using LogKind = LoadingLogKind;
 
 eng::Ref<FileSystem>& InstanceRef() {
     static eng::Ref<FileSystem> instance;
@@ -53,7 +53,7 @@ FileSystem* FileSystem::Instance() {
     if (auto* existing = Existing()) {
         return existing;
     }
-    eng::GameObject* host = ContentHooks::Host();
+    eng::GameObject* host = ContentServices::Current().Host();
     if (host == nullptr) {
         return nullptr;
     }
@@ -78,14 +78,14 @@ void FileSystem::OnDestroy() {
 }
 
 void FileSystem::Update() {
-    if (!ContentHooks::LoadingLogOn()) {
+    if (!ContentServices::Current().LogSwitches().On()) {
         return;
     }
     std::vector<std::string> loading{"Loading List"};
     loading.insert(loading.end(), LoadingList.begin(), LoadingList.end());
     std::vector<std::string> finished{"Finish List"};
     finished.insert(finished.end(), FinishList.begin(), FinishList.end());
-    ContentHooks::PublishLoadingLog(loading, finished);
+    ContentServices::Current().LogView().Show(loading, finished);
 }
 
 std::optional<std::string> FileSystem::NormalizePath(std::string_view inPath) {
@@ -171,7 +171,7 @@ eng::Routine FileSystem::CoLoadCached(CacheMap<T> FileSystem::*cache, CachedKind
             co_return;
         }
     }
-    const bool logged = kind.log && ContentHooks::LoadingLogKindOn(*kind.log);
+    const bool logged = kind.log && ContentServices::Current().LogSwitches().KindOn(*kind.log);
     if (logged) {
         LoadingList.push_back(*path);
     }

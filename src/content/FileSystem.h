@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/ContentType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -134,7 +134,7 @@ public:
 private:
     struct CachedKind {
         ContentType type;
-        std::optional<ContentHooks::LogKind> log;
+        std::optional<LoadingLogKind> log;
         const char* errorName;
     };
     template <class T>

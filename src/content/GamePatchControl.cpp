@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/GamePatchInfo.h"
 #include "content/GamePatchList.h"
 #include "engine/base/FileUtil.h"
@@ -89,14 +89,14 @@ std::string GamePatchControl::GetPatchStreamingPath(std::string_view fileName) {
 }
 
 std::string GamePatchControl::GetStreamingPath(std::string_view fileName) {
-    if (ContentHooks::PreLoad()) {
-        return Join(ContentHooks::WebRoot(), fileName);
+    if (ContentServices::Current().Mode().PreLoad()) {
+        return Join(ContentServices::Current().Mode().WebRoot(), fileName);
     }
     return Join(GameStreamingPath(), fileName);
 }
 
 std::string GamePatchControl::GetFileNameNoStreamingPath(std::string_view path) {
-    const std::size_t cut = ContentHooks::WebRoot().size();
+    const std::size_t cut = ContentServices::Current().Mode().WebRoot().size();
     return cut >= path.size() ? std::string() : std::string(path.substr(cut));
 }
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "content/AssetBundleControl.h"
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/GamePatchControl.h"
 #include "content/GamePatchHelper.h"
 #include "content/GamePatchInfo.h"
@@ -47,7 +47,7 @@ GamePatchDownload::Hooks& HookTable() {
 bool AssetBundleMode() {
     if (HookTable().IsAssetBundleMode) return HookTable().IsAssetBundleMode();
     if (GameControl* control = GameControl::Existing()) return control->IsAssetBundleMode();
-    return ContentHooks::AssetBundleMode();
+    return ContentServices::Current().Mode().AssetBundleMode();
 }
 
 std::string RunningVersion() {

@@ -109,7 +109,7 @@ public:
     // ---- seams (tests); each has a working default. The table is kept with the current client services
     // (ClientServices::Own), so a fresh set starts every member at its default ----
     struct Hooks {
-        std::function<bool()> IsAssetBundleMode;          // default: the client object's, else ContentHooks'
+        std::function<bool()> IsAssetBundleMode;          // default: the client object's, else ContentMode's
         std::function<std::string()> RunningVersion;      // default: GameControl::Version
         std::function<void()> ResetVersion;               // default: GameControl::ResetVersion(false)
         std::function<eng::Routine()> CoInitAssetBundles; // default: AssetBundleControl::CoInit

@@ -12,7 +12,7 @@
 #include <optional>
 #include <system_error>
 
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/DataTable.h"
 #include "content/GamePatchData.h"
 #include "content/LZMAHelper.h"
@@ -97,10 +97,9 @@ public:
 } // namespace
 
 eng::Component* GamePatchHelper::Host() {
-    if (const auto& routineHost = ContentHooks::Current().RoutineHost) {
-        if (eng::Component* host = routineHost()) return host;
-    }
-    eng::GameObject* object = ContentHooks::Host();
+    ContentServices& content = ContentServices::Current();
+    if (eng::Component* host = content.Runtime().RoutineHost()) return host;
+    eng::GameObject* object = content.Host();
     if (object == nullptr) return nullptr;
     if (auto* host = object->GetComponent<PatchRoutineHost>()) return host;
     return object->AddComponent<PatchRoutineHost>();

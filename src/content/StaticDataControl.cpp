@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/AssetBundleControl.h"
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/FileSystem.h"
 #include "content/GamePatchControl.h"
 #include "content/LocalizationText.h"
@@ -196,7 +196,7 @@ StaticDataControl* StaticDataControl::Instance() {
     if (auto* existing = Existing()) {
         return existing;
     }
-    eng::GameObject* host = ContentHooks::Host();
+    eng::GameObject* host = ContentServices::Current().Host();
     if (host == nullptr) {
         return nullptr;
     }
@@ -323,7 +323,7 @@ eng::Routine StaticDataControl::ProcessLoadTextByResources(std::string key, Pars
 // ---- asset-package mode ----------------------------------------------------------------------------------------
 
 eng::Routine StaticDataControl::LoadAssetBundleStaticDataByAll(bool force, std::function<void(float)> progress) {
-    ContentHooks::BeginTimer("LoadAssetBundleStaticDataByAll");
+    ContentServices::Current().Runtime().StartTimer("LoadAssetBundleStaticDataByAll");
     Report(progress, 0.01f);
     auto* packages = AssetBundleControl::Instance();
     auto* self = Instance();
@@ -348,7 +348,7 @@ eng::Routine StaticDataControl::LoadAssetBundleStaticDataByAll(bool force, std::
         }
         auto queue = self->queue_;
         if (queue->StaticDataList.empty()) {
-            ContentHooks::ReportFatal(FatalNoTablesKey);
+            ContentServices::Current().ReportFatal(FatalNoTablesKey);
             co_return;
         }
         Report(progress, 0.5f);
@@ -356,7 +356,7 @@ eng::Routine StaticDataControl::LoadAssetBundleStaticDataByAll(bool force, std::
             Report(progress, 0.5f + 0.5f * queue->LoadProgress());
             co_yield nullptr;
         }
-        ContentHooks::FinishTimer("LoadAssetBundleStaticDataByAll");
+        ContentServices::Current().Runtime().EndTimer("LoadAssetBundleStaticDataByAll");
         Report(progress, 1.0f);
         co_return;
     }
@@ -382,7 +382,7 @@ eng::Routine StaticDataControl::LoadAssetBundleStaticDataByAll(bool force, std::
         }
     }
     Report(progress, 0.5f);
-    if (ContentHooks::PreLoad()) {
+    if (ContentServices::Current().Mode().PreLoad()) {
         queue->ParseData();
     } else {
         queue->StartWorker();
@@ -391,7 +391,7 @@ eng::Routine StaticDataControl::LoadAssetBundleStaticDataByAll(bool force, std::
             co_yield nullptr;
         }
     }
-    ContentHooks::FinishTimer("LoadAssetBundleStaticDataByAll");
+    ContentServices::Current().Runtime().EndTimer("LoadAssetBundleStaticDataByAll");
     Report(progress, 1.0f);
 }
 
@@ -413,7 +413,7 @@ eng::Routine StaticDataControl::InitLanguagesText(Languages language, bool force
             co_return;
         }
     }
-    if (ContentHooks::AssetBundleMode()) {
+    if (ContentServices::Current().Mode().AssetBundleMode()) {
         {
             eng::Routine next = LoadAssetBundleStaticData_Language(force);
             co_yield std::move(next);

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -15,33 +15,48 @@ ClientServices* g_current = nullptr;
 ClientServices::ClientServices() = default;
 
 namespace {
-// The content layer cannot reach the client services, so a set that becomes current hands it its own hooks.
-void UseContentHooksOf(ClientServices* services) {
-    ContentHooks::MakeCurrent(services ? &services->Own<ContentHooks>([] { return ContentHooks(); }) : nullptr);
+// The content layer cannot reach the client services, so a set that becomes current hands it its own content
+// services.
+void UseContentServicesOf(ClientServices* services) {
+    ContentServices::MakeCurrent(services ? &services->Content() : nullptr);
 }
 } // namespace
 
 ClientServices::~ClientServices() {
     if (g_current == this) {
         g_current = nullptr;
-        UseContentHooksOf(nullptr);
+        UseContentServicesOf(nullptr);
     }
 }
 
-ClientServices& ClientServices::Current() {
-    if (g_current) return *g_current;
+namespace {
+// The set in use while none is made current.
+ClientServices& EmptySet() {
     static ClientServices empty;
     return empty;
+}
+} // namespace
+
+ClientServices& ClientServices::Current() {
+    if (g_current) return *g_current;
+    return EmptySet();
 }
 
 ClientServices::Scope::Scope(ClientServices& services) : previous_(g_current) {
     g_current = &services;
-    UseContentHooksOf(g_current);
+    UseContentServicesOf(g_current);
 }
 
 ClientServices::Scope::~Scope() {
     g_current = previous_;
-    UseContentHooksOf(g_current);
+    UseContentServicesOf(g_current);
+}
+
+ContentServices& ClientServices::Content() {
+    // While no set is current the content layer reads its process-wide services (as the build tools do); the
+    // empty set in use then hands out those, so that what is installed on it is what the loaders read.
+    if (this == &EmptySet()) return ContentServices::Current();
+    return Own<ContentServices>([] { return ContentServices(); });
 }
 
 void ClientServices::ReportUnsetSeam(std::string_view seamName) {

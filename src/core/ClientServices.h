@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class ContentServices;
+
 // The client's services, built once by the composition root (ClientApp::Boot, or a test) and filled folder by
 // folder: each folder's Install(ClientServices&) sets the services it provides. A service is a narrow interface
 // declared by the folder that needs it (an account view for the widgets, the item screens for the backpack, the
@@ -73,6 +75,10 @@ public:
         Set<S>(std::move(made));
         return own;
     }
+
+    // The services the content loaders read (ContentServices): kept in the set and made the content layer's
+    // current ones while the set is current; the content layer cannot reach the set itself.
+    ContentServices& Content();
 
     // For the settable seams that stand beside the services: a shipped path reached the seam while nothing had
     // installed it. Logs one error naming the seam, once per seam in the process.

@@ -4,7 +4,7 @@
 
 #include "account/AccountManager.h"
 #include "content/AssetBundleControl.h"
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/FileSystem.h"
 #include "content/GamePatchHelper.h"
 #include "content/Languages.h"
@@ -70,56 +70,78 @@ eng::Routine CoLoadPackagedTables(std::function<void(float)> progress) {
 }
 } // namespace
 
-void InstallContentHooks() {
-    // Patch unpacking runs on the client object while it is active, so that it ends with the client.
-    ContentHooks::Current().RoutineHost = []() -> eng::Component* {
-        GameControl* control = GameControl::Existing();
-        return control != nullptr && control->isActiveAndEnabled() ? control : nullptr;
-    };
-    ContentHooks::Current().IsAssetBundleMode = [] {
+namespace {
+
+// The client object's asset-package mode; preload builds fetch the packaged set from the web root that the login
+// bulletin names.
+class ClientContentMode final : public ContentMode {
+public:
+    bool AssetBundleMode() const override {
         GameControl* control = GameControl::Existing();
         return control != nullptr && control->IsAssetBundleMode();
-    };
-    // A preload build fetches the packaged set from the web root that the login bulletin names.
-    ContentHooks::Current().UsePreLoad = [] { return MiscSetting::Instance().UsePreLoad; };
-    ContentHooks::Current().WebDataRoot = [] { return AccountManager::WebGLDataPath; };
-    ContentHooks::Current().StartTimer = [](const std::string& key) {
+    }
+    bool PreLoad() const override { return MiscSetting::Instance().UsePreLoad; }
+    std::string WebRoot() const override { return AccountManager::WebGLDataPath; }
+};
+
+// Patch unpacking runs on the client object while it is active, so that it ends with the client; the timers are
+// the client object's; a fatal condition shows an OK box that quits.
+class ClientContentRuntime final : public ContentRuntime {
+public:
+    eng::Component* RoutineHost() override {
+        GameControl* control = GameControl::Existing();
+        return control != nullptr && control->isActiveAndEnabled() ? control : nullptr;
+    }
+    void StartTimer(const std::string& key) override {
         if (GameControl* control = GameControl::Existing()) control->OnStartTime(key);
-    };
-    ContentHooks::Current().EndTimer = [](const std::string& key) {
+    }
+    double EndTimer(const std::string& key) override {
         GameControl* control = GameControl::Existing();
         return control ? control->OnEndTime(key) : 0.0;
-    };
-    // The loading log follows the client object's switches (the local settings they were read from).
-    ContentHooks::Current().IsShowLoadingLog = [] {
-        GameControl* control = GameControl::Existing();
-        return control != nullptr && control->IsShowLoadingLog;
-    };
-    ContentHooks::Current().IsShowLoadingLogKind = [](ContentHooks::LogKind kind) {
-        GameControl* control = GameControl::Existing();
-        if (control == nullptr) return false;
-        switch (kind) {
-        case ContentHooks::LogKind::GameObject:
-            return control->IsShowLL_GameObject;
-        case ContentHooks::LogKind::AudioClip:
-            return control->IsShowLL_AudioClip;
-        case ContentHooks::LogKind::Texture2D:
-            return control->IsShowLL_Texture2D;
-        case ContentHooks::LogKind::Sprite:
-            return control->IsShowLL_Sprite;
-        case ContentHooks::LogKind::AnimationEvent:
-            return control->IsShowLL_AnimationEvent;
-        }
-        return false;
-    };
-    ContentHooks::Current().OnFatal = [](const std::string& messageKey) {
+    }
+    void OnFatal(const std::string& messageKey) override {
         eng::log::Error("start-up cannot go on: {}", messageKey);
         auto quit = [](auto) { eng::device::Services::Get().application().Quit(kFatalExitCode); };
         if (!MessageBoxControl::ShowMessage(UiText::Get("UI_MsgBox_Title"), UiText::Get(messageKey), quit, true)) {
             // No box could be shown: quit at once rather than hang behind nothing.
             eng::device::Services::Get().application().Quit(kFatalExitCode);
         }
-    };
+    }
+};
+
+// The loading log follows the client object's switches (the local settings they were read from).
+class ClientLoadingLogSwitches final : public LoadingLogSwitches {
+public:
+    bool On() const override {
+        GameControl* control = GameControl::Existing();
+        return control != nullptr && control->IsShowLoadingLog;
+    }
+    bool KindOn(LoadingLogKind kind) const override {
+        GameControl* control = GameControl::Existing();
+        if (control == nullptr) return false;
+        switch (kind) {
+        case LoadingLogKind::GameObject:
+            return control->IsShowLL_GameObject;
+        case LoadingLogKind::AudioClip:
+            return control->IsShowLL_AudioClip;
+        case LoadingLogKind::Texture2D:
+            return control->IsShowLL_Texture2D;
+        case LoadingLogKind::Sprite:
+            return control->IsShowLL_Sprite;
+        case LoadingLogKind::AnimationEvent:
+            return control->IsShowLL_AnimationEvent;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void InstallContentServices(ClientServices& services) {
+    ContentServices& content = services.Content();
+    content.SetMode(std::make_shared<ClientContentMode>());
+    content.SetRuntime(std::make_shared<ClientContentRuntime>());
+    content.SetLogSwitches(std::make_shared<ClientLoadingLogSwitches>());
 }
 
 namespace {

@@ -73,7 +73,7 @@ void InstallCore(ClientServices& services) {
     RegisterCoreComponents();
     RegisterCoreTables();
     InstallLocalizationSteps(services);
-    InstallContentHooks();
+    InstallContentServices(services);
     InstallContentSteps(services);
     InstallItemWidgetLinks(services);
     GameControlLogin::Install(services);

@@ -1,13 +1,18 @@
 #include "devtools/DevtoolsInstall.h"
 
-#include "content/ContentHooks.h"
+#include <memory>
+
+#include "content/ContentServices.h"
+#include "core/ClientServices.h"
 #include "devtools/PrintLogUIControl.h"
 
 namespace Game {
 
-void InstallDevtools(ClientServices& /*services*/) {
-    ContentHooks::Current().ShowLoadingLog = [](const std::vector<std::string>& loading,
-                                                const std::vector<std::string>& finished) {
+namespace {
+// The loading log's two lists on the log overlay.
+class LogOverlayView final : public LoadingLogView {
+public:
+    void Show(const std::vector<std::string>& loading, const std::vector<std::string>& finished) override {
         PrintLogUIControl* overlay = PrintLogUIControl::Instance();
         if (overlay == nullptr) return;
         overlay->Clear();
@@ -17,7 +22,12 @@ void InstallDevtools(ClientServices& /*services*/) {
         overlay->AddLog2("Finish List");
         for (const auto& path : finished)
             overlay->AddLog2(path);
-    };
+    }
+};
+} // namespace
+
+void InstallDevtools(ClientServices& services) {
+    services.Content().SetLogView(std::make_shared<LogOverlayView>());
 }
 
 } // namespace Game

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PatchFolderFixture.h"
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/GamePatchCheck.h"
 #include "content/GamePatchControl.h"
 #include "content/GamePatchDownload.h"
@@ -31,6 +31,7 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackFileServer.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FakeContentServices.h"
 
 using Game::GamePatchControl;
 using Game::GamePatchDownload;
@@ -60,7 +61,7 @@ protected:
         std::filesystem::create_directories(dir.Path("persistent"));
         GamePatchControl::SetGamePatchURL(server.Url(""));
         host = eng::GameObject::Create("Host")->AddComponent<RoutineHost>();
-        Game::ContentHooks::Current().RoutineHost = [this] { return host; };
+        gc_test::FakeContentRuntime::Install()->routineHost = host;
 
         auto& hooks = GamePatchDownload::hooks();
         hooks.IsAssetBundleMode = [] { return true; };

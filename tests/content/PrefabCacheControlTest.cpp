@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/FileSystem.h"
 #include "content/PrefabCacheControl.h"
 #include "core/ui/CanvasControl.h"

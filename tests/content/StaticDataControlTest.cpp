@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "ContentFixture.h"
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/DataTable.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
@@ -16,6 +18,7 @@
 #include "core/StaticDataLoading.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "support/client/FakeContentServices.h"
 
 namespace {
 
@@ -54,7 +57,6 @@ protected:
     std::vector<std::string> seen;
     std::vector<float> progress;
     std::atomic<int> parsedTables{0};
-    std::string fatal;
 };
 
 TEST_F(StaticDataControlTest, IsFinishStaysFalseUntilTheLastTableAndAThrowingTableDoesNotStopTheOthers) {
@@ -138,19 +140,19 @@ TEST_F(StaticDataControlTest, TheStartUpPackageStepReplacesTheTextsAlreadyLoaded
 TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {
     StaticDataControl::SetRegistryForTests({{"StaticData/One", [this](std::string_view, bool) { ++parsedTables; }}});
     eng::Resources::AddText("StaticData/One", "ID\n1\n");
-    Game::ContentHooks::Current().OnFatal = [this](const std::string& key) { fatal = key; };
+    auto runtime = gc_test::FakeContentRuntime::Install();
     Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, [this](float p) { progress.push_back(p); }));
     EXPECT_EQ(parsedTables.load(), 1);
-    EXPECT_TRUE(fatal.empty());
+    EXPECT_TRUE(runtime->fatalKeys.empty());
     ASSERT_FALSE(progress.empty());
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
 }
 
 TEST_F(StaticDataControlTest, NoTablePackageAndNoBuiltInTablesIsReportedAsFatal) {
     StaticDataControl::SetRegistryForTests({{"StaticData/One", [](std::string_view, bool) {}}});
-    Game::ContentHooks::Current().OnFatal = [this](const std::string& key) { fatal = key; };
+    auto runtime = gc_test::FakeContentRuntime::Install();
     Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, nullptr));
-    EXPECT_EQ(fatal, StaticDataControl::FatalNoTablesKey);
+    EXPECT_EQ(runtime->fatalKeys, std::vector<std::string>{StaticDataControl::FatalNoTablesKey});
 }
 
 TEST(StaticDataRegistry, HoldsEveryTableByItsAssetNameAndTheTenLanguageTexts) {

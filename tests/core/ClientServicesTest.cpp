@@ -3,10 +3,11 @@
 #include <memory>
 #include <string_view>
 
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "core/ClientServices.h"
 #include "core/GameControlLogin.h"
 #include "engine/base/Log.h"
+#include "support/client/FakeContentServices.h"
 
 namespace client_services_test {
 
@@ -64,20 +65,33 @@ TEST(ClientServicesTest, AScopeMakesASetCurrentAndPutsTheOneBeforeBack) {
     EXPECT_EQ(Game::ClientServices::Current().Get<Greeter>().Level(), 7);
 }
 
-// The tables of settable functions live with the set in use: what a test (or a run) sets ends with its set.
+// The tables of settable functions and the content services live with the set in use: what a test (or a run) sets
+// ends with its set.
 TEST(ClientServicesTest, TheTablesOfAFreshSetStartAtTheirDefaults) {
     Game::ClientServices outer;
     Game::ClientServices::Scope outerScope(outer);
     Game::GameControlLogin::Current().CoInitLoginChoice = nullptr;
-    Game::ContentHooks::Current().IsAssetBundleMode = [] { return true; };
+    gc_test::FakeContentMode::Install()->assetBundleMode = true;
     {
         Game::ClientServices fresh;
         Game::ClientServices::Scope freshScope(fresh);
         EXPECT_TRUE(Game::GameControlLogin::Current().CoInitLoginChoice);
-        EXPECT_FALSE(Game::ContentHooks::AssetBundleMode());
+        EXPECT_FALSE(Game::ContentServices::Current().Mode().AssetBundleMode());
     }
     EXPECT_FALSE(Game::GameControlLogin::Current().CoInitLoginChoice);
-    EXPECT_TRUE(Game::ContentHooks::AssetBundleMode());
+    EXPECT_TRUE(Game::ContentServices::Current().Mode().AssetBundleMode());
+}
+
+// Without a current set (as in the build tools) the loaders read the process-wide content services, and what is
+// installed through the set in use then is what they read.
+TEST(ClientServicesTest, WithoutACurrentSetTheContentServicesAreTheProcessWideOnes) {
+    ASSERT_EQ(&Game::ClientServices::Current().Content(), &Game::ContentServices::Current());
+    EXPECT_FALSE(Game::ContentServices::Current().Mode().AssetBundleMode());
+    auto mode = gc_test::FakeContentMode::Install();
+    mode->assetBundleMode = true;
+    EXPECT_TRUE(Game::ContentServices::Current().Mode().AssetBundleMode());
+    Game::ContentServices::Current().SetMode(nullptr);
+    EXPECT_FALSE(Game::ContentServices::Current().Mode().AssetBundleMode());
 }
 
 } // namespace client_services_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
+#include "core/ClientServices.h"
 #include "core/ContentWiring.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/device/Application.h"
@@ -18,8 +19,8 @@ protected:
 };
 
 TEST_F(ContentWiringTest, AFatalContentConditionEndsInAQuitRequest) {
-    Game::InstallContentHooks();
-    Game::ContentHooks::ReportFatal("UI_StaticData_NotFound");
+    Game::InstallContentServices(Game::ClientServices::Current());
+    Game::ContentServices::Current().ReportFatal("UI_StaticData_NotFound");
     // The box's OK (pressed by the headless answer) asks for the quit.
     StepUntil([] { return eng::device::Services::Get().application().QuitRequested(); }, 30);
     EXPECT_TRUE(eng::device::Services::Get().application().QuitRequested());
@@ -27,8 +28,8 @@ TEST_F(ContentWiringTest, AFatalContentConditionEndsInAQuitRequest) {
 }
 
 TEST_F(ContentWiringTest, AssetPackageModeIsOffWithoutTheClientObject) {
-    Game::InstallContentHooks();
-    EXPECT_FALSE(Game::ContentHooks::AssetBundleMode());
+    Game::InstallContentServices(Game::ClientServices::Current());
+    EXPECT_FALSE(Game::ContentServices::Current().Mode().AssetBundleMode());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "core/ui/UiAssetLoader.h"
 
 #include "content/AssetBundleFileLink.h"
-#include "content/ContentHooks.h"
+#include "content/ContentServices.h"
 #include "content/FileSystem.h"
 #include "core/EngineHelper.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -33,8 +33,9 @@ eng::Routine UiAssetLoader::CoLoadPanelTemplate(std::string path, std::shared_pt
     RegisterControlTypes();
     // Only a panel that the packaged set links to a package is looked for there: the packaged set of this build
     // carries some of the panels, and the others are built-in resources only.
-    FileSystem* loader =
-        ContentHooks::AssetBundleMode() && AssetBundleFileLink::Links(path) ? FileSystem::Instance() : nullptr;
+    FileSystem* loader = ContentServices::Current().Mode().AssetBundleMode() && AssetBundleFileLink::Links(path)
+                             ? FileSystem::Instance()
+                             : nullptr;
     if (loader != nullptr) {
         // Named first: the operand of a co_yield must not make temporaries with destructors (see Routine.h).
         eng::Routine load =

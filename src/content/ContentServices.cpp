@@ -1,0 +1,91 @@
+#include "content/ContentServices.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace Game {
+
+namespace {
+
+double RealNow() {
+    auto* engine = eng::Engine::TryCurrent();
+    return engine ? eng::Time::realtimeSinceStartup() : 0.0;
+}
+
+ContentServices* g_inUse = nullptr;
+
+// The installed service, else the set's own default, made on first use.
+template <class S> S& InstalledOrDefault(std::shared_ptr<S>& slot) {
+    if (!slot) slot = std::make_shared<typename S::Default>();
+    return *slot;
+}
+
+} // namespace
+
+void ContentRuntime::Default::StartTimer(const std::string& key) {
+    timers_[key] = RealNow();
+}
+
+double ContentRuntime::Default::EndTimer(const std::string& key) {
+    auto it = timers_.find(key);
+    if (it == timers_.end()) return 0;
+    const double seconds = RealNow() - it->second;
+    timers_.erase(it);
+    eng::log::Info("{} 花費時間 : {}", key, seconds);
+    return seconds;
+}
+
+void LoadingLogView::Default::Show(const std::vector<std::string>&, const std::vector<std::string>&) {
+    static bool told = false;
+    if (told) return;
+    told = true;
+    eng::log::Error("content: the loading log is on but no overlay is installed (LoadingLogView)");
+}
+
+ContentServices& ContentServices::Current() {
+    if (g_inUse) return *g_inUse;
+    static ContentServices processWide;
+    return processWide;
+}
+
+ContentServices* ContentServices::MakeCurrent(ContentServices* services) {
+    ContentServices* before = g_inUse;
+    g_inUse = services;
+    return before;
+}
+
+ContentMode& ContentServices::Mode() {
+    return InstalledOrDefault(mode_);
+}
+
+ContentRuntime& ContentServices::Runtime() {
+    return InstalledOrDefault(runtime_);
+}
+
+LoadingLogSwitches& ContentServices::LogSwitches() {
+    return InstalledOrDefault(logSwitches_);
+}
+
+LoadingLogView& ContentServices::LogView() {
+    return InstalledOrDefault(logView_);
+}
+
+eng::GameObject* ContentServices::Host() {
+    auto* engine = eng::Engine::TryCurrent();
+    if (engine == nullptr) return nullptr;
+    if (!host_) {
+        auto* object = eng::GameObject::Create("ContentServices");
+        engine->MakePersistent(object);
+        host_.Reset(object);
+    }
+    return host_.Get();
+}
+
+void ContentServices::ReportFatal(const std::string& messageKey) {
+    eng::log::Error("content: fatal condition \"{}\"", messageKey);
+    Runtime().OnFatal(messageKey);
+}
+
+} // namespace Game
