@@ -11,6 +11,7 @@
 #include "combat/MissileControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/AnimationEventUtility.h"
+#include "presentation/AnimatorStateCallbacks.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
@@ -92,6 +93,7 @@ void RegisterBattleComponents() {
     RegisterAll<PetFollowControl, AvatarPartControl>();
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
     RegisterLevelDesignBehaviours();
+    RegisterAnimatorStateCallbacks();
     FlashControl::RegisterFighterShader();
 }
 
