@@ -36,6 +36,7 @@
 #include "presentation/HPBarControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/HitValueControl.h"
+#include "presentation/OnSoundList.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
 #include "presentation/TimeFunctionControl.h"
@@ -91,7 +92,8 @@ void RegisterBattleComponents() {
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl>();
-    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
+    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
+                OnSoundList>();
     RegisterLevelDesignBehaviours();
     RegisterAnimatorStateCallbacks();
     FlashControl::RegisterFighterShader();
