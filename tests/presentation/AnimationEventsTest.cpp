@@ -8,16 +8,19 @@
 #include "combat/SkillTriggerStaticData.h"
 #include "combat/StatusStaticData.h"
 #include "core/CustomSetting.h"
+#include "core/ui/CanvasControl.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessing.h"
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/AnimationEventsSaveData.h"
 #include "presentation/BloodControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
+#include "rooms/GNetCharacter.h"
 #include "stage/LevelDesignControl.h"
 
 namespace {
@@ -202,6 +205,74 @@ TEST_F(EventReceiver, OnlyTheMainPlayersTeammatesCountAsPartners) {
         auto* events = AnimatorOf(c.who)->gameObject().GetOrAddComponent<Game::AnimationEventUtility>();
         EXPECT_EQ(events->IsSameCampPartner(), c.partner) << c.who->gameObject().name() << " " << c.withMain;
     }
+}
+
+TEST_F(EventReceiver, AColourFringeRisesForItsSecondsThenFadesOutAndSwitchesOff) {
+    auto* screen = stage->GameCameraControl->gameObject().AddComponent<eng::PostProcessingBehaviour>();
+    stage->GameCameraControl->PostProcessingControl();
+    const auto& fringe = screen->profile->chromaticAberration;
+    // A remote player's copy in a room leaves the camera alone.
+    fighter->GNetCharacter = fighter->gameObject().AddComponent<Game::GNetCharacter>();
+    fighter->GNetCharacter->NetCharacterType = Game::ENetCharacterType::RemotePlayer;
+    Send("MotionBlur", 0.3f);
+    Step(5, 0.02f);
+    EXPECT_FALSE(fringe.enabled);
+    fighter->GNetCharacter->NetCharacterType = Game::ENetCharacterType::LocalPlayer;
+
+    Send("PlayerMotionBlur", 0.3f);
+    Step(10, 0.02f);
+    EXPECT_TRUE(fringe.enabled);
+    const float risen = fringe.intensity;
+    EXPECT_GT(risen, 0.3f);
+    Step(10, 0.02f);
+    EXPECT_GT(fringe.intensity, risen) << "still rising within the seconds";
+    Step(10, 0.02f);
+    EXPECT_LT(fringe.intensity, 1.5f);
+    const float falling = fringe.intensity;
+    Step(5, 0.02f);
+    EXPECT_LT(fringe.intensity, falling) << "falling after the seconds";
+    Step(200, 0.02f);
+    EXPECT_FALSE(fringe.enabled);
+    EXPECT_FLOAT_EQ(fringe.intensity, 0);
+
+    stage->MainPlayerControl = nullptr;
+    Send("PlayerMotionBlur", 0.3f);
+    Step(5, 0.02f);
+    EXPECT_FALSE(fringe.enabled) << "only the main player's own event";
+}
+
+TEST_F(EventReceiver, OnAStageObjectTheEffectEventsPlaceTheEffectOnThatObject) {
+    eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
+    eng::GameObject::Create("Canvas")->AddComponent<Game::CanvasControl>();
+    eng::GameObject* barrel = eng::GameObject::Create("Barrel");
+    barrel->transform().SetPosition({3, 0, 4});
+    eng::GameObject* model = eng::GameObject::Create("Model", barrel);
+    auto* objectEvents = model->AddComponent<Game::AnimationEventUtility>();
+    ASSERT_FALSE(objectEvents->IsCharacter());
+    const auto effectsNamed = [](const char* name) {
+        std::vector<eng::GameObject*> out;
+        for (auto* effect : eng::Engine::Current().FindObjectsOfType<Game::EffectControl>())
+            if (effect->gameObject().name().find(name) != std::string::npos) out.push_back(&effect->gameObject());
+        return out;
+    };
+    model->SendMessage("OnEffect", std::string("FX_Hit"));
+    model->SendMessage("OnNoBindEffect", std::string("FX_Smoke"));
+    model->SendMessage("OnEffectLink", std::string("Effect/FX_Spark_Nowhere"));
+    Step(30);
+    const auto bound = effectsNamed("FX_Hit");
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_TRUE(bound[0]->IsChildOf(model));
+    const auto loose = effectsNamed("FX_Smoke");
+    ASSERT_EQ(loose.size(), 1u);
+    EXPECT_FALSE(loose[0]->IsChildOf(model));
+    EXPECT_NEAR(loose[0]->transform().position().x, 3, 1e-4f);
+
+    model->SendMessage("OnEffectLink", std::string("Effect/FX_Heal"));
+    Step();
+    const auto linked = effectsNamed("FX_Heal");
+    ASSERT_EQ(linked.size(), 1u);
+    EXPECT_TRUE(linked[0]->IsChildOf(model));
+    eng::Folders::SetResources("");
 }
 
 TEST(AnimationSaveDataObjects, AnObjectReferenceTravelsAsItsPathWhenNoTextIsGiven) {
