@@ -99,6 +99,8 @@ void FadeOutRenderer::Fade(eng::Animator& animator) {
         auto* dissolve = renderer->gameObject().GetOrAddComponent<eng::Dissolve>();
         dissolve->time = 0;
         dissolve->speed = FadeoutSpeed;
+        // A dissolve that ran before holds the renderer's old materials.
+        dissolve->Restart();
     }
     if (ExceptionName.empty()) {
         if (auto* breakable = animator.gameObject().GetComponentInParent<BreakObjectControl>())

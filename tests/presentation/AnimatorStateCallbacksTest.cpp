@@ -134,6 +134,11 @@ TEST_F(StateCallbacks, AFadeDissolvesTheRenderersButTheExceptionAndRemovesTheBre
             renderer->SetSharedMaterials({original, original});
             renderers.emplace_back(renderer);
         }
+        // The lid already went through a fade of its own that hid it.
+        auto* earlier = renderers[1]->gameObject().AddComponent<eng::Dissolve>();
+        earlier->time = 1;
+        Step();
+        ASSERT_FALSE(renderers[1]->enabled());
         eng::Ref<eng::Animator> animator(model->AddComponent<eng::Animator>());
         ASSERT_TRUE(animator->SetControllerJson(std::string(R"({"layers": [{"name": "Base Layer", "states": [
             {"name": "Broken", "behaviours": [{"type": "FadeOutRenderer", "fields": {"WaitTime": 0.5,
@@ -158,6 +163,8 @@ TEST_F(StateCallbacks, AFadeDissolvesTheRenderersButTheExceptionAndRemovesTheBre
             EXPECT_NE(slots[0], original);
             EXPECT_NE(slots[0], slots[1]) << "each slot its own copy";
             EXPECT_EQ(slots[1]->mainTexture(), texture);
+            EXPECT_GT(slots[1]->GetFloat(eng::Dissolve::AmountProperty), 0) << "the fade runs on the new copies";
+            EXPECT_TRUE(renderers[i]->enabled());
         }
         EXPECT_EQ(!breakable, c.breakableGone || !c.underBreakable);
         EXPECT_EQ(!animator, c.animatorGone);
