@@ -22,8 +22,16 @@
 #include "presentation/GameCameraControl.h"
 #include "rooms/GNetCharacter.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/ShowPanel.h"
 
 namespace {
+
+// Stands for an open story show in the canvas's panel list.
+class EventsShowStandIn : public eng::Component {
+public:
+    std::string_view TypeName() const override { return "EventsShowStandIn"; }
+    bool WantsUpdate() const override { return false; }
+};
 
 // A fighter with the receiver on its model, a battle stage with a battle camera, and (for the warnings) a running
 // skill WARN whose trigger 2 warns with a fan and trigger 1 with a circle. The projector templates stand in with a
@@ -239,6 +247,17 @@ TEST_F(EventReceiver, AColourFringeRisesForItsSecondsThenFadesOutAndSwitchesOff)
     Send("PlayerMotionBlur", 0.3f);
     Step(5, 0.02f);
     EXPECT_FALSE(fringe.enabled) << "only the main player's own event";
+
+    // A story show that opens cuts the pulse short.
+    stage->MainPlayerControl = fighter;
+    Send("MotionBlur", 1.0f);
+    Step(5, 0.02f);
+    ASSERT_TRUE(fringe.enabled);
+    auto* canvas = eng::GameObject::Create("Canvas")->AddComponent<Game::CanvasControl>();
+    canvas->AddPanel(Game::ShowPanel::Name, eng::GameObject::Create("Show")->AddComponent<EventsShowStandIn>());
+    Step(1, 0.02f);
+    EXPECT_FALSE(fringe.enabled);
+    EXPECT_FLOAT_EQ(fringe.intensity, 0);
 }
 
 TEST_F(EventReceiver, OnAStageObjectTheEffectEventsPlaceTheEffectOnThatObject) {
