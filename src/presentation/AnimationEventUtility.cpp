@@ -29,7 +29,6 @@
 #include "core/MiscSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverride.h"
-#include "engine/assets/FieldJson.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
@@ -39,6 +38,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "presentation/AudioSourceControl.h"
 #include "presentation/BloodControl.h"
@@ -124,19 +124,6 @@ std::string UnderSoundFolder(std::string_view path) {
 }
 
 constexpr float kWarningLiveTime = 1.5f;
-
-// The warning's ground projector takes the size through whichever of its components describes an
-// "orthographicSize" field.
-void SetProjectionSize(eng::GameObject& projector, float size) {
-    for (eng::Component* component : projector.AllComponents()) {
-        const eng::ComponentType* type = eng::ComponentRegistry::Instance().TypeOf(*component);
-        if (!type || !type->record || !type->record->Find("orthographicSize")) continue;
-        const nlohmann::ordered_json fields = {{"orthographicSize", size}};
-        eng::FieldJson::Context context;
-        context.asset = projector.name();
-        eng::FieldJson::ReadRecord(*type->record, type->RecordAddress(*component), fields, context);
-    }
-}
 
 } // namespace
 
@@ -379,7 +366,7 @@ void AnimationEventUtility::OnWarningEffect(const std::string& text) {
         eng::Instantiate(*found, runner->GetMissilePos(*index), eng::Quaternion::AngleAxis(90, {1, 0, 0}));
     if (!warning) return;
     warning->GetOrAddComponent<EffectControl>()->LiveTime = kWarningLiveTime;
-    SetProjectionSize(*warning, *size);
+    if (auto* projector = warning->GetComponent<eng::Projector>()) projector->orthographicSize = *size;
     warning->SetParent(&runner->gameObject(), true);
     const eng::Vector3 local = warning->transform().localEulerAngles();
     warning->transform().SetLocalEulerAngles({local.x, *angle, local.z});

@@ -37,6 +37,7 @@
 #include "presentation/HelpersControl.h"
 #include "presentation/HitValueControl.h"
 #include "presentation/OnSoundList.h"
+#include "presentation/PaperDollControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
 #include "presentation/TimeFunctionControl.h"
@@ -91,7 +92,7 @@ void RegisterBattleComponents() {
                 CameraControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
-    RegisterAll<PetFollowControl, AvatarPartControl>();
+    RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl>();
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
                 OnSoundList>();
     RegisterLevelDesignBehaviours();

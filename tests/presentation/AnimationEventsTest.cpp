@@ -13,8 +13,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/Projector.h"
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/AnimationEventsSaveData.h"
 #include "presentation/BloodControl.h"
@@ -34,8 +34,7 @@ public:
 };
 
 // A fighter with the receiver on its model, a battle stage with a battle camera, and (for the warnings) a running
-// skill WARN whose trigger 2 warns with a fan and trigger 1 with a circle. The projector templates stand in with a
-// camera, which describes the same "orthographicSize" a ground projector does.
+// skill WARN whose trigger 2 warns with a fan and trigger 1 with a circle (the demo projector templates).
 class EventReceiver : public combat_test::FighterTest {
 protected:
     EventReceiver() {
@@ -46,10 +45,6 @@ protected:
                                                      "WARN,3,M_Plain,FX_Warning_star\n"
                                                      "WARN,4,M_Plain,\n",
                                                      true);
-        for (const char* path : {"Projector/WarningProjector", "Projector/WarningProjector_2"})
-            eng::Resources::AddDocument(
-                path, std::string(R"({"name": ")") + path +
-                          R"(", "components": [{"type": "Camera", "fields": {"orthographic": true}}]})");
         stage = MakeStage();
         stage->GameCameraControl = eng::GameObject::Create("Camera")->AddComponent<Game::GameCameraControl>();
         fighter = MakeFighter();
@@ -108,6 +103,7 @@ TEST_F(EventReceiver, AZoomNeedsTimeAndLengthAndTakesTheBuildSettingsForTheRest)
 }
 
 TEST_F(EventReceiver, AGroundWarningShowsTheTriggersProjectorTurnedAndSizedUnderTheFighter) {
+    eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
     fighter->CharacterSkillControl->NowSkillStaticData = Game::SkillStaticData::GetStaticData("WARN");
     for (const char* text : {"2_3", "x_3_45", "2_3_y", "9_3_45", "3_3_45", "4_3_45"})
         Send("OnWarningEffect", std::string(text));
@@ -117,7 +113,8 @@ TEST_F(EventReceiver, AGroundWarningShowsTheTriggersProjectorTurnedAndSizedUnder
     auto warnings = Warnings();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0]->name().find("WarningProjector_2"), std::string::npos) << "the fan";
-    EXPECT_FLOAT_EQ(warnings[0]->GetComponent<eng::Camera>()->orthographicSize, 3);
+    ASSERT_NE(warnings[0]->GetComponent<eng::Projector>(), nullptr);
+    EXPECT_FLOAT_EQ(warnings[0]->GetComponent<eng::Projector>()->orthographicSize, 3);
     EXPECT_NEAR(warnings[0]->transform().localEulerAngles().y, 45, 1e-3f);
     EXPECT_NEAR(warnings[0]->transform().localEulerAngles().x, 90, 1e-3f) << "projects downward";
     ASSERT_NE(warnings[0]->GetComponent<Game::EffectControl>(), nullptr);
@@ -131,6 +128,7 @@ TEST_F(EventReceiver, AGroundWarningShowsTheTriggersProjectorTurnedAndSizedUnder
     Game::CustomSetting().SetIsShowEffect(false);
     Send("OnWarningEffect", std::string("2_3_45"));
     EXPECT_EQ(Warnings().size(), 2u) << "effect display off";
+    eng::Folders::SetResources("");
 }
 
 TEST_F(EventReceiver, ANewHeadBarHeightMovesTheBarAndRefocusesTheCamera) {
