@@ -13,6 +13,7 @@
 #include "content/GamePatchList.h"
 #include "content/LocalizationText.h"
 #include "content/PatchCheckLinks.h"
+#include "content/PatchDownloadServices.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -262,6 +263,9 @@ public:
 
 void GamePatchCheck::Install(ClientServices& services) {
     services.Set<PatchSteps>(std::make_shared<ContentPatchSteps>());
+    // The download works against the client object, the package loader, the patch panel and the message box.
+    services.Set<PatchDownloadClient>(std::make_shared<PatchDownloadClient::Default>());
+    services.Set<PatchDownloadScreens>(std::make_shared<PatchDownloadScreens::Default>());
 }
 
 } // namespace Game

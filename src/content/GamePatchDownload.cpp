@@ -18,6 +18,7 @@
 #include "content/GamePatchPanel.h"
 #include "content/HttpDownload.h"
 #include "content/LocalizationText.h"
+#include "content/PatchDownloadServices.h"
 #include "content/ZipControl.h"
 #include "core/ClientServices.h"
 #include "core/EngineHelper.h"
@@ -40,53 +41,16 @@ std::unique_ptr<GamePatchDownload>& Instance() {
     return instance;
 }
 
-GamePatchDownload::Hooks& HookTable() {
-    return ClientServices::Current().Own<GamePatchDownload::Hooks>([] { return GamePatchDownload::Hooks{}; });
+PatchDownloadClient& Client() {
+    return ClientServices::Current().Get<PatchDownloadClient>();
 }
 
-bool AssetBundleMode() {
-    if (HookTable().IsAssetBundleMode) return HookTable().IsAssetBundleMode();
-    if (GameControl* control = GameControl::Existing()) return control->IsAssetBundleMode();
-    return ContentServices::Current().Mode().AssetBundleMode();
-}
-
-std::string RunningVersion() {
-    if (HookTable().RunningVersion) return HookTable().RunningVersion();
-    GameControl* control = GameControl::Existing();
-    return control ? control->Version : std::string();
-}
-
-void ResetVersion() {
-    if (HookTable().ResetVersion) return HookTable().ResetVersion();
-    if (GameControl* control = GameControl::Existing()) control->ResetVersion(false);
+PatchDownloadScreens& Screens() {
+    return ClientServices::Current().Get<PatchDownloadScreens>();
 }
 
 eng::Routine NoPackageLoader() {
     co_return;
-}
-
-eng::Routine CoInitAssetBundles() {
-    if (HookTable().CoInitAssetBundles) return HookTable().CoInitAssetBundles();
-    if (AssetBundleControl* control = AssetBundleControl::Instance()) return control->CoInit();
-    eng::log::Error("GamePatchDownload: no asset-package loader to reload the package index with");
-    return NoPackageLoader();
-}
-
-void Quit() {
-    if (HookTable().Quit) return HookTable().Quit();
-    eng::device::Services::Get().application().Quit(GamePatchDownload::QuitExitCode);
-}
-
-void ShowOKBox(const std::string& textKey, std::string formatted, GamePatchDownload::Done onOk) {
-    if (HookTable().ShowOKBox) return HookTable().ShowOKBox(textKey, std::move(formatted), std::move(onOk));
-    auto* box = MessageBoxControl::ShowMessage(LocalizationText::Get(GamePatchDownload::TitleKey), formatted,
-                                               [onOk](MessageBoxControl::eMessageBoxResult) {
-                                                   if (onOk) onOk();
-                                               });
-    if (!box) {
-        eng::log::Error("GamePatchDownload: no message box for '{}': {}", textKey, formatted);
-        if (onOk) onOk();
-    }
 }
 
 // One length query. The real one is a network round trip of up to HeadTimeoutSeconds, so it runs on a worker
@@ -100,11 +64,6 @@ struct LengthQuery {
 
 std::shared_ptr<LengthQuery> StartLengthQuery(const std::string& url) {
     auto query = std::make_shared<LengthQuery>();
-    if (HookTable().GetLength) {
-        query->length = HookTable().GetLength(url);
-        query->done.store(true, std::memory_order_release);
-        return query;
-    }
     std::thread([query, url] {
         query->length = HttpDownload::GetLength(url, &query->stop);
         query->done.store(true, std::memory_order_release);
@@ -121,6 +80,49 @@ struct LengthQueryGuard {
 };
 
 } // namespace
+
+bool PatchDownloadClient::Default::AssetBundleMode() {
+    if (GameControl* control = GameControl::Existing()) return control->IsAssetBundleMode();
+    return ContentServices::Current().Mode().AssetBundleMode();
+}
+
+std::string PatchDownloadClient::Default::RunningVersion() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->Version : std::string();
+}
+
+void PatchDownloadClient::Default::ResetVersion() {
+    if (GameControl* control = GameControl::Existing()) control->ResetVersion(false);
+}
+
+eng::Routine PatchDownloadClient::Default::CoInitAssetBundles() {
+    if (AssetBundleControl* control = AssetBundleControl::Instance()) return control->CoInit();
+    eng::log::Error("GamePatchDownload: no asset-package loader to reload the package index with");
+    return NoPackageLoader();
+}
+
+void PatchDownloadScreens::Default::ShowPanel(Done go) {
+    GamePatchPanel::ShowPanel(std::move(go));
+}
+
+void PatchDownloadScreens::Default::HidePanel() {
+    GamePatchPanel::Hide();
+}
+
+void PatchDownloadScreens::Default::ShowOKBox(const std::string& textKey, std::string formatted, Done onOk) {
+    auto* box = MessageBoxControl::ShowMessage(LocalizationText::Get(GamePatchDownload::TitleKey), formatted,
+                                               [onOk](MessageBoxControl::eMessageBoxResult) {
+                                                   if (onOk) onOk();
+                                               });
+    if (!box) {
+        eng::log::Error("GamePatchDownload: no message box for '{}': {}", textKey, formatted);
+        if (onOk) onOk();
+    }
+}
+
+void PatchDownloadScreens::Default::Quit() {
+    eng::device::Services::Get().application().Quit(GamePatchDownload::QuitExitCode);
+}
 
 GamePatchDownload::GamePatchDownload() = default;
 
@@ -141,10 +143,6 @@ GamePatchDownload& GamePatchDownload::Create() {
 
 void GamePatchDownload::DestroyCurrent() {
     Instance().reset();
-}
-
-GamePatchDownload::Hooks& GamePatchDownload::hooks() {
-    return HookTable();
 }
 
 std::string GamePatchDownload::DownloadPatchFile() const {
@@ -188,7 +186,7 @@ std::string GamePatchDownload::DecompressingLine(int percent) {
 }
 
 void GamePatchDownload::DownloadPatch(Done callback) {
-    if (!AssetBundleMode() || !GamePatchList::Current()) {
+    if (!Client().AssetBundleMode() || !GamePatchList::Current()) {
         if (callback) callback();
         return;
     }
@@ -196,12 +194,12 @@ void GamePatchDownload::DownloadPatch(Done callback) {
 }
 
 eng::Routine GamePatchDownload::CoDownLoadPath(Done callback) {
-    ResetVersion();
+    Client().ResetVersion();
     co_yield nullptr;
-    if (HookTable().DeactivateLevelDesign) HookTable().DeactivateLevelDesign();
+    Client().DeactivateLevelDesign();
 
     const std::shared_ptr<GamePatchList> list = GamePatchList::Current();
-    const std::string version = RunningVersion();
+    const std::string version = Client().RunningVersion();
     const std::string patchVersion = GamePatchControl::PatchVersion();
     std::shared_ptr<GamePatchInfo> current = list ? list->GetVersionData(version) : nullptr;
     bool downloaded = false;
@@ -234,13 +232,9 @@ eng::Routine GamePatchDownload::CoDownLoadPath(Done callback) {
         }
     }
     if (downloaded) {
-        if (HookTable().HidePanel) {
-            HookTable().HidePanel();
-        } else {
-            GamePatchPanel::Hide();
-        }
+        Screens().HidePanel();
     }
-    co_yield CoInitAssetBundles();
+    co_yield Client().CoInitAssetBundles();
     co_yield nullptr;
     if (callback) callback();
 }
@@ -249,17 +243,13 @@ eng::Routine GamePatchDownload::DownloadPatch(std::string inVersion, std::string
     if (IsShowPatchUI) {
         auto goOn = std::make_shared<bool>(false);
         Done confirmed = [goOn] { *goOn = true; };
-        if (HookTable().ShowPanel) {
-            HookTable().ShowPanel(confirmed);
-        } else {
-            GamePatchPanel::ShowPanel(confirmed);
-        }
+        Screens().ShowPanel(confirmed);
         while (!*goOn)
             co_yield nullptr;
     }
     if (inDownloadFile.empty()) {
         GamePatchControl::SetPatchVersion(inVersion);
-        ResetVersion();
+        Client().ResetVersion();
         co_return;
     }
     // A name from the patch list that would leave the data folder is never fetched, unpacked or deleted.
@@ -282,14 +272,14 @@ eng::Routine GamePatchDownload::DownloadPatch(std::string inVersion, std::string
         co_yield RetryBox(FailedKey);
     }
     GamePatchControl::SetLastDownloadVersion("");
-    co_yield CoInitAssetBundles();
+    co_yield Client().CoInitAssetBundles();
     GamePatchControl::SetPatchVersion(inVersion);
-    ResetVersion();
+    Client().ResetVersion();
 }
 
 eng::Routine GamePatchDownload::RetryBox(std::string textKey) {
     auto ok = std::make_shared<bool>(false);
-    ShowOKBox(textKey, LocalizationText::Get(textKey), [ok] { *ok = true; });
+    Screens().ShowOKBox(textKey, LocalizationText::Get(textKey), [ok] { *ok = true; });
     while (!*ok)
         co_yield nullptr;
     co_yield eng::WaitRealSeconds{1};
@@ -337,7 +327,7 @@ eng::Routine GamePatchDownload::DownloadFile(std::string inSavePath, std::string
         const int needed = NeededSpaceMB(length);
         const std::int64_t available = eng::device::Services::Get().device().ExternalStorageSpace().availableMB;
         if (available < needed) {
-            ShowOKBox(NoSpaceKey, LocalizationText::GetFormat(NoSpaceKey, needed), [] { Quit(); });
+            Screens().ShowOKBox(NoSpaceKey, LocalizationText::GetFormat(NoSpaceKey, needed), [] { Screens().Quit(); });
             co_yield eng::WaitRealSeconds{NoSpaceWaitSeconds};
         }
 
@@ -398,7 +388,7 @@ eng::Routine GamePatchDownload::DecompressZip(std::string inFilePath, std::share
         if (available < neededMB) {
             eng::log::Error("DecompressZip: {} unpacks to {} MB and {} MB are free", inFilePath, neededMB, available);
             const int shownMB = static_cast<int>(std::min<std::int64_t>(neededMB, INT32_MAX));
-            ShowOKBox(NoSpaceKey, LocalizationText::GetFormat(NoSpaceKey, shownMB), [] { Quit(); });
+            Screens().ShowOKBox(NoSpaceKey, LocalizationText::GetFormat(NoSpaceKey, shownMB), [] { Screens().Quit(); });
             co_yield eng::WaitRealSeconds{NoSpaceWaitSeconds};
         }
     }

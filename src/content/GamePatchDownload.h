@@ -106,25 +106,6 @@ public:
     // The progress line of an unpacking: the localized "UI_GamePatch_Decompressing" + number + " %".
     static std::string DecompressingLine(int percent);
 
-    // ---- seams (tests); each has a working default. The table is kept with the current client services
-    // (ClientServices::Own), so a fresh set starts every member at its default ----
-    struct Hooks {
-        std::function<bool()> IsAssetBundleMode;          // default: the client object's, else ContentMode's
-        std::function<std::string()> RunningVersion;      // default: GameControl::Version
-        std::function<void()> ResetVersion;               // default: GameControl::ResetVersion(false)
-        std::function<eng::Routine()> CoInitAssetBundles; // default: AssetBundleControl::CoInit
-        std::function<void(Done)> ShowPanel;              // default: GamePatchPanel::ShowPanel
-        std::function<void()> HidePanel;                  // default: GamePatchPanel::Hide
-        std::function<void()> DeactivateLevelDesign;      // default: none (no battle stage in this client yet)
-        // An OK box with the localized title and text; onOk runs on OK. Default: MessageBoxControl. When no box
-        // can be shown the default logs and runs onOk at once.
-        std::function<void(const std::string& textKey, std::string formatted, Done onOk)> ShowOKBox;
-        std::function<void()> Quit; // default: the application's quit with QuitExitCode
-        // Default: HttpDownload::GetLength on a worker thread (a hook runs on the main thread).
-        std::function<std::int64_t(const std::string& url)> GetLength;
-    };
-    static Hooks& hooks();
-
 private:
     eng::Routine RetryBox(std::string textKey);
 

@@ -23,6 +23,7 @@
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "content/LocalizationText.h"
+#include "content/PatchDownloadServices.h"
 #include "core/AccountProgress.h"
 #include "core/AccountView.h"
 #include "core/BaseBitData.h"
@@ -560,6 +561,8 @@ const Row kRows[] = {
              {"StartupLanguages", services.Has<Game::StartupLanguages>()},
              {"StaticDataLoading", services.Has<Game::StaticDataLoading>()},
              {"PatchSteps", services.Has<Game::PatchSteps>()},
+             {"PatchDownloadClient", services.Has<Game::PatchDownloadClient>()},
+             {"PatchDownloadScreens", services.Has<Game::PatchDownloadScreens>()},
              {"LoginDriver", services.Has<Game::LoginDriver>()},
              {"StartupRequests", services.Has<Game::StartupRequests>()},
              {"HeadIconPaths", services.Has<Game::HeadIconPaths>()},

@@ -32,6 +32,7 @@
 #include "support/LoopbackFileServer.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeContentServices.h"
+#include "support/client/FakePatchDownload.h"
 
 using Game::GamePatchControl;
 using Game::GamePatchDownload;
@@ -63,30 +64,31 @@ protected:
         host = eng::GameObject::Create("Host")->AddComponent<RoutineHost>();
         gc_test::FakeContentRuntime::Install()->routineHost = host;
 
-        auto& hooks = GamePatchDownload::hooks();
-        hooks.IsAssetBundleMode = [] { return true; };
-        hooks.RunningVersion = [this] { return running; };
-        hooks.ResetVersion = [this] {
+        client = gc_test::FakePatchDownloadClient::Install();
+        client->assetBundleMode = [] { return true; };
+        client->runningVersion = [this] { return running; };
+        client->resetVersion = [this] {
             running = Game::GamePatchCheck::ChooseVersion(builtIn, GamePatchControl::PatchVersion(),
                                                           Game::GamePatchList::Current().get(), false)
                           .version;
             versionsSeen.push_back(GamePatchControl::PatchVersion());
         };
-        hooks.CoInitAssetBundles = [this]() -> eng::Routine {
+        client->initAssetBundles = [this]() -> eng::Routine {
             ++packageIndexLoads;
             co_return;
         };
-        hooks.ShowPanel = [this](GamePatchDownload::Done go) {
+        auto screens = gc_test::FakePatchDownloadScreens::Install();
+        screens->showPanel = [this](GamePatchDownload::Done go) {
             ++panelShows;
             go();
         };
-        hooks.HidePanel = [this] { ++panelHides; };
-        hooks.ShowOKBox = [this](const std::string& key, std::string, GamePatchDownload::Done onOk) {
+        screens->hidePanel = [this] { ++panelHides; };
+        screens->showOKBox = [this](const std::string& key, std::string, GamePatchDownload::Done onOk) {
             boxes.push_back(key);
             if (onBox) onBox(key);
             if (answerBoxes) onOk();
         };
-        hooks.Quit = [this] { ++quits; };
+        screens->quit = [this] { ++quits; };
         download = &GamePatchDownload::Create();
     }
     ~GamePatchDownloadTest() override {
@@ -144,6 +146,7 @@ protected:
     std::shared_ptr<eng::device::FakeApplication> application;
     gc_test::LoopbackFileServer server;
     RoutineHost* host = nullptr;
+    std::shared_ptr<gc_test::FakePatchDownloadClient> client;
     GamePatchDownload* download = nullptr;
     std::string builtIn = "1.0.0";
     std::string running = "1.0.0";
@@ -344,12 +347,12 @@ TEST_F(GamePatchDownloadTest, TheInstalledStepCallsBackAtOnceOutsidePackageModeO
     Game::GamePatchCheck::Install(fresh);
     Game::PatchSteps& steps = fresh.Get<Game::PatchSteps>();
     SetList({{"1.0.0", "1.0.1", "full.zip", ""}});
-    GamePatchDownload::hooks().IsAssetBundleMode = [] { return false; };
+    client->assetBundleMode = [] { return false; };
     int calls = 0;
     steps.DownloadPatch([&calls] { ++calls; });
     EXPECT_EQ(calls, 1);
 
-    GamePatchDownload::hooks().IsAssetBundleMode = [] { return true; };
+    client->assetBundleMode = [] { return true; };
     Game::GamePatchList::SetCurrent(nullptr);
     steps.DownloadPatch([&calls] { ++calls; });
     EXPECT_EQ(calls, 2);
