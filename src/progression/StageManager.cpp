@@ -7,8 +7,10 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "activities/ActivityManager.h"
 #include "challenges/FriendFightHelpData.h"
 #include "challenges/FriendFightHelpManager.h"
+#include "character/BattleBuff.h"
 #include "character/RoleData.h"
 #include "combat/SkillDataList.h"
 #include "content/DataTable.h"
@@ -25,6 +27,8 @@
 #include "progression/UnlimitedTowerData.h"
 #include "progression/UnlimitedTowerFirstKillData.h"
 #include "quests/QuestManager.h"
+#include "shops/NewStoreStaticData.h"
+#include "shops/StoreManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
 
@@ -227,10 +231,12 @@ StageFightLog StageManager::ProcessLogInfo(const std::string& sceneID, const Sta
 }
 
 void StageManager::ProcessEndSceneResult(const std::shared_ptr<SceneResultData>& result,
-                                         const std::map<std::string, int>& /*killedEnemys*/, bool /*isGetReward*/) {
+                                         const std::map<std::string, int>& killedEnemys, bool isGetReward) {
     if (!result) return;
     Game::AccountData* account = Account.AccountData.get();
     if (!account) return;
+    if (!result->Scenes.empty() && result->Scenes.front() && Account.ActivityManager)
+        Account.ActivityManager->OnEndScene(*result->Scenes.front(), killedEnemys, isGetReward);
     if (result->FriendFightHelpData && Account.FriendFightHelpManager)
         Account.FriendFightHelpManager->FriendFightHelpData = result->FriendFightHelpData;
     if (result->AccountData) {
@@ -480,6 +486,22 @@ void StageManager::ReplaceAccount(const Game::AccountData& reply) {
     account->Skills = reply.Skills;
     account->ItemNextUID = reply.ItemNextUID;
     Account.ProcessItems();
+}
+
+void StageManager::RandomBuff(const BattleBuff& buff,
+                              std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<BattleBuff>)> callback) {
+    Account.SendRequest<BattleBuff>(
+        RandomBuffRoute, buff, [this](BattleBuff& reply) { ApplyRandomBuff(reply); }, std::move(callback));
+}
+
+void StageManager::ApplyRandomBuff(const BattleBuff& reply) {
+    const auto product =
+        NewStoreStaticData::GetStaticData(NewStoreStaticData::EStoreType::PreBattle, ItemStaticData::BattleBuffItemID);
+    if (!product) {
+        eng::log::Warning("RandomBuff: the pre-battle shop sells no battle buff; its cost is not settled");
+        return;
+    }
+    if (Account.StoreManager) Account.StoreManager->StoreCost(product->ID, reply.NowGold, reply.NowMoney);
 }
 
 } // namespace Game
