@@ -21,7 +21,7 @@ constexpr std::size_t kMaxIdBytes = 32;
 // "NewStoreHandler.BuyItem": "StoreID". Sells the energy products: refuses an unknown product ("ErrorStaticData"),
 // any other kind ("ErrorData") and a price the account cannot pay ("ErrorGoldNotEnough", "ErrorMoneyNotEnough");
 // otherwise takes the price (premium currency free part first) and adds the product's energy. Answers the
-// currencies after the purchase, the product's record and no items.
+// currencies after the purchase, the product's record and the energy as its item line.
 DevReply BuyItem(const DevReader& request, DevAccount& account, DevStore&) {
     const auto storeId = request.CheckedText("StoreID", {1, kMaxIdBytes});
     if (!storeId) return storeId.Refusal();
@@ -38,12 +38,13 @@ DevReply BuyItem(const DevReader& request, DevAccount& account, DevStore&) {
         return DevReply::Error("ErrorData", "the development server takes gold or money only");
     }
     account.energy += row->Count;
-    return DevReply::Object({{"NowGold", account.freeGold + account.realGold},
-                             {"FreeGold", account.freeGold},
-                             {"RealGold", account.realGold},
-                             {"NowMoney", account.money},
-                             {"Product", {{"StoreID", row->ID}, {"BuyCount", 1}, {"AccumulateBuyCount", 1}}},
-                             {"Items", ordered_json::array()}});
+    return DevReply::Object(
+        {{"NowGold", account.freeGold + account.realGold},
+         {"FreeGold", account.freeGold},
+         {"RealGold", account.realGold},
+         {"NowMoney", account.money},
+         {"Product", {{"StoreID", row->ID}, {"BuyCount", 1}, {"AccumulateBuyCount", 1}}},
+         {"Items", ordered_json::array({{{"_StaticID", Game::ItemStaticData::EnergyItemID}, {"Count", row->Count}}})}});
 }
 
 } // namespace
