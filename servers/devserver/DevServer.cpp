@@ -26,6 +26,7 @@
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
 #include "devserver/NewStoreHandler.h"
+#include "devserver/PVEHandler.h"
 #include "devserver/PetHandler.h"
 #include "devserver/PetQuestHandler.h"
 #include "devserver/PetSendEnergyHandler.h"
@@ -104,6 +105,7 @@ struct DevServer::Impl {
         StageHandler::Register(routes);
         ActivityHandler::Register(routes);
         NewStoreHandler::Register(routes);
+        PVEHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;
