@@ -34,8 +34,8 @@ public:
     std::string Type;
     // The group id as text ("10" the limited-time activity); reported to quest progress as a number.
     std::string Group;
-    // Plays per day; negative: unlimited.
-    int Count = 1;
+    // Plays per day; negative: unlimited. A server row without one sets 0.
+    int Count = 0;
     eng::DateTime EndTime;
     eng::DateTime StoreEndTime;
     std::string Weeks;
