@@ -20,7 +20,6 @@
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/GameStateServices.h"
-#include "core/StartupSteps.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/BlockUI.h"
@@ -104,7 +103,7 @@ void ShowAndBackLobby(const std::string& title, const std::string& message, cons
 
 } // namespace
 
-void StageControl::Install(StartupSteps& steps) {
+void StageControl::Install(ClientServices&) {
     // A stage load reads its engine scene, costs and chapters from the scene tables.
     StaticDataControl::RegisterParseEntry(SceneStaticData::TableName, &SceneStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(SceneAreaStaticData::TableName, &SceneAreaStaticData::InitStaticData);
@@ -114,11 +113,6 @@ void StageControl::Install(StartupSteps& steps) {
     StaticDataControl::RegisterParseEntry(EnergyCostStaticData::TableName, &EnergyCostStaticData::InitStaticData);
     // The entry checks read the activity row a stage names.
     StaticDataControl::RegisterParseEntry(ActivityStaticData::TableName, &ActivityStaticData::InitStaticData);
-    auto previous = steps.AddClientComponents;
-    steps.AddClientComponents = [previous](eng::GameObject& clientObject) {
-        if (!clientObject.GetComponent<StageControl>()) clientObject.AddComponent<StageControl>();
-        if (previous) previous(clientObject);
-    };
 }
 
 StageControl* StageControl::Instance() {
