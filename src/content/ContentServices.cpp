@@ -16,12 +16,6 @@ double RealNow() {
 
 ContentServices* g_inUse = nullptr;
 
-// The installed service, else the set's own default, made on first use.
-template <class S> S& InstalledOrDefault(std::shared_ptr<S>& slot) {
-    if (!slot) slot = std::make_shared<typename S::Default>();
-    return *slot;
-}
-
 } // namespace
 
 void ContentRuntime::Default::StartTimer(const std::string& key) {
@@ -57,19 +51,27 @@ ContentServices* ContentServices::MakeCurrent(ContentServices* services) {
 }
 
 ContentMode& ContentServices::Mode() {
-    return InstalledOrDefault(mode_);
+    return mode_.Get();
 }
 
 ContentRuntime& ContentServices::Runtime() {
-    return InstalledOrDefault(runtime_);
+    return runtime_.Get();
 }
 
 LoadingLogSwitches& ContentServices::LogSwitches() {
-    return InstalledOrDefault(logSwitches_);
+    return logSwitches_.Get();
 }
 
 LoadingLogView& ContentServices::LogView() {
-    return InstalledOrDefault(logView_);
+    return logView_.Get();
+}
+
+bool ContentServices::Has(std::string_view serviceName) const {
+    if (serviceName == ContentMode::ServiceName) return mode_.installed != nullptr;
+    if (serviceName == ContentRuntime::ServiceName) return runtime_.installed != nullptr;
+    if (serviceName == LoadingLogSwitches::ServiceName) return logSwitches_.installed != nullptr;
+    if (serviceName == LoadingLogView::ServiceName) return logView_.installed != nullptr;
+    return false;
 }
 
 eng::GameObject* ContentServices::Host() {

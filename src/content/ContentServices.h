@@ -117,16 +117,18 @@ public:
     // Makes `services` the ones in use (null: the process-wide set) and returns those in use before.
     static ContentServices* MakeCurrent(ContentServices* services);
 
-    void SetMode(std::shared_ptr<ContentMode> mode) { mode_ = std::move(mode); }
-    void SetRuntime(std::shared_ptr<ContentRuntime> runtime) { runtime_ = std::move(runtime); }
-    void SetLogSwitches(std::shared_ptr<LoadingLogSwitches> switches) { logSwitches_ = std::move(switches); }
-    void SetLogView(std::shared_ptr<LoadingLogView> view) { logView_ = std::move(view); }
+    void SetMode(std::shared_ptr<ContentMode> mode) { mode_.installed = std::move(mode); }
+    void SetRuntime(std::shared_ptr<ContentRuntime> runtime) { runtime_.installed = std::move(runtime); }
+    void SetLogSwitches(std::shared_ptr<LoadingLogSwitches> switches) { logSwitches_.installed = std::move(switches); }
+    void SetLogView(std::shared_ptr<LoadingLogView> view) { logView_.installed = std::move(view); }
 
     // The installed service, else its default.
     ContentMode& Mode();
     ContentRuntime& Runtime();
     LoadingLogSwitches& LogSwitches();
     LoadingLogView& LogView();
+    // Whether the service of that name (its ServiceName) is installed, not only at its default.
+    bool Has(std::string_view serviceName) const;
 
     // The scene object that carries the loader components: a persistent object "ContentServices", made on first
     // use; null without an engine.
@@ -135,10 +137,21 @@ public:
     void ReportFatal(const std::string& messageKey);
 
 private:
-    std::shared_ptr<ContentMode> mode_;
-    std::shared_ptr<ContentRuntime> runtime_;
-    std::shared_ptr<LoadingLogSwitches> logSwitches_;
-    std::shared_ptr<LoadingLogView> logView_;
+    // An installed service and the default that answers without one (made on first use, kept with the set).
+    template <class S> struct Slot {
+        std::shared_ptr<S> installed;
+        std::shared_ptr<S> fallback;
+        S& Get() {
+            if (installed) return *installed;
+            if (!fallback) fallback = std::make_shared<typename S::Default>();
+            return *fallback;
+        }
+    };
+
+    Slot<ContentMode> mode_;
+    Slot<ContentRuntime> runtime_;
+    Slot<LoadingLogSwitches> logSwitches_;
+    Slot<LoadingLogView> logView_;
     eng::Ref<eng::GameObject> host_;
 };
 

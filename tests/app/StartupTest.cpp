@@ -22,6 +22,7 @@
 #include "account/UniAndroidPermission.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
+#include "content/ContentServices.h"
 #include "content/LocalizationText.h"
 #include "content/PatchDownloadServices.h"
 #include "core/AccountProgress.h"
@@ -563,6 +564,10 @@ const Row kRows[] = {
              {"PatchSteps", services.Has<Game::PatchSteps>()},
              {"PatchDownloadClient", services.Has<Game::PatchDownloadClient>()},
              {"PatchDownloadScreens", services.Has<Game::PatchDownloadScreens>()},
+             {"ContentMode", services.Content().Has(Game::ContentMode::ServiceName)},
+             {"ContentRuntime", services.Content().Has(Game::ContentRuntime::ServiceName)},
+             {"LoadingLogSwitches", services.Content().Has(Game::LoadingLogSwitches::ServiceName)},
+             {"LoadingLogView", services.Content().Has(Game::LoadingLogView::ServiceName)},
              {"LoginDriver", services.Has<Game::LoginDriver>()},
              {"StartupRequests", services.Has<Game::StartupRequests>()},
              {"HeadIconPaths", services.Has<Game::HeadIconPaths>()},

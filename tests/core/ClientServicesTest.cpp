@@ -90,8 +90,10 @@ TEST(ClientServicesTest, WithoutACurrentSetTheContentServicesAreTheProcessWideOn
     auto mode = gc_test::FakeContentMode::Install();
     mode->assetBundleMode = true;
     EXPECT_TRUE(Game::ContentServices::Current().Mode().AssetBundleMode());
+    EXPECT_TRUE(Game::ContentServices::Current().Has(Game::ContentMode::ServiceName));
     Game::ContentServices::Current().SetMode(nullptr);
     EXPECT_FALSE(Game::ContentServices::Current().Mode().AssetBundleMode());
+    EXPECT_FALSE(Game::ContentServices::Current().Has(Game::ContentMode::ServiceName)) << "a default is not installed";
 }
 
 } // namespace client_services_test
