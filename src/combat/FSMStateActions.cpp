@@ -14,15 +14,24 @@
 #include "combat/StatusStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/CoroutineManager.h"
+#include "core/MathHelper.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/GameCameraControl.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
 
 void RegisterFSMStateActions() {
+    eng::reflect::RegisterRecord(eng::reflect::RecordOf<DazeFSMAction>());
+    eng::reflect::RegisterRecord(eng::reflect::RecordOf<ChangeColorAndScaleAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<DeadAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<EnterAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<VisibleFSMAction>());
@@ -30,6 +39,96 @@ void RegisterFSMStateActions() {
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<AngerChangeAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<ClearGlobalFlagAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<ShowMessageAction>());
+}
+
+// ---- daze ----
+
+void DazeFSMAction::StartAction(FSMAIControl& inControl) {
+    inControl.CoroutineManager.StartCoroutine(Process(inControl));
+}
+
+void DazeFSMAction::OnChangeState(FSMAIControl& inControl, AIState* /*inNewState*/) {
+    if (CharacterControl* self = inControl.OperateCharacter.Get())
+        if (CharacterAnimatorControl* animator = self->CharacterAnimatorControl()) animator->DazeStop();
+}
+
+eng::Routine DazeFSMAction::Process(FSMAIControl& inControl) {
+    float elapsed = 0;
+    CharacterControl* self = inControl.OperateCharacter.Get();
+    if (!self || self->IsDead()) {
+        inControl.EndAction();
+        co_return;
+    }
+    self->Move(eng::Vector3::zero);
+    CharacterAnimatorControl* animator = self->CharacterAnimatorControl();
+    if (!animator || animator->MotionMoveLimit() || MotionName.empty()) {
+        while (elapsed < Period) {
+            co_yield nullptr;
+            elapsed += eng::Time::deltaTime();
+        }
+        inControl.EndAction();
+        co_return;
+    }
+    if (CharacterControl* target = inControl.Target_NoAuto()) {
+        auto turning = inControl.CoroutineManager.StartCoroutine(
+            MonsterRotation(inControl, target->transform().position() - self->transform().position()));
+        co_yield turning;
+    }
+    // Wait out a running skill, then ask for the motion until the animator accepts it.
+    while (true) {
+        self = inControl.OperateCharacter.Get();
+        CharacterSkillControl* skills = self ? self->CharacterSkillControl.Get() : nullptr;
+        if (!skills || !skills->NowSkillStaticData) break;
+        co_yield nullptr;
+        elapsed += eng::Time::deltaTime();
+        if (elapsed > Period) {
+            inControl.EndAction();
+            co_return;
+        }
+    }
+    while (true) {
+        self = inControl.OperateCharacter.Get();
+        animator = self ? self->CharacterAnimatorControl() : nullptr;
+        if (!animator) {
+            inControl.EndAction();
+            co_return;
+        }
+        if (animator->Daze(MotionName, IsLoopMotion)) break;
+        co_yield nullptr;
+        elapsed += eng::Time::deltaTime();
+        if (elapsed > Period) {
+            inControl.EndAction();
+            co_return;
+        }
+    }
+    while (elapsed <= Period) {
+        elapsed += eng::Time::deltaTime();
+        co_yield nullptr;
+    }
+    self = inControl.OperateCharacter.Get();
+    if (CharacterAnimatorControl* playing = self ? self->CharacterAnimatorControl() : nullptr) playing->DazeStop();
+    co_yield std::make_shared<WaitForTime>(MathHelper::RandomFloat(0.1f, 0.5f));
+    inControl.EndAction();
+}
+
+// ---- colour and scale ----
+
+void ChangeColorAndScaleAction::StartAction(FSMAIControl& inControl) {
+    inControl.CoroutineManager.StartCoroutine(Process(inControl));
+}
+
+eng::Routine ChangeColorAndScaleAction::Process(FSMAIControl& inControl) {
+    CharacterControl* self = inControl.OperateCharacter.Get();
+    if (self && !self->IsDead()) {
+        auto* pulse = self->gameObject().GetComponent<ChangeColorAndScale>();
+        if (!pulse) pulse = self->gameObject().AddComponent<ChangeColorAndScale>();
+        eng::Ref<ChangeColorAndScale> held(pulse);
+        pulse->Begin(Mode, ToColor, ColorSpeed, ToScale, ScaleSpeed);
+        co_yield std::make_shared<WaitForTime>(ContinueTime);
+        if (ChangeColorAndScale* still = held.Get()) still->End();
+    }
+    co_yield nullptr;
+    inControl.EndAction();
 }
 
 // ---- death ----
@@ -56,8 +155,10 @@ void EnterAction::StartAction(FSMAIControl& inControl) {
 }
 
 eng::Routine EnterAction::Process(FSMAIControl& inControl) {
-    if (CharacterControl* self = inControl.OperateCharacter.Get())
+    if (CharacterControl* self = inControl.OperateCharacter.Get()) {
         if (CharacterAnimatorControl* animator = self->CharacterAnimatorControl()) animator->Enter();
+        if (GNetSkillCharacter* room = NetSkillCharacterOf(self->GNetCharacter.Get())) room->CmdEnterMotion();
+    }
     co_yield std::make_shared<WaitForTime>(Time);
     inControl.EndAction();
 }

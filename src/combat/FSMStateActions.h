@@ -3,10 +3,49 @@
 #include <string>
 
 #include "combat/AIStateContainer.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
+#include "presentation/ChangeColorAndScale.h"
 
 namespace Game {
+
+// Plays a daze motion for Period (a frame-time count), waiting first for the fighter's running skill; stops the
+// motion when the state changes. Without a motion (or while a hit reaction limits movement) it only waits.
+class DazeFSMAction : public FSMAction {
+public:
+    std::string MotionName;
+    bool IsLoopMotion = true;
+    // Counted in frame durations, one per sweep.
+    float Period = 1;
+
+    void StartAction(FSMAIControl& inControl) override;
+    void OnChangeState(FSMAIControl& inControl, AIState* inNewState) override;
+
+private:
+    eng::Routine Process(FSMAIControl& inControl);
+};
+ENG_RECORD_DERIVED(DazeFSMAction, FSMAction, ENG_FIELD(MotionName), ENG_FIELD(IsLoopMotion), ENG_FIELD(Period))
+
+// Pulses the living fighter's colours and scale toward the goal for ContinueTime seconds, then restores them and
+// ends a sweep later. A state change during the wait leaves the look as it is.
+class ChangeColorAndScaleAction : public FSMAction {
+public:
+    ChangeColorAndScale::ChangeMode Mode = ChangeColorAndScale::ChangeMode::ColorAndScale;
+    eng::Color ToColor = eng::Color::white;
+    float ColorSpeed = 1;
+    eng::Vector3 ToScale{1, 1, 1};
+    float ScaleSpeed = 1;
+    float ContinueTime = 3;
+
+    void StartAction(FSMAIControl& inControl) override;
+
+private:
+    eng::Routine Process(FSMAIControl& inControl);
+};
+ENG_RECORD_DERIVED(ChangeColorAndScaleAction, FSMAction, ENG_FIELD(Mode), ENG_FIELD(ToColor), ENG_FIELD(ColorSpeed),
+                   ENG_FIELD(ToScale), ENG_FIELD(ScaleSpeed), ENG_FIELD(ContinueTime))
 
 // Kills the runner's living fighter outright (direct damage of its maximum HP, no hit number) and ends a sweep
 // later.

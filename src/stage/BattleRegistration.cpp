@@ -24,6 +24,7 @@
 #include "presentation/CameraControl.h"
 #include "presentation/CameraControlSkipPanel.h"
 #include "presentation/CameraShakeControl.h"
+#include "presentation/ChangeColorAndScale.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
@@ -49,6 +50,7 @@
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
+#include "rooms/NetCharacter.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
@@ -87,9 +89,9 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,
                 HitValueFloatUp, CameraControlSkipPanel, CameraShakeControl, TimeFunctionControl, FollowCameraControl,
                 CameraControl>();
-    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
+    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter,
                 ExpeditionBattleControl>();
-    RegisterAll<PetFollowControl, AvatarPartControl>();
+    RegisterAll<PetFollowControl, AvatarPartControl, ChangeColorAndScale>();
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
     RegisterLevelDesignBehaviours();
     FlashControl::RegisterFighterShader();
