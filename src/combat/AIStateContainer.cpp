@@ -9,6 +9,7 @@
 #include "combat/FSMAIControl.h"
 #include "combat/FSMAttackActions.h"
 #include "combat/FSMConditions.h"
+#include "combat/FSMPatrolActions.h"
 #include "combat/FSMStageActions.h"
 #include "combat/FSMStateActions.h"
 #include "combat/FSMTargetActions.h"
@@ -251,6 +252,7 @@ std::shared_ptr<AIStateContainer> ReadAIStateContainer(const ordered_json& inDoc
     RegisterFSMAttackActions();
     RegisterFSMStateActions();
     RegisterFSMStageActions();
+    RegisterFSMPatrolActions();
     return AIDocumentReader(inPath).Read(inDocument);
 }
 

@@ -1,10 +1,12 @@
 #include "combat/FSMStateActions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
@@ -12,11 +14,14 @@
 #include "combat/FSMAIControl.h"
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
+#include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/CoroutineManager.h"
 #include "core/MathHelper.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -26,6 +31,7 @@
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
 #include "stage/BattleStageControl.h"
+#include "stage/StageMissionControl.h"
 
 namespace Game {
 
@@ -37,6 +43,7 @@ void RegisterFSMStateActions() {
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<VisibleFSMAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<AddBuffFSMAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<AngerChangeAction>());
+    eng::reflect::RegisterRecord(eng::reflect::RecordOf<AddObjectAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<ClearGlobalFlagAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<ShowMessageAction>());
 }
@@ -208,6 +215,68 @@ eng::Routine AddBuffFSMAction::Process(FSMAIControl& inControl) {
         statuses->AddStatusWithNetSync(std::make_shared<StatusData>(self, StatusID, std::string()));
     co_yield nullptr;
     inControl.EndAction();
+}
+
+// ---- attached objects ----
+
+namespace {
+
+// The last active node of the fighter's hierarchy (the root included) with the name; none when there is none.
+eng::Transform* LastNodeNamed(CharacterControl& inFighter, const std::string& inName) {
+    eng::Transform* found = nullptr;
+    for (eng::Transform* node : inFighter.gameObject().GetComponentsInChildren<eng::Transform>(false))
+        if (node->gameObject().name() == inName && !node->gameObject().IsDestroyRequested()) found = node;
+    return found;
+}
+
+} // namespace
+
+void AddObjectAction::RemoveObject(FSMAIControl& inControl) const {
+    CharacterControl* self = inControl.OperateCharacter.Get();
+    if (eng::Transform* node = self ? LastNodeNamed(*self, ObjectName) : nullptr) eng::Destroy(&node->gameObject());
+}
+
+void AddObjectAction::StartAction(FSMAIControl& inControl) {
+    RemoveObject(inControl);
+    if (IsRemove) {
+        BattleStageControl* stage = BattleStageControl::Instance();
+        if (stage && stage->StageMissionControl && IsQuestRemove) stage->StageMissionControl->NotFound = false;
+        inControl.EndAction();
+        return;
+    }
+    std::string path = PrefabName;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    FileSystem* loader = FileSystem::Instance();
+    if (!loader) return;
+    // The answer may come after the runner, or even the asset, is gone: it keeps copies of the names, the runner
+    // as a weak handle and the run it belongs to (the action's address is only compared).
+    eng::Ref<FSMAIControl> runner(&inControl);
+    const std::uint64_t run = inControl.ActionRun;
+    const FSMAction* action = this;
+    loader->LoadGameObjectAsync(path, [runner, run, action, path, object = ObjectName,
+                                       bone = BoneName](std::shared_ptr<const eng::Template> loaded) {
+        if (!loaded) {
+            eng::log::Error("{} 不存在", path);
+            return;
+        }
+        FSMAIControl* control = runner.Get();
+        if (!control) return;
+        Attach(*control, *loaded, object, bone);
+        // A template that arrives after the runner moved on is still attached, but ends no later action.
+        if (control->ActionRun == run && control->NowAction == action) control->EndAction();
+    });
+}
+
+void AddObjectAction::Attach(FSMAIControl& inControl, const eng::Template& inTemplate, const std::string& inName,
+                             const std::string& inBone) {
+    CharacterControl* self = inControl.OperateCharacter.Get();
+    if (!self) return;
+    eng::GameObject* object = FileSystem::InstantiateObject(&inTemplate);
+    if (!object) return;
+    object->AddComponent<DeadDestoryControl>()->CharacterControl.Reset(self);
+    object->SetName(inName);
+    eng::Transform* bone = inBone.empty() ? nullptr : LastNodeNamed(*self, inBone);
+    object->SetParent(bone ? &bone->gameObject() : &self->gameObject(), false);
 }
 
 // ---- materials ----

@@ -9,6 +9,10 @@
 #include "engine/routine/Routine.h"
 #include "presentation/ChangeColorAndScale.h"
 
+namespace eng {
+class Template;
+}
+
 namespace Game {
 
 // Plays a daze motion for Period (a frame-time count), waiting first for the fighter's running skill; stops the
@@ -93,6 +97,29 @@ private:
     eng::Routine Process(FSMAIControl& inControl);
 };
 ENG_RECORD_DERIVED(AddBuffFSMAction, FSMAction, ENG_FIELD(StatusID), ENG_FIELD(IsRemove), ENG_FIELD(IsCheckSkillUsing))
+
+// Attaches an object template to a node of the fighter (named ObjectName, removed with the fighter's death), after
+// removing the previous one of that name; or, with IsRemove, only removes it (and with IsQuestRemove fails the
+// stage's "not found" star). A missing template is logged and the action waits for the state's transfers.
+class AddObjectAction : public FSMAction {
+public:
+    std::string PrefabName;
+    // The node to attach to; empty or missing: the fighter's root.
+    std::string BoneName;
+    std::string ObjectName = "AddObject";
+    bool IsRemove = false;
+    bool IsQuestRemove = true;
+
+    void StartAction(FSMAIControl& inControl) override;
+    // Destroys the last active node of the fighter named ObjectName.
+    void RemoveObject(FSMAIControl& inControl) const;
+
+private:
+    static void Attach(FSMAIControl& inControl, const eng::Template& inTemplate, const std::string& inName,
+                       const std::string& inBone);
+};
+ENG_RECORD_DERIVED(AddObjectAction, FSMAction, ENG_FIELD(PrefabName), ENG_FIELD(BoneName), ENG_FIELD(ObjectName),
+                   ENG_FIELD(IsRemove), ENG_FIELD(IsQuestRemove))
 
 // Switches the fighter's material sets to their alternatives and ends in the same step.
 class AngerChangeAction : public FSMAction {

@@ -14,6 +14,7 @@
 #include "combat/StatusStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -21,6 +22,7 @@
 #include "presentation/GameCameraControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
+#include "stage/StageMissionControl.h"
 
 namespace {
 
@@ -33,12 +35,8 @@ using Game::CampEnum;
 class StateActionTest : public AITest {
 protected:
     StateActionTest() {
-        machine = std::make_shared<Game::AIStateContainer>();
-        machine->AutoTarget = false;
-        machine->DefaultState = State(*machine, "Idle").get();
         grunt = Fighter("Grunt", CampEnum::ENEMY_CAMP, {}, true);
-        runner = Runner(*grunt, machine);
-        runner->StartAI();
+        runner = IdleRunner(*grunt, machine);
         camera = eng::GameObject::Create("Camera")->AddComponent<Game::GameCameraControl>();
         stage->GameCameraControl.Reset(camera);
         Step();
@@ -269,6 +267,94 @@ TEST_F(StateActionTest, AToastShowsTheLocalizedTextOrTheKeyItself) {
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<std::string>{"AI_No_Text", "The boss is furious!"}));
     Game::LocalizationText::ResetAll();
+}
+
+// The grunt has two nodes named "Hand" (the first under its model, the last a child of its root); the templates are
+// documents of the test.
+class AddObjectActionTest : public StateActionTest {
+protected:
+    AddObjectActionTest() {
+        eng::GameObject::Create("Hand", grunt->gameObject().Child(0));
+        lastHand = eng::GameObject::Create("Hand", &grunt->gameObject());
+        eng::Resources::AddDocument("Props/Horn", R"({"name": "Horn"})");
+        eng::Resources::AddDocument("Props/Crown", R"({"name": "Crown"})");
+    }
+    ~AddObjectActionTest() override { eng::Resources::ClearMemoryAssets(); }
+
+    static std::shared_ptr<Game::AddObjectAction> Attach(const std::string& prefab, const std::string& bone) {
+        auto action = std::make_shared<Game::AddObjectAction>();
+        action->PrefabName = prefab;
+        action->BoneName = bone;
+        return action;
+    }
+    std::vector<eng::GameObject*> Attached() const {
+        std::vector<eng::GameObject*> out;
+        for (auto* node : grunt->gameObject().GetComponentsInChildren<eng::Transform>(false))
+            if (node->gameObject().name() == "AddObject" && !node->gameObject().IsDestroyRequested())
+                out.push_back(&node->gameObject());
+        return out;
+    }
+
+    eng::GameObject* lastHand = nullptr;
+};
+
+TEST_F(AddObjectActionTest, AttachesUnderTheLastNodeOfTheBoneNameAndAttachingAgainReplacesIt) {
+    ASSERT_GE(SecondsToEnd(Attach("Props\\Horn", "Hand")), 0.0f) << "backslashes read as slashes";
+    auto attached = Attached();
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(attached[0]->parent(), lastHand);
+    auto* remover = attached[0]->GetComponent<Game::DeadDestoryControl>();
+    ASSERT_NE(remover, nullptr);
+    EXPECT_EQ(remover->CharacterControl.Get(), grunt);
+
+    ASSERT_GE(SecondsToEnd(Attach("Props/Crown", "NoSuchBone")), 0.0f);
+    Step();
+    attached = Attached();
+    ASSERT_EQ(attached.size(), 1u) << "the previous object of the name went";
+    EXPECT_EQ(attached[0]->parent(), &grunt->gameObject()) << "a missing bone: the fighter's root";
+}
+
+TEST_F(AddObjectActionTest, RemovingClearsTheNotFoundStarOnlyWhenAskedAndAMissingTemplateWaits) {
+    stage->StageMissionControl = std::make_shared<Game::StageMissionControl>();
+    ASSERT_GE(SecondsToEnd(Attach("Props/Horn", "")), 0.0f);
+    auto remove = std::make_shared<Game::AddObjectAction>();
+    remove->IsRemove = true;
+    remove->IsQuestRemove = false;
+    ASSERT_GE(SecondsToEnd(remove), 0.0f);
+    Step();
+    EXPECT_TRUE(Attached().empty());
+    EXPECT_TRUE(stage->StageMissionControl->NotFound) << "without IsQuestRemove the statistics stay";
+    remove->IsQuestRemove = true;
+    ASSERT_GE(SecondsToEnd(remove), 0.0f);
+    EXPECT_FALSE(stage->StageMissionControl->NotFound);
+
+    eng::log::Capture errors;
+    EXPECT_LT(SecondsToEnd(Attach("Props/Ghost", ""), 1), 0.0f) << "the action waits for the transfers";
+    EXPECT_TRUE(errors.HasError("Props/Ghost 不存在"));
+}
+
+TEST_F(AddObjectActionTest, ATemplateArrivingAfterTheRunnerMovedOnIsAttachedButEndsNoLaterAction) {
+    auto load = State(*machine, "Load");
+    load->Actions = {Attach("Props/Horn", "Hand")};
+    // The action's first step removes an earlier object of its name: that shows it has asked for the template.
+    eng::Ref<eng::GameObject> earlier(eng::GameObject::Create("AddObject", &grunt->gameObject()));
+    runner->ChangeState(load.get());
+    for (int frame = 0; frame < 40 && earlier && !earlier->IsDestroyRequested(); ++frame)
+        Step(1, 0.05f);
+    ASSERT_TRUE(!earlier || earlier->IsDestroyRequested());
+    ASSERT_TRUE(Attached().empty()) << "the template comes in a later frame";
+
+    auto other = State(*machine, "Other");
+    other->Actions = {std::make_shared<ScriptAction>("Other", log, 1000.0f),
+                      std::make_shared<ScriptAction>("Next", log, 1000.0f)};
+    runner->ChangeState(other.get());
+    for (int frame = 0; frame < 40 && Attached().empty(); ++frame)
+        Step(1, 0.05f);
+    ASSERT_FALSE(Attached().empty());
+    StepSeconds(0.2f);
+    EXPECT_EQ(Attached()[0]->parent(), lastHand);
+    EXPECT_EQ(runner->NowAction, other->Actions[0].get()) << "the running action was not ended";
+    EXPECT_EQ(std::find(log.begin(), log.end(), "Next"), log.end());
 }
 
 } // namespace
