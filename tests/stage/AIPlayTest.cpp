@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "stage/BattleStageControl.h"
+#include "stage/BreakObjectControl.h"
 #include "stage/WaveControl.h"
 #include "support/client/BattlePlayTest.h"
 
@@ -139,6 +140,27 @@ TEST_F(AIPlayTest, TheEnragedBossWearsItsHornCallsReinforcementsAndCollapsesAtTh
     EXPECT_EQ(horn(), nullptr);
     EXPECT_TRUE(patrol->IsDead()) << "the reinforcements were called off";
     EXPECT_FALSE(Game::FSMAIControl::HasGlobalFlag("Wave1_BossEnraged"));
+}
+
+TEST_F(AIPlayTest, ACalledInPatrolGruntSettlesPatrolsAndGoesForTheCrate) {
+    ASSERT_TRUE(Start());
+    Stage()->WaveMap().Find("Reinforcements")->StartWave();
+    ASSERT_TRUE(TickUntil([] { return !RunnersOf("AI/PatrolGrunt").empty(); }, 120));
+    CharacterControl* grunt = RunnersOf("AI/PatrolGrunt")[0];
+    const std::string name = grunt->gameObject().name();
+    ASSERT_TRUE(TickUntil([&] { return AIStates().at(name) == "Patrol"; }, 120))
+        << "it settles first; now in " << AIStates().at(name) << " at " << grunt->transform().position().x << ","
+        << grunt->transform().position().z;
+    const eng::Vector3 settled = grunt->transform().position();
+    Tick(45);
+    EXPECT_GT(eng::Vector3::Distance(grunt->transform().position(), settled), 1.0f) << "it walks its round";
+
+    ASSERT_TRUE(TickUntil([&] { return AIStates().at(name) == "Smash"; }, 150)) << "the crate draws it after 3 s";
+    const Game::BreakObjectControl* crate = Stage()->BreakObjectMap().Find("Crate_AI");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_TRUE(TickUntil(
+        [&] { return eng::Vector3::Distance(grunt->transform().position(), crate->transform().position()) < 3; }, 200));
+    EXPECT_FALSE(log.HasError());
 }
 
 } // namespace
