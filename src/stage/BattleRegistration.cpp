@@ -36,6 +36,7 @@
 #include "presentation/HPBarControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/HitValueControl.h"
+#include "presentation/PaperDollControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
 #include "presentation/TimeFunctionControl.h"
@@ -91,7 +92,7 @@ void RegisterBattleComponents() {
                 CameraControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter,
                 ExpeditionBattleControl>();
-    RegisterAll<PetFollowControl, AvatarPartControl, ChangeColorAndScale>();
+    RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl, ChangeColorAndScale>();
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
     RegisterLevelDesignBehaviours();
     FlashControl::RegisterFighterShader();
