@@ -11,6 +11,7 @@
 #include "combat/MissileControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/AnimationEventUtility.h"
+#include "presentation/AnimatorStateCallbacks.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
@@ -36,6 +37,7 @@
 #include "presentation/HPBarControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/HitValueControl.h"
+#include "presentation/OnSoundList.h"
 #include "presentation/PaperDollControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
@@ -93,8 +95,10 @@ void RegisterBattleComponents() {
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl, ChangeColorAndScale>();
-    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
+    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
+                OnSoundList>();
     RegisterLevelDesignBehaviours();
+    RegisterAnimatorStateCallbacks();
     FlashControl::RegisterFighterShader();
 }
 
