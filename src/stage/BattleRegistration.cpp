@@ -5,6 +5,7 @@
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
+#include "combat/CharacterStateBehaviours.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/FlashControl.h"
@@ -92,6 +93,7 @@ void RegisterBattleComponents() {
     RegisterAll<PetFollowControl, AvatarPartControl>();
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
     RegisterLevelDesignBehaviours();
+    RegisterCharacterStateBehaviours();
     FlashControl::RegisterFighterShader();
 }
 
