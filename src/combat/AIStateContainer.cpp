@@ -8,6 +8,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/FSMAttackActions.h"
+#include "combat/FSMAutoPlayActions.h"
 #include "combat/FSMConditions.h"
 #include "combat/FSMStageActions.h"
 #include "combat/FSMStateActions.h"
@@ -251,6 +252,7 @@ std::shared_ptr<AIStateContainer> ReadAIStateContainer(const ordered_json& inDoc
     RegisterFSMAttackActions();
     RegisterFSMStateActions();
     RegisterFSMStageActions();
+    RegisterFSMAutoPlayActions();
     return AIDocumentReader(inPath).Read(inDocument);
 }
 
