@@ -152,7 +152,7 @@ void BattleHUDControl::OnUseSkill(const std::string& skillId) {
 
 void BattleHUDControl::AutoPlay(bool bTurnOn) {
     BattleStageControl* stage = BattleStageControl::Instance();
-    CharacterControl* fighter = stage ? stage->NowPlayerControl() : nullptr;
+    CharacterControl* fighter = stage ? stage->MainPlayerControl.Get() : nullptr;
     if (!fighter) return;
     FSMAIControl* runner = fighter->FSMAIControl.Get();
     if (!runner) runner = fighter->gameObject().AddComponent<FSMAIControl>();

@@ -3,12 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "combat/AIStateContainer.h"
 #include "combat/CharacterControl.h"
+#include "combat/FSMAIControl.h"
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "presentation/BattleHUDControl.h"
 #include "progression/EndGameStarUIControl.h"
 #include "stage/BattleStageControl.h"
@@ -84,5 +87,33 @@ TEST_P(AutoPlayPlayTest, TheMachineAloneWinsTheDemoStageAndEveryRunOfTheSeedRepl
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, AutoPlayPlayTest, ::testing::Values(1, 2));
+
+class AutoPlaySwitchTest : public gc_test::BattlePlayTest {};
+
+TEST_F(AutoPlaySwitchTest, TheSwitchGivesTheMainCharacterTheMachineRunsItWhileOnAndStopsTheWalkWhenOff) {
+    Game::MiscSetting::Instance().AutoPlayAI = "AI/AutoPlay";
+    ASSERT_TRUE(EnterStage("2"));
+    ASSERT_TRUE(TapPastStartPrompt());
+    ASSERT_EQ(MainPlayer()->FSMAIControl.Get(), nullptr);
+    Game::BattleHUDControl::AutoPlay(true);
+    Game::FSMAIControl* runner = MainPlayer()->FSMAIControl.Get();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->AIContainer.Path(), "AI/AutoPlay");
+    ASSERT_TRUE(runner->AIContainer) << "the shipped machine loads";
+    EXPECT_TRUE(runner->enabled());
+    ASSERT_TRUE(TickUntil([&] { return runner->NowState && runner->NowState->Name == "Fight"; }, 300))
+        << "the machine finds the first wave";
+
+    Game::BattleHUDControl::AutoPlay(false);
+    EXPECT_FALSE(runner->enabled());
+    Tick(2);
+    const eng::Vector3 at = MainPlayer()->transform().position();
+    Tick(30);
+    EXPECT_LT(eng::Vector3::Distance(at, MainPlayer()->transform().position()), 0.01f) << "off, the fighter stands";
+
+    Game::BattleHUDControl::AutoPlay(true);
+    EXPECT_EQ(MainPlayer()->FSMAIControl.Get(), runner) << "the runner is kept";
+    EXPECT_TRUE(runner->enabled());
+}
 
 } // namespace
