@@ -12,6 +12,7 @@
 #include "combat/MissileControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/AnimationEventUtility.h"
+#include "presentation/AnimatorStateCallbacks.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
@@ -36,6 +37,7 @@
 #include "presentation/HPBarControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/HitValueControl.h"
+#include "presentation/OnSoundList.h"
 #include "presentation/PaperDollControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
@@ -92,9 +94,11 @@ void RegisterBattleComponents() {
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl>();
-    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
+    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
+                OnSoundList>();
     RegisterLevelDesignBehaviours();
     RegisterCharacterStateBehaviours();
+    RegisterAnimatorStateCallbacks();
     FlashControl::RegisterFighterShader();
 }
 
