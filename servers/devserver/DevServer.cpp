@@ -12,6 +12,7 @@
 
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
+#include "devserver/ActivityHandler.h"
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
@@ -24,6 +25,7 @@
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
+#include "devserver/NewStoreHandler.h"
 #include "devserver/PVEHandler.h"
 #include "devserver/PetHandler.h"
 #include "devserver/PetQuestHandler.h"
@@ -101,6 +103,8 @@ struct DevServer::Impl {
         ServerListHandler::Register(routes);
         RoleHandler::Register(routes);
         StageHandler::Register(routes);
+        ActivityHandler::Register(routes);
+        NewStoreHandler::Register(routes);
         PVEHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
