@@ -8,6 +8,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/FSMAttackActions.h"
+#include "combat/FSMAutoPlayActions.h"
 #include "combat/FSMConditions.h"
 #include "combat/FSMPatrolActions.h"
 #include "combat/FSMStageActions.h"
@@ -253,6 +254,7 @@ std::shared_ptr<AIStateContainer> ReadAIStateContainer(const ordered_json& inDoc
     RegisterFSMStateActions();
     RegisterFSMStageActions();
     RegisterFSMPatrolActions();
+    RegisterFSMAutoPlayActions();
     return AIDocumentReader(inPath).Read(inDocument);
 }
 

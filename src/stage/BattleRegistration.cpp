@@ -5,6 +5,7 @@
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
+#include "combat/CharacterStateBehaviours.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/FlashControl.h"
@@ -98,6 +99,7 @@ void RegisterBattleComponents() {
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
                 OnSoundList>();
     RegisterLevelDesignBehaviours();
+    RegisterCharacterStateBehaviours();
     RegisterAnimatorStateCallbacks();
     FlashControl::RegisterFighterShader();
 }
