@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "account/TeamData.h"
+#include "challenges/FriendFightHelpManager.h"
+#include "character/BattleBuff.h"
+#include "character/CharacterClassRefrenceStaticData.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
+#include "core/CoreRegistration.h"
+#include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "core/StartupSteps.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/StoredSettings.h"
+#include "items/ItemData.h"
+#include "items/ItemStaticData.h"
+#include "net/http/NetworkSetting.h"
+#include "pets/PetData.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "progression/team/EnterSceneSelectRolePetControl.h"
+#include "progression/team/EnterSceneUIControl.h"
+#include "roles/RoleSettingItem.h"
+#include "support/LocalServerSession.h"
+#include "support/client/FakeConfirm.h"
+#include "support/client/ScreenTest.h"
+
+namespace {
+
+using Game::EnterSceneSelectRolePetControl;
+using Game::EnterSceneUIControl;
+using Game::StageControl;
+
+// Scenes: 10 a normal stage (three a day, resets "10-20", double items, continuous fight, bonus lists), 11 a king
+// fight, 12 a stage without helpers, 13 an event stage, 14 a stage that forbids continuous fight, 15 a co-operative
+// stage (no friends). Roles 1001 to 1004 (1001 at five stars), pets PET1 and PET2.
+constexpr const char* kTeamScenes =
+    "ID,SceneType,LevelName,LevelDesign,MinLevel,PassLimit,ResetCost,IsAllCharacter,CanUseDoubleItem,CanContinue,"
+    "Activity,ActivityBouns100,ActivityBouns200\n"
+    "10,1,S1_1,LD_S1_1,1,3,10-20,1,1,1,,1001-1002,1002\n"
+    "11,6,S1_1,LD_S1_1,1,0,,1,0,1,,,\n"
+    "12,1,S1_1,LD_S1_1,1,0,,0,0,1,,,1001\n"
+    "13,10,S1_1,LD_S1_1,1,0,,1,0,1,EV_1,,\n"
+    "14,1,S1_1,LD_S1_1,1,0,,1,0,0,,,\n"
+    "15,5,S1_1,LD_S1_1,1,0,,1,0,1,,,\n"
+    "16,1,S1_1,LD_S1_1,9,0,,1,0,1,,,\n";
+
+class TeamScreenTest : public gc_test::ScreenTest {
+protected:
+    TeamScreenTest() {
+        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
+        auto& steps = Game::StartupSteps::Current();
+        steps.LoginBulletin = [](Game::AccountManager&,
+                                 std::function<void(std::shared_ptr<Game::LoginBulletinData>)> cb) { cb(nullptr); };
+        steps.ReportLoginStep = [](Game::AccountManager&, Game::AccountKeys::LoginStep) {};
+        StageControl::Install(steps);
+        for (const char* name : {"lobby", "S1_0", "S1_1"})
+            engine->RegisterScene(name, [](const std::string&) { return true; });
+        gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
+    }
+    ~TeamScreenTest() override {
+        Game::SceneStaticData::Clear();
+        Game::CharacterStaticData::Clear();
+        Game::CharacterClassRefrenceStaticData::Clear();
+        Game::MiscSetting::SetInstance(nullptr);
+    }
+
+    // The client ready, logged in to the development server, with the tables and the account's roles 1001 to 1004
+    // (level 5), presets 0 ({1002, 1003}) and 1 ({1001, "", 1004}), two pets and two money doubles.
+    bool Ready() {
+        if (!session.started || !Game::GameControl::Instance() ||
+            !StepUntil([] { return Game::GameControl::Existing()->GameReady; }, 600))
+            return false;
+        auto& manager = *Game::GameControl::Existing()->AccountManager;
+        if (!gc_test::LocalServerSession::LogInKnownAccount(
+                manager, [this](auto done) { return StepUntilReal([&] { return done(); }, 10.0); }))
+            return false;
+        Game::SceneStaticData::InitStaticData(kTeamScenes, true);
+        Game::CharacterStaticData::InitStaticData("ID,StarLimit,Image,Tags\n1001,5,R1,\n1002,5,R2,\n1003,5,R3,\n"
+                                                  "1004,5,R4,\n",
+                                                  true);
+        Game::CharacterClassRefrenceStaticData::InitStaticData(
+            "ID,Class,NowStars,PassiveInfo\n1001,1,3,P_1001_D\n1001,2,4,P_1001_5\n1001,3,5,P_1001_M\n"
+            "1002,1,1,P_1002_D\n1002,2,4,P_1002_5\n1002,3,5,P_1002_M\n",
+            true);
+        Game::ItemStaticData::InitStaticData("ID,TYPE,Value,ICON\n56,7,,I56\n57,7,,I57\n55,7,,I55\n90,4,PET1,IP1\n"
+                                             "91,4,PET2,IP2\n",
+                                             true);
+        auto& account = manager.AccountData;
+        account->Info->Level = 5;
+        account->Info->AddBagCount = 50;
+        account->RoleMap.clear();
+        for (const char* id : {"1001", "1002", "1003", "1004"}) {
+            auto role = std::make_shared<Game::RoleData>();
+            role->_id = std::string("r-") + id;
+            role->StaticID = id;
+            role->Class = std::string(id) == "1001" ? 2 : 1;
+            account->RoleMap[id] = role;
+        }
+        account->Team = std::make_shared<Game::TeamData>();
+        account->Team->TeamMap["0"] = {"1002", "1003", "", "", "", ""};
+        account->Team->TeamMap["1"] = {"1001", "", "1004"};
+        int uid = 1;
+        for (const auto& [id, count] : std::vector<std::pair<const char*, int>>{{"56", 2}, {"90", 1}, {"91", 1}}) {
+            auto item = std::make_shared<Game::ItemData>();
+            item->_id = "u" + std::to_string(uid++);
+            item->_StaticID = id;
+            item->Count = count;
+            if (std::string(id) == "90" || std::string(id) == "91") {
+                item->PetData = std::make_shared<Game::PetData>();
+                item->PetData->PetID = std::string(id) == "90" ? "PET1" : "PET2";
+            }
+            account->Items.push_back(item);
+        }
+        account->Scenes.clear();
+        session.server.ClearJournal();
+        return true;
+    }
+    Game::AccountData& Account() { return *Game::GameControl::Existing()->AccountManager->AccountData; }
+    void Record(const std::string& scene, int today, int resets) {
+        auto record = std::make_shared<Game::SceneData>();
+        record->SceneID = scene;
+        record->StarString = "100";
+        record->ToDayTimes = today;
+        record->ResetTimes = resets;
+        Account().Scenes.push_back(record);
+    }
+
+    // Opens the screen for the scene (a developer entry with `gm`) and waits for it.
+    EnterSceneUIControl* Open(const std::string& scene, bool gm = false) {
+        const auto row = Game::SceneStaticData::GetStaticData(scene);
+        if (gm)
+            EnterSceneUIControl::ShowForGmTool(row);
+        else
+            EnterSceneUIControl::ShowForScene(row);
+        EnterSceneUIControl* panel = OpenedPanel<EnterSceneUIControl>();
+        return panel && panel->EnterSceneStaticData == row ? panel : nullptr;
+    }
+    static EnterSceneSelectRolePetControl& SlotOf(EnterSceneUIControl& panel, int index) {
+        return *panel.RoleUIs[static_cast<std::size_t>(index)];
+    }
+    static std::vector<std::string> Roles(EnterSceneUIControl& panel) {
+        std::vector<std::string> out;
+        for (const auto& slot : panel.RoleUIs)
+            out.push_back(slot->RoleGenre());
+        return out;
+    }
+    // The texts of the boxes shown (title, content and the gold caption).
+    std::vector<std::string> Boxes() {
+        std::vector<std::string> out;
+        for (auto* box : engine->FindObjectsOfType<Game::MessageBoxControl>())
+            out.push_back(box->TitleText->text + "|" + box->ContentText->text + "|" +
+                          (box->GoldOKButton && box->GoldOKButton->activeSelf() ? box->GoldText->text : ""));
+        return out;
+    }
+
+    // The preset lists the server was sent, in order.
+    std::vector<std::string> SavedTeams() const {
+        std::vector<std::string> out;
+        for (const auto& request : session.server.Journal())
+            if (request.route == "RoleHandler.SaveTeam") out.push_back(request.data);
+        return out;
+    }
+
+    gc_test::LocalServerSession session{gc_test::LocalServerSession::PlainNames()};
+    eng::StoredSettings::TestOverride stored;
+};
+
+TEST_F(TeamScreenTest, AConfirmWithoutARoleAsksForOne) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("12");
+    ASSERT_NE(panel, nullptr);
+    eng::StoredSettings::Instance().SetInt(StageControl::TeamUseKey, 5);
+    panel->Reset();
+    EXPECT_EQ(Roles(*panel), std::vector<std::string>(6));
+    panel->OnEnterScene();
+    Step(2);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"UI_MsgBox_Confirm|UI_EnterScene_NoSelectMsg|"});
+    EXPECT_FALSE(StageControl::Instance()->IsLoadLevelAsync);
+}
+
+TEST_F(TeamScreenTest, OnlyTheSecondRoleSlotFilledEntersWithTheFirstOwnedRoleInFront) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("12");
+    ASSERT_NE(panel, nullptr);
+    SlotOf(*panel, 0).SetRole(std::string{});
+    SlotOf(*panel, 1).SetRole("1003");
+    panel->OnEnterScene();
+    Step(2);
+    EXPECT_TRUE(Boxes().empty());
+    const auto& info = StageControl::Instance()->CurrentLevelInfo;
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->SceneStaticID, "12");
+    ASSERT_EQ(info->Roles.size(), 1u);
+    EXPECT_EQ(info->Roles[0]->RoleData->StaticID, "1001");
+    ASSERT_EQ(info->Helpers.size(), 1u);
+    EXPECT_EQ(info->Helpers[0]->RoleData->StaticID, "1003");
+    EXPECT_EQ(StageControl::LastSceneID(), "12");
+}
+
+struct PassCase {
+    const char* name;
+    int today;
+    int resets;
+    const char* box;
+};
+class TeamPassLimitTest : public TeamScreenTest, public ::testing::WithParamInterface<PassCase> {};
+
+// Three entries a day with the reset prices 10 and 20: the next paid reset is offered for its price until both
+// are used; a day with entries left enters.
+TEST_P(TeamPassLimitTest, TheDailyLimitOffersTheNextPaidReset) {
+    ASSERT_TRUE(Ready());
+    Record("10", GetParam().today, GetParam().resets);
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    panel->OnEnterScene();
+    Step(2);
+    const std::string box = GetParam().box;
+    if (box.empty()) {
+        EXPECT_TRUE(Boxes().empty());
+        EXPECT_NE(StageControl::Instance()->CurrentLevelInfo, nullptr);
+    } else {
+        EXPECT_EQ(Boxes(), std::vector<std::string>{box});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, TeamPassLimitTest,
+    ::testing::Values(PassCase{"EntriesLeft", 2, 0, ""},
+                      PassCase{"FirstResetFor10", 3, 0, "UI_MsgBox_Confirm|UI_MsgBox_TimesNotEnough|10"},
+                      PassCase{"SecondResetFor20", 3, 1, "UI_MsgBox_Confirm|UI_MsgBox_TimesNotEnough|20"},
+                      PassCase{"NoResetLeft", 3, 2, "UI_MsgBox_ResetTimesNotEnough|UI_MsgBox_ResetTimesNotEnough|"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TeamScreenTest, ALowLevelIsRefusedWithTheLevelNeeded) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("16");
+    ASSERT_NE(panel, nullptr);
+    panel->OnEnterScene();
+    Step(2);
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("UI_MsgBox_LevelNotEnoughArg"), std::string::npos);
+}
+
+// The pre-fight opener hears true once on confirm; hiding the screen afterwards tells it nothing more. A second
+// opening hidden without a confirm (the lobby's Back) hears false once.
+TEST_F(TeamScreenTest, ThePreFightCallbackHearsTrueOnConfirmAndFalseOnBack) {
+    ASSERT_TRUE(Ready());
+    std::vector<bool> heard;
+    const auto row = Game::SceneStaticData::GetStaticData("15");
+    EnterSceneUIControl::ShowSelectUIByPreFight(row, [&](bool ok) { heard.push_back(ok); });
+    EnterSceneUIControl* panel = OpenedPanel<EnterSceneUIControl>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->TeamButton->gameObject().activeSelf());
+    panel->OnEnterScene();
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_FALSE(StageControl::Instance()->IsLoadLevelAsync);
+    panel->Hide();
+    EXPECT_EQ(heard, std::vector<bool>{true});
+
+    EnterSceneUIControl::ShowSelectUIByPreFight(row, [&](bool ok) { heard.push_back(ok); });
+    ASSERT_TRUE(StepUntil([&] { return panel->gameObject().activeSelf(); }, 100));
+    Step(1);
+    panel->Hide();
+    panel->Hide();
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+// A developer entry skips the entry checks for that entry only: the next opening of the same screen enters with
+// the checks.
+TEST_F(TeamScreenTest, AnEntryAfterADeveloperEntryRunsTheEntryChecks) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("12", true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->CreateLoadLevelInfo()->IsEnterSceneByGM);
+    panel->Hide();
+    ASSERT_EQ(Open("12"), panel);
+    EXPECT_FALSE(panel->IsFromGmTool);
+    EXPECT_FALSE(panel->CreateLoadLevelInfo()->IsEnterSceneByGM);
+}
+
+TEST_F(TeamScreenTest, AFriendInSlotThreeIsAHelperWithItsAccountAndIsLeftOutOfThePreset) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    Game::GameFriendFightData helper;
+    helper.isFriend = true;
+    helper.Role = std::make_shared<Game::RoleData>();
+    helper.Role->_id = "f-2001";
+    helper.Role->StaticID = "1004";
+    helper.FightAccountData = std::make_shared<Game::AccountData>();
+    helper.FightAccountData->Info = std::make_shared<Game::AccountInfo>();
+    helper.FightAccountData->Info->_id = "F1";
+    helper.FightAccountData->Info->Name = "Fern";
+    SlotOf(*panel, 2).SetRole("1001");
+    SlotOf(*panel, 3).SetRole(helper);
+
+    const auto info = panel->CreateLoadLevelInfo();
+    EXPECT_EQ(info->HelpFriendName, "Fern");
+    ASSERT_EQ(info->Helpers.size(), 3u);
+    EXPECT_EQ(info->Helpers[0]->RoleData->StaticID, "1003");
+    EXPECT_EQ(info->Helpers[1]->RoleData->StaticID, "1001");
+    EXPECT_EQ(info->Helpers[2]->RoleData->_id, "f-2001");
+    ASSERT_TRUE(StepUntilReal([&] { return !SavedTeams().empty(); }, 10.0));
+    EXPECT_NE(SavedTeams()[0].find(R"(["1002","1003","1001","","",""])"), std::string::npos) << SavedTeams()[0];
+}
+
+} // namespace
