@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "items/ItemData.h"
+#include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "net/http/NetworkSetting.h"
 #include "pets/PetData.h"
@@ -52,7 +53,7 @@ constexpr const char* kTeamScenes =
     "11,6,S1_1,LD_S1_1,1,0,,1,0,1,,,\n"
     "12,1,S1_1,LD_S1_1,1,0,,0,0,1,,,1001\n"
     "13,10,S1_1,LD_S1_1,1,0,,1,0,1,EV_1,,\n"
-    "14,1,S1_1,LD_S1_1,1,0,,1,0,0,,,\n"
+    "14,1,S1_1,LD_S1_1,1,0,,1,0,false,,,\n"
     "15,5,S1_1,LD_S1_1,1,0,,1,0,1,,,\n"
     "16,1,S1_1,LD_S1_1,9,0,,1,0,1,,,\n";
 
@@ -123,6 +124,7 @@ protected:
             }
             account->Items.push_back(item);
         }
+        manager.ItemManager->InitItemsMap();
         account->Scenes.clear();
         session.server.ClearJournal();
         return true;
@@ -315,6 +317,257 @@ TEST_F(TeamScreenTest, AFriendInSlotThreeIsAHelperWithItsAccountAndIsLeftOutOfTh
     EXPECT_EQ(info->Helpers[2]->RoleData->_id, "f-2001");
     ASSERT_TRUE(StepUntilReal([&] { return !SavedTeams().empty(); }, 10.0));
     EXPECT_NE(SavedTeams()[0].find(R"(["1002","1003","1001","","",""])"), std::string::npos) << SavedTeams()[0];
+}
+
+struct FightCase {
+    const char* name;
+    const char* scene;
+    int stored;
+    bool press;
+    bool shown;
+    bool built;
+};
+class TeamContinuousFightTest : public TeamScreenTest, public ::testing::WithParamInterface<FightCase> {};
+
+// The stored choice counts only for event stages; a stage that forbids continuous fight never builds it, whatever
+// the toggle says.
+TEST_P(TeamContinuousFightTest, TheToggleFollowsTheStoredChoiceOnlyForEventStages) {
+    ASSERT_TRUE(Ready());
+    eng::StoredSettings::Instance().SetInt(EnterSceneUIControl::ContinuousFightKey, GetParam().stored);
+    EnterSceneUIControl* panel = Open(GetParam().scene);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ContinuousFightToggle->isOn(), GetParam().shown);
+    if (GetParam().press) panel->ContinuousFightToggle->SetIsOn(true);
+    const auto info = panel->CreateLoadLevelInfo();
+    EXPECT_EQ(info->IsContinuousFight, GetParam().built);
+    EXPECT_EQ(EnterSceneUIControl::s_LastIsContinuousFight, GetParam().built);
+    if (GetParam().press) {
+        EXPECT_TRUE(info->IsSkipStory) << "continuous fight skips the story too";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, TeamContinuousFightTest,
+                         ::testing::Values(FightCase{"StoredOnAStageWithoutAnEvent", "10", 1, false, false, false},
+                                           FightCase{"StoredOnAnEventStage", "13", 1, false, true, true},
+                                           FightCase{"StoredOffOnAnEventStage", "13", 0, false, false, false},
+                                           FightCase{"PressedOnAStage", "10", 0, true, false, true},
+                                           FightCase{"PressedWhereItIsForbidden", "14", 1, true, false, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The room builders deactivate the screen before building: no preset save goes out, the preset number is stored.
+TEST_F(TeamScreenTest, ADeactivatedScreenStoresThePresetNumberWithoutSaving) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    panel->OnChangeRole(true);
+    EXPECT_EQ(Roles(*panel), (std::vector<std::string>{"1001", "", "1004", "", "", ""}));
+    panel->gameObject().SetActive(false);
+    const auto info = panel->CreateLoadLevelInfo();
+    EXPECT_EQ(info->Roles[0]->RoleData->StaticID, "1001");
+    EXPECT_EQ(eng::StoredSettings::Instance().GetInt(StageControl::TeamUseKey, 0), 1);
+    panel->gameObject().SetActive(true);
+    panel->CreateLoadLevelInfo();
+    ASSERT_TRUE(StepUntilReal([&] { return !SavedTeams().empty(); }, 10.0));
+    EXPECT_EQ(SavedTeams().size(), 1u) << "only the active screen saved";
+}
+
+// A preset that repeats a role id fills two slots through the blank account record; the level information fields
+// the role once, and a pet stands with one role only.
+TEST_F(TeamScreenTest, APresetRepeatingARoleFieldsItOnce) {
+    ASSERT_TRUE(Ready());
+    Account().Team->TeamMap["2"] = {"1002", "1002", "1003"};
+    eng::StoredSettings::Instance().SetInt(StageControl::TeamUseKey, 2);
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Roles(*panel), (std::vector<std::string>{"1002", "1002", "1003", "", "", ""}));
+    SlotOf(*panel, 0).SetPet("PET1");
+    SlotOf(*panel, 2).SetPet("PET1");
+    const auto info = panel->CreateLoadLevelInfo();
+    EXPECT_EQ(Roles(*panel), (std::vector<std::string>{"1002", "", "1003", "", "", ""}));
+    ASSERT_EQ(info->Helpers.size(), 1u);
+    EXPECT_EQ(info->Helpers[0]->RoleData->StaticID, "1003");
+    EXPECT_EQ(SlotOf(*panel, 2).PetID(), "");
+    EXPECT_EQ(SlotOf(*panel, 0).PetID(), "PET1");
+}
+
+// The double-reward items: an unowned one shows "X0" under its cover and cannot be chosen; an owned one toggles
+// and goes into the battle items.
+TEST_F(TeamScreenTest, AnUnownedDoubleItemCannotBeChosenAndAnOwnedOneGoesIntoTheBattle) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ExpDoubleItemCount->text, "X0");
+    EXPECT_TRUE(panel->ExpDoubleDisable->activeSelf());
+    EXPECT_EQ(panel->MoneyDoubleItemCount->text, "X2");
+    EXPECT_FALSE(panel->MoneyDoubleDisable->activeSelf());
+    EXPECT_TRUE(Screen().Press(*panel->ExpDoubleButton));
+    EXPECT_TRUE(Screen().Press(*panel->MoneyDoubleButton));
+    EXPECT_FALSE(panel->ExpDoubleSelect->activeSelf());
+    EXPECT_TRUE(panel->MoneyDoubleSelect->activeSelf());
+    const auto info = panel->CreateLoadLevelInfo();
+    EXPECT_TRUE(info->BattleBuff->UseMoneyDoubleItem);
+    EXPECT_FALSE(info->BattleBuff->UseExpDoubleItem);
+}
+
+struct SlotCase {
+    const char* name;
+    const char* scene;
+    const char* role;
+    bool fiveStar;
+    bool hundred;
+    bool twoHundred;
+};
+class TeamSlotWidgetTest : public TeamScreenTest, public ::testing::WithParamInterface<SlotCase> {};
+
+// Scene 10 lists 1001 and 1002 at 100 percent and 1002 at 200; scene 12 has no 100 percent list. Role 1001 stands
+// one star below its limit (five-star state), 1002 below that.
+TEST_P(TeamSlotWidgetTest, ShowsTheFiveStarStateAndTheDropBonus) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open(GetParam().scene);
+    ASSERT_NE(panel, nullptr);
+    auto& slot = SlotOf(*panel, 0);
+    slot.SetRole(std::string(GetParam().role));
+    slot.SetDropBonus(GetParam().role, panel->EnterSceneStaticData);
+    EXPECT_EQ(slot.RoleFiveStarObj->activeSelf(), GetParam().fiveStar);
+    EXPECT_EQ(slot.RoleFiveStarAbilityNotEnoughObj->activeSelf(), !GetParam().fiveStar);
+    EXPECT_EQ(slot.BonusOneHundredPercent->activeSelf(), GetParam().hundred);
+    EXPECT_EQ(slot.BonusTwoHundredPercent->activeSelf(), GetParam().twoHundred);
+    EXPECT_TRUE(slot.RoleObj->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, TeamSlotWidgetTest,
+                         ::testing::Values(SlotCase{"FiveStarAtHundred", "10", "1001", true, true, false},
+                                           SlotCase{"InBothListsShowsTwoHundred", "10", "1002", false, false, true},
+                                           SlotCase{"NoHundredListShowsNeither", "12", "1001", true, false, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct TapCase {
+    const char* name;
+    // "R<slot>" presses a slot's role, "P<slot>" its pet; "pick:<role>" taps a picker entry (F and G are friends'
+    // roles 2001 and 2002); "pet:<id>" taps a pet of the list.
+    std::vector<std::string> taps;
+    std::vector<std::string> roles;
+    std::vector<std::string> pets;
+    int friends;
+};
+class TeamCompositionTest : public TeamScreenTest, public ::testing::WithParamInterface<TapCase> {
+protected:
+    // A picker entry for an own role (from the account) or a friend's ("F", "G").
+    Game::RoleSettingItem& Entry(const std::string& role) {
+        auto* item = eng::GameObject::Create("Entry")->AddComponent<Game::RoleSettingItem>();
+        auto record = std::make_shared<Game::GameFriendFightData>();
+        record->FightAccountData = std::make_shared<Game::AccountData>();
+        record->FightAccountData->Info = std::make_shared<Game::AccountInfo>();
+        if (role == "F" || role == "G") {
+            record->isFriend = true;
+            record->Role = std::make_shared<Game::RoleData>();
+            record->Role->_id = "f-" + role;
+            record->Role->StaticID = role == "F" ? "2001" : "2002";
+            record->FightAccountData->Info->_id = "friend-" + role;
+        } else {
+            record->Role = Account().GetRoleDataByID(role);
+            record->FightAccountData->Info->_id = Account().ID();
+        }
+        item->Info.GameFriendFightData = record;
+        return *item;
+    }
+};
+
+// Starting from preset 0 ({1002, 1003}) on a stage with helpers.
+TEST_P(TeamCompositionTest, TapsPutEachRoleAndPetInOneSlotWithAtMostOneFriend) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    for (const std::string& tap : GetParam().taps) {
+        if (tap[0] == 'R') panel->OnClickSelectRole(SlotOf(*panel, tap[1] - '0'));
+        if (tap[0] == 'P') panel->OnClickSelectPet(SlotOf(*panel, tap[1] - '0'));
+        if (tap.rfind("pick:", 0) == 0) panel->OnChangeRoleCallBack(Entry(tap.substr(5)));
+        if (tap.rfind("pet:", 0) == 0) {
+            Game::PetData pet;
+            pet.PetID = tap.substr(4);
+            panel->PetSelectListControl->OnClickPet(pet);
+        }
+    }
+    EXPECT_EQ(Roles(*panel), GetParam().roles);
+    std::vector<std::string> pets;
+    for (const auto& slot : panel->RoleUIs)
+        pets.push_back(slot->PetID());
+    EXPECT_EQ(pets, GetParam().pets);
+    EXPECT_EQ(panel->_NowSelectFriendCount, GetParam().friends);
+    EXPECT_FALSE(panel->RoleSettingUIControl->gameObject().activeSelf());
+}
+
+const std::vector<std::string> kNoPets(6);
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, TeamCompositionTest,
+    ::testing::Values(
+        TapCase{"ASlotsOwnRoleEmptiesIt", {"R0", "pick:1002"}, {"", "1003", "", "", "", ""}, kNoPets, 0},
+        TapCase{"ARoleFromAnotherSlotMoves", {"R2", "pick:1003"}, {"1002", "", "1003", "", "", ""}, kNoPets, 0},
+        TapCase{"AnOwnRoleIntoAnEmptySlot", {"R4", "pick:1004"}, {"1002", "1003", "", "", "1004", ""}, kNoPets, 0},
+        TapCase{"FriendGReplacesFriendF",
+                {"R2", "pick:F", "R4", "pick:G"},
+                {"1002", "1003", "", "", "2002", ""},
+                kNoPets,
+                1},
+        TapCase{"AnOwnRoleReplacesTheFriend",
+                {"R2", "pick:F", "R2", "pick:1004"},
+                {"1002", "1003", "1004", "", "", ""},
+                kNoPets,
+                0},
+        TapCase{"APetMovesToTheNewSlot",
+                {"P0", "pet:PET1", "P1", "pet:PET1"},
+                {"1002", "1003", "", "", "", ""},
+                {"", "PET1", "", "", "", ""},
+                0},
+        TapCase{"TheSlotsOwnPetAgainRemovesIt",
+                {"P0", "pet:PET1", "P0", "P0", "pet:PET1"},
+                {"1002", "1003", "", "", "", ""},
+                kNoPets,
+                0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TeamScreenTest, AKingFightFillsOnlyTheFirstSlotAndClosesTheSecond) {
+    ASSERT_TRUE(Ready());
+    StageControl::SetLastPVPP1Genre("");
+    EnterSceneUIControl* panel = Open("11");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Roles(*panel), (std::vector<std::string>{"1001", "", "", "", "", ""}));
+    EXPECT_FALSE(SlotOf(*panel, 1).Enable());
+    EXPECT_TRUE(SlotOf(*panel, 2).Enable());
+    panel->OnEnterScene();
+    EXPECT_NE(StageControl::Instance()->CurrentLevelInfo, nullptr);
+}
+
+TEST_F(TeamScreenTest, ThePresetArrowsWrapAroundTheMarkers) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("12");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->NowSelectTeamBar.size(), 3u);
+    panel->OnChangeRole(false);
+    EXPECT_EQ(panel->_NowSelectTeam, 2);
+    EXPECT_TRUE(panel->NowSelectTeamBar[2]->activeSelf());
+    EXPECT_FALSE(panel->NowSelectTeamBar[0]->activeSelf());
+    panel->OnChangeRole(true);
+    EXPECT_EQ(panel->_NowSelectTeam, 0);
+    EXPECT_EQ(Roles(*panel), (std::vector<std::string>{"1002", "1003", "", "", "", ""}));
+}
+
+// The lobby's team editor saves the preset shown, six entries long, and confirms it.
+TEST_F(TeamScreenTest, TheTeamEditorSavesSixEntriesAndConfirms) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl::ShowTeamSetting();
+    EnterSceneUIControl* panel = OpenedPanel<EnterSceneUIControl>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->SaveTeamButton->gameObject().activeSelf());
+    EXPECT_FALSE(panel->EnterButton->gameObject().activeSelf());
+    panel->OnChangeRole(true);
+    EXPECT_TRUE(Screen().Press(*panel->SaveTeamButton));
+    ASSERT_TRUE(StepUntilReal([&] { return !Boxes().empty(); }, 10.0));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"UI_MsgBox_Confirm|UI_EnterScene_EditTeamOK|"});
+    ASSERT_EQ(SavedTeams().size(), 1u);
+    EXPECT_NE(SavedTeams()[0].find(R"(["1001","","1004","","",""])"), std::string::npos) << SavedTeams()[0];
+    EXPECT_EQ(Account().TeamMap().at("1"), (std::vector<std::string>{"1001", "", "1004", "", "", ""}));
 }
 
 } // namespace
