@@ -8,6 +8,7 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/TeamData.h"
+#include "activities/ActivityStaticData.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/BattleBuff.h"
 #include "character/CharacterClassRefrenceStaticData.h"
@@ -18,7 +19,10 @@
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupSteps.h"
+#include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "items/ItemData.h"
@@ -26,12 +30,17 @@
 #include "items/ItemStaticData.h"
 #include "net/http/NetworkSetting.h"
 #include "pets/PetData.h"
+#include "progression/ActivityUnlimitedTowerData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/UnlimitedTowerData.h"
+#include "progression/UnlimitedTowerFirstKillData.h"
 #include "progression/team/EnterSceneSelectRolePetControl.h"
 #include "progression/team/EnterSceneUIControl.h"
+#include "progression/towers/UnlimitedTowerLayer.h"
+#include "progression/towers/UnlimitedTowerPanel.h"
 #include "roles/RoleSettingItem.h"
 #include "support/LocalServerSession.h"
 #include "support/client/FakeConfirm.h"
@@ -568,6 +577,150 @@ TEST_F(TeamScreenTest, TheTeamEditorSavesSixEntriesAndConfirms) {
     ASSERT_EQ(SavedTeams().size(), 1u);
     EXPECT_NE(SavedTeams()[0].find(R"(["1001","","1004","","",""])"), std::string::npos) << SavedTeams()[0];
     EXPECT_EQ(Account().TeamMap().at("1"), (std::vector<std::string>{"1001", "", "1004", "", "", ""}));
+}
+
+// Ten regular floors T1 to T10 (level 1, floor 10 at level 9) and ten event floors E1 to E10 of the running event
+// tower "EVT", on the team fixture's logged-in account (level 5).
+class TowerPanelTest : public TeamScreenTest {
+protected:
+    bool TowerReady() {
+        if (!Ready()) return false;
+        std::string rows = "ID,ClassID,SceneType,LevelName,MinLevel,Activity,BossType\n";
+        for (int layer = 1; layer <= 10; ++layer) {
+            const std::string n = std::to_string(layer);
+            rows += "T" + n + "," + n + ",12,S1_1," + (layer == 10 ? "9" : "1") + ",,11\n";
+            rows += "E" + n + "," + n + ",18,S1_1,1,EVT,\n";
+        }
+        Game::SceneStaticData::InitStaticData(rows, true);
+        Game::ActivityStaticData::InitStaticData("ID,Type\nEVT,Activity UnlimitedTower\n", true);
+        Game::UnlimitedTowerPanel::GmRefresh = false;
+        return true;
+    }
+    ~TowerPanelTest() override { Game::ActivityStaticData::Clear(); }
+
+    Game::UnlimitedTowerPanel* OpenTower(bool regular) {
+        if (regular)
+            Game::UnlimitedTowerPanel::ShowPanel();
+        else
+            Game::UnlimitedTowerPanel::ActivityShowPanel();
+        Game::UnlimitedTowerPanel* panel = OpenedPanel<Game::UnlimitedTowerPanel>();
+        if (!panel || !StepUntil([&] { return panel->SelectSceneStaticData != nullptr; }, 100)) return nullptr;
+        // The list built at creation is built again for the variant opened.
+        Step(3);
+        return panel;
+    }
+    // A row filled for list position `index`.
+    Game::UnlimitedTowerLayer& Row(Game::UnlimitedTowerPanel& panel, int index) {
+        eng::GameObject* row = eng::Instantiate(*panel.LayerTemplate, &panel.gameObject());
+        row->SetActive(true);
+        panel.TowerDisplayItem(*row, index);
+        return *row->GetComponent<Game::UnlimitedTowerLayer>();
+    }
+    std::vector<int> LockedFloors(Game::UnlimitedTowerPanel& panel) {
+        std::vector<int> locked;
+        for (int i = 0; i < static_cast<int>(panel.TowerStaticDataList.size()); ++i)
+            if (Row(panel, i).LockObj->activeSelf()) locked.push_back(panel.TowerStaticDataList[i]->Layer());
+        return locked;
+    }
+};
+
+struct TowerCase {
+    const char* name;
+    int layer; // -1: no record
+    int firstRow;
+    int shownFloor;
+    bool battle;
+    int lockedFrom;
+};
+class TowerProgressTest : public TowerPanelTest, public ::testing::WithParamInterface<TowerCase> {};
+
+TEST_P(TowerProgressTest, TheNextFloorIsShownUnlockedAndEnterable) {
+    ASSERT_TRUE(TowerReady());
+    if (GetParam().layer >= 0) {
+        Account().UnlimitedTowerData = std::make_shared<Game::UnlimitedTowerData>();
+        Account().UnlimitedTowerData->Layer = GetParam().layer;
+    } else {
+        Account().UnlimitedTowerData.reset();
+    }
+    Game::UnlimitedTowerPanel* panel = OpenTower(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->TowerStaticDataList.size(), 10u);
+    EXPECT_EQ(panel->TowerStaticDataList.front()->Layer(), 10);
+    EXPECT_EQ(panel->FirstShownRow, GetParam().firstRow);
+    EXPECT_EQ(panel->SelectSceneStaticData->Layer(), GetParam().shownFloor);
+    EXPECT_EQ(panel->BattleButton->gameObject().activeSelf(), GetParam().battle);
+    std::vector<int> locked;
+    for (int floor = 10; floor >= GetParam().lockedFrom; --floor)
+        locked.push_back(floor);
+    EXPECT_EQ(LockedFloors(*panel), locked);
+    EXPECT_TRUE(Row(*panel, 0).TopObj->activeSelf());
+    EXPECT_TRUE(Row(*panel, 9).GroundObj->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Towers, TowerProgressTest,
+                         ::testing::Values(TowerCase{"NoRecord", -1, 6, 1, true, 2},
+                                           TowerCase{"ThreeFloorsCleared", 3, 6, 4, true, 5},
+                                           TowerCase{"NineFloorsClearedTopFloorAboveTheLevel", 9, 0, 10, false, 11},
+                                           TowerCase{"EveryFloorCleared", 10, 0, 10, false, 11}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TowerPanelTest, ALowerFloorShowsItsDetailsWithoutTheBattleButton) {
+    ASSERT_TRUE(TowerReady());
+    Account().UnlimitedTowerData = std::make_shared<Game::UnlimitedTowerData>();
+    Account().UnlimitedTowerData->Layer = 3;
+    Game::UnlimitedTowerPanel* panel = OpenTower(true);
+    ASSERT_NE(panel, nullptr);
+    auto& row = Row(*panel, 8);
+    row.OnClick();
+    EXPECT_EQ(panel->SelectSceneStaticData->Layer(), 2);
+    EXPECT_TRUE(row.SelectObj->activeSelf());
+    EXPECT_FALSE(panel->BattleButton->gameObject().activeSelf());
+    panel->OnEnterScene();
+    EXPECT_FALSE(EnterSceneUIControl::IsShow());
+}
+
+TEST_F(TowerPanelTest, TheBattleButtonOpensTheTeamScreenForTheNextFloor) {
+    ASSERT_TRUE(TowerReady());
+    Account().UnlimitedTowerData.reset();
+    Game::UnlimitedTowerPanel* panel = OpenTower(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Screen().Press(*panel->BattleButton));
+    EnterSceneUIControl* team = OpenedPanel<EnterSceneUIControl>();
+    ASSERT_NE(team, nullptr);
+    ASSERT_NE(team->EnterSceneStaticData, nullptr);
+    EXPECT_EQ(team->EnterSceneStaticData->ID, "T1");
+}
+
+// Both towers read the one first-clear list.
+TEST_F(TowerPanelTest, AFirstClearOnFloorSevenShowsInBothTowers) {
+    ASSERT_TRUE(TowerReady());
+    auto kill = std::make_shared<Game::UnlimitedTowerFirstKillData>();
+    kill->Layer = 7;
+    kill->Name = "Ivy";
+    Account().UnlimitedTowerFirstKillList = {kill};
+    for (bool regular : {true, false}) {
+        Game::UnlimitedTowerPanel* panel = OpenTower(regular);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->TowerStaticDataList.size(), 10u) << regular;
+        EXPECT_EQ(panel->TowerStaticDataList[3]->ID, regular ? "T7" : "E7");
+        EXPECT_EQ(Row(*panel, 3).FirstKillText->text, "Ivy");
+        EXPECT_EQ(Row(*panel, 4).FirstKillText->text, "UI_Stage_Empty");
+        panel->Hide();
+    }
+}
+
+TEST_F(TowerPanelTest, TheCountdownReadsOneSecondBeforeTheMonthEnds) {
+    ASSERT_TRUE(TowerReady());
+    Game::UnlimitedTowerPanel* panel = OpenTower(true);
+    ASSERT_NE(panel, nullptr);
+    auto* clock = engine->manualClock();
+    const eng::DateTime target = *eng::DateTime::FromYMDHMS(2026, 1, 31, 23, 59, 59);
+    clock->SetUtcNow(clock->UtcNow() + (target - Game::TimeHelper::NowTime()));
+    EXPECT_EQ(Game::UnlimitedTowerPanel::ResetTimeString(), "00:01");
+    // The panel's countdown, refreshed every second, reaches it from two seconds before.
+    clock->SetUtcNow(clock->UtcNow() - eng::TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(StepUntil([&] { return panel->ResetTimeText->text == "00:01"; }, 120));
+    EXPECT_EQ(panel->ResetTimeText->text, "00:01");
 }
 
 } // namespace
