@@ -35,6 +35,7 @@
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
 #include "devserver/StageHandler.h"
+#include "devserver/UnlimitedTowerHandler.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -100,6 +101,7 @@ struct DevServer::Impl {
         ServerListHandler::Register(routes);
         RoleHandler::Register(routes);
         StageHandler::Register(routes);
+        UnlimitedTowerHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;
