@@ -24,6 +24,7 @@
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
+#include "devserver/PVEHandler.h"
 #include "devserver/PetHandler.h"
 #include "devserver/PetQuestHandler.h"
 #include "devserver/PetSendEnergyHandler.h"
@@ -102,6 +103,7 @@ struct DevServer::Impl {
         RoleHandler::Register(routes);
         StageHandler::Register(routes);
         UnlimitedTowerHandler::Register(routes);
+        PVEHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

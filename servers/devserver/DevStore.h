@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 
 namespace devserver {
@@ -79,6 +80,20 @@ struct DevAccount {
     std::vector<int> energyClaimed;
 };
 
+// A co-operative boss room: its scene, master, the boss HP left, the damage dealt by account id and the end of
+// its window.
+struct DevBossRoom {
+    std::string id;
+    std::string sceneId;
+    std::string master;
+    std::string masterName;
+    std::int64_t nowHP = 0;
+    bool canJoin = false;
+    eng::DateTime startTime;
+    eng::DateTime endTime;
+    std::map<std::string, std::int64_t> damages;
+};
+
 // One game server of the server list ("AccountHandler.GetDBList").
 struct DevGameServer {
     std::string id;
@@ -147,6 +162,9 @@ public:
     std::string webGLDataPath;
     // The feature switches a new account starts with.
     std::string newAccountSwitches;
+    // The co-operative boss rooms of every account, oldest first, and the number of the next one.
+    std::vector<DevBossRoom> bossRooms;
+    int nextBossRoom = 1;
 
 private:
     std::map<std::string, DevAccount> accounts_;

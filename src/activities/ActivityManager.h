@@ -25,6 +25,9 @@ public:
     // "ActivityHandler.QueryAIAccounts" with "Count": other players' accounts, or none on an error.
     void QueryAIAccounts(int count, std::function<void(std::shared_ptr<AccountDataList>)> callback);
 
+    // Hours the activity schedule's clock is shifted by; nothing changes it.
+    static inline int TimeShift = 0;
+
     AccountManager& Account;
     std::map<std::string, eng::DateTime> OutcastEndTimeMap;
     // The account's guild-boss point record; none until queried.

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "content/AssetBundleControl.h"
 #include "content/ContentHooks.h"
@@ -87,10 +89,36 @@ void ShowOKBox(const std::string& textKey, std::string formatted, GamePatchDownl
     }
 }
 
-std::int64_t GetLength(const std::string& url) {
-    if (HookTable().GetLength) return HookTable().GetLength(url);
-    return HttpDownload::GetLength(url);
+// One length query. The real one is a network round trip of up to HeadTimeoutSeconds, so it runs on a worker
+// thread while the routine waits; the query's state is shared, so a routine ended early (the owner stopped or
+// destroyed) only asks the worker to stop and never waits for it.
+struct LengthQuery {
+    std::atomic<bool> done{false};
+    std::atomic<bool> stop{false};
+    std::int64_t length = -1; // written by the worker before `done`
+};
+
+std::shared_ptr<LengthQuery> StartLengthQuery(const std::string& url) {
+    auto query = std::make_shared<LengthQuery>();
+    if (HookTable().GetLength) {
+        query->length = HookTable().GetLength(url);
+        query->done.store(true, std::memory_order_release);
+        return query;
+    }
+    std::thread([query, url] {
+        query->length = HttpDownload::GetLength(url, &query->stop);
+        query->done.store(true, std::memory_order_release);
+    }).detach();
+    return query;
 }
+
+// Stops a query still running when the routine's frame goes away.
+struct LengthQueryGuard {
+    std::shared_ptr<LengthQuery> query;
+    ~LengthQueryGuard() {
+        if (query) query->stop.store(true);
+    }
+};
 
 } // namespace
 
@@ -288,7 +316,13 @@ eng::Routine GamePatchDownload::DownloadFile(std::string inSavePath, std::string
             eng::log::Error("DownloadFile: the file name of '{}' leaves the data folder", shown);
             continue;
         }
-        const std::int64_t length = GetLength(address);
+        const LengthQueryGuard guard{StartLengthQuery(address)};
+        const std::shared_ptr<LengthQuery> query = guard.query;
+        if (!query->done.load(std::memory_order_acquire)) {
+            eng::WaitUntil answered{[query] { return query->done.load(std::memory_order_acquire); }};
+            co_yield answered;
+        }
+        const std::int64_t length = query->length;
         if (length < 0) {
             eng::log::Error("DownloadFile: the length of '{}' could not be read", shown);
             continue;

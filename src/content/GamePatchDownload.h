@@ -120,7 +120,8 @@ public:
         // can be shown the default logs and runs onOk at once.
         std::function<void(const std::string& textKey, std::string formatted, Done onOk)> ShowOKBox;
         std::function<void()> Quit; // default: the application's quit with QuitExitCode
-        std::function<std::int64_t(const std::string& url)> GetLength; // default: HttpDownload::GetLength
+        // Default: HttpDownload::GetLength on a worker thread (a hook runs on the main thread).
+        std::function<std::int64_t(const std::string& url)> GetLength;
     };
     static Hooks& hooks();
 

@@ -256,8 +256,8 @@ HttpDownload::~HttpDownload() {
     Wait();
 }
 
-HttpDownload::LengthResult HttpDownload::QueryLength(const std::string& inURL) {
-    return Head(inURL, nullptr);
+HttpDownload::LengthResult HttpDownload::QueryLength(const std::string& inURL, const std::atomic<bool>* stop) {
+    return Head(inURL, stop);
 }
 
 bool HttpDownload::IsInsideName(const std::string& name) {
@@ -270,8 +270,8 @@ bool HttpDownload::IsInsideName(const std::string& name) {
     return path.has_filename();
 }
 
-std::int64_t HttpDownload::GetLength(const std::string& inURL) {
-    LengthResult result = QueryLength(inURL);
+std::int64_t HttpDownload::GetLength(const std::string& inURL, const std::atomic<bool>* stop) {
+    LengthResult result = QueryLength(inURL, stop);
     if (!result.ok) {
         eng::log::Error("HttpDownload: length of {} unknown: {}", eng::log::Outside(inURL), result.error);
         return -1;

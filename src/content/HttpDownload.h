@@ -43,10 +43,11 @@ public:
         long status = 0;          // HTTP status; 0 when none arrived
         std::string error;        // what went wrong; empty when ok
     };
-    // HEAD on the calling thread (blocks, at most HeadTimeoutSeconds). Never throws.
-    static LengthResult QueryLength(const std::string& inURL);
+    // HEAD on the calling thread (blocks, at most HeadTimeoutSeconds; `stop`, when given, ends it early).
+    // Never throws.
+    static LengthResult QueryLength(const std::string& inURL, const std::atomic<bool>* stop = nullptr);
     // The length in bytes; -1 when the server sends none or the query fails (logged).
-    static std::int64_t GetLength(const std::string& inURL);
+    static std::int64_t GetLength(const std::string& inURL, const std::atomic<bool>* stop = nullptr);
     // True for a file name that stays inside the folder: relative, without a ".." part or a NUL, not empty.
     static bool IsInsideName(const std::string& name);
     static constexpr long HeadTimeoutSeconds = 60;

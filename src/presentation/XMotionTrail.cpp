@@ -91,7 +91,7 @@ void XMotionTrail::InterpolateTrailMesh() {
 void XMotionTrail::GenerateTrailMesh(float now) {
     const eng::Transform& placement = _m_GO->transform();
     const std::size_t count = _m_sectionsT.size();
-    XTrailMesh built;
+    eng::Mesh built;
     built.vertices.reserve(count * 2);
     built.colors.reserve(count * 2);
     built.uv.reserve(count * 2);
@@ -120,10 +120,8 @@ void XMotionTrail::GenerateTrailMesh(float now) {
         const int v = 2 * q;
         built.triangles.insert(built.triangles.end(), {v, v + 1, v + 2, v + 2, v + 1, v + 3});
     }
-    _m_mesh->vertices = std::move(built.vertices);
-    _m_mesh->colors = std::move(built.colors);
-    _m_mesh->uv = std::move(built.uv);
-    _m_mesh->triangles = std::move(built.triangles);
+    built.name = std::move(_m_mesh->name);
+    *_m_mesh = std::move(built);
 }
 
 } // namespace Game

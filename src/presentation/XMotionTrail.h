@@ -7,7 +7,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 
@@ -28,14 +27,6 @@ struct XTrailSection {
     // The uniform Catmull-Rom spline of four sections at t, applied to both points and the time alike.
     static XTrailSection Catmull_Rom(const XTrailSection& p0, const XTrailSection& p1, const XTrailSection& p2,
                                      const XTrailSection& p3, float t);
-};
-
-// The arrays of one built trail mesh.
-struct XTrailMesh {
-    std::vector<eng::Vector3> vertices;
-    std::vector<eng::Color> colors;
-    std::vector<eng::Vector2> uv;
-    std::vector<int> triangles;
 };
 
 // A sword-swing trail between two reference points of a blade: each frame (after the updates) it records the

@@ -263,9 +263,10 @@ public:
     static inline std::shared_ptr<SceneStaticData> AIPVPSceneStaticData;
     static inline std::shared_ptr<SceneStaticData> PVP1V1SceneStaticData;
 
-private:
+    // Every row, in table order.
     static const std::vector<std::shared_ptr<SceneStaticData>>& Rows();
 
+private:
     mutable std::optional<std::vector<std::string>> versionList_;
     std::optional<std::vector<AttributeStaticData::Element>> bossTypes_;
     mutable std::optional<std::vector<std::string>> firstPassDropIds_;

@@ -1,12 +1,16 @@
 #include "progression/StageManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "activities/ActivityManager.h"
 #include "challenges/FriendFightHelpData.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/RoleData.h"
@@ -15,16 +19,22 @@
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
+#include "guilds/PVEBossInfo.h"
 #include "items/CreateItemResult.h"
+#include "items/DropMainStaticData.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
+#include "net/json/JsonReply.h"
+#include "net/json/JsonSerializer.h"
 #include "progression/ActivityUnlimitedTowerData.h"
 #include "progression/SceneStaticData.h"
+#include "progression/StagePVERequests.h"
 #include "progression/StageResultRecords.h"
 #include "progression/UnlimitedTowerData.h"
 #include "progression/UnlimitedTowerFirstKillData.h"
 #include "quests/QuestManager.h"
+#include "social/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
 
@@ -59,6 +69,29 @@ int CountOf(const SceneResultData::Items& items, std::string_view itemId) {
 
 std::shared_ptr<WWWError> LocalError(const char* message) {
     return std::make_shared<WWWError>(WWWError::WWW_ERROR, message);
+}
+
+// Sends a request record and hands the callback the server's error, or the reply read as a Reply record: none
+// when the reply had no body, and none (logged) when it did not read as one.
+template <class Reply, class Body>
+void SendForRecord(AccountManager& account, const char* route, const Body& body,
+                   std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<Reply>)> callback) {
+    account.Request(
+        route, JsonSerializer::SerializeToJson(body),
+        [route, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
+            if (!callback) return;
+            if (error) {
+                callback(std::move(error), nullptr);
+                return;
+            }
+            if (!reply || reply->IsNull()) {
+                callback(nullptr, nullptr);
+                return;
+            }
+            auto record = reply->Deserialize<Reply>();
+            if (!record) eng::log::Error("{}: the reply is not a {}", route, eng::reflect::RecordOf<Reply>().Name());
+            callback(nullptr, std::move(record));
+        });
 }
 
 } // namespace
@@ -480,6 +513,61 @@ void StageManager::ReplaceAccount(const Game::AccountData& reply) {
     account->Skills = reply.Skills;
     account->ItemNextUID = reply.ItemNextUID;
     Account.ProcessItems();
+}
+
+// ---- co-operative boss rooms ----
+
+void StageManager::QueryPVERoomList(RoomListCallback callback) {
+    SendForRecord<PVEBossInfoList>(Account, QueryPVERoomListRoute, StageEmptyRequest{}, std::move(callback));
+}
+
+void StageManager::QueryPVERoom(const std::string& roomID, RoomCallback callback) {
+    SendForRecord<PVEBossInfo>(Account, QueryPVERoomRoute, PVERoomRequest{roomID}, std::move(callback));
+}
+
+void StageManager::CreatePVERoom(const std::string& sceneID, RoomCallback callback) {
+    SendForRecord<PVEBossInfo>(Account, CreatePVERoomRoute, StageSceneRequest{sceneID}, std::move(callback));
+}
+
+void StageManager::SetRoomCanJoin(const std::string& roomID,
+                                  std::function<void(std::shared_ptr<WWWError>, bool)> callback) {
+    Account.Request(
+        SetRoomCanJoinRoute, JsonSerializer::SerializeToJson(PVERoomRequest{roomID}),
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply> reply) {
+            if (!callback) return;
+            const bool agreed = !error && reply && !reply->IsNull();
+            callback(std::move(error), agreed);
+        });
+}
+
+void StageManager::QueryTopThreeScore(const std::string& roomID, RankCallback callback) {
+    SendForRecord<PVERankDataList>(Account, QueryTopThreeScoreRoute, PVERankRequest{roomID}, std::move(callback));
+}
+
+void StageManager::GM_GaveBossDamage(int damage, const std::string& sceneID, const std::string& roomID) {
+    Account.Request(GM_GaveBossDamageRoute,
+                    JsonSerializer::SerializeToJson(PVEBossDamageRequest{damage, sceneID, roomID}), {});
+}
+
+// ---- local lookups ----
+
+std::vector<std::shared_ptr<SceneStaticData>>
+StageManager::DropItemSceneList(const std::vector<std::string>& itemIDs) const {
+    std::vector<std::shared_ptr<SceneStaticData>> out;
+    const std::string versionInfo = Account.AccountData ? Account.AccountData->VersionControlInfo : std::string();
+    for (const auto& row : SceneStaticData::Rows()) {
+        if (!row) continue;
+        const auto drops = DropMainStaticData::GetAllDropItems(row->DropID, versionInfo);
+        const bool dropsAny = std::any_of(drops.begin(), drops.end(), [&](const auto& item) {
+            return item && std::find(itemIDs.begin(), itemIDs.end(), item->ID) != itemIDs.end();
+        });
+        if (dropsAny) out.push_back(row);
+    }
+    return out;
+}
+
+int StageManager::TimeShift() {
+    return ActivityManager::TimeShift;
 }
 
 } // namespace Game

@@ -14,6 +14,10 @@ class AccountData;
 class AccountManager;
 class EndGameRequest;
 class ItemData;
+class PVEBossInfo;
+class PVEBossInfoList;
+class PVERankDataList;
+class SceneStaticData;
 class SceneData;
 class SceneResultData;
 class StageFightLog;
@@ -36,6 +40,12 @@ public:
     static constexpr const char* GmOpenAllSceneRoute = "GMHandler.GmOpenAllScene";
     static constexpr const char* GmResetSceneLimitCountRoute = "GMHandler.GmResetSceneLimitCount";
     static constexpr const char* GmOpenSceneRoute = "GMHandler.GMOpenScene";
+    static constexpr const char* QueryPVERoomListRoute = "PVEHandler.QueryPVERoomList";
+    static constexpr const char* QueryPVERoomRoute = "PVEHandler.QueryPVERoom";
+    static constexpr const char* CreatePVERoomRoute = "PVEHandler.CreatePVERoom";
+    static constexpr const char* SetRoomCanJoinRoute = "PVEHandler.SetRoomCanJoin";
+    static constexpr const char* QueryTopThreeScoreRoute = "PVEHandler.QueryTopThreeScore";
+    static constexpr const char* GM_GaveBossDamageRoute = "PVEHandler.GM_GaveBossDamage";
 
     // Keys and named scenes.
     static constexpr const char* LastSceneIDKey = "LastSceneID";
@@ -147,6 +157,31 @@ public:
     void MergeScenes(const SceneResultData& result, bool copyToday);
     // The account's summary, roles, scenes, items and skills from a whole account.
     void ReplaceAccount(const AccountData& reply);
+
+    // ---- co-operative boss rooms ----
+    // Each callback gets the server's error and no record, or no error and the record (none when the reply had
+    // no body or did not read as the record).
+    using RoomListCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<PVEBossInfoList>)>;
+    using RoomCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<PVEBossInfo>)>;
+    using RankCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<PVERankDataList>)>;
+    // The open boss rooms and the rooms this player has fought in.
+    void QueryPVERoomList(RoomListCallback callback);
+    // One boss room by its id.
+    void QueryPVERoom(const std::string& roomID, RoomCallback callback);
+    // Opens a boss room for a boss scene; the callback gets the new room.
+    void CreatePVERoom(const std::string& sceneID, RoomCallback callback);
+    // Lets other players join the master's room; the callback gets the error and whether the server agreed.
+    void SetRoomCanJoin(const std::string& roomID, std::function<void(std::shared_ptr<WWWError>, bool)> callback);
+    // A room's damage ranking.
+    void QueryTopThreeScore(const std::string& roomID, RankCallback callback);
+    // Developer command: deals damage to a room's boss; the reply is not read.
+    void GM_GaveBossDamage(int damage, const std::string& sceneID, const std::string& roomID);
+
+    // ---- local lookups ----
+    // The scene rows, in table order, whose drops can give any of the items; each row once.
+    std::vector<std::shared_ptr<SceneStaticData>> DropItemSceneList(const std::vector<std::string>& itemIDs) const;
+    // The activity framework's time shift, in hours.
+    static int TimeShift();
 };
 
 } // namespace Game

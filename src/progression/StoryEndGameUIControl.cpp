@@ -1,7 +1,12 @@
 #include "progression/StoryEndGameUIControl.h"
 
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
+#include "quests/TeachingControl.h"
 
 namespace Game {
 
@@ -9,11 +14,31 @@ void StoryEndGameUIControl::ShowPanel(bool inIsBattleStory, bool inIsSingleButto
                                       std::function<void(bool)> inCallBack) {
     Open(PanelCanvas::Main,
          [inIsBattleStory, inIsSingleButton, callback = std::move(inCallBack)](StoryEndGameUIControl& panel) {
-             panel.IsBattleStory = inIsBattleStory;
-             panel.IsSingleButton = inIsSingleButton;
-             panel.CallBack = callback;
-             if (eng::ui::Button* goOn = panel.ContinueButton.Get()) goOn->gameObject().SetActive(!inIsSingleButton);
+             panel.Fill(inIsBattleStory, inIsSingleButton, callback);
          });
+}
+
+void StoryEndGameUIControl::Fill(bool inIsBattleStory, bool inIsSingleButton, std::function<void(bool)> inCallBack) {
+    IsBattleStory = inIsBattleStory;
+    IsSingleButton = inIsSingleButton;
+    Callback = std::move(inCallBack);
+    if (eng::ui::Text* title = Title.Get())
+        title->text = LocalizationText::Get(inIsBattleStory ? "UI_EndGame_Select" : "UI_EndGame_StoryEnd");
+    eng::GameObject* goOn = nullptr;
+    if (eng::ui::Text* label = OKText.Get()) {
+        if (inIsBattleStory) label->text = LocalizationText::Get("UI_EndGame_Next");
+        if (eng::Transform* parent = label->transform().parent()) goOn = &parent->gameObject();
+    }
+    if (!goOn)
+        if (eng::ui::Button* button = ContinueButton.Get()) goOn = &button->gameObject();
+    if (goOn) goOn->SetActive(!inIsSingleButton);
+    if (inIsBattleStory)
+        if (eng::GameObject* second = OKButton.Get()) {
+            const StageControl* loader = StageControl::Instance();
+            const bool newcomer = loader && loader->CurrentLevelInfo &&
+                                  loader->CurrentLevelInfo->SceneStaticID == StoryEndGameUIControl::FirstSceneID;
+            second->SetActive(!newcomer);
+        }
 }
 
 bool StoryEndGameUIControl::IsShow() {
@@ -22,21 +47,31 @@ bool StoryEndGameUIControl::IsShow() {
 }
 
 void StoryEndGameUIControl::OnAwake() {
-    Listen(ContinueButton, &StoryEndGameUIControl::OnContinue);
+    Listen(ContinueButton, &StoryEndGameUIControl::OnNext);
     Listen(LobbyButton, &StoryEndGameUIControl::OnLobby);
 }
 
-void StoryEndGameUIControl::OnContinue() {
-    Answer(true);
+void StoryEndGameUIControl::OnNext() {
+    auto callback = std::exchange(Callback, {});
+    if (!callback) return;
+    // The answer loads a scene, which destroys the panels: it runs on the client object, outside this click.
+    if (GameControl* client = GameControl::Existing())
+        client->StartCoroutine(AnswerNextFrame(std::move(callback)));
+    else
+        callback(true);
+}
+
+eng::Routine StoryEndGameUIControl::AnswerNextFrame(std::function<void(bool)> callback) {
+    co_yield eng::WaitFrames{1};
+    callback(true);
 }
 
 void StoryEndGameUIControl::OnLobby() {
-    Answer(false);
-}
-
-void StoryEndGameUIControl::Answer(bool goOn) {
+    if (GameControl* client = GameControl::Existing())
+        if (Game::TeachingControl* teaching = client->TeachingControl()) teaching->NowTeachingID = 0;
+    auto callback = std::exchange(Callback, {});
     Hide();
-    if (auto callback = std::exchange(CallBack, {})) callback(goOn);
+    if (callback) callback(false);
 }
 
 } // namespace Game

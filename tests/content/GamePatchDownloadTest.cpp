@@ -261,6 +261,38 @@ TEST_F(GamePatchDownloadTest, AFailedLengthQueryShowsTheRetryBoxAndAsksAgain) {
     EXPECT_EQ(GamePatchControl::PatchVersion(), "1.0.2");
 }
 
+TEST_F(GamePatchDownloadTest, FramesGoOnWhileTheLengthQueryWaitsForTheServer) {
+    GamePatchControl::SetPatchVersion("1.0.1");
+    SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});
+    Serve("d2.zip", "two.txt", "two");
+    server.holdHead = true;
+
+    bool done = false;
+    download->DownloadPatch([&done] { done = true; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.Count("HEAD") == 0 && std::chrono::steady_clock::now() < deadline) {
+        Step(1, 0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(server.Count("HEAD"), 1);
+    // The unanswered query holds neither the frames nor the routine's place.
+    const auto before = std::chrono::steady_clock::now();
+    Step(20, 0.1f);
+    EXPECT_LT(std::chrono::steady_clock::now() - before,
+              std::chrono::seconds(Game::HttpDownload::HeadTimeoutSeconds / 2));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(server.Count("GET"), 0);
+
+    server.holdHead = false;
+    server.Release();
+    for (int i = 0; i < 3000 && !done; ++i) {
+        Step(1, 0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(GamePatchControl::PatchVersion(), "1.0.2");
+}
+
 TEST_F(GamePatchDownloadTest, TooLittleFreeSpaceShowsTheBoxWhoseOKQuits) {
     GamePatchControl::SetPatchVersion("1.0.1");
     SetList({{"1.0.1", "1.0.2", "", ""}, {"1.0.2", "", "", "d2.zip"}});

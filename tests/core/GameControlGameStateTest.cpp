@@ -204,11 +204,79 @@ TEST_F(GameControlStateTest, BackKeyOnTheStoryEndScreenPressesItsLobbyButton) {
     MakeBattle();
     auto* story = AddPanel<Game::StoryEndGameUIControl>(Game::StoryEndGameUIControl::Name);
     std::vector<bool> answers;
-    story->CallBack = [&](bool goOn) { answers.push_back(goOn); };
+    story->Callback = [&](bool goOn) { answers.push_back(goOn); };
     AddSettingsPanel();
     PressBack();
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_FALSE(Game::SettingsUIControl::IsShow());
+}
+
+struct StoryEndFormCase {
+    const char* name;
+    bool battleStory;
+    bool singleButton;
+    const char* scene;
+    const char* title;
+    bool goOnShown;
+    bool secondShown;
+};
+
+// The screen's answer runs on the client object, so these tests run on the real one.
+class StoryEndScreenTest : public GameControlStateTest {
+protected:
+    StoryEndScreenTest() : real(GameControl::Instance()) {}
+
+    // The shipped story-end screen opened for the scene, with the answers it gives.
+    Game::StoryEndGameUIControl* Open(const StoryEndFormCase& c) {
+        auto info = std::make_shared<Game::LoadLevelInfo>();
+        info->SceneStaticID = c.scene;
+        Game::StageControl::Instance()->CurrentLevelInfo = info;
+        Game::StoryEndGameUIControl::ShowPanel(c.battleStory, c.singleButton,
+                                               [this](bool goOn) { answers.push_back(goOn); });
+        StepUntil([] { return Game::StoryEndGameUIControl::IsShow(); }, 30);
+        return dynamic_cast<Game::StoryEndGameUIControl*>(canvas->FindPanel(Game::StoryEndGameUIControl::Name));
+    }
+    Game::GameControl* real = nullptr;
+    std::vector<bool> answers;
+};
+class StoryEndFormTest : public StoryEndScreenTest, public ::testing::WithParamInterface<StoryEndFormCase> {};
+
+TEST_P(StoryEndFormTest, FillsTitleAndButtonsByForm) {
+    const StoryEndFormCase& c = GetParam();
+    Game::StoryEndGameUIControl* panel = Open(c);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->Title && panel->OKText && panel->OKButton);
+    EXPECT_EQ(panel->Title->text, c.title);
+    EXPECT_EQ(panel->ContinueButton->gameObject().activeSelf(), c.goOnShown);
+    EXPECT_EQ(panel->OKButton->activeSelf(), c.secondShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, StoryEndFormTest,
+    ::testing::Values(StoryEndFormCase{"battle", true, false, "3", "UI_EndGame_Select", true, true},
+                      StoryEndFormCase{"battle_single", true, true, "3", "UI_EndGame_Select", false, true},
+                      StoryEndFormCase{"battle_newcomer", true, false, "1", "UI_EndGame_Select", true, false},
+                      StoryEndFormCase{"pet_single", false, true, "1", "UI_EndGame_StoryEnd", false, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(StoryEndScreenTest, GoOnAnswersOnceAFrameLaterAndLobbyEndsTheTutorial) {
+    Game::StoryEndGameUIControl* panel = Open({"battle", true, false, "3", "", true, true});
+    ASSERT_NE(panel, nullptr);
+    panel->OnNext();
+    panel->OnNext();
+    EXPECT_TRUE(answers.empty()) << "the answer waits for the next frame";
+    Step(3);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+
+    panel = Open({"battle", true, false, "3", "", true, true});
+    ASSERT_NE(panel, nullptr);
+    Game::TeachingControl* tutorial = real->TeachingControl();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->NowTeachingID = 12;
+    panel->OnLobby();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(tutorial->NowTeachingID, 0);
+    EXPECT_FALSE(Game::StoryEndGameUIControl::IsShow());
 }
 
 struct BattleBackCase {

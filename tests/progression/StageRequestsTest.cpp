@@ -9,9 +9,14 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "activities/ActivityManager.h"
 #include "character/RoleData.h"
+#include "devserver/DevStore.h"
+#include "devserver/PVEHandler.h"
 #include "devserver/StageHandler.h"
 #include "engine/base/FileUtil.h"
+#include "guilds/PVEBossInfo.h"
+#include "items/DropMainStaticData.h"
 #include "items/ItemData.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/SceneData.h"
@@ -20,6 +25,7 @@
 #include "progression/StageResultRecords.h"
 #include "progression/UnlimitedTowerData.h"
 #include "quests/QuestManager.h"
+#include "social/PVERankDataList.h"
 #include "stage/StageMissionControl.h"
 #include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"
@@ -357,6 +363,173 @@ TEST(StageReqTotalsTest, TheTotalsSumOneItemOfOneList) {
     EXPECT_EQ(result.FirstPassMoney(), 9);
     EXPECT_EQ(result.FirstPassGold(), 0);
     EXPECT_EQ(result.ThreeStarGold(), 4);
+}
+
+} // namespace
+
+// ---- co-operative boss rooms ----
+
+namespace {
+
+using RoomReply = std::pair<std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::PVEBossInfo>>;
+
+class StageReqRoomTest : public StageRequestsTest {
+protected:
+    RoomReply Room(const std::function<void(StageManager::RoomCallback)>& send) {
+        bool called = false;
+        RoomReply out;
+        send([&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Game::PVEBossInfo> room) {
+            out = {std::move(error), std::move(room)};
+            called = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return called; }));
+        return out;
+    }
+    std::shared_ptr<Game::PVEBossInfoList> List() {
+        bool called = false;
+        std::shared_ptr<Game::PVEBossInfoList> out;
+        Stages().QueryPVERoomList(
+            [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Game::PVEBossInfoList> list) {
+                EXPECT_EQ(error, nullptr);
+                out = std::move(list);
+                called = true;
+            });
+        EXPECT_TRUE(WaitFor([&] { return called; }));
+        return out;
+    }
+    std::pair<std::shared_ptr<Game::WWWError>, bool> CanJoin(const std::string& roomId) {
+        bool called = false;
+        std::pair<std::shared_ptr<Game::WWWError>, bool> out;
+        Stages().SetRoomCanJoin(roomId, [&](std::shared_ptr<Game::WWWError> error, bool agreed) {
+            out = {std::move(error), agreed};
+            called = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return called; }));
+        return out;
+    }
+};
+
+TEST_F(StageReqRoomTest, ARoomIsOpenedOnceListedHitAndRanked) {
+    const auto [error, room] = Room([&](auto cb) { Stages().CreatePVERoom("7", std::move(cb)); });
+    ASSERT_EQ(error, nullptr);
+    ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->_id.empty());
+    EXPECT_EQ(room->Scene, "7");
+    EXPECT_EQ(room->Master, devserver::DevStore::KnownAccountID);
+    EXPECT_EQ(room->NowHP, devserver::PVEHandler::BossRoomHP);
+    EXPECT_GT(room->EndTime, room->StartTime);
+
+    const auto [again, none] = Room([&](auto cb) { Stages().CreatePVERoom("7", std::move(cb)); });
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Message, StageManager::ErrorRoomCreateOrEnergy);
+    EXPECT_EQ(none, nullptr);
+
+    auto list = List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->theInfoList.size(), 1u);
+    EXPECT_EQ(list->theInfoList[0]->_id, room->_id);
+    EXPECT_TRUE(list->theBattleRecords.empty());
+
+    Stages().GM_GaveBossDamage(300, "7", room->_id);
+    ASSERT_TRUE(WaitFor([&] { return !SentTo(StageManager::GM_GaveBossDamageRoute).empty(); }));
+    const auto [queryError, after] = Room([&](auto cb) { Stages().QueryPVERoom(room->_id, std::move(cb)); });
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->NowHP, devserver::PVEHandler::BossRoomHP - 300);
+    EXPECT_EQ(after->JoinPeople, 1);
+    list = List();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->theBattleRecords, std::vector<std::string>{room->_id});
+
+    bool ranked = false;
+    std::shared_ptr<Game::PVERankDataList> ranks;
+    Stages().QueryTopThreeScore(room->_id,
+                                [&](std::shared_ptr<Game::WWWError> e, std::shared_ptr<Game::PVERankDataList> r) {
+                                    EXPECT_EQ(e, nullptr);
+                                    ranks = std::move(r);
+                                    ranked = true;
+                                });
+    ASSERT_TRUE(WaitFor([&] { return ranked; }));
+    ASSERT_NE(ranks, nullptr);
+    ASSERT_EQ(ranks->Ranks.size(), 1u);
+    EXPECT_EQ(ranks->Ranks[0]->Damage, 300);
+    ASSERT_NE(ranks->Ranks[0]->Player, nullptr);
+    EXPECT_EQ(ranks->Ranks[0]->Player->Name, Info().Name);
+
+    const auto gmBody = SentTo(StageManager::GM_GaveBossDamageRoute).at(0);
+    EXPECT_EQ(gmBody["Damage"], 300);
+    EXPECT_EQ(gmBody["SceneID"], "7");
+    EXPECT_EQ(gmBody["RoomID"], room->_id);
+    EXPECT_EQ(SentTo(StageManager::QueryPVERoomRoute).at(0)["_id"], room->_id);
+    EXPECT_EQ(SentTo(StageManager::QueryTopThreeScoreRoute).at(0)["RoomID"], room->_id);
+    EXPECT_EQ(SentTo(StageManager::CreatePVERoomRoute).at(0)["SceneID"], "7");
+}
+
+TEST_F(StageReqRoomTest, OpeningToOthersIsTheMastersAndAnUnknownRoomIsAnError) {
+    const auto [error, room] = Room([&](auto cb) { Stages().CreatePVERoom("11", std::move(cb)); });
+    ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->CanJoin);
+    const auto [joinError, agreed] = CanJoin(room->_id);
+    EXPECT_EQ(joinError, nullptr);
+    EXPECT_TRUE(agreed);
+    const auto [queryError, after] = Room([&](auto cb) { Stages().QueryPVERoom(room->_id, std::move(cb)); });
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(after->CanJoin);
+
+    const auto [unknownError, refused] = CanJoin("no-such-room");
+    EXPECT_NE(unknownError, nullptr);
+    EXPECT_FALSE(refused);
+    const auto [lostError, lost] = Room([&](auto cb) { Stages().QueryPVERoom("no-such-room", std::move(cb)); });
+    EXPECT_NE(lostError, nullptr);
+    EXPECT_EQ(lost, nullptr);
+}
+
+// ---- which stages drop an item ----
+
+constexpr const char* kStageReqDropScenes = "ID,SceneType,DropID\n"
+                                            "21,1,D_MONEY_GOLD\n"
+                                            "22,1,D_EXP\n"
+                                            "23,1,D_NONE\n"
+                                            "24,2,D_MONEY_GOLD\n";
+constexpr const char* kStageReqDrops = "ID,DropType,DropRefrence,Rate,Count,Min,Max\n"
+                                       "D_MONEY_GOLD,Item,1,1,1,1,1\n"
+                                       "D_MONEY_GOLD,Item,50,1,1,1,1\n"
+                                       "D_EXP,Item,12,1,1,1,1\n";
+
+struct StageReqDropCase {
+    const char* name;
+    std::vector<std::string> items;
+    std::vector<std::string> scenes;
+};
+class StageReqDropTest : public StageRequestsTest, public ::testing::WithParamInterface<StageReqDropCase> {
+protected:
+    void SetUp() override {
+        StageRequestsTest::SetUp();
+        Game::SceneStaticData::InitStaticData(kStageReqDropScenes, true);
+        Game::DropMainStaticData::InitStaticData(kStageReqDrops, true);
+    }
+    void TearDown() override {
+        Game::DropMainStaticData::InitStaticData(StageReqTable("DropMain.txt"), true);
+        StageRequestsTest::TearDown();
+    }
+};
+
+TEST_P(StageReqDropTest, ListsEachDroppingSceneOnceInTableOrder) {
+    std::vector<std::string> ids;
+    for (const auto& row : Stages().DropItemSceneList(GetParam().items))
+        ids.push_back(row->ID);
+    EXPECT_EQ(ids, GetParam().scenes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, StageReqDropTest,
+                         ::testing::Values(StageReqDropCase{"two_ids_of_one_set", {"50", "1"}, {"21", "24"}},
+                                           StageReqDropCase{"ids_of_two_sets", {"12", "1"}, {"21", "22", "24"}},
+                                           StageReqDropCase{"no_set_holds_it", {"9999"}, {}},
+                                           StageReqDropCase{"no_ids", {}, {}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(StageReqTimeShiftTest, IsTheActivityFrameworksShift) {
+    EXPECT_EQ(StageManager::TimeShift(), Game::ActivityManager::TimeShift);
+    EXPECT_EQ(StageManager::TimeShift(), 0);
 }
 
 } // namespace

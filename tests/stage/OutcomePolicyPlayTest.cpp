@@ -182,7 +182,7 @@ TEST_F(OutcomeServerTest, TheEndOfAStoryDependsOnWhetherItWasSeenAndWhatFollows)
             EXPECT_EQ(screen->IsSingleButton, c.singleButton);
             EXPECT_EQ(screen->ContinueButton->gameObject().activeSelf(), !c.singleButton);
             if (c.goOn)
-                screen->OnContinue();
+                screen->OnNext();
             else
                 screen->OnLobby();
         }

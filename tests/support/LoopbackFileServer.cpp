@@ -182,6 +182,10 @@ void LoopbackFileServer::Handle(int client) {
         return;
     }
     if (request.method == "HEAD") {
+        if (holdHead) {
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, [this] { return release_ || stopping_.load(); });
+        }
         std::string headers;
         if (claimedLength >= 0)
             headers = "Content-Length: " + std::to_string(claimedLength.load()) + "\r\n";

@@ -14,7 +14,7 @@ namespace gc_test {
 // A small HTTP/1.1 server on 127.0.0.1 for transfer tests: serves in-memory files to HEAD and GET (with
 // "Range: bytes=N-"), answers POSTs and PUTs with a fixed body or the body set for a fragment of the request
 // (a route), one request per connection, and misbehaves on request (ignore the range, send no length, claim a
-// length, cut, hold or trickle the body). Records each request.
+// length, hold the HEAD, cut, hold or trickle the body). Records each request.
 class LoopbackFileServer {
 public:
     struct Request {
@@ -42,6 +42,7 @@ public:
     // Misbehaviour switches.
     std::atomic<bool> ignoreRange{false};        // answer 200 with the whole file to a ranged GET
     std::atomic<bool> omitLength{false};         // HEAD without Content-Length
+    std::atomic<bool> holdHead{false};           // answer a HEAD only after Release()
     std::atomic<std::int64_t> claimedLength{-1}; // HEAD claims this length when >= 0
     std::atomic<std::int64_t> cutAfter{-1};      // close the connection after this many body bytes
     std::atomic<std::int64_t> holdAfter{-1};     // stop sending after this many body bytes until Release()
