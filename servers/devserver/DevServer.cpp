@@ -20,6 +20,7 @@
 #include "devserver/ExtraDropCountHandler.h"
 #include "devserver/FBInviteHandler.h"
 #include "devserver/FBShareHandler.h"
+#include "devserver/FriendFightHelpHandler.h"
 #include "devserver/GemHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
@@ -103,6 +104,7 @@ struct DevServer::Impl {
         RoleHandler::Register(routes);
         StageHandler::Register(routes);
         UnlimitedTowerHandler::Register(routes);
+        FriendFightHelpHandler::Register(routes);
         PVEHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;

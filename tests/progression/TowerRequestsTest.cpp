@@ -4,6 +4,8 @@
 #include <string>
 
 #include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "net/json/JsonSerializer.h"
 #include "progression/ActivityUnlimitedTowerData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageManager.h"
@@ -74,6 +76,34 @@ TEST_F(TowerRequestsTest, TheEventTowerAdvancesOnItsOwnAndItsQueryReplacesTheRec
     EXPECT_TRUE(*ok);
     ASSERT_NE(account->AccountData->ActivityUnlimitedTowerData, nullptr);
     EXPECT_EQ(account->AccountData->ActivityUnlimitedTowerData->Layer, 1);
+}
+
+// The helper candidates the team screen's friend slots draw from: two friends, each lending one role, in the form
+// of the client's account record.
+using FriendHelperRequestsTest = gc_test::RequestsServerTest;
+
+TEST_F(FriendHelperRequestsTest, TwoFriendsEachOfferOneRoleInTheAccountRecordsForm) {
+    bool called = false;
+    std::shared_ptr<nlohmann::ordered_json> reply;
+    account->Request("FriendFightHelpHandler.QueryFriendHelper", nlohmann::ordered_json::object(),
+                     [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<nlohmann::ordered_json> data) {
+                         called = true;
+                         EXPECT_EQ(error, nullptr);
+                         reply = std::move(data);
+                     });
+    ASSERT_TRUE(WaitFor([&] { return called; }));
+    ASSERT_NE(reply, nullptr);
+    const auto& list = (*reply)["List"];
+    ASSERT_EQ(list.size(), 2u);
+    for (const auto& candidate : list) {
+        EXPECT_TRUE(candidate["isFriend"].get<bool>());
+        const auto friendAccount = Game::JsonSerializer::Deserialize<Game::AccountData>(candidate["FightAccountData"]);
+        ASSERT_NE(friendAccount, nullptr);
+        ASSERT_NE(friendAccount->Info, nullptr);
+        EXPECT_FALSE(friendAccount->Info->Name.empty());
+        EXPECT_NE(friendAccount->ID(), devserver::DevStore::KnownAccountID);
+        EXPECT_EQ(friendAccount->RoleMap.size(), 1u);
+    }
 }
 
 } // namespace
