@@ -5,37 +5,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 
 namespace Battle {
 
 void DamageControl::Start() {
-    FindBones();
+    Bones.clear();
+    for (eng::Transform* bone : gameObject().GetComponentsInChildren<eng::Transform>())
+        if (std::find(BoneNames.begin(), BoneNames.end(), bone->gameObject().name()) != BoneNames.end())
+            Bones.emplace_back(bone);
 }
 
-void DamageControl::FindBones() {
-    if (found_) return;
-    found_ = true;
-    for (const auto& name : BoneNames) {
-        if (eng::GameObject* bone = gameObject().FindDescendant(name))
-            bones_.push_back({&bone->transform(), bone->transform().localScale});
-    }
-}
-
-void DamageControl::OnDamage() {
-    FindBones();
-    scale_ = SwellScale;
-    Apply();
-}
-
-void DamageControl::Update() {
-    if (scale_ <= 1) return;
-    scale_ = std::max(1.0f, scale_ - ShrinkSpeed * static_cast<float>(eng::Time::deltaTime()));
-    Apply();
-}
-
-void DamageControl::Apply() {
-    for (const Bone& bone : bones_) {
-        if (eng::Transform* transform = bone.transform.Get()) transform->localScale = bone.restScale * scale_;
+void DamageControl::LateUpdate() {
+    const float step = static_cast<float>(eng::Time::deltaTime()) * Speed;
+    for (const auto& ref : Bones) {
+        eng::Transform* bone = ref.Get();
+        if (!bone) continue;
+        bone->localScale = eng::Vector3::Lerp({ScalValue, ScalValue, ScalValue}, eng::Vector3{}, step);
+        ScalValue = bone->localScale.x < VanishScale ? 0.0f : bone->localScale.x;
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 
 namespace eng {
@@ -15,39 +14,31 @@ class Transform;
 
 namespace Battle {
 
-// Bone swell of a hit fighter: a hit swells the named bones of the fighter's model to 1.5 times their size, and
-// they shrink back to their own size each frame at ShrinkSpeed (scale units per second).
+// Hit pop of a model's listed bones: a hit pops them to 1.5 times a unit scale, and after every frame's updates
+// they shrink toward zero at Speed; once below 0.8 they vanish (scale 0), which is also their rest state. The pop
+// scale carries from one bone to the next within a frame, so later bones start a little smaller.
 class DamageControl : public eng::Component {
 public:
-    static constexpr float SwellScale = 1.5f;
+    static constexpr float PopScale = 1.5f;
+    // Below this scale the bones vanish.
+    static constexpr float VanishScale = 0.8f;
 
-    // Names of the bones under the fighter's object that swell.
+    // Names of the model's bones that pop (designer data).
     std::vector<std::string> BoneNames;
-    float ShrinkSpeed = 3;
+    // The active transforms with those names, the object's own included, in hierarchy order; found at start.
+    std::vector<eng::Ref<eng::Transform>> Bones;
+    float Speed = 0.5f;
+    // The current pop scale: 1.5 after a hit, 0 at rest.
+    float ScalValue = 0;
 
-    // The factor the bones are scaled by now (1 when at rest).
-    float NowScale() const { return scale_; }
-
-    // A hit: the bones swell to SwellScale.
-    void OnDamage();
+    // A hit (called by the fighter's damage reception on every missile hit).
+    void OnDamage() { ScalValue = PopScale; }
 
     std::string_view TypeName() const override { return "Battle.DamageControl"; }
     void Start() override;
-    void Update() override;
-
-private:
-    void FindBones();
-    void Apply();
-
-    struct Bone {
-        eng::Ref<eng::Transform> transform;
-        eng::Vector3 restScale;
-    };
-    std::vector<Bone> bones_;
-    bool found_ = false;
-    float scale_ = 1;
+    void LateUpdate() override;
 };
-ENG_RECORD_NAMED(DamageControl, "Battle.DamageControl", void, ENG_FIELD(BoneNames), ENG_FIELD(ShrinkSpeed))
+ENG_RECORD_NAMED(DamageControl, "Battle.DamageControl", void, ENG_FIELD(BoneNames), ENG_FIELD(Speed))
 ENG_REGISTER_COMPONENT_NAMED(DamageControl, "Battle.DamageControl")
 
 } // namespace Battle

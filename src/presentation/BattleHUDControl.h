@@ -82,6 +82,10 @@ public:
     // Shows "+" and the seconds a defeated fighter added to the limit.
     void OnAddTime(int inTime);
     void SetBoss(Game::CharacterControl* inBoss);
+    // Monster-king mode: the controlled fighter wears another character's model (set by the model change).
+    // So far the flag; the king button style it switches to lands with the display.
+    bool IsMonsterKingMode() const { return monsterKingMode_; }
+    void SetIsMonsterKingMode(bool value) { monsterKingMode_ = value; }
     // A floating HP bar for the fighter at the height, on the bar canvas; none without the canvas.
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
     // A breakable's HP bar at the height, on the bar canvas; none without the canvas.
@@ -107,6 +111,7 @@ private:
 
     // Scaled time of the next judgement of the star conditions; the first comes at once.
     float nextConditionCheck_ = -1;
+    bool monsterKingMode_ = false;
 };
 ENG_RECORD(BattleHUDControl, ENG_FIELD(PauseButton), ENG_FIELD(MainCanvas), ENG_FIELD(CameraTrackSkipButton),
            ENG_FIELD(CameraTrackPanel), ENG_FIELD(TimeBG), ENG_FIELD(TimeText), ENG_FIELD(AddTimeText),

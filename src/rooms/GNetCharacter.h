@@ -10,6 +10,7 @@
 
 namespace Game {
 
+class CharacterControl;
 class GNetMoveCharacter;
 class GNetSkillCharacter;
 class GNetStatusCharacter;
@@ -30,6 +31,8 @@ public:
     ENetCharacterType NetCharacterType = ENetCharacterType::LocalPlayer;
     std::string Name;
     NetInfo Info;
+    // The fighter this link drives (re-pointed by a model change).
+    eng::Ref<Game::CharacterControl> CharacterControl;
     std::shared_ptr<Game::RoomBattlePolicy> BattlePolicy;
     eng::Ref<Game::GNetMoveCharacter> NetMoveCharacter;
     eng::Ref<Game::GNetSkillCharacter> NetSkillCharacter;

@@ -63,6 +63,16 @@ public:
         entries_.erase(it);
         return true;
     }
+    // The entry under the name holds the component from now on (added at the end when there is none); the
+    // component's object is not renamed.
+    void Set(const std::string& name, T& item) {
+        for (Entry& e : entries_)
+            if (e.name == name) {
+                e.item.Reset(&item);
+                return;
+            }
+        entries_.push_back({name, eng::Ref<T>(&item)});
+    }
     void Clear() { entries_.clear(); }
 
     std::size_t size() const { return entries_.size(); }

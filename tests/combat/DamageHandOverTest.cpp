@@ -185,7 +185,7 @@ TEST_F(DamageHandOverTest, ARecordWithoutMissileWaitsForItsTemplateAndTakesItsSe
     EXPECT_EQ(target->CharacterData->NowHP(), 980) << "a cached template does not wait";
 }
 
-TEST_F(DamageHandOverTest, AHitSwellsTheBonesAndShowsTheBarForAWhile) {
+TEST_F(DamageHandOverTest, AHitPopsTheBonesAndShowsTheBarForAWhile) {
     CharacterControl* attacker = Ready("Attacker", CampEnum::PLAYER_CAMP);
     CharacterControl* target = MakeFighter("Target");
     auto* swell = target->gameObject().AddComponent<Battle::DamageControl>();
@@ -197,11 +197,15 @@ TEST_F(DamageHandOverTest, AHitSwellsTheBonesAndShowsTheBarForAWhile) {
     Step();
     eng::Transform& bone = target->gameObject().FindDescendant("Model")->transform();
 
+    EXPECT_FLOAT_EQ(bone.localScale.x, 0.0f) << "popping bones rest at scale 0";
+
     target->CharacterDamageControl->OnMissileHit(Missile(attacker), nullptr);
-    EXPECT_FLOAT_EQ(bone.localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(swell->ScalValue, 1.5f);
     EXPECT_TRUE(bar->gameObject().activeSelf());
-    Step(10, 0.05f);
-    EXPECT_FLOAT_EQ(bone.localScale.x, 1.0f) << "shrunk back to its own size";
+    Step(1, 0.05f);
+    EXPECT_NEAR(bone.localScale.x, 1.5f * (1 - 0.05f * 0.5f), 1e-4f) << "popped, shrinking at Speed";
+    Step(40, 0.05f);
+    EXPECT_FLOAT_EQ(bone.localScale.x, 0.0f) << "vanished once below 0.8";
     Step(120, 0.05f); // past HitShowHPBarTime (6 s)
     EXPECT_FALSE(bar->gameObject().activeSelf());
 

@@ -454,7 +454,8 @@ TEST_F(StatusControlTest, AModelSwapLastsAsLongAsItsStatus) {
     CharacterControl* back = stage->CharacterMap.Find("Hero");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->CharacterData, data);
-    EXPECT_FALSE(back->CharacterStatusControl->ChangeCharacterStaticData);
+    ASSERT_TRUE(back->CharacterStatusControl->ChangeCharacterStaticData);
+    EXPECT_EQ(back->CharacterStatusControl->ChangeCharacterStaticData->ID, "9001") << "back in its own row";
     EXPECT_FALSE(Held(back, "FORM"));
 }
 

@@ -21,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/Projector.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -155,6 +156,8 @@ ENG_RECORD(AudioSource, ENG_FIELD(volume), ENG_FIELD(pitch), ENG_FIELD(loop), EN
            ENG_FIELD(ignoreListenerPause), ENG_FIELD(ignoreListenerVolume), ENG_FIELD(spatialBlend),
            ENG_FIELD(dopplerLevel), ENG_FIELD(minDistance), ENG_FIELD(maxDistance), ENG_FIELD(rolloffMode))
 ENG_RECORD(Dissolve, ENG_FIELD(speed), ENG_FIELD(time))
+ENG_RECORD(Projector, ENG_FIELD(orthographic), ENG_FIELD(orthographicSize), ENG_FIELD(fieldOfView),
+           ENG_FIELD(aspectRatio), ENG_FIELD(nearClipPlane), ENG_FIELD(farClipPlane), ENG_FIELD(ignoreLayers))
 ENG_RECORD(PostProcessingBehaviour)
 
 namespace {
@@ -173,7 +176,7 @@ void RegisterEngineComponents() {
                     RecyclingList>();
         RegisterAll<SphereCollider, CapsuleCollider, BoxCollider, BoxSetCollider, CharacterBody, Rigidbody>();
         RegisterAll<Animator, AudioSource, AudioListener, Camera, Light, ParticleSystem, MeshRenderer,
-                    SkinnedMeshRenderer, ParticleSystemRenderer, Dissolve, PostProcessingBehaviour>();
+                    SkinnedMeshRenderer, ParticleSystemRenderer, Dissolve, PostProcessingBehaviour, Projector>();
         return true;
     }();
     (void)once;
