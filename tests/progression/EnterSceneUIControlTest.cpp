@@ -289,6 +289,30 @@ TEST_F(TeamScreenTest, ThePreFightCallbackHearsTrueOnConfirmAndFalseOnBack) {
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
+// A room that takes the team over drops the pending pre-fight answer unheard, hands the slots' pets to their roles
+// and hides the screen.
+TEST_F(TeamScreenTest, ARoomTakingTheTeamDropsThePreFightAnswerAndAssignsThePets) {
+    ASSERT_TRUE(Ready());
+    std::vector<bool> heard;
+    EnterSceneUIControl::ShowSelectUIByPreFight(Game::SceneStaticData::GetStaticData("15"),
+                                                [&](bool ok) { heard.push_back(ok); });
+    EnterSceneUIControl* panel = OpenedPanel<EnterSceneUIControl>();
+    ASSERT_NE(panel, nullptr);
+    SlotOf(*panel, 0).SetPet("PET1");
+    EXPECT_EQ(panel->GetPetItemUID("PET1"), "u2");
+    EXPECT_EQ(panel->GetPetItemUID("PET9"), "");
+    EnterSceneUIControl::ProcessPVE();
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_TRUE(heard.empty());
+    ASSERT_TRUE(StepUntilReal(
+        [&] {
+            for (const auto& request : session.server.Journal())
+                if (request.data.find("\"u2\"") != std::string::npos) return true;
+            return false;
+        },
+        10.0));
+}
+
 // A developer entry skips the entry checks for that entry only: the next opening of the same screen enters with
 // the checks.
 TEST_F(TeamScreenTest, AnEntryAfterADeveloperEntryRunsTheEntryChecks) {
