@@ -5,15 +5,13 @@
 
 #include "account/AccountGameState.h"
 #include "account/AccountModelView.h"
+#include "account/AccountStartupServices.h"
 #include "account/AccountTableRegistration.h"
-#include "account/AnalysisEventManager.h"
-#include "account/DrelvoSDKControl.h"
 #include "account/LoginUIControl.h"
 #include "account/UniAndroidPermission.h"
 #include "core/ClientServices.h"
 #include "core/GameStateServices.h"
 #include "core/PlatformBridge.h"
-#include "core/StartupSteps.h"
 #include "core/ui/SystemSettingsPage.h"
 #include "items/ItemScreenServices.h"
 
@@ -25,12 +23,6 @@ public:
     void Open() override { UniAndroidPermission::ReSet(); }
 };
 
-class ChannelAndAnalytics final : public PlatformBridge {
-public:
-    bool ChannelQuitGame() override { return DrelvoSDKControl::DrelvoQuitGame(); }
-    void ChannelSendRoleInfo(const std::string& key) override { DrelvoSDKControl::DrelvoSendRoleInfo(key); }
-    void LevelUpEvent(int oldLevel, int newLevel) override { AnalysisEventManager::LevelUpEvent(oldLevel, newLevel); }
-};
 } // namespace
 
 void InstallAccount(ClientServices& services) {
@@ -39,9 +31,12 @@ void InstallAccount(ClientServices& services) {
     // The item screens act on the client object's account model.
     services.Set<ItemAccountModel>(std::make_shared<ItemAccountModel::Default>());
     InstallAccountGameState(GameStateServices::Current());
-    // The quit question, role info and level-up events go to the channel controller and analytics.
-    services.Set<PlatformBridge>(std::make_shared<ChannelAndAnalytics>());
-    LoginUIControl::Install(StartupSteps::Current());
+    // The permission object, analytics start, advert test mode, quit question, role info and level-up events go
+    // to the account folder's platform controllers; start-up's login-step reports and bulletin to the account
+    // model.
+    services.Set<PlatformBridge>(std::make_shared<AccountPlatformBridge>());
+    services.Set<StartupRequests>(std::make_shared<AccountStartupRequests>());
+    LoginUIControl::Install(services);
     // The language change goes back to the login scene through the login screen's re-entry.
     services.Set<LoginReturn>(std::make_shared<LoginUIControl::Return>());
     // The permission box's settings button opens the application's page in the system settings.

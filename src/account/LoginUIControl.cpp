@@ -16,8 +16,8 @@
 #include "account/ServerSelectPanel.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/LoginDriver.h"
 #include "core/MiscSetting.h"
-#include "core/StartupSteps.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
@@ -32,7 +32,7 @@
 
 namespace Game {
 
-void LoginUIControl::Install(StartupSteps& steps) {
+void LoginUIControl::Install(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<LoginUIControl>();
     registry.Register<LoginBulletinUIControl>();
@@ -44,8 +44,8 @@ void LoginUIControl::Install(StartupSteps& steps) {
     registry.Register<PendrixContractPanel>();
     registry.Register<PendrixCustomServicePanel>();
     registry.Register<StageControl>();
-    LoginBulletinUIControl::Install(ClientServices::Current());
-    StageControl::Install(steps);
+    LoginBulletinUIControl::Install(services);
+    StageControl::Install(services);
 }
 
 GameControl* LoginUIControl::Return::ClientObject() {
@@ -116,7 +116,8 @@ eng::Routine LoginUIControl::CoReStart() {
     control->GameReady = false;
     control->AccountManager = std::make_unique<Game::AccountManager>();
     eng::log::Info("login screen: a new account model; logging in again");
-    eng::RoutineHandle login = control->StartCoroutine(StartupSteps::Current().CoInitLogin(*control));
+    eng::RoutineHandle login =
+        control->StartCoroutine(ClientServices::Current().Get<LoginDriver>().CoInitLogin(*control));
     while (login.IsRunning())
         co_yield nullptr;
     while (true) {

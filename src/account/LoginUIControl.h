@@ -16,7 +16,7 @@
 
 namespace Game {
 
-struct StartupSteps;
+class ClientServices;
 
 // The login scene's screen. On the first entry of a process it asks for the client object, whose start-up
 // routine (bulletin, patching, tables, login) it shows as a progress bar until GameReady. On every later entry
@@ -40,7 +40,7 @@ public:
     float Speed = 5.0f;
 
     // Registers the login road's components and makes start-up use the bulletin panel.
-    static void Install(StartupSteps& steps);
+    static void Install(ClientServices& services);
     // The language change's return to the login scene: a re-entry of this screen (the LoginReturn service the
     // account folder installs).
     class Return final : public LoginReturn {

@@ -34,6 +34,7 @@
 #include "progression/StageControl.h"
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
+#include "social/SocialInstall.h"
 #include "stage/StageInstall.h"
 
 namespace app {
@@ -161,6 +162,7 @@ void ClientApp::Boot() {
     Game::InstallStage(services);
     Game::InstallItems(services);
     Game::InstallPets(services);
+    Game::InstallSocial(services);
     Game::InstallEquipment(services);
     Game::InstallRunes(services);
     Game::InstallShops(services);

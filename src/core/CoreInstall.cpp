@@ -11,7 +11,6 @@
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/GameControlLogin.h"
-#include "core/StartupSteps.h"
 #include "core/ui/BackgroundMusic.h"
 #include "core/ui/FirstSeenScreen.h"
 #include "core/ui/LoadingPanelLinks.h"
@@ -73,12 +72,11 @@ void BackgroundMusic::Default::Play(const std::string& name) {
 void InstallCore(ClientServices& services) {
     RegisterCoreComponents();
     RegisterCoreTables();
-    StartupSteps& steps = StartupSteps::Current();
     InstallLocalizationSteps(services);
     InstallContentHooks();
     InstallContentSteps(services);
     InstallItemWidgetLinks(services);
-    GameControlLogin::Install(steps, services);
+    GameControlLogin::Install(services);
     // Box captions, tips and toasts read the language texts; every request carries the interface language.
     services.Set<UiTextSource>(std::make_shared<TextTables>());
     services.Set<RequestLanguage>(std::make_shared<TextLayerLanguage>());

@@ -19,12 +19,13 @@
 #include "core/GameStateServices.h"
 #include "core/InitLoadListener.h"
 #include "core/LoginBulletinView.h"
+#include "core/LoginDriver.h"
 #include "core/MiscSetting.h"
 #include "core/PatchSteps.h"
 #include "core/PlatformBridge.h"
 #include "core/SaveFailureNotice.h"
 #include "core/StartupLanguages.h"
-#include "core/StartupSteps.h"
+#include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -70,8 +71,16 @@ eng::Ref<GameControl>& StoredInstance() {
     return instance;
 }
 
-StartupSteps& Steps() {
-    return StartupSteps::Current();
+PlatformBridge& Platform() {
+    return ClientServices::Current().Get<PlatformBridge>();
+}
+
+StartupRequests& Requests() {
+    return ClientServices::Current().Get<StartupRequests>();
+}
+
+LoginDriver& Login() {
+    return ClientServices::Current().Get<LoginDriver>();
 }
 
 GameStateServices& StateServices() {
@@ -110,7 +119,7 @@ GameControl* GameControl::Instance() {
     }
     GameControl* control = EngineHelper::CreateObject<GameControl>(true, "GameControl");
     StoredInstance().Reset(control);
-    Steps().CreatePermissionObject();
+    Platform().CreatePermissionObject();
     control->Init();
     return control;
 }
@@ -136,7 +145,7 @@ void GameControl::Init() {
     SetInitLoadProgress(0.01f);
     SetInitLoadProgress(0.05f);
     eng::device::Services::Get().screen().SetSleepTimeout(eng::device::SleepTimeout::Never);
-    Steps().InstallNetworkHandlers();
+    Login().InstallNetworkHandlers();
     IsShowFPS = CustomSetting->IsShowFPS();
     IsShowLoadingLog = CustomSetting->IsShowLoadingLog();
     IsShowLL_GameObject = CustomSetting->IsShowLL_GameObject();
@@ -150,12 +159,11 @@ void GameControl::Init() {
     IsSmartJoystickControl = CustomSetting->IsSmartJoystick();
     ClientServices::Current().Get<StaticDataLoading>().InitJsonKey();
     AddOwnComponents();
-    Steps().AddClientComponents(gameObject());
     if (MiscSetting::Instance().CanNalvexLogin)
         nalvexComponent_.Reset(gameObject().AddComponent<Game::NalvexControl>());
     ClientServices::Current().Get<PatchSteps>().CreateControl();
-    if (!eng::device::Services::Get().device().IsEditor()) Steps().StartAnalytics();
-    Steps().ReportLoginStep(*AccountManager, AccountManager::LoginStep::OpenApp);
+    if (!eng::device::Services::Get().device().IsEditor()) Platform().StartAnalytics();
+    Requests().ReportLoginStep(*AccountManager, AccountManager::LoginStep::OpenApp);
     SetInitLoadProgress(0.1f);
     StartCoroutine(CoInit());
 }
@@ -220,7 +228,7 @@ eng::Routine GameControl::CoInit() {
     co_yield CoInitStaticData();
     co_yield PreLoadAssetBundle();
     SetInitLoadProgress(0.95f);
-    co_yield Steps().CoInitLogin(*this);
+    co_yield Login().CoInitLogin(*this);
     SetInitLoadProgress(1.0f);
     OnEndTime(StartInitTimer);
 }
@@ -256,7 +264,7 @@ eng::Routine GameControl::CoChangeIP() {
 eng::Routine GameControl::CoLoadBulletin() {
     co_yield eng::WaitSeconds{0.5f};
     auto done = std::make_shared<bool>(false);
-    Steps().LoginBulletin(*AccountManager, [done](std::shared_ptr<LoginBulletinData> data) {
+    Requests().LoginBulletin(*AccountManager, [done](std::shared_ptr<LoginBulletinData> data) {
         if (*done) return;
         // An error reply opens no panel, so nothing would close it: the step ends here with the old addresses.
         if (!data) {
@@ -264,7 +272,7 @@ eng::Routine GameControl::CoLoadBulletin() {
             *done = true;
             return;
         }
-        Steps().SetAdvertTestServer(data->IsTestServer);
+        Platform().SetAdvertTestServer(data->IsTestServer);
         eng::log::Info("IsTestServer : {}", data->IsTestServer);
         AccountManager::CustomerServiceURL = data->CustomerServiceURL;
         AccountManager::FansClubURL = data->FansClubURL;
@@ -295,7 +303,7 @@ eng::Routine GameControl::CoInitPatch() {
     ClientServices::Current().Get<PatchSteps>().DownloadPatch([done] { *done = true; });
     while (!*done)
         co_yield nullptr;
-    Steps().ReportLoginStep(*AccountManager, AccountManager::LoginStep::HotPatch);
+    Requests().ReportLoginStep(*AccountManager, AccountManager::LoginStep::HotPatch);
     SetInitLoadProgress(0.5f);
 }
 

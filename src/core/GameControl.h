@@ -36,7 +36,7 @@ class TeachingControl;
 // for Instance() and kept for the rest of the process. It holds the local settings and the account model, and
 // its routine CoInit runs the start-up steps in order, each waiting for the one before: address override, login
 // bulletin, streaming set-up, language texts, patch list and patches, design tables, and the login driver.
-// Services of other folders are reached through StartupSteps. Main thread only.
+// Services of other folders are reached through the client services (ClientServices). Main thread only.
 class GameControl : public eng::Component {
 public:
     enum class GameState { NoneState = -1, LoginState = 0, LobbyState = 1, BattleState = 2 };

@@ -29,10 +29,11 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/LoginDriver.h"
 #include "core/MiscSetting.h"
 #include "core/OpeningControl.h"
 #include "core/SplashSceneManager.h"
-#include "core/StartupSteps.h"
+#include "core/StartupRequests.h"
 #include "core/TimeHelper.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/InputBox.h"
@@ -218,9 +219,18 @@ public:
     // "RemoveAccountError ": the owner took the account back.
     void ShowRemoveAccountPanel(const std::string& accountId) override { RemoveAccountLoginBox::ShowPanel(accountId); }
 };
+
+// This driver, with the request layer's global handlers.
+class Driver final : public LoginDriver {
+public:
+    void InstallNetworkHandlers() override {
+        if (WWWManager* manager = WWWManager::Instance()) GameNetworkHelper::Install(*manager);
+    }
+    eng::Routine CoInitLogin(GameControl& control) override { return GameControlLogin::CoInitLogin(control); }
+};
 } // namespace
 
-void GameControlLogin::Install(StartupSteps& steps, ClientServices& services) {
+void GameControlLogin::Install(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<SplashSceneManager>();
     registry.Register<OpeningControl>();
@@ -236,16 +246,7 @@ void GameControlLogin::Install(StartupSteps& steps, ClientServices& services) {
     registry.Register<RemoveAccountLoginBox>();
     registry.Register<IosChinaLoginPanel>();
     registry.Register<NalvexLoginPanel>();
-    steps.CoInitLogin = [](GameControl& control) { return CoInitLogin(control); };
-    steps.StartAnalytics = &AnalysisEventManager::StartEvent;
-    // The server's test flag also picks the advert SDK's test unit.
-    steps.SetAdvertTestServer = [previous = steps.SetAdvertTestServer](bool isTest) {
-        if (previous) previous(isTest);
-        AdModManager::IsTestServer = isTest;
-    };
-    steps.InstallNetworkHandlers = [] {
-        if (WWWManager* manager = WWWManager::Instance()) GameNetworkHelper::Install(*manager);
-    };
+    services.Set<LoginDriver>(std::make_shared<Driver>());
     services.Set<NetworkAccountLinks>(std::make_shared<LoginAccountLinks>());
     GameNetworkHelper::InstallSessionErrorBox(services);
 }
@@ -410,7 +411,8 @@ eng::Routine GameControlLogin::CoInitLogin(GameControl& control) {
     eng::log::Info("start-up: logged in as \"{}\"", account.Name);
 
     if (control.AccountManager)
-        StartupSteps::Current().ReportLoginStep(*control.AccountManager, AccountManager::LoginStep::Logined);
+        ClientServices::Current().Get<StartupRequests>().ReportLoginStep(*control.AccountManager,
+                                                                         AccountManager::LoginStep::Logined);
     Current().LoginAnalytics(account, ServerText());
     Current().SendDeviceInfo(control);
     if (!control.LocalNotificationControl)

@@ -23,7 +23,6 @@ class GameControl;
 class LocalNotificationNew;
 class MobileAdsControl;
 class WWWError;
-struct StartupSteps;
 
 // The client object's login driver, the last start-up step: the edition's login controllers, the server list,
 // "AccountHandler.Login", the account choice when the device holds several accounts, the name of a new account,
@@ -104,11 +103,10 @@ public:
     // every member at its default.
     static Services& Current();
 
-    // Installs the driver, the analytics start (AnalysisEventManager::StartEvent), the advert test-unit flag and
-    // the request layer's global handlers into the start-up table, sets the request layer's account links and
-    // session-error box on `services`, and registers the components of the splash and opening scenes and of the
-    // login panels for their templates.
-    static void Install(StartupSteps& steps, ClientServices& services);
+    // Sets the driver with the request layer's global handlers (LoginDriver), the request layer's account links
+    // and session-error box on `services`, and registers the components of the splash and opening scenes and of
+    // the login panels for their templates.
+    static void Install(ClientServices& services);
 
     // The driver (a routine run by the client object).
     static eng::Routine CoInitLogin(GameControl& control);

@@ -18,7 +18,6 @@
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/GameStateServices.h"
-#include "core/StartupSteps.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/BlockUI.h"
@@ -100,7 +99,7 @@ void ShowAndBackLobby(const std::string& title, const std::string& message, cons
 
 } // namespace
 
-void StageControl::Install(StartupSteps& steps) {
+void StageControl::Install(ClientServices&) {
     // A stage load reads its engine scene, costs and chapters from the scene tables.
     StaticDataControl::RegisterParseEntry(SceneStaticData::TableName, &SceneStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(SceneAreaStaticData::TableName, &SceneAreaStaticData::InitStaticData);
@@ -108,11 +107,6 @@ void StageControl::Install(StartupSteps& steps) {
     StaticDataControl::RegisterParseEntry(SceneClassStarRewardStaticData::TableName,
                                           &SceneClassStarRewardStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(EnergyCostStaticData::TableName, &EnergyCostStaticData::InitStaticData);
-    auto previous = steps.AddClientComponents;
-    steps.AddClientComponents = [previous](eng::GameObject& clientObject) {
-        if (!clientObject.GetComponent<StageControl>()) clientObject.AddComponent<StageControl>();
-        if (previous) previous(clientObject);
-    };
 }
 
 StageControl* StageControl::Instance() {

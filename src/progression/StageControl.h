@@ -22,7 +22,7 @@ class LoadLevelInfo;
 class SceneData;
 class ItemStaticData;
 class SceneStaticData;
-struct StartupSteps;
+class ClientServices;
 
 // The scene-change driver on the client object: every change of scene goes through LoadLevelAsync, which runs the
 // entry checks (unless a developer entry), keeps the load as CurrentLevelInfo, tears the old scene down, fades the
@@ -52,9 +52,8 @@ public:
     // 0 when the engine load starts, its progress every 0.2 s, 1 when done.
     float LoadProgress = 0;
 
-    // Adds this component to the client object when it is made (before any component added earlier), and binds
-    // the scene tables' loads.
-    static void Install(StartupSteps& steps);
+    // Binds the scene tables' loads (the client object adds this component itself when it is made).
+    static void Install(ClientServices& services);
     // The client object's scene-change driver, or null.
     static StageControl* Instance();
 

@@ -38,7 +38,7 @@ protected:
     }
     // The login driver as start-up runs it; before the client object is made.
     void InstallDriver() {
-        GameControlLogin::Install(Game::StartupSteps::Current(), Game::ClientServices::Current());
+        GameControlLogin::Install(Game::ClientServices::Current());
         auto& seams = GameControlLogin::Current();
         auto login = seams.Login;
         seams.Login = [this, login](Game::GameControl& c, const GameControlLogin::LoginFields& info,

@@ -48,9 +48,8 @@ protected:
         Game::SceneStaticData::InitStaticData("ID,SceneType,LevelName,LevelDesign\n1,8,S1_0,LD_S1_0\n", true);
         started = server.Start();
         Game::NetworkSetting::Instance().IP = server.Address();
-        auto& steps = Game::StartupSteps::Current();
-        Game::GameControlLogin::Install(steps, Game::ClientServices::Current());
-        Game::LoginUIControl::Install(steps);
+        Game::GameControlLogin::Install(Game::ClientServices::Current());
+        Game::LoginUIControl::Install(Game::ClientServices::Current());
         auto patches = gc_test::FakePatchSteps::Install();
         patches->loadInitServerSetting = [this, check = patches.get()](Game::GameControl& control) {
             ++patchListChecks;

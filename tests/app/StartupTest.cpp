@@ -19,6 +19,7 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "account/ContractUIControl.h"
+#include "account/UniAndroidPermission.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "content/LocalizationText.h"
@@ -27,10 +28,12 @@
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/LoginBulletinView.h"
+#include "core/LoginDriver.h"
 #include "core/NewcomerStage.h"
 #include "core/PatchSteps.h"
 #include "core/PlatformBridge.h"
 #include "core/StartupLanguages.h"
+#include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
@@ -101,6 +104,8 @@ struct Seen {
     bool loadingPicture = false;
     // The text of the patched key, each change in the order seen.
     std::vector<std::string> patchedKeyTexts;
+    // Whether the permission component's object was seen (it goes with the first scene change).
+    bool permissionObject = false;
 };
 
 // One start-up of the shipped client to the lobby, and what it showed and sent.
@@ -139,6 +144,7 @@ void Record(Seen& seen) {
         bool& hidden = seen.gatedHidden[gated->gameObject().name()];
         hidden = hidden || !gated->gameObject().activeSelf();
     }
+    seen.permissionObject = seen.permissionObject || engine->FindObjectOfType<Game::UniAndroidPermission>(true);
     // Before the texts are read the key reads as itself.
     const std::string text = Game::LocalizationText::Get(kPatchedKey);
     if (text != kPatchedKey && (seen.patchedKeyTexts.empty() || seen.patchedKeyTexts.back() != text))
@@ -550,11 +556,32 @@ const Row kRows[] = {
              {"StartupLanguages", services.Has<Game::StartupLanguages>()},
              {"StaticDataLoading", services.Has<Game::StaticDataLoading>()},
              {"PatchSteps", services.Has<Game::PatchSteps>()},
+             {"LoginDriver", services.Has<Game::LoginDriver>()},
+             {"StartupRequests", services.Has<Game::StartupRequests>()},
+             {"HeadIconPaths", services.Has<Game::HeadIconPaths>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)
              if (!has) missing += std::string(name) + " ";
          return missing.empty() ? std::string() : "not installed: " + missing;
+     }},
+    {"TheServerHearsTheLoginStepsAndThePermissionObjectIsMade", Variant::FirstStart,
+     [](StartupRun& run) -> std::string {
+         std::string steps;
+         for (const auto& request : run.client->Requests())
+             if (request.route == "AccountHandler.LoginLog") steps += request.data + " ";
+         for (const char* step : {"OpenApp", "Logined"})
+             if (steps.find(step) == std::string::npos) return std::string("no login step ") + step + ": " + steps;
+         if (!run.seen.permissionObject) return "no permission object";
+         return {};
+     }},
+    {"HeadPicturesAndFramesComeFromTheirTables", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         auto& paths = Game::ClientServices::Current().Get<Game::HeadIconPaths>();
+         const std::string pic = paths.HeadPic("2");
+         if (pic != "Icon/Head/C_002") return "head picture 2 is \"" + pic + "\"";
+         if (paths.HeadFrame("") != std::optional<std::string>("Icon/HeadFrame/Frame_01")) return "no frame 1";
+         return {};
      }},
     {"TheSceneTablesAreLoaded", Variant::FirstStart,
      [](StartupRun&) -> std::string {

@@ -5,8 +5,8 @@
 
 #include "content/ContentHooks.h"
 #include "core/ClientServices.h"
+#include "core/GameControlLogin.h"
 #include "core/GameStateServices.h"
-#include "core/StartupSteps.h"
 #include "engine/base/Log.h"
 
 namespace client_services_test {
@@ -69,17 +69,17 @@ TEST(ClientServicesTest, AScopeMakesASetCurrentAndPutsTheOneBeforeBack) {
 TEST(ClientServicesTest, TheTablesOfAFreshSetStartAtTheirDefaults) {
     Game::ClientServices outer;
     Game::ClientServices::Scope outerScope(outer);
-    Game::StartupSteps::Current().IsTestServer = true;
+    Game::GameControlLogin::Current().CoInitLoginChoice = nullptr;
     Game::GameStateServices::Current().LevelRow = nullptr;
     Game::ContentHooks::Current().IsAssetBundleMode = [] { return true; };
     {
         Game::ClientServices fresh;
         Game::ClientServices::Scope freshScope(fresh);
-        EXPECT_FALSE(Game::StartupSteps::Current().IsTestServer);
+        EXPECT_TRUE(Game::GameControlLogin::Current().CoInitLoginChoice);
         EXPECT_TRUE(Game::GameStateServices::Current().LevelRow);
         EXPECT_FALSE(Game::ContentHooks::AssetBundleMode());
     }
-    EXPECT_TRUE(Game::StartupSteps::Current().IsTestServer);
+    EXPECT_FALSE(Game::GameControlLogin::Current().CoInitLoginChoice);
     EXPECT_FALSE(Game::GameStateServices::Current().LevelRow);
     EXPECT_TRUE(Game::ContentHooks::AssetBundleMode());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "account/AccountData.h"
+#include "account/AccountStartupServices.h"
 #include "account/DataAnalysis.h"
 #include "account/NalvexControl.h"
 #include "account/UniAndroidPermission.h"
@@ -88,6 +89,8 @@ TEST_F(GameControlFieldsTest, LaterServicesStartAsNoneAndTheStatisticsRecordCome
 
 TEST_F(GameControlFieldsTest, InstanceMakesThePermissionBridgeOnAnObjectThatASceneChangeRemoves) {
     engine->RegisterScene("Other", [](const std::string&) { return true; });
+    // The account folder's platform controllers, as the shipped client installs them.
+    Game::ClientServices::Current().Set<Game::PlatformBridge>(std::make_shared<Game::AccountPlatformBridge>());
     GameControl::Instance();
     eng::GameObject* bridge = engine->FindObject(Game::UniAndroidPermission::ObjectName);
     ASSERT_NE(bridge, nullptr);

@@ -30,7 +30,7 @@ TEST_F(GameControlInitComponentsTest, InstancePutsOneOfEachServiceComponentOnThe
 
 TEST_F(GameControlInitComponentsTest, TheSceneChangeHookDoesNotAddASecondSceneChangeDriver) {
     // The login screen installs the scene-change driver's hook before the client object is made.
-    Game::StageControl::Install(Game::StartupSteps::Current());
+    Game::StageControl::Install(Game::ClientServices::Current());
     GameControl* control = GameControl::Instance();
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->gameObject().GetComponents<Game::StageControl>().size(), 1u);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "account/AccountInfoListPanel.h"
+#include "account/AccountStartupServices.h"
 #include "account/AdModManager.h"
 #include "account/DBInfo.h"
 #include "account/DBInfoContainer.h"
@@ -50,7 +51,7 @@ protected:
         gc_test::Answer(Game::PendrixLoginPanel::PanelName, "guest"); // no saved account: a guest
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();
-        GameControlLogin::Install(Game::StartupSteps::Current(), Game::ClientServices::Current());
+        GameControlLogin::Install(Game::ClientServices::Current());
 
         auto& seams = GameControlLogin::Current();
         auto login = seams.Login;
@@ -211,10 +212,10 @@ TEST_F(GameControlLoginTest, ASecondLoginInOneProcessAddsNoSecondNotificationOrA
 }
 
 TEST_F(GameControlLoginTest, TheServersTestFlagAlsoPicksTheAdvertTestUnit) {
+    Game::AccountPlatformBridge accountPlatform;
     for (const bool isTest : {false, true}) {
         Game::AdModManager::IsTestServer = !isTest;
-        Game::StartupSteps::Current().SetAdvertTestServer(isTest);
-        EXPECT_EQ(Game::StartupSteps::Current().IsTestServer, isTest);
+        accountPlatform.SetAdvertTestServer(isTest);
         EXPECT_EQ(Game::AdModManager::IsTestServer, isTest);
     }
 }

@@ -10,7 +10,6 @@
 #include "support/client/FakeStartupServices.h"
 
 using Game::GameControl;
-using Game::StartupSteps;
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
 using ::testing::Pointwise;
@@ -43,7 +42,6 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
     auto listener = std::make_shared<gc_test::FakeInitLoadListener>();
     listener->onProgress = [&](float v) { progress.push_back(v); };
     Game::ClientServices::Current().Set<Game::InitLoadListener>(listener);
-    auto& steps = StartupSteps::Current();
     auto tables = gc_test::FakeStaticDataLoading::Install();
     tables->coInitStreaming = [&] {
         order.push_back("streaming");
@@ -66,7 +64,8 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
             report(p);
         return EndNow();
     };
-    steps.CoInitLogin = [&](GameControl& control) {
+    auto driver = gc_test::FakeLoginDriver::Install();
+    driver->coInitLogin = [&](GameControl& control) {
         order.push_back("login");
         control.GameReady = true;
         return EndNow();
@@ -78,6 +77,7 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
     EXPECT_THAT(progress, Pointwise(FloatNear(1e-5f), c.progress));
     EXPECT_EQ(order, c.steps);
     EXPECT_TRUE(control->GameReady);
+    EXPECT_EQ(driver->handlerInstalls, 1);
     // The address override is read only when preloading is off.
     EXPECT_EQ(Game::NetworkSetting::Instance().IP, c.usePreLoad ? Game::NetworkSetting::DefaultAddress : "10.0.0.9:1");
 }
@@ -104,7 +104,8 @@ TEST_F(GameControlTest, InstanceReplacesAStrayClientObjectAndSurvivesSceneChange
     EXPECT_NE(control, stray);
     EXPECT_EQ(GameControl::Instance(), control);
     EXPECT_TRUE(control->IsInit);
-    EXPECT_NE(engine->FindObject("UniAndroidPermission"), nullptr);
+    EXPECT_EQ(platform->permissionObjects, 1);
+    EXPECT_EQ(platform->analyticsStarts, 1);
     EXPECT_THAT(reportedSteps, ElementsAre(Game::AccountManager::LoginStep::OpenApp));
 
     Step();
@@ -182,6 +183,13 @@ TEST_F(GameControlTest, AddressOverrideMovesThePatchAddress) {
     EXPECT_EQ(Game::ClientServices::Current().Get<Game::PatchSteps>().PatchURL(), "p:2/droid/");
 }
 
+TEST_F(GameControlTest, AnEditorRunStartsNoAnalytics) {
+    device->platformKind = eng::device::Platform::Editor;
+    GameControl::Instance();
+    EXPECT_EQ(platform->permissionObjects, 1);
+    EXPECT_EQ(platform->analyticsStarts, 0);
+}
+
 // ---- login bulletin ----
 
 TEST_F(GameControlTest, BulletinWithoutTestServerFlagCountsAsTestServerAndWaitsForThePanel) {
@@ -195,7 +203,7 @@ TEST_F(GameControlTest, BulletinWithoutTestServerFlagCountsAsTestServerAndWaitsF
     }(control, ended));
 
     ASSERT_TRUE(StepUntil([&] { return control->IsLoginBulletinShown(); }, 120));
-    EXPECT_TRUE(StartupSteps::Current().IsTestServer);
+    EXPECT_EQ(platform->advertTestServer, true);
     EXPECT_EQ(Game::AccountManager::FansClubURL, "http://f");
     EXPECT_EQ(Game::AccountManager::CustomerServiceURL, ""); // replaced also when empty
     eng::GameObject* panel = engine->FindObject("LoginBulletinUIControl(Clone)");
@@ -219,7 +227,7 @@ TEST_F(GameControlTest, BackKeyClosesTheBulletinLikeItsButton) {
         flag = true;
     }(control, ended));
     ASSERT_TRUE(StepUntil([&] { return control->IsLoginBulletinShown(); }, 120));
-    EXPECT_FALSE(StartupSteps::Current().IsTestServer);
+    EXPECT_EQ(platform->advertTestServer, false);
     control->HideLoginBulletin();
     Step(2);
     EXPECT_TRUE(ended);

@@ -16,7 +16,6 @@
 #include "core/GameControl.h"
 #include "core/GameControlLauncher.h"
 #include "core/MiscSetting.h"
-#include "core/StartupSteps.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/base/Folders.h"
 #include "engine/device/FakeDevice.h"
@@ -26,12 +25,13 @@
 #include "net/http/WWWError.h"
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FakeStartupServices.h"
 
 namespace core_test {
 
 // A fresh engine, in-memory stored settings, default build and address settings, a temporary streaming folder,
 // and start-up services that never reach the network: the bulletin answers with `bulletinReply` (none: an
-// error reply) and login-step reports are only recorded.
+// error reply), login-step reports are only recorded, and the platform records what it is handed.
 class StartupTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     StartupTest() {
@@ -48,12 +48,9 @@ protected:
         std::filesystem::create_directories(streaming / "assetbundle");
         eng::Folders::SetStreaming(streaming.string());
 
-        auto& steps = Game::StartupSteps::Current();
-        steps.ReportLoginStep = [this](Game::AccountManager&, Game::AccountManager::LoginStep step) {
-            reportedSteps.push_back(step);
-        };
-        steps.LoginBulletin = [this](Game::AccountManager&,
-                                     std::function<void(std::shared_ptr<Game::LoginBulletinData>)> callback) {
+        auto requests = gc_test::FakeStartupRequests::Install();
+        requests->reportLoginStep = [this](Game::AccountManager::LoginStep step) { reportedSteps.push_back(step); };
+        requests->loginBulletin = [this](Game::StartupRequests::BulletinCallback callback) {
             ++bulletinRequests;
             std::shared_ptr<Game::LoginBulletinData> data;
             if (bulletinReply) {
@@ -64,6 +61,7 @@ protected:
             }
             callback(data);
         };
+        platform = gc_test::FakePlatformStart::Install();
     }
 
     ~StartupTest() override {
@@ -92,6 +90,7 @@ protected:
     std::optional<nlohmann::ordered_json> bulletinReply;
     std::vector<Game::AccountManager::LoginStep> reportedSteps;
     int bulletinRequests = 0;
+    std::shared_ptr<gc_test::FakePlatformStart> platform;
 };
 
 } // namespace core_test

@@ -23,7 +23,7 @@
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/OpeningControl.h"
-#include "core/StartupSteps.h"
+#include "core/StartupRequests.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
@@ -111,11 +111,9 @@ protected:
         Game::RegisterCoreComponents();
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
         Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
-        auto& steps = Game::StartupSteps::Current();
-        steps.LoginBulletin = [](Game::AccountManager&,
-                                 std::function<void(std::shared_ptr<Game::LoginBulletinData>)> cb) { cb(nullptr); };
-        steps.ReportLoginStep = [](Game::AccountManager&, Game::AccountKeys::LoginStep) {};
-        StageControl::Install(steps);
+        auto& services = Game::ClientServices::Current();
+        services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
+        StageControl::Install(services);
         for (const char* name : {"lobby", "S1_0"})
             engine->RegisterScene(name, [this](const std::string& scene) {
                 loaded.push_back(scene);

@@ -9,7 +9,6 @@
 #include "core/BaseBitData.h"
 #include "core/ClientServices.h"
 #include "core/CoreRegistration.h"
-#include "core/StartupSteps.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/LanguageSelectPanel.h"
 #include "core/widgets/WidgetServices.h"

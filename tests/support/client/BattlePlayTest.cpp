@@ -16,11 +16,13 @@
 #include "core/CoreInstall.h"
 #include "core/GameControl.h"
 #include "core/GameStateServices.h"
+#include "core/LoginDriver.h"
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
 #include "core/PatchSteps.h"
+#include "core/PlatformBridge.h"
 #include "core/StartupLanguages.h"
-#include "core/StartupSteps.h"
+#include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/EngineComponents.h"
@@ -69,22 +71,18 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::PetsTableRegistration::RegisterParseEntries();
     Game::MathHelper::Generator().Seed(seed);
 
-    // The start-up steps, languages, table loading and patch work at their defaults (no patch list, packages or login:
-    // there is no game server); the steps are made afresh on first use once the core's are dropped.
-    services.Set<Game::StartupSteps>(nullptr);
+    // The login, start-up requests, platform, languages, table loading and patch work at their defaults (no
+    // bulletin, patch list, packages, platform controllers or login: there is no game server or device).
+    services.Set<Game::LoginDriver>(std::make_shared<Game::LoginDriver::Default>());
+    services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
+    services.Set<Game::PlatformBridge>(std::make_shared<Game::PlatformBridge::Default>());
     services.Set<Game::StartupLanguages>(std::make_shared<Game::StartupLanguages::Default>());
     services.Set<Game::StaticDataLoading>(std::make_shared<Game::StaticDataLoading::Default>());
     services.Set<Game::PatchSteps>(std::make_shared<Game::PatchSteps::Default>());
     Game::InstallAccountGameState(Game::GameStateServices::Current());
     Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
     Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
-    auto& steps = Game::StartupSteps::Current();
-    steps.LoginBulletin = [](Game::AccountManager&,
-                             std::function<void(std::shared_ptr<Game::LoginBulletinData>)> callback) {
-        callback(nullptr);
-    };
-    steps.ReportLoginStep = [](Game::AccountManager&, Game::AccountKeys::LoginStep) {};
-    Game::StageControl::Install(steps);
+    Game::StageControl::Install(services);
     eng::InstallTemplateScenes(*engine);
 
     Game::GameControl* control = Game::GameControl::Instance();

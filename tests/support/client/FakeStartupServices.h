@@ -2,13 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/ClientServices.h"
 #include "core/LoginBulletinView.h"
+#include "core/LoginDriver.h"
 #include "core/PatchSteps.h"
+#include "core/PlatformBridge.h"
 #include "core/StartupLanguages.h"
+#include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
 
 namespace gc_test {
@@ -103,6 +107,70 @@ public:
     static std::shared_ptr<FakePatchSteps> Install() {
         auto fake = std::make_shared<FakePatchSteps>();
         Game::ClientServices::Current().Set<Game::PatchSteps>(fake);
+        return fake;
+    }
+};
+
+// Start-up's requests through the test's functions; those not set act as the default (no report, no bulletin).
+class FakeStartupRequests final : public Game::StartupRequests::Default {
+public:
+    std::function<void(Game::AccountKeys::LoginStep step)> reportLoginStep;
+    std::function<void(BulletinCallback callback)> loginBulletin;
+    void ReportLoginStep(Game::AccountManager& account, Game::AccountKeys::LoginStep step) override {
+        if (reportLoginStep)
+            reportLoginStep(step);
+        else
+            Default::ReportLoginStep(account, step);
+    }
+    void LoginBulletin(Game::AccountManager& account, BulletinCallback callback) override {
+        if (loginBulletin)
+            loginBulletin(std::move(callback));
+        else
+            Default::LoginBulletin(account, std::move(callback));
+    }
+
+    // Installs a fake on the current client services.
+    static std::shared_ptr<FakeStartupRequests> Install() {
+        auto fake = std::make_shared<FakeStartupRequests>();
+        Game::ClientServices::Current().Set<Game::StartupRequests>(fake);
+        return fake;
+    }
+};
+
+// The login side of start-up with the login routine the test sets (none: the default's, ready at once) and a
+// count of the request-layer handler installs.
+class FakeLoginDriver final : public Game::LoginDriver::Default {
+public:
+    std::function<eng::Routine(Game::GameControl& control)> coInitLogin;
+    int handlerInstalls = 0;
+    void InstallNetworkHandlers() override { ++handlerInstalls; }
+    eng::Routine CoInitLogin(Game::GameControl& control) override {
+        return coInitLogin ? coInitLogin(control) : Default::CoInitLogin(control);
+    }
+
+    // Installs a fake on the current client services.
+    static std::shared_ptr<FakeLoginDriver> Install() {
+        auto fake = std::make_shared<FakeLoginDriver>();
+        Game::ClientServices::Current().Set<Game::LoginDriver>(fake);
+        return fake;
+    }
+};
+
+// The platform at its default, recording what start-up hands it: permission objects asked for, analytics starts
+// and the last advert test mode.
+class FakePlatformStart final : public Game::PlatformBridge::Default {
+public:
+    int permissionObjects = 0;
+    int analyticsStarts = 0;
+    std::optional<bool> advertTestServer;
+    void CreatePermissionObject() override { ++permissionObjects; }
+    void StartAnalytics() override { ++analyticsStarts; }
+    void SetAdvertTestServer(bool isTest) override { advertTestServer = isTest; }
+
+    // Installs a fake on the current client services.
+    static std::shared_ptr<FakePlatformStart> Install() {
+        auto fake = std::make_shared<FakePlatformStart>();
+        Game::ClientServices::Current().Set<Game::PlatformBridge>(fake);
         return fake;
     }
 };

@@ -1,0 +1,20 @@
+#include "core/LoginDriver.h"
+
+#include "core/GameControl.h"
+#include "engine/base/Log.h"
+
+namespace Game {
+
+namespace {
+eng::Routine EndAtOnce() {
+    co_return;
+}
+} // namespace
+
+eng::Routine LoginDriver::Default::CoInitLogin(GameControl& control) {
+    eng::log::Warning("no login driver installed: start-up ends without a login");
+    control.GameReady = true;
+    return EndAtOnce();
+}
+
+} // namespace Game

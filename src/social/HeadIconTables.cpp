@@ -1,0 +1,59 @@
+#include "content/StaticTable.h"
+#include "social/HeadFrameStaticData.h"
+#include "social/HeadPicStaticData.h"
+
+namespace Game {
+
+namespace {
+
+StaticTable<HeadPicStaticData>& HeadPics() {
+    static StaticTable<HeadPicStaticData> table{std::string(HeadPicStaticData::TableName)};
+    return table;
+}
+
+// The first row of the first read; kept across forced reads.
+std::shared_ptr<HeadPicStaticData>& DefaultHeadPic() {
+    static std::shared_ptr<HeadPicStaticData> row;
+    return row;
+}
+
+StaticTable<HeadFrameStaticData>& HeadFrames() {
+    static StaticTable<HeadFrameStaticData> table{std::string(HeadFrameStaticData::TableName)};
+    return table;
+}
+
+} // namespace
+
+void HeadPicStaticData::InitStaticData(std::string_view text, bool force) {
+    HeadPics().Fill(text, force, [](const std::shared_ptr<HeadPicStaticData>& row) {
+        if (!DefaultHeadPic()) DefaultHeadPic() = row;
+    });
+}
+
+void HeadPicStaticData::Clear() {
+    HeadPics().Clear();
+    DefaultHeadPic().reset();
+}
+
+std::shared_ptr<HeadPicStaticData> HeadPicStaticData::GetStaticData(std::string_view id) {
+    if (auto row = HeadPics().Find(id)) return row;
+    return DefaultHeadPic();
+}
+
+const std::vector<std::shared_ptr<HeadPicStaticData>>& HeadPicStaticData::AllDatas() {
+    return HeadPics().Rows();
+}
+
+void HeadFrameStaticData::InitStaticData(std::string_view text, bool force) {
+    HeadFrames().Fill(text, force);
+}
+
+void HeadFrameStaticData::Clear() {
+    HeadFrames().Clear();
+}
+
+std::shared_ptr<HeadFrameStaticData> HeadFrameStaticData::GetStaticData(std::string_view id) {
+    return HeadFrames().Find(id.empty() ? std::string_view("1") : id);
+}
+
+} // namespace Game

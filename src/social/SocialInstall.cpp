@@ -1,0 +1,36 @@
+#include "social/SocialInstall.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/StaticDataControl.h"
+#include "core/ClientServices.h"
+#include "core/widgets/WidgetServices.h"
+#include "social/HeadFrameStaticData.h"
+#include "social/HeadPicStaticData.h"
+
+namespace Game {
+
+namespace {
+// The widgets' head pictures and frames through the head-icon tables.
+class HeadIconTablePaths final : public HeadIconPaths {
+public:
+    std::string HeadPic(const std::string& headPicId) const override {
+        auto row = HeadPicStaticData::GetStaticData(headPicId);
+        return row ? row->IconFullName() : std::string();
+    }
+    std::optional<std::string> HeadFrame(const std::string& headFrameId) const override {
+        auto row = HeadFrameStaticData::GetStaticData(headFrameId);
+        return row ? std::optional<std::string>(row->IconFullName()) : std::nullopt;
+    }
+};
+} // namespace
+
+void InstallSocial(ClientServices& services) {
+    StaticDataControl::RegisterParseEntry(HeadPicStaticData::TableName, &HeadPicStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(HeadFrameStaticData::TableName, &HeadFrameStaticData::InitStaticData);
+    services.Set<HeadIconPaths>(std::make_shared<HeadIconTablePaths>());
+}
+
+} // namespace Game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Game {
+
+class ClientServices;
+
+// The social folder's part of the composition root: the head-picture and head-frame tables, and the widgets'
+// head-icon paths read from them (HeadIconPaths). Called once by the composition root; main thread only.
+void InstallSocial(ClientServices& services);
+
+} // namespace Game

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/widgets/WidgetServices.h"
+#include "social/HeadFrameStaticData.h"
+#include "social/HeadPicStaticData.h"
+#include "social/SocialInstall.h"
+#include "support/client/ClientTest.h"
+
+namespace {
+
+constexpr const char* kHeadIconPics = "ID,IconName,Order\nP1,Head/C_001,2\nP2,Head/C_002,1\n";
+constexpr const char* kHeadIconFrames = "ID,IconName,AchievementCount\n1,Frame_01,0\nF2,Frame_02,10\n";
+
+// The widgets' head-icon paths as the social install answers them, over two small tables.
+class HeadIconTablesTest : public gc_test::ClientTest {
+protected:
+    HeadIconTablesTest() {
+        Game::InstallSocial(services);
+        Game::HeadPicStaticData::InitStaticData(kHeadIconPics, true);
+        Game::HeadFrameStaticData::InitStaticData(kHeadIconFrames, true);
+    }
+    ~HeadIconTablesTest() override {
+        Game::HeadPicStaticData::Clear();
+        Game::HeadFrameStaticData::Clear();
+    }
+    Game::HeadIconPaths& Paths() { return services.Get<Game::HeadIconPaths>(); }
+};
+
+TEST_F(HeadIconTablesTest, PicturesFallBackToTheFirstRowAndFramesReadTheEmptyIdAsOne) {
+    struct Case {
+        const char* id;
+        std::string pic;
+        std::optional<std::string> frame;
+    };
+    const Case cases[] = {
+        {"P2", "Icon/Head/C_002", std::nullopt},
+        {"unknown", "Icon/Head/C_001", std::nullopt},
+        {"", "Icon/Head/C_001", "Icon/HeadFrame/Frame_01"},
+        {"F2", "Icon/Head/C_001", "Icon/HeadFrame/Frame_02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(Paths().HeadPic(c.id), c.pic);
+        EXPECT_EQ(Paths().HeadFrame(c.id), c.frame);
+    }
+}
+
+TEST_F(HeadIconTablesTest, AForcedReadKeepsTheFirstReadsDefaultPictureAndAnUnforcedOneKeepsTheRows) {
+    Game::HeadPicStaticData::InitStaticData("ID,IconName\nQ1,Head/C_009\n", false);
+    EXPECT_EQ(Paths().HeadPic("P2"), "Icon/Head/C_002");
+
+    Game::HeadPicStaticData::InitStaticData("ID,IconName\nQ1,Head/C_009\n", true);
+    EXPECT_EQ(Paths().HeadPic("Q1"), "Icon/Head/C_009");
+    EXPECT_EQ(Paths().HeadPic("P2"), "Icon/Head/C_001");
+    ASSERT_EQ(Game::HeadPicStaticData::AllDatas().size(), 1u);
+}
+
+TEST_F(HeadIconTablesTest, WithoutTablesNoPathIsGiven) {
+    Game::HeadPicStaticData::Clear();
+    Game::HeadFrameStaticData::Clear();
+    EXPECT_EQ(Paths().HeadPic("P1"), "");
+    EXPECT_EQ(Paths().HeadFrame(""), std::nullopt);
+}
+
+} // namespace
