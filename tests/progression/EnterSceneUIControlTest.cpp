@@ -18,7 +18,7 @@
 #include "core/CoreRegistration.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
-#include "core/StartupSteps.h"
+#include "core/StartupRequests.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
@@ -70,11 +70,8 @@ class TeamScreenTest : public gc_test::ScreenTest {
 protected:
     TeamScreenTest() {
         Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        auto& steps = Game::StartupSteps::Current();
-        steps.LoginBulletin = [](Game::AccountManager&,
-                                 std::function<void(std::shared_ptr<Game::LoginBulletinData>)> cb) { cb(nullptr); };
-        steps.ReportLoginStep = [](Game::AccountManager&, Game::AccountKeys::LoginStep) {};
-        StageControl::Install(steps);
+        services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
+        StageControl::Install(services);
         for (const char* name : {"lobby", "S1_0", "S1_1"})
             engine->RegisterScene(name, [](const std::string&) { return true; });
         gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
