@@ -20,6 +20,8 @@ eng::AnimationEvent AnimationSaveData::CreateEvent() const {
     event.functionName = functionName;
     if (!stringParameter.empty()) {
         event.argument = stringParameter;
+    } else if (!objectReferenceParameter.empty()) {
+        event.argument = objectReferenceParameter;
     } else if (floatParameter != 0) {
         event.argument = floatParameter;
     } else {

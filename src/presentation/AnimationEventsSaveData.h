@@ -26,7 +26,7 @@ struct AnimationSaveData {
     AnimationSaveData() = default;
     AnimationSaveData(std::string clipName, const eng::AnimationEvent& event);
     // An engine event at the stored time. It carries the parameter its function reads: the text when there is
-    // one, else the float when it is not 0, else the integer.
+    // one, else the object reference (its asset path, as text), else the float when it is not 0, else the integer.
     eng::AnimationEvent CreateEvent() const;
     // The same function at exactly the same time.
     bool IsSame(const eng::AnimationEvent& event) const;

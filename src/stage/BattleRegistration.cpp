@@ -11,6 +11,7 @@
 #include "combat/MissileControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "presentation/AnimationEventUtility.h"
+#include "presentation/AnimatorStateCallbacks.h"
 #include "presentation/ArrowDirection.h"
 #include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
@@ -35,6 +36,7 @@
 #include "presentation/HPBarControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/HitValueControl.h"
+#include "presentation/OnSoundList.h"
 #include "presentation/PaperDollControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
@@ -91,8 +93,10 @@ void RegisterBattleComponents() {
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl>();
-    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl>();
+    RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
+                OnSoundList>();
     RegisterLevelDesignBehaviours();
+    RegisterAnimatorStateCallbacks();
     FlashControl::RegisterFighterShader();
 }
 

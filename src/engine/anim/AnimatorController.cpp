@@ -149,6 +149,8 @@ struct AnimatorController::Builder {
             ev.functionName = Text(e, "function");
             if (auto it = e.find("string"); it != e.end() && it->is_string())
                 ev.argument = it->get<std::string>();
+            else if (auto o = e.find("object"); o != e.end() && o->is_string())
+                ev.argument = o->get<std::string>();
             else if (auto i = e.find("int"); i != e.end() && i->is_number_integer())
                 ev.argument = i->get<int>();
             else if (auto f = e.find("float"); f != e.end() && f->is_number())

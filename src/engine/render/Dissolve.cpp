@@ -13,6 +13,14 @@ void Dissolve::Start() {
     Write();
 }
 
+void Dissolve::Restart() {
+    if (!started_) return;
+    if (dissolved_)
+        if (Renderer* renderer = renderer_.Get()) renderer->SetEnabled(true);
+    dissolved_ = false;
+    Start();
+}
+
 void Dissolve::Update() {
     if (!started_ || dissolved_) return;
     time += Time::deltaTime() * speed;

@@ -29,6 +29,10 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Starts the fade again from `time` on the renderer's current materials (a reused component: the renderer may
+    // have been given new materials since the start), switching the renderer back on when the fade had hidden it.
+    void Restart();
+
     // The renderer has been switched off by the fade.
     bool IsDissolved() const { return dissolved_; }
 
