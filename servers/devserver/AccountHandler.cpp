@@ -59,7 +59,12 @@ ordered_json AccountHandler::AccountDataOf(const DevAccount& account) {
     ordered_json roles = ordered_json::object();
     for (const auto& role : account.roles)
         roles[role] = {{"_id", "role-" + role}, {"StaticID", role}};
+    ordered_json activities = ordered_json::array();
+    for (const auto& activity : account.activities)
+        activities.push_back(
+            {{"Activity", activity.id}, {"Count", activity.count}, {"RetryCount", activity.retryCount}});
     return {{"Info", AccountHandler::InfoOf(account)},
+            {"ActivityDatas", activities},
             {"Items", items},
             {"RoleMap", roles},
             {"Scenes", scenes},

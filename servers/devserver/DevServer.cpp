@@ -12,6 +12,7 @@
 
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
+#include "devserver/ActivityHandler.h"
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
@@ -25,6 +26,7 @@
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
+#include "devserver/NewStoreHandler.h"
 #include "devserver/PVEHandler.h"
 #include "devserver/PetHandler.h"
 #include "devserver/PetQuestHandler.h"
@@ -105,6 +107,8 @@ struct DevServer::Impl {
         StageHandler::Register(routes);
         UnlimitedTowerHandler::Register(routes);
         FriendFightHelpHandler::Register(routes);
+        ActivityHandler::Register(routes);
+        NewStoreHandler::Register(routes);
         PVEHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;

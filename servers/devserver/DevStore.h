@@ -21,6 +21,13 @@ struct DevScene {
     int resetTimes = 0;
 };
 
+// An account's play record of one activity: plays and buy-backs of today.
+struct DevActivity {
+    std::string id;
+    int count = 0;
+    int retryCount = 0;
+};
+
 struct DevAccount {
     std::string id;
     std::string dbid = "1";
@@ -73,6 +80,8 @@ struct DevAccount {
     // Pets: head touches left, paid touch refills used (the login reply's "ResetCount"), the dispatch state as a
     // JSON object text (empty until the first query builds an offer), and the energy gift's record: the game-clock
     // day it belongs to and the windows claimed on it.
+    // The activities' play records.
+    std::vector<DevActivity> activities;
     int touchHead = 5;
     int petResetCount = 2;
     std::string petQuest;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/AccountHandler.h"
+#include "devserver/ActivityHandler.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
@@ -90,6 +91,7 @@ DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store)
     const std::string stars = scene->Text("StarString");
     if (!mopUp && stars.size() <= 3 && StarsOf(stars) > StarsOf(held->stars)) held->stars = stars;
     ++held->todayTimes;
+    ActivityHandler::CountPlay(account, *row, request.Int("GetReward", 1) == 1);
     ordered_json drops = ordered_json::array();
     if (request.Int("GetReward", 1) == 1) {
         account.money += StageHandler::EndGameMoney;

@@ -12,21 +12,60 @@ namespace Game {
 
 class AccountDataList;
 class AccountManager;
+class ActivityData;
+class ActivityStaticData;
+class AddAcivityCountResult;
 class PlayerPVETotalPoint;
+class SceneData;
+class SceneStaticData;
+class WWWError;
 
-// The activity manager: outcast end times and the other players' accounts query. The least form the account
-// root builds.
+// The activity manager: the account's plays of each activity (how many are left, what a buy-back costs, counting
+// a play when a stage of the activity ends, buying plays back), outcast end times and the other players' accounts
+// query. One per account model.
 class ActivityManager {
 public:
+    // Request and record keys.
+    static constexpr const char* ActivityIDKey = "Activity";
+    static constexpr const char* CountKey = "Count";
+    static constexpr const char* TimeKey = "Time";
+    static constexpr const char* RetryCountKey = "RetryCount";
+    static constexpr const char* AddAcivityCountRoute = "ActivityHandler.AddAcivityCount";
+    // Hours added to both times when play records compare days.
+    static inline int TimeShift = 0;
+
+    using ErrorCallback = std::function<void(std::shared_ptr<WWWError>)>;
+
     explicit ActivityManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
     ActivityManager(const ActivityManager&) = delete;
     ActivityManager& operator=(const ActivityManager&) = delete;
 
     // "ActivityHandler.QueryAIAccounts" with "Count": other players' accounts, or none on an error.
     void QueryAIAccounts(int count, std::function<void(std::shared_ptr<AccountDataList>)> callback);
+    // "ActivityHandler.AddAcivityCount" with "Activity": buys back the activity's plays. On success the
+    // account's record of the activity is replaced by the reply's and the premium currency set to its "Gold";
+    // the callback receives the error, or none on success.
+    void AddAcivityCount(const std::string& inActivityID, ErrorCallback inCallback);
+    // Puts an "ActivityHandler.AddAcivityCount" reply into the account model.
+    void ApplyAddAcivityCount(const AddAcivityCountResult& inResult);
 
-    // Hours the activity schedule's clock is shifted by; nothing changes it.
-    static inline int TimeShift = 0;
+    // The account's record of the activity, or null.
+    std::shared_ptr<ActivityData> GetActivityData(const std::string& inActivityID) const;
+    // The record of the stage's activity; null when the stage names no activity row.
+    std::shared_ptr<ActivityData> GetActivityData(const SceneStaticData& inScene) const;
+    // Plays left today: the row's count minus the plays used, at least 0; the row's count (negative when
+    // unlimited) without a record; 0 without a row.
+    int GetNowCanJoinCount(const std::string& inActivityID) const;
+    int GetNowCanJoinCount(const std::shared_ptr<ActivityStaticData>& inRow) const;
+    // Whether the stage's activity may be played now: the level reaches the stage, the activity is open today and
+    // the account's record has plays left (a co-operative boss activity needs only its weekday). False for a
+    // stage without an activity row.
+    bool CanPlay(const SceneStaticData& inScene) const;
+    // The end time stored for the key, or now when none is.
+    eng::DateTime GetOutcastEndTime(const std::string& inKey) const;
+    // The play-count hook of the end of a stage: for a stage of an activity, makes the account's record when it
+    // has none, counts a rewarded play (not for an expedition) and reports the activity's quest progress.
+    void OnEndScene(const SceneData& inScene, const std::map<std::string, int>& inKilledEnemys, bool isGetReward);
 
     AccountManager& Account;
     std::map<std::string, eng::DateTime> OutcastEndTimeMap;

@@ -41,19 +41,31 @@ std::string ActivityStaticData::NameText() const {
     return LocalizationText::Get(Name);
 }
 
-std::vector<int> ActivityStaticData::GetDayOfWeeks() const {
-    std::vector<int> days;
-    std::string_view rest = Weeks;
+namespace {
+
+// The '-'-separated pieces of the text that read as whole integers, in order; the others are dropped.
+std::vector<int> IntegerPieces(std::string_view rest) {
+    std::vector<int> values;
     while (!rest.empty()) {
         const auto cut = rest.find('-');
         const std::string_view piece = rest.substr(0, cut);
-        int day = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), day);
-        if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) days.push_back(day);
+        int value = 0;
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) values.push_back(value);
         if (cut == std::string_view::npos) break;
         rest.remove_prefix(cut + 1);
     }
-    return days;
+    return values;
+}
+
+} // namespace
+
+std::vector<int> ActivityStaticData::GetDayOfWeeks() const {
+    return IntegerPieces(Weeks);
+}
+
+std::vector<int> ActivityStaticData::ResetGoldCosts() const {
+    return IntegerPieces(ResetCosts);
 }
 
 bool ActivityStaticData::IsInTime() const {

@@ -17,6 +17,11 @@ class ActivityStaticData {
 public:
     static constexpr std::string_view TableName = "StaticData/Activity";
     static constexpr const char* ActivityPointType = "ActivityPoint";
+    static constexpr const char* ElementType = "Element";
+    static constexpr const char* NetPVEType = "NetPVE";
+    static constexpr const char* NetPVPType = "NetPVP";
+    static constexpr const char* WorldBossType = "WBoss";
+    static constexpr const char* ExpeditionType = "Expedition";
     static constexpr const char* GuildBossType = "Gboss";
     static constexpr const char* UnlimitedTowerType = "UnlimitedTower";
     static constexpr const char* ActivityUnlimitedTowerType = "Activity UnlimitedTower";
@@ -27,6 +32,9 @@ public:
     // The localization key of the activity's name.
     std::string Name;
     std::string Type;
+    // The group id as text ("10" the limited-time activity); reported to quest progress as a number.
+    std::string Group;
+    // Plays per day; negative: unlimited. A server row without one sets 0.
     int Count = 0;
     eng::DateTime EndTime;
     eng::DateTime StoreEndTime;
@@ -37,11 +45,15 @@ public:
     std::string PreScene;
     // The sprite path of the activity's entrance picture.
     std::string StageEntrance;
+    // '-'-separated premium-currency prices of the day's successive buy-backs of plays.
+    std::string ResetCosts;
 
     // A negative Count: plays are unlimited.
     bool IsUnLimitCount() const { return Count < 0; }
     // Entering a stage counts against the plays, except in networked rooms.
     bool NeedCheckCountWhenEnterScene() const { return Type != "NetPVE" && Type != "NetPVP"; }
+    // The buy-back prices: the pieces of ResetCosts that read as integers, in order.
+    std::vector<int> ResetGoldCosts() const;
     // The activity's localized name.
     std::string NameText() const;
     // Weeks split at '-': the weekday numbers (0 Sunday to 6 Saturday) that read as integers, in order.
@@ -69,6 +81,7 @@ private:
 };
 
 ENG_RECORD(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Name), ENG_FIELD(Type), ENG_FIELD(Count), ENG_FIELD(EndTime),
-           ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks), ENG_FIELD(CanPVE), ENG_FIELD(PreScene), ENG_FIELD(StageEntrance))
+           ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks), ENG_FIELD(CanPVE), ENG_FIELD(PreScene), ENG_FIELD(StageEntrance),
+           ENG_FIELD(Group), ENG_FIELD(ResetCosts))
 
 } // namespace Game

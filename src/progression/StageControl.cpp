@@ -6,6 +6,8 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "activities/ActivityData.h"
+#include "activities/ActivityManager.h"
 #include "activities/ActivityStaticData.h"
 #include "character/BattleBuff.h"
 #include "character/CharacterStaticData.h"
@@ -22,6 +24,7 @@
 #include "core/VersionControlManager.h"
 #include "core/ui/BlockUI.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -43,6 +46,7 @@
 #include "rooms/RoomNetworkManager.h"
 #include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/NewStoreStaticData.h"
+#include "shops/StoreManager.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
@@ -107,6 +111,8 @@ void StageControl::Install(ClientServices&) {
     StaticDataControl::RegisterParseEntry(SceneClassStarRewardStaticData::TableName,
                                           &SceneClassStarRewardStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(EnergyCostStaticData::TableName, &EnergyCostStaticData::InitStaticData);
+    // The entry checks read the activity row a stage names.
+    StaticDataControl::RegisterParseEntry(ActivityStaticData::TableName, &ActivityStaticData::InitStaticData);
 }
 
 StageControl* StageControl::Instance() {
@@ -163,6 +169,44 @@ EnergyState EnergyFor(const SceneStaticData& row, int times) {
     return EnergyState::Short;
 }
 
+ActivityManager* HeldActivityManager() {
+    GameControl* control = GameControl::Existing();
+    return control && control->AccountManager ? control->AccountManager->ActivityManager.get() : nullptr;
+}
+
+std::shared_ptr<ActivityData> HeldActivityRecord(const std::string& activityId) {
+    ActivityManager* activities = HeldActivityManager();
+    return activities ? activities->GetActivityData(activityId) : nullptr;
+}
+
+// A premium-currency offer box (title "UI_MsgBox_Msg"): Yes runs `buy`, whose answer goes to the callback; any
+// other answer, or a box that cannot be shown, gives false. With `swapRefusal` the refusal button is hidden and
+// OK shown in its place (OK of a price box refuses).
+void ShowOfferBox(const std::string& message, const std::string& button,
+                  std::function<void(StageControl::LoadCallback)> buy, StageControl::LoadCallback callback,
+                  bool swapRefusal) {
+    auto done = [callback = std::move(callback)](bool ok) {
+        if (callback) callback(ok);
+    };
+    MessageBoxControl* box =
+        MessageBoxControl::ShowGoldMessage(LocalizationText::Get("UI_MsgBox_Msg"), message, button,
+                                           [buy = std::move(buy), done](MessageBoxControl::eMessageBoxResult answer) {
+                                               if (answer == MessageBoxControl::eMessageBoxResult::Yes)
+                                                   buy(done);
+                                               else
+                                                   done(false);
+                                           });
+    if (!box) {
+        eng::log::Error("the offer box \"{}\" cannot be shown; the offer is refused", message);
+        done(false);
+        return;
+    }
+    if (swapRefusal) {
+        if (box->CheckNOButton) box->CheckNOButton->SetActive(false);
+        if (box->CheckOKButton) box->CheckOKButton->SetActive(true);
+    }
+}
+
 // An OK box of the entry checks; its OK runs `after`. A box that cannot be shown runs it at once.
 void ShowCheckBox(const std::string& message, std::function<void()> after) {
     auto shared = std::make_shared<std::function<void()>>(std::move(after));
@@ -198,6 +242,7 @@ void StageControl::CheckLimit(const std::shared_ptr<SceneStaticData>& inStaticDa
                       LocalizationText::Get("UI_MsgBox_ItemNotEnough"));
     if (row.MinLevel > account->Info->Level)
         return refuse(LocalizationText::GetFormat("UI_MsgBox_LevelNotEnoughArg", row.MinLevel));
+    if (!CheckActivityCount_IncludeGoldCount(row)) return refuse(LocalizationText::Get("UI_Activity_NoCount"));
     if (row.PassLimit >= 1)
         if (const auto held = GetSceneData(row.ID); held && held->ToDayTimes >= row.PassLimit)
             return refuse(LocalizationText::Get("UI_MsgBox_TimesNotEnough"));
@@ -290,14 +335,88 @@ void StageControl::CheckActivity(const std::shared_ptr<SceneStaticData>& inStati
     bool previousPassed = activity->PreScene.empty();
     if (!previousPassed)
         if (const auto previous = GetSceneData(activity->PreScene)) previousPassed = previous->Star() >= 1;
-    if (activity->IsInTime() && previousPassed) {
-        // The paid extra plays of events land with the activity framework: the play count passes so far.
-        if (inCallBack) inCallBack(true);
-        return;
-    }
+    if (activity->IsInTime() && previousPassed) return CheckActivityCountWhenEnterScene(inStaticData, inCallBack);
     ShowCheckBox(LocalizationText::Get("UI_Activity_CantPlay"), [inCallBack] {
         if (inCallBack) inCallBack(false);
     });
+}
+
+void StageControl::CheckActivityCountWhenEnterScene(const std::shared_ptr<SceneStaticData>& inStaticData,
+                                                    LoadCallback inCallBack) {
+    const auto activity = inStaticData ? inStaticData->ActivityStaticData() : nullptr;
+    const auto record = activity ? HeldActivityRecord(activity->ID) : nullptr;
+    if (!record || record->CheckCount() || !activity->NeedCheckCountWhenEnterScene()) {
+        if (inCallBack) inCallBack(true);
+        return;
+    }
+    const int price = record->GetResetCost();
+    const AccountData* account = HeldAccount();
+    if (record->CheckCanReset() && account && account->Info && account->Info->Gold() >= price) {
+        CheckActivityCount(activity, LocalizationText::GetFormat("UI_Activity_NoCountCanReset", price),
+                           LocalizationText::GetFormat("UI_Activity_AddActivityCount", price), price,
+                           std::move(inCallBack), false);
+        return;
+    }
+    ShowCheckBox(LocalizationText::Get("UI_Activity_NoCount"), [inCallBack] {
+        if (inCallBack) inCallBack(false);
+    });
+}
+
+void StageControl::CheckActivityCount(const std::shared_ptr<ActivityStaticData>& inActivityData,
+                                      const std::string& inMessage, const std::string& inGoldMessage,
+                                      int /*theResetCost*/, LoadCallback inCallBack, bool isCancelButtonChangeOrder) {
+    const std::string activityId = inActivityData ? inActivityData->ID : std::string();
+    ShowOfferBox(
+        inMessage, inGoldMessage,
+        [activityId](LoadCallback done) {
+            ActivityManager* activities = HeldActivityManager();
+            if (!activities || activityId.empty()) {
+                eng::log::Error("CheckActivityCount: no activity or no account to buy plays for");
+                done(false);
+                return;
+            }
+            ConnectionUI::Show("");
+            activities->AddAcivityCount(activityId, [done](std::shared_ptr<WWWError> error) {
+                ConnectionUI::Hide("");
+                done(!error);
+            });
+        },
+        std::move(inCallBack), isCancelButtonChangeOrder);
+}
+
+bool StageControl::CheckActivityCount_IncludeGoldCount(const SceneStaticData& inStaticData) {
+    const auto activity = inStaticData.ActivityStaticData();
+    const auto record = activity ? HeldActivityRecord(activity->ID) : nullptr;
+    return !record || !activity->NeedCheckCountWhenEnterScene() || record->CheckCount() || record->CheckCanReset();
+}
+
+void StageControl::CheckEnerge(const std::shared_ptr<NewStoreStaticData>& inStore, LoadCallback inCallBack) {
+    const AccountData* account = HeldAccount();
+    if (!inStore || !account) {
+        eng::log::Error("CheckEnerge: no energy product or no account; nothing is offered");
+        if (inCallBack) inCallBack(false);
+        return;
+    }
+    const int price = account->GetStorePrice(*inStore);
+    const std::string storeId = inStore->ID;
+    ShowOfferBox(
+        LocalizationText::GetFormat("UI_Store_AddEnergyConfirm", inStore->Count, price),
+        LocalizationText::GetFormat("UI_Store_AddEnergy", price),
+        [storeId](LoadCallback done) {
+            GameControl* control = GameControl::Existing();
+            StoreManager* store =
+                control && control->AccountManager ? control->AccountManager->StoreManager.get() : nullptr;
+            if (!store) {
+                done(false);
+                return;
+            }
+            ConnectionUI::Show("");
+            store->BuyItem(storeId, [done](bool bought, const auto&, const auto&) {
+                ConnectionUI::Hide("");
+                done(bought);
+            });
+        },
+        std::move(inCallBack), false);
 }
 
 void StageControl::ShowBuyEnergyPopup(const SceneStaticData& inStaticData) {

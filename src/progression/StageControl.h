@@ -18,7 +18,9 @@ class SceneLoadOperation;
 
 namespace Game {
 
+class ActivityStaticData;
 class LoadLevelInfo;
+class NewStoreStaticData;
 class SceneData;
 class ItemStaticData;
 class SceneStaticData;
@@ -82,6 +84,23 @@ public:
     // The event check: true without an event; an open event whose previous stage (if any) has a star goes on to
     // the play count; otherwise the box "UI_Activity_CantPlay", then false.
     void CheckActivity(const std::shared_ptr<SceneStaticData>& inStaticData, LoadCallback inCallBack);
+    // The event play count: when the stage's event counts plays on entry and the player's record has none left,
+    // the paid extra plays are offered when one more may be bought and the premium currency covers it (the
+    // answer is the offer's), else the box "UI_Activity_NoCount", then false. True otherwise.
+    void CheckActivityCountWhenEnterScene(const std::shared_ptr<SceneStaticData>& inStaticData,
+                                          LoadCallback inCallBack);
+    // The paid-extra-plays offer box with the given message and button text; Yes buys one more play of the
+    // activity (true when the request succeeds), any other answer gives false. theResetCost is not read. With
+    // isCancelButtonChangeOrder the refusal button is hidden and OK, which also refuses, shown in its place.
+    void CheckActivityCount(const std::shared_ptr<ActivityStaticData>& inActivityData, const std::string& inMessage,
+                            const std::string& inGoldMessage, int theResetCost, LoadCallback inCallBack,
+                            bool isCancelButtonChangeOrder);
+    // False only when the stage's event counts plays on entry, the player's record has none left and no more may
+    // be bought; true otherwise, also without an event or a record.
+    static bool CheckActivityCount_IncludeGoldCount(const SceneStaticData& inStaticData);
+    // Offers the energy product for premium currency ("UI_Store_AddEnergyConfirm" with its energy and price); Yes
+    // buys it and answers whether the purchase succeeded, any other answer gives false.
+    void CheckEnerge(const std::shared_ptr<NewStoreStaticData>& inStore, LoadCallback inCallBack);
     // The purchase popup for the stage: battle points for an event with co-operative rooms, else energy.
     static void ShowBuyEnergyPopup(const SceneStaticData& inStaticData);
     // Loads the lobby scene "lobby" (loading type Random) with the panel to reopen there.

@@ -13,6 +13,7 @@
 #include "activities/ActivityManager.h"
 #include "challenges/FriendFightHelpData.h"
 #include "challenges/FriendFightHelpManager.h"
+#include "character/BattleBuff.h"
 #include "character/RoleData.h"
 #include "combat/SkillDataList.h"
 #include "content/DataTable.h"
@@ -34,6 +35,8 @@
 #include "progression/UnlimitedTowerData.h"
 #include "progression/UnlimitedTowerFirstKillData.h"
 #include "quests/QuestManager.h"
+#include "shops/NewStoreStaticData.h"
+#include "shops/StoreManager.h"
 #include "social/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
@@ -260,10 +263,12 @@ StageFightLog StageManager::ProcessLogInfo(const std::string& sceneID, const Sta
 }
 
 void StageManager::ProcessEndSceneResult(const std::shared_ptr<SceneResultData>& result,
-                                         const std::map<std::string, int>& /*killedEnemys*/, bool /*isGetReward*/) {
+                                         const std::map<std::string, int>& killedEnemys, bool isGetReward) {
     if (!result) return;
     Game::AccountData* account = Account.AccountData.get();
     if (!account) return;
+    if (!result->Scenes.empty() && result->Scenes.front() && Account.ActivityManager)
+        Account.ActivityManager->OnEndScene(*result->Scenes.front(), killedEnemys, isGetReward);
     if (result->FriendFightHelpData && Account.FriendFightHelpManager)
         Account.FriendFightHelpManager->FriendFightHelpData = result->FriendFightHelpData;
     if (result->AccountData) {
@@ -513,6 +518,22 @@ void StageManager::ReplaceAccount(const Game::AccountData& reply) {
     account->Skills = reply.Skills;
     account->ItemNextUID = reply.ItemNextUID;
     Account.ProcessItems();
+}
+
+void StageManager::RandomBuff(const BattleBuff& buff,
+                              std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<BattleBuff>)> callback) {
+    Account.SendRequest<BattleBuff>(
+        RandomBuffRoute, buff, [this](BattleBuff& reply) { ApplyRandomBuff(reply); }, std::move(callback));
+}
+
+void StageManager::ApplyRandomBuff(const BattleBuff& reply) {
+    const auto product =
+        NewStoreStaticData::GetStaticData(NewStoreStaticData::EStoreType::PreBattle, ItemStaticData::BattleBuffItemID);
+    if (!product) {
+        eng::log::Warning("RandomBuff: the pre-battle shop sells no battle buff; its cost is not settled");
+        return;
+    }
+    if (Account.StoreManager) Account.StoreManager->StoreCost(product->ID, reply.NowGold, reply.NowMoney);
 }
 
 // ---- co-operative boss rooms ----

@@ -12,6 +12,7 @@ namespace Game {
 
 class AccountData;
 class AccountManager;
+class BattleBuff;
 class EndGameRequest;
 class ItemData;
 class PVEBossInfo;
@@ -37,6 +38,7 @@ public:
     static constexpr const char* ResetPassLimitRoute = "StageHandler.ResetPassLimit";
     static constexpr const char* ClassStarRewardRoute = "StageHandler.ClassStarReward";
     static constexpr const char* QueryAllRecordRoute = "StageHandler.QueryAllRecord";
+    static constexpr const char* RandomBuffRoute = "StageHandler.RandomBuff";
     static constexpr const char* GmOpenAllSceneRoute = "GMHandler.GmOpenAllScene";
     static constexpr const char* GmResetSceneLimitCountRoute = "GMHandler.GmResetSceneLimitCount";
     static constexpr const char* GmOpenSceneRoute = "GMHandler.GMOpenScene";
@@ -151,6 +153,13 @@ public:
     void GmOpenAllScene(ErrorCallback callback);
     void GmResetSceneLimitCount(ErrorCallback callback);
     void GmOpenScene(const std::string& fromSceneID, const std::string& toSceneID);
+
+    // "StageHandler.RandomBuff": rerolls the battle buff; on success the pre-battle shop's battle-buff product is
+    // settled with the reply's currencies before the callback gets the new buff.
+    void RandomBuff(const BattleBuff& buff,
+                    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<BattleBuff>)> callback);
+    // The reply handling of RandomBuff.
+    void ApplyRandomBuff(const BattleBuff& reply);
 
     // The returned scenes' star strings (and, with copyToday, their entries of today) into the account's records;
     // a scene without a record is added as it came.

@@ -6,6 +6,7 @@
 #include "content/DataTable.h"
 #include "content/RowGroups.h"
 #include "content/StaticTable.h"
+#include "items/ItemStaticData.h"
 
 namespace Game {
 namespace {
@@ -58,9 +59,42 @@ const std::vector<std::shared_ptr<NewStoreStaticData>>* NewStoreStaticData::GetS
     return TheTable().byType.Find(static_cast<int>(kind));
 }
 
+std::shared_ptr<NewStoreStaticData> NewStoreStaticData::GetStaticData(EStoreType kind, std::string_view itemId) {
+    if (const auto* rows = GetStaticDataList(kind))
+        for (const auto& row : *rows)
+            if (row && row->FirstItemID() == itemId && ItemStaticData::GetStaticData(itemId)) return row;
+    return nullptr;
+}
+
 std::shared_ptr<NewStoreStaticData> NewStoreStaticData::BuyEnergyStoreStaticData() {
-    const auto* rows = GetStaticDataList(EStoreType::SellEnergy);
-    return rows && !rows->empty() ? rows->front() : nullptr;
+    std::shared_ptr<NewStoreStaticData> last;
+    if (const auto* rows = GetStaticDataList(EStoreType::SellEnergy))
+        for (const auto& row : *rows)
+            if (row && row->FreeInterval <= 0) last = row;
+    return last;
+}
+
+std::string NewStoreStaticData::FirstItemID() const {
+    return ItemIDList().front();
+}
+
+bool NewStoreStaticData::IsSummonType() const {
+    switch (Type) {
+    case 4:  // normal summons
+    case 5:  // paid-currency summons
+    case 13: // friend-point summons
+    case 14: // limited summons 1 to 4
+    case 15:
+    case 21:
+    case 22:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool NewStoreStaticData::IsSummonTenType() const {
+    return IsSummonType() && Value == "10";
 }
 
 } // namespace Game

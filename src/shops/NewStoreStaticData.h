@@ -17,16 +17,40 @@ public:
     static constexpr std::string_view TableName = "StaticData/NewStore";
 
     // Shop kinds (the Type column); the kinds read so far.
-    enum class EStoreType { PreBattle = 1, SellEnergy = 2, DiamondShop = 3, Summon = 4, Rename = 6 };
+    enum class EStoreType {
+        PreBattle = 1,
+        SellEnergy = 2,
+        DiamondShop = 3,
+        Summon = 4,
+        PaidDiamondSummon = 5,
+        Rename = 6
+    };
 
     std::string ID;
     int Type = 0;
     std::string ItemIDs;
     std::string FreeDiamodItemIDs;
+    // Units of each listed item one purchase gives (the energy product: the energy it gives).
+    int Count = 0;
+    // What the product costs: "1" money, "50" premium currency, any other id that item; empty: no price.
+    std::string PriceItemID;
     int Price = 0;
+    // Minutes that earn one free use; above 0 makes a free product.
+    int FreeInterval = 0;
+    // The ticket item: owning it takes one purchase without paying.
+    std::string FreeExchangeItemID;
+    // In summon rows the number of draws, "1" or "10".
+    std::string Value;
 
     // The price of the given purchase number (1 for the first purchase).
     int GetPrice(int) const { return Price; }
+    EStoreType EType() const { return static_cast<EStoreType>(Type); }
+    // The id of the product's item: the first entry of ItemIDs (empty without one).
+    std::string FirstItemID() const;
+    // A summon row (normal, paid-currency, friend or limited summons).
+    bool IsSummonType() const;
+    // A summon row of ten draws.
+    bool IsSummonTenType() const;
     // The two id columns split at "-" (an empty column gives one empty entry), split once and kept.
     const std::vector<std::string>& ItemIDList() const;
     const std::vector<std::string>& FreeDiamodItemIDList() const;
@@ -37,7 +61,9 @@ public:
     static std::shared_ptr<NewStoreStaticData> GetStaticData(std::string_view id);
     // The rows of the kind in table order, or null when there are none.
     static const std::vector<std::shared_ptr<NewStoreStaticData>>* GetStaticDataList(EStoreType kind);
-    // The energy product: the first row of the energy shop; none without one.
+    // The first row of the shop kind whose product item is the given item, or null.
+    static std::shared_ptr<NewStoreStaticData> GetStaticData(EStoreType kind, std::string_view itemId);
+    // The energy product: the last row of the energy shop that is not a free product; none without one.
     static std::shared_ptr<NewStoreStaticData> BuyEnergyStoreStaticData();
 
 private:
@@ -46,6 +72,7 @@ private:
 };
 
 ENG_RECORD(NewStoreStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(ItemIDs), ENG_FIELD(FreeDiamodItemIDs),
-           ENG_FIELD(Price))
+           ENG_FIELD(Count), ENG_FIELD(PriceItemID), ENG_FIELD(Price), ENG_FIELD(FreeInterval),
+           ENG_FIELD(FreeExchangeItemID), ENG_FIELD(Value))
 
 } // namespace Game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,14 +11,45 @@
 namespace Game {
 
 class AccountManager;
+class ItemData;
+class NewBuyStoreResult;
+class NewStoreStaticData;
 
-// The shop manager: roles to show, the last banner query time, limited summon icons and names. The least form the
-// account root builds; its own subsystem fills it in.
+// The shop manager: buying a product for the account and settling a purchase locally, roles to show, the last
+// banner query time, limited summon icons and names.
 class StoreManager {
 public:
+    static constexpr const char* BuyItemRoute = "NewStoreHandler.BuyItem";
+    static constexpr const char* StoreIDKey = "StoreID";
+    // The local checks' error ids.
+    static constexpr const char* ErrorStaticData = "ErrorStaticData";
+    static constexpr const char* ErrorGoldNotEnough = "ErrorGoldNotEnough";
+    static constexpr const char* ErrorMoneyNotEnough = "ErrorMoneyNotEnough";
+    static constexpr const char* ErrorItemNotEnough = "ErrorItemNotEnough";
+
+    using ItemList = std::vector<std::shared_ptr<ItemData>>;
+    // Whether the purchase succeeded, the items obtained and those of them the player already owned.
+    using BuyCallback = std::function<void(bool, const ItemList&, const ItemList&)>;
+
     explicit StoreManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
     StoreManager(const StoreManager&) = delete;
     StoreManager& operator=(const StoreManager&) = delete;
+
+    // "NewStoreHandler.BuyItem" with "StoreID": buys the product. Refused locally (false) without its row, or
+    // when the player holds no ticket for it and cannot pay. On success the items, the product's record and the
+    // cost are applied before the callback; an error changes nothing and answers false.
+    void BuyItem(const std::string& inStoreID, BuyCallback inCallback);
+    // Puts a purchase reply into the account model: the items and the product's record (not for a ten-summon,
+    // which its confirmation applies), the cost (pricePaid consumed of an item price), the ticket count. Returns
+    // the obtained items the player already owned before.
+    ItemList ApplyBuyItem(const NewStoreStaticData& inRow, const NewBuyStoreResult& inResult, int pricePaid);
+    // Settles a purchase the server charged elsewhere: a money or premium-currency price takes the server's
+    // balance; any other price item is consumed by the product's price.
+    void StoreCost(const std::string& inStoreID, int inServerGold, int inServerMoney);
+    // The empty text when the player can pay the product's next price, else the error id.
+    std::string CheckBuyCost(const std::string& inStoreID) const;
+    // The empty text when the player holds count of the price item (money, premium currency or an item).
+    std::string CheckBuyCost(const std::string& inItemID, long long inCount) const;
 
     // The account model that owns this manager.
     AccountManager& Account;

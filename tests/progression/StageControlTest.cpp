@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/TeamData.h"
+#include "activities/ActivityData.h"
 #include "activities/ActivityStaticData.h"
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
@@ -31,6 +33,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
+#include "items/ItemStaticData.h"
 #include "net/http/NetworkSetting.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
@@ -485,8 +488,9 @@ namespace {
 
 // The entry checks over a small table: free stages 2 and 3 (level 3 and 4), stage 5 whose energy group 1 costs
 // 6 and whose second entry of the day costs 2 of item 7004 (group 2), stage 6 limited to 3 entries a day, event
-// stages 7 (open, needs stage 2 passed), 8 (closed) and 9 (open, co-operative rooms). The account is level 3 with
-// 18 energy and 5 premium currency; boxes answer at once.
+// stages 7 (open, needs stage 2 passed, 2 plays, buy-backs of 3 then 4), 8 (closed) and 9 (open, co-operative
+// rooms), and event stages of one play a day: 10 (a buy-back of 9), 11 (networked, plays not counted on entry)
+// and 12 (no buy-back). The account is level 3 with 18 energy and 5 premium currency; boxes answer at once.
 class StageEntryCheckTest : public StageRoadTest {
 protected:
     StageControl* EntryStage() {
@@ -499,13 +503,18 @@ protected:
                                               "6,1,S1_1,LD_S1_1,1,0,3,\n"
                                               "7,10,S1_1,LD_S1_1,1,0,0,EV_OPEN\n"
                                               "8,10,S1_1,LD_S1_1,1,0,0,EV_CLOSED\n"
-                                              "9,10,S1_1,LD_S1_1,1,1,0,EV_COOP\n",
+                                              "9,10,S1_1,LD_S1_1,1,1,0,EV_COOP\n"
+                                              "10,10,S1_1,LD_S1_1,1,0,0,EV_PRICEY\n"
+                                              "11,10,S1_1,LD_S1_1,1,0,0,EV_NET\n"
+                                              "12,10,S1_1,LD_S1_1,1,0,0,EV_FINAL\n",
                                               true);
         Game::EnergyCostStaticData::InitStaticData("ID,CostTimes,Cost,ItemID,ItemCount\n1,1,6,,0\n1,2,6,7004,2\n",
                                                    true);
-        Game::ActivityStaticData::InitStaticData("ID,Type,Weeks,CanPVE,PreScene\nEV_OPEN,Activity,,0,2\n"
-                                                 "EV_CLOSED,Activity,99,0,\nEV_COOP,Activity,,1,\n",
-                                                 true);
+        Game::ActivityStaticData::InitStaticData(
+            "ID,Type,Weeks,CanPVE,PreScene,Count,ResetCosts\nEV_OPEN,Activity,,0,2,2,3-4\n"
+            "EV_CLOSED,Activity,99,0,,1,\nEV_COOP,Activity,,1,,1,\nEV_PRICEY,Element,,0,,1,9\n"
+            "EV_NET,NetPVE,,0,,1,\nEV_FINAL,Element,,0,,1,\n",
+            true);
         auto& info = *Account().Info;
         info.Level = 3;
         info.Energy = 18;
@@ -525,6 +534,13 @@ protected:
         scene->StarString = stars;
         scene->ToDayTimes = today;
         Account().Scenes.push_back(scene);
+    }
+    void Play(const std::string& activity, int count, int retry) {
+        auto record = std::make_shared<Game::ActivityData>();
+        record->Activity = activity;
+        record->Count = count;
+        record->RetryCount = retry;
+        Account().ActivityDatas.push_back(record);
     }
     // The check's answers after the boxes have been answered.
     std::vector<bool> Check(StageControl& stage, const std::string& id, int times) {
@@ -547,7 +563,12 @@ enum class EntrySetup {
     OnceEntered5,
     Stage2Unpassed,
     Stage2Passed,
-    NoBagSize
+    NoBagSize,
+    // Today's plays of the event used up, with the buy-backs made so far.
+    Played10,
+    Played11,
+    Played12,
+    Played7BothBuyBacks
 };
 
 struct EntryCase {
@@ -588,6 +609,19 @@ TEST_P(StageEntryCaseTest, TheFirstFailingCheckDecides) {
         break;
     case EntrySetup::Stage2Passed:
         Hold("2", "100", 0);
+        break;
+    case EntrySetup::Played10:
+        Play("EV_PRICEY", 1, 0);
+        break;
+    case EntrySetup::Played11:
+        Play("EV_NET", 5, 0);
+        break;
+    case EntrySetup::Played12:
+        Play("EV_FINAL", 1, 0);
+        break;
+    case EntrySetup::Played7BothBuyBacks:
+        Hold("2", "100", 0);
+        Play("EV_OPEN", 2, 2);
         break;
     case EntrySetup::None:
         break;
@@ -635,7 +669,20 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"AClosedEventIsRefused", "8", 1, EntrySetup::None, {false}, "UI_Activity_CantPlay", 0},
         EntryCase{
             "AnUnpassedPreviousStageIsRefused", "7", 1, EntrySetup::Stage2Unpassed, {false}, "UI_Activity_CantPlay", 0},
-        EntryCase{"AnOpenEventWithItsPreviousStagePassedPasses", "7", 1, EntrySetup::Stage2Passed, {true}, "", 0}),
+        EntryCase{"AnOpenEventWithItsPreviousStagePassedPasses", "7", 1, EntrySetup::Stage2Passed, {true}, "", 0},
+        // Plays used up and none to buy: refused before the daily entries and the energy.
+        EntryCase{
+            "UsedUpPlaysWithoutABuyBackAreRefused", "12", 1, EntrySetup::Played12, {false}, "UI_Activity_NoCount", 0},
+        EntryCase{"UsedUpPlaysAfterEveryBuyBackAreRefused",
+                  "7",
+                  1,
+                  EntrySetup::Played7BothBuyBacks,
+                  {false},
+                  "UI_Activity_NoCount",
+                  0},
+        // A buy-back the premium currency does not cover is refused at the event check, without the popup.
+        EntryCase{"AnUnaffordableBuyBackIsRefused", "10", 1, EntrySetup::Played10, {false}, "UI_Activity_NoCount", 0},
+        EntryCase{"ANetworkedEventDoesNotCountPlaysOnEntry", "11", 1, EntrySetup::Played11, {true}, "", 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(StageEntryCheckTest, AnAffordableEnergyShortfallOpensThePopupWithoutABoxAndGivesNoAnswer) {
@@ -650,6 +697,113 @@ TEST_F(StageEntryCheckTest, AnAffordableEnergyShortfallOpensThePopupWithoutABoxA
     // An event stage with co-operative rooms offers battle points instead.
     EXPECT_TRUE(Check(*stage, "9", 4).empty());
     EXPECT_EQ(Game::BuyEnergyPopupUIControl::LastShown(), Game::BuyEnergyPopupUIControl::Kind::BattlePoint);
+    Game::NewStoreStaticData::Clear();
+}
+
+TEST_F(StageEntryCheckTest, AnAffordableBuyBackIsOfferedAndRefusingItRefusesTheEntry) {
+    StageControl* stage = EntryStage();
+    ASSERT_NE(stage, nullptr);
+    Hold("2", "100", 0);
+    Play("EV_OPEN", 2, 0);
+    gc_test::Answer(Game::MessageBoxControl::PanelName, "no");
+    log.Clear();
+    EXPECT_EQ(Check(*stage, "7", 1), (std::vector<bool>{false}));
+    EXPECT_TRUE(Boxed(Game::LocalizationText::GetFormat("UI_Activity_NoCountCanReset", 3)));
+    EXPECT_EQ(Game::BuyEnergyPopupUIControl::ShownCount(), 0);
+}
+
+TEST_F(StageEntryCheckTest, TheSwappedOfferShowsOkInPlaceOfTheRefusalAndOkRefuses) {
+    StageControl* stage = EntryStage();
+    ASSERT_NE(stage, nullptr);
+    gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
+    std::vector<bool> answers;
+    stage->CheckActivityCount(
+        Game::ActivityStaticData::GetStaticData("EV_OPEN"), "more?", "3", 3, [&](bool ok) { answers.push_back(ok); },
+        true);
+    Step(2);
+    auto boxes = engine->FindObjectsOfType<Game::MessageBoxControl>();
+    ASSERT_EQ(boxes.size(), 1u);
+    Game::MessageBoxControl& box = *boxes.front();
+    EXPECT_FALSE(box.CheckNOButton->activeSelf());
+    EXPECT_TRUE(box.CheckOKButton->activeSelf());
+    EXPECT_TRUE(box.GoldOKButton->activeSelf());
+    box.OnOKButtonClick();
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+}
+
+// The entry checks against the development server: the client's account is the server's known account (300
+// premium currency), with the entry table's stages and events.
+class StageEntryServerTest : public StageEntryCheckTest {
+protected:
+    StageControl* ServedStage() {
+        StageControl* stage = EntryStage();
+        if (!stage) return nullptr;
+        auto& account = *Game::GameControl::Existing()->AccountManager;
+        if (!session.started || !gc_test::LocalServerSession::LogInKnownAccount(
+                                    account, [this](auto done) { return StepUntilReal(done, 10.0); }))
+            return nullptr;
+        return stage;
+    }
+    std::vector<bool> CheckServed(StageControl& stage, const std::string& id) {
+        std::vector<bool> answers;
+        stage.CheckLimit(Game::SceneStaticData::GetStaticData(id), "Back", 1, [&](bool ok) { answers.push_back(ok); });
+        StepUntilReal([&] { return !answers.empty(); }, 10.0);
+        return answers;
+    }
+
+    gc_test::LocalServerSession session{gc_test::LocalServerSession::PlainNames()};
+};
+
+TEST_F(StageEntryServerTest, AnAcceptedBuyBackBuysThePlaysAndEnters) {
+    StageControl* stage = ServedStage();
+    ASSERT_NE(stage, nullptr);
+    Hold("2", "100", 0);
+    Play("EV_OPEN", 2, 0);
+    const auto gold = Account().Info->Gold();
+    EXPECT_EQ(CheckServed(*stage, "7"), (std::vector<bool>{true}));
+    const auto journal = session.server.Journal();
+    const auto sent = std::find_if(journal.begin(), journal.end(), [](const auto& request) {
+        return request.route == "ActivityHandler.AddAcivityCount";
+    });
+    ASSERT_NE(sent, journal.end());
+    EXPECT_NE(sent->data.find("EV_OPEN"), std::string::npos);
+    const auto record = Game::GameControl::Existing()->AccountManager->ActivityManager->GetActivityData("EV_OPEN");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->RetryCount, 1);
+    EXPECT_EQ(Account().Info->Gold(), gold - 3);
+}
+
+TEST_F(StageEntryServerTest, TheEnergyOfferBuysTheProductOnlyWhenAccepted) {
+    StageControl* stage = ServedStage();
+    ASSERT_NE(stage, nullptr);
+    Game::NewStoreStaticData::InitStaticData(
+        "ID,Type,NameKey,ItemIDs,Count,PriceItemID,Price\nE1,2,UI_E,11,60,50,50\nE2,2,UI_E,11,60,50,5000\n", true);
+    // The energy comes back as the energy item's line.
+    Game::ItemStaticData::InitStaticData("ID,TYPE,NAME\n11,28,UI_Item_Name_11\n", true);
+    const auto energy = Account().Info->Energy;
+    const auto gold = Account().Info->Gold();
+    std::vector<bool> answers;
+    auto offer = [&](const char* id) {
+        answers.clear();
+        stage->CheckEnerge(Game::NewStoreStaticData::GetStaticData(id), [&](bool ok) { answers.push_back(ok); });
+        StepUntilReal([&] { return !answers.empty(); }, 10.0);
+    };
+    gc_test::Answer(Game::MessageBoxControl::PanelName, "no");
+    offer("E1");
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(Account().Info->Energy, energy);
+    gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
+    log.Clear();
+    offer("E1");
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_TRUE(Boxed(Game::LocalizationText::GetFormat("UI_Store_AddEnergyConfirm", 60, 50)));
+    EXPECT_EQ(Account().Info->Gold(), gold - 50);
+    EXPECT_EQ(Account().Info->Energy, energy + 60);
+    // A price the player cannot pay is refused before any request.
+    const auto sentBefore = session.server.RequestCount();
+    offer("E2");
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(session.server.RequestCount(), sentBefore);
     Game::NewStoreStaticData::Clear();
 }
 
