@@ -21,6 +21,7 @@
 #include "devserver/ExtraDropCountHandler.h"
 #include "devserver/FBInviteHandler.h"
 #include "devserver/FBShareHandler.h"
+#include "devserver/FriendFightHelpHandler.h"
 #include "devserver/GemHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
@@ -38,6 +39,7 @@
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
 #include "devserver/StageHandler.h"
+#include "devserver/UnlimitedTowerHandler.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -103,6 +105,8 @@ struct DevServer::Impl {
         ServerListHandler::Register(routes);
         RoleHandler::Register(routes);
         StageHandler::Register(routes);
+        UnlimitedTowerHandler::Register(routes);
+        FriendFightHelpHandler::Register(routes);
         ActivityHandler::Register(routes);
         NewStoreHandler::Register(routes);
         PVEHandler::Register(routes);

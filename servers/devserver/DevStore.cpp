@@ -49,6 +49,7 @@ DevStore::DevStore(unsigned seed) : draws(seed), random_(seed) {
     known.scenes.push_back({"7", "100", 3, 1}); // the elite stage's daily entries used up once already
     known.roles = {"1002"};
     known.teams["0"] = {"1002", "", "", "", "", ""};
+    known.teams["1"] = {"", "1002", "", "", "", ""}; // a second preset: the role as the first helper
     known.items = {DemoPiece("k-sword", "1101", 2, "1002", "20"),
                    DemoPiece("k-armour", "1102", 1, "1002", "2"),
                    DemoPiece("k-sword-2", "1101", 2),

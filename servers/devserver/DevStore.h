@@ -74,6 +74,9 @@ struct DevAccount {
     std::vector<FailLog> failLogs;
     // The chapter star-reward steps claimed: chapter id, type and step joined by "/".
     std::vector<std::string> classStarSteps;
+    // The towers: the highest floor cleared of the regular and of the event tower (0 for none).
+    int towerLayer = 0;
+    int activityTowerLayer = 0;
     // Pets: head touches left, paid touch refills used (the login reply's "ResetCount"), the dispatch state as a
     // JSON object text (empty until the first query builds an offer), and the energy gift's record: the game-clock
     // day it belongs to and the windows claimed on it.
@@ -152,6 +155,8 @@ public:
     std::size_t AccountCount() const { return accounts_.size(); }
 
     std::vector<DevLoginStep> loginSteps;
+    // The towers' first clears, server-wide: floor to the name of the player who cleared it first.
+    std::map<int, std::string> towerFirstKills;
     // The server list, and how many of the next server-list requests are answered with an error.
     std::vector<DevGameServer> servers;
     int dbListErrors = 0;

@@ -11,6 +11,7 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/UnlimitedTowerHandler.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 
@@ -69,7 +70,7 @@ std::vector<int> ResetPrices(const Game::SceneStaticData& row) {
 // scene, a sweep of a scene not cleared with three stars, used-up daily entries and too little energy. Otherwise
 // takes the energy, counts the entry, keeps the better star string and, when rewards are asked for, gives the
 // stage's money. Answers the scene record, the drops and the summary.
-DevReply EndGame(const DevReader& request, DevAccount& account, DevStore&) {
+DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto scene = request.CheckedObject("SceneData");
     if (!scene) return DevReply::Error("RequestError", "SceneData must be an object");
     const std::string sceneId = scene->Text("SceneID");
@@ -96,9 +97,12 @@ DevReply EndGame(const DevReader& request, DevAccount& account, DevStore&) {
         account.money += StageHandler::EndGameMoney;
         drops.push_back({{"_StaticID", "1"}, {"Count", StageHandler::EndGameMoney}});
     }
-    return DevReply::Object({{"Scenes", ordered_json::array({SceneJson(*held)})},
-                             {"ItemList", drops},
-                             {"AccountInfo", AccountHandler::InfoOf(account)}});
+    ordered_json reply = {{"Scenes", ordered_json::array({SceneJson(*held)})},
+                          {"ItemList", drops},
+                          {"AccountInfo", AccountHandler::InfoOf(account)}};
+    // A cleared tower floor (at least one star) advances its tower.
+    if (!mopUp && StarsOf(stars) >= 1) UnlimitedTowerHandler::OnStageWon(*row, account, store, reply);
+    return DevReply::Object(reply);
 }
 
 // "StageHandler.Revive": "SceneID". Refuses a scene without a revive cost and too little premium currency

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "activities/ActivityGroupSettingContainer.h"
 #include "engine/base/DateTime.h"
 
 namespace Game {
@@ -70,6 +71,8 @@ public:
     std::map<std::string, eng::DateTime> OutcastEndTimeMap;
     // The account's guild-boss point record; none until queried.
     std::shared_ptr<Game::PlayerPVETotalPoint> PlayerPVETotalPoint;
+    // The account's activity schedule.
+    Game::ActivityGroupSettingContainer ActivityGroupSettingContainer;
 };
 
 } // namespace Game

@@ -26,6 +26,10 @@ std::shared_ptr<ActivityStaticData> ActivityStaticData::GetStaticData(std::strin
     return Map().Get(id);
 }
 
+const std::vector<std::shared_ptr<ActivityStaticData>>& ActivityStaticData::StaticDataList() {
+    return Map().Rows();
+}
+
 std::shared_ptr<ActivityStaticData> ActivityStaticData::UnlimitedTowerActivityStaticData() {
     std::shared_ptr<ActivityStaticData> last;
     for (const auto& row : Map().Rows())

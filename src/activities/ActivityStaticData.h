@@ -68,6 +68,8 @@ public:
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();
     static std::shared_ptr<ActivityStaticData> GetStaticData(std::string_view id);
+    // Every row, in table order.
+    static const std::vector<std::shared_ptr<ActivityStaticData>>& StaticDataList();
     // The last row of type "UnlimitedTower" in table order, or null.
     static std::shared_ptr<ActivityStaticData> UnlimitedTowerActivityStaticData();
     // For each server row whose id the table knows: Count, EndTime and StoreEndTime are copied, and Weeks when

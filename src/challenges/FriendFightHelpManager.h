@@ -13,6 +13,8 @@ class RoleData;
 // One friend's role offered as a helper, with the friend's account that owns it.
 class GameFriendFightData {
 public:
+    // The role is a friend's (false: one of the player's own roles, as the team screen's slots hold them too).
+    bool isFriend = false;
     std::shared_ptr<Game::RoleData> Role;
     std::shared_ptr<Game::AccountData> FightAccountData;
 };

@@ -6,6 +6,7 @@
 #include "character/BonusSkillStaticData.h"
 #include "character/SharedServices.h"
 #include "combat/HitCRTStaticData.h"
+#include "combat/RoleSoundStaticData.h"
 #include "combat/SkillLevelGroupStaticData.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
@@ -29,6 +30,7 @@ bool FightTableRegistration::RegisterParseEntries() {
     bind("StaticData/BattleBuff", &BattleBuffStaticData::InitStaticData);
     bind("StaticData/PetLevelRefrence", &PetLevelRefrenceStaticData::InitStaticData);
     bind("StaticData/HitCRT", &HitCRTStaticData::InitStaticData);
+    bind("StaticData/RoleSound", &RoleSoundStaticData::InitStaticData);
     SharedServices::SetBonusSkillValueSource([](const std::string& id) -> std::optional<float> {
         const auto row = BonusSkillStaticData::GetStaticData(id);
         return row ? std::optional<float>(row->SkillValue) : std::nullopt;

@@ -8,7 +8,9 @@
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/FSMAttackActions.h"
+#include "combat/FSMAutoPlayActions.h"
 #include "combat/FSMConditions.h"
+#include "combat/FSMPatrolActions.h"
 #include "combat/FSMStageActions.h"
 #include "combat/FSMStateActions.h"
 #include "combat/FSMTargetActions.h"
@@ -251,6 +253,8 @@ std::shared_ptr<AIStateContainer> ReadAIStateContainer(const ordered_json& inDoc
     RegisterFSMAttackActions();
     RegisterFSMStateActions();
     RegisterFSMStageActions();
+    RegisterFSMPatrolActions();
+    RegisterFSMAutoPlayActions();
     return AIDocumentReader(inPath).Read(inDocument);
 }
 

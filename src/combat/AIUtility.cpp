@@ -60,16 +60,20 @@ std::shared_ptr<SkillStaticData> AIUtility::GetSkill(const CharacterControl& inF
     if (inIndex < 0) return SkillStaticData::GetStaticData(std::to_string(inIndex));
     const auto index = static_cast<std::size_t>(inIndex);
     const CharacterData* data = inFighter.CharacterData.get();
+    const auto row = data ? data->CharacterStaticData() : nullptr;
+    // The character row's lists (a missing cell counts as an empty list) and the fighter's hot keys.
+    const auto listOf = [](const std::string& cell) {
+        return cell.empty() ? std::vector<std::string>{} : DataTable::SplitList(cell);
+    };
+    const std::vector<std::string> normals = row ? listOf(row->NormalSkills) : std::vector<std::string>{};
+    const std::vector<std::string> skills = row ? listOf(row->Skills) : std::vector<std::string>{};
     std::string id;
-    if (data && IsNormalSkill && index < data->NormalSkillList().size()) {
-        id = data->NormalSkillList()[index];
+    if (IsNormalSkill && index < normals.size()) {
+        id = normals[index];
     } else if (data && index < data->SkillHotKeyList().size()) {
         id = data->SkillHotKeyList()[index];
-    } else if (data) {
-        const auto row = data->CharacterStaticData();
-        const std::vector<std::string> skills =
-            row && !row->Skills.empty() ? DataTable::SplitList(row->Skills) : std::vector<std::string>{};
-        if (index < skills.size()) id = skills[index];
+    } else if (index < skills.size()) {
+        id = skills[index];
     }
     if (!id.empty())
         if (auto skill = SkillStaticData::GetStaticData(id)) return skill;

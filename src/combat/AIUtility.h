@@ -24,8 +24,9 @@ public:
     // The first fighter whose object name equals inName (contains it, with FuzzyMatch), skipping fighters of a
     // wave that is not enabled and, with DeadIgnore, dead ones.
     static CharacterControl* GetCharacterByName(const std::string& inName, bool DeadIgnore, bool FuzzyMatch);
-    // The skill row for an index of the fighter: the normal-skill list first (IsNormalSkill), then the hot-key
-    // list, then the character's skill list; else the row whose id is the index itself; none when neither exists.
+    // The skill row for an index of the fighter: its character row's normal-skill list first (IsNormalSkill), then
+    // the fighter's hot-key list, then the row's skill list; else the row whose id is the index itself; none when
+    // neither exists. A missing list counts as empty.
     static std::shared_ptr<SkillStaticData> GetSkill(const CharacterControl& inFighter, int inIndex,
                                                      bool IsNormalSkill);
 };

@@ -403,10 +403,7 @@ void CharacterDamageControl::ProcessOnHitEffect(const DamageInfo& record) {
 
 void CharacterDamageControl::HandToRoom(const DamageInfo& record) {
     Game::GNetCharacter* net = CharacterControl ? CharacterControl->GNetCharacter.Get() : nullptr;
-    if (!net) return;
-    GNetSkillCharacter* skills = net->NetSkillCharacter.Get();
-    if (!skills) skills = net->gameObject().GetComponent<GNetSkillCharacter>();
-    if (skills) skills->OnDamage(record);
+    if (GNetSkillCharacter* skills = NetSkillCharacterOf(net)) skills->OnDamage(record);
 }
 
 void CharacterDamageControl::OnPetHit(Game::CharacterControl* source, int damage) {

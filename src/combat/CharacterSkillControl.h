@@ -147,7 +147,8 @@ public:
     std::string_view TypeName() const override { return "CharacterSkillControl"; }
     void Start() override;
     void Update() override;
-    // "ProcessUseHPItem" (the room's answer to an HP-item use) and "DeadSkillTriggerEvent" (skill number).
+    // "ProcessUseHPItem" (the room's answer to an HP-item use), "ProcessPetSkill" (the room's answer to a pet-skill
+    // request: the pet's skill runs) and "DeadSkillTriggerEvent" (skill number).
     bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 
 private:

@@ -29,6 +29,7 @@
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
+#include "presentation/PetFollowControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
 #include "stage/BattleStageControl.h"
@@ -352,6 +353,12 @@ eng::Vector3 CharacterSkillControl::CheckPositionGrounded(eng::Vector3 fallback,
 bool CharacterSkillControl::OnMessage(std::string_view name, const eng::MessageArg& arg) {
     if (name == "ProcessUseHPItem") {
         ProcessUseHPItem();
+        return true;
+    }
+    if (name == "ProcessPetSkill") {
+        Game::CharacterControl* fighter = CharacterControl.Get();
+        eng::GameObject* pet = fighter ? fighter->PetControlObject.Get() : nullptr;
+        if (auto* follower = pet ? pet->GetComponent<PetFollowControl>() : nullptr) follower->ProcessPetSkill();
         return true;
     }
     if (name == "DeadSkillTriggerEvent") {

@@ -110,6 +110,7 @@ void FSMAIControl::ChangeAction(FSMAction* inAction) {
     StopAllCoroutines();
     CoroutineManager.StopAllCoroutine();
     NowAction = inAction;
+    ++ActionRun;
     CoroutineManager.StartCoroutine(ProcessState());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
@@ -63,6 +64,9 @@ public:
     std::set<const AIState*> IsSortedSet;
     // StartAI has run since the last StopAI.
     bool IsStarted = false;
+    // Counts the action runs: each ChangeAction starts a new one. A late answer to an action (a loaded template)
+    // ends the action only while its run is still current.
+    std::uint64_t ActionRun = 0;
 
     // ---- the machine ----
     // Binds the fighter (the first on this object or below it, inactive ones included; else the previous one),

@@ -12,6 +12,7 @@
 #include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
 #include "core/CoroutineManager.h"
+#include "core/MathHelper.h"
 #include "devtools/DebugInfoSetting.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -22,6 +23,8 @@
 #include "engine/math/Quaternion.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/PetFollowControl.h"
+#include "stage/BattleStageControl.h"
+#include "stage/BreakObjectControl.h"
 
 namespace Game {
 
@@ -39,6 +42,7 @@ float FireClipLength(CharacterControl& inFighter, const SkillStaticData& inSkill
 
 void RegisterFSMAttackActions() {
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<AttackFSMAction>());
+    eng::reflect::RegisterRecord(eng::reflect::RecordOf<AttackBreakObjectAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<PowerUpSkillFSMAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<PetSkillFSMAction>());
     eng::reflect::RegisterRecord(eng::reflect::RecordOf<PowerUpAction>());
@@ -135,6 +139,121 @@ eng::Routine AttackFSMAction::Process(FSMAIControl& inControl) {
         if (counter > TimeOut) break;
     }
     inControl.EndAction();
+}
+
+// ---- breakables ----
+
+void AttackBreakObjectAction::StartAction(FSMAIControl& inControl) {
+    inControl.CoroutineManager.StartCoroutine(Process(inControl));
+}
+
+BreakObjectControl* AttackBreakObjectAction::GetBreakObj() const {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (!stage) return nullptr;
+    if (!FindFuzzyMatch) {
+        BreakObjectControl* exact = stage->BreakObjectMap().Find(FindMatchName);
+        return exact && exact->Blood >= 1 ? exact : nullptr;
+    }
+    for (const auto& entry : stage->BreakObjectMap().Entries()) {
+        BreakObjectControl* candidate = entry.item.Get();
+        if (candidate && entry.name.find(FindMatchName) != std::string::npos && candidate->Blood > 0) return candidate;
+    }
+    return nullptr;
+}
+
+bool AttackBreakObjectAction::Attack(CharacterControl& inSource, eng::Vector3 inDirection,
+                                     const SkillStaticData& inSkill) {
+    CharacterSkillControl* runner = inSource.CharacterSkillControl.Get();
+    return runner && runner->UseSkill(std::make_shared<UseSkillInfo>(inSkill.ID, inDirection), false, false);
+}
+
+eng::Routine AttackBreakObjectAction::Process(FSMAIControl& inControl) {
+    float elapsed = 0;
+    BreakObjectControl* found = GetBreakObj();
+    while (!found && elapsed <= Timeout) {
+        elapsed += eng::Time::deltaTime();
+        co_yield nullptr;
+        found = GetBreakObj();
+    }
+    eng::Ref<BreakObjectControl> target(found);
+    if (found && elapsed <= Timeout) {
+        auto approach = inControl.CoroutineManager.StartCoroutine(TrackBreakObj(inControl, target, elapsed));
+        co_yield approach;
+    }
+    if (!found || elapsed > Timeout) {
+        inControl.EndAction();
+        co_return;
+    }
+    auto attack = inControl.CoroutineManager.StartCoroutine(AttackBreakObj(inControl, target, elapsed));
+    co_yield attack;
+    inControl.EndAction();
+}
+
+eng::Routine AttackBreakObjectAction::TrackBreakObj(FSMAIControl& inControl, eng::Ref<BreakObjectControl> inBreakObj,
+                                                    float inElapsed) {
+    const eng::Vector3 side{static_cast<float>(MathHelper::RandomInt(-2, 2, true)), 0, 0};
+    const float arrival = TrackDistance * TrackDistance;
+    eng::Vector3 last{};
+    while (true) {
+        CharacterControl* self = inControl.OperateCharacter.Get();
+        if (!self) co_return;
+        if (inElapsed > Timeout || !inBreakObj) {
+            self->Move(eng::Vector3::zero);
+            co_return;
+        }
+        eng::Vector3 d = inBreakObj->transform().position() - self->transform().position();
+        if (!self->CanMove()) {
+            co_yield nullptr;
+            self = inControl.OperateCharacter.Get();
+            if (!self) co_return;
+        }
+        if (d.SqrMagnitude() < arrival) {
+            self->Move(eng::Vector3::zero);
+            co_return;
+        }
+        d = d.Normalized();
+        // Not getting anywhere: step aside (a boss keeps its line).
+        if (!self->IsBoss && (self->transform().position() - last).SqrMagnitude() <= 0.15f)
+            d = d + self->transform().rotation() * side;
+        self->Move(d);
+        inElapsed += 0.25f;
+        last = self->transform().position();
+        co_yield std::make_shared<WaitForTime>(0.25f);
+    }
+}
+
+eng::Routine AttackBreakObjectAction::AttackBreakObj(FSMAIControl& inControl, eng::Ref<BreakObjectControl> inBreakObj,
+                                                     float inElapsed) {
+    CharacterControl* self = inControl.OperateCharacter.Get();
+    if (!self || !inBreakObj) co_return;
+    std::string id = std::to_string(SkillIndex);
+    const auto row = self->CharacterData ? self->CharacterData->CharacterStaticData() : nullptr;
+    if (row && IsCharacterSkillList && SkillIndex >= 0 &&
+        static_cast<std::size_t>(SkillIndex) < row->SkillList().size())
+        id = row->SkillList()[static_cast<std::size_t>(SkillIndex)];
+    const std::shared_ptr<SkillStaticData> skill = SkillStaticData::GetStaticData(id);
+    if (!skill) co_return;
+    eng::Vector3 direction = (inBreakObj->transform().position() - self->transform().position()).Normalized();
+    direction.y = 0;
+    auto turning = inControl.CoroutineManager.StartCoroutine(MonsterRotation(inControl, direction));
+    co_yield turning;
+    while (true) {
+        self = inControl.OperateCharacter.Get();
+        if (!self) co_return;
+        if (Attack(*self, direction, *skill)) break;
+        co_yield std::make_shared<WaitForTime>(0.3f);
+        inElapsed += 0.3f;
+        if (inElapsed > Timeout) co_return;
+    }
+    co_yield std::make_shared<WaitForTime>(skill->USING_TIME + skill->CAST_TIME);
+    while (true) {
+        self = inControl.OperateCharacter.Get();
+        CharacterSkillControl* runner = self ? self->CharacterSkillControl.Get() : nullptr;
+        if (!runner || !runner->IsSkillUsing()) co_return;
+        co_yield std::make_shared<WaitForTime>(0.1f);
+        inElapsed += 0.1f;
+        if (inElapsed > Timeout) co_return;
+    }
 }
 
 // ---- power-up and pet skills ----

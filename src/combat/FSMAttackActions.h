@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "combat/AIStateContainer.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
@@ -44,6 +46,35 @@ private:
 ENG_RECORD_DERIVED(AttackFSMAction, FSMAction, ENG_FIELD(SkillIndex), ENG_FIELD(IsNormalSkill), ENG_FIELD(TimeOut),
                    ENG_FIELD(AttackNotVisible), ENG_FIELD(NeedTarget), ENG_FIELD(IsFaceToTarget),
                    ENG_FIELD(AttackRotation), ENG_FIELD(ForceUsingTime), ENG_FIELD(IsForceUseSkill))
+
+class BreakObjectControl;
+
+// Finds a breakable of the stage by name (exactly, or the first in the stage's map whose name contains the text),
+// walks up to it (side-stepping when stuck, unless a boss) and casts a skill on it. Searching counts frame
+// durations; the approach and the attack count the seconds they wait, each from the search's count on.
+class AttackBreakObjectAction : public FSMAction {
+public:
+    // A position in the character's skill list (IsCharacterSkillList, when in range), else a skill id.
+    int SkillIndex = 0;
+    bool IsCharacterSkillList = true;
+    bool FindFuzzyMatch = false;
+    std::string FindMatchName;
+    float TrackDistance = 5;
+    float Timeout = 5;
+
+    void StartAction(FSMAIControl& inControl) override;
+    // The breakable to attack, or none: the exact name needs Blood of at least 1, a fuzzy match above 0.
+    BreakObjectControl* GetBreakObj() const;
+    // One cast along the direction without a target, the skill runner's checks applied.
+    static bool Attack(CharacterControl& inSource, eng::Vector3 inDirection, const SkillStaticData& inSkill);
+
+private:
+    eng::Routine Process(FSMAIControl& inControl);
+    eng::Routine TrackBreakObj(FSMAIControl& inControl, eng::Ref<BreakObjectControl> inBreakObj, float inElapsed);
+    eng::Routine AttackBreakObj(FSMAIControl& inControl, eng::Ref<BreakObjectControl> inBreakObj, float inElapsed);
+};
+ENG_RECORD_DERIVED(AttackBreakObjectAction, FSMAction, ENG_FIELD(SkillIndex), ENG_FIELD(IsCharacterSkillList),
+                   ENG_FIELD(FindFuzzyMatch), ENG_FIELD(FindMatchName), ENG_FIELD(TrackDistance), ENG_FIELD(Timeout))
 
 // Keeps trying one cast of the fighter until it is accepted (then ends a sweep later), a frame-time count passes
 // TimeOut or the target is gone; a refused try waits 0.1 s.

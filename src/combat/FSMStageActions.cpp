@@ -7,6 +7,9 @@
 #include "combat/FSMAIControl.h"
 #include "core/CoroutineManager.h"
 #include "engine/core/GameObject.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
+#include "rooms/NetCharacter.h"
 #include "stage/BattleStageControl.h"
 #include "stage/WaveControl.h"
 
@@ -39,15 +42,18 @@ eng::Routine WaveOnFSMAction::Process(FSMAIControl& inControl) {
     CharacterControl* self = inControl.OperateCharacter.Get();
     if (WaveControl* wave = FindWave(WaveName); wave && self) {
         wave->InSituBorn = false;
+        CharacterControl* reference = nullptr;
         switch (BornPosition) {
         case BornType::BesideTarget: {
             if (!inControl.Target()) inControl.SetTarget(AIUtility::GetClosestTarget(*self));
             if (!inControl.Target()) inControl.SetTarget(self);
             CharacterControl* target = inControl.Target();
-            wave->BornPositionReference.Reset(target ? &target->gameObject() : &self->gameObject());
+            reference = target ? target : self;
+            wave->BornPositionReference.Reset(&reference->gameObject());
             break;
         }
         case BornType::BesideSelf:
+            reference = self;
             wave->BornPositionReference.Reset(&self->gameObject());
             break;
         case BornType::RebornInPlace:
@@ -59,6 +65,12 @@ eng::Routine WaveOnFSMAction::Process(FSMAIControl& inControl) {
         }
         wave->IsDestoryWave = false;
         if (!wave->WaveEnable) wave->StartWave();
+        BattleStageControl* stage = BattleStageControl::Instance();
+        CharacterControl* player = stage ? stage->MainPlayerControl.Get() : nullptr;
+        if (GNetSkillCharacter* room = NetSkillCharacterOf(player ? player->GNetCharacter.Get() : nullptr)) {
+            GNetCharacter* link = reference ? reference->GNetCharacter.Get() : nullptr;
+            room->CmdEnableWave(true, WaveName, link ? link->NetObjectID : std::string());
+        }
     }
     co_yield std::make_shared<WaitForTime>(0.1f);
     inControl.EndAction();
@@ -69,7 +81,12 @@ void WaveOffFSMAction::StartAction(FSMAIControl& inControl) {
 }
 
 eng::Routine WaveOffFSMAction::Process(FSMAIControl& inControl) {
-    if (WaveControl* wave = FindWave(WaveName)) wave->StopWave();
+    if (WaveControl* wave = FindWave(WaveName)) {
+        wave->StopWave();
+        // A wave whose object is inactive stays enabled: the peers are told to switch it off.
+        if (NetCharacter* older = NetCharacter::MainCharacter.Get(); older && wave->WaveEnable)
+            older->CallCmdEnableWave(false, WaveName, std::string());
+    }
     co_yield std::make_shared<WaitForTime>(0.1f);
     inControl.EndAction();
 }

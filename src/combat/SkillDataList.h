@@ -10,23 +10,21 @@
 
 namespace Game {
 
-// The owned-skill record of the account (AccountData.Skills): the skills each role has learned.
+// The account's learned skills (AccountData.Skills), per role (character) id in the role's order. The records are
+// shared: the skill screens upgrade them in place and RomanNumText tells them apart by identity.
 class SkillDataList {
 public:
-    // Role (character) id to its learned skills.
-    std::map<std::string, std::vector<SkillData>> RoleSkills;
+    std::map<std::string, std::vector<std::shared_ptr<SkillData>>> SkillMap;
 
-    // Copies of every skill record kept for the role; empty when none.
-    std::vector<std::shared_ptr<SkillData>> GetUsedSkills(const std::string& characterId) const {
-        std::vector<std::shared_ptr<SkillData>> out;
-        auto it = RoleSkills.find(characterId);
-        if (it == RoleSkills.end()) return out;
-        for (const auto& skill : it->second)
-            out.push_back(std::make_shared<SkillData>(skill));
-        return out;
-    }
+    // The first record of the role whose Genre is the genre; null when none or the role has no list.
+    std::shared_ptr<SkillData> GetSkillData(const std::string& roleId, const std::string& genre) const;
+    // Copies of the role's records in list order, for the caller to change; empty when the role has none.
+    std::vector<std::shared_ptr<SkillData>> GetUsedSkills(const std::string& roleId) const;
+    // The place of that very record in the first role list holding it, as "I" to "V"; empty text past the
+    // fifth place and for a record in no list (a copy, say).
+    std::string RomanNumText(const SkillData* record) const;
 };
 
-ENG_RECORD(SkillDataList, ENG_FIELD(RoleSkills))
+ENG_RECORD(SkillDataList, ENG_FIELD(SkillMap))
 
 } // namespace Game

@@ -5,7 +5,9 @@
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/DamageInfo.h"
+#include "combat/FSMAIControl.h"
 #include "content/FileSystem.h"
+#include "core/MiscSetting.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "presentation/BattleHPBarCanvas.h"
@@ -146,6 +148,21 @@ void BattleHUDControl::InitSkillButtons() {
 void BattleHUDControl::OnUseSkill(const std::string& skillId) {
     for (const auto& ref : CharacterSkillButtons)
         if (CharacterSkillButton* button = ref.Get(); button && button->SkillID == skillId) button->ShowCooldown();
+}
+
+void BattleHUDControl::AutoPlay(bool bTurnOn) {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    CharacterControl* fighter = stage ? stage->MainPlayerControl.Get() : nullptr;
+    if (!fighter) return;
+    FSMAIControl* runner = fighter->FSMAIControl.Get();
+    if (!runner) runner = fighter->gameObject().AddComponent<FSMAIControl>();
+    const std::string& machine = MiscSetting::Instance().AutoPlayAI;
+    const bool changed = runner->AIContainer.Path() != machine || !runner->AIContainer;
+    if (changed) runner->AIContainer.Set(machine);
+    runner->SetEnabled(bTurnOn);
+    if (bTurnOn && (changed || !runner->IsStarted)) runner->StartAI();
+    // The walk the machine asked for ends with it.
+    if (!bTurnOn) fighter->Move(eng::Vector3::zero);
 }
 
 void BattleHUDControl::Update() {

@@ -102,6 +102,10 @@ public:
     void InitSkillButtons();
     // A skill the main fighter used: the buttons holding it show its cooldown.
     void OnUseSkill(const std::string& skillId);
+    // Auto-play for the controlled fighter (the stage's main character): its AI runner (added when it has none) takes
+    // the machine named by MiscSetting.AutoPlayAI and runs exactly while on; a new machine, or a runner not yet
+    // started, starts anew.
+    static void AutoPlay(bool bTurnOn);
 
     std::string_view TypeName() const override { return "BattleHUDControl"; }
     void Update() override;

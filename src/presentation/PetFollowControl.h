@@ -16,9 +16,11 @@ public:
     // Sets the master object the pet follows and faces.
     void SetMaster(eng::GameObject* inMaster) { Master.Reset(inMaster); }
     // Casts the pet skill for the master fighter: false without an equipped pet, when its level row has no skill
-    // status or while the pet-skill cooldown runs; otherwise gives the master the skill's status, starts the
-    // cooldown, fires the pet's "Skill" trigger and returns true.
+    // status or while the pet-skill cooldown runs; otherwise runs the skill (a room fighter asks the room, which
+    // answers every client), starts the cooldown, fires the pet's "Skill" trigger and returns true.
     bool OnPetSkill();
+    // The pet skill itself: gives the master the skill's status.
+    void ProcessPetSkill();
 
     std::string_view TypeName() const override { return "PetFollowControl"; }
     bool WantsUpdate() const override { return false; }

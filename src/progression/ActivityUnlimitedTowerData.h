@@ -6,12 +6,15 @@
 
 namespace Game {
 
-// The event tower record, held in the account record as the login reply gives it.
+// The player's progress in the event tower: the highest floor cleared (0 for none).
 class ActivityUnlimitedTowerData {
 public:
+    static constexpr const char* LayerKey = "Layer";
+
     std::string _id;
+    int Layer = 0;
 };
 
-ENG_RECORD(ActivityUnlimitedTowerData, ENG_FIELD(_id))
+ENG_RECORD(ActivityUnlimitedTowerData, ENG_FIELD(_id), ENG_FIELD(Layer))
 
 } // namespace Game

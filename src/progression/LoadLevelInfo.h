@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
+#include "equipment/N_EquipPetData.h"
 
 namespace Game {
 
@@ -79,13 +80,6 @@ private:
     std::shared_ptr<SceneStaticData> staticData_;
     bool staticDataLooked_ = false;
 };
-
-// A pet assignment for a whole team: role id to the unique id of the pet item it carries (empty: no pet).
-class N_EquipPetData {
-public:
-    std::map<std::string, std::string> EquipMap;
-};
-ENG_RECORD(N_EquipPetData, ENG_FIELD(EquipMap))
 
 // One lightmap entry of a level; its text form is the six values joined by ",".
 class LightmapInfo {

@@ -6,6 +6,7 @@
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "challenges/ExpeditionSceneUI.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/NewcomerStage.h"
@@ -24,6 +25,13 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
+#include "progression/map/StarConditionControl.h"
+#include "progression/team/EnterSceneSelectRolePetControl.h"
+#include "progression/team/EnterSceneUIControl.h"
+#include "progression/towers/UnlimitedTowerLayer.h"
+#include "progression/towers/UnlimitedTowerPanel.h"
+#include "roles/RoleSettingItem.h"
+#include "roles/RoleSettingUIControl.h"
 
 namespace Game {
 
@@ -91,6 +99,17 @@ void InstallProgression(ClientServices& services) {
     registry.Register<EndGameStarUIControl>();
     registry.Register<StoryEndGameUIControl>();
     registry.Register<ReviveUIControl>();
+    // The team-selection screen with its slots, star rows and the role picker, expedition block it embeds.
+    registry.Register<EnterSceneUIControl>();
+    registry.Register<EnterSceneSelectRolePetControl>();
+    registry.Register<StarConditionControl>();
+    registry.Register<RoleSettingUIControl>();
+    registry.Register<RoleSettingItem>();
+    registry.Register<ExpeditionSceneUI>();
+    // The towers under "UI/Activity/".
+    registry.Register<UnlimitedTowerPanel_Name>();
+    registry.Register<UnlimitedTowerPanel_Activity>();
+    registry.Register<UnlimitedTowerLayer>();
     // The loading panel's bar follows the stage's scene load.
     services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
     services.Set<LobbyReturn>(std::make_shared<StageLobbyReturn>());

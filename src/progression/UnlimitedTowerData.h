@@ -2,16 +2,25 @@
 
 #include <string>
 
+#include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// The tower record, held in the account record as the login reply gives it.
+// The player's progress in the regular tower: the highest floor cleared (0 for none) and when the record was made.
 class UnlimitedTowerData {
 public:
+    // The name of the floor field; the developer tools' floor pass sends it as a key.
+    static constexpr const char* LayerKey = "Layer";
+
     std::string _id;
+    eng::DateTime Date;
+    int Layer = 0;
+
+    // A fresh record: now on the game clock, no floor cleared.
+    void Refresh();
 };
 
-ENG_RECORD(UnlimitedTowerData, ENG_FIELD(_id))
+ENG_RECORD(UnlimitedTowerData, ENG_FIELD(_id), ENG_FIELD(Date), ENG_FIELD(Layer))
 
 } // namespace Game

@@ -14,4 +14,18 @@ void GNetSkillCharacter::OnDamage(const DamageInfo& inInfo) {
     if (net && net->BattlePolicy) net->BattlePolicy->OnDamaged(*net, inInfo);
 }
 
+GNetSkillCharacter* NetSkillCharacterOf(GNetCharacter* inLink) {
+    if (!inLink) return nullptr;
+    GNetSkillCharacter* skills = inLink->NetSkillCharacter.Get();
+    return skills ? skills : inLink->gameObject().GetComponent<GNetSkillCharacter>();
+}
+
+void GNetSkillCharacter::CmdEnterMotion() {
+    SentMessages.emplace_back(EnterMotionKey, nlohmann::json(std::string()).dump());
+}
+
+void GNetSkillCharacter::CmdEnableWave(bool inEnable, const std::string& inWaveName, const std::string& inReference) {
+    SentMessages.emplace_back(EnableWaveKey, nlohmann::json::array({inEnable, inWaveName, inReference}).dump());
+}
+
 } // namespace Game

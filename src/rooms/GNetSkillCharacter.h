@@ -11,8 +11,10 @@
 namespace Game {
 
 class DamageInfo;
+class GNetCharacter;
 
-// The action companion of a networked fighter. So far the AI heartbeat, the HP item and the damage hand-over: the
+// The action companion of a networked fighter. So far the AI heartbeat, the HP item, the pet skill, the entrance
+// motion, wave switches and the damage hand-over: the
 // HP-item command goes out as a room package whose key "HPIt" holds 1 (kept in SentPackages until the room
 // transport lands), and the room's answer applies the item on the fighter's object (the message
 // "ProcessUseHPItem", which the skill runner handles); a hit taken here goes out as its record's JSON (kept in
@@ -21,6 +23,9 @@ class GNetSkillCharacter : public eng::Component {
 public:
     static constexpr const char* UseHPItemKey = "HPIt";
     static constexpr const char* HeartBeatKey = "HB";
+    static constexpr const char* EnterMotionKey = "EnterAni";
+    static constexpr const char* EnableWaveKey = "Wa";
+    static constexpr const char* PetSkillKey = "PSk";
 
     // Room packages sent so far: key and integer value.
     std::vector<std::pair<std::string, int>> SentPackages;
@@ -29,8 +34,21 @@ public:
     void CmdUseHPItem() { SentPackages.emplace_back(UseHPItemKey, 1); }
     // An AI fighter's heartbeat: a room package with "HB" set to 1; no answer is awaited.
     void CmdAIHeartBeat() { SentPackages.emplace_back(HeartBeatKey, 1); }
+    // Asks the room to run the fighter's pet skill on every client (this one included, when the room answers).
+    void CmdPetSkill() { SentPackages.emplace_back(PetSkillKey, 1); }
+
+    // Room messages sent so far: key and the value as compact JSON.
+    std::vector<std::pair<std::string, std::string>> SentMessages;
+    // The fighter's entrance motion for the peers: "EnterAni" with the empty text.
+    void CmdEnterMotion();
+    // A wave enabled or disabled here: "Wa" with [enable flag, wave name, reference fighter's network id].
+    void CmdEnableWave(bool inEnable, const std::string& inWaveName, const std::string& inReference);
+
     // The room's answer to an HP-item use: applies it on this fighter.
     void OnUseHPItemAnswer() { gameObject().SendMessage("ProcessUseHPItem"); }
+    // The room's answer to a pet-skill request: runs the pet skill of this fighter's pet.
+    // (the message "ProcessPetSkill", which the skill runner handles).
+    void OnPetSkillAnswer() { gameObject().SendMessage("ProcessPetSkill"); }
 
     // Damage messages sent so far: each record's JSON by its field names.
     std::vector<std::string> SentDamages;
@@ -48,5 +66,8 @@ public:
     bool WantsUpdate() const override { return false; }
 };
 ENG_REGISTER_COMPONENT(GNetSkillCharacter)
+
+// The action companion of a room link (its own reference, else the one on its object); none without a link.
+GNetSkillCharacter* NetSkillCharacterOf(GNetCharacter* inLink);
 
 } // namespace Game

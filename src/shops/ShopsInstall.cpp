@@ -1,5 +1,8 @@
 #include "shops/ShopsInstall.h"
 
+#include "engine/assets/ComponentRegistry.h"
+#include "shops/StoreUIControl.h"
+
 #include <memory>
 #include <string>
 
@@ -33,6 +36,7 @@ void InstallShops(ClientServices& services) {
     TreasureBoxPanel::Register();
     OpenBoxUIControl::Register();
     NewStoreUIControl::Register();
+    eng::ComponentRegistry::Instance().Register<StoreUIControl>();
     services.Set<ShopScreens>(std::make_shared<ShopPanels>());
 }
 

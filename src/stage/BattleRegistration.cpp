@@ -5,6 +5,7 @@
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
+#include "combat/CharacterStateBehaviours.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/FlashControl.h"
@@ -25,6 +26,7 @@
 #include "presentation/CameraControl.h"
 #include "presentation/CameraControlSkipPanel.h"
 #include "presentation/CameraShakeControl.h"
+#include "presentation/ChangeColorAndScale.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
@@ -52,6 +54,7 @@
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
+#include "rooms/NetCharacter.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
@@ -90,12 +93,13 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,
                 HitValueFloatUp, CameraControlSkipPanel, CameraShakeControl, TimeFunctionControl, FollowCameraControl,
                 CameraControl>();
-    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter,
+    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter,
                 ExpeditionBattleControl>();
-    RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl>();
+    RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl, ChangeColorAndScale>();
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
                 OnSoundList>();
     RegisterLevelDesignBehaviours();
+    RegisterCharacterStateBehaviours();
     RegisterAnimatorStateCallbacks();
     FlashControl::RegisterFighterShader();
 }

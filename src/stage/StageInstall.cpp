@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "lobby/RenderToTexturePuppetModel.h"
 #include "stage/BattleRegistration.h"
+#include "stage/ContinueFightPanel.h"
 #include "stage/DialogObject.h"
 #include "stage/DialogStaticData.h"
 #include "stage/ShowEffectList.h"
@@ -26,6 +27,7 @@ void RegisterShowComponents() {
 void InstallStage(ClientServices& /*services*/) {
     RegisterBattleComponents();
     RegisterShowComponents();
+    eng::ComponentRegistry::Instance().Register<ContinueFightPanel>();
     StaticDataControl::RegisterParseEntry(StarConditionStaticData::TableName, &StarConditionStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(DialogStaticData::TableName, &DialogStaticData::InitStaticData);
 }

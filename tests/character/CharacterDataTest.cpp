@@ -394,7 +394,8 @@ TEST_F(SetEffectTest, InitFromARoleTakesItsWornItemsLearnedSkillsSkinAndClassSta
     const auto spare = worn("PET", "");
     account.Items = {equip, worn("EQ", "OTHER"), rune, firstPet, worn("POTION", "HERO"), pet, spare};
     account.Skills = std::make_shared<Game::SkillDataList>();
-    account.Skills->RoleSkills["HERO"] = {Game::SkillData{"N1", 2}, Game::SkillData{"SK_X", 1}};
+    account.Skills->SkillMap["HERO"] = {std::make_shared<Game::SkillData>(Game::SkillData{"N1", 2}),
+                                        std::make_shared<Game::SkillData>(Game::SkillData{"SK_X", 1})};
     Game::RoleData role;
     role.StaticID = "HERO";
     role.Level = 23;

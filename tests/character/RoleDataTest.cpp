@@ -182,7 +182,8 @@ TEST_F(RoleAttributes, FatesAndUsedSkillsAddToTheSetAndTheFightValue) {
     auto role = Role("r1");
     role->FateIDs = {1, 42};
     account.Skills = std::make_shared<Game::SkillDataList>();
-    account.Skills->RoleSkills["r1"] = {{"SKA", 2}, {"SKB", 1}, {"NOROW", 1}};
+    for (auto [genre, level] : {std::pair<const char*, int>{"SKA", 2}, {"SKB", 1}, {"NOROW", 1}})
+        account.Skills->SkillMap["r1"].push_back(std::make_shared<Game::SkillData>(Game::SkillData{genre, level}));
     const float fv = role->FightValue(&account, true);
     EXPECT_EQ(Sum(*role).ATTACK, 120 + 3);
     EXPECT_EQ(role->SkillFightValue, 35);

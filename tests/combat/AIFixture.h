@@ -117,6 +117,17 @@ protected:
         return runner;
     }
 
+    // A machine of one idle state without automatic targets, run by a started runner on the fighter.
+    static Game::FSMAIControl* IdleRunner(Game::CharacterControl& fighter,
+                                          std::shared_ptr<Game::AIStateContainer>& machine) {
+        machine = std::make_shared<Game::AIStateContainer>();
+        machine->AutoTarget = false;
+        machine->DefaultState = State(*machine, "Idle").get();
+        Game::FSMAIControl* runner = Runner(fighter, machine);
+        runner->StartAI();
+        return runner;
+    }
+
     // Steps frames of `seconds` each.
     void StepSeconds(float seconds, float frame = 0.05f) {
         const int frames = static_cast<int>(seconds / frame + 0.5f);

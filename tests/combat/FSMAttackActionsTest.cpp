@@ -7,10 +7,17 @@
 #include <vector>
 
 #include "AIFixture.h"
+#include "character/CharacterStaticData.h"
 #include "combat/CharacterSkillControl.h"
+#include "combat/CharacterStatusControl.h"
 #include "combat/FSMAttackActions.h"
 #include "combat/SkillStaticData.h"
+#include "combat/StatusStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "items/ItemData.h"
+#include "presentation/PetFollowControl.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
 
 namespace {
 
@@ -206,6 +213,67 @@ TEST_F(AttackActionTest, PowerValueGoesToTheTargetAndNoTargetEndsAtOnce) {
     Run(pet);
     log.clear();
     EXPECT_LE(SecondsUntilEnded(1), overhead) << "a fighter without a pet ends the pet action at once";
+}
+
+TEST_F(AttackActionTest, ThePowerUpSkillIsRetriedUntilItsCooldownEndsOrTheFrameCountedTimeOut) {
+    Game::CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID,PowerUpSkill\n9001,P9001,STILL,SHORT\n",
+                                              true);
+    Game::SkillStaticData::InitStaticData("ID,ANIMATON_FIRE,USING_TIME,CD_TIME\nSHORT,p1001_atk1,0.3,0.6\n", true);
+    grunt->CharacterData->StaticID = "9001";
+    runner->SetTarget(Fighter("Hero", CampEnum::PLAYER_CAMP, {0, 0, 3}));
+    const float overhead = Overhead();
+
+    grunt->CharacterSkillControl->SetSkillCDTime(Type::Skill, "SHORT");
+    auto power = std::make_shared<Game::PowerUpSkillFSMAction>();
+    Run(power);
+    log.clear();
+    const float accepted = SecondsUntilEnded(3, true);
+    EXPECT_EQ(castId, "SHORT");
+    EXPECT_GE(accepted, 0.0f) << "accepted once the cooldown is over";
+    EXPECT_LE(accepted, 0.2f) << "and ends a sweep after the accepted try";
+    Step(40, 0.05f);
+
+    Game::SkillStaticData::InitStaticData("ID,ANIMATON_FIRE,USING_TIME,CD_TIME\nSHORT,p1001_atk1,0.3,100\n", true);
+    grunt->CharacterSkillControl->SetSkillCDTime(Type::Skill, "SHORT");
+    grunt->CharacterSkillControl->NowUseSkillInfo = nullptr;
+    power->TimeOut = 0.1f; // one 0.05 s frame per 0.1 s retry: three retries
+    Run(power);
+    log.clear();
+    const float gaveUp = SecondsUntilEnded(3) - overhead;
+    EXPECT_GE(gaveUp, 0.25f);
+    EXPECT_LE(gaveUp, 0.45f);
+    EXPECT_EQ(grunt->CharacterSkillControl->NowUseSkillInfo, nullptr);
+}
+
+TEST_F(AttackActionTest, ARoomFightersPetSkillRunsWhenTheRoomAnswersAndALocalOneAtOnce) {
+    Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,PERIOD\nPETBUFF,A,100\nPETGUARD,B,100\n", true);
+    grunt->CharacterData->EquipingPet = std::make_shared<Game::ItemData>();
+    grunt->CharacterData->_PetSkillStatusID = "PETBUFF";
+    eng::GameObject* pet = eng::GameObject::Create("Pet");
+    pet->AddComponent<Game::PetFollowControl>()->SetMaster(&grunt->gameObject());
+    grunt->PetControlObject.Reset(pet);
+    runner->SetTarget(Fighter("Hero", CampEnum::PLAYER_CAMP, {0, 0, 3}));
+
+    auto* link = grunt->gameObject().AddComponent<Game::GNetCharacter>();
+    auto* room = grunt->gameObject().AddComponent<Game::GNetSkillCharacter>();
+    grunt->GNetCharacter.Reset(link);
+    Run(std::make_shared<Game::PetSkillFSMAction>());
+    log.clear();
+    EXPECT_GE(SecondsUntilEnded(1), 0);
+    using Package = std::pair<std::string, int>;
+    EXPECT_EQ(room->SentPackages, std::vector<Package>{Package("PSk", 1)});
+    EXPECT_TRUE(grunt->CharacterData->StatusMap.empty()) << "nothing runs before the room answers";
+    room->OnPetSkillAnswer();
+    EXPECT_EQ(grunt->CharacterData->StatusMap.size(), 1u);
+
+    grunt->GNetCharacter.Reset(nullptr);
+    grunt->CharacterData->_PetSkillStatusID = "PETGUARD";
+    Run(std::make_shared<Game::PetSkillFSMAction>());
+    log.clear();
+    EXPECT_GE(SecondsUntilEnded(1), 0);
+    EXPECT_EQ(grunt->CharacterData->StatusMap.size(), 2u) << "outside a room the skill runs here";
+    EXPECT_EQ(room->SentPackages.size(), 1u);
+    Game::StatusStaticData::InitStaticData("ID\n", true);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AIFixture.h"
+#include "character/CharacterStaticData.h"
 #include "combat/AIUtility.h"
 #include "combat/SkillStaticData.h"
 
@@ -181,8 +182,9 @@ TEST_F(AIConditionTest, WaveAndBreakableChecksNeedTheirObjects) {
 
 namespace {
 
-// The skill an attack of an index would use, over a fighter with a normal-skill list ["N0"] and a hot-key list
-// ["H0", "H1"], and a skill table that also has a row named by a bare index.
+// The skill an attack of an index would use, over a fighter whose character row lists the normal skill "N0" and
+// the skills "S0-S1-S2", whose own hot-key list is ["H0", "H1"] and whose combo list (not read) is ["COMBO"], and a
+// skill table that has every one of them and a row named by a bare index.
 struct AISkillLookupCase {
     int index;
     bool normal;
@@ -191,13 +193,19 @@ struct AISkillLookupCase {
 
 class AISkillLookupTest : public AITest, public ::testing::WithParamInterface<AISkillLookupCase> {
 protected:
-    AISkillLookupTest() { Game::SkillStaticData::InitStaticData("ID\nN0\nH0\nH1\n1001\n", true); }
+    AISkillLookupTest() {
+        Game::SkillStaticData::InitStaticData("ID\nN0\nH0\nH1\nS0\nS1\nS2\nCOMBO\n1001\n", true);
+        Game::CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID,NormalSkills,Skills\n"
+                                                  "9100,M9100,STILL,N0,S0-S1-S2\n",
+                                                  true);
+    }
     ~AISkillLookupTest() override { Game::SkillStaticData::InitStaticData("ID\n", true); }
 };
 
-TEST_P(AISkillLookupTest, NormalListThenHotKeysThenTheIndexAsAnId) {
+TEST_P(AISkillLookupTest, TheRowsNormalListThenHotKeysThenTheRowsSkillsThenTheIndexAsAnId) {
     Game::CharacterControl* grunt = Fighter("Grunt", CampEnum::ENEMY_CAMP, {});
-    grunt->CharacterData->SetNormalSkillList({"N0"});
+    grunt->CharacterData->StaticID = "9100";
+    grunt->CharacterData->SetNormalSkillList({"COMBO"});
     grunt->CharacterData->SetSkillHotKeyList({"H0", "H1"});
     const auto skill = Game::AIUtility::GetSkill(*grunt, GetParam().index, GetParam().normal);
     EXPECT_EQ(skill ? skill->ID : std::string(), GetParam().expected);
@@ -205,8 +213,8 @@ TEST_P(AISkillLookupTest, NormalListThenHotKeysThenTheIndexAsAnId) {
 
 INSTANTIATE_TEST_SUITE_P(Lookups, AISkillLookupTest,
                          ::testing::Values(AISkillLookupCase{0, true, "N0"}, AISkillLookupCase{0, false, "H0"},
-                                           AISkillLookupCase{1, true, "H1"}, AISkillLookupCase{1001, false, "1001"},
-                                           AISkillLookupCase{5, false, ""}));
+                                           AISkillLookupCase{1, true, "H1"}, AISkillLookupCase{2, true, "S2"},
+                                           AISkillLookupCase{1001, false, "1001"}, AISkillLookupCase{5, false, ""}));
 
 TEST_F(AITest, SkillCooldownConditionFollowsTheLookedUpSkill) {
     Game::SkillStaticData::InitStaticData("ID,CD_TIME\nH0,5\n", true);

@@ -8,9 +8,14 @@
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
+#include "content/LocalizationText.h"
+#include "core/ui/FloatingUpMessage.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "stage/BattleStageControl.h"
+#include "stage/BreakObjectControl.h"
+#include "stage/WaveControl.h"
 #include "support/client/BattlePlayTest.h"
 
 namespace {
@@ -99,6 +104,62 @@ TEST_F(AIPlayTest, AGruntFindsChasesAndBitesThePlayer) {
     for (CharacterControl* grunt : grunts)
         bitten = bitten || (DistanceToPlayer(*grunt) < 6 && grunt->FSMAIControl->Target_NoAuto() == hero);
     EXPECT_TRUE(bitten) << "a grunt next to the player, aiming at it, did the damage";
+    EXPECT_FALSE(log.HasError());
+}
+
+TEST_F(AIPlayTest, TheEnragedBossWearsItsHornCallsReinforcementsAndCollapsesAtTheEnd) {
+    ASSERT_TRUE(Start());
+    CharacterControl* boss = RunnersOf("AI/Boss").at(0);
+    CharacterControl* hero = MainPlayer();
+    Game::WaveControl* reinforcements = Stage()->WaveMap().Find("Reinforcements");
+    ASSERT_NE(reinforcements, nullptr);
+    ASSERT_FALSE(reinforcements->WaveEnable);
+    const auto horn = [boss]() -> eng::GameObject* {
+        eng::GameObject* head = nullptr;
+        for (auto* node : boss->gameObject().GetComponentsInChildren<eng::Transform>(false))
+            if (node->gameObject().name() == "Bip_Head") head = &node->gameObject();
+        eng::GameObject* found = head ? head->FindChild("RageHorn") : nullptr;
+        return found && !found->IsDestroyRequested() ? found : nullptr;
+    };
+
+    boss->CharacterData->DirectSetHP(boss->CharacterData->MaxHP() * 2 / 5);
+    ASSERT_TRUE(TickUntil([&] { return reinforcements->WaveEnable; }, 300)) << "the rage calls the reinforcements";
+    EXPECT_NE(horn(), nullptr) << "the horn sits on the boss's head";
+    EXPECT_EQ(reinforcements->BornPositionReference.Get(), &boss->gameObject());
+    EXPECT_EQ(hero->CharacterData->StatusMap.count("SLOW"), 1u) << "the boss slowed its target";
+    bool toast = false;
+    for (auto* message : eng::Engine::Current().FindObjectsOfType<Game::FloatingUpMessage>())
+        toast = toast || (message->Message && message->Message->text == Game::LocalizationText::Get("AI_Boss_Rage"));
+    EXPECT_TRUE(toast);
+    ASSERT_TRUE(TickUntil([] { return !RunnersOf("AI/PatrolGrunt").empty(); }, 120));
+    CharacterControl* patrol = RunnersOf("AI/PatrolGrunt")[0];
+
+    boss->CharacterData->DirectSetHP(boss->CharacterData->MaxHP() / 20);
+    ASSERT_TRUE(TickUntil([boss] { return boss->IsDead(); }, 300)) << "the last stand ends in the boss's collapse";
+    EXPECT_FALSE(boss->Visible());
+    EXPECT_EQ(horn(), nullptr);
+    EXPECT_TRUE(patrol->IsDead()) << "the reinforcements were called off";
+    EXPECT_FALSE(Game::FSMAIControl::HasGlobalFlag("Wave1_BossEnraged"));
+}
+
+TEST_F(AIPlayTest, ACalledInPatrolGruntSettlesPatrolsAndGoesForTheCrate) {
+    ASSERT_TRUE(Start());
+    Stage()->WaveMap().Find("Reinforcements")->StartWave();
+    ASSERT_TRUE(TickUntil([] { return !RunnersOf("AI/PatrolGrunt").empty(); }, 120));
+    CharacterControl* grunt = RunnersOf("AI/PatrolGrunt")[0];
+    const std::string name = grunt->gameObject().name();
+    ASSERT_TRUE(TickUntil([&] { return AIStates().at(name) == "Patrol"; }, 120))
+        << "it settles first; now in " << AIStates().at(name) << " at " << grunt->transform().position().x << ","
+        << grunt->transform().position().z;
+    const eng::Vector3 settled = grunt->transform().position();
+    Tick(45);
+    EXPECT_GT(eng::Vector3::Distance(grunt->transform().position(), settled), 1.0f) << "it walks its round";
+
+    ASSERT_TRUE(TickUntil([&] { return AIStates().at(name) == "Smash"; }, 150)) << "the crate draws it after 3 s";
+    const Game::BreakObjectControl* crate = Stage()->BreakObjectMap().Find("Crate_AI");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_TRUE(TickUntil(
+        [&] { return eng::Vector3::Distance(grunt->transform().position(), crate->transform().position()) < 3; }, 200));
     EXPECT_FALSE(log.HasError());
 }
 

@@ -9,6 +9,9 @@
 #include "combat/FSMAIControl.h"
 #include "combat/FSMStageActions.h"
 #include "engine/core/GameObject.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
+#include "rooms/NetCharacter.h"
 #include "stage/BattleStageControl.h"
 #include "stage/WaveControl.h"
 #include "support/client/BattlePlayTest.h"
@@ -116,6 +119,47 @@ TEST_F(WaveActionPlayTest, StoppingAWaveKillsItsMonsters) {
         return true;
     };
     EXPECT_TRUE(TickUntil(allDead, 60));
+}
+
+TEST_F(WaveActionPlayTest, InARoomTheWaveSwitchesGoToThePeers) {
+    ASSERT_TRUE(Start());
+    CharacterControl* main = MainPlayer();
+    auto* room = main->gameObject().AddComponent<Game::GNetSkillCharacter>();
+    main->GNetCharacter.Reset(main->gameObject().AddComponent<Game::GNetCharacter>());
+    auto* gruntLink = Grunt()->gameObject().AddComponent<Game::GNetCharacter>();
+    gruntLink->NetObjectID = "N7";
+    Grunt()->GNetCharacter.Reset(gruntLink);
+
+    auto beside = std::make_shared<WaveOnFSMAction>();
+    beside->WaveName = "Wave1";
+    beside->BornPosition = Born::BesideSelf;
+    ASSERT_TRUE(RunOnGrunt(beside));
+    auto points = std::make_shared<WaveOnFSMAction>(*beside);
+    points->BornPosition = Born::BornPoint;
+    ASSERT_TRUE(RunOnGrunt(points));
+    using Message = std::pair<std::string, std::string>;
+    EXPECT_EQ(room->SentMessages,
+              (std::vector<Message>{{"Wa", R"([true,"Wave1","N7"])"}, {"Wa", R"([true,"Wave1",""])"}}))
+        << "an enabled wave is announced again; no reference fighter sends the empty id";
+
+    // The older layer hears of a stopped wave only while the wave stays enabled (its object is inactive).
+    auto* older = main->gameObject().AddComponent<Game::NetCharacter>();
+    Game::NetCharacter::MainCharacter.Reset(older);
+    auto off = std::make_shared<Game::WaveOffFSMAction>();
+    off->WaveName = "Wave1";
+    ASSERT_TRUE(RunOnGrunt(off));
+    EXPECT_TRUE(older->SentWaveSwitches.empty()) << "a stopped wave is no longer enabled";
+    Game::WaveControl* allies = Wave("Allies");
+    ASSERT_NE(allies, nullptr);
+    ASSERT_TRUE(allies->WaveEnable);
+    allies->gameObject().SetActive(false);
+    off->WaveName = "Allies";
+    ASSERT_TRUE(RunOnGrunt(off));
+    ASSERT_EQ(older->SentWaveSwitches.size(), 1u);
+    EXPECT_EQ(older->SentWaveSwitches[0], std::make_tuple(false, std::string("Allies"), std::string()));
+    Game::NetCharacter::MainCharacter.Reset(nullptr);
+    main->GNetCharacter.Reset(nullptr);
+    Grunt()->GNetCharacter.Reset(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#include "combat/SkillData.h"
+
+#include "combat/SkillStaticData.h"
+#include "roles/SkillUpgradeStaticData.h"
+
+namespace Game {
+
+std::shared_ptr<SkillStaticData> SkillData::StaticData() const {
+    return SkillStaticData::GetStaticData(Genre);
+}
+
+std::shared_ptr<SkillUpgradeStaticData> SkillData::UpgradeStaticData() const {
+    return SkillUpgradeStaticData::GetStaticData(Genre, Level + 1);
+}
+
+std::shared_ptr<SkillData> SkillData::Clone() const {
+    return std::make_shared<SkillData>(*this);
+}
+
+} // namespace Game

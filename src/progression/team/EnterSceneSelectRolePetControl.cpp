@@ -1,0 +1,251 @@
+#include "progression/team/EnterSceneSelectRolePetControl.h"
+
+#include <algorithm>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "challenges/FriendFightHelpManager.h"
+#include "character/CharacterClassRefrenceStaticData.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "pets/PetIconControl.h"
+#include "progression/SceneStaticData.h"
+#include "roles/TeamMemberSelectItemInfo.h"
+
+namespace Game {
+
+namespace {
+
+void SlotShow(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class C> void SlotShow(const eng::Ref<C>& component, bool shown) {
+    if (component) component->gameObject().SetActive(shown);
+}
+
+AccountData* SlotAccount() {
+    GameControl* control = GameControl::Existing();
+    return control && control->AccountManager ? control->AccountManager->AccountData.get() : nullptr;
+}
+
+bool SlotListHas(const std::optional<std::vector<std::string>>& list, const std::string& id) {
+    return list && std::find(list->begin(), list->end(), id) != list->end();
+}
+
+} // namespace
+
+void EnterSceneSelectRolePetControl::OnAwake() {
+    Listen(RoleButton, &EnterSceneSelectRolePetControl::OnClickRole);
+    Listen(PetButton, &EnterSceneSelectRolePetControl::OnClickPet);
+}
+
+void EnterSceneSelectRolePetControl::OnClickRole() {
+    if (_IsEnable && onClickRole) onClickRole(*this);
+}
+
+void EnterSceneSelectRolePetControl::OnClickPet() {
+    if (_IsEnable && onClickPet) onClickPet(*this);
+}
+
+void EnterSceneSelectRolePetControl::SetEnable(bool value) {
+    _IsEnable = value;
+    SlotShow(DisableObj, !value);
+    if (value) return;
+    SetRole(std::string{});
+    SetPet({});
+    SetDropBonus({}, nullptr);
+}
+
+std::shared_ptr<RoleData> EnterSceneSelectRolePetControl::Role() const {
+    if (!_GameFriendFightData) return nullptr;
+    if (_GameFriendFightData->Role) return _GameFriendFightData->Role;
+    const auto& account = _GameFriendFightData->FightAccountData;
+    if (account && !account->RoleMap.empty()) return account->RoleMap.begin()->second;
+    return nullptr;
+}
+
+std::string EnterSceneSelectRolePetControl::RoleGenre() const {
+    const auto role = Role();
+    return role ? role->StaticID : std::string{};
+}
+
+void EnterSceneSelectRolePetControl::HideRoleValues() {
+    if (FightValueText) FightValueText->text.clear();
+    SlotShow(FightValueObj, false);
+    SlotShow(RoleAbilityObj, false);
+    SlotShow(RoleFiveStarObj, false);
+    SlotShow(RoleFiveStarAbilityNotEnoughObj, false);
+}
+
+void EnterSceneSelectRolePetControl::SetRole(const std::string& inCharacterGenre) {
+    if (!_GameFriendFightData) {
+        // A blank account record (no id, no name) stands for the player's own account.
+        _GameFriendFightData = std::make_shared<Game::GameFriendFightData>();
+        _GameFriendFightData->FightAccountData = std::make_shared<AccountData>();
+        _GameFriendFightData->FightAccountData->Info = std::make_shared<AccountInfo>();
+    }
+    const AccountData* account = SlotAccount();
+    auto owned = account ? account->GetRoleDataByID(inCharacterGenre) : nullptr;
+    if (!owned) {
+        _GameFriendFightData->isFriend = false;
+        owned = std::make_shared<RoleData>();
+        HideRoleValues();
+    }
+    IsUseFriend = false;
+    auto copy = std::make_shared<RoleData>(*owned);
+    _GameFriendFightData->Role = copy;
+    if (!_GameFriendFightData->FightAccountData)
+        _GameFriendFightData->FightAccountData = std::make_shared<AccountData>();
+    auto& roles = _GameFriendFightData->FightAccountData->RoleMap;
+    roles.clear();
+    if (!copy->StaticID.empty()) roles[copy->StaticID] = copy;
+    if (copy->StaticID.empty()) {
+        SetRoleInfo(nullptr);
+        return;
+    }
+    const auto row = copy->CharacterStaticData();
+    if (!row) {
+        HideRoleValues();
+        SetRoleInfo(nullptr);
+        return;
+    }
+    SetRoleInfo(row);
+    ShowRoleTexts(*copy);
+    if (TeamMemberSelectItemInfo) TeamMemberSelectItemInfo->RoleID = copy->StaticID;
+}
+
+void EnterSceneSelectRolePetControl::SetRole(const Game::GameFriendFightData& inFriendData) {
+    auto record = std::make_shared<Game::GameFriendFightData>();
+    record->isFriend = inFriendData.isFriend;
+    if (inFriendData.Role) record->Role = std::make_shared<RoleData>(*inFriendData.Role);
+    record->FightAccountData = std::make_shared<AccountData>();
+    if (inFriendData.FightAccountData && inFriendData.FightAccountData->Info)
+        record->FightAccountData->Info = std::make_shared<AccountInfo>(*inFriendData.FightAccountData->Info);
+    else
+        record->FightAccountData->Info = std::make_shared<AccountInfo>();
+    if (!record->Role && inFriendData.FightAccountData && !inFriendData.FightAccountData->RoleMap.empty())
+        record->Role = std::make_shared<RoleData>(*inFriendData.FightAccountData->RoleMap.begin()->second);
+    if (record->Role && !record->Role->StaticID.empty())
+        record->FightAccountData->RoleMap[record->Role->StaticID] = record->Role;
+    _GameFriendFightData = record;
+    IsUseFriend = record->isFriend;
+
+    const auto row = record->Role ? record->Role->CharacterStaticData() : nullptr;
+    if (!row) {
+        HideRoleValues();
+        SetRoleInfo(nullptr);
+        return;
+    }
+    SetRoleInfo(row);
+    ShowRoleTexts(*record->Role);
+    if (FriendName) {
+        const std::string& name = record->FightAccountData->Info->Name;
+        FriendName->text = name;
+        FriendName->gameObject().SetActive(!name.empty());
+    }
+    if (TeamMemberSelectItemInfo) TeamMemberSelectItemInfo->RoleID = record->Role->StaticID;
+}
+
+void EnterSceneSelectRolePetControl::ShowRoleTexts(const RoleData& role) {
+    if (FightValueText) FightValueText->text = std::to_string(static_cast<long long>(role.FV));
+    SlotShow(FightValueObj, true);
+    SlotShow(RoleAbilityObj, true);
+    const auto defaultClass = CharacterClassRefrenceStaticData::GetDefaultClassData(role.StaticID);
+    const auto fiveStarClass = CharacterClassRefrenceStaticData::GetFiveStarClassData(role.StaticID);
+    if (RoleAbility) RoleAbility->text = defaultClass ? LocalizationText::Get(defaultClass->PassiveInfo) : "";
+    const std::string fiveStarText = fiveStarClass ? LocalizationText::Get(fiveStarClass->PassiveInfo) : "";
+    if (RoleFiveStarAbility) RoleFiveStarAbility->text = fiveStarText;
+    if (RoleFiveStarAbilityNotEnough) RoleFiveStarAbilityNotEnough->text = fiveStarText;
+    const auto row = role.CharacterStaticData();
+    const auto nowClass = role.CharacterClassRefrenceStaticData();
+    const int stars = nowClass ? nowClass->NowStars : 0;
+    const bool fiveStar = row && stars >= row->StarLimit - 1;
+    SlotShow(RoleFiveStarObj, fiveStar);
+    SlotShow(RoleFiveStarAbilityNotEnoughObj, !fiveStar);
+}
+
+void EnterSceneSelectRolePetControl::SetRoleInfo(const std::shared_ptr<CharacterStaticData>& inCharacterStaticData) {
+    if (!inCharacterStaticData) {
+        for (const auto& object : NoPlayerObjs)
+            SlotShow(object, true);
+        SlotShow(RoleObj, false);
+        SlotShow(FriendName, false);
+        SlotShow(Bonus, false);
+        SlotShow(BonusOneHundredPercent, false);
+        SlotShow(BonusTwoHundredPercent, false);
+        SetSelectRole(false);
+        return;
+    }
+    for (const auto& object : NoPlayerObjs)
+        SlotShow(object, false);
+    SlotShow(RoleObj, true);
+    if (!inCharacterStaticData->Image.empty() && RoleImage)
+        ItemIconControl::GetIconSrpite(inCharacterStaticData->Image, RoleImage.Get());
+    SetSelectRole(false);
+    if (_NowSceneStaticData && Bonus) {
+        const std::string path = _NowSceneStaticData->CheckTags(inCharacterStaticData->Tags);
+        ItemIconControl::GetIconSrpite(path, Bonus.Get());
+        Bonus->gameObject().SetActive(true);
+    }
+}
+
+void EnterSceneSelectRolePetControl::SetPet(const std::string& inPetID) {
+    PetStaticID = inPetID;
+    GameControl* control = GameControl::Existing();
+    ItemManager* items = control && control->AccountManager ? control->AccountManager->ItemManager.get() : nullptr;
+    const auto pet = !inPetID.empty() && items ? items->GetPetByID(inPetID) : nullptr;
+    if (pet) {
+        if (!PetIcon && PetIconPrefab) {
+            if (eng::GameObject* made = eng::Instantiate(*PetIconPrefab, PetIconParent.Get())) {
+                auto& rect = eng::ui::RectTransform::Of(*made);
+                rect.anchoredPosition = {0.0f, 0.0f};
+                rect.sizeDelta = {80.0f, 80.0f};
+                rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+                // Presses go through to the slot's pet button.
+                for (auto* graphic : made->GetComponentsInChildren<eng::ui::Image>(true))
+                    graphic->raycastTarget = false;
+                PetIcon = eng::Ref<PetIconControl>(made->GetComponent<PetIconControl>());
+            }
+        }
+        if (PetIcon) {
+            PetIcon->gameObject().SetActive(true);
+            PetIcon->SetData(pet->ItemStaticData());
+        }
+        SetSelectPet(false);
+        return;
+    }
+    for (const auto& object : NoPetObjs)
+        SlotShow(object, true);
+    if (PetIcon) PetIcon->gameObject().SetActive(false);
+    SetSelectPet(false);
+}
+
+void EnterSceneSelectRolePetControl::SetDropBonus(const std::string& inRoleID,
+                                                  std::shared_ptr<SceneStaticData> inSceneStaticData) {
+    const auto hundred = inSceneStaticData ? inSceneStaticData->ActivityBouns100List() : std::nullopt;
+    if (inSceneStaticData && hundred && !hundred->empty()) {
+        _NowSceneStaticData = inSceneStaticData;
+        SlotShow(BonusOneHundredPercent, false);
+        SlotShow(BonusTwoHundredPercent, false);
+        if (SlotListHas(inSceneStaticData->ActivityBouns200List(), inRoleID))
+            SlotShow(BonusTwoHundredPercent, true);
+        else if (SlotListHas(hundred, inRoleID))
+            SlotShow(BonusOneHundredPercent, true);
+        return;
+    }
+    SlotShow(BonusOneHundredPercent, false);
+    SlotShow(BonusTwoHundredPercent, false);
+}
+
+} // namespace Game

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class CharacterStaticData;
+class GameFriendFightData;
+class PetIconControl;
+class RoleData;
+class SceneStaticData;
+class TeamMemberSelectItemInfo;
+
+// One of the six slots of the team-selection screen: a role (own or a friend's) with its picture, fight value,
+// passive texts, five-star state and the scene's drop-bonus marks, and the slot's pet. It forwards presses on the
+// role and the pet to the screen while it is enabled.
+class EnterSceneSelectRolePetControl final : public Panel<EnterSceneSelectRolePetControl> {
+public:
+    static constexpr const char* Name = "UI/Stage/EnterSceneSelectRolePetControl";
+
+    std::vector<eng::Ref<eng::GameObject>> NoPlayerObjs;
+    eng::Ref<eng::GameObject> RoleObj;
+    eng::Ref<eng::ui::Image> RoleImage;
+    eng::Ref<eng::GameObject> RoleSelectObj;
+    eng::Ref<eng::ui::Text> FriendName;
+    eng::Ref<eng::ui::Text> RolePositionText;
+    eng::Ref<eng::GameObject> DisableObj;
+    eng::Ref<eng::GameObject> FightValueObj;
+    eng::Ref<eng::ui::Text> FightValueText;
+    eng::Ref<eng::GameObject> RoleAbilityObj;
+    eng::Ref<eng::ui::Text> RoleAbility;
+    eng::Ref<eng::GameObject> RoleFiveStarObj;
+    eng::Ref<eng::ui::Text> RoleFiveStarAbility;
+    eng::Ref<eng::GameObject> RoleFiveStarAbilityNotEnoughObj;
+    eng::Ref<eng::ui::Text> RoleFiveStarAbilityNotEnough;
+    eng::Ref<eng::GameObject> BonusOneHundredPercent;
+    eng::Ref<eng::GameObject> BonusTwoHundredPercent;
+    eng::Ref<eng::ui::Image> Bonus;
+    std::vector<eng::Ref<eng::GameObject>> NoPetObjs;
+    eng::Ref<eng::GameObject> PetIconPrefab;
+    eng::Ref<eng::GameObject> PetIconParent;
+    eng::Ref<eng::GameObject> PetSelectObj;
+    eng::Ref<eng::ui::Button> RoleButton;
+    eng::Ref<eng::ui::Button> PetButton;
+
+    eng::Ref<PetIconControl> PetIcon;
+    std::shared_ptr<SceneStaticData> _NowSceneStaticData;
+    std::shared_ptr<Game::TeamMemberSelectItemInfo> TeamMemberSelectItemInfo;
+    bool CanUseFriend = false;
+    bool IsUseFriend = false;
+    std::string PetStaticID;
+    std::function<void(EnterSceneSelectRolePetControl&)> onClickRole;
+    std::function<void(EnterSceneSelectRolePetControl&)> onClickPet;
+
+    // Shows the player's own role of that id; an empty or unknown id empties the slot.
+    void SetRole(const std::string& inCharacterGenre);
+    // Shows the role of a helper record (an own role from the picker or a friend's), kept as a copy.
+    void SetRole(const GameFriendFightData& inFriendData);
+    // The picture part: none shows the empty slot.
+    void SetRoleInfo(const std::shared_ptr<CharacterStaticData>& inCharacterStaticData);
+    // Shows the player's pet of that id; an empty id or a pet the player does not own shows no pet (the id is kept).
+    void SetPet(const std::string& inPetID);
+    // The scene's 200 and 100 percent marks for the role; no scene hides both.
+    void SetDropBonus(const std::string& inRoleID, std::shared_ptr<SceneStaticData> inSceneStaticData);
+
+    bool Enable() const { return _IsEnable; }
+    // Disabling also empties the slot (role, pet and marks).
+    void SetEnable(bool value);
+    bool SelectRole() const { return RoleSelectObj && RoleSelectObj->activeSelf(); }
+    void SetSelectRole(bool value) {
+        if (RoleSelectObj) RoleSelectObj->SetActive(value);
+    }
+    bool SelectPet() const { return PetSelectObj && PetSelectObj->activeSelf(); }
+    void SetSelectPet(bool value) {
+        if (PetSelectObj) PetSelectObj->SetActive(value);
+    }
+    // The character id of the slot's role; empty without one.
+    std::string RoleGenre() const;
+    // The role record in the slot (none before the first SetRole).
+    std::shared_ptr<RoleData> Role() const;
+    const std::shared_ptr<Game::GameFriendFightData>& GameFriendFightData() const { return _GameFriendFightData; }
+    const std::string& PetID() const { return PetStaticID; }
+
+    void OnClickRole();
+    void OnClickPet();
+
+protected:
+    void OnAwake() override;
+
+private:
+    void ShowRoleTexts(const RoleData& role);
+    void HideRoleValues();
+
+    bool _IsEnable = true;
+    std::shared_ptr<Game::GameFriendFightData> _GameFriendFightData;
+};
+ENG_RECORD(EnterSceneSelectRolePetControl, ENG_FIELD(NoPlayerObjs), ENG_FIELD(RoleObj), ENG_FIELD(RoleImage),
+           ENG_FIELD(RoleSelectObj), ENG_FIELD(FriendName), ENG_FIELD(RolePositionText), ENG_FIELD(DisableObj),
+           ENG_FIELD(FightValueObj), ENG_FIELD(FightValueText), ENG_FIELD(RoleAbilityObj), ENG_FIELD(RoleAbility),
+           ENG_FIELD(RoleFiveStarObj), ENG_FIELD(RoleFiveStarAbility), ENG_FIELD(RoleFiveStarAbilityNotEnoughObj),
+           ENG_FIELD(RoleFiveStarAbilityNotEnough), ENG_FIELD(BonusOneHundredPercent),
+           ENG_FIELD(BonusTwoHundredPercent), ENG_FIELD(Bonus), ENG_FIELD(NoPetObjs), ENG_FIELD(PetIconPrefab),
+           ENG_FIELD(PetIconParent), ENG_FIELD(PetSelectObj), ENG_FIELD(RoleButton), ENG_FIELD(PetButton))
+ENG_REGISTER_COMPONENT(EnterSceneSelectRolePetControl)
+
+} // namespace Game

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "challenges/ExpeditionSceneUI.h"
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "pets/PetSelectListControl.h"
+#include "progression/map/StarConditionControl.h"
+#include "progression/team/EnterSceneSelectRolePetControl.h"
+#include "roles/RoleSettingUIControl.h"
+
+namespace Game {
+
+class AccountData;
+class AccountManager;
+class ItemData;
+class LoadLevelInfo;
+class PetData;
+class RoleSettingItem;
+class SceneStaticData;
+
+// The team-selection screen ("UI/Stage/EnterSceneUIControl"): the last screen before a battle in every mode that
+// enters a scene, and the lobby's team editor. It shows the scene's name, boss element, star conditions and weapon
+// bonuses, holds the six team slots (two roles, four helpers, each with a pet), the double-reward items, the
+// skip-story and continuous-fight toggles and the sweep display; its confirm checks the team, the level and the
+// daily passes, builds the level information, saves the preset and loads the scene or answers the opener.
+class EnterSceneUIControl final : public Panel<EnterSceneUIControl> {
+public:
+    static constexpr const char* Name = "UI/Stage/EnterSceneUIControl";
+    static constexpr const char* ContinuousFightKey = "ContinuousFightToggle";
+    static constexpr const char* SkipStoryKey = "SkipStoryToggle";
+    static constexpr int RoleIndex1 = 0;
+    static constexpr int RoleIndex2 = 1;
+    static constexpr int HelperIndex1 = 2;
+    static constexpr int HelperIndex2 = 3;
+    static constexpr int HelperIndex3 = 4;
+    static constexpr int HelperIndex4 = 5;
+    static constexpr int SlotCount = 6;
+
+    enum class SettingMode { SetTeam = 0, EnterScene = 1 };
+
+    // The continuous-fight value of the last level information built; the co-operative room box reads it.
+    static inline bool s_LastIsContinuousFight = false;
+
+    // ---- template references ----
+    eng::Ref<eng::GameObject> WeaponList;
+    eng::Ref<eng::GameObject> WeaponAddATKPrefab;
+    eng::Ref<eng::ui::Text> SceneName;
+    eng::Ref<eng::ui::Image> Elem;
+    eng::Ref<eng::ui::Image> Elem_team;
+    eng::Ref<eng::GameObject> StarParentObj;
+    std::vector<eng::Ref<StarConditionControl>> StarConditionList;
+    eng::Ref<eng::GameObject> NormalSceneInfoRoot;
+    eng::Ref<Game::ExpeditionSceneUI> ExpeditionSceneUI;
+    eng::Ref<eng::GameObject> StageInfo;
+    eng::Ref<eng::ui::Toggle> ContinuousFightToggle;
+    eng::Ref<eng::ui::Toggle> SkipStoryToggle;
+    eng::Ref<eng::GameObject> SkipStorySelect;
+    eng::Ref<eng::GameObject> MoneyDoubleSelect, ExpDoubleSelect, ItemDoubleSelect;
+    eng::Ref<eng::GameObject> MoneyDoubleDisable, ExpDoubleDisable, ItemDoubleDisable;
+    eng::Ref<eng::ui::Text> MoneyDoubleItemCount, ExpDoubleItemCount, ItemDoubleItemCount;
+    eng::Ref<eng::ui::Button> MoneyDoubleButton, ExpDoubleButton, ItemDoubleButton;
+    eng::Ref<eng::ui::Text> MoppingUpItemCount;
+    eng::Ref<eng::ui::Text> MoppingUpEnergy_1, MoppingUpEnergy_3, MoppingUpEnergy_10;
+    eng::Ref<eng::GameObject> MoppingUpDisable_1, MoppingUpDisable_3, MoppingUpDisable_10;
+    eng::Ref<eng::ui::Button> TeamButton;
+    std::vector<eng::Ref<EnterSceneSelectRolePetControl>> RoleUIs;
+    eng::Ref<Game::RoleSettingUIControl> RoleSettingUIControl;
+    eng::Ref<Game::PetSelectListControl> PetSelectListControl;
+    std::vector<eng::Ref<eng::GameObject>> HideInSetTeam;
+    std::vector<eng::Ref<eng::GameObject>> ShowInSetTeam;
+    std::vector<eng::Ref<eng::GameObject>> NowSelectTeamBar;
+    eng::Ref<eng::ui::Button> EnterButton, StageInfoButton, LeftButton, RightButton, SaveTeamButton;
+    eng::Ref<eng::ui::Button> RemoveRoleButton, RemovePetButton, CloseSelectButton;
+
+    // ---- runtime ----
+    std::shared_ptr<SceneStaticData> EnterSceneStaticData;
+    // A developer entry: the entry checks are skipped for the next confirm. Cleared by Reset, so only the entry
+    // that set it (after its Reset) skips them.
+    bool IsFromGmTool = false;
+    std::function<void(bool)> _Callback;
+    int _NowSelectTeam = 0;
+    SettingMode _NowSetTeamMode = SettingMode::EnterScene;
+    RoleSettingUIControl::SettingMode _Mode = RoleSettingUIControl::SettingMode::OwnedRole;
+    int _NowSelectFriendCount = 0;
+    std::string _NowSelectFriendID;
+    eng::Ref<EnterSceneSelectRolePetControl> CurrentSelectRole;
+    std::vector<std::shared_ptr<ItemData>> _PetDataList;
+
+    // ---- ways in ----
+    // Opens the screen before a fight of another screen: the callback gets true on confirm, false when the screen
+    // is hidden first.
+    static void ShowSelectUIByPreFight(std::shared_ptr<SceneStaticData> inScene, std::function<void(bool)> inCallback);
+    // Opens the screen for a scene (chapter list, towers, activities, expedition) and pushes it on the lobby
+    // history; `isHidePrePanel` hides the panel below.
+    static void ShowForScene(std::shared_ptr<SceneStaticData> inScene, bool isHidePrePanel = true);
+    // The developer tools' entry: the scene typed in, entered without the entry checks.
+    static void ShowForGmTool(std::shared_ptr<SceneStaticData> inScene);
+    // The lobby's team button: the team editor.
+    static void ShowTeamSetting();
+    static bool IsShow();
+    // Drops the shown screen's pending pre-fight callback, sends its pet assignment and hides it.
+    static void ProcessPVE();
+
+    void Reset();
+    void SetTeamReset();
+    void OnEnterScene();
+    std::shared_ptr<LoadLevelInfo> CreateLoadLevelInfo();
+    void SetMode(RoleSettingUIControl::SettingMode inMode) { _Mode = inMode; }
+
+    void ShowStageInfo();
+    void OnTeamUI();
+    void OnSkipStoryToggle(bool on);
+    void OnContinuousFightToggle(bool on);
+    void OnClickDoubleItem(eng::GameObject* inSelect);
+
+    // ---- team composition ----
+    void InitAllRole();
+    void InitSetTeam();
+    void OnChangeRole(bool isRight);
+    void OnChangeTeam();
+    void OnChangeTeamSelectBar();
+    void SaveTeam();
+    void OnClickSelectRole(EnterSceneSelectRolePetControl& inSlot);
+    void ShowSelectRoleList(RoleSettingUIControl::SettingMode forceChangeMode);
+    void OnChangeRoleCallBack(RoleSettingItem& inItem);
+    void OnRemoveRole();
+    void OnClickSelectPet(EnterSceneSelectRolePetControl& inSlot);
+    void ShowSelectPetList();
+    void OnChangePet(const PetData& inPet);
+    void SetPetID(const std::string& inPetID);
+    void OnRemovePet() { SetPetID({}); }
+    void OnCloseSelectRolePet();
+    void FixRolePetDuplicate();
+    void EquipPet();
+    std::string GetPetItemUID(const std::string& inPetID) const;
+    std::shared_ptr<ItemData> GetPetData(const std::string& inPetID) const;
+
+    void DisplayStarConditions();
+    void DisplaySceneWeaponAdd();
+    void DisplayEnergy();
+    void DisplayDoubleItemCount();
+    void DisplayMoppingInfo();
+
+    // The client object's account model; none before the client object exists.
+    static AccountManager* HeldAccountManager();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void OnAwake() override;
+
+private:
+    EnterSceneSelectRolePetControl* Slot(int index) const;
+    void HideObject(bool isTeamSet);
+    void ApplySlotRules();
+    void InitMode();
+    // Every slot emptied with a fresh team-member entry (and the scene's bonuses with `forScene`).
+    void ClearSlots(bool forScene);
+    void FillFromPreset(const AccountData& account, bool withDropBonus);
+    // Makes the slot current with its role or pet mark; false when the press closed the open slot instead.
+    bool SelectSlot(EnterSceneSelectRolePetControl& inSlot, bool isPet);
+    void HideSelectLists();
+    void OnDoubleButton(int index);
+    eng::Routine ProcessSetTeam(std::vector<std::string> theEnterSceneRoleMap, std::function<void(bool)> inCallback);
+};
+ENG_RECORD(EnterSceneUIControl, ENG_FIELD(WeaponList), ENG_FIELD(WeaponAddATKPrefab), ENG_FIELD(SceneName),
+           ENG_FIELD(Elem), ENG_FIELD(Elem_team), ENG_FIELD(StarParentObj), ENG_FIELD(StarConditionList),
+           ENG_FIELD(NormalSceneInfoRoot), ENG_FIELD(ExpeditionSceneUI), ENG_FIELD(StageInfo),
+           ENG_FIELD(ContinuousFightToggle), ENG_FIELD(SkipStoryToggle), ENG_FIELD(SkipStorySelect),
+           ENG_FIELD(MoneyDoubleSelect), ENG_FIELD(ExpDoubleSelect), ENG_FIELD(ItemDoubleSelect),
+           ENG_FIELD(MoneyDoubleDisable), ENG_FIELD(ExpDoubleDisable), ENG_FIELD(ItemDoubleDisable),
+           ENG_FIELD(MoneyDoubleItemCount), ENG_FIELD(ExpDoubleItemCount), ENG_FIELD(ItemDoubleItemCount),
+           ENG_FIELD(MoneyDoubleButton), ENG_FIELD(ExpDoubleButton), ENG_FIELD(ItemDoubleButton),
+           ENG_FIELD(MoppingUpItemCount), ENG_FIELD(MoppingUpEnergy_1), ENG_FIELD(MoppingUpEnergy_3),
+           ENG_FIELD(MoppingUpEnergy_10), ENG_FIELD(MoppingUpDisable_1), ENG_FIELD(MoppingUpDisable_3),
+           ENG_FIELD(MoppingUpDisable_10), ENG_FIELD(TeamButton), ENG_FIELD(RoleUIs), ENG_FIELD(RoleSettingUIControl),
+           ENG_FIELD(PetSelectListControl), ENG_FIELD(HideInSetTeam), ENG_FIELD(ShowInSetTeam),
+           ENG_FIELD(NowSelectTeamBar), ENG_FIELD(EnterButton), ENG_FIELD(StageInfoButton), ENG_FIELD(LeftButton),
+           ENG_FIELD(RightButton), ENG_FIELD(SaveTeamButton), ENG_FIELD(RemoveRoleButton), ENG_FIELD(RemovePetButton),
+           ENG_FIELD(CloseSelectButton))
+ENG_REGISTER_COMPONENT(EnterSceneUIControl)
+
+} // namespace Game

@@ -1,0 +1,62 @@
+#include "progression/towers/UnlimitedTowerLayer.h"
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "items/ItemIconControl.h"
+#include "progression/SceneStaticData.h"
+#include "progression/UnlimitedTowerFirstKillData.h"
+#include "progression/UnlimitedTowerManager.h"
+#include "progression/towers/UnlimitedTowerPanel.h"
+
+namespace Game {
+
+namespace {
+
+const AccountData* LayerAccount() {
+    GameControl* control = GameControl::Existing();
+    return control && control->AccountManager ? control->AccountManager->AccountData.get() : nullptr;
+}
+
+} // namespace
+
+void UnlimitedTowerLayer::SetData(std::shared_ptr<Game::SceneStaticData> inFloor, bool IsShowTop, bool IsShowGround,
+                                  bool IsShowSelect, std::function<void(UnlimitedTowerLayer&)> inCallback) {
+    SceneStaticData = std::move(inFloor);
+    ClickAction = std::move(inCallback);
+    if (!SceneStaticData) return;
+    if (NameText) NameText->text = SceneStaticData->SceneName();
+    if (FirstKillText) FirstKillText->text = GetFirstKillName();
+    if (TopObj) TopObj->SetActive(IsShowTop);
+    if (GroundObj) GroundObj->SetActive(IsShowGround);
+    const int next = UnlimitedTowerManager::NextLayer(LayerAccount(), UnlimitedTowerPanel::NowSelectOldTower);
+    if (LockObj) LockObj->SetActive(next < SceneStaticData->Layer());
+    if (SelectObj) SelectObj->SetActive(IsShowSelect);
+}
+
+std::string UnlimitedTowerLayer::GetFirstKillName() const {
+    const AccountData* account = LayerAccount();
+    if (account && SceneStaticData)
+        for (const auto& kill : account->UnlimitedTowerFirstKillList)
+            if (kill && kill->Layer == SceneStaticData->Layer()) return kill->Name;
+    return LocalizationText::Get("UI_Stage_Empty");
+}
+
+void UnlimitedTowerLayer::Update() {
+    if (!SceneStaticData || !ElemImage) return;
+    const auto& bosses = SceneStaticData->BossTypeList();
+    const int element = bosses.empty() ? 0 : static_cast<int>(bosses.front());
+    if (element == shownElement_) return;
+    shownElement_ = element;
+    if (bosses.empty()) return;
+    ItemIconControl::GetIconElementSprites(
+        element, [self = Self(), element](int answered, std::optional<std::string> path) {
+            UnlimitedTowerLayer* row = self.Get();
+            // An answer for an element the row no longer shows is dropped.
+            if (!row || answered != element || row->shownElement_ != element || !path || !row->ElemImage) return;
+            row->ElemImage->sprite = *path;
+        });
+}
+
+} // namespace Game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class SceneStaticData;
+
+// One floor row of a tower: its name, first clear, element, the lock above the next floor, the decorations of the
+// top and bottom rows and the selection mark.
+class UnlimitedTowerLayer final : public Panel<UnlimitedTowerLayer> {
+public:
+    static constexpr const char* Name = "UI/Activity/UnlimitedTowerLayer";
+
+    eng::Ref<eng::ui::Image> ElemImage;
+    eng::Ref<eng::ui::Text> NameText;
+    eng::Ref<eng::ui::Text> FirstKillText;
+    eng::Ref<eng::GameObject> TopObj;
+    eng::Ref<eng::GameObject> GroundObj;
+    eng::Ref<eng::GameObject> LockObj;
+    eng::Ref<eng::GameObject> SelectObj;
+    eng::Ref<eng::ui::Button> ClickButton;
+
+    std::shared_ptr<Game::SceneStaticData> SceneStaticData;
+    std::function<void(UnlimitedTowerLayer&)> ClickAction;
+
+    void SetData(std::shared_ptr<Game::SceneStaticData> inFloor, bool IsShowTop, bool IsShowGround, bool IsShowSelect,
+                 std::function<void(UnlimitedTowerLayer&)> inCallback);
+    // The first clear's name of the floor, or the text of "UI_Stage_Empty".
+    std::string GetFirstKillName() const;
+    void OnClick() {
+        if (ClickAction) ClickAction(*this);
+    }
+    void OnShowReward() {}
+
+    bool WantsUpdate() const override { return true; }
+    // Keeps the element icon that of the floor the row shows now (rows are reused for other floors).
+    void Update() override;
+
+protected:
+    void OnAwake() override { Listen(ClickButton, &UnlimitedTowerLayer::OnClick); }
+
+private:
+    int shownElement_ = -1;
+};
+ENG_RECORD(UnlimitedTowerLayer, ENG_FIELD(ElemImage), ENG_FIELD(NameText), ENG_FIELD(FirstKillText), ENG_FIELD(TopObj),
+           ENG_FIELD(GroundObj), ENG_FIELD(LockObj), ENG_FIELD(SelectObj), ENG_FIELD(ClickButton))
+ENG_REGISTER_COMPONENT(UnlimitedTowerLayer)
+
+} // namespace Game

@@ -1,0 +1,192 @@
+#include "progression/towers/UnlimitedTowerPanel.h"
+
+#include <algorithm>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityStaticData.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "items/ItemIconControl.h"
+#include "lobby/LobbyToolBar.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "progression/UnlimitedTowerManager.h"
+#include "progression/team/EnterSceneUIControl.h"
+#include "progression/towers/UnlimitedTowerLayer.h"
+#include "shops/StoreUIControl.h"
+
+namespace Game {
+
+namespace {
+
+AccountManager* TowerAccountManager() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountManager.get() : nullptr;
+}
+
+int TowerAccountLevel() {
+    AccountManager* manager = TowerAccountManager();
+    const AccountData* account = manager ? manager->AccountData.get() : nullptr;
+    return account && account->Info ? account->Info->Level : 0;
+}
+
+int TowerNextLayer() {
+    AccountManager* manager = TowerAccountManager();
+    return UnlimitedTowerManager::NextLayer(manager ? manager->AccountData.get() : nullptr,
+                                            UnlimitedTowerPanel::NowSelectOldTower);
+}
+
+} // namespace
+
+void UnlimitedTowerPanel::OpenVariant(const char* name, bool isOldTower) {
+    CanvasControl* canvas = panel_detail::CanvasFor(PanelCanvas::Main, name);
+    if (!canvas) return;
+    const std::string variant = name;
+    canvas->ShowPanelAsync<UnlimitedTowerPanel>(variant, true, [variant, isOldTower](UnlimitedTowerPanel* panel) {
+        if (!panel) {
+            panel_detail::ReportNotOpened(variant);
+            return;
+        }
+        NowSelectOldTower = isOldTower;
+        NowSelectTower = variant;
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(panel, true);
+        if (panel->listRoutine_) panel->StopCoroutine(panel->listRoutine_);
+        panel->listRoutine_ = panel->StartCoroutine(panel->CreateTowerList());
+    });
+}
+
+void UnlimitedTowerPanel::ShowPanel() {
+    OpenVariant(UnlimitedTowerPanel_Name::Name, true);
+}
+
+void UnlimitedTowerPanel::ActivityShowPanel() {
+    OpenVariant(UnlimitedTowerPanel_Activity::Name, false);
+}
+
+void UnlimitedTowerPanel::OnAwake() {
+    if (LevelText) LevelTextColor = LevelText->color;
+    Listen(BattleButton, &UnlimitedTowerPanel::OnEnterScene);
+    Listen(ShopButton, &UnlimitedTowerPanel::GoToShop);
+    ListCells(TowerLoopScrollRect.Get(), LayerTemplate.Get(), &UnlimitedTowerPanel::TowerDisplayItem);
+    listRoutine_ = StartCoroutine(CreateTowerList());
+}
+
+void UnlimitedTowerPanel::OnEnable() {
+    ConnectionUI::Hide("LoadPrePanel");
+    if (countdownRoutine_) StopCoroutine(countdownRoutine_);
+    countdownRoutine_ = StartCoroutine(ResetCountdown());
+    if (GmRefresh) {
+        if (listRoutine_) StopCoroutine(listRoutine_);
+        listRoutine_ = StartCoroutine(CreateTowerList());
+        GmRefresh = false;
+    }
+}
+
+eng::Routine UnlimitedTowerPanel::CreateTowerList() {
+    ConnectionUI::Show("");
+    co_yield eng::WaitEndOfFrame{};
+    AccountManager* manager = TowerAccountManager();
+    TowerStaticDataList.clear();
+    if (manager && manager->UnlimitedTowerManager)
+        TowerStaticDataList = manager->UnlimitedTowerManager->TowerFloors(NowSelectTower == Name);
+    const int next = TowerNextLayer();
+    std::stable_sort(TowerStaticDataList.begin(), TowerStaticDataList.end(),
+                     [](const auto& a, const auto& b) { return a->Layer() > b->Layer(); });
+    const int count = static_cast<int>(TowerStaticDataList.size());
+    int index = count - next;
+    // The lowest rows fill the view; with every floor cleared the list starts at its top.
+    FirstShownRow = index < 0 ? 0 : (count > 5 && index > count - 4 ? count - 4 : index);
+    if (TowerLoopScrollRect) {
+        TowerLoopScrollRect->SetTotalCount(count);
+        TowerLoopScrollRect->RefillCells(FirstShownRow);
+    }
+    if (index < 0 || index >= count) index = 0;
+    if (count > 0) ShowRightInfo(TowerStaticDataList[static_cast<std::size_t>(index)]);
+    ConnectionUI::Hide("");
+}
+
+void UnlimitedTowerPanel::TowerDisplayItem(eng::GameObject& row, int index) {
+    auto* layer = row.GetComponent<UnlimitedTowerLayer>();
+    if (!layer || index < 0 || index >= static_cast<int>(TowerStaticDataList.size())) {
+        row.SetActive(false);
+        return;
+    }
+    const auto& floor = TowerStaticDataList[static_cast<std::size_t>(index)];
+    const bool selected = SelectSceneStaticData && floor && SelectSceneStaticData->ID == floor->ID;
+    layer->SetData(floor, index == 0, index == static_cast<int>(TowerStaticDataList.size()) - 1, selected,
+                   [self = Self()](UnlimitedTowerLayer& clicked) {
+                       if (UnlimitedTowerPanel* panel = self.Get()) panel->OnClickLayer(clicked);
+                   });
+}
+
+void UnlimitedTowerPanel::OnClickLayer(UnlimitedTowerLayer& row) {
+    if (!row.SceneStaticData) return;
+    if (TowerLoopScrollRect && TowerLoopScrollRect->content)
+        for (auto* other :
+             TowerLoopScrollRect->content->gameObject().GetComponentsInChildren<UnlimitedTowerLayer>(true))
+            if (other->SelectObj) other->SelectObj->SetActive(false);
+    if (row.SelectObj) row.SelectObj->SetActive(true);
+    ShowRightInfo(row.SceneStaticData);
+}
+
+bool UnlimitedTowerPanel::IsNextFloor(const SceneStaticData& floor) const {
+    return floor.Layer() == TowerNextLayer();
+}
+
+void UnlimitedTowerPanel::ShowRightInfo(const std::shared_ptr<SceneStaticData>& floor) {
+    if (!floor) return;
+    SelectSceneStaticData = floor;
+    if (SceneNameText) SceneNameText->text = floor->SceneName();
+    const int level = TowerAccountLevel();
+    if (LevelText) {
+        LevelText->text = std::to_string(floor->MinLevel);
+        LevelText->color = level < floor->MinLevel ? eng::Color::red : LevelTextColor;
+    }
+    if (MonsterImage) ItemIconControl::GetIconSrpite("UI/MonsterImage/" + floor->BossPicture, MonsterImage.Get());
+    if (EnergyText) EnergyText->text = std::to_string(SceneStaticData::GetEnergy(floor->Energy, 1, 1));
+    if (Reward) Reward->SetData(floor->DropID);
+    if (BattleButton) BattleButton->gameObject().SetActive(IsNextFloor(*floor) && level >= floor->MinLevel);
+}
+
+void UnlimitedTowerPanel::OnEnterScene() {
+    if (!BattleButton || !BattleButton->gameObject().activeSelf()) return;
+    const int next = TowerNextLayer();
+    const auto found = std::find_if(TowerStaticDataList.begin(), TowerStaticDataList.end(),
+                                    [next](const auto& floor) { return floor && floor->Layer() == next; });
+    if (found == TowerStaticDataList.end() || TowerAccountLevel() < (*found)->MinLevel) return;
+    StageControl* stage = StageControl::Instance();
+    if (!stage) return;
+    const auto floor = *found;
+    stage->CheckEnerge(floor, 1, [floor](bool ok) {
+        if (ok) EnterSceneUIControl::ShowForScene(floor);
+    });
+}
+
+void UnlimitedTowerPanel::GoToShop() {
+    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
+        store.IsDynamicStore = true;
+        store.OnShowRefresh();
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        store.SetActivityStoreSelect(ActivityStaticData::UnlimitedTowerActivityStaticData());
+    });
+}
+
+std::string UnlimitedTowerPanel::ResetTimeString() {
+    const eng::DateTime now = TimeHelper::NowTime();
+    return TimeHelper::ToHourMinSecString(TimeHelper::NextMonthFirstDay(now) - now);
+}
+
+eng::Routine UnlimitedTowerPanel::ResetCountdown() {
+    while (true) {
+        if (ResetTimeText) ResetTimeText->text = ResetTimeString();
+        co_yield eng::WaitRealSeconds{1.0f};
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "core/widgets/RewardUIItem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class SceneStaticData;
+
+// A tower: a column of floor rows (highest first), the selected floor's details and the monthly reset countdown;
+// its battle button sends the player into the next floor through the team-selection screen. The regular and the
+// event tower are the two variants below, which differ only in their panel name.
+class UnlimitedTowerPanel : public Panel<UnlimitedTowerPanel> {
+public:
+    static constexpr const char* Name = "UI/Activity/UnlimitedTowerPanel";
+    static constexpr const char* ActivityName = "UI/Activity/ActivityUnlimitedTower";
+    // Set by the developer tools to rebuild the floor list the next time the panel is shown.
+    static inline bool GmRefresh = false;
+    // True while the regular tower is shown, false for the event tower.
+    static inline bool NowSelectOldTower = true;
+    // The panel name of the variant last opened.
+    static inline std::string NowSelectTower;
+
+    eng::Ref<eng::ui::RecyclingList> TowerLoopScrollRect;
+    eng::Ref<eng::GameObject> LayerTemplate;
+    eng::Ref<eng::ui::Text> ResetTimeText;
+    eng::Ref<eng::ui::Text> SceneNameText;
+    eng::Ref<eng::ui::Image> MonsterImage;
+    eng::Ref<eng::ui::Text> LevelText;
+    eng::Ref<RewardUIItem> Reward;
+    eng::Ref<eng::ui::Text> EnergyText;
+    eng::Ref<eng::ui::Button> BattleButton;
+    eng::Ref<eng::ui::Button> ShopButton;
+
+    eng::Color LevelTextColor = eng::Color::white;
+    std::shared_ptr<SceneStaticData> SelectSceneStaticData;
+    std::vector<std::shared_ptr<SceneStaticData>> TowerStaticDataList;
+    // The row the view starts at after the last list build.
+    int FirstShownRow = 0;
+
+    // Open the regular, respectively the event, tower.
+    static void ShowPanel();
+    static void ActivityShowPanel();
+
+    void OnEnterScene();
+    void GoToShop();
+    void TowerDisplayItem(eng::GameObject& row, int index);
+    void OnClickLayer(class UnlimitedTowerLayer& row);
+    void ShowRightInfo(const std::shared_ptr<SceneStaticData>& floor);
+    // The time left until 00:00 of the next month's first day, in the countdown's form.
+    static std::string ResetTimeString();
+
+    void OnEnable() override;
+
+protected:
+    void OnAwake() override;
+
+private:
+    static void OpenVariant(const char* name, bool isOldTower);
+    eng::Routine CreateTowerList();
+    eng::Routine ResetCountdown();
+    bool IsNextFloor(const SceneStaticData& floor) const;
+
+    eng::RoutineHandle listRoutine_;
+    eng::RoutineHandle countdownRoutine_;
+};
+ENG_RECORD(UnlimitedTowerPanel, ENG_FIELD(TowerLoopScrollRect), ENG_FIELD(LayerTemplate), ENG_FIELD(ResetTimeText),
+           ENG_FIELD(SceneNameText), ENG_FIELD(MonsterImage), ENG_FIELD(LevelText), ENG_FIELD(Reward),
+           ENG_FIELD(EnergyText), ENG_FIELD(BattleButton), ENG_FIELD(ShopButton))
+ENG_REGISTER_COMPONENT(UnlimitedTowerPanel)
+
+// The regular tower's panel.
+class UnlimitedTowerPanel_Name final : public UnlimitedTowerPanel {
+public:
+    static constexpr const char* Name = "UI/Activity/UnlimitedTowerPanel";
+    std::string_view TypeName() const override { return "UnlimitedTowerPanel_Name"; }
+};
+ENG_RECORD_DERIVED(UnlimitedTowerPanel_Name, UnlimitedTowerPanel)
+ENG_REGISTER_COMPONENT(UnlimitedTowerPanel_Name)
+
+// The event tower's panel.
+class UnlimitedTowerPanel_Activity final : public UnlimitedTowerPanel {
+public:
+    static constexpr const char* Name = "UI/Activity/ActivityUnlimitedTower";
+    std::string_view TypeName() const override { return "UnlimitedTowerPanel_Activity"; }
+};
+ENG_RECORD_DERIVED(UnlimitedTowerPanel_Activity, UnlimitedTowerPanel)
+ENG_REGISTER_COMPONENT(UnlimitedTowerPanel_Activity)
+
+} // namespace Game
