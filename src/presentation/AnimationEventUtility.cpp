@@ -18,6 +18,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FlashControl.h"
+#include "combat/RoleSoundStaticData.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
 #include "combat/StatusData.h"
@@ -463,6 +464,19 @@ eng::Routine AnimationEventUtility::CoSoundLink(std::string sound) {
     }
 }
 
+void AnimationEventUtility::OnRoleSound(const std::string& trigger) {
+    if (eng::AudioListener::volume() == 0 || !IsEnable || IsSameCampPartner()) return;
+    Game::CharacterControl* fighter = Character();
+    if (!fighter || !fighter->CharacterData) return;
+    const auto character = fighter->CharacterData->CharacterStaticData();
+    if (!character) return;
+    const auto row = RoleSoundStaticData::GetStaticData(character->ID, trigger);
+    if (!row) return;
+    std::string path = row->GetRandomSound(*character);
+    if (path.empty()) return;
+    StartCoroutine(CoPlaySourceTemplate(std::move(path)));
+}
+
 void AnimationEventUtility::OnSoundLink(const std::string& sound) {
     if (eng::AudioListener::volume() == 0 || !IsEnable || sound.empty() || IsSameCampPartner()) return;
     StartCoroutine(CoSoundLink(sound));
@@ -570,6 +584,7 @@ const std::pair<std::string_view, EventFunction> kEventFunctions[] = {
     {"PlayerMotionBlur", FloatEvent<&U::PlayerMotionBlur>},
     {"OnSound", TextEvent<&U::OnSound>},
     {"OnSoundLink", TextEvent<&U::OnSoundLink>},
+    {"OnRoleSound", TextEvent<&U::OnRoleSound>},
     {"OnCameraAnimator", TextEvent<&U::OnCameraAnimator>},
     {"OnMaterial", TextEvent<&U::OnMaterial>},
     {"OnSetVisible", [](U& r, const EventArgument&) { r.OnSetVisible(); }},

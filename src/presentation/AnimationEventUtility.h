@@ -52,6 +52,8 @@ public:
     // One of the names joined by "," at random.
     void OnSound(const std::string& names);
     void OnSoundLink(const std::string& sound);
+    // One of the fighter's role voices for the trigger ("StaticData/RoleSound"), through its sound player.
+    void OnRoleSound(const std::string& trigger);
     void OnCameraAnimator(const std::string& objectTemplate);
     void OnMaterial(const std::string& shaderName);
     void OnSetVisible();

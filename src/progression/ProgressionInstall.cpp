@@ -28,6 +28,7 @@
 #include "progression/map/StarConditionControl.h"
 #include "progression/team/EnterSceneSelectRolePetControl.h"
 #include "progression/team/EnterSceneUIControl.h"
+#include "progression/team/SceneCostUIControl.h"
 #include "progression/towers/UnlimitedTowerLayer.h"
 #include "progression/towers/UnlimitedTowerPanel.h"
 #include "roles/RoleSettingItem.h"
@@ -102,6 +103,7 @@ void InstallProgression(ClientServices& services) {
     // The team-selection screen with its slots, star rows and the role picker, expedition block it embeds.
     registry.Register<EnterSceneUIControl>();
     registry.Register<EnterSceneSelectRolePetControl>();
+    registry.Register<SceneCostUIControl>();
     registry.Register<StarConditionControl>();
     registry.Register<RoleSettingUIControl>();
     registry.Register<RoleSettingItem>();

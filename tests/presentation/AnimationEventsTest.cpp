@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../combat/FighterFixture.h"
+#include "combat/RoleSoundStaticData.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
 #include "combat/StatusStaticData.h"
@@ -11,6 +12,7 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/render/PostProcessing.h"
@@ -18,6 +20,7 @@
 #include "presentation/AnimationEventUtility.h"
 #include "presentation/AnimationEventsSaveData.h"
 #include "presentation/BloodControl.h"
+#include "presentation/CharacterSoundControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "rooms/GNetCharacter.h"
@@ -178,6 +181,26 @@ TEST_F(EventReceiver, ASoundListPlaysAClipOrReloadsATemplateWithoutAList) {
     EXPECT_TRUE(log.Contains(eng::log::Level::Warning,
                              "Model: SoundList( EventBare ) script missing... Reload path: Sound/player/EventBare"));
     EXPECT_TRUE(log.Contains(eng::log::Level::Warning, "Model: PlaySound( hit_ice ) as AudioClip"));
+}
+
+TEST_F(EventReceiver, ARoleVoiceOfTheTriggerPlaysThroughTheFightersSoundPlayer) {
+    Game::RoleSoundStaticData::InitStaticData("RoleID,TriggerID,Sounds\n9001,Attack,EvVoice\n9001,Quiet,\n", true);
+    eng::Resources::AddDocument("Sound/player/P9001/EvVoice_AudioSource",
+                                R"({"name": "EvVoice_AudioSource", "components": [{"type": "AudioSource"}]})");
+    auto& played = fighter->CharacterSoundControl->AudioSourceMap;
+
+    Send("OnRoleSound", std::string("Quiet")); // a row without voices
+    Send("OnRoleSound", std::string("Hurt"));  // no row
+    Step(3);
+    EXPECT_TRUE(played.empty());
+
+    Send("OnRoleSound", std::string("Attack"));
+    Step(30);
+    ASSERT_EQ(played.size(), 1u);
+    const eng::Ref<eng::AudioSource>& voice = played.begin()->second;
+    ASSERT_TRUE(voice);
+    EXPECT_NE(voice->gameObject().name().find("EvVoice"), std::string::npos);
+    Game::RoleSoundStaticData::InitStaticData("RoleID\n", true);
 }
 
 TEST_F(EventReceiver, AStatusEventAddsAKnownStatusGivenByTheFighter) {

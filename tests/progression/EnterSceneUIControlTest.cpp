@@ -8,6 +8,7 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/TeamData.h"
+#include "activities/ActivityData.h"
 #include "activities/ActivityStaticData.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/BattleBuff.h"
@@ -31,6 +32,7 @@
 #include "net/http/NetworkSetting.h"
 #include "pets/PetData.h"
 #include "progression/ActivityUnlimitedTowerData.h"
+#include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
@@ -39,6 +41,7 @@
 #include "progression/UnlimitedTowerFirstKillData.h"
 #include "progression/team/EnterSceneSelectRolePetControl.h"
 #include "progression/team/EnterSceneUIControl.h"
+#include "progression/team/SceneCostUIControl.h"
 #include "progression/towers/UnlimitedTowerLayer.h"
 #include "progression/towers/UnlimitedTowerPanel.h"
 #include "roles/RoleSettingItem.h"
@@ -742,6 +745,67 @@ TEST_F(TowerPanelTest, TheCountdownReadsOneSecondBeforeTheMonthEnds) {
     clock->SetUtcNow(clock->UtcNow() - eng::TimeSpan::FromSeconds(1));
     ASSERT_TRUE(StepUntil([&] { return panel->ResetTimeText->text == "00:01"; }, 120));
     EXPECT_EQ(panel->ResetTimeText->text, "00:01");
+}
+
+// The entry-cost widget over an event stage "C1" (cost group 7: the second entry of the day costs 8 energy and
+// two of item 56) and an unlimited event stage "C2" without energy.
+class SceneCostTest : public TeamScreenTest {
+protected:
+    ~SceneCostTest() override {
+        Game::EnergyCostStaticData::Clear();
+        Game::ActivityStaticData::Clear();
+    }
+    Game::SceneCostUIControl* MakeWidget() {
+        eng::GameObject* root = eng::GameObject::Create("SceneCost");
+        root->SetActive(false);
+        auto* widget = root->AddComponent<Game::SceneCostUIControl>();
+        auto text = [root](const char* name) {
+            return eng::Ref<eng::ui::Text>(eng::GameObject::Create(name, root)->AddComponent<eng::ui::Text>());
+        };
+        widget->EnergyCountText = text("Energy");
+        widget->ItemCountText = text("ItemCount");
+        widget->ItemNameText = text("ItemName");
+        widget->ActivityCountText = text("Plays");
+        widget->ResetGoldText = text("Reset");
+        root->SetActive(true);
+        return widget;
+    }
+};
+
+TEST_F(SceneCostTest, ShowsTheNextEntrysCostThePlaysLeftAndTheResetPriceOnlyOnceThePlaysAreUsedUp) {
+    ASSERT_TRUE(Ready());
+    Game::SceneStaticData::InitStaticData("ID,SceneType,Energy,Activity\nC1,10,7,EV_C\nC2,10,,EV_U\n", true);
+    Game::EnergyCostStaticData::InitStaticData("ID,CostTimes,Cost,ItemID,ItemCount\n7,1,5,,0\n7,2,8,56,2\n", true);
+    Game::ActivityStaticData::InitStaticData("ID,Type,Count,ResetCosts\nEV_C,Element,3,30-60\nEV_U,Element,-1,\n",
+                                             true);
+    Game::SceneCostUIControl* widget = MakeWidget();
+    EXPECT_FALSE(widget->ResetGoldText->gameObject().activeSelf()) << "hidden until a scene is set";
+
+    Record("C1", 1, 0);
+    auto played = std::make_shared<Game::ActivityData>();
+    played->Activity = "EV_C";
+    played->Count = 1;
+    Account().ActivityDatas.push_back(played);
+    widget->SetSceneStaticData(Game::SceneStaticData::GetStaticData("C1"));
+    EXPECT_EQ(widget->EnergyCountText->text, "8");
+    EXPECT_EQ(widget->ItemCountText->text, "2");
+    EXPECT_EQ(widget->ActivityCountText->text, "2/3");
+    EXPECT_FALSE(widget->ResetGoldText->gameObject().activeSelf()) << "plays are left";
+
+    played->Count = 3;
+    widget->SetSceneStaticData(Game::SceneStaticData::GetStaticData("C1"));
+    EXPECT_EQ(widget->ActivityCountText->text, "0/3");
+    EXPECT_TRUE(widget->ResetGoldText->gameObject().activeSelf());
+    EXPECT_EQ(widget->ResetGoldText->text, "30");
+
+    widget->SetSceneStaticData(Game::SceneStaticData::GetStaticData("C2"));
+    EXPECT_EQ(widget->EnergyCountText->text, "");
+    EXPECT_EQ(widget->ItemCountText->text, "");
+    EXPECT_EQ(widget->ActivityCountText->text, Game::SceneCostUIControl::UnLimitKey);
+    EXPECT_FALSE(widget->ResetGoldText->gameObject().activeSelf());
+
+    widget->SetSceneStaticData(nullptr);
+    EXPECT_EQ(widget->ActivityCountText->text, "");
 }
 
 } // namespace
