@@ -307,12 +307,9 @@ eng::Routine GamePatchDownload::DownloadFile(std::string inSavePath, std::string
             continue;
         }
         const LengthQueryGuard guard{StartLengthQuery(address)};
-        const std::shared_ptr<LengthQuery> query = guard.query;
-        if (!query->done.load(std::memory_order_acquire)) {
-            eng::WaitUntil answered{[query] { return query->done.load(std::memory_order_acquire); }};
-            co_yield answered;
-        }
-        const std::int64_t length = query->length;
+        eng::WaitUntil answered{[query = guard.query] { return query->done.load(std::memory_order_acquire); }};
+        co_yield answered;
+        const std::int64_t length = guard.query->length;
         if (length < 0) {
             eng::log::Error("DownloadFile: the length of '{}' could not be read", shown);
             continue;

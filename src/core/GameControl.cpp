@@ -112,6 +112,11 @@ GameControl* GameControl::Existing() {
     return StoredInstance().Get();
 }
 
+Game::AccountManager* GameControl::HeldAccountManager() {
+    GameControl* control = Existing();
+    return control ? control->AccountManager.get() : nullptr;
+}
+
 GameControl* GameControl::Instance() {
     if (GameControl* existing = Existing()) return existing;
     eng::Engine* engine = eng::Engine::TryCurrent();

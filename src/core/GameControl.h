@@ -78,6 +78,8 @@ public:
     static GameControl* Instance();
     // The client object when it exists; never makes one.
     static GameControl* Existing();
+    // The existing client object's account model; null without either.
+    static Game::AccountManager* HeldAccountManager();
 
     // One-time initialization (a second call does nothing); ends by starting CoInit.
     void Init();

@@ -9,8 +9,8 @@ namespace Game {
 
 void PetSelectListControl::Init() {
     Pets.clear();
-    GameControl* control = GameControl::Existing();
-    ItemManager* items = control && control->AccountManager ? control->AccountManager->ItemManager.get() : nullptr;
+    AccountManager* manager = GameControl::HeldAccountManager();
+    ItemManager* items = manager ? manager->ItemManager.get() : nullptr;
     if (!items) return;
     for (const auto& item : items->GetAllPet())
         if (item && item->PetData) Pets.push_back(item->PetData);

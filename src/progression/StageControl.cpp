@@ -152,8 +152,8 @@ void StageControl::LoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo
 namespace {
 
 AccountData* HeldAccount() {
-    GameControl* control = GameControl::Existing();
-    return control && control->AccountManager ? control->AccountManager->AccountData.get() : nullptr;
+    AccountManager* manager = GameControl::HeldAccountManager();
+    return manager ? manager->AccountData.get() : nullptr;
 }
 
 enum class EnergyState { Enough, Affordable, Short };
@@ -170,8 +170,8 @@ EnergyState EnergyFor(const SceneStaticData& row, int times) {
 }
 
 ActivityManager* HeldActivityManager() {
-    GameControl* control = GameControl::Existing();
-    return control && control->AccountManager ? control->AccountManager->ActivityManager.get() : nullptr;
+    AccountManager* manager = GameControl::HeldAccountManager();
+    return manager ? manager->ActivityManager.get() : nullptr;
 }
 
 std::shared_ptr<ActivityData> HeldActivityRecord(const std::string& activityId) {
@@ -298,8 +298,8 @@ bool StageControl::CheckSceneCostItem(const SceneStaticData& inStaticData, std::
     const auto cost = inStaticData.GetCost(held.get());
     if (!cost || cost->ItemID.empty() || cost->ItemCount == 0) return true;
     outItem = ItemStaticData::GetStaticData(cost->ItemID);
-    GameControl* control = GameControl::Existing();
-    ItemManager* items = control && control->AccountManager ? control->AccountManager->ItemManager.get() : nullptr;
+    AccountManager* manager = GameControl::HeldAccountManager();
+    ItemManager* items = manager ? manager->ItemManager.get() : nullptr;
     const auto owned = items ? items->GetItemByID(cost->ItemID) : nullptr;
     return owned && owned->Count >= cost->ItemCount;
 }
@@ -403,9 +403,8 @@ void StageControl::CheckEnerge(const std::shared_ptr<NewStoreStaticData>& inStor
         LocalizationText::GetFormat("UI_Store_AddEnergyConfirm", inStore->Count, price),
         LocalizationText::GetFormat("UI_Store_AddEnergy", price),
         [storeId](LoadCallback done) {
-            GameControl* control = GameControl::Existing();
-            StoreManager* store =
-                control && control->AccountManager ? control->AccountManager->StoreManager.get() : nullptr;
+            AccountManager* manager = GameControl::HeldAccountManager();
+            StoreManager* store = manager ? manager->StoreManager.get() : nullptr;
             if (!store) {
                 done(false);
                 return;

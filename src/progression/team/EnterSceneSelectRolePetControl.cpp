@@ -35,8 +35,8 @@ template <class C> void SlotShow(const eng::Ref<C>& component, bool shown) {
 }
 
 AccountData* SlotAccount() {
-    GameControl* control = GameControl::Existing();
-    return control && control->AccountManager ? control->AccountManager->AccountData.get() : nullptr;
+    AccountManager* manager = GameControl::HeldAccountManager();
+    return manager ? manager->AccountData.get() : nullptr;
 }
 
 bool SlotListHas(const std::optional<std::vector<std::string>>& list, const std::string& id) {
@@ -202,8 +202,8 @@ void EnterSceneSelectRolePetControl::SetRoleInfo(const std::shared_ptr<Character
 
 void EnterSceneSelectRolePetControl::SetPet(const std::string& inPetID) {
     PetStaticID = inPetID;
-    GameControl* control = GameControl::Existing();
-    ItemManager* items = control && control->AccountManager ? control->AccountManager->ItemManager.get() : nullptr;
+    AccountManager* manager = GameControl::HeldAccountManager();
+    ItemManager* items = manager ? manager->ItemManager.get() : nullptr;
     const auto pet = !inPetID.empty() && items ? items->GetPetByID(inPetID) : nullptr;
     if (pet) {
         if (!PetIcon && PetIconPrefab) {

@@ -51,7 +51,7 @@ namespace {
 using Mode = RoleSettingUIControl::SettingMode;
 
 AccountData* TeamAccount() {
-    AccountManager* manager = EnterSceneUIControl::HeldAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     return manager ? manager->AccountData.get() : nullptr;
 }
 
@@ -81,11 +81,6 @@ std::vector<int> TeamResetPrices(const std::string& column) {
 }
 
 } // namespace
-
-AccountManager* EnterSceneUIControl::HeldAccountManager() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->AccountManager.get() : nullptr;
-}
 
 // ---- ways in ----
 
@@ -184,7 +179,7 @@ void EnterSceneUIControl::OnEnable() {
     TeamShow(MoneyDoubleSelect, false);
     TeamShow(ExpDoubleSelect, false);
     TeamShow(ItemDoubleSelect, false);
-    AccountManager* manager = EnterSceneUIControl::HeldAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     _PetDataList = manager && manager->ItemManager ? manager->ItemManager->GetAllPet() : ItemManager::ItemList{};
     HideSelectLists();
     DisplayDoubleItemCount();
@@ -344,7 +339,7 @@ void EnterSceneUIControl::DisplayEnergy() {
 void EnterSceneUIControl::DisplayDoubleItemCount() {
     if (!EnterSceneStaticData) return;
     const SceneStaticData& scene = *EnterSceneStaticData;
-    AccountManager* manager = EnterSceneUIControl::HeldAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     ItemManager* items = manager ? manager->ItemManager.get() : nullptr;
     struct Double {
         const char* id;
@@ -384,7 +379,7 @@ void EnterSceneUIControl::DisplayMoppingInfo() {
     TeamShow(MoppingUpDisable_3, !EnterSceneStaticData->CanPass3Time());
     TeamShow(MoppingUpDisable_10, !EnterSceneStaticData->CanPass10Time());
     if (!MoppingUpItemCount) return;
-    AccountManager* manager = EnterSceneUIControl::HeldAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     const int owned =
         manager && manager->ItemManager ? manager->ItemManager->GetItemCount(ItemStaticData::MoppingUpItemID) : 0;
     const auto row = ItemStaticData::GetStaticData(ItemStaticData::MoppingUpItemID);
@@ -464,7 +459,7 @@ void EnterSceneUIControl::OnEnterScene() {
         return;
     }
     const SceneStaticData& scene = *EnterSceneStaticData;
-    AccountManager* manager = EnterSceneUIControl::HeldAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     const AccountData* account = manager ? manager->AccountData.get() : nullptr;
     const int level = account && account->Info ? account->Info->Level : 0;
     if (level < scene.MinLevel) {
@@ -483,7 +478,7 @@ void EnterSceneUIControl::OnEnterScene() {
                 TeamConfirmTitle(), LocalizationText::GetFormat("UI_MsgBox_TimesNotEnough", price), price,
                 [sceneId](MessageBoxControl::eMessageBoxResult answer) {
                     if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
-                    if (AccountManager* m = EnterSceneUIControl::HeldAccountManager(); m && m->StageManager)
+                    if (AccountManager* m = GameControl::HeldAccountManager(); m && m->StageManager)
                         m->StageManager->ResetPassLimit(sceneId, [](bool) {});
                 },
                 true);
@@ -552,7 +547,7 @@ std::shared_ptr<LoadLevelInfo> EnterSceneUIControl::CreateLoadLevelInfo() {
 
 eng::Routine EnterSceneUIControl::ProcessSetTeam(std::vector<std::string> theEnterSceneRoleMap,
                                                  std::function<void(bool)> inCallback) {
-    AccountManager* manager = EnterSceneUIControl::HeldAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     if (!manager || !manager->RoleManager) co_return;
     auto done = std::make_shared<bool>(false);
     manager->RoleManager->SetTeam(_NowSelectTeam, theEnterSceneRoleMap, [done](bool) { *done = true; });

@@ -153,9 +153,6 @@ public:
     void DisplayDoubleItemCount();
     void DisplayMoppingInfo();
 
-    // The client object's account model; none before the client object exists.
-    static AccountManager* HeldAccountManager();
-
     void OnEnable() override;
     void OnDisable() override;
 

@@ -33,7 +33,7 @@ namespace {
 using Mode = RoleSettingUIControl::SettingMode;
 
 const AccountData* CompositionAccount() {
-    AccountManager* manager = EnterSceneUIControl::HeldAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     return manager ? manager->AccountData.get() : nullptr;
 }
 
@@ -171,7 +171,7 @@ void EnterSceneUIControl::SaveTeam() {
         EnterSceneSelectRolePetControl* slot = Slot(i);
         team.push_back(slot ? slot->RoleGenre() : std::string{});
     }
-    if (AccountManager* manager = HeldAccountManager(); manager && manager->RoleManager) {
+    if (AccountManager* manager = GameControl::HeldAccountManager(); manager && manager->RoleManager) {
         manager->RoleManager->SetTeam(_NowSelectTeam, team, [](bool ok) {
             if (ok)
                 MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
@@ -379,7 +379,7 @@ void EnterSceneUIControl::EquipPet() {
     for (const auto& ref : RoleUIs)
         if (EnterSceneSelectRolePetControl* slot = ref.Get(); slot && !slot->RoleGenre().empty())
             assignment.EquipMap[slot->RoleGenre()] = GetPetItemUID(slot->PetID());
-    AccountManager* manager = HeldAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     if (manager && manager->SetManager) manager->SetManager->EquipPet(assignment, [] {});
 }
 

@@ -18,11 +18,6 @@ namespace Game {
 
 namespace {
 
-AccountManager* HeldAccount() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->AccountManager.get() : nullptr;
-}
-
 void SetText(const eng::Ref<eng::ui::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
@@ -41,7 +36,7 @@ void SceneCostUIControl::SetSceneStaticData(std::shared_ptr<Game::SceneStaticDat
     if (ResetGoldText) ResetGoldText->gameObject().SetActive(false);
     if (!_SceneStaticData) return;
 
-    AccountManager* account = HeldAccount();
+    AccountManager* account = GameControl::HeldAccountManager();
     const AccountData* data = account ? account->AccountData.get() : nullptr;
     const auto record = data ? data->GetSceneData(_SceneStaticData->ID) : nullptr;
     if (const auto cost = _SceneStaticData->GetCost(record.get())) {

@@ -15,8 +15,8 @@ namespace Game {
 namespace {
 
 const AccountData* LayerAccount() {
-    GameControl* control = GameControl::Existing();
-    return control && control->AccountManager ? control->AccountManager->AccountData.get() : nullptr;
+    AccountManager* manager = GameControl::HeldAccountManager();
+    return manager ? manager->AccountData.get() : nullptr;
 }
 
 } // namespace

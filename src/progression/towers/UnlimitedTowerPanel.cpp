@@ -25,19 +25,14 @@ namespace Game {
 
 namespace {
 
-AccountManager* TowerAccountManager() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->AccountManager.get() : nullptr;
-}
-
 int TowerAccountLevel() {
-    AccountManager* manager = TowerAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     const AccountData* account = manager ? manager->AccountData.get() : nullptr;
     return account && account->Info ? account->Info->Level : 0;
 }
 
 int TowerNextLayer() {
-    AccountManager* manager = TowerAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     return UnlimitedTowerManager::NextLayer(manager ? manager->AccountData.get() : nullptr,
                                             UnlimitedTowerPanel::NowSelectOldTower);
 }
@@ -91,7 +86,7 @@ void UnlimitedTowerPanel::OnEnable() {
 eng::Routine UnlimitedTowerPanel::CreateTowerList() {
     ConnectionUI::Show("");
     co_yield eng::WaitEndOfFrame{};
-    AccountManager* manager = TowerAccountManager();
+    AccountManager* manager = GameControl::HeldAccountManager();
     TowerStaticDataList.clear();
     if (manager && manager->UnlimitedTowerManager)
         TowerStaticDataList = manager->UnlimitedTowerManager->TowerFloors(NowSelectTower == Name);
