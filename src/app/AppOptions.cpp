@@ -16,7 +16,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--streaming", o.streamingDir, "Packaged (streaming) files folder");
     cli.add_option("--resources", o.resourcesDir, "Built-in resources folder");
     cli.add_option("--until", o.until, "Exit 0 once this point is reached")
-        ->check(CLI::IsMember({"boot", "ready", "lobby"}));
+        ->check(CLI::IsMember({"boot", "ready", "lobby", "result"}));
     cli.add_option("--timeout", o.timeoutSeconds, "Give up with a non-zero exit after this many seconds")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--answer", o.answer, "How a headless run answers Yes/No boxes")
@@ -25,6 +25,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_flag("--fast", o.fast,
                  "Step game time one frame (1/60 s) at a time without waiting for the wall clock (at most 50 "
                  "times its pace); network time-outs and --timeout stay on the wall clock");
+    cli.add_flag("--auto-fight", o.autoFight, "The main player fights automatically in every battle");
+    cli.add_option("--seed", o.seed, "Seed of the shared random source (with --fast a run replays)");
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     try {

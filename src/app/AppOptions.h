@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,7 @@ struct AppOptions {
     std::string dataDir;     // persistent data folder
     std::string streamingDir;
     std::string resourcesDir;
-    std::string until;          // "boot", "ready" or "lobby": exit 0 once reached; empty: run until quit
+    std::string until; // "boot", "ready", "lobby" or "result": exit 0 once reached; empty: run until quit
     double timeoutSeconds = 0;  // give up (non-zero exit) after this long; 0: never
     std::string answer = "yes"; // how a headless run answers Yes/No boxes
     std::string name = "Hero";  // the name a headless run enters for a new account
@@ -22,6 +23,10 @@ struct AppOptions {
     // Game time moves one frame (1/60 s) per step without waiting for the wall clock (at most 50 times its pace);
     // network time-outs and --timeout stay on the wall clock.
     bool fast = false;
+    // The main player fights automatically in every battle of the run, whatever the account's stored choice.
+    bool autoFight = false;
+    // Seeds the shared random source at the start and again when the first stage has loaded; none: unpredictable.
+    std::optional<std::uint64_t> seed;
 };
 
 // Parses argv; returns none after printing help or an error (exitCode then says how to exit).

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 #include "account/AccountInstall.h"
@@ -19,6 +20,7 @@
 #include "engine/assets/TemplateScenes.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SteppedClock.h"
 #include "engine/device/Application.h"
@@ -32,6 +34,7 @@
 #include "pets/PetsInstall.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
+#include "progression/StageManager.h"
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
 #include "social/SocialInstall.h"
@@ -54,6 +57,25 @@ constexpr double kFrameSeconds = 1.0 / kFrameRate;
 // pass in a blink, but what the game does on a timer (the usage report every 60 s of play, for one) cannot
 // flood the server while a run idles.
 constexpr double kFastSpeedLimit = 50;
+
+// The last end of a stage the server answered, or null.
+const Game::StageManager::StageEnd* LastStageEnd() {
+    auto* control = Game::GameControl::Existing();
+    Game::StageManager* stages = control ? control->StageManager() : nullptr;
+    return stages && stages->LastStageEnd() ? &*stages->LastStageEnd() : nullptr;
+}
+
+// Prints the last stage end on the standard output: the stage, the outcome, the star string and the play time.
+void PrintStageEnd() {
+    const Game::StageManager::StageEnd* end = LastStageEnd();
+    if (!end) return;
+    const std::string outcome = end->Failed ? "unanswered" : end->Won ? "won" : "lost";
+    const std::string line = fmt::format("result: stage {} {}, stars {}, time {:02}:{:02}", end->SceneID, outcome,
+                                         end->Won ? end->StarString : "000", end->PlayTime / 60, end->PlayTime % 60);
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 ClientApp::ClientApp(AppOptions options) : options_(std::move(options)), created_(WallClock::now()) {}
@@ -113,6 +135,9 @@ void ClientApp::Start() {
         network.PatchIP = options_.patchServer.empty() ? serverAddress_ : options_.patchServer;
     }
 
+    // A seeded run draws the same numbers; with the stepped clock (--fast) it replays a fight.
+    if (options_.seed) eng::Random::Shared().Seed(*options_.seed);
+
     if (options_.fast) {
         auto clock = std::make_unique<eng::SteppedClock>();
         steppedClock_ = clock.get();
@@ -142,6 +167,8 @@ void ClientApp::Start() {
                                Game::StageControl* stage = Game::StageControl::Instance();
                                return stage && stage->IsLevelLoaded();
                            }});
+    // The server has answered the end of the stage that was entered: its record or its failure log.
+    milestones_.push_back({"result", [] { return LastStageEnd() != nullptr; }});
     eng::log::Info("game-client started{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
                    options_.timeoutSeconds > 0 ? fmt::format(", time-out {} s", options_.timeoutSeconds) : "",
                    options_.fast ? ", fast (game time steps one frame at a time)" : "");
@@ -171,6 +198,7 @@ void ClientApp::Boot() {
     Game::InstallDevtools(services);
     InstallHeadlessAnswers(services, options_);
 }
+
 
 bool ClientApp::Reached(const std::string& name) const {
     for (auto& m : milestones_)
@@ -277,6 +305,7 @@ std::optional<int> ClientApp::Frame() {
     if (drainFrom_ && RequestsOutstanding() == 0) {
         eng::log::Info("drained {} game-server requests in {:.2f} s; exiting", RequestsAnswered() - answeredBefore_,
                        elapsed - *drainFrom_);
+        if (options_.until == "result") PrintStageEnd();
         return ended_ = kReached;
     }
     if (options_.timeoutSeconds > 0 && elapsed >= options_.timeoutSeconds) {

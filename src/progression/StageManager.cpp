@@ -197,7 +197,12 @@ void StageManager::EndGameRequest(const Game::EndGameRequest& request, ResultCal
     auto kept = std::make_shared<Game::EndGameRequest>(request);
     Account.SendRequest<SceneResultData>(
         EndGameRoute, *kept, [this, kept](SceneResultData& result) { OnEndGameReply(*kept, result); },
-        std::move(callback));
+        [this, kept, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                     std::shared_ptr<SceneResultData> result) {
+            // A sweep is no played stage.
+            if (!kept->IsMopUp) NoteStageEnd(*kept, true, error != nullptr);
+            if (callback) callback(std::move(error), std::move(result));
+        });
     Account.SendDataAnalysis();
 }
 
@@ -232,6 +237,12 @@ void StageManager::OnEndGameReply(const Game::EndGameRequest& request, SceneResu
     }
     ProcessEndSceneResult(std::shared_ptr<SceneResultData>(&result, [](SceneResultData*) {}), request.KilledEnemys,
                           request.GetReward == 1);
+}
+
+void StageManager::NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed) {
+    const std::uint64_t count = lastStageEnd_ ? lastStageEnd_->Count + 1 : 1;
+    lastStageEnd_ = StageEnd{request.SceneData.SceneID, won,   failed, won ? request.SceneData.StarString : "",
+                             request.StageFightLog.PlayTime, count};
 }
 
 StageFightLog StageManager::ProcessLogInfo(const std::string& sceneID, const StageMissionControl& stats) {
@@ -337,10 +348,12 @@ void StageManager::FailGameLog(const std::string& sceneID, MissionComplateType f
     request.StageFightLog.ComplateType = std::string(MissionComplateTypeName(failType));
     Account.SendRequest<SceneResultData>(
         FailGameLogRoute, request, {},
-        [callback](std::shared_ptr<WWWError>, std::shared_ptr<SceneResultData>) {
+        [this, request, callback](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData>) {
+            NoteStageEnd(request, false, error != nullptr);
             if (callback) callback();
         },
-        [callback] {
+        [this, request, callback] {
+            NoteStageEnd(request, false, true);
             if (callback) callback();
         });
     Account.SendDataAnalysis();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,18 @@ public:
     // The account model that owns this manager.
     AccountManager& Account;
 
+    // The last end of a stage that the server answered: a won stage's "StageHandler.EndGame" (sweeps excluded)
+    // or a lost one's failure log. Read by the command line's "result" point.
+    struct StageEnd {
+        std::string SceneID;
+        bool Won = false;
+        bool Failed = false;      // the server refused or could not be reached
+        std::string StarString;   // the stars sent with a won stage
+        int PlayTime = 0;         // the battle's play time in whole seconds
+        std::uint64_t Count = 0;  // how many stage ends were answered so far
+    };
+    const std::optional<StageEnd>& LastStageEnd() const { return lastStageEnd_; }
+
     // ---- the end of a stage ("StageHandler.EndGame") ----
     // Records a result: the scene and its star string, rewards asked for, nothing else.
     void EndGame(const std::string& sceneID, const std::string& starString, ResultCallback callback);
@@ -191,6 +205,10 @@ public:
     std::vector<std::shared_ptr<SceneStaticData>> DropItemSceneList(const std::vector<std::string>& itemIDs) const;
     // The activity framework's time shift, in hours.
     static int TimeShift();
+
+private:
+    void NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed);
+    std::optional<StageEnd> lastStageEnd_;
 };
 
 } // namespace Game

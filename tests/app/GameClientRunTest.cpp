@@ -66,6 +66,24 @@ TEST(GameClientRunTest, FastReachesTheLobbyWithTheSameRequestsInTheSameOrder) {
         EXPECT_EQ(fast.LinesWith({"milestone \"" + std::string(milestone) + "\" after"}).size(), 1u) << milestone;
 }
 
+TEST(GameClientRunTest, AutoFightReplaysTheFirstStageToTheSameResultForOneSeed) {
+    const std::vector<std::string> args{"--until",  "result", "--auto-fight", "--seed",        "7", "--fast",
+                                        "--timeout", "240",   "--log-level",  "debug"};
+    std::vector<ClientRun> runs;
+    for (int i = 0; i < 2; ++i) {
+        ScratchFolder scratch;
+        runs.push_back(RunClient(args, scratch.path(), 300));
+        ASSERT_EQ(runs.back().exitCode, 0) << Describe(runs.back());
+    }
+    const auto results = runs[0].LinesWith({"result: stage "});
+    ASSERT_EQ(results.size(), 1u) << runs[0].log;
+    EXPECT_NE(results[0].find(" won, stars "), std::string::npos) << results[0];
+    EXPECT_EQ(runs[1].LinesWith({"result: stage "}), results);
+    const auto routes = RequestsSent(runs[0]);
+    EXPECT_NE(std::find(routes.begin(), routes.end(), "StageHandler.EndGame"), routes.end()) << runs[0].log;
+    EXPECT_EQ(RequestsSent(runs[1]), routes);
+}
+
 // What the run is refused, and what its stop message must name.
 struct RefusalCase {
     const char* name;
