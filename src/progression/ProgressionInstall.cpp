@@ -1,8 +1,10 @@
 #include "progression/ProgressionInstall.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
@@ -17,6 +19,7 @@
 #include "items/SceneActivityLookup.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/EndGameFailUIControl.h"
+#include "progression/EndGameRewardRoleExpObject.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
 #include "progression/LoadLevelInfo.h"
@@ -88,6 +91,9 @@ public:
 class StageLobbyReturn final : public LobbyReturn {
 public:
     void BackLobby() override { StageControl::BackLobbySceneOnly(); }
+    void BackLobbyScene(const std::string& inUIFunction, std::function<void(bool)> inCallBack) override {
+        StageControl::BackLobbySceneWith(inUIFunction, std::move(inCallBack));
+    }
 };
 } // namespace
 
@@ -97,6 +103,7 @@ void InstallProgression(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<EndGameFailUIControl>();
     registry.Register<EndGameRewardUIControl>();
+    registry.Register<EndGameRewardRoleExpObject>();
     registry.Register<EndGameStarUIControl>();
     registry.Register<StoryEndGameUIControl>();
     registry.Register<ReviveUIControl>();

@@ -707,11 +707,21 @@ void LobbyReturn::Default::BackLobby() {
     StageControl::BackLobbySceneOnly();
 }
 
+void LobbyReturn::Default::BackLobbyScene(const std::string& inUIFunction, std::function<void(bool)> inCallBack) {
+    StageControl::BackLobbySceneWith(inUIFunction, std::move(inCallBack));
+}
+
 void StageControl::BackLobbySceneOnly() {
-    if (StageControl* stage = Instance())
-        stage->BackLobbyScene("", false, nullptr);
-    else
-        eng::log::Warning("back to the lobby asked for, but the client object has no StageControl");
+    BackLobbySceneWith("", nullptr);
+}
+
+void StageControl::BackLobbySceneWith(const std::string& inUIFunction, LoadCallback inCallBack) {
+    if (StageControl* stage = Instance()) {
+        stage->BackLobbyScene(inUIFunction, false, std::move(inCallBack));
+        return;
+    }
+    eng::log::Warning("back to the lobby asked for, but the client object has no StageControl");
+    if (inCallBack) inCallBack(false);
 }
 
 bool StageControl::IsEnterActivityToday(const std::string& inActivityID) {
