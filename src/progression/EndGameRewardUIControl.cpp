@@ -28,6 +28,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "events/BattlePassBuyRecord.h"
 #include "items/ItemIconControl.h"
+#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/SoundControl.h"
@@ -241,6 +242,7 @@ eng::Routine EndGameRewardUIControl::ProcessShow() {
     if (!SceneDropData) co_return;
     CloseLevelDesign();
     if (BattleStageControl* stage = BattleStageControl::Instance()) {
+        // Hiding a fighter hides its pet too.
         if (CharacterControl* main = stage->MainPlayerControl.Get()) main->SetChangeCharacterVisible(false);
         if (CharacterControl* partner = stage->HelperControl.Get()) partner->SetChangeCharacterVisible(false);
         if (HelpersControl* helpers = stage->HelpersControl.Get()) helpers->OnLevelOver();
@@ -373,6 +375,8 @@ void EndGameRewardUIControl::OnContinuousFightButton() {
                                        if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
                                        GameControl* client = GameControl::Existing();
                                        if (client) client->IsShowBattlePass = true;
+                                       // The lobby opens the battle pass instead of the panels left before.
+                                       LobbyToolBar::SaveLoadActions().clear();
                                        ClientServices::Current().Get<LobbyReturn>().BackLobbyScene("", nullptr);
                                    });
     GameControl::ResumeGame();

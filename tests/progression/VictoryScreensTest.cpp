@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "items/DropMainStaticData.h"
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
+#include "lobby/LobbyToolBar.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWError.h"
 #include "progression/EndGameRewardRoleExpObject.h"
@@ -37,6 +39,7 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StageResultRecords.h"
+#include "rooms/ActivityEndGameSetting.h"
 #include "rooms/KingFightScoresData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
@@ -75,14 +78,14 @@ TEST(VictoryTextTest, ARoomMembersShareIsItsScoreOverTheSumAndZeroWithoutOne) {
 }
 
 // Scenes: 50 a normal stage (next 51, restart, energy group 7, star drops, a first-clear text), 51 a normal stage
-// without a next stage or restart, 52 a normal-type stage of an event, 53 a story stage.
+// without a next stage or restart, 52 a normal-type stage of an event, 53 the newcomer stage (no normal battle).
 constexpr const char* kVictoryScenes =
     "ID,Name,LevelName,LevelDesign,SceneType,Energy,HeroExpGained,CanReStart,NextID,OneStarDropID,TwoStarDropID,"
     "ThreeStarDropID,Activity,EndGameUIText\n"
     "50,UI_Scene_Name_2,S1_1,LD_S1_1,1,7,120,1,51,D_S1,D_S2,D_S3,,UI_Stage_OpenSystem_6\n"
     "51,UI_Scene_Name_2,S1_1,LD_S1_1,1,8,0,0,,,,,,\n"
     "52,UI_Scene_Name_2,S1_1,LD_S1_1,1,7,0,1,51,,,,EV_1,\n"
-    "53,UI_Scene_Name_2,S1_1,LD_S1_1,4,0,0,0,51,,,,,\n";
+    "53,UI_Scene_Name_2,S1_1,LD_S1_1,8,0,0,0,51,,,,,\n";
 
 // A client object made ready with its start-up at defaults, the victory tables, an account of level 1 with roles
 // 1001 and 1002, and a battle stage whose statistics the star conditions of scene 50 read (time, combo, traps).
@@ -110,6 +113,7 @@ protected:
         Game::EnergyCostStaticData::Clear();
         Game::ActivityStaticData::Clear();
         Game::LevelEventStaticData::Clear();
+        Game::LobbyToolBar::SaveLoadActions().clear();
         Game::MiscSetting::SetInstance(nullptr);
         Game::NetworkSetting::SetInstance(nullptr);
     }
@@ -158,7 +162,10 @@ protected:
         auto info = std::make_shared<Game::LoadLevelInfo>(sceneId, false);
         Loader().CurrentLevelInfo = info;
         auto* stage = eng::GameObject::Create("BattleStage")->AddComponent<Game::BattleStageControl>();
+        // The stage of a battle that has ended: its start sequence does not run again.
+        stage->SetEnabled(false);
         stage->IsEndGame = true;
+        stage->StageMissionControl.reset();
         if (withStats) {
             stage->StageMissionControl = std::make_shared<Game::StageMissionControl>();
             stage->StageMissionControl->FinishTime = 59;
@@ -324,6 +331,30 @@ TEST_F(VictoryScreenTest, TheLobbyButtonOfAFirstClearReturnsToTheNextStagesList)
     EXPECT_EQ(Loader().CurrentLevelInfo->OpenUIFunction, "NextStage-51");
 }
 
+TEST_F(VictoryScreenTest, WithoutTheBattlePassContinuousFightOffersItAndAYesGoesToTheLobbyWithNothingToReopen) {
+    ASSERT_TRUE(Ready());
+    auto info = Play("50", false);
+    auto* reward = OpenReward();
+    ASSERT_NE(reward, nullptr);
+    int replayed = 0;
+    Game::LobbyToolBar::SaveLoadActions().push_back([&replayed](std::function<void()> finish) {
+        ++replayed;
+        finish();
+    });
+    reward->OnContinuousFightButton();
+    EXPECT_EQ(BoxText(), Game::LocalizationText::Get("UI_battlepass_Nohave"));
+    EXPECT_FALSE(info->IsContinuousFight);
+    auto* box = eng::Engine::Current().FindObjectOfType<Game::MessageBoxControl>();
+    ASSERT_NE(box, nullptr);
+    box->OnOKButtonClick();
+    EXPECT_TRUE(Game::GameControl::Existing()->IsShowBattlePass);
+    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions().empty());
+    ASSERT_TRUE(StepUntil([&] { return Loader().IsLevelLoaded(); }, 600));
+    EXPECT_EQ(loaded, std::vector<std::string>{"lobby"});
+    EXPECT_EQ(Loader().CurrentLevelInfo->OpenUIFunction, "");
+    EXPECT_EQ(replayed, 0);
+}
+
 // ---- the reward screen: the reply ----
 
 TEST_F(VictoryScreenTest, AFailedReplyKeepsTheRewardsHiddenAndItsBoxLeadsBackToTheLobby) {
@@ -385,6 +416,30 @@ TEST_F(VictoryScreenTest, AReplyShowsOnlyTheDropsAndFillsTheSlotsOfOwnedRoles) {
         filled.push_back(Shown(reward->RoleExpList[i]->MainObj.Get()));
     EXPECT_EQ(filled, (std::vector<bool>{true, false, true, false}));
     EXPECT_TRUE(Shown(reward->RoleExpList[1]->NoRoleObj.Get())) << "the friend's slot keeps its placeholder";
+}
+
+TEST_F(VictoryScreenTest, ARoomBattleShowsTheReplyItsRoomReceivedAndRunsItsCloseCallback) {
+    ASSERT_TRUE(Ready());
+    Play("50", true);
+    auto* reward = OpenReward();
+    ASSERT_NE(reward, nullptr);
+    auto setting = std::make_shared<Game::ActivityEndGameSetting>();
+    setting->SceneResultData = std::make_shared<Game::SceneResultData>();
+    auto item = std::make_shared<Game::ItemData>();
+    item->_StaticID = "7003";
+    item->Count = 2;
+    setting->SceneResultData->ItemList.push_back(item);
+    setting->KingFightScoresData = std::make_shared<Game::KingFightScoresData>();
+    int closed = 0;
+    // No server answers in this fixture: the screen shows only because nothing is sent.
+    reward->Show(setting, [&closed] { ++closed; });
+    Step(2);
+    EXPECT_TRUE(reward->gameObject().activeSelf());
+    EXPECT_EQ(reward->SceneDropData, setting->SceneResultData);
+    EXPECT_EQ(reward->ItemScrollRect->totalCount(), 1);
+    EXPECT_TRUE(Shown(reward->ButtonObj.Get()));
+    reward->OnClickLobby();
+    EXPECT_EQ(closed, 1);
 }
 
 struct VictoryAccountCase {
@@ -471,7 +526,9 @@ TEST_P(VictoryRoleBarTest, TheBarStartsWhereTheRoleStoodAndPassesEachLevelGained
     EXPECT_TRUE(slot->MainObj->activeSelf());
     EXPECT_FALSE(slot->NoRoleObj->activeSelf());
     Step(31); // past the 0.5 s wait
-    if (c.start >= 0) EXPECT_NEAR(slot->ExpBar->fillAmount(), c.start, 0.02f);
+    if (c.start >= 0) {
+        EXPECT_NEAR(slot->ExpBar->fillAmount(), c.start, 0.02f);
+    }
     if (c.levelUp) {
         EXPECT_EQ(slot->LevelUPAnimator->activeSelf(), c.start < 0) << "a full span is passed at once";
         ASSERT_TRUE(StepUntil([&] { return slot->LevelUPAnimator->activeSelf(); }, 600));
@@ -490,8 +547,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Level 2 of F spans 100 to 100: a full bar instead of a division by zero.
                       VictoryBarCase{"a zero span", "F", 2, 90, 5, 1.0f, 1.0f, false},
                       VictoryBarCase{"a level-up over a zero span", "F", 1, 50, 60, -1.0f, 10.0f / 400.0f, true}),
-    [](const ::testing::TestParamInfo<VictoryBarCase>& info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<VictoryBarCase>& param) {
+        std::string name = param.param.name;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
