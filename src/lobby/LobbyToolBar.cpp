@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -43,6 +44,23 @@ void LobbyToolBar::OnAwake() {
     Current().Reset(this);
 }
 
+namespace {
+// Runs the actions from `index` on, each once the previous one called its finish callback.
+void RunLoadActions(std::shared_ptr<std::vector<LobbyToolBar::LoadAction>> actions, std::size_t index) {
+    if (index >= actions->size()) return;
+    auto called = std::make_shared<bool>(false);
+    (*actions)[index]([actions, index, called] {
+        if (std::exchange(*called, true)) return;
+        RunLoadActions(actions, index + 1);
+    });
+}
+} // namespace
+
+void LobbyToolBar::RunSaveLoadActions() {
+    if (SaveLoadActions.empty()) return;
+    RunLoadActions(std::make_shared<std::vector<LoadAction>>(std::exchange(SaveLoadActions, {})), 0);
+}
+
 void LobbyToolBar::OnDestroy() {
     if (Current().Get() == this) Current().Reset();
 }
@@ -75,6 +93,7 @@ void LobbyToolBar::OnBack() {
 }
 
 void LobbyToolBar::OnHome() {
+    SaveLoadActions.clear();
     for (auto& panel : _PanelHistory) {
         if (panel) panel->gameObject().SetActive(false);
     }

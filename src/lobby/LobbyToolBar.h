@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ namespace Game {
 // home); the activity shop opens with the shops.
 class LobbyToolBar : public Panel<LobbyToolBar> {
 public:
+    // Reopens one lobby screen and calls its finish callback once the screen is open.
+    using LoadAction = std::function<void(std::function<void()>)>;
+    // The screens to reopen when the lobby comes back after a battle, in order; it outlives the lobby scene.
+    // Going home empties it.
+    static inline std::vector<LoadAction> SaveLoadActions;
+    // Empties SaveLoadActions and runs its actions one after another, each once the previous one finished; the
+    // scene loader calls it when the lobby scene has loaded.
+    static void RunSaveLoadActions();
+
     // Set when the top bar awakes and cleared when it is destroyed: non-null exactly while it exists.
     static LobbyToolBar* Instance();
 
