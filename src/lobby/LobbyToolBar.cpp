@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -11,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "items/ItemScreenServices.h"
 
 namespace Game {
@@ -44,23 +44,6 @@ void LobbyToolBar::OnAwake() {
     Current().Reset(this);
 }
 
-namespace {
-// Runs the actions from `index` on, each once the previous one called its finish callback.
-void RunLoadActions(std::shared_ptr<std::vector<LobbyToolBar::LoadAction>> actions, std::size_t index) {
-    if (index >= actions->size()) return;
-    auto called = std::make_shared<bool>(false);
-    (*actions)[index]([actions, index, called] {
-        if (std::exchange(*called, true)) return;
-        RunLoadActions(actions, index + 1);
-    });
-}
-} // namespace
-
-void LobbyToolBar::RunSaveLoadActions() {
-    if (SaveLoadActions.empty()) return;
-    RunLoadActions(std::make_shared<std::vector<LoadAction>>(std::exchange(SaveLoadActions, {})), 0);
-}
-
 void LobbyToolBar::OnDestroy() {
     if (Current().Get() == this) Current().Reset();
 }
@@ -89,15 +72,50 @@ void LobbyToolBar::OnBack() {
     }
     if (eng::Component* top = _PanelHistory.back().Get()) top->gameObject().SetActive(false);
     _PanelHistory.pop_back();
+    if (_PanelHistory.size() < SaveLoadActions().size()) SaveLoadActions().pop_back();
     if (eng::Component* below = _PanelHistory.back().Get()) below->gameObject().SetActive(true);
 }
 
 void LobbyToolBar::OnHome() {
-    SaveLoadActions.clear();
     for (auto& panel : _PanelHistory) {
         if (panel) panel->gameObject().SetActive(false);
     }
     _PanelHistory.clear();
+    SaveLoadActions().clear();
+}
+
+std::vector<LobbyToolBar::ReopenAction>& LobbyToolBar::SaveLoadActions() {
+    static std::vector<ReopenAction> actions;
+    return actions;
+}
+
+namespace {
+
+eng::Routine CoLoadPrePanel(std::vector<LobbyToolBar::ReopenAction> actions, std::function<void()> inCallback) {
+    for (auto& action : actions) {
+        auto loaded = std::make_shared<bool>(false);
+        if (action)
+            action([loaded] { *loaded = true; });
+        else
+            *loaded = true;
+        while (!*loaded)
+            co_yield eng::WaitEndOfFrame{};
+    }
+    if (inCallback) inCallback();
+}
+
+} // namespace
+
+void LobbyToolBar::LoadPrePanel(std::function<void()> inCallback) {
+    std::vector<ReopenAction> actions;
+    actions.swap(SaveLoadActions());
+    GameControl* control = GameControl::Existing();
+    if (!control) {
+        eng::log::Error("LobbyToolBar: no client object to reopen the lobby's panels on");
+        if (inCallback) inCallback();
+        return;
+    }
+    control->StartCoroutine(CoLoadPrePanel(std::move(actions), std::move(inCallback)));
 }
 
 void LobbyToolBar::OnActivityShop(const std::string& itemId) {

@@ -11,19 +11,10 @@
 
 namespace Game {
 
-// The lobby's top bar. So far its existence (Instance), the lobby's back key and a panel history (push, back,
-// home); the activity shop opens with the shops.
+// The lobby's top bar. So far its existence (Instance), the lobby's back key, a panel history (push, back, home)
+// and the reopen list replayed after a battle; the activity shop opens with the shops.
 class LobbyToolBar : public Panel<LobbyToolBar> {
 public:
-    // Reopens one lobby screen and calls its finish callback once the screen is open.
-    using LoadAction = std::function<void(std::function<void()>)>;
-    // The screens to reopen when the lobby comes back after a battle, in order; it outlives the lobby scene.
-    // Going home empties it.
-    static inline std::vector<LoadAction> SaveLoadActions;
-    // Empties SaveLoadActions and runs its actions one after another, each once the previous one finished; the
-    // scene loader calls it when the lobby scene has loaded.
-    static void RunSaveLoadActions();
-
     // Set when the top bar awakes and cleared when it is destroyed: non-null exactly while it exists.
     static LobbyToolBar* Instance();
 
@@ -37,8 +28,18 @@ public:
     // Goes back one panel: with fewer than two entries home, else the top panel is hidden and popped and the one
     // below shown.
     void OnBack();
-    // Hides every panel of the history and clears it.
+    // Hides every panel of the history and clears it; the reopen list is emptied too.
     void OnHome();
+
+    // An action that reopens one panel with the arguments it was first opened with and calls its finish callback
+    // exactly once (also when the panel cannot be opened).
+    using ReopenAction = std::function<void(std::function<void()> finish)>;
+    // The reopen actions the lobby's panels record as they open; it outlives the lobby scene. A pop trims it to
+    // the history's length (one entry at most), home empties it.
+    static std::vector<ReopenAction>& SaveLoadActions();
+    // Replays the reopen actions one after another on the client object (each after the previous one finished;
+    // the list is emptied first, so the panels record themselves again), then calls the callback.
+    static void LoadPrePanel(std::function<void()> inCallback);
     // The shop screen at the activity of the self-choice shop that takes the item as price (logged until the shops
     // provide it).
     void OnActivityShop(const std::string& itemId);

@@ -52,7 +52,7 @@ void FailShow(const eng::Ref<eng::GameObject>& object, bool shown) {
 }
 
 // A reopen action that opens a screen through its ShowPanel and finishes once it is open (or could not open).
-template <class Screen> LobbyToolBar::LoadAction ReopenAction() {
+template <class Screen> LobbyToolBar::ReopenAction ScreenReopenAction() {
     return [](std::function<void()> done) { Screen::ShowPanel([done](Screen*) { done(); }); };
 }
 
@@ -164,14 +164,14 @@ void EndGameFailUIControl::OnClickHelp(const std::string& inHint) {
 }
 
 void EndGameFailUIControl::SetFailbackUI(const std::string& inHint) {
-    auto& actions = LobbyToolBar::SaveLoadActions;
+    auto& actions = LobbyToolBar::SaveLoadActions();
     actions.clear();
     if (inHint.find("Equip") != std::string::npos) {
-        actions.push_back(ReopenAction<RoleSelectUIControl>());
+        actions.push_back(ScreenReopenAction<RoleSelectUIControl>());
         return;
     }
     if (inHint.find("Store") != std::string::npos) {
-        actions.push_back(ReopenAction<NewStoreUIControl>());
+        actions.push_back(ScreenReopenAction<NewStoreUIControl>());
         return;
     }
     if (inHint.find("Rune") == std::string::npos) return;

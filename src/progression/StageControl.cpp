@@ -530,7 +530,7 @@ eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool IsRestart
         co_return;
     }
     // Back in the lobby: the screens a battle screen asked for open again.
-    if (levelName == LobbySceneName) LobbyToolBar::RunSaveLoadActions();
+    if (levelName == LobbySceneName) LobbyToolBar::LoadPrePanel(nullptr);
 }
 
 void StageControl::OnSceneMissing(const std::string& levelName) {

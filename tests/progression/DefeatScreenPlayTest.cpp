@@ -49,12 +49,12 @@ class DefeatPlayTest : public gc_test::KnownAccountPlayTest {
 protected:
     DefeatPlayTest() {
         Game::BusinessActivityManager::FirstFailGameRecord = true;
-        Game::LobbyToolBar::SaveLoadActions.clear();
+        Game::LobbyToolBar::SaveLoadActions().clear();
         if (const auto row = Game::SceneStaticData::GetStaticData("2")) kept = {row->ReviveCost, row->ReviveCount};
     }
     ~DefeatPlayTest() override {
         Game::BusinessActivityManager::FirstFailGameRecord = false;
-        Game::LobbyToolBar::SaveLoadActions.clear();
+        Game::LobbyToolBar::SaveLoadActions().clear();
         if (const auto row = Game::SceneStaticData::GetStaticData("2")) {
             row->ReviveCost = kept.first;
             row->ReviveCount = kept.second;
@@ -218,7 +218,7 @@ TEST_F(DefeatPlayTest, AHintButtonReopensTheFirstScreenItNamesInTheLobby) {
     ASSERT_TRUE(EnterWithRevives(50, 2, 0));
     ASSERT_TRUE(OpenDefeatScreen());
     PanelOf<EndGameFailUIControl>()->OnClickHelp("Store_Equip");
-    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions.size(), 1u);
+    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 1u);
     ASSERT_TRUE(TickUntil([] { return StageControl::Instance()->IsLevelLoaded(); }));
     EXPECT_EQ(ActiveScene(), "lobby");
     EXPECT_EQ(StageControl::Instance()->OpenUIFunction(), std::optional<std::string>("Store_Equip"));
@@ -226,7 +226,7 @@ TEST_F(DefeatPlayTest, AHintButtonReopensTheFirstScreenItNamesInTheLobby) {
         TickUntil([] { return Game::CanvasControl::Instance()->IsPanelShow(Game::RoleSelectUIControl::Name); }, 60));
     Tick(10);
     EXPECT_FALSE(Game::CanvasControl::Instance()->IsPanelShow(Game::NewStoreUIControl::Name));
-    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions.empty());
+    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions().empty());
 }
 
 // "Rune" reopens the online activity panel and, when the account has one, the first co-operative activity's scenes.
@@ -239,7 +239,7 @@ TEST_F(DefeatPlayTest, ARuneHintWithoutACoOperativeActivityReopensOnlyTheActivit
         SCOPED_TRACE(open ? "with the co-operative activity" : "without one");
         coop->CanPVE = open;
         EndGameFailUIControl::SetFailbackUI("Rune");
-        auto actions = Game::LobbyToolBar::SaveLoadActions;
+        auto actions = Game::LobbyToolBar::SaveLoadActions();
         ASSERT_EQ(actions.size(), open ? 2u : 1u);
         int finished = 0;
         for (const auto& action : actions)
@@ -256,7 +256,7 @@ TEST_F(DefeatPlayTest, ARuneHintWithoutACoOperativeActivityReopensOnlyTheActivit
     }
     coop->CanPVE = true;
     EndGameFailUIControl::SetFailbackUI("Shop");
-    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions.empty());
+    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions().empty());
 }
 
 // The first-defeat popup shows only while the reward is untaken and its cached table lists a reward.

@@ -159,12 +159,20 @@ TEST_F(SweepPlayTest, AFailedRunEndsTheSweepWithTheItemsCollectedSoFar) {
     ASSERT_TRUE(Ready(1));
     SetOwned("64", 3);
     const auto money = Info().Money;
-    ASSERT_TRUE(Sweep(3, 2));
+    Screen().OnMoppingUp(3);
+    // The toast rises for a moment only: it is looked for while the sweep ends.
+    std::vector<std::string> toasts;
+    ASSERT_TRUE(StepUntilReal(
+        [&] {
+            if (toasts.empty()) toasts = Toasts();
+            return !toasts.empty() && !Game::ConnectionUI::IsShow();
+        },
+        30));
+    EXPECT_EQ(toasts, std::vector<std::string>{Game::LocalizationText::Get("UI_MsgBox_NetError")});
     StepFor(0.5);
     EXPECT_EQ(SentItems().size(), 2u);
     EXPECT_EQ(Info().Money, money + 30);
     EXPECT_TRUE(Game::ExtraRewardUIControl::IsShow());
-    EXPECT_EQ(Toasts(), std::vector<std::string>{Game::LocalizationText::Get("UI_MsgBox_NetError")});
 }
 
 // The sweep runs on the client object: a screen destroyed meanwhile is skipped by the last refresh.
