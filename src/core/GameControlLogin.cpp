@@ -26,6 +26,7 @@
 #include "account/RemoveAccountLoginBox.h"
 #include "account/ServerSelectPanel.h"
 #include "account/SocialControl.h"
+#include "activities/BusinessActivityManager.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -63,7 +64,6 @@ constexpr int kNameLimit = 12;
 // again with nothing started and no record read.
 struct DriverState {
     bool advertsStarted = false;
-    bool firstFailGameRecord = false;
 };
 
 DriverState& State() {
@@ -127,10 +127,6 @@ void DefaultSendDeviceInfo(GameControl& control) {
     if (control.AccountManager) control.AccountManager->SendDeviceInfo();
 }
 
-bool& FirstFailGameRecord() {
-    return State().firstFailGameRecord;
-}
-
 void DefaultQueryFirstFailGame(GameControl& control) {
     if (!control.AccountManager) return;
     control.AccountManager->HttpManager->Request(
@@ -138,11 +134,13 @@ void DefaultQueryFirstFailGame(GameControl& control) {
         [](std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> reply) {
             if (!error && reply && reply->contains("Rewarded")) {
                 const auto& value = (*reply)["Rewarded"];
-                FirstFailGameRecord() = value.is_boolean() ? value.get<bool>() : (value.is_number() && value != 0);
+                BusinessActivityManager::FirstFailGameRecord =
+                    value.is_boolean() ? value.get<bool>() : (value.is_number() && value != 0);
             }
         });
-    if (!FirstFailGameRecord())
-        SendIgnored(control, "BusinessActivityHandler.QueryFirstFailGameRewardTable", ordered_json::object());
+    // The table is cached for the defeat screen's first-defeat popup.
+    if (!BusinessActivityManager::FirstFailGameRecord && control.AccountManager->BusinessActivityManager)
+        control.AccountManager->BusinessActivityManager->QueryFirstFailGameRewardTable(nullptr);
 }
 
 eng::Routine EndAtOnce(std::shared_ptr<GameControlLogin::LoginFields>) {

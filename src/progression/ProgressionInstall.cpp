@@ -8,6 +8,9 @@
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "activities/ActivityPanel.h"
+#include "activities/DayActivityPanel.h"
+#include "activities/FirstFailGameControl.h"
 #include "challenges/ExpeditionSceneUI.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -107,6 +110,10 @@ void InstallProgression(ClientServices& services) {
     registry.Register<EndGameStarUIControl>();
     registry.Register<StoryEndGameUIControl>();
     registry.Register<ReviveUIControl>();
+    // The screens the defeat screen reopens or shows.
+    registry.Register<FirstFailGameControl>();
+    registry.Register<ActivityPanel>();
+    registry.Register<DayActivityPanel>();
     // The team-selection screen with its slots, star rows and the role picker, expedition block it embeds.
     registry.Register<EnterSceneUIControl>();
     registry.Register<EnterSceneSelectRolePetControl>();

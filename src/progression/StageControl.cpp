@@ -525,7 +525,12 @@ eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool IsRestart
     if (!failed) eng::log::Info("Load Scene Finish! {}", levelName);
     IsLoadLevelAsync = false;
     LoadProgress = 1;
-    if (failed) OnSceneMissing(levelName);
+    if (failed) {
+        OnSceneMissing(levelName);
+        co_return;
+    }
+    // Back in the lobby: the screens a battle screen asked for open again.
+    if (levelName == LobbySceneName) LobbyToolBar::LoadPrePanel(nullptr);
 }
 
 void StageControl::OnSceneMissing(const std::string& levelName) {
