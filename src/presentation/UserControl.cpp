@@ -165,7 +165,7 @@ void UserControl::Update() {
     GameControl* control = GameControl::Existing();
     Game::CharacterControl* fighter = CharacterControl.Get();
     BattleStageControl* stage = BattleStageControl::Instance();
-    if (!control || !control->GameReady || !stage || !fighter || fighter->IsDead()) return;
+    if (!control || !control->GameReady || !stage || !BattleHUDControl || !fighter || fighter->IsDead()) return;
     KeyAndJoystick(*fighter);
     // The test keys act in every build.
     const eng::Input& input = eng::Input::Get();

@@ -18,11 +18,11 @@ class BattleHUDControl;
 class CharacterControl;
 class JoystickControl;
 
-// The player's input in a battle, on the battle stage's object. Each frame, while the client is ready and the
-// controlled fighter lives, it reads the gamepad (when one is connected), the keys and the on-screen joystick:
-// it moves the fighter relative to the camera, rolls the camera, presses the display's buttons and starts the
-// charge skill; the test keys J (camera shake) and K (hit flash) act in every build, the developer keys only in
-// a development run. Skills go through UseSkill: fired at once when the fighter is free, else queued as the
+// The player's input in a battle, on the battle stage's object. Each frame, while the client is ready, the display
+// exists and the controlled fighter lives, it reads the gamepad (when one is connected), the keys and the
+// on-screen joystick: it moves the fighter relative to the camera, rolls the camera, presses the display's buttons
+// and starts the charge skill; the test keys J (camera shake) and K (hit flash) act in every build, the developer keys
+// only in a development run. Skills go through UseSkill: fired at once when the fighter is free, else queued as the
 // running combo's next step once the running skill has passed half of its using time.
 //
 // The joystick reaches it through the three handlers, which the on-screen joystick (subscribed at Init) and
@@ -82,8 +82,7 @@ public:
     void RotationCameraFromDeltaPosition(eng::Vector2 inDelta);
 
     std::string_view TypeName() const override { return "UserControl"; }
-    // While the client is ready and the controlled fighter lives. The display is not needed to move: a stage
-    // whose display could not be made is still played, only the display's buttons are then out of reach.
+    // While the client is ready, the stage and the display bound at Init exist and the controlled fighter lives.
     void Update() override;
     void OnDestroy() override;
 

@@ -13,9 +13,11 @@
 #include "core/GameControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/DevelopmentRun.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -142,6 +144,50 @@ TEST_F(PlayerInputPlayTest, OnlyTheFirstHeldGamepadButtonActs) {
     EXPECT_EQ(Running(), "SK1001_D");
 }
 
+TEST_F(PlayerInputPlayTest, SpaceStartsTheChargeAndUHoldsTheBButtonAsAFingerWould) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    eng::ui::Button* b = BButton();
+    ASSERT_NE(b, nullptr);
+    TapKey(KeyCode::Space);
+    Tick(1);
+    EXPECT_EQ(Running(), "SK1001_D");
+    ASSERT_TRUE(WaitFree());
+
+    // Before any normal step the B button fires the first hot key.
+    PressKey(KeyCode::U);
+    Tick(1);
+    EXPECT_TRUE(b->IsHeld());
+    EXPECT_EQ(Running(), "SK1001_A");
+    ReleaseKey(KeyCode::U);
+    Tick(1);
+    EXPECT_FALSE(b->IsHeld());
+}
+
+TEST_F(PlayerInputPlayTest, InputIsIgnoredWhileTheClientIsNotReadyOrWithoutTheDisplay) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const auto pressedDMoves = [this] {
+        Input()->NowMoveVector = {};
+        PressKey(KeyCode::D);
+        Tick(2);
+        const bool moved = Input()->NowMoveVector != Vector2(0, 0);
+        ReleaseKey(KeyCode::D);
+        Tick(1);
+        return moved;
+    };
+    ASSERT_TRUE(pressedDMoves());
+
+    Control().GameReady = false;
+    EXPECT_FALSE(pressedDMoves()) << "client not ready";
+    Control().GameReady = true;
+    ASSERT_TRUE(pressedDMoves());
+
+    Game::BattleHUDControl* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    eng::Engine::Current().Destroy(&hud->gameObject());
+    Tick(1);
+    EXPECT_FALSE(pressedDMoves()) << "display gone";
+}
+
 TEST_F(PlayerInputPlayTest, TheTestKeysShakeAndFlashInEveryRun) {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_FALSE(eng::DevelopmentRun::IsOn());
@@ -149,11 +195,14 @@ TEST_F(PlayerInputPlayTest, TheTestKeysShakeAndFlashInEveryRun) {
     ASSERT_NE(flash, nullptr);
     ASSERT_NE(Camera(), nullptr);
     EXPECT_FALSE(Camera()->IsShaking());
-    TapKey(KeyCode::J);
-    TapKey(KeyCode::K);
+    // Both go down in the same tick (taps queued one after the other would reach it a tick apart).
+    PressKey(KeyCode::J);
+    PressKey(KeyCode::K);
     Tick(1);
     EXPECT_TRUE(Camera()->IsShaking());
     EXPECT_GT(flash->FlashTime, 0);
+    ReleaseKey(KeyCode::J);
+    ReleaseKey(KeyCode::K);
 }
 
 TEST_F(PlayerInputPlayTest, TheDeveloperKeysActOnlyInADevelopmentRun) {
