@@ -4,15 +4,20 @@
 
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterSkillControl.h"
 #include "combat/DamageInfo.h"
 #include "combat/FSMAIControl.h"
 #include "content/FileSystem.h"
+#include "content/LocalizationText.h"
+#include "content/PublicVariableStaticData.h"
 #include "core/MiscSetting.h"
+#include "core/ui/FloatingUpMessage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CameraAnimatorControl.h"
+#include "presentation/GameCameraControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
@@ -168,6 +173,67 @@ void BattleHUDControl::AutoPlay(bool bTurnOn) {
 void BattleHUDControl::Update() {
     UpdateConditionUI();
     if (BattleHPBarCanvas) BattleHPBarCanvas->BloodUISort();
+}
+
+namespace {
+Game::GameCameraControl* StageCamera() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    return stage ? stage->GameCameraControl.Get() : nullptr;
+}
+Game::CharacterControl* ControlledFighter() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    return stage ? stage->MainPlayerControl.Get() : nullptr;
+}
+void SetRoll(ECameraRollState state, bool dropFocus) {
+    Game::GameCameraControl* camera = StageCamera();
+    if (!camera) return;
+    if (dropFocus) camera->SetFocusTarget(nullptr);
+    camera->RollState = state;
+}
+} // namespace
+
+void BattleHUDControl::OnLeftViewDown() {
+    SetRoll(ECameraRollState::Right, true);
+}
+void BattleHUDControl::OnRightViewDown() {
+    SetRoll(ECameraRollState::Left, true);
+}
+void BattleHUDControl::OnLeftViewUp() {
+    SetRoll(ECameraRollState::None, false);
+}
+void BattleHUDControl::OnRightViewUp() {
+    SetRoll(ECameraRollState::None, false);
+}
+
+void BattleHUDControl::OnClickHPItem() {
+    Game::CharacterControl* fighter = ControlledFighter();
+    if (!fighter || fighter->IsDead() || !fighter->CharacterData || !fighter->CharacterSkillControl) return;
+    if (fighter->CharacterData->NowHP() == fighter->CharacterData->MaxHP()) return;
+    fighter->CharacterSkillControl->OnUseHPItem();
+}
+
+void BattleHUDControl::ChangePlayer() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    Game::CharacterControl* fighter = ControlledFighter();
+    if (!stage || !fighter || fighter->IsDead()) return;
+    if (IsMonsterKingMode()) {
+        if (fighter->CharacterSkillControl) fighter->CharacterSkillControl->StartChangeSkill();
+        return;
+    }
+    Game::CharacterControl* partner = stage->HelperControl.Get();
+    if (partner && !partner->IsDead()) ProcessChangeControlPlayer();
+}
+
+void BattleHUDControl::OnPetSkillMaskClick() {
+    FloatingUpMessage::ShowMessage(LocalizationText::Get("UI_Pet_NoSkill"));
+}
+
+void BattleHUDControl::OnBoostSkill() {
+    Game::CharacterControl* fighter = ControlledFighter();
+    if (!fighter || !fighter->CharacterData || !fighter->CharacterSkillControl) return;
+    if (fighter->CharacterData->NowPowerSkillValue() < PublicVariableStaticData::GetStaticData("MaxPowerValue")->VALUE)
+        return;
+    fighter->CharacterSkillControl->StartPowerUpSkill();
 }
 
 } // namespace Game

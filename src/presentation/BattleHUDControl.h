@@ -11,6 +11,7 @@
 
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/HPBarControl.h"
+#include "presentation/JoystickControl.h"
 #include "presentation/WarriorsStyleControl.h"
 
 namespace Game {
@@ -107,6 +108,26 @@ public:
     // started, starts anew.
     static void AutoPlay(bool bTurnOn);
 
+    // ---- what the player's input reaches (keys and gamepad buttons call these too) ----
+    // The move joystick.
+    eng::Ref<Game::JoystickControl> MoveJoystick;
+    // The attack buttons of the transformed form (king mode).
+    eng::Ref<Game::WarriorsStyleControl> KingWarriorsButtonStyle;
+    // The camera-roll buttons: held, the camera drops its focus target and rolls (the left button sets the
+    // state Right, the right one Left); released, the roll stops.
+    void OnLeftViewDown();
+    void OnRightViewDown();
+    void OnLeftViewUp();
+    void OnRightViewUp();
+    // The HP item, while the controlled fighter lives and is not at full HP.
+    void OnClickHPItem();
+    // The change-character button: to the living partner; in king mode the change skill.
+    void ChangePlayer();
+    // The mask over the pet-skill button: a floating "no pet skill" message.
+    void OnPetSkillMaskClick();
+    // The boost button: the power-up skill once the power gauge reaches the tuning value "MaxPowerValue".
+    void OnBoostSkill();
+
     std::string_view TypeName() const override { return "BattleHUDControl"; }
     void Update() override;
 
@@ -120,7 +141,8 @@ private:
 ENG_RECORD(BattleHUDControl, ENG_FIELD(PauseButton), ENG_FIELD(MainCanvas), ENG_FIELD(CameraTrackSkipButton),
            ENG_FIELD(CameraTrackPanel), ENG_FIELD(TimeBG), ENG_FIELD(TimeText), ENG_FIELD(AddTimeText),
            ENG_FIELD(StarObjects), ENG_FIELD(WarriorsButtonStyle), ENG_FIELD(CharacterSkillButtons),
-           ENG_FIELD(PlayerHPBar), ENG_FIELD(BossHPBar), ENG_FIELD(BossHPBarColors))
+           ENG_FIELD(PlayerHPBar), ENG_FIELD(BossHPBar), ENG_FIELD(BossHPBarColors), ENG_FIELD(MoveJoystick),
+           ENG_FIELD(KingWarriorsButtonStyle))
 ENG_REGISTER_COMPONENT(BattleHUDControl)
 
 } // namespace Game
