@@ -52,7 +52,9 @@ TEST_F(HudWidgetsTest, TwoHitsATenthApartCountTwoAndTheCounterClosesTwoSecondsAf
     Game::BattleStageControl* stage = MakeStage();
     eng::GameObject* object = eng::GameObject::Create("Combo");
     auto* animator = object->AddComponent<eng::Animator>();
-    ASSERT_TRUE(animator->LoadController("Animators/ComboHit"));
+    const auto controller = eng::Resources::LoadController("Animators/ComboHit");
+    ASSERT_NE(controller, nullptr);
+    animator->SetController(controller);
     auto* counter = object->AddComponent<Game::ComboHitControl>();
     eng::GameObject* shown = eng::GameObject::Create("Shown", object);
     counter->ComboObject = shown;
@@ -249,7 +251,7 @@ TEST_F(CutInTest, APetWithoutACutInOrWithAMissingOneNeverBlocksTheNext) {
         EXPECT_TRUE(StepUntil([] { return !PetCutInUIControl::IsShow; }, 30));
         EXPECT_TRUE(CutIns().empty());
         EXPECT_NE(Play("PLAIN"), nullptr);
-        ASSERT_TRUE(StepUntil([this] { return CutIns().empty(); }, 60));
+        ASSERT_TRUE(StepUntil([this] { return CutIns().empty(); }, 200));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "items/ItemData.h"
 #include "pets/PetData.h"
@@ -38,8 +39,8 @@ using Game::PetFollowControl;
 
 constexpr float kFrame = 0.05f;
 
-// A battle stage with a main player at the origin, the battle camera 10 m behind it on -z at its height, and an
-// enemy 5 m ahead. Pets are of "P1" (level row: normal attack "PET_BITE", skill status "PET_SK" with a 20 s
+// A battle stage on a floor with a main player at the origin, the battle camera 10 m behind it on -z at its height, and
+// an enemy 5 m ahead. Pets are of "P1" (level row: normal attack "PET_BITE", skill status "PET_SK" with a 20 s
 // cooldown); "PetAttackTime" is 3 and "OpenLevel_PetFight" 2. The bite's missile "Missile/M_PetBite" lives 30 s.
 class PetFollowTest : public combat_test::FighterTest {
 protected:
@@ -58,6 +59,9 @@ protected:
             {"type": "MissileControl", "fields": {"Speed": 0, "LiveTime": 30}}]})");
         Game::PetCutInUIControl::IsShow = false;
         eng::GameObject::Create("Canvas")->AddComponent<Game::CanvasControl>();
+        auto* floor = eng::GameObject::Create("Floor")->AddComponent<eng::BoxCollider>();
+        floor->SetSize({100, 1, 100});
+        floor->transform().SetPosition({0, -0.5f, 0});
         stage = MakeStage();
         eng::GameObject* view = eng::GameObject::Create("Main Camera");
         view->SetTag("MainCamera");
