@@ -17,6 +17,7 @@
 #include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/AvatarPartControl.h"
+#include "presentation/BattleCameraSettingUI.h"
 #include "presentation/BattleDamageControl.h"
 #include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BattleHUDControl.h"
@@ -36,12 +37,14 @@
 #include "presentation/EffectControl.h"
 #include "presentation/FollowCameraControl.h"
 #include "presentation/GameCameraControl.h"
+#include "presentation/GameStartUIControl.h"
 #include "presentation/HPBarControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/HitValueControl.h"
 #include "presentation/JoystickControl.h"
 #include "presentation/OnSoundList.h"
 #include "presentation/PaperDollControl.h"
+#include "presentation/PetCutInUIControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
 #include "presentation/TimeFunctionControl.h"
@@ -99,6 +102,7 @@ void RegisterBattleComponents() {
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl, ChangeColorAndScale>();
     RegisterAll<JoystickControl, DragCameraControl>();
+    RegisterAll<GameStartUIControl, PetCutInUIControl, BattleCameraSettingUI>();
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
                 OnSoundList>();
     RegisterLevelDesignBehaviours();

@@ -72,6 +72,7 @@
 #include "pets/PetQuestManager.h"
 #include "pets/PetSendEnergy.h"
 #include "pets/PetSendEnergyManager.h"
+#include "presentation/PetAttackStaticData.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
@@ -610,6 +611,10 @@ const Row kRows[] = {
              return std::to_string(open->DialogueDatas.size()) + " rows of S_S1_1_Open";
          if (!Game::DialogStaticData::GetShowData("S_S1_1_Area")) return "no show S_S1_1_Area";
          return {};
+     }},
+    {"ThePetAttackTableIsLoaded", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         return Game::PetAttackStaticData::GetStaticData(1) ? std::string() : "no pet attack row of level 1";
      }},
     {"TheFirstRunFindsEveryPackageItLoads", Variant::FirstStart,
      [](StartupRun& run) -> std::string {

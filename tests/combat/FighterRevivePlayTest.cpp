@@ -137,7 +137,7 @@ TEST_P(PetModelPlayTest, ThePetFollowsItsFighterInTheModelOfItsClassOrTheFallbac
     EXPECT_EQ(pet->name().rfind(c.model, 0), 0u) << pet->name();
     auto* follower = pet->GetComponent<Game::PetFollowControl>();
     ASSERT_NE(follower, nullptr);
-    EXPECT_EQ(follower->Master.Get(), &main->gameObject());
+    EXPECT_EQ(follower->MasterObject.Get(), &main->gameObject());
     EXPECT_EQ(pet->parent(), main->gameObject().parent());
     EXPECT_TRUE(pet->activeSelf());
 }
