@@ -314,6 +314,20 @@ TEST_F(AttackButtonsTest, TheAutoFightHoldsBUntilThePipsReachItsRandomStep) {
     EXPECT_EQ(Running(), "S1") << "walking off releases B";
 }
 
+TEST_F(AttackButtonsTest, TheNormalStepAfterASkillWrapsToTheFirstAndIsTheFirstForOtherSkills) {
+    Game::CharacterControl* hero = Hero("9105");
+    hero->CharacterData->SetNormalSkillList({"N1", "N2", "N3"});
+    struct Case {
+        const char* skill;
+        int step;
+        int next;
+    };
+    for (const Case& c : {Case{"N1", 0, 1}, Case{"N2", 1, 2}, Case{"N3", 2, 0}, Case{"S1", -1, 0}, Case{"", -1, 0}}) {
+        EXPECT_EQ(style->GetNormalSkillStep(c.skill), c.step) << c.skill;
+        EXPECT_EQ(style->GetNextNormalSkillStep(c.skill), c.next) << c.skill;
+    }
+}
+
 // ---- pips and skill buttons ----
 
 TEST_F(AttackButtonsTest, ThePipsHideAfterTheirShowTimeAndANewDisplayCancelsTheRunningOne) {
