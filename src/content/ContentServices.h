@@ -15,6 +15,8 @@ class GameObject;
 
 namespace Game {
 
+class StaticDataRegistry;
+
 // What the content loaders need of the client object, the build settings and the overlays: narrow services, each
 // with a default that works without the client, so that the loaders run (and are tested, and the build tools run)
 // without the client object. Core's content wiring installs the client's mode, runtime and log switches, devtools
@@ -121,6 +123,10 @@ public:
     void SetRuntime(std::shared_ptr<ContentRuntime> runtime) { runtime_.installed = std::move(runtime); }
     void SetLogSwitches(std::shared_ptr<LoadingLogSwitches> switches) { logSwitches_.installed = std::move(switches); }
     void SetLogView(std::shared_ptr<LoadingLogView> view) { logView_.installed = std::move(view); }
+    // The design tables the table loader reads in place of the client's process-wide registry (null: the
+    // client's, which the tables' owners register into).
+    void SetTables(std::shared_ptr<const StaticDataRegistry> tables) { tables_ = std::move(tables); }
+    const StaticDataRegistry* Tables() const { return tables_.get(); }
 
     // The installed service, else its default.
     ContentMode& Mode();
@@ -152,6 +158,7 @@ private:
     Slot<ContentRuntime> runtime_;
     Slot<LoadingLogSwitches> logSwitches_;
     Slot<LoadingLogView> logView_;
+    std::shared_ptr<const StaticDataRegistry> tables_;
     eng::Ref<eng::GameObject> host_;
 };
 

@@ -25,6 +25,7 @@
 #include "content/ContentServices.h"
 #include "content/LocalizationText.h"
 #include "content/PatchDownloadServices.h"
+#include "content/StaticDataControl.h"
 #include "core/AccountProgress.h"
 #include "core/AccountView.h"
 #include "core/BaseBitData.h"
@@ -32,6 +33,7 @@
 #include "core/GameControl.h"
 #include "core/LoginBulletinView.h"
 #include "core/LoginDriver.h"
+#include "core/LoginServices.h"
 #include "core/NewcomerStage.h"
 #include "core/PatchSteps.h"
 #include "core/PlatformBridge.h"
@@ -570,12 +572,23 @@ const Row kRows[] = {
              {"LoadingLogView", services.Content().Has(Game::LoadingLogView::ServiceName)},
              {"LoginDriver", services.Has<Game::LoginDriver>()},
              {"StartupRequests", services.Has<Game::StartupRequests>()},
+             {"LoginControllers", services.Has<Game::LoginControllers>()},
+             {"LoginAccount", services.Has<Game::LoginAccount>()},
+             {"PostLoginRequests", services.Has<Game::PostLoginRequests>()},
+             {"LoginPlatformStarts", services.Has<Game::LoginPlatformStarts>()},
              {"HeadIconPaths", services.Has<Game::HeadIconPaths>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)
              if (!has) missing += std::string(name) + " ";
          return missing.empty() ? std::string() : "not installed: " + missing;
+     }},
+    {"TheTableLoaderReadsTheClientsOwnRegistry", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         if (Game::ClientServices::Current().Content().Tables()) return "the content services hold other tables";
+         const auto& tables = Game::StaticDataControl::StaticDataInfoMap();
+         if (tables.size() != 109) return "the registry lists " + std::to_string(tables.size()) + " tables";
+         return {};
      }},
     {"TheServerHearsTheLoginStepsAndThePermissionObjectIsMade", Variant::FirstStart,
      [](StartupRun& run) -> std::string {

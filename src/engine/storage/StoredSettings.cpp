@@ -308,13 +308,6 @@ StoredSettings& StoredSettings::Instance() {
     return *global.fileInstance;
 }
 
-void StoredSettings::SetInstanceForTests(std::shared_ptr<StoredSettings> instance) {
-    Global& global = GetGlobal();
-    std::lock_guard lock(global.mutex);
-    global.testInstance = std::move(instance);
-    Changed();
-}
-
 StoredSettings::TestOverride::TestOverride(std::shared_ptr<StoredSettings> instance)
     : instance_(instance ? std::move(instance) : std::make_shared<StoredSettings>(":memory:")) {
     Global& global = GetGlobal();
@@ -325,7 +318,10 @@ StoredSettings::TestOverride::TestOverride(std::shared_ptr<StoredSettings> insta
 }
 
 StoredSettings::TestOverride::~TestOverride() {
-    SetInstanceForTests(previous_);
+    Global& global = GetGlobal();
+    std::lock_guard lock(global.mutex);
+    global.testInstance = std::move(previous_);
+    Changed();
 }
 
 } // namespace eng

@@ -51,10 +51,8 @@ public:
     static std::uint64_t ChangeCount() { return changeCount_.load(); }
 
     // The process-wide settings that game code reads through a static accessor. Opened lazily at
-    // "<persistent data folder>/settings.db" unless a test instance is set.
+    // "<persistent data folder>/settings.db" unless a TestOverride lives.
     static StoredSettings& Instance();
-    // Replaces what Instance() returns (nullptr restores the file-backed instance). For tests.
-    static void SetInstanceForTests(std::shared_ptr<StoredSettings> instance);
 
     // Points Instance() at the given settings (by default a fresh in-memory database) while it lives, then
     // restores what was there before.

@@ -140,6 +140,7 @@ TEST_F(StoredSettingsTest, CanSaveUntilAWriteFails) {
 
 TEST_F(StoredSettingsTest, TheTestOverrideStandsInForTheInstanceWhileItLives) {
     auto mine = std::make_shared<StoredSettings>(path);
+    StoredSettings::TestOverride base;
     {
         StoredSettings::TestOverride outer(mine);
         StoredSettings::Instance().SetInt("x", 3);
@@ -150,9 +151,8 @@ TEST_F(StoredSettingsTest, TheTestOverrideStandsInForTheInstanceWhileItLives) {
         EXPECT_EQ(&StoredSettings::Instance(), mine.get());
     }
     EXPECT_EQ(mine->GetInt("x"), 3);
-    StoredSettings::SetInstanceForTests(mine);
-    EXPECT_EQ(&StoredSettings::Instance(), mine.get());
-    StoredSettings::SetInstanceForTests(nullptr);
+    EXPECT_EQ(&StoredSettings::Instance(), &base.Settings()) << "each override puts back the one before";
+    EXPECT_FALSE(StoredSettings::Instance().HasKey("x"));
 }
 
 } // namespace
