@@ -115,6 +115,10 @@ public:
 // at the defaults is used.
 class ContentServices {
 public:
+    // `reportUnset`: a service reached while not installed is a wiring fault, logged once by name before its
+    // default answers (a client's set); without it the defaults answer silently (the build tools).
+    explicit ContentServices(bool reportUnset = false) : reportUnset_(reportUnset) {}
+
     static ContentServices& Current();
     // Makes `services` the ones in use (null: the process-wide set) and returns those in use before.
     static ContentServices* MakeCurrent(ContentServices* services);
@@ -147,12 +151,18 @@ private:
     template <class S> struct Slot {
         std::shared_ptr<S> installed;
         std::shared_ptr<S> fallback;
-        S& Get() {
+        S& Get(bool reportUnset) {
             if (installed) return *installed;
-            if (!fallback) fallback = std::make_shared<typename S::Default>();
+            if (!fallback) {
+                if (reportUnset) ReportUnset(S::ServiceName);
+                fallback = std::make_shared<typename S::Default>();
+            }
             return *fallback;
         }
     };
+    static void ReportUnset(std::string_view serviceName);
+
+    bool reportUnset_ = false;
 
     Slot<ContentMode> mode_;
     Slot<ContentRuntime> runtime_;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,7 @@
 #include "core/ui/LobbyBarView.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/NameFilterStaticData.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "core/ui/SystemSettingsPage.h"
 #include "core/ui/UiText.h"
@@ -65,6 +67,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
+#include "items/ItemInfoViews.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemWidgetLinks.h"
 #include "items/SceneActivityLookup.h"
@@ -322,6 +325,16 @@ std::string EveryRequestSendsLanguage(StartupRun& run, int language) {
     return {};
 }
 
+// A shipped path that reaches a service no folder installed logs it by name ("... is not installed"); a run of the
+// shipped start-up logs none.
+std::string NoUnsetServiceLogged(StartupRun& run) {
+    std::istringstream log(run.client->LogText());
+    std::string unset;
+    for (std::string line; std::getline(log, line);)
+        if (line.find("is not installed") != std::string::npos) unset += line + "\n";
+    return unset;
+}
+
 // The content of the message box that is shown in front, or why there is none.
 std::string FrontBoxContent() {
     auto boxes = eng::Engine::Current().FindObjectsOfType<Game::MessageBoxControl>();
@@ -577,12 +590,16 @@ const Row kRows[] = {
              {"PostLoginRequests", services.Has<Game::PostLoginRequests>()},
              {"LoginPlatformStarts", services.Has<Game::LoginPlatformStarts>()},
              {"HeadIconPaths", services.Has<Game::HeadIconPaths>()},
+             {"ItemInfoViews", services.Has<Game::ItemInfoViews>()},
+             {"BannedWordCheck", services.Has<Game::BannedWordCheck>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)
              if (!has) missing += std::string(name) + " ";
          return missing.empty() ? std::string() : "not installed: " + missing;
      }},
+    {"NoPathOfAFirstStartReachesAnUnsetService", Variant::FirstStart, NoUnsetServiceLogged},
+    {"NoPathOfAReturningAccountReachesAnUnsetService", Variant::Returning, NoUnsetServiceLogged},
     {"TheTableLoaderReadsTheClientsOwnRegistry", Variant::FirstStart,
      [](StartupRun&) -> std::string {
          if (Game::ClientServices::Current().Content().Tables()) return "the content services hold other tables";

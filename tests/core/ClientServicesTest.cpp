@@ -51,6 +51,20 @@ TEST(ClientServicesTest, AnUnsetSeamReachedTwiceIsLoggedOnceByName) {
     EXPECT_TRUE(log.HasError("Test::SecondSeam"));
 }
 
+TEST(ClientServicesTest, AContentServiceAClientSetReachesUnsetIsLoggedOnceByName) {
+    Game::ClientServices services;
+    eng::log::Capture log;
+    services.Content().Mode();
+    services.Content().Mode();
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 1u);
+    EXPECT_TRUE(log.HasError("ContentMode"));
+    // The build tools' content services answer with the defaults and log nothing.
+    Game::ContentServices tools;
+    tools.Mode();
+    tools.Runtime();
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 1u);
+}
+
 TEST(ClientServicesTest, AScopeMakesASetCurrentAndPutsTheOneBeforeBack) {
     Game::ClientServices outer;
     Game::ClientServices inner;

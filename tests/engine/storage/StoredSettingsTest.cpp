@@ -138,14 +138,14 @@ TEST_F(StoredSettingsTest, CanSaveUntilAWriteFails) {
     sqlite3_close(other);
 }
 
-TEST_F(StoredSettingsTest, TheTestOverrideStandsInForTheInstanceWhileItLives) {
+TEST_F(StoredSettingsTest, AScopeStandsInForTheInstanceWhileItLives) {
     auto mine = std::make_shared<StoredSettings>(path);
-    StoredSettings::TestOverride base;
+    StoredSettings::Scope base;
     {
-        StoredSettings::TestOverride outer(mine);
+        StoredSettings::Scope outer(mine);
         StoredSettings::Instance().SetInt("x", 3);
         {
-            StoredSettings::TestOverride inner;
+            StoredSettings::Scope inner;
             EXPECT_FALSE(StoredSettings::Instance().HasKey("x"));
         }
         EXPECT_EQ(&StoredSettings::Instance(), mine.get());

@@ -74,7 +74,7 @@ protected:
     eng::log::Capture log;
 
 private:
-    eng::StoredSettings::TestOverride stored_;
+    eng::StoredSettings::Scope stored_;
     bool joystickHeld_ = false;
 };
 
