@@ -6,12 +6,16 @@
 #include <thread>
 
 #include "account/AccountInstall.h"
+#include "account/EditionKeySetting.h"
+#include "account/NotificationSettings.h"
+#include "account/SocialSettings.h"
 #include "app/HeadlessInstall.h"
 #include "character/CharacterInstall.h"
 #include "content/ContentInstall.h"
 #include "content/ContentWorkers.h"
 #include "core/CoreInstall.h"
 #include "core/GameControl.h"
+#include "core/MiscSetting.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "devserver/DevServer.h"
 #include "devtools/DevtoolsInstall.h"
@@ -67,6 +71,7 @@ ClientApp::~ClientApp() {
     engine_.reset();
     servicesScope_.reset();
     services_.reset();
+    storedSettings_.reset();
     if (devServer_) devServer_->Stop();
 }
 
@@ -106,6 +111,17 @@ void ClientApp::Start() {
     if (!options_.dataDir.empty()) eng::Folders::SetPersistentData(options_.dataDir);
     eng::log::Info("folders: resources {}, streaming {}, data {}", eng::Folders::Resources(), eng::Folders::Streaming(),
                    eng::Folders::PersistentData());
+    // The run's own folders: the settings assets are read from its resources at first use (a run before it in
+    // this process read others), its application object is a fresh one (an earlier one may have been asked to
+    // quit), and its stored settings are the data folder's.
+    Game::MiscSetting::SetInstance(nullptr);
+    Game::NetworkSetting::SetInstance(nullptr);
+    Game::EditionKeySetting::SetInstance(nullptr);
+    Game::SocialSettings::SetInstance(nullptr);
+    Game::NotificationSettings::SetInstance(nullptr);
+    eng::device::Services::Get().SetApplication(nullptr);
+    storedSettings_ = std::make_unique<eng::StoredSettings::Scope>(
+        std::make_shared<eng::StoredSettings>(eng::Folders::PersistentData() + "/settings.db"));
 
     StartLocalServer();
     if (!serverAddress_.empty()) {

@@ -101,7 +101,7 @@ public:
 } // namespace
 
 void InstallProgression(ClientServices& services) {
-    AdventureListUIControl::InstallItemLinks();
+    AdventureListUIControl::InstallItemLinks(services);
     // The result screens under "UI/Stage/".
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<EndGameFailUIControl>();

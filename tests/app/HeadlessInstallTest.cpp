@@ -27,7 +27,6 @@ struct CommandLineCase {
 
 class HeadlessInstallTest : public ::testing::TestWithParam<CommandLineCase> {
 protected:
-    ~HeadlessInstallTest() override { Game::HeadlessAnswers::Reset(); }
     Game::ClientServices services;
     Game::ClientServices::Scope scope{services};
 };

@@ -42,7 +42,7 @@ protected:
     }
 
     Game::CanvasControl* canvas = nullptr;
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
 };
 
 // ---- the combo counter ----

@@ -196,7 +196,7 @@ protected:
         return box && box->ContentText ? box->ContentText->text : std::string("(no box)");
     }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     std::vector<std::string> loaded;
     std::shared_ptr<gc_test::FakeSpriteLoader> sprites;
 };

@@ -140,7 +140,7 @@ private:
     // Runs the actions due for the next tick, then steps it.
     void StepTick();
 
-    eng::StoredSettings::TestOverride stored_;
+    eng::StoredSettings::Scope stored_;
     bool joystickHeld_ = false;
     int ticks_ = 0;
     // The scripted finger on the joystick.
