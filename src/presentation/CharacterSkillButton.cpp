@@ -28,6 +28,10 @@ void CDTimeControl::StartCoolDown(float seconds) {
     EndTime = GameNow() + std::max(0.0f, seconds);
 }
 
+void CDTimeControl::OnStartCoolDown() {
+    if (!InCoolDown()) EndTime = GameNow() + CDTime;
+}
+
 float CDTimeControl::RemainingTime() const {
     return std::max(0.0f, EndTime - GameNow());
 }

@@ -18,8 +18,12 @@ class CDTimeControl : public eng::Component {
 public:
     // Game time at which the display's cooldown ends.
     float EndTime = 0;
+    // The length OnStartCoolDown runs.
+    float CDTime = 0;
 
     bool InCoolDown() const;
+    // Starts a cooldown of CDTime seconds unless one runs; a length of 0 or less leaves it ready.
+    void OnStartCoolDown();
     // Shows a cooldown of that many seconds from now; 0 or less ends it.
     void StartCoolDown(float seconds);
     // Seconds left, never below 0.

@@ -34,6 +34,9 @@ public:
     void OnStartJoystickMovement(eng::Vector2 coordinates);
     void OnJoystickMovement(eng::Vector2 coordinates);
     void OnEndJoystickMovement(eng::Vector2 coordinates);
+    // The display's charge button: the controlled fighter's charge skill. So far nothing; charging lands with the
+    // battle controls.
+    void OnChargeButtonClick() {}
     // The controlled fighter has started a skill; counted for the stage's statistics.
     void OnUseSkill(const UseSkillInfo& info);
     int UsedSkillCount = 0;

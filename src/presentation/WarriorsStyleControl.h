@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -59,6 +60,11 @@ public:
     // its release.
     eng::Ref<eng::ui::Button> AButton;
     eng::Ref<eng::ui::Button> BButton;
+    // The charge and change buttons of the group; the display shows them in king mode as the fighter allows.
+    eng::Ref<eng::GameObject> ChargeButton;
+    eng::Ref<eng::GameObject> ChangeButton;
+    // The group of the transformed form (set on the display's king group).
+    bool IsKingMode = false;
     BattleSkillPointUI SkillPointUI;
     // While A is held its press repeats every frame in which no skill is in use or a next one may be queued.
     bool IsAButtonHeld = false;
@@ -103,7 +109,8 @@ private:
     eng::Ref<Game::CharacterControl> policyFighter_;
     std::unique_ptr<IWarriorsStylePolicy> policy_;
 };
-ENG_RECORD(WarriorsStyleControl, ENG_FIELD(AButton), ENG_FIELD(BButton))
+ENG_RECORD(WarriorsStyleControl, ENG_FIELD(AButton), ENG_FIELD(BButton), ENG_FIELD(ChargeButton),
+           ENG_FIELD(ChangeButton), ENG_FIELD(IsKingMode))
 ENG_REGISTER_COMPONENT(WarriorsStyleControl)
 
 } // namespace Game

@@ -38,6 +38,7 @@
 #include "presentation/HPBarControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/HitValueControl.h"
+#include "presentation/JoystickControl.h"
 #include "presentation/OnSoundList.h"
 #include "presentation/PaperDollControl.h"
 #include "presentation/PetFollowControl.h"
@@ -88,7 +89,7 @@ void RegisterBattleComponents() {
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
                 AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl,
-                ComboHitControl>();
+                ComboHitControl, JoystickControl>();
     eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,
                 HitValueFloatUp, CameraControlSkipPanel, CameraShakeControl, TimeFunctionControl, FollowCameraControl,
