@@ -22,6 +22,7 @@
 #include "devserver/FBInviteHandler.h"
 #include "devserver/FBShareHandler.h"
 #include "devserver/FriendFightHelpHandler.h"
+#include "devserver/FriendHandler.h"
 #include "devserver/GemHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
@@ -107,6 +108,7 @@ struct DevServer::Impl {
         StageHandler::Register(routes);
         UnlimitedTowerHandler::Register(routes);
         FriendFightHelpHandler::Register(routes);
+        FriendHandler::Register(routes);
         ActivityHandler::Register(routes);
         NewStoreHandler::Register(routes);
         PVEHandler::Register(routes);

@@ -1,11 +1,14 @@
 #include "devserver/FriendFightHelpHandler.h"
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "engine/base/DateTime.h"
 
 namespace devserver {
 
@@ -27,10 +30,19 @@ DevReply QueryFriendHelper(const DevReader&, DevAccount&, DevStore&) {
                                                            Candidate("200002", "Gale", 9, "1004")})}});
 }
 
+// "FriendFightHelpHandler.QueryData": today's use record, nobody borrowed yet (the day is the server clock's day of
+// the year, offset as the account's clock is).
+DevReply QueryData(const DevReader&, DevAccount& account, DevStore&) {
+    const eng::DateTime now = eng::DateTime::SystemUtcNow().AddHours(std::atoi(account.utcOffset.c_str()));
+    return DevReply::Object(
+        {{"_id", "help-" + account.id}, {"Day", now.DayOfYear()}, {"UsedAIDs", ordered_json::array()}});
+}
+
 } // namespace
 
 void FriendFightHelpHandler::Register(DevRouteTable& table) {
     table.Add("FriendFightHelpHandler.QueryFriendHelper", WithAccount(&QueryFriendHelper));
+    table.Add("FriendFightHelpHandler.QueryData", WithAccount(&QueryData));
 }
 
 } // namespace devserver

@@ -4,7 +4,7 @@ namespace devserver {
 
 class DevRouteTable;
 
-// The friend fight help routes: the helper candidates offered to a team.
+// The friend fight help routes: the helper candidates offered to a team and the day's use record.
 class FriendFightHelpHandler {
 public:
     static void Register(DevRouteTable& table);

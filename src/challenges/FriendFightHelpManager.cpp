@@ -1,6 +1,37 @@
 #include "challenges/FriendFightHelpManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
+#include "challenges/FriendFightHelpData.h"
+#include "character/RoleData.h"
+#include "core/TimeHelper.h"
+#include "engine/base/Log.h"
+#include "net/http/WWWError.h"
+
 namespace Game {
+
+ENG_RECORD_DEFINE(GameFriendFightData, ENG_FIELD(isFriend), ENG_FIELD(FightAccountData))
+ENG_RECORD_DEFINE(GameFriendFightDataList, ENG_FIELD(List))
+
+FriendFightHelpData::FriendFightHelpData() : Day(TimeHelper::NowTime().DayOfYear()) {}
+
+void FriendFightHelpData::Reset() {
+    Day = TimeHelper::NowTime().DayOfYear();
+    UsedAIDs.clear();
+}
+
+namespace {
+
+void LogFailure(const char* route, const std::shared_ptr<WWWError>& error) {
+    if (error) eng::log::Error("{}: {}", route, error->Message);
+}
+
+} // namespace
 
 FriendFightHelpManager::FriendFightHelpManager(AccountManager& inAccountManager) : Account(inAccountManager) {
     current_ = this;
@@ -9,6 +40,60 @@ FriendFightHelpManager::FriendFightHelpManager(AccountManager& inAccountManager)
 FriendFightHelpManager::~FriendFightHelpManager() {
     // An older model dropped after a newer one was built must not clear the newer instance.
     if (current_ == this) current_ = nullptr;
+}
+
+void FriendFightHelpManager::QueryFriendHelpData(HelpDataCallback inCallback) {
+    if (FriendFightHelpData && FriendFightHelpData->Day == TimeHelper::NowTime().DayOfYear()) {
+        if (inCallback) inCallback(FriendFightHelpData);
+        return;
+    }
+    Account.SendRequest<Game::FriendFightHelpData>(
+        QueryDataRoute, EmptyRequest{}, {},
+        [this, inCallback](std::shared_ptr<WWWError> error, std::shared_ptr<Game::FriendFightHelpData> reply) {
+            LogFailure(QueryDataRoute, error);
+            if (!error && reply) FriendFightHelpData = reply;
+            if (inCallback) inCallback(error ? nullptr : reply);
+        },
+        [inCallback] {
+            if (inCallback) inCallback(nullptr);
+        });
+}
+
+int FriendFightHelpManager::UsedCandidateCount() const {
+    if (!GameFriendFightDataList || !FriendFightHelpData) return 0;
+    const auto& used = FriendFightHelpData->UsedAIDs;
+    return static_cast<int>(std::count_if(
+        GameFriendFightDataList->begin(), GameFriendFightDataList->end(), [&used](const GameFriendFightData& offered) {
+            const auto& account = offered.FightAccountData;
+            if (!account || !account->Info || !account->Info->_id) return false;
+            return std::find(used.begin(), used.end(), *account->Info->_id) != used.end();
+        }));
+}
+
+void FriendFightHelpManager::QueryFriendHelper(HelperListCallback inCallback) {
+    if (GameFriendFightDataList && FriendFightHelpData && UsedCandidateCount() == 0) {
+        if (inCallback) inCallback(GameFriendFightDataList);
+        return;
+    }
+    Account.SendRequest<Game::GameFriendFightDataList>(
+        QueryFriendHelperRoute, EmptyRequest{}, {},
+        [this, inCallback](std::shared_ptr<WWWError> error, std::shared_ptr<Game::GameFriendFightDataList> reply) {
+            LogFailure(QueryFriendHelperRoute, error);
+            if (error || !reply) {
+                if (inCallback) inCallback(nullptr);
+                return;
+            }
+            auto list = std::make_shared<std::vector<GameFriendFightData>>(std::move(reply->List));
+            // The role shown is the one role the lending account's map holds.
+            for (auto& offered : *list)
+                if (offered.FightAccountData && !offered.FightAccountData->RoleMap.empty())
+                    offered.Role = offered.FightAccountData->RoleMap.begin()->second;
+            GameFriendFightDataList = list;
+            if (inCallback) inCallback(list);
+        },
+        [inCallback] {
+            if (inCallback) inCallback(nullptr);
+        });
 }
 
 } // namespace Game

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
@@ -10,19 +13,37 @@ class AccountManager;
 class FriendFightHelpData;
 class RoleData;
 
-// One friend's role offered as a helper, with the friend's account that owns it.
+// One candidate for a team slot: a role offered as a helper with the account that lends it, or one of the
+// player's own roles (as the team screen's slots hold them too).
 class GameFriendFightData {
 public:
-    // The role is a friend's (false: one of the player's own roles, as the team screen's slots hold them too).
+    // The role is a borrowed one (false: one of the player's own roles).
     bool isFriend = false;
+    // The role shown; for a candidate from the helper list the first role of FightAccountData's role map.
     std::shared_ptr<Game::RoleData> Role;
+    // The account the role belongs to; its role map holds the one role offered.
     std::shared_ptr<Game::AccountData> FightAccountData;
 };
+ENG_RECORD_DECLARE(GameFriendFightData)
 
-// The friend fight help manager. It makes itself the process-wide current instance while being constructed, so the
-// newest account model's manager is the one found through the class. The least form the account root builds.
+// The reply of "FriendFightHelpHandler.QueryFriendHelper": the helpers offered today.
+class GameFriendFightDataList {
+public:
+    std::vector<GameFriendFightData> List;
+};
+ENG_RECORD_DECLARE(GameFriendFightDataList)
+
+// The friend fight help manager: today's helper-use record and the helper candidates, each cached and asked for
+// again only when it no longer holds. It makes itself the process-wide current instance while being constructed,
+// so the newest account model's manager is the one found through the class. Main thread only.
 class FriendFightHelpManager {
 public:
+    static constexpr const char* QueryDataRoute = "FriendFightHelpHandler.QueryData";
+    static constexpr const char* QueryFriendHelperRoute = "FriendFightHelpHandler.QueryFriendHelper";
+
+    using HelpDataCallback = std::function<void(std::shared_ptr<Game::FriendFightHelpData>)>;
+    using HelperListCallback = std::function<void(std::shared_ptr<std::vector<GameFriendFightData>>)>;
+
     explicit FriendFightHelpManager(AccountManager& inAccountManager);
     ~FriendFightHelpManager();
     FriendFightHelpManager(const FriendFightHelpManager&) = delete;
@@ -31,10 +52,20 @@ public:
     // The newest manager; none once it is gone.
     static FriendFightHelpManager* Current() { return current_; }
 
+    // Today's use record: the cached one while its Day is the game clock's day of the year, else asked for
+    // ("FriendFightHelpHandler.QueryData") and cached. Null on failure (the cache is left as it was).
+    void QueryFriendHelpData(HelpDataCallback inCallback);
+    // The helper candidates: the cached list while a use record is cached and none of the candidates' accounts
+    // is in its UsedAIDs, else asked for ("FriendFightHelpHandler.QueryFriendHelper") and cached. Null on failure.
+    void QueryFriendHelper(HelperListCallback inCallback);
+
+    // The number of cached candidates whose account is in the cached record's UsedAIDs (0 without either).
+    int UsedCandidateCount() const;
+
     AccountManager& Account;
-    // The friends' roles offered as helpers; none until the friend-help list has been asked for.
+    // The helper candidates; none until the list has been asked for.
     std::shared_ptr<std::vector<GameFriendFightData>> GameFriendFightDataList;
-    // Today's record of the friends already used as helpers; replaced by each end-of-stage reply that has one.
+    // Today's use record; also replaced by each end-of-stage reply that has one.
     std::shared_ptr<Game::FriendFightHelpData> FriendFightHelpData;
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "items/ItemScreenServices.h"
 
 namespace Game {
@@ -71,6 +72,7 @@ void LobbyToolBar::OnBack() {
     }
     if (eng::Component* top = _PanelHistory.back().Get()) top->gameObject().SetActive(false);
     _PanelHistory.pop_back();
+    if (_PanelHistory.size() < SaveLoadActions().size()) SaveLoadActions().pop_back();
     if (eng::Component* below = _PanelHistory.back().Get()) below->gameObject().SetActive(true);
 }
 
@@ -79,6 +81,41 @@ void LobbyToolBar::OnHome() {
         if (panel) panel->gameObject().SetActive(false);
     }
     _PanelHistory.clear();
+    SaveLoadActions().clear();
+}
+
+std::vector<LobbyToolBar::ReopenAction>& LobbyToolBar::SaveLoadActions() {
+    static std::vector<ReopenAction> actions;
+    return actions;
+}
+
+namespace {
+
+eng::Routine CoLoadPrePanel(std::vector<LobbyToolBar::ReopenAction> actions, std::function<void()> inCallback) {
+    for (auto& action : actions) {
+        auto loaded = std::make_shared<bool>(false);
+        if (action)
+            action([loaded] { *loaded = true; });
+        else
+            *loaded = true;
+        while (!*loaded)
+            co_yield eng::WaitEndOfFrame{};
+    }
+    if (inCallback) inCallback();
+}
+
+} // namespace
+
+void LobbyToolBar::LoadPrePanel(std::function<void()> inCallback) {
+    std::vector<ReopenAction> actions;
+    actions.swap(SaveLoadActions());
+    GameControl* control = GameControl::Existing();
+    if (!control) {
+        eng::log::Error("LobbyToolBar: no client object to reopen the lobby's panels on");
+        if (inCallback) inCallback();
+        return;
+    }
+    control->StartCoroutine(CoLoadPrePanel(std::move(actions), std::move(inCallback)));
 }
 
 void LobbyToolBar::OnActivityShop(const std::string& itemId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@
 
 namespace Game {
 
-// The lobby's top bar. So far its existence (Instance), the lobby's back key and a panel history (push, back,
-// home); the activity shop opens with the shops.
+// The lobby's top bar. So far its existence (Instance), the lobby's back key, a panel history (push, back, home)
+// and the reopen list replayed after a battle; the activity shop opens with the shops.
 class LobbyToolBar : public Panel<LobbyToolBar> {
 public:
     // Set when the top bar awakes and cleared when it is destroyed: non-null exactly while it exists.
@@ -27,8 +28,18 @@ public:
     // Goes back one panel: with fewer than two entries home, else the top panel is hidden and popped and the one
     // below shown.
     void OnBack();
-    // Hides every panel of the history and clears it.
+    // Hides every panel of the history and clears it; the reopen list is emptied too.
     void OnHome();
+
+    // An action that reopens one panel with the arguments it was first opened with and calls its finish callback
+    // exactly once (also when the panel cannot be opened).
+    using ReopenAction = std::function<void(std::function<void()> finish)>;
+    // The reopen actions the lobby's panels record as they open; it outlives the lobby scene. A pop trims it to
+    // the history's length (one entry at most), home empties it.
+    static std::vector<ReopenAction>& SaveLoadActions();
+    // Replays the reopen actions one after another on the client object (each after the previous one finished;
+    // the list is emptied first, so the panels record themselves again), then calls the callback.
+    static void LoadPrePanel(std::function<void()> inCallback);
     // The shop screen at the activity of the self-choice shop that takes the item as price (logged until the shops
     // provide it).
     void OnActivityShop(const std::string& itemId);

@@ -9,6 +9,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/RecyclingList.h"
+#include "roles/RoleSelectItemInfo.h"
 #include "roles/TeamMemberSelectItemInfo.h"
 
 namespace Game {
@@ -18,8 +20,9 @@ class RoleSettingItem;
 class SceneStaticData;
 
 // The shared role picker that team screens embed: what it lists (its mode), the team it knows (one team-member
-// entry per position), the role shown as selected, and the callback that gets the entry the player taps. So far the
-// state team screens set and read; the list of entries lands with the role screens.
+// entry per position), the role shown as selected, the entries (the owned roles; in the friend mode also the helpers
+// the friend-help service offers; in the HP modes each role with its health left, locked without any) and the
+// callback that gets the entry the player taps. Sorting and the friend switch land with the role screens.
 class RoleSettingUIControl final : public Panel<RoleSettingUIControl> {
 public:
     static constexpr const char* Name = "UI/Role/RoleSettingUIControl";
@@ -29,6 +32,9 @@ public:
 
     // Shown while the friends' roles are offered beside the own ones.
     eng::Ref<eng::GameObject> SwitchFriendObject;
+    // The entries' list and its cell template (a RoleSettingItem).
+    eng::Ref<eng::ui::RecyclingList> RoleList;
+    eng::Ref<eng::GameObject> RoleItemTemplate;
     // The entry's selected mark is never shown.
     bool AlwaysHideSelect = false;
     // Gets the entry the player tapped.
@@ -38,8 +44,13 @@ public:
 
     RoleSettingUIControl();
 
-    // What the picker lists: the mode, the friend's role record id already in the team (empty: none) and the scene.
+    // What the picker lists: the mode, the friend's role record id already in the team (empty: keep the one known)
+    // and the scene; the entries are built again.
     void SetMode(SettingMode inMode, const std::string& inFriendID, std::shared_ptr<SceneStaticData> inScene);
+    // Builds the entries of the mode (the helpers join when the friend-help service answers).
+    void ResetRoleDataList();
+    // Fills a cell of the list with its entry.
+    void DisplayItem(eng::GameObject& cell, int index);
     // The role shown as selected (none: nothing selected).
     void SetSelectByRole(std::shared_ptr<RoleData> inRole) { SelectRole = std::move(inRole); }
     // The player tapped an entry.
@@ -51,8 +62,19 @@ public:
     std::string FriendID;
     std::shared_ptr<SceneStaticData> Scene;
     std::shared_ptr<RoleData> SelectRole;
+    // The entries shown, in list order.
+    std::vector<std::shared_ptr<RoleSelectItemInfo>> RoleDataList;
+
+protected:
+    void OnAwake() override;
+
+private:
+    void ShowRows();
+    // Bumped by each rebuild, so a helper list asked for by an earlier one is dropped.
+    int rebuild_ = 0;
 };
-ENG_RECORD(RoleSettingUIControl, ENG_FIELD(SwitchFriendObject), ENG_FIELD(AlwaysHideSelect))
+ENG_RECORD(RoleSettingUIControl, ENG_FIELD(SwitchFriendObject), ENG_FIELD(RoleList), ENG_FIELD(RoleItemTemplate),
+           ENG_FIELD(AlwaysHideSelect))
 ENG_REGISTER_COMPONENT(RoleSettingUIControl)
 
 } // namespace Game

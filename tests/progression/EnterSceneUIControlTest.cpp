@@ -10,6 +10,9 @@
 #include "account/TeamData.h"
 #include "activities/ActivityData.h"
 #include "activities/ActivityStaticData.h"
+#include "challenges/AbyssManager.h"
+#include "challenges/ExpeditionData.h"
+#include "challenges/ExpeditionManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/BattleBuff.h"
 #include "character/CharacterClassRefrenceStaticData.h"
@@ -22,6 +25,7 @@
 #include "core/StartupRequests.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/widgets/CustomColor.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +33,7 @@
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
+#include "lobby/LobbyToolBar.h"
 #include "net/http/NetworkSetting.h"
 #include "pets/PetData.h"
 #include "progression/ActivityUnlimitedTowerData.h"
@@ -45,7 +50,12 @@
 #include "progression/towers/UnlimitedTowerLayer.h"
 #include "progression/towers/UnlimitedTowerPanel.h"
 #include "roles/RoleSettingItem.h"
+#include "roles/RoleSettingUIControl.h"
+#include "roles/RoleUIControl.h"
+#include "social/FriendManager.h"
+#include "social/GameFriendData.h"
 #include "support/LocalServerSession.h"
+#include "support/client/AccountServerTest.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/ScreenTest.h"
 
@@ -57,7 +67,8 @@ using Game::StageControl;
 
 // Scenes: 10 a normal stage (three a day, resets "10-20", double items, continuous fight, bonus lists), 11 a king
 // fight, 12 a stage without helpers, 13 an event stage, 14 a stage that forbids continuous fight, 15 a co-operative
-// stage (no friends). Roles 1001 to 1004 (1001 at five stars), pets PET1 and PET2.
+// stage (no friends), 16 a stage from level 9, 20 an expedition stage, 21 an abyss stage. Roles 1001 to 1004 (1001 at
+// five stars), pets PET1 and PET2.
 constexpr const char* kTeamScenes =
     "ID,SceneType,LevelName,LevelDesign,MinLevel,PassLimit,ResetCost,IsAllCharacter,CanUseDoubleItem,CanContinue,"
     "Activity,ActivityBouns100,ActivityBouns200\n"
@@ -67,7 +78,9 @@ constexpr const char* kTeamScenes =
     "13,10,S1_1,LD_S1_1,1,0,,1,0,1,EV_1,,\n"
     "14,1,S1_1,LD_S1_1,1,0,,1,0,false,,,\n"
     "15,5,S1_1,LD_S1_1,1,0,,1,0,1,,,\n"
-    "16,1,S1_1,LD_S1_1,9,0,,1,0,1,,,\n";
+    "16,1,S1_1,LD_S1_1,9,0,,1,0,1,,,\n"
+    "20,16,S1_1,LD_S1_1,1,0,,1,0,1,,,\n"
+    "21,17,S1_1,LD_S1_1,1,0,,1,0,1,,,\n";
 
 class TeamScreenTest : public gc_test::ScreenTest {
 protected:
@@ -350,6 +363,143 @@ TEST_F(TeamScreenTest, AFriendInSlotThreeIsAHelperWithItsAccountAndIsLeftOutOfTh
     EXPECT_EQ(info->Helpers[2]->RoleData->_id, "f-2001");
     ASSERT_TRUE(StepUntilReal([&] { return !SavedTeams().empty(); }, 10.0));
     EXPECT_NE(SavedTeams()[0].find(R"(["1002","1003","1001","","",""])"), std::string::npos) << SavedTeams()[0];
+}
+
+// A helper record lent by the account `aid` named `name`, offering role 1004.
+Game::GameFriendFightData Lent(const std::string& aid, const std::string& name) {
+    Game::GameFriendFightData helper;
+    helper.isFriend = true;
+    helper.Role = std::make_shared<Game::RoleData>();
+    helper.Role->_id = "f-" + aid;
+    helper.Role->StaticID = "1004";
+    helper.FightAccountData = std::make_shared<Game::AccountData>();
+    helper.FightAccountData->Info = std::make_shared<Game::AccountInfo>();
+    helper.FightAccountData->Info->_id = aid;
+    helper.FightAccountData->Info->Name = name;
+    return helper;
+}
+
+// A lender among the player's in-game friends shows in the slot's first custom colour; the next lender, who is not
+// a friend, gets the template's plain colour back.
+TEST_F(TeamScreenTest, AFriendsNameTakesTheFirstCustomColourAndAStrangersThePlainOne) {
+    ASSERT_TRUE(Ready());
+    auto& friends = *Game::GameControl::Existing()->AccountManager->FriendManager;
+    friends.GameFriendData = std::make_shared<Game::NetGameFriendData>();
+    auto fern = std::make_shared<Game::GameFriendData>();
+    fern->Info = std::make_shared<Game::AccountSubInfo>();
+    fern->Info->_id = "F1";
+    friends.GameFriendData->Friends.push_back(fern);
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    auto& slot = SlotOf(*panel, 3);
+    ASSERT_NE(slot.FriendName, nullptr);
+    const eng::Color plain = slot.FriendName->color;
+    const auto* colours = slot.FriendName->gameObject().GetComponent<Game::CustomColor>();
+    ASSERT_TRUE(colours && !colours->ColorList.empty());
+
+    slot.SetRole(Lent("F1", "Fern"));
+    EXPECT_EQ(slot.FriendName->text, "Fern");
+    EXPECT_EQ(slot.FriendName->color, colours->ColorList.front());
+    slot.SetRole(Lent("G1", "Gale"));
+    EXPECT_EQ(slot.FriendName->text, "Gale");
+    EXPECT_EQ(slot.FriendName->color, plain);
+}
+
+struct CarriedHPCase {
+    const char* name;
+    const char* scene;
+    std::map<std::string, int> expedition; // damage rates of the day's run; "-" alone: no run known
+    std::map<std::string, int> abyss;      // the abyss record's; "-" alone: no record
+    std::vector<std::string> roles;
+};
+class TeamCarriedHPTest : public TeamScreenTest, public ::testing::WithParamInterface<CarriedHPCase> {};
+
+// A scene that keeps role HP starts an empty team with the first owned role (1001) beside the preset's second
+// (1003), then drops every role without health left in that mode; a mode without its record drops them all.
+TEST_P(TeamCarriedHPTest, RolesWithoutHealthLeftAreTakenOutOfTheTeam) {
+    ASSERT_TRUE(Ready());
+    auto& manager = *Game::GameControl::Existing()->AccountManager;
+    const auto& param = GetParam();
+    if (!param.expedition.contains("-")) {
+        manager.ExpeditionManager->ExpeditionData = std::make_shared<Game::ExpeditionData>();
+        manager.ExpeditionManager->ExpeditionData->Info->PlayerHpMap = param.expedition;
+    }
+    if (!param.abyss.contains("-")) {
+        manager.AbyssManager->MyPlayerData = std::make_shared<Game::AbyssPlayerData>();
+        manager.AbyssManager->MyPlayerData->PlayerHpMap = param.abyss;
+    }
+    EnterSceneUIControl* panel = Open(param.scene);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Roles(*panel), param.roles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarriedHP, TeamCarriedHPTest,
+    ::testing::Values(
+        CarriedHPCase{
+            "ExpeditionWithAFallenRole", "20", {{"1001", 100}, {"1003", 37}}, {{"-", 0}}, {"", "1003", "", "", "", ""}},
+        CarriedHPCase{"ExpeditionUnhurt", "20", {}, {{"-", 0}}, {"1001", "1003", "", "", "", ""}},
+        CarriedHPCase{"ExpeditionNotYetAskedFor", "20", {{"-", 0}}, {{"-", 0}}, {"", "", "", "", "", ""}},
+        CarriedHPCase{"AbyssReadsItsOwnRecord", "21", {{"1003", 100}}, {{"1003", 100}}, {"1001", "", "", "", "", ""}},
+        CarriedHPCase{"AbyssWithoutARecord", "21", {}, {{"-", 0}}, {"", "", "", "", "", ""}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The picker's entries, in list order: the role's static id, "+" for a borrowed one, "#" when locked.
+std::vector<std::string> PickerRows(const Game::RoleSettingUIControl& picker) {
+    std::vector<std::string> out;
+    for (const auto& row : picker.RoleDataList) {
+        const auto& record = row->GameFriendFightData;
+        out.push_back(record->Role->StaticID + (record->isFriend ? "+" : "") + (row->IsLock ? "#" : ""));
+    }
+    return out;
+}
+
+// A slot that may take a friend lists the owned roles, then the two helpers the server offers; pressing a cell
+// puts its role into the slot.
+TEST_F(TeamScreenTest, ThePickerListsOwnRolesThenTheOfferedHelpersAndAPressedCellFillsTheSlot) {
+    ASSERT_TRUE(Ready());
+    Account().VersionControlInfo = gc_test::Switches({160});
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(SlotOf(*panel, 2).CanUseFriend);
+    panel->OnClickSelectRole(SlotOf(*panel, 2));
+    auto& picker = *panel->RoleSettingUIControl;
+    ASSERT_TRUE(StepUntilReal([&] { return PickerRows(picker).size() == 6; }, 10.0)) << PickerRows(picker).size();
+    EXPECT_EQ(PickerRows(picker), (std::vector<std::string>{"1001", "1002", "1003", "1004", "1003+", "1004+"}));
+
+    Step(2);
+    Game::RoleSettingItem* first = nullptr;
+    for (auto* item : picker.gameObject().GetComponentsInChildren<Game::RoleSettingItem>(false))
+        if (item->Info.GameFriendFightData && item->Info.GameFriendFightData->Role->StaticID == "1001") first = item;
+    ASSERT_NE(first, nullptr) << "the first entry has a cell in view";
+    ASSERT_TRUE(Screen().Press(*first->Button));
+    EXPECT_EQ(Roles(*panel), (std::vector<std::string>{"1002", "1003", "1001", "", "", ""}));
+}
+
+// In an expedition the picker shows each owned role locked when it has no health left.
+TEST_F(TeamScreenTest, TheExpeditionPickerLocksTheFallenRoles) {
+    ASSERT_TRUE(Ready());
+    auto& manager = *Game::GameControl::Existing()->AccountManager;
+    manager.ExpeditionManager->ExpeditionData = std::make_shared<Game::ExpeditionData>();
+    manager.ExpeditionManager->ExpeditionData->Info->PlayerHpMap = {{"1002", 100}, {"1004", 100}};
+    EnterSceneUIControl* panel = Open("20");
+    ASSERT_NE(panel, nullptr);
+    panel->OnClickSelectRole(SlotOf(*panel, 0));
+    auto& picker = *panel->RoleSettingUIControl;
+    EXPECT_EQ(PickerRows(picker), (std::vector<std::string>{"1001", "1002#", "1003", "1004#"}));
+}
+
+// The team button opens the role screen on the account's first role.
+TEST_F(TeamScreenTest, TheTeamButtonOpensTheRoleScreenOnTheFirstRole) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    panel->OnTeamUI();
+    Game::RoleUIControl* screen = OpenedPanel<Game::RoleUIControl>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return screen->NowRole != nullptr; }, 10));
+    EXPECT_EQ(screen->NowRole->StaticID, "1001");
+    EXPECT_EQ(screen->NowSelectMode, Game::RoleUIControl::eSelectMode::Role);
 }
 
 struct FightCase {
@@ -713,6 +863,36 @@ TEST_F(TowerPanelTest, TheBattleButtonOpensTheTeamScreenForTheNextFloor) {
     ASSERT_NE(team, nullptr);
     ASSERT_NE(team->EnterSceneStaticData, nullptr);
     EXPECT_EQ(team->EnterSceneStaticData->ID, "T1");
+}
+
+// Opening a tower records one reopen action; the lobby's replay after a battle opens the variant again (recording
+// it again, so the list does not grow) before it calls back. A pop trims the list to the history, home empties it.
+TEST_F(TowerPanelTest, ATowerIsReopenedByTheLobbysReplayAndTheListFollowsTheHistory) {
+    ASSERT_TRUE(TowerReady());
+    auto& actions = Game::LobbyToolBar::SaveLoadActions();
+    actions.clear();
+    Game::UnlimitedTowerPanel* panel = OpenTower(false);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(actions.size(), 1u);
+    panel->gameObject().SetActive(false);
+    Game::UnlimitedTowerPanel::NowSelectTower.clear();
+
+    bool replayed = false;
+    Game::LobbyToolBar::LoadPrePanel([&] { replayed = true; });
+    ASSERT_TRUE(StepUntil([&] { return replayed; }, 100));
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_EQ(Game::UnlimitedTowerPanel::NowSelectTower, Game::UnlimitedTowerPanel_Activity::Name);
+    EXPECT_FALSE(Game::UnlimitedTowerPanel::NowSelectOldTower);
+    EXPECT_EQ(actions.size(), 1u) << "the reopened tower records itself again";
+
+    auto* toolBar = eng::GameObject::Create("LobbyToolBar")->AddComponent<Game::LobbyToolBar>();
+    toolBar->ShowPanel(eng::GameObject::Create("First")->AddComponent<Game::CustomColor>(), true);
+    toolBar->ShowPanel(eng::GameObject::Create("Second")->AddComponent<Game::CustomColor>(), true);
+    actions.emplace_back([](std::function<void()> done) { done(); });
+    toolBar->OnBack();
+    EXPECT_EQ(actions.size(), 1u) << "one panel left in the history keeps one action";
+    toolBar->OnHome();
+    EXPECT_TRUE(actions.empty());
 }
 
 // Both towers read the one first-clear list.

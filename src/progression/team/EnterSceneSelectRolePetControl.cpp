@@ -11,6 +11,7 @@
 #include "character/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
+#include "core/widgets/CustomColor.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,7 @@
 #include "pets/PetIconControl.h"
 #include "progression/SceneStaticData.h"
 #include "roles/TeamMemberSelectItemInfo.h"
+#include "social/FriendManager.h"
 
 namespace Game {
 
@@ -150,9 +152,17 @@ void EnterSceneSelectRolePetControl::SetRole(const Game::GameFriendFightData& in
     SetRoleInfo(row);
     ShowRoleTexts(*record->Role);
     if (FriendName) {
-        const std::string& name = record->FightAccountData->Info->Name;
-        FriendName->text = name;
-        FriendName->gameObject().SetActive(!name.empty());
+        const AccountInfo& lender = *record->FightAccountData->Info;
+        FriendName->text = lender.Name;
+        FriendName->gameObject().SetActive(!lender.Name.empty());
+        // An in-game friend's name takes the first colour of the text's colour list.
+        if (!plainNameColour_) plainNameColour_ = FriendName->color;
+        const FriendManager* friends = FriendManager::Current();
+        const auto* colours = FriendName->gameObject().GetComponent<CustomColor>();
+        const bool isFriend = friends && lender._id && friends->IsFriend(*lender._id);
+        FriendName->color = !lender.Name.empty() && isFriend && colours && !colours->ColorList.empty()
+                                ? colours->ColorList.front()
+                                : *plainNameColour_;
     }
     if (TeamMemberSelectItemInfo) TeamMemberSelectItemInfo->RoleID = record->Role->StaticID;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ private:
 
     bool _IsEnable = true;
     std::shared_ptr<Game::GameFriendFightData> _GameFriendFightData;
+    // The friend-name text's colour from the template, for names of players who are not friends.
+    std::optional<eng::Color> plainNameColour_;
 };
 ENG_RECORD(EnterSceneSelectRolePetControl, ENG_FIELD(NoPlayerObjs), ENG_FIELD(RoleObj), ENG_FIELD(RoleImage),
            ENG_FIELD(RoleSelectObj), ENG_FIELD(FriendName), ENG_FIELD(RolePositionText), ENG_FIELD(DisableObj),

@@ -39,8 +39,8 @@
 #include "progression/map/StarConditionControl.h"
 #include "progression/team/EnterSceneSelectRolePetControl.h"
 #include "roles/RoleManager.h"
-#include "roles/RoleSelectUIControl.h"
 #include "roles/RoleSettingItem.h"
+#include "roles/RoleUIControl.h"
 #include "roles/WeaponTypeIconControl.h"
 #include "stage/StarConditionStaticData.h"
 
@@ -441,8 +441,14 @@ void EnterSceneUIControl::ShowStageInfo() {
 }
 
 void EnterSceneUIControl::OnTeamUI() {
-    // The role menu opens on its own first role.
-    RoleSelectUIControl::ShowPanel(nullptr);
+    // The role screen opens on the account's first role.
+    RoleUIControl::ShowPanel([](RoleUIControl* screen) {
+        AccountManager* manager = GameControl::HeldAccountManager();
+        const AccountData* account = manager ? manager->AccountData.get() : nullptr;
+        if (!screen || !account) return;
+        const auto ids = account->RoleIDs();
+        if (!ids.empty()) screen->SetRole(account->GetRoleDataByID(ids.front()), RoleUIControl::eSelectMode::Role);
+    });
 }
 
 // ---- the confirm ----

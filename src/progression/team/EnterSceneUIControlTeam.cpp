@@ -5,6 +5,7 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "challenges/ExpeditionManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/RoleData.h"
 #include "content/LocalizationText.h"
@@ -124,8 +125,16 @@ void EnterSceneUIControl::InitAllRole() {
             if (EnterSceneSelectRolePetControl* first = Slot(RoleIndex1); first && !ids.empty())
                 first->SetRole(ids.front());
         }
-        // The roles' remaining health in these modes lands with the expedition and the abyss; until then every
-        // role counts as fit.
+        // A role with no health left in this mode may not fight.
+        AccountManager* manager = GameControl::HeldAccountManager();
+        const ExpeditionManager* expedition = manager ? manager->ExpeditionManager.get() : nullptr;
+        for (int i = 0; i < SlotCount; ++i) {
+            EnterSceneSelectRolePetControl* slot = Slot(i);
+            const std::string role = slot ? slot->RoleGenre() : std::string{};
+            if (role.empty()) continue;
+            const float rate = expedition ? expedition->GetRoleHPRateByScene(static_cast<int>(scene->Type()), role) : 0;
+            if (rate <= 0) CompositionEmpty(*slot);
+        }
     }
 }
 

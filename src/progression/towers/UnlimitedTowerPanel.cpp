@@ -39,21 +39,30 @@ int TowerNextLayer() {
 
 } // namespace
 
-void UnlimitedTowerPanel::OpenVariant(const char* name, bool isOldTower) {
+void UnlimitedTowerPanel::OpenVariant(const char* name, bool isOldTower, std::function<void()> finish) {
     CanvasControl* canvas = panel_detail::CanvasFor(PanelCanvas::Main, name);
-    if (!canvas) return;
+    if (!canvas) {
+        if (finish) finish();
+        return;
+    }
     const std::string variant = name;
-    canvas->ShowPanelAsync<UnlimitedTowerPanel>(variant, true, [variant, isOldTower](UnlimitedTowerPanel* panel) {
-        if (!panel) {
-            panel_detail::ReportNotOpened(variant);
-            return;
-        }
-        NowSelectOldTower = isOldTower;
-        NowSelectTower = variant;
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(panel, true);
-        if (panel->listRoutine_) panel->StopCoroutine(panel->listRoutine_);
-        panel->listRoutine_ = panel->StartCoroutine(panel->CreateTowerList());
-    });
+    canvas->ShowPanelAsync<UnlimitedTowerPanel>(
+        variant, true, [name, variant, isOldTower, finish = std::move(finish)](UnlimitedTowerPanel* panel) {
+            if (!panel) {
+                panel_detail::ReportNotOpened(variant);
+                if (finish) finish();
+                return;
+            }
+            NowSelectOldTower = isOldTower;
+            NowSelectTower = variant;
+            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(panel, true);
+            // After a battle the lobby opens the same variant again.
+            LobbyToolBar::SaveLoadActions().emplace_back(
+                [name, isOldTower](std::function<void()> done) { OpenVariant(name, isOldTower, std::move(done)); });
+            if (panel->listRoutine_) panel->StopCoroutine(panel->listRoutine_);
+            panel->listRoutine_ = panel->StartCoroutine(panel->CreateTowerList());
+            if (finish) finish();
+        });
 }
 
 void UnlimitedTowerPanel::ShowPanel() {

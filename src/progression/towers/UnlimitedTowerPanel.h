@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +71,9 @@ protected:
     void OnAwake() override;
 
 private:
-    static void OpenVariant(const char* name, bool isOldTower);
+    // Opens a variant, pushes it on the lobby history and records its reopen action; `finish` (may be empty) runs
+    // once the variant is up or could not be opened.
+    static void OpenVariant(const char* name, bool isOldTower, std::function<void()> finish = {});
     eng::Routine CreateTowerList();
     eng::Routine ResetCountdown();
     bool IsNextFloor(const SceneStaticData& floor) const;
