@@ -22,6 +22,8 @@ struct AppOptions {
     // Game time moves one frame (1/60 s) per step without waiting for the wall clock (at most 50 times its pace);
     // network time-outs and --timeout stay on the wall clock.
     bool fast = false;
+    // A development run: the developer keys of a battle act (eng::DevelopmentRun).
+    bool developer = false;
 };
 
 // Parses argv; returns none after printing help or an error (exitCode then says how to exit).

@@ -17,6 +17,7 @@
 #include "devtools/DevtoolsInstall.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateScenes.h"
+#include "engine/base/DevelopmentRun.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -99,6 +100,7 @@ void ClientApp::Start() {
     started_ = true;
     // The engine's own filter, not only the console's: debug messages are formatted only when it lets them.
     eng::log::SetLevel(options_.logLevel);
+    eng::DevelopmentRun::Set(options_.developer);
     if (!options_.resourcesDir.empty()) eng::Folders::SetResources(options_.resourcesDir);
     if (!options_.streamingDir.empty()) eng::Folders::SetStreaming(options_.streamingDir);
     if (!options_.dataDir.empty()) eng::Folders::SetPersistentData(options_.dataDir);
@@ -142,9 +144,10 @@ void ClientApp::Start() {
                                Game::StageControl* stage = Game::StageControl::Instance();
                                return stage && stage->IsLevelLoaded();
                            }});
-    eng::log::Info("game-client started{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
+    eng::log::Info("game-client started{}{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
                    options_.timeoutSeconds > 0 ? fmt::format(", time-out {} s", options_.timeoutSeconds) : "",
-                   options_.fast ? ", fast (game time steps one frame at a time)" : "");
+                   options_.fast ? ", fast (game time steps one frame at a time)" : "",
+                   options_.developer ? ", development run" : "");
     lastFrame_ = WallClock::now();
 }
 

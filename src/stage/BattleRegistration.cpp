@@ -32,6 +32,7 @@
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/ComboHitControl.h"
+#include "presentation/DragCameraControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/FollowCameraControl.h"
 #include "presentation/GameCameraControl.h"
@@ -97,6 +98,7 @@ void RegisterBattleComponents() {
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl, ChangeColorAndScale>();
+    RegisterAll<JoystickControl, DragCameraControl>();
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
                 OnSoundList>();
     RegisterLevelDesignBehaviours();
