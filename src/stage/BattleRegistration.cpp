@@ -91,6 +91,7 @@ void RegisterBattleComponents() {
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
                 AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl,
                 ComboHitControl, JoystickControl>();
+    RegisterAll<BattleSkillPointUI>();
     eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,
                 HitValueFloatUp, CameraControlSkipPanel, CameraShakeControl, TimeFunctionControl, FollowCameraControl,
