@@ -85,7 +85,7 @@ void BattleHUDControl::LoadPetCDUI() {
     if (!pet) {
         if (PetCDObject) PetCDObject->SetActive(false);
         if (PetSkillMaskObject) PetSkillMaskObject->SetActive(true);
-        if (PetCDTimeControl) PetCDTimeControl->EndTime = GameNow() - 1;
+        if (PetCDTimeControl) PetCDTimeControl->NextTime = GameNow() - 1;
         return;
     }
     if (PetCDObject) PetCDObject->SetActive(true);
@@ -94,7 +94,7 @@ void BattleHUDControl::LoadPetCDUI() {
     if (PetCDTimeControl) {
         PetCDTimeControl->CDTime = row->SkillCD;
         const auto kept = _PetSkillCDTime.find(pet->UID());
-        PetCDTimeControl->EndTime = kept != _PetSkillCDTime.end() ? kept->second : GameNow();
+        PetCDTimeControl->NextTime = kept != _PetSkillCDTime.end() ? kept->second : GameNow();
     }
     if (PetSkillMaskObject) PetSkillMaskObject->SetActive(false);
 }
@@ -120,7 +120,7 @@ void BattleHUDControl::RefreshPetCDTime(CharacterControl& fighter, const std::st
     const float ready = GameNow() + left;
     if (PetCDTimeControl) {
         PetCDTimeControl->CDTime = left;
-        PetCDTimeControl->EndTime = ready;
+        PetCDTimeControl->NextTime = ready;
         PetCDTimeControl->OnStartCoolDown();
     }
     _PetSkillCDTime[fighter.CharacterData->EquipingPet->UID()] = ready;

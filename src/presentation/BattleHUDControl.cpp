@@ -182,6 +182,8 @@ void BattleHUDControl::ApplyLevelToggles() {
 
 eng::Routine BattleHUDControl::InitHUDSetting() {
     SetVisiable(!LevelDesignControl::IsHideHUD());
+    for (WarriorsStyleControl* style : {WarriorsButtonStyle.Get(), KingWarriorsButtonStyle.Get()})
+        if (style) style->Init();
     InitSkillButtons();
     if (PlayerHPBar) PlayerHPBar->SetCharacterControl(ControlledFighter());
     const eng::Ref<BattleHUDControl> self(this);
@@ -350,12 +352,8 @@ std::vector<eng::Ref<Game::HitValueControl>> BattleHUDControl::GetHitValueList(G
 }
 
 void BattleHUDControl::InitSkillButtons() {
-    CharacterControl* fighter = ControlledFighter();
-    static const std::vector<std::string> kNone;
-    const auto& skills = fighter && fighter->CharacterData ? fighter->CharacterData->SkillHotKeyList() : kNone;
-    for (std::size_t i = 0; i < CharacterSkillButtons.size(); ++i)
-        if (CharacterSkillButton* button = CharacterSkillButtons[i].Get())
-            button->SetSkill(i < skills.size() ? skills[i] : std::string());
+    for (const auto& ref : CharacterSkillButtons)
+        if (CharacterSkillButton* button = ref.Get()) button->Init();
 }
 
 void BattleHUDControl::OnUseSkill(const std::string& skillId) {

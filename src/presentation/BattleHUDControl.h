@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 
 #include "core/widgets/TextToggle.h"
+#include "presentation/BattleSkillPointUI.h"
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/HPBarControl.h"
 #include "presentation/JoystickControl.h"
@@ -98,6 +99,8 @@ public:
     eng::Ref<eng::GameObject> ChargeButton;
     eng::Ref<eng::GameObject> PetSkillButton;
     eng::Ref<Game::TextToggle> ContinuousFightToggle;
+    // The combo and skill pips of the attack buttons.
+    eng::Ref<Game::BattleSkillPointUI> BattleSkillPointUI;
     // Hidden in fights against stored teams.
     std::vector<eng::Ref<eng::GameObject>> AIHideParts;
     // The next game time at which the star pips are refreshed.
@@ -186,7 +189,8 @@ public:
     void OnForwardClick();
     void OnChargeButtonClick();
 
-    // Gives the skill buttons the controlled fighter's hot-key skills in order; buttons left over are hidden.
+    // Each skill button takes the controlled fighter's skill at its index (at battle start and after a change of
+    // fighter, so that no button fires the partner's skill).
     void InitSkillButtons();
     // A skill the main fighter used: the buttons holding it show its cooldown.
     void OnUseSkill(const std::string& skillId);
@@ -226,8 +230,9 @@ ENG_RECORD(BattleHUDControl, ENG_FIELD(MainCanvas), ENG_FIELD(MoveJoystick), ENG
            ENG_FIELD(BossAttributeIcon), ENG_FIELD(TeachStageDefaultHideUIs), ENG_FIELD(WarriorsButtonStyle),
            ENG_FIELD(KingWarriorsButtonStyle), ENG_FIELD(ConditionStarRoot), ENG_FIELD(ConditionStarList),
            ENG_FIELD(PauseButton), ENG_FIELD(ChargeButton), ENG_FIELD(PetSkillButton), ENG_FIELD(ContinuousFightToggle),
-           ENG_FIELD(AIHideParts), ENG_FIELD(TimeBg), ENG_FIELD(TimeText), ENG_FIELD(BoostButton),
-           ENG_FIELD(HPItemButton), ENG_FIELD(ForwardButton), ENG_FIELD(LeftViewButton), ENG_FIELD(RightViewButton))
+           ENG_FIELD(BattleSkillPointUI), ENG_FIELD(AIHideParts), ENG_FIELD(TimeBg), ENG_FIELD(TimeText),
+           ENG_FIELD(BoostButton), ENG_FIELD(HPItemButton), ENG_FIELD(ForwardButton), ENG_FIELD(LeftViewButton),
+           ENG_FIELD(RightViewButton))
 ENG_REGISTER_COMPONENT(BattleHUDControl)
 
 } // namespace Game

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "character/BattleBuff.h"
 #include "character/CharacterData.h"
@@ -12,8 +13,8 @@
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
-#include "core/ui/HeadlessAnswers.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "presentation/AutoFightControl.h"
@@ -38,16 +39,20 @@ protected:
         eng::Resources::ClearMemoryAssets();
     }
 
-    // Enters the stage with the level's settings (continuous fight, a change cooldown buff) and plays past the
-    // prompt.
-    bool Play(bool continuous = false, int changeRoleCD = 0) {
+    // The level to enter, with its settings (continuous fight, a change cooldown buff).
+    void NewLevel(bool continuous = false, int changeRoleCD = 0) {
         level = std::make_shared<Game::LoadLevelInfo>("2", false);
         level->IsContinuousFight = continuous;
         if (changeRoleCD) {
             level->BattleBuff = std::make_shared<Game::BattleBuff>();
             level->BattleBuff->ChangeRoleCD = changeRoleCD;
         }
-        return EnterLevel(level) && TapPastStartPrompt() && (Tick(2), Hud() != nullptr);
+    }
+    // Enters the level and plays past the prompt.
+    bool Enter() { return EnterLevel(level) && TapPastStartPrompt() && (Tick(2), Hud() != nullptr); }
+    bool Play(bool continuous = false, int changeRoleCD = 0) {
+        NewLevel(continuous, changeRoleCD);
+        return Enter();
     }
     // The scene row, changed for this test only.
     Game::SceneStaticData& Scene() {
@@ -64,6 +69,13 @@ protected:
         const std::string time = std::to_string(now.Year()) + "/" + std::to_string(now.Month()) + "/1 0:0:0";
         Control().AccountManager->QuestManager->BattlePassBuyRecord =
             std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json{{"AID", "A"}, {"BuyTimes", {time}}});
+    }
+    // Battle-pass message boxes shown so far.
+    std::size_t BattlePassBoxes() const {
+        std::size_t count = 0;
+        for (const eng::log::Entry& entry : log.Entries())
+            if (entry.message.find("message box \"UI_battlepass\"") != std::string::npos) ++count;
+        return count;
     }
     void TurnContinuousFight(bool on) {
         Hud()->ContinuousFightToggle->SetIsOn(on);
@@ -142,13 +154,13 @@ TEST_F(HudPlayTest, ContinuousFightNeedsTheBattlePassAndThenSwitchesAutoFightOn)
         if (c.member) BuyBattlePass();
         Stage()->AutoFightControl->SetEnabled(false);
         hud.AIButton->SetIsOn(false);
-        const std::size_t shown = Game::HeadlessAnswers::ShownCount();
+        const std::size_t shown = BattlePassBoxes();
 
         TurnContinuousFight(true);
         EXPECT_EQ(hud.ContinuousFightToggle->IsOn, c.on);
         EXPECT_EQ(level->IsContinuousFight, c.on);
         EXPECT_EQ(eng::StoredSettings::Instance().GetInt(Game::BattleHUDControl::ContinuousFightKey, -1), c.stored);
-        EXPECT_EQ(Game::HeadlessAnswers::ShownCount() - shown, c.boxes);
+        EXPECT_EQ(BattlePassBoxes() - shown, c.boxes);
         EXPECT_EQ(Stage()->AutoFightControl->enabled(), c.on);
         EXPECT_EQ(hud.AIButton->IsOn, c.on);
         EXPECT_FALSE(Game::AutoFightControl::InitAutoFight()) << "the stored auto-fight choice stays";
@@ -159,11 +171,51 @@ TEST_F(HudPlayTest, ContinuousFightNeedsTheBattlePassAndThenSwitchesAutoFightOn)
 }
 
 TEST_F(HudPlayTest, AtTheStartANonMemberLosesContinuousFightAndTheToggleHidesInAStageThatCannotContinue) {
-    ASSERT_TRUE(Play(true));
-    EXPECT_FALSE(level->IsContinuousFight);
-    EXPECT_FALSE(Hud()->ContinuousFightToggle->IsOn);
-    EXPECT_FALSE(Hud()->ContinuousFightToggle->gameObject().activeSelf()) << "stage 2 cannot continue";
-    EXPECT_FALSE(Hud()->AIButton->gameObject().activeSelf()) << "nor fight automatically";
+    for (const bool canContinue : {true, false}) {
+        SCOPED_TRACE(canContinue ? "the stage can continue" : "the stage cannot continue");
+        NewLevel(true);
+        Scene().CanContinue = canContinue;
+        ASSERT_TRUE(Enter());
+        EXPECT_FALSE(level->IsContinuousFight);
+        EXPECT_FALSE(Hud()->ContinuousFightToggle->IsOn);
+        EXPECT_EQ(Hud()->ContinuousFightToggle->gameObject().activeSelf(), canContinue);
+        EXPECT_FALSE(Hud()->AIButton->gameObject().activeSelf()) << "stage 2 cannot fight automatically";
+    }
+}
+
+TEST_F(HudPlayTest, AtTheStartAutoFightFollowsTheStoredChoiceOrAMembersContinuousFight) {
+    struct Case {
+        const char* name;
+        bool member;
+        bool storedAutoFight;
+        bool continuous;
+        bool autoFight;
+    };
+    const Case cases[] = {
+        {"neither", false, false, false, false},
+        {"the stored choice", false, true, false, true},
+        {"a member's continuous fight", true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewLevel(true);
+        Scene().CanAutoFight = true;
+        if (c.member) BuyBattlePass();
+        // The choice is stored per account.
+        if (!Control().AccountManager->AccountData)
+            Control().AccountManager->AccountData = std::make_shared<Game::AccountData>();
+        Game::AutoFightControl::SetInitAutoFight(c.storedAutoFight);
+        ASSERT_EQ(Game::AutoFightControl::InitAutoFight(), c.storedAutoFight);
+        ASSERT_TRUE(Enter());
+        Game::BattleHUDControl& hud = *Hud();
+        EXPECT_EQ(level->IsContinuousFight, c.continuous);
+        EXPECT_EQ(hud.ContinuousFightToggle->IsOn, c.continuous);
+        EXPECT_TRUE(hud.AIButton->gameObject().activeSelf());
+        EXPECT_EQ(hud.AIButton->IsOn, c.autoFight);
+        ASSERT_NE(Stage()->AutoFightControl.Get(), nullptr);
+        EXPECT_EQ(Stage()->AutoFightControl->enabled(), c.autoFight);
+        EXPECT_EQ(Game::AutoFightControl::InitAutoFight(), c.storedAutoFight) << "the stored choice stays";
+    }
 }
 
 TEST_F(HudPlayTest, TheChangeCooldownIsTheTuningLessTheLevelsBuffAndANegativeOneNeverRuns) {

@@ -137,7 +137,7 @@ TEST_F(HudControlTest, TheChangeCooldownStartsOnlyWhenTheChangeHappened) {
         second->CharacterData->ResetHP();
         if (c.partnerDead) second->CharacterData->DirectSetHP(0);
         hud->SetIsMonsterKingMode(c.kingMode);
-        hud->KingChangeCDTimeControl->EndTime = 0;
+        hud->KingChangeCDTimeControl->NextTime = 0;
         hud->KingChangeCDTimeControl->CDTime = 7;
         hud->ChangePlayer();
         EXPECT_EQ(Controlled(), c.changed ? second : first);
