@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(DemoCharacterTables, PlayersMonstersAndABossNameRowsOfTheOtherTables) {
-    EXPECT_EQ(CharacterStaticData::GetAllPlayer().size(), 3u);
+    EXPECT_EQ(CharacterStaticData::GetAllPlayer().size(), 4u) << "1004 is the collect-style demo";
     EXPECT_FALSE(CharacterStaticData::GetIDList(CharacterStaticData::CharacterType::Monster).empty());
     EXPECT_FALSE(CharacterStaticData::GetIDList(CharacterStaticData::CharacterType::Boss).empty());
     for (const auto& id : CharacterStaticData::StartList()) {

@@ -151,7 +151,8 @@ TEST_F(PlayerInputPlayTest, TheTestKeysShakeAndFlashInEveryRun) {
     EXPECT_FALSE(Camera()->IsShaking());
     TapKey(KeyCode::J);
     TapKey(KeyCode::K);
-    Tick(1);
+    // J's release waits a frame, and K's press, queued after it, with it.
+    Tick(2);
     EXPECT_TRUE(Camera()->IsShaking());
     EXPECT_GT(flash->FlashTime, 0);
 }
