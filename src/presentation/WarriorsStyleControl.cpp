@@ -62,7 +62,8 @@ Game::BattleSkillPointUI* WarriorsStyleControl::BattleSkillPointUI() {
     if (!points_) {
         Game::BattleHUDControl* hud = BattleHUDControl();
         eng::GameObject& root = hud ? hud->gameObject() : gameObject();
-        points_.Reset(root.GetComponentInChildren<Game::BattleSkillPointUI>(true));
+        points_.Reset(hud && hud->BattleSkillPointUI ? hud->BattleSkillPointUI.Get()
+                                                     : root.GetComponentInChildren<Game::BattleSkillPointUI>(true));
     }
     return points_.Get();
 }

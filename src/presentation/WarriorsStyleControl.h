@@ -60,7 +60,7 @@ public:
     IWarriorsStylePolicy* Policy();
     bool IsAPress() const { return IsAButtonHeld; }
     bool IsBPress() const { return BButton && BButton->IsHeld(); }
-    // The display's pips (the first under the display, else under this group); none without.
+    // The display's pips (its template's, else the first under the display, else under this group); none without.
     Game::BattleSkillPointUI* BattleSkillPointUI();
 
     // Binds the buttons' press and release events (once).

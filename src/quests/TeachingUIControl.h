@@ -24,7 +24,7 @@ public:
 
     void OnWaveStart(const std::string& /*inWaveName*/) {}
     void OnWaveEnd(const std::string& /*inWaveName*/) {}
-    // A skill the controlled fighter used: the tip of the matching hot key or normal attack is highlighted.
+    // A skill the controlled fighter used, by its id.
     void OnSkillUse(const std::string& /*inSkillID*/) {}
 
     void OnDestroy() override;

@@ -93,7 +93,7 @@ void RegisterBattleComponents() {
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
                 AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl,
-                ComboHitControl>();
+                ComboHitControl, JoystickControl>();
     RegisterAll<BattleSkillPointUI>();
     eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,

@@ -218,7 +218,9 @@ protected:
             eng::GameObject* object = eng::GameObject::Create(name, styleObject);
             object->AddComponent<eng::ui::Button>();
             object->AddComponent<Game::CDTimeControl>();
-            hud->CharacterSkillButtons.emplace_back(object->AddComponent<Game::CharacterSkillButton>());
+            auto* button = object->AddComponent<Game::CharacterSkillButton>();
+            button->SkillIndex = static_cast<int>(hud->CharacterSkillButtons.size());
+            hud->CharacterSkillButtons.emplace_back(button);
         }
         style = styleObject->AddComponent<Game::WarriorsStyleControl>();
         style->AButton = aButton;

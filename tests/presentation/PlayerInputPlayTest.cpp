@@ -195,10 +195,10 @@ TEST_F(PlayerInputPlayTest, TheTestKeysShakeAndFlashInEveryRun) {
     ASSERT_NE(flash, nullptr);
     ASSERT_NE(Camera(), nullptr);
     EXPECT_FALSE(Camera()->IsShaking());
-    // Both go down in the same tick (taps queued one after the other would reach it a tick apart).
-    PressKey(KeyCode::J);
-    PressKey(KeyCode::K);
-    Tick(1);
+    TapKey(KeyCode::J);
+    TapKey(KeyCode::K);
+    // J's release waits a frame, and K's press, queued after it, with it.
+    Tick(2);
     EXPECT_TRUE(Camera()->IsShaking());
     EXPECT_GT(flash->FlashTime, 0);
     ReleaseKey(KeyCode::J);

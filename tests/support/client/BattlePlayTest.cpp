@@ -357,7 +357,7 @@ std::string BattlePlayTest::LitStarPips() {
     Game::BattleHUDControl* hud = stage ? stage->BattleHUDControl.Get() : nullptr;
     std::string pips;
     if (!hud) return pips;
-    for (const auto& pip : hud->StarObjects)
+    for (const auto& pip : hud->ConditionStarList)
         pips += pip && pip->activeSelf() ? '1' : '0';
     return pips;
 }
