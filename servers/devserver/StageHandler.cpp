@@ -1,17 +1,22 @@
 #include "devserver/StageHandler.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "devserver/AccountHandler.h"
 #include "devserver/ActivityHandler.h"
 #include "devserver/DevHandlers.h"
+#include "devserver/DevInventory.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devserver/UnlimitedTowerHandler.h"
+#include "items/ItemStaticData.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 
@@ -66,10 +71,37 @@ std::vector<int> ResetPrices(const Game::SceneStaticData& row) {
     return prices;
 }
 
-// "StageHandler.EndGame": "SceneData" (its "SceneID" and "StarString"), "IsMopUp", "GetReward". Refuses an unknown
-// scene, a sweep of a scene not cleared with three stars, used-up daily entries and too little energy. Otherwise
-// takes the energy, counts the entry, keeps the better star string and, when rewards are asked for, gives the
-// stage's money. Answers the scene record, the drops and the summary.
+// A sweep's used items ("UseItemIDs", '-' separated, at most a few): the sweep item is required; each named item the
+// account holds loses one. Answers the pieces taken, '-' joined, or none (nothing taken) without a sweep item.
+std::optional<std::string> TakeSweepItems(DevAccount& account, const std::string& usedItems) {
+    DevInventory inventory(account);
+    const int sweep = inventory.FindById(Game::ItemStaticData::MoppingUpItemID);
+    if (sweep < 0 || DevInventory::CountOf(inventory.Read(sweep)) < 1) return std::nullopt;
+    std::vector<std::string> pieces{Game::ItemStaticData::MoppingUpItemID};
+    std::string_view rest = usedItems;
+    for (int n = 0; !rest.empty() && n < 8; ++n) {
+        const auto dash = rest.find('-');
+        const std::string piece(rest.substr(0, dash));
+        rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+        if (piece.empty() || piece.size() > kMaxIdBytes || piece == Game::ItemStaticData::MoppingUpItemID ||
+            std::find(pieces.begin(), pieces.end(), piece) != pieces.end())
+            continue;
+        pieces.push_back(piece);
+    }
+    std::string taken;
+    for (const auto& piece : pieces) {
+        const int index = inventory.FindById(piece);
+        if (index < 0 || !inventory.Take(index, 1)) continue;
+        taken += (taken.empty() ? "" : "-") + piece;
+    }
+    return taken;
+}
+
+// "StageHandler.EndGame": "SceneData" (its "SceneID" and "StarString"), "IsMopUp", "GetReward", "UseItemIDs".
+// Refuses an unknown scene, a sweep of a scene not cleared with three stars, used-up daily entries, too little
+// energy and a sweep without a sweep item ("Item not enough"). Otherwise takes the energy (and a sweep's items),
+// counts the entry, keeps the better star string and, when rewards are asked for, gives the stage's money. Answers
+// the scene record, the drops, the summary and, for a sweep, the items it took.
 DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto scene = request.CheckedObject("SceneData");
     if (!scene) return DevReply::Error("RequestError", "SceneData must be an object");
@@ -83,6 +115,11 @@ DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store)
         return DevReply::Error(kStageError, "Times not enough");
     const int energy = EnergyOf(*row, held);
     if (account.energy < energy) return DevReply::Error(kStageError, "Energy not enough");
+    std::optional<std::string> swept;
+    if (mopUp) {
+        swept = TakeSweepItems(account, request.Text("UseItemIDs"));
+        if (!swept) return DevReply::Error(kStageError, "Item not enough");
+    }
     account.energy -= energy;
     if (!held) {
         account.scenes.push_back({sceneId, "000"});
@@ -100,6 +137,7 @@ DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store)
     ordered_json reply = {{"Scenes", ordered_json::array({SceneJson(*held)})},
                           {"ItemList", drops},
                           {"AccountInfo", AccountHandler::InfoOf(account)}};
+    if (swept) reply["UseItemIDs"] = *swept;
     // A cleared tower floor (at least one star) advances its tower.
     if (!mopUp && StarsOf(stars) >= 1) UnlimitedTowerHandler::OnStageWon(*row, account, store, reply);
     return DevReply::Object(reply);

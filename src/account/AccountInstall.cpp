@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/AccountGameState.h"
+#include "account/AccountLoginServices.h"
 #include "account/AccountModelView.h"
 #include "account/AccountStartupServices.h"
 #include "account/AccountTableRegistration.h"
@@ -36,6 +37,8 @@ void InstallAccount(ClientServices& services) {
     // model.
     services.Set<PlatformBridge>(std::make_shared<AccountPlatformBridge>());
     services.Set<StartupRequests>(std::make_shared<AccountStartupRequests>());
+    // The login driver's edition controllers, account calls, post-login requests and platform starts.
+    InstallLoginServices(services);
     LoginUIControl::Install(services);
     // The language change goes back to the login scene through the login screen's re-entry.
     services.Set<LoginReturn>(std::make_shared<LoginUIControl::Return>());

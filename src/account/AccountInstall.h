@@ -5,8 +5,9 @@ namespace Game {
 class ClientServices;
 
 // The account folder's part of the composition root: its tables, the account view of the client object's
-// account model, the account members of the game-state table, the login screen's start-up steps and the
-// permission box's way to the system settings. Called once by the composition root; main thread only.
+// account model, the account members of the game-state table, the login driver's services, the login screen's
+// start-up steps and the permission box's way to the system settings. Called once by the composition root; main
+// thread only.
 void InstallAccount(ClientServices& services);
 
 } // namespace Game

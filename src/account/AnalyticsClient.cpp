@@ -8,6 +8,7 @@
 #include "account/TrackIDHandler.h"
 #include "account/TrackIDProviders.h"
 #include "account/WebClient.h"
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/web/WebRequest.h"
@@ -23,14 +24,23 @@ std::string AnalyticEvents::GameSlug() {
 
 namespace {
 
+// The web client and track-id handler the analytics calls hold, kept with the client services in use, so a fresh
+// set (a new run) resolves its own.
+struct AnalyticsState {
+    eng::Ref<Libraries::WebClient> client;
+    std::unique_ptr<CPManager::Utils::TrackIDHandler> handler;
+};
+
+AnalyticsState& State() {
+    return ClientServices::Current().Own<AnalyticsState>([] { return AnalyticsState{}; });
+}
+
 eng::Ref<Libraries::WebClient>& HeldClient() {
-    static eng::Ref<Libraries::WebClient> client;
-    return client;
+    return State().client;
 }
 
 std::unique_ptr<CPManager::Utils::TrackIDHandler>& HeldHandler() {
-    static std::unique_ptr<CPManager::Utils::TrackIDHandler> handler;
-    return handler;
+    return State().handler;
 }
 
 Libraries::WebClient* Client() {
@@ -40,11 +50,6 @@ Libraries::WebClient* Client() {
 }
 
 } // namespace
-
-void AnalyticsClient::Reset() {
-    HeldClient().Reset(nullptr);
-    HeldHandler().reset();
-}
 
 std::string AnalyticsClient::GoalAddress(const std::string& url, const std::string& gameSlug,
                                          const std::string& goalAction, const std::string& value) {

@@ -30,9 +30,6 @@ public:
     // The address SendAnalytics requests.
     static std::string GoalAddress(const std::string& url, const std::string& gameSlug, const std::string& goalAction,
                                    const std::string& value);
-
-    // Forgets the held web client and handler (tests running many engines in one process).
-    static void Reset();
 };
 
 } // namespace Game::NalvexAnalytics

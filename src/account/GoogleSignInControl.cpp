@@ -6,6 +6,7 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/SocialInfo.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"
@@ -16,9 +17,13 @@
 namespace Game {
 namespace {
 
+// Whether the sign-in service was configured in this run (kept with the client services in use).
+struct SignInState {
+    bool configured = false;
+};
+
 bool& Configured() {
-    static bool configured = false;
-    return configured;
+    return ClientServices::Current().Own<SignInState>([] { return SignInState{}; }).configured;
 }
 
 std::string BoundGoogleID() {
@@ -67,10 +72,6 @@ void GoogleSignInControl::SignOut() {
     if (MiscSetting::Instance().GameArea != GameArea::Korea || BoundGoogleID().empty()) return;
     eng::device::Services::Get().gameServices().SignOut();
     eng::log::Info("platform sign-in: signed out");
-}
-
-void GoogleSignInControl::Reset() {
-    Configured() = false;
 }
 
 } // namespace Game

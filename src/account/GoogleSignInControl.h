@@ -21,9 +21,6 @@ public:
     static void SignIn(SignInCallback callback);
     // Signs out of the sign-in service only in the Korea area and only when the account has a bound GoogleID.
     static void SignOut();
-
-    // Forgets that the sign-in service was configured in this process (tests).
-    static void Reset();
 };
 
 } // namespace Game

@@ -18,7 +18,7 @@ public:
 
     // Loads the asset at first use.
     static NotificationSettings& Instance();
-    // Replaces the process's record (tests); null loads the asset again at the next Instance().
+    // Replaces the process's record (tests); null loads the asset again at the next Instance() (a run's start).
     static void SetInstance(std::shared_ptr<NotificationSettings> settings);
 };
 

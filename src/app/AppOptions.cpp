@@ -25,6 +25,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_flag("--fast", o.fast,
                  "Step game time one frame (1/60 s) at a time without waiting for the wall clock (at most 50 "
                  "times its pace); network time-outs and --timeout stay on the wall clock");
+    cli.add_flag("--developer", o.developer, "A development run: the developer keys of a battle act (default: off)");
     cli.add_flag("--auto-fight", o.autoFight, "The main player fights automatically in every battle");
     cli.add_option("--seed", o.seed, "Seed of the shared random source (with --fast a run replays)");
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")

@@ -23,9 +23,11 @@ struct AppOptions {
     // Game time moves one frame (1/60 s) per step without waiting for the wall clock (at most 50 times its pace);
     // network time-outs and --timeout stay on the wall clock.
     bool fast = false;
+    // A development run: the developer keys of a battle act (eng::DevelopmentRun).
+    bool developer = false;
     // The main player fights automatically in every battle of the run, whatever the account's stored choice.
     bool autoFight = false;
-    // Seeds the shared random source at the start and again when the first stage has loaded; none: unpredictable.
+    // Seeds the shared random source at the start of the run; none: seeded unpredictably.
     std::optional<std::uint64_t> seed;
 };
 

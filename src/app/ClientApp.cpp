@@ -7,17 +7,22 @@
 #include <thread>
 
 #include "account/AccountInstall.h"
+#include "account/EditionKeySetting.h"
+#include "account/NotificationSettings.h"
+#include "account/SocialSettings.h"
 #include "app/HeadlessInstall.h"
 #include "character/CharacterInstall.h"
 #include "content/ContentInstall.h"
 #include "content/ContentWorkers.h"
 #include "core/CoreInstall.h"
 #include "core/GameControl.h"
+#include "core/MiscSetting.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "devserver/DevServer.h"
 #include "devtools/DevtoolsInstall.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateScenes.h"
+#include "engine/base/DevelopmentRun.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -88,6 +93,7 @@ ClientApp::~ClientApp() {
     engine_.reset();
     servicesScope_.reset();
     services_.reset();
+    storedSettings_.reset();
     if (devServer_) devServer_->Stop();
 }
 
@@ -121,11 +127,23 @@ void ClientApp::Start() {
     started_ = true;
     // The engine's own filter, not only the console's: debug messages are formatted only when it lets them.
     eng::log::SetLevel(options_.logLevel);
+    eng::DevelopmentRun::Set(options_.developer);
     if (!options_.resourcesDir.empty()) eng::Folders::SetResources(options_.resourcesDir);
     if (!options_.streamingDir.empty()) eng::Folders::SetStreaming(options_.streamingDir);
     if (!options_.dataDir.empty()) eng::Folders::SetPersistentData(options_.dataDir);
     eng::log::Info("folders: resources {}, streaming {}, data {}", eng::Folders::Resources(), eng::Folders::Streaming(),
                    eng::Folders::PersistentData());
+    // The run's own folders: the settings assets are read from its resources at first use (a run before it in
+    // this process read others), its application object is a fresh one (an earlier one may have been asked to
+    // quit), and its stored settings are the data folder's.
+    Game::MiscSetting::SetInstance(nullptr);
+    Game::NetworkSetting::SetInstance(nullptr);
+    Game::EditionKeySetting::SetInstance(nullptr);
+    Game::SocialSettings::SetInstance(nullptr);
+    Game::NotificationSettings::SetInstance(nullptr);
+    eng::device::Services::Get().SetApplication(nullptr);
+    storedSettings_ = std::make_unique<eng::StoredSettings::Scope>(
+        std::make_shared<eng::StoredSettings>(eng::Folders::PersistentData() + "/settings.db"));
 
     StartLocalServer();
     if (!serverAddress_.empty()) {
@@ -169,9 +187,10 @@ void ClientApp::Start() {
                            }});
     // The server has answered the end of the stage that was entered: its record or its failure log.
     milestones_.push_back({"result", [] { return LastStageEnd() != nullptr; }});
-    eng::log::Info("game-client started{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
+    eng::log::Info("game-client started{}{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
                    options_.timeoutSeconds > 0 ? fmt::format(", time-out {} s", options_.timeoutSeconds) : "",
-                   options_.fast ? ", fast (game time steps one frame at a time)" : "");
+                   options_.fast ? ", fast (game time steps one frame at a time)" : "",
+                   options_.developer ? ", development run" : "");
     lastFrame_ = WallClock::now();
 }
 

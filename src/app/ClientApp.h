@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "core/ClientServices.h"
 #include "engine/core/Ref.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace eng {
 class Engine;
@@ -33,7 +34,9 @@ namespace app {
 //
 // game-client calls Run. A test that boots the client in-process calls Start and then Step (or Frame) itself,
 // on the clock the options choose, and reads the engine, the services and the local server between frames.
-// One ClientApp per process at a time: the engine, the folders and the settings it sets are process-wide.
+// One ClientApp per process at a time: the engine, the folders and the settings it sets are process-wide. A run
+// starts from its own folders: it reads their settings assets afresh and keeps its stored settings in the data
+// folder's "settings.db".
 class ClientApp {
 public:
     // Exit codes of game-client.
@@ -102,6 +105,8 @@ private:
     eng::SteppedClock* steppedClock_ = nullptr; // owned by engine_; set with --fast
     std::unique_ptr<Game::ClientServices> services_;
     std::unique_ptr<Game::ClientServices::Scope> servicesScope_;
+    // The run's stored settings: the file in its data folder, what StoredSettings::Instance() reads while it runs.
+    std::unique_ptr<eng::StoredSettings::Scope> storedSettings_;
     mutable eng::Ref<Game::WWWManager> transport_;
     std::vector<Milestone> milestones_;
     bool started_ = false;

@@ -51,8 +51,7 @@ private:
 } // namespace
 
 void InstallHeadlessAnswers(Game::ClientServices& services, const AppOptions& options) {
-    // A run starts with no answer given (an earlier client in this process gave its own).
-    Game::HeadlessAnswers::Reset();
+    // The run's own set starts with no answer given.
     Game::HeadlessAnswers::SetEnabled(true);
     services.Set<Game::HeadlessConfirm>(std::make_shared<CommandLineAnswers>(options));
 }

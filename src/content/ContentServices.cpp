@@ -51,19 +51,23 @@ ContentServices* ContentServices::MakeCurrent(ContentServices* services) {
 }
 
 ContentMode& ContentServices::Mode() {
-    return mode_.Get();
+    return mode_.Get(reportUnset_);
 }
 
 ContentRuntime& ContentServices::Runtime() {
-    return runtime_.Get();
+    return runtime_.Get(reportUnset_);
 }
 
 LoadingLogSwitches& ContentServices::LogSwitches() {
-    return logSwitches_.Get();
+    return logSwitches_.Get(reportUnset_);
 }
 
 LoadingLogView& ContentServices::LogView() {
-    return logView_.Get();
+    return logView_.Get(reportUnset_);
+}
+
+void ContentServices::ReportUnset(std::string_view serviceName) {
+    eng::log::Error("content services: \"{}\" is not installed; it answers with its default", serviceName);
 }
 
 bool ContentServices::Has(std::string_view serviceName) const {

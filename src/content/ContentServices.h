@@ -15,6 +15,8 @@ class GameObject;
 
 namespace Game {
 
+class StaticDataRegistry;
+
 // What the content loaders need of the client object, the build settings and the overlays: narrow services, each
 // with a default that works without the client, so that the loaders run (and are tested, and the build tools run)
 // without the client object. Core's content wiring installs the client's mode, runtime and log switches, devtools
@@ -113,6 +115,10 @@ public:
 // at the defaults is used.
 class ContentServices {
 public:
+    // `reportUnset`: a service reached while not installed is a wiring fault, logged once by name before its
+    // default answers (a client's set); without it the defaults answer silently (the build tools).
+    explicit ContentServices(bool reportUnset = false) : reportUnset_(reportUnset) {}
+
     static ContentServices& Current();
     // Makes `services` the ones in use (null: the process-wide set) and returns those in use before.
     static ContentServices* MakeCurrent(ContentServices* services);
@@ -121,6 +127,10 @@ public:
     void SetRuntime(std::shared_ptr<ContentRuntime> runtime) { runtime_.installed = std::move(runtime); }
     void SetLogSwitches(std::shared_ptr<LoadingLogSwitches> switches) { logSwitches_.installed = std::move(switches); }
     void SetLogView(std::shared_ptr<LoadingLogView> view) { logView_.installed = std::move(view); }
+    // The design tables the table loader reads in place of the client's process-wide registry (null: the
+    // client's, which the tables' owners register into).
+    void SetTables(std::shared_ptr<const StaticDataRegistry> tables) { tables_ = std::move(tables); }
+    const StaticDataRegistry* Tables() const { return tables_.get(); }
 
     // The installed service, else its default.
     ContentMode& Mode();
@@ -141,17 +151,24 @@ private:
     template <class S> struct Slot {
         std::shared_ptr<S> installed;
         std::shared_ptr<S> fallback;
-        S& Get() {
+        S& Get(bool reportUnset) {
             if (installed) return *installed;
-            if (!fallback) fallback = std::make_shared<typename S::Default>();
+            if (!fallback) {
+                if (reportUnset) ReportUnset(S::ServiceName);
+                fallback = std::make_shared<typename S::Default>();
+            }
             return *fallback;
         }
     };
+    static void ReportUnset(std::string_view serviceName);
+
+    bool reportUnset_ = false;
 
     Slot<ContentMode> mode_;
     Slot<ContentRuntime> runtime_;
     Slot<LoadingLogSwitches> logSwitches_;
     Slot<LoadingLogView> logView_;
+    std::shared_ptr<const StaticDataRegistry> tables_;
     eng::Ref<eng::GameObject> host_;
 };
 

@@ -8,6 +8,7 @@
 #include "content/GamePatchControl.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "content/StaticDataRegistry.h"
 #include "content/ThreadStaticDataControl.h"
 #include "core/VersionControlStaticData.h"
 #include "core/VersionItemLvStaticData.h"
@@ -156,18 +157,22 @@ Registry BuiltInRegistry() {
     return registry;
 }
 
-Registry& RegistryRef() {
-    static Registry registry = BuiltInRegistry();
+// The client's tables, which the tables' owners bind into.
+StaticDataRegistry& ProcessWide() {
+    static StaticDataRegistry registry(BuiltInRegistry());
     return registry;
 }
 
-const StaticDataControl::ParseEntry* FindEntry(std::string_view key) {
-    for (const auto& [k, entry] : RegistryRef()) {
-        if (k == key) {
-            return &entry;
-        }
+// The tables the loader reads: those handed to the content services in use, else the client's.
+const StaticDataRegistry& InUse() {
+    if (const StaticDataRegistry* tables = ContentServices::Current().Tables()) {
+        return *tables;
     }
-    return nullptr;
+    return ProcessWide();
+}
+
+const StaticDataControl::ParseEntry* FindEntry(std::string_view key) {
+    return InUse().Find(key);
 }
 
 eng::Ref<StaticDataControl>& InstanceRef() {
@@ -224,19 +229,16 @@ const std::vector<std::pair<std::string, Languages>>& StaticDataControl::Languag
 }
 
 const std::vector<std::pair<std::string, StaticDataControl::ParseEntry>>& StaticDataControl::StaticDataInfoMap() {
-    return RegistryRef();
+    return InUse().entries();
 }
 
 std::vector<std::pair<std::string, StaticDataControl::ParseEntry>> StaticDataControl::StaticDataInfoMap_FirstLoad() {
-    return RegistryRef();
+    return InUse().entries();
 }
 
 bool StaticDataControl::RegisterParseEntry(std::string_view key, ParseEntry entry) {
-    for (auto& [k, value] : RegistryRef()) {
-        if (k == key) {
-            value = std::move(entry);
-            return true;
-        }
+    if (ProcessWide().Bind(key, std::move(entry))) {
+        return true;
     }
     eng::log::Error("StaticDataControl: \"{}\" is not a registered table", key);
     return false;
@@ -244,10 +246,6 @@ bool StaticDataControl::RegisterParseEntry(std::string_view key, ParseEntry entr
 
 bool StaticDataControl::IsRegistered(std::string_view key) {
     return FindEntry(key) != nullptr;
-}
-
-void StaticDataControl::SetRegistryForTests(std::vector<std::pair<std::string, ParseEntry>> entries) {
-    RegistryRef() = entries.empty() ? BuiltInRegistry() : std::move(entries);
 }
 
 std::string StaticDataControl::GetLanguageTextPath(Languages language) {
@@ -282,10 +280,10 @@ void StaticDataControl::LoadAllStaticData(bool force) {
 
 eng::Routine StaticDataControl::ThreadLoadAllStaticData(bool force) {
     NowLoadCount = 0;
-    NeedLoadCount = static_cast<int>(RegistryRef().size());
+    NeedLoadCount = static_cast<int>(InUse().entries().size());
     queue_ = std::make_shared<ThreadStaticDataControl>(force);
     eng::log::Info("Start Load AllStaticData , NeedLoadCount : {}", NeedLoadCount);
-    const Registry entries = RegistryRef();
+    const Registry entries = InUse().entries();
     for (const auto& [key, entry] : entries) {
         StartCoroutine(ProcessLoadTextByResources(key, entry));
         while (NowLoadCount >= MaxLoadCount) {

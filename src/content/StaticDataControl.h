@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/Languages.h"
+#include "content/StaticDataRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
@@ -27,7 +28,7 @@ class ThreadStaticDataControl;
 // parse runs on the main thread.
 class StaticDataControl : public eng::Component {
 public:
-    using ParseEntry = std::function<void(std::string_view text, bool force)>;
+    using ParseEntry = StaticDataRegistry::ParseEntry;
     using LanguageEntry = std::function<void(Languages language, std::string_view text, bool force)>;
 
     static constexpr const char* TablePackageName = "staticdata/staticdata.assetbundle";
@@ -43,16 +44,15 @@ public:
 
     // The language text assets, in registry order (ten languages).
     static const std::vector<std::pair<std::string, Languages>>& LanguagesTextMap();
-    // The table registry in registry order: asset name and parse entry (none: a stub).
+    // The tables the loader reads, in registry order: asset name and parse entry (none: a stub). The client's
+    // process-wide registry unless the content services in use hold other tables (ContentServices::SetTables).
     static const std::vector<std::pair<std::string, ParseEntry>>& StaticDataInfoMap();
     // A copy of the registry, for callers that walk it.
     static std::vector<std::pair<std::string, ParseEntry>> StaticDataInfoMap_FirstLoad();
-    // Binds a table's parse entry ("StaticData/SCENE", &SceneStaticData::InitStaticData). False (logged) for a
-    // name the registry lacks.
+    // Binds a table's parse entry in the client's process-wide registry ("StaticData/SCENE",
+    // &SceneStaticData::InitStaticData). False (logged) for a name the registry lacks.
     static bool RegisterParseEntry(std::string_view key, ParseEntry entry);
     static bool IsRegistered(std::string_view key);
-    // Replaces the whole registry (tests and tools); an empty list restores the built-in one.
-    static void SetRegistryForTests(std::vector<std::pair<std::string, ParseEntry>> entries);
 
     // "StaticData/Text/<code>", or the English text for a language without one.
     static std::string GetLanguageTextPath(Languages language);

@@ -56,7 +56,8 @@ ContentServices& ClientServices::Content() {
     // While no set is current the content layer reads its process-wide services (as the build tools do); the
     // empty set in use then hands out those, so that what is installed on it is what the loaders read.
     if (this == &EmptySet()) return ContentServices::Current();
-    return Own<ContentServices>([] { return ContentServices(); });
+    // A client's set: a content service its loaders reach unset is logged by name.
+    return Own<ContentServices>([] { return ContentServices(/*reportUnset=*/true); });
 }
 
 void ClientServices::ReportUnsetSeam(std::string_view seamName) {

@@ -65,9 +65,9 @@ public:
         return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
     template <class S> bool Has() const { return Find<S>() != nullptr; }
-    // The set's own S, made by `make` on first use and kept in the set: for the tables of settable functions
-    // whose members each carry a default and report a shipped path that reaches them unset by name. A fresh set
-    // starts them at their defaults again.
+    // The set's own S, made by `make` on first use and kept in the set: for the state a run keeps beside its
+    // services (the login driver's "adverts started", the random-name lists, the content services). A fresh set
+    // starts it again.
     template <class S, class Make> S& Own(Make make) {
         if (S* installed = Find<S>()) return *installed;
         auto made = std::make_shared<S>(make());
@@ -80,8 +80,8 @@ public:
     // current ones while the set is current; the content layer cannot reach the set itself.
     ContentServices& Content();
 
-    // For the settable seams that stand beside the services: a shipped path reached the seam while nothing had
-    // installed it. Logs one error naming the seam, once per seam in the process.
+    // For a seam kept beside the services (not on a set): a shipped path reached it while nothing had installed
+    // it. Logs one error naming the seam, once per seam in the process.
     static void ReportUnsetSeam(std::string_view seamName);
 
 private:

@@ -442,6 +442,13 @@ void GameControl::ProcessBackspace() {
             return;
         }
         CanvasControl* canvas = CanvasControl::Instance();
+        // The star screen readies the reward screen hidden while the stars play: while the star screen shows, the
+        // key continues it rather than leaving through the hidden reward screen before the result is sent.
+        if (canvas && canvas->IsPanelShow(EndGameStarUIControl::Name)) {
+            if (auto* star = dynamic_cast<EndGameStarUIControl*>(canvas->FindPanel(EndGameStarUIControl::Name)))
+                star->OnContinue();
+            return;
+        }
         if (EndGameRewardUIControl::IsShow()) {
             if (auto* reward = dynamic_cast<EndGameRewardUIControl*>(canvas->FindPanel(EndGameRewardUIControl::Name)))
                 reward->OnClickLobby();

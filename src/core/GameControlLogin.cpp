@@ -1,14 +1,7 @@
 #include "core/GameControlLogin.h"
 
-#include <nlohmann/json.hpp>
-
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountInfoListPanel.h"
 #include "account/AccountManager.h"
-#include "account/AdModManager.h"
-#include "account/AnalysisEventManager.h"
 #include "account/BindAccountPanel.h"
 #include "account/DBInfo.h"
 #include "account/FBHelper.h"
@@ -19,13 +12,11 @@
 #include "account/LoginInfo.h"
 #include "account/LogoutPanel.h"
 #include "account/MobileAdsControl.h"
-#include "account/NalvexControl.h"
 #include "account/NalvexLoginPanel.h"
 #include "account/PendrixControl.h"
 #include "account/PendrixLoginPanel.h"
 #include "account/RemoveAccountLoginBox.h"
 #include "account/ServerSelectPanel.h"
-#include "account/SocialControl.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -44,7 +35,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "net/http/GameNetworkHelper.h"
-#include "net/http/HttpManager.h"
 #include "net/http/NetworkAccountLinks.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWError.h"
@@ -53,145 +43,34 @@
 
 namespace Game {
 
-using nlohmann::ordered_json;
-
 namespace {
 
 constexpr int kNameLimit = 12;
 
 // What the driver keeps between logins of a run; kept with the current client services, so a fresh set starts
-// again with nothing started and no record read.
+// again with nothing started.
 struct DriverState {
     bool advertsStarted = false;
-    bool firstFailGameRecord = false;
 };
 
-DriverState& State() {
-    return ClientServices::Current().Own<DriverState>([] { return DriverState(); });
-}
-
 bool& AdvertsStarted() {
-    return State().advertsStarted;
+    return ClientServices::Current().Own<DriverState>([] { return DriverState(); }).advertsStarted;
 }
 
-// Sends a route whose reply the driver does not read.
-void SendIgnored(GameControl& control, const char* route, ordered_json data) {
-    if (!control.AccountManager) return;
-    control.AccountManager->HttpManager->Request(route, std::move(data),
-                                                 [](std::shared_ptr<WWWError>, std::shared_ptr<ordered_json>) {});
+LoginControllers& Controllers() {
+    return ClientServices::Current().Get<LoginControllers>();
 }
 
-GameControlLogin::AccountSummary SummaryOf(const AccountInfo& info) {
-    GameControlLogin::AccountSummary summary;
-    summary.id = info.ID();
-    summary.DBID = info.DBID;
-    summary.Name = info.Name;
-    summary.Level = info.Level;
-    return summary;
+LoginAccount& Account() {
+    return ClientServices::Current().Get<LoginAccount>();
 }
 
-void DefaultLogin(GameControl& control, const GameControlLogin::LoginFields& fields,
-                  GameControlLogin::LoginCallback callback) {
-    AccountManager* account = control.AccountManager.get();
-    if (!account) {
-        eng::log::Error("login: the client object has no account model");
-        return;
-    }
-    account->Login(fields, [callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                            std::shared_ptr<AccountInfoList> list) {
-        std::shared_ptr<GameControlLogin::AccountList> accounts;
-        if (list) {
-            accounts = std::make_shared<GameControlLogin::AccountList>();
-            for (const auto& entry : list->Accounts)
-                if (entry) accounts->push_back(SummaryOf(*entry));
-        }
-        if (callback) callback(std::move(error), std::move(accounts));
-    });
+PostLoginRequests& Requests() {
+    return ClientServices::Current().Get<PostLoginRequests>();
 }
 
-std::optional<GameControlLogin::AccountSummary> DefaultCurrentAccount(GameControl& control) {
-    if (!control.AccountManager || !control.AccountManager->AccountData || !control.AccountManager->AccountData->Info)
-        return std::nullopt;
-    const auto& data = *control.AccountManager->AccountData;
-    GameControlLogin::AccountSummary summary = SummaryOf(*data.Info);
-    summary.HasGuild = data.Guild != nullptr;
-    return summary;
-}
-
-void DefaultSetName(GameControl& control, const std::string& name, GameControlLogin::NameCallback callback) {
-    if (!control.AccountManager) return;
-    control.AccountManager->SetName(name, std::move(callback));
-}
-
-void DefaultSendDeviceInfo(GameControl& control) {
-    if (control.AccountManager) control.AccountManager->SendDeviceInfo();
-}
-
-bool& FirstFailGameRecord() {
-    return State().firstFailGameRecord;
-}
-
-void DefaultQueryFirstFailGame(GameControl& control) {
-    if (!control.AccountManager) return;
-    control.AccountManager->HttpManager->Request(
-        "FirstFailGameHandler.QueryFirstFailGameRecord", ordered_json::object(),
-        [](std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> reply) {
-            if (!error && reply && reply->contains("Rewarded")) {
-                const auto& value = (*reply)["Rewarded"];
-                FirstFailGameRecord() = value.is_boolean() ? value.get<bool>() : (value.is_number() && value != 0);
-            }
-        });
-    if (!FirstFailGameRecord())
-        SendIgnored(control, "BusinessActivityHandler.QueryFirstFailGameRewardTable", ordered_json::object());
-}
-
-eng::Routine EndAtOnce(std::shared_ptr<GameControlLogin::LoginFields>) {
-    co_return;
-}
-
-// The portal login step on the client object's portal controller (it ends at once with the switch off).
-eng::Routine PortalLoginStep(std::shared_ptr<GameControlLogin::LoginFields> info) {
-    NalvexControl* portal = NalvexControl::Current();
-    if (!portal || !MiscSetting::Instance().CanNalvexLogin) return EndAtOnce(std::move(info));
-    return portal->ProcessSDKLoginInfo(std::move(info));
-}
-
-GameControlLogin::Services MakeDefaults() {
-    GameControlLogin::Services s;
-    s.CoInitLoginChoice = &PendrixControl::CoInit;
-    s.ProcessSDKLoginInfo = &PortalLoginStep;
-    s.LoginChoiceOnSetLoginInfo = &PendrixControl::OnSetLoginInfo;
-    s.PortalOnSetLoginInfo = &NalvexControl::OnSetLoginInfo;
-    s.SocialOnSetLoginInfo = &SocialControl::OnSetLoginInfo;
-    s.FBIDFromFBLogin = &FBHelper::FBIDFromFBLogin;
-    s.FBNameFromFBLogin = &FBHelper::FBNameFromFBLogin;
-    s.Login = &DefaultLogin;
-    s.CurrentAccount = &DefaultCurrentAccount;
-    s.SetName = &DefaultSetName;
-    s.SendDeviceInfo = &DefaultSendDeviceInfo;
-    s.QueryPostLoginSettings = [](GameControl& control) {
-        SendIgnored(control, "ActivityHandler.QueryAcivitySettings", ordered_json::object());
-        // The advert record goes to the account model's advert manager, which keeps it for the advert panel.
-        if (AdModManager* adverts = AdModManager::Current())
-            adverts->QueryAdMobData({});
-        else
-            SendIgnored(control, "SdkHandler.QueryAdMob", ordered_json::object());
-    };
-    s.QueryFirstFailGame = &DefaultQueryFirstFailGame;
-    s.InitAdverts = [] {
-        AdModManager::Start();
-        eng::log::Info("login: rewarded adverts started");
-    };
-    s.LoginAnalytics = [](const GameControlLogin::AccountSummary& account, const std::string& serverText) {
-        AnalysisEventManager::UserEvent(account.id, account.Name);
-        AnalysisEventManager::LevelEvent(account.Level);
-        AnalysisEventManager::ServerEvent(serverText);
-    };
-    s.CreateAccountEvent = &AnalysisEventManager::CreateAccountEvent;
-    s.GuildBossSetNextQueryTime = [] {};
-    s.AddLocalNotification = [](eng::GameObject& object) { return object.AddComponent<LocalNotificationNew>(); };
-    s.AddMobileAds = [](eng::GameObject& object) { return object.AddComponent<Game::MobileAdsControl>(); };
-    return s;
+LoginPlatformStarts& Platform() {
+    return ClientServices::Current().Get<LoginPlatformStarts>();
 }
 
 GameControl* Control() {
@@ -200,20 +79,13 @@ GameControl* Control() {
     return control;
 }
 
-} // namespace
-
-GameControlLogin::Services& GameControlLogin::Current() {
-    return ClientServices::Current().Own<Services>(MakeDefaults);
-}
-
-namespace {
 // The login driver's account for the request layer's error handling.
 class LoginAccountLinks final : public NetworkAccountLinks {
 public:
     bool HasNamedAccount() const override {
         GameControl* control = GameControl::Existing();
         if (!control) return false;
-        auto account = GameControlLogin::Current().CurrentAccount(*control);
+        auto account = Account().CurrentAccount(*control);
         return account && !account->Name.empty();
     }
     // "RemoveAccountError ": the owner took the account back.
@@ -286,18 +158,17 @@ std::vector<std::string> GameControlLogin::PreRoleRandomNames() {
 }
 
 void GameControlLogin::SetSocialID(LoginFields& info) {
-    info.FBID = Current().FBIDFromFBLogin();
-    info.FBName = Current().FBNameFromFBLogin();
-    Current().LoginChoiceOnSetLoginInfo(info);
-    Current().PortalOnSetLoginInfo(info);
-    Current().SocialOnSetLoginInfo(info);
+    LoginControllers& controllers = Controllers();
+    info.FBID = controllers.FBIDFromFBLogin();
+    info.FBName = controllers.FBNameFromFBLogin();
+    controllers.OnSetLoginInfo(info);
 }
 
 void GameControlLogin::SendLogin(const LoginFields& info) {
     GameControl* control = Control();
     if (!control) return;
     eng::log::Info("login: AccountHandler.Login on server {} with account \"{}\"", info.DBID, info.AID);
-    Current().Login(*control, info, &GameControlLogin::LoginGameServerCallback);
+    Account().Login(*control, info, &GameControlLogin::LoginGameServerCallback);
 }
 
 void GameControlLogin::LoginGameServer() {
@@ -345,23 +216,23 @@ void GameControlLogin::LoginGameServerCallback(std::shared_ptr<WWWError> error, 
         });
         return;
     }
-    auto account = Current().CurrentAccount(*control);
+    auto account = Account().CurrentAccount(*control);
     if (!account) {
         eng::log::Error("login: the reply was accepted but the account model holds no account");
         return;
     }
     SetSavedID(account->id);
     eng::log::Info("login: account {} \"{}\" on server {}", account->id, account->Name, account->DBID);
-    Current().QueryPostLoginSettings(*control);
+    Requests().QueryPostLoginSettings(*control);
     if (!AdvertsStarted()) {
         AdvertsStarted() = true;
-        Current().InitAdverts();
+        Platform().InitAdverts();
     }
     if (account->Name.empty()) {
         control->IsNewAccount = true;
         ProcessInputName();
     } else if (account->HasGuild) {
-        Current().GuildBossSetNextQueryTime();
+        Requests().GuildBossSetNextQueryTime();
     }
 }
 
@@ -376,10 +247,10 @@ void GameControlLogin::ProcessInputName() {
                 eng::log::Error("login: the name box closed without a name; login cannot continue");
                 return;
             }
-            Current().SetName(*control, *name, [](std::shared_ptr<WWWError> error, std::optional<std::string> newName) {
+            Account().SetName(*control, *name, [](std::shared_ptr<WWWError> error, std::optional<std::string> newName) {
                 if (!error && newName) {
                     eng::log::Info("login: name \"{}\" accepted", *newName);
-                    Current().CreateAccountEvent();
+                    Platform().CreateAccountEvent();
                     return;
                 }
                 eng::log::Warning("login: name refused ({})", error ? error->ToString() : "no name in the reply");
@@ -395,32 +266,32 @@ void GameControlLogin::ProcessInputName() {
 
 eng::Routine GameControlLogin::CoInitLogin(GameControl& control) {
     eng::log::Info("start-up: login");
-    co_yield Current().CoInitLoginChoice(control);
+    co_yield Controllers().CoInitLoginChoice(control);
     auto scratch = std::make_shared<LoginFields>();
-    co_yield Current().ProcessSDKLoginInfo(scratch);
+    co_yield Controllers().ProcessSDKLoginInfo(scratch);
     LoginGameServer();
 
     eng::WaitUntil named{[] {
         GameControl* c = GameControl::Existing();
         if (!c) return false;
-        auto account = Current().CurrentAccount(*c);
+        auto account = Account().CurrentAccount(*c);
         return account && !account->Name.empty();
     }};
     co_yield named;
-    const AccountSummary account = *Current().CurrentAccount(control);
+    const AccountSummary account = *Account().CurrentAccount(control);
     eng::log::Info("start-up: logged in as \"{}\"", account.Name);
 
     if (control.AccountManager)
         ClientServices::Current().Get<StartupRequests>().ReportLoginStep(*control.AccountManager,
                                                                          AccountManager::LoginStep::Logined);
-    Current().LoginAnalytics(account, ServerText());
-    Current().SendDeviceInfo(control);
+    Platform().LoginAnalytics(account, ServerText());
+    Requests().SendDeviceInfo(control);
     if (!control.LocalNotificationControl)
-        control.LocalNotificationControl.Reset(Current().AddLocalNotification(control.gameObject()));
+        control.LocalNotificationControl.Reset(Platform().AddLocalNotification(control.gameObject()));
     if (MiscSetting::Instance().UseEngineAD && !control.MobileAdsControl) {
         eng::GameObject* ads = eng::GameObject::Create(Game::MobileAdsControl::ObjectName);
         eng::Engine::Current().MakePersistent(ads);
-        Game::MobileAdsControl* reader = Current().AddMobileAds(*ads);
+        Game::MobileAdsControl* reader = Platform().AddMobileAds(*ads);
         // Without a reader the object would only pile up, one per login.
         if (reader)
             control.MobileAdsControl.Reset(reader);
@@ -428,7 +299,7 @@ eng::Routine GameControlLogin::CoInitLogin(GameControl& control) {
             eng::Destroy(ads);
     }
     if (eng::Engine::Current().ActiveSceneName() == "lobby") ConnectionUI::Hide("");
-    Current().QueryFirstFailGame(control);
+    Requests().QueryFirstFailGame(control);
     co_yield eng::WaitEndOfFrame{};
     control.LastLoginTime = TimeHelper::NowTime();
     control.GameReady = true;

@@ -8,20 +8,14 @@
 #include <vector>
 
 #include "account/LoginInfo.h"
+#include "core/LoginServices.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-
-namespace eng {
-class Component;
-class GameObject;
-} // namespace eng
 
 namespace Game {
 
 class ClientServices;
 class GameControl;
-class LocalNotificationNew;
-class MobileAdsControl;
 class WWWError;
 
 // The client object's login driver, the last start-up step: the edition's login controllers, the server list,
@@ -29,79 +23,22 @@ class WWWError;
 // then the post-login work (login report, analytics, device record, notification and advert services) and, one
 // frame later, GameReady. The login screen runs CoInitLogin again whenever it restarts login.
 //
-// What it needs of the account model, the edition controllers and the platform services goes through Services,
-// each member defaulting to the real call (the account calls go to the client object's AccountManager). Main
-// thread only.
+// What it needs of the edition controllers, the account model and the platform services it reaches through the
+// current client services (LoginControllers, LoginAccount, PostLoginRequests, LoginPlatformStarts), which the
+// account folder installs. Main thread only.
 class GameControlLogin {
 public:
     // The login request body as this driver fills it; the account call adds the version and session members.
     using LoginFields = LoginInfo;
-    // What the driver reads of an account (the account summary of a login reply or an account list).
-    struct AccountSummary {
-        std::string id;
-        std::string DBID;
-        std::string Name;
-        int Level = 0;
-        bool HasGuild = false;
-    };
+    using AccountSummary = LoginAccount::AccountSummary;
+    using AccountList = LoginAccount::AccountList;
+    using LoginCallback = LoginAccount::LoginCallback;
+    using NameCallback = LoginAccount::NameCallback;
     // A game server of the server list.
     struct ServerInfo {
         std::string id;
         std::string Name;
     };
-    using AccountList = std::vector<AccountSummary>;
-    // A login reply: an error, or an account list to choose from, or neither (the account model is filled).
-    using LoginCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<AccountList>)>;
-    using NameCallback = std::function<void(std::shared_ptr<WWWError>, std::optional<std::string> newName)>;
-
-    struct Services {
-        // Step 1: the login-choice controller. Default: PendrixControl::CoInit.
-        std::function<eng::Routine(GameControl&)> CoInitLoginChoice;
-        // Step 2: the portal login on a scratch body. Default: the client object's NalvexControl step (ends at once
-        // with the portal switch off).
-        std::function<eng::Routine(std::shared_ptr<LoginFields>)> ProcessSDKLoginInfo;
-        // The edition controllers adding their ids to a body, in this order after the social-network id: the
-        // login choice (default PendrixControl::OnSetLoginInfo), the portal (default NalvexControl::OnSetLoginInfo),
-        // the game services (default SocialControl::OnSetLoginInfo). A later one overwrites
-        // what an earlier one wrote in the same field.
-        std::function<void(LoginFields&)> LoginChoiceOnSetLoginInfo;
-        std::function<void(LoginFields&)> PortalOnSetLoginInfo;
-        std::function<void(LoginFields&)> SocialOnSetLoginInfo;
-        // The social-network id and name of the last social-network login. Default: FBHelper's (stored "FBID",
-        // "FBName").
-        std::function<std::optional<std::string>()> FBIDFromFBLogin;
-        std::function<std::optional<std::string>()> FBNameFromFBLogin;
-        // "AccountHandler.Login". Default: AccountManager::Login, which fills the account model from the reply.
-        std::function<void(GameControl&, const LoginFields&, LoginCallback)> Login;
-        // The account now held by the client object's account model (its AccountData's info), or none.
-        std::function<std::optional<AccountSummary>(GameControl&)> CurrentAccount;
-        // "AccountHandler.SetName". Default: AccountManager::SetName.
-        std::function<void(GameControl&, const std::string& name, NameCallback)> SetName;
-        // Requests whose replies the driver does not read: "AccountHandler.DeviceInfo" (default
-        // AccountManager::SendDeviceInfo); each other default sends its route and ignores the reply:
-        // "ActivityHandler.QueryAcivitySettings", "SdkHandler.QueryAdMob" (through the account model's
-        // AdModManager, which keeps the record, when there is one), "FirstFailGameHandler.QueryFirstFailGameRecord"
-        // then, unless that reward was given, "BusinessActivityHandler.QueryFirstFailGameRewardTable".
-        std::function<void(GameControl&)> SendDeviceInfo;
-        std::function<void(GameControl&)> QueryPostLoginSettings;
-        std::function<void(GameControl&)> QueryFirstFailGame;
-        // Starts the rewarded-advert service (called once per process). Default: AdModManager::Start.
-        std::function<void()> InitAdverts;
-        // Analytics of a finished login: the account and the server text. Default: AnalysisEventManager's user,
-        // level and server events.
-        std::function<void(const AccountSummary&, const std::string& serverText)> LoginAnalytics;
-        // The attribution event of a new account. Default: AnalysisEventManager::CreateAccountEvent.
-        std::function<void()> CreateAccountEvent;
-        // The guild-boss panel's next query, 30 s from now. Default: none.
-        std::function<void()> GuildBossSetNextQueryTime;
-        // The local-notification component added to the client object; the advert-id reader on its object.
-        // Defaults: a LocalNotificationNew and a MobileAdsControl component.
-        std::function<LocalNotificationNew*(eng::GameObject& clientObject)> AddLocalNotification;
-        std::function<MobileAdsControl*(eng::GameObject& adsObject)> AddMobileAds;
-    };
-    // The driver's services, kept with the current client services (ClientServices::Own): a fresh set starts
-    // every member at its default.
-    static Services& Current();
 
     // Sets the driver with the request layer's global handlers (LoginDriver), the request layer's account links
     // and session-error box on `services`, and registers the components of the splash and opening scenes and of

@@ -90,12 +90,12 @@ public:
 
 } // namespace
 
-void EquipmentInfo::InstallItemLinks() {
+void EquipmentInfo::InstallItemLinks(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<EquipmentInfo>();
     registry.Register<SellEquipUI>();
     registry.Register<BreakEquipUI>();
-    ClientServices::Current().Set<EquipmentScreens>(std::make_shared<EquipmentPanels>());
+    services.Set<EquipmentScreens>(std::make_shared<EquipmentPanels>());
 }
 
 } // namespace Game

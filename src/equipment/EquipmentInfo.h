@@ -14,6 +14,8 @@
 
 namespace Game {
 
+class ClientServices;
+
 class ItemData;
 class ItemStaticData;
 
@@ -50,7 +52,7 @@ public:
     bool IsFromBackpack() const { return fromBackpack_; }
 
     // Installs the equipment view and the bulk sell and break panels as the item screens' EquipmentScreens service.
-    static void InstallItemLinks();
+    static void InstallItemLinks(ClientServices& services);
 
 private:
     void OnReview();

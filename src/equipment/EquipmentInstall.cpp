@@ -5,9 +5,9 @@
 
 namespace Game {
 
-void InstallEquipment(ClientServices& /*services*/) {
+void InstallEquipment(ClientServices& services) {
     EquipmentTableRegistration::RegisterParseEntries();
-    EquipmentInfo::InstallItemLinks();
+    EquipmentInfo::InstallItemLinks(services);
 }
 
 } // namespace Game

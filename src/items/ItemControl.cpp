@@ -1,5 +1,6 @@
 #include "items/ItemControl.h"
 
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
 #include "items/DropMainStaticData.h"
 #include "items/ItemData.h"
@@ -7,31 +8,18 @@
 #include "items/ItemStaticData.h"
 
 namespace Game {
-namespace {
 
-class LoggingItemInfoViews final : public ItemInfoViews {
-public:
-    void ShowTreasureBox(const std::string& dropId, const std::string& itemName) override {
-        eng::log::Info("Item info: treasure box '{}' with drop {}", itemName, dropId);
-    }
-    void ShowSkill(const std::shared_ptr<SkillStaticData>&) override { eng::log::Info("Item info: skill view"); }
-    void ShowEquipment(const std::shared_ptr<ItemData>& item) override {
-        eng::log::Info("Item info: equipment view of {}", item->StaticID());
-    }
-    void ShowItem(const std::shared_ptr<ItemData>& item) override {
-        eng::log::Info("Item info: item view of {}", item->StaticID());
-    }
-};
-
-std::shared_ptr<ItemInfoViews>& Views() {
-    static std::shared_ptr<ItemInfoViews> views = std::make_shared<LoggingItemInfoViews>();
-    return views;
+void ItemInfoViews::Default::ShowTreasureBox(const std::string& dropId, const std::string& itemName) {
+    eng::log::Info("Item info: treasure box '{}' with drop {}", itemName, dropId);
 }
-
-} // namespace
-
-void ItemControl::SetViews(std::shared_ptr<ItemInfoViews> views) {
-    Views() = views ? std::move(views) : std::make_shared<LoggingItemInfoViews>();
+void ItemInfoViews::Default::ShowSkill(const std::shared_ptr<SkillStaticData>&) {
+    eng::log::Info("Item info: skill view");
+}
+void ItemInfoViews::Default::ShowEquipment(const std::shared_ptr<ItemData>& item) {
+    eng::log::Info("Item info: equipment view of {}", item->StaticID());
+}
+void ItemInfoViews::Default::ShowItem(const std::shared_ptr<ItemData>& item) {
+    eng::log::Info("Item info: item view of {}", item->StaticID());
 }
 
 void ItemControl::ShowItemInfo(const std::shared_ptr<ItemData>& item) {
@@ -39,7 +27,7 @@ void ItemControl::ShowItemInfo(const std::shared_ptr<ItemData>& item) {
         return;
     }
     const auto row = item->ItemStaticData();
-    auto& views = *Views();
+    auto& views = ClientServices::Current().Get<ItemInfoViews>();
     if (row && row->IsTreasureBox()) {
         if (DropMainStaticData::GetStaticData(row->Value) != nullptr) {
             views.ShowTreasureBox(row->Value, item->Name());

@@ -46,7 +46,7 @@ public:
 
 } // namespace
 
-void ItemInfo_FullScreen::Install() {
+void ItemInfo_FullScreen::Install(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<ItemInfo_FullScreen>();
     registry.Register<Game::ItemInfoProps>();
@@ -56,7 +56,7 @@ void ItemInfo_FullScreen::Install() {
     registry.Register<ItemSourceItem>();
     registry.Register<BoxUIControl>();
     registry.Register<BoxAnimator>();
-    ItemControl::SetViews(std::make_shared<HostViews>());
+    services.Set<ItemInfoViews>(std::make_shared<HostViews>());
 }
 
 ItemInfo_FullScreen* ItemInfo_FullScreen::Existing() {

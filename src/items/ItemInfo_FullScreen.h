@@ -13,6 +13,8 @@
 
 namespace Game {
 
+class ClientServices;
+
 class ItemData;
 class ItemInfoProps;
 class SkillStaticData;
@@ -60,8 +62,8 @@ public:
     // Hides the host when it exists and is active.
     static void onDisable();
     // Registers the component types of the item screens (host, views, backpack, sources, box widgets) and makes
-    // this host the information views that item icons open (ItemControl). Called once at start-up.
-    static void Install();
+    // this host the information views that item icons open (the ItemInfoViews service). Part of InstallItems.
+    static void Install(ClientServices& services);
 
     void ShowUI();
     void EquipInfoInit();

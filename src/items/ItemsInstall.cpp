@@ -56,7 +56,7 @@ public:
 
 void InstallItems(ClientServices& services) {
     ItemTableRegistration::RegisterParseEntries();
-    ItemInfo_FullScreen::Install();
+    ItemInfo_FullScreen::Install(services);
     services.Set<ItemDropPreview>(std::make_shared<DropTablePreview>());
     services.Set<ItemGridBinding>(std::make_shared<ItemWidgetBinding>());
 }

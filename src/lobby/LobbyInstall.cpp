@@ -20,7 +20,7 @@ public:
 } // namespace
 
 void InstallLobby(ClientServices& services) {
-    LobbyToolBar::InstallItemLinks();
+    LobbyToolBar::InstallItemLinks(services);
     // Toasts that ask for it rise over the lobby's top bar.
     services.Set<LobbyBarView>(std::make_shared<TopBarView>());
 }

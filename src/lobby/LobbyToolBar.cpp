@@ -122,10 +122,10 @@ void LobbyToolBar::OnActivityShop(const std::string& itemId) {
     eng::log::Info("Lobby: the activity shop of item {} opens with the shops", itemId);
 }
 
-void LobbyToolBar::InstallItemLinks() {
+void LobbyToolBar::InstallItemLinks(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<LobbyToolBar>();
-    ClientServices::Current().Set<LobbyBarMoves>(std::make_shared<ToolBarMoves>());
+    services.Set<LobbyBarMoves>(std::make_shared<ToolBarMoves>());
 }
 
 } // namespace Game

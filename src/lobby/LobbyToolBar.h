@@ -11,6 +11,8 @@
 
 namespace Game {
 
+class ClientServices;
+
 // The lobby's top bar. So far its existence (Instance), the lobby's back key, a panel history (push, back, home)
 // and the reopen list replayed after a battle; the activity shop opens with the shops.
 class LobbyToolBar : public Panel<LobbyToolBar> {
@@ -47,7 +49,7 @@ public:
 
     // Installs back, home and the activity shop as the item screens' LobbyBarMoves service (on the bar that exists
     // then).
-    static void InstallItemLinks();
+    static void InstallItemLinks(ClientServices& services);
 
     void OnDestroy() override;
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -7,120 +11,228 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include "core/widgets/TextToggle.h"
+#include "presentation/BattleSkillPointUI.h"
 #include "presentation/CharacterSkillButton.h"
 #include "presentation/HPBarControl.h"
+#include "presentation/JoystickControl.h"
 #include "presentation/WarriorsStyleControl.h"
 
 namespace Game {
 
 class BattleHPBarCanvas;
+class BattlePassBuyRecord;
 class BloodControl;
 class BreakObjectControl;
 class ObjectBloodControl;
 class CameraAnimatorControl;
 class CharacterControl;
 class DamageInfo;
+class GameCameraControl;
+class HitValueControl;
+enum class ECameraRollState;
 
 // The battle's heads-up display, the component of the template "UI/Battle/BattleHUDControl" that the battle stage
-// puts under the main canvas. So far: its pause button (while it is inactive, the back key and the application
-// pause leave the battle alone), showing and hiding, the set-up the battle start waits for, the stage clock it
-// keeps for the statistics, the floating-bar canvas it makes (bar and hit-number requests go to the canvas and
-// are dropped while there is none), the large bars' colours, the camera sequence it gives way to, and the hooks
-// the stage calls on fighters; buttons, joystick and star pips land with battle presentation.
+// puts under the main canvas: the player's controls (joystick, the normal and the king button groups, skill, pet,
+// boost, change, HP-item, pause and view buttons, the auto-fight and continuous-fight toggles) and the read-outs
+// (the player's and the boss's bars, the boss's element and the odds against it, the low-HP warning, the time
+// limit, the star pips, the auto-play and focus marks). It owns the floating-bar canvas and forwards every bar
+// and hit-number request to it, dropping them while there is none. All times are scaled game time.
 class BattleHUDControl : public eng::Component {
 public:
     static constexpr const char* Name = "UI/Battle/BattleHUDControl";
+    // The continuous-fight choice in the stored settings (shared with the team screen).
+    static constexpr const char* ContinuousFightKey = "ContinuousFightToggle";
+    // Seconds between two refreshes of the star pips.
+    static constexpr float ConditionCheckInterval = 0.8f;
+    // Below this share of its maximum HP the controlled fighter's warning shows.
+    static constexpr float WarningHPRate = 0.3f;
 
-    eng::Ref<eng::GameObject> PauseButton;
     eng::Ref<eng::ui::Canvas> MainCanvas;
-    eng::Ref<eng::GameObject> CameraTrackSkipButton;
-    eng::Ref<eng::GameObject> CameraTrackPanel;
-    // The time widgets of a stage with a time limit: background, remaining time, seconds added.
-    eng::Ref<eng::GameObject> TimeBG;
-    eng::Ref<eng::ui::Text> TimeText;
-    eng::Ref<eng::ui::Text> AddTimeText;
-    // One pip per star condition of the scene, lit while the condition is met.
-    std::vector<eng::Ref<eng::GameObject>> StarObjects;
-    // The A/B button style and the main fighter's skill buttons (each given a hot-key skill of the fighter by
-    // the display's set-up, in order).
-    eng::Ref<Game::WarriorsStyleControl> WarriorsButtonStyle;
-    std::vector<eng::Ref<Game::CharacterSkillButton>> CharacterSkillButtons;
-    // The stage's boss, shown with its own bar; setting it through SetBoss also sets the level design's.
-    eng::Ref<Game::CharacterControl> Boss;
-    eng::Ref<Game::HPBarControl> PlayerHPBar;
-    eng::Ref<Game::HPBarControl> BossHPBar;
-    // The layer colours of a layered boss bar, lowest layer first.
-    std::vector<eng::Color> BossHPBarColors;
-    // The floating bars and hit numbers; none until the canvas has been loaded.
-    eng::Ref<Game::BattleHPBarCanvas> BattleHPBarCanvas;
+    eng::Ref<Game::JoystickControl> MoveJoystick;
     // The camera sequence playing now, or none.
     eng::Ref<Game::CameraAnimatorControl> CameraAnimatorControl;
+    eng::Ref<eng::GameObject> CameraTrackPanel;
+    eng::Ref<eng::GameObject> CameraTrackSkipButton;
+    eng::Ref<eng::GameObject> WarningHP;
+    // Skill buttons beside the groups (each given a hot-key skill of the fighter by the set-up, in order).
+    std::vector<eng::Ref<Game::CharacterSkillButton>> CharacterSkillButtons;
+    // The change button's cooldown (both groups) and the pet button's.
+    eng::Ref<Game::CDTimeControl> KingChangeCDTimeControl;
+    eng::Ref<Game::CDTimeControl> PetCDTimeControl;
+    eng::Ref<eng::GameObject> PetSkillMaskObject;
+    eng::Ref<eng::GameObject> BoostSkillMaskObject;
+    // "+n" when the time limit grows.
+    eng::Ref<eng::ui::Text> AddTime;
+    eng::Ref<Game::HPBarControl> BossHPBar;
+    eng::Ref<Game::HPBarControl> PlayerHPBar;
+    // The layer colours of a layered boss bar, lowest layer first.
+    std::vector<eng::Color> BossHPBarColors;
+    // When each pet's skill (by the pet item's id) is ready again; kept across character changes.
+    std::map<std::string, float> _PetSkillCDTime;
+    eng::Ref<eng::GameObject> PetCDObject;
+    // The controlled fighter's element odds against the boss: sprites for weaker, even, stronger.
+    eng::Ref<eng::ui::Image> OddsImage;
+    std::vector<std::string> OddsSpriteList;
+    // The boss's element icon: the sprite at the element's value minus 9 (Light first), the last one otherwise.
+    std::vector<std::string> ElementSpriteList;
+    eng::Ref<Game::TextToggle> AIButton;
+    // Shown while auto-fight runs, respectively while the camera has a focus target.
+    eng::Ref<eng::ui::Image> Targeting;
+    eng::Ref<eng::ui::Image> EyeTargeting;
+    eng::Ref<eng::ui::Image> BossAttributeIcon;
+    // Hidden in tutorial stages.
+    std::vector<eng::Ref<eng::GameObject>> TeachStageDefaultHideUIs;
+    // The floating bars and hit numbers; none until the canvas has been loaded.
+    eng::Ref<Game::BattleHPBarCanvas> BattleHPBarCanvas;
+    // The normal A/B group and the group of the transformed form.
+    eng::Ref<Game::WarriorsStyleControl> WarriorsButtonStyle;
+    eng::Ref<Game::WarriorsStyleControl> KingWarriorsButtonStyle;
+    // The star pips under their root, one per star condition of the scene.
+    eng::Ref<eng::GameObject> ConditionStarRoot;
+    std::vector<eng::Ref<eng::GameObject>> ConditionStarList;
+    // While it is inactive, the back key and the application pause leave the battle alone.
+    eng::Ref<eng::GameObject> PauseButton;
+    eng::Ref<eng::GameObject> ChargeButton;
+    eng::Ref<eng::GameObject> PetSkillButton;
+    eng::Ref<Game::TextToggle> ContinuousFightToggle;
+    // The combo and skill pips of the attack buttons.
+    eng::Ref<Game::BattleSkillPointUI> BattleSkillPointUI;
+    // Hidden in fights against stored teams.
+    std::vector<eng::Ref<eng::GameObject>> AIHideParts;
+    // The next game time at which the star pips are refreshed.
+    float UpdateConditionTime = 0;
+    // The time-limit widgets: background and remaining time.
+    eng::Ref<eng::GameObject> TimeBg;
+    eng::Ref<eng::ui::Text> TimeText;
+    // Buttons the display binds to its handlers (template only).
+    eng::Ref<eng::GameObject> BoostButton;
+    eng::Ref<eng::GameObject> HPItemButton;
+    eng::Ref<eng::GameObject> ForwardButton;
+    eng::Ref<eng::GameObject> LeftViewButton;
+    eng::Ref<eng::GameObject> RightViewButton;
+    // The stage's boss, kept in step with the level design's; set through SetBoss.
+    eng::Ref<Game::CharacterControl> Boss;
 
-    // The pause button exists and is active in the hierarchy.
-    bool IsPauseButtonShown() const;
-
-    // Shows the display and loads the floating-bar canvas, whose pools then fill on the client object.
+    // Marks the king group, shows the display and starts the start-up routine.
     void InitHUD();
-    // The skip button of a camera sequence: ends the sequence that plays.
-    void OnCloseCameraTrack();
-    // The display's settings: visible unless the level hides the display, the skill buttons given the main
-    // fighter's skills, the camera-track skip panel hidden; ends after one frame.
+    // The display's settings at battle start: visible unless the level hides the display, the groups and skill
+    // buttons bound, the player bar on the controlled fighter, the camera-track skip panel opened and hidden.
     eng::Routine InitHUDSetting();
     bool Visiable() const;
     void SetVisiable(bool value);
-    // Seconds between two judgements of the star conditions.
-    static constexpr float ConditionCheckInterval = 0.8f;
+    // The pause button exists and is active in the hierarchy.
+    bool IsPauseButtonShown() const;
 
-    // Until the final wave is over, the stage statistics' clock follows the whole seconds since the battle's
-    // start; every 0.8 s the scene's star conditions are judged: the pips are hidden for a scene without any,
-    // else pip n is lit while condition n is met. Each frame, and on demand.
+    // Until the final wave is over, the statistics' clock follows the whole seconds since the battle's start;
+    // at most every 0.8 s the pips show the scene's star conditions met (all hidden for a scene without any).
+    // Each frame, and after a revive.
     void UpdateConditionUI();
-    // Shows the time widgets of a stage with a time limit.
     void InitTimeUI();
-    // Shows "+" and the seconds a defeated fighter added to the limit.
+    // Shows "+" and the seconds added to the limit, replaying the label's appearance.
     void OnAddTime(int inTime);
+    // Sets the level design's boss too and, for a boss, its element icon.
     void SetBoss(Game::CharacterControl* inBoss);
-    // Monster-king mode: the controlled fighter wears another character's model (set by the model change).
-    // So far the flag; the king button style it switches to lands with the display.
-    bool IsMonsterKingMode() const { return monsterKingMode_; }
-    void SetIsMonsterKingMode(bool value) { monsterKingMode_ = value; }
-    // A floating HP bar for the fighter at the height, on the bar canvas; none without the canvas.
+    // Whether the king group shows; setting it switches groups and fits the king group to the fighter.
+    bool IsMonsterKingMode() const;
+    void SetIsMonsterKingMode(bool value);
+    // The account's battle-pass purchases, from the quest manager's record.
+    static Game::BattlePassBuyRecord _BattlePassBuyRecord();
+    // The battle camera's controller, looked up on first use.
+    Game::GameCameraControl* GameCameraControl();
+
+    // Requests to the floating-bar canvas; without it: none, nothing, an empty list.
     BloodControl* CreateBloodUI(Game::CharacterControl* inCharacter, float inHeight);
-    // A breakable's HP bar at the height, on the bar canvas; none without the canvas.
     Game::ObjectBloodControl* CreateBreakBloodUI(Game::BreakObjectControl* inBreakObject, float inHeight);
-    // Drops the fighter's bar from the canvas's order.
     void OnCharacterDestory(Game::CharacterControl* inCharacter);
-    // A text, or a record's hit number, over the fighter from the canvas's pools; dropped without the canvas.
     void OnShowHitText(const std::string& inText, Game::CharacterControl* inCharacter);
     void OnShowHitValue(const DamageInfo& inInfo, Game::CharacterControl* inCharacter);
-    // Swaps control to the living partner (the stage's ChangeControlPlayer) and gives the skill buttons the
-    // controlled fighter's skills; the HP bar and pet button land with the display.
+    std::vector<eng::Ref<Game::HitValueControl>> GetHitValueList(Game::CharacterControl* inCharacter, bool inIsCri);
+
+    // Swaps control to the living partner, with auto-play as it runs, the player bar, the skill buttons and,
+    // unless in king mode, the pet button following.
     void ProcessChangeControlPlayer();
-    // Gives the skill buttons the main fighter's hot-key skills in order; buttons left over are hidden.
+    // The change button: with a living controlled fighter, swaps to a living partner (normal mode) or starts the
+    // change skill (king mode); when that happened, the change cooldown starts and the pet button is reloaded.
+    // The cooldown itself is the button's mask, not tested here.
+    void ChangePlayer();
+    // The pet button for the controlled fighter's pet: its cooldown, or the mask without a pet skill.
+    void LoadPetCDUI();
+    // The pet button: the pet's skill when it has one and is ready (its ready time kept per pet), else the
+    // "no skill" message.
+    void OnPetSkill();
+    void OnPetSkillMaskClick();
+    // The boost button: the power-up skill once the gauge is full.
+    void OnBoostSkill();
+    // The HP-item button: for a living fighter that is not at full HP.
+    void OnClickHPItem();
+    void OnAutoFight();
+    // Continuous fight needs the battle pass: without it the toggle goes back off with a message.
+    void OnContinuousFightToggle();
+    void OnPauseButtonClick();
+    void OnExitButtonClick();
+    void OnHelpButtonClick(bool IsShow);
+    void OnResetHPButtonClick();
+    void OnResetMPButtonClick();
+    // The skip button of a camera sequence: ends the sequence that plays.
+    void OnCloseCameraTrack();
+    // The view buttons roll the camera while held, dropping its focus.
+    void OnLeftViewDown();
+    void OnRightViewDown();
+    void OnLeftViewUp();
+    void OnRightViewUp();
+    void UIAutoPlay() {}
+    void DiableAIHidePart();
+    void OnForwardClick();
+    void OnChargeButtonClick();
+
+    // Each skill button takes the controlled fighter's skill at its index (at battle start and after a change of
+    // fighter, so that no button fires the partner's skill).
     void InitSkillButtons();
     // A skill the main fighter used: the buttons holding it show its cooldown.
     void OnUseSkill(const std::string& skillId);
-    // Auto-play for the controlled fighter (the stage's main character): its AI runner (added when it has none) takes
-    // the machine named by MiscSetting.AutoPlayAI and runs exactly while on; a new machine, or a runner not yet
-    // started, starts anew.
+    // Auto-play for the controlled fighter (the stage's main character): its AI runner (added when it has none)
+    // takes the machine named by MiscSetting.AutoPlayAI and runs exactly while on; a new machine, or a runner not
+    // yet started, starts anew.
     static void AutoPlay(bool bTurnOn);
 
     std::string_view TypeName() const override { return "BattleHUDControl"; }
+    void Awake() override;
+    void Start() override;
+    // While the stage, the controlled fighter and the client are ready: the marks, the pause button, the warning,
+    // the boss bar and odds, the bar order, the star pips and the boost mask.
     void Update() override;
 
 private:
+    // Scaled game time now, and the stage's controlled fighter (none without a stage).
+    static float GameNow();
+    static Game::CharacterControl* ControlledFighter();
+    eng::Routine CoInitHUD();
+    void OnHPBarCanvas(Game::BattleHPBarCanvas* canvas);
+    void ApplyLevelToggles();
+    void UpdateReadOuts(Game::CharacterControl& fighter);
     void UpdateStarPips();
+    void RefreshPetCDTime(Game::CharacterControl& fighter, const std::string& skillStatus);
+    void SetRollState(Game::ECameraRollState state);
 
-    // Scaled time of the next judgement of the star conditions; the first comes at once.
-    float nextConditionCheck_ = -1;
     bool monsterKingMode_ = false;
+    eng::Ref<Game::GameCameraControl> gameCameraControl_;
 };
-ENG_RECORD(BattleHUDControl, ENG_FIELD(PauseButton), ENG_FIELD(MainCanvas), ENG_FIELD(CameraTrackSkipButton),
-           ENG_FIELD(CameraTrackPanel), ENG_FIELD(TimeBG), ENG_FIELD(TimeText), ENG_FIELD(AddTimeText),
-           ENG_FIELD(StarObjects), ENG_FIELD(WarriorsButtonStyle), ENG_FIELD(CharacterSkillButtons),
-           ENG_FIELD(PlayerHPBar), ENG_FIELD(BossHPBar), ENG_FIELD(BossHPBarColors))
+ENG_RECORD(BattleHUDControl, ENG_FIELD(MainCanvas), ENG_FIELD(MoveJoystick), ENG_FIELD(CameraTrackPanel),
+           ENG_FIELD(CameraTrackSkipButton), ENG_FIELD(WarningHP), ENG_FIELD(CharacterSkillButtons),
+           ENG_FIELD(KingChangeCDTimeControl), ENG_FIELD(PetCDTimeControl), ENG_FIELD(PetSkillMaskObject),
+           ENG_FIELD(BoostSkillMaskObject), ENG_FIELD(AddTime), ENG_FIELD(BossHPBar), ENG_FIELD(PlayerHPBar),
+           ENG_FIELD(BossHPBarColors), ENG_FIELD(PetCDObject), ENG_FIELD(OddsImage), ENG_FIELD(OddsSpriteList),
+           ENG_FIELD(ElementSpriteList), ENG_FIELD(AIButton), ENG_FIELD(Targeting), ENG_FIELD(EyeTargeting),
+           ENG_FIELD(BossAttributeIcon), ENG_FIELD(TeachStageDefaultHideUIs), ENG_FIELD(WarriorsButtonStyle),
+           ENG_FIELD(KingWarriorsButtonStyle), ENG_FIELD(ConditionStarRoot), ENG_FIELD(ConditionStarList),
+           ENG_FIELD(PauseButton), ENG_FIELD(ChargeButton), ENG_FIELD(PetSkillButton), ENG_FIELD(ContinuousFightToggle),
+           ENG_FIELD(BattleSkillPointUI), ENG_FIELD(AIHideParts), ENG_FIELD(TimeBg), ENG_FIELD(TimeText),
+           ENG_FIELD(BoostButton), ENG_FIELD(HPItemButton), ENG_FIELD(ForwardButton), ENG_FIELD(LeftViewButton),
+           ENG_FIELD(RightViewButton))
 ENG_REGISTER_COMPONENT(BattleHUDControl)
 
 } // namespace Game

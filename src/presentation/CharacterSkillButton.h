@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -8,42 +9,42 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "presentation/CDTimeControl.h"
+#include "presentation/WarriorsStyleControl.h"
 
 namespace Game {
 
-class WarriorsStyleControl;
+class CharacterControl;
+class SkillStaticData;
 
-// A skill button's cooldown display: cooling down while the game time is before its end time.
-class CDTimeControl : public eng::Component {
-public:
-    // Game time at which the display's cooldown ends.
-    float EndTime = 0;
-
-    bool InCoolDown() const;
-    // Shows a cooldown of that many seconds from now; 0 or less ends it.
-    void StartCoolDown(float seconds);
-    // Seconds left, never below 0.
-    float RemainingTime() const;
-
-    std::string_view TypeName() const override { return "CDTimeControl"; }
-    bool WantsUpdate() const override { return false; }
-};
-ENG_REGISTER_COMPONENT(CDTimeControl)
-
-// One of the heads-up display's skill buttons: it holds one skill of the main fighter and uses it when clicked.
+// A heads-up display button for one fixed skill of the controlled character, with its cool-down widget.
 class CharacterSkillButton : public eng::Component {
 public:
-    // The skill it holds; empty when the fighter has none for this button.
-    std::string SkillID;
-    eng::Ref<eng::ui::Button> Button;
     eng::Ref<Game::CDTimeControl> CDTimeControl;
+    // The attack-button group that fires the skill; when unset, the group the button sits under, else the
+    // display's normal group.
+    eng::Ref<Game::WarriorsStyleControl> WarriorsStyleControl;
+    eng::Ref<eng::ui::Image> Icon;
+    eng::Ref<eng::ui::Button> Button;
+    // Negative: the first normal-attack step; else an index into the hot-key skill list.
+    int SkillIndex = 0;
+    // The skill the button holds (set by Init); none when the character has no skill there.
+    std::shared_ptr<Game::SkillStaticData> SkillStaticData;
+    // The held skill's id; empty without one.
+    std::string SkillID;
 
-    // Uses the skill through the display's button style unless the display is cooling down or another skill is
-    // starting or in use; a used skill starts the display with the skill's cooldown. True when it was used.
+    // The stage's controlled character.
+    Game::CharacterControl* CharacterControl();
+    // Takes the controlled character's skill at SkillIndex: its cool-down length goes to the widget and its icon
+    // is loaded into Icon, which is shown once the sprite arrives.
+    void Init();
+    // Fires the skill through the group unless the widget is missing or cooling, the requested skill has not
+    // started yet, or a skill is in use; a skill that starts starts the cool-down. True when it was used.
     bool OnClick();
-    // Sets the skill it holds; a button without a skill is hidden.
+    // Holds that skill instead (any cool-down shown ends); a button without a skill is hidden.
     void SetSkill(const std::string& skillId);
-    // Shows the fighter's running cooldown of its skill (after any use of it, by this button or another).
+    // Shows the character's running cool-down of the held skill (after a use by another button).
     void ShowCooldown();
 
     std::string_view TypeName() const override { return "CharacterSkillButton"; }
@@ -53,9 +54,11 @@ public:
 
 private:
     void OnButtonClick() { OnClick(); }
+    void Hold(std::shared_ptr<Game::SkillStaticData> skill);
     Game::WarriorsStyleControl* Style();
 };
-ENG_RECORD(CharacterSkillButton, ENG_FIELD(SkillID), ENG_FIELD(Button), ENG_FIELD(CDTimeControl))
+ENG_RECORD(CharacterSkillButton, ENG_FIELD(SkillIndex), ENG_FIELD(Button), ENG_FIELD(CDTimeControl),
+           ENG_FIELD(WarriorsStyleControl), ENG_FIELD(Icon))
 ENG_REGISTER_COMPONENT(CharacterSkillButton)
 
 } // namespace Game

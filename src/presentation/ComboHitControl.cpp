@@ -28,6 +28,7 @@ void ComboHitControl::Awake() {
 }
 
 void ComboHitControl::Start() {
+    animator_.Reset(gameObject().GetComponent<eng::Animator>());
     Hide();
 }
 
@@ -43,6 +44,10 @@ int ComboHitControl::ComboHit(const std::string& inInfo) {
     if (ComboHitCriInfo) ComboHitCriInfo->text = inInfo;
     if (auto* stage = BattleStageControl::Instance(); stage && stage->StageMissionControl)
         stage->StageMissionControl->OnHIT(ComboNumber);
+    if (eng::Animator* animator = animator_.Get()) {
+        animator->SetSpeed(1);
+        animator->Play(ShowState, 0, 0);
+    }
     StopCoroutine(close_);
     close_ = StartCoroutine(Close());
     return ComboNumber;

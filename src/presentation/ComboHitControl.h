@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -15,10 +16,12 @@ namespace Game {
 
 // The battle display's combo counter: every qualifying hit of the controlled fighter counts one more, shows the
 // count and the hit text, tells the stage statistics the combo, and the count falls back to 0 (hidden) once no hit
-// came for the tuning constant ComboHitTime seconds of game time. One live counter at a time (Instance). So far
-// the count, the labels and the close timer; the pop-up animation lands with the display.
+// came for the tuning constant ComboHitTime seconds of game time. One live counter at a time (Instance). Each hit
+// replays the counter's own animator from ShowState.
 class ComboHitControl : public eng::Component {
 public:
+    static constexpr const char* ShowState = "Base Layer.ShowCombo";
+
     eng::Ref<eng::ui::Text> ComboValue;
     eng::Ref<eng::GameObject> ComboObject;
     eng::Ref<eng::ui::Text> ComboHitCriInfo;
@@ -44,6 +47,7 @@ private:
     void Hide();
 
     eng::RoutineHandle close_;
+    eng::Ref<eng::Animator> animator_;
 };
 ENG_RECORD(ComboHitControl, ENG_FIELD(ComboValue), ENG_FIELD(ComboObject), ENG_FIELD(ComboHitCriInfo))
 ENG_REGISTER_COMPONENT(ComboHitControl)

@@ -92,11 +92,12 @@ void NormalStylePolicy::OnUseSkill(const UseSkillInfo& info) {
 void NormalStylePolicy::DisplaySkillPoint(const UseSkillInfo& info) {
     Game::CharacterControl* fighter = CharacterControl();
     if (!fighter || !fighter->CharacterData || !warriorsStyleControl_) return;
-    auto& display = warriorsStyleControl_->GetBattleSkillPointUI();
+    Game::BattleSkillPointUI* display = warriorsStyleControl_->BattleSkillPointUI();
+    if (!display) return;
     if (const int hotKey = IndexIn(fighter->CharacterData->SkillHotKeyList(), info.SkillID); hotKey >= 0) {
-        display.DisplaySkillPoint(info, hotKey, true);
+        display->DisplaySkillPoint(&info, hotKey, true);
     } else if (const int normal = IndexIn(fighter->CharacterData->NormalSkillList(), info.SkillID); normal >= 0) {
-        display.DisplaySkillPoint(info, normal + 1, false);
+        display->DisplaySkillPoint(&info, normal + 1, false);
     }
 }
 

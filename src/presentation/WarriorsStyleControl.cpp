@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/SkillStaticData.h"
@@ -10,15 +11,21 @@
 #include "engine/ui/Listen.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CameraTargetControl.h"
+#include "presentation/CollectSkillStylePolicy.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/NormalStylePolicy.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
 
-void BattleSkillPointUI::DisplaySkillPoint(const UseSkillInfo& info, int index, bool isBButton, float showTime) {
-    history_.push_back({info.SkillID, index, isBButton, showTime});
+namespace {
+
+bool HasCollectSkill(Game::CharacterControl* fighter) {
+    const auto row = fighter && fighter->CharacterData ? fighter->CharacterData->CharacterStaticData() : nullptr;
+    return row && !row->CollectSkill.empty();
 }
+
+} // namespace
 
 Game::CharacterControl* WarriorsStyleControl::CharacterControl() {
     if (fighterSet_) return fighter_.Get();
@@ -33,17 +40,45 @@ void WarriorsStyleControl::SetCharacterControl(Game::CharacterControl* fighter) 
 }
 
 IWarriorsStylePolicy* WarriorsStyleControl::Policy() {
+    // A fighter change is noticed at the top of a frame, never inside a policy's own call.
     if (!policy_) MakePolicy();
     return policy_.get();
 }
 
 void WarriorsStyleControl::MakePolicy() {
     Game::CharacterControl* fighter = CharacterControl();
-    if (policy_ && policyFighter_.Get() == fighter) return;
+    if (policy_ && policyFighter_.Get() == fighter && policyKingMode_ == IsKingMode) return;
     if (policy_) policy_->OnClose();
-    // The collect-skill policy for fighters with a collect skill lands with battle presentation.
-    policy_ = std::make_unique<NormalStylePolicy>(this);
     policyFighter_ = fighter;
+    policyKingMode_ = IsKingMode;
+    if (!IsKingMode && HasCollectSkill(fighter)) {
+        policy_ = std::make_unique<CollectSkillStylePolicy>(this);
+    } else {
+        policy_ = std::make_unique<NormalStylePolicy>(this);
+    }
+}
+
+Game::BattleSkillPointUI* WarriorsStyleControl::BattleSkillPointUI() {
+    if (!points_) {
+        Game::BattleHUDControl* hud = BattleHUDControl();
+        eng::GameObject& root = hud ? hud->gameObject() : gameObject();
+        points_.Reset(hud && hud->BattleSkillPointUI ? hud->BattleSkillPointUI.Get()
+                                                     : root.GetComponentInChildren<Game::BattleSkillPointUI>(true));
+    }
+    return points_.Get();
+}
+
+void WarriorsStyleControl::Init() {
+    if (bound_) return;
+    bound_ = true;
+    if (AButton) {
+        eng::ui::Listen(AButton->onPress, *this, &WarriorsStyleControl::OnAButtonPress);
+        eng::ui::Listen(AButton->onRelease, *this, &WarriorsStyleControl::OnAButtonUp);
+    }
+    if (BButton) {
+        eng::ui::Listen(BButton->onPress, *this, &WarriorsStyleControl::OnBButtonDown);
+        eng::ui::Listen(BButton->onRelease, *this, &WarriorsStyleControl::OnBButtonUp);
+    }
 }
 
 bool WarriorsStyleControl::UseSkill(const std::string& skillId, bool forced) {
@@ -53,21 +88,27 @@ bool WarriorsStyleControl::UseSkill(const std::string& skillId, bool forced) {
     if (!GameCameraControl::GetNowSelect() && !skill->CancelAutoSelectTarget) {
         BattleStageControl* stage = BattleStageControl::Instance();
         if (Game::GameCameraControl* camera = stage ? stage->GameCameraControl.Get() : nullptr)
-            camera->CameraTargetControl->SelectNewTarget();
+            camera->CameraTargetControl->OnTargetViewClick();
     }
     auto info = std::make_shared<UseSkillInfo>(skillId, fighter->AttackDirection(skill.get()),
                                                GameCameraControl::GetNowSelect());
     return fighter->CharacterSkillControl->UseSkill(info, false, forced);
 }
 
-int WarriorsStyleControl::GetNextNormalSkillStep(const std::string& skillId) {
+int WarriorsStyleControl::GetNormalSkillStep(const std::string& skillId) {
     Game::CharacterControl* fighter = CharacterControl();
-    if (!fighter || !fighter->CharacterData) return 0;
+    if (!fighter || !fighter->CharacterData) return -1;
     const auto& list = fighter->CharacterData->NormalSkillList();
     const auto it = std::find(list.begin(), list.end(), skillId);
-    if (it == list.end()) return 0;
-    const auto next = static_cast<std::size_t>(it - list.begin()) + 1;
-    return next >= list.size() ? 0 : static_cast<int>(next);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+int WarriorsStyleControl::GetNextNormalSkillStep(const std::string& skillId) {
+    Game::CharacterControl* fighter = CharacterControl();
+    const int step = GetNormalSkillStep(skillId);
+    if (step < 0) return 0;
+    const auto next = static_cast<std::size_t>(step) + 1;
+    return next >= fighter->CharacterData->NormalSkillList().size() ? 0 : static_cast<int>(next);
 }
 
 void WarriorsStyleControl::OnAButtonDown() {
@@ -101,14 +142,8 @@ Game::BattleHUDControl* WarriorsStyleControl::BattleHUDControl() {
 
 void WarriorsStyleControl::Start() {
     MakePolicy();
-    if (AButton) {
-        eng::ui::Listen(AButton->onPress, *this, &WarriorsStyleControl::OnAButtonPress);
-        eng::ui::Listen(AButton->onRelease, *this, &WarriorsStyleControl::OnAButtonUp);
-    }
-    if (BButton) {
-        eng::ui::Listen(BButton->onPress, *this, &WarriorsStyleControl::OnBButtonDown);
-        eng::ui::Listen(BButton->onRelease, *this, &WarriorsStyleControl::OnBButtonUp);
-    }
+    // The display binds its groups when it sets up; a group used without it binds itself.
+    Init();
 }
 
 void WarriorsStyleControl::OnAButtonClick() {
@@ -131,9 +166,8 @@ void WarriorsStyleControl::Update() {
 
 void WarriorsStyleControl::OnDisable() {
     IsAButtonHeld = false;
+    // The policy is closed and kept: a group shown again goes on with it.
     if (policy_) policy_->OnClose();
-    policy_.reset();
-    policyFighter_ = nullptr;
 }
 
 } // namespace Game

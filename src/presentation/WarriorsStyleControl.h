@@ -2,14 +2,15 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "presentation/BattleSkillPointUI.h"
 
 namespace Game {
 
@@ -17,23 +18,6 @@ class BattleHUDControl;
 class CharacterControl;
 class UseSkillInfo;
 class WarriorsStyleControl;
-
-// The skill-point display of the heads-up display: what the last skill use showed.
-class BattleSkillPointUI {
-public:
-    struct Shown {
-        std::string SkillID;
-        int Index = -1;
-        bool IsBButton = false;
-        float ShowTime = -1;
-    };
-    // Shows the point of a skill use: the index in its list and whether the B button's list was used.
-    void DisplaySkillPoint(const UseSkillInfo& info, int index, bool isBButton, float showTime = -1);
-    const std::vector<Shown>& History() const { return history_; }
-
-private:
-    std::vector<Shown> history_;
-};
 
 // What the A (normal attack) and B (skill) buttons do; a derived policy may replace any slot.
 class IWarriorsStylePolicy {
@@ -51,29 +35,43 @@ public:
     virtual void OnAIStartMove() = 0;
 };
 
-// The button style control of the heads-up display: holds the active button policy, passes the A and B presses
-// to it and builds skill requests for the main fighter.
+// One attack-button group of the heads-up display (the normal one, or the king group of a transformed form):
+// it hands every press of its A and B buttons to a style policy, the collect-skill policy for a fighter whose
+// character row names a collect skill (outside king mode), else the normal one, and builds skill requests for
+// its fighter.
 class WarriorsStyleControl : public eng::Component {
 public:
     // The A (normal attack) and B (skill) buttons: their pointer down is the button's press, their pointer up
     // its release.
     eng::Ref<eng::ui::Button> AButton;
     eng::Ref<eng::ui::Button> BButton;
-    BattleSkillPointUI SkillPointUI;
+    // The group's charge and change buttons, shown or hidden by the display in king mode.
+    eng::Ref<eng::GameObject> ChargeButton;
+    eng::Ref<eng::GameObject> ChangeButton;
+    // Set on the king group: it always drives its fighter with the normal policy.
+    bool IsKingMode = false;
     // While A is held its press repeats every frame in which no skill is in use or a next one may be queued.
     bool IsAButtonHeld = false;
 
-    // The fighter the buttons steer (the stage's main fighter unless set); a change makes a new policy.
+    // The fighter the buttons steer (the stage's main fighter unless set); a change closes the policy and makes
+    // a new one.
     Game::CharacterControl* CharacterControl();
     void SetCharacterControl(Game::CharacterControl* fighter);
     IWarriorsStylePolicy* Policy();
+    bool IsAPress() const { return IsAButtonHeld; }
+    bool IsBPress() const { return BButton && BButton->IsHeld(); }
+    // The display's pips (its template's, else the first under the display, else under this group); none without.
+    Game::BattleSkillPointUI* BattleSkillPointUI();
 
+    // Binds the buttons' press and release events (once).
+    void Init();
     // A request with the fighter's attack direction and the camera's target, passed to the runner (with its
     // checks unless forced). A camera without a target first picks one, unless the skill cancels that.
     bool UseSkill(const std::string& skillId, bool forced);
+    // The index of the skill in the fighter's normal-attack list; -1 when it is not in it.
+    int GetNormalSkillStep(const std::string& skillId);
     // The index after that skill in the fighter's normal-skill list, wrapping to 0; 0 when it is not in it.
     int GetNextNormalSkillStep(const std::string& skillId);
-    BattleSkillPointUI& GetBattleSkillPointUI() { return SkillPointUI; }
     // The heads-up display this control belongs to (the stage's when it sits under none).
     Game::BattleHUDControl* BattleHUDControl();
 
@@ -84,10 +82,10 @@ public:
     void OnAButtonUp() { IsAButtonHeld = false; }
     void OnBButtonDown();
     void OnBButtonUp();
-    // One press and release of A, respectively of B.
+    // A scripted press and release of A (through the stage's player input), respectively of B.
     void OnAButtonClick();
     void OnBButtonClick();
-    // Every skill the main fighter starts.
+    // Every skill the main fighter starts; passed on only while the group is shown.
     void OnUseSkill(const UseSkillInfo& info);
 
     std::string_view TypeName() const override { return "WarriorsStyleControl"; }
@@ -100,10 +98,14 @@ private:
 
     eng::Ref<Game::CharacterControl> fighter_;
     bool fighterSet_ = false;
+    bool bound_ = false;
     eng::Ref<Game::CharacterControl> policyFighter_;
+    bool policyKingMode_ = false;
     std::unique_ptr<IWarriorsStylePolicy> policy_;
+    eng::Ref<Game::BattleSkillPointUI> points_;
 };
-ENG_RECORD(WarriorsStyleControl, ENG_FIELD(AButton), ENG_FIELD(BButton))
+ENG_RECORD(WarriorsStyleControl, ENG_FIELD(AButton), ENG_FIELD(BButton), ENG_FIELD(ChargeButton),
+           ENG_FIELD(ChangeButton), ENG_FIELD(IsKingMode))
 ENG_REGISTER_COMPONENT(WarriorsStyleControl)
 
 } // namespace Game

@@ -23,11 +23,11 @@ public:
 
 } // namespace
 
-void AdventureListUIControl::InstallItemLinks() {
+void AdventureListUIControl::InstallItemLinks(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<AdventureListUIControl>();
     registry.Register<AdventureSubListUIControl>();
-    ClientServices::Current().Set<AdventureJump>(std::make_shared<AdventureMapJump>());
+    services.Set<AdventureJump>(std::make_shared<AdventureMapJump>());
 }
 
 } // namespace Game

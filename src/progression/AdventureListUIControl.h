@@ -9,6 +9,8 @@
 
 namespace Game {
 
+class ClientServices;
+
 class SceneStaticData;
 
 // The adventure map panel. The least form the item sources open; its lists land with stage progression.
@@ -26,7 +28,7 @@ public:
     }
     const std::shared_ptr<SceneStaticData>& Scene() const { return scene_; }
     // Installs the adventure map (then its stage list) as the item screens' AdventureJump service.
-    static void InstallItemLinks();
+    static void InstallItemLinks(ClientServices& services);
 
 private:
     std::shared_ptr<SceneStaticData> scene_;

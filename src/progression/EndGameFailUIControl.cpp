@@ -1,13 +1,84 @@
 #include "progression/EndGameFailUIControl.h"
 
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "account/AnalysisEventManager.h"
+#include "activities/ActivityManager.h"
+#include "activities/ActivityPanel.h"
+#include "activities/BusinessActivityManager.h"
+#include "activities/DayActivityPanel.h"
+#include "activities/FirstFailGameControl.h"
+#include "activities/RewardItems.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "lobby/LobbyToolBar.h"
+#include "presentation/SoundControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/ReviveUIControl.h"
+#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "roles/RoleSelectUIControl.h"
+#include "shops/CustomStoreManager.h"
+#include "shops/NewStoreUIControl.h"
+#include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
+#include "stage/StageMissionControl.h"
 
 namespace Game {
 
-void EndGameFailUIControl::ShowPanel(std::function<void()> inCloseCallBack) {
-    Open(PanelCanvas::Main,
-         [callback = std::move(inCloseCallBack)](EndGameFailUIControl& panel) { panel.CloseCallBack = callback; });
+namespace {
+
+std::shared_ptr<LoadLevelInfo> FailLevelInfo() {
+    StageControl* loader = StageControl::Instance();
+    return loader ? loader->CurrentLevelInfo : nullptr;
+}
+
+std::shared_ptr<SceneStaticData> FailSceneRow() {
+    const auto info = FailLevelInfo();
+    return info ? info->StaticData() : nullptr;
+}
+
+StageMissionControl* FailStats() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    return stage ? stage->StageMissionControl.get() : nullptr;
+}
+
+void FailShow(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// A reopen action that opens a screen through its ShowPanel and finishes once it is open (or could not open).
+template <class Screen> LobbyToolBar::ReopenAction ScreenReopenAction() {
+    return [](std::function<void()> done) { Screen::ShowPanel([done](Screen*) { done(); }); };
+}
+
+} // namespace
+
+void EndGameFailUIControl::ShowPanel(std::function<void()> inCloseCallback) {
+    Open(PanelCanvas::Main, [callback = std::move(inCloseCallback)](EndGameFailUIControl& panel) {
+        panel.CloseCallback = callback;
+        panel.gameObject().SetActive(true);
+        panel.ShowFirstFailReward();
+    });
+    AccountManager* manager = GameControl::HeldAccountManager();
+    if (manager && manager->CustomStoreManager) manager->CustomStoreManager->RefreshTriggerList("", "FailStage", "");
+    const auto info = FailLevelInfo();
+    AnalysisEventManager::GameLoseEvent(info ? info->SceneStaticID : std::string{});
+}
+
+void EndGameFailUIControl::ShowFirstFailReward() {
+    if (BusinessActivityManager::FirstFailGameRecord) return;
+    AccountManager* manager = GameControl::HeldAccountManager();
+    BusinessActivityManager* events = manager ? manager->BusinessActivityManager.get() : nullptr;
+    if (!events) return;
+    // A table that never arrived (or has no rows) shows no popup.
+    const auto table = events->ActivityRweardTables.find(std::string(VersionControlManager::FirstFailGame));
+    if (table == events->ActivityRweardTables.end() || !table->second || table->second->AllRewardItems.empty()) return;
+    FirstFailGameControl::ShowPanel(nullptr);
 }
 
 bool EndGameFailUIControl::IsShow() {
@@ -15,14 +86,113 @@ bool EndGameFailUIControl::IsShow() {
     return canvas && canvas->IsPanelShow(Name);
 }
 
-void EndGameFailUIControl::OnAwake() {
-    Listen(LobbyButton, &EndGameFailUIControl::OnClickLobby);
+void EndGameFailUIControl::Hide() {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) return;
+    canvas->GetPanelAsync<EndGameFailUIControl>(Name, [](EndGameFailUIControl* panel) {
+        if (panel) panel->gameObject().SetActive(false);
+    });
 }
 
-void EndGameFailUIControl::OnClickLobby() {
-    Hide();
-    if (auto callback = std::exchange(CloseCallBack, {})) callback();
-    StageControl::GoBackLobby();
+void EndGameFailUIControl::OnAwake() {
+    Listen(ReviveButton, &EndGameFailUIControl::OnClickRevive);
+    Listen(ReStartButton, &EndGameFailUIControl::OnClickReStart);
+    Listen(LobbyButton, &EndGameFailUIControl::OnClickLobby);
+    for (std::size_t i = 0; i < HelpButtons.size(); ++i) {
+        if (i >= HelpTexts.size()) {
+            eng::log::Error("EndGameFailUIControl: hint button {} has no hint text", i);
+            break;
+        }
+        Listen(HelpButtons[i], &EndGameFailUIControl::OnClickHelp, HelpTexts[i]);
+    }
+}
+
+void EndGameFailUIControl::OnEnable() {
+    SoundControl::PlayBGM(FailSound);
+    FailShow(ReviveButton, false);
+    StartCoroutine(ShowRoutine());
+}
+
+eng::Routine EndGameFailUIControl::ShowRoutine() {
+    const auto row = FailSceneRow();
+    const StageMissionControl* stats = FailStats();
+    if (!row || !stats) co_return;
+    FailShow(ReviveButton, row->CanRevive() && stats->Revive < row->ReviveCount);
+    FailShow(ReStartButton, row->CanReStart);
+    co_yield eng::WaitSeconds{PauseDelay};
+    GameControl::PauseGame();
+    // The co-operative auto-match's continuous-fight countdown lands with the challenge modes.
+}
+
+void EndGameFailUIControl::OnClickRevive() {
+    const auto row = FailSceneRow();
+    const StageMissionControl* stats = FailStats();
+    if (row && stats && stats->Revive < row->ReviveCount) {
+        ReviveUIControl::ShowPanel();
+        return;
+    }
+    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Revive_NoCount"));
+}
+
+void EndGameFailUIControl::OnClickButton(bool restart) {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr) design->Close();
+    if (auto callback = std::exchange(CloseCallback, {})) callback();
+    const auto info = FailLevelInfo();
+    const auto row = info ? info->StaticData() : nullptr;
+    const std::string function = row && row->IsNormalBattle() ? "NextStage-" + info->SceneStaticID : std::string{};
+    if (StageControl* loader = StageControl::Instance()) {
+        if (restart)
+            loader->ReloadNowScene(function, nullptr);
+        else
+            loader->BackLobbyScene(function, false, nullptr);
+    } else {
+        eng::log::Error("EndGameFailUIControl: no scene controller; the screen stays");
+    }
+    GameControl::ResumeGame();
+    gameObject().SetActive(false);
+}
+
+void EndGameFailUIControl::OnClickHelp(const std::string& inHint) {
+    if (auto callback = std::exchange(CloseCallback, {})) callback();
+    SetFailbackUI(inHint);
+    if (StageControl* loader = StageControl::Instance())
+        loader->BackLobbyScene(inHint, false, nullptr);
+    else
+        eng::log::Error("EndGameFailUIControl: no scene controller; the hint \"{}\" goes nowhere", inHint);
+    GameControl::ResumeGame();
+}
+
+void EndGameFailUIControl::SetFailbackUI(const std::string& inHint) {
+    auto& actions = LobbyToolBar::SaveLoadActions();
+    actions.clear();
+    if (inHint.find("Equip") != std::string::npos) {
+        actions.push_back(ScreenReopenAction<RoleSelectUIControl>());
+        return;
+    }
+    if (inHint.find("Store") != std::string::npos) {
+        actions.push_back(ScreenReopenAction<NewStoreUIControl>());
+        return;
+    }
+    if (inHint.find("Rune") == std::string::npos) return;
+    actions.push_back(
+        [](std::function<void()> done) { ActivityPanel::ShowPanel(true, [done](ActivityPanel*) { done(); }); });
+    // The activity is chosen now, not when the lobby has loaded.
+    AccountManager* manager = GameControl::HeldAccountManager();
+    const std::vector<std::shared_ptr<ActivityStaticData>> activities =
+        manager && manager->AccountData && manager->ActivityManager
+            ? manager->ActivityManager->ActivityGroupSettingContainer.GetAllMutiPVEActivitys(*manager->AccountData)
+            : std::vector<std::shared_ptr<ActivityStaticData>>{};
+    if (activities.empty()) {
+        // Without a co-operative activity only the activity panel reopens.
+        eng::log::Warning("EndGameFailUIControl: no co-operative activity is open; the hint \"{}\" reopens only the "
+                          "activity panel",
+                          inHint);
+        return;
+    }
+    actions.push_back([activity = activities.front()](std::function<void()> done) {
+        DayActivityPanel::ShowPanel(activity, [done](DayActivityPanel*) { done(); });
+    });
 }
 
 } // namespace Game

@@ -1,36 +1,74 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 
 namespace Game {
 
-// The defeat screen. So far opening it and its lobby button; the revive and restart offers land with stage
-// progression.
+// The defeat screen: a paid revive while revives are left, a restart where the scene allows it, the way back to the
+// lobby and hint buttons that go back to the lobby and reopen a screen where the player can grow stronger. It
+// pauses the game 1.5 seconds after it shows; every button that leaves it resumes the game.
 class EndGameFailUIControl final : public Panel<EndGameFailUIControl> {
 public:
     static constexpr const char* Name = "UI/Stage/EndGameFailUIControl";
+    // Seconds of game time before the screen pauses the game.
+    static constexpr float PauseDelay = 1.5f;
 
+    // The music started when the screen shows.
+    std::string FailSound = "music_fail";
+    // Shown only while a revive is possible.
+    eng::Ref<eng::GameObject> ReviveButton;
+    // Shown when the scene allows restarts.
+    eng::Ref<eng::GameObject> ReStartButton;
     eng::Ref<eng::ui::Button> LobbyButton;
-    // Runs once when the screen is left.
-    std::function<void()> CloseCallBack;
+    // The hint buttons and, at the same positions, their hint texts.
+    std::vector<eng::Ref<eng::ui::Button>> HelpButtons;
+    std::vector<std::string> HelpTexts;
+    // The opener's callback (may be empty), run when a button leaves the screen.
+    std::function<void()> CloseCallback;
 
-    // Opens the screen on the main canvas; the callback (may be empty) runs when it is left.
-    static void ShowPanel(std::function<void()> inCloseCallBack);
+    // Opens the screen on the main canvas with the opener's close callback; also refreshes the gift store's
+    // triggers for a failed stage and reports the loss.
+    static void ShowPanel(std::function<void()> inCloseCallback);
     // Registered on the main canvas and its object active.
     static bool IsShow();
-    // The lobby button: hides the screen, runs the close callback and returns to the lobby.
-    void OnClickLobby();
+    // Deactivates the registered screen, if any.
+    static void Hide();
+
+    // The revive button: the revive panel while revives are left, else the box "UI_Revive_NoCount".
+    void OnClickRevive();
+    void OnClickReStart() { OnClickButton(true); }
+    void OnClickLobby() { OnClickButton(false); }
+    // Restart (true) or lobby (false): closes the level design, runs the close callback, reloads the scene or goes
+    // back to the lobby (a normal battle reopens its chapter list at the scene), resumes the game and hides.
+    void OnClickButton(bool restart);
+    // A hint button: runs the close callback, prepares the lobby screens of the hint and goes back to the lobby.
+    void OnClickHelp(const std::string& inHint);
+    // Replaces the lobby's reopen list by the screens of the first word the hint contains: "Equip" the role menu,
+    // "Store" the summon screen, "Rune" the everyday activity panel (online) and the scene list of the first
+    // co-operative activity open to the account; other hints reopen nothing.
+    static void SetFailbackUI(const std::string& inHint);
+
+    void OnEnable() override;
 
 protected:
     void OnAwake() override;
+
+private:
+    void ShowFirstFailReward();
+    eng::Routine ShowRoutine();
 };
-ENG_RECORD(EndGameFailUIControl, ENG_FIELD(LobbyButton))
+ENG_RECORD(EndGameFailUIControl, ENG_FIELD(FailSound), ENG_FIELD(ReviveButton), ENG_FIELD(ReStartButton),
+           ENG_FIELD(LobbyButton), ENG_FIELD(HelpButtons), ENG_FIELD(HelpTexts))
 ENG_REGISTER_COMPONENT(EndGameFailUIControl)
 
 } // namespace Game

@@ -1,31 +1,68 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progression/map/StarConditionControl.h"
 
 namespace Game {
 
-// The stage-clear screen with the stars won. So far opening it, whether it is there and its continue button.
+// The stage-clear screen ("UI/Stage/EndGameStarUIControl"): the stage's name, play time and best combo, then its
+// star conditions one by one with each star's reward and a mark on the stars met for the first time. It readies
+// the reward screen hidden while the stars play and opens it on continue (by itself in continuous fight).
 class EndGameStarUIControl final : public Panel<EndGameStarUIControl> {
 public:
     static constexpr const char* Name = "UI/Stage/EndGameStarUIControl";
 
+    std::string WinSound = "music_win";
+    eng::Ref<eng::ui::Text> TitleText;
+    eng::Ref<eng::ui::Text> TimeText;
+    eng::Ref<eng::ui::Text> HitText;
+    // One condition row, one animation, one new-reward mark and one reward count per star.
+    std::vector<eng::Ref<Game::StarConditionControl>> StarList;
+    std::vector<eng::Ref<eng::GameObject>> StarAnimationList;
+    std::vector<eng::Ref<eng::GameObject>> DiamondList;
+    std::vector<eng::Ref<eng::ui::Text>> DiamondTextList;
+    // Three images per star: star i shows its reward icon in entries 3i, 3i + 1 and 3i + 2.
+    std::vector<eng::Ref<eng::ui::Image>> ItemImage;
+    float ShowStarDeltaTime = 2;
+    float StarInterval = 0.5f;
+    eng::Ref<eng::GameObject> PerfectObj;
+    eng::Ref<eng::GameObject> ClearObj;
+    eng::Ref<eng::GameObject> ClickObj;
     eng::Ref<eng::ui::Button> ContinueButton;
+    float ContinuousFightWaitTime = 3;
 
     // Opens the screen on the main canvas.
     static void ShowPanel();
     // True while the panel is registered on the main canvas.
     static bool IsShow();
+    // The play time as minutes and seconds, each at least two digits, joined by ":" (3725 gives "62:05").
+    static std::string TimeString(int inSeconds);
     // The continue button: hides the screen and opens the reward screen on the main canvas.
     void OnContinue();
 
+    void OnEnable() override;
+
 protected:
     void OnAwake() override;
+
+private:
+    eng::Routine ShowStar();
+    void ShowStarReward(std::size_t star, const std::string& itemId);
 };
-ENG_RECORD(EndGameStarUIControl, ENG_FIELD(ContinueButton))
+ENG_RECORD(EndGameStarUIControl, ENG_FIELD(WinSound), ENG_FIELD(TitleText), ENG_FIELD(TimeText), ENG_FIELD(HitText),
+           ENG_FIELD(StarList), ENG_FIELD(StarAnimationList), ENG_FIELD(DiamondList), ENG_FIELD(DiamondTextList),
+           ENG_FIELD(ItemImage), ENG_FIELD(ShowStarDeltaTime), ENG_FIELD(StarInterval), ENG_FIELD(PerfectObj),
+           ENG_FIELD(ClearObj), ENG_FIELD(ClickObj), ENG_FIELD(ContinueButton), ENG_FIELD(ContinuousFightWaitTime))
 ENG_REGISTER_COMPONENT(EndGameStarUIControl)
 
 } // namespace Game

@@ -1,11 +1,16 @@
 #include "progression/ProgressionInstall.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "activities/ActivityPanel.h"
+#include "activities/DayActivityPanel.h"
+#include "activities/FirstFailGameControl.h"
 #include "challenges/ExpeditionSceneUI.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -17,6 +22,7 @@
 #include "items/SceneActivityLookup.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/EndGameFailUIControl.h"
+#include "progression/EndGameRewardRoleExpObject.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
 #include "progression/LoadLevelInfo.h"
@@ -88,18 +94,26 @@ public:
 class StageLobbyReturn final : public LobbyReturn {
 public:
     void BackLobby() override { StageControl::BackLobbySceneOnly(); }
+    void BackLobbyScene(const std::string& inUIFunction, std::function<void(bool)> inCallBack) override {
+        StageControl::BackLobbySceneWith(inUIFunction, std::move(inCallBack));
+    }
 };
 } // namespace
 
 void InstallProgression(ClientServices& services) {
-    AdventureListUIControl::InstallItemLinks();
+    AdventureListUIControl::InstallItemLinks(services);
     // The result screens under "UI/Stage/".
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<EndGameFailUIControl>();
     registry.Register<EndGameRewardUIControl>();
+    registry.Register<EndGameRewardRoleExpObject>();
     registry.Register<EndGameStarUIControl>();
     registry.Register<StoryEndGameUIControl>();
     registry.Register<ReviveUIControl>();
+    // The screens the defeat screen reopens or shows.
+    registry.Register<FirstFailGameControl>();
+    registry.Register<ActivityPanel>();
+    registry.Register<DayActivityPanel>();
     // The team-selection screen with its slots, star rows and the role picker, expedition block it embeds.
     registry.Register<EnterSceneUIControl>();
     registry.Register<EnterSceneSelectRolePetControl>();

@@ -5,13 +5,20 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "account/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "net/http/WWWError.h"
+#include "progression/EndGameFailUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/StageManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"
@@ -22,6 +29,11 @@ namespace {
 std::shared_ptr<SceneStaticData> RunningSceneRow() {
     StageControl* loader = StageControl::Instance();
     return loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->StaticData() : nullptr;
+}
+
+std::int64_t HeldGold() {
+    AccountManager* manager = GameControl::HeldAccountManager();
+    return manager && manager->AccountData && manager->AccountData->Info ? manager->AccountData->Info->Gold() : 0;
 }
 } // namespace
 
@@ -42,37 +54,69 @@ void ReviveUIControl::OnAwake() {
 
 void ReviveUIControl::Fill() {
     const auto row = RunningSceneRow();
+    if (!row || !row->CanRevive()) {
+        eng::log::Warning("ReviveUIControl: the running scene cannot be revived; the panel hides");
+        Hide();
+        return;
+    }
     BattleStageControl* stage = BattleStageControl::Instance();
     const int used = stage && stage->StageMissionControl ? stage->StageMissionControl->Revive : 0;
-    const int count = row ? row->ReviveCount : 0;
-    const int cost = row ? row->ReviveCost : 0;
     if (eng::ui::Text* left = CanReviveCount.Get())
-        left->text = LocalizationText::GetFormat("UI_Revive_Remain", std::max(0, count - used));
-    if (eng::ui::Text* gold = NowGold.Get()) {
-        GameControl* control = GameControl::Existing();
-        const auto account = control ? control->AccountData() : nullptr;
-        gold->text = std::to_string(account && account->Info ? account->Info->Gold() : 0);
-    }
-    if (eng::ui::Text* price = ReviveCost.Get()) price->text = LocalizationText::GetFormat("UI_Revive_Cost", cost);
+        left->text = LocalizationText::GetFormat("UI_Revive_Remain", std::max(0, row->ReviveCount - used));
+    if (eng::ui::Text* gold = NowGold.Get()) gold->text = std::to_string(HeldGold());
+    if (eng::ui::Text* price = ReviveCost.Get())
+        price->text = LocalizationText::GetFormat("UI_Revive_Cost", row->ReviveCost);
+    GameControl::PauseGame();
 }
 
 void ReviveUIControl::OnRevive() {
-    Hide();
-    BattleStageControl* stage = BattleStageControl::Instance();
-    GameControl* control = GameControl::Existing();
-    if (!stage || !control) {
+    const auto row = RunningSceneRow();
+    AccountManager* manager = GameControl::HeldAccountManager();
+    if (!row || !manager || !manager->StageManager) {
+        eng::log::Error("ReviveUIControl: no running scene or account; the death is given back");
         ShowFailUI();
         return;
     }
-    control->StartCoroutine(stage->Revive());
+    if (HeldGold() < row->ReviveCost) {
+        // Whatever the answer, the death goes back to the stage; so it does when no box can be shown.
+        if (!MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                            LocalizationText::Get("UI_MsgBox_GoldNotEnough"),
+                                            [](MessageBoxControl::eMessageBoxResult) { ShowFailUI(); }))
+            ShowFailUI();
+        return;
+    }
+    ConnectionUI::Show("");
+    manager->StageManager->Revive(row->ID, [self = Self()](std::shared_ptr<WWWError> error) {
+        ConnectionUI::Hide("");
+        if (ReviveUIControl* panel = self.Get()) panel->OnReviveReply(!error);
+    });
+}
+
+void ReviveUIControl::OnReviveReply(bool revived) {
+    // A refused revive leaves the panel open and the game paused: the player may try again or give up.
+    if (!revived) return;
+    GameControl::ResumeGame();
+    BattleStageControl* stage = BattleStageControl::Instance();
+    GameControl* control = GameControl::Existing();
+    if (stage && control)
+        control->StartCoroutine(stage->Revive());
+    else
+        eng::log::Error("ReviveUIControl: revived without a running battle");
+    Hide();
+    if (EndGameFailUIControl::IsShow()) EndGameFailUIControl::Hide();
 }
 
 void ReviveUIControl::OnClose() {
-    Hide();
-    ShowFailUI();
+    MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                    LocalizationText::Get("UI_MsgBox_NoRevive"),
+                                    [](MessageBoxControl::eMessageBoxResult answer) {
+                                        if (answer == MessageBoxControl::eMessageBoxResult::Yes) ShowFailUI();
+                                    });
 }
 
 void ReviveUIControl::ShowFailUI() {
+    if (CanvasControl* canvas = CanvasControl::Instance())
+        if (auto* panel = dynamic_cast<ReviveUIControl*>(canvas->FindPanel(Name))) panel->Hide();
     BattleStageControl* stage = BattleStageControl::Instance();
     if (LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr) design->OnPlayerDead();
 }

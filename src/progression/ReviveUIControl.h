@@ -9,9 +9,10 @@
 
 namespace Game {
 
-// The revive offer when the main character dies in a scene that can be revived: how many revives are left and
-// the price. Reviving runs the battle stage's revive on the client object; closing gives the death back to the
-// level design. The paid revive request and the gold check land with the stage requests.
+// The revive offer when the main character dies in a scene that can be revived, or from the defeat screen: how many
+// revives are left, the player's gems and the price. It pauses the game while open. A revive the server agrees to
+// resumes the game and runs the battle stage's revive on the client object; a refused one leaves the panel open and
+// the game paused. Giving up gives the death back to the level design.
 class ReviveUIControl final : public Panel<ReviveUIControl> {
 public:
     static constexpr const char* Name = "UI/Stage/ReviveUIControl";
@@ -22,15 +23,17 @@ public:
     eng::Ref<eng::ui::Button> ReviveButton;
     eng::Ref<eng::ui::Button> CloseButton;
 
-    // Opens the panel on the main canvas and fills it from the running scene's row and the stage's revives; a
-    // panel that cannot open gives the death back at once.
+    // Opens the panel on the main canvas, fills it from the running scene's row and the stage's revives and
+    // pauses the game; without a running scene that can be revived it hides itself. A panel that cannot open
+    // gives the death back at once.
     static void ShowPanel();
     static bool IsShow();
-    // The revive button: hides the panel and starts the battle stage's revive on the client object.
+    // The revive button: too few gems give the death back once the box is answered; otherwise the paid revive is
+    // asked for behind the connecting overlay.
     void OnRevive();
-    // The close button: hides the panel and gives the death back (ShowFailUI).
+    // The close button: asks whether to give up; Yes gives the death back (ShowFailUI).
     void OnClose();
-    // Tells the level design that the main character is dead.
+    // Hides the panel and tells the level design that the main character is dead.
     static void ShowFailUI();
 
 protected:
@@ -38,6 +41,8 @@ protected:
 
 private:
     void Fill();
+    // The answer of the paid revive.
+    void OnReviveReply(bool revived);
 };
 ENG_RECORD(ReviveUIControl, ENG_FIELD(CanReviveCount), ENG_FIELD(NowGold), ENG_FIELD(ReviveCost),
            ENG_FIELD(ReviveButton), ENG_FIELD(CloseButton))

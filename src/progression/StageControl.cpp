@@ -525,7 +525,12 @@ eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool IsRestart
     if (!failed) eng::log::Info("Load Scene Finish! {}", levelName);
     IsLoadLevelAsync = false;
     LoadProgress = 1;
-    if (failed) OnSceneMissing(levelName);
+    if (failed) {
+        OnSceneMissing(levelName);
+        co_return;
+    }
+    // Back in the lobby: the screens a battle screen asked for open again.
+    if (levelName == LobbySceneName) LobbyToolBar::LoadPrePanel(nullptr);
 }
 
 void StageControl::OnSceneMissing(const std::string& levelName) {
@@ -707,11 +712,21 @@ void LobbyReturn::Default::BackLobby() {
     StageControl::BackLobbySceneOnly();
 }
 
+void LobbyReturn::Default::BackLobbyScene(const std::string& inUIFunction, std::function<void(bool)> inCallBack) {
+    StageControl::BackLobbySceneWith(inUIFunction, std::move(inCallBack));
+}
+
 void StageControl::BackLobbySceneOnly() {
-    if (StageControl* stage = Instance())
-        stage->BackLobbyScene("", false, nullptr);
-    else
-        eng::log::Warning("back to the lobby asked for, but the client object has no StageControl");
+    BackLobbySceneWith("", nullptr);
+}
+
+void StageControl::BackLobbySceneWith(const std::string& inUIFunction, LoadCallback inCallBack) {
+    if (StageControl* stage = Instance()) {
+        stage->BackLobbyScene(inUIFunction, false, std::move(inCallBack));
+        return;
+    }
+    eng::log::Warning("back to the lobby asked for, but the client object has no StageControl");
+    if (inCallBack) inCallBack(false);
 }
 
 bool StageControl::IsEnterActivityToday(const std::string& inActivityID) {

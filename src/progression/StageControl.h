@@ -142,6 +142,8 @@ public:
     static void GoBackLobby();
     // The client object's BackLobbyScene with no panel to reopen (the stage driver's LobbyReturn).
     static void BackLobbySceneOnly();
+    // The client object's BackLobbyScene with a panel to reopen and no patch check; false without a StageControl.
+    static void BackLobbySceneWith(const std::string& inUIFunction, LoadCallback inCallBack);
 
     // Whether a stage of the activity was entered today (game clock); the marker of today.
     static bool IsEnterActivityToday(const std::string& inActivityID);

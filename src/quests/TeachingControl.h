@@ -5,7 +5,7 @@
 
 namespace Game {
 
-// The tutorial runner on the client object. So far only whether a tutorial step runs.
+// The tutorial runner on the client object. So far whether a tutorial step runs, starting one and ending it.
 class TeachingControl : public eng::Component {
 public:
     // The running tutorial step; 0 when none runs.
@@ -15,6 +15,8 @@ public:
     // Starts the tutorial when its activation check passes. The tutorial table lands with the tutorial, so
     // far every check fails and the call is only logged.
     void StartTeach(int inTeachID);
+    // Ends the running tutorial (NowTeachingID 0).
+    void ResetNowTeachingID() { NowTeachingID = 0; }
 
     std::string_view TypeName() const override { return "TeachingControl"; }
     bool WantsUpdate() const override { return false; }

@@ -11,8 +11,8 @@
 namespace Game {
 
 // The battle tutorial overlay: one at a time (Instance), hidden and shown around wave dialogs, told when a wave
-// starts and ends. So far its instance, the skill tip the stage set-up hides on the first scene, and the two hooks,
-// which do nothing.
+// starts and ends and when a skill is used. So far its instance, the skill tip the stage set-up hides on the first
+// scene, and the three hooks, which do nothing.
 class TeachingUIControl : public Panel<TeachingUIControl> {
 public:
     static constexpr const char* Name = "UI/Teahcing/TeachingUIControl";
@@ -24,6 +24,8 @@ public:
 
     void OnWaveStart(const std::string& /*inWaveName*/) {}
     void OnWaveEnd(const std::string& /*inWaveName*/) {}
+    // A skill the controlled fighter used, by its id.
+    void OnSkillUse(const std::string& /*inSkillID*/) {}
 
     void OnDestroy() override;
 

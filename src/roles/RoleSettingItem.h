@@ -9,11 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "roles/RoleSelectItemInfo.h"
+#include "roles/RoleSettingUIControl.h"
 
 namespace Game {
 
-// One entry of the role picker: the role it offers (its name, and the lender's for a helper), its lock mark (a
-// locked entry cannot be picked) and its button.
+// One entry of the role picker (also a role card of other screens): the role it offers (its name, and the lender's
+// for a helper), the picker mode it shows it in, its lock mark (a locked entry cannot be picked) and its button.
 class RoleSettingItem final : public Panel<RoleSettingItem> {
 public:
     static constexpr const char* Name = "UI/Role/RoleSettingItem";
@@ -24,12 +25,18 @@ public:
     eng::Ref<eng::GameObject> FriendImage;
     eng::Ref<eng::ui::Button> Button;
     RoleSelectItemInfo Info;
+    RoleSettingUIControl::SettingMode Mode = RoleSettingUIControl::SettingMode::OwnedRole;
     // Gets the entry when its button is pressed.
     std::function<void(RoleSettingItem&)> onClick;
 
     bool IsLocked() const { return Lock && Lock->activeSelf(); }
     // Shows an entry; an entry without a role shows empty.
     void SetData(const RoleSelectItemInfo& inInfo);
+    // Shows an entry in the given picker mode.
+    void SetData(const RoleSelectItemInfo& inInfo, RoleSettingUIControl::SettingMode inMode) {
+        Mode = inMode;
+        SetData(inInfo);
+    }
     void OnClick() {
         if (onClick) onClick(*this);
     }

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/DamageInfo.h"
+#include "combat/UseSkillInfo.h"
 #include "net/json/JsonSerializer.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/RoomNetworkManager.h"
 
 namespace Game {
 
@@ -26,6 +28,15 @@ void GNetSkillCharacter::CmdEnterMotion() {
 
 void GNetSkillCharacter::CmdEnableWave(bool inEnable, const std::string& inWaveName, const std::string& inReference) {
     SentMessages.emplace_back(EnableWaveKey, nlohmann::json::array({inEnable, inWaveName, inReference}).dump());
+}
+
+void GNetSkillCharacter::OnUseSkill(const UseSkillInfo& inInfo) {
+    if (!RoomNetworkManager::Instance()) return;
+    auto* net = gameObject().GetComponent<GNetCharacter>();
+    if (!net) return;
+    const ENetCharacterType type = net->NetCharacterType;
+    if (type != ENetCharacterType::LocalPlayer && type != ENetCharacterType::ServerMonster) return;
+    SentSkillUses.push_back(inInfo.SkillID);
 }
 
 } // namespace Game

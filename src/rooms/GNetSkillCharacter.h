@@ -12,9 +12,10 @@ namespace Game {
 
 class DamageInfo;
 class GNetCharacter;
+class UseSkillInfo;
 
-// The action companion of a networked fighter. So far the AI heartbeat, the HP item, the pet skill, the entrance
-// motion, wave switches and the damage hand-over: the
+// The action companion of a networked fighter. So far the AI heartbeat, the HP item, the pet skill, skill uses,
+// the entrance motion, wave switches and the damage hand-over: the
 // HP-item command goes out as a room package whose key "HPIt" holds 1 (kept in SentPackages until the room
 // transport lands), and the room's answer applies the item on the fighter's object (the message
 // "ProcessUseHPItem", which the skill runner handles); a hit taken here goes out as its record's JSON (kept in
@@ -61,6 +62,11 @@ public:
     void OnDazeStop() { ++DazeStops; }
     std::vector<std::pair<std::string, bool>> DazeMotions;
     int DazeStops = 0;
+    // A skill use of this fighter: goes to the room when this client drives the fighter in a room (a player of
+    // this client or a monster owned here), kept as the skill id until the room transport lands; nothing
+    // otherwise. The peers show a pet's normal attack from it.
+    void OnUseSkill(const UseSkillInfo& inInfo);
+    std::vector<std::string> SentSkillUses;
 
     std::string_view TypeName() const override { return "GNetSkillCharacter"; }
     bool WantsUpdate() const override { return false; }

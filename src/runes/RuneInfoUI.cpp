@@ -83,12 +83,12 @@ public:
 
 } // namespace
 
-void RuneInfoUI::InstallItemLinks() {
+void RuneInfoUI::InstallItemLinks(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<RuneInfoUI>();
     registry.Register<RuneSetItem>();
     registry.Register<RuneSellPanel>();
-    ClientServices::Current().Set<RuneScreens>(std::make_shared<RunePanels>());
+    services.Set<RuneScreens>(std::make_shared<RunePanels>());
 }
 
 } // namespace Game

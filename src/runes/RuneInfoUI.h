@@ -15,6 +15,8 @@
 
 namespace Game {
 
+class ClientServices;
+
 class ItemData;
 
 // The rune information view, as far as the item information host uses it: the rune shown for a role genre in an
@@ -48,7 +50,7 @@ public:
 
     // Installs the rune view, the bulk rune sell panel and the rune set buttons as the item screens' RuneScreens
     // service.
-    static void InstallItemLinks();
+    static void InstallItemLinks(ClientServices& services);
 
 private:
     std::shared_ptr<ItemData> item_;

@@ -5,9 +5,9 @@
 
 namespace Game {
 
-void InstallRunes(ClientServices& /*services*/) {
+void InstallRunes(ClientServices& services) {
     RunesTableRegistration::RegisterParseEntries();
-    RuneInfoUI::InstallItemLinks();
+    RuneInfoUI::InstallItemLinks(services);
 }
 
 } // namespace Game

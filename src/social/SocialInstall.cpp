@@ -6,6 +6,7 @@
 
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
+#include "core/ui/NameFilterStaticData.h"
 #include "core/widgets/WidgetServices.h"
 #include "social/HeadFrameStaticData.h"
 #include "social/HeadPicStaticData.h"
@@ -31,6 +32,8 @@ void InstallSocial(ClientServices& services) {
     StaticDataControl::RegisterParseEntry(HeadPicStaticData::TableName, &HeadPicStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(HeadFrameStaticData::TableName, &HeadFrameStaticData::InitStaticData);
     services.Set<HeadIconPaths>(std::make_shared<HeadIconTablePaths>());
+    // The general banned-word table is not loaded, so its check passes every text.
+    services.Set<BannedWordCheck>(std::make_shared<BannedWordCheck::Default>());
 }
 
 } // namespace Game

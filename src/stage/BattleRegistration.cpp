@@ -17,6 +17,7 @@
 #include "presentation/AudioSourceControl.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/AvatarPartControl.h"
+#include "presentation/BattleCameraSettingUI.h"
 #include "presentation/BattleDamageControl.h"
 #include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BattleHUDControl.h"
@@ -32,14 +33,18 @@
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/ComboHitControl.h"
+#include "presentation/DragCameraControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/FollowCameraControl.h"
 #include "presentation/GameCameraControl.h"
+#include "presentation/GameStartUIControl.h"
 #include "presentation/HPBarControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/HitValueControl.h"
+#include "presentation/JoystickControl.h"
 #include "presentation/OnSoundList.h"
 #include "presentation/PaperDollControl.h"
+#include "presentation/PetCutInUIControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/ShakeObject.h"
 #include "presentation/TimeFunctionControl.h"
@@ -88,7 +93,8 @@ void RegisterBattleComponents() {
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
                 TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
                 AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl,
-                ComboHitControl>();
+                ComboHitControl, JoystickControl>();
+    RegisterAll<BattleSkillPointUI>();
     eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,
                 HitValueFloatUp, CameraControlSkipPanel, CameraShakeControl, TimeFunctionControl, FollowCameraControl,
@@ -96,6 +102,8 @@ void RegisterBattleComponents() {
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter,
                 ExpeditionBattleControl>();
     RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl, ChangeColorAndScale>();
+    RegisterAll<JoystickControl, DragCameraControl>();
+    RegisterAll<GameStartUIControl, PetCutInUIControl, BattleCameraSettingUI>();
     RegisterAll<EffectControl, TrailControl, XMotionTrail, UnscaledParticleSystem, UISound, AudioSourceControl,
                 OnSoundList>();
     RegisterLevelDesignBehaviours();

@@ -3,6 +3,7 @@
 #include "content/StaticDataControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "lobby/RenderToTexturePuppetModel.h"
+#include "presentation/PetAttackStaticData.h"
 #include "stage/BattleRegistration.h"
 #include "stage/ContinueFightPanel.h"
 #include "stage/DialogObject.h"
@@ -30,6 +31,7 @@ void InstallStage(ClientServices& /*services*/) {
     eng::ComponentRegistry::Instance().Register<ContinueFightPanel>();
     StaticDataControl::RegisterParseEntry(StarConditionStaticData::TableName, &StarConditionStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(DialogStaticData::TableName, &DialogStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(PetAttackStaticData::TableName, &PetAttackStaticData::InitStaticData);
 }
 
 } // namespace Game

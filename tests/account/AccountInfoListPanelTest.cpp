@@ -46,7 +46,7 @@ protected:
         return cell ? cell->GetComponent<eng::ui::Toggle>() : nullptr;
     }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     std::vector<std::string> chosen;
 };
 

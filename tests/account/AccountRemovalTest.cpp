@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/AccountInfoListPanel.h"
+#include "account/AccountLoginServices.h"
 #include "account/PendrixControl.h"
 #include "account/PendrixLoginPanel.h"
 #include "account/RemoveAccountLoginBox.h"
@@ -20,6 +21,7 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeLoginServices.h"
 
 namespace {
 
@@ -39,13 +41,8 @@ protected:
     // The login driver as start-up runs it; before the client object is made.
     void InstallDriver() {
         GameControlLogin::Install(Game::ClientServices::Current());
-        auto& seams = GameControlLogin::Current();
-        auto login = seams.Login;
-        seams.Login = [this, login](Game::GameControl& c, const GameControlLogin::LoginFields& info,
-                                    GameControlLogin::LoginCallback callback) {
-            logins.push_back(info);
-            login(c, info, std::move(callback));
-        };
+        Game::InstallLoginServices(Game::ClientServices::Current());
+        account = gc_test::FakeLoginAccount::Install();
     }
     ~AccountRemovalTest() override {
         engine.reset();
@@ -65,7 +62,7 @@ protected:
     }
 
     devserver::DevServer server;
-    std::vector<GameControlLogin::LoginFields> logins;
+    std::shared_ptr<gc_test::FakeLoginAccount> account;
     Game::InputCheckBox* check = nullptr;
 };
 
@@ -146,11 +143,11 @@ TEST_F(AccountRemovalTest, AnAccountPickedFromTheListIsSentWithItsIdBesideTheCho
     picker->OnSelect(1);
     picker->OnConfirm();
     ASSERT_TRUE(RunReal([&] { return Ready(); }));
-    ASSERT_EQ(logins.size(), 2u);
-    EXPECT_EQ(logins[0].AID, "");
-    EXPECT_EQ(logins[1].AID, DevStore::TwinAccountIDs[1]);
-    EXPECT_EQ(logins[1].DBID, "1");
-    EXPECT_EQ(logins[1].FBID, std::optional<std::string>(DevStore::TwinSocialID));
+    ASSERT_EQ(account->logins.size(), 2u);
+    EXPECT_EQ(account->logins[0].AID, "");
+    EXPECT_EQ(account->logins[1].AID, DevStore::TwinAccountIDs[1]);
+    EXPECT_EQ(account->logins[1].DBID, "1");
+    EXPECT_EQ(account->logins[1].FBID, std::optional<std::string>(DevStore::TwinSocialID));
     EXPECT_EQ(GameControlLogin::SavedID(), DevStore::TwinAccountIDs[1]);
 }
 

@@ -65,7 +65,7 @@ protected:
     }
     std::shared_ptr<eng::device::DesktopWebView> LastView() const { return views.empty() ? nullptr : views.back(); }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     eng::device::ServicesOverride services;
     std::shared_ptr<eng::device::FakeApplication> application;
     std::vector<std::shared_ptr<eng::device::DesktopWebView>> views;

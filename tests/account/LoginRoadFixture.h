@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "account/AccountLoginServices.h"
 #include "account/ContractUIControl.h"
 #include "account/LoginUIControl.h"
 #include "account/ServerSelectPanel.h"
@@ -23,6 +24,7 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeLoginServices.h"
 #include "support/client/FakeStartupServices.h"
 
 namespace login_road_test {
@@ -32,9 +34,9 @@ inline eng::Routine NoLoginChoice(Game::GameControl&) {
 }
 
 // The login scene ("Scenes/login" with its screen) on a fresh engine, the start-up steps at their defaults with
-// the login driver and the login road installed, against the in-process devserver. The login choice is skipped
-// (a guest), new accounts are named "Hero", Yes/No boxes answer Yes, and the scene table holds the first stage.
-// Counts the bulletin requests (the fixture's) and the patch-list checks.
+// the login driver, its account services and the login road installed, against the in-process devserver. The login
+// choice is skipped (a guest), new accounts are named "Hero", Yes/No boxes answer Yes, and the scene table holds the
+// first stage. Counts the bulletin requests (the fixture's) and the patch-list checks.
 class LoginRoadTest : public core_test::StartupTest {
 protected:
     explicit LoginRoadTest(devserver::DevServerOptions options = {}) : server(Options(std::move(options))) {
@@ -55,7 +57,8 @@ protected:
             ++patchListChecks;
             return check->PatchSteps::Default::LoadInitServerSetting(control);
         };
-        Game::GameControlLogin::Current().CoInitLoginChoice = &NoLoginChoice;
+        Game::InstallLoginServices(Game::ClientServices::Current());
+        gc_test::FakeLoginControllers::Install()->coInitLoginChoice = &NoLoginChoice;
         eng::InstallTemplateScenes(*engine);
     }
     ~LoginRoadTest() override {

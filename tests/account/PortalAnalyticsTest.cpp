@@ -63,7 +63,6 @@ class PortalAnalyticsTest : public account_test::PortalTest {
 protected:
     PortalAnalyticsTest() {
         Game::NalvexAnalytics::Libraries::Singleton<Game::NalvexAnalytics::Libraries::Toolbox>::Reset();
-        AnalyticsClient::Reset();
         java->Script(CPManagerAndroidPlugin::JavaClassName, "GetRows",
                      [this](const eng::device::JavaArgs& args) -> eng::device::JavaValue {
                          calls.push_back(args);
@@ -78,7 +77,6 @@ protected:
     ~PortalAnalyticsTest() override {
         engine.reset();
         Game::NalvexAnalytics::Libraries::Singleton<Game::NalvexAnalytics::Libraries::Toolbox>::Reset();
-        AnalyticsClient::Reset();
     }
     void SetUp() override { ASSERT_TRUE(started); }
 

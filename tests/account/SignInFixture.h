@@ -9,6 +9,7 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "account/AccountLoginServices.h"
 #include "account/AccountManager.h"
 #include "account/GoogleSignInControl.h"
 #include "account/LoginUIControl.h"
@@ -52,6 +53,9 @@ protected:
         services.services().SetApplication(application);
 
         Game::ClientServices::Current().Set<Game::LoginReturn>(loginReturn);
+        // The login driver's edition controllers, account calls, post-login requests and platform starts, as the
+        // account folder installs them.
+        Game::InstallLoginServices(Game::ClientServices::Current());
     }
     ~SignInTest() override {
         engine.reset();
@@ -60,7 +64,6 @@ protected:
     static void ResetStatics() {
         Game::GameControlLogin::SelectDBInfo.reset();
         Game::LocalizationText::ResetAll();
-        Game::GoogleSignInControl::Reset();
         Game::SocialSettings::SetInstance(nullptr);
         Game::LoginUIControl::IsReEnter = false;
         Game::AccountManager::CustomerServiceURL.clear();

@@ -27,7 +27,6 @@ struct CommandLineCase {
 
 class HeadlessInstallTest : public ::testing::TestWithParam<CommandLineCase> {
 protected:
-    ~HeadlessInstallTest() override { Game::HeadlessAnswers::Reset(); }
     Game::ClientServices services;
     Game::ClientServices::Scope scope{services};
 };
@@ -56,6 +55,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, HeadlessInstallTest,
                          [](const ::testing::TestParamInfo<CommandLineCase>& param) {
                              return std::string(param.param.name);
                          });
+
+TEST(AppOptionsTest, ADevelopmentRunNeedsTheDeveloperSwitch) {
+    int exitCode = -1;
+    std::string program = "game-client";
+    std::string developer = "--developer";
+    char* plain[] = {program.data()};
+    char* withSwitch[] = {program.data(), developer.data()};
+    const auto off = app::ParseOptions(1, plain, exitCode);
+    ASSERT_TRUE(off);
+    EXPECT_FALSE(off->developer);
+    const auto on = app::ParseOptions(2, withSwitch, exitCode);
+    ASSERT_TRUE(on);
+    EXPECT_TRUE(on->developer);
+    EXPECT_EQ(exitCode, 0);
+}
 
 TEST(HeadlessConfirmTest, WithoutAnswersEveryPanelWaitsForAPlayer) {
     Game::ClientServices services;

@@ -13,11 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/GamePatchHelper.h"
-#include "core/MiscSetting.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
-#include "engine/device/Services.h"
-#include "net/http/NetworkSetting.h"
 
 namespace app_test {
 
@@ -46,7 +43,6 @@ InProcessClient::~InProcessClient() {
     eng::Folders::Reset();
     if (server_) server_->Stop();
     server_.reset();
-    stored_.reset();
     std::error_code ec;
     fs::remove_all(root_, ec);
 }
@@ -81,18 +77,14 @@ bool InProcessClient::Boot() {
     if (setup_.editPatch && !MakePatch(serverOptions)) return false;
     fs::create_directories(Data());
 
-    // The settings an earlier session left, in the file the client opens.
-    stored_ = std::make_unique<eng::StoredSettings::TestOverride>(
-        std::make_shared<eng::StoredSettings>((Data() / "settings.db").string()));
-    for (const auto& [key, value] : setup_.storedInts)
-        stored_->Settings().SetInt(key, value);
-    for (const auto& [key, value] : setup_.storedStrings)
-        stored_->Settings().SetString(key, value);
-    // A process starts with no settings asset read yet; an earlier client in this process read other folders.
-    Game::MiscSetting::SetInstance(nullptr);
-    Game::NetworkSetting::SetInstance(nullptr);
-    // A fresh application object: an earlier client in this process may have asked its own to quit.
-    eng::device::Services::Get().SetApplication(nullptr);
+    {
+        // The settings an earlier session left, in the file the client opens (every set is committed at once).
+        eng::StoredSettings earlier((Data() / "settings.db").string());
+        for (const auto& [key, value] : setup_.storedInts)
+            earlier.SetInt(key, value);
+        for (const auto& [key, value] : setup_.storedStrings)
+            earlier.SetString(key, value);
+    }
 
     serverOptions.resourcesFolder = PackSource().string();
     server_ = std::make_unique<devserver::DevServer>(std::move(serverOptions));

@@ -82,7 +82,6 @@ private:
     Setup setup_;
     std::filesystem::path root_;
     eng::log::Capture log_;
-    std::unique_ptr<eng::StoredSettings::TestOverride> stored_;
     std::unique_ptr<devserver::DevServer> server_;
     std::unique_ptr<app::ClientApp> app_;
     std::vector<std::function<void()>> watchers_;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "content/ContentServices.h"
 #include "content/LocalizationText.h"
 #include "content/PatchDownloadServices.h"
+#include "content/StaticDataControl.h"
 #include "core/AccountProgress.h"
 #include "core/AccountView.h"
 #include "core/BaseBitData.h"
@@ -32,6 +34,7 @@
 #include "core/GameControl.h"
 #include "core/LoginBulletinView.h"
 #include "core/LoginDriver.h"
+#include "core/LoginServices.h"
 #include "core/NewcomerStage.h"
 #include "core/PatchSteps.h"
 #include "core/PlatformBridge.h"
@@ -52,6 +55,7 @@
 #include "core/ui/LobbyBarView.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/NameFilterStaticData.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "core/ui/SystemSettingsPage.h"
 #include "core/ui/UiText.h"
@@ -63,6 +67,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
+#include "items/ItemInfoViews.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemWidgetLinks.h"
 #include "items/SceneActivityLookup.h"
@@ -72,6 +77,7 @@
 #include "pets/PetQuestManager.h"
 #include "pets/PetSendEnergy.h"
 #include "pets/PetSendEnergyManager.h"
+#include "presentation/PetAttackStaticData.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
@@ -318,6 +324,16 @@ std::string EveryRequestSendsLanguage(StartupRun& run, int language) {
     for (const auto& request : requests)
         if (request.sentData.find(lang) == std::string::npos) return request.route + " sent " + request.sentData;
     return {};
+}
+
+// A shipped path that reaches a service no folder installed logs it by name ("... is not installed"); a run of the
+// shipped start-up logs none.
+std::string NoUnsetServiceLogged(StartupRun& run) {
+    std::istringstream log(run.client->LogText());
+    std::string unset;
+    for (std::string line; std::getline(log, line);)
+        if (line.find("is not installed") != std::string::npos) unset += line + "\n";
+    return unset;
 }
 
 // The content of the message box that is shown in front, or why there is none.
@@ -570,12 +586,27 @@ const Row kRows[] = {
              {"LoadingLogView", services.Content().Has(Game::LoadingLogView::ServiceName)},
              {"LoginDriver", services.Has<Game::LoginDriver>()},
              {"StartupRequests", services.Has<Game::StartupRequests>()},
+             {"LoginControllers", services.Has<Game::LoginControllers>()},
+             {"LoginAccount", services.Has<Game::LoginAccount>()},
+             {"PostLoginRequests", services.Has<Game::PostLoginRequests>()},
+             {"LoginPlatformStarts", services.Has<Game::LoginPlatformStarts>()},
              {"HeadIconPaths", services.Has<Game::HeadIconPaths>()},
+             {"ItemInfoViews", services.Has<Game::ItemInfoViews>()},
+             {"BannedWordCheck", services.Has<Game::BannedWordCheck>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)
              if (!has) missing += std::string(name) + " ";
          return missing.empty() ? std::string() : "not installed: " + missing;
+     }},
+    {"NoPathOfAFirstStartReachesAnUnsetService", Variant::FirstStart, NoUnsetServiceLogged},
+    {"NoPathOfAReturningAccountReachesAnUnsetService", Variant::Returning, NoUnsetServiceLogged},
+    {"TheTableLoaderReadsTheClientsOwnRegistry", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         if (Game::ClientServices::Current().Content().Tables()) return "the content services hold other tables";
+         const auto& tables = Game::StaticDataControl::StaticDataInfoMap();
+         if (tables.size() != 109) return "the registry lists " + std::to_string(tables.size()) + " tables";
+         return {};
      }},
     {"TheServerHearsTheLoginStepsAndThePermissionObjectIsMade", Variant::FirstStart,
      [](StartupRun& run) -> std::string {
@@ -610,6 +641,10 @@ const Row kRows[] = {
              return std::to_string(open->DialogueDatas.size()) + " rows of S_S1_1_Open";
          if (!Game::DialogStaticData::GetShowData("S_S1_1_Area")) return "no show S_S1_1_Area";
          return {};
+     }},
+    {"ThePetAttackTableIsLoaded", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         return Game::PetAttackStaticData::GetStaticData(1) ? std::string() : "no pet attack row of level 1";
      }},
     {"TheFirstRunFindsEveryPackageItLoads", Variant::FirstStart,
      [](StartupRun& run) -> std::string {

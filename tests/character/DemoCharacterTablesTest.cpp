@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(DemoCharacterTables, PlayersMonstersAndABossNameRowsOfTheOtherTables) {
-    EXPECT_EQ(CharacterStaticData::GetAllPlayer().size(), 3u);
+    // 1001 to 1003 and the collect-style 1004.
+    EXPECT_EQ(CharacterStaticData::GetAllPlayer().size(), 4u);
     EXPECT_FALSE(CharacterStaticData::GetIDList(CharacterStaticData::CharacterType::Monster).empty());
     EXPECT_FALSE(CharacterStaticData::GetIDList(CharacterStaticData::CharacterType::Boss).empty());
     for (const auto& id : CharacterStaticData::StartList()) {

@@ -99,15 +99,26 @@ protected:
     };
     std::vector<Press> PressesUntilEnded(float seconds) {
         std::vector<Press> presses;
-        std::size_t seen = 0;
         for (float t = 0; t < seconds && !Ended(); t += kAutoFrame) {
             Step(1, kAutoFrame);
-            const auto& history = style->SkillPointUI.History();
-            for (; seen < history.size(); ++seen)
-                presses.push_back({history[seen].IsBButton ? "B" : "A", eng::CurrentClock().RealSeconds()});
+            if (const std::string cast = NewCast(); !cast.empty())
+                presses.push_back({cast, eng::CurrentClock().RealSeconds()});
         }
         return presses;
     }
+    // The button of a cast the hero started since the last look ("A" a normal attack, "B" a hot-key skill); empty
+    // when none started, or for any other skill.
+    std::string NewCast() {
+        const auto& request = hero->CharacterSkillControl->NowUseSkillInfo;
+        if (!request || request == lastCast_) return {};
+        lastCast_ = request;
+        const auto in = [&](const std::vector<std::string>& list) {
+            return std::find(list.begin(), list.end(), request->SkillID) != list.end();
+        };
+        if (in(hero->CharacterData->NormalSkillList())) return "A";
+        return in(hero->CharacterData->SkillHotKeyList()) ? "B" : "";
+    }
+    std::shared_ptr<Game::UseSkillInfo> lastCast_;
 
     CharacterControl* hero = nullptr;
     CharacterControl* grunt = nullptr;
@@ -230,7 +241,7 @@ TEST_F(AutoPlayActionTest, WithoutAnAreaToWalkToTheWalkEndsAtOnceAndTheDashFinds
     Run(*hero, std::make_shared<Game::GoNextTriggerPos>());
     Step(6, kAutoFrame);
     EXPECT_TRUE(Ended());
-    EXPECT_TRUE(style->SkillPointUI.History().empty());
+    EXPECT_FALSE(hero->CharacterSkillControl->NowUseSkillInfo) << "nothing was cast";
     eng::Vector3 position{1, 1, 1};
     EXPECT_FALSE(Game::UseDashSkill::GetActiveTirrger(position));
     EXPECT_EQ(position, eng::Vector3::zero);

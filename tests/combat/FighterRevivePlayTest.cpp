@@ -6,6 +6,7 @@
 #include "combat/CharacterControl.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/FileUtil.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "pets/PetShowStaticData.h"
 #include "presentation/PetFollowControl.h"
 #include "progression/EndGameFailUIControl.h"
+#include "progression/KnownAccountPlayTest.h"
 #include "progression/ReviveUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
@@ -26,16 +28,17 @@ using Game::ReviveUIControl;
 using gc_test::BattlePlayTest;
 
 // The demo stage "2" allows two revives at 50 gems each; its main character dies with no partner left.
-class RevivePlayTest : public BattlePlayTest {
+template <class Base> class RevivingTest : public Base {
 protected:
-    ~RevivePlayTest() override { eng::Resources::ClearMemoryAssets(); }
+    ~RevivingTest() override { eng::Resources::ClearMemoryAssets(); }
 
     // Enters the stage, spends `usedRevives` and kills the main character (and its partner, if any).
     bool KillMainCharacter(int usedRevives) {
-        if (!EnterStage("2") || !TapPastStartPrompt()) return false;
-        Stage()->StageMissionControl->Revive = usedRevives;
-        if (Game::CharacterControl* partner = Stage()->HelperControl.Get()) partner->CharacterData->DirectSetHP(0);
-        Game::CharacterControl* main = MainPlayer();
+        if (!this->EnterStage("2") || !this->TapPastStartPrompt()) return false;
+        Base::Stage()->StageMissionControl->Revive = usedRevives;
+        if (Game::CharacterControl* partner = Base::Stage()->HelperControl.Get())
+            partner->CharacterData->DirectSetHP(0);
+        Game::CharacterControl* main = Base::MainPlayer();
         main->CharacterData->DirectSetHP(0);
         main->StartDeadProcess();
         return true;
@@ -45,7 +48,12 @@ protected:
     }
 };
 
-TEST_F(RevivePlayTest, WithRevivesLeftThePanelHoldsTheDeathAndRevivingBringsTheTeamBack) {
+class RevivePlayTest : public RevivingTest<BattlePlayTest> {};
+// Logged in to the development server, which sells the revives (the known account holds 300 gems).
+class PaidRevivePlayTest : public RevivingTest<gc_test::KnownAccountPlayTest> {};
+
+TEST_F(PaidRevivePlayTest, WithRevivesLeftThePanelHoldsTheDeathAndRevivingBringsTheTeamBack) {
+    ASSERT_TRUE(loggedIn);
     ASSERT_TRUE(KillMainCharacter(1));
     Tick(80);
     EXPECT_FALSE(ReviveUIControl::IsShow()) << "the panel waits for DeadTime";
@@ -55,7 +63,7 @@ TEST_F(RevivePlayTest, WithRevivesLeftThePanelHoldsTheDeathAndRevivingBringsTheT
 
     ASSERT_TRUE(Panel()->ReviveButton->Press());
     Game::CharacterControl* main = MainPlayer();
-    ASSERT_TRUE(TickUntil([main] { return !main->IsDead(); }, 60));
+    ASSERT_TRUE(StepUntilReal([main] { return !main->IsDead(); }, 30));
     Tick(30);
     EXPECT_FALSE(ReviveUIControl::IsShow());
     EXPECT_EQ(Stage()->StageMissionControl->Revive, 2);
@@ -63,10 +71,16 @@ TEST_F(RevivePlayTest, WithRevivesLeftThePanelHoldsTheDeathAndRevivingBringsTheT
     EXPECT_FALSE(Stage()->IsEndGame);
 }
 
-TEST_F(RevivePlayTest, DecliningTheReviveGivesTheDeathBackToTheStage) {
+TEST_F(PaidRevivePlayTest, DecliningTheReviveGivesTheDeathBackToTheStage) {
+    ASSERT_TRUE(loggedIn);
     ASSERT_TRUE(KillMainCharacter(0));
     ASSERT_TRUE(TickUntil([] { return ReviveUIControl::IsShow(); }, 150));
     ASSERT_TRUE(Panel()->CloseButton->Press());
+    // Giving up is asked first; Yes gives the death back.
+    auto* box = eng::Engine::Current().FindObjectOfType<Game::MessageBoxControl>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ReviveUIControl::IsShow());
+    box->OnOKButtonClick();
     EXPECT_FALSE(ReviveUIControl::IsShow());
     EXPECT_TRUE(Stage()->IsEndGame);
     EXPECT_TRUE(TickUntil([] { return Game::EndGameFailUIControl::IsShow(); }, 60));
@@ -123,7 +137,7 @@ TEST_P(PetModelPlayTest, ThePetFollowsItsFighterInTheModelOfItsClassOrTheFallbac
     EXPECT_EQ(pet->name().rfind(c.model, 0), 0u) << pet->name();
     auto* follower = pet->GetComponent<Game::PetFollowControl>();
     ASSERT_NE(follower, nullptr);
-    EXPECT_EQ(follower->Master.Get(), &main->gameObject());
+    EXPECT_EQ(follower->MasterObject.Get(), &main->gameObject());
     EXPECT_EQ(pet->parent(), main->gameObject().parent());
     EXPECT_TRUE(pet->activeSelf());
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "FighterFixture.h"
+#include "SkillPointFixture.h"
 #include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,7 @@ protected:
         stage->BattleHUDControl = hud;
         style =
             eng::GameObject::Create("WarriorsStyle", &hud->gameObject())->AddComponent<Game::WarriorsStyleControl>();
+        points = combat_test::MakeSkillPoints(style->gameObject());
         Step();
         runner = fighter->CharacterSkillControl.Get();
     }
@@ -70,6 +72,7 @@ protected:
     Game::CharacterControl* fighter = nullptr;
     Game::CharacterSkillControl* runner = nullptr;
     Game::WarriorsStyleControl* style = nullptr;
+    Game::BattleSkillPointUI* points = nullptr;
 };
 
 TEST_F(ButtonPolicy, ABelowThresholdTwoUsesTheFirstAndQueuesTheStepAfterTheRunningAttack) {
@@ -136,8 +139,12 @@ TEST_F(ButtonPolicy, BUsesTheHotKeySkillOfTheRememberedComboStep) {
 
 TEST_F(ButtonPolicy, AChargeKeepsTheRememberedAttackAndAnotherSkillForgetsIt) {
     Started("N3");
+    // The skill-point display: normal index + 1 without the B mark, hot-key index with it.
+    EXPECT_EQ(combat_test::ShownPoints(*points), "111");
+    EXPECT_EQ(points->NowACount, 3);
     Idle();
     Started("D");
+    EXPECT_EQ(points->NowACount, 3) << "the charge skill is in neither list and shows nothing";
     Idle();
     auto* policy = dynamic_cast<Game::NormalStylePolicy*>(style->Policy());
     ASSERT_NE(policy, nullptr);
@@ -146,13 +153,9 @@ TEST_F(ButtonPolicy, AChargeKeepsTheRememberedAttackAndAnotherSkillForgetsIt) {
     Started("S2");
     EXPECT_EQ(policy->GetCacheNormalAttackStep(), 0);
     EXPECT_EQ(policy->GetBSkillIDByAStep(), "S1");
-    // The skill-point display: hot-key index with B, normal index + 1 without.
-    const auto& shown = style->SkillPointUI.History();
-    ASSERT_EQ(shown.size(), 2u) << "the charge skill is in neither list";
-    EXPECT_EQ(shown.front().Index, 3);
-    EXPECT_FALSE(shown.front().IsBButton);
-    EXPECT_EQ(shown.back().Index, 1);
-    EXPECT_TRUE(shown.back().IsBButton);
+    EXPECT_EQ(combat_test::ShownPoints(*points), "100+B");
+    EXPECT_TRUE(points->SkillName->gameObject().activeSelf());
+    EXPECT_EQ(points->SkillName->text, SkillStaticData::GetStaticData("S2")->NAME());
 }
 
 TEST_F(ButtonPolicy, AUseWithoutACameraTargetFirstPicksTheClosestLivingEnemyUnlessTheSkillCancelsIt) {
@@ -215,7 +218,9 @@ protected:
             eng::GameObject* object = eng::GameObject::Create(name, styleObject);
             object->AddComponent<eng::ui::Button>();
             object->AddComponent<Game::CDTimeControl>();
-            hud->CharacterSkillButtons.emplace_back(object->AddComponent<Game::CharacterSkillButton>());
+            auto* button = object->AddComponent<Game::CharacterSkillButton>();
+            button->SkillIndex = static_cast<int>(hud->CharacterSkillButtons.size());
+            hud->CharacterSkillButtons.emplace_back(button);
         }
         style = styleObject->AddComponent<Game::WarriorsStyleControl>();
         style->AButton = aButton;

@@ -9,6 +9,7 @@
 #include "character/AttributeStaticData.h"
 #include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
+#include "net/json/JsonSerializer.h"
 #include "support/client/ClientTest.h"
 
 namespace {
@@ -19,6 +20,8 @@ using Game::StatusStaticData;
 class StatusTableTest : public gc_test::ClientTest {
 protected:
     StatusTableTest() {
+        // Records travel under their field names: no short-key table an earlier test in this process read.
+        Game::JsonSerializer::ClearKeyMaps();
         Game::AttributeStaticData::InitStaticData("ID,MAX_HP\nST_HP,100\n", true);
         StatusStaticData::InitStaticData(
             "ID,STACK_TYPE,STACK_COUNT,TYPE,OnEndStatus,FX_STATUS,ATTRIBUTE_ID,AttributeRate,HPShell,HitCountShell,"

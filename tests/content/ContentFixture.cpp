@@ -9,6 +9,7 @@
 #include "content/MaterialShaderNameData.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/FileUtil.h"
+#include "support/client/FakeContentServices.h"
 
 namespace content_test {
 
@@ -26,6 +27,8 @@ ContentFixture::ContentFixture() {
     Game::AssetBundleFileLink::Clear();
     Game::MaterialShaderNameData::Clear();
     eng::Resources::ClearMemoryAssets();
+    // Outside package mode unless a test says otherwise.
+    gc_test::FakeContentMode::Install();
 }
 
 ContentFixture::~ContentFixture() {

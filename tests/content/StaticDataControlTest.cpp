@@ -10,6 +10,7 @@
 #include "content/DataTable.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
+#include "content/PublicVariableStaticData.h"
 #include "content/StarData.h"
 #include "content/StaticDataControl.h"
 #include "content/ThreadStaticDataControl.h"
@@ -30,14 +31,13 @@ protected:
     StaticDataControlTest() { StaticDataControl::IsLoading = false; }
     ~StaticDataControlTest() override {
         release = true;
-        engine.reset(); // joins the parse worker before the registry goes
-        StaticDataControl::SetRegistryForTests({});
+        engine.reset(); // joins the parse worker before the test's tables go
         StaticDataControl::IsLoading = false;
     }
 
     // Three tables: the first counts, the second throws, the third waits for `release` before it counts.
     void UseBlockingRegistry() {
-        StaticDataControl::SetRegistryForTests({
+        gc_test::InstallTables({
             {"StaticData/One", [this](std::string_view, bool) { ++parsed; }},
             {"StaticData/Bad", [](std::string_view, bool) { throw std::runtime_error("bad table"); }},
             {"StaticData/Last",
@@ -94,7 +94,7 @@ TEST_F(StaticDataControlTest, ASecondBuiltInLoadWithoutForceDoesNothing) {
 }
 
 TEST_F(StaticDataControlTest, ThePackageModeReportsItsProgressAndParsesEachPackagedTableOnce) {
-    StaticDataControl::SetRegistryForTests({
+    gc_test::InstallTables({
         {"StaticData/One", [this](std::string_view text, bool) { seen.emplace_back(text); }},
         {"StaticData/Two", [this](std::string_view text, bool) { seen.emplace_back(text); }},
     });
@@ -122,7 +122,7 @@ TEST_F(StaticDataControlTest, ThePackageModeReportsItsProgressAndParsesEachPacka
 // A patch installed during this session brings new texts for the language already shown: the start-up step that
 // reads the table package must replace the texts loaded before, not keep them.
 TEST_F(StaticDataControlTest, TheStartUpPackageStepReplacesTheTextsAlreadyLoaded) {
-    StaticDataControl::SetRegistryForTests({{"StaticData/One", [](std::string_view, bool) {}}});
+    gc_test::InstallTables({{"StaticData/One", [](std::string_view, bool) {}}});
     Game::LocalizationText::SetCurrentLanguage(Game::Languages::ENG);
     Game::LocalizationText::InitStaticData(Game::Languages::ENG, "KEY@VALUE\nUI_Greeting@Old hello\n", true);
     WriteManifest(false, {{"staticdata/staticdata.assetbundle", {}}});
@@ -138,7 +138,7 @@ TEST_F(StaticDataControlTest, TheStartUpPackageStepReplacesTheTextsAlreadyLoaded
 }
 
 TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {
-    StaticDataControl::SetRegistryForTests({{"StaticData/One", [this](std::string_view, bool) { ++parsedTables; }}});
+    gc_test::InstallTables({{"StaticData/One", [this](std::string_view, bool) { ++parsedTables; }}});
     eng::Resources::AddText("StaticData/One", "ID\n1\n");
     auto runtime = gc_test::FakeContentRuntime::Install();
     Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, [this](float p) { progress.push_back(p); }));
@@ -149,7 +149,7 @@ TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {
 }
 
 TEST_F(StaticDataControlTest, NoTablePackageAndNoBuiltInTablesIsReportedAsFatal) {
-    StaticDataControl::SetRegistryForTests({{"StaticData/One", [](std::string_view, bool) {}}});
+    gc_test::InstallTables({{"StaticData/One", [](std::string_view, bool) {}}});
     auto runtime = gc_test::FakeContentRuntime::Install();
     Run(StaticDataControl::LoadAssetBundleStaticDataByAll(false, nullptr));
     EXPECT_EQ(runtime->fatalKeys, std::vector<std::string>{StaticDataControl::FatalNoTablesKey});
@@ -166,6 +166,23 @@ TEST(StaticDataRegistry, HoldsEveryTableByItsAssetNameAndTheTenLanguageTexts) {
         EXPECT_EQ(StaticDataControl::GetLanguageTextPath(language), "StaticData/Text/ENG");
     }
     EXPECT_FALSE(StaticDataControl::RegisterParseEntry("StaticData/NoSuchTable", nullptr));
+}
+
+// A test's own tables replace what the loader reads for as long as its client services live; the owners'
+// registrations still go to the client's list, which is back once the tables are taken away.
+TEST(StaticDataRegistry, ATestsOwnTablesStandInForTheClientsWithoutChangingThem) {
+    Game::ClientServices services;
+    Game::ClientServices::Scope scope(services);
+    gc_test::InstallTables({{"StaticData/One", nullptr}});
+    ASSERT_EQ(StaticDataControl::StaticDataInfoMap().size(), 1u);
+    EXPECT_TRUE(StaticDataControl::IsRegistered("StaticData/One"));
+    EXPECT_FALSE(StaticDataControl::IsRegistered("StaticData/PUBLIC_VARIABLE"));
+    EXPECT_TRUE(StaticDataControl::RegisterParseEntry("StaticData/PUBLIC_VARIABLE",
+                                                      &Game::PublicVariableStaticData::InitStaticData));
+    EXPECT_FALSE(StaticDataControl::RegisterParseEntry("StaticData/One", nullptr)) << "not a table of the client";
+    services.Content().SetTables(nullptr);
+    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().size(), 109u);
+    EXPECT_TRUE(StaticDataControl::IsRegistered("StaticData/PUBLIC_VARIABLE"));
 }
 
 TEST(StarDataRow, KeepsItsDefaultCostForAZeroCellAndKnowsTheLastStar) {

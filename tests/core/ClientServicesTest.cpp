@@ -5,7 +5,6 @@
 
 #include "content/ContentServices.h"
 #include "core/ClientServices.h"
-#include "core/GameControlLogin.h"
 #include "engine/base/Log.h"
 #include "support/client/FakeContentServices.h"
 
@@ -52,6 +51,20 @@ TEST(ClientServicesTest, AnUnsetSeamReachedTwiceIsLoggedOnceByName) {
     EXPECT_TRUE(log.HasError("Test::SecondSeam"));
 }
 
+TEST(ClientServicesTest, AContentServiceAClientSetReachesUnsetIsLoggedOnceByName) {
+    Game::ClientServices services;
+    eng::log::Capture log;
+    services.Content().Mode();
+    services.Content().Mode();
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 1u);
+    EXPECT_TRUE(log.HasError("ContentMode"));
+    // The build tools' content services answer with the defaults and log nothing.
+    Game::ContentServices tools;
+    tools.Mode();
+    tools.Runtime();
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 1u);
+}
+
 TEST(ClientServicesTest, AScopeMakesASetCurrentAndPutsTheOneBeforeBack) {
     Game::ClientServices outer;
     Game::ClientServices inner;
@@ -67,18 +80,25 @@ TEST(ClientServicesTest, AScopeMakesASetCurrentAndPutsTheOneBeforeBack) {
 
 // The tables of settable functions and the content services live with the set in use: what a test (or a run) sets
 // ends with its set.
+struct Tally {
+    int count = 0;
+};
+Tally& CurrentTally() {
+    return Game::ClientServices::Current().Own<Tally>([] { return Tally{}; });
+}
+
 TEST(ClientServicesTest, TheTablesOfAFreshSetStartAtTheirDefaults) {
     Game::ClientServices outer;
     Game::ClientServices::Scope outerScope(outer);
-    Game::GameControlLogin::Current().CoInitLoginChoice = nullptr;
+    CurrentTally().count = 3;
     gc_test::FakeContentMode::Install()->assetBundleMode = true;
     {
         Game::ClientServices fresh;
         Game::ClientServices::Scope freshScope(fresh);
-        EXPECT_TRUE(Game::GameControlLogin::Current().CoInitLoginChoice);
+        EXPECT_EQ(CurrentTally().count, 0);
         EXPECT_FALSE(Game::ContentServices::Current().Mode().AssetBundleMode());
     }
-    EXPECT_FALSE(Game::GameControlLogin::Current().CoInitLoginChoice);
+    EXPECT_EQ(CurrentTally().count, 3);
     EXPECT_TRUE(Game::ContentServices::Current().Mode().AssetBundleMode());
 }
 

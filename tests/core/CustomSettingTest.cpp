@@ -113,7 +113,7 @@ TEST_F(CustomSettingTest, FreshReadersOfTheEffectSwitchesSeeEveryChangeOfTheStor
     Stored().SetInt("Effect", 0);
     EXPECT_FALSE(CustomSetting().IsShowEffect()) << "a write since the last read";
     {
-        eng::StoredSettings::TestOverride other;
+        eng::StoredSettings::Scope other;
         EXPECT_TRUE(CustomSetting().IsShowEffect()) << "another store";
         other.Settings().SetInt("CampEffect", 0);
         EXPECT_FALSE(CustomSetting().IsShowCampEffect());

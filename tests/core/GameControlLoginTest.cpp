@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "account/AccountInfoListPanel.h"
+#include "account/AccountLoginServices.h"
 #include "account/AccountStartupServices.h"
 #include "account/AdModManager.h"
 #include "account/DBInfo.h"
@@ -22,6 +23,7 @@
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -29,6 +31,7 @@
 #include "net/http/GameNetworkHelper.h"
 #include "net/http/WWWManager.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeLoginServices.h"
 #include "support/client/FakeServerList.h"
 #include "support/client/ScreenTest.h"
 
@@ -39,7 +42,8 @@ using Game::GameControlLogin;
 using Game::MessageBoxControl;
 
 // The whole start-up (its other steps at their defaults) with the login driver installed, in a scene with a
-// main canvas, against the in-process devserver. Account calls are recorded on their way to the real ones.
+// main canvas, against the in-process devserver. The account folder's login services are installed; account
+// calls and the analytics are recorded on their way to them.
 class GameControlLoginTest : public gc_test::ScreenTestOn<core_test::StartupTest> {
 protected:
     GameControlLoginTest() {
@@ -52,27 +56,9 @@ protected:
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();
         GameControlLogin::Install(Game::ClientServices::Current());
-
-        auto& seams = GameControlLogin::Current();
-        auto login = seams.Login;
-        seams.Login = [this, login](GameControl& c, const GameControlLogin::LoginFields& info,
-                                    GameControlLogin::LoginCallback callback) {
-            logins.push_back(info);
-            login(c, info, std::move(callback));
-        };
-        auto setName = seams.SetName;
-        seams.SetName = [this, setName](GameControl& c, const std::string& name, GameControlLogin::NameCallback cb) {
-            names.push_back(name);
-            setName(c, name, std::move(cb));
-        };
-        seams.LoginAnalytics = [this](const GameControlLogin::AccountSummary& account, const std::string& text) {
-            analyticsName = account.Name;
-            serverText = text;
-        };
-        seams.AddLocalNotification = [this](eng::GameObject& object) {
-            ++notificationsAdded;
-            return object.AddComponent<Game::LocalNotificationNew>();
-        };
+        Game::InstallLoginServices(Game::ClientServices::Current());
+        account = gc_test::FakeLoginAccount::Install();
+        loginPlatform = gc_test::FakeLoginPlatformStarts::Install();
     }
     ~GameControlLoginTest() override {
         engine.reset();
@@ -97,29 +83,27 @@ protected:
     }
 
     devserver::DevServer server;
-    std::vector<GameControlLogin::LoginFields> logins;
-    std::vector<std::string> names;
-    std::string analyticsName;
-    std::string serverText;
-    int notificationsAdded = 0;
+    std::shared_ptr<gc_test::FakeLoginAccount> account;
+    std::shared_ptr<gc_test::FakeLoginPlatformStarts> loginPlatform;
 };
 
 TEST_F(GameControlLoginTest, FirstStartSendsAnEmptyAccountIdAndReadyWaitsForTheNewAccountsName) {
     GameControl* control = GameControl::Instance();
     ASSERT_TRUE(Run([&] { return Active<Game::InputBox>() != nullptr; }));
-    ASSERT_EQ(logins.size(), 1u);
-    EXPECT_EQ(logins[0].AID, "");
+    ASSERT_EQ(account->logins.size(), 1u);
+    EXPECT_EQ(account->logins[0].AID, "");
     ASSERT_TRUE(GameControlLogin::SelectDBInfo);
-    EXPECT_EQ(logins[0].DBID, GameControlLogin::SelectDBInfo->id);
+    EXPECT_EQ(account->logins[0].DBID, GameControlLogin::SelectDBInfo->id);
     EXPECT_TRUE(control->IsNewAccount);
     Step(30);
     EXPECT_FALSE(control->GameReady);
 
     EnterName("Hero");
     ASSERT_TRUE(Run([&] { return Ready(); }));
-    EXPECT_EQ(names, std::vector<std::string>{"Hero"});
-    EXPECT_EQ(analyticsName, "Hero");
-    EXPECT_EQ(serverText, GameControlLogin::SelectDBInfo->Name + "(" + GameControlLogin::SelectDBInfo->id + ")");
+    EXPECT_EQ(account->names, std::vector<std::string>{"Hero"});
+    EXPECT_EQ(loginPlatform->analyticsName, "Hero");
+    EXPECT_EQ(loginPlatform->serverText,
+              GameControlLogin::SelectDBInfo->Name + "(" + GameControlLogin::SelectDBInfo->id + ")");
     EXPECT_EQ(GameControlLogin::SavedDBID(), GameControlLogin::SelectDBInfo->id);
     EXPECT_FALSE(GameControlLogin::SavedID().empty());
     EXPECT_EQ(eng::StoredSettings::Instance().GetString("AID_" + GameControlLogin::SavedDBID()),
@@ -130,10 +114,10 @@ TEST_F(GameControlLoginTest, FirstStartSendsAnEmptyAccountIdAndReadyWaitsForTheN
 TEST_F(GameControlLoginTest, ARefusedNameShowsTheDuplicateBoxAndAsksAgain) {
     GameControl::Instance();
     EnterName(devserver::DevStore::KnownAccountName); // held by another account
-    ASSERT_TRUE(Run([&] { return names.size() == 1 && Active<Game::InputBox>() == nullptr; }));
+    ASSERT_TRUE(Run([&] { return account->names.size() == 1 && Active<Game::InputBox>() == nullptr; }));
     EnterName("Hero2");
     ASSERT_TRUE(Run([&] { return Ready(); }));
-    EXPECT_EQ(names, (std::vector<std::string>{devserver::DevStore::KnownAccountName, "Hero2"}));
+    EXPECT_EQ(account->names, (std::vector<std::string>{devserver::DevStore::KnownAccountName, "Hero2"}));
 }
 
 TEST_F(GameControlLoginTest, AnAccountListOpensThePickerAndTheChoiceIsSavedUnderTheSavedServer) {
@@ -148,11 +132,11 @@ TEST_F(GameControlLoginTest, AnAccountListOpensThePickerAndTheChoiceIsSavedUnder
     picker->OnSelect(1);
     picker->OnConfirm();
     ASSERT_TRUE(Run([&] { return Ready(); }));
-    ASSERT_EQ(logins.size(), 2u);
-    EXPECT_EQ(logins[1].AID, devserver::DevStore::TwinAccountIDs[1]);
-    EXPECT_EQ(logins[1].FBID, std::optional<std::string>(devserver::DevStore::TwinSocialID));
+    ASSERT_EQ(account->logins.size(), 2u);
+    EXPECT_EQ(account->logins[1].AID, devserver::DevStore::TwinAccountIDs[1]);
+    EXPECT_EQ(account->logins[1].FBID, std::optional<std::string>(devserver::DevStore::TwinSocialID));
     EXPECT_EQ(eng::StoredSettings::Instance().GetString("AID_1"), devserver::DevStore::TwinAccountIDs[1]);
-    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(account->names.empty());
 }
 
 TEST_F(GameControlLoginTest, ALoginErrorShowsTheBoxAndReopensTheServerList) {
@@ -169,22 +153,17 @@ TEST_F(GameControlLoginTest, ALoginErrorShowsTheBoxAndReopensTheServerList) {
     };
     Game::ClientServices::Current().Set<Game::ServerListSource>(servers);
     const int& lists = servers->requests;
-    auto& seams = GameControlLogin::Current();
-    auto login = seams.Login;
     bool failed = false;
-    seams.Login = [&, login](GameControl& c, const GameControlLogin::LoginFields& info,
-                             GameControlLogin::LoginCallback callback) {
-        if (!failed) {
-            failed = true;
-            callback(std::make_shared<Game::WWWError>("AccountBusy", "try later"), nullptr);
-            return;
-        }
-        login(c, info, std::move(callback));
+    account->answer = [&](const GameControlLogin::LoginFields&, GameControlLogin::LoginCallback& callback) {
+        if (failed) return false;
+        failed = true;
+        callback(std::make_shared<Game::WWWError>("AccountBusy", "try later"), nullptr);
+        return true;
     };
     GameControl::Instance();
     ASSERT_TRUE(Run([&] { return Ready(); }));
     EXPECT_EQ(lists, 2);
-    EXPECT_EQ(analyticsName, devserver::DevStore::KnownAccountName);
+    EXPECT_EQ(loginPlatform->analyticsName, devserver::DevStore::KnownAccountName);
 }
 
 TEST_F(GameControlLoginTest, ASecondLoginInOneProcessAddsNoSecondNotificationOrAdvertObject) {
@@ -196,8 +175,8 @@ TEST_F(GameControlLoginTest, ASecondLoginInOneProcessAddsNoSecondNotificationOrA
     control->AccountManager = std::make_unique<Game::AccountManager>();
     control->StartCoroutine(GameControlLogin::CoInitLogin(*control));
     ASSERT_TRUE(Run([&] { return Ready(); }));
-    EXPECT_EQ(logins.size(), 2u);
-    EXPECT_EQ(notificationsAdded, 1);
+    EXPECT_EQ(account->logins.size(), 2u);
+    EXPECT_EQ(loginPlatform->notificationsAdded, 1);
     EXPECT_EQ(control->gameObject().GetComponents<Game::LocalNotificationNew>().size(), 1u);
     EXPECT_EQ(control->LocalNotificationControl.Get(),
               control->gameObject().GetComponent<Game::LocalNotificationNew>());
@@ -218,6 +197,21 @@ TEST_F(GameControlLoginTest, TheServersTestFlagAlsoPicksTheAdvertTestUnit) {
         accountPlatform.SetAdvertTestServer(isTest);
         EXPECT_EQ(Game::AdModManager::IsTestServer, isTest);
     }
+}
+
+// A client put together without the account folder's login services still fills a login body, with no ids, and
+// names the missing service once in the log.
+TEST(GameControlLoginServicesTest, AnUninstalledLoginServiceIsNamedOnceAndAnswersWithNoIds) {
+    Game::ClientServices services;
+    Game::ClientServices::Scope scope(services);
+    eng::log::Capture log;
+    GameControlLogin::LoginFields info;
+    GameControlLogin::SetSocialID(info);
+    GameControlLogin::SetSocialID(info);
+    EXPECT_FALSE(info.FBID);
+    EXPECT_FALSE(info.FBName);
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 1u);
+    EXPECT_TRUE(log.HasError("LoginControllers"));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
     }
     class Marker final : public eng::Component {};
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     eng::device::ServicesOverride services;
     std::shared_ptr<eng::device::FakeJavaBridge> java;
     int grantAfter = 1;

@@ -62,7 +62,7 @@ TEST_F(SaveFailureNoticeTest, AnUnwritableDataFolderIsToldOnceAsAnErrorAndABox) 
 }
 
 TEST_F(SaveFailureNoticeTest, SettingsThatCannotSaveAreToldDuringPlay) {
-    eng::StoredSettings::TestOverride lost(std::make_shared<eng::StoredSettings>(Blocked("settings.db")));
+    eng::StoredSettings::Scope lost(std::make_shared<eng::StoredSettings>(Blocked("settings.db")));
     eng::log::Capture capture;
     EXPECT_TRUE(SaveFailureNotice::CheckSettings());
     Step(2);

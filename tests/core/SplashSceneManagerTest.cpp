@@ -48,7 +48,7 @@ protected:
     }
     bool NextLoaded() { return engine->ActiveSceneName() == "Next"; }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     eng::device::ServicesOverride services;
     std::vector<eng::Ref<eng::GameObject>> pages;
 };

@@ -83,7 +83,7 @@ protected:
         std::ofstream(streaming / "assetbundle" / "ip.txt", std::ios::binary) << text;
     }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     eng::device::ServicesOverride services;
     std::shared_ptr<eng::device::FakeDevice> device;
     std::filesystem::path streaming;

@@ -248,7 +248,7 @@ TEST_F(BackpackTest, ClosingAfterAReopenOnTheEquipmentTabClearsTheNewMarksOfAllE
 }
 
 TEST_F(BackpackTest, ClosingAnInformationViewOpenedFromTheEquipmentTabCountsAsViewingIt) {
-    Game::EquipmentInfo::InstallItemLinks();
+    Game::EquipmentInfo::InstallItemLinks(Game::ClientServices::Current());
     for (const auto& item : owned)
         item->IsNew = true;
     ASSERT_NE(Open(), nullptr);
@@ -288,7 +288,7 @@ TEST_F(BackpackTest, NoExpansionLeftOrTooLittlePremiumCurrencyIsToldAndSendsNoth
 }
 
 TEST_F(BackpackTest, TheRuneSetTabBuildsOneButtonPerSwitchedOnSetOnceAndFiltersByIt) {
-    Game::RuneInfoUI::InstallItemLinks();
+    Game::RuneInfoUI::InstallItemLinks(Game::ClientServices::Current());
     ASSERT_NE(Open(), nullptr);
     panel->OnRune(true);
     panel->OnRuneTab_Type(true);

@@ -73,15 +73,12 @@ protected:
         Game::SkillStaticData::InitStaticData("ID,SKILL_NAME,TYPE\nSK1,Slash,11\n", true);
         Game::EquipClassStaticData::InitStaticData("ID,NextItemID,ExclusiveRole\n2001,,R100\n2002,,\n", true);
         views = std::make_shared<RecordingViews>();
-        Game::ItemControl::SetViews(views);
+        Game::ClientServices::Current().Set<Game::ItemInfoViews>(views);
         gc_test::UseSprites([this](const std::string& path, Game::SpriteLoader::SpriteCallback done) {
             loads.emplace_back(path, std::move(done));
         });
     }
-    ~IconTest() override {
-        Game::ItemControl::SetViews(nullptr);
-        Game::MiscSetting::SetInstance(nullptr);
-    }
+    ~IconTest() override { Game::MiscSetting::SetInstance(nullptr); }
 
     // Completes every waiting load of the path with the path as the sprite name; returns how many there were.
     int Deliver(const std::string& wanted) {

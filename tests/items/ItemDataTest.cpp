@@ -24,6 +24,7 @@
 #include "runes/RuneBasicStaticData.h"
 #include "runes/RuneData.h"
 #include "runes/RuneLevelGroupStaticData.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -239,11 +240,11 @@ public:
 
 TEST_F(ItemDataTest, ShowItemInfoOpensTheViewThatFitsTheItem) {
     auto views = std::make_shared<RecordingViews>();
-    Game::ItemControl::SetViews(views);
+    gc_test::FreshClientServices fresh;
+    fresh.clientServices.Set<Game::ItemInfoViews>(views);
     for (const char* id : {"4001", "6002", "6001", "5001", "2001", "7001"}) {
         Game::ItemControl::ShowItemInfo(Owned(id));
     }
-    Game::ItemControl::SetViews(nullptr);
     EXPECT_EQ(views->calls,
               (std::vector<std::string>{"item 4001", "box D_ITEM Box", "skill Slash", "equip 2001", "item 7001"}));
 }

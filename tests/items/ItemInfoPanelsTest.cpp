@@ -105,7 +105,7 @@ TEST_F(ItemInfoTest, ANullItemOpensNothing) {
 }
 
 TEST_F(ItemInfoTest, ItemIconsOpenTheirViewsThroughTheHost) {
-    ItemInfo_FullScreen::Install();
+    ItemInfo_FullScreen::Install(Game::ClientServices::Current());
     Game::ItemControl::ShowItemInfo(screen_test::Owned("u-sword", "2001"));
     ASSERT_NE(ItemInfo_FullScreen::Existing(), nullptr);
     EXPECT_EQ(ItemInfo_FullScreen::Existing()->_Inited, ItemInfo_FullScreen::eInitUI::Equip);
@@ -114,7 +114,7 @@ TEST_F(ItemInfoTest, ItemIconsOpenTheirViewsThroughTheHost) {
 }
 
 TEST_F(ItemInfoTest, AnEquipmentViewOnlyComparesOwnedEquipmentAndSellsOnlyFromTheBackpack) {
-    Game::EquipmentInfo::InstallItemLinks();
+    Game::EquipmentInfo::InstallItemLinks(Game::ClientServices::Current());
     auto sword = screen_test::Owned("u-sword", "2001");
     sword->EquipData = std::make_shared<Game::EquipData>();
     Give(sword);
@@ -132,7 +132,7 @@ TEST_F(ItemInfoTest, AnEquipmentViewOnlyComparesOwnedEquipmentAndSellsOnlyFromTh
 }
 
 TEST_F(ItemInfoTest, ARuneComparedWithARuneOfTheSameLevelShowsNoComparison) {
-    Game::RuneInfoUI::InstallItemLinks();
+    Game::RuneInfoUI::InstallItemLinks(Game::ClientServices::Current());
     auto rune = [](const char* uid, int level) {
         auto item = screen_test::Owned(uid, "3001");
         item->RuneData = std::make_shared<Game::RuneData>();

@@ -12,8 +12,8 @@ class ItemScreenTemplatesTest : public inventory_test::InventoryTest,
                                 public ::testing::WithParamInterface<const char*> {
 protected:
     ItemScreenTemplatesTest() : scene(account.get()) {
-        Game::EquipmentInfo::InstallItemLinks();
-        Game::RuneInfoUI::InstallItemLinks();
+        Game::EquipmentInfo::InstallItemLinks(Game::ClientServices::Current());
+        Game::RuneInfoUI::InstallItemLinks(Game::ClientServices::Current());
     }
     screen_test::ScreenScene scene;
     eng::log::Capture log;

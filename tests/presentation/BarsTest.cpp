@@ -5,6 +5,7 @@
 
 #include "combat/DamageInfo.h"
 #include "combat/FighterFixture.h"
+#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,6 +15,7 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/HPBarControl.h"
 #include "presentation/HitValueControl.h"
+#include "presentation/UserControl.h"
 #include "support/client/BattleBars.h"
 
 namespace {
@@ -265,6 +267,9 @@ TEST_F(FloatingBarTest, BarsAreReorderedByDistanceAtMostOnceASecondWithTheNeares
     Game::BloodControl* nearBar = Bar(enemy); // at 5
     Game::BloodControl* farBar = Bar(far);
     nearBar->IsAlwaysShow = farBar->IsAlwaysShow = true;
+    // The display re-orders them each frame while the client is ready and the player's input exists.
+    Game::GameControl::Instance()->GameReady = true;
+    stage->UserControl.Reset(stage->gameObject().AddComponent<Game::UserControl>());
     Step();
     auto order = [&] { return nearBar->gameObject().SiblingIndex() > farBar->gameObject().SiblingIndex(); };
     EXPECT_TRUE(order()) << "the nearer bar draws over the farther";

@@ -198,7 +198,7 @@ protected:
     }
 
     gc_test::LocalServerSession session{gc_test::LocalServerSession::PlainNames()};
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
 };
 
 TEST_F(TeamScreenTest, AConfirmWithoutARoleAsksForOne) {

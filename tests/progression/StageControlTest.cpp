@@ -133,7 +133,7 @@ protected:
         return control ? control->StageControl() : nullptr;
     }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     std::vector<std::string> loaded;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/EngineComponents.h"
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, BattleTemplatesTest,
                                            "UI/Pet/CutInUI/CutIn_PetCat", "UI/Pet/CutInUI/CutIn_PetDog",
                                            "UI/Pet/CutInUI/CutIn_PetBird", "UI/Battle/BattleHPBarCanvas",
                                            "UI/Battle/HitValue", "UI/Battle/CameraControlSkipPanel",
-                                           "Camera/BossOpening", "LevelDesign/LD_Transfer"));
+                                           "Camera/BossOpening", "LevelDesign/LD_Transfer",
+                                           "UI/Battle/GameStartUIControl", "Pet/PetCat", "Pet/PetDog", "Pet/PetBird"));
 
 TEST_F(BattleTemplatesTest, TheFightersControllerLoadsWithItsMoveTurnDeadReviveAndVictoryStates) {
     const auto controller = eng::Resources::LoadController("Animators/Fighter");
@@ -61,6 +64,32 @@ TEST_F(BattleTemplatesTest, TheFightersControllerLoadsWithItsMoveTurnDeadReviveA
     for (const char* state :
          {"Idle", "Move", "Turn.turn_left", "Turn.turn_right", "Dead.dead", "Dead.revive", "Victor.Victor"})
         EXPECT_GE(controller->FindState(0, state), 0) << state;
+}
+
+TEST_F(BattleTemplatesTest, ThePetAndCutInControllersHaveTheParametersAndStatesTheirDriversUse) {
+    struct Case {
+        const char* path;
+        std::vector<std::pair<const char*, eng::AnimatorParameterType>> parameters;
+        std::vector<const char*> states;
+    };
+    using Type = eng::AnimatorParameterType;
+    const Case cases[] = {
+        {"Animators/Pet", {{"Attack", Type::Trigger}, {"Skill", Type::Trigger}, {"Move", Type::Bool}}, {"Idle"}},
+        {"Animators/PetCutIn", {{"Hide", Type::Trigger}}, {"Hide"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto controller = eng::Resources::LoadController(c.path);
+        ASSERT_NE(controller, nullptr);
+        const auto& parameters = controller->parameters();
+        for (const auto& [name, type] : c.parameters)
+            EXPECT_TRUE(std::any_of(parameters.begin(), parameters.end(), [&](const eng::AnimatorParameter& p) {
+                return p.name == name && p.type == type;
+            })) << name;
+        for (const char* state : c.states)
+            EXPECT_GE(controller->FindState(0, state), 0) << state;
+    }
+    EXPECT_FALSE(log.HasError());
 }
 
 } // namespace

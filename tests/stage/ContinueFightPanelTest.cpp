@@ -43,7 +43,7 @@ protected:
     }
     double Now() const { return engine->clock().RealSeconds(); }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     std::vector<bool> answers;
 };
 

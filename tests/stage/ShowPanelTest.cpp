@@ -88,7 +88,7 @@ protected:
     }
     std::string RowId(const ShowPanel& panel) const { return panel.NowDialog ? panel.NowDialog->ID : "none"; }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     std::vector<std::string> finished;
 };
 

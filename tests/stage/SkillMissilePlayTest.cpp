@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "character/CharacterData.h"
@@ -22,32 +20,12 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // The demo stage "2" on a level design of one wave with one slime two units in front of the player's spot.
 class SkillMissilePlayTest : public gc_test::BattlePlayTest {
 protected:
     ~SkillMissilePlayTest() override { eng::Resources::ClearMemoryAssets(); }
 
-    static void UseOneSlimeDesign() {
-        const Json point = {
-            {"name", "Slime_A"},
-            {"position", {0, 0, 2}},
-            {"components", {{{"type", "MonsterBornControl"}, {"fields", {{"CharacterStaticID", 2001}}}}}}};
-        const Json wave = {
-            {"name", "Wave1"},
-            {"components",
-             {{{"type", "WaveControl"},
-               {"fields", {{"WaveName", "Wave1"}, {"WaveEnable", true}, {"BeginWaitTime", 0}, {"EndWaitTime", 0}}}}}},
-            {"children", Json::array({point})}};
-        const Json design = {
-            {"name", "LD_S1_1"},
-            {"components",
-             {{{"type", "LevelDesignControl"},
-               {"fields", {{"PlayerBornPosition", {{"ref", "PlayerBornPosition"}}}, {"LimitTime", 300}}}}}},
-            {"children", Json::array({{{"name", "PlayerBornPosition"}, {"position", {0, 0, 0}}}, wave})}};
-        eng::Resources::AddDocument("LevelDesign/LD_S1_1", design.dump());
-    }
+    static void UseOneSlimeDesign() { UseOneMonsterDesign({0, 0, 2}, 2001); }
 };
 
 TEST_F(SkillMissilePlayTest, AnAPressFiresTheAttacksMissileWhichHitsTheSlimeInFront) {

@@ -55,7 +55,7 @@ protected:
         return eng::GameObject::Create(name)->AddComponent<Game::CharacterControl>();
     }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     Game::BattleStageControl* stage = nullptr;
 };
 

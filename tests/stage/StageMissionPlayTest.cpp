@@ -116,7 +116,7 @@ TEST_F(MissionPlayTest, ALimitOf100DropsTheLargerMarksSilentlyAndAnnouncesEachPa
     ClockAt(91);
     Tick(3);
     EXPECT_EQ(TimeShown(), "00:13");
-    eng::ui::Text* added = Stage()->BattleHUDControl->AddTimeText.Get();
+    eng::ui::Text* added = Stage()->BattleHUDControl->AddTime.Get();
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->text, "+4");
     ClockAt(100);

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
@@ -11,7 +12,7 @@ namespace Game {
 
 namespace {
 
-struct State {
+struct HeadlessState {
     bool enabled = false;
     std::set<std::pair<std::string, std::string>> given;
     std::optional<std::string> stopReason;
@@ -20,9 +21,10 @@ struct State {
     std::size_t shownCount = 0;
 };
 
-State& S() {
-    static State state;
-    return state;
+// Kept with the client services in use: a fresh set (a new run, a test) starts with nothing answered and the
+// guard off.
+HeadlessState& S() {
+    return ClientServices::Current().Own<HeadlessState>([] { return HeadlessState{}; });
 }
 
 } // namespace
@@ -36,7 +38,7 @@ void HeadlessAnswers::SetEnabled(bool enabled) {
 }
 
 bool HeadlessAnswers::Give(std::string_view prompt, std::string_view answer) {
-    State& s = S();
+    HeadlessState& s = S();
     if (!s.enabled) return true;
     if (s.stopReason) return false;
     const bool first = s.given.emplace(std::string(prompt), std::string(answer)).second;
@@ -52,14 +54,14 @@ bool HeadlessAnswers::Give(std::string_view prompt, std::string_view answer) {
 }
 
 void HeadlessAnswers::Shown(std::string_view title, std::string_view content) {
-    State& s = S();
+    HeadlessState& s = S();
     if (!s.enabled) return;
     s.lastShown = content.empty() ? std::string(title) : std::string(content);
     ++s.shownCount;
 }
 
 void HeadlessAnswers::Stop(const std::string& reason) {
-    State& s = S();
+    HeadlessState& s = S();
     if (s.stopReason) return;
     s.stopReason = reason;
     eng::log::Error("headless run stopped: {}", reason);
@@ -80,10 +82,6 @@ const std::string& HeadlessAnswers::LastShown() {
 
 std::size_t HeadlessAnswers::ShownCount() {
     return S().shownCount;
-}
-
-void HeadlessAnswers::Reset() {
-    S() = State{};
 }
 
 } // namespace Game

@@ -10,7 +10,8 @@ namespace Game {
 // What a headless run has answered by itself. Such a run has no inputs but its command line (--answer, --name),
 // so an automatic answer that is refused, or a prompt that comes back to get the same automatic answer again,
 // would only repeat for ever: the run stops instead (the application quits with StopExitCode) and says which
-// prompt and which refusal stopped it. Off unless a headless run turns it on; main thread only.
+// prompt and which refusal stopped it. Off unless a headless run turns it on; kept with the client services in use,
+// so a fresh set starts again with nothing answered. Main thread only.
 class HeadlessAnswers {
 public:
     static constexpr int StopExitCode = 3;
@@ -33,9 +34,6 @@ public:
     // The text of the last message box shown (empty when none was), and how many were shown.
     static const std::string& LastShown();
     static std::size_t ShownCount();
-
-    // Forgets everything and turns the guard off (tests).
-    static void Reset();
 };
 
 } // namespace Game

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/StaticTable.h"
+#include "core/ClientServices.h"
 
 namespace Game {
 
@@ -13,7 +14,6 @@ namespace {
 struct State {
     StaticTable<NameFilterStaticData> map{"StaticData/NameFilter"};
     std::vector<std::string> words;
-    std::function<bool(std::string_view)> generalCheck;
 };
 
 State& Data() {
@@ -46,7 +46,7 @@ bool NameFilterStaticData::FilterCheck(std::string_view name) {
     for (const auto& word : state.words) {
         if (!word.empty() && lowered.find(Lower(word)) != std::string::npos) return false;
     }
-    return state.generalCheck ? state.generalCheck(lowered) : true;
+    return ClientServices::Current().Get<BannedWordCheck>().Passes(lowered);
 }
 
 const std::vector<std::string>& NameFilterStaticData::FilterStringList() {
@@ -60,10 +60,6 @@ std::size_t NameFilterStaticData::Count() {
 void NameFilterStaticData::Clear() {
     Data().map.Clear();
     Data().words.clear();
-}
-
-void NameFilterStaticData::SetGeneralCheck(std::function<bool(std::string_view)> check) {
-    Data().generalCheck = std::move(check);
 }
 
 } // namespace Game

@@ -7,11 +7,6 @@ namespace Game {
 
 namespace {
 
-std::function<eng::Component*()>& Provider() {
-    static std::function<eng::Component*()> provider;
-    return provider;
-}
-
 eng::Ref<UiRoutineHost>& Own() {
     static eng::Ref<UiRoutineHost> own;
     return own;
@@ -20,11 +15,6 @@ eng::Ref<UiRoutineHost>& Own() {
 } // namespace
 
 eng::Component& UiRoutineHost::Get() {
-    if (auto& provider = Provider()) {
-        if (eng::Component* host = provider()) {
-            return *host;
-        }
-    }
     if (!Own()) {
         auto* object = eng::GameObject::Create("UiRoutineHost");
         eng::Engine::Current().MakePersistent(object);
@@ -35,10 +25,6 @@ eng::Component& UiRoutineHost::Get() {
 
 eng::RoutineHandle UiRoutineHost::Start(eng::Routine routine) {
     return Get().StartCoroutine(std::move(routine));
-}
-
-void UiRoutineHost::SetProvider(std::function<eng::Component*()> provider) {
-    Provider() = std::move(provider);
 }
 
 } // namespace Game

@@ -15,6 +15,7 @@ void Input::OnFrameBegin() {
     up_.reset();
     mouseDown_.reset();
     mouseUp_.reset();
+    padDown_.reset();
     mouseDelta_ = Vector2::zero;
     scroll_ = Vector2::zero;
     typed_.clear();
@@ -98,6 +99,18 @@ bool Input::Apply(const Pending& p) {
     case Kind::MouseScroll:
         scroll_ += p.position;
         return true;
+    case Kind::PadPress: {
+        const auto b = static_cast<std::size_t>(p.code);
+        if (!padHeld_[b]) padDown_[b] = true;
+        padHeld_[b] = true;
+        return true;
+    }
+    case Kind::PadRelease: {
+        const auto b = static_cast<std::size_t>(p.code);
+        if (padDown_[b]) return false;
+        padHeld_[b] = false;
+        return true;
+    }
     }
     return true;
 }
@@ -180,6 +193,15 @@ void Input::SetAxis(std::string name, float value) {
 void Input::ClearAxes() {
     axes_.clear();
 }
+void Input::ConnectGamepads(int count) {
+    gamepads_ = std::max(0, count);
+}
+void Input::PressGamepadButton(int button) {
+    if (ValidGamepadButton(button)) Queue({Kind::PadPress, button});
+}
+void Input::ReleaseGamepadButton(int button) {
+    if (ValidGamepadButton(button)) Queue({Kind::PadRelease, button});
+}
 
 void Input::Reset() {
     held_.reset();
@@ -188,6 +210,9 @@ void Input::Reset() {
     mouseHeld_.reset();
     mouseDown_.reset();
     mouseUp_.reset();
+    padHeld_.reset();
+    padDown_.reset();
+    gamepads_ = 0;
     touches_.clear();
     pending_.clear();
     axes_.clear();

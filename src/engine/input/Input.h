@@ -13,7 +13,7 @@
 
 namespace eng {
 
-// Keyboard, touch and mouse state for the current frame, fed by the frame driver or injected by tests and the
+// Keyboard, gamepad, touch and mouse state for the current frame, fed by the frame driver or injected by tests and the
 // headless client. Injected changes are queued and take effect at the start of the next frame, so "went down
 // this frame" is true for exactly one frame. A release that arrives in the same frame as its press is seen one
 // frame later, so that press-then-release is always a down frame followed by an up frame.
@@ -61,8 +61,17 @@ public:
     }
 
     // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows), plus any injected value,
-    // clamped to -1..1; other names read only injected values. No smoothing.
+    // clamped to -1..1; other names read only injected values. No smoothing. A gamepad's sticks arrive as
+    // injected axes: the left one as "Horizontal" and "Vertical", the right one's x as "RHorizontal".
     float GetAxis(std::string_view name) const;
+
+    // Gamepads: how many are connected (0 on a machine without one), and whether a button (0 to
+    // kGamepadButtons - 1, of any connected pad) is held; false while none is connected.
+    static constexpr int kGamepadButtons = 16;
+    int connectedGamepads() const { return gamepads_; }
+    bool GetGamepadButton(int button) const {
+        return gamepads_ > 0 && ValidGamepadButton(button) && padHeld_[static_cast<std::size_t>(button)];
+    }
 
     // Injection; effective from the next frame.
     void PressKey(KeyCode key);
@@ -81,7 +90,13 @@ public:
     // A held axis value (a stick); stays until set again or cleared.
     void SetAxis(std::string name, float value);
     void ClearAxes();
-    // Drops every held key, button and touch and every queued change.
+    // The number of connected gamepads, at once (a negative count reads as 0).
+    void ConnectGamepads(int count);
+    // A gamepad button held from the next frame, respectively released from the next frame (a release queued
+    // with its press comes a frame after it).
+    void PressGamepadButton(int button);
+    void ReleaseGamepadButton(int button);
+    // Drops every held key, button and touch, every queued change and the gamepads.
     void Reset();
 
 private:
@@ -96,7 +111,9 @@ private:
         MouseMove,
         MousePress,
         MouseRelease,
-        MouseScroll
+        MouseScroll,
+        PadPress,
+        PadRelease
     };
     struct Pending {
         Kind kind;
@@ -110,6 +127,7 @@ private:
     }
     static constexpr std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
     static constexpr bool ValidButton(int b) { return b >= 0 && b < kButtons; }
+    static constexpr bool ValidGamepadButton(int b) { return b >= 0 && b < kGamepadButtons; }
     void Queue(Pending p) { pending_.push_back(std::move(p)); }
     // Applies one change; returns false when it has to wait for the next frame.
     bool Apply(const Pending& p);
@@ -118,6 +136,9 @@ private:
     static constexpr int kButtons = 3;
     std::bitset<kKeyCodeCount> held_, down_, up_;
     std::bitset<kButtons> mouseHeld_, mouseDown_, mouseUp_;
+    // padDown_: pressed this frame, so that a release queued with its press waits a frame.
+    std::bitset<kGamepadButtons> padHeld_, padDown_;
+    int gamepads_ = 0;
     bool mousePresent_ = false;
     Vector2 mousePosition_{};
     Vector2 mouseDelta_{};

@@ -59,7 +59,7 @@ private:
 
 struct Global {
     std::mutex mutex;
-    std::shared_ptr<StoredSettings> testInstance;
+    std::shared_ptr<StoredSettings> scopedInstance;
     std::shared_ptr<StoredSettings> fileInstance;
 };
 
@@ -299,8 +299,8 @@ void StoredSettings::DeleteAll() {
 StoredSettings& StoredSettings::Instance() {
     Global& global = GetGlobal();
     std::lock_guard lock(global.mutex);
-    if (global.testInstance) {
-        return *global.testInstance;
+    if (global.scopedInstance) {
+        return *global.scopedInstance;
     }
     if (!global.fileInstance) {
         global.fileInstance = std::make_shared<StoredSettings>(Folders::PersistentData() + "/settings.db");
@@ -308,24 +308,20 @@ StoredSettings& StoredSettings::Instance() {
     return *global.fileInstance;
 }
 
-void StoredSettings::SetInstanceForTests(std::shared_ptr<StoredSettings> instance) {
-    Global& global = GetGlobal();
-    std::lock_guard lock(global.mutex);
-    global.testInstance = std::move(instance);
-    Changed();
-}
-
-StoredSettings::TestOverride::TestOverride(std::shared_ptr<StoredSettings> instance)
+StoredSettings::Scope::Scope(std::shared_ptr<StoredSettings> instance)
     : instance_(instance ? std::move(instance) : std::make_shared<StoredSettings>(":memory:")) {
     Global& global = GetGlobal();
     std::lock_guard lock(global.mutex);
-    previous_ = global.testInstance;
-    global.testInstance = instance_;
+    previous_ = global.scopedInstance;
+    global.scopedInstance = instance_;
     Changed();
 }
 
-StoredSettings::TestOverride::~TestOverride() {
-    SetInstanceForTests(previous_);
+StoredSettings::Scope::~Scope() {
+    Global& global = GetGlobal();
+    std::lock_guard lock(global.mutex);
+    global.scopedInstance = std::move(previous_);
+    Changed();
 }
 
 } // namespace eng

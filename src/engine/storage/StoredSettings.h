@@ -50,20 +50,19 @@ public:
     // every swap of the process-wide instance): a reader may keep what it read while the count stays the same.
     static std::uint64_t ChangeCount() { return changeCount_.load(); }
 
-    // The process-wide settings that game code reads through a static accessor. Opened lazily at
-    // "<persistent data folder>/settings.db" unless a test instance is set.
+    // The settings that game code reads through a static accessor: those of the innermost living Scope (a client
+    // run holds one over its data folder's file), else the process-wide file opened lazily at
+    // "<persistent data folder>/settings.db".
     static StoredSettings& Instance();
-    // Replaces what Instance() returns (nullptr restores the file-backed instance). For tests.
-    static void SetInstanceForTests(std::shared_ptr<StoredSettings> instance);
 
     // Points Instance() at the given settings (by default a fresh in-memory database) while it lives, then
-    // restores what was there before.
-    class TestOverride {
+    // restores what was there before. Main thread only.
+    class Scope {
     public:
-        explicit TestOverride(std::shared_ptr<StoredSettings> instance = nullptr);
-        ~TestOverride();
-        TestOverride(const TestOverride&) = delete;
-        TestOverride& operator=(const TestOverride&) = delete;
+        explicit Scope(std::shared_ptr<StoredSettings> instance = nullptr);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
         StoredSettings& Settings() { return *instance_; }
 
     private:

@@ -158,6 +158,9 @@ void EnterSceneUIControl::OnAwake() {
     Listen(MoneyDoubleButton, &EnterSceneUIControl::OnDoubleButton, 0);
     Listen(ExpDoubleButton, &EnterSceneUIControl::OnDoubleButton, 1);
     Listen(ItemDoubleButton, &EnterSceneUIControl::OnDoubleButton, 2);
+    Listen(MoppingUpButton_1, &EnterSceneUIControl::OnMoppingUp, 1);
+    Listen(MoppingUpButton_3, &EnterSceneUIControl::OnMoppingUp, 3);
+    Listen(MoppingUpButton_10, &EnterSceneUIControl::OnMoppingUp, 10);
     Listen(LeftButton, &EnterSceneUIControl::OnChangeRole, false);
     Listen(RightButton, &EnterSceneUIControl::OnChangeRole, true);
     Listen(SaveTeamButton, &EnterSceneUIControl::SaveTeam);
@@ -474,28 +477,7 @@ void EnterSceneUIControl::OnEnterScene() {
         return;
     }
     const auto record = account ? account->GetSceneData(scene.ID) : nullptr;
-    const auto prices = record ? TeamResetPrices(scene.ResetCost) : std::vector<int>{};
-    if (scene.PassLimit >= 1 && record && record->ToDayTimes + 1 > scene.PassLimit) {
-        const int resets = record->ResetTimes;
-        if (!prices.empty() && resets >= 0 && resets < static_cast<int>(prices.size())) {
-            const std::string price = std::to_string(prices[static_cast<std::size_t>(resets)]);
-            const std::string sceneId = scene.ID;
-            MessageBoxControl::ShowGoldMessage(
-                TeamConfirmTitle(), LocalizationText::GetFormat("UI_MsgBox_TimesNotEnough", price), price,
-                [sceneId](MessageBoxControl::eMessageBoxResult answer) {
-                    if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
-                    if (AccountManager* m = GameControl::HeldAccountManager(); m && m->StageManager)
-                        m->StageManager->ResetPassLimit(sceneId, [](bool) {});
-                },
-                true);
-        } else if (prices.empty()) {
-            FloatingUpMessage::ShowMessage(LocalizationText::Get("UI_MsgBox_TimesNotEnough"));
-        } else {
-            const std::string text = LocalizationText::Get("UI_MsgBox_ResetTimesNotEnough");
-            MessageBoxControl::ShowMessage(text, text);
-        }
-        return;
-    }
+    if (!CheckPassLimit(scene, record.get(), 1)) return;
     const auto info = CreateLoadLevelInfo();
     if (auto callback = std::exchange(_Callback, {})) {
         callback(true);
@@ -509,6 +491,31 @@ void EnterSceneUIControl::OnEnterScene() {
         return;
     }
     stage->LoadLevelAsync(info, StageControl::LoadingType::Random, false, false, nullptr);
+}
+
+bool EnterSceneUIControl::CheckPassLimit(const SceneStaticData& scene, const SceneData* record, int times) {
+    if (scene.PassLimit < 1 || !record || record->ToDayTimes + times <= scene.PassLimit) return true;
+    const auto prices = TeamResetPrices(scene.ResetCost);
+    const int resets = record->ResetTimes;
+    if (!prices.empty() && resets >= 0 && resets < static_cast<int>(prices.size())) {
+        const std::string price = std::to_string(prices[static_cast<std::size_t>(resets)]);
+        const std::string sceneId = scene.ID;
+        // The reset does not enter: the player presses again once it is bought.
+        MessageBoxControl::ShowGoldMessage(
+            TeamConfirmTitle(), LocalizationText::GetFormat("UI_MsgBox_TimesNotEnough", price), price,
+            [sceneId](MessageBoxControl::eMessageBoxResult answer) {
+                if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
+                if (AccountManager* m = GameControl::HeldAccountManager(); m && m->StageManager)
+                    m->StageManager->ResetPassLimit(sceneId, [](bool) {});
+            },
+            true);
+    } else if (prices.empty()) {
+        FloatingUpMessage::ShowMessage(LocalizationText::Get("UI_MsgBox_TimesNotEnough"));
+    } else {
+        const std::string text = LocalizationText::Get("UI_MsgBox_ResetTimesNotEnough");
+        MessageBoxControl::ShowMessage(text, text);
+    }
+    return false;
 }
 
 std::shared_ptr<LoadLevelInfo> EnterSceneUIControl::CreateLoadLevelInfo() {

@@ -28,6 +28,7 @@ class ItemData;
 class LoadLevelInfo;
 class PetData;
 class RoleSettingItem;
+class SceneData;
 class SceneStaticData;
 
 // The team-selection screen ("UI/Stage/EnterSceneUIControl"): the last screen before a battle in every mode that
@@ -74,6 +75,7 @@ public:
     eng::Ref<eng::ui::Text> MoppingUpItemCount;
     eng::Ref<eng::ui::Text> MoppingUpEnergy_1, MoppingUpEnergy_3, MoppingUpEnergy_10;
     eng::Ref<eng::GameObject> MoppingUpDisable_1, MoppingUpDisable_3, MoppingUpDisable_10;
+    eng::Ref<eng::ui::Button> MoppingUpButton_1, MoppingUpButton_3, MoppingUpButton_10;
     eng::Ref<eng::ui::Button> TeamButton;
     std::vector<eng::Ref<EnterSceneSelectRolePetControl>> RoleUIs;
     eng::Ref<Game::RoleSettingUIControl> RoleSettingUIControl;
@@ -153,6 +155,22 @@ public:
     void DisplayDoubleItemCount();
     void DisplayMoppingInfo();
 
+    // ---- the sweep (EnterSceneUIControlSweep.cpp) ----
+    // The items one sweep run brings.
+    using SweepItems = std::vector<std::shared_ptr<ItemData>>;
+    // The sweep buttons (1, 3 and 10 runs; 10 is not served): the scene must allow the runs, be cleared with three
+    // stars, have the daily plays (else the paid reset is offered) and the sweep items; then the entry checks,
+    // and the client object runs the sweep.
+    void OnMoppingUp(int inTimes);
+    // One sweep run: the sweep item and the double items whose marks are shown and that are owned, the team of
+    // the stage flow; an error shows its toast. The callback gets success and the run's items.
+    void MoppingUp(std::function<void(bool, SweepItems)> inCallback);
+    // The sweep of `runs` runs, one request after another behind the connecting overlay, stopping at the first
+    // failure; then one merged reward popup and, while the screen still exists, its counts refreshed. Runs on the
+    // client object, so it outlives the screen.
+    static eng::Routine MoppingUp(eng::Ref<EnterSceneUIControl> inScreen, std::shared_ptr<SceneStaticData> inScene,
+                                  int inGetReward);
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -171,6 +189,12 @@ private:
     bool SelectSlot(EnterSceneSelectRolePetControl& inSlot, bool isPet);
     void HideSelectLists();
     void OnDoubleButton(int index);
+    // The daily-plays check of `times` more entries: true when they fit; otherwise the paid reset is offered (or
+    // its refusals shown) and false.
+    bool CheckPassLimit(const SceneStaticData& scene, const SceneData* record, int times);
+    // One sweep request for the scene; `screen` (may be gone) tells which double items are marked.
+    static void SendMoppingUp(const eng::Ref<EnterSceneUIControl>& screen, const std::string& sceneID,
+                              std::function<void(bool, SweepItems)> inCallback);
     eng::Routine ProcessSetTeam(std::vector<std::string> theEnterSceneRoleMap, std::function<void(bool)> inCallback);
 };
 ENG_RECORD(EnterSceneUIControl, ENG_FIELD(WeaponList), ENG_FIELD(WeaponAddATKPrefab), ENG_FIELD(SceneName),
@@ -183,7 +207,8 @@ ENG_RECORD(EnterSceneUIControl, ENG_FIELD(WeaponList), ENG_FIELD(WeaponAddATKPre
            ENG_FIELD(MoneyDoubleButton), ENG_FIELD(ExpDoubleButton), ENG_FIELD(ItemDoubleButton),
            ENG_FIELD(MoppingUpItemCount), ENG_FIELD(MoppingUpEnergy_1), ENG_FIELD(MoppingUpEnergy_3),
            ENG_FIELD(MoppingUpEnergy_10), ENG_FIELD(MoppingUpDisable_1), ENG_FIELD(MoppingUpDisable_3),
-           ENG_FIELD(MoppingUpDisable_10), ENG_FIELD(TeamButton), ENG_FIELD(RoleUIs), ENG_FIELD(RoleSettingUIControl),
+           ENG_FIELD(MoppingUpDisable_10), ENG_FIELD(MoppingUpButton_1), ENG_FIELD(MoppingUpButton_3),
+           ENG_FIELD(MoppingUpButton_10), ENG_FIELD(TeamButton), ENG_FIELD(RoleUIs), ENG_FIELD(RoleSettingUIControl),
            ENG_FIELD(PetSelectListControl), ENG_FIELD(HideInSetTeam), ENG_FIELD(ShowInSetTeam),
            ENG_FIELD(NowSelectTeamBar), ENG_FIELD(EnterButton), ENG_FIELD(StageInfoButton), ENG_FIELD(LeftButton),
            ENG_FIELD(RightButton), ENG_FIELD(SaveTeamButton), ENG_FIELD(RemoveRoleButton), ENG_FIELD(RemovePetButton),

@@ -197,14 +197,18 @@ TEST(NameFilter, KeepsDuplicateWordsAndHandsTheLowerCasedNameToTheGeneralCheck) 
     Game::NameFilterStaticData::InitStaticData("ID,Word\n9,Baz\n", false);
     EXPECT_EQ(Game::NameFilterStaticData::FilterStringList().size(), 2u);
 
-    std::string seen;
-    Game::NameFilterStaticData::SetGeneralCheck([&](std::string_view name) {
-        seen = std::string(name);
-        return false;
-    });
+    struct Refusing final : Game::BannedWordCheck {
+        std::string seen;
+        bool Passes(std::string_view text) override {
+            seen = std::string(text);
+            return false;
+        }
+    };
+    auto refusing = std::make_shared<Refusing>();
+    gc_test::FreshClientServices fresh;
+    fresh.clientServices.Set<Game::BannedWordCheck>(refusing);
     EXPECT_FALSE(Game::NameFilterStaticData::FilterCheck("HeRo"));
-    EXPECT_EQ(seen, "hero");
-    Game::NameFilterStaticData::SetGeneralCheck(nullptr);
+    EXPECT_EQ(refusing->seen, "hero");
     Game::NameFilterStaticData::Clear();
 }
 

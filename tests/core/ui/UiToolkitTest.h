@@ -33,9 +33,7 @@ protected:
     }
 
     static void ResetStatics() {
-        Game::HeadlessAnswers::Reset();
         Game::NameFilterStaticData::Clear();
-        Game::NameFilterStaticData::SetGeneralCheck(nullptr);
         Game::LoadingStaticData::Clear();
         Game::NewLoadingPanel::LoadingPrefab.reset();
         Game::NewLoadingPanel::TipsList.clear();

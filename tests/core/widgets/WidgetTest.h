@@ -44,7 +44,7 @@ protected:
         switchText = bits.BitString();
     }
 
-    eng::StoredSettings::TestOverride stored;
+    eng::StoredSettings::Scope stored;
     eng::device::ServicesOverride services;
     std::shared_ptr<eng::device::FakeDevice> device;
     std::shared_ptr<eng::device::FakeApplication> application;

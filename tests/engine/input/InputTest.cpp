@@ -113,6 +113,28 @@ TEST_F(InputTest, MouseReportsPositionMovementButtonsAndScrollPerFrame) {
     EXPECT_FALSE(in().GetMouseButton(7)); // out of range
 }
 
+TEST_F(InputTest, GamepadButtonsAreHeldFromTheNextFrameAndOnlyWhileAPadIsConnected) {
+    in().PressGamepadButton(8);
+    in().ReleaseGamepadButton(8);                    // queued with its press: one frame later
+    in().PressGamepadButton(Input::kGamepadButtons); // out of range: ignored
+    Step();
+    EXPECT_FALSE(in().GetGamepadButton(8)); // no pad connected
+    in().ConnectGamepads(1);
+    EXPECT_EQ(in().connectedGamepads(), 1);
+    EXPECT_TRUE(in().GetGamepadButton(8));
+    EXPECT_FALSE(in().GetGamepadButton(Input::kGamepadButtons));
+    Step();
+    EXPECT_FALSE(in().GetGamepadButton(8));
+    in().ConnectGamepads(-2);
+    EXPECT_EQ(in().connectedGamepads(), 0);
+    in().ConnectGamepads(2);
+    in().PressGamepadButton(0);
+    Step();
+    in().Reset();
+    EXPECT_EQ(in().connectedGamepads(), 0);
+    EXPECT_FALSE(in().GetGamepadButton(0));
+}
+
 struct AxisCase {
     std::vector<KeyCode> held;
     float injected;

@@ -138,21 +138,21 @@ TEST_F(StoredSettingsTest, CanSaveUntilAWriteFails) {
     sqlite3_close(other);
 }
 
-TEST_F(StoredSettingsTest, TheTestOverrideStandsInForTheInstanceWhileItLives) {
+TEST_F(StoredSettingsTest, AScopeStandsInForTheInstanceWhileItLives) {
     auto mine = std::make_shared<StoredSettings>(path);
+    StoredSettings::Scope base;
     {
-        StoredSettings::TestOverride outer(mine);
+        StoredSettings::Scope outer(mine);
         StoredSettings::Instance().SetInt("x", 3);
         {
-            StoredSettings::TestOverride inner;
+            StoredSettings::Scope inner;
             EXPECT_FALSE(StoredSettings::Instance().HasKey("x"));
         }
         EXPECT_EQ(&StoredSettings::Instance(), mine.get());
     }
     EXPECT_EQ(mine->GetInt("x"), 3);
-    StoredSettings::SetInstanceForTests(mine);
-    EXPECT_EQ(&StoredSettings::Instance(), mine.get());
-    StoredSettings::SetInstanceForTests(nullptr);
+    EXPECT_EQ(&StoredSettings::Instance(), &base.Settings()) << "each override puts back the one before";
+    EXPECT_FALSE(StoredSettings::Instance().HasKey("x"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/client/BattlePlayTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <memory>
 
@@ -25,18 +27,24 @@
 #include "core/StaticDataLoading.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/EngineComponents.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/TemplateScenes.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "items/ItemTableRegistration.h"
 #include "lobby/LobbyInstall.h"
 #include "net/http/NetworkSetting.h"
 #include "pets/PetsTableRegistration.h"
 #include "presentation/BattleHUDControl.h"
+#include "presentation/GameCameraControl.h"
+#include "presentation/JoystickControl.h"
 #include "presentation/UserControl.h"
+#include "presentation/WarriorsStyleControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
@@ -129,6 +137,27 @@ bool BattlePlayTest::EnterLevel(std::shared_ptr<Game::LoadLevelInfo> info) {
     return TickUntil([loader] { return loader->IsLevelLoaded(); });
 }
 
+void BattlePlayTest::UseOneMonsterDesign(eng::Vector3 position, int characterStaticId) {
+    using Json = nlohmann::ordered_json;
+    const Json point = {
+        {"name", "Slime_A"},
+        {"position", {position.x, position.y, position.z}},
+        {"components", {{{"type", "MonsterBornControl"}, {"fields", {{"CharacterStaticID", characterStaticId}}}}}}};
+    const Json wave = {
+        {"name", "Wave1"},
+        {"components",
+         {{{"type", "WaveControl"},
+           {"fields", {{"WaveName", "Wave1"}, {"WaveEnable", true}, {"BeginWaitTime", 0}, {"EndWaitTime", 0}}}}}},
+        {"children", Json::array({point})}};
+    const Json design = {
+        {"name", "LD_S1_1"},
+        {"components",
+         {{{"type", "LevelDesignControl"},
+           {"fields", {{"PlayerBornPosition", {{"ref", "PlayerBornPosition"}}}, {"LimitTime", 300}}}}}},
+        {"children", Json::array({{{"name", "PlayerBornPosition"}, {"position", {0, 0, 0}}}, wave})}};
+    eng::Resources::AddDocument("LevelDesign/LD_S1_1", design.dump());
+}
+
 bool BattlePlayTest::IsTapPromptShown() {
     Game::NewLoadingPanel* panel = Game::NewLoadingPanel::Instance();
     return Game::NewLoadingPanel::IsShow() && panel && panel->TapToStartObj &&
@@ -157,22 +186,127 @@ void BattlePlayTest::Tick(int frames, eng::Vector2 joystick) {
                 input->OnEndJoystickMovement(joystick);
             joystickHeld_ = held;
         }
-        Step(1, kTick);
+        StepTick();
     }
 }
 
 void BattlePlayTest::ReleaseJoystick() {
     if (Game::UserControl* input = Input(); input && joystickHeld_) input->OnEndJoystickMovement({});
     joystickHeld_ = false;
-    Step(1, kTick);
+    StepTick();
 }
 
 bool BattlePlayTest::TickUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (condition()) return true;
-        Step(1, kTick);
+        StepTick();
     }
     return condition();
+}
+
+void BattlePlayTest::StepTick() {
+    const int tick = ticks_ + 1;
+    // Taken out first: an action may schedule more.
+    std::vector<std::function<void()>> due;
+    std::erase_if(scripted_, [&](auto& entry) {
+        if (entry.first > tick) return false;
+        due.push_back(std::move(entry.second));
+        return true;
+    });
+    for (auto& action : due)
+        action();
+    Step(1, kTick);
+    ticks_ = tick;
+}
+
+void BattlePlayTest::At(int tick, std::function<void()> action) {
+    if (action) scripted_.emplace_back(tick, std::move(action));
+}
+
+void BattlePlayTest::PressKey(eng::KeyCode key) {
+    eng::Input::Get().PressKey(key);
+}
+void BattlePlayTest::ReleaseKey(eng::KeyCode key) {
+    eng::Input::Get().ReleaseKey(key);
+}
+void BattlePlayTest::TapKey(eng::KeyCode key) {
+    eng::Input::Get().TapKey(key);
+}
+void BattlePlayTest::ConnectGamepad(bool connected) {
+    eng::Input::Get().ConnectGamepads(connected ? 1 : 0);
+}
+void BattlePlayTest::SetAxis(const std::string& name, float value) {
+    eng::Input::Get().SetAxis(name, value);
+}
+void BattlePlayTest::PressGamepadButton(int button) {
+    eng::Input::Get().PressGamepadButton(button);
+}
+void BattlePlayTest::ReleaseGamepadButton(int button) {
+    eng::Input::Get().ReleaseGamepadButton(button);
+}
+
+bool BattlePlayTest::HoldButton(eng::ui::Button* button) {
+    return button && button->Hold();
+}
+void BattlePlayTest::ReleaseButton(eng::ui::Button* button) {
+    if (button) button->Release();
+}
+
+Game::WarriorsStyleControl* BattlePlayTest::ButtonStyle() {
+    Game::BattleHUDControl* hud = Hud();
+    return hud ? hud->WarriorsButtonStyle.Get() : nullptr;
+}
+eng::ui::Button* BattlePlayTest::AButton() {
+    Game::WarriorsStyleControl* style = ButtonStyle();
+    return style ? style->AButton.Get() : nullptr;
+}
+eng::ui::Button* BattlePlayTest::BButton() {
+    Game::WarriorsStyleControl* style = ButtonStyle();
+    return style ? style->BButton.Get() : nullptr;
+}
+
+bool BattlePlayTest::JoystickDown(eng::Vector2 screenPoint) {
+    Game::JoystickControl* joystick = Joystick();
+    if (!joystick) return false;
+    eng::ui::PointerEventData& finger = finger_;
+    finger = {};
+    finger.pointerId = 0;
+    finger.position = finger.pressPosition = screenPoint;
+    joystick->OnPointerDown(finger);
+    return true;
+}
+
+bool BattlePlayTest::JoystickDrag(eng::Vector2 screenPoint) {
+    Game::JoystickControl* joystick = Joystick();
+    if (!joystick) return false;
+    eng::ui::PointerEventData& finger = finger_;
+    finger.delta = screenPoint - finger.position;
+    finger.position = screenPoint;
+    finger.dragging = true;
+    joystick->OnDrag(finger);
+    return true;
+}
+
+bool BattlePlayTest::JoystickUp() {
+    Game::JoystickControl* joystick = Joystick();
+    if (!joystick) return false;
+    eng::ui::PointerEventData& finger = finger_;
+    finger.delta = {};
+    joystick->OnPointerUp(finger);
+    return true;
+}
+
+Game::BattleHUDControl* BattlePlayTest::Hud() {
+    Game::BattleStageControl* stage = Stage();
+    return stage ? stage->BattleHUDControl.Get() : nullptr;
+}
+Game::JoystickControl* BattlePlayTest::Joystick() {
+    Game::BattleHUDControl* hud = Hud();
+    return hud ? hud->MoveJoystick.Get() : nullptr;
+}
+Game::GameCameraControl* BattlePlayTest::Camera() {
+    Game::BattleStageControl* stage = Stage();
+    return stage ? stage->GameCameraControl.Get() : nullptr;
 }
 
 Game::BattleStageControl* BattlePlayTest::Stage() {
@@ -223,7 +357,7 @@ std::string BattlePlayTest::LitStarPips() {
     Game::BattleHUDControl* hud = stage ? stage->BattleHUDControl.Get() : nullptr;
     std::string pips;
     if (!hud) return pips;
-    for (const auto& pip : hud->StarObjects)
+    for (const auto& pip : hud->ConditionStarList)
         pips += pip && pip->activeSelf() ? '1' : '0';
     return pips;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ContentServices.h"
+#include "content/StaticDataRegistry.h"
 #include "core/ClientServices.h"
 
 namespace gc_test {
@@ -47,5 +48,13 @@ public:
         return fake;
     }
 };
+
+// The test's own design tables in place of the client's, on the current client services' content services: the
+// table loader reads only these until the set ends.
+inline std::shared_ptr<const Game::StaticDataRegistry> InstallTables(Game::StaticDataRegistry::Entries entries) {
+    auto tables = std::make_shared<Game::StaticDataRegistry>(std::move(entries));
+    Game::ClientServices::Current().Content().SetTables(tables);
+    return tables;
+}
 
 } // namespace gc_test

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/LocalizationText.h"
+#include "core/ContentWiring.h"
 #include "core/CoreRegistration.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemControl.h"
+#include "items/ItemInfoViews.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemsInstall.h"
@@ -31,26 +33,26 @@ class AccountManager;
 namespace gc_test {
 
 // The main canvas with its panel registry and an event system, the built-in templates, the grid-row wiring, and
-// the item screens pointed at the test's account model. Every process-wide hook goes back to its default after.
+// the item screens pointed at the test's account model, all on the current client services (which end with the test).
 class ScreenScene {
 public:
     explicit ScreenScene(Game::AccountManager* account) {
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
         Game::InstallItemWidgetLinks(Game::ClientServices::Current());
+        // The content loaders' mode, runtime and loading-log switches, as core's install sets them.
+        Game::InstallContentServices(Game::ClientServices::Current());
         Game::InstallItems(Game::ClientServices::Current());
         // Pictures load through the generic asset loader, as core's install sets it.
         Game::ClientServices::Current().Set<Game::SpriteLoader>(std::make_shared<Game::SpriteLoader::Default>());
-        Game::ItemControl::SetViews(nullptr); // icons log until a test makes the host their views
+        // Icons only log what they would open until a test makes the host their views.
+        Game::ClientServices::Current().Set<Game::ItemInfoViews>(std::make_shared<Game::ItemInfoViews::Default>());
         Game::ClientServices::Current().Set<Game::ItemAccountModel>(std::make_shared<FakeItemAccountModel>(account));
         const MainCanvas canvas = MakeMainCanvas();
         canvasObject = canvas.object;
         main = canvas.registry;
     }
-    ~ScreenScene() {
-        Game::ItemControl::SetViews(nullptr);
-        Game::LocalizationText::ResetAll();
-    }
+    ~ScreenScene() { Game::LocalizationText::ResetAll(); }
 
     // Texts of the current language for the keys (formats included), so tests read what the player reads.
     static void UseTexts(const std::string& lines) {

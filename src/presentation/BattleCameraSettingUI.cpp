@@ -1,0 +1,36 @@
+#include "presentation/BattleCameraSettingUI.h"
+
+#include "core/CustomSetting.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Listen.h"
+
+namespace Game {
+
+namespace {
+constexpr float kNearBelow = 0.1f;
+constexpr float kFarAbove = 0.7f;
+
+const char* LabelOf(float inValue) {
+    if (inValue < kNearBelow) return "1";
+    if (inValue > kFarAbove) return "3";
+    return "2";
+}
+} // namespace
+
+void BattleCameraSettingUI::Awake() {
+    eng::ui::Listen(&gameObject(), *this, &BattleCameraSettingUI::OnSetting);
+    Refresh();
+}
+
+void BattleCameraSettingUI::OnSetting() {
+    CustomSetting settings;
+    const float value = settings.CameraValue();
+    settings.SetCameraValue(value < kNearBelow ? 0.3f : (value > kFarAbove ? 0.0f : 1.0f));
+    Refresh();
+}
+
+void BattleCameraSettingUI::Refresh() {
+    if (Setting) Setting->text = LabelOf(CustomSetting().CameraValue());
+}
+
+} // namespace Game

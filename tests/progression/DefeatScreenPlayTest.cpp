@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityPanel.h"
+#include "activities/ActivityStaticData.h"
+#include "activities/BusinessActivityManager.h"
+#include "activities/DayActivityPanel.h"
+#include "activities/FirstFailGameControl.h"
+#include "activities/RewardItems.h"
+#include "character/CharacterData.h"
+#include "combat/CharacterControl.h"
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "lobby/LobbyToolBar.h"
+#include "progression/EndGameFailUIControl.h"
+#include "progression/KnownAccountPlayTest.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/ReviveUIControl.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "roles/RoleSelectUIControl.h"
+#include "shops/NewStoreUIControl.h"
+#include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
+#include "stage/StageMissionControl.h"
+
+namespace {
+
+using Game::EndGameFailUIControl;
+using Game::ReviveUIControl;
+using Game::StageControl;
+
+// The demo stage "2" (a normal battle) played by the known account of the in-process development server, which
+// holds 300 gems. Each test sets the stage row's revive price and count; the server reads the same row.
+class DefeatPlayTest : public gc_test::KnownAccountPlayTest {
+protected:
+    DefeatPlayTest() {
+        Game::BusinessActivityManager::FirstFailGameRecord = true;
+        Game::LobbyToolBar::SaveLoadActions().clear();
+        if (const auto row = Game::SceneStaticData::GetStaticData("2")) kept = {row->ReviveCost, row->ReviveCount};
+    }
+    ~DefeatPlayTest() override {
+        Game::BusinessActivityManager::FirstFailGameRecord = false;
+        Game::LobbyToolBar::SaveLoadActions().clear();
+        if (const auto row = Game::SceneStaticData::GetStaticData("2")) {
+            row->ReviveCost = kept.first;
+            row->ReviveCount = kept.second;
+        }
+    }
+
+    // Enters stage "2" with the revive price and count, `used` revives spent.
+    bool EnterWithRevives(int cost, int count, int used) {
+        const auto row = Game::SceneStaticData::GetStaticData("2");
+        if (!row) return false;
+        row->ReviveCost = cost;
+        row->ReviveCount = count;
+        if (!EnterStage("2") || !TapPastStartPrompt()) return false;
+        Stage()->StageMissionControl->Revive = used;
+        return true;
+    }
+    // Kills the main character (and its partner) so that its death asks for a revive.
+    static void KillMainCharacter() {
+        if (Game::CharacterControl* partner = Stage()->HelperControl.Get()) partner->CharacterData->DirectSetHP(0);
+        Game::CharacterControl* main = MainPlayer();
+        main->CharacterData->DirectSetHP(0);
+        main->StartDeadProcess();
+    }
+    static std::vector<std::string> BoxTexts() {
+        std::vector<std::string> out;
+        for (auto* box : eng::Engine::Current().FindObjectsOfType<Game::MessageBoxControl>())
+            out.push_back(box->ContentText->text);
+        return out;
+    }
+    std::size_t ReviveRequests() const { return Received("StageHandler.Revive").size(); }
+    // Opens the defeat screen as the outcome policy does and waits for it.
+    bool OpenDefeatScreen() {
+        EndGameFailUIControl::ShowPanel(nullptr);
+        if (!TickUntil([] { return EndGameFailUIControl::IsShow(); }, 60)) return false;
+        Tick(2);
+        return true;
+    }
+
+    // Stage "2"'s own revive price and count, given back after the test.
+    std::pair<int, int> kept;
+};
+
+TEST_F(DefeatPlayTest, TheReviveOffersFollowTheRowsPriceAndTheRevivesLeft) {
+    ASSERT_TRUE(loggedIn);
+    struct Case {
+        const char* name;
+        int cost, count, used;
+        bool offered;
+        const char* remain;
+    };
+    for (const Case c : {Case{"no price", 0, 2, 0, false, ""}, Case{"two of two used", 50, 2, 2, false, ""},
+                         Case{"one of three used", 50, 3, 1, true, "Revives left: 2"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(EnterWithRevives(c.cost, c.count, c.used));
+        ASSERT_TRUE(OpenDefeatScreen());
+        EXPECT_EQ(PanelOf<EndGameFailUIControl>()->ReviveButton->activeSelf(), c.offered);
+
+        ReviveUIControl::ShowPanel();
+        Tick(5);
+        // The revive panel fills itself only for a scene that can be revived; the count is checked by its openers.
+        EXPECT_EQ(ReviveUIControl::IsShow(), c.cost > 0);
+        if (*c.remain) {
+            EXPECT_EQ(PanelOf<ReviveUIControl>()->CanReviveCount->text, c.remain);
+        }
+        EXPECT_EQ(ReviveRequests(), 0u);
+    }
+}
+
+TEST_F(DefeatPlayTest, TheDefeatScreenPausesAfterOneAndAHalfSecondsAndItsButtonsResume) {
+    ASSERT_TRUE(loggedIn);
+    struct Case {
+        const char* scene;
+        const char* reopen;
+    };
+    // "2" is a normal battle; "301" an event stage, entered past its checks.
+    for (const Case c : {Case{"2", "NextStage-2"}, Case{"301", ""}}) {
+        SCOPED_TRACE(c.scene);
+        auto info = std::make_shared<Game::LoadLevelInfo>(c.scene, false);
+        info->IsEnterSceneByGM = true;
+        ASSERT_TRUE(EnterLevel(info));
+        ASSERT_TRUE(TapPastStartPrompt());
+        ASSERT_TRUE(OpenDefeatScreen());
+        Tick(30);
+        EXPECT_FALSE(Game::GameControl::IsPauseGame()) << "one second in";
+        Tick(30);
+        EXPECT_TRUE(Game::GameControl::IsPauseGame());
+
+        PanelOf<EndGameFailUIControl>()->OnClickLobby();
+        EXPECT_FALSE(Game::GameControl::IsPauseGame());
+        EXPECT_FALSE(EndGameFailUIControl::IsShow());
+        EXPECT_EQ(StageControl::Instance()->OpenUIFunction(), std::optional<std::string>(c.reopen));
+        ASSERT_TRUE(TickUntil([] { return StageControl::Instance()->IsLevelLoaded(); }));
+        EXPECT_EQ(ActiveScene(), "lobby");
+    }
+}
+
+// Reviving from the defeat screen with gems exactly equal to the price: the server takes them, both screens go and
+// the battle goes on.
+TEST_F(DefeatPlayTest, GemsEqualToThePriceReviveFromTheDefeatScreen) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterWithRevives(static_cast<int>(Info().Gold()), 2, 0));
+    ASSERT_EQ(Info().Gold(), 300);
+    Stage()->LevelDesignControl->OnPlayerDead();
+    ASSERT_TRUE(TickUntil([] { return EndGameFailUIControl::IsShow(); }, 60));
+    Tick(2);
+    auto* defeat = PanelOf<EndGameFailUIControl>();
+    ASSERT_TRUE(defeat->ReviveButton->activeSelf());
+    ASSERT_TRUE(defeat->ReviveButton->GetComponent<eng::ui::Button>()->Press());
+    ASSERT_TRUE(TickUntil([] { return ReviveUIControl::IsShow(); }, 60));
+
+    ASSERT_TRUE(PanelOf<ReviveUIControl>()->ReviveButton->Press());
+    ASSERT_TRUE(StepUntilReal([] { return !ReviveUIControl::IsShow(); }, 30));
+    StepFor(0.5);
+    EXPECT_EQ(ReviveRequests(), 1u);
+    EXPECT_EQ(Info().Gold(), 0);
+    EXPECT_FALSE(EndGameFailUIControl::IsShow());
+    EXPECT_FALSE(Game::GameControl::IsPauseGame());
+    EXPECT_FALSE(Game::ConnectionUI::IsShow());
+    EXPECT_EQ(Stage()->StageMissionControl->Revive, 1);
+    EXPECT_FALSE(Stage()->IsEndGame);
+}
+
+TEST_F(DefeatPlayTest, TooFewGemsAreCaughtBeforeAnyRequestAndGiveTheDeathBack) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterWithRevives(static_cast<int>(Info().Gold()) + 1, 2, 0));
+    KillMainCharacter();
+    ASSERT_TRUE(TickUntil([] { return ReviveUIControl::IsShow(); }, 200));
+    EXPECT_TRUE(Game::GameControl::IsPauseGame()) << "the revive panel pauses the game";
+    ASSERT_TRUE(PanelOf<ReviveUIControl>()->ReviveButton->Press());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Not enough gems"});
+    EXPECT_FALSE(Stage()->IsEndGame) << "the death waits for the box";
+    eng::Engine::Current().FindObjectOfType<Game::MessageBoxControl>()->OnOKButtonClick();
+    EXPECT_FALSE(ReviveUIControl::IsShow());
+    EXPECT_TRUE(Stage()->IsEndGame);
+    EXPECT_TRUE(TickUntil([] { return EndGameFailUIControl::IsShow(); }, 60));
+    EXPECT_EQ(ReviveRequests(), 0u);
+}
+
+// The client believes it has the gems, the server does not: the refusal leaves everything as it was.
+TEST_F(DefeatPlayTest, ARefusedReviveKeepsThePanelTheGemsAndThePause) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterWithRevives(500, 2, 0));
+    Info().SetFreeGold(1000);
+    KillMainCharacter();
+    ASSERT_TRUE(TickUntil([] { return ReviveUIControl::IsShow(); }, 200));
+    ASSERT_TRUE(PanelOf<ReviveUIControl>()->ReviveButton->Press());
+    ASSERT_TRUE(StepUntilReal([&] { return ReviveRequests() == 1; }, 30));
+    StepFor(0.5);
+    EXPECT_FALSE(Game::ConnectionUI::IsShow());
+    EXPECT_TRUE(ReviveUIControl::IsShow());
+    EXPECT_TRUE(Game::GameControl::IsPauseGame());
+    EXPECT_EQ(Info().Gold(), 1000);
+    EXPECT_EQ(Stage()->StageMissionControl->Revive, 0);
+    EXPECT_FALSE(Stage()->IsEndGame);
+    EXPECT_TRUE(MainPlayer()->IsDead());
+}
+
+// A hint naming both the gear and the summon screen reopens only the role menu once the lobby has loaded.
+TEST_F(DefeatPlayTest, AHintButtonReopensTheFirstScreenItNamesInTheLobby) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterWithRevives(50, 2, 0));
+    ASSERT_TRUE(OpenDefeatScreen());
+    PanelOf<EndGameFailUIControl>()->OnClickHelp("Store_Equip");
+    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 1u);
+    ASSERT_TRUE(TickUntil([] { return StageControl::Instance()->IsLevelLoaded(); }));
+    EXPECT_EQ(ActiveScene(), "lobby");
+    EXPECT_EQ(StageControl::Instance()->OpenUIFunction(), std::optional<std::string>("Store_Equip"));
+    ASSERT_TRUE(
+        TickUntil([] { return Game::CanvasControl::Instance()->IsPanelShow(Game::RoleSelectUIControl::Name); }, 60));
+    Tick(10);
+    EXPECT_FALSE(Game::CanvasControl::Instance()->IsPanelShow(Game::NewStoreUIControl::Name));
+    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions().empty());
+}
+
+// "Rune" reopens the online activity panel and, when the account has one, the first co-operative activity's scenes.
+TEST_F(DefeatPlayTest, ARuneHintWithoutACoOperativeActivityReopensOnlyTheActivityPanel) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterWithRevives(50, 2, 0));
+    const auto coop = Game::ActivityStaticData::GetStaticData("ACT_COOP_1");
+    ASSERT_NE(coop, nullptr);
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "with the co-operative activity" : "without one");
+        coop->CanPVE = open;
+        EndGameFailUIControl::SetFailbackUI("Rune");
+        auto actions = Game::LobbyToolBar::SaveLoadActions();
+        ASSERT_EQ(actions.size(), open ? 2u : 1u);
+        int finished = 0;
+        for (const auto& action : actions)
+            action([&finished] { ++finished; });
+        ASSERT_TRUE(TickUntil([&] { return finished == static_cast<int>(actions.size()); }, 60));
+        auto* activities = PanelOf<Game::ActivityPanel>();
+        ASSERT_NE(activities, nullptr);
+        EXPECT_TRUE(activities->IsNet);
+        if (open) {
+            auto* scenes = PanelOf<Game::DayActivityPanel>();
+            ASSERT_NE(scenes, nullptr);
+            EXPECT_EQ(scenes->NowActivity, coop);
+        }
+    }
+    coop->CanPVE = true;
+    EndGameFailUIControl::SetFailbackUI("Shop");
+    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions().empty());
+}
+
+// The first-defeat popup shows only while the reward is untaken and its cached table lists a reward.
+TEST_F(DefeatPlayTest, TheFirstDefeatPopupNeedsAnUntakenRewardWithRows) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterWithRevives(50, 2, 0));
+    auto& tables = Game::GameControl::HeldAccountManager()->BusinessActivityManager->ActivityRweardTables;
+    const std::string key(Game::VersionControlManager::FirstFailGame);
+    auto withRow = std::make_shared<Game::RewardItems>();
+    withRow->AllRewardItems.push_back(Game::RewardItem{"1", 100, ""});
+    struct Case {
+        const char* name;
+        bool taken;
+        std::shared_ptr<Game::RewardItems> table;
+        bool popup;
+    };
+    for (const Case& c :
+         {Case{"no table", false, nullptr, false},
+          Case{"an empty table", false, std::make_shared<Game::RewardItems>(), false},
+          Case{"a reward to take", false, withRow, true}, Case{"already taken", true, withRow, false}}) {
+        SCOPED_TRACE(c.name);
+        Game::BusinessActivityManager::FirstFailGameRecord = c.taken;
+        tables.erase(key);
+        if (c.table) tables[key] = c.table;
+        ASSERT_TRUE(OpenDefeatScreen());
+        Tick(10);
+        auto* popup = eng::Engine::Current().FindObjectOfType<Game::FirstFailGameControl>();
+        EXPECT_EQ(popup != nullptr, c.popup);
+        if (popup) {
+            EXPECT_EQ(popup->gameObject().parent(), &Game::CanvasControl::TopCanva()->gameObject());
+            popup->OnOK();
+            Tick(2);
+        }
+        EndGameFailUIControl::Hide();
+        Tick(2);
+    }
+}
+
+} // namespace
