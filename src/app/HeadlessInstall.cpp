@@ -15,6 +15,7 @@
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
+#include "presentation/BattleHUDControl.h"
 #include "stage/ShowPanel.h"
 
 namespace app {
@@ -36,6 +37,7 @@ public:
         answers_[std::string(Game::ContractUIControl::PanelName)] = yesNo;
         // Story shows are read through, row by row.
         answers_[std::string(Game::ShowPanel::PanelName)] = "next";
+        if (options.autoFight) answers_[Game::BattleHUDControl::AutoFightAnswer] = "yes";
     }
 
     std::optional<std::string> Confirm(std::string_view panelName) const override {

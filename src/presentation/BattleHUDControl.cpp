@@ -17,6 +17,7 @@
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
@@ -162,10 +163,11 @@ void BattleHUDControl::ApplyLevelToggles() {
     const bool canAutoFight = scene && scene->CanAutoFight;
     ShowComponent(AIButton.Get(), canAutoFight);
     BattleStageControl* stage = BattleStageControl::Instance();
-    if (canAutoFight && stage) {
+    const bool forced = HeadlessConfirm::YesFor(AutoFightAnswer).value_or(false);
+    if ((canAutoFight || forced) && stage) {
         if (!stage->AutoFightControl)
             stage->AutoFightControl.Reset(stage->gameObject().GetOrAddComponent<Game::AutoFightControl>());
-        const bool on = AutoFightControl::InitAutoFight();
+        const bool on = forced || AutoFightControl::InitAutoFight();
         stage->AutoFightControl->SetEnabled(on);
         if (AIButton) AIButton->SetIsOn(on);
     }

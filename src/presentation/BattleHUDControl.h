@@ -46,6 +46,9 @@ public:
     static constexpr const char* Name = "UI/Battle/BattleHUDControl";
     // The continuous-fight choice in the stored settings (shared with the team screen).
     static constexpr const char* ContinuousFightKey = "ContinuousFightToggle";
+    // The headless answer ("yes") with which a run fights automatically in every battle, whether or not the stage
+    // offers the auto-fight button and whatever the account's stored choice (game-client --auto-fight).
+    static constexpr const char* AutoFightAnswer = "AutoFight";
     // Seconds between two refreshes of the star pips.
     static constexpr float ConditionCheckInterval = 0.8f;
     // Below this share of its maximum HP the controlled fighter's warning shows.
