@@ -218,7 +218,6 @@ void ClientApp::Boot() {
     InstallHeadlessAnswers(services, options_);
 }
 
-
 bool ClientApp::Reached(const std::string& name) const {
     for (auto& m : milestones_)
         if (m.name == name) return m.reached();

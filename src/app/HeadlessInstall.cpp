@@ -15,6 +15,7 @@
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/NewLoadingPanel.h"
 #include "presentation/BattleHUDControl.h"
 #include "stage/ShowPanel.h"
 
@@ -37,7 +38,11 @@ public:
         answers_[std::string(Game::ContractUIControl::PanelName)] = yesNo;
         // Story shows are read through, row by row.
         answers_[std::string(Game::ShowPanel::PanelName)] = "next";
-        if (options.autoFight) answers_[Game::BattleHUDControl::AutoFightAnswer] = "yes";
+        // A run that fights taps through a stage's tap-to-start prompt and fights automatically.
+        if (options.autoFight) {
+            answers_[Game::NewLoadingPanel::TapAnswerName] = Game::NewLoadingPanel::TapAnswer;
+            answers_[Game::BattleHUDControl::AutoFightAnswer] = "yes";
+        }
     }
 
     std::optional<std::string> Confirm(std::string_view panelName) const override {

@@ -241,7 +241,7 @@ void StageManager::OnEndGameReply(const Game::EndGameRequest& request, SceneResu
 
 void StageManager::NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed) {
     const std::uint64_t count = lastStageEnd_ ? lastStageEnd_->Count + 1 : 1;
-    lastStageEnd_ = StageEnd{request.SceneData.SceneID, won,   failed, won ? request.SceneData.StarString : "",
+    lastStageEnd_ = StageEnd{request.SceneData.SceneID,      won,  failed, won ? request.SceneData.StarString : "",
                              request.StageFightLog.PlayTime, count};
 }
 

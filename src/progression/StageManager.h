@@ -106,10 +106,10 @@ public:
     struct StageEnd {
         std::string SceneID;
         bool Won = false;
-        bool Failed = false;      // the server refused or could not be reached
-        std::string StarString;   // the stars sent with a won stage
-        int PlayTime = 0;         // the battle's play time in whole seconds
-        std::uint64_t Count = 0;  // how many stage ends were answered so far
+        bool Failed = false;     // the server refused or could not be reached
+        std::string StarString;  // the stars sent with a won stage
+        int PlayTime = 0;        // the battle's play time in whole seconds
+        std::uint64_t Count = 0; // how many stage ends were answered so far
     };
     const std::optional<StageEnd>& LastStageEnd() const { return lastStageEnd_; }
 

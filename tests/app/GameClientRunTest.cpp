@@ -67,8 +67,8 @@ TEST(GameClientRunTest, FastReachesTheLobbyWithTheSameRequestsInTheSameOrder) {
 }
 
 TEST(GameClientRunTest, AutoFightReplaysTheFirstStageToTheSameResultForOneSeed) {
-    const std::vector<std::string> args{"--until",  "result", "--auto-fight", "--seed",        "7", "--fast",
-                                        "--timeout", "240",   "--log-level",  "debug"};
+    const std::vector<std::string> args{"--until", "result",    "--auto-fight", "--seed",      "7",
+                                        "--fast",  "--timeout", "240",          "--log-level", "debug"};
     std::vector<ClientRun> runs;
     for (int i = 0; i < 2; ++i) {
         ScratchFolder scratch;

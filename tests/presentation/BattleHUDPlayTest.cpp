@@ -10,6 +10,7 @@
 #include "character/BattleBuff.h"
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
@@ -72,9 +73,11 @@ protected:
     }
     // Battle-pass message boxes shown so far.
     std::size_t BattlePassBoxes() const {
+        // The box's caption is the battle pass's title text.
+        const std::string caption = "message box \"" + Game::LocalizationText::Get("UI_battlepass") + "\"";
         std::size_t count = 0;
         for (const eng::log::Entry& entry : log.Entries())
-            if (entry.message.find("message box \"UI_battlepass\"") != std::string::npos) ++count;
+            if (entry.message.find(caption) != std::string::npos) ++count;
         return count;
     }
     void TurnContinuousFight(bool on) {

@@ -10,6 +10,7 @@
 #include "core/VersionControlManager.h"
 #include "core/ui/BlockUI.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/LoadingStaticData.h"
@@ -276,10 +277,15 @@ void NewLoadingPanel::ShowTapPause(std::function<void()> inShowTapCallback) {
     if (panel->TapToStartObj) panel->TapToStartObj->SetActive(true);
     if (panel->ProgressBarObj) panel->ProgressBarObj->SetActive(false);
     Pause(true);
+    if (HeadlessConfirm::For(TapAnswerName) == TapAnswer) panel->Tap();
 }
 
 void NewLoadingPanel::OnClick() {
     if (!TapToStartObj || !TapToStartObj->activeSelf()) return;
+    Tap();
+}
+
+void NewLoadingPanel::Tap() {
     Pause(false);
     BlockUI::Fadein(10.0f, [self = Self()] {
         if (NewLoadingPanel* panel = self.Get()) {

@@ -29,6 +29,9 @@ class NewLoadingPanel final : public Panel<NewLoadingPanel> {
 public:
     enum class LoadingType { None = 0, Random = 1, TeachingMode = 2 };
     static constexpr const char* Name = "UI/Loading/NewLoadingPanel";
+    // The headless answer ("tap") with which a run taps through the tap-to-start prompt as a player would.
+    static constexpr const char* TapAnswerName = "NewLoadingPanel";
+    static constexpr const char* TapAnswer = "tap";
 
     // The language number of the cached tips, the tips, the tip on show, and the game time before which the tip
     // is not changed; kept for the process.
@@ -86,6 +89,8 @@ public:
     void OnClick();
 
 private:
+    // Leaves the prompt: the panel fades out behind the block, then the tap callback runs.
+    void Tap();
     void BringUp(bool showProgress);
     void ShowPicture(const std::shared_ptr<const eng::Template>& picture);
     void RefreshTips();
