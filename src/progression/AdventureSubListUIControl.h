@@ -2,35 +2,135 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "items/ItemListUIControl.h"
+#include "progression/SceneStaticData.h"
 
 namespace Game {
 
-class SceneStaticData;
+class AdventureSubListObject;
+class SceneClassStaticData;
 
-// The stage list panel of the adventure map. The least form the item sources open; its lists land with stage
-// progression.
+// The chapter panel between the adventure map and a stage: the stages of one chapter on its normal or elite tab
+// (entries "SceneID_" + id), the selected stage's details, and the ways on: the team screen for a battle stage,
+// the scene itself for a story, the newcomer replay and the skill test. Arrows step through the chapters of the
+// chapter's area; a tester button passes the selected stage. Every showing records how to reopen it after a
+// battle; a pending "NextStage-" text selects the stage it names.
 class AdventureSubListUIControl final : public Panel<AdventureSubListUIControl> {
 public:
-    static constexpr const char* Name = "UI/Adventure/AdventureSubListUIControl";
+    static constexpr const char* Name = "UI/Stage/AdventureSubListUIControl";
+    static constexpr const char* NextStagePrefix = "NextStage-";
+    // The lowest first list position that still fills the view.
+    static constexpr int VisibleCells = 4;
 
-    // Opens the panel on the main canvas at the scene and calls back with it (null when it could not be shown).
-    static void ShowPanel(const std::shared_ptr<SceneStaticData>& scene,
-                          std::function<void(AdventureSubListUIControl*)> callback) {
-        OpenOrNull(PanelCanvas::Main, [scene, callback = std::move(callback)](AdventureSubListUIControl* panel) {
-            if (panel) panel->scene_ = scene;
-            if (callback) callback(panel);
-        });
-    }
-    const std::shared_ptr<SceneStaticData>& Scene() const { return scene_; }
+    eng::Ref<eng::GameObject> TapModeObj;
+    eng::Ref<eng::ui::Toggle> NormalToggle;
+    eng::Ref<eng::ui::Toggle> EliteToggle;
+    eng::Ref<eng::ui::Button> Btn_Right;
+    eng::Ref<eng::ui::Button> Btn_Left;
+    eng::Ref<eng::ui::Text> ClassNameText;
+    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
+    eng::Ref<eng::GameObject> CellTemplate;
+    std::vector<std::shared_ptr<SceneStaticData>> StaticDataList;
+    eng::Ref<eng::ui::Image> MonsterImage;
+    eng::Ref<eng::GameObject> BattleInfo;
+    eng::Ref<eng::ui::Text> BattleInfo_LevelText;
+    eng::Ref<ItemListUIControl> BattleInfo_ItemList;
+    eng::Ref<eng::ui::Text> BattleInfo_ToDayCountText;
+    eng::Ref<eng::GameObject> StoryInfo;
+    eng::Ref<eng::ui::Text> StoryInfo_Text;
+    eng::Ref<eng::GameObject> TeachingInfo;
+    eng::Ref<eng::GameObject> TestSkillInfo;
+    eng::Ref<eng::ui::Button> GmPassButton;
+    eng::Ref<eng::ui::Button> BattleButton;
+    eng::Ref<eng::ui::Button> StoryButton;
+    eng::Ref<eng::GameObject> BgParent;
+
+    std::string SelectClassID;
+    std::shared_ptr<SceneStaticData> SelectStaticData;
+    std::shared_ptr<Game::SceneClassStaticData> SceneClassStaticData;
+    bool IsFirstOpen = true;
+    // The type now listed, and the list position the last listing scrolled to.
+    SceneStaticData::eType ListedType = SceneStaticData::eType::Normal;
+    int ScrollStartIndex = 0;
+
+    // Opens on a chapter, on its normal tab or its elite tab.
+    static void ShowPanel(const std::shared_ptr<Game::SceneClassStaticData>& inData,
+                          std::function<void(AdventureSubListUIControl*)> inCallback, bool IsNormalType);
+    // Opens on a stage: its chapter, the tab of its kind, the stage selected.
+    static void ShowPanel(const std::shared_ptr<SceneStaticData>& inData,
+                          std::function<void(AdventureSubListUIControl*)> inCallback);
+
+    void SelectClass(const std::string& inClassID, SceneStaticData::eType inType, bool ResetMode);
+    void SelectStage(const std::shared_ptr<SceneStaticData>& inSceneStaticData);
+    void ProcessInfo(const std::shared_ptr<SceneStaticData>& inSceneStaticData, bool IsForce);
+    void ProcessTapMode(const std::string& inClassID, SceneStaticData::eType inType);
+    // Handles a "NextStage-" + stage id text; true when it selected that stage.
+    bool OpenFunction(const std::string& inOpenFunction);
+    void DisplayItem(eng::GameObject& cell, int inIndex);
+    void OnClickObj(AdventureSubListObject& inObject);
+
+    void OnClickMode();
+    void OnEnterScene();
+    void OnLookStory();
+    void OnEnterTeachingScene();
+    void OnEnterTestSkillScene();
+    void OnGmPassStage();
+    void OnClickChangeClassRight() { ChangeClass(1); }
+    void OnClickChangeClassLeft() { ChangeClass(-1); }
+
+    // The first list position shown for a default at `index` among `count` stages.
+    static int ScrollStart(int index, int count);
+    // The "-" prices of a stage's paid resets; items that are not numbers are logged and left out.
+    static std::vector<int> ResetPrices(const std::string& inResetCost);
+
+    void OnEnable() override;
+    void Start() override;
+
+protected:
+    void OnAwake() override;
 
 private:
-    std::shared_ptr<SceneStaticData> scene_;
+    // Shows the panel, pushes it on the lobby history, lets `select` choose what it lists, then records how to
+    // reopen it with `reopen`; `finish` (may be empty) runs once it is up or could not be opened.
+    static void Present(std::function<void(AdventureSubListUIControl&)> select,
+                        std::function<void(AdventureSubListUIControl*)> inCallback,
+                        std::function<void(std::function<void()>)> reopen, std::function<void()> finish);
+    static void ShowChapter(std::shared_ptr<Game::SceneClassStaticData> inData,
+                            std::function<void(AdventureSubListUIControl*)> inCallback, bool IsNormalType,
+                            std::function<void()> finish);
+    static void ShowStage(std::shared_ptr<SceneStaticData> inData,
+                          std::function<void(AdventureSubListUIControl*)> inCallback, std::function<void()> finish);
+    void ChangeClass(int inStep);
+    void ShowTeamScreen(const std::shared_ptr<SceneStaticData>& inScene);
+    void ShowDetails(const SceneStaticData& inScene);
+    // The list of the mended case: a chapter without stages of the tab's type selects nothing.
+    void ShowNothingSelected();
+    int IndexOf(const SceneStaticData* inScene) const;
+    eng::Routine CoProcessFirstOpen();
+    eng::Routine ProcessBackground();
+
+    eng::RoutineHandle firstOpen_;
+    eng::RoutineHandle background_;
 };
-ENG_RECORD(AdventureSubListUIControl)
+ENG_RECORD(AdventureSubListUIControl, ENG_FIELD(TapModeObj), ENG_FIELD(NormalToggle), ENG_FIELD(EliteToggle),
+           ENG_FIELD(Btn_Right), ENG_FIELD(Btn_Left), ENG_FIELD(ClassNameText), ENG_FIELD(LoopScrollRect),
+           ENG_FIELD(CellTemplate), ENG_FIELD(MonsterImage), ENG_FIELD(BattleInfo), ENG_FIELD(BattleInfo_LevelText),
+           ENG_FIELD(BattleInfo_ItemList), ENG_FIELD(BattleInfo_ToDayCountText), ENG_FIELD(StoryInfo),
+           ENG_FIELD(StoryInfo_Text), ENG_FIELD(TeachingInfo), ENG_FIELD(TestSkillInfo), ENG_FIELD(GmPassButton),
+           ENG_FIELD(BattleButton), ENG_FIELD(StoryButton), ENG_FIELD(BgParent))
 ENG_REGISTER_COMPONENT(AdventureSubListUIControl)
 
 } // namespace Game

@@ -20,7 +20,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "items/SceneActivityLookup.h"
+#include "lobby/SelectButtonGroup.h"
 #include "progression/AdventureListUIControl.h"
+#include "progression/AdventureSubListUIControl.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/EndGameRewardRoleExpObject.h"
 #include "progression/EndGameRewardUIControl.h"
@@ -31,6 +33,8 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
+#include "progression/map/AdventureSubListObject.h"
+#include "progression/map/StageObject.h"
 #include "progression/map/StarConditionControl.h"
 #include "progression/team/EnterSceneSelectRolePetControl.h"
 #include "progression/team/EnterSceneUIControl.h"
@@ -126,6 +130,12 @@ void InstallProgression(ClientServices& services) {
     registry.Register<UnlimitedTowerPanel_Name>();
     registry.Register<UnlimitedTowerPanel_Activity>();
     registry.Register<UnlimitedTowerLayer>();
+    // The chapter stage list with its entries, the standalone stage widgets and the segmented button bar.
+    registry.Register<AdventureSubListUIControl>();
+    registry.Register<AdventureSubListObject>();
+    registry.Register<StageObject>();
+    registry.Register<StageLinkObject>();
+    registry.Register<SelectButtonGroup>();
     // The loading panel's bar follows the stage's scene load.
     services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
     services.Set<LobbyReturn>(std::make_shared<StageLobbyReturn>());

@@ -5,11 +5,19 @@
 namespace Game {
 
 // The tutorial table. So far what the stage screens ask: the tutorials triggered at the end of a battle and those
-// triggered by the return to the stage list, none of either until the table lands with the tutorial.
+// triggered by the return to the stage list. Until the table lands with the tutorial, the return-to-stage list is
+// what was set (none by default).
 class TeachingStaticData {
 public:
     static std::vector<int> GetStaticDataList_IsBattle() { return {}; }
-    static std::vector<int> GetStaticDataList_BackToStage() { return {}; }
+    static std::vector<int> GetStaticDataList_BackToStage() { return BackToStageIDs(); }
+    static void SetStaticDataList_BackToStage(std::vector<int> inIDs) { BackToStageIDs() = std::move(inIDs); }
+
+private:
+    static std::vector<int>& BackToStageIDs() {
+        static std::vector<int> ids;
+        return ids;
+    }
 };
 
 } // namespace Game

@@ -1,17 +1,36 @@
 #include "progression/map/StarConditionControl.h"
 
-#include "items/ItemIconControl.h"
+#include "content/FileSystem.h"
+#include "content/SpriteAsset.h"
 
 namespace Game {
 
-void StarConditionControl::SetCondition(const std::string& inCondition, const std::string& inProgress, bool isFinished,
-                                        bool isShowStar, const std::string& inIcon, int inCount) {
-    if (ConditionText) ConditionText->text = inCondition;
-    if (ProgressText) ProgressText->text = inProgress;
-    if (FinishObj) FinishObj->SetActive(isFinished);
-    if (StarObj) StarObj->SetActive(isShowStar);
-    if (RewardIcon && !inIcon.empty()) ItemIconControl::GetIconSrpite(inIcon, RewardIcon.Get());
-    if (RewardCount) RewardCount->text = std::to_string(inCount);
+void StarConditionControl::SetCondition(const std::string& inCondition, const std::string& inProgress, bool IsFinish,
+                                        bool IsShowStar, const std::string& IconFullName, int theRewardCount) {
+    _IsShowStar = IsShowStar;
+    _IsFinish = IsFinish;
+    const eng::Color color = IsFinish ? FinishColor : NoFinishColor;
+    if (ConditionText) {
+        ConditionText->text = inCondition;
+        ConditionText->color = color;
+    }
+    if (ProgressText) {
+        ProgressText->text = inProgress;
+        ProgressText->color = color;
+    }
+    if (FinishIcon) FinishIcon->gameObject().SetActive(IsShowStar && IsFinish);
+    if (IconFullName.empty() || theRewardCount <= 0) return;
+    FileSystem* loader = FileSystem::Instance();
+    if (!loader) return;
+    loader->LoadSpriteAsync(IconFullName, [self = Self(), theRewardCount](std::shared_ptr<const SpriteAsset> sprite) {
+        StarConditionControl* row = self.Get();
+        if (!row || !sprite) return;
+        if (row->RewardIcon) {
+            row->RewardIcon->sprite = sprite->name;
+            row->RewardIcon->gameObject().SetActive(true);
+        }
+        if (row->RewardCount) row->RewardCount->text = std::to_string(theRewardCount);
+    });
 }
 
 } // namespace Game

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class AccountData;
+class SceneData;
+class SceneStaticData;
+
+// One stage entry of the chapter list, a cell reused for other stages as the list scrolls: the background and
+// icons of the stage's kind, its name, stars, the energy of the next play, the protection item's chip and the
+// lock cover of a stage without a record (which ignores clicks). A selected entry grows to 1.1.
+class AdventureSubListObject final : public Panel<AdventureSubListObject> {
+public:
+    static constexpr const char* Name = "UI/Stage/AdventureSubListObject";
+    static constexpr float SelectScale = 1.1f;
+
+    eng::Ref<eng::ui::RectTransform> Rect;
+    float TargetScale = 1.0f;
+    eng::Ref<eng::GameObject> SelectObj;
+    eng::Ref<eng::GameObject> Bg_Normal;
+    eng::Ref<eng::GameObject> Bg_Elite;
+    eng::Ref<eng::ui::Image> Bg_Story;
+    eng::Ref<eng::GameObject> Bg_Teaching;
+    eng::Ref<eng::GameObject> Bg_TestSkill;
+    eng::Ref<eng::GameObject> TitleBg_Normal;
+    eng::Ref<eng::GameObject> ElemBg_Normal;
+    eng::Ref<eng::GameObject> TitleBg_Boss;
+    eng::Ref<eng::GameObject> ElemBg_Boss;
+    eng::Ref<eng::ui::Image> Elem;
+    eng::Ref<eng::GameObject> TitleIcon_Story;
+    eng::Ref<eng::GameObject> TitleIcon_Teaching;
+    eng::Ref<eng::GameObject> TitleIcon_TestSkill;
+    eng::Color StarGetColor = eng::Color::white;
+    eng::Color StarNoColor = eng::Color::gray;
+    eng::Ref<eng::GameObject> StarObj;
+    eng::Ref<eng::ui::Image> Star1;
+    eng::Ref<eng::ui::Image> Star2;
+    eng::Ref<eng::ui::Image> Star3;
+    eng::Ref<eng::GameObject> EnergyObj;
+    eng::Ref<eng::ui::Text> EnergyText;
+    eng::Ref<eng::GameObject> ChipObject;
+    eng::Ref<eng::ui::Image> ChipIcon;
+    eng::Ref<eng::GameObject> ClearObj;
+    eng::Ref<eng::GameObject> NewObj;
+    eng::Ref<eng::ui::Text> TitleText;
+    eng::Ref<eng::GameObject> HideObj;
+    eng::Ref<eng::ui::Button> ClickButton;
+    eng::Ref<eng::ui::Button> ChipButton;
+    std::function<void(AdventureSubListObject&)> onClick;
+
+    bool Select() const;
+    void SetSelect(bool value);
+    static const Game::AccountData* AccountData();
+    // The account's record of the entry's stage, or null.
+    std::shared_ptr<Game::SceneData> SceneData() const;
+    const std::shared_ptr<Game::SceneStaticData>& SceneStaticData() const { return _SceneStaticData; }
+    // Shows the stage (nothing for none) and clears the selection.
+    void SetSceneStaticData(std::shared_ptr<Game::SceneStaticData> inData);
+
+    void OnClick();
+    void OnChipInfo();
+
+    bool WantsUpdate() const override { return true; }
+    void Update() override;
+
+protected:
+    void OnAwake() override;
+
+private:
+    void RefreshElement();
+    void RefreshChip();
+
+    std::shared_ptr<Game::SceneStaticData> _SceneStaticData;
+    // What the element icon and the chip were last asked for, so that each frame asks again only on a change.
+    int requestedElement_ = -1;
+    std::string requestedChip_;
+};
+ENG_RECORD(AdventureSubListObject, ENG_FIELD(Rect), ENG_FIELD(SelectObj), ENG_FIELD(Bg_Normal), ENG_FIELD(Bg_Elite),
+           ENG_FIELD(Bg_Story), ENG_FIELD(Bg_Teaching), ENG_FIELD(Bg_TestSkill), ENG_FIELD(TitleBg_Normal),
+           ENG_FIELD(ElemBg_Normal), ENG_FIELD(TitleBg_Boss), ENG_FIELD(ElemBg_Boss), ENG_FIELD(Elem),
+           ENG_FIELD(TitleIcon_Story), ENG_FIELD(TitleIcon_Teaching), ENG_FIELD(TitleIcon_TestSkill),
+           ENG_FIELD(StarObj), ENG_FIELD(Star1), ENG_FIELD(Star2), ENG_FIELD(Star3), ENG_FIELD(EnergyObj),
+           ENG_FIELD(EnergyText), ENG_FIELD(ChipObject), ENG_FIELD(ChipIcon), ENG_FIELD(ClearObj), ENG_FIELD(NewObj),
+           ENG_FIELD(TitleText), ENG_FIELD(HideObj), ENG_FIELD(ClickButton), ENG_FIELD(ChipButton))
+ENG_REGISTER_COMPONENT(AdventureSubListObject)
+
+} // namespace Game
