@@ -63,7 +63,7 @@ protected:
     }
     bool Walking() const { return main->m_MoveDirection.SqrMagnitude() > 0; }
 
-    eng::StoredSettings::TestOverride stored{std::make_shared<eng::StoredSettings>(":memory:")};
+    eng::StoredSettings::Scope stored;
     Game::BattleStageControl* stage = nullptr;
     Game::LevelDesignControl* design = nullptr;
     Game::GameCameraControl* camera = nullptr;
