@@ -2,10 +2,28 @@
 
 #include <memory>
 
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityManager.h"
 #include "core/ClientServices.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "core/ui/CanvasControl.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "items/ItemIconControl.h"
 #include "items/ItemScreenServices.h"
+#include "lobby/CenterScrollRect.h"
+#include "lobby/LobbyControl.h"
+#include "lobby/LobbyToolBar.h"
 #include "progression/AdventureSubListUIControl.h"
+#include "progression/SceneClassStaticData.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
+#include "progression/map/ClassStars.h"
+#include "progression/map/SceneClassStarRewardInfo.h"
 
 namespace Game {
 
@@ -21,11 +39,303 @@ public:
     }
 };
 
+std::string VersionInfo() {
+    const AccountData* account = AdventureListObject::Account();
+    return account ? account->VersionControlInfo : std::string();
+}
+
+void ShowObject(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T> void ShowObject(const eng::Ref<T>& control, bool shown) {
+    if (control) control->gameObject().SetActive(shown);
+}
+
+// The stage list opened on a chapter: its first stage of the chapter's normal kind, else nothing.
+void OpenChapter(const SceneClassStaticData& chapter) {
+    const auto stages =
+        SceneStaticData::GetStaticDataByClassID(chapter.ClassID, chapter.SceneNormalType(), VersionInfo());
+    if (stages.empty()) return;
+    AdventureSubListUIControl::ShowPanel(stages.front(), [](AdventureSubListUIControl*) {});
+}
+
 } // namespace
+
+// ---- the chapter card ----
+
+AccountData* AdventureListObject::Account() {
+    AccountManager* manager = GameControl::HeldAccountManager();
+    return manager ? manager->AccountData.get() : nullptr;
+}
+
+void AdventureListObject::SetStaticData(std::shared_ptr<SceneClassStaticData> chapter) {
+    _StaticData = std::move(chapter);
+    Refresh();
+}
+
+bool AdventureListObject::Select() const {
+    return SelectObj && SelectObj->activeSelf();
+}
+
+void AdventureListObject::SetSelect(bool selected) {
+    ShowObject(SelectObj, selected);
+    ShowObject(DisableObj, !selected);
+}
+
+void AdventureListObject::Refresh() {
+    if (!_StaticData) return;
+    const SceneClassStaticData& chapter = *_StaticData;
+    if (TitleText) TitleText->text = chapter.Title();
+    if (SubTitleText) SubTitleText->text = chapter.SubTitle();
+    ItemIconControl::GetIconSrpite(chapter.Bg, Bg.Get());
+    if (chapter.ClassID.empty()) {
+        for (const auto* object : {&LockObj, &NewObj, &ClearObj, &Star, &RemindObj})
+            ShowObject(*object, false);
+        ShowObject(StarText, false);
+        return;
+    }
+    const SceneStaticData::eType kind = chapter.SceneNormalType();
+    const int available = ClassStars::Available(chapter.ClassID, kind, VersionInfo());
+    ShowObject(Star, true);
+    ShowObject(StarText, true);
+    if (StarText) StarText->text = "0/" + std::to_string(available);
+    ShowObject(RemindObj, false);
+    ShowObject(ClearObj, false);
+
+    const AccountData* account = Account();
+    bool anyNormal = false;
+    std::shared_ptr<SceneData> story;
+    if (account) {
+        for (const auto& record : account->Scenes) {
+            const auto stage = record ? record->StaticData() : nullptr;
+            if (!stage || stage->ClassID != chapter.ClassID) continue;
+            if (stage->Type() == kind) anyNormal = true;
+            if (!story && stage->Type() == SceneStaticData::eType::Story) story = record;
+        }
+    }
+    ShowObject(LockObj, !anyNormal && !story);
+    if (anyNormal) {
+        const int earned = ClassStars::Earned(*account, chapter.ClassID, kind);
+        if (StarText) StarText->text = std::to_string(earned) + "/" + std::to_string(available);
+        ShowObject(NewObj, earned == 0);
+        ShowObject(ClearObj, earned == available);
+        if (const auto row = SceneClassStarRewardStaticData::GetStaticData(chapter.ClassID, kind)) {
+            bool claimable = false;
+            for (int step = 1; step <= 3; ++step)
+                claimable = claimable || ClassStars::Claimable(*account, *row, step, earned);
+            ShowObject(RemindObj, claimable);
+        }
+    } else if (story && story->Star() == 0) {
+        ShowObject(NewObj, true);
+    }
+}
+
+void AdventureListObject::OnClick() {
+    if (LockObj && LockObj->activeSelf()) return;
+    if (onClick) onClick(_StaticData);
+}
+
+// ---- the map ----
+
+void AdventureListUIControl::ShowPanel(const std::shared_ptr<SceneStaticData>& inSceneStaticData,
+                                       std::function<void(AdventureListUIControl*)> inCallback) {
+    OpenOrNull(PanelCanvas::Main, [inSceneStaticData, inCallback](AdventureListUIControl* panel) {
+        if (!panel) {
+            if (inCallback) inCallback(nullptr);
+            return;
+        }
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(panel, true);
+        if (auto* title = panel->gameObject().GetComponent<LobbyToolBarTitleControl>()) title->OnShow();
+        if (inSceneStaticData) panel->SelectStage(inSceneStaticData);
+        if (inCallback) inCallback(panel);
+        LobbyToolBar::SaveLoadActions().emplace_back([inSceneStaticData](std::function<void()> finish) {
+            ShowPanel(inSceneStaticData, [finish](AdventureListUIControl*) {
+                if (finish) finish();
+            });
+        });
+    });
+}
+
+void AdventureListUIControl::GetPanel(std::function<void(AdventureListUIControl*)> inCallback) {
+    CanvasControl* canvas = panel_detail::CanvasFor(PanelCanvas::Main, Name);
+    if (!canvas) {
+        if (inCallback) inCallback(nullptr);
+        return;
+    }
+    canvas->GetPanelAsync<AdventureListUIControl>(Name, std::move(inCallback));
+}
+
+void AdventureListUIControl::OnAwake() {
+    gameObject().SetName("AdventureListUIControl");
+    ShowObject(CenterScrollRect, false);
+    ShowObject(ResetTimeObj, false);
+    ShowObject(AreaButtonTemplate, false);
+}
+
+void AdventureListUIControl::Start() {
+    CreateAreaList();
+    CreateList("");
+}
+
+void AdventureListUIControl::OnEnable() {
+    GameControl::ResumeGame();
+    for (auto& [index, card] : ObjectMap)
+        if (card) card->Refresh();
+    if (LobbyControl* lobby = LobbyControl::Instance())
+        if (lobby->LobbyCharacterControl) lobby->LobbyCharacterControl->HideCharacter();
+}
+
+void AdventureListUIControl::Update() {
+    const double now = eng::Time::time();
+    if (now < LastUpdateTime || !isOutcast || nowAreaID == "0") return;
+    LastUpdateTime = now + 1.0;
+    AccountManager* manager = GameControl::HeldAccountManager();
+    const ActivityManager* activities = manager ? manager->ActivityManager.get() : nullptr;
+    const eng::DateTime end = activities ? activities->GetOutcastEndTime(nowAreaID) : TimeHelper::NowTime();
+    if (ResetTime) ResetTime->text = TimeHelper::GetTimeStringTo(end);
+}
+
+void AdventureListUIControl::CreateAreaList() {
+    AreaDataList = SceneAreaStaticData::GetStaticDataList(VersionInfo());
+    for (auto& button : areaButtons_)
+        if (button) eng::Destroy(button->gameObject());
+    areaButtons_.clear();
+    if (AreaDataList.size() < 2) {
+        ShowObject(AreaButtonBar, false);
+        return;
+    }
+    ShowObject(AreaButtonBar, true);
+    if (!AreaButtonTemplate) return;
+    eng::GameObject* parent = AreaButtonTemplate->gameObject().parent();
+    for (const auto& area : AreaDataList) {
+        eng::GameObject* copy = eng::Instantiate(AreaButtonTemplate->gameObject(), parent);
+        if (!copy) continue;
+        copy->SetName("AreaButton_" + area->AreaID);
+        copy->SetActive(true);
+        if (auto* label = copy->GetComponentInChildren<eng::ui::Text>(true)) label->text = area->Title();
+        auto* button = copy->GetComponent<eng::ui::Button>();
+        areaButtons_.emplace_back(button);
+        Listen(eng::Ref<eng::ui::Button>(button), &AdventureListUIControl::OnClickAreaButton, area->AreaID);
+    }
+}
+
+void AdventureListUIControl::OnClickAreaButton(const std::string& inAreaID) {
+    if (!ClassDataList.empty() && ClassDataList.front()->AreaID == inAreaID) return;
+    CreateList(inAreaID);
+    isOutcast = !inAreaID.empty();
+    ShowObject(ResetTimeObj, isOutcast);
+    nowAreaID = inAreaID;
+    LastUpdateTime = 0;
+}
+
+Game::CenterScrollRect* AdventureListUIControl::GetCenterScrollRect(const std::string& inAreaID) {
+    for (auto& [area, strip] : CenterScrollRectMap) {
+        if (!strip) continue;
+        strip->gameObject().SetName("ScrollView_" + area);
+        strip->gameObject().SetActive(false);
+    }
+    auto found = CenterScrollRectMap.find(inAreaID);
+    Game::CenterScrollRect* strip = found != CenterScrollRectMap.end() ? found->second.Get() : nullptr;
+    if (!strip) {
+        if (!CenterScrollRect) return nullptr;
+        eng::GameObject& source = CenterScrollRect->gameObject();
+        eng::GameObject* copy = eng::Instantiate(source, source.parent());
+        strip = copy ? copy->GetComponent<Game::CenterScrollRect>() : nullptr;
+        if (!strip) return nullptr;
+        CenterScrollRectMap[inAreaID] = eng::Ref<Game::CenterScrollRect>(strip);
+    }
+    strip->gameObject().SetName("ScrollView");
+    strip->gameObject().SetActive(true);
+    return strip;
+}
+
+void AdventureListUIControl::CreateList(const std::string& inAreaID) {
+    Game::CenterScrollRect* strip = GetCenterScrollRect(inAreaID);
+    ObjectMap.clear();
+    ClassDataList = SceneClassStaticData::GetStaticDataList(inAreaID, VersionInfo());
+    if (!strip) return;
+    auto self = Self();
+    strip->onFill = [self](eng::GameObject& cell, int index) {
+        if (auto* map = self.Get()) map->DisplayItem(cell, index);
+    };
+    strip->onCenterChange = [self](eng::GameObject& cell, int index) {
+        if (auto* map = self.Get()) map->ChangeTarget(cell, index);
+    };
+    strip->SetTotalCount(static_cast<int>(ClassDataList.size()));
+    const int start = GetStartIndex();
+    strip->RefillCells(start);
+    strip->ProcessCenter(start, true);
+}
+
+int AdventureListUIControl::GetStartIndex() const {
+    const AccountData* account = AdventureListObject::Account();
+    if (!account) return 0;
+    for (int i = static_cast<int>(ClassDataList.size()) - 1; i >= 0; --i)
+        if (ClassDataList[i] && account->IsAdventureClassScenePass(ClassDataList[i]->ClassID)) return i;
+    return 0;
+}
+
+void AdventureListUIControl::DisplayItem(eng::GameObject& cell, int inIndex) {
+    auto* card = cell.GetComponent<AdventureListObject>();
+    if (!card) return;
+    const auto chapter =
+        inIndex >= 0 && inIndex < static_cast<int>(ClassDataList.size()) ? ClassDataList[inIndex] : nullptr;
+    if (chapter) card->SetStaticData(chapter);
+    cell.SetName("StageClass_" + (chapter && !chapter->ClassID.empty() ? chapter->ClassID : std::string("0")));
+    auto self = Self();
+    card->onClick = [self](const std::shared_ptr<SceneClassStaticData>& clicked) {
+        if (auto* map = self.Get()) map->OnClickObj(clicked);
+    };
+    ObjectMap[inIndex] = eng::Ref<AdventureListObject>(card);
+}
+
+void AdventureListUIControl::ChangeTarget(eng::GameObject& /*cell*/, int inIndex) {
+    for (auto& [index, card] : ObjectMap)
+        if (card) card->SetSelect(index == inIndex);
+}
+
+void AdventureListUIControl::OnClickObj(const std::shared_ptr<SceneClassStaticData>& inStaticData) {
+    if (!inStaticData) return;
+    for (int i = 0; i < static_cast<int>(ClassDataList.size()); ++i) {
+        if (ClassDataList[i] != inStaticData) continue;
+        if (Game::CenterScrollRect* strip = GetCenterScrollRect(inStaticData->AreaID)) strip->ProcessCenter(i, true);
+        break;
+    }
+    OpenChapter(*inStaticData);
+}
+
+void AdventureListUIControl::SelectStage(const std::shared_ptr<SceneStaticData>& inSceneStaticData) {
+    if (!inSceneStaticData) return;
+    for (const auto& chapter : ClassDataList) {
+        if (chapter && chapter->ClassID == inSceneStaticData->ClassID) {
+            OnClickObj(chapter);
+            return;
+        }
+    }
+}
+
+void AdventureListUIControl::SetSelectClass(const std::shared_ptr<SceneStaticData>& inSceneStaticData) {
+    if (!inSceneStaticData) return;
+    const auto chapter = SceneClassStaticData::GetStaticData(inSceneStaticData->ClassID);
+    if (!chapter) return;
+    CreateList(chapter->AreaID);
+    for (int i = 0; i < static_cast<int>(ClassDataList.size()); ++i) {
+        if (ClassDataList[i] && ClassDataList[i]->ClassID == chapter->ClassID) {
+            if (Game::CenterScrollRect* strip = GetCenterScrollRect(chapter->AreaID)) strip->ProcessCenter(i, true);
+            return;
+        }
+    }
+}
 
 void AdventureListUIControl::InstallItemLinks(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<AdventureListUIControl>();
+    registry.Register<AdventureListObject>();
+    registry.Register<AdventureAttPanel>();
+    registry.Register<Game::CenterScrollRect>();
+    registry.Register<LobbyToolBarTitleControl>();
+    registry.Register<SceneClassStarRewardInfo>();
     registry.Register<AdventureSubListUIControl>();
     services.Set<AdventureJump>(std::make_shared<AdventureMapJump>());
 }

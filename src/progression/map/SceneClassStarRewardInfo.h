@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "progression/SceneStaticData.h"
+
+namespace Game {
+
+class ItemData;
+class SceneClassStarRewardStaticData;
+
+// What the chapter panel's star strip shows for a selected stage: hidden without a stage or a reward row of its
+// kind; otherwise the earned and available stars, the bar's fill and for each step its stars, its closed chest
+// (not claimed) and its glow (closed and reached).
+struct ClassStarStrip {
+    bool shown = false;
+    SceneStaticData::eType kind = SceneStaticData::eType::Normal;
+    std::string text;
+    float fill = 0;
+    int stepStars[3] = {0, 0, 0};
+    bool lid[3] = {false, false, false};
+    bool canOpen[3] = {false, false, false};
+
+    // The strip of the listed chapter for the selected stage (null: none selected).
+    static ClassStarStrip For(const std::string& classId, const std::shared_ptr<SceneStaticData>& selected);
+};
+
+// The reward panel of one star step on the top canvas: the step's rewards (currency first), the stars shown
+// against the stars needed, the claim button with its cover while the stars are short, and the claimed mark.
+class SceneClassStarRewardInfo final : public Panel<SceneClassStarRewardInfo> {
+public:
+    static constexpr const char* Name = "UI/Stage/SceneClassStarRewardInfo";
+
+    eng::Ref<eng::ui::Text> NameText;
+    eng::Ref<eng::ui::Text> StarCountText;
+    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
+    eng::Ref<eng::GameObject> ItemTemplate;
+    eng::Ref<eng::ui::Button> GetButton;
+    eng::Ref<eng::GameObject> HideButton;
+    eng::Ref<eng::GameObject> GetedObj;
+    eng::Ref<eng::ui::Button> CloseButton;
+    std::shared_ptr<SceneClassStarRewardStaticData> _StaticData;
+    int _Step = 1;
+    std::vector<std::shared_ptr<ItemData>> ItemDataList;
+    std::function<void(SceneClassStarRewardInfo&)> onClick;
+
+    static void ShowPanel(const std::string& inNameText, std::shared_ptr<SceneClassStarRewardStaticData> inStaticData,
+                          int inStep, std::function<void(SceneClassStarRewardInfo&)> inCallback);
+    void Show(const std::string& inNameText, std::shared_ptr<SceneClassStarRewardStaticData> inStaticData, int inStep);
+    void ProcessItemList(const std::string& inDropIDs);
+    void DisplayItem(eng::GameObject& cell, int inIndex);
+    void OnClick();
+    void OnHide() { Hide(); }
+
+    // The chest of a step of the listed chapter: opens the step's panel whose claim sends the request (see Claim).
+    // Ignored for a step other than 1 to 3, without a selected stage or without a reward row of its kind.
+    // `onClaimed` runs after a successful claim (the strip refreshes).
+    static void OpenStep(const std::string& classId, const std::shared_ptr<SceneStaticData>& selected, int inStep,
+                         std::function<void()> onClaimed);
+    // The claim of a step: nothing when claimed, a toast when the stars are short; otherwise the request under the
+    // "ClassStar" overlay, and on success `onClaimed`, the panel hidden and the reward popup.
+    static void Claim(const std::string& classId, SceneStaticData::eType kind, int step,
+                      eng::Ref<SceneClassStarRewardInfo> panel, std::function<void()> onClaimed);
+
+protected:
+    void OnAwake() override;
+};
+ENG_RECORD(SceneClassStarRewardInfo, ENG_FIELD(NameText), ENG_FIELD(StarCountText), ENG_FIELD(LoopScrollRect),
+           ENG_FIELD(ItemTemplate), ENG_FIELD(GetButton), ENG_FIELD(HideButton), ENG_FIELD(GetedObj),
+           ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(SceneClassStarRewardInfo)
+
+} // namespace Game
