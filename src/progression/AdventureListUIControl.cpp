@@ -53,11 +53,10 @@ template <class T> void ShowObject(const eng::Ref<T>& control, bool shown) {
 }
 
 // The stage list opened on a chapter: its first stage of the chapter's normal kind, else nothing.
-void OpenChapter(const SceneClassStaticData& chapter) {
-    const auto stages =
-        SceneStaticData::GetStaticDataByClassID(chapter.ClassID, chapter.SceneNormalType(), VersionInfo());
-    if (stages.empty()) return;
-    AdventureSubListUIControl::ShowPanel(stages.front(), [](AdventureSubListUIControl*) {});
+// Opens the stage list on the chapter's normal kind.
+void OpenChapter(const std::shared_ptr<SceneClassStaticData>& chapter) {
+    AdventureSubListUIControl::ShowPanel(
+        chapter, [](AdventureSubListUIControl*) {}, true);
 }
 
 } // namespace
@@ -302,7 +301,7 @@ void AdventureListUIControl::OnClickObj(const std::shared_ptr<SceneClassStaticDa
         if (Game::CenterScrollRect* strip = GetCenterScrollRect(inStaticData->AreaID)) strip->ProcessCenter(i, true);
         break;
     }
-    OpenChapter(*inStaticData);
+    OpenChapter(inStaticData);
 }
 
 void AdventureListUIControl::SelectStage(const std::shared_ptr<SceneStaticData>& inSceneStaticData) {

@@ -186,10 +186,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdventureMapTest, AnOpenCardOpensTheStageListOnItsChapterAndALockedCardDoesNothing) {
     ASSERT_TRUE(Ready());
-    // The stage list's least screen, as a bare template.
-    eng::Resources::AddDocument(Game::AdventureSubListUIControl::Name,
-                                R"({"name": "AdventureSubListUIControl", "rect": "fill",
-                                    "components": [{"type": "AdventureSubListUIControl"}]})");
     Record("21", "100");
     ASSERT_NE(OpenMap(), nullptr);
     ASSERT_NE(Card("3"), nullptr);
@@ -199,8 +195,7 @@ TEST_F(AdventureMapTest, AnOpenCardOpensTheStageListOnItsChapterAndALockedCardDo
     Card("2")->OnClick();
     auto* list = OpenedPanel<Game::AdventureSubListUIControl>();
     ASSERT_NE(list, nullptr);
-    ASSERT_NE(list->Scene(), nullptr);
-    EXPECT_EQ(list->Scene()->ID, "21");
+    EXPECT_EQ(list->SelectClassID, "2");
 }
 
 // ---- the map ----
