@@ -451,18 +451,6 @@ bool AdventureSubListUIControl::OpenFunction(const std::string& inOpenFunction) 
 
 // ---- ways on ----
 
-std::vector<int> AdventureSubListUIControl::ResetPrices(const std::string& inResetCost) {
-    std::vector<int> prices;
-    for (const auto& part : DataTable::SplitList(inResetCost, '-')) {
-        try {
-            prices.push_back(std::stoi(part));
-        } catch (...) {
-            eng::log::Warning("AdventureSubListUIControl: reset price \"{}\" is not a number", part);
-        }
-    }
-    return prices;
-}
-
 void AdventureSubListUIControl::OnEnterScene() {
     if (!SelectStaticData) return;
     const auto scene = SelectStaticData;
@@ -475,7 +463,7 @@ void AdventureSubListUIControl::OnEnterScene() {
         return;
     }
     const auto record = RecordOf(*scene);
-    const auto prices = ResetPrices(scene->ResetCost);
+    const auto prices = scene->ResetPrices();
     if (scene->PassLimit > 0 && record && record->ToDayTimes >= scene->PassLimit) {
         const int resets = record->ResetTimes;
         if (prices.empty()) {

@@ -93,8 +93,6 @@ public:
 
     // The first list position shown for a default at `index` among `count` stages.
     static int ScrollStart(int index, int count);
-    // The "-" prices of a stage's paid resets; items that are not numbers are logged and left out.
-    static std::vector<int> ResetPrices(const std::string& inResetCost);
 
     void OnEnable() override;
     void Start() override;

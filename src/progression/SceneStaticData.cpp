@@ -230,6 +230,18 @@ int SceneStaticData::CreateRoomEnergy() const {
     return Type() == eType::CoopBattle || Type() == eType::GuildBoss ? Energy : 0;
 }
 
+std::vector<int> SceneStaticData::ResetPrices() const {
+    std::vector<int> prices;
+    for (const auto& part : DataTable::SplitList(ResetCost, '-')) {
+        try {
+            prices.push_back(std::stoi(part));
+        } catch (...) {
+            eng::log::Warning("scene {}: reset price \"{}\" is not a number", ID, part);
+        }
+    }
+    return prices;
+}
+
 int SceneStaticData::GetEnergy(const SceneData* theSceneData, int inPlayerCount) const {
     if (EndGameEnergy() < 1) return 0;
     return GetEnergy(EndGameEnergy(), theSceneData ? theSceneData->ToDayTimes + 1 : 1, inPlayerCount);

@@ -167,6 +167,8 @@ public:
     std::string CheckTags(std::string_view inRoleTags) const;
     int EndGameEnergy() const;
     int CreateRoomEnergy() const;
+    // The prices of the daily pass resets ("10-20-40"); items that are not numbers are logged and left out.
+    std::vector<int> ResetPrices() const;
     // The energy the next entry costs given the scene record (none: the first entry).
     int GetEnergy(const SceneData* theSceneData, int inPlayerCount) const;
     static int GetEnergy(int inID, int inTimes, int inPlayerCount);

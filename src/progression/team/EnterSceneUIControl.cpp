@@ -67,19 +67,6 @@ std::string TeamConfirmTitle() {
     return LocalizationText::Get("UI_MsgBox_Confirm");
 }
 
-// The prices of the daily pass resets ("10-20-40"); numbers that do not parse are left out.
-std::vector<int> TeamResetPrices(const std::string& column) {
-    std::vector<int> prices;
-    for (const auto& part : DataTable::SplitList(column, '-')) {
-        try {
-            prices.push_back(std::stoi(part));
-        } catch (...) {
-            eng::log::Warning("EnterSceneUIControl: reset price \"{}\" is not a number", part);
-        }
-    }
-    return prices;
-}
-
 } // namespace
 
 // ---- ways in ----
@@ -495,7 +482,7 @@ void EnterSceneUIControl::OnEnterScene() {
 
 bool EnterSceneUIControl::CheckPassLimit(const SceneStaticData& scene, const SceneData* record, int times) {
     if (scene.PassLimit < 1 || !record || record->ToDayTimes + times <= scene.PassLimit) return true;
-    const auto prices = TeamResetPrices(scene.ResetCost);
+    const auto prices = scene.ResetPrices();
     const int resets = record->ResetTimes;
     if (!prices.empty() && resets >= 0 && resets < static_cast<int>(prices.size())) {
         const std::string price = std::to_string(prices[static_cast<std::size_t>(resets)]);
