@@ -6,6 +6,7 @@
 #include "content/LocalizationText.h"
 #include "content/StaticTable.h"
 #include "core/TimeHelper.h"
+#include "core/VersionControlManager.h"
 
 namespace Game {
 
@@ -35,6 +36,24 @@ std::shared_ptr<ActivityStaticData> ActivityStaticData::UnlimitedTowerActivitySt
     for (const auto& row : Map().Rows())
         if (row->Type == UnlimitedTowerType) last = row;
     return last;
+}
+
+std::vector<std::shared_ptr<ActivityStaticData>>
+ActivityStaticData::GetStaticDatasByType(std::string_view inType, std::string_view inVersionInfo) {
+    std::vector<std::shared_ptr<ActivityStaticData>> rows;
+    for (const auto& row : Map().Rows()) {
+        if (row->Type != inType) continue;
+        std::vector<std::string> switches;
+        for (std::string_view rest = row->VersionControl; !rest.empty();) {
+            const auto cut = rest.find('-');
+            switches.emplace_back(rest.substr(0, cut));
+            if (cut == std::string_view::npos) break;
+            rest.remove_prefix(cut + 1);
+        }
+        if (VersionControlManager::IsVersionActive(inVersionInfo, std::span<const std::string>(switches)))
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 std::string ActivityStaticData::NameText() const {

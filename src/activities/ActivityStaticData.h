@@ -25,6 +25,7 @@ public:
     static constexpr const char* GuildBossType = "Gboss";
     static constexpr const char* UnlimitedTowerType = "UnlimitedTower";
     static constexpr const char* ActivityUnlimitedTowerType = "Activity UnlimitedTower";
+    static constexpr const char* HolidayType = "Holiday";
     // The login reply's member holding the server's activity rows.
     static constexpr const char* ServerActivityKey = "SActivity";
 
@@ -47,6 +48,8 @@ public:
     std::string StageEntrance;
     // '-'-separated premium-currency prices of the day's successive buy-backs of plays.
     std::string ResetCosts;
+    // '-'-separated feature switches the row needs; empty for none.
+    std::string VersionControl;
 
     // A negative Count: plays are unlimited.
     bool IsUnLimitCount() const { return Count < 0; }
@@ -70,6 +73,9 @@ public:
     static std::shared_ptr<ActivityStaticData> GetStaticData(std::string_view id);
     // Every row, in table order.
     static const std::vector<std::shared_ptr<ActivityStaticData>>& StaticDataList();
+    // The rows of the type whose switches are all on in the switch text, in table order.
+    static std::vector<std::shared_ptr<ActivityStaticData>> GetStaticDatasByType(std::string_view inType,
+                                                                                 std::string_view inVersionInfo);
     // The last row of type "UnlimitedTower" in table order, or null.
     static std::shared_ptr<ActivityStaticData> UnlimitedTowerActivityStaticData();
     // For each server row whose id the table knows: Count, EndTime and StoreEndTime are copied, and Weeks when
@@ -82,6 +88,6 @@ private:
 
 ENG_RECORD(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Name), ENG_FIELD(Type), ENG_FIELD(Count), ENG_FIELD(EndTime),
            ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks), ENG_FIELD(CanPVE), ENG_FIELD(PreScene), ENG_FIELD(StageEntrance),
-           ENG_FIELD(Group), ENG_FIELD(ResetCosts))
+           ENG_FIELD(Group), ENG_FIELD(ResetCosts), ENG_FIELD(VersionControl))
 
 } // namespace Game

@@ -57,19 +57,4 @@ void CenterScrollRect::ProcessCenter(int index, bool set) {
     if (eng::GameObject* cell = list->CellFor(center_); cell && onCenterChange) onCenterChange(*cell, center_);
 }
 
-namespace {
-std::string& CurrentTitle() {
-    static std::string title;
-    return title;
-}
-} // namespace
-
-void LobbyToolBarTitleControl::OnShow() {
-    CurrentTitle() = TitleKey;
-}
-
-const std::string& LobbyToolBarTitleControl::CurrentTitleKey() {
-    return CurrentTitle();
-}
-
 } // namespace Game

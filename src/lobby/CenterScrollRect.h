@@ -48,22 +48,4 @@ private:
 ENG_RECORD(CenterScrollRect, ENG_FIELD(List), ENG_FIELD(CellTemplate))
 ENG_REGISTER_COMPONENT(CenterScrollRect)
 
-// The top bar's title of a lobby panel: the key of the title and of the help page the bar shows while the panel
-// is on top. The least form: showing the panel again makes its title the bar's current one.
-class LobbyToolBarTitleControl : public eng::Component {
-public:
-    std::string TitleKey;
-    std::string HelpID;
-
-    std::string_view TypeName() const override { return "LobbyToolBarTitleControl"; }
-    bool WantsUpdate() const override { return false; }
-    void OnEnable() override { OnShow(); }
-    // Makes this title the bar's current one.
-    void OnShow();
-    // The title key shown last (empty before any).
-    static const std::string& CurrentTitleKey();
-};
-ENG_RECORD(LobbyToolBarTitleControl, ENG_FIELD(TitleKey), ENG_FIELD(HelpID))
-ENG_REGISTER_COMPONENT(LobbyToolBarTitleControl)
-
 } // namespace Game

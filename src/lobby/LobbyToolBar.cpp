@@ -1,17 +1,42 @@
 #include "lobby/LobbyToolBar.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "challenges/PVENetMessageBox.h"
+#include "challenges/PVPWaitPanel.h"
+#include "challenges/WaitingBox.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/WebViewControl.h"
+#include "core/widgets/SimpleHeadPic.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/EventSystem.h"
 #include "items/ItemScreenServices.h"
+#include "lobby/DescriptionPanel.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "lobby/SettingsUIControl.h"
+#include "quests/TeachingControl.h"
+#include "quests/TeachingStaticData.h"
+#include "quests/TeachingUIPanel.h"
+#include "shops/CustomStoreBuyUIControl.h"
+#include "shops/CustomStoreManager.h"
+#include "shops/OpenBoxUIControl.h"
+#include "shops/StoreUIControl.h"
+#include "social/ChatPanel.h"
+#include "social/MailPanel.h"
+#include "social/PlayerInfoPanel.h"
 
 namespace Game {
 
@@ -19,6 +44,10 @@ namespace {
 eng::Ref<LobbyToolBar>& Current() {
     static eng::Ref<LobbyToolBar> instance;
     return instance;
+}
+
+void Show(const eng::Ref<eng::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
 }
 
 // Back, home and the activity shop on the bar that exists at the time.
@@ -34,6 +63,12 @@ public:
         if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnActivityShop(itemId);
     }
 };
+
+// Clears the Back flag when the routine ends or is dropped with its owner.
+struct BackRunningGuard {
+    std::shared_ptr<bool> flag;
+    ~BackRunningGuard() { *flag = false; }
+};
 } // namespace
 
 LobbyToolBar* LobbyToolBar::Instance() {
@@ -44,45 +79,217 @@ void LobbyToolBar::OnAwake() {
     Current().Reset(this);
 }
 
+void LobbyToolBar::Start() {
+    ResolveHome();
+    // A panel pushed before the bar's first frame keeps the main screen hidden.
+    if (_HistoryPanels.empty()) Show(HomePanel, true);
+    Show(BackButton, !_HistoryPanels.empty());
+    Show(RoleIconButton, _HistoryPanels.empty());
+}
+
 void LobbyToolBar::OnDestroy() {
+    PanelTitleMap.clear();
     if (Current().Get() == this) Current().Reset();
 }
+
+void LobbyToolBar::ResolveHome() {
+    if (!MainCanvas) {
+        if (eng::Engine* engine = eng::Engine::TryCurrent()) MainCanvas.Reset(engine->FindWithTag("MainCanvas"));
+    }
+    if (!MainCanvas) {
+        if (CanvasControl* canvas = CanvasControl::Instance()) MainCanvas.Reset(&canvas->gameObject());
+    }
+    if (!HomePanel && MainCanvas) {
+        if (auto* home = MainCanvas->GetComponentInChildren<LobbyMainUIControl>(true))
+            HomePanel.Reset(&home->gameObject());
+    }
+}
+
+// ---- the history ----
+
+void LobbyToolBar::BringToFront() {
+    gameObject().SetAsLastSibling();
+}
+
+bool LobbyToolBar::InHistory(const eng::GameObject* object) const {
+    return std::any_of(_HistoryPanels.begin(), _HistoryPanels.end(),
+                       [object](const eng::Ref<eng::GameObject>& entry) { return entry.Get() == object; });
+}
+
+eng::GameObject* LobbyToolBar::NowPanel() const {
+    return _HistoryPanels.empty() ? nullptr : _HistoryPanels.back().Get();
+}
+
+bool LobbyToolBar::HasAnyPanelOnMainPanel() const {
+    return !_HistoryPanels.empty();
+}
+
+std::string LobbyToolBar::NowTitle() const {
+    if (!PanelTitle.empty()) return PanelTitle;
+    if (GameControl* control = GameControl::Existing()) {
+        if (auto account = control->AccountData(); account && account->Info) return account->Info->Name;
+    }
+    return {};
+}
+
+void LobbyToolBar::ShowPanel(eng::Component* inPanel, bool IsHidePrePanel) {
+    if (inPanel) ShowPanel(&inPanel->gameObject(), IsHidePrePanel);
+}
+
+void LobbyToolBar::ShowPanel(eng::GameObject* inPanel, bool IsHidePrePanel) {
+    if (!inPanel) return;
+    if (!_HistoryPanels.empty() && _HistoryPanels.back().Get() == inPanel) {
+        BringToFront();
+        return;
+    }
+    ResolveHome();
+    Show(HomePanel, false);
+    if (!_HistoryPanels.empty() && IsHidePrePanel) Show(_HistoryPanels.back(), false);
+    _HistoryPanels.emplace_back(inPanel);
+    inPanel->SetActive(true);
+    inPanel->SetAsLastSibling();
+    Show(BackButton, true);
+    Show(RoleIconButton, false);
+    BringToFront();
+}
+
+void LobbyToolBar::OnBack() {
+    if (*backRunning_) {
+        eng::log::Debug("LobbyToolBar: Back pressed while the previous one runs; ignored");
+        return;
+    }
+    StartCoroutine(CoBack());
+}
+
+eng::Routine LobbyToolBar::CoBack() {
+    if (_HistoryPanels.size() < 2) {
+        OnHome();
+        co_return;
+    }
+    *backRunning_ = true;
+    const BackRunningGuard guard{backRunning_};
+    eng::Ref<eng::Animator> animator;
+    if (eng::GameObject* top = NowPanel()) animator.Reset(top->GetComponent<eng::Animator>());
+    if (animator) {
+        animator->SetTrigger("Hide");
+        co_yield nullptr;
+        while (animator && animator->IsInTransition(0))
+            co_yield nullptr;
+    }
+    // Home may have emptied the history meanwhile.
+    if (_HistoryPanels.empty()) co_return;
+    PopTop();
+    if (!_HistoryPanels.empty()) Show(_HistoryPanels.back(), true);
+}
+
+void LobbyToolBar::PopTop() {
+    Show(_HistoryPanels.back(), false);
+    _HistoryPanels.pop_back();
+    auto& actions = SaveLoadActions();
+    if (_HistoryPanels.size() < actions.size()) actions.pop_back();
+}
+
+void LobbyToolBar::OnHome() {
+    GameControl* control = GameControl::Existing();
+    Game::TeachingControl* teaching = control ? control->TeachingControl() : nullptr;
+    if (teaching) teaching->ResetNowTeachingID();
+    for (auto it = _HistoryPanels.rbegin(); it != _HistoryPanels.rend(); ++it)
+        Show(*it, false);
+    _HistoryPanels.clear();
+    SaveLoadActions().clear();
+    ResolveHome();
+    Show(HomePanel, true);
+    Show(BackButton, false);
+    Show(RoleIconButton, true);
+    if (teaching) {
+        for (int id : TeachingStaticData::ContinueOnLobbyList())
+            teaching->StartTeach(id);
+    }
+    if (SimpleHeadPic) SimpleHeadPic->RefreshSelfIcon();
+    RefreshPicFrame();
+    ProcessCustomStoreADOnLobby();
+}
+
+void LobbyToolBar::ClosePopupUI() {
+    CustomStoreBuyUIControl::HidePanel();
+    if (_HistoryPanels.size() < 2) return;
+    if (eng::GameObject* top = NowPanel(); top && top->name() == "PetSelecting") PopTop();
+    if (_HistoryPanels.empty()) return;
+    if (eng::GameObject* top = NowPanel(); top && top->GetComponent<PlayerInfoPanel>()) PopTop();
+}
+
+// ---- the back key ----
 
 void LobbyToolBar::ProcessOnBackEvent() {
     if (MessageBoxControl::IsShow()) {
         MessageBoxControl::DestroyAllBox();
-        return;
+    } else if (PVENetMessageBox::IsShow()) {
+        PVENetMessageBox::CancelPanel();
+    } else if (PVPWaitPanel::IsShow()) {
+        PVPWaitPanel::HidePanel();
+    } else if (WaitingBox::IsShow()) {
+        WaitingBox::HidePanel();
+    } else if (WebViewControl::IsShow()) {
+        WebViewControl::HidePanel();
+    } else if (ChatPanel* chat = ChatPanel::Instance();
+               chat && chat->gameObject().activeInHierarchy() && chat->enabled()) {
+        chat->gameObject().SetActive(false);
+    } else if (!ProcessGeneralBack()) {
+        if (GameControl* control = GameControl::Existing()) control->ProcessBackQuitGame();
     }
-    if (GameControl* control = GameControl::Existing()) control->ProcessBackQuitGame();
 }
 
-void LobbyToolBar::ShowPanel(eng::Component* panel, bool hidePrevious) {
-    if (!panel) return;
-    if (hidePrevious && !_PanelHistory.empty() && _PanelHistory.back() && _PanelHistory.back().Get() != panel) {
-        _PanelHistory.back()->gameObject().SetActive(false);
+namespace {
+// The front-most child of the canvas that is active and that the test does not skip, or null.
+eng::GameObject* FrontChild(CanvasControl* canvas, const std::function<bool(const eng::GameObject&)>& skip) {
+    if (!canvas) return nullptr;
+    const auto children = canvas->gameObject().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        eng::GameObject* child = *it;
+        if (!child || !child->activeInHierarchy() || skip(*child)) continue;
+        return child;
     }
-    _PanelHistory.emplace_back(panel);
-    panel->gameObject().SetActive(true);
+    return nullptr;
+}
+} // namespace
+
+bool LobbyToolBar::ProcessGeneralBack() {
+    LobbyToolBar* bar = Instance();
+    const eng::GameObject* barObject = bar ? &bar->gameObject() : nullptr;
+    const eng::GameObject* homeObject = nullptr;
+    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) homeObject = &home->gameObject();
+    // The event system is never a layer to close: without it no button answers.
+    auto common = [bar, barObject](const eng::GameObject& child) {
+        return (bar && bar->InHistory(&child)) || &child == barObject || child.GetComponent<eng::ui::EventSystem>();
+    };
+    CanvasControl* main = CanvasControl::Instance();
+    CanvasControl* top = CanvasControl::TopCanva();
+    eng::GameObject* candidate = nullptr;
+    // Without a further canvas TopCanva is the main canvas, whose walk below skips the main screen too.
+    if (top && top != main) {
+        candidate = FrontChild(
+            top, [&common](const eng::GameObject& child) { return common(child) || child.name() == "LobbyToolBar"; });
+    }
+    if (!candidate) {
+        candidate = FrontChild(main, [&common, homeObject](const eng::GameObject& child) {
+            return common(child) || &child == homeObject;
+        });
+    }
+    if (!candidate) {
+        if (!bar || bar->_HistoryPanels.empty()) return false;
+        bar->OnBack();
+        return true;
+    }
+    TeachingUIPanel* teaching = TeachingUIPanel::Instance();
+    if (teaching && &teaching->gameObject() == candidate) return true; // swallowed while a tutorial shows
+    if (auto* box = candidate->GetComponent<OpenBoxUIControl>())
+        box->HidePanel();
+    else
+        candidate->SetActive(false);
+    return true;
 }
 
-void LobbyToolBar::OnBack() {
-    if (_PanelHistory.size() < 2) {
-        OnHome();
-        return;
-    }
-    if (eng::Component* top = _PanelHistory.back().Get()) top->gameObject().SetActive(false);
-    _PanelHistory.pop_back();
-    if (_PanelHistory.size() < SaveLoadActions().size()) SaveLoadActions().pop_back();
-    if (eng::Component* below = _PanelHistory.back().Get()) below->gameObject().SetActive(true);
-}
-
-void LobbyToolBar::OnHome() {
-    for (auto& panel : _PanelHistory) {
-        if (panel) panel->gameObject().SetActive(false);
-    }
-    _PanelHistory.clear();
-    SaveLoadActions().clear();
-}
+// ---- the reopen list ----
 
 std::vector<LobbyToolBar::ReopenAction>& LobbyToolBar::SaveLoadActions() {
     static std::vector<ReopenAction> actions;
@@ -91,15 +298,36 @@ std::vector<LobbyToolBar::ReopenAction>& LobbyToolBar::SaveLoadActions() {
 
 namespace {
 
+// One reopen action's state: finished, or given up on (a finish after that is ignored).
+struct ReopenState {
+    bool loaded = false;
+    bool skipped = false;
+};
+
 eng::Routine CoLoadPrePanel(std::vector<LobbyToolBar::ReopenAction> actions, std::function<void()> inCallback) {
-    for (auto& action : actions) {
-        auto loaded = std::make_shared<bool>(false);
-        if (action)
-            action([loaded] { *loaded = true; });
-        else
-            *loaded = true;
-        while (!*loaded)
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        auto state = std::make_shared<ReopenState>();
+        if (actions[index]) {
+            actions[index]([state, index] {
+                if (state->skipped) {
+                    eng::log::Warning("LobbyToolBar: reopen action {} finished after it was skipped; ignored", index);
+                    return;
+                }
+                state->loaded = true;
+            });
+        } else {
+            state->loaded = true;
+        }
+        const double deadline = eng::Time::realtimeSinceStartup() + LobbyToolBar::ReopenActionLimit;
+        while (!state->loaded) {
+            if (eng::Time::realtimeSinceStartup() >= deadline) {
+                eng::log::Error("LobbyToolBar: reopen action {} did not finish within {} s; skipped", index,
+                                LobbyToolBar::ReopenActionLimit);
+                state->skipped = true;
+                break;
+            }
             co_yield eng::WaitEndOfFrame{};
+        }
     }
     if (inCallback) inCallback();
 }
@@ -118,8 +346,87 @@ void LobbyToolBar::LoadPrePanel(std::function<void()> inCallback) {
     control->StartCoroutine(CoLoadPrePanel(std::move(actions), std::move(inCallback)));
 }
 
+// ---- titles and help ----
+
+void LobbyToolBar::SetTitleHelper(const std::string& inPanel, const std::string& inHelper) {
+    HelperString = inHelper;
+    PanelTitle = inPanel;
+    Show(Helper, !inHelper.empty());
+    if (!inHelper.empty()) CheckDescriptionFirstShow(inHelper);
+}
+
+void LobbyToolBar::ResetTitleHelper(const std::string& inPanel, const std::string& inHelper) {
+    if (PanelTitle == inPanel) PanelTitle.clear();
+    if (HelperString == inHelper) {
+        HelperString.clear();
+        Show(Helper, false);
+    }
+}
+
+void LobbyToolBar::CheckDescriptionFirstShow(const std::string& inHelper) {
+    eng::StoredSettings& stored = eng::StoredSettings::Instance();
+    if (!stored.GetString(inHelper).empty()) return;
+    DescriptionPanel::ShowPanel(HelperString);
+    stored.SetString(inHelper, inHelper);
+}
+
+void LobbyToolBar::OnDescription() {
+    DescriptionPanel::ShowPanel(HelperString);
+}
+
+// ---- the top bar's buttons ----
+
+void LobbyToolBar::OnSettings() {
+    SettingsUIControl::ShowSettingPanel(true, nullptr, [self = Self()](SettingsUIControl* panel) {
+        if (LobbyToolBar* bar = self.Get(); bar && panel) bar->ShowPanel(panel, true);
+    });
+}
+
+void LobbyToolBar::OnMail() {
+    ClosePopupUI();
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) return;
+    canvas->GetPanelAsync<MailPanel>(MailPanel::Name, [self = Self()](MailPanel* panel) {
+        LobbyToolBar* bar = self.Get();
+        if (!bar || !panel) return;
+        panel->Refresh();
+        panel->Show();
+        bar->ShowPanel(panel, true);
+        panel->OnMailInfo();
+    });
+}
+
+void LobbyToolBar::OnChat() {
+    ClosePopupUI();
+    ChatPanel::ShowPanel();
+}
+
+void LobbyToolBar::OnShop() {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) return;
+    canvas->ShowPanelAsync<StoreUIControl>(StoreUIControl::Name, [self = Self()](StoreUIControl* panel) {
+        LobbyToolBar* bar = self.Get();
+        if (!bar || !panel) return;
+        panel->IsDynamicStore = true;
+        panel->ProcessActivityButton();
+        panel->OnShowRefresh();
+        bar->ShowPanel(panel, true);
+    });
+}
+
 void LobbyToolBar::OnActivityShop(const std::string& itemId) {
     eng::log::Info("Lobby: the activity shop of item {} opens with the shops", itemId);
+}
+
+void LobbyToolBar::RefreshPicFrame() {
+    eng::log::Debug("LobbyToolBar: the head frame shows with the top bar's displays");
+}
+
+void LobbyToolBar::ProcessCustomStoreADOnLobby() {
+    GameControl* control = GameControl::Existing();
+    Game::CustomStoreManager* store = control ? control->CustomStoreManager() : nullptr;
+    if (!store || !store->NetCustomStore) return;
+    store->RefreshTriggerList("", "", "");
 }
 
 void LobbyToolBar::InstallItemLinks(ClientServices& services) {

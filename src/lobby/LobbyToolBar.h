@@ -1,65 +1,151 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ui/Panel.h"
+#include "core/widgets/SimpleHeadPic.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
 
 namespace Game {
 
 class ClientServices;
 
-// The lobby's top bar. So far its existence (Instance), the lobby's back key, a panel history (push, back, home)
-// and the reopen list replayed after a battle; the activity shop opens with the shops.
+// The lobby's top bar and navigator: the history of the panels opened over the lobby main screen (Back, Home and
+// the device back key work on it), the reopen list replayed after a battle, and the title and help of the panel
+// on top. Its own displays, timed work and shop buttons are thin so far.
 class LobbyToolBar : public Panel<LobbyToolBar> {
 public:
+    // The main canvas; when the template leaves it unset, the first object tagged "MainCanvas" (else the main
+    // canvas's object).
+    eng::Ref<eng::GameObject> MainCanvas;
+    // The lobby main screen: the object of the first LobbyMainUIControl under the main canvas.
+    eng::Ref<eng::GameObject> HomePanel;
+    // Hidden at home, shown while a panel is in the history.
+    eng::Ref<eng::GameObject> BackButton;
+    // The head-picture button: shown at home, hidden while a panel is in the history.
+    eng::Ref<eng::GameObject> RoleIconButton;
+    // The help button.
+    eng::Ref<eng::GameObject> Helper;
+    // The own head picture, refreshed by Home.
+    eng::Ref<Game::SimpleHeadPic> SimpleHeadPic;
+
+    // The help id offered by the help button; empty for none.
+    std::string HelperString;
+    // The title shown in place of the player's name; empty for none.
+    std::string PanelTitle;
+    // Titles some panels register when they start; emptied when the bar is destroyed, never read.
+    std::map<eng::GameObject*, std::string> PanelTitleMap;
+
     // Set when the top bar awakes and cleared when it is destroyed: non-null exactly while it exists.
     static LobbyToolBar* Instance();
 
-    // The lobby's back key: answers every open message box; with nothing left to close, the client object's
-    // quit question (GameControl::ProcessBackQuitGame). The panel history, chat and waiting boxes join with the
-    // lobby.
-    void ProcessOnBackEvent();
-
-    // Pushes a panel on the history (hiding the panel on top when asked).
-    void ShowPanel(eng::Component* panel, bool hidePrevious);
-    // Goes back one panel: with fewer than two entries home, else the top panel is hidden and popped and the one
-    // below shown.
+    // ---- the history ----
+    // Pushes a panel on the history and shows it in front; the panel on top is hidden first with hidePrevious.
+    // Pushing the panel already on top only brings the bar to the front.
+    void ShowPanel(eng::GameObject* inPanel, bool IsHidePrePanel);
+    void ShowPanel(eng::Component* inPanel, bool IsHidePrePanel);
+    // Back: starts CoBack. A Back pressed while an earlier one still waits for its hide animation is ignored.
     void OnBack();
-    // Hides every panel of the history and clears it; the reopen list is emptied too.
+    // With fewer than two panels Home; else plays the top panel's "Hide" trigger when it has an animator, waits out
+    // the transition and pops it (the reopen list is trimmed to the history, one entry at most), showing the one
+    // below.
+    eng::Routine CoBack();
+    // Home: ends the running tutorial, hides every panel of the history and empties it and the reopen list, shows
+    // the main screen, starts the lobby tutorials and refreshes the head picture, its frame and the lobby adverts.
     void OnHome();
+    // Closes the layers above the main panel before mail, chat or the store open: the gift-store buy popup, a pet
+    // selection on top, then a player information panel on top.
+    void ClosePopupUI();
+    // The device back key in the lobby state: message boxes, the room and matching boxes, the web page and the
+    // chat panel first, then ProcessGeneralBack, else the quit box.
+    static void ProcessOnBackEvent();
+    // Closes the front-most open layer that is not in the history (top canvas first, then the main canvas), else
+    // goes Back; false when the history is empty and nothing was open.
+    static bool ProcessGeneralBack();
 
+    // The top of the history, or null.
+    eng::GameObject* NowPanel() const;
+    bool HasAnyPanelOnMainPanel() const;
+    // PanelTitle, else the player's name, else empty.
+    std::string NowTitle() const;
+    const std::vector<eng::Ref<eng::GameObject>>& HistoryPanels() const { return _HistoryPanels; }
+    // Kept for callers that read the history under this name.
+    const std::vector<eng::Ref<eng::GameObject>>& PanelHistory() const { return _HistoryPanels; }
+
+    // ---- the reopen list ----
     // An action that reopens one panel with the arguments it was first opened with and calls its finish callback
     // exactly once (also when the panel cannot be opened).
     using ReopenAction = std::function<void(std::function<void()> finish)>;
     // The reopen actions the lobby's panels record as they open; it outlives the lobby scene. A pop trims it to
     // the history's length (one entry at most), home empties it.
     static std::vector<ReopenAction>& SaveLoadActions();
+    // How long the replay waits for one action to finish, in real seconds, before it skips it.
+    static constexpr double ReopenActionLimit = 10.0;
     // Replays the reopen actions one after another on the client object (each after the previous one finished;
-    // the list is emptied first, so the panels record themselves again), then calls the callback.
+    // the list is emptied first, so the panels record themselves again), then calls the callback. An action still
+    // open after ReopenActionLimit real seconds is logged and skipped; its late finish is ignored.
     static void LoadPrePanel(std::function<void()> inCallback);
+
+    // ---- titles and help ----
+    // The title and help id become the current ones; the help button shows exactly with a help id, and a help
+    // id shows its description by itself the first time (CheckDescriptionFirstShow).
+    void SetTitleHelper(const std::string& inPanel, const std::string& inHelper);
+    // Takes back the title and the help id where they are still the current ones.
+    void ResetTitleHelper(const std::string& inPanel, const std::string& inHelper);
+    // Opens the description of a help id the first time it comes up on this device (stored under the id).
+    void CheckDescriptionFirstShow(const std::string& inHelper);
+    // The help button: the description panel with HelperString.
+    void OnDescription();
+
+    // ---- the top bar's buttons (thin until the top bar's own issue) ----
+    // The settings panel in its lobby form, pushed once it is up.
+    void OnSettings();
+    // ClosePopupUI, then the mail panel, pushed.
+    void OnMail();
+    // ClosePopupUI, then the chat panel on the top canvas (not in the history).
+    void OnChat();
+    // The store as the dynamic (activity) store, pushed.
+    void OnShop();
     // The shop screen at the activity of the self-choice shop that takes the item as price (logged until the shops
     // provide it).
     void OnActivityShop(const std::string& itemId);
-    const std::vector<eng::Ref<eng::Component>>& PanelHistory() const { return _PanelHistory; }
+    // The head frame picture (logged until the top bar's displays land).
+    void RefreshPicFrame();
+    // The gift-store adverts triggered for the lobby: re-evaluates the triggers when the gift-store data is held.
+    void ProcessCustomStoreADOnLobby();
 
     // Installs back, home and the activity shop as the item screens' LobbyBarMoves service (on the bar that exists
     // then).
     static void InstallItemLinks(ClientServices& services);
 
+    void Start() override;
     void OnDestroy() override;
 
 protected:
     void OnAwake() override;
 
 private:
-    std::vector<eng::Ref<eng::Component>> _PanelHistory;
+    void ResolveHome();
+    // Hides the top panel and removes it; trims the reopen list to the history (one entry at most).
+    void PopTop();
+    void BringToFront();
+    bool InHistory(const eng::GameObject* object) const;
+
+    std::vector<eng::Ref<eng::GameObject>> _HistoryPanels;
+    // Set while a CoBack runs; shared with the routine so that a stopped routine cannot leave it set.
+    std::shared_ptr<bool> backRunning_ = std::make_shared<bool>(false);
 };
-ENG_RECORD(LobbyToolBar)
+ENG_RECORD(LobbyToolBar, ENG_FIELD(MainCanvas), ENG_FIELD(HomePanel), ENG_FIELD(BackButton), ENG_FIELD(RoleIconButton),
+           ENG_FIELD(Helper), ENG_FIELD(SimpleHeadPic))
 ENG_REGISTER_COMPONENT(LobbyToolBar)
 
 } // namespace Game

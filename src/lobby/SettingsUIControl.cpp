@@ -11,21 +11,23 @@ bool SettingsUIControl::IsShow() {
     return canvas && canvas->IsPanelShow(Name);
 }
 
-void SettingsUIControl::ShowSettingPanel(bool inIsLobby, std::function<void()> inCallBack) {
+void SettingsUIControl::ShowSettingPanel(bool inIsLobby, std::function<void()> inCallBack,
+                                         std::function<void(SettingsUIControl*)> inShown) {
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) {
         eng::log::Warning("settings panel: no main canvas to open it on");
         return;
     }
-    canvas->ShowPanelAsync<SettingsUIControl>(
-        Name, [inIsLobby, callback = std::move(inCallBack)](SettingsUIControl* panel) mutable {
-            if (!panel) {
-                eng::log::Warning("settings panel \"{}\" could not be opened", Name);
-                return;
-            }
-            panel->IsLobby = inIsLobby;
-            panel->CallBack = std::move(callback);
-        });
+    canvas->ShowPanelAsync<SettingsUIControl>(Name, [inIsLobby, callback = std::move(inCallBack),
+                                                     shown = std::move(inShown)](SettingsUIControl* panel) mutable {
+        if (!panel) {
+            eng::log::Warning("settings panel \"{}\" could not be opened", Name);
+            return;
+        }
+        panel->IsLobby = inIsLobby;
+        panel->CallBack = std::move(callback);
+        if (shown) shown(panel);
+    });
 }
 
 void SettingsUIControl::HidePanel() {

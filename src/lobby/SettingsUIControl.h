@@ -20,8 +20,10 @@ public:
 
     // Registered on the main canvas and its object active.
     static bool IsShow();
-    // Opens the panel on the main canvas in the lobby form (inIsLobby) or the battle form.
-    static void ShowSettingPanel(bool inIsLobby, std::function<void()> inCallBack);
+    // Opens the panel on the main canvas in the lobby form (inIsLobby) or the battle form; inShown (when given)
+    // gets the panel once it is up.
+    static void ShowSettingPanel(bool inIsLobby, std::function<void()> inCallBack,
+                                 std::function<void(SettingsUIControl*)> inShown = nullptr);
     // Closes the panel when present.
     static void HidePanel();
     // The close button: hides the panel and runs CallBack.

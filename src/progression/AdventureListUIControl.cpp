@@ -17,7 +17,9 @@
 #include "items/ItemScreenServices.h"
 #include "lobby/CenterScrollRect.h"
 #include "lobby/LobbyControl.h"
+#include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
+#include "lobby/LobbyToolBarTitleControl.h"
 #include "progression/AdventureSubListUIControl.h"
 #include "progression/SceneClassStaticData.h"
 #include "progression/SceneData.h"
@@ -139,21 +141,14 @@ void AdventureListObject::OnClick() {
 
 void AdventureListUIControl::ShowPanel(const std::shared_ptr<SceneStaticData>& inSceneStaticData,
                                        std::function<void(AdventureListUIControl*)> inCallback) {
-    OpenOrNull(PanelCanvas::Main, [inSceneStaticData, inCallback](AdventureListUIControl* panel) {
-        if (!panel) {
-            if (inCallback) inCallback(nullptr);
-            return;
-        }
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(panel, true);
-        if (auto* title = panel->gameObject().GetComponent<LobbyToolBarTitleControl>()) title->OnShow();
-        if (inSceneStaticData) panel->SelectStage(inSceneStaticData);
-        if (inCallback) inCallback(panel);
-        LobbyToolBar::SaveLoadActions().emplace_back([inSceneStaticData](std::function<void()> finish) {
-            ShowPanel(inSceneStaticData, [finish](AdventureListUIControl*) {
-                if (finish) finish();
-            });
+    LobbyPanelOpener::Open<AdventureListUIControl>(
+        [inSceneStaticData, inCallback](AdventureListUIControl* panel) {
+            if (panel && inSceneStaticData) panel->SelectStage(inSceneStaticData);
+            if (inCallback) inCallback(panel);
+        },
+        [inSceneStaticData](std::function<void(AdventureListUIControl*)> reopened) {
+            ShowPanel(inSceneStaticData, std::move(reopened));
         });
-    });
 }
 
 void AdventureListUIControl::GetPanel(std::function<void(AdventureListUIControl*)> inCallback) {

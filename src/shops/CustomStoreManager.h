@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+
+#include "shops/CustomStoreData.h"
 
 namespace Game {
 
@@ -20,6 +23,8 @@ public:
 
     AccountManager& Account;
     std::string LobbyShopTip;
+    // The last gift-store reply; null before the first.
+    std::shared_ptr<CustomStoreData> NetCustomStore;
     std::map<std::string, bool> TriggerMap;
     // How often RefreshTriggerList ran (the gift store reads it once it lands; tests read it now).
     int RefreshCount = 0;

@@ -18,6 +18,8 @@ public:
     void OnClose(std::function<void()> callback, eCloseType type);
     eCloseType LastCloseType() const { return lastCloseType_; }
 
+    // The back key: closes the show (skipping its animation first lands with the show).
+    void HidePanel() { Hide(); }
     // Closes the show as confirmed when it is open on the main canvas.
     static void CloseShownAsConfirmed();
     // Registers the show's component type.

@@ -24,6 +24,8 @@ public:
 
     // The on-show refresh (title, default panel, buttons).
     void OnShowRefresh() { ++RefreshCount; }
+    // Builds the activity shops' buttons (with the shop lists).
+    void ProcessActivityButton() {}
     // Opens the store on that activity's shop.
     void SetActivityStoreSelect(std::shared_ptr<ActivityStaticData> inActivity) {
         SelectActivity = std::move(inActivity);

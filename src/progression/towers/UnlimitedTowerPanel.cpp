@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "items/ItemIconControl.h"
+#include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
@@ -55,9 +56,9 @@ void UnlimitedTowerPanel::OpenVariant(const char* name, bool isOldTower, std::fu
             }
             NowSelectOldTower = isOldTower;
             NowSelectTower = variant;
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(panel, true);
+            LobbyPanelOpener::Push(*panel);
             // After a battle the lobby opens the same variant again.
-            LobbyToolBar::SaveLoadActions().emplace_back(
+            LobbyPanelOpener::Record(
                 [name, isOldTower](std::function<void()> done) { OpenVariant(name, isOldTower, std::move(done)); });
             if (panel->listRoutine_) panel->StopCoroutine(panel->listRoutine_);
             panel->listRoutine_ = panel->StartCoroutine(panel->CreateTowerList());

@@ -1,0 +1,15 @@
+#include "challenges/CoGameRoomListPanel.h"
+
+#include <utility>
+
+#include "lobby/LobbyPanelOpener.h"
+
+namespace Game {
+
+void CoGameRoomListPanel::ShowPanel(std::function<void(CoGameRoomListPanel*)> inCallback) {
+    LobbyPanelOpener::Open<CoGameRoomListPanel>(
+        std::move(inCallback),
+        [](std::function<void(CoGameRoomListPanel*)> reopened) { ShowPanel(std::move(reopened)); });
+}
+
+} // namespace Game

@@ -1,0 +1,14 @@
+#include "guilds/GuildPanel.h"
+
+#include <utility>
+
+#include "lobby/LobbyPanelOpener.h"
+
+namespace Game {
+
+void GuildPanel::ShowGuildPanel(std::function<void(GuildPanel*)> inCallback) {
+    LobbyPanelOpener::Open<GuildPanel>(
+        std::move(inCallback), [](std::function<void(GuildPanel*)> reopened) { ShowGuildPanel(std::move(reopened)); });
+}
+
+} // namespace Game

@@ -1,0 +1,21 @@
+#include "lobby/LobbyToolBarTitleControl.h"
+
+#include "content/LocalizationText.h"
+#include "lobby/DescriptionPanel.h"
+#include "lobby/LobbyToolBar.h"
+
+namespace Game {
+
+void LobbyToolBarTitleControl::OnShow() {
+    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->SetTitleHelper(LocalizationText::Get(TitleID), HelperID);
+}
+
+void LobbyToolBarTitleControl::OnDisable() {
+    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ResetTitleHelper(LocalizationText::Get(TitleID), HelperID);
+}
+
+void LobbyToolBarTitleControl::OnShowDescription() {
+    DescriptionPanel::ShowPanel(LocalizationText::Get(HelperID));
+}
+
+} // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// The lobby's tutorial overlay. The least form: its instance, which the lobby's back key leaves alone.
+class TeachingUIPanel final : public Panel<TeachingUIPanel> {
+public:
+    static constexpr const char* Name = "UI/Teaching/TeachingUIPanel";
+
+    // The panel while it exists, else null.
+    static TeachingUIPanel* Instance();
+
+    void OnDestroy() override;
+
+protected:
+    void OnAwake() override;
+};
+ENG_RECORD(TeachingUIPanel)
+ENG_REGISTER_COMPONENT(TeachingUIPanel)
+
+} // namespace Game

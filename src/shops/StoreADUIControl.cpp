@@ -1,0 +1,9 @@
+#include "shops/StoreADUIControl.h"
+
+namespace Game {
+
+void StoreADUIControl::ShowPanel() {
+    Open(PanelCanvas::Main, nullptr);
+}
+
+} // namespace Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// The chat panel on the top canvas; never in the lobby's history. The thin form: it opens; its channels land with the
+// chat.
+class ChatPanel final : public Panel<ChatPanel> {
+public:
+    static constexpr const char* Name = "UI/Chat/ChatPanel";
+
+    // The panel while it exists, else null.
+    static ChatPanel* Instance();
+    // Opens the panel on the top canvas.
+    static void ShowPanel();
+    void OnDestroy() override;
+
+protected:
+    void OnAwake() override;
+};
+ENG_RECORD(ChatPanel)
+ENG_REGISTER_COMPONENT(ChatPanel)
+
+} // namespace Game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// The friends screen. The least form the lobby opens by name; the friend lists land with the social subsystem.
+class FriendUIControl final : public Panel<FriendUIControl> {
+public:
+    static constexpr const char* Name = "UI/Friend/FriendUIControl";
+};
+ENG_RECORD(FriendUIControl)
+ENG_REGISTER_COMPONENT(FriendUIControl)
+
+} // namespace Game

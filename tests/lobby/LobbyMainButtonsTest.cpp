@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LobbyBarFixture.h"
+#include "account/DataAnalysis.h"
+#include "activities/ActivitySevenDayRewardPanel.h"
+#include "activities/ActivityStaticData.h"
+#include "activities/CarnivalPanel.h"
+#include "activities/FirstAddGoldPanel.h"
+#include "activities/HolidayActivityPanel.h"
+#include "core/TimeHelper.h"
+#include "core/ui/ConnectionUI.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIObjects.h"
+#include "events/LittleMaryUIPanel.h"
+#include "events/SevenDayRewardPanel.h"
+#include "quests/QuestPanel.h"
+#include "shops/CustomStoreADUIControl.h"
+#include "shops/CustomStoreData.h"
+#include "shops/CustomStoreManager.h"
+#include "social/FriendUIControl.h"
+
+namespace {
+
+using Game::LobbyMainUIControl;
+using lobby_test::LobbyBarTest;
+
+// The lobby with the main screen's handlers on `screen`.
+class FeatureButtonsTest : public LobbyBarTest {
+protected:
+    void Lobby(const std::vector<int>& switches = {}) {
+        ASSERT_TRUE(Ready(switches));
+        MakeLobby();
+        screen = home->GetComponent<LobbyMainUIControl>();
+    }
+    template <class T> T* Opened(int frames = 30) {
+        Step(frames);
+        return engine->FindObjectOfType<T>(false);
+    }
+    LobbyMainUIControl* screen = nullptr;
+};
+
+// ---- a handler whose switch is off does nothing ----
+
+struct SwitchCase {
+    const char* name;
+    void (*press)(LobbyMainUIControl&);
+    int switchId;
+    bool (*opened)(eng::Engine&);
+};
+template <class T> bool OpenedPanel(eng::Engine& engine) {
+    return engine.FindObjectOfType<T>(false) != nullptr;
+}
+
+class SwitchedHandlerTest : public FeatureButtonsTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchedHandlerTest, OpensItsPanelOnlyWhileItsSwitchIsOn) {
+    const SwitchCase& c = GetParam();
+    Lobby({1});
+    c.press(*screen);
+    Step(30);
+    EXPECT_FALSE(c.opened(*engine)) << "switch off";
+    EXPECT_FALSE(Game::MessageBoxControl::IsShow()) << "silently";
+    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions().empty());
+
+    control->AccountManager->AccountData->VersionControlInfo = Switches({1, c.switchId});
+    c.press(*screen);
+    Step(30);
+    EXPECT_TRUE(c.opened(*engine)) << "switch " << c.switchId << " on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, SwitchedHandlerTest,
+    ::testing::Values(
+        SwitchCase{"OnCarnival", [](LobbyMainUIControl& s) { s.OnCarnival(); }, 260, OpenedPanel<Game::CarnivalPanel>},
+        SwitchCase{"OnActivityCarnival", [](LobbyMainUIControl& s) { s.OnActivityCarnival(); }, 261,
+                   OpenedPanel<Game::CarnivalPanel>},
+        SwitchCase{"OnSevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnSevenDay_SignIn(); }, 126,
+                   OpenedPanel<Game::SevenDayRewardPanel>},
+        SwitchCase{"OnActivitySevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnActivitySevenDay_SignIn(); }, 517,
+                   OpenedPanel<Game::ActivitySevenDayRewardPanel>},
+        SwitchCase{"OnReturnSevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnReturnSevenDay_SignIn(); }, 518,
+                   OpenedPanel<Game::ActivitySevenDayRewardPanel>},
+        SwitchCase{"OnClickFirstAddGoldReward", [](LobbyMainUIControl& s) { s.OnClickFirstAddGoldReward(); }, 128,
+                   OpenedPanel<Game::FirstAddGoldPanel>},
+        SwitchCase{"OnClickLittleMary", [](LobbyMainUIControl& s) { s.OnClickLittleMary(); }, 122,
+                   OpenedPanel<Game::LittleMaryUIPanel>}),
+    [](const ::testing::TestParamInfo<SwitchCase>& param) { return param.param.name; });
+
+TEST_F(FeatureButtonsTest, TheCarnivalsAndSignInsOpenInTheirFormAndFillOnce) {
+    Lobby({260, 518});
+    screen->OnCarnival();
+    auto* carnival = Opened<Game::CarnivalPanel>();
+    ASSERT_NE(carnival, nullptr);
+    EXPECT_TRUE(carnival->IsNewAccount);
+    EXPECT_TRUE(carnival->FilledNewAccount);
+    EXPECT_EQ(carnival->SetDataCount, 1);
+    screen->OnReturnSevenDay_SignIn();
+    auto* signIn = Opened<Game::ActivitySevenDayRewardPanel>();
+    ASSERT_NE(signIn, nullptr);
+    EXPECT_TRUE(signIn->IsReturn);
+    EXPECT_FALSE(signIn->LastForceUpdate);
+    EXPECT_EQ(bar->HistoryPanels().size(), 2u) << "both pushed by their own openers";
+    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 2u);
+}
+
+// ---- the limited-time offers ----
+
+std::shared_ptr<Game::CustomStoreProduct> Product(const std::string& id, const std::string& group) {
+    auto product = std::make_shared<Game::CustomStoreProduct>();
+    product->StoreID = id;
+    product->GroupID = group;
+    return product;
+}
+std::shared_ptr<Game::CustomStoreRecord> Record(const std::string& id, bool on, eng::DateTime end) {
+    auto record = std::make_shared<Game::CustomStoreRecord>();
+    record->StoreID = id;
+    record->IsTriggerOn = on;
+    record->LimitEndTime = end;
+    return record;
+}
+
+TEST_F(FeatureButtonsTest, OnLimitProdutListsOnlyRunningOffersWithTheirRecords) {
+    Lobby();
+    screen->OnLimitProdut();
+    EXPECT_EQ(Opened<Game::CustomStoreADUIControl>(), nullptr) << "no gift-store data";
+
+    const eng::DateTime now = Game::TimeHelper::NowTime();
+    const eng::DateTime later = now + eng::TimeSpan::FromHours(1);
+    const eng::DateTime earlier = now - eng::TimeSpan::FromHours(1);
+    auto store = std::make_shared<Game::CustomStoreData>();
+    store->ProductList = {Product("Run1", "10"), Product("NoRecord", "10"), Product("Ended", "10"),
+                          Product("Plain", "3"), Product("Off", "10"),      Product("Run2", "10")};
+    store->RecordList = {Record("Run2", true, later), Record("Ended", true, earlier), Record("Plain", true, later),
+                         Record("Off", false, later), Record("Run1", true, later)};
+    control->CustomStoreManager()->NetCustomStore = store;
+    screen->OnLimitProdut();
+    auto* offers = Opened<Game::CustomStoreADUIControl>();
+    ASSERT_NE(offers, nullptr);
+    EXPECT_TRUE(offers->IsLimit);
+    EXPECT_EQ(offers->ProductList, (std::vector<std::string>{"Run1", "Run2"})) << "in the store's list order";
+    EXPECT_TRUE(bar->HistoryPanels().empty()) << "the offer popup stays out of the history";
+
+    offers->Hide();
+    store->RecordList = {Record("Ended", true, earlier)};
+    screen->OnLimitProdut();
+    EXPECT_EQ(Opened<Game::CustomStoreADUIControl>(), nullptr) << "no running offer";
+}
+
+// ---- the holiday buttons ----
+
+TEST_F(FeatureButtonsTest, AHolidayButtonOpensTheActivityNamedAsItUnderTheAccountsSwitches) {
+    Lobby();
+    Game::ActivityStaticData::InitStaticData("ID,Name,Type,VersionControl\n"
+                                             "H1,Lanterns,Holiday,\n"
+                                             "E1,Snow,Element,\n"
+                                             "H2,Snow,Holiday,261\n"
+                                             "H3,Snow,Holiday,\n",
+                                             true);
+    eng::GameObject* lanterns = eng::ui::CreateUIObject("Lanterns", home);
+    eng::GameObject* nothing = eng::ui::CreateUIObject("Fireworks", home);
+    eng::GameObject* snow = eng::ui::CreateUIObject("Snow", home);
+    screen->OnHolidayActivity(nothing);
+    EXPECT_EQ(Opened<Game::HolidayActivityPanel>(), nullptr) << "no activity of that name";
+    screen->OnHolidayActivity(snow);
+    auto* holiday = Opened<Game::HolidayActivityPanel>();
+    ASSERT_NE(holiday, nullptr);
+    ASSERT_NE(holiday->Activity, nullptr);
+    EXPECT_EQ(holiday->Activity->ID, "H3") << "the row behind a switch that is off is passed over";
+    screen->OnHolidayActivity(lanterns);
+    Step(30);
+    EXPECT_EQ(holiday->Activity->ID, "H1");
+    Game::ActivityStaticData::Clear();
+}
+
+// ---- the quest buttons count apart ----
+
+TEST_F(FeatureButtonsTest, TheQuestAndStoryQuestButtonsCountSeparatelyOncePerOpenedPanel) {
+    Lobby();
+    auto& counts = Game::DataAnalysis::Instance().QuestUICount;
+    screen->OnQuest();
+    auto* quests = Opened<Game::QuestPanel>();
+    ASSERT_NE(quests, nullptr);
+    EXPECT_FALSE(quests->IsDramaPage);
+    EXPECT_EQ(counts.ToQuestCount_ByQuest, 1);
+    EXPECT_EQ(counts.ToQuestCount_ByDrama, 0);
+    screen->OnQuestDrama();
+    Step(30);
+    EXPECT_TRUE(quests->IsDramaPage);
+    EXPECT_EQ(counts.ToQuestCount_ByQuest, 1);
+    EXPECT_EQ(counts.ToQuestCount_ByDrama, 1);
+    EXPECT_EQ(bar->HistoryPanels().size(), 1u) << "the quest panel on top is not pushed twice";
+}
+
+// ---- binding and panels opened here ----
+
+TEST_F(FeatureButtonsTest, BoundButtonsReachTheirHandlersAndTheFriendsPanelOnTopIsNotPushedAgain) {
+    Lobby();
+    eng::GameObject* buttons = eng::ui::CreateUIObject("FeatureButtons", home);
+    eng::ui::CreateUIObject("OnFriend", buttons)->AddComponent<eng::ui::Button>();
+    eng::ui::CreateUIObject("Unbound", buttons)->AddComponent<eng::ui::Button>();
+    eng::GameObject* holidays = eng::ui::CreateUIObject("OnHolidayActivity", buttons);
+    eng::ui::CreateUIObject("Lanterns", holidays)->AddComponent<eng::ui::Button>();
+    Game::ActivityStaticData::InitStaticData("ID,Name,Type\nH1,Lanterns,Holiday\n", true);
+    screen->BindFeatureButtons();
+
+    ASSERT_TRUE(Screen().Press("Home/FeatureButtons/OnFriend"));
+    auto* friends = Opened<Game::FriendUIControl>();
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(bar->NowPanel(), &friends->gameObject());
+    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions().empty()) << "opened here: no reopen action";
+    home->SetActive(true);
+    ASSERT_TRUE(Screen().Press("Home/FeatureButtons/OnFriend"));
+    Step(30);
+    EXPECT_EQ(bar->HistoryPanels().size(), 1u);
+
+    home->SetActive(true);
+    ASSERT_TRUE(Screen().Press("Home/FeatureButtons/OnHolidayActivity/Lanterns"));
+    auto* holiday = Opened<Game::HolidayActivityPanel>();
+    ASSERT_NE(holiday, nullptr);
+    EXPECT_EQ(holiday->Activity->ID, "H1");
+    Game::ActivityStaticData::Clear();
+}
+
+} // namespace
