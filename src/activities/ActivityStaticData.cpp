@@ -96,6 +96,10 @@ bool ActivityStaticData::IsInTime(eng::DateTime now) const {
     return days.empty() || std::find(days.begin(), days.end(), now.DayOfWeek()) != days.end();
 }
 
+bool ActivityStaticData::IsInWindow(eng::DateTime now) const {
+    return EndTime == eng::DateTime{} || now < EndTime;
+}
+
 bool ActivityStaticData::IsTimeOut() const {
     return IsTimeOut(TimeHelper::NowTime());
 }

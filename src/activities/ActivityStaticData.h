@@ -26,6 +26,8 @@ public:
     static constexpr const char* UnlimitedTowerType = "UnlimitedTower";
     static constexpr const char* ActivityUnlimitedTowerType = "Activity UnlimitedTower";
     static constexpr const char* HolidayType = "Holiday";
+    // The group of the limited-time activities.
+    static constexpr const char* LimitedTimeGroup = "10";
     // The login reply's member holding the server's activity rows.
     static constexpr const char* ServerActivityKey = "SActivity";
 
@@ -64,6 +66,8 @@ public:
     // Open today on the game clock: no weekdays named, or today's weekday among them.
     bool IsInTime() const;
     bool IsInTime(eng::DateTime now) const;
+    // Inside the server's window: no end time set, or one later than now on the game clock.
+    bool IsInWindow(eng::DateTime now) const;
     // The store's end time is set and not later than now on the game clock.
     bool IsTimeOut() const;
     bool IsTimeOut(eng::DateTime now) const;

@@ -45,7 +45,7 @@
 #include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "progression/AdventureListUIControl.h"
-#include "progression/AllStageUIControl.h"
+#include "progression/hub/AllStageUIControl.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/NewQuestPanel.h"
 #include "quests/QuestManager.h"

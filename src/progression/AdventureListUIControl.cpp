@@ -164,7 +164,6 @@ void AdventureListUIControl::OnAwake() {
     gameObject().SetName("AdventureListUIControl");
     ShowObject(CenterScrollRect, false);
     ShowObject(ResetTimeObj, false);
-    ShowObject(AreaButtonTemplate, false);
 }
 
 void AdventureListUIControl::Start() {
@@ -192,26 +191,26 @@ void AdventureListUIControl::Update() {
 
 void AdventureListUIControl::CreateAreaList() {
     AreaDataList = SceneAreaStaticData::GetStaticDataList(VersionInfo());
-    for (auto& button : areaButtons_)
-        if (button) eng::Destroy(button->gameObject());
-    areaButtons_.clear();
     if (AreaDataList.size() < 2) {
-        ShowObject(AreaButtonBar, false);
+        ShowObject(SelectButtonGroup, false);
         return;
     }
-    ShowObject(AreaButtonBar, true);
-    if (!AreaButtonTemplate) return;
-    eng::GameObject* parent = AreaButtonTemplate->gameObject().parent();
-    for (const auto& area : AreaDataList) {
-        eng::GameObject* copy = eng::Instantiate(AreaButtonTemplate->gameObject(), parent);
-        if (!copy) continue;
-        copy->SetName("AreaButton_" + area->AreaID);
-        copy->SetActive(true);
-        if (auto* label = copy->GetComponentInChildren<eng::ui::Text>(true)) label->text = area->Title();
-        auto* button = copy->GetComponent<eng::ui::Button>();
-        areaButtons_.emplace_back(button);
-        Listen(eng::Ref<eng::ui::Button>(button), &AdventureListUIControl::OnClickAreaButton, area->AreaID);
-    }
+    ShowObject(SelectButtonGroup, true);
+    if (!SelectButtonGroup) return;
+    std::vector<SelectButtonData> buttons;
+    for (const auto& area : AreaDataList)
+        buttons.push_back({area->AreaID, area->Title(), [self = Self()](const SelectButtonData& data) {
+                               if (auto* map = self.Get()) map->OnClickAreaButton(data);
+                           }});
+    SelectButtonGroup->SetList(std::move(buttons));
+}
+
+std::vector<eng::Ref<eng::ui::Button>> AdventureListUIControl::AreaButtons() const {
+    std::vector<eng::Ref<eng::ui::Button>> out;
+    if (!SelectButtonGroup) return out;
+    for (const auto& object : SelectButtonGroup->Buttons())
+        if (object) out.emplace_back(object->GetComponent<eng::ui::Button>());
+    return out;
 }
 
 void AdventureListUIControl::OnClickAreaButton(const std::string& inAreaID) {
@@ -328,6 +327,7 @@ void AdventureListUIControl::InstallItemLinks(ClientServices& services) {
     registry.Register<AdventureListObject>();
     registry.Register<AdventureAttPanel>();
     registry.Register<Game::CenterScrollRect>();
+    registry.Register<Game::SelectButtonGroup>();
     registry.Register<LobbyToolBarTitleControl>();
     registry.Register<SceneClassStarRewardInfo>();
     registry.Register<AdventureSubListUIControl>();

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/CenterScrollRect.h"
+#include "lobby/SelectButtonGroup.h"
 
 namespace Game {
 
@@ -85,9 +86,8 @@ public:
     std::map<std::string, eng::Ref<Game::CenterScrollRect>> CenterScrollRectMap;
     std::map<int, eng::Ref<AdventureListObject>> ObjectMap;
     std::vector<std::shared_ptr<SceneAreaStaticData>> AreaDataList;
-    // The area button bar and its hidden button template (a button with a Text label).
-    eng::Ref<eng::GameObject> AreaButtonBar;
-    eng::Ref<eng::ui::Button> AreaButtonTemplate;
+    // The area button bar: one button per area, keyed by the area id.
+    eng::Ref<Game::SelectButtonGroup> SelectButtonGroup;
     double LastUpdateTime = 0;
 
     // Shows the map and, with a stage, opens the stage list on its chapter when that chapter is listed.
@@ -108,9 +108,10 @@ public:
     void DisplayItem(eng::GameObject& cell, int inIndex);
     void ChangeTarget(eng::GameObject& cell, int inIndex);
     void OnClickObj(const std::shared_ptr<SceneClassStaticData>& inStaticData);
+    void OnClickAreaButton(const SelectButtonData& inData) { OnClickAreaButton(inData.Key); }
     void OnClickAreaButton(const std::string& inAreaID);
     // The area buttons made, in the order of AreaDataList.
-    const std::vector<eng::Ref<eng::ui::Button>>& AreaButtons() const { return areaButtons_; }
+    std::vector<eng::Ref<eng::ui::Button>> AreaButtons() const;
 
     bool WantsUpdate() const override { return true; }
     void Start() override;
@@ -119,12 +120,9 @@ public:
 
 protected:
     void OnAwake() override;
-
-private:
-    std::vector<eng::Ref<eng::ui::Button>> areaButtons_;
 };
 ENG_RECORD(AdventureListUIControl, ENG_FIELD(ResetTimeObj), ENG_FIELD(ResetTime), ENG_FIELD(CenterScrollRect),
-           ENG_FIELD(AreaButtonBar), ENG_FIELD(AreaButtonTemplate))
+           ENG_FIELD(SelectButtonGroup))
 ENG_REGISTER_COMPONENT(AdventureListUIControl)
 
 // The attribute panel the chapter panel's attribute button opens on the top canvas; it only shows its content.

@@ -32,6 +32,7 @@
 #include "progression/StageManager.h"
 #include "progression/StageResultRecords.h"
 #include "progression/map/AdventureSubListObject.h"
+#include "progression/map/SceneClassStarRewardInfo.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/TeachingControl.h"
 #include "quests/TeachingStaticData.h"
@@ -191,6 +192,10 @@ void AdventureSubListUIControl::OnAwake() {
     Listen(GmPassButton, &AdventureSubListUIControl::OnGmPassStage);
     Listen(BattleButton, &AdventureSubListUIControl::OnEnterScene);
     Listen(StoryButton, &AdventureSubListUIControl::OnLookStory);
+    Listen(AttrButton, &AdventureSubListUIControl::OnClickAttrPanel);
+    Listen(ClassStarStep1_Button, &AdventureSubListUIControl::OnClickClassStar, 1);
+    Listen(ClassStarStep2_Button, &AdventureSubListUIControl::OnClickClassStar, 2);
+    Listen(ClassStarStep3_Button, &AdventureSubListUIControl::OnClickClassStar, 3);
 }
 
 void AdventureSubListUIControl::Start() {
@@ -277,6 +282,7 @@ void AdventureSubListUIControl::SelectClass(const std::string& inClassID, SceneS
     StageControl* stage = StageControl::Instance();
     const auto pending = stage ? stage->OpenUIFunction() : std::nullopt;
     if (ResetMode && (!pending || pending->empty())) ProcessTapMode(inClassID, inType);
+    ProcessClassStar();
     if (background_) StopCoroutine(background_);
     background_ = StartCoroutine(ProcessBackground());
     if (!firstOpen_) firstOpen_ = StartCoroutine(CoProcessFirstOpen());
@@ -435,9 +441,11 @@ bool AdventureSubListUIControl::OpenFunction(const std::string& inOpenFunction) 
         eng::log::Warning("AdventureSubListUIControl: next stage \"{}\" is not in the table", inOpenFunction);
         return false;
     }
-    if (CanvasControl* canvas = CanvasControl::Instance())
-        if (auto* map = dynamic_cast<AdventureListUIControl*>(canvas->FindPanel(AdventureListUIControl::Name)))
-            map->gameObject().SetActive(false);
+    AdventureListUIControl::GetPanel([scene](AdventureListUIControl* map) {
+        if (!map) return;
+        map->SetSelectClass(scene);
+        map->Hide();
+    });
     ProcessInfo(scene, true);
     SelectStage(scene);
     const AccountData* account = Account();
@@ -447,6 +455,36 @@ bool AdventureSubListUIControl::OpenFunction(const std::string& inOpenFunction) 
         for (int id : TeachingStaticData::GetStaticDataList_BackToStage())
             client->TeachingControl()->StartTeach(id);
     return true;
+}
+
+// ---- chapter stars ----
+
+void AdventureSubListUIControl::ProcessClassStar() {
+    const ClassStarStrip strip = ClassStarStrip::For(SelectClassID, SelectStaticData);
+    Show(ClassStarObj, strip.shown);
+    if (!strip.shown) return;
+    if (ClassStarText) ClassStarText->text = strip.text;
+    if (ClassStarBar) ClassStarBar->SetFillAmount(strip.fill);
+    const eng::Ref<eng::GameObject>* lids[] = {&ClassStarStep1_lid, &ClassStarStep2_lid, &ClassStarStep3_lid};
+    const eng::Ref<eng::GameObject>* glows[] = {&ClassStarStep1_CanOpen, &ClassStarStep2_CanOpen,
+                                                &ClassStarStep3_CanOpen};
+    const eng::Ref<eng::ui::Text>* needs[] = {&ClassStarStep1_StarText, &ClassStarStep2_StarText,
+                                              &ClassStarStep3_StarText};
+    for (int i = 0; i < 3; ++i) {
+        Show(*lids[i], strip.lid[i]);
+        Show(*glows[i], strip.canOpen[i]);
+        if (*needs[i]) (*needs[i])->text = std::to_string(strip.stepStars[i]);
+    }
+}
+
+void AdventureSubListUIControl::OnClickClassStar(int inStep) {
+    SceneClassStarRewardInfo::OpenStep(SelectClassID, SelectStaticData, inStep, [self = Self()] {
+        if (AdventureSubListUIControl* panel = self.Get()) panel->ProcessClassStar();
+    });
+}
+
+void AdventureSubListUIControl::OnClickAttrPanel() {
+    AdventureAttPanel::ShowPanel(nullptr);
 }
 
 // ---- ways on ----

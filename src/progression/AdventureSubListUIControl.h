@@ -57,6 +57,24 @@ public:
     eng::Ref<eng::ui::Button> BattleButton;
     eng::Ref<eng::ui::Button> StoryButton;
     eng::Ref<eng::GameObject> BgParent;
+    // The chapter star strip: the bar of earned stars and, per step, its closed chest, its claimable glow and
+    // the stars it needs; the chests' buttons open the step's reward panel.
+    eng::Ref<eng::GameObject> ClassStarObj;
+    eng::Ref<eng::ui::Text> ClassStarText;
+    eng::Ref<eng::ui::Image> ClassStarBar;
+    eng::Ref<eng::GameObject> ClassStarStep1_lid;
+    eng::Ref<eng::GameObject> ClassStarStep1_CanOpen;
+    eng::Ref<eng::ui::Text> ClassStarStep1_StarText;
+    eng::Ref<eng::GameObject> ClassStarStep2_lid;
+    eng::Ref<eng::GameObject> ClassStarStep2_CanOpen;
+    eng::Ref<eng::ui::Text> ClassStarStep2_StarText;
+    eng::Ref<eng::GameObject> ClassStarStep3_lid;
+    eng::Ref<eng::GameObject> ClassStarStep3_CanOpen;
+    eng::Ref<eng::ui::Text> ClassStarStep3_StarText;
+    eng::Ref<eng::ui::Button> ClassStarStep1_Button;
+    eng::Ref<eng::ui::Button> ClassStarStep2_Button;
+    eng::Ref<eng::ui::Button> ClassStarStep3_Button;
+    eng::Ref<eng::ui::Button> AttrButton;
 
     std::string SelectClassID;
     std::shared_ptr<SceneStaticData> SelectStaticData;
@@ -90,6 +108,11 @@ public:
     void OnGmPassStage();
     void OnClickChangeClassRight() { ChangeClass(1); }
     void OnClickChangeClassLeft() { ChangeClass(-1); }
+    void OnClickAttrPanel();
+    // Refreshes the star strip for the selected stage (hidden without one or without a reward row of its kind).
+    void ProcessClassStar();
+    // A chest's handler: opens the reward panel of step 1, 2 or 3 of the listed chapter.
+    void OnClickClassStar(int inStep);
 
     // The first list position shown for a default at `index` among `count` stages.
     static int ScrollStart(int index, int count);
@@ -128,7 +151,12 @@ ENG_RECORD(AdventureSubListUIControl, ENG_FIELD(TapModeObj), ENG_FIELD(NormalTog
            ENG_FIELD(CellTemplate), ENG_FIELD(MonsterImage), ENG_FIELD(BattleInfo), ENG_FIELD(BattleInfo_LevelText),
            ENG_FIELD(BattleInfo_ItemList), ENG_FIELD(BattleInfo_ToDayCountText), ENG_FIELD(StoryInfo),
            ENG_FIELD(StoryInfo_Text), ENG_FIELD(TeachingInfo), ENG_FIELD(TestSkillInfo), ENG_FIELD(GmPassButton),
-           ENG_FIELD(BattleButton), ENG_FIELD(StoryButton), ENG_FIELD(BgParent))
+           ENG_FIELD(BattleButton), ENG_FIELD(StoryButton), ENG_FIELD(BgParent), ENG_FIELD(ClassStarObj),
+           ENG_FIELD(ClassStarText), ENG_FIELD(ClassStarBar), ENG_FIELD(ClassStarStep1_lid),
+           ENG_FIELD(ClassStarStep1_CanOpen), ENG_FIELD(ClassStarStep1_StarText), ENG_FIELD(ClassStarStep2_lid),
+           ENG_FIELD(ClassStarStep2_CanOpen), ENG_FIELD(ClassStarStep2_StarText), ENG_FIELD(ClassStarStep3_lid),
+           ENG_FIELD(ClassStarStep3_CanOpen), ENG_FIELD(ClassStarStep3_StarText), ENG_FIELD(ClassStarStep1_Button),
+           ENG_FIELD(ClassStarStep2_Button), ENG_FIELD(ClassStarStep3_Button), ENG_FIELD(AttrButton))
 ENG_REGISTER_COMPONENT(AdventureSubListUIControl)
 
 } // namespace Game

@@ -11,6 +11,7 @@
 #include "activities/ActivityPanel.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/FirstFailGameControl.h"
+#include "activities/LimitedTimeActivityPanel.h"
 #include "challenges/ExpeditionSceneUI.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -33,6 +34,9 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
+#include "progression/hub/AllStageUIControl.h"
+#include "progression/hub/GetSourceItem.h"
+#include "progression/hub/GetSourceUI.h"
 #include "progression/map/AdventureSubListObject.h"
 #include "progression/map/StageObject.h"
 #include "progression/map/StarConditionControl.h"
@@ -136,6 +140,11 @@ void InstallProgression(ClientServices& services) {
     registry.Register<StageObject>();
     registry.Register<StageLinkObject>();
     registry.Register<SelectButtonGroup>();
+    // The stage mode hub with the activity pages it opens, and the item-source panel with its rows.
+    registry.Register<AllStageUIControl>();
+    registry.Register<LimitedTimeActivityPanel>();
+    registry.Register<GetSourceUI>();
+    registry.Register<GetSourceItem>();
     // The loading panel's bar follows the stage's scene load.
     services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
     services.Set<LobbyReturn>(std::make_shared<StageLobbyReturn>());

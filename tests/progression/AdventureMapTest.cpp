@@ -33,6 +33,7 @@
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/StageScreenTest.h"
 #include "progression/map/ClassStars.h"
 #include "progression/map/SceneClassStarRewardInfo.h"
 #include "support/client/DemoTables.h"
@@ -63,52 +64,16 @@ constexpr const char* kRewards = "ClassID,Type,Step1_Star,Step1_DropIDs,Step1_Sh
                                  "1,1,3,D,D,6,D,D,12,D,D\n1,2,3,D,D,0,,,0,,\n7,1,10,D,D,20,D,D,30,MIX,MIX\n"
                                  "8,1,3,D,D,6,D,D,9,D,D\n";
 
-// A client made ready with its start-up at defaults, the chapters above and an account without records.
-class AdventureMapTest : public gc_test::ScreenTest {
+// The map over the chapters above, with an account without records.
+class AdventureMapTest : public gc_test::StageScreenTest {
 protected:
-    AdventureMapTest() {
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
-        services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
-        Game::StageControl::Install(services);
-        gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
-        sprites = gc_test::UseSprites();
-        services.Set<Game::LobbyReturn>(std::make_shared<Game::LobbyReturn::Default>());
-    }
-    ~AdventureMapTest() override {
-        engine.reset();
-        gc_test::LoadDemoTables();
-        Game::SceneStaticData::Clear();
-        Game::EnergyCostStaticData::Clear();
-        Game::ActivityStaticData::Clear();
-        Game::SceneClassStaticData::Table().Clear();
-        Game::SceneAreaStaticData::Table().Clear();
-        Game::SceneClassStarRewardStaticData::Table().Clear();
-        Game::LobbyToolBar::SaveLoadActions().clear();
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::NetworkSetting::SetInstance(nullptr);
-    }
-
     bool Ready(const char* areas = kTwoAreas) {
-        Game::GameControl* control = Game::GameControl::Instance();
-        if (!control || !StepUntil([] { return Game::GameControl::Existing()->GameReady; }, 600)) return false;
+        if (!ReadyAccount()) return false;
         Game::SceneStaticData::InitStaticData(kScenes, true);
         Game::SceneClassStaticData::InitStaticData(kChapters, true);
         Game::SceneAreaStaticData::InitStaticData(areas, true);
         Game::SceneClassStarRewardStaticData::InitStaticData(kRewards, true);
-        auto account = std::make_shared<Game::AccountData>();
-        account->Info = std::make_shared<Game::AccountInfo>();
-        account->Info->Level = 1;
-        account->VersionControlInfo = "1";
-        control->AccountManager->AccountData = account;
         return true;
-    }
-    static Game::AccountData& Account() { return *Game::GameControl::Existing()->AccountManager->AccountData; }
-    static void Record(const std::string& sceneId, const std::string& stars) {
-        auto record = std::make_shared<Game::SceneData>();
-        record->SceneID = sceneId;
-        record->StarString = stars;
-        Account().Scenes.push_back(record);
     }
     static void Claimed(const std::string& classId, int type, std::vector<int> steps) {
         auto record = std::make_shared<Game::ClassStarData>();
@@ -132,9 +97,6 @@ protected:
         return nullptr;
     }
     static bool Shown(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
-
-    eng::StoredSettings::Scope stored;
-    std::shared_ptr<gc_test::FakeSpriteLoader> sprites;
 };
 
 // ---- the chapter card ----

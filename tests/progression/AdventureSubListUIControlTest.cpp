@@ -11,10 +11,14 @@
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupRequests.h"
+#include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
+#include "items/ExtraRewardUIControl.h"
+#include "lobby/CenterScrollRect.h"
 #include "lobby/LobbyToolBar.h"
+#include "progression/AdventureListUIControl.h"
 #include "progression/AdventureSubListUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneClassStaticData.h"
@@ -22,6 +26,8 @@
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/map/AdventureSubListObject.h"
+#include "progression/map/ClassStars.h"
+#include "progression/map/SceneClassStarRewardInfo.h"
 #include "progression/map/StarConditionControl.h"
 #include "support/LocalServerSession.h"
 #include "support/client/FakeConfirm.h"
@@ -69,6 +75,7 @@ protected:
     ~AdventureSubListTest() override {
         Game::LobbyToolBar::SaveLoadActions().clear();
         Game::SceneStaticData::Clear();
+        Game::SceneClassStarRewardStaticData::Table().Clear();
         Game::MiscSetting::SetInstance(nullptr);
     }
 
@@ -404,6 +411,105 @@ TEST_F(AdventureSubListTest, AStarConditionWithoutARewardKeepsTheRewardIcon) {
     row->SetCondition("C", "", false, true, "", 0);
     EXPECT_FALSE(row->FinishIcon->gameObject().activeSelf());
     EXPECT_EQ(row->ConditionText->color, row->NoFinishColor);
+}
+
+// ---- the chapter star strip ----
+
+// Chapter 1's normal stars (N1, N2, N4: 9 available) pay out at 3, 6 and 12 stars; its elite row has no steps
+// worth claiming here.
+bool ChapterOneRewards() {
+    Game::SceneClassStarRewardStaticData::InitStaticData(
+        "ClassID,Type,Step1_Star,Step1_DropIDs,Step1_ShowDropIDs,Step2_Star,Step2_DropIDs,Step2_ShowDropIDs,"
+        "Step3_Star,Step3_DropIDs,Step3_ShowDropIDs\n1,1,3,,,6,,,12,,\n",
+        true);
+    return Game::SceneClassStarRewardStaticData::GetStaticData("1", Type::Normal) != nullptr;
+}
+
+std::vector<bool> Shown3(const eng::Ref<eng::GameObject>& a, const eng::Ref<eng::GameObject>& b,
+                         const eng::Ref<eng::GameObject>& c) {
+    return {a && a->activeSelf(), b && b->activeSelf(), c && c->activeSelf()};
+}
+
+TEST_F(AdventureSubListTest, TheStarStripCountsTheNormalKindAndHidesWithoutARewardRow) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChapterOneRewards());
+    Record("N1", "111");
+    Record("N2", "110");
+    Record("ST3", "111"); // a story's stars never count
+    Record("E1", "111");
+    AdventureSubListUIControl* panel = OpenStage("ST3");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Shown(panel->ClassStarObj.Get()));
+    EXPECT_EQ(panel->ClassStarText->text, "5/9");
+    EXPECT_NEAR(panel->ClassStarBar->fillAmount(), 5.0f / 9.0f, 1e-5);
+    EXPECT_EQ(panel->ClassStarStep3_StarText->text, "12");
+    EXPECT_EQ(Shown3(panel->ClassStarStep1_lid, panel->ClassStarStep2_lid, panel->ClassStarStep3_lid),
+              (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Shown3(panel->ClassStarStep1_CanOpen, panel->ClassStarStep2_CanOpen, panel->ClassStarStep3_CanOpen),
+              (std::vector<bool>{true, false, false}));
+
+    // The elite tab has no reward row of its kind: no strip, and its chests do nothing.
+    panel->EliteToggle->SetIsOn(true);
+    ASSERT_EQ(panel->SelectStaticData->ID, "E1");
+    EXPECT_FALSE(Shown(panel->ClassStarObj.Get()));
+    panel->OnClickClassStar(1);
+    Step(3);
+    EXPECT_EQ(engine->FindObjectOfType<Game::SceneClassStarRewardInfo>(), nullptr);
+}
+
+// A claim goes out under the "ClassStar" overlay; the devserver's reply marks the step, closes the chest, hides
+// the reward panel and shows the reward popup.
+TEST_F(AdventureSubListTest, AClaimedStepClosesItsChestAndShowsTheRewards) {
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChapterOneRewards());
+    Record("N1", "111");
+    AdventureSubListUIControl* panel = OpenChapter("1");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Shown(panel->ClassStarStep1_CanOpen.Get()));
+    panel->OnClickClassStar(0); // not a step
+    Step(3);
+    EXPECT_EQ(engine->FindObjectOfType<Game::SceneClassStarRewardInfo>(), nullptr);
+
+    ASSERT_TRUE(Screen().Press(*panel->ClassStarStep1_Button));
+    auto* reward = OpenedPanel<Game::SceneClassStarRewardInfo>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->NameText->text, Game::LocalizationText::GetFormat("UI_Stage_ClassStarStepReward", 1));
+    EXPECT_EQ(reward->StarCountText->text, "3/3");
+    ASSERT_TRUE(Screen().Press(*reward->GetButton));
+    auto* overlay = Game::ConnectionUI::Instance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->FlagList, std::vector<std::string>{"ClassStar"});
+
+    ASSERT_TRUE(StepUntilReal([] { return Game::ExtraRewardUIControl::IsShow(); }, 10.0));
+    EXPECT_TRUE(overlay->FlagList.empty());
+    EXPECT_TRUE(Game::ClassStars::Claimed(Account(), "1", Type::Normal, 1));
+    EXPECT_FALSE(Shown(panel->ClassStarStep1_lid.Get()));
+    EXPECT_FALSE(Shown(panel->ClassStarStep1_CanOpen.Get()));
+    EXPECT_FALSE(reward->gameObject().activeSelf());
+}
+
+// The next stage of a battle's end centres the adventure map on its chapter's area and hides the map.
+TEST_F(AdventureSubListTest, ANextStageCentresTheHiddenMapOnItsChapter) {
+    ASSERT_TRUE(Ready());
+    Record("SN1", "100");
+    Game::AdventureListUIControl* map = nullptr;
+    Game::AdventureListUIControl::ShowPanel(nullptr, [&](Game::AdventureListUIControl* shown) { map = shown; });
+    ASSERT_TRUE(StepUntil([&] { return map != nullptr; }, 100));
+    Step(2);
+    ASSERT_FALSE(map->ClassDataList.empty());
+    EXPECT_EQ(map->ClassDataList.front()->AreaID, "");
+    AdventureSubListUIControl* panel = OpenChapter("1");
+    ASSERT_NE(panel, nullptr);
+
+    ASSERT_TRUE(panel->OpenFunction("NextStage-SN1"));
+    Step(2);
+    EXPECT_FALSE(map->gameObject().activeSelf());
+    ASSERT_EQ(map->ClassDataList.size(), 1u);
+    EXPECT_EQ(map->ClassDataList.front()->ClassID, "A1");
+    EXPECT_EQ(map->GetCenterScrollRect("A")->CenterIndex(), 0);
+    EXPECT_EQ(map->nowAreaID, "") << "the area buttons are left alone";
+    EXPECT_EQ(panel->SelectClassID, "A1");
+    EXPECT_EQ(panel->SelectStaticData->ID, "SN1");
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ActivityStaticData;
+
+// The stage mode hub: three ways to play, the adventure map, the current limited-time activity and the everyday
+// activities. An activity entry stays locked until the activity's prerequisite stage is passed; the limited-time
+// entry also shows whether an activity is running. The activities are read again every time the hub shows.
+class AllStageUIControl final : public Panel<AllStageUIControl> {
+public:
+    static constexpr const char* Name = "UI/Stage/AllStageUIControl";
+
+    eng::Ref<eng::ui::Image> ActivityImage;
+    eng::Ref<eng::ui::Text> ActivityName;
+    eng::Ref<eng::GameObject> ActivityLock;
+    eng::Ref<eng::ui::Text> LockText;
+    eng::Ref<eng::GameObject> EverydayLock;
+    eng::Ref<eng::ui::Text> EverydayLockText;
+    eng::Ref<eng::ui::Button> AdventureButton;
+    eng::Ref<eng::ui::Button> EveryDayButton;
+    eng::Ref<eng::ui::Button> ActivityButton;
+    // The limited-time activity and the first everyday activity found when the hub was last shown, or none.
+    std::shared_ptr<ActivityStaticData> NowLimitedTimeActivity;
+    std::shared_ptr<ActivityStaticData> everyday;
+    bool hasQueryLimitTimeActivityPoint = false;
+
+    // Shows the hub, pushes it on the lobby history, gives it to the callback (may be empty; null when it cannot
+    // open) and records how to reopen it after a battle.
+    static void ShowPanel(std::function<void(AllStageUIControl*)> inCallback);
+
+    // Reads the activities and sets both activity entries.
+    void Refresh();
+    void OnAdventurePanel();
+    void OnEveryDayPanel();
+    void OnActivityPanel();
+
+    void OnEnable() override { Refresh(); }
+
+protected:
+    void OnAwake() override;
+
+private:
+    void ShowEntrance(const ActivityStaticData& activity);
+};
+ENG_RECORD(AllStageUIControl, ENG_FIELD(ActivityImage), ENG_FIELD(ActivityName), ENG_FIELD(ActivityLock),
+           ENG_FIELD(LockText), ENG_FIELD(EverydayLock), ENG_FIELD(EverydayLockText), ENG_FIELD(AdventureButton),
+           ENG_FIELD(EveryDayButton), ENG_FIELD(ActivityButton))
+ENG_REGISTER_COMPONENT(AllStageUIControl)
+
+} // namespace Game

@@ -1,0 +1,30 @@
+#include "progression/hub/GetSourceItem.h"
+
+#include "core/ui/UiAssetLoader.h"
+#include "progression/AdventureListUIControl.h"
+#include "progression/AdventureSubListUIControl.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
+
+namespace Game {
+
+void GetSourceItem::SetData(std::shared_ptr<SceneData> inSceneData) {
+    _SceneData = std::move(inSceneData);
+    const auto stage = _SceneData ? _SceneData->StaticData() : nullptr;
+    if (SceneName) SceneName->text = stage ? stage->SceneName() : std::string();
+    const int stars = _SceneData ? _SceneData->Star() : 0;
+    for (std::size_t i = 0; i < Stars.size(); ++i)
+        if (Stars[i]) Stars[i]->SetActive(static_cast<int>(i) < stars);
+    UiAssetLoader::ResetFont(&gameObject());
+}
+
+void GetSourceItem::GoToStage() {
+    if (!_SceneData) return;
+    const auto stage = _SceneData->StaticData();
+    if (!stage) return;
+    AdventureListUIControl::ShowPanel(stage, [stage](AdventureListUIControl* map) {
+        if (map) AdventureSubListUIControl::ShowPanel(stage, [](AdventureSubListUIControl*) {});
+    });
+}
+
+} // namespace Game

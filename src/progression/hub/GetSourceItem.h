@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class SceneData;
+
+// One row of the item-source panel: a stage that drops the item, its name and the stars earned on it; its go
+// button takes the player to the stage through the adventure map and the chapter panel.
+class GetSourceItem final : public Panel<GetSourceItem> {
+public:
+    static constexpr const char* Name = "UI/Item/NewEquip/GetSourceItem";
+
+    // Star i is shown for the i-th earned star.
+    std::vector<eng::Ref<eng::GameObject>> Stars;
+    eng::Ref<eng::ui::Text> SceneName;
+    eng::Ref<eng::ui::Button> GoButton;
+    // The record shown: the account's, or a blank one for a stage that is not open.
+    std::shared_ptr<SceneData> _SceneData;
+
+    void SetData(std::shared_ptr<SceneData> inSceneData);
+    // Opens the adventure map on the stage, then the chapter panel on it (open or not).
+    void GoToStage();
+
+protected:
+    void OnAwake() override { Listen(GoButton, &GetSourceItem::GoToStage); }
+};
+ENG_RECORD(GetSourceItem, ENG_FIELD(Stars), ENG_FIELD(SceneName), ENG_FIELD(GoButton))
+ENG_REGISTER_COMPONENT(GetSourceItem)
+
+} // namespace Game

@@ -1,0 +1,68 @@
+#include "progression/hub/GetSourceUI.h"
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "core/GameControl.h"
+#include "core/ui/UiAssetLoader.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "items/ItemStaticData.h"
+#include "lobby/LobbyToolBar.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageManager.h"
+
+namespace Game {
+
+void GetSourceUI::OnAwake() {
+    Listen(CloseButton, &GetSourceUI::OnClose);
+    if (GetSourceItemPrefab) GetSourceItemPrefab->gameObject().SetActive(false);
+}
+
+void GetSourceUI::Init() {
+    _Items.clear();
+    RemoveAllChild(ItemAnchor.Get());
+}
+
+void GetSourceUI::RemoveAllChild(eng::GameObject* inParent) {
+    if (!inParent) return;
+    const auto children = inParent->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        eng::Destroy(*it);
+}
+
+void GetSourceUI::SetData(std::shared_ptr<ItemStaticData> inItemStaticData) {
+    Init();
+    _ItemStaticData = std::move(inItemStaticData);
+    AccountManager* manager = GameControl::HeldAccountManager();
+    if (!_ItemStaticData || !manager || !manager->StageManager) return;
+    const AccountData* account = manager->AccountData.get();
+    if (!GetSourceItemPrefab || !ItemAnchor) {
+        eng::log::Error("GetSourceUI: the template has no row or no row parent");
+        return;
+    }
+    for (const auto& stage : manager->StageManager->DropItemSceneList({_ItemStaticData->ID})) {
+        eng::GameObject* copy = eng::Instantiate(GetSourceItemPrefab->gameObject(), ItemAnchor.Get());
+        auto* row = copy ? copy->GetComponent<Game::GetSourceItem>() : nullptr;
+        if (!row) continue;
+        copy->SetName(stage->ID);
+        copy->SetActive(true);
+        auto record = account ? account->GetSceneData(stage->ID) : nullptr;
+        if (!record) {
+            // A stage that is not open shows as a blank record.
+            record = std::make_shared<SceneData>();
+            record->SceneID = stage->ID;
+            record->StarString = "000";
+        }
+        row->SetData(std::move(record));
+        _Items.emplace_back(row);
+    }
+    UiAssetLoader::ResetFont(&gameObject());
+}
+
+void GetSourceUI::OnClose() {
+    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+}
+
+} // namespace Game

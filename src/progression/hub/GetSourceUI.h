@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "progression/hub/GetSourceItem.h"
+
+namespace Game {
+
+class ItemStaticData;
+
+// The item-source panel: one row per stage that drops the item, in the order of the scene table, each leading
+// to its stage. A screen that wants it shows its template and calls SetData; it rebuilds every row each time.
+class GetSourceUI final : public Panel<GetSourceUI> {
+public:
+    static constexpr const char* UIName = "UI/Item/NewEquip/GetSourceUI";
+    static constexpr const char* Name = UIName;
+
+    // The parent of the rows; the row template lies outside it, hidden.
+    eng::Ref<eng::GameObject> ItemAnchor;
+    eng::Ref<Game::GetSourceItem> GetSourceItemPrefab;
+    eng::Ref<eng::ui::Button> CloseButton;
+    std::vector<eng::Ref<Game::GetSourceItem>> _Items;
+    std::shared_ptr<ItemStaticData> _ItemStaticData;
+
+    void SetData(std::shared_ptr<ItemStaticData> inItemStaticData);
+    // Empties the panel: no rows, no children under the anchor.
+    void Init();
+    // Destroys the children of the object, the last one first.
+    static void RemoveAllChild(eng::GameObject* inParent);
+    // The lobby's Back.
+    void OnClose();
+
+protected:
+    void OnAwake() override;
+};
+ENG_RECORD(GetSourceUI, ENG_FIELD(ItemAnchor), ENG_FIELD(GetSourceItemPrefab), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(GetSourceUI)
+
+} // namespace Game
