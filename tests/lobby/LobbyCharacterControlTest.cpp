@@ -14,6 +14,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/SkillStaticData.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/DevelopmentRun.h"
 #include "engine/base/FileUtil.h"
 #include "engine/core/Transform.h"
@@ -184,8 +185,14 @@ TEST_F(LobbyRoleViewerTest, AHiddenRoleComesBackWithoutLoading) {
     EXPECT_EQ(cameraObject->transform().localPosition, eng::Vector3{});
 
     viewer->CharacterParent->transform().SetEulerAngles({0, 70, 0});
+    Game::CharacterControl* model = Model("P1001");
+    model->PetControlObject.Reset(eng::GameObject::Create("Companion"));
+    const eng::Ref<eng::GameObject> companion = model->PetControlObject;
     viewer->ChangeCharacter(Row("1001"), Mode::Equip, "");
     ASSERT_NE(Shown(), nullptr) << "shown in the same call";
+    Step();
+    EXPECT_FALSE(companion) << "a lobby role has no pet companion";
+    EXPECT_TRUE(model->gameObject().GetComponentsInChildren<eng::AudioSource>(true).empty()) << "nor sound of its own";
     EXPECT_TRUE(viewer->CharacterParent->activeSelf());
     EXPECT_TRUE(viewer->CharacterParent->transform().localRotation == eng::Quaternion::identity);
     EXPECT_TRUE(Flags().empty());
