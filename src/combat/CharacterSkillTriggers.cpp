@@ -70,7 +70,7 @@ bool GroundHeight(float& height) {
         return false;
     }
     LobbyControl* lobby = LobbyControl::Instance();
-    CharacterControl* shown = lobby ? lobby->TargetCharacterControl.Get() : nullptr;
+    CharacterControl* shown = lobby ? lobby->TargetCharacterControl() : nullptr;
     if (!shown) return false;
     height = shown->transform().position().y;
     return true;

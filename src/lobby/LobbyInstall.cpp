@@ -5,6 +5,7 @@
 #include "core/ClientServices.h"
 #include "core/ui/LobbyBarView.h"
 #include "engine/core/GameObject.h"
+#include "lobby/LobbyBgStaticData.h"
 #include "lobby/LobbyToolBar.h"
 
 namespace Game {
@@ -20,6 +21,7 @@ public:
 } // namespace
 
 void InstallLobby(ClientServices& services) {
+    LobbyBgStaticData::RegisterParseEntry();
     LobbyToolBar::InstallItemLinks(services);
     // Toasts that ask for it rise over the lobby's top bar.
     services.Set<LobbyBarView>(std::make_shared<TopBarView>());

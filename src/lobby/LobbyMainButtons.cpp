@@ -362,9 +362,9 @@ void LobbyMainUIControl::OnOpenBindAccount() {
 void LobbyMainUIControl::OnClickLittleMary() {
     if (!SwitchOn(VersionControlManager::LittleMaryVersionID_1)) return;
     if (LobbyControl* lobby = LobbyControl::Instance()) {
-        if (lobby->LobbyCharacterControl) lobby->LobbyCharacterControl->HideCharacter();
-        if (auto* equip = lobby->gameObject().GetComponent<LobbyEquip3DModelControl>()) equip->HideEquip();
-        if (auto* pet = lobby->gameObject().GetComponent<LobbyPet3DModelControl>()) pet->HidePet();
+        if (LobbyCharacterControl* role = lobby->LobbyCharacterControl()) role->HideCharacter();
+        if (LobbyEquip3DModelControl* equip = lobby->LobbyEquip3DModelControl.Get()) equip->HideEquip();
+        if (LobbyPet3DModelControl* pet = lobby->LobbyPet3DModelControl.Get()) pet->HidePet();
     }
     LittleMaryUIPanel::ShowPanel([](LittleMaryUIPanel* panel) {
         if (panel) panel->SetData();

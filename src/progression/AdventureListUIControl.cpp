@@ -176,7 +176,7 @@ void AdventureListUIControl::OnEnable() {
     for (auto& [index, card] : ObjectMap)
         if (card) card->Refresh();
     if (LobbyControl* lobby = LobbyControl::Instance())
-        if (lobby->LobbyCharacterControl) lobby->LobbyCharacterControl->HideCharacter();
+        if (LobbyCharacterControl* viewer = lobby->LobbyCharacterControl()) viewer->HideCharacter();
 }
 
 void AdventureListUIControl::Update() {

@@ -430,7 +430,7 @@ void StageControl::StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextScen
                                        bool IsRestart) {
     if (!BattleStageControl::Instance())
         if (LobbyControl* lobby = LobbyControl::Instance())
-            if (LobbyCharacterControl* viewer = lobby->LobbyCharacterControl.Get()) viewer->HideCharacter();
+            if (LobbyCharacterControl* viewer = lobby->LobbyCharacterControl()) viewer->HideCharacter();
     GameControl::ResumeGame();
     CurrentLevelInfo = std::move(inNextSceneInfo);
     // The finished load of the previous scene no longer describes the current level.
