@@ -8,6 +8,7 @@
 
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
+#include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
 
 namespace devserver {
@@ -58,7 +59,7 @@ ordered_json AccountHandler::AccountDataOf(const DevAccount& account) {
         teams[number] = members;
     ordered_json roles = ordered_json::object();
     for (const auto& role : account.roles)
-        roles[role] = {{"_id", "role-" + role}, {"StaticID", role}};
+        roles[role] = DevRole::Json(account, role);
     ordered_json activities = ordered_json::array();
     for (const auto& activity : account.activities)
         activities.push_back(

@@ -57,6 +57,9 @@ struct DevAccount {
     bool locked = false;            // removed by the player
     std::vector<std::string> items; // inventory entries granted by rewards, as JSON object texts
     std::vector<std::string> roles; // role ids granted by rewards
+    // The owned roles' records (level, experience, class, skins, affection, taught flag) as JSON object texts by
+    // role id, written by the role routes; a role without one is a new role of its id (DevRole).
+    std::map<std::string, std::string> roleRecords;
     // The account's feature switches (a bit set in Base64 text). As a game server does, every account has a
     // switch text: one byte of switches, all off, unless set.
     std::string versionControlInfo = "AA==";

@@ -5,10 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "character/RoleData.h"
 #include "devserver/DevEquipment.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
+#include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
+#include "items/ItemStaticData.h"
+#include "roles/FashionStaticData.h"
 
 namespace devserver {
 
@@ -36,9 +40,23 @@ bool MergeIntoStored(DevAccount& account, const std::string& itemId, int count, 
     return false;
 }
 
+// A skin item (type 13) whose value is a skin of an owned role: the skin joins the role's bought skins. False
+// for any other item.
+bool GiveSkin(DevAccount& account, const std::string& itemId) {
+    const auto row = Game::ItemStaticData::GetStaticData(itemId);
+    if (!row || !row->IsFashion()) return false;
+    const auto skin = Game::FashionStaticData::GetStaticData(row->Value);
+    if (!skin || !DevRole::IsOwned(account, skin->Role)) return false;
+    auto role = DevRole::Read(account, skin->Role);
+    role.SkinIDs.insert(skin->ID);
+    DevRole::Write(account, role);
+    return true;
+}
+
 // "ItemRewardHandler.GiveReward" (development only): "Items" is a list of reward lines ("_StaticID", "Count",
 // optionally "PetData"...). Two members steer the store and are not echoed: "RoleID" marks a role card (the role
-// joins the account, nothing is stored) and "Stack" 1 adds the count to the stored entry of the same item id.
+// joins the account, nothing is stored); a skin item of an owned role's skin joins that role's skins (nothing is
+// stored) and "Stack" 1 adds the count to the stored entry of the same item id.
 // Every other line is stored as a new inventory entry (a piece without "EquipData" gets a new record). Answers the
 // reward body {"Items": lines}, each line with its unique id.
 DevReply GiveReward(const DevReader& request, DevAccount& account, DevStore& store) {
@@ -58,6 +76,8 @@ DevReply GiveReward(const DevReader& request, DevAccount& account, DevStore& sto
         if (!roleId.empty()) {
             if (std::find(account.roles.begin(), account.roles.end(), roleId) == account.roles.end())
                 account.roles.push_back(roleId);
+        } else if (GiveSkin(account, asked.Text("_StaticID"))) {
+            // a skin joins its role's record; nothing is stored
         } else if (!(asked.Text("Stack") == "1" &&
                      MergeIntoStored(account, asked.Text("_StaticID"), CountOf(line), line))) {
             account.items.push_back(line.dump());

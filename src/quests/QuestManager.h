@@ -41,6 +41,7 @@ public:
         PetQuestCount = 67,
         EquipAddExpCount = 70,
         RuneAddExpItemCount = 83,
+        HeroDrink = 86,
         PetEat = 87,
         EquipAddExpItemCount = 89,
         GemUpgradeTimes = 101,

@@ -1,6 +1,6 @@
 #include "roles/FashionStaticData.h"
 
-#include <unordered_map>
+#include <charconv>
 
 #include "character/AttributeData.h"
 #include "character/AttributeGroupStaticData.h"
@@ -8,13 +8,22 @@
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
 #include "content/StaticTable.h"
+#include "core/VersionControlManager.h"
+#include "engine/base/Log.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(FashionStaticData, ENG_FIELD(ID), ENG_FIELD(Role), ENG_FIELD(Model), ENG_FIELD(Image),
-                  ENG_FIELD(SkinName), ENG_FIELD(AttributeGroup), ENG_FIELD(Version))
+                  ENG_FIELD(SkinName), ENG_FIELD(Info), ENG_FIELD(AttributeGroup), ENG_FIELD(Source),
+                  ENG_FIELD(Version))
 
 namespace {
+// The whole text as a decimal 32-bit integer.
+bool ParseID(std::string_view text, int& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
 StaticTable<FashionStaticData>& Map() {
     static StaticTable<FashionStaticData> table{std::string(FashionStaticData::TableName)};
     return table;
@@ -24,8 +33,15 @@ StaticTable<FashionStaticData>& Map() {
 void FashionStaticData::InitStaticData(std::string_view text, bool force) {
     if (!Map().Empty() && !force) return;
     Map().Clear();
-    for (auto& row : TableRowReader::Read<FashionStaticData>(text))
-        if (!row->ID.empty()) Map().Add(std::move(row));
+    for (auto& row : TableRowReader::Read<FashionStaticData>(text)) {
+        if (row->ID.empty()) continue;
+        int number = 0;
+        // Such a row stays (a non-numeric id is not a default skin; a non-numeric switch never shows it).
+        if (!ParseID(row->ID, number)) eng::log::Error("{}: skin id \"{}\" is not a number", TableName, row->ID);
+        if (!row->Version.empty() && !ParseID(row->Version, number))
+            eng::log::Error("{}: skin {} has the switch \"{}\", not a number", TableName, row->ID, row->Version);
+        Map().Add(std::move(row));
+    }
 }
 
 void FashionStaticData::Clear() {
@@ -35,6 +51,23 @@ void FashionStaticData::Clear() {
 std::shared_ptr<FashionStaticData> FashionStaticData::GetStaticData(std::string_view id) {
     if (id.empty()) return nullptr;
     return Map().Get(id);
+}
+
+std::vector<std::shared_ptr<FashionStaticData>>
+FashionStaticData::GetStaticDataListByRole(std::string_view inRoleID, std::string_view inVersionInfo) {
+    std::vector<std::shared_ptr<FashionStaticData>> list;
+    if (inRoleID.empty()) return list;
+    for (const auto& row : Map().Rows())
+        if (row->Role == inRoleID &&
+            (row->Version.empty() || VersionControlManager::IsVersionActive(inVersionInfo, row->Version)))
+            list.push_back(row);
+    return list;
+}
+
+bool FashionStaticData::IsDefaultID() const {
+    if (ID.empty()) return true;
+    int number = 0;
+    return ParseID(ID, number) && number <= DefaultIDLimit;
 }
 
 const std::vector<std::string>& FashionStaticData::AttributeGroupList() const {

@@ -8,6 +8,8 @@ public:
     float Strength = 0;
     float Agility = 0;
     float Stamina = 0;
+
+    void Clear() { Strength = Agility = Stamina = 0; }
 };
 
 } // namespace Game

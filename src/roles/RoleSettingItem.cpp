@@ -4,27 +4,191 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "account/AccountManager.h"
 #include "challenges/FriendFightHelpManager.h"
+#include "character/CharacterClassRefrenceStaticData.h"
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
-#include "content/LocalizationText.h"
+#include "content/DataTable.h"
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
+#include "core/ui/UiAssetLoader.h"
+#include "core/widgets/CustomColor.h"
+#include "core/widgets/IconStarControl.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemManager.h"
+#include "pets/PetClassRefrenceStaticData.h"
+#include "pets/PetData.h"
+#include "pets/PetStaticData.h"
+#include "progression/team/EnterSceneUIControl.h"
+#include "roles/WeaponTypeIconControl.h"
+#include "social/FriendManager.h"
 
 namespace Game {
 
-void RoleSettingItem::SetData(const RoleSelectItemInfo& inInfo) {
-    Info = inInfo;
-    const auto& record = Info.GameFriendFightData;
-    const auto row = record && record->Role ? record->Role->CharacterStaticData() : nullptr;
-    const bool borrowed = record && record->isFriend;
-    if (NameText) {
-        std::string name = row ? LocalizationText::Get(row->NAME) : std::string{};
-        const auto& lender = record && record->FightAccountData ? record->FightAccountData->Info : nullptr;
-        if (borrowed && lender && !lender->Name.empty()) name += " (" + lender->Name + ")";
-        NameText->text = name;
+namespace {
+
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool IsHPMode(RoleSettingUIControl::SettingMode mode) {
+    return mode == RoleSettingUIControl::SettingMode::RoleWithHP_Expedition ||
+           mode == RoleSettingUIControl::SettingMode::RoleWithHP_Abyss;
+}
+
+// The count held of the item id (0 when none).
+int Held(const AccountManager& manager, const std::string& itemId) {
+    if (itemId.empty() || !manager.ItemManager) return 0;
+    const auto item = manager.ItemManager->GetItemByID(itemId);
+    return item ? item->Count : 0;
+}
+
+int Money(const AccountManager& manager) {
+    return manager.AccountData && manager.AccountData->Info ? manager.AccountData->Info->Money : 0;
+}
+
+} // namespace
+
+AccountManager* RoleSettingItem::Manager() const {
+    return Account ? Account : GameControl::HeldAccountManager();
+}
+
+void RoleSettingItem::SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingUIControl::SettingMode inMode) {
+    Mode = inMode;
+    Info = inRoleInfo;
+    const auto role = Info.Role();
+    if (!role) {
+        SetNull();
+        return;
     }
-    if (FriendImage) FriendImage->SetActive(borrowed);
-    if (Lock) Lock->SetActive(Info.IsLock);
+    NowPetData.reset();
+    const auto row = role->CharacterStaticData();
+    if (row) {
+        if (RoleImage) ItemIconControl::GetIconSrpite(row->RoleImage, RoleImage.Get());
+        if (RoleBigImage) ItemIconControl::GetIconSrpite(row->Image, RoleBigImage.Get());
+        if (RoleImageBG) ItemIconControl::GetIconSrpite(row->RarityImage, RoleImageBG.Get());
+    }
+    if (HPBar) HPBar->gameObject().SetActive(false);
+    // The row's lock first, so that a recycled cell never keeps the lock of the row it showed before; the class-up
+    // reminder below may set it again.
+    Show(Lock, Info.IsLock);
+    if (IsHPMode(Mode)) {
+        Show(Lock, Info.HPRate <= 0);
+        if (HPBar) {
+            HPBar->gameObject().SetActive(Info.HPRate > 0);
+            HPBar->SetValueWithoutNotify(Info.HPRate);
+        }
+    } else if (Mode == RoleSettingUIControl::SettingMode::OwnedRole ||
+               Mode == RoleSettingUIControl::SettingMode::AllRole) {
+        Show(LevelObject, !role->_id.empty());
+        RefreshRemind_Role();
+    }
+    if (LevelText) LevelText->text = std::to_string(role->Level);
+    if (NameText) {
+        const auto& record = Info.GameFriendFightData;
+        const auto& lender = record && record->FightAccountData ? record->FightAccountData->Info : nullptr;
+        NameText->text = lender ? lender->Name : std::string{};
+        if (lender && !lender->Name.empty())
+            if (const auto* colours = NameText->gameObject().GetComponent<CustomColor>();
+                colours && colours->ColorList.size() >= 2) {
+                const FriendManager* friends = FriendManager::Current();
+                const bool isFriend = friends && lender->_id && friends->IsFriend(*lender->_id);
+                NameText->color = colours->ColorList[isFriend ? 0 : 1];
+            }
+    }
+    AccountManager* manager = Manager();
+    if (manager && manager->VersionControlManager &&
+        manager->VersionControlManager->IsVersionActive(VersionControlManager::Leader))
+        Show(Leader, Info.IsLeader);
+    if (const auto classRow = role->CharacterClassRefrenceStaticData())
+        ProcessStar(classRow->NowStars, row ? row->StarLimit : 0);
+    if (WeaponType) WeaponType->SetData_Role(role->StaticID);
+    Show(Select, Info.IsSelect);
+    Show(Remove, Info.IsRemove);
+    Show(FriendImage, Info.IsFriend);
+    Show(SelectInTeamObj, Info.IsTeamSelect);
+    if (SelectInTeamObj && SelectNumberText) SelectNumberText->text = std::to_string(Info.TeamSelectNumber) + "P";
+}
+
+void RoleSettingItem::SetNull() {
+    if (RoleImage) ItemIconControl::GetIconSrpite(EmptyImage, RoleImage.Get());
+    if (RoleBigImage) ItemIconControl::GetIconSrpite(EmptyImage, RoleBigImage.Get());
+    Show(LevelObject, false);
+    ProcessStar(0, 0);
+    Show(Select, false);
+    Show(Remove, false);
+    Show(FriendImage, false);
+    Show(BonusTip, false);
+    if (HPBar) HPBar->gameObject().SetActive(false);
+}
+
+void RoleSettingItem::SetBonusTip(bool inbool) {
+    Show(BonusTip, inbool);
+}
+
+void RoleSettingItem::ProcessStar(int inNowStars, int inMaxStars) {
+    if (!_IconStarControl && IconStarAnchor && !IconStarControlPrefab.empty()) {
+        eng::GameObject* anchor = IconStarAnchor.Get();
+        for (eng::GameObject* child : anchor->Children())
+            eng::Destroy(child);
+        if (const auto source = UiAssetLoader::LoadTemplate(IconStarControlPrefab))
+            if (eng::GameObject* strip = UiAssetLoader::InstantiateObject(*source, anchor))
+                _IconStarControl.Reset(strip->GetComponent<IconStarControl>());
+    }
+    if (_IconStarControl) _IconStarControl->SetData(inNowStars, inMaxStars);
+}
+
+void RoleSettingItem::RefreshRemind_Role() {
+    if (!Remind) return;
+    if (gameObject().GetComponentInParent<EnterSceneUIControl>()) {
+        Remind->SetActive(false);
+        return;
+    }
+    Show(Lock, false);
+    AccountManager* manager = Manager();
+    const auto shown = Info.Role();
+    const auto owned =
+        manager && manager->AccountData && shown ? manager->AccountData->GetRoleDataByID(shown->StaticID) : nullptr;
+    if (!owned) {
+        Show(Lock, true);
+        Remind->SetActive(false);
+        return;
+    }
+    const auto classRow = owned->CharacterClassRefrenceStaticData();
+    if (!classRow) {
+        Remind->SetActive(false);
+        return;
+    }
+    const auto ids = DataTable::SplitList(classRow->FragmentID);
+    int fragments = Held(*manager, ids.empty() ? std::string{} : ids[0]);
+    if (ids.size() >= 2) fragments += Held(*manager, ids[1]);
+    Remind->SetActive(fragments >= classRow->FragmentCount && Money(*manager) >= classRow->CostMoney &&
+                      !owned->IsMaxClass());
+}
+
+void RoleSettingItem::RefreshRemind_Pet() {
+    Show(Lock, false);
+    AccountManager* manager = Manager();
+    if (!manager || !NowPetData) {
+        Show(Remind, false);
+        return;
+    }
+    const auto summon = manager->ItemManager ? manager->ItemManager->GetItemByID(NowPetData->SummonItem) : nullptr;
+    if (summon && summon->PetData) {
+        const auto classRow = summon->PetData->PetClassRefrenceStaticData();
+        const std::string switches = manager->AccountData ? manager->AccountData->VersionControlInfo : std::string{};
+        Show(Remind, classRow && Held(*manager, classRow->FragmentID) >= classRow->FragmentCount &&
+                         Money(*manager) >= classRow->CostMoney && !classRow->IsMaxClass(switches));
+        return;
+    }
+    const bool ready = Held(*manager, NowPetData->FragmentID) >= NowPetData->FragmentCount;
+    Show(Remind, ready);
+    Show(Lock, !ready);
 }
 
 } // namespace Game

@@ -9,71 +9,120 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "roles/RoleSelectItemInfo.h"
 #include "roles/TeamMemberSelectItemInfo.h"
 
 namespace Game {
 
+class AccountManager;
 class RoleData;
 class RoleSettingItem;
 class SceneStaticData;
 
-// The shared role picker that team screens embed: what it lists (its mode), the team it knows (one team-member
-// entry per position), the role shown as selected, the entries (the owned roles; in the friend mode also the helpers
-// the friend-help service offers; in the HP modes each role with its health left, locked without any) and the
-// callback that gets the entry the player taps. Sorting and the friend switch land with the role screens.
+// The shared role picker: the scrolling list of role cells through which a role is picked wherever one is (the role
+// menu, the team screen of every stage mode, the star chart). Its mode says what it lists: the owned roles, every
+// role (the unowned locked), own roles or friends' helpers, or the owned roles with the health they keep in the
+// expedition or the abyss. Rows follow the client's role order, then the stored sort key and order; each cell shows
+// the selected, remove, helper, team-slot and stage-bonus marks. Main thread only.
 class RoleSettingUIControl final : public Panel<RoleSettingUIControl> {
 public:
     static constexpr const char* Name = "UI/Role/RoleSettingUIControl";
     static constexpr int TeamSize = 6;
 
-    enum class SettingMode { None, OwnedRole, RoleWithFriend, RoleWithHP_Expedition, RoleWithHP_Abyss };
+    enum class SettingMode {
+        None = 0,
+        OwnedRole = 1,
+        AllRole = 2,
+        RoleWithFriend = 3,
+        RoleWithHP_Expedition = 4,
+        RoleWithHP_Abyss = 5
+    };
+    // What mode RoleWithFriend shows: own roles, or the friends' helpers.
+    enum class ShowMode { OwnedRole = 0, RoleWithFirend = 1 };
 
-    // Shown while the friends' roles are offered beside the own ones.
+    // ---- widgets (optional ones are skipped when missing) ----
+    // The two toggles that switch mode RoleWithFriend between own roles and helpers.
     eng::Ref<eng::GameObject> SwitchFriendObject;
-    // The entries' list and its cell template (a RoleSettingItem).
+    eng::Ref<eng::ui::Toggle> OwnedRoleToggle;
+    eng::Ref<eng::ui::Toggle> FriendRoleToggle;
+    // Helper uses today against the daily limit.
+    eng::Ref<eng::ui::Text> UseFriendCount;
+    eng::Ref<eng::ui::Button> SortButton;
+    // The rows' list and its cell template (a RoleSettingItem).
     eng::Ref<eng::ui::RecyclingList> RoleList;
     eng::Ref<eng::GameObject> RoleItemTemplate;
-    // The entry's selected mark is never shown.
+
+    // ---- state ----
+    // The team screen sets it: the selected mark is never shown, the remove and helper marks are.
     bool AlwaysHideSelect = false;
-    // Gets the entry the player tapped.
-    std::function<void(RoleSettingItem&)> OnChangeRoleUICallBack;
-    // The team as the picker knows it: position i is team slot i; the slots share these entries.
+    bool IsSwitchFriend = false;
+    SettingMode _SettingMode = SettingMode::OwnedRole;
+    ShowMode _ShowMode = ShowMode::OwnedRole;
+    // Roles that get the bonus mark in the current stage.
+    std::vector<std::string> BonusRoleList;
+    // The current row: the role of the slot being edited, or the last tapped row.
+    RoleSelectItemInfo _NowRoleSelectItemInfo;
+    // The team as the team screen writes it: slot i holds TeamNumber i.
     std::vector<std::shared_ptr<TeamMemberSelectItemInfo>> NowTeamMemberSelectItemInfo;
+    // The rows shown, and those offered to the sorting panel.
+    std::vector<std::shared_ptr<RoleSelectItemInfo>> RoleDataList;
+    std::vector<std::shared_ptr<RoleSelectItemInfo>> CatchRoleDataList;
+    // The record id of the helper's role now chosen.
+    std::string NowSelectFriendID;
+    // Called with the tapped row's role, then with the tapped cell.
+    std::function<void(std::shared_ptr<RoleData>)> onChangeRoleCallBack;
+    std::function<void(RoleSettingItem&)> OnChangeRoleUICallBack;
+    // The account model the picker reads; none: the client's.
+    AccountManager* Account = nullptr;
 
     RoleSettingUIControl();
 
-    // What the picker lists: the mode, the friend's role record id already in the team (empty: keep the one known)
-    // and the scene; the entries are built again.
-    void SetMode(SettingMode inMode, const std::string& inFriendID, std::shared_ptr<SceneStaticData> inScene);
-    // Builds the entries of the mode (the helpers join when the friend-help service answers).
-    void ResetRoleDataList();
-    // Fills a cell of the list with its entry.
-    void DisplayItem(eng::GameObject& cell, int index);
-    // The role shown as selected (none: nothing selected).
-    void SetSelectByRole(std::shared_ptr<RoleData> inRole) { SelectRole = std::move(inRole); }
-    // The player tapped an entry.
-    void OnClickItem(RoleSettingItem& item) {
-        if (OnChangeRoleUICallBack) OnChangeRoleUICallBack(item);
-    }
-
-    SettingMode Mode = SettingMode::OwnedRole;
-    std::string FriendID;
-    std::shared_ptr<SceneStaticData> Scene;
-    std::shared_ptr<RoleData> SelectRole;
-    // The entries shown, in list order.
-    std::vector<std::shared_ptr<RoleSelectItemInfo>> RoleDataList;
+    // Sets the mode, the stage's bonus roles (kept when no stage is given) and the chosen helper (kept when the id
+    // is empty), then rebuilds.
+    void SetMode(SettingMode inMode, const std::string& inNowSelectFriendID,
+                 std::shared_ptr<SceneStaticData> inSceneStaticData);
+    // The role of the current row (an empty role for none). Callers call it before SetMode.
+    void SetSelectByRole(std::shared_ptr<RoleData> inRoleData);
+    // Rebuilds the rows of the mode, shows or hides the helper switch and asks for today's helper uses.
+    void SetData();
+    // Rebuilds the rows: in the given order when a sorted list is given (each role with the row data of the mode),
+    // else from the mode's roles, sorted by the stored key.
+    void ResetRoleDataList(SettingMode inMode, const std::vector<std::shared_ptr<RoleData>>& theSortRoleDataList = {});
+    // Sorts the rows by the stored "RoleSortType" and "RoleQueueType".
+    void SortRole();
+    // The rows offered to the sorting panel: those of owned roles, or every row while helpers are listed.
+    void SetCatchRoleDataList();
+    // Fills a cell with row `index` and its marks.
+    void DisplayItem(eng::GameObject& inObject, int index);
+    void OnRoleItemClick(RoleSettingItem& inObject);
+    // Recomputes the current row's role's attributes.
+    void ResetAttribute();
+    // The sort button: opens the sorting panel over CatchRoleDataList.
+    void OnSortPanel();
+    // What the sorting panel hands back: an empty result shows a message and the unsorted rows.
+    void OnSortResult(const std::vector<std::shared_ptr<RoleData>>& inSorted);
+    // The helper switch toggles; each acts only when switched on.
+    void OnSwithOwnedRole(bool isOn);
+    void OnSwithFriendRole(bool isOn);
 
 protected:
     void OnAwake() override;
 
 private:
+    AccountManager* Manager() const;
+    // A row of an own role (a copy) with the row data of `inMode`.
+    std::shared_ptr<RoleSelectItemInfo> RowOf(const RoleData& role, SettingMode inMode) const;
     void ShowRows();
     // Bumped by each rebuild, so a helper list asked for by an earlier one is dropped.
     int rebuild_ = 0;
+    bool bound_ = false;
 };
-ENG_RECORD(RoleSettingUIControl, ENG_FIELD(SwitchFriendObject), ENG_FIELD(RoleList), ENG_FIELD(RoleItemTemplate),
+ENG_RECORD(RoleSettingUIControl, ENG_FIELD(SwitchFriendObject), ENG_FIELD(OwnedRoleToggle), ENG_FIELD(FriendRoleToggle),
+           ENG_FIELD(UseFriendCount), ENG_FIELD(SortButton), ENG_FIELD(RoleList), ENG_FIELD(RoleItemTemplate),
            ENG_FIELD(AlwaysHideSelect))
 ENG_REGISTER_COMPONENT(RoleSettingUIControl)
 

@@ -1,6 +1,6 @@
 #include "roles/TeamAttributeInfo.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "character/AttributeStaticData.h"
 #include "content/DataTable.h"
@@ -11,11 +11,15 @@ std::shared_ptr<AttributeStaticData> TeamAttributeInfo::AttributeStaticData() co
     return Game::AttributeStaticData::StaticDataMap().Find(AttributeID);
 }
 
+std::set<std::string> TeamAttributeInfo::GetTagSet(std::string_view inTags) {
+    auto parts = DataTable::SplitList(inTags);
+    return {std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end())};
+}
+
 bool TeamAttributeInfo::CheckTags(std::string_view tags) const {
-    const auto have = DataTable::SplitList(tags);
-    for (const auto& tag : DataTable::SplitList(Tags)) {
-        if (std::find(have.begin(), have.end(), tag) == have.end()) return false;
-    }
+    const auto have = GetTagSet(tags);
+    for (const auto& tag : TagSet())
+        if (!have.contains(tag)) return false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,12 @@ public:
 
     // The attribute row of AttributeID, or null when the table lacks it.
     std::shared_ptr<Game::AttributeStaticData> AttributeStaticData() const;
-    // True when every "-"-separated entry of Tags is among the "-"-separated entries of `tags`.
+    // The parts of a text split at every "-", empty parts included (the empty text gives the set of the empty
+    // text).
+    static std::set<std::string> GetTagSet(std::string_view inTags);
+    std::set<std::string> TagSet() const { return GetTagSet(Tags); }
+    // True when every member of TagSet() is a member of GetTagSet(tags): an empty Tags passes only a check text
+    // with an empty part (an empty text, or one with a trailing or doubled hyphen).
     bool CheckTags(std::string_view tags) const;
 };
 ENG_RECORD(TeamAttributeInfo, ENG_FIELD(AttributeID), ENG_FIELD(Tags))

@@ -1,5 +1,6 @@
 #include "roles/WeaponTypeIconControl.h"
 
+#include "character/CharacterStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +26,15 @@ std::optional<std::string> WeaponTypeIconControl::GetWeaponType_Text(int type) {
 void WeaponTypeIconControl::SetData_Item(const std::shared_ptr<ItemData>& item) {
     if (!item) return;
     const auto row = item->ItemStaticData();
-    const int type = row ? row->WeaponType : 0;
+    Show(row ? row->WeaponType : 0);
+}
+
+void WeaponTypeIconControl::SetData_Role(const std::string& inRoleID) {
+    const auto row = CharacterStaticData::GetStaticData(inRoleID);
+    Show(row ? row->SpecialWeapon : 0);
+}
+
+void WeaponTypeIconControl::Show(int type) {
     if (eng::ui::Image* icon = WeaponType_Icon.Get()) {
         const auto path = GetWeaponType_Icon(type);
         icon->gameObject().SetActive(path.has_value());

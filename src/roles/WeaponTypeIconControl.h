@@ -16,8 +16,8 @@ namespace Game {
 
 class ItemData;
 
-// The weapon-type badge: the picture of a weapon type and, when the badge has a text, its localized name. So far
-// only the item form that the item icon uses.
+// The weapon-type badge: the picture of a weapon type and, when the badge has a text, its localized name. Set from an
+// item's weapon type or a role's special weapon.
 class WeaponTypeIconControl final : public eng::Component {
 public:
     eng::Ref<eng::ui::Image> WeaponType_Icon;
@@ -28,10 +28,15 @@ public:
 
     // Nothing for null; otherwise the badge of the item row's WeaponType (type 0: no picture, empty name).
     void SetData_Item(const std::shared_ptr<ItemData>& item);
+    // The badge of the role's character row's SpecialWeapon (no row: type 0).
+    void SetData_Role(const std::string& inRoleID);
     // "Icon/Item/ability/UI00_Icon_wp_0n" for types 1 to 7; none otherwise.
     static std::optional<std::string> GetWeaponType_Icon(int type);
     // The localized "SpecialWeapon_n" for types 1 to 7; none otherwise.
     static std::optional<std::string> GetWeaponType_Text(int type);
+
+private:
+    void Show(int type);
 };
 ENG_RECORD(WeaponTypeIconControl, ENG_FIELD(WeaponType_Icon), ENG_FIELD(WeaponType_Text))
 ENG_REGISTER_COMPONENT(WeaponTypeIconControl)

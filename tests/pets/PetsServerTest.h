@@ -23,17 +23,6 @@ protected:
         account->QuestManager->ProgressLog.clear();
         return result->Items.front()->UID();
     }
-    // Runs a request whose callback takes one argument and waits for it; the argument.
-    template <class T, class Send> T Await(Send send) {
-        T out{};
-        bool called = false;
-        send([&](T value) {
-            out = std::move(value);
-            called = true;
-        });
-        EXPECT_TRUE(WaitFor([&] { return called; }));
-        return out;
-    }
 };
 
 } // namespace gc_test

@@ -454,9 +454,9 @@ std::vector<std::string> PickerRows(const Game::RoleSettingUIControl& picker) {
     return out;
 }
 
-// A slot that may take a friend lists the owned roles, then the two helpers the server offers; pressing a cell
-// puts its role into the slot.
-TEST_F(TeamScreenTest, ThePickerListsOwnRolesThenTheOfferedHelpersAndAPressedCellFillsTheSlot) {
+// A slot that may take a friend lists the owned roles, and the two helpers the server offers once the helper switch
+// is on; pressing a cell puts its role into the slot.
+TEST_F(TeamScreenTest, ThePickerListsOwnRolesOrTheOfferedHelpersAndAPressedCellFillsTheSlot) {
     ASSERT_TRUE(Ready());
     Account().VersionControlInfo = gc_test::Switches({160});
     EnterSceneUIControl* panel = Open("10");
@@ -464,8 +464,12 @@ TEST_F(TeamScreenTest, ThePickerListsOwnRolesThenTheOfferedHelpersAndAPressedCel
     ASSERT_TRUE(SlotOf(*panel, 2).CanUseFriend);
     panel->OnClickSelectRole(SlotOf(*panel, 2));
     auto& picker = *panel->RoleSettingUIControl;
-    ASSERT_TRUE(StepUntilReal([&] { return PickerRows(picker).size() == 6; }, 10.0)) << PickerRows(picker).size();
-    EXPECT_EQ(PickerRows(picker), (std::vector<std::string>{"1001", "1002", "1003", "1004", "1003+", "1004+"}));
+    EXPECT_EQ(PickerRows(picker), (std::vector<std::string>{"1001", "1002", "1003", "1004"}));
+    picker.OnSwithFriendRole(true);
+    ASSERT_TRUE(StepUntilReal([&] { return PickerRows(picker).size() == 2; }, 10.0)) << PickerRows(picker).size();
+    EXPECT_EQ(PickerRows(picker), (std::vector<std::string>{"1003+", "1004+"}));
+    picker.OnSwithOwnedRole(true);
+    ASSERT_EQ(PickerRows(picker).size(), 4u);
 
     Step(2);
     Game::RoleSettingItem* first = nullptr;

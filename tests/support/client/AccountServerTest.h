@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "account/AccountData.h"
@@ -148,6 +149,17 @@ protected:
         ASSERT_TRUE(Login());
         ForgetSent();
         account->QuestManager->ProgressLog.clear();
+    }
+    // Runs a request whose callback takes one argument and waits for it; the argument.
+    template <class T, class Send> T Await(Send send) {
+        T out{};
+        bool called = false;
+        send([&](T value) {
+            out = std::move(value);
+            called = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return called; }));
+        return out;
     }
     // The units the client holds of the unique id; 0 when it holds none.
     int CountOf(const std::string& uid) {
