@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "character/TableRowReader.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -27,6 +28,11 @@ void RoleDateStaticData::InitStaticData(std::string_view text, bool force) {
 void RoleDateStaticData::Clear() {
     Map().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kRoleDateStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &RoleDateStaticData::Clear);
+} // namespace
 
 std::shared_ptr<RoleDateStaticData> RoleDateStaticData::GetStaticData(std::string_view roleId) {
     return Map().Get(roleId);

@@ -37,6 +37,7 @@
 #include "progression/map/SceneClassStarRewardInfo.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/FakeWidgetServices.h"
 #include "support/client/ScreenTest.h"
 
@@ -67,8 +68,8 @@ constexpr const char* kRewards = "ClassID,Type,Step1_Star,Step1_DropIDs,Step1_Sh
 class AdventureMapTest : public gc_test::ScreenTest {
 protected:
     AdventureMapTest() {
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
+        gc_test::UseSetting<Game::NetworkSetting>();
         services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
         Game::StageControl::Install(services);
         gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
@@ -78,15 +79,7 @@ protected:
     ~AdventureMapTest() override {
         engine.reset();
         gc_test::LoadDemoTables();
-        Game::SceneStaticData::Clear();
-        Game::EnergyCostStaticData::Clear();
-        Game::ActivityStaticData::Clear();
-        Game::SceneClassStaticData::Table().Clear();
-        Game::SceneAreaStaticData::Table().Clear();
-        Game::SceneClassStarRewardStaticData::Table().Clear();
         Game::LobbyToolBar::SaveLoadActions().clear();
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::NetworkSetting::SetInstance(nullptr);
     }
 
     bool Ready(const char* areas = kTwoAreas) {
