@@ -88,7 +88,7 @@ struct BenchBattle {
     BenchBattle() {
         eng::RegisterEngineComponents();
         RegisterBattleComponents();
-        MiscSetting::SetInstance(std::make_shared<MiscSetting>());
+        services.Set<MiscSetting>(std::make_shared<MiscSetting>()); // the initial values, not the asset
         CustomSetting().SetIsShowEffect(true);
         LoadTables();
         MathHelper::Generator().Seed(7);

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/RunState.h"
 #include "engine/base/DateTime.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
@@ -151,7 +152,7 @@ const Texts& ReplyTexts() {
     static const Texts texts = [] {
         spdlog::set_level(spdlog::level::warn);
         auto account = MakeAccount();
-        JsonSerializer::ClearKeyMaps();
+        Game::RunState::NewRun(); // a new run: no texts, no short keys
         Texts t;
         t.plain = JsonSerializer::SerializeToJson(account).dump();
         JsonSerializer::ReadMatchString(kKeyTable);
@@ -165,7 +166,7 @@ const Texts& ReplyTexts() {
 const std::string& Prepare(benchmark::State& state) {
     const Texts& texts = ReplyTexts();
     const bool keyed = state.range(0) != 0;
-    JsonSerializer::ClearKeyMaps();
+    Game::RunState::NewRun(); // a new run: no texts, no short keys
     if (keyed) JsonSerializer::ReadMatchString(kKeyTable);
     state.SetLabel(keyed ? "short keys" : "field names");
     return keyed ? texts.keyed : texts.plain;

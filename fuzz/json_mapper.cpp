@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/RunState.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonCompressKeyReplace.h"
@@ -114,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto table = input.TextUntil('\0');
     const auto reply = input.Rest();
 
-    JsonSerializer::ClearKeyMaps();
+    Game::RunState::NewRun(); // a new run: no texts, no short keys
     JsonSerializer::ReadMatchString(table);
     eng::log::Capture log;
 
@@ -142,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!record) return 0;
     (void)JsonSerializer::SerializeToJson(record); // with the input's short keys
 
-    JsonSerializer::ClearKeyMaps();
+    Game::RunState::NewRun(); // a new run: no texts, no short keys
     const ordered_json written = JsonSerializer::SerializeToJson(record);
     // A null element read into a list of records is kept, and the writer refuses it by rule: nothing to compare.
     if (written.is_null()) return 0;

@@ -13,6 +13,7 @@
 #include "content/LanguageStringList.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "support/FuzzSupport.h"
 
 namespace {
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Game::Languages language = all[input.Byte() % all.size()];
     const std::string_view text = input.Rest();
 
-    Game::LocalizationText::ResetAll();
+    Game::RunState::NewRun(); // a new run: no texts, no short keys
     Game::LocalizationText::SetCurrentLanguage(language);
     Game::LocalizationText::InitStaticData(language, text, false);
     GC_FUZZ_CHECK(Game::LocalizationText::IsContainLanguage(language));
@@ -98,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GC_FUZZ_CHECK(list.GetValue(entry.Lang) == list.ValueList[first].Value);
         (void)Game::LanguageMap::FromDeviceLanguage(entry.Value);
     }
-    Game::LocalizationText::ResetAll();
+    Game::RunState::NewRun(); // a new run: no texts, no short keys
     return 0;
 }

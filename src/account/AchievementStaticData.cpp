@@ -1,6 +1,7 @@
 #include "account/AchievementStaticData.h"
 
 #include "character/TableRowReader.h"
+#include "content/RunState.h"
 
 namespace Game {
 
@@ -38,6 +39,12 @@ void AchievementStaticData::Clear() {
     Services().Clear();
     Center().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kAchievementStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &AchievementStaticData::Clear);
+} // namespace
 
 std::shared_ptr<AchievementStaticData> AchievementStaticData::GetStaticData(std::string_view bundleId,
                                                                             std::string_view name) {

@@ -1,5 +1,7 @@
 #include "account/CNChannelStaticData.h"
 
+#include "content/RunState.h"
+
 namespace Game {
 
 StaticTable<CNChannelStaticData>& CNChannelStaticData::Table() {
@@ -15,6 +17,12 @@ void CNChannelStaticData::InitStaticData(std::string_view text, bool force) {
 void CNChannelStaticData::Clear() {
     Table().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kCNChannelStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &CNChannelStaticData::Clear);
+} // namespace
 
 std::string CNChannelStaticData::GetCode(std::string_view name) {
     if (name.empty()) return {};

@@ -1,31 +1,18 @@
 #include "account/EditionKeySetting.h"
 
+#include "core/ClientServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 
 namespace Game {
 
-namespace {
-std::shared_ptr<EditionKeySetting>& Stored() {
-    static std::shared_ptr<EditionKeySetting> instance;
-    return instance;
-}
-} // namespace
-
 EditionKeySetting& EditionKeySetting::Instance() {
-    auto& instance = Stored();
-    if (!instance) {
-        instance = eng::Resources::TryLoadSettings<EditionKeySetting>(AssetName);
-        if (!instance) {
-            eng::log::Warning("EditionKeySetting: no built-in settings asset \"{}\"; every key is empty", AssetName);
-            instance = std::make_shared<EditionKeySetting>();
-        }
-    }
-    return *instance;
-}
-
-void EditionKeySetting::SetInstance(std::shared_ptr<EditionKeySetting> setting) {
-    Stored() = std::move(setting);
+    // Kept with the current run's client services: a fresh set (a new run, a test) reads the asset again.
+    return ClientServices::Current().Own<EditionKeySetting>([] {
+        if (auto loaded = eng::Resources::TryLoadSettings<EditionKeySetting>(AssetName)) return std::move(*loaded);
+        eng::log::Warning("EditionKeySetting: no built-in settings asset \"{}\"; every key is empty", AssetName);
+        return EditionKeySetting();
+    });
 }
 
 } // namespace Game

@@ -42,8 +42,6 @@ public:
 
     // Loads the asset at first use.
     static EditionKeySetting& Instance();
-    // Replaces the process's record (tests); null loads the asset again at the next Instance() (a run's start).
-    static void SetInstance(std::shared_ptr<EditionKeySetting> setting);
 };
 
 ENG_RECORD(EditionKeySetting, ENG_FIELD(PortalDevHost), ENG_FIELD(PortalStageHost), ENG_FIELD(PortalOfficialHost),

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "content/RunState.h"
 #include "core/BaseBitData.h"
 
 namespace Game {
@@ -19,6 +20,12 @@ void LevelEventStaticData::InitStaticData(std::string_view text, bool force) {
 void LevelEventStaticData::Clear() {
     Table().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kLevelEventStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &LevelEventStaticData::Clear);
+} // namespace
 
 std::size_t LevelEventStaticData::Count() {
     return Table().Size();

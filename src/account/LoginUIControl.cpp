@@ -14,6 +14,7 @@
 #include "account/PendrixCustomServicePanel.h"
 #include "account/ServerInfoUI.h"
 #include "account/ServerSelectPanel.h"
+#include "content/RunState.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/LoginDriver.h"
@@ -31,6 +32,12 @@
 #include "progression/StageControl.h"
 
 namespace Game {
+
+namespace {
+// A return to the login belongs to the run: a new run (RunState) starts with a first login.
+[[maybe_unused]] const bool kReEnterEndsWithTheRun =
+    RunState::AtNewRun(nullptr, [] { LoginUIControl::IsReEnter = false; });
+} // namespace
 
 void LoginUIControl::Install(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();

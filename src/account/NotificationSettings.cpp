@@ -1,32 +1,18 @@
 #include "account/NotificationSettings.h"
 
+#include "core/ClientServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 
 namespace Game {
-namespace {
-
-std::shared_ptr<NotificationSettings>& Stored() {
-    static std::shared_ptr<NotificationSettings> instance;
-    return instance;
-}
-
-} // namespace
 
 NotificationSettings& NotificationSettings::Instance() {
-    auto& instance = Stored();
-    if (!instance) {
-        instance = eng::Resources::TryLoadSettings<NotificationSettings>(AssetName);
-        if (!instance) {
-            eng::log::Warning("NotificationSettings: no built-in settings asset \"{}\"; using the defaults", AssetName);
-            instance = std::make_shared<NotificationSettings>();
-        }
-    }
-    return *instance;
-}
-
-void NotificationSettings::SetInstance(std::shared_ptr<NotificationSettings> settings) {
-    Stored() = std::move(settings);
+    // Kept with the current run's client services: a fresh set (a new run, a test) reads the asset again.
+    return ClientServices::Current().Own<NotificationSettings>([] {
+        if (auto loaded = eng::Resources::TryLoadSettings<NotificationSettings>(AssetName)) return std::move(*loaded);
+        eng::log::Warning("NotificationSettings: no built-in settings asset \"{}\"; using the defaults", AssetName);
+        return NotificationSettings();
+    });
 }
 
 } // namespace Game

@@ -18,8 +18,6 @@ public:
 
     // Loads the asset at first use.
     static NotificationSettings& Instance();
-    // Replaces the process's record (tests); null loads the asset again at the next Instance() (a run's start).
-    static void SetInstance(std::shared_ptr<NotificationSettings> settings);
 };
 
 ENG_RECORD(NotificationSettings, ENG_FIELD(Title))

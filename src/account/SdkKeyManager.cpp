@@ -4,11 +4,18 @@
 
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
+#include "content/RunState.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWError.h"
 
 namespace Game {
+
+namespace {
+// The keys the server gave belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kSdkKeysEndWithTheRun =
+    RunState::AtNewRun(nullptr, [] { SdkKeyManager::SdkKeyList.clear(); });
+} // namespace
 
 SdkKeyManager::SdkKeyManager(AccountManager& inAccountManager) : Account(inAccountManager) {
     QuerySdkKey([](std::shared_ptr<WWWError>, std::shared_ptr<void>) {});

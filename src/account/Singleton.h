@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/RunState.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,13 +12,14 @@
 
 namespace Game::NalvexAnalytics::Libraries {
 
-// A component held once per process on a persistent scene object "(singleton) <name>": found in the scene or
+// A component held once per run on a persistent scene object "(singleton) <name>": found in the scene or
 // created on first use. Once the instance has been destroyed (or the application quits) the type is marked as
-// quitting and Instance() answers null for the rest of the process. T calls MarkQuitting from its OnDestroy and
-// OnApplicationQuit, and names itself with a static TypeFullName.
+// quitting and Instance() answers null for the rest of the run; a new run (RunState) starts both again. T calls
+// MarkQuitting from its OnDestroy and OnApplicationQuit, and names itself with a static TypeFullName.
 template <class T> class Singleton {
 public:
     static T* Instance() {
+        EndWithTheRun();
         if (quitting_) {
             eng::log::Warning("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - "
                               "returning null.",
@@ -48,14 +50,19 @@ public:
         return created;
     }
 
-    static void MarkQuitting() { quitting_ = true; }
-    // A fresh process state (tests running many engines in one process).
-    static void Reset() {
-        quitting_ = false;
-        instance_.Reset(nullptr);
+    static void MarkQuitting() {
+        EndWithTheRun();
+        quitting_ = true;
     }
 
 private:
+    static void EndWithTheRun() {
+        [[maybe_unused]] static const bool registered = RunState::AtNewRun(&instance_, [] {
+            quitting_ = false;
+            instance_.Reset(nullptr);
+        });
+    }
+
     static inline std::mutex mutex_;
     static inline bool quitting_ = false;
     static inline eng::Ref<T> instance_;

@@ -1,32 +1,18 @@
 #include "account/SocialSettings.h"
 
+#include "core/ClientServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 
 namespace Game {
-namespace {
-
-std::shared_ptr<SocialSettings>& Stored() {
-    static std::shared_ptr<SocialSettings> instance;
-    return instance;
-}
-
-} // namespace
 
 SocialSettings& SocialSettings::Instance() {
-    auto& instance = Stored();
-    if (!instance) {
-        instance = eng::Resources::TryLoadSettings<SocialSettings>(AssetName);
-        if (!instance) {
-            eng::log::Warning("SocialSettings: no built-in settings asset \"{}\"; using a blank one", AssetName);
-            instance = std::make_shared<SocialSettings>();
-        }
-    }
-    return *instance;
-}
-
-void SocialSettings::SetInstance(std::shared_ptr<SocialSettings> settings) {
-    Stored() = std::move(settings);
+    // Kept with the current run's client services: a fresh set (a new run, a test) reads the asset again.
+    return ClientServices::Current().Own<SocialSettings>([] {
+        if (auto loaded = eng::Resources::TryLoadSettings<SocialSettings>(AssetName)) return std::move(*loaded);
+        eng::log::Warning("SocialSettings: no built-in settings asset \"{}\"; using a blank one", AssetName);
+        return SocialSettings();
+    });
 }
 
 } // namespace Game

@@ -18,8 +18,6 @@ public:
 
     // Loads the asset at first use.
     static SocialSettings& Instance();
-    // Replaces the process's record (tests); null loads the asset again at the next Instance() (a run's start).
-    static void SetInstance(std::shared_ptr<SocialSettings> settings);
 };
 
 ENG_RECORD(SocialSettings, ENG_FIELD(BundleID))

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -22,6 +23,11 @@ void ActivityStaticData::InitStaticData(std::string_view text, bool force) {
 void ActivityStaticData::Clear() {
     Map().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kActivityStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &ActivityStaticData::Clear);
+} // namespace
 
 std::shared_ptr<ActivityStaticData> ActivityStaticData::GetStaticData(std::string_view id) {
     return Map().Get(id);

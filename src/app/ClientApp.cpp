@@ -7,16 +7,12 @@
 #include <thread>
 
 #include "account/AccountInstall.h"
-#include "account/EditionKeySetting.h"
-#include "account/NotificationSettings.h"
-#include "account/SocialSettings.h"
 #include "app/HeadlessInstall.h"
 #include "character/CharacterInstall.h"
 #include "content/ContentInstall.h"
 #include "content/ContentWorkers.h"
 #include "core/CoreInstall.h"
 #include "core/GameControl.h"
-#include "core/MiscSetting.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "devserver/DevServer.h"
 #include "devtools/DevtoolsInstall.h"
@@ -133,14 +129,12 @@ void ClientApp::Start() {
     if (!options_.dataDir.empty()) eng::Folders::SetPersistentData(options_.dataDir);
     eng::log::Info("folders: resources {}, streaming {}, data {}", eng::Folders::Resources(), eng::Folders::Streaming(),
                    eng::Folders::PersistentData());
-    // The run's own folders: the settings assets are read from its resources at first use (a run before it in
-    // this process read others), its application object is a fresh one (an earlier one may have been asked to
-    // quit), and its stored settings are the data folder's.
-    Game::MiscSetting::SetInstance(nullptr);
-    Game::NetworkSetting::SetInstance(nullptr);
-    Game::EditionKeySetting::SetInstance(nullptr);
-    Game::SocialSettings::SetInstance(nullptr);
-    Game::NotificationSettings::SetInstance(nullptr);
+    // The run's own services, current from here on: what the run keeps (the settings assets, read from its
+    // resources at first use, the design tables' rows) lives with them, so a run before it in this process left
+    // nothing behind. Its application object is a fresh one (an earlier one may have been asked to quit), and its
+    // stored settings are the data folder's.
+    services_ = std::make_unique<Game::ClientServices>();
+    servicesScope_ = std::make_unique<Game::ClientServices::Scope>(*services_);
     eng::device::Services::Get().SetApplication(nullptr);
     storedSettings_ = std::make_unique<eng::StoredSettings::Scope>(
         std::make_shared<eng::StoredSettings>(eng::Folders::PersistentData() + "/settings.db"));
@@ -195,8 +189,6 @@ void ClientApp::Start() {
 }
 
 void ClientApp::Boot() {
-    services_ = std::make_unique<Game::ClientServices>();
-    servicesScope_ = std::make_unique<Game::ClientServices::Scope>(*services_);
     Game::ClientServices& services = *services_;
     // The static library keeps only what is referenced: each folder registers its components and tables and
     // installs the services it provides.

@@ -81,7 +81,7 @@ public:
 private:
     using WallClock = std::chrono::steady_clock;
 
-    // The composition root: builds the services and has every folder install its own.
+    // The composition root: has every folder install its own services on the run's set.
     void Boot();
     // Starts the in-process devserver when no --server was given; false when it cannot listen.
     bool StartLocalServer();

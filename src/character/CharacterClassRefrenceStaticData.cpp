@@ -8,6 +8,7 @@
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
 #include "content/RowGroups.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
@@ -60,6 +61,12 @@ void CharacterClassRefrenceStaticData::Clear() {
     Table().Clear();
     Map().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kCharacterClassRefrenceStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &CharacterClassRefrenceStaticData::Clear);
+} // namespace
 
 std::shared_ptr<CharacterClassRefrenceStaticData>
 CharacterClassRefrenceStaticData::GetStaticData(std::string_view characterId, int cls) {

@@ -1,5 +1,6 @@
 #include "character/CharacterEvent.h"
 
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -22,6 +23,11 @@ void CharacterEvent::InitStaticData(std::string_view text, bool force) {
 void CharacterEvent::Clear() {
     Map().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kCharacterEventEndsWithTheRun = RunState::AtNewRun(nullptr, &CharacterEvent::Clear);
+} // namespace
 
 std::shared_ptr<CharacterEvent> CharacterEvent::GetStaticData(std::string_view type) {
     return Map().Get(type);

@@ -4,6 +4,7 @@
 #include "character/AttributeStaticData.h"
 #include "character/TableRowReader.h"
 #include "content/RowGroups.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
@@ -45,6 +46,12 @@ void CharacterFateStaticData::Clear() {
     IdMap().Clear();
     RoleMap().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kCharacterFateStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &CharacterFateStaticData::Clear);
+} // namespace
 
 std::shared_ptr<CharacterFateStaticData> CharacterFateStaticData::GetStaticData(int fateId) {
     return IdMap().Get(fateId);

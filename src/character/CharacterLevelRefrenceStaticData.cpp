@@ -8,6 +8,7 @@
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
 #include "content/LevelTable.h"
+#include "content/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -34,6 +35,12 @@ void CharacterLevelRefrenceStaticData::InitStaticData(std::string_view text, boo
 void CharacterLevelRefrenceStaticData::Clear() {
     Table().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kCharacterLevelRefrenceStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &CharacterLevelRefrenceStaticData::Clear);
+} // namespace
 
 std::vector<std::shared_ptr<CharacterLevelRefrenceStaticData>>
 CharacterLevelRefrenceStaticData::GetStaticDataList(std::string_view group) {

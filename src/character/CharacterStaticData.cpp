@@ -11,6 +11,7 @@
 #include "combat/SkillStaticData.h"
 #include "content/DataTable.h"
 #include "content/PublicVariableStaticData.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -42,6 +43,12 @@ void CharacterStaticData::InitStaticData(std::string_view text, bool force) {
 void CharacterStaticData::Clear() {
     TheTable().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kCharacterStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &CharacterStaticData::Clear);
+} // namespace
 
 std::shared_ptr<CharacterStaticData> CharacterStaticData::GetStaticData(std::string_view id) {
     return TheTable().Get(id);

@@ -5,6 +5,7 @@
 
 #include "content/AssetKey.h"
 #include "content/DataTable.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
@@ -72,5 +73,11 @@ std::size_t AssetBundleFileLink::Count() {
 void AssetBundleFileLink::Clear() {
     Rows().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kAssetBundleFileLinkEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &AssetBundleFileLink::Clear);
+} // namespace
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "content/DataTable.h"
+#include "content/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -59,6 +60,11 @@ std::size_t AssetBundleFileMD5::Count() {
 void AssetBundleFileMD5::Clear() {
     Table().clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kAssetBundleFileMD5EndsWithTheRun = RunState::AtNewRun(nullptr, &AssetBundleFileMD5::Clear);
+} // namespace
 
 std::uint32_t AssetBundleFileMD5::CRC() const {
     std::uint32_t value = 0;

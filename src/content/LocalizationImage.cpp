@@ -6,6 +6,7 @@
 #include "content/DataTable.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -79,5 +80,10 @@ void LocalizationImage::Clear() {
     store.rows.Clear();
     store.paths.clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kLocalizationImageEndsWithTheRun = RunState::AtNewRun(nullptr, &LocalizationImage::Clear);
+} // namespace
 
 } // namespace Game

@@ -21,8 +21,10 @@ struct Store {
     std::unordered_map<Languages, TextTable> tables;
 };
 
+// The texts belong to the run: a new run (RunState) starts without any table.
 Store& TheStore() {
     static Store store;
+    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&store, [] { store.tables.clear(); });
     return store;
 }
 
@@ -145,10 +147,6 @@ bool LocalizationText::IsInit() {
 
 bool LocalizationText::IsContainLanguage(Languages language) {
     return TheStore().tables.contains(language);
-}
-
-void LocalizationText::ResetAll() {
-    TheStore().tables.clear();
 }
 
 std::string LocalizationText::GetSystemLanguage(Languages language) {

@@ -50,8 +50,6 @@ public:
     // True when at least one language has a table, even an empty one.
     static bool IsInit();
     static bool IsContainLanguage(Languages language);
-    // Drops every table.
-    static void ResetAll();
     // The first device language that maps to the language ("English" when none does).
     static std::string GetSystemLanguage(Languages language);
 };

@@ -2,6 +2,7 @@
 
 #include "content/AssetKey.h"
 #include "content/DataTable.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
@@ -44,5 +45,11 @@ std::size_t MaterialShaderNameData::Count() {
 void MaterialShaderNameData::Clear() {
     Rows().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kMaterialShaderNameDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &MaterialShaderNameData::Clear);
+} // namespace
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "content/DataTable.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/MathHelper.h"
 #include "core/TextFormat.h"
@@ -100,6 +101,12 @@ void PublicVariableStaticData::Clear() {
     s_StaticDataMap().Clear();
     ++TableChanges();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kPublicVariableStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &PublicVariableStaticData::Clear);
+} // namespace
 
 float PublicVariableStaticData::ReadFloat(std::string_view key) {
     const auto row = s_StaticDataMap().Find(key);

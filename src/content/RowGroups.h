@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/DataTable.h"
+#include "content/RunState.h"
 
 namespace Game {
 
@@ -18,6 +19,14 @@ template <class Row, class Key = std::string> class RowGroups {
 public:
     using RowPtr = std::shared_ptr<Row>;
     using List = std::vector<RowPtr>;
+
+    // The groups belong to the run: each new run (RunState) starts with none.
+    RowGroups() { EndWithTheRun(); }
+    RowGroups(const RowGroups& other) : groups_(other.groups_) { EndWithTheRun(); }
+    RowGroups(RowGroups&& other) noexcept : groups_(std::move(other.groups_)) { EndWithTheRun(); }
+    RowGroups& operator=(const RowGroups&) = default;
+    RowGroups& operator=(RowGroups&&) = default;
+    ~RowGroups() { RunState::Forget(this); }
 
     void Clear() { groups_.clear(); }
     void Add(const Key& key, RowPtr row) { groups_[key].push_back(std::move(row)); }
@@ -44,6 +53,10 @@ public:
     const std::unordered_map<Key, List>& Groups() const { return groups_; }
 
 private:
+    void EndWithTheRun() {
+        RunState::AtNewRun(this, [this] { Clear(); });
+    }
+
     std::unordered_map<Key, List> groups_;
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/DataTable.h"
+#include "content/RunState.h"
 
 namespace Game {
 
@@ -20,7 +21,7 @@ namespace Game {
 // not forced; a later row with the key of an earlier one replaces it in its place. Rows() lists the rows in
 // table order. Find answers null for a key without a row; Get does the same and logs it once per key (a row a
 // caller relies on is missing from the shipped table; an empty key is not logged). Main thread once filled; the fill
-// runs on the table worker before the main thread reads.
+// runs on the table worker before the main thread reads. The rows are the run's: a new run finds the table empty.
 //
 //     static StaticTable<EquipShowStaticData>& Table();   // in the row class
 //     StaticTable<EquipShowStaticData>& EquipShowStaticData::Table() {
@@ -70,7 +71,19 @@ public:
     using RowPtr = std::shared_ptr<Row>;
     using KeyOf = std::function<Key(const Row&)>;
 
-    explicit StaticTable(std::string name, KeyOf key = DefaultKey()) : name_(std::move(name)), key_(std::move(key)) {}
+    // The rows belong to the run: each new run (RunState) starts with the table empty.
+    explicit StaticTable(std::string name, KeyOf key = DefaultKey()) : name_(std::move(name)), key_(std::move(key)) {
+        EndWithTheRun();
+    }
+    StaticTable(StaticTable&& other) noexcept
+        : name_(std::move(other.name_)), key_(std::move(other.key_)), rows_(std::move(other.rows_)),
+          index_(std::move(other.index_)), reported_(std::move(other.reported_)) {
+        EndWithTheRun();
+    }
+    StaticTable& operator=(StaticTable&&) = default;
+    StaticTable(const StaticTable&) = delete;
+    StaticTable& operator=(const StaticTable&) = delete;
+    ~StaticTable() { RunState::Forget(this); }
 
     const std::string& Name() const { return name_; }
 
@@ -126,6 +139,9 @@ public:
     bool Empty() const { return rows_.empty(); }
 
 private:
+    void EndWithTheRun() {
+        RunState::AtNewRun(this, [this] { Clear(); });
+    }
     static KeyOf DefaultKey() {
         return [](const Row& row) { return Key(row.ID); };
     }

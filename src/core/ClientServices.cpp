@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "content/ContentServices.h"
+#include "content/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -15,18 +16,19 @@ ClientServices* g_current = nullptr;
 ClientServices::ClientServices() = default;
 
 namespace {
-// The content layer cannot reach the client services, so a set that becomes current hands it its own content
-// services.
-void UseContentServicesOf(ClientServices* services) {
+// Makes `services` the current set. The content layer cannot reach the client services, so the set hands it its
+// own content services; and since the run's process-wide state belongs to the set in use (RunState), a change of
+// set starts that state again.
+void MakeCurrentSet(ClientServices* services) {
+    if (services == g_current) return;
+    g_current = services;
     ContentServices::MakeCurrent(services ? &services->Content() : nullptr);
+    RunState::NewRun();
 }
 } // namespace
 
 ClientServices::~ClientServices() {
-    if (g_current == this) {
-        g_current = nullptr;
-        UseContentServicesOf(nullptr);
-    }
+    if (g_current == this) MakeCurrentSet(nullptr);
 }
 
 namespace {
@@ -43,13 +45,11 @@ ClientServices& ClientServices::Current() {
 }
 
 ClientServices::Scope::Scope(ClientServices& services) : previous_(g_current) {
-    g_current = &services;
-    UseContentServicesOf(g_current);
+    MakeCurrentSet(&services);
 }
 
 ClientServices::Scope::~Scope() {
-    g_current = previous_;
-    UseContentServicesOf(g_current);
+    MakeCurrentSet(previous_);
 }
 
 ContentServices& ClientServices::Content() {

@@ -18,7 +18,10 @@ class ContentServices;
 //
 // Components made from templates cannot be handed their services, so they read the current set (Current()). A
 // set becomes current for as long as a `Scope` of it lives; tests make a fresh set per test, which also resets
-// every service.
+// every service. What a run keeps beside its services lives with the set too: in it (Own<T>: the settings
+// assets, the login driver's state), or, for the process-wide stores of the content and request layers (the
+// design tables' rows, the short keys, the texts), through RunState, whose resets run whenever the current set
+// changes.
 //
 // A service type S declares `static constexpr std::string_view ServiceName` and a nested `Default` class derived
 // from S that behaves as the service does when nothing provides it (answers "none", does nothing). Get<S>() on a

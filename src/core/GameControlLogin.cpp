@@ -18,6 +18,7 @@
 #include "account/RemoveAccountLoginBox.h"
 #include "account/ServerSelectPanel.h"
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/LoginDriver.h"
@@ -42,6 +43,12 @@
 #include "stage/ShowPanel.h"
 
 namespace Game {
+
+namespace {
+// The chosen server belongs to the run: a new run (RunState) starts without one.
+[[maybe_unused]] const bool kChosenServerEndsWithTheRun =
+    RunState::AtNewRun(nullptr, [] { GameControlLogin::SelectDBInfo.reset(); });
+} // namespace
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "core/MiscSetting.h"
 
+#include "core/ClientServices.h"
 #include <sstream>
 
 #include "content/LanguageMap.h"
@@ -48,27 +49,13 @@ ENG_RECORD_DEFINE(
     ENG_FIELD(AnalyticsAppKey), ENG_FIELD(AdMod_Android_AppID), ENG_FIELD(AdMod_Android_AdID),
     ENG_FIELD(AdMod_Ios_AppID), ENG_FIELD(AdMod_Ios_AdID), ENG_FIELD(NalvexChannel), ENG_FIELD(UsePreLoad))
 
-namespace {
-std::shared_ptr<MiscSetting>& Stored() {
-    static std::shared_ptr<MiscSetting> instance;
-    return instance;
-}
-} // namespace
-
 MiscSetting& MiscSetting::Instance() {
-    auto& instance = Stored();
-    if (!instance) {
-        instance = eng::Resources::TryLoadSettings<MiscSetting>(AssetName);
-        if (!instance) {
-            eng::log::Warning("MiscSetting: no built-in settings asset \"{}\"; using the initial values", AssetName);
-            instance = std::make_shared<MiscSetting>();
-        }
-    }
-    return *instance;
-}
-
-void MiscSetting::SetInstance(std::shared_ptr<MiscSetting> setting) {
-    Stored() = std::move(setting);
+    // Kept with the current run's client services: a fresh set (a new run, a test) reads the asset again.
+    return ClientServices::Current().Own<MiscSetting>([] {
+        if (auto loaded = eng::Resources::TryLoadSettings<MiscSetting>(AssetName)) return std::move(*loaded);
+        eng::log::Warning("MiscSetting: no built-in settings asset \"{}\"; using the initial values", AssetName);
+        return MiscSetting();
+    });
 }
 
 float MiscSetting::GetSqrAutoAimDistance() {

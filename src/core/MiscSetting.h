@@ -32,8 +32,6 @@ public:
 
     // Loads "MiscSetting" at first use; a record with the initial values below when it is missing or invalid.
     static MiscSetting& Instance();
-    // Replaces the process's record (tests, tools); null loads the asset again at the next Instance().
-    static void SetInstance(std::shared_ptr<MiscSetting> setting);
 
     Game::GameArea GameArea = Game::GameArea::Global;
     bool EditorRunAssetBundle = false;

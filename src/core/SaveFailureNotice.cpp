@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
@@ -16,6 +17,8 @@ namespace {
 bool g_told = false;
 
 bool Tell(const std::string& why) {
+    // Told once per run: a new run may tell again.
+    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&g_told, [] { g_told = false; });
     g_told = true;
     eng::log::Error("saving: {}; nothing of this session is kept (the settings stay in memory until exit)", why);
     if (!MessageBoxControl::ShowMessage(LocalizationText::Get(SaveFailureNotice::TitleKey),
@@ -44,10 +47,6 @@ bool SaveFailureNotice::CheckSettings() {
 
 bool SaveFailureNotice::Told() {
     return g_told;
-}
-
-void SaveFailureNotice::Reset() {
-    g_told = false;
 }
 
 } // namespace Game

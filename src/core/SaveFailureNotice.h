@@ -17,10 +17,8 @@ public:
     static bool Check();
     // Asks only the settings (cheap enough for every frame): a write that failed later, a full disk.
     static bool CheckSettings();
-    // Whether the notice was given this session.
+    // Whether the notice was given this session (this run: a new run may tell again).
     static bool Told();
-    // Forgets that it was given (tests).
-    static void Reset();
 };
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -51,5 +52,11 @@ void VersionControlStaticData::Clear() {
     Rows().clear();
     ById().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kVersionControlStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &VersionControlStaticData::Clear);
+} // namespace
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "core/VersionItemLvStaticData.h"
 
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 
 #include "content/DataTable.h"
@@ -43,5 +44,11 @@ std::shared_ptr<VersionItemLvStaticData> VersionItemLvStaticData::GetDefaultLvSe
 void VersionItemLvStaticData::Clear() {
     Rows().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kVersionItemLvStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &VersionItemLvStaticData::Clear);
+} // namespace
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "combat/CharacterControl.h"
 #include "combat/StatusStaticData.h"
+#include "core/ClientServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 
@@ -11,11 +12,6 @@ ENG_RECORD_DEFINE(DebugInfoSetting, ENG_FIELD(ShowAIAttack), ENG_FIELD(ShowBonus
                   ENG_FIELD(ShowDamageCalculate), ENG_FIELD(ShowMissileCollider), ENG_FIELD(ShowStageMissionLog))
 
 namespace {
-std::shared_ptr<DebugInfoSetting>& Stored() {
-    static std::shared_ptr<DebugInfoSetting> instance;
-    return instance;
-}
-
 std::string NameOf(const CharacterControl* fighter) {
     return fighter != nullptr ? fighter->CharacterName() : std::string("(none)");
 }
@@ -31,16 +27,11 @@ std::string Joined(const std::vector<std::string>& messages) {
 } // namespace
 
 DebugInfoSetting& DebugInfoSetting::Instance() {
-    auto& instance = Stored();
-    if (!instance) {
-        instance = eng::Resources::TryLoadSettings<DebugInfoSetting>(AssetName);
-        if (!instance) instance = std::make_shared<DebugInfoSetting>();
-    }
-    return *instance;
-}
-
-void DebugInfoSetting::SetInstance(std::shared_ptr<DebugInfoSetting> setting) {
-    Stored() = std::move(setting);
+    // Kept with the current run's client services: a fresh set (a new run, a test) reads the asset again.
+    return ClientServices::Current().Own<DebugInfoSetting>([] {
+        if (auto loaded = eng::Resources::TryLoadSettings<DebugInfoSetting>(AssetName)) return std::move(*loaded);
+        return DebugInfoSetting();
+    });
 }
 
 void DebugInfoSetting::ProcessShowBonusSkillInfo(const CharacterControl* receiver, const CharacterControl* source,

@@ -19,8 +19,6 @@ public:
 
     // Loads "DebugSetting" at first use.
     static DebugInfoSetting& Instance();
-    // Replaces the process's record (tests, tools); null loads the asset again at the next Instance().
-    static void SetInstance(std::shared_ptr<DebugInfoSetting> setting);
 
     bool ShowAIAttack = false;
     bool ShowBonusSkillInfo = false;

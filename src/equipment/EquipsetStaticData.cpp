@@ -3,6 +3,7 @@
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
 #include "content/RowGroups.h"
+#include "content/RunState.h"
 
 namespace Game {
 
@@ -47,6 +48,11 @@ void EquipsetStaticData::Clear() {
     Table().Clear();
     BySetType().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kEquipsetStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &EquipsetStaticData::Clear);
+} // namespace
 
 std::shared_ptr<EquipsetStaticData> EquipsetStaticData::GetStaticData(std::string_view setId) {
     if (setId.empty()) return nullptr;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -23,6 +24,12 @@ void ExtraDropRateStaticData::InitStaticData(std::string_view inDataText, bool I
 void ExtraDropRateStaticData::Clear() {
     Rows().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kExtraDropRateStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &ExtraDropRateStaticData::Clear);
+} // namespace
 
 std::shared_ptr<ExtraDropRateStaticData> ExtraDropRateStaticData::GetStaticData(std::string_view inID) {
     return Rows().Get(inID);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "content/DataTable.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/BaseBitData.h"
 #include "engine/base/Log.h"
@@ -32,6 +33,12 @@ void ItemExchangeStaticData::InitStaticData(std::string_view inDataText, bool is
 void ItemExchangeStaticData::Clear() {
     Rows().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kItemExchangeStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &ItemExchangeStaticData::Clear);
+} // namespace
 
 std::shared_ptr<ItemExchangeStaticData> ItemExchangeStaticData::GetStaticData(std::string_view inID) {
     return Rows().Get(inID);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/DataTable.h"
+#include "content/RunState.h"
 
 namespace Game {
 
@@ -22,6 +23,12 @@ void EnergyCostStaticData::InitStaticData(std::string_view inDataText, bool IsFo
 void EnergyCostStaticData::Clear() {
     Groups().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kEnergyCostStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &EnergyCostStaticData::Clear);
+} // namespace
 
 std::shared_ptr<EnergyCostStaticData> EnergyCostStaticData::GetStaticData(int inID, int inTimes) {
     const auto* rows = Groups().Find(inID);

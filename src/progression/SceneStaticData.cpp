@@ -6,6 +6,7 @@
 #include "activities/ActivityStaticData.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
@@ -365,6 +366,11 @@ void SceneStaticData::Clear() {
     CachedNewbie().reset();
     CachedSkillTest().reset();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kSceneStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &SceneStaticData::Clear);
+} // namespace
 
 bool SceneStaticData::IsActive(const SceneStaticData& row, std::string_view inVersionInfo) {
     return VersionControlManager::IsVersionActive(inVersionInfo, std::span<const std::string>(row.VersionList()));

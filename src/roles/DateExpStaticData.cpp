@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/LevelTable.h"
+#include "content/RunState.h"
 
 namespace Game {
 
@@ -24,6 +25,11 @@ void DateExpStaticData::InitStaticData(std::string_view text, bool force) {
 void DateExpStaticData::Clear() {
     Table().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kDateExpStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &DateExpStaticData::Clear);
+} // namespace
 
 std::vector<std::shared_ptr<DateExpStaticData>> DateExpStaticData::GetStaticDataList(std::string_view group) {
     const auto* rows = Table().Group(group);

@@ -7,6 +7,7 @@
 #include "character/AttributeStaticData.h"
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
@@ -47,6 +48,11 @@ void FashionStaticData::InitStaticData(std::string_view text, bool force) {
 void FashionStaticData::Clear() {
     Map().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kFashionStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &FashionStaticData::Clear);
+} // namespace
 
 std::shared_ptr<FashionStaticData> FashionStaticData::GetStaticData(std::string_view id) {
     if (id.empty()) return nullptr;

@@ -2,6 +2,7 @@
 
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/MathHelper.h"
 
@@ -33,6 +34,11 @@ void RoleDateStaticData::InitStaticData(std::string_view text, bool force) {
 void RoleDateStaticData::Clear() {
     Map().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kRoleDateStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &RoleDateStaticData::Clear);
+} // namespace
 
 std::shared_ptr<RoleDateStaticData> RoleDateStaticData::GetStaticData(std::string_view roleId) {
     return Map().Get(roleId);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "content/RowGroups.h"
+#include "content/RunState.h"
 
 namespace Game {
 
@@ -24,6 +25,12 @@ void SkillUpgradeStaticData::InitStaticData(std::string_view text, bool force) {
 void SkillUpgradeStaticData::Clear() {
     Map().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kSkillUpgradeStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &SkillUpgradeStaticData::Clear);
+} // namespace
 
 const std::vector<std::shared_ptr<SkillUpgradeStaticData>>*
 SkillUpgradeStaticData::GetStaticDataList(std::string_view genre) {

@@ -3,6 +3,7 @@
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
 #include "content/RowGroups.h"
+#include "content/RunState.h"
 
 namespace Game {
 
@@ -26,6 +27,12 @@ void RuneMainAttrRefrenceStaticData::InitStaticData(std::string_view text, bool 
 void RuneMainAttrRefrenceStaticData::Clear() {
     Groups().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kRuneMainAttrRefrenceStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &RuneMainAttrRefrenceStaticData::Clear);
+} // namespace
 
 std::shared_ptr<RuneMainAttrRefrenceStaticData> RuneMainAttrRefrenceStaticData::GetStaticData(std::string_view id,
                                                                                               int level) {

@@ -1,6 +1,7 @@
 #include "runes/RuneMajorAttrGroupStaticData.h"
 
 #include "content/RowGroups.h"
+#include "content/RunState.h"
 #include "core/MathHelper.h"
 #include "runes/RuneDraw.h"
 
@@ -33,6 +34,12 @@ void RuneMajorAttrGroupStaticData::Clear() {
     Table().Clear();
     Groups().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kRuneMajorAttrGroupStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &RuneMajorAttrGroupStaticData::Clear);
+} // namespace
 
 std::shared_ptr<RuneMajorAttrGroupStaticData> RuneMajorAttrGroupStaticData::GetStaticData(std::string_view id) {
     return Table().Find(std::string(id));

@@ -1,6 +1,7 @@
 #include "runes/RuneSetStaticData.h"
 
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -27,6 +28,11 @@ void RuneSetStaticData::InitStaticData(std::string_view text, bool /*force*/) {
 void RuneSetStaticData::Clear() {
     Rows().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kRuneSetStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &RuneSetStaticData::Clear);
+} // namespace
 
 std::shared_ptr<RuneSetStaticData> RuneSetStaticData::GetStaticData(std::string_view setId) {
     return Rows().Find(setId);

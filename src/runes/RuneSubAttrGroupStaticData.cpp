@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/RowGroups.h"
+#include "content/RunState.h"
 #include "core/MathHelper.h"
 #include "runes/RuneDraw.h"
 
@@ -35,6 +36,12 @@ void RuneSubAttrGroupStaticData::Clear() {
     Table().Clear();
     Groups().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kRuneSubAttrGroupStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &RuneSubAttrGroupStaticData::Clear);
+} // namespace
 
 std::shared_ptr<RuneSubAttrGroupStaticData> RuneSubAttrGroupStaticData::GetStaticData(std::string_view id) {
     return Table().Find(std::string(id));

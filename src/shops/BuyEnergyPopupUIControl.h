@@ -13,15 +13,13 @@ public:
     // Opens the battle-point purchase popup.
     static void ShowBPPanel();
 
-    // The popup opened last and how many were opened, since the start or the last Reset.
+    // The popup opened last and how many were opened, in this run.
     static Kind LastShown() { return last_; }
     static int ShownCount() { return count_; }
-    static void Reset() {
-        last_ = Kind::None;
-        count_ = 0;
-    }
 
 private:
+    static void Shown(Kind kind);
+
     static inline Kind last_ = Kind::None;
     static inline int count_ = 0;
 };

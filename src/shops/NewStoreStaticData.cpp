@@ -5,6 +5,7 @@
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
 #include "content/RowGroups.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "items/ItemStaticData.h"
 
@@ -50,6 +51,11 @@ void NewStoreStaticData::Clear() {
     TheTable().byId.Clear();
     TheTable().byType.Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kNewStoreStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &NewStoreStaticData::Clear);
+} // namespace
 
 std::shared_ptr<NewStoreStaticData> NewStoreStaticData::GetStaticData(std::string_view id) {
     return TheTable().byId.Get(id);

@@ -1,6 +1,7 @@
 #include "social/FBInviteRewardStaticData.h"
 
 #include "character/TableRowReader.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "items/ItemStaticData.h"
 
@@ -35,6 +36,12 @@ void FBInviteRewardStaticData::Clear() {
     Rows().clear();
     ByCount().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kFBInviteRewardStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &FBInviteRewardStaticData::Clear);
+} // namespace
 
 std::shared_ptr<FBInviteRewardStaticData> FBInviteRewardStaticData::GetStaticData(int inviteCount) {
     return ByCount().Get(inviteCount);

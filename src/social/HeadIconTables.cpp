@@ -1,3 +1,4 @@
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "social/HeadFrameStaticData.h"
 #include "social/HeadPicStaticData.h"
@@ -35,6 +36,11 @@ void HeadPicStaticData::Clear() {
     DefaultHeadPic().reset();
 }
 
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kHeadPicStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &HeadPicStaticData::Clear);
+} // namespace
+
 std::shared_ptr<HeadPicStaticData> HeadPicStaticData::GetStaticData(std::string_view id) {
     if (auto row = HeadPics().Find(id)) return row;
     return DefaultHeadPic();
@@ -51,6 +57,12 @@ void HeadFrameStaticData::InitStaticData(std::string_view text, bool force) {
 void HeadFrameStaticData::Clear() {
     HeadFrames().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kHeadFrameStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &HeadFrameStaticData::Clear);
+} // namespace
 
 std::shared_ptr<HeadFrameStaticData> HeadFrameStaticData::GetStaticData(std::string_view id) {
     return HeadFrames().Find(id.empty() ? std::string_view("1") : id);

@@ -23,14 +23,12 @@ using Game::BindAccountPanel;
 class AccountBindingTest : public account_test::SignInTest {
 protected:
     AccountBindingTest() {
-        Game::WWWManager::Session.clear();
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();
     }
     ~AccountBindingTest() override {
         engine.reset();
         server.Stop();
-        Game::WWWManager::Session.clear();
     }
     void OpenPanel(std::shared_ptr<Game::SocialInfo> socialInfo) {
         HoldAccount(DevStore::KnownAccountID, std::move(socialInfo));

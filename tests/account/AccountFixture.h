@@ -11,6 +11,7 @@
 #include "core/TimeHelper.h"
 #include "items/ItemStaticData.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 namespace account_test {
 
@@ -38,8 +39,9 @@ inline constexpr const char* kConstants = "VARIABLE,VALUE,SValue\n"
 // The two start roles; owned roles are keyed by their character rows.
 inline constexpr const char* kCharacters = "ID,TYPE\n1001,3\n1002,3\n";
 
-// A fresh engine on a manual clock with the account tables loaded and an account model holding a blank account.
-class AccountTest : public gc_test::EngineTest {
+// A fresh engine on a manual clock and fresh client services, with the account tables loaded and an account model
+// holding a blank account.
+class AccountTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     AccountTest() {
         Game::LevelEventStaticData::InitStaticData(kLevels, true);
@@ -52,9 +54,6 @@ protected:
     }
     ~AccountTest() override {
         account.reset();
-        Game::LevelEventStaticData::Clear();
-        Game::PublicVariableStaticData::Clear();
-        Game::CharacterStaticData::Clear();
         Game::TimeHelper::SetTimeZoneUtcOffset(8);
     }
     Game::AccountInfo& Info() { return *account->AccountData->Info; }

@@ -9,6 +9,7 @@
 #include "character/RoleDataAndPetData.h"
 #include "core/MiscSetting.h"
 #include "roles/TeamAttributeInfo.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -120,9 +121,8 @@ TEST_F(AccountGameStateTest, TheTestFightersAreTheModelsOwnByNumberOnceLoaded) {
 TEST_F(AccountGameStateTest, TheTutorialSlotIsThePrologueFighter) {
     auto setting = std::make_shared<Game::MiscSetting>();
     setting->S1_0_CharacterID = "1002";
-    Game::MiscSetting::SetInstance(setting);
+    gc_test::UseSetting<Game::MiscSetting>(setting);
     const auto fighter = fighters.TeachingCharacterData(*account);
-    Game::MiscSetting::SetInstance(nullptr);
     ASSERT_NE(fighter, nullptr);
     EXPECT_EQ(fighter->StaticID, "1002");
 }

@@ -37,7 +37,6 @@ struct BodyCase {
 class LoginBodyTest : public AccountTest, public ::testing::WithParamInterface<BodyCase> {};
 
 TEST_P(LoginBodyTest, SendsOnlyTheSetMembersAndAsksForASessionOnlyOnTheFirstLogin) {
-    Game::JsonSerializer::ClearKeyMaps();
     const auto& c = GetParam();
     if (!c.holdsAccount) account->AccountData.reset();
     account->Version = "1.2.3";
@@ -82,7 +81,6 @@ struct OverrideCase {
 class ActivityOverrideTest : public AccountTest, public ::testing::WithParamInterface<OverrideCase> {
 protected:
     ActivityOverrideTest() {
-        Game::JsonSerializer::ClearKeyMaps();
         Game::ActivityStaticData::InitStaticData("ID,Type,Count,Weeks\nA1,Arena,1,7\nB1,Tower,2,6\nC1,Boss,3,5\n",
                                                  true);
     }

@@ -33,7 +33,6 @@ using Game::GameControlLogin;
 class AccountRemovalTest : public account_test::SignInTest {
 protected:
     AccountRemovalTest() {
-        Game::WWWManager::Session.clear();
         gc_test::Answer(Game::ServerSelectPanel::PanelName, "yes");
         EXPECT_TRUE(server.Start());
         Game::NetworkSetting::Instance().IP = server.Address();
@@ -47,7 +46,6 @@ protected:
     ~AccountRemovalTest() override {
         engine.reset();
         server.Stop();
-        Game::WWWManager::Session.clear();
     }
     bool Ready() {
         auto* control = Game::GameControl::Existing();

@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/sdk/FakeAnalytics.h"
 #include "net/http/WWWManager.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -123,11 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, ChannelRoleAnswerTest,
 TEST_F(ChannelSdkTest, InitAndTheRoleReportCallTheSdkByNameWithTheirArguments) {
     auto keys = std::make_shared<Game::EditionKeySetting>();
     keys->ChannelAppID = "12345678";
-    Game::EditionKeySetting::SetInstance(keys);
+    gc_test::UseSetting<Game::EditionKeySetting>(keys);
     auto* object = eng::GameObject::Create("sdk");
     auto* sdk = object->AddComponent<DrelvoSDKEvents>();
     sdk->Init();
-    Game::EditionKeySetting::SetInstance(nullptr);
     auto init = java->CallsTo("StartInit");
     ASSERT_EQ(init.size(), 1u);
     EXPECT_EQ(init[0].className, "com.ovik.quenwick.sdk.DrelvoSDKMainActivity");
@@ -264,12 +264,7 @@ protected:
         misc->AdMod_Android_AdID = "old-2";
         misc->AdMod_Ios_AppID = "old-3";
         misc->AdMod_Ios_AdID = "old-4";
-        Game::MiscSetting::SetInstance(misc);
-        Game::SdkKeyManager::SdkKeyList.clear();
-    }
-    void TearDown() override {
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::SdkKeyManager::SdkKeyList.clear();
+        gc_test::UseSetting<Game::MiscSetting>(misc);
     }
 };
 

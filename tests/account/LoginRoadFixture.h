@@ -40,13 +40,9 @@ inline eng::Routine NoLoginChoice(Game::GameControl&) {
 class LoginRoadTest : public core_test::StartupTest {
 protected:
     explicit LoginRoadTest(devserver::DevServerOptions options = {}) : server(Options(std::move(options))) {
-        Game::GameControlLogin::SelectDBInfo.reset();
-        Game::WWWManager::Session.clear();
-        Game::LocalizationText::ResetAll();
         gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
         gc_test::Answer(Game::InputBox::PanelName, "Hero");
         gc_test::Answer(Game::ServerSelectPanel::PanelName, "yes");
-        Game::LoginUIControl::IsReEnter = false;
         Game::SceneStaticData::InitStaticData("ID,SceneType,LevelName,LevelDesign\n1,8,S1_0,LD_S1_0\n", true);
         started = server.Start();
         Game::NetworkSetting::Instance().IP = server.Address();
@@ -64,10 +60,6 @@ protected:
     ~LoginRoadTest() override {
         engine.reset();
         server.Stop();
-        Game::GameControlLogin::SelectDBInfo.reset();
-        Game::WWWManager::Session.clear();
-        Game::LoginUIControl::IsReEnter = false;
-        Game::SceneStaticData::Clear();
     }
     static devserver::DevServerOptions Options(devserver::DevServerOptions options) {
         options.resourcesFolder = "/nonexistent"; // no short-key table: field names on the wire

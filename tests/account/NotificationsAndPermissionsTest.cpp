@@ -15,6 +15,7 @@
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Clock.h"
 #include "engine/device/JavaBridge.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -90,14 +91,14 @@ TEST_F(NotificationsTest, WithTheSwitchOffSpendingEnergySchedulesNothing) {
 TEST_F(NotificationsTest, TheTitleComesFromTheNotificationSettings) {
     auto settings = std::make_shared<Game::NotificationSettings>();
     settings->Title = "Another Title";
-    Game::NotificationSettings::SetInstance(settings);
+    gc_test::UseSetting<Game::NotificationSettings>(settings);
     Push().AddMaxEnergyPush();
     ASSERT_EQ(notifications->pending().size(), 1u);
     EXPECT_EQ(notifications->pending()[0].title, "Another Title");
 }
 
 TEST_F(NotificationsTest, TheBuiltInSettingsAssetKeepsTheCurrentTitle) {
-    Game::NotificationSettings::SetInstance(nullptr);
+    gc_test::ReadSettingAgain<Game::NotificationSettings>();
     EXPECT_EQ(Game::NotificationSettings::Instance().Title, "Quorvane");
 }
 

@@ -76,10 +76,6 @@ protected:
         account.reset();
         engine.reset();
         ResetAdvertStatics();
-        Game::NotificationSettings::SetInstance(nullptr);
-        Game::FBInviteRewardStaticData::Clear();
-        Game::LevelEventStaticData::Clear();
-        Game::PublicVariableStaticData::Clear();
     }
     static void ResetAdvertStatics() {
         Game::AdModManager::IsTestServer = true;

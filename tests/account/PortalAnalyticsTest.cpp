@@ -62,7 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
 class PortalAnalyticsTest : public account_test::PortalTest {
 protected:
     PortalAnalyticsTest() {
-        Game::NalvexAnalytics::Libraries::Singleton<Game::NalvexAnalytics::Libraries::Toolbox>::Reset();
         java->Script(CPManagerAndroidPlugin::JavaClassName, "GetRows",
                      [this](const eng::device::JavaArgs& args) -> eng::device::JavaValue {
                          calls.push_back(args);
@@ -74,10 +73,7 @@ protected:
                          return out;
                      });
     }
-    ~PortalAnalyticsTest() override {
-        engine.reset();
-        Game::NalvexAnalytics::Libraries::Singleton<Game::NalvexAnalytics::Libraries::Toolbox>::Reset();
-    }
+    ~PortalAnalyticsTest() override { engine.reset(); }
     void SetUp() override { ASSERT_TRUE(started); }
 
     std::size_t GoalCount(const std::string& action) const {

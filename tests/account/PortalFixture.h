@@ -8,6 +8,7 @@
 #include "core/MiscSetting.h"
 #include "devserver/PortalStub.h"
 #include "engine/device/sdk/FakeCredentialStore.h"
+#include "support/client/FakeSettings.h"
 
 namespace account_test {
 
@@ -27,7 +28,7 @@ protected:
         keys->PortalDevClientID = ClientId;
         keys->PortalDevClientSecret = ClientSecret;
         keys->PortalGameSlug = "demo-game";
-        Game::EditionKeySetting::SetInstance(keys);
+        gc_test::UseSetting<Game::EditionKeySetting>(keys);
         portal.RequireClient(ClientId, ClientSecret);
         Game::MiscSetting::Instance().CanNalvexLogin = true;
         credentials = std::make_shared<eng::device::FakeCredentialStore>();
@@ -36,7 +37,6 @@ protected:
     ~PortalTest() override {
         engine.reset();
         portal.Stop();
-        Game::EditionKeySetting::SetInstance(nullptr);
     }
 
     devserver::PortalStub portal;

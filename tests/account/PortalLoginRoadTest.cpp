@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/sdk/FakeCredentialStore.h"
 #include "engine/storage/StoredSettings.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -23,13 +24,12 @@ protected:
         auto keys = std::make_shared<Game::EditionKeySetting>();
         keys->PortalDevHost = "http://" + server.Address();
         keys->PortalOfficialHost = keys->PortalDevHost;
-        Game::EditionKeySetting::SetInstance(keys);
+        gc_test::UseSetting<Game::EditionKeySetting>(keys);
         auto credentials = std::make_shared<eng::device::FakeCredentialStore>();
         credentials->Set(Game::NalvexControl::PasswordCredentialKey, devserver::PortalStub::DemoPassword);
         services.services().SetCredentials(credentials);
         eng::StoredSettings::Instance().SetString(Game::NalvexControl::UserNameKey, devserver::PortalStub::DemoUser);
     }
-    ~PortalLoginRoadTest() override { Game::EditionKeySetting::SetInstance(nullptr); }
 };
 
 TEST_F(PortalLoginRoadTest, TheStoredPortalUserLogsInByItselfAndTheGameLoginCarriesThePortalUser) {

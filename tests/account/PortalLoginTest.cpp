@@ -14,6 +14,8 @@
 #include "engine/base/Log.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/ScreenDriver.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -317,14 +319,10 @@ protected:
         keys->PortalDevClientID = "dev-id";
         keys->PortalStageClientID = "stage-id";
         keys->PortalOfficialClientID = "official-id";
-        Game::EditionKeySetting::SetInstance(keys);
+        gc_test::UseSetting<Game::EditionKeySetting>(keys);
         auto misc = std::make_shared<Game::MiscSetting>();
         misc->NalvexChannel = static_cast<Game::NalvexChannel>(GetParam().channel);
-        Game::MiscSetting::SetInstance(misc);
-    }
-    void TearDown() override {
-        Game::EditionKeySetting::SetInstance(nullptr);
-        Game::MiscSetting::SetInstance(nullptr);
+        gc_test::UseSetting<Game::MiscSetting>(misc);
     }
 };
 
@@ -352,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 TEST(EditionKeySettingTest, TheBuiltInEditionKeysLoadWithEveryValueEmpty) {
-    Game::EditionKeySetting::SetInstance(nullptr);
+    gc_test::FreshClientServices run;
     eng::log::Capture capture;
     const auto& keys = Game::EditionKeySetting::Instance();
     EXPECT_FALSE(capture.Contains(eng::log::Level::Warning, "no built-in settings asset"));
@@ -362,7 +360,6 @@ TEST(EditionKeySettingTest, TheBuiltInEditionKeysLoadWithEveryValueEmpty) {
           &keys.PortalStageClientSecret, &keys.PortalOfficialClientSecret, &keys.PortalGameSlug, &keys.ChannelAppID,
           &keys.AnalyticsKey.Global_AppID, &keys.AdMobKey.Global_Android_AppID, &keys.AttributionKey.GlobalAppToken})
         EXPECT_TRUE(value->empty());
-    Game::EditionKeySetting::SetInstance(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "combat/SkillStaticData.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -20,14 +21,11 @@ protected:
     PrologueFighterTest() {
         auto setting = std::make_shared<Game::MiscSetting>();
         setting->S1_0_CharacterID = "7001";
-        Game::MiscSetting::SetInstance(setting);
+        gc_test::UseSetting<Game::MiscSetting>(setting);
         // The dash and change columns name genres: a genre is the id of the family's first row.
         Game::SkillStaticData::InitStaticData("ID,COMBO_GROUP\nDASH,7\nDASH_2,7\nSWAP,0\n", true);
     }
-    ~PrologueFighterTest() override {
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-    }
+    ~PrologueFighterTest() override { Game::SkillStaticData::InitStaticData("ID\n", true); }
 };
 
 TEST_F(PrologueFighterTest, TakesItsSkillsFromTheCharacterRowAndTheFirstSkillOfEachGenre) {

@@ -19,6 +19,7 @@
 #include "items/ItemData.h"
 #include "lobby/LobbyToolBar.h"
 #include "quests/QuestManager.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -88,10 +89,9 @@ TEST_F(RewardedAdvertsTest, OnATestServerTheAdvertGoesToTheTestUnitWithTheHashed
 TEST_F(RewardedAdvertsTest, OffATestServerTheAdvertGoesToTheBuildsUnitWithoutTestDevices) {
     auto misc = std::make_shared<Game::MiscSetting>();
     misc->AdMod_Android_AdID = "unit-of-the-build";
-    Game::MiscSetting::SetInstance(misc);
+    gc_test::UseSetting<Game::MiscSetting>(misc);
     AdModManager::IsTestServer = false;
     AdModManager::RequestRewardBasedVideo();
-    Game::MiscSetting::SetInstance(nullptr);
     ASSERT_EQ(adverts->loads().size(), 1u);
     EXPECT_EQ(adverts->loads()[0], "unit-of-the-build");
     EXPECT_TRUE(adverts->loadRequests()[0].testDeviceIds.empty());

@@ -12,20 +12,14 @@
 #include "engine/web/WebRequest.h"
 #include "net/http/NetworkSetting.h"
 #include "support/LocalServerSession.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
 // The key query and the demo portal against the in-process development server over loopback HTTP.
 class SdkKeyQueryTest : public account_test::AccountTest {
 protected:
-    SdkKeyQueryTest() {
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        Game::SdkKeyManager::SdkKeyList.clear();
-    }
-    ~SdkKeyQueryTest() override {
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::SdkKeyManager::SdkKeyList.clear();
-    }
+    SdkKeyQueryTest() { gc_test::UseSetting<Game::MiscSetting>(); }
     template <class F> bool WaitFor(F done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
@@ -59,7 +53,7 @@ TEST_F(SdkKeyQueryTest, TheKeyQueryPutsTheServersAdvertisingIdsIntoTheBuildSetti
 TEST_F(SdkKeyQueryTest, AFailedQueryChangesNothingAndStillCallsBack) {
     auto setting = std::make_shared<Game::NetworkSetting>();
     setting->IP = "127.0.0.1:1"; // nothing listens there
-    Game::NetworkSetting::SetInstance(setting);
+    gc_test::UseSetting<Game::NetworkSetting>(setting);
     Game::MiscSetting::Instance().AdMod_Android_AppID = "kept";
     bool called = false;
     Game::SdkKeyManager keys(*account);
@@ -70,7 +64,6 @@ TEST_F(SdkKeyQueryTest, AFailedQueryChangesNothingAndStillCallsBack) {
     EXPECT_TRUE(WaitFor([&] { return called; }));
     EXPECT_FALSE(Game::SdkKeyManager::GetSdkInfoKeyList("AdMob"));
     EXPECT_EQ(Game::MiscSetting::Instance().AdMod_Android_AppID, "kept");
-    Game::NetworkSetting::SetInstance(nullptr);
 }
 
 TEST_F(SdkKeyQueryTest, TheDevelopmentServerAnswersThePortalTokenRequestForTheDemoUser) {

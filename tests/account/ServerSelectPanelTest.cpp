@@ -24,6 +24,7 @@
 #include "support/ScreenDriver.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/FakeServerList.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/ScreenTest.h"
 
 namespace {
@@ -45,14 +46,9 @@ protected:
     ServerSelectPanelTest() {
         eng::ComponentRegistry::Instance().Register<ServerSelectPanel>();
         eng::ComponentRegistry::Instance().Register<Game::ServerInfoUI>();
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        Game::GameControlLogin::SelectDBInfo.reset();
+        gc_test::UseSetting<Game::MiscSetting>();
     }
-    ~ServerSelectPanelTest() override {
-        engine.reset();
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::GameControlLogin::SelectDBInfo.reset();
-    }
+    ~ServerSelectPanelTest() override { engine.reset(); }
 
     // Opens the panel with the saved id and answers its request with `servers` (none: an error reply).
     ServerSelectPanel* Open(const std::string& savedId, std::optional<std::vector<std::shared_ptr<DBInfo>>> servers) {

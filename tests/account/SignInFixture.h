@@ -61,13 +61,7 @@ protected:
         engine.reset();
         ResetStatics();
     }
-    static void ResetStatics() {
-        Game::GameControlLogin::SelectDBInfo.reset();
-        Game::LocalizationText::ResetAll();
-        Game::SocialSettings::SetInstance(nullptr);
-        Game::LoginUIControl::IsReEnter = false;
-        Game::AccountManager::CustomerServiceURL.clear();
-    }
+    static void ResetStatics() { Game::AccountManager::CustomerServiceURL.clear(); }
 
     // The client object, made on first use.
     Game::GameControl& Control() { return *Game::GameControl::Instance(); }

@@ -10,6 +10,7 @@
 #include "character/RoleData.h"
 #include "content/PublicVariableStaticData.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -20,16 +21,12 @@ std::shared_ptr<Game::RoleData> Role(const std::string& id, float fv = 10) {
     return role;
 }
 
-class AccountRoles : public ::testing::Test {
+class AccountRoles : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
         Game::CharacterStaticData::InitStaticData("ID,TYPE,ATTRIBUTE_ID\n1001,3,A\n1002,3,B\n", true);
         Game::AttributeStaticData::InitStaticData("ID,ATTACK\nA,10\nB,20\n", true);
         Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nValueATK,1,\n", true);
-    }
-    void TearDown() override {
-        Game::CharacterStaticData::Clear();
-        Game::PublicVariableStaticData::Clear();
     }
     Game::AccountData account;
 };
@@ -53,7 +50,7 @@ TEST_F(AccountRoles, TheTotalFightValueRecomputesEveryRole) {
 }
 
 // The built-in settings asset names the two start roles with their skills.
-class TestPlayer : public gc_test::EngineTest {
+class TestPlayer : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     TestPlayer() {
         Game::CharacterStaticData::InitStaticData("ID,TYPE,MODEL_NAME\n1001,3,P1001\n1002,3,P1002\n", true);

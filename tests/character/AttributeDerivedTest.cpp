@@ -10,6 +10,7 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -35,17 +36,14 @@ constexpr const char* kConstants = "VARIABLE,VALUE,SValue\n"
                                    "ValueHP,0.1,\n"
                                    "ValueDEF,3,\n";
 
-class AttributeDerivedTest : public ::testing::Test {
+class AttributeDerivedTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
         Game::PublicVariableStaticData::InitStaticData(kConstants, true);
         SharedServices::SetBonusSkillValueSource(
             [](const std::string& id) { return id == "X" ? std::optional<float>(7.0f) : std::nullopt; });
     }
-    void TearDown() override {
-        Game::PublicVariableStaticData::Clear();
-        SharedServices::SetBonusSkillValueSource(nullptr);
-    }
+    void TearDown() override { SharedServices::SetBonusSkillValueSource(nullptr); }
 
     // A set holding one row added at rate 1.
     static AttributeData SetOf(const AttributeStaticData& row) {

@@ -9,6 +9,7 @@
 #include "character/BonusSkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "engine/math/Color.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const std::string kDown = "<color=red>  ▼";
 const std::string kUp = "<color=lime>  ▲";
 const std::string kEnd = "</color>";
 
-class AttributeDisplayTest : public ::testing::Test {
+class AttributeDisplayTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
         Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(),
@@ -33,10 +34,7 @@ protected:
                                                true);
         Game::BonusSkillStaticData::InitStaticData("ID,BSkillTips\nX,UI_Tip_X\n", true);
     }
-    void TearDown() override {
-        Game::LocalizationText::ResetAll();
-        Game::BonusSkillStaticData::InitStaticData("ID\n", true);
-    }
+    void TearDown() override { Game::BonusSkillStaticData::InitStaticData("ID\n", true); }
     static AttributeStaticData AllMastery(float value) {
         AttributeStaticData row;
         row.MASTER_LIGHT = row.MASTER_DARK = row.MASTER_FIRE = row.MASTER_WATER = row.MASTER_WIND = value;

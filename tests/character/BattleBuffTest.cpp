@@ -14,13 +14,14 @@
 #include "engine/base/Random.h"
 #include "net/json/JsonSerializer.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
 using Game::BattleBuff;
 using Game::BattleBuffStaticData;
 
-class BattleBuffTest : public ::testing::Test {
+class BattleBuffTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override { Game::MathHelper::Generator().Seed(99); }
     void TearDown() override { BattleBuffStaticData::InitStaticData("Name\n", true); }
@@ -110,10 +111,7 @@ protected:
                                                "UI_BattleBuff_CRT@CRT +{0}%\n",
                                                true);
     }
-    void TearDown() override {
-        Game::LocalizationText::ResetAll();
-        BattleBuffTest::TearDown();
-    }
+    void TearDown() override { BattleBuffTest::TearDown(); }
 };
 
 TEST_F(BattleBuffTextTest, TheTextShowsEachBonusAboveZeroTruncatedToWholePercent) {

@@ -316,9 +316,6 @@ protected:
     }
     void TearDown() override {
         Game::ItemStaticData::InitStaticData("ID\n", true);
-        Game::EquipStaticData::InitStaticData("ID\n", true);
-        Game::EquipClassStaticData::InitStaticData("ID\n", true);
-        Game::EquipsetStaticData::InitStaticData("SetID\n", true);
         CharacterDataTest::TearDown();
     }
     static std::shared_ptr<Game::ItemData> Piece(const std::string& itemId) {

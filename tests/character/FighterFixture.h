@@ -17,6 +17,7 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
+#include "support/client/ClientTest.h"
 
 namespace gc_test {
 
@@ -35,17 +36,14 @@ inline constexpr const char* kFightConstants = "VARIABLE,VALUE,SValue\n"
                                                "PassivehitCountPower,1,\n";
 
 // Loads the constants and empties the combat tables around each test; the shared generator is seeded.
-class FighterTest : public ::testing::Test {
+class FighterTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
         Game::PublicVariableStaticData::InitStaticData(kFightConstants, true);
         ClearTables();
         Game::MathHelper::Generator().Seed(20261227);
     }
-    void TearDown() override {
-        ClearTables();
-        Game::PublicVariableStaticData::Clear();
-    }
+    void TearDown() override { ClearTables(); }
     static void ClearTables() {
         Game::SkillStaticData::InitStaticData("ID\n", true);
         Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);

@@ -29,6 +29,7 @@
 #include "roles/RoleDateStaticData.h"
 #include "roles/SkillUpgradeStaticData.h"
 #include "roles/TeamAttributeInfo.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -78,21 +79,9 @@ void LoadTables() {
     DateExpStaticData::InitStaticData("Group,Level,Exp\nD,1,100\nD,2,200\nD,3,0\n", true);
 }
 
-class RoleAttributes : public ::testing::Test {
+class RoleAttributes : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override { LoadTables(); }
-    void TearDown() override {
-        Game::PublicVariableStaticData::Clear();
-        Game::CharacterStaticData::Clear();
-        Game::CharacterClassRefrenceStaticData::Clear();
-        Game::CharacterLevelRefrenceStaticData::Clear();
-        Game::CharacterFateStaticData::Clear();
-        Game::FashionStaticData::Clear();
-        Game::EquipsetStaticData::Clear();
-        Game::SkillUpgradeStaticData::Clear();
-        Game::RoleDateStaticData::Clear();
-        Game::DateExpStaticData::Clear();
-    }
 
     static std::shared_ptr<RoleData> Role(const std::string& id, int level = 2) {
         auto role = std::make_shared<RoleData>();

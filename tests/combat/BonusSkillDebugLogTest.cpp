@@ -7,6 +7,8 @@
 #include "combat/StatusStaticData.h"
 #include "devtools/DebugInfoSetting.h"
 #include "engine/base/Log.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ std::shared_ptr<Game::StatusStaticData> BonusStatus(const std::string& id) {
 }
 
 TEST(BonusSkillDebugLog, OneLinePerWonStatusOnlyWithTheSwitchOn) {
+    gc_test::FreshClientServices run;
     const eng::log::Level before = eng::log::GetLevel();
     eng::log::SetLevel(eng::log::Level::Debug);
     const std::vector<std::shared_ptr<Game::StatusStaticData>> statuses{BonusStatus("ST_A"), nullptr,
@@ -30,7 +33,7 @@ TEST(BonusSkillDebugLog, OneLinePerWonStatusOnlyWithTheSwitchOn) {
     for (const Case c : {Case{true, 2}, Case{false, 0}}) {
         auto setting = std::make_shared<DebugInfoSetting>();
         setting->ShowBonusSkillInfo = c.on;
-        DebugInfoSetting::SetInstance(setting);
+        gc_test::UseSetting<Game::DebugInfoSetting>(setting);
         eng::log::Capture capture;
         DebugInfoSetting::ProcessShowBonusSkillInfo(nullptr, nullptr, statuses, {"roll 0.2 < 0.5", "fired"});
         std::vector<std::string> lines;
@@ -44,7 +47,6 @@ TEST(BonusSkillDebugLog, OneLinePerWonStatusOnlyWithTheSwitchOn) {
             EXPECT_NE(lines[1].find("ST_B"), std::string::npos);
         }
     }
-    DebugInfoSetting::SetInstance(nullptr);
     eng::log::SetLevel(before);
 }
 

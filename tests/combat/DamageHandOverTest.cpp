@@ -70,10 +70,6 @@ protected:
     ~DamageHandOverTest() override {
         engine.reset();
         Game::MissileControl::ClearAllCache();
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
-        Game::StatusStaticData::InitStaticData("ID\n", true);
-        Game::BonusSkillStaticData::InitStaticData("ID\n", true);
         Game::HitCRTStaticData::InitStaticData("HitCount\n", true);
         eng::Resources::ClearMemoryAssets();
     }

@@ -32,11 +32,6 @@ protected:
         Game::StatusStaticData::InitStaticData("ID,TYPE\nBURN,12\n", true);
         Game::CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID,Element\n9001,P9001,RUNNER,13\n", true);
     }
-    ~DamageRecordTest() override {
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
-        Game::StatusStaticData::InitStaticData("ID\n", true);
-    }
 
     Game::MissileControl* Missile(Game::CharacterControl* source, const std::string& skill, int index) {
         auto* missile = eng::GameObject::Create("Missile")->AddComponent<Game::MissileControl>();

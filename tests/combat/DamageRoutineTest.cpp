@@ -47,12 +47,7 @@ protected:
         Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nReduceStartRate,0.1,\n", true);
         stage = MakeStage();
     }
-    ~DamageRoutineTest() override {
-        Game::MissileControl::ClearAllCache();
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
-        Game::StatusStaticData::InitStaticData("ID\n", true);
-    }
+    ~DamageRoutineTest() override { Game::MissileControl::ClearAllCache(); }
 
     CharacterControl* Ready(const std::string& name, const std::string& attribute,
                             CampEnum camp = CampEnum::ENEMY_CAMP) {

@@ -54,10 +54,6 @@ protected:
         stage->LevelDesignControl.Reset(design);
         Step();
     }
-    ~AutoPlayActionTest() override {
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::CharacterStaticData::InitStaticData("ID\n", true);
-    }
 
     CharacterControl* Armed(const std::string& name, CampEnum camp, eng::Vector3 position, const std::string& id) {
         CharacterControl* fighter = MakeFighter(name);

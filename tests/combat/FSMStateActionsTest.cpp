@@ -266,7 +266,6 @@ TEST_F(StateActionTest, AToastShowsTheLocalizedTextOrTheKeyItself) {
         if (message->Message) shown.push_back(message->Message->text);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<std::string>{"AI_No_Text", "The boss is furious!"}));
-    Game::LocalizationText::ResetAll();
 }
 
 // The grunt has two nodes named "Hand" (the first under its model, the last a child of its root); the templates are

@@ -27,6 +27,7 @@
 #include "stage/BattleStageControl.h"
 #include "support/SourceDir.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FakeSettings.h"
 
 namespace combat_test {
 
@@ -39,7 +40,7 @@ protected:
     FighterTest() {
         eng::RegisterEngineComponents();
         Game::RegisterBattleComponents();
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
         Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nRecoverStandBy,0.1,\n", true);
         Game::AttributeStaticData::InitStaticData("ID,MAX_HP,HP_RECOVER,SPEED,Walk_Speed,Scale\n"
                                                   "RUNNER,1000,7,6,2,0\n"
@@ -50,13 +51,7 @@ protected:
         controller_ = eng::FileUtil::ReadAllText((gc_test::SourceDir() / "resources/Animators/Fighter.json").string())
                           .value_or(std::string());
     }
-    ~FighterTest() override {
-        engine.reset();
-        Game::CharacterStaticData::InitStaticData("ID\n", true);
-        Game::AttributeStaticData::InitStaticData("ID\n", true);
-        Game::PublicVariableStaticData::Clear();
-        Game::MiscSetting::SetInstance(nullptr);
-    }
+    ~FighterTest() override { engine.reset(); }
 
     // A battle stage whose start sequence does not run.
     Game::BattleStageControl* MakeStage() {

@@ -46,8 +46,6 @@ protected:
     ~HitEffectTest() override {
         engine.reset();
         Game::MissileControl::ClearAllCache();
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
         eng::Resources::ClearMemoryAssets();
     }
 

@@ -30,7 +30,6 @@ protected:
     }
     ~MissileTemplatesTest() override {
         MissileControl::ClearAllCache();
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
         eng::Resources::ClearCache();
         eng::Folders::SetResources("");
     }

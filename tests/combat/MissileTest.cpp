@@ -56,11 +56,7 @@ protected:
         source->transform().SetPosition({-20, 0, 0});
         Step();
     }
-    ~MissileTest() override {
-        MissileControl::ClearAllCache();
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
-    }
+    ~MissileTest() override { MissileControl::ClearAllCache(); }
 
     // A parked missile template with a trigger sphere of radius 1 that does not move by itself.
     MissileControl* Prefab(const std::string& name = "Arrow") {

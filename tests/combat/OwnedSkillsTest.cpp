@@ -21,6 +21,7 @@
 #include "net/json/JsonSerializer.h"
 #include "roles/SkillUpgradeStaticData.h"
 #include "support/SourceDir.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -36,13 +37,8 @@ std::shared_ptr<SkillDataList> OwnedSkillsReply() {
         "1002": [{"Genre": "SK_A", "Level": 9}]}})");
 }
 
-class OwnedSkillsTest : public ::testing::Test {
+class OwnedSkillsTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
-    ~OwnedSkillsTest() override {
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillUpgradeStaticData::Clear();
-        RoleSoundStaticData::InitStaticData("RoleID\n", true);
-    }
 };
 
 TEST_F(OwnedSkillsTest, TheReplyFillsTheMapAndLookupsFindTheSharedRecords) {

@@ -53,11 +53,6 @@ protected:
         Step();
         runner = fighter->CharacterSkillControl.Get();
     }
-    ~SkillRunner() override {
-        SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
-        Game::PetLevelRefrenceStaticData::InitStaticData("Level\n", true);
-    }
 
     bool Use(const std::string& id) { return runner->UseSkill(std::make_shared<Game::UseSkillInfo>(id)); }
     void Run(float seconds) { Step(static_cast<int>(std::lround(seconds / kRunnerFrame)), kRunnerFrame); }

@@ -8,6 +8,7 @@
 #include "combat/SkillLevelGroupStaticData.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -16,14 +17,8 @@ using Game::SkillStaticData;
 using Game::SkillTriggerStaticData;
 using Element = Game::AttributeStaticData::Element;
 
-class SkillTables : public ::testing::Test {
+class SkillTables : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
-    ~SkillTables() override {
-        SkillStaticData::InitStaticData("ID\n", true);
-        SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
-        Game::SkillEffectTriggerStaticData::InitStaticData("SkillID\n", true);
-        SkillLevelGroupStaticData::InitStaticData("Group\n", true);
-    }
 };
 
 TEST_F(SkillTables, LevelRateWalksBackFromTheLastRowOfTheGroup) {

@@ -85,9 +85,6 @@ protected:
     ~SkillTriggers() override {
         engine.reset();
         eng::Resources::ClearMemoryAssets();
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::StatusStaticData::InitStaticData("ID\n", true);
-        SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
     }
 
     static void Triggers(const std::string& rows) {

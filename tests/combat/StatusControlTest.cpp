@@ -77,8 +77,6 @@ protected:
     ~StatusControlTest() override {
         Game::CustomSetting().SetIsShowEffect(true);
         engine.reset();
-        Game::StatusStaticData::InitStaticData("ID\n", true);
-        Game::BonusSkillStaticData::InitStaticData("ID\n", true);
         eng::Resources::ClearMemoryAssets();
     }
 

@@ -21,7 +21,6 @@ class StatusTableTest : public gc_test::ClientTest {
 protected:
     StatusTableTest() {
         // Records travel under their field names: no short-key table an earlier test in this process read.
-        Game::JsonSerializer::ClearKeyMaps();
         Game::AttributeStaticData::InitStaticData("ID,MAX_HP\nST_HP,100\n", true);
         StatusStaticData::InitStaticData(
             "ID,STACK_TYPE,STACK_COUNT,TYPE,OnEndStatus,FX_STATUS,ATTRIBUTE_ID,AttributeRate,HPShell,HitCountShell,"
@@ -31,10 +30,6 @@ protected:
             "NEG,N,1,-4,,,ST_HP,2,0,2,,1,3,,,\n"
             "TEXT,T,1,abc,,,,,,,,2,5,,,\n",
             true);
-    }
-    ~StatusTableTest() override {
-        StatusStaticData::InitStaticData("ID\n", true);
-        Game::AttributeStaticData::InitStaticData("ID\n", true);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
+#include "support/client/ClientTest.h"
 
 using Game::Languages;
 using Game::LocalizationImage;
@@ -9,7 +10,7 @@ using Game::LocalizationText;
 
 namespace {
 
-class LocalizationImageTest : public ::testing::Test {
+class LocalizationImageTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
         LocalizationText::SetCurrentLanguage(Languages::CHS);
@@ -20,10 +21,7 @@ protected:
                                           "Logo,0,,l_eng,,\n",
                                           true);
     }
-    void TearDown() override {
-        LocalizationImage::Clear();
-        LocalizationText::SetCurrentLanguage(Languages::CHS);
-    }
+    void TearDown() override { LocalizationText::SetCurrentLanguage(Languages::CHS); }
 };
 
 TEST_F(LocalizationImageTest, ReadsTheColumnOfTheCurrentLanguageAndKeepsTheFirstRowOfAnId) {

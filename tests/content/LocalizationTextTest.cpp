@@ -9,7 +9,9 @@
 #include "content/LanguageMap.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
+#include "content/RunState.h"
 #include "engine/base/Log.h"
+#include "support/client/ClientTest.h"
 
 using Game::LanguageInfo;
 using Game::LanguageMap;
@@ -19,14 +21,11 @@ using Game::LocalizationText;
 namespace {
 
 // The text store is process-wide: every test starts and ends with no tables and CHS current.
-class LocalizationTextTest : public ::testing::Test {
+class LocalizationTextTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
-    static void Reset() {
-        LocalizationText::ResetAll();
-        LocalizationText::SetCurrentLanguage(Languages::CHS);
-    }
+    static void Reset() { LocalizationText::SetCurrentLanguage(Languages::CHS); }
     static void LoadEnglish(std::string_view text, bool force = true) {
         LocalizationText::SetCurrentLanguage(Languages::ENG);
         LocalizationText::InitStaticData(Languages::ENG, text, force);
@@ -96,7 +95,7 @@ TEST_F(LocalizationTextTest, AHeaderOnlyAssetGivesAnEmptyTableThatCounts) {
     LocalizationText::InitStaticData(Languages::RUS, "header\nUI_A@a\n", false);
     LocalizationText::SetCurrentLanguage(Languages::RUS);
     EXPECT_EQ(LocalizationText::Get("UI_A"), "a");
-    LocalizationText::ResetAll();
+    Game::RunState::NewRun(); // a new run starts with nothing
     EXPECT_FALSE(LocalizationText::IsInit());
 }
 

@@ -134,7 +134,6 @@ TEST_F(StaticDataControlTest, TheStartUpPackageStepReplacesTheTextsAlreadyLoaded
     Run(Game::ClientServices::Current().Get<Game::StaticDataLoading>().LoadAssetBundleStaticDataByAll(nullptr));
 
     EXPECT_EQ(Game::LocalizationText::Get("UI_Greeting"), "New hello");
-    Game::LocalizationText::ResetAll();
 }
 
 TEST_F(StaticDataControlTest, AMissingTablePackageFallsBackToTheBuiltInTables) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 using Game::Languages;
 using Game::LocalizationImage;
@@ -57,12 +58,10 @@ TEST(CoreRegistrationTest, TemplatesFindTheCoreComponentsByName) {
     }
 }
 
-class LocalizationStepsTest : public gc_test::EngineTest {
+class LocalizationStepsTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     ~LocalizationStepsTest() override {
         engine.reset();
-        LocalizationText::ResetAll();
-        LocalizationImage::Clear();
         LocalizationText::SetCurrentLanguage(Languages::CHS);
     }
 };

@@ -12,6 +12,7 @@
 #include "core/StartupFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_P(GameControlNalvexTest, HoldsAPortalControllerAttachedOnlyInThePortalEditi
     const bool portal = GetParam();
     auto settings = std::make_shared<Game::MiscSetting>();
     settings->CanNalvexLogin = portal;
-    Game::MiscSetting::SetInstance(settings);
+    gc_test::UseSetting<Game::MiscSetting>(settings);
 
     GameControl* control = GameControl::Instance();
     Game::NalvexControl* nalvex = control->NalvexControl();

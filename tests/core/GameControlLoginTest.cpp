@@ -47,9 +47,6 @@ using Game::MessageBoxControl;
 class GameControlLoginTest : public gc_test::ScreenTestOn<core_test::StartupTest> {
 protected:
     GameControlLoginTest() {
-        GameControlLogin::SelectDBInfo.reset();
-        Game::WWWManager::Session.clear();
-        Game::LocalizationText::ResetAll();
         gc_test::Answer(Game::MessageBoxControl::PanelName, "yes");
         gc_test::Answer(Game::ServerSelectPanel::PanelName, "yes");   // the preselected server of the devserver's list
         gc_test::Answer(Game::PendrixLoginPanel::PanelName, "guest"); // no saved account: a guest
@@ -63,8 +60,6 @@ protected:
     ~GameControlLoginTest() override {
         engine.reset();
         server.Stop();
-        GameControlLogin::SelectDBInfo.reset();
-        Game::WWWManager::Session.clear();
     }
 
     bool Run(const std::function<bool()>& condition, double realSeconds = 20) {

@@ -3,6 +3,7 @@
 #include "StartupFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "support/client/FakeSettings.h"
 
 using Game::MiscSetting;
 
@@ -12,7 +13,7 @@ class MiscSettingTest : public core_test::StartupTest {};
 
 TEST_F(MiscSettingTest, WithoutTheAssetTheInitialValuesApply) {
     eng::Resources::AddText("MiscSetting", "not a settings document"); // found first, and of the wrong type
-    MiscSetting::SetInstance(nullptr);
+    gc_test::ReadSettingAgain<Game::MiscSetting>();
     const MiscSetting& s = MiscSetting::Instance();
     eng::Resources::RemoveMemoryAsset("MiscSetting");
     EXPECT_EQ(s.GameArea, Game::GameArea::Global);

@@ -20,14 +20,8 @@ using Game::SaveFailureNotice;
 // The game-state fixture with a data folder of its own under the test's scratch folder.
 class SaveFailureNoticeTest : public GameStateTest {
 protected:
-    SaveFailureNoticeTest() {
-        SaveFailureNotice::Reset();
-        eng::Folders::SetPersistentData((streaming / "data").string());
-    }
-    ~SaveFailureNoticeTest() override {
-        SaveFailureNotice::Reset();
-        eng::Folders::SetPersistentData("");
-    }
+    SaveFailureNoticeTest() { eng::Folders::SetPersistentData((streaming / "data").string()); }
+    ~SaveFailureNoticeTest() override { eng::Folders::SetPersistentData(""); }
     std::size_t Told(const eng::log::Capture& capture) const {
         std::size_t count = 0;
         for (const auto& entry : capture.Entries())

@@ -25,6 +25,7 @@
 #include "net/http/WWWError.h"
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/FakeStartupServices.h"
 
 namespace core_test {
@@ -40,8 +41,8 @@ protected:
         device = std::make_shared<eng::device::FakeDevice>();
         device->platformKind = eng::device::Platform::Android;
         services.services().SetDevice(device);
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
+        gc_test::UseSetting<Game::NetworkSetting>();
         streaming = std::filesystem::temp_directory_path() /
                     ("gc_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(streaming);
@@ -66,8 +67,6 @@ protected:
 
     ~StartupTest() override {
         engine.reset();
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::NetworkSetting::SetInstance(nullptr);
         eng::Folders::SetStreaming("");
         std::error_code ec;
         std::filesystem::remove_all(streaming, ec);

@@ -5,6 +5,7 @@
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 using eng::DateTime;
 using eng::TimeSpan;
@@ -18,10 +19,9 @@ DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 }
 
 // A game clock on the engine's manual clock, with countdown formats that show their arguments.
-class TimeHelperTest : public gc_test::EngineTest {
+class TimeHelperTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
-        LocalizationText::ResetAll();
         LocalizationText::SetCurrentLanguage(Game::Languages::ENG);
         LocalizationText::InitStaticData(Game::Languages::ENG,
                                          "KEY@VALUE\n"
@@ -32,7 +32,6 @@ protected:
     }
     void TearDown() override {
         TimeHelper::SetTimeZoneUtcOffset(8);
-        LocalizationText::ResetAll();
         LocalizationText::SetCurrentLanguage(Game::Languages::CHS);
     }
     // Sets the device clock so that the game clock (offset 8) reads the given time.

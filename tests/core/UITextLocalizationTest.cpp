@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 using Game::Languages;
 using Game::LocalizationText;
@@ -19,17 +20,15 @@ using Game::UITextLocalization;
 
 namespace {
 
-class UITextLocalizationTest : public gc_test::EngineTest {
+class UITextLocalizationTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     UITextLocalizationTest() {
         eng::RegisterEngineComponents();
-        LocalizationText::ResetAll();
         LocalizationText::SetCurrentLanguage(Languages::CHS);
     }
     ~UITextLocalizationTest() override {
         engine.reset();
         eng::Resources::ClearMemoryAssets();
-        LocalizationText::ResetAll();
         LocalizationText::SetCurrentLanguage(Languages::CHS);
     }
 

@@ -7,6 +7,7 @@
 #include "core/BaseBitData.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionItemLvStaticData.h"
+#include "support/client/ClientTest.h"
 
 using Game::BaseBitData;
 using Game::Languages;
@@ -92,7 +93,7 @@ TEST(VersionControlManagerTest, TheRuneSwitchSharesItsBitWithVietnamese) {
     EXPECT_EQ(VersionControlManager::LanguageVersionMap().front().second, "186");
 }
 
-class GetMaxItemLvTest : public ::testing::Test {
+class GetMaxItemLvTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
         Game::VersionItemLvStaticData::InitStaticData("ID,WhiteLv,GreenLv,BlueLv,PurpleLv,GoldLv,RedLv\n"
@@ -109,10 +110,7 @@ protected:
             return std::nullopt;
         });
     }
-    void TearDown() override {
-        VersionControlManager::SetItemColorSource(nullptr);
-        Game::VersionItemLvStaticData::Clear();
-    }
+    void TearDown() override { VersionControlManager::SetItemColorSource(nullptr); }
 };
 
 struct CapCase {

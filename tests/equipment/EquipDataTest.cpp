@@ -42,13 +42,6 @@ protected:
                                                     "ONE,SINGLE,L,1,2,5,0\nZ1,ZERO,L,1,2,0,0\nZ2,ZERO,L,1,2,0,0\n",
                                                     true);
     }
-    void TearDown() override {
-        EquipStaticData::InitStaticData("ID\n", true);
-        Game::EquipLevelGroupStaticData::InitStaticData("GroupID\n", true);
-        Game::EquipMainAttrRefrenceStaticData::InitStaticData("ID\n", true);
-        Game::AttributeStaticData::InitStaticData("ID\n", true);
-        EquipSubAttrGroupStaticData::InitStaticData("ID\n", true);
-    }
     static EquipData Piece(int level, int exp) {
         EquipData piece;
         piece.EquipID = "E";

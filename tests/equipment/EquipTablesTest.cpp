@@ -86,15 +86,7 @@ protected:
         EquipShowStaticData::InitStaticData(kShow, true);
         EquipLevelGroupStaticData::InitStaticData(FortyLevels(), false);
     }
-    void TearDown() override {
-        Game::ItemStaticData::InitStaticData("ID\n", true);
-        EquipClassStaticData::InitStaticData("ID\n", true);
-        EquipStaticData::InitStaticData("ID\n", true);
-        EquipsetStaticData::InitStaticData("SetID\n", true);
-        EquipShowStaticData::InitStaticData("ID\n", true);
-        EquipLevelGroupStaticData::InitStaticData("GroupID\n", true);
-        Game::LevelEventStaticData::Clear();
-    }
+    void TearDown() override { Game::ItemStaticData::InitStaticData("ID\n", true); }
 };
 
 TEST_F(EquipTablesTest, DuplicateKeysFollowEachTablesRule) {

@@ -84,7 +84,6 @@ protected:
     ~BackpackTest() override {
         // Closed while the fixture still lives: the views' close handlers capture it.
         if (auto* host = Game::ItemInfo_FullScreen::Existing()) host->gameObject().SetActive(false);
-        Game::RuneSetStaticData::Clear();
     }
 
     static std::shared_ptr<Game::ItemData> Equip(const std::string& uid, const std::string& id, int level) {

@@ -48,7 +48,7 @@ std::shared_ptr<ExtraDropCountData> Rule(int addCount, int addMultiple) {
 }
 
 // The game clock stands at 2024/6/1 12:00; the event runs from a day before to a day after.
-class ExtraDropCountTest : public gc_test::EngineTest {
+class ExtraDropCountTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     ExtraDropCountTest() {
         Game::ItemStaticData::InitStaticData(kDropItems, true);
@@ -116,9 +116,6 @@ TEST_F(ExtraDropCountTest, RulesApplyOnlyToMatchingItemsSourcesAndScenes) {
 class ExtraDropActivityTest : public ExtraDropCountTest {
 protected:
     ExtraDropActivityTest() { Game::ActivityStaticData::InitStaticData("ID,Type\nA1,Abyss\nA2,Tower\n", true); }
-    ~ExtraDropActivityTest() override { Game::ActivityStaticData::Clear(); }
-
-    gc_test::FreshClientServices fresh;
 };
 
 TEST_F(ExtraDropActivityTest, ARuleNamingAnActivityTypeAppliesOnlyInScenesOfThatActivity) {

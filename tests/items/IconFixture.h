@@ -78,7 +78,6 @@ protected:
             loads.emplace_back(path, std::move(done));
         });
     }
-    ~IconTest() override { Game::MiscSetting::SetInstance(nullptr); }
 
     // Completes every waiting load of the path with the path as the sprite name; returns how many there were.
     int Deliver(const std::string& wanted) {

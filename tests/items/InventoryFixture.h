@@ -74,11 +74,7 @@ protected:
         Items().InitItemsMap();
         Items().UpdateBagItemCount();
     }
-    ~InventoryTest() override {
-        account.reset();
-        Game::PublicVariableStaticData::Clear();
-        Game::FashionStaticData::Clear();
-    }
+    ~InventoryTest() override { account.reset(); }
 
     Game::AccountInfo& Info() { return *account->AccountData->Info; }
     Game::ItemManager& Items() { return *account->ItemManager; }

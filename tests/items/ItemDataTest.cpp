@@ -36,7 +36,7 @@ std::shared_ptr<ItemData> Owned(const std::string& staticId) {
     return item;
 }
 
-class ItemDataTest : public ::testing::Test {
+class ItemDataTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
         items_test::LoadDrops("ID,DropType,DropRefrence,Rate\nD_ITEM,Item,7001,1\n", "ITEM\n", "ID\n", "ID\n");
@@ -240,8 +240,7 @@ public:
 
 TEST_F(ItemDataTest, ShowItemInfoOpensTheViewThatFitsTheItem) {
     auto views = std::make_shared<RecordingViews>();
-    gc_test::FreshClientServices fresh;
-    fresh.clientServices.Set<Game::ItemInfoViews>(views);
+    clientServices.Set<Game::ItemInfoViews>(views);
     for (const char* id : {"4001", "6002", "6001", "5001", "2001", "7001"}) {
         Game::ItemControl::ShowItemInfo(Owned(id));
     }

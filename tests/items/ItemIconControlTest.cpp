@@ -17,6 +17,7 @@
 #include "equipment/EquipData.h"
 #include "presentation/EffectControl.h"
 #include "runes/RuneData.h"
+#include "support/client/FakeSettings.h"
 
 namespace icon_test {
 
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, IconLevelTest,
 TEST_F(IconTest, APetShowsItsClassStarsOutOfThePetsLimitOnAStripMadeOnce) {
     auto settings = std::make_shared<Game::MiscSetting>();
     settings->Stars = {"Star_On", "Star_Off"};
-    Game::MiscSetting::SetInstance(settings);
+    gc_test::UseSetting<Game::MiscSetting>(settings);
     auto pet = Item("3001");
     pet->PetData = std::make_shared<Game::PetData>();
     pet->PetData->PetID = "P1";

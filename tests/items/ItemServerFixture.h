@@ -52,11 +52,7 @@ protected:
         Game::FashionStaticData::InitStaticData(inventory_test::kSkins, true);
         Game::PublicVariableStaticData::InitStaticData(kConstants, true);
     }
-    ~ItemServerTest() override {
-        account.reset();
-        Game::PublicVariableStaticData::Clear();
-        Game::FashionStaticData::Clear();
-    }
+    ~ItemServerTest() override { account.reset(); }
 };
 
 } // namespace item_server_test

@@ -37,10 +37,6 @@ protected:
                                               "1-3,1,9,UI_S13,D_A\nST,4,,UI_ST,D_A\nSS-1,101,,UI_SS1,D_B\n",
                                               true);
     }
-    ~ItemSourceTest() override {
-        Game::NewStoreStaticData::Clear();
-        Game::SceneStaticData::Clear();
-    }
 
     ItemSourcePanel* Open() {
         eng::GameObject* copy = Game::UiAssetLoader::InstantiateUnder(ItemSourcePanel::Name, scene.canvasObject);

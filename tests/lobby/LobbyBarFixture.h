@@ -24,6 +24,7 @@
 #include "net/http/NetworkSetting.h"
 #include "quests/TeachingStaticData.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/ScreenTest.h"
 
 namespace lobby_test {
@@ -35,8 +36,8 @@ namespace lobby_test {
 class LobbyBarTest : public gc_test::ScreenTest {
 protected:
     LobbyBarTest() {
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
+        gc_test::UseSetting<Game::NetworkSetting>();
         services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
         gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
         ResetStatics();
@@ -44,8 +45,6 @@ protected:
     ~LobbyBarTest() override {
         engine.reset();
         ResetStatics();
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::NetworkSetting::SetInstance(nullptr);
     }
     static void ResetStatics() {
         Game::LobbyToolBar::SaveLoadActions().clear();

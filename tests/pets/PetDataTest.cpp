@@ -15,6 +15,7 @@
 #include "pets/PetLevelRefrenceStaticData.h"
 #include "pets/PetLoveLevelStaticData.h"
 #include "pets/PetStaticData.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using Game::PetData;
 
 // Pet P1 starts at class 1 (MaxLv 30); class 2 caps at 2. Love rows: leave level 1 at 100, level 2 at 250;
 // level 3 has no row.
-class PetDataTest : public ::testing::Test {
+class PetDataTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     PetDataTest() {
         Game::PetStaticData::InitStaticData("ID,InitialClass\nP1,1\n", true);
@@ -36,14 +37,6 @@ protected:
                                                        "PetFeelingProduct1,1,\nPetFeelingProduct2,1.2,\n"
                                                        "PetFeelingProduct3,1.5,\nPetFeelingProduct4,2,\n",
                                                        true);
-    }
-    ~PetDataTest() override {
-        Game::PetStaticData::InitStaticData("ID\n", true);
-        Game::PetClassRefrenceStaticData::InitStaticData("ID\n", true);
-        Game::PetLevelRefrenceStaticData::InitStaticData("ID\n", true);
-        Game::PetLoveLevelStaticData::InitStaticData("LoveLevel\n", true);
-        Game::AttributeStaticData::InitStaticData("ID\n", true);
-        Game::PublicVariableStaticData::Clear();
     }
 
     static PetData Pet(int petClass, int level, float feeling) {

@@ -12,6 +12,7 @@
 #include "pets/PetFateData.h"
 #include "pets/PetFateManager.h"
 #include "pets/PetFateStaticData.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using Game::PetFateManager;
 
 // Pet A has four fates: F1 needs B and C at class 2; F2 the same, awakened; F3 needs B ("B-") at class 2; F4 needs
 // B at class 1. F1 and F3 give energy 5 and 3, drops "A" and none, physical rate 0.05 each.
-class PetFateTest : public ::testing::Test {
+class PetFateTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     PetFateTest() {
         Game::ItemStaticData::InitStaticData("ID,TYPE\nIA,4\nIB,4\nIC,4\nX,0\n", true);
@@ -33,12 +34,7 @@ protected:
                                                      true);
         Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nPetResetTimes,2,\n", true);
     }
-    ~PetFateTest() override {
-        Game::ItemStaticData::InitStaticData("ID\n", true);
-        Game::PetFateStaticData::InitStaticData("FateID\n", true);
-        Game::PetFateSkillStaticData::InitStaticData("ID\n", true);
-        Game::PublicVariableStaticData::Clear();
-    }
+    ~PetFateTest() override { Game::ItemStaticData::InitStaticData("ID\n", true); }
 
     static std::shared_ptr<Game::ItemData> FatePet(const std::string& petId, int petClass, bool awakened = false) {
         auto item = std::make_shared<Game::ItemData>();

@@ -213,8 +213,6 @@ protected:
     ~PetListTest() override {
         account.reset();
         Game::ItemStaticData::InitStaticData("ID\n", true);
-        Game::PetStaticData::InitStaticData("ID\n", true);
-        Game::PetShowStaticData::InitStaticData("ID\n", true);
     }
     void Own(const std::string& itemId, int petId, int petClass, int count = 1) {
         auto item = std::make_shared<Game::ItemData>();

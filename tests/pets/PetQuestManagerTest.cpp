@@ -37,7 +37,7 @@ std::shared_ptr<Game::ItemData> DispatchPet(const std::string& petId, int petCla
 
 // Pets 1001 (fire fate 0.02, dispatch fate 0.01; abilities C_FIRE, C_UNIQUE, C_LEVEL, C_SINGLE) and 1002 (fire
 // fate 0.04; ability C_FIRE) both rate 0.1 at level 1 and 0.2 at level 2; abilities count from class 2.
-class SuccessRateTest : public ::testing::Test {
+class SuccessRateTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     SuccessRateTest() {
         Game::PetQuestAbilityStaticData::InitStaticData("PetID,Ability,QuestGroup,ComplateRateRefrence\n"
@@ -56,14 +56,6 @@ protected:
                                                      true);
         Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nOpenLevel_PetQuestAbility,2,\n", true);
         fates.PetFateMap = {{"1001", {"FA"}}, {"1002", {"FB"}}};
-    }
-    ~SuccessRateTest() override {
-        Game::PetQuestAbilityStaticData::InitStaticData("PetID\n", true);
-        Game::PetQuestRateRefrenceStaticData::InitStaticData("ID\n", true);
-        Game::PetQuestConditionStaticData::InitStaticData("ConditionID\n", true);
-        Game::PetFateStaticData::InitStaticData("FateID\n", true);
-        Game::PetFateSkillStaticData::InitStaticData("ID\n", true);
-        Game::PublicVariableStaticData::Clear();
     }
     Game::PetFateData fates;
 };
@@ -128,10 +120,7 @@ protected:
         account = std::make_unique<Game::AccountManager>();
         account->AccountData = std::make_shared<Game::AccountData>();
     }
-    ~QuestListTest() override {
-        account.reset();
-        Game::PetQuestStaticData::InitStaticData("ID\n", true);
-    }
+    ~QuestListTest() override { account.reset(); }
     static std::shared_ptr<Game::PetQuestData> Quest(const std::string& id) {
         auto quest = std::make_shared<Game::PetQuestData>();
         quest->QuestID = id;

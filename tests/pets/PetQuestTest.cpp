@@ -21,6 +21,7 @@
 #include "pets/PetQuest.h"
 #include "pets/PetQuestStaticData.h"
 #include "support/SourceDir.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -33,16 +34,8 @@ std::string PetQuestDemoText(const std::string& table) {
     return text.str();
 }
 
-class PetQuestTest : public ::testing::Test {
+class PetQuestTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
-    ~PetQuestTest() override {
-        PetQuestStaticData::InitStaticData("ID\n", true);
-        Game::PetQuestAbilityStaticData::InitStaticData("PetID\n", true);
-        Game::PetQuestConditionStaticData::InitStaticData("ConditionID\n", true);
-        Game::PetQuestRateRefrenceStaticData::InitStaticData("ID\n", true);
-        Game::PublicVariableStaticData::Clear();
-        Game::LevelEventStaticData::InitStaticData("Level\n", true);
-    }
 };
 
 // Pet P1 names group G1 (three Filling quests, one for levels 5 and up); one activity quest; one quest under

@@ -15,6 +15,7 @@
 #include "pets/PetShowStaticData.h"
 #include "pets/PetStaticData.h"
 #include "support/SourceDir.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -34,14 +35,8 @@ std::string PetTablesDemoText(const std::string& table) {
     return text.str();
 }
 
-class PetTablesTest : public ::testing::Test {
+class PetTablesTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
-    void TearDown() override {
-        PetStaticData::InitStaticData("ID\n", true);
-        PetClassRefrenceStaticData::InitStaticData("ID\n", true);
-        PetLevelRefrenceStaticData::InitStaticData("ID\n", true);
-        Game::AttributeStaticData::InitStaticData("ID\n", true);
-    }
 };
 
 TEST_F(PetTablesTest, AwakeningMaterialsKeepThoseWithAnIdAndACount) {

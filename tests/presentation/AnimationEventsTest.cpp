@@ -59,8 +59,6 @@ protected:
     ~EventReceiver() override {
         Game::CustomSetting().SetIsShowEffect(true);
         Game::CustomSetting().SetAnimationZoom(true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
-        Game::SkillStaticData::InitStaticData("ID\n", true);
         eng::Resources::ClearMemoryAssets();
     }
     void Send(const char* function, eng::MessageArg arg) { receiver->gameObject().SendMessage(function, arg); }

@@ -82,7 +82,6 @@ protected:
         Step();
     }
     ~AttackButtonsTest() override {
-        SkillStaticData::InitStaticData("ID\n", true);
         CollectSkillStylePolicy::SkillTimes.clear();
         CollectSkillStylePolicy::CollectEffects.clear();
     }

@@ -49,11 +49,6 @@ protected:
         stage->SetMainCharacterControl(second, false);
         stage->SetMainCharacterControl(first, false);
     }
-    ~HudControlTest() override {
-        Game::PetClassRefrenceStaticData::InitStaticData("ID\n", true);
-        Game::PetLevelRefrenceStaticData::InitStaticData("ID\n", true);
-        Game::StatusStaticData::InitStaticData("ID\n", true);
-    }
 
     Game::CDTimeControl* Widget(const std::string& name) {
         return eng::GameObject::Create(name, &hud->gameObject())->AddComponent<Game::CDTimeControl>();

@@ -47,10 +47,7 @@ protected:
             "START,1,p1001_charge_start,p1001_charge_cast,p1001_charge_fire,,0,0,0.4\n",
             true);
     }
-    ~CharacterAnimator() override {
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        eng::Folders::SetResources("");
-    }
+    ~CharacterAnimator() override { eng::Folders::SetResources(""); }
 
     // A fighter initialised before its first frame, as the fighters' creators do.
     Game::CharacterControl* MakeKeyFighter() {

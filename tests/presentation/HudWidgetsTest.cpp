@@ -163,7 +163,6 @@ TEST_F(HudWidgetsTest, TheWarningLinesScrollWholeCharactersOppositeWaysUntilTheB
     EXPECT_LE(characters, 30u + 100u);
     Step(10, 0.03f);
     EXPECT_EQ(banner->BottomText->text, grown) << "hiding stops the scroll";
-    Game::LocalizationText::ResetAll();
     Game::LocalizationText::SetCurrentLanguage(language);
 }
 
@@ -205,10 +204,7 @@ protected:
                                                 true);
         eng::Resources::AddDocument("UI/Pet/CutInUI/CutIn_Plain", R"({"name": "CutIn_Plain"})");
     }
-    ~CutInTest() override {
-        PetCutInUIControl::IsShow = false;
-        Game::PetShowStaticData::InitStaticData("ID\n", true);
-    }
+    ~CutInTest() override { PetCutInUIControl::IsShow = false; }
     std::vector<PetCutInUIControl*> CutIns() const { return engine->FindObjectsOfType<PetCutInUIControl>(); }
     // Shows the pet's cut-in and steps until it plays; null when none came.
     PetCutInUIControl* Play(const std::string& pet) {

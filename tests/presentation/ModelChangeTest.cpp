@@ -50,10 +50,7 @@ protected:
         hero->Init(data, Game::CampEnum::PLAYER_CAMP, true);
         data->HP = 400;
     }
-    ~ModelChangeTest() override {
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        eng::Folders::SetResources("");
-    }
+    ~ModelChangeTest() override { eng::Folders::SetResources(""); }
 
     void MakeMainPlayer(Game::CharacterControl* fighter) {
         stage->MainPlayerControl.Reset(fighter);

@@ -79,11 +79,6 @@ protected:
     ~PetFollowTest() override {
         engine.reset();
         Game::PetCutInUIControl::IsShow = false;
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
-        Game::PetLevelRefrenceStaticData::InitStaticData("ID\n", true);
-        Game::StatusStaticData::InitStaticData("ID\n", true);
-        Game::PetFateStaticData::InitStaticData("FateID\n", true);
         eng::Resources::ClearMemoryAssets();
     }
 

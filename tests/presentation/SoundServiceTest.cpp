@@ -22,6 +22,7 @@
 #include "presentation/CharacterSoundControl.h"
 #include "presentation/SoundControl.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -33,13 +34,12 @@ class SoundServiceTest : public gc_test::ClientTest {
 protected:
     SoundServiceTest() {
         eng::RegisterEngineComponents();
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
         eng::StoredSettings::Instance().DeleteKey(Game::CustomSetting::AudioVolumeKey);
     }
     ~SoundServiceTest() override {
         engine.reset();
         eng::StoredSettings::Instance().DeleteKey(Game::CustomSetting::AudioVolumeKey);
-        Game::MiscSetting::SetInstance(nullptr);
     }
 
     std::shared_ptr<eng::AudioClip> Clip(const std::string& name, float length) {

@@ -87,11 +87,6 @@ protected:
         ActivityStaticData::InitStaticData(ActPlaysTable("Activity.txt"), true);
         RequestsServerTest::SetUp();
     }
-    void TearDown() override {
-        Game::SceneStaticData::Clear();
-        Game::EnergyCostStaticData::Clear();
-        ActivityStaticData::Clear();
-    }
     Game::ActivityManager& Activities() { return *account->ActivityManager; }
     std::shared_ptr<ActivityData> Hold(const std::string& id, int count, int retry) {
         auto record = std::make_shared<ActivityData>();

@@ -38,6 +38,7 @@
 #include "progression/map/SceneClassStarRewardInfo.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/FakeWidgetServices.h"
 #include "support/client/ScreenTest.h"
 

@@ -31,6 +31,7 @@
 #include "progression/map/StarConditionControl.h"
 #include "support/LocalServerSession.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/ScreenTest.h"
 
 namespace {
@@ -64,7 +65,7 @@ std::string Scenes() {
 class AdventureSubListTest : public gc_test::ScreenTest {
 protected:
     AdventureSubListTest() {
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
         services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
         StageControl::Install(services);
         for (const char* name : {"lobby", "S1_0", "S1_1"})
@@ -72,12 +73,7 @@ protected:
         gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
         Game::LobbyToolBar::SaveLoadActions().clear();
     }
-    ~AdventureSubListTest() override {
-        Game::LobbyToolBar::SaveLoadActions().clear();
-        Game::SceneStaticData::Clear();
-        Game::SceneClassStarRewardStaticData::Table().Clear();
-        Game::MiscSetting::SetInstance(nullptr);
-    }
+    ~AdventureSubListTest() override { Game::LobbyToolBar::SaveLoadActions().clear(); }
 
     bool Ready() {
         if (!session.started || !Game::GameControl::Instance() ||

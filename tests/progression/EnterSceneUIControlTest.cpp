@@ -57,6 +57,7 @@
 #include "support/LocalServerSession.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/ScreenTest.h"
 
 namespace {
@@ -85,18 +86,12 @@ constexpr const char* kTeamScenes =
 class TeamScreenTest : public gc_test::ScreenTest {
 protected:
     TeamScreenTest() {
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
         services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
         StageControl::Install(services);
         for (const char* name : {"lobby", "S1_0", "S1_1"})
             engine->RegisterScene(name, [](const std::string&) { return true; });
         gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
-    }
-    ~TeamScreenTest() override {
-        Game::SceneStaticData::Clear();
-        Game::CharacterStaticData::Clear();
-        Game::CharacterClassRefrenceStaticData::Clear();
-        Game::MiscSetting::SetInstance(nullptr);
     }
 
     // The client ready, logged in to the development server, with the tables and the account's roles 1001 to 1004
@@ -935,10 +930,6 @@ TEST_F(TowerPanelTest, TheCountdownReadsOneSecondBeforeTheMonthEnds) {
 // two of item 56) and an unlimited event stage "C2" without energy.
 class SceneCostTest : public TeamScreenTest {
 protected:
-    ~SceneCostTest() override {
-        Game::EnergyCostStaticData::Clear();
-        Game::ActivityStaticData::Clear();
-    }
     Game::SceneCostUIControl* MakeWidget() {
         eng::GameObject* root = eng::GameObject::Create("SceneCost");
         root->SetActive(false);

@@ -13,6 +13,7 @@
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -27,16 +28,8 @@ std::vector<std::string> IdsOf(const std::vector<std::shared_ptr<SceneStaticData
     return ids;
 }
 
-class SceneTableTest : public ::testing::Test {
+class SceneTableTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
-    ~SceneTableTest() override {
-        SceneStaticData::Clear();
-        Game::ActivityStaticData::Clear();
-        Game::EnergyCostStaticData::Clear();
-        Game::SceneClassStaticData::Table().Clear();
-        Game::SceneAreaStaticData::Table().Clear();
-        Game::SceneClassStarRewardStaticData::Table().Clear();
-    }
     // The one row of a table of one column.
     static std::shared_ptr<SceneStaticData> RowWith(const std::string& column, const std::string& cell) {
         SceneStaticData::InitStaticData("ID," + column + "\n7," + cell + "\n", true);
@@ -271,13 +264,8 @@ TEST_F(SceneTableTest, ChaptersAreasAndRewardsAreFoundByTheirKeys) {
 }
 
 // The shipped tables read as the demo chapters describe them.
-class DemoSceneTablesTest : public gc_test::EngineTest {
+class DemoSceneTablesTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
-    ~DemoSceneTablesTest() override {
-        SceneStaticData::Clear();
-        Game::EnergyCostStaticData::Clear();
-        Game::SceneClassStaticData::Table().Clear();
-    }
     static std::string Table(const char* path) {
         const auto text = eng::Resources::LoadText(path);
         return text ? text->text() : std::string();

@@ -49,6 +49,7 @@
 #include "support/PackageFolders.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct StarCase {
     const char* stars;
     int expected;
 };
-class SceneStarTest : public ::testing::TestWithParam<StarCase> {};
+class SceneStarTest : public ::testing::TestWithParam<StarCase>, public gc_test::FreshClientServices {};
 
 // A short star string or one with characters that are not digits counts them as 0.
 TEST_P(SceneStarTest, TheStarCountSumsTheFirstThreeDigits) {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Stars, SceneStarTest,
                                            StarCase{"1111", 3}, StarCase{"1", 1}, StarCase{"", 0}, StarCase{"1x1", 2},
                                            StarCase{"-11", 2}, StarCase{"92a", 11}));
 
-class LoadLevelInfoTest : public ::testing::Test {
+class LoadLevelInfoTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     LoadLevelInfoTest() {
         Game::SceneStaticData::InitStaticData(
@@ -112,8 +113,8 @@ protected:
     StageControlTest() {
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
+        gc_test::UseSetting<Game::NetworkSetting>();
         auto& services = Game::ClientServices::Current();
         services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
         StageControl::Install(services);
@@ -123,11 +124,7 @@ protected:
                 return true;
             });
     }
-    ~StageControlTest() override {
-        engine.reset();
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::NetworkSetting::SetInstance(nullptr);
-    }
+    ~StageControlTest() override { engine.reset(); }
     StageControl* Stage() {
         Game::GameControl* control = Game::GameControl::Instance();
         return control ? control->StageControl() : nullptr;
@@ -281,10 +278,7 @@ protected:
                 return true;
             });
     }
-    ~StageRoadTest() override {
-        gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt);
-        Game::SceneStaticData::Clear();
-    }
+    ~StageRoadTest() override { gc_test::Answer(Game::MessageBoxControl::PanelName, std::nullopt); }
     // Ready, with the table and the account in place (the start-up's own table load has run by then).
     StageControl* ReadyStage() {
         StageControl* stage = Stage();
@@ -519,13 +513,7 @@ protected:
         info.Level = 3;
         info.Energy = 18;
         info.FreeGold = 5;
-        Game::BuyEnergyPopupUIControl::Reset();
         return stage;
-    }
-    ~StageEntryCheckTest() override {
-        Game::EnergyCostStaticData::Clear();
-        Game::ActivityStaticData::Clear();
-        Game::BuyEnergyPopupUIControl::Reset();
     }
     Game::AccountData& Account() { return *Game::GameControl::Existing()->AccountManager->AccountData; }
     void Hold(const std::string& id, const std::string& stars, int today) {

@@ -65,10 +65,6 @@ protected:
         Game::EnergyCostStaticData::InitStaticData(StageReqTable("EnergyCost.txt"), true);
         RequestsServerTest::SetUp();
     }
-    void TearDown() override {
-        Game::SceneStaticData::Clear();
-        Game::EnergyCostStaticData::Clear();
-    }
 
     StageManager& Stages() { return *account->StageManager; }
     Game::SceneData* Held(const std::string& id) { return account->AccountData->GetSceneData(id).get(); }

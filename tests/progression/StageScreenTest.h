@@ -23,18 +23,19 @@
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/FakeWidgetServices.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/ScreenTest.h"
 
 namespace gc_test {
 
 // The stage screens on a client made ready with its start-up at defaults and, once ReadyAccount ran, a local
-// account at level 1 without records (no server). Pictures arrive at once; boxes wait for the test. Afterwards
-// the scene, chapter, area, star-reward and activity tables are emptied and the demo tables read again.
+// account at level 1 without records (no server). Pictures arrive at once; boxes wait for the test. The tables
+// the test reads end with its client services.
 class StageScreenTest : public ScreenTest {
 protected:
     StageScreenTest() {
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
+        gc_test::UseSetting<Game::NetworkSetting>();
         services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
         Game::StageControl::Install(services);
         AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
@@ -44,15 +45,7 @@ protected:
     ~StageScreenTest() override {
         engine.reset();
         LoadDemoTables();
-        Game::SceneStaticData::Clear();
-        Game::EnergyCostStaticData::Clear();
-        Game::ActivityStaticData::Clear();
-        Game::SceneClassStaticData::Table().Clear();
-        Game::SceneAreaStaticData::Table().Clear();
-        Game::SceneClassStarRewardStaticData::Table().Clear();
         Game::LobbyToolBar::SaveLoadActions().clear();
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::NetworkSetting::SetInstance(nullptr);
     }
 
     // Waits for the client to be ready and gives it the fresh account; false when it never got ready.

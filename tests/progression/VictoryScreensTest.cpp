@@ -46,6 +46,7 @@
 #include "stage/StarConditionStaticData.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/FakeWidgetServices.h"
 #include "support/client/ScreenTest.h"
 
@@ -92,8 +93,8 @@ constexpr const char* kVictoryScenes =
 class VictoryScreenTest : public gc_test::ScreenTest {
 protected:
     VictoryScreenTest() {
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-        Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
+        gc_test::UseSetting<Game::NetworkSetting>();
         services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
         Game::StageControl::Install(services);
         for (const char* name : {"lobby", "S1_1"})
@@ -109,13 +110,7 @@ protected:
         engine.reset();
         // Tables without a clear go back to the demo's; the others are emptied, as a fresh start-up finds them.
         gc_test::LoadDemoTables();
-        Game::SceneStaticData::Clear();
-        Game::EnergyCostStaticData::Clear();
-        Game::ActivityStaticData::Clear();
-        Game::LevelEventStaticData::Clear();
         Game::LobbyToolBar::SaveLoadActions().clear();
-        Game::MiscSetting::SetInstance(nullptr);
-        Game::NetworkSetting::SetInstance(nullptr);
     }
 
     bool Ready() {
@@ -483,12 +478,7 @@ protected:
         Game::CharacterLevelRefrenceStaticData::InitStaticData(
             "Group,Level,Exp\nG,1,100\nG,2,300\nG,3,600\nG,4,1000\nF,1,100\nF,2,100\nF,3,500\nF,4,900\n", true);
     }
-    ~VictoryRoleSlotTest() override {
-        engine.reset();
-        Game::CharacterClassRefrenceStaticData::Clear();
-        Game::CharacterLevelRefrenceStaticData::Clear();
-        Game::SceneStaticData::Clear();
-    }
+    ~VictoryRoleSlotTest() override { engine.reset(); }
     Game::EndGameRewardRoleExpObject* MakeSlot() {
         eng::GameObject* root = eng::ui::CreateUIObject("Slot", canvasObject);
         for (const char* name : {"MainObj", "NoRoleObj", "LevelUPAnimator"})

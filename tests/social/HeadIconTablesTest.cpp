@@ -22,10 +22,6 @@ protected:
         Game::HeadPicStaticData::InitStaticData(kHeadIconPics, true);
         Game::HeadFrameStaticData::InitStaticData(kHeadIconFrames, true);
     }
-    ~HeadIconTablesTest() override {
-        Game::HeadPicStaticData::Clear();
-        Game::HeadFrameStaticData::Clear();
-    }
     Game::HeadIconPaths& Paths() { return services.Get<Game::HeadIconPaths>(); }
 };
 

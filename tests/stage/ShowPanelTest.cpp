@@ -23,6 +23,7 @@
 #include "stage/ShowPanel.h"
 #include "stage/StageInstall.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/ScreenTest.h"
 
 namespace {
@@ -67,15 +68,12 @@ class ShowPlayerTest : public gc_test::ScreenTest {
 protected:
     ShowPlayerTest() {
         Game::InstallStage(services);
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
         Game::LocalizationText::InitStaticData(Game::Languages::ENG, kShowTexts, true);
         Game::LocalizationText::SetCurrentLanguage(Game::Languages::ENG);
         eng::AudioListener::SetVolume(1);
     }
-    ~ShowPlayerTest() override {
-        Game::LocalizationText::ResetAll();
-        Game::MiscSetting::SetInstance(nullptr);
-    }
+    ~ShowPlayerTest() override {}
 
     // Begins the show and steps until its panel is there.
     ShowPanel* Begin(std::shared_ptr<Game::ShowData> show) {

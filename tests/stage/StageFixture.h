@@ -17,6 +17,7 @@
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FakeSettings.h"
 
 namespace stage_test {
 
@@ -37,14 +38,11 @@ protected:
     StageTest() {
         eng::RegisterEngineComponents();
         Game::RegisterBattleComponents();
-        Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
+        gc_test::UseSetting<Game::MiscSetting>();
         stage = eng::GameObject::Create("BattleStage")->AddComponent<Game::BattleStageControl>();
         stage->SetEnabled(false);
     }
-    ~StageTest() override {
-        engine.reset();
-        Game::MiscSetting::SetInstance(nullptr);
-    }
+    ~StageTest() override { engine.reset(); }
 
     Game::LevelDesignControl* AddLevelDesign(const std::string& name = "LevelDesign") {
         auto* design = eng::GameObject::Create(name)->AddComponent<Game::LevelDesignControl>();

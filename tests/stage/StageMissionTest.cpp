@@ -11,6 +11,8 @@
 #include "engine/device/ServicesOverride.h"
 #include "stage/StageMissionControl.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FakeSettings.h"
 
 namespace {
 
@@ -183,9 +185,8 @@ TEST(StageMissionTest, KillsAndDamageFeedTheirWindowsAtTheStageClock) {
 
 // ---- debug lines ----
 
-class StageMissionLogTest : public gc_test::EngineTest {
+class StageMissionLogTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
-    ~StageMissionLogTest() override { Game::DebugInfoSetting::SetInstance(nullptr); }
     // The "[StageMission]" lines the events write with the switch and the platform given.
     std::vector<std::string> Lines(bool on, eng::device::Platform platform) {
         eng::device::ServicesOverride scope;
@@ -194,7 +195,7 @@ protected:
         scope.services().SetDevice(device);
         auto setting = std::make_shared<Game::DebugInfoSetting>();
         setting->ShowStageMissionLog = on;
-        Game::DebugInfoSetting::SetInstance(setting);
+        gc_test::UseSetting<Game::DebugInfoSetting>(setting);
         eng::log::Capture capture;
         StageMissionControl mission;
         mission.OnHIT(3);

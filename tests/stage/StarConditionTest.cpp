@@ -37,12 +37,6 @@ protected:
             "KEY@VALUE\nUI_Stage_ConditionFinish@OK\nUI_Stage_ConditionNoFinish@NO\n", true);
         StarConditionStaticData::InitStaticData("SceneID,Star\n", true);
     }
-    ~StarConditionTest() override {
-        StarConditionStaticData::InitStaticData("SceneID,Star\n", true);
-        Game::CharacterStaticData::InitStaticData("ID\n", true);
-        Game::AttributeStaticData::InitStaticData("ID\n", true);
-        Game::LocalizationText::ResetAll();
-    }
 
     StageMissionControl& Mission() { return *stage->StageMissionControl; }
 

@@ -10,6 +10,7 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
+#include "support/client/FakeSettings.h"
 
 namespace gc_test {
 
@@ -20,15 +21,13 @@ public:
     explicit LocalServerSession(devserver::DevServerOptions options) : server(std::move(options)) {
         started = server.Start();
         Game::WWWManager::Session.clear();
-        Game::JsonSerializer::ClearKeyMaps();
         auto setting = std::make_shared<Game::NetworkSetting>();
         setting->IP = server.Address();
-        Game::NetworkSetting::SetInstance(setting);
+        gc_test::UseSetting<Game::NetworkSetting>(setting);
     }
     ~LocalServerSession() {
         server.Stop();
         Game::WWWManager::Session.clear();
-        Game::NetworkSetting::SetInstance(nullptr);
     }
     // Options of a server without the short-key table, so that field names travel as they are.
     static devserver::DevServerOptions PlainNames() {

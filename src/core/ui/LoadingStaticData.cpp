@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
@@ -61,5 +62,10 @@ std::size_t LoadingStaticData::Count() {
 void LoadingStaticData::Clear() {
     Data().Clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kLoadingStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &LoadingStaticData::Clear);
+} // namespace
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/ClientServices.h"
 
@@ -61,5 +62,11 @@ void NameFilterStaticData::Clear() {
     Data().map.Clear();
     Data().words.clear();
 }
+
+namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kNameFilterStaticDataEndsWithTheRun =
+    RunState::AtNewRun(nullptr, &NameFilterStaticData::Clear);
+} // namespace
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "net/http/NetworkSetting.h"
 
+#include "core/ClientServices.h"
 #include "engine/assets/Resources.h"
 
 namespace Game {
@@ -7,22 +8,12 @@ namespace Game {
 ENG_RECORD_DEFINE(NetworkSetting, ENG_FIELD(IP), ENG_FIELD(Port), ENG_FIELD(CallPath), ENG_FIELD(PatchIP),
                   ENG_FIELD(PatchPort), ENG_FIELD(PatchAndroidPath), ENG_FIELD(PatchIOSPath))
 
-namespace {
-std::shared_ptr<NetworkSetting>& Held() {
-    static std::shared_ptr<NetworkSetting> setting;
-    return setting;
-}
-} // namespace
-
 NetworkSetting& NetworkSetting::Instance() {
-    auto& held = Held();
-    if (!held) held = eng::Resources::LoadSettings<NetworkSetting>(AssetName);
-    if (!held) held = std::make_shared<NetworkSetting>();
-    return *held;
-}
-
-void NetworkSetting::SetInstance(std::shared_ptr<NetworkSetting> setting) {
-    Held() = std::move(setting);
+    // Kept with the current run's client services: a fresh set (a new run, a test) reads the asset again.
+    return ClientServices::Current().Own<NetworkSetting>([] {
+        if (auto loaded = eng::Resources::LoadSettings<NetworkSetting>(AssetName)) return std::move(*loaded);
+        return NetworkSetting();
+    });
 }
 
 } // namespace Game

@@ -17,9 +17,6 @@ public:
 
     // Loads the asset at first use; a blank instance with the defaults below when it is missing or malformed.
     static NetworkSetting& Instance();
-    // Replaces the instance (the address override file, a redirect, tests); null loads the asset again at the
-    // next Instance().
-    static void SetInstance(std::shared_ptr<NetworkSetting> setting);
 
     std::string IP = DefaultAddress;
     int Port = 8088; // kept for the request layer; not used to build addresses

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/RunState.h"
 #include "core/ClientServices.h"
 #include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
@@ -15,6 +16,14 @@
 #include "net/json/JsonReply.h"
 
 namespace Game {
+
+namespace {
+// The session and the server's time belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kSessionEndsWithTheRun = RunState::AtNewRun(nullptr, [] {
+    WWWManager::Session.clear();
+    WWWManager::ServerUtcTimestamp.clear();
+});
+} // namespace
 
 using nlohmann::ordered_json;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/RunState.h"
+
 namespace Game {
 
 namespace {
@@ -32,6 +34,11 @@ std::string QuotedKey(std::string_view name) {
 } // namespace
 
 void JsonCompress::AddClass(const eng::reflect::RecordDesc& inClass) {
+    // The pairs belong to the run: a new run starts without any.
+    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&s_KeyMap, [] {
+        s_KeyMap.clear();
+        s_Count = 0;
+    });
     for (const eng::reflect::FieldDesc& f : inClass.Fields()) {
         if (f.NotMapped()) continue;
         std::string longKey = QuotedKey(f.name);
@@ -58,11 +65,6 @@ std::string JsonCompress::DeCompress(std::string_view inData) {
     for (const auto& [longKey, shortKey] : s_KeyMap)
         ReplaceAll(text, shortKey, longKey);
     return text;
-}
-
-void JsonCompress::Clear() {
-    s_KeyMap.clear();
-    s_Count = 0;
 }
 
 } // namespace Game

@@ -16,7 +16,8 @@ class JsonCompress {
 public:
     JsonCompress() = delete;
 
-    // Pairs of (long key text, short key text), both quote, name, quote, colon, in the order they were added.
+    // Pairs of (long key text, short key text), both quote, name, quote, colon, in the order they were added; a
+    // new run (RunState) starts without any.
     static const std::vector<std::pair<std::string, std::string>>& KeyMap() { return s_KeyMap; }
     // The next number to hand out.
     static int Count() { return s_Count; }
@@ -28,8 +29,6 @@ public:
     static std::string Compress(std::string_view inData);
     // Replaces every short key text by its long key text.
     static std::string DeCompress(std::string_view inData);
-    // Forgets every pair (tests).
-    static void Clear();
 
 private:
     static inline std::vector<std::pair<std::string, std::string>> s_KeyMap;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/RunState.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonMapContext.h"
@@ -145,6 +146,7 @@ std::string_view JsonSerializer::GetKey(std::string_view inField) {
 }
 
 void JsonSerializer::Enter(std::string name, std::string key) {
+    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&s_FieldNameToKeyMap, &ClearKeyMaps);
     s_FieldKeyToNameMap[key] = name;
     s_FieldNameToKeyMap.emplace(std::move(name), std::move(key));
     ++s_KeyGeneration;

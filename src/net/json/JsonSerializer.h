@@ -131,12 +131,13 @@ public:
 
     static const KeyMap& FieldNameToKeyMap() { return s_FieldNameToKeyMap; }
     static const KeyMap& FieldKeyToNameMap() { return s_FieldKeyToNameMap; }
-    // Changes each time pairs are added, so cached field lists pick up new keys.
+    // Changes each time pairs are added or dropped, so cached field lists pick up new keys.
     static std::uint64_t KeyGeneration() { return s_KeyGeneration; }
-    // Empties both maps. The client never removes pairs; tests and tools start from a clean table with it.
-    static void ClearKeyMaps();
 
 private:
+    // Empties both maps. The client never removes pairs within a run; the pairs belong to the run, so a new run
+    // (RunState) starts from an empty table.
+    static void ClearKeyMaps();
     static void Enter(std::string name, std::string key);
 
     static inline KeyMap s_FieldNameToKeyMap;

@@ -7,6 +7,7 @@
 #include "UiToolkitTest.h"
 #include "core/ui/InputCheckBox.h"
 #include "support/ScreenDriver.h"
+#include "support/client/ClientTest.h"
 #include "support/client/FakeClientLinks.h"
 #include "support/client/FakeConfirm.h"
 
@@ -167,10 +168,9 @@ struct FilterCase {
     bool accepted;
 };
 
-class NameFilterTest : public ::testing::TestWithParam<FilterCase> {
+class NameFilterTest : public ::testing::TestWithParam<FilterCase>, public gc_test::FreshClientServices {
 protected:
     void SetUp() override { Game::NameFilterStaticData::InitStaticData("ID,Word\n1,Bad\n2,\n3,Bad\n", true); }
-    void TearDown() override { Game::NameFilterStaticData::Clear(); }
 };
 
 TEST_P(NameFilterTest, RejectsBlanksAndListedWordsInAnyCase) {
@@ -183,13 +183,14 @@ INSTANTIATE_TEST_SUITE_P(Names, NameFilterTest,
                                            FilterCase{"Ba d", false}, FilterCase{"Hero", true}));
 
 TEST(NameFilter, WithBothListsEmptyOnlyABlankIsRejected) {
-    Game::NameFilterStaticData::Clear();
+    gc_test::FreshClientServices run;
     EXPECT_TRUE(Game::NameFilterStaticData::FilterCheck("Anyone"));
     EXPECT_FALSE(Game::NameFilterStaticData::FilterCheck("Any one"));
     EXPECT_FALSE(Game::NameFilterStaticData::FilterCheck(" "));
 }
 
 TEST(NameFilter, KeepsDuplicateWordsAndHandsTheLowerCasedNameToTheGeneralCheck) {
+    gc_test::FreshClientServices run;
     Game::NameFilterStaticData::InitStaticData("ID,Word\n1,Foo\n1,Bar\n", true);
     EXPECT_EQ(Game::NameFilterStaticData::FilterStringList(), (std::vector<std::string>{"Foo", "Bar"}));
     EXPECT_EQ(Game::NameFilterStaticData::Count(), 1u);
@@ -205,11 +206,9 @@ TEST(NameFilter, KeepsDuplicateWordsAndHandsTheLowerCasedNameToTheGeneralCheck) 
         }
     };
     auto refusing = std::make_shared<Refusing>();
-    gc_test::FreshClientServices fresh;
-    fresh.clientServices.Set<Game::BannedWordCheck>(refusing);
+    run.clientServices.Set<Game::BannedWordCheck>(refusing);
     EXPECT_FALSE(Game::NameFilterStaticData::FilterCheck("HeRo"));
     EXPECT_EQ(refusing->seen, "hero");
-    Game::NameFilterStaticData::Clear();
 }
 
 } // namespace ui_toolkit_test

@@ -6,6 +6,7 @@
 #include "core/MiscSetting.h"
 #include "core/widgets/AttrItem.h"
 #include "core/widgets/IconStarControl.h"
+#include "support/client/FakeSettings.h"
 
 namespace widget_test {
 
@@ -54,7 +55,7 @@ TEST_F(AttrItemAddValueTest, MissingPartsAreSkippedAndTheValueRowHidesItsSecondV
 TEST_F(AttrItemAddValueTest, StarsAreLitUpToTheCurrentCountAndHiddenPastTheMaximum) {
     auto settings = std::make_shared<Game::MiscSetting>();
     settings->Stars = {"Star/Lit", "Star/Dark"};
-    Game::MiscSetting::SetInstance(settings);
+    gc_test::UseSetting<Game::MiscSetting>(settings);
     auto* stars = eng::ui::CreateUIObject("Stars", canvasObject)->AddComponent<Game::IconStarControl>();
     for (int i = 0; i < 5; ++i) {
         stars->DisableStarList.emplace_back(eng::ui::AddControl<eng::ui::Image>("S", &stars->gameObject()));
@@ -67,7 +68,6 @@ TEST_F(AttrItemAddValueTest, StarsAreLitUpToTheCurrentCountAndHiddenPastTheMaxim
     stars->SetData(0, 0);
     for (auto& star : stars->DisableStarList)
         EXPECT_FALSE(star->gameObject().activeSelf());
-    Game::MiscSetting::SetInstance(nullptr);
 }
 
 } // namespace widget_test

@@ -150,7 +150,6 @@ TEST_F(LanguageSelectPanelTest, TheChatFormNamesAllLanguagesByTheLocalizedTextAn
     item->ChatSetData(Languages::DEU, Languages::COMPLEX);
     EXPECT_EQ(item->LanguageName->text, "Deutsch");
     EXPECT_FALSE(item->CheckMark->activeSelf());
-    Game::LocalizationText::ResetAll();
 }
 
 } // namespace widget_test

@@ -32,14 +32,12 @@ protected:
         scenes->names = {{"1-3", "Forest Gate"}};
         Game::ClientServices::Current().Set<Game::SceneLookup>(scenes);
         // An earlier suite in this process may have left other texts or another language current.
-        Game::LocalizationText::ResetAll();
         Game::LocalizationText::SetCurrentLanguage(Game::Languages::CHS);
         Game::LocalizationText::InitStaticData(Game::Languages::CHS,
                                                "KEY@VALUE\nUI_MsgBox_Msg@Note\nUI_Teaching_LockLevel@Level {0}\n"
                                                "UI_Teaching_LockMsg@Clear {0}\n",
                                                true);
     }
-    ~UILockFixture() override { Game::LocalizationText::ResetAll(); }
 
     UILockControl* Make(int required, const std::string& stage) {
         auto* object = eng::ui::CreateUIObject("Feature", canvasObject);

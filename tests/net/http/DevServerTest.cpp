@@ -18,6 +18,7 @@
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeClientLinks.h"
+#include "support/client/FakeSettings.h"
 
 using nlohmann::ordered_json;
 
@@ -31,16 +32,11 @@ class DevServerTest : public gc_test::EngineTest, public gc_test::FreshClientSer
 protected:
     DevServerTest() : server(Options()) {
         started = server.Start();
-        WWWManager::Session.clear();
         auto setting = std::make_shared<Game::NetworkSetting>();
         setting->IP = server.Address();
-        Game::NetworkSetting::SetInstance(setting);
+        gc_test::UseSetting<Game::NetworkSetting>(setting);
     }
-    ~DevServerTest() override {
-        server.Stop();
-        WWWManager::Session.clear();
-        Game::NetworkSetting::SetInstance(nullptr);
-    }
+    ~DevServerTest() override { server.Stop(); }
     static devserver::DevServerOptions Options() {
         devserver::DevServerOptions options;
         options.patchVersions = {"1.0.3"};

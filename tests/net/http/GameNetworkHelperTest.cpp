@@ -20,6 +20,7 @@
 #include "net/http/WWWManager.h"
 #include "support/client/FakeClientLinks.h"
 #include "support/client/FakeConfirm.h"
+#include "support/client/FakeSettings.h"
 
 using nlohmann::ordered_json;
 
@@ -49,19 +50,12 @@ protected:
           }) {
         application = std::make_shared<eng::device::FakeApplication>();
         services.services().SetApplication(application);
-        WWWManager::Session.clear();
         auto setting = std::make_shared<Game::NetworkSetting>();
         setting->IP = server.Address();
-        Game::NetworkSetting::SetInstance(setting);
+        gc_test::UseSetting<Game::NetworkSetting>(setting);
         GameNetworkHelper::Install(*WWWManager::Instance());
         GameNetworkHelper::InstallSessionErrorBox(Game::ClientServices::Current());
         Game::ClientServices::Current().Set<Game::NetworkAccountLinks>(account);
-        Game::LocalizationText::ResetAll();
-    }
-    ~GameNetworkHelperTest() override {
-        WWWManager::Session.clear();
-        Game::NetworkSetting::SetInstance(nullptr);
-        Game::LocalizationText::ResetAll();
     }
 
     void LoadTexts() {

@@ -9,6 +9,7 @@
 #include "net/http/HttpClient.h"
 #include "net/http/HttpManager.h"
 #include "net/json/JsonSerializer.h"
+#include "support/client/ClientTest.h"
 
 using nlohmann::ordered_json;
 
@@ -25,7 +26,7 @@ std::string FileBytes(std::size_t size) {
 }
 
 // A patch-server and game-server stand-in on loopback.
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     HttpClientTest()
         : file(FileBytes(200000)), server([this](httplib::Server& s) {
@@ -224,7 +225,6 @@ TEST_F(HttpClientTest, AManagerWithAPlainClientCallsBackBeforeRequestReturns) {
     std::shared_ptr<ordered_json> result;
     manager.Request("A.B", ordered_json{{"X", 1}},
                     [&](auto, std::shared_ptr<ordered_json> r) { result = std::move(r); });
-    Game::JsonSerializer::ClearKeyMaps();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->dump(), R"({"Money":3})");
     std::lock_guard lock(mutex);

@@ -21,6 +21,7 @@
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeClientLinks.h"
+#include "support/client/FakeSettings.h"
 
 using nlohmann::ordered_json;
 
@@ -63,16 +64,9 @@ protected:
                   response.set_content(reply, "text/plain");
               });
           }) {
-        WWWManager::Session.clear();
-        WWWManager::ServerUtcTimestamp.clear();
         auto setting = std::make_shared<Game::NetworkSetting>();
         setting->IP = server.Address();
-        Game::NetworkSetting::SetInstance(setting);
-    }
-    ~RequestLayerTest() override {
-        WWWManager::Session.clear();
-        Game::NetworkSetting::SetInstance(nullptr);
-        Game::JsonSerializer::ClearKeyMaps();
+        gc_test::UseSetting<Game::NetworkSetting>(setting);
     }
 
     void Answer(int newStatus, std::string text) {

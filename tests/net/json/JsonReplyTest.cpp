@@ -21,6 +21,7 @@
 #include "net/json/JsonCompressKeyReplace.h"
 #include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
+#include "support/client/ClientTest.h"
 
 namespace json_reply_test {
 
@@ -213,13 +214,9 @@ const ShapeCase kShapes[] = {
     {"a number out of the double range", kKeys, R"({"Gold":1e400})", false},
 };
 
-class JsonReplyShapes : public ::testing::TestWithParam<ShapeCase> {
+class JsonReplyShapes : public ::testing::TestWithParam<ShapeCase>, public gc_test::FreshClientServices {
 protected:
-    void SetUp() override {
-        JsonSerializer::ClearKeyMaps();
-        JsonSerializer::ReadMatchString(GetParam().keys);
-    }
-    void TearDown() override { JsonSerializer::ClearKeyMaps(); }
+    void SetUp() override { JsonSerializer::ReadMatchString(GetParam().keys); }
 };
 
 TEST_P(JsonReplyShapes, GivesTheRecordAndTheErrorsOfTheDocumentRoad) {
@@ -254,13 +251,9 @@ TEST_P(JsonReplyShapes, BuildsTheDocumentTheDocumentParserBuilds) {
 
 INSTANTIATE_TEST_SUITE_P(Table, JsonReplyShapes, ::testing::ValuesIn(kShapes));
 
-class JsonReplyTest : public ::testing::Test {
+class JsonReplyTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
-    void SetUp() override {
-        JsonSerializer::ClearKeyMaps();
-        JsonSerializer::ReadMatchString(kKeys);
-    }
-    void TearDown() override { JsonSerializer::ClearKeyMaps(); }
+    void SetUp() override { JsonSerializer::ReadMatchString(kKeys); }
 };
 
 TEST_F(JsonReplyTest, ReadsTopMembersByTheirNamesBeforeAndAfterExpansion) {

@@ -13,11 +13,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/RunState.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "net/json/JsonSerializer.h"
+#include "support/client/ClientTest.h"
 
 namespace json_mapper_test {
 
@@ -101,13 +103,9 @@ eng::DateTime Local(int y, int mo, int d, int h, int mi, int s) {
 }
 
 // Name and Level have short keys; nothing else does.
-class JsonMapperTest : public ::testing::Test {
+class JsonMapperTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
-    void SetUp() override {
-        JsonSerializer::ClearKeyMaps();
-        JsonSerializer::ReadMatchString("Name,n\nLevel,lv\n");
-    }
-    void TearDown() override { JsonSerializer::ClearKeyMaps(); }
+    void SetUp() override { JsonSerializer::ReadMatchString("Name,n\nLevel,lv\n"); }
 };
 
 // ---- writing ----
@@ -384,7 +382,7 @@ TEST_F(JsonMapperTest, ReadsBackWhatItWrote) {
 }
 
 TEST_F(JsonMapperTest, UsesFieldNamesUntilTheTableIsLoaded) {
-    JsonSerializer::ClearKeyMaps();
+    Game::RunState::NewRun(); // a new run starts with nothing
     Sample s;
     s.Name = "a";
     EXPECT_TRUE(JsonSerializer::SerializeToJson(s).contains("Name"));

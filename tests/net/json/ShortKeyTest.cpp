@@ -16,6 +16,7 @@
 #include "net/json/JsonKeyTable.h"
 #include "net/json/JsonSerializer.h"
 #include "support/SourceDir.h"
+#include "support/client/ClientTest.h"
 
 namespace short_key_test {
 
@@ -38,10 +39,8 @@ Map Sorted(const JsonSerializer::KeyMap& m) {
     return Map(m.begin(), m.end());
 }
 
-class ShortKeyTest : public ::testing::Test {
+class ShortKeyTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
-    void SetUp() override { JsonSerializer::ClearKeyMaps(); }
-    void TearDown() override { JsonSerializer::ClearKeyMaps(); }
 };
 
 struct TableCase {
@@ -153,7 +152,6 @@ TEST(JsonCompressTest, ReplacesRegisteredKeysAndDropsTheirZeroMembers) {
     Game::JsonCompress::AddClass(eng::reflect::RecordOf<short_key_test::Pair>());
     EXPECT_EQ(Game::JsonCompress::Compress(R"({"Id":0,"Count":2})"), R"({"1":2})");
     EXPECT_EQ(Game::JsonCompress::DeCompress(R"({"0":5,"1":2})"), R"({"Id":5,"Count":2})");
-    Game::JsonCompress::Clear();
 }
 
 } // namespace

@@ -53,6 +53,7 @@
 #include "stage/StageInstall.h"
 #include "stage/StageMissionControl.h"
 #include "support/SourceDir.h"
+#include "support/client/FakeSettings.h"
 
 namespace gc_test {
 
@@ -87,8 +88,8 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     services.Set<Game::StaticDataLoading>(std::make_shared<Game::StaticDataLoading::Default>());
     services.Set<Game::PatchSteps>(std::make_shared<Game::PatchSteps::Default>());
     Game::InstallAccountGameState(services);
-    Game::MiscSetting::SetInstance(std::make_shared<Game::MiscSetting>());
-    Game::NetworkSetting::SetInstance(std::make_shared<Game::NetworkSetting>());
+    gc_test::UseSetting<Game::MiscSetting>();
+    gc_test::UseSetting<Game::NetworkSetting>();
     Game::StageControl::Install(services);
     eng::InstallTemplateScenes(*engine);
 
@@ -114,8 +115,6 @@ void BattlePlayTest::LoadTables() {
 
 BattlePlayTest::~BattlePlayTest() {
     engine.reset();
-    Game::MiscSetting::SetInstance(nullptr);
-    Game::NetworkSetting::SetInstance(nullptr);
     eng::Folders::SetResources("");
 }
 

@@ -52,7 +52,6 @@ public:
         canvasObject = canvas.object;
         main = canvas.registry;
     }
-    ~ScreenScene() { Game::LocalizationText::ResetAll(); }
 
     // Texts of the current language for the keys (formats included), so tests read what the player reads.
     static void UseTexts(const std::string& lines) {
