@@ -46,6 +46,8 @@ public:
     // provide it).
     void OnActivityShop(const std::string& itemId);
     const std::vector<eng::Ref<eng::Component>>& PanelHistory() const { return _PanelHistory; }
+    // Whether the history holds a panel.
+    bool HasAnyPanelOnMainPanel() const { return !_PanelHistory.empty(); }
 
     // Installs back, home and the activity shop as the item screens' LobbyBarMoves service (on the bar that exists
     // then).
