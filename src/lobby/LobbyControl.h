@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "lobby/LobbyEquip3DModelControl.h"
+#include "lobby/LobbyPet3DModelControl.h"
 
 namespace eng {
 class GameObject;
@@ -35,11 +37,16 @@ ENG_REGISTER_COMPONENT(LobbyCharacterControl)
 class LobbyControl : public eng::Component {
 public:
     eng::Ref<Game::LobbyCharacterControl> LobbyCharacterControl;
+    // The pet and equipment viewers; none until the lobby scene holds them.
+    eng::Ref<Game::LobbyPet3DModelControl> LobbyPet3DModelControl;
+    eng::Ref<Game::LobbyEquip3DModelControl> LobbyEquip3DModelControl;
     // The fighter shown in the lobby's model view, or none.
     eng::Ref<Game::CharacterControl> TargetCharacterControl;
 
     // The lobby controller of the running lobby scene, or none.
     static LobbyControl* Instance();
+    // Readies the viewers; called once by the main screen's entry sequence. The least form does nothing.
+    void Init() {}
 
     std::string_view TypeName() const override { return "LobbyControl"; }
     bool WantsUpdate() const override { return false; }
