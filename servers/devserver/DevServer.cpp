@@ -34,6 +34,7 @@
 #include "devserver/PetSendEnergyHandler.h"
 #include "devserver/PortalStub.h"
 #include "devserver/PushNotificationHandler.h"
+#include "devserver/QuestHandler.h"
 #include "devserver/RoleHandler.h"
 #include "devserver/RuneHandler.h"
 #include "devserver/SdkHandler.h"
@@ -111,6 +112,7 @@ struct DevServer::Impl {
         FriendHandler::Register(routes);
         ActivityHandler::Register(routes);
         NewStoreHandler::Register(routes);
+        QuestHandler::Register(routes);
         PVEHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;

@@ -47,10 +47,23 @@ DevReply BuyItem(const DevReader& request, DevAccount& account, DevStore&) {
          {"Items", ordered_json::array({{{"_StaticID", Game::ItemStaticData::EnergyItemID}, {"Count", row->Count}}})}});
 }
 
+// "NewStoreHandler.QueryStoreProducts": the account's product and reset records; the demo keeps none, so every
+// product is at its first price.
+DevReply QueryStoreProducts(const DevReader&, DevAccount&, DevStore&) {
+    return DevReply::Object({{"Products", ordered_json::array()}, {"ResetCount", ordered_json::array()}});
+}
+
+// "NewStoreHandler.QueryShowData": the gift store's records of the account; the demo runs no gift store.
+DevReply QueryShowData(const DevReader&, DevAccount&, DevStore&) {
+    return DevReply::Object({{"RecordList", ordered_json::array()}});
+}
+
 } // namespace
 
 void NewStoreHandler::Register(DevRouteTable& table) {
     table.Add("NewStoreHandler.BuyItem", WithAccount(&BuyItem));
+    table.Add("NewStoreHandler.QueryStoreProducts", WithAccount(&QueryStoreProducts));
+    table.Add("NewStoreHandler.QueryShowData", WithAccount(&QueryShowData));
 }
 
 } // namespace devserver

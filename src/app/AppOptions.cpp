@@ -16,7 +16,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--streaming", o.streamingDir, "Packaged (streaming) files folder");
     cli.add_option("--resources", o.resourcesDir, "Built-in resources folder");
     cli.add_option("--until", o.until, "Exit 0 once this point is reached")
-        ->check(CLI::IsMember({"boot", "ready", "lobby", "result"}));
+        ->check(CLI::IsMember({"boot", "ready", "lobby", "home", "result"}));
     cli.add_option("--timeout", o.timeoutSeconds, "Give up with a non-zero exit after this many seconds")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--answer", o.answer, "How a headless run answers Yes/No boxes")

@@ -15,7 +15,7 @@ struct AppOptions {
     std::string dataDir;     // persistent data folder
     std::string streamingDir;
     std::string resourcesDir;
-    std::string until;          // "boot", "ready", "lobby" or "result": exit 0 once reached; empty: run until quit
+    std::string until; // "boot", "ready", "lobby", "home" or "result": exit 0 once reached; empty: run until quit
     double timeoutSeconds = 0;  // give up (non-zero exit) after this long; 0: never
     std::string answer = "yes"; // how a headless run answers Yes/No boxes
     std::string name = "Hero";  // the name a headless run enters for a new account

@@ -30,12 +30,14 @@
 #include "equipment/EquipmentInstall.h"
 #include "items/ItemsInstall.h"
 #include "lobby/LobbyInstall.h"
+#include "lobby/LobbyMainUIControl.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "pets/PetsInstall.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
+#include "quests/QuestsInstall.h"
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
 #include "social/SocialInstall.h"
@@ -179,6 +181,11 @@ void ClientApp::Start() {
                                Game::StageControl* stage = Game::StageControl::Instance();
                                return stage && stage->IsLevelLoaded();
                            }});
+    // The lobby's main screen is up: its entry sequence has run to its end.
+    milestones_.push_back({"home", [] {
+                               Game::LobbyMainUIControl* home = Game::LobbyMainUIControl::Instance();
+                               return home && home->IsStartLobbyDone && home->gameObject().activeInHierarchy();
+                           }});
     // The server has answered the end of the stage that was entered: its record or its failure log.
     milestones_.push_back({"result", [] { return LastStageEnd() != nullptr; }});
     eng::log::Info("game-client started{}{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
@@ -204,6 +211,7 @@ void ClientApp::Boot() {
     Game::InstallEquipment(services);
     Game::InstallRunes(services);
     Game::InstallShops(services);
+    Game::InstallQuests(services);
     Game::InstallLobby(services);
     Game::InstallProgression(services);
     Game::InstallDevtools(services);

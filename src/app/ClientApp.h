@@ -67,7 +67,7 @@ public:
     eng::Engine* Engine() const { return engine_.get(); }
     // The client's services; null before Start.
     Game::ClientServices* Services() const { return services_.get(); }
-    // Whether a milestone ("boot", "ready", "lobby") has been reached.
+    // Whether a milestone ("boot", "ready", "lobby", "home", "result") has been reached.
     bool Reached(const std::string& name) const;
 
     // A named point of the run ("boot", "ready", "lobby"), how to tell it was reached, and the wall time at

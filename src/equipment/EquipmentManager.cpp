@@ -148,6 +148,10 @@ void EquipmentManager::EquipPet(const N_EquipPetData& assignment, std::function<
     }
 }
 
+bool EquipmentManager::IsAnyItemCanEquipOrUpgrade(const std::string& /*inSlotKind*/, bool /*includeUpgrade*/) const {
+    return false;
+}
+
 bool EquipmentManager::EquipCanUpgrade(const ItemPtr& item) const {
     if (!item || !item->EquipData) return false;
     const auto step = item->EquipData->EquipClassStaticData();

@@ -52,6 +52,10 @@ public:
     // material (unstackable ones counted among the free pieces other than this one, stackable ones on the first
     // owned stack).
     bool EquipCanUpgrade(const ItemPtr& item) const;
+    // Whether some item of the slot kind ("Pet", ...) can be worn by or upgraded on a holder (with
+    // `includeUpgrade`, upgrades count). The least form the lobby's pet badge reads: false until the equipment
+    // red points land.
+    bool IsAnyItemCanEquipOrUpgrade(const std::string& inSlotKind, bool includeUpgrade) const;
     // Set id to the number of worn pieces of it (pieces of no set under the empty text); empty for an unknown role.
     std::map<std::string, int> GetEquipSetCount(const std::string& roleId, const ItemList& items) const;
 

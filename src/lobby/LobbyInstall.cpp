@@ -4,9 +4,19 @@
 
 #include "core/ClientServices.h"
 #include "core/ui/LobbyBarView.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "events/BattlePassUIControl.h"
+#include "lobby/DescriptionPanel.h"
 #include "lobby/LobbyBgStaticData.h"
+#include "lobby/LobbyControl.h"
+#include "lobby/LobbyEquip3DModelControl.h"
+#include "lobby/LobbyFullScreenControl.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "lobby/LobbyPet3DModelControl.h"
+#include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "pets/PetPuppetControl.h"
 
 namespace Game {
 
@@ -23,6 +33,18 @@ public:
 void InstallLobby(ClientServices& services) {
     LobbyBgStaticData::RegisterParseEntry();
     LobbyToolBar::InstallItemLinks(services);
+    // The lobby scene's components and the panels its screens open.
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<LobbyMainUIControl>();
+    registry.Register<LobbyFullScreenControl>();
+    registry.Register<LobbyRoleControl>();
+    registry.Register<LobbyControl>();
+    registry.Register<LobbyCharacterControl>();
+    registry.Register<LobbyPet3DModelControl>();
+    registry.Register<LobbyEquip3DModelControl>();
+    registry.Register<PetPuppetControl>();
+    registry.Register<DescriptionPanel>();
+    registry.Register<BattlePassUIControl>();
     // Toasts that ask for it rise over the lobby's top bar.
     services.Set<LobbyBarView>(std::make_shared<TopBarView>());
 }

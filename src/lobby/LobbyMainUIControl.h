@@ -1,30 +1,197 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "pets/PetPuppetControl.h"
 
 namespace Game {
 
-// The lobby main screen. So far only its static instance, the card-colour pictures other widgets index and its
-// music.
-class LobbyMainUIControl final : public eng::Component {
+class AccountData;
+class AccountManager;
+
+// The lobby main screen: the component of the home panel, one per load of the lobby scene. It runs the
+// enter-lobby sequence (StartLobby, on the client object so that it outlives a hidden screen), starts the role,
+// red-point and feature-switch routines at every activation, and once a second (after GameReady) copies the
+// red-point flags to their badges, steps the marquee, checks the hourly pet gift, counts down the offers and opens
+// the battle pass a finished stage asked for. Widget references left unset in the scene bind to the objects named
+// as the fields. Main thread only.
+class LobbyMainUIControl final : public Panel<LobbyMainUIControl> {
 public:
-    // Sprite names indexed by card colour.
-    std::vector<std::string> CardColorIcon;
-    // The lobby music, played again when a story show closes in the lobby.
+    // ---- widgets ----
+    // The lobby music, played when the screen starts and again when a story show closes in the lobby.
     std::string BGM;
+    eng::Ref<eng::GameObject> LobbyRole;
+    eng::Ref<Game::PetPuppetControl> PetPuppet;
+    eng::Ref<eng::GameObject> PetFeelObject;
+    eng::Ref<eng::GameObject> TouchHeadObject;
+    eng::Ref<eng::ui::Text> TouchHeadResetButtonText;
+    eng::Ref<eng::ui::Button> TouchHeadResetButton;
+    eng::Ref<eng::ui::Button> FeelInfoButton;
+    eng::Ref<eng::GameObject> Remind_BusinessActivity;
+    eng::Ref<eng::GameObject> Remind_SenveDay;
+    eng::Ref<eng::GameObject> Remind_ActivitySevenDay;
+    eng::Ref<eng::GameObject> Remind_ReturnSevenDay;
+    eng::Ref<eng::GameObject> Remind_FirstAddGoldReward;
+    eng::Ref<eng::GameObject> Remind_CustomStore;
+    eng::Ref<eng::GameObject> Remind_Store;
+    eng::Ref<eng::GameObject> LittleMaryRemind;
+    eng::Ref<eng::GameObject> Remind_Pet;
+    // Written by the red-point refreshes.
+    eng::Ref<eng::GameObject> Remind_Friend;
+    eng::Ref<eng::GameObject> Remind_Mail;
+    eng::Ref<eng::GameObject> Remind_Character;
+    eng::Ref<eng::GameObject> Button_SenveDay;
+    eng::Ref<eng::GameObject> Button_ActivitySevenDay;
+    eng::Ref<eng::GameObject> Button_ReturnSevenDay;
+    eng::Ref<eng::GameObject> Button_FirstAddGoldReward;
+    eng::Ref<eng::GameObject> LittleMaryButton;
+    eng::Ref<eng::GameObject> CustomStoreButton;
+    eng::Ref<eng::GameObject> AnnounceButton;
+    eng::Ref<eng::GameObject> AdMobButton;
+    eng::Ref<eng::GameObject> GuildButton;
+    eng::Ref<eng::ui::Text> AdMobNextTime;
+    eng::Ref<eng::GameObject> HolidayButton;
+    std::vector<eng::Ref<eng::GameObject>> HolidayButtons;
+    eng::Ref<eng::GameObject> NewQuestButton;
+    eng::Ref<eng::GameObject> PetGiftButton;
+    eng::Ref<eng::GameObject> FennockBindAccountButton;
+    // Sprite names indexed by card colour, and the head picture of a player without one.
+    std::vector<std::string> CardColorIcon;
+    std::string DefaultHeadPic;
+    std::map<std::string, eng::Ref<eng::GameObject>> PlayerPrefabMap;
+
+    // ---- marquees (thin until the marquees land) ----
+    eng::Ref<eng::GameObject> MsgBg;
+    eng::Ref<eng::GameObject> MarqueeUIControl_System;
+    // The bottom chat line list.
+    eng::Ref<eng::GameObject> MarqueeUIBottom;
+    eng::Ref<eng::Animator> animator;
+    int marqueeLastIndex = 0;
+    float _MarqueeMessageCD = 0;
+
+    // ---- offers and shop tip (thin until the offers land) ----
+    eng::Ref<eng::GameObject> LimitProductButton;
+    eng::Ref<eng::ui::Text> LimitProductEndTime;
+    eng::Ref<eng::GameObject> ShopTipObj;
+    eng::Ref<eng::ui::Text> ShopTipText;
+
+    // ---- timing ----
+    // Engine time of the next once-a-second tick.
+    float _NextUpdateTime = 1;
+    // Next time of the periodic red-point refresh; set to 0 when the screen starts.
+    float m_NextRefreshTime = 0;
+    float NextRefreshTime() const { return m_NextRefreshTime; }
+    void SetNextRefreshTime(float value) { m_NextRefreshTime = value; }
+
+    // ---- red-point and button flags, written by the red-point refreshes ----
+    bool IsShowSignReward_Month_Remind = false;
+    bool IsShowMonthCard_Remind = false;
+    bool IsShowLuckyCat_Remind = false;
+    bool IsShowDoubleAddGold_Remind = false;
+    bool IsShowAddGoldReward_A_Remind = false;
+    bool IsShowAddGoldReward_B_Remind = false;
+    bool IsShowAddGoldReward_C_Remind = false;
+    bool IsShowGrowthPlan_Remind = false;
+    bool IsShowCostGoldReward_Remind = false;
+    bool IsShowOnlineReward_NewAccount_Remind = false;
+    bool IsShowOnlineReward_Remind = false;
+    bool IsShowAddGoldRank_Remind = false;
+    bool IsShowAddGoldContinue_Remind = false;
+    bool IsShowFBShare_Remind = false;
+    bool IsShowSignReward_Remind = false;
+    bool IsShowSignReward_Button = false;
+    bool IsShowActivitySignReward_Remind = false;
+    bool IsShowActivitySignReward_Button = false;
+    bool IsShowReturnSignReward_Remind = false;
+    bool IsShowReturnSignReward_Button = false;
+    bool IsShowFirstAddGold_Button = false;
+    bool IsShowFirstAddGold_Remind = false;
+    bool IsShowCustomStore_Remind = false;
+    bool IsShowStoreRemind = false;
+    bool IsShowLittleMary_Button = false;
+    bool IsShowLittleMary_Remind = false;
+
+    // The entry sequence has run to its end (the lobby's main screen is up).
+    bool IsStartLobbyDone = false;
 
     // The screen while it exists, else null.
     static LobbyMainUIControl* Instance();
+    // The client object's account data and account model; null without them.
+    std::shared_ptr<Game::AccountData> AccountData() const;
+    Game::AccountManager* AccountManager() const;
 
-    std::string_view TypeName() const override { return "LobbyMainUIControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+    // ---- life cycle ----
+    bool WantsUpdate() const override { return true; }
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    // The enter-lobby sequence (16 steps); started once per screen on the client object. It ends early when the
+    // screen is destroyed meanwhile.
+    eng::Routine StartLobby();
+    // At every activation: the guild button follows its switch once GameReady holds.
+    eng::Routine GameReadyProcess();
+    // At every activation: the lobby role and background, one frame after GameReady holds and the loading panel
+    // is gone.
+    eng::Routine LoadLobbyRole();
+    // The once-a-second work, in order.
+    void OnSecond();
+
+    // ---- pet gift and pet widgets ----
+    void ProcessPetGift();
+    void OnPetEnergyGift();
+    void OnResetPetTouchHead();
+    void OnFeelInfoUI();
+    void RefreshPet();
+
+    // Hides the new-account quest button once both final rewards and every new-account quest are taken.
+    void RefreshNewQuest();
+    // Empties HolidayButtons and hides HolidayButton.
+    void ProcessActivity();
+    // GameReady holds and the stored "UISeeItemUID" (default 0) is below the account's ItemNextUID.
+    bool IsNewItem() const;
+    void PreLoadUI() {}
+
+    // ---- marquees (thin forms) ----
+    void ProcessMarqueeBar();
+    void ProcessMarqueeMessage();
+    void ReSetMarquee();
+    // Empties the bottom chat line list.
+    void ClearMarqueeUIBottom();
+    int MarqueeBarSteps = 0;
+    int MarqueeMessageRefills = 0;
+
+    // ---- offers, adverts, daily popups and shop tip (thin forms) ----
+    void UpdateLimitTime() {}
+    void ProcessCustomStoreADOnLogin() { ++LoginADChecks; }
+    void ProcessStoreADOnLobby() { ++LobbyADChecks; }
+    void ShowStoreAD() {}
+    void ProcessAnnonuceUI() { ++AnnounceChecks; }
+    void CompanyProductUI() {}
+    void OnAnnounceUIClose() {}
+    void ProcessLobbyShopTip() {}
+    int LoginADChecks = 0;
+    int LobbyADChecks = 0;
+    int AnnounceChecks = 0;
+
+    // ---- red points (thin forms) ----
+    // The periodic red-point refresh, started at every activation.
+    eng::Routine RefreshRemind();
+    void RefreshRemind_BusinessActivity() { ++BusinessActivityRefreshes; }
+    int BusinessActivityRefreshes = 0;
 
     // Feature buttons (LobbyMainButtons.cpp)
     // Binds each Button under the child "FeatureButtons" whose object is named as a handler below to that handler;
@@ -71,8 +238,27 @@ public:
     void OnStoreADClick();
     void OnShowAd();
     // End of feature buttons
+
+protected:
+    void OnAwake() override;
+
+private:
+    // The game clock's hour at the last tick; -1 before the first.
+    int _LastGiftHour = -1;
 };
-ENG_RECORD(LobbyMainUIControl, ENG_FIELD(CardColorIcon), ENG_FIELD(BGM))
+ENG_RECORD(LobbyMainUIControl, ENG_FIELD(BGM), ENG_FIELD(LobbyRole), ENG_FIELD(PetPuppet), ENG_FIELD(PetFeelObject),
+           ENG_FIELD(TouchHeadObject), ENG_FIELD(TouchHeadResetButtonText), ENG_FIELD(TouchHeadResetButton),
+           ENG_FIELD(FeelInfoButton), ENG_FIELD(Remind_BusinessActivity), ENG_FIELD(Remind_SenveDay),
+           ENG_FIELD(Remind_ActivitySevenDay), ENG_FIELD(Remind_ReturnSevenDay), ENG_FIELD(Remind_FirstAddGoldReward),
+           ENG_FIELD(Remind_CustomStore), ENG_FIELD(Remind_Store), ENG_FIELD(LittleMaryRemind), ENG_FIELD(Remind_Pet),
+           ENG_FIELD(Remind_Friend), ENG_FIELD(Remind_Mail), ENG_FIELD(Remind_Character), ENG_FIELD(Button_SenveDay),
+           ENG_FIELD(Button_ActivitySevenDay), ENG_FIELD(Button_ReturnSevenDay), ENG_FIELD(Button_FirstAddGoldReward),
+           ENG_FIELD(LittleMaryButton), ENG_FIELD(CustomStoreButton), ENG_FIELD(AnnounceButton), ENG_FIELD(AdMobButton),
+           ENG_FIELD(GuildButton), ENG_FIELD(AdMobNextTime), ENG_FIELD(HolidayButton), ENG_FIELD(HolidayButtons),
+           ENG_FIELD(NewQuestButton), ENG_FIELD(PetGiftButton), ENG_FIELD(FennockBindAccountButton),
+           ENG_FIELD(CardColorIcon), ENG_FIELD(DefaultHeadPic), ENG_FIELD(MsgBg), ENG_FIELD(MarqueeUIControl_System),
+           ENG_FIELD(MarqueeUIBottom), ENG_FIELD(LimitProductButton), ENG_FIELD(LimitProductEndTime),
+           ENG_FIELD(ShopTipObj), ENG_FIELD(ShopTipText))
 ENG_REGISTER_COMPONENT(LobbyMainUIControl)
 
 } // namespace Game

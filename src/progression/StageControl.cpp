@@ -529,8 +529,7 @@ eng::Routine StageControl::CoLoadLevel(LoadingType inLoadingType, bool IsRestart
         OnSceneMissing(levelName);
         co_return;
     }
-    // Back in the lobby: the screens a battle screen asked for open again.
-    if (levelName == LobbySceneName) LobbyToolBar::LoadPrePanel(nullptr);
+    // Back in the lobby, the main screen's entry sequence reopens the screens a battle screen asked for.
 }
 
 void StageControl::OnSceneMissing(const std::string& levelName) {

@@ -10,9 +10,12 @@ namespace Game {
 
 class AccountManager;
 class BattlePassData;
+class NewQuestReward;
+class QuestData;
 
-// The quest manager: the local progress hook and the battle-pass records. The least form the account root
-// builds: quests and their screens land with the quests subsystem.
+// The quest manager: the local progress hook, the account's quest list, the new-account reward record and the
+// battle-pass records. The least form the account root builds: quest rules and screens land with the quests
+// subsystem.
 class QuestManager {
 public:
     enum class QuestType {
@@ -61,6 +64,15 @@ public:
     // The local progress hook every feature calls after a local change. Kept in ProgressLog until the quest
     // rules land.
     void ProcessQuestProgress(QuestType type, long long value, long long value2 = 0);
+    static constexpr const char* QueryAllQuestRoute = "QuestHandler.QueryAllQuest";
+    static constexpr const char* GetNewQuestRewardGetDataRoute = "QuestHandler.GetNewQuestRewardGetData";
+
+    // "QuestHandler.QueryAllQuest" with the account id: a reply rebuilds Quests. Calls back on success and on
+    // failure alike.
+    void QueryAllQuest(std::function<void()> inCallback);
+    // "QuestHandler.GetNewQuestRewardGetData": the callback gets which new-account rewards were taken, or null on
+    // an error.
+    void GetNewQuestRewardGetData(std::function<void(std::shared_ptr<Game::NewQuestReward>)> inCallback);
     // "BattlePassHandler.QuerryBattlePassData": the reply replaces BattlePassData; calls back on any reply.
     void QuerryBattlePassData(std::function<void()> callback = {});
     // "BattlePassHandler.QuerryBattlePassBuyRecord": the reply replaces the month record; calls back on any reply.
@@ -68,6 +80,8 @@ public:
 
     AccountManager& Account;
     std::vector<std::shared_ptr<nlohmann::ordered_json>> QuestList;
+    // The account's quests as the last QueryAllQuest reply gave them.
+    std::vector<std::shared_ptr<QuestData>> Quests;
     std::shared_ptr<nlohmann::ordered_json> BattlePassRewardTable;
     std::shared_ptr<Game::BattlePassData> BattlePassData;
     std::shared_ptr<nlohmann::ordered_json> BattlePassBuyRecord;

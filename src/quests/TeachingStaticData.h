@@ -1,30 +1,40 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
+
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// The tutorial table. So far what the stage screens ask: the tutorials triggered at the end of a battle and those
-// triggered by the return to the stage list, and those continued when the lobby is entered. Until the table lands
-// with the tutorial, the return-to-stage and the lobby lists are what was set (none by default).
+// The tutorial table ("StaticData/Teaching"). So far the columns that place a tutorial on a trigger list: the id
+// and the trigger type; every row with trigger type Lobby puts its id once on ContinueOnLobbyList, in order of
+// first appearance. The battle-end list stays empty and the return-to-stage list is what was set (none by default)
+// until the tutorial runner lands.
 class TeachingStaticData {
 public:
+    enum class eTriggerType { None = 0, Lobby = 1, EndBattle = 2, BackStage = 3 };
+
+    int ID = 0;
+    eTriggerType TriggerType = eTriggerType::None;
+
+    // Reads the table; not forced, a filled table is kept.
+    static void InitStaticData(std::string_view text, bool force);
+    // The tutorial ids continued when the lobby is entered with no panel reopened.
+    static const std::vector<int>& ContinueOnLobbyList();
+
     static std::vector<int> GetStaticDataList_IsBattle() { return {}; }
     static std::vector<int> GetStaticDataList_BackToStage() { return BackToStageIDs(); }
     static void SetStaticDataList_BackToStage(std::vector<int> inIDs) { BackToStageIDs() = std::move(inIDs); }
-    // The tutorials whose trigger is the lobby, in table order.
-    static std::vector<int> ContinueOnLobbyList() { return LobbyIDs(); }
-    static void SetContinueOnLobbyList(std::vector<int> inIDs) { LobbyIDs() = std::move(inIDs); }
 
 private:
     static std::vector<int>& BackToStageIDs() {
         static std::vector<int> ids;
         return ids;
     }
-    static std::vector<int>& LobbyIDs() {
-        static std::vector<int> ids;
-        return ids;
-    }
 };
+ENG_ENUM(TeachingStaticData::eTriggerType, None, Lobby, EndBattle, BackStage)
+ENG_RECORD_DECLARE(TeachingStaticData)
 
 } // namespace Game

@@ -3,11 +3,14 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "engine/base/Log.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
+#include "net/http/WWWError.h"
 #include "shops/NewBuyStoreResult.h"
+#include "shops/NewStoreProducts.h"
 #include "shops/NewStoreStaticData.h"
 
 namespace Game {
@@ -40,6 +43,24 @@ std::string StoreManager::CheckBuyCost(const std::string& inItemID, long long in
     const ItemManager* items = Account.ItemManager.get();
     const auto owned = items ? items->GetItemByID(inItemID) : nullptr;
     return owned && owned->Count >= inCount ? std::string() : ErrorItemNotEnough;
+}
+
+void StoreManager::QueryStoreProducts(std::function<void(bool)> inCallback) {
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(inCallback));
+    auto answer = [shared](bool ok) {
+        if (*shared) (*shared)(ok);
+    };
+    if (Account.AccountData && Account.AccountData->StoreProducts) {
+        answer(true);
+        return;
+    }
+    Account.SendRequest<NewStoreProducts>(
+        QueryStoreProductsRoute, EmptyRequest{},
+        [this](NewStoreProducts& reply) {
+            if (Account.AccountData) Account.AccountData->StoreProducts = std::make_shared<NewStoreProducts>(reply);
+        },
+        [answer](std::shared_ptr<WWWError> error, std::shared_ptr<NewStoreProducts> reply) { answer(!error && reply); },
+        [answer] { answer(false); });
 }
 
 void StoreManager::BuyItem(const std::string& inStoreID, BuyCallback inCallback) {

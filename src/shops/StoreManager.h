@@ -20,6 +20,7 @@ class NewStoreStaticData;
 class StoreManager {
 public:
     static constexpr const char* BuyItemRoute = "NewStoreHandler.BuyItem";
+    static constexpr const char* QueryStoreProductsRoute = "NewStoreHandler.QueryStoreProducts";
     static constexpr const char* StoreIDKey = "StoreID";
     // The local checks' error ids.
     static constexpr const char* ErrorStaticData = "ErrorStaticData";
@@ -35,6 +36,9 @@ public:
     StoreManager(const StoreManager&) = delete;
     StoreManager& operator=(const StoreManager&) = delete;
 
+    // True at once when the account holds its store records (AccountData.StoreProducts); else asks
+    // "NewStoreHandler.QueryStoreProducts", keeps the reply there and answers true, or false on a failure.
+    void QueryStoreProducts(std::function<void(bool)> inCallback);
     // "NewStoreHandler.BuyItem" with "StoreID": buys the product. Refused locally (false) without its row, or
     // when the player holds no ticket for it and cannot pay. On success the items, the product's record and the
     // cost are applied before the callback; an error changes nothing and answers false.

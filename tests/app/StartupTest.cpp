@@ -430,6 +430,22 @@ const Row kRows[] = {
                     ? std::string()
                     : "the settings page was not asked for";
      }},
+    {"AReturningAccountReachesTheLobbysMainScreenAndItsEntryRequests", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         if (!run.client->StepUntil([&run] { return run.client->App().Reached("home"); }, 30))
+             return "the lobby's main screen did not come up";
+         // The last requests of the entry reach the server.
+         run.client->StepFor(1.0);
+         std::string missing;
+         for (const char* route :
+              {"NewStoreHandler.QueryStoreProducts", "FriendHandler.QueryGameFriends", "NewStoreHandler.QueryShowData",
+               "QuestHandler.QueryAllQuest", "PetSendEnergyHandler.QueryTable"}) {
+             const auto requests = run.client->Requests();
+             if (std::none_of(requests.begin(), requests.end(), [&](const auto& r) { return r.route == route; }))
+                 missing += std::string(route) + " ";
+         }
+         return missing.empty() ? std::string() : "the entry sent none of " + missing;
+     }},
     {"AReturningAccountSeesALoadingPicture", Variant::Returning,
      [](StartupRun& run) -> std::string {
          if (run.seen.loadingPicture) return {};

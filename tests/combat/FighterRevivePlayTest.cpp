@@ -15,12 +15,12 @@
 #include "pets/PetShowStaticData.h"
 #include "presentation/PetFollowControl.h"
 #include "progression/EndGameFailUIControl.h"
-#include "progression/KnownAccountPlayTest.h"
 #include "progression/ReviveUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
 #include "support/SourceDir.h"
 #include "support/client/BattlePlayTest.h"
+#include "support/client/KnownAccountPlayTest.h"
 
 namespace {
 

@@ -48,7 +48,7 @@ protected:
     }
     static void ResetStatics() {
         Game::LobbyToolBar::SaveLoadActions().clear();
-        Game::TeachingStaticData::SetContinueOnLobbyList({});
+        Game::TeachingStaticData::InitStaticData("ID,TriggerType\n", true);
         Game::DataAnalysis::Instance().QuestUICount.Clear();
     }
 
@@ -78,9 +78,10 @@ protected:
         top->AddComponent<eng::ui::Canvas>();
         top->AddComponent<Game::CanvasControl>()->IsSingleton = false;
         top->SetActive(true);
+        // The main screen's own entry and timed work stay off: these tests drive the bar alone.
         home = eng::ui::CreateUIObject("Home", canvasObject);
-        home->AddComponent<Game::LobbyMainUIControl>();
         home->SetActive(false);
+        home->AddComponent<Game::LobbyMainUIControl>()->SetEnabled(false);
         MakeBar();
     }
     // A new top bar (as a new lobby scene makes one).

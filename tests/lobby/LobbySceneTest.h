@@ -57,7 +57,11 @@ protected:
         cameraObject = eng::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         mainCamera = cameraObject->AddComponent<eng::Camera>();
-        eng::GameObject::Create("LobbyMain")->AddComponent<Game::LobbyMainUIControl>();
+        // The main screen is there for the singleton to exist; its own entry and timed work stay off.
+        eng::GameObject* home = eng::GameObject::Create("LobbyMain");
+        home->SetActive(false);
+        home->AddComponent<Game::LobbyMainUIControl>()->SetEnabled(false);
+        home->SetActive(true);
     }
     template <class S> void UseDefault() { services.Set<S>(std::make_shared<typename S::Default>()); }
     ~LobbySceneTest() override {

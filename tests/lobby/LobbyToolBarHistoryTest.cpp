@@ -128,7 +128,7 @@ TEST_F(LobbyBarTest, HomeEndsTheRunningTutorialAndStartsTheLobbyTutorialsInOrder
     Game::TeachingControl* teaching = control->TeachingControl();
     ASSERT_NE(teaching, nullptr);
     teaching->NowTeachingID = 7;
-    Game::TeachingStaticData::SetContinueOnLobbyList({3, 5});
+    Game::TeachingStaticData::InitStaticData("ID,TriggerType\n3,1\n4,0\n5,1\n", true);
     eng::log::Capture log;
     bar->ShowPanel(MakePanel("A"), true);
     bar->OnBack();

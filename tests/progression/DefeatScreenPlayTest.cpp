@@ -26,7 +26,6 @@
 #include "engine/ui/Button.h"
 #include "lobby/LobbyToolBar.h"
 #include "progression/EndGameFailUIControl.h"
-#include "progression/KnownAccountPlayTest.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/ReviveUIControl.h"
 #include "progression/SceneStaticData.h"
@@ -36,6 +35,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"
+#include "support/client/KnownAccountPlayTest.h"
 
 namespace {
 
@@ -222,8 +222,9 @@ TEST_F(DefeatPlayTest, AHintButtonReopensTheFirstScreenItNamesInTheLobby) {
     ASSERT_TRUE(TickUntil([] { return StageControl::Instance()->IsLevelLoaded(); }));
     EXPECT_EQ(ActiveScene(), "lobby");
     EXPECT_EQ(StageControl::Instance()->OpenUIFunction(), std::optional<std::string>("Store_Equip"));
-    ASSERT_TRUE(
-        TickUntil([] { return Game::CanvasControl::Instance()->IsPanelShow(Game::RoleSelectUIControl::Name); }, 60));
+    // The lobby's entry reopens it after its own requests: a wait on real time.
+    ASSERT_TRUE(StepUntilReal(
+        [] { return Game::CanvasControl::Instance()->IsPanelShow(Game::RoleSelectUIControl::Name); }, 10));
     Tick(10);
     EXPECT_FALSE(Game::CanvasControl::Instance()->IsPanelShow(Game::NewStoreUIControl::Name));
     EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions().empty());

@@ -22,8 +22,8 @@
 #include "progression/StageControl.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
-#include "support/client/FakeWidgetServices.h"
 #include "support/client/FakeSettings.h"
+#include "support/client/FakeWidgetServices.h"
 #include "support/client/ScreenTest.h"
 
 namespace gc_test {

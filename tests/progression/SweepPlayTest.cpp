@@ -12,12 +12,12 @@
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "progression/KnownAccountPlayTest.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/team/EnterSceneUIControl.h"
+#include "support/client/KnownAccountPlayTest.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 namespace gc_test {
 
 // The whole client logged in to the known account of an in-process development server (300 gems, a GM): the base
-// of the result-screen and sweep play tests.
+// of the result-screen, sweep and lobby play tests. Its suites link the devserver library.
 class KnownAccountPlayTest : public BattlePlayTest {
 protected:
     KnownAccountPlayTest() : session(LocalServerSession::PlainNames()) {

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/TimeHelper.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "lobby/LobbyToolBar.h"
+#include "progression/StageControl.h"
+#include "quests/QuestsInstall.h"
+#include "support/ScreenDriver.h"
+#include "support/client/KnownAccountPlayTest.h"
+
+namespace gc_test {
+
+// Lobby tests: a fresh engine on a manual clock with the client object ready, the built-in resources and tables,
+// the shared generator seeded, the known account of an in-process development server logged in through the
+// client object's account model (KnownAccountPlayTest), and the lobby scene "Scenes/lobby" entered as the login
+// enters it. The game clock and the device's local clock are set by the test; a ScreenDriver presses and reads
+// the lobby's widgets.
+class LobbyTest : public KnownAccountPlayTest {
+protected:
+    LobbyTest() {
+        // The quest and tutorial tables (the lobby's tutorial list) join the tables the base has read.
+        Game::InstallQuests(services);
+        LoadTables();
+        Game::LobbyToolBar::SaveLoadActions().clear();
+    }
+    ~LobbyTest() override { Game::LobbyToolBar::SaveLoadActions().clear(); }
+
+    // Only starts loading the lobby scene through the scene loader, as the login does; the test steps the entry.
+    bool StartEnteringLobby() {
+        Game::StageControl* stage = Game::StageControl::Instance();
+        if (!stage) return false;
+        stage->BackLobbyScene("", false, nullptr);
+        return true;
+    }
+    // Loads the lobby scene and steps (on real time: the entry sends requests) until the main screen's entry
+    // sequence has run to its end. False when it did not.
+    bool EnterLobby(double seconds = 30) {
+        if (!StartEnteringLobby()) return false;
+        return StepUntilReal([] { return Home() && Home()->IsStartLobbyDone; }, seconds);
+    }
+    static Game::LobbyMainUIControl* Home() { return Game::LobbyMainUIControl::Instance(); }
+    ScreenDriver& Screen() {
+        if (!driver_) driver_ = std::make_unique<ScreenDriver>(*engine);
+        return *driver_;
+    }
+
+    // The game clock (device UTC plus the server's offset) reads `gameTime` now; the device's local clock keeps
+    // its offset from UTC.
+    void SetGameClock(eng::DateTime gameTime) {
+        engine->manualClock()->SetUtcNow(gameTime.AddHours(-Game::TimeHelper::TimeZoneUtcOffset()));
+    }
+    // The device's local clock reads `localTime` now; UTC, and so the game clock, is left as it is.
+    void SetDeviceLocalTime(eng::DateTime localTime) {
+        constexpr std::int64_t kTicksPerMinute = 60LL * 10'000'000LL;
+        const eng::DateTime utc = engine->manualClock()->UtcNow();
+        engine->manualClock()->SetLocalOffsetMinutes(static_cast<int>((localTime.ticks - utc.ticks) / kTicksPerMinute));
+    }
+    // Both clocks read the same wall time (a device in the server's time zone).
+    void SetClocks(eng::DateTime time) {
+        SetGameClock(time);
+        SetDeviceLocalTime(time);
+    }
+    // A date and time of 2026 (an invalid one fails the test and reads as the epoch).
+    static eng::DateTime At(int month, int day, int hour, int minute = 0, int second = 0) {
+        const auto time = eng::DateTime::FromYMDHMS(2026, month, day, hour, minute, second);
+        EXPECT_TRUE(time.has_value());
+        return time.value_or(eng::DateTime::UnixEpoch);
+    }
+
+private:
+    std::unique_ptr<ScreenDriver> driver_;
+};
+
+} // namespace gc_test
