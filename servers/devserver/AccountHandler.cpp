@@ -9,6 +9,8 @@
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
+#include "devserver/SkillHandler.h"
+#include "devserver/StarHandler.h"
 
 namespace devserver {
 
@@ -68,6 +70,8 @@ ordered_json AccountHandler::AccountDataOf(const DevAccount& account) {
             {"Items", items},
             {"RoleMap", roles},
             {"Scenes", scenes},
+            {"Skills", SkillHandler::SkillListOf(account)},
+            {"StarInfo", StarHandler::StarInfoOf(account)},
             {"Team", {{"TeamMap", teams}}},
             {"VersionControlInfo", account.versionControlInfo},
             {"TeachingData", {{"Progress", account.teaching}}},
