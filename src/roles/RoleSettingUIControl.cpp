@@ -59,6 +59,11 @@ void RoleSettingUIControl::SetMode(SettingMode inMode, const std::string& inFrie
     ResetRoleDataList();
 }
 
+void RoleSettingUIControl::ResetAttribute() {
+    const AccountManager* account = GameControl::HeldAccountManager();
+    if (SelectRole && account && account->AccountData) SelectRole->ResetAttribute(*account->AccountData);
+}
+
 void RoleSettingUIControl::ResetRoleDataList() {
     const int rebuild = ++rebuild_;
     RoleDataList.clear();

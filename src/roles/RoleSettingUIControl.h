@@ -53,6 +53,9 @@ public:
     void DisplayItem(eng::GameObject& cell, int index);
     // The role shown as selected (none: nothing selected).
     void SetSelectByRole(std::shared_ptr<RoleData> inRole) { SelectRole = std::move(inRole); }
+    // Recomputes the attributes of the selected role (after a change that adds to every role, such as the star
+    // chart).
+    void ResetAttribute();
     // The player tapped an entry.
     void OnClickItem(RoleSettingItem& item) {
         if (OnChangeRoleUICallBack) OnChangeRoleUICallBack(item);

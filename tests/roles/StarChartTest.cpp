@@ -25,8 +25,8 @@ using Game::StarInfo;
 using Game::StarManager;
 using Game::StarStaticData;
 
-// The demo chart (role type ""): page 1 holds stars 1 (start), 2, 3, 4 (level 2), 5 (no cost given), 9 (position 32)
-// and the last star 10; page 2 (behind switch 5) holds 11 (parent 9 on page 1), 12 and the last star 13. A table
+// The demo chart (role type ""): page 1 holds stars 1 (start), 2, 3, 4 (level 2), 5 (no cost given), 6, 9 (position
+// 32) and the last star 10; page 2 (behind switch 5) holds 11 (parent 9 on page 1), 12 and the last star 13. A table
 // cell "0" reads as empty, so the table holds no star 0.
 class StarChartTest : public gc_test::ClientTest {
 protected:
