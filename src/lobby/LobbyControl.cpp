@@ -1,5 +1,6 @@
 #include "lobby/LobbyControl.h"
 
+#include "character/CharacterStaticData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,25 @@ void LobbyCharacterControl::HideCharacter() {
     FloorEffect.Reset();
     if (eng::GameObject* holder = CharacterHolder.Get()) holder->SetActive(false);
 }
+
+void LobbyCharacterControl::ChangeCharacter(const std::shared_ptr<CharacterStaticData>& inCharacterStaticData,
+                                            LobbyCameraControl::ECameraMode inMode, const std::string&) {
+    using Mode = LobbyCameraControl::ECameraMode;
+    if (!inCharacterStaticData) return;
+    if (eng::GameObject* holder = CharacterHolder.Get()) holder->SetActive(true);
+    if (inMode == Mode::None) return;
+    IsStand = inMode != Mode::RoleSelectSkillPreview && inMode != Mode::Skill;
+    LobbyControl* lobby = LobbyControl::Instance();
+    if (lobby && lobby->LobbyCameraControl)
+        lobby->LobbyCameraControl->ChangeMode(inMode, inCharacterStaticData->ID, "");
+    if (LobbyFloor) {
+        LobbyFloor->SetFloorType(inMode == Mode::Skill                    ? LobbyFloorControl::FloorType::Grid
+                                 : inMode == Mode::RoleSelectSkillPreview ? LobbyFloorControl::FloorType::Transparent
+                                                                          : LobbyFloorControl::FloorType::None);
+    }
+}
+
+void LobbyCharacterControl::UseSkill(const std::shared_ptr<SkillStaticData>&) {}
 
 LobbyControl* LobbyControl::Instance() {
     return Current().Get();
