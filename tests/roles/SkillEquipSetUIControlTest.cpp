@@ -11,7 +11,9 @@
 #include "combat/SkillData.h"
 #include "combat/SkillDataList.h"
 #include "core/GameControl.h"
+#include "core/ui/FloatingUpMessage.h"
 #include "core/ui/UiAssetLoader.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemsInstall.h"
 #include "lobby/LobbyCameraControl.h"
@@ -142,6 +144,22 @@ TEST_F(SkillPageTest, ShowingTheSameRoleUnforcedKeepsThePage) {
     EXPECT_EQ(page->SkillSetupInfoUIs[0]->SkillData(), nullptr);
     page->Show("1001", true);
     EXPECT_EQ(page->SkillSetupInfoUIs[0]->SkillData()->Genre, "SK1001_A");
+}
+
+TEST_F(SkillPageTest, ALevelUpThatCannotBePaidNamesTheReasonAndSendsNothing) {
+    // Role 1001 is at level 1; SK1001_A's next level needs role level 5.
+    page->OnShowInfo(page->SkillSetupInfoUIs[0].Get());
+    Step(1);
+    ASSERT_TRUE(page->SkillInfoUIControl);
+    EXPECT_TRUE(page->SkillInfoUIControl->LimitLvObj->activeSelf());
+    page->SkillInfoUIControl->OnLevelUp();
+    StepUntil([] { return !eng::Engine::Current().FindObjectsOfType<Game::FloatingUpMessage>().empty(); }, 30);
+    std::vector<std::string> toasts;
+    for (auto* toast : eng::Engine::Current().FindObjectsOfType<Game::FloatingUpMessage>())
+        toasts.push_back(toast->Message->text);
+    EXPECT_EQ(toasts, std::vector<std::string>{"UI_Skill_ErrMsg_RoleLevelError"});
+    EXPECT_EQ(page->NowRoleData()->Level, 1);
+    EXPECT_EQ(Game::GameControl::HeldAccountManager()->AccountData->Skills->GetSkillData("1001", "SK1001_A")->Level, 1);
 }
 
 } // namespace
