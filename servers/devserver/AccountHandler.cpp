@@ -10,6 +10,8 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
+#include "devserver/SkillHandler.h"
+#include "devserver/StarHandler.h"
 
 namespace devserver {
 
@@ -69,6 +71,8 @@ ordered_json AccountHandler::AccountDataOf(const DevAccount& account) {
             {"Items", items},
             {"RoleMap", roles},
             {"Scenes", scenes},
+            {"Skills", SkillHandler::SkillListOf(account)},
+            {"StarInfo", StarHandler::StarInfoOf(account)},
             {"Team", {{"TeamMap", teams}}},
             {"VersionControlInfo", account.versionControlInfo},
             {"TeachingData", {{"Progress", account.teaching}}},

@@ -40,7 +40,9 @@
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
+#include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
+#include "devserver/StarHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
@@ -106,6 +108,8 @@ struct DevServer::Impl {
         ServerSettingsHandler::Register(routes);
         ServerListHandler::Register(routes);
         RoleHandler::Register(routes);
+        SkillHandler::Register(routes);
+        StarHandler::Register(routes);
         StageHandler::Register(routes);
         UnlimitedTowerHandler::Register(routes);
         FriendFightHelpHandler::Register(routes);

@@ -48,6 +48,10 @@ DevStore::DevStore(unsigned seed) : draws(seed), random_(seed) {
     known.scenes.push_back({"6", "110", 2, 0});
     known.scenes.push_back({"7", "100", 3, 1}); // the elite stage's daily entries used up once already
     known.roles = {"1002"};
+    // Skills of roles the account does not hold as role records, for the skill routes; "x" is not a number.
+    known.skills["1005"] = {{"SK1001_A", 1}, {"SK1001_B", 1}};
+    known.skills["x"] = {{"SK1001_A", 1}};
+    known.starDKP = 200;
     known.teams["0"] = {"1002", "", "", "", "", ""};
     known.teams["1"] = {"", "1002", "", "", "", ""}; // a second preset: the role as the first helper
     known.items = {DemoPiece("k-sword", "1101", 2, "1002", "20"),

@@ -28,6 +28,12 @@ struct DevActivity {
     int retryCount = 0;
 };
 
+// A learned skill: its genre and level.
+struct DevSkill {
+    std::string genre;
+    int level = 1;
+};
+
 struct DevAccount {
     std::string id;
     std::string dbid = "1";
@@ -85,6 +91,11 @@ struct DevAccount {
     // day it belongs to and the windows claimed on it.
     // The activities' play records.
     std::vector<DevActivity> activities;
+    // Learned skills: role id to (genre, level) in the role's order.
+    std::map<std::string, std::vector<DevSkill>> skills;
+    // The star chart: the points held and the open nodes per role type (Base64 bit sets).
+    int starDKP = 0;
+    std::map<std::string, std::string> starBits;
     int touchHead = 5;
     int petResetCount = 2;
     std::string petQuest;

@@ -9,7 +9,9 @@
 #include "roles/DateExpStaticData.h"
 #include "roles/FashionStaticData.h"
 #include "roles/RoleDateStaticData.h"
+#include "roles/SkillUIListStaticData.h"
 #include "roles/SkillUpgradeStaticData.h"
+#include "roles/StarStaticData.h"
 
 namespace Game {
 
@@ -25,6 +27,8 @@ bool CharacterTableRegistration::RegisterParseEntries() {
     bind(CharacterEvent::TableName, &CharacterEvent::InitStaticData);
     bind(FashionStaticData::TableName, &FashionStaticData::InitStaticData);
     bind(SkillUpgradeStaticData::TableName, &SkillUpgradeStaticData::InitStaticData);
+    bind(SkillUIListStaticData::TableName, &SkillUIListStaticData::InitStaticData);
+    bind(StarStaticData::TableName, &StarStaticData::InitStaticData);
     bind(RoleDateStaticData::TableName, &RoleDateStaticData::InitStaticData);
     bind(DateExpStaticData::TableName, &DateExpStaticData::InitStaticData);
     return all;

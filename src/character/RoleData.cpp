@@ -31,6 +31,7 @@
 #include "roles/RoleDateStaticData.h"
 #include "roles/SkillUpgradeStaticData.h"
 #include "roles/StarInfo.h"
+#include "roles/StarManager.h"
 #include "roles/TeamAttributeInfo.h"
 #include "runes/RuneManager.h"
 
@@ -244,9 +245,11 @@ void RoleData::ResetAttribute(const AccountData& account) {
         Attr->CalculateAttr(account.GuildActivityQuestSkillData->AttributeStaticDataByRole(StaticID), 1.0f);
     }
 
-    // 11. Star chart totals of the character's type, added by name.
+    // 11. Star chart totals, added by name. The chart is one for all roles: its nodes are bought and stored under
+    // the chart's role type, so the total reads that type (not the character's TYPE, under which nothing is bought).
     if (character && account.StarInfo) {
-        Attr->AttributeStaticData()->AddAllValue(account.StarInfo->GetEquipAttributeGroupDatas(character->TYPE));
+        Attr->AttributeStaticData()->AddAllValue(
+            account.StarInfo->GetEquipAttributeGroupDatas(StarManager::ChartRoleType));
     }
 
     // 12. The skill part of the fight value.

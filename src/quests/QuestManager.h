@@ -41,6 +41,8 @@ public:
         WorldBoss_JoinCount = 95,
         EquipAddClass = 29,
         RuneUpgradeLevel = 60,
+        SkillUpgradeCount = 65,
+        SkillUpgradeCount_Role = 66,
         PetQuestCount = 67,
         EquipAddExpCount = 70,
         RuneAddExpItemCount = 83,

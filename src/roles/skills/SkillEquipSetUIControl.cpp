@@ -1,0 +1,334 @@
+#include "roles/skills/SkillEquipSetUIControl.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "combat/CharacterControl.h"
+#include "combat/CharacterSkillControl.h"
+#include "combat/SkillData.h"
+#include "combat/SkillDataList.h"
+#include "combat/SkillLevelGroupStaticData.h"
+#include "combat/SkillStaticData.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/FightValueUpMessageUI.h"
+#include "core/ui/FloatingUpMessage.h"
+#include "core/ui/UiAssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "items/ItemIconControl.h"
+#include "lobby/LobbyCameraControl.h"
+#include "lobby/LobbyCharacterControl.h"
+#include "lobby/LobbyControl.h"
+#include "lobby/LobbyFloorControl.h"
+#include "lobby/LobbyToolBar.h"
+#include "roles/SkillManager.h"
+#include "roles/SkillUpgradeStaticData.h"
+
+namespace Game {
+
+namespace {
+using Mode = LobbyCameraControl::ECameraMode;
+
+AccountManager* Accounts() {
+    return GameControl::HeldAccountManager();
+}
+// The lobby's role viewer, or none outside the lobby.
+LobbyCharacterControl* Viewer() {
+    LobbyControl* lobby = LobbyControl::Instance();
+    return lobby ? lobby->LobbyCharacterControl() : nullptr;
+}
+void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) {
+    for (const auto& object : objects)
+        if (object) object->SetActive(shown);
+}
+} // namespace
+
+void SkillEquipSetUIControl::ShowPanel(const std::string& roleId,
+                                       std::function<void(SkillEquipSetUIControl*)> callback) {
+    Open(
+        PanelCanvas::Main,
+        [roleId, callback](SkillEquipSetUIControl& panel) {
+            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&panel, true);
+            panel.Show(roleId, true);
+            LobbyToolBar::SaveLoadActions().emplace_back([roleId](std::function<void()> finish) {
+                ShowPanel(roleId, [finish](SkillEquipSetUIControl*) {
+                    if (finish) finish();
+                });
+            });
+            if (callback) callback(&panel);
+        },
+        [callback] {
+            if (callback) callback(nullptr);
+        });
+}
+
+void SkillEquipSetUIControl::OnAwake() {
+    if (LeftArrow)
+        LeftArrow->onClick.AddListener([self = Self()] {
+            if (auto* page = self.Get()) page->OnChangeRole(false);
+        });
+    if (RightArrow)
+        RightArrow->onClick.AddListener([self = Self()] {
+            if (auto* page = self.Get()) page->OnChangeRole(true);
+        });
+    Listen(SkillViewCloseButton, &SkillEquipSetUIControl::OnCloseSkillView);
+    Listen(SkillViewInfoButton, &SkillEquipSetUIControl::OnClickSkillViewInfo);
+    for (const auto& row : SkillSetupInfoUIs) {
+        if (!row) continue;
+        eng::Ref<SkillSetupInfoUI> held(row.Get());
+        if (row->InfoButton)
+            row->InfoButton->onClick.AddListener([self = Self(), held] {
+                if (auto* page = self.Get()) page->OnShowInfo(held.Get());
+            });
+        if (row->ViewButton)
+            row->ViewButton->onClick.AddListener([self = Self(), held] {
+                if (auto* page = self.Get()) page->OnSkillView(held.Get());
+            });
+    }
+}
+
+void SkillEquipSetUIControl::OnEnable() {
+    if (SkillInfoUIControl) SkillInfoUIControl->gameObject().SetActive(false);
+    Refresh();
+}
+
+void SkillEquipSetUIControl::OnDisable() {
+    OnCloseSkillView();
+}
+
+std::shared_ptr<RoleData> SkillEquipSetUIControl::NowRoleData() const {
+    const AccountManager* account = Accounts();
+    return account && account->AccountData ? account->AccountData->GetRoleDataByID(CharacterGenre) : nullptr;
+}
+
+void SkillEquipSetUIControl::Show(const std::string& roleId, bool force) {
+    if (IsShowSkillView) OnCloseSkillView();
+    if (!force && roleId == CharacterGenre) return;
+    CharacterGenre = roleId;
+    Refresh();
+}
+
+void SkillEquipSetUIControl::ShowRoleModel() {
+    const auto role = NowRoleData();
+    if (LobbyCharacterControl* viewer = Viewer(); viewer && role)
+        viewer->ChangeCharacter(role->CharacterStaticData(), IsShowSkillView ? Mode::Skill : Mode::Equip, "");
+}
+
+void SkillEquipSetUIControl::Refresh() {
+    const auto role = NowRoleData();
+    AccountManager* account = Accounts();
+    if (!role || !account) return;
+    GameControl* client = GameControl::Existing();
+    if (client) client->OnStartTime("Skill.Refresh");
+    ShowRoleModel();
+    account->SkillManager->InitMaterialItem();
+    if (const auto character = role->CharacterStaticData()) {
+        if (TitleText) TitleText->text = character->CHAR_NAME();
+        ItemIconControl::GetIconSrpite(character->Icon, TopRoleIcon.Get());
+        if (ElemIcon) ElemIcon->sprite = MiscSetting::Instance().GetElementIcon(character->Element);
+    }
+    const auto skills = account->AccountData->Skills ? account->AccountData->Skills->GetUsedSkills(role->StaticID)
+                                                     : std::vector<std::shared_ptr<Game::SkillData>>{};
+    for (std::size_t i = 0; i < SkillSetupInfoUIs.size() && i < skills.size(); ++i)
+        if (SkillSetupInfoUIs[i])
+            SkillSetupInfoUIs[i]->SetData(role, skills[i], nullptr, nullptr, account->SkillManager->MaterialItemMap, 0);
+    if (SkillInfoUIControl) SkillInfoUIControl->gameObject().SetActive(false);
+    if (client) client->OnEndTime("Skill.Refresh");
+}
+
+Game::SkillInfoUIControl* SkillEquipSetUIControl::EnsureInfoPanel() {
+    if (SkillInfoUIControl) return SkillInfoUIControl.Get();
+    if (!SkillInfoParent || SkillInfoUIPrefab.empty()) return nullptr;
+    for (eng::GameObject* child : SkillInfoParent->Children())
+        eng::Destroy(child);
+    const auto source = UiAssetLoader::LoadTemplate(SkillInfoUIPrefab);
+    eng::GameObject* made = source ? UiAssetLoader::InstantiateObject(*source, SkillInfoParent.Get()) : nullptr;
+    if (!made) return nullptr;
+    made->SetAsLastSibling();
+    SkillInfoUIControl.Reset(made->GetComponent<Game::SkillInfoUIControl>());
+    return SkillInfoUIControl.Get();
+}
+
+void SkillEquipSetUIControl::OnShowInfo(SkillSetupInfoUI* row) {
+    if (row) OnShowInfo(row->SkillData());
+}
+
+void SkillEquipSetUIControl::OnShowInfo(const std::shared_ptr<Game::SkillData>& skill) {
+    Game::SkillInfoUIControl* panel = EnsureInfoPanel();
+    if (!panel) return;
+    panel->SetData(TopRoleIcon ? TopRoleIcon->sprite : std::string(), skill, NowRoleData());
+    panel->onLevelUp = [self = Self()](std::shared_ptr<Game::SkillData> levelled) {
+        if (auto* page = self.Get()) page->OnLevelUp(levelled);
+    };
+    panel->onSkillView = [self = Self()](std::shared_ptr<Game::SkillData> viewed) {
+        if (auto* page = self.Get()) page->OnSkillView(viewed);
+    };
+    panel->onDisable = [self = Self()] {
+        if (auto* page = self.Get()) page->OnHideInfo();
+    };
+    if (IsShowSkillView) OnCloseSkillView();
+    if (!skill) return;
+    panel->gameObject().SetActive(true);
+    if (LobbyCharacterControl* viewer = Viewer()) viewer->HideCharacter();
+}
+
+void SkillEquipSetUIControl::OnHideInfo() {
+    ShowRoleModel();
+}
+
+void SkillEquipSetUIControl::OnSkillView(SkillSetupInfoUI* row) {
+    if (row) OnSkillView(row->SkillData());
+}
+
+void SkillEquipSetUIControl::OnSkillView(const std::shared_ptr<Game::SkillData>& skill) {
+    if (!skill) return;
+    IsShowSkillView = true;
+    if (Game::SkillInfoUIControl* panel = EnsureInfoPanel()) {
+        // Filled for the view's information button, then put away: its disable would show the model again.
+        panel->onDisable = nullptr;
+        panel->SetData(TopRoleIcon ? TopRoleIcon->sprite : std::string(), skill, NowRoleData());
+        panel->gameObject().SetActive(false);
+        panel->onDisable = [self = Self()] {
+            if (auto* page = self.Get()) page->OnHideInfo();
+        };
+    }
+    ShowAll(SkillViewShowList, true);
+    ShowAll(SkillViewHideList, false);
+    if (onSkillView) onSkillView();
+    StopAllCoroutines();
+    _ViewSkill = skill;
+    StartCoroutine(PlaySkillView(skill));
+}
+
+eng::Routine SkillEquipSetUIControl::PlaySkillView(std::shared_ptr<Game::SkillData> skill) {
+    const auto row = skill->Level == 0 ? SkillStaticData::GetFirstStaticDataByGenre(skill->Genre) : skill->StaticData();
+    if (!row) co_return;
+    if (SkillViewSkillName) SkillViewSkillName->text = row->NAME();
+    if (SkillViewSkillAttrIcon)
+        SkillViewSkillAttrIcon->sprite = ItemIconControl::GetIconElementSprites(static_cast<int>(row->Type()));
+    if (SkillViewDmgValue) {
+        const float rate = row->HurtRateOnUI * SkillLevelGroupStaticData::GetRate(row->LevelGroup, skill->Level) * 100;
+        SkillViewDmgValue->text =
+            std::to_string(static_cast<int>(rate)) + "% " + LocalizationText::Get("UI_Attribute_ATK_RATE");
+    }
+    LobbyControl* lobby = LobbyControl::Instance();
+    if (CharacterControl* fighter = lobby ? lobby->TargetCharacterControl() : nullptr)
+        if (fighter->CharacterSkillControl) fighter->CharacterSkillControl->StopUsingSkill();
+    while (true) {
+        if (LobbyCharacterControl* viewer = Viewer()) viewer->UseSkill(row);
+        co_yield eng::WaitSeconds{ViewLoopSeconds};
+        if (row->CAST_TIME > 0) co_yield eng::WaitSeconds{row->CAST_TIME};
+    }
+}
+
+void SkillEquipSetUIControl::OnCloseSkillView() {
+    IsShowSkillView = false;
+    ShowAll(SkillViewShowList, false);
+    ShowAll(SkillViewHideList, true);
+    if (onCloseSkillView) onCloseSkillView();
+    StopAllCoroutines();
+    _ViewSkill.reset();
+}
+
+void SkillEquipSetUIControl::OnClickSkillViewInfo() {
+    const auto viewed = _ViewSkill;
+    OnCloseSkillView();
+    if (viewed) OnShowInfo(viewed);
+}
+
+void SkillEquipSetUIControl::Update() {
+    if (LobbyCharacterControl* viewer = Viewer()) {
+        viewer->IsStand = !IsShowSkillView;
+        if (viewer->LobbyFloor)
+            viewer->LobbyFloor->SetFloorType(IsShowSkillView ? LobbyFloorControl::FloorType::Grid
+                                                             : LobbyFloorControl::FloorType::None);
+    }
+    if (LeftArrow) LeftArrow->gameObject().SetActive(!IsShowSkillView);
+    if (RightArrow) RightArrow->gameObject().SetActive(!IsShowSkillView);
+    LobbyControl* lobby = LobbyControl::Instance();
+    if (Game::LobbyCameraControl* camera = lobby ? lobby->LobbyCameraControl() : nullptr)
+        camera->ChangeMode(IsShowSkillView ? Mode::Skill : Mode::Equip, CharacterGenre, "");
+}
+
+std::string SkillEquipSetUIControl::NeighbourRole(bool right) const {
+    const AccountManager* account = Accounts();
+    const std::vector<std::string> owned =
+        account && account->AccountData ? account->AccountData->RoleIDs() : std::vector<std::string>{};
+    if (owned.empty()) return CharacterGenre;
+    const auto at = std::find(owned.begin(), owned.end(), CharacterGenre);
+    const long count = static_cast<long>(owned.size());
+    long index = (at == owned.end() ? 0 : at - owned.begin()) + (right ? 1 : -1);
+    if (index < 0) index = count - 1;
+    if (index >= count) index = 0;
+    return owned[static_cast<std::size_t>(index)];
+}
+
+void SkillEquipSetUIControl::OnChangeRole(bool right) {
+    OnChangeRole(NeighbourRole(right));
+}
+
+void SkillEquipSetUIControl::OnChangeRole(const std::string& roleId) {
+    CharacterGenre = roleId;
+    Refresh();
+    if (IsShowSkillView) {
+        // The view goes on with the new role's first skill; a role without skills has nothing to play, so the
+        // view ends.
+        const AccountManager* account = Accounts();
+        const auto skills = account && account->AccountData && account->AccountData->Skills
+                                ? account->AccountData->Skills->GetUsedSkills(roleId)
+                                : std::vector<std::shared_ptr<Game::SkillData>>{};
+        if (skills.empty()) {
+            OnCloseSkillView();
+        } else {
+            OnSkillView(skills.front());
+        }
+    }
+    if (onChangeRole) onChangeRole(NowRoleData());
+}
+
+void SkillEquipSetUIControl::OnChangeCallBack(const std::shared_ptr<RoleData>& role) {
+    if (!role || role->StaticID == CharacterGenre) return;
+    CharacterGenre = role->StaticID;
+    Refresh();
+}
+
+void SkillEquipSetUIControl::OnLevelUp(const std::shared_ptr<Game::SkillData>& skill) {
+    AccountManager* account = Accounts();
+    const auto role = NowRoleData();
+    if (!skill || !skill->UpgradeStaticData() || !account || !role) return;
+    const std::string key = account->SkillManager->CheckSkillUpgradeCost(*role, *skill);
+    if (!key.empty()) {
+        FloatingUpMessage::ShowMessage(LocalizationText::Get(key), true, 0);
+        return;
+    }
+    const auto oldValue = static_cast<std::int64_t>(role->FightValue(account->AccountData.get(), false));
+    const auto now = SkillUpgradeStaticData::GetStaticData(skill->Genre, skill->Level);
+    const std::int64_t newValue = oldValue + skill->UpgradeStaticData()->SkillValue - (now ? now->SkillValue : 0);
+    ConnectionUI::Show(SkillUpgradeFlag);
+    const std::string genre = skill->Genre;
+    account->SkillManager->SkillUpgrade(
+        CharacterGenre, skill, [self = Self(), oldValue, newValue, genre](const std::string& result) {
+            ConnectionUI::Hide(SkillUpgradeFlag);
+            if (!result.empty()) {
+                FloatingUpMessage::ShowMessage(LocalizationText::Get(result), true, 0);
+                return;
+            }
+            FightValueUpMessageUI::Show(oldValue, newValue, 0);
+            SkillEquipSetUIControl* page = self.Get();
+            const AccountManager* held = Accounts();
+            if (!page || !held || !held->AccountData || !held->AccountData->Skills) return;
+            page->Refresh();
+            page->OnShowInfo(held->AccountData->Skills->GetSkillData(page->CharacterGenre, genre));
+            if (page->SkillInfoUIControl) page->SkillInfoUIControl->ShowLevelUpEffect();
+        });
+}
+
+} // namespace Game

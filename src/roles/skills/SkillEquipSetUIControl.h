@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "roles/skills/SkillIconControl.h"
+#include "roles/skills/SkillInfoUIControl.h"
+
+namespace Game {
+
+class AccountData;
+class RoleData;
+class SkillData;
+class SkillManager;
+
+// The skill page of a role: the role's skills in fixed rows, the information panel of one skill, stepping to the
+// previous or next owned role, and the skill view, where the lobby model casts the chosen skill again and again.
+class SkillEquipSetUIControl final : public Panel<SkillEquipSetUIControl> {
+public:
+    static constexpr const char* Name = "UI/Skill/SkillEquipSetUIControl_N";
+    // The connecting overlay's flag while a level-up is out.
+    static constexpr const char* SkillUpgradeFlag = "SkillUpgrade";
+    // Seconds between two casts of the view, before the skill's own CAST_TIME.
+    static constexpr float ViewLoopSeconds = 3.0f;
+
+    eng::Ref<eng::ui::Image> TopRoleIcon;
+    eng::Ref<eng::ui::Image> ElemIcon;
+    eng::Ref<eng::ui::Text> TitleText;
+    std::vector<eng::Ref<SkillSetupInfoUI>> SkillSetupInfoUIs;
+    eng::Ref<eng::ui::Button> LeftArrow;
+    eng::Ref<eng::ui::Button> RightArrow;
+    // The information panel's template path, where it goes and the instance (made on first use).
+    std::string SkillInfoUIPrefab;
+    eng::Ref<eng::GameObject> SkillInfoParent;
+    eng::Ref<Game::SkillInfoUIControl> SkillInfoUIControl;
+    bool IsShowSkillView = false;
+    eng::Ref<eng::ui::Text> SkillViewSkillName;
+    eng::Ref<eng::ui::Image> SkillViewSkillAttrIcon;
+    eng::Ref<eng::ui::Text> SkillViewDmgValue;
+    std::vector<eng::Ref<eng::GameObject>> SkillViewShowList;
+    std::vector<eng::Ref<eng::GameObject>> SkillViewHideList;
+    eng::Ref<eng::ui::Button> SkillViewCloseButton;
+    eng::Ref<eng::ui::Button> SkillViewInfoButton;
+
+    std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
+    std::function<void()> onSkillView;
+    std::function<void()> onCloseSkillView;
+
+    std::string CharacterGenre;
+
+    // Opens the page on the main canvas, pushed on the lobby's history, showing the role.
+    static void ShowPanel(const std::string& roleId, std::function<void(SkillEquipSetUIControl*)> callback = {});
+
+    // Ends a running view; refreshes when forced or for another role.
+    void Show(const std::string& roleId, bool force);
+    void Refresh();
+    void OnClickSkill(const std::shared_ptr<Game::SkillData>& skill) { OnShowInfo(skill); }
+    void OnShowInfo(SkillSetupInfoUI* row);
+    void OnShowInfo(const std::shared_ptr<Game::SkillData>& skill);
+    void OnSkillView(SkillSetupInfoUI* row);
+    void OnSkillView(const std::shared_ptr<Game::SkillData>& skill);
+    void OnCloseSkillView();
+    void OnClickSkillViewInfo();
+    void OnChangeRole(bool right);
+    void OnChangeRole(const std::string& roleId);
+    void OnChangeCallBack(const std::shared_ptr<RoleData>& role);
+    // The information panel's level-up: checks the cost, sends the upgrade and shows its result.
+    void OnLevelUp(const std::shared_ptr<Game::SkillData>& skill);
+    void OnHideInfo();
+    void ShowRoleModel();
+
+    std::shared_ptr<RoleData> NowRoleData() const;
+    // The skill the view plays, or null outside a view.
+    const std::shared_ptr<Game::SkillData>& ViewSkill() const { return _ViewSkill; }
+
+    bool WantsUpdate() const override { return true; }
+    void Update() override;
+
+protected:
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Game::SkillInfoUIControl* EnsureInfoPanel();
+    eng::Routine PlaySkillView(std::shared_ptr<Game::SkillData> skill);
+    // The owned role next to the shown one in the role order, wrapping at both ends (one place for every arrow).
+    std::string NeighbourRole(bool right) const;
+
+    std::shared_ptr<Game::SkillData> _ViewSkill;
+};
+ENG_RECORD(SkillEquipSetUIControl, ENG_FIELD(TopRoleIcon), ENG_FIELD(ElemIcon), ENG_FIELD(TitleText),
+           ENG_FIELD(SkillSetupInfoUIs), ENG_FIELD(LeftArrow), ENG_FIELD(RightArrow), ENG_FIELD(SkillInfoUIPrefab),
+           ENG_FIELD(SkillInfoParent), ENG_FIELD(SkillViewSkillName), ENG_FIELD(SkillViewSkillAttrIcon),
+           ENG_FIELD(SkillViewDmgValue), ENG_FIELD(SkillViewShowList), ENG_FIELD(SkillViewHideList),
+           ENG_FIELD(SkillViewCloseButton), ENG_FIELD(SkillViewInfoButton))
+ENG_REGISTER_COMPONENT(SkillEquipSetUIControl)
+
+} // namespace Game

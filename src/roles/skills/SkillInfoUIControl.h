@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemIconControl;
+class RoleData;
+class SkillData;
+class SkillUpgradeStaticData;
+
+// The information panel of one skill of one role: name, icon, level against the highest, damage rate, element,
+// skill-point tip and the description with the role's hit values, and while the skill can still rise the next
+// level's role-level need, money and up to three materials. Its level-up button hands the skill to onLevelUp.
+class SkillInfoUIControl final : public Panel<SkillInfoUIControl> {
+public:
+    static constexpr const char* Name = "UI/Skill/SkillInfoUIControl";
+    // At most this many hit values fill the description's placeholders.
+    static constexpr std::size_t MaxTipValues = 6;
+
+    eng::Ref<eng::ui::Text> TitleNameText;
+    eng::Ref<eng::ui::Text> LevelText;
+    eng::Ref<eng::ui::Text> DamageText;
+    eng::Ref<eng::ui::Text> SpText;
+    eng::Ref<eng::ui::Text> SkillDesc;
+    eng::Ref<eng::ui::Text> CostMoneyText;
+    eng::Ref<eng::ui::Text> LimitLvText;
+    eng::Ref<eng::ui::Image> RoleIcon;
+    eng::Ref<eng::ui::Image> Icon;
+    std::vector<eng::Ref<eng::ui::Image>> AttrIconList;
+    eng::Ref<eng::GameObject> Remind;
+    eng::Ref<eng::GameObject> LevelUpObj;
+    eng::Ref<eng::ui::Button> LevelUpButton;
+    eng::Ref<eng::GameObject> LevelUpOff;
+    eng::Ref<eng::GameObject> LimitLvObj;
+    eng::Ref<eng::ui::Button> SkillViewButton;
+    eng::Ref<eng::ui::Button> CloseButton;
+    std::vector<eng::Ref<eng::GameObject>> MatMaskList;
+    std::vector<eng::Ref<eng::GameObject>> MatIconParentList;
+    std::vector<eng::Ref<eng::ui::Text>> MatCountList;
+    // Template paths of the material icon (an ItemIconControl) and of the level-up effect.
+    std::string ItemIconPrefab;
+    eng::Color OkColor = eng::Color::white;
+    eng::Color NoColor = eng::Color::red;
+    std::string LevelUpEffectPrefab;
+    eng::Ref<eng::GameObject> LevelUpEffectParent;
+
+    std::function<void(std::shared_ptr<Game::SkillData>)> onLevelUp;
+    std::function<void(std::shared_ptr<Game::SkillData>)> onSkillView;
+    std::function<void()> onDisable;
+
+    // Fills the panel for the skill of the role; without a skill the panel hides itself.
+    void SetData(const std::string& roleIconSprite, std::shared_ptr<Game::SkillData> skill,
+                 std::shared_ptr<RoleData> role);
+    void OnLevelUp();
+    void OnSkillView();
+    // Closes the panel (its disable tells onDisable).
+    void OnClose() { Hide(); }
+    // Plays the level-up effect once more.
+    void ShowLevelUpEffect();
+    const std::shared_ptr<Game::SkillData>& SkillData() const { return _SkillData; }
+
+    // The description of the skill for the role: its tip formatted with the floored hit values of its damaging
+    // triggers (at most six). A tip naming a value beyond those is shown as written.
+    static std::string Description(const Game::SkillData& skill, RoleData& role);
+    // floor(HurtRateOnUI x 100 x the level group's rate at the skill's level), "% " and the attack-rate text.
+    static std::string DamageRateText(const Game::SkillData& skill);
+
+    // The material icons, made once per anchor.
+    std::vector<ItemIconControl*> MatIconList;
+
+protected:
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowMaterial(std::size_t cell, const std::string& itemId, int cost);
+    void ClearEffect();
+
+    std::shared_ptr<RoleData> _RoleData;
+    std::shared_ptr<Game::SkillData> _SkillData;
+};
+ENG_RECORD(SkillInfoUIControl, ENG_FIELD(TitleNameText), ENG_FIELD(LevelText), ENG_FIELD(DamageText), ENG_FIELD(SpText),
+           ENG_FIELD(SkillDesc), ENG_FIELD(CostMoneyText), ENG_FIELD(LimitLvText), ENG_FIELD(RoleIcon), ENG_FIELD(Icon),
+           ENG_FIELD(AttrIconList), ENG_FIELD(Remind), ENG_FIELD(LevelUpObj), ENG_FIELD(LevelUpButton),
+           ENG_FIELD(LevelUpOff), ENG_FIELD(LimitLvObj), ENG_FIELD(SkillViewButton), ENG_FIELD(CloseButton),
+           ENG_FIELD(MatMaskList), ENG_FIELD(MatIconParentList), ENG_FIELD(MatCountList), ENG_FIELD(ItemIconPrefab),
+           ENG_FIELD(OkColor), ENG_FIELD(NoColor), ENG_FIELD(LevelUpEffectPrefab), ENG_FIELD(LevelUpEffectParent))
+ENG_REGISTER_COMPONENT(SkillInfoUIControl)
+
+} // namespace Game
