@@ -7,6 +7,7 @@
 #include "LobbyBarFixture.h"
 #include "account/LevelEventStaticData.h"
 #include "content/LocalizationImage.h"
+#include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -99,7 +100,9 @@ TEST_F(LevelUpNoticeTest, TheNoticeHidesWithoutTheAccountsRowAndStaysInFront) {
 class DescriptionTest : public lobby_test::LobbyBarTest {
 protected:
     DescriptionTest() {
-        Game::LocalizationImage::InitStaticData("ID,CHT,CHS,ENG,JPN,RUS\nHelp_Team,,,UI/Help/Team,,\n", true);
+        Game::LocalizationText::SetCurrentLanguage(Game::Languages::ENG);
+        Game::LocalizationImage::InitStaticData("ID,CHT,CHS,ENG,JPN,RUS\nHelp_Team,UI/Help/Team_CHT,,UI/Help/Team,,\n",
+                                                true);
         MakeLobby();
         eng::GameObject* object = eng::ui::CreateUIObject(Game::DescriptionPanel::Name, top);
         object->SetActive(false);
@@ -113,8 +116,12 @@ protected:
         description->HideListOnDescription = hidden;
         top->GetComponent<Game::CanvasControl>()->AddPanel(Game::DescriptionPanel::Name, description);
     }
-    ~DescriptionTest() override { Game::LocalizationImage::Clear(); }
+    ~DescriptionTest() override {
+        Game::LocalizationImage::Clear();
+        Game::LocalizationText::SetCurrentLanguage(language);
+    }
 
+    Game::Languages language = Game::LocalizationText::CurrentLanguage();
     std::vector<std::string> asked;
     std::shared_ptr<gc_test::FakeSpriteLoader> sprites =
         gc_test::UseSprites([this](const std::string& path, Game::SpriteLoader::SpriteCallback done) {
@@ -132,6 +139,11 @@ TEST_F(DescriptionTest, AHelpIdShowsItsPictureForTheLanguageAndHidesTheListedObj
     EXPECT_EQ(image->sprite, "sprite:UI/Help/Team");
     EXPECT_FALSE(hidden[0]->activeSelf());
     EXPECT_FALSE(hidden[1]->activeSelf());
+    Game::LocalizationText::SetCurrentLanguage(Game::Languages::CHT);
+    Game::LocalizationImage::ChangeLanguage();
+    Game::DescriptionPanel::ShowPanel("Help_Team");
+    Step(2);
+    EXPECT_EQ(image->sprite, "sprite:UI/Help/Team_CHT");
 }
 
 TEST_F(DescriptionTest, AnUnknownHelpIdShowsThePanelWithAnEmptyPicture) {
