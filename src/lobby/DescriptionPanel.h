@@ -9,15 +9,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
 
 namespace Game {
 
-// The help popup on the top canvas. The thin form: it opens with a help id, hides the listed objects and keeps the
-// id; the localized help picture lands with the panel's own issue.
+// The help popup on the top canvas: opened with a help id, it hides the listed objects and shows that id's help
+// picture for the current language ("StaticData/LocalizationImage"); an unknown id or a failed load leaves the
+// picture empty.
 class DescriptionPanel final : public Panel<DescriptionPanel> {
 public:
     static constexpr const char* Name = "UI/Description/Description";
 
+    eng::Ref<eng::ui::Image> DescriptionImage;
     // Objects of the template hidden while a help picture shows.
     std::vector<eng::Ref<eng::GameObject>> HideListOnDescription;
     // The help id shown last.
@@ -25,12 +28,14 @@ public:
 
     // Opens the panel on the top canvas with the help id.
     static void ShowPanel(const std::string& inDescription);
+    // Loads the picture of the help id for the current language into DescriptionImage (none when it fails).
+    void LoadPicture(const std::string& inDescription);
     // Deactivates every object of HideListOnDescription.
     void HideObjects();
     void OnClickOK() { Hide(); }
     void OnCancel() { Hide(); }
 };
-ENG_RECORD(DescriptionPanel, ENG_FIELD(HideListOnDescription))
+ENG_RECORD(DescriptionPanel, ENG_FIELD(DescriptionImage), ENG_FIELD(HideListOnDescription))
 ENG_REGISTER_COMPONENT(DescriptionPanel)
 
 } // namespace Game

@@ -4,25 +4,54 @@
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
 
 namespace Game {
 
 class LevelEventStaticData;
 
-// The level-up panel. So far only opening it with the rows of the old and the new account level.
+// The level-up notice on the top canvas: the new account level, the energy before and after the level's gift (only
+// when the energy maximum changed), the battle points held against their maximum, and the role and equipment level
+// limits of the old and the new level (each only when it changed). Rows whose condition fails keep the texts they
+// had. The panel stays in front of panels opened after it.
 class LevelUpCheckUIControl : public Panel<LevelUpCheckUIControl> {
 public:
     static constexpr const char* Name = "UI/LevelUp/LevelUpCheckUIControl";
 
+    eng::Ref<eng::ui::Text> LevelText;
+    eng::Ref<eng::ui::Text> APLvOld;
+    eng::Ref<eng::ui::Text> APLvNew;
+    eng::Ref<eng::ui::Text> BPLvOld;
+    eng::Ref<eng::ui::Text> BPLvNew;
+    eng::Ref<eng::ui::Text> RoleLimitLvOld;
+    eng::Ref<eng::ui::Text> RoleLimitLvNew;
+    eng::Ref<eng::ui::Text> EquipLimitLvOld;
+    eng::Ref<eng::ui::Text> EquipLimitLvNew;
+    // Closes the notice.
+    eng::Ref<eng::GameObject> OKButton;
+
     std::shared_ptr<LevelEventStaticData> LastLevel;
     std::shared_ptr<LevelEventStaticData> NowLevel;
 
-    // Opens the panel on the top canvas with the two rows.
+    // Opens the panel on the top canvas; once it is up, takes the two rows, activates it and fills it.
     static void ShowPanel(std::shared_ptr<LevelEventStaticData> inLastLevel,
                           std::shared_ptr<LevelEventStaticData> inNowLevel);
+    // Fills the texts from LastLevel and the account's current level row; hides the panel without either.
+    void Show();
+
+    bool WantsUpdate() const override { return true; }
+    void OnEnable() override;
+    void Update() override;
+
+protected:
+    void OnAwake() override { Listen(OKButton, &LevelUpCheckUIControl::Hide); }
 };
-ENG_RECORD(LevelUpCheckUIControl)
+ENG_RECORD(LevelUpCheckUIControl, ENG_FIELD(LevelText), ENG_FIELD(APLvOld), ENG_FIELD(APLvNew), ENG_FIELD(BPLvOld),
+           ENG_FIELD(BPLvNew), ENG_FIELD(RoleLimitLvOld), ENG_FIELD(RoleLimitLvNew), ENG_FIELD(EquipLimitLvOld),
+           ENG_FIELD(EquipLimitLvNew), ENG_FIELD(OKButton))
 ENG_REGISTER_COMPONENT(LevelUpCheckUIControl)
 
 } // namespace Game

@@ -80,6 +80,11 @@ std::shared_ptr<NewStoreStaticData> NewStoreStaticData::BuyEnergyStoreStaticData
     return last;
 }
 
+std::shared_ptr<NewStoreStaticData> NewStoreStaticData::ChangeNameStoreStaticData() {
+    const auto* rows = GetStaticDataList(EStoreType::Rename);
+    return rows && !rows->empty() ? rows->front() : nullptr;
+}
+
 std::string NewStoreStaticData::FirstItemID() const {
     return ItemIDList().front();
 }

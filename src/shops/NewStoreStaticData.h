@@ -65,6 +65,8 @@ public:
     static std::shared_ptr<NewStoreStaticData> GetStaticData(EStoreType kind, std::string_view itemId);
     // The energy product: the last row of the energy shop that is not a free product; none without one.
     static std::shared_ptr<NewStoreStaticData> BuyEnergyStoreStaticData();
+    // The rename product: the first row of the rename shop; none without one.
+    static std::shared_ptr<NewStoreStaticData> ChangeNameStoreStaticData();
 
 private:
     mutable std::optional<std::vector<std::string>> itemIds_;
