@@ -9,9 +9,9 @@
 namespace Game {
 
 // The tutorial table ("StaticData/Teaching"). So far the columns that place a tutorial on a trigger list: the id
-// and the trigger type; every row with trigger type Lobby puts its id once on ContinueOnLobbyList, in order of
-// first appearance. The battle-end list stays empty and the return-to-stage list is what was set (none by default)
-// until the tutorial runner lands.
+// and the trigger type; every row with trigger type Lobby puts its id once on ContinueOnLobbyList and every row
+// with trigger type BackStage once on the return-to-stage list, in order of first appearance. The battle-end list
+// stays empty until the tutorial runner lands.
 class TeachingStaticData {
 public:
     enum class eTriggerType { None = 0, Lobby = 1, EndBattle = 2, BackStage = 3 };
@@ -25,14 +25,8 @@ public:
     static const std::vector<int>& ContinueOnLobbyList();
 
     static std::vector<int> GetStaticDataList_IsBattle() { return {}; }
-    static std::vector<int> GetStaticDataList_BackToStage() { return BackToStageIDs(); }
-    static void SetStaticDataList_BackToStage(std::vector<int> inIDs) { BackToStageIDs() = std::move(inIDs); }
-
-private:
-    static std::vector<int>& BackToStageIDs() {
-        static std::vector<int> ids;
-        return ids;
-    }
+    // The tutorial ids started on the return to the stage list (trigger type BackStage), in table order.
+    static std::vector<int> GetStaticDataList_BackToStage();
 };
 ENG_ENUM(TeachingStaticData::eTriggerType, None, Lobby, EndBattle, BackStage)
 ENG_RECORD_DECLARE(TeachingStaticData)

@@ -13,6 +13,8 @@
 #include "guilds/GuildPanel.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "quests/QuestPanel.h"
+#include "quests/TeachingStaticData.h"
+#include "support/client/ClientTest.h"
 
 namespace lobby_replay_test {
 
@@ -174,6 +176,22 @@ TEST_F(LobbyBarTest, AnOpenedPanelIsPushedAndRecordsOneActionAndAFailedOneNone) 
     ASSERT_TRUE(StepUntil([&] { return answered; }));
     EXPECT_EQ(LobbyToolBar::SaveLoadActions().size(), 1u);
     EXPECT_EQ(bar->HistoryPanels().size(), 1u);
+}
+
+// The tutorial table puts each id once on the list of its trigger, in order of first appearance; other triggers
+// and id 0 stay off both lists.
+using TeachingTriggerListsTest = gc_test::ClientTest;
+
+TEST_F(TeachingTriggerListsTest, LobbyAndReturnToStageListsComeFromTheTriggerColumn) {
+    Game::TeachingStaticData::InitStaticData("ID,TriggerType\n"
+                                             "7,3\n3,1\n4,2\n7,3\n5,1\n0,1\n9,0\n3,1\n6,3\n",
+                                             true);
+    EXPECT_EQ(Game::TeachingStaticData::ContinueOnLobbyList(), (std::vector<int>{3, 5}));
+    EXPECT_EQ(Game::TeachingStaticData::GetStaticDataList_BackToStage(), (std::vector<int>{7, 6}));
+    Game::TeachingStaticData::InitStaticData("ID,TriggerType\n8,1\n", false);
+    EXPECT_EQ(Game::TeachingStaticData::ContinueOnLobbyList(), (std::vector<int>{3, 5})) << "a filled table is kept";
+    Game::TeachingStaticData::InitStaticData("ID,TriggerType\n", true);
+    EXPECT_TRUE(Game::TeachingStaticData::GetStaticDataList_BackToStage().empty()) << "forced: read again";
 }
 
 } // namespace
