@@ -7,6 +7,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "events/BattlePassUIControl.h"
+#include "lobby/ButtonClickEffectControl.h"
+#include "lobby/ButtonControl.h"
+#include "lobby/CalculatorControl.h"
+#include "lobby/CenterScrollRect.h"
 #include "lobby/DescriptionPanel.h"
 #include "lobby/LobbyBgStaticData.h"
 #include "lobby/LobbyControl.h"
@@ -16,6 +20,7 @@
 #include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "lobby/SelectButtonGroup.h"
 #include "pets/PetPuppetControl.h"
 
 namespace Game {
@@ -45,6 +50,13 @@ void InstallLobby(ClientServices& services) {
     registry.Register<PetPuppetControl>();
     registry.Register<DescriptionPanel>();
     registry.Register<BattlePassUIControl>();
+    // The shared widgets lobby screens put on their objects.
+    registry.Register<ButtonControl>();
+    registry.Register<ButtonClickEffectControl>();
+    registry.Register<CalculatorControl>();
+    registry.Register<CenterScrollRect>();
+    registry.Register<SelectButtonGroup>();
+    registry.Register<SelectButton>();
     // Toasts that ask for it rise over the lobby's top bar.
     services.Set<LobbyBarView>(std::make_shared<TopBarView>());
 }

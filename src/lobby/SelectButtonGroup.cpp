@@ -1,51 +1,62 @@
 #include "lobby/SelectButtonGroup.h"
 
-#include "engine/core/Engine.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIObjects.h"
+#include "engine/core/Transform.h"
 
 namespace Game {
 
-void SelectButtonGroup::SetList(std::vector<SelectButtonData> inList) {
-    for (const auto& button : buttons_)
-        if (button) eng::Destroy(button.Get());
-    buttons_.clear();
-    list_ = std::move(inList);
-    selected_ = -1;
-    const int count = static_cast<int>(list_.size());
-    for (int i = 0; i < count; ++i) {
-        auto* button =
-            eng::ui::AddControl<eng::ui::Button>("Button_" + list_[static_cast<std::size_t>(i)].Key, &gameObject());
-        button->gameObject().AddComponent<eng::ui::Image>();
-        eng::ui::AddControl<eng::ui::Text>("Label", &button->gameObject())->text =
-            list_[static_cast<std::size_t>(i)].Name;
-        button->onClick.AddListener([self = Self(), i] {
-            if (SelectButtonGroup* group = self.Get()) group->OnClickButton(i);
-        });
-        buttons_.emplace_back(&button->gameObject());
+SelectButton* SelectButtonGroup::GetSelectButtonCache() {
+    while (!CacheList.empty()) {
+        eng::Ref<SelectButton> button = CacheList.front();
+        CacheList.erase(CacheList.begin());
+        if (button) return button.Get();
     }
-    if (count > 0) Highlight(0);
+    if (!SelectButtonPrefab) return nullptr;
+    eng::GameObject& source = SelectButtonPrefab->gameObject();
+    eng::GameObject* copy = eng::Instantiate(source, source.parent());
+    return copy ? copy->GetComponent<SelectButton>() : nullptr;
 }
 
-void SelectButtonGroup::OnClickButton(int inIndex) {
-    if (inIndex < 0 || inIndex >= static_cast<int>(list_.size())) return;
-    Highlight(inIndex);
-    const SelectButtonData data = list_[static_cast<std::size_t>(inIndex)];
-    if (data.ClickAction) data.ClickAction(data);
+void SelectButtonGroup::SetList(const std::vector<SelectButtonData>& inList) {
+    if (SelectButtonPrefab) SelectButtonPrefab->gameObject().SetActive(false);
+    for (const auto& button : ButtonList) {
+        if (!button) continue;
+        button->gameObject().SetActive(false);
+        CacheList.push_back(button);
+    }
+    ButtonList.clear();
+    const std::size_t last = inList.empty() ? 0 : inList.size() - 1;
+    for (std::size_t i = 0; i < inList.size(); ++i) {
+        SelectButton* button = GetSelectButtonCache();
+        if (!button) break;
+        eng::GameObject& object = button->gameObject();
+        if (SelectButtonPrefab) {
+            eng::GameObject& source = SelectButtonPrefab->gameObject();
+            object.SetParent(source.parent(), false);
+            object.transform().localPosition = source.transform().localPosition;
+            object.transform().localRotation = source.transform().localRotation;
+            object.transform().localScale = source.transform().localScale;
+        }
+        // Keeps the bar's order the list's order, whichever buttons came from the cache.
+        object.SetAsLastSibling();
+        object.SetActive(true);
+        const bool first = i == 0;
+        const bool end = !first && i == last;
+        const std::string& bg = first ? StartSprite : (end ? EndSprite : CenterSprite);
+        const std::string& select = first ? StartSelectSprite : (end ? EndSelectSprite : CenterSelectSprite);
+        button->SetData(inList[i], bg, select,
+                        [self = eng::Ref<SelectButtonGroup>(this)](const SelectButtonData& data) {
+                            if (SelectButtonGroup* group = self.Get()) group->ChangeSelect(data);
+                        });
+        ButtonList.emplace_back(button);
+    }
+    if (!ButtonList.empty() && ButtonList.front()) ButtonList.front()->SetIsSelect(true);
 }
 
-void SelectButtonGroup::Highlight(int inIndex) {
-    selected_ = inIndex;
-    const int last = static_cast<int>(buttons_.size()) - 1;
-    for (int i = 0; i <= last; ++i) {
-        eng::GameObject* button = buttons_[static_cast<std::size_t>(i)].Get();
-        auto* image = button ? button->GetComponent<eng::ui::Image>() : nullptr;
-        if (!image) continue;
-        image->sprite = i == inIndex ? SelectSprite : (i == 0 ? StartSprite : (i == last ? EndSprite : MiddleSprite));
-    }
+void SelectButtonGroup::ChangeSelect(const SelectButtonData& inData) {
+    for (const auto& button : ButtonList)
+        if (button) button->SetIsSelect(button->Key() == inData.Key);
 }
 
 } // namespace Game

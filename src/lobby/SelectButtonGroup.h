@@ -1,52 +1,48 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "lobby/SelectButton.h"
+#include "lobby/SelectButtonData.h"
 
 namespace Game {
 
-// One button of a segmented button bar: its key, its label and what a click does.
-struct SelectButtonData {
-    std::string Key;
-    std::string Name;
-    std::function<void(const SelectButtonData&)> ClickAction;
-};
-
-// A segmented button bar: one button per entry, the first with the start picture, the last with the end picture
-// and the others with the middle picture; the highlighted button shows its selected picture. A click highlights
-// its button and runs its action.
-class SelectButtonGroup final : public Panel<SelectButtonGroup> {
+// A segmented button bar: one button per entry, copied from a hidden template beside it. The first button wears
+// the start pictures, the last the end pictures and the others the centre ones; a click selects every button of
+// the clicked key and runs the entry's action. Buttons are only hidden and reused, never destroyed.
+class SelectButtonGroup : public eng::Component {
 public:
-    static constexpr const char* Name = "UI/Lobby/SelectButtonGroup";
+    std::string StartSprite;
+    std::string StartSelectSprite;
+    std::string CenterSprite;
+    std::string CenterSelectSprite;
+    std::string EndSprite;
+    std::string EndSelectSprite;
+    // The button template, kept hidden; its parent is the bar.
+    eng::Ref<SelectButton> SelectButtonPrefab;
+    std::vector<eng::Ref<SelectButton>> ButtonList;
+    std::vector<eng::Ref<SelectButton>> CacheList;
 
-    std::string StartSprite = "UI/Common/TabStart";
-    std::string MiddleSprite = "UI/Common/TabMiddle";
-    std::string EndSprite = "UI/Common/TabEnd";
-    std::string SelectSprite = "UI/Common/TabSelect";
+    std::string_view TypeName() const override { return "SelectButtonGroup"; }
+    bool WantsUpdate() const override { return false; }
 
-    // Rebuilds the bar and highlights the first button without running its action.
-    void SetList(std::vector<SelectButtonData> inList);
-    // Highlights the button at the index and runs its action (nothing outside the list).
-    void OnClickButton(int inIndex);
-    const std::vector<SelectButtonData>& List() const { return list_; }
-    int SelectIndex() const { return selected_; }
-    // The button objects, in list order.
-    const std::vector<eng::Ref<eng::GameObject>>& Buttons() const { return buttons_; }
-
-private:
-    void Highlight(int inIndex);
-
-    std::vector<SelectButtonData> list_;
-    std::vector<eng::Ref<eng::GameObject>> buttons_;
-    int selected_ = -1;
+    // Rebuilds the bar and shows the first button selected, running no action.
+    void SetList(const std::vector<SelectButtonData>& inList);
+    // Selects every button whose key is the entry's key and deselects the others.
+    void ChangeSelect(const SelectButtonData& inData);
+    // A hidden button from the cache, or a new copy of the template; null without a template.
+    SelectButton* GetSelectButtonCache();
 };
-ENG_RECORD(SelectButtonGroup, ENG_FIELD(StartSprite), ENG_FIELD(MiddleSprite), ENG_FIELD(EndSprite),
-           ENG_FIELD(SelectSprite))
+ENG_RECORD(SelectButtonGroup, ENG_FIELD(StartSprite), ENG_FIELD(StartSelectSprite), ENG_FIELD(CenterSprite),
+           ENG_FIELD(CenterSelectSprite), ENG_FIELD(EndSprite), ENG_FIELD(EndSelectSprite),
+           ENG_FIELD(SelectButtonPrefab))
 ENG_REGISTER_COMPONENT(SelectButtonGroup)
 
 } // namespace Game

@@ -208,8 +208,8 @@ void AdventureListUIControl::CreateAreaList() {
 std::vector<eng::Ref<eng::ui::Button>> AdventureListUIControl::AreaButtons() const {
     std::vector<eng::Ref<eng::ui::Button>> out;
     if (!SelectButtonGroup) return out;
-    for (const auto& object : SelectButtonGroup->Buttons())
-        if (object) out.emplace_back(object->GetComponent<eng::ui::Button>());
+    for (const auto& button : SelectButtonGroup->ButtonList)
+        if (button) out.emplace_back(button->gameObject().GetComponent<eng::ui::Button>());
     return out;
 }
 
@@ -249,13 +249,13 @@ void AdventureListUIControl::CreateList(const std::string& inAreaID) {
     ClassDataList = SceneClassStaticData::GetStaticDataList(inAreaID, VersionInfo());
     if (!strip) return;
     auto self = Self();
-    strip->onFill = [self](eng::GameObject& cell, int index) {
-        if (auto* map = self.Get()) map->DisplayItem(cell, index);
+    strip->ItemDisplayAction = [self](eng::ui::RectTransform& cell, int index) {
+        if (auto* map = self.Get()) map->DisplayItem(cell.gameObject(), index);
     };
-    strip->onCenterChange = [self](eng::GameObject& cell, int index) {
-        if (auto* map = self.Get()) map->ChangeTarget(cell, index);
+    strip->ChangeTargetAction = [self](eng::ui::RectTransform& cell, int index) {
+        if (auto* map = self.Get()) map->ChangeTarget(cell.gameObject(), index);
     };
-    strip->SetTotalCount(static_cast<int>(ClassDataList.size()));
+    strip->totalCount = static_cast<int>(ClassDataList.size());
     const int start = GetStartIndex();
     strip->RefillCells(start);
     strip->ProcessCenter(start, true);

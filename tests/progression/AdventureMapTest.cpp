@@ -167,7 +167,7 @@ TEST_F(AdventureMapTest, TheMapCentresTheLastChapterWithARecordAndANewPlayerTheF
     ASSERT_TRUE(Ready());
     AdventureListUIControl* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->GetCenterScrollRect("")->CenterIndex(), 0);
+    EXPECT_EQ(map->GetCenterScrollRect("")->_NowTargetIndex, 0);
     ASSERT_NE(Card("1"), nullptr);
     EXPECT_TRUE(Card("1")->Select());
 
@@ -175,7 +175,7 @@ TEST_F(AdventureMapTest, TheMapCentresTheLastChapterWithARecordAndANewPlayerTheF
         Record(scene, "100");
     map->CreateList("");
     EXPECT_EQ(map->GetStartIndex(), 2);
-    EXPECT_EQ(map->GetCenterScrollRect("")->CenterIndex(), 2);
+    EXPECT_EQ(map->GetCenterScrollRect("")->_NowTargetIndex, 2);
     Step(2);
     ASSERT_NE(Card("3"), nullptr);
     ASSERT_NE(Card("2"), nullptr);
@@ -220,7 +220,7 @@ TEST_F(AdventureMapTest, EachAreaKeepsItsOwnStripAndChoosingTheListedAreaDoesNot
     sideStrip->ProcessCenter(1, true);
     ASSERT_TRUE(Screen().Press(*map->AreaButtons()[1]));
     Step(2);
-    EXPECT_EQ(sideStrip->CenterIndex(), 1);
+    EXPECT_EQ(sideStrip->_NowTargetIndex, 1);
     EXPECT_TRUE(Card("102")->Select());
 }
 

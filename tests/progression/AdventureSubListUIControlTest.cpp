@@ -502,7 +502,7 @@ TEST_F(AdventureSubListTest, ANextStageCentresTheHiddenMapOnItsChapter) {
     EXPECT_FALSE(map->gameObject().activeSelf());
     ASSERT_EQ(map->ClassDataList.size(), 1u);
     EXPECT_EQ(map->ClassDataList.front()->ClassID, "A1");
-    EXPECT_EQ(map->GetCenterScrollRect("A")->CenterIndex(), 0);
+    EXPECT_EQ(map->GetCenterScrollRect("A")->_NowTargetIndex, 0);
     EXPECT_EQ(map->nowAreaID, "") << "the area buttons are left alone";
     EXPECT_EQ(panel->SelectClassID, "A1");
     EXPECT_EQ(panel->SelectStaticData->ID, "SN1");

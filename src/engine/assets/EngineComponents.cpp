@@ -95,7 +95,8 @@ ENG_RECORD_DERIVED(HorizontalOrVerticalLayoutGroup, LayoutGroup, ENG_FIELD(spaci
                    ENG_FIELD(reverseArrangement))
 ENG_RECORD_DERIVED(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
 ENG_RECORD_DERIVED(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
-ENG_RECORD_DERIVED(GridLayoutGroup, LayoutGroup, ENG_FIELD(constraint), ENG_FIELD(constraintCount))
+ENG_RECORD_DERIVED(GridLayoutGroup, LayoutGroup, ENG_FIELD(cellSize), ENG_FIELD(spacing), ENG_FIELD(constraint),
+                   ENG_FIELD(constraintCount))
 ENG_RECORD(ContentSizeFitter, ENG_FIELD(horizontalFit), ENG_FIELD(verticalFit))
 ENG_RECORD(LayoutElement, ENG_FIELD(ignoreLayout), ENG_FIELD(minWidth), ENG_FIELD(minHeight), ENG_FIELD(preferredWidth),
            ENG_FIELD(preferredHeight))
