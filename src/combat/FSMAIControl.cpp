@@ -6,6 +6,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/FSMTargetActions.h"
+#include "content/RunState.h"
 #include "core/MathHelper.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,8 @@ namespace {
 float GameTime() {
     return static_cast<float>(eng::Time::time());
 }
+// The shared flags and cooldowns belong to the run: a new run (RunState) starts without them.
+[[maybe_unused]] const bool kSharedDataEndsWithTheRun = RunState::AtNewRun(nullptr, &FSMAIControl::ClearStaticData);
 } // namespace
 
 FSMAIControl::FSMAIControl() : FindTargetFSMAction(std::make_shared<Game::FindTargetFSMAction>()) {

@@ -25,7 +25,8 @@ class FindTargetFSMAction;
 // while a battle runs, runs the current state's actions in order (each reports its end with EndAction), checks
 // the transfers every PollingTime seconds of the wall clock, when an action list ends and when the fighter is
 // hit, and keeps the target (re-found by itself under AutoTarget). The flags and attack-group cooldowns that
-// conditions share live for the process and are emptied by ClearStaticData when a battle starts. Main thread.
+// conditions share are emptied by ClearStaticData when a battle starts and end with the run (RunState). Main
+// thread.
 class FSMAIControl : public eng::Component {
 public:
     FSMAIControl();

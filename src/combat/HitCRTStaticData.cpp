@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -17,8 +18,10 @@ struct ComboMaps {
     int maxCount = 0;
 };
 
+// The maps belong to the run, as the rows they are built from: a new run (RunState) starts without them.
 ComboMaps& Maps() {
     static ComboMaps maps;
+    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&maps, [] { maps = ComboMaps{}; });
     return maps;
 }
 

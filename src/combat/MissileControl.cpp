@@ -14,6 +14,7 @@
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
 #include "content/FileSystem.h"
+#include "content/RunState.h"
 #include "core/MathHelper.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -59,6 +60,12 @@ std::map<std::string, eng::Ref<MissileControl>, std::less<>>& Registry() {
     static std::map<std::string, eng::Ref<MissileControl>, std::less<>> registry;
     return registry;
 }
+
+// The pools and the registry belong to the run: a new run (RunState) starts with neither.
+[[maybe_unused]] const bool kMissilesEndWithTheRun = RunState::AtNewRun(nullptr, [] {
+    Pools().clear();
+    Registry().clear();
+});
 
 float Now() {
     return static_cast<float>(eng::Time::time());

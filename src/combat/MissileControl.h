@@ -171,7 +171,8 @@ public:
                                               eng::Vector3 scale);
     // Puts a missile away: effects stopped, maps emptied, detached, inactive, back in its pool (or destroyed).
     static void DestoryMissile(MissileControl* missile);
-    // Empties the pool map; missiles finished afterwards are destroyed. Called when the battle stage goes.
+    // Empties the pool map; missiles finished afterwards are destroyed. Called when the battle stage goes; the
+    // pools and the name registry also end with the run (RunState).
     static void ClearAllCache();
     static void OnStartMissile(MissileControl* missile);
     static MissileControl* GetMissile(const std::string& name);

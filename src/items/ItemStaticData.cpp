@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "character/SharedServices.h"
+#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/BaseBitData.h"
 #include "equipment/EquipClassStaticData.h"
@@ -29,8 +30,10 @@ struct Table {
     std::shared_ptr<ItemStaticData> energy;
 };
 
+// The energy row belongs to the run, as the rows do: a new run (RunState) starts without it.
 Table& Items() {
     static Table table;
+    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&table.energy, [] { table.energy.reset(); });
     return table;
 }
 

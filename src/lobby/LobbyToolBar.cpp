@@ -10,6 +10,7 @@
 #include "challenges/PVENetMessageBox.h"
 #include "challenges/PVPWaitPanel.h"
 #include "challenges/WaitingBox.h"
+#include "content/RunState.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
@@ -293,6 +294,8 @@ bool LobbyToolBar::ProcessGeneralBack() {
 
 std::vector<LobbyToolBar::ReopenAction>& LobbyToolBar::SaveLoadActions() {
     static std::vector<ReopenAction> actions;
+    // The list belongs to the run: a new run (RunState) reopens nothing of the last one.
+    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&actions, [] { actions.clear(); });
     return actions;
 }
 

@@ -85,8 +85,8 @@ public:
     // An action that reopens one panel with the arguments it was first opened with and calls its finish callback
     // exactly once (also when the panel cannot be opened).
     using ReopenAction = std::function<void(std::function<void()> finish)>;
-    // The reopen actions the lobby's panels record as they open; it outlives the lobby scene. A pop trims it to
-    // the history's length (one entry at most), home empties it.
+    // The reopen actions the lobby's panels record as they open; it outlives the lobby scene and ends with the
+    // run (RunState). A pop trims it to the history's length (one entry at most), home empties it.
     static std::vector<ReopenAction>& SaveLoadActions();
     // How long the replay waits for one action to finish, in real seconds, before it skips it.
     static constexpr double ReopenActionLimit = 10.0;

@@ -5,6 +5,7 @@
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
 #include "content/RowGroups.h"
+#include "content/RunState.h"
 #include "core/MathHelper.h"
 #include "items/ItemStaticData.h"
 
@@ -15,8 +16,10 @@ ENG_RECORD_DEFINE(PetBehaviorStaticData, ENG_FIELD(TribeID), ENG_FIELD(EventID),
 ENG_RECORD_DEFINE(PetFavoriteStaticData, ENG_FIELD(PetID), ENG_FIELD(ItemID), ENG_FIELD(FavoriteRate))
 
 namespace {
+// The rows belong to the run: a new run (RunState) starts without them.
 std::unordered_map<std::string, PetBehaviorStaticData::TypeMap>& BehaviorsByPet() {
     static std::unordered_map<std::string, PetBehaviorStaticData::TypeMap> rows;
+    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&rows, [] { rows.clear(); });
     return rows;
 }
 RowGroups<PetFavoriteStaticData>& FavoritesByPet() {

@@ -25,7 +25,6 @@ protected:
         // The dash and change columns name genres: a genre is the id of the family's first row.
         Game::SkillStaticData::InitStaticData("ID,COMBO_GROUP\nDASH,7\nDASH_2,7\nSWAP,0\n", true);
     }
-    ~PrologueFighterTest() override { Game::SkillStaticData::InitStaticData("ID\n", true); }
 };
 
 TEST_F(PrologueFighterTest, TakesItsSkillsFromTheCharacterRowAndTheFirstSkillOfEachGenre) {

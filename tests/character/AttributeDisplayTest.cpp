@@ -34,7 +34,6 @@ protected:
                                                true);
         Game::BonusSkillStaticData::InitStaticData("ID,BSkillTips\nX,UI_Tip_X\n", true);
     }
-    void TearDown() override { Game::BonusSkillStaticData::InitStaticData("ID\n", true); }
     static AttributeStaticData AllMastery(float value) {
         AttributeStaticData row;
         row.MASTER_LIGHT = row.MASTER_DARK = row.MASTER_FIRE = row.MASTER_WATER = row.MASTER_WIND = value;

@@ -24,7 +24,6 @@ using Game::BattleBuffStaticData;
 class BattleBuffTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override { Game::MathHelper::Generator().Seed(99); }
-    void TearDown() override { BattleBuffStaticData::InitStaticData("Name\n", true); }
 };
 
 TEST_F(BattleBuffTest, AStageTimeOnlyTableGivesAWholeBonusFromMinBelowMax) {

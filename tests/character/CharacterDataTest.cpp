@@ -314,10 +314,6 @@ protected:
             "SET,G1-G2,P1,LG,LP\n",
             true);
     }
-    void TearDown() override {
-        Game::ItemStaticData::InitStaticData("ID\n", true);
-        CharacterDataTest::TearDown();
-    }
     static std::shared_ptr<Game::ItemData> Piece(const std::string& itemId) {
         auto item = std::make_shared<Game::ItemData>();
         item->_StaticID = itemId;
@@ -350,8 +346,6 @@ TEST_F(SetEffectTest, RuneSetsGiveTheirTwoFourAndSixPieceStatuses) {
         hero->EquipingRuneItems.push_back(rune);
     }
     EXPECT_EQ(hero->RuneSetBuffIDs(), (std::vector<std::string>{"S2", "S4"}));
-    Game::RuneBasicStaticData::InitStaticData("ID\n", true);
-    Game::RuneSetStaticData::InitStaticData("SetID\n", true);
 }
 
 TEST_F(SetEffectTest, CompressingRenumbersCopiesAndLeavesTheOriginalsAlone) {
@@ -415,8 +409,6 @@ TEST_F(SetEffectTest, InitFromARoleTakesItsWornItemsLearnedSkillsSkinAndClassSta
     EXPECT_EQ(data.SkillHotKeyList(), std::vector<std::string>{"SK_X"});
     EXPECT_EQ(data.ChargeSkillID, "DASH");
     EXPECT_EQ(data.StatusOnStart, (std::vector<std::string>{"S_A", "S_B"}));
-    Game::FashionStaticData::InitStaticData("ID\n", true);
-    Game::CharacterClassRefrenceStaticData::InitStaticData("ID\n", true);
 }
 
 TEST_F(CharacterDataTest, PlusRatesOfTheFirstFiveLearnedSkillsSplitOverTheTriggersHits) {
@@ -445,7 +437,6 @@ TEST_F(CharacterDataTest, TheFightValueAddsTheUpgradeValueOfEachLearnedSkillThat
     hero->UsedSkills = {std::make_shared<Game::SkillData>(Game::SkillData{"A", 2}),
                         std::make_shared<Game::SkillData>(Game::SkillData{"B", 1})};
     EXPECT_EQ(hero->FightValue(), attributes + 45);
-    Game::SkillUpgradeStaticData::InitStaticData("Genre\n", true);
 }
 
 // ---- wire form ----

@@ -35,23 +35,12 @@ inline constexpr const char* kFightConstants = "VARIABLE,VALUE,SValue\n"
                                                "HitCountPower,2,\n"
                                                "PassivehitCountPower,1,\n";
 
-// Loads the constants and empties the combat tables around each test; the shared generator is seeded.
+// Loads the constants (the combat tables start empty with the fresh set); the shared generator is seeded.
 class FighterTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
         Game::PublicVariableStaticData::InitStaticData(kFightConstants, true);
-        ClearTables();
         Game::MathHelper::Generator().Seed(20261227);
-    }
-    void TearDown() override { ClearTables(); }
-    static void ClearTables() {
-        Game::SkillStaticData::InitStaticData("ID\n", true);
-        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
-        Game::StatusStaticData::InitStaticData("ID\n", true);
-        Game::SkillLevelGroupStaticData::InitStaticData("Group\n", true);
-        Game::BonusSkillStaticData::InitStaticData("ID\n", true);
-        Game::AttributeStaticData::InitStaticData("ID\n", true);
-        Game::CharacterStaticData::InitStaticData("ID\n", true);
     }
 
     // A fighter without a character row whose own attribute set is the given row.

@@ -69,15 +69,13 @@ private:
 };
 
 // Machines built in code on fighters of a battle stage whose start sequence does not run; the shared flags and
-// cooldowns are emptied before and after each test.
+// cooldowns start empty with the fresh set.
 class AITest : public FighterTest {
 protected:
     AITest() {
-        Game::FSMAIControl::ClearStaticData();
         Game::MathHelper::Generator().Seed(4242);
         stage = MakeStage();
     }
-    ~AITest() override { Game::FSMAIControl::ClearStaticData(); }
 
     static std::shared_ptr<Game::AIState> State(Game::AIStateContainer& machine, const std::string& name,
                                                 float polling = 100) {

@@ -45,7 +45,6 @@ public:
 class DamageHandOverTest : public combat_test::FighterTest {
 protected:
     DamageHandOverTest() {
-        Game::MissileControl::ClearAllCache();
         Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nComboHitTime,2,\n", true);
         Game::AttributeStaticData::InitStaticData("ID,MAX_HP,SPEED,Walk_Speed,BONUS_SKILL\n"
                                                   "PLAIN,1000,6,2,\n"
@@ -69,8 +68,6 @@ protected:
     }
     ~DamageHandOverTest() override {
         engine.reset();
-        Game::MissileControl::ClearAllCache();
-        Game::HitCRTStaticData::InitStaticData("HitCount\n", true);
         eng::Resources::ClearMemoryAssets();
     }
 

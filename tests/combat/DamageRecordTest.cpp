@@ -185,10 +185,7 @@ TEST_F(DamageRecordTest, TheJsonFormCarriesEighteenFieldsAndComesBack) {
     EXPECT_EQ(back->SourceCharacter(), nullptr);
 }
 
-class HitCRTTest : public ::testing::Test {
-protected:
-    ~HitCRTTest() override { HitCRTStaticData::InitStaticData("HitCount\n", true); }
-};
+class HitCRTTest : public ::testing::Test, public gc_test::FreshClientServices {};
 
 TEST_F(HitCRTTest, EachRowCoversTheCountsFromThePreviousThresholdAndCountsPastTheLastFindNothing) {
     HitCRTStaticData::InitStaticData("HitCount,Status_ID,HitText\n0,,T0\n10,A,T10\n20,B,T20\n", true);

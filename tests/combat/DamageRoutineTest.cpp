@@ -27,7 +27,6 @@ using Game::DamageInfo;
 class DamageRoutineTest : public combat_test::FighterTest {
 protected:
     DamageRoutineTest() {
-        Game::MissileControl::ClearAllCache();
         Game::AttributeStaticData::InitStaticData("ID,MAX_HP,ATTACK,WEIGHT,SPEED,Walk_Speed\n"
                                                   "HEAVY,1000,0,100,6,2\n"
                                                   "HITTER,1000,1000,0,6,2\n",
@@ -47,7 +46,6 @@ protected:
         Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nReduceStartRate,0.1,\n", true);
         stage = MakeStage();
     }
-    ~DamageRoutineTest() override { Game::MissileControl::ClearAllCache(); }
 
     CharacterControl* Ready(const std::string& name, const std::string& attribute,
                             CampEnum camp = CampEnum::ENEMY_CAMP) {

@@ -8,6 +8,7 @@
 #include "combat/SkillTriggerStaticData.h"
 #include "engine/base/FileUtil.h"
 #include "support/SourceDir.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using Game::SkillTriggerStaticData;
 // The shipped trigger table: every row names a shipped missile template, and the demo has each kind of trigger
 // the firing knows (a fan, a warning marker, a delay, a boss-only row).
 TEST(DemoTriggers, EveryTriggerNamesAShippedMissileAndEachKindOfTriggerIsPresent) {
+    const gc_test::FreshClientServices run;
     const auto resources = gc_test::SourceDir() / "resources";
     const auto text = eng::FileUtil::ReadAllText((resources / "StaticData/SKILL_TRIGGER.txt").string());
     ASSERT_TRUE(text);
@@ -38,7 +40,6 @@ TEST(DemoTriggers, EveryTriggerNamesAShippedMissileAndEachKindOfTriggerIsPresent
         }
     }
     EXPECT_TRUE(fan && warning && delay && bossOnly);
-    SkillTriggerStaticData::InitStaticData("SKILL_ID\n", true);
 }
 
 } // namespace

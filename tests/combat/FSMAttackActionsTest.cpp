@@ -47,7 +47,6 @@ protected:
         runner->StartAI();
         Step();
     }
-    ~AttackActionTest() override { Game::SkillStaticData::InitStaticData("ID\n", true); }
 
     // Makes the attack current, followed by the idle action.
     void Run(std::shared_ptr<Game::FSMAction> action) {
@@ -273,7 +272,6 @@ TEST_F(AttackActionTest, ARoomFightersPetSkillRunsWhenTheRoomAnswersAndALocalOne
     EXPECT_GE(SecondsUntilEnded(1), 0);
     EXPECT_EQ(grunt->CharacterData->StatusMap.size(), 2u) << "outside a room the skill runs here";
     EXPECT_EQ(room->SentPackages.size(), 1u);
-    Game::StatusStaticData::InitStaticData("ID\n", true);
 }
 
 } // namespace

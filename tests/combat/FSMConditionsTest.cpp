@@ -199,7 +199,6 @@ protected:
                                                   "9100,M9100,STILL,N0,S0-S1-S2\n",
                                                   true);
     }
-    ~AISkillLookupTest() override { Game::SkillStaticData::InitStaticData("ID\n", true); }
 };
 
 TEST_P(AISkillLookupTest, TheRowsNormalListThenHotKeysThenTheRowsSkillsThenTheIndexAsAnId) {
@@ -229,7 +228,6 @@ TEST_F(AITest, SkillCooldownConditionFollowsTheLookedUpSkill) {
     EXPECT_TRUE(ready.Check(*runner));
     grunt->CharacterSkillControl->SetSkillCDTime(Game::CharacterSkillControl::CooldownTimeType::Skill, "H0");
     EXPECT_FALSE(ready.Check(*runner));
-    Game::SkillStaticData::InitStaticData("ID\n", true);
 }
 
 } // namespace

@@ -168,7 +168,6 @@ protected:
         }
         Game::SkillStaticData::InitStaticData("ID,ANIMATON_FIRE,USING_TIME\n1001,p1001_atk1,0.3\n", true);
     }
-    ~BreakActionTest() override { Game::SkillStaticData::InitStaticData("ID\n", true); }
 
     static std::shared_ptr<Game::AttackBreakObjectAction> Smash(const std::string& name, bool fuzzy) {
         auto smash = std::make_shared<Game::AttackBreakObjectAction>();

@@ -141,7 +141,6 @@ TEST_F(StateActionTest, TheStatusActionNeedsARowAndATarget) {
     ASSERT_TRUE(RunToEnd(add));
     EXPECT_EQ(hero->CharacterData->StatusMap.size(), 1u) << "the status goes to the target";
     EXPECT_TRUE(grunt->CharacterData->StatusMap.empty());
-    Game::StatusStaticData::InitStaticData("ID\n", true);
 }
 
 TEST_F(StateActionTest, ADazeWithoutAMotionOnlyWaitsItsPeriod) {
@@ -190,7 +189,6 @@ TEST_F(StateActionTest, ADazeWaitsForARunningSkillAndPlaysNothingWhenTheSkillOut
     EXPECT_FALSE(log.empty()) << "the action ended by its period";
     EXPECT_FALSE(played);
     grunt->CharacterSkillControl->NowSkillStaticData = nullptr;
-    Game::SkillStaticData::InitStaticData("ID\n", true);
 }
 
 TEST_F(StateActionTest, TheColourActionPulsesTheLivingFighterAndRestoresItsLook) {

@@ -111,7 +111,6 @@ protected:
         const auto file = gc_test::SourceDir() / "resources/StaticData/PetShow.txt";
         Game::PetShowStaticData::InitStaticData(eng::FileUtil::ReadAllText(file.string()).value_or(""), true);
     }
-    ~PetModelPlayTest() override { Game::PetShowStaticData::InitStaticData("ID\n", true); }
 };
 
 TEST_P(PetModelPlayTest, ThePetFollowsItsFighterInTheModelOfItsClassOrTheFallback) {

@@ -28,7 +28,6 @@ constexpr const char* HitFxShortOwn = "Effect/FX_ShortOwn";
 class HitEffectTest : public combat_test::FighterTest {
 protected:
     HitEffectTest() {
-        Game::MissileControl::ClearAllCache();
         Game::CustomSetting().SetIsShowEffect(true);
         for (const char* path : {HitFxBang, HitFxOwn, "Effect/FX_BangCrit", HitFxShort, HitFxShortOwn}) {
             const float life = std::string(path).find("Short") != std::string::npos ? 0.2f : 10.0f;
@@ -45,7 +44,6 @@ protected:
     }
     ~HitEffectTest() override {
         engine.reset();
-        Game::MissileControl::ClearAllCache();
         eng::Resources::ClearMemoryAssets();
     }
 

@@ -24,12 +24,10 @@ protected:
     MissileTemplatesTest() {
         eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
         eng::Resources::ClearCache();
-        MissileControl::ClearAllCache();
         holder = eng::GameObject::Create("PrefabCache");
         holder->SetActive(false);
     }
     ~MissileTemplatesTest() override {
-        MissileControl::ClearAllCache();
         eng::Resources::ClearCache();
         eng::Folders::SetResources("");
     }
@@ -95,7 +93,6 @@ TEST_F(MissileTemplatesTest, TheShippedComboTableGivesItsBands) {
     EXPECT_GT(Game::HitCRTStaticData::MaxCount(), 0);
     EXPECT_NE(Game::HitCRTStaticData::GetStaticData(0), nullptr);
     EXPECT_EQ(Game::HitCRTStaticData::GetStaticData(Game::HitCRTStaticData::MaxCount()), nullptr);
-    Game::HitCRTStaticData::InitStaticData("HitCount\n", true);
 }
 
 } // namespace

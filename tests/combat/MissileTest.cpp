@@ -34,7 +34,6 @@ constexpr float kMissileFrame = 0.05f;
 class MissileTest : public combat_test::FighterTest {
 protected:
     MissileTest() {
-        MissileControl::ClearAllCache();
         Game::SkillStaticData::InitStaticData("ID,CAST_TIME\nSINGLE,0\nCONT2,0\nCONT0,0\nFAST,0\nBIND,0\nCARRY,0\n"
                                               "CAST,2\n",
                                               true);
@@ -56,7 +55,6 @@ protected:
         source->transform().SetPosition({-20, 0, 0});
         Step();
     }
-    ~MissileTest() override { MissileControl::ClearAllCache(); }
 
     // A parked missile template with a trigger sphere of radius 1 that does not move by itself.
     MissileControl* Prefab(const std::string& name = "Arrow") {

@@ -55,7 +55,6 @@ protected:
         Step();
         runner = fighter->CharacterSkillControl.Get();
     }
-    ~ButtonPolicy() override { SkillStaticData::InitStaticData("ID\n", true); }
 
     std::string Running() const { return runner->NowSkillStaticData ? runner->NowSkillStaticData->ID : ""; }
     std::string Queued() const { return runner->NextSkillStaticData ? runner->NextSkillStaticData->ID : ""; }

@@ -472,7 +472,6 @@ TEST_F(SkillTriggers, EffectEventsPlayOnTheFighterAttachedOnlyWhenBound) {
     EXPECT_EQ(attached, 1) << "the named effect was not bound";
     for (Game::EffectControl* effect : effects())
         EXPECT_LT(eng::Vector3::Distance(effect->transform().position(), fighter->transform().position()), 1e-4f);
-    Game::SkillEffectTriggerStaticData::InitStaticData("SkillID\n", true);
 }
 
 TEST_F(SkillTriggers, APositionIsGroundedOnlyAboveTheGroundLayerWithinTenUnits) {

@@ -8,6 +8,9 @@
 #include "account/Singleton.h"
 #include "account/Toolbox.h"
 #include "activities/ActivityStaticData.h"
+#include "combat/FSMAIControl.h"
+#include "combat/HitCRTStaticData.h"
+#include "combat/MissileControl.h"
 #include "combat/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
@@ -15,10 +18,14 @@
 #include "core/SaveFailureNotice.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "items/DropGroupStaticData.h"
+#include "items/ItemStaticData.h"
+#include "lobby/LobbyToolBar.h"
 #include "net/http/NetworkSetting.h"
 #include "net/json/JsonCompress.h"
 #include "net/json/JsonSerializer.h"
+#include "pets/PetBehaviorStaticData.h"
 #include "progression/SceneStaticData.h"
 #include "shops/BuyEnergyPopupUIControl.h"
 #include "support/EngineTest.h"
@@ -37,6 +44,12 @@ std::string ScratchFolder() {
     return (std::filesystem::temp_directory_path() /
             ("gc_run_state_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
         .string();
+}
+
+// The template of the pooled-missile case (its pool is keyed by the template).
+eng::Ref<Game::MissileControl>& MissileTemplate() {
+    static eng::Ref<Game::MissileControl> prefab;
+    return prefab;
 }
 
 class RunStateTest : public gc_test::EngineTest, public ::testing::WithParamInterface<StateCase> {};
@@ -108,6 +121,50 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
                 return Game::NalvexAnalytics::Libraries::Singleton<
                            Game::NalvexAnalytics::Libraries::Toolbox>::Instance() == nullptr;
-            }}));
+            }},
+        StateCase{
+            "the combo maps built from the combo table",
+            [] { Game::HitCRTStaticData::InitStaticData("HitCount,Status_ID,HitText\n1,,\n3,COMBO,GOOD\n", true); },
+            [] { return Game::HitCRTStaticData::MaxCount() > 0 || !Game::HitCRTStaticData::s_StatusIDMap().empty(); }},
+        StateCase{"the energy row picked out of the item table",
+                  [] {
+                      Game::ItemStaticData::InitStaticData(
+                          "ID\n" + std::string(Game::ItemStaticData::EnergyItemID) + "\n", true);
+                  },
+                  [] { return Game::ItemStaticData::EnergyItemStaticData() != nullptr; }},
+        StateCase{"the pet reactions by pet and type",
+                  [] { Game::PetBehaviorStaticData::InitStaticData("TribeID,EventID,VoiceFile\nP1,26,hello\n", true); },
+                  [] { return Game::PetBehaviorStaticData::GetStaticDataMap("P1") != nullptr; }},
+        StateCase{"a missile waiting in its template's pool",
+                  [] {
+                      eng::GameObject* holder = eng::GameObject::Create("Templates");
+                      holder->SetActive(false);
+                      auto* prefab = eng::GameObject::Create("Arrow", holder)->AddComponent<Game::MissileControl>();
+                      MissileTemplate() = prefab;
+                      Game::MissileControl::DestoryMissile(
+                          Game::MissileControl::CreateMissileControl(prefab, {}, {}, {1, 1, 1}));
+                  },
+                  [] { return Game::MissileControl::PooledCount(MissileTemplate().Get()) > 0; }},
+        StateCase{"a live missile registered by name",
+                  [] {
+                      Game::MissileControl::OnStartMissile(
+                          eng::GameObject::Create("Bolt")->AddComponent<Game::MissileControl>());
+                  },
+                  [] { return Game::MissileControl::GetMissile("Bolt") != nullptr; }},
+        StateCase{"the AI runners' shared flags and attack-group cooldowns",
+                  [] {
+                      Game::FSMAIControl::AddGlobalFlag("Wave_Open");
+                      Game::FSMAIControl::AttackGroupCDTimeMap["Wave_G1"] = 5;
+                  },
+                  [] {
+                      return Game::FSMAIControl::HasGlobalFlag("Wave_Open") ||
+                             !Game::FSMAIControl::AttackGroupCDTimeMap.empty();
+                  }},
+        StateCase{"the lobby's reopen list",
+                  [] {
+                      Game::LobbyToolBar::SaveLoadActions().emplace_back(
+                          [](const std::function<void()>& finish) { finish(); });
+                  },
+                  [] { return !Game::LobbyToolBar::SaveLoadActions().empty(); }}));
 
 } // namespace run_state_test

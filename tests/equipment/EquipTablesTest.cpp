@@ -86,7 +86,6 @@ protected:
         EquipShowStaticData::InitStaticData(kShow, true);
         EquipLevelGroupStaticData::InitStaticData(FortyLevels(), false);
     }
-    void TearDown() override { Game::ItemStaticData::InitStaticData("ID\n", true); }
 };
 
 TEST_F(EquipTablesTest, DuplicateKeysFollowEachTablesRule) {

@@ -47,7 +47,6 @@ protected:
         ResetStatics();
     }
     static void ResetStatics() {
-        Game::LobbyToolBar::SaveLoadActions().clear();
         Game::TeachingStaticData::InitStaticData("ID,TriggerType\n", true);
         Game::DataAnalysis::Instance().QuestUICount.Clear();
     }

@@ -24,10 +24,7 @@ protected:
         Game::TimeHelper::SetTimeZoneUtcOffset(0);
         Game::LobbyBgStaticData::InitStaticData(kBackgrounds, true);
     }
-    ~LobbyBgStaticDataTest() override {
-        Game::TimeHelper::SetTimeZoneUtcOffset(8);
-        Game::LobbyBgStaticData::InitStaticData("ID\n", true);
-    }
+    ~LobbyBgStaticDataTest() override { Game::TimeHelper::SetTimeZoneUtcOffset(8); }
     void At(int hour, int minute) {
         engine->manualClock()->SetUtcNow(*eng::DateTime::FromYMDHMS(2026, 3, 2, hour, minute, 0));
     }

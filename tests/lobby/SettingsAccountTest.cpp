@@ -6,16 +6,23 @@
 #include <vector>
 
 #include "LobbyBarFixture.h"
+#include "account/AccountInfoListPanel.h"
 #include "account/AccountManager.h"
+#include "account/LoginInfo.h"
+#include "account/LoginUIControl.h"
 #include "account/SocialControl.h"
+#include "account/SocialInfo.h"
 #include "content/LocalizationText.h"
+#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/device/ServicesOverride.h"
 #include "engine/device/sdk/FakeGameServices.h"
+#include "engine/device/sdk/FakeSocialNetwork.h"
 #include "engine/ui/Text.h"
 #include "lobby/SettingsUIControl.h"
+#include "progression/StageControl.h"
 #include "shops/NewStoreStaticData.h"
 #include "support/LocalServerSession.h"
 #include "support/client/DemoTables.h"
@@ -239,5 +246,110 @@ TEST_F(ServerAccountTabTest, ABindTheServerTakesIsReportedAsBound) {
     EXPECT_EQ(Boxes(), std::vector<std::string>{"UI_Account_BindOK"});
     EXPECT_EQ(SentTo("AccountHandler.BindGoogleID"), 1u);
 }
+
+// ---- binding to the social network ----
+
+// The social network answers the user id the test scripts; the development server holds the accounts 100003 and
+// 100004 bound to its twin id. The login scene is a bare scene that records its loads.
+class SocialNetworkBindTest : public AccountTabTest {
+protected:
+    SocialNetworkBindTest() {
+        deviceServices.services().SetSocialNetwork(social);
+        control = Game::GameControl::Instance();
+        EXPECT_TRUE(StepUntil([this] { return control->GameReady; }, 600));
+        gc_test::LoadDemoTables();
+        Game::StageControl::Install(services);
+        engine->RegisterScene(Game::StageControl::LoginSceneName, [this](const std::string& scene) {
+            loaded.push_back(scene);
+            return true;
+        });
+        MakeLobby();
+    }
+    bool LogIn(const std::string& id) {
+        Game::LoginInfo info;
+        info.AID = id;
+        bool called = false;
+        control->AccountManager->Login(info, [&](auto, auto) { called = true; });
+        return StepUntilReal([&] { return called; }, 10.0) && control->AccountManager->AccountData &&
+               control->AccountManager->AccountData->Info;
+    }
+    std::size_t SentTo(const std::string& route) const {
+        std::size_t count = 0;
+        for (const auto& request : session.server.Journal())
+            if (request.route == route) ++count;
+        return count;
+    }
+    Game::AccountInfoListPanel* AccountList() {
+        Game::AccountInfoListPanel* list = nullptr;
+        StepUntilReal([&] { return (list = engine->FindObjectOfType<Game::AccountInfoListPanel>()) != nullptr; }, 10.0);
+        return list;
+    }
+
+    gc_test::LocalServerSession session{gc_test::LocalServerSession::PlainNames()};
+    eng::device::ServicesOverride deviceServices;
+    std::shared_ptr<eng::device::FakeSocialNetwork> social = std::make_shared<eng::device::FakeSocialNetwork>();
+    std::vector<std::string> loaded;
+};
+
+TEST_F(SocialNetworkBindTest, AnIdBoundToNoOtherAccountIsBoundHereAndReportedAsBound) {
+    ASSERT_TRUE(LogIn(devserver::DevStore::KnownAccountID));
+    social->script.login.userId = "FB-NEW";
+    ASSERT_TRUE(Open());
+    session.server.ClearJournal();
+    panel->OnFB();
+    ASSERT_TRUE(WaitForBox());
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"UI_Account_BindOK"});
+    EXPECT_TRUE(Shown(panel->FBConnected));
+    EXPECT_EQ(SentTo("AccountHandler.BindFBID"), 1u);
+    EXPECT_EQ(engine->FindObjectOfType<Game::AccountInfoListPanel>(), nullptr);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_FALSE(Game::LoginUIControl::IsReEnter);
+}
+
+struct SocialBindCase {
+    const char* name;
+    const char* loggedIn;  // the account playing
+    const char* chosen;    // the account picked from the list
+    const char* savedFrom; // the saved account id before the bind
+    const char* savedTo;   // ... and after it
+};
+
+class SocialNetworkChoiceTest : public SocialNetworkBindTest, public ::testing::WithParamInterface<SocialBindCase> {};
+
+TEST_P(SocialNetworkChoiceTest, AnIdOfSeveralAccountsOffersThemAndTheChoiceLogsInAgain) {
+    const SocialBindCase& c = GetParam();
+    ASSERT_TRUE(LogIn(c.loggedIn));
+    // The account playing may have been bound elsewhere since it logged in: here it still shows no binding.
+    control->AccountManager->AccountData->Info->SocialInfo.reset();
+    Game::GameControlLogin::SetSavedID(c.savedFrom);
+    social->script.login.userId = devserver::DevStore::TwinSocialID;
+    ASSERT_TRUE(Open());
+    panel->OnFB();
+    Game::AccountInfoListPanel* list = AccountList();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> offered;
+    for (const auto& account : list->AccountList)
+        offered.push_back(account.id);
+    EXPECT_EQ(offered, (std::vector<std::string>{devserver::DevStore::TwinAccountIDs[0],
+                                                 devserver::DevStore::TwinAccountIDs[1]}));
+    EXPECT_TRUE(Boxes().empty()) << "no bound message before the choice";
+    const auto chosen = std::find(offered.begin(), offered.end(), c.chosen);
+    ASSERT_NE(chosen, offered.end());
+    list->OnSelect(static_cast<std::size_t>(chosen - offered.begin()));
+    list->OnConfirm();
+    EXPECT_EQ(Game::GameControlLogin::SavedID(), c.savedTo);
+    EXPECT_TRUE(Game::LoginUIControl::IsReEnter);
+    ASSERT_TRUE(StepUntil([this] { return !loaded.empty(); }, 600));
+    EXPECT_EQ(loaded, std::vector<std::string>{Game::StageControl::LoginSceneName});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SocialNetworkChoiceTest,
+    ::testing::Values(SocialBindCase{"AnotherAccount", devserver::DevStore::KnownAccountID,
+                                     devserver::DevStore::TwinAccountIDs[1], devserver::DevStore::KnownAccountID,
+                                     devserver::DevStore::TwinAccountIDs[1]},
+                      SocialBindCase{"TheCurrentAccount", devserver::DevStore::TwinAccountIDs[0],
+                                     devserver::DevStore::TwinAccountIDs[0], "saved-before", "saved-before"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "core/CustomSetting.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/SettingsUIControl.h"
 #include "progression/LoadLevelInfo.h"
@@ -225,6 +227,50 @@ TEST_F(PauseMenuTest, OnlyANormalStageReturnsToItsNextStage) {
     EXPECT_EQ(SettingsUIControl::BackLobbyText(), "NextStage-N1");
     Play("E1");
     EXPECT_EQ(SettingsUIControl::BackLobbyText(), "");
+}
+
+// The pause menu over stage "N1" whose level "S_N1" is a bare scene that records its loads.
+class PauseMenuRestartTest : public PauseMenuTest {
+protected:
+    PauseMenuRestartTest() {
+        Game::StageControl::Install(services);
+        Game::SceneStaticData::InitStaticData("ID,SceneType,Name,CanReStart,LevelName\nN1,1,UI_Scene_N1,1,S_N1\n",
+                                              true);
+        engine->RegisterScene("S_N1", [this](const std::string& scene) {
+            loaded.push_back(scene);
+            return true;
+        });
+    }
+    void PressRestart() {
+        eng::ui::Button* button =
+            panel->ReStartButton ? panel->ReStartButton->GetComponent<eng::ui::Button>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        Screen().Press(*button);
+    }
+    std::vector<std::string> loaded;
+};
+
+TEST_F(PauseMenuRestartTest, RestartLoadsTheStageAgainWithGameTimeRunning) {
+    Play("N1");
+    ASSERT_TRUE(Open(false));
+    ASSERT_FLOAT_EQ(eng::Time::timeScale(), 0.0f);
+    PressRestart();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(StepUntil([this] { return control->StageControl()->IsLevelLoaded(); }, 600));
+    EXPECT_EQ(loaded, std::vector<std::string>{"S_N1"});
+    EXPECT_EQ(engine->ActiveSceneName(), "S_N1");
+    EXPECT_EQ(control->StageControl()->CurrentLevelInfo->SceneStaticID, "N1") << "the same stage again";
+    EXPECT_FALSE(SettingsUIControl::IsShow()) << "the old scene's panels go with it";
+}
+
+TEST_F(PauseMenuRestartTest, RestartWithoutACurrentStageLoadsNothingAndLetsGameTimeRun) {
+    ASSERT_TRUE(Open(false));
+    eng::log::Capture log;
+    PressRestart();
+    Step(5);
+    EXPECT_TRUE(log.HasError("restart asked for without a current level"));
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
 } // namespace

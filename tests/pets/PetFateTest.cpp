@@ -34,7 +34,6 @@ protected:
                                                      true);
         Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nPetResetTimes,2,\n", true);
     }
-    ~PetFateTest() override { Game::ItemStaticData::InitStaticData("ID\n", true); }
 
     static std::shared_ptr<Game::ItemData> FatePet(const std::string& petId, int petClass, bool awakened = false) {
         auto item = std::make_shared<Game::ItemData>();

@@ -210,10 +210,7 @@ protected:
         Own("F8", 0, 0, 3);
         Own("F9", 0, 0, 4);
     }
-    ~PetListTest() override {
-        account.reset();
-        Game::ItemStaticData::InitStaticData("ID\n", true);
-    }
+    ~PetListTest() override { account.reset(); }
     void Own(const std::string& itemId, int petId, int petClass, int count = 1) {
         auto item = std::make_shared<Game::ItemData>();
         item->_id = "u-" + itemId;
@@ -253,7 +250,6 @@ TEST_F(PetListTest, TheReminderWantsFragmentsAndTheFirstMaterial) {
     EXPECT_TRUE(account->PetManager->IsCanSummonOrAddClass("I7")) << "owned, fragments and material enough";
     EXPECT_FALSE(account->PetManager->IsCanSummonOrAddClass("I11")) << "no first material";
     EXPECT_FALSE(account->PetManager->IsCanSummonOrAddClass("I12")) << "4 of 5 fragments";
-    Game::PetClassRefrenceStaticData::InitStaticData("ID\n", true);
 }
 
 } // namespace

@@ -138,8 +138,6 @@ TEST_F(PetTablesTest, TheDemoPetClimbsFiveClassesTheLastBehindASwitch) {
     EXPECT_NE(Game::PetLoveLevelStaticData::GetStaticData(1), nullptr);
     const auto expItem = Game::ItemStaticData::GetStaticData("2701");
     EXPECT_TRUE(expItem && expItem->IsPetExpItem());
-    Game::ItemStaticData::InitStaticData("ID\n", true);
-    Game::PetLoveLevelStaticData::InitStaticData("LoveLevel\n", true);
 }
 
 TEST_F(PetTablesTest, BehaviourListsGiveOneOfTheirRowsOrNull) {
@@ -152,7 +150,6 @@ TEST_F(PetTablesTest, BehaviourListsGiveOneOfTheirRowsOrNull) {
     EXPECT_TRUE(touch->VoiceFile == "a" || touch->VoiceFile == "b");
     EXPECT_EQ(PetBehaviorStaticData::GetRandomStaticData("P1", PetBehaviorStaticData::Feeling_1), nullptr);
     EXPECT_EQ(PetBehaviorStaticData::GetRandomStaticData("P9", 26), nullptr);
-    PetBehaviorStaticData::InitStaticData("TribeID\n", true);
 }
 
 TEST_F(PetTablesTest, TheDemoPresentationAndFateTablesLoad) {
@@ -182,11 +179,6 @@ TEST_F(PetTablesTest, TheDemoPresentationAndFateTablesLoad) {
         }
     }
     EXPECT_NE(Game::PetFavoriteStaticData::GetStaticData("P2001", "2501"), nullptr);
-    Game::PetShowStaticData::InitStaticData("ID\n", true);
-    Game::PetBehaviorStaticData::InitStaticData("TribeID\n", true);
-    Game::PetFavoriteStaticData::InitStaticData("PetID\n", true);
-    Game::PetFateStaticData::InitStaticData("FateID\n", true);
-    Game::PetFateSkillStaticData::InitStaticData("ID\n", true);
 }
 
 } // namespace

@@ -198,7 +198,6 @@ TEST_F(EventReceiver, ARoleVoiceOfTheTriggerPlaysThroughTheFightersSoundPlayer) 
     const eng::Ref<eng::AudioSource>& voice = played.begin()->second;
     ASSERT_TRUE(voice);
     EXPECT_NE(voice->gameObject().name().find("EvVoice"), std::string::npos);
-    Game::RoleSoundStaticData::InitStaticData("RoleID\n", true);
 }
 
 TEST_F(EventReceiver, AStatusEventAddsAKnownStatusGivenByTheFighter) {
@@ -214,7 +213,6 @@ TEST_F(EventReceiver, AStatusEventAddsAKnownStatusGivenByTheFighter) {
     stage->IsGameStart = true;
     Send("OnStatus", std::string("ST_EVENT"));
     EXPECT_TRUE(fighter->CharacterStatusControl->ContainStatusID("ST_EVENT"));
-    Game::StatusStaticData::InitStaticData("ID\n", true);
 }
 
 TEST_F(EventReceiver, OnlyTheMainPlayersTeammatesCountAsPartners) {

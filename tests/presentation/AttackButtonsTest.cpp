@@ -29,6 +29,7 @@
 #include "presentation/WarriorsStyleControl.h"
 #include "support/EngineTest.h"
 #include "support/SourceDir.h"
+#include "support/client/ClientTest.h"
 
 namespace {
 
@@ -395,6 +396,7 @@ namespace {
 // held in a casting loop, thresholds, an effect per step before the last (each a shipped effect) and hot-key
 // skills; the two demo main characters keep the normal style.
 TEST(DemoCollectCharacter, TheCollectCharacterHasEverythingItsStyleReads) {
+    const gc_test::FreshClientServices run;
     const auto resources = gc_test::SourceDir() / "resources";
     for (const char* table : {"Character", "SKILL"}) {
         const auto text =
@@ -420,8 +422,6 @@ TEST(DemoCollectCharacter, TheCollectCharacterHasEverythingItsStyleReads) {
     ASSERT_FALSE(row->SkillList().empty());
     for (const auto& hotKey : row->SkillList())
         EXPECT_TRUE(SkillStaticData::GetStaticData(hotKey)) << hotKey;
-    SkillStaticData::InitStaticData("ID\n", true);
-    Game::CharacterStaticData::InitStaticData("ID\n", true);
 }
 
 } // namespace

@@ -138,7 +138,6 @@ TEST_F(HudControlTest, TheChangeCooldownStartsOnlyWhenTheChangeHappened) {
         EXPECT_EQ(Controlled(), c.changed ? second : first);
         EXPECT_EQ(hud->KingChangeCDTimeControl->InCoolDown(), c.changed);
     }
-    Game::SkillStaticData::InitStaticData("ID\n", true);
 }
 
 TEST_F(HudControlTest, KingModeSwitchesGroupsAndShowsOnlyTheButtonsTheFighterCanUse) {
@@ -158,7 +157,6 @@ TEST_F(HudControlTest, KingModeSwitchesGroupsAndShowsOnlyTheButtonsTheFighterCan
     hud->SetIsMonsterKingMode(false);
     EXPECT_TRUE(hud->WarriorsButtonStyle->gameObject().activeSelf());
     EXPECT_FALSE(hud->KingWarriorsButtonStyle->gameObject().activeSelf());
-    Game::SkillStaticData::InitStaticData("ID\n", true);
 }
 
 TEST_F(HudControlTest, TheBossIconIsItsElementsSpriteOrTheLastOneOutsideTheList) {

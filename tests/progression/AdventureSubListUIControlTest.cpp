@@ -71,9 +71,7 @@ protected:
         for (const char* name : {"lobby", "S1_0", "S1_1"})
             engine->RegisterScene(name, [](const std::string&) { return true; });
         gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
-        Game::LobbyToolBar::SaveLoadActions().clear();
     }
-    ~AdventureSubListTest() override { Game::LobbyToolBar::SaveLoadActions().clear(); }
 
     bool Ready() {
         if (!session.started || !Game::GameControl::Instance() ||

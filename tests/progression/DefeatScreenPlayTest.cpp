@@ -49,12 +49,10 @@ class DefeatPlayTest : public gc_test::KnownAccountPlayTest {
 protected:
     DefeatPlayTest() {
         Game::BusinessActivityManager::FirstFailGameRecord = true;
-        Game::LobbyToolBar::SaveLoadActions().clear();
         if (const auto row = Game::SceneStaticData::GetStaticData("2")) kept = {row->ReviveCost, row->ReviveCount};
     }
     ~DefeatPlayTest() override {
         Game::BusinessActivityManager::FirstFailGameRecord = false;
-        Game::LobbyToolBar::SaveLoadActions().clear();
         if (const auto row = Game::SceneStaticData::GetStaticData("2")) {
             row->ReviveCost = kept.first;
             row->ReviveCount = kept.second;

@@ -45,7 +45,6 @@ protected:
     ~StageScreenTest() override {
         engine.reset();
         LoadDemoTables();
-        Game::LobbyToolBar::SaveLoadActions().clear();
     }
 
     // Waits for the client to be ready and gives it the fresh account; false when it never got ready.

@@ -110,7 +110,6 @@ protected:
         engine.reset();
         // Tables without a clear go back to the demo's; the others are emptied, as a fresh start-up finds them.
         gc_test::LoadDemoTables();
-        Game::LobbyToolBar::SaveLoadActions().clear();
     }
 
     bool Ready() {

@@ -18,6 +18,7 @@
 #include "roles/StarStaticData.h"
 #include "roles/stars/StarItemIcon.h"
 #include "roles/stars/StarUIControl.h"
+#include "support/LocalServerSession.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/ScreenTest.h"
@@ -199,5 +200,44 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"ParentClosed", 1, {}, 5, "UI_Star_Open", true, "20", "UI_Star_ErrMsg_ParenError"},
         OpenCase{"Sent", 0, {}, 5, "UI_Star_Open", true, "10", ""}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// The chart screen over the development server's known account (200 star points at level 5, nothing open).
+class StarScreenServerTest : public StarScreenTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.started);
+        ASSERT_TRUE(gc_test::LocalServerSession::LogInKnownAccount(
+            *account, [this](auto done) { return StepUntilReal([&] { return done(); }, 10.0); }));
+        ASSERT_NE(screen, nullptr);
+        screen->Init(nullptr);
+    }
+    gc_test::LocalServerSession session{gc_test::LocalServerSession::PlainNames()};
+};
+
+TEST_F(StarScreenServerTest, AnOpenedNodeIsShownOpenWithItsPointsSpentAndTheServerKeepsIt) {
+    EXPECT_EQ(screen->DKPText->text, "200");
+    EXPECT_EQ(screen->LastStarTotalCount->text, "0/7");
+    StarItemIcon* start = At(0);
+    ASSERT_TRUE(start->StarData());
+    EXPECT_TRUE(start->LockObj->activeSelf());
+    screen->OnItemClick(start);
+    screen->ClickOpenButton();
+    ASSERT_TRUE(StepUntilReal([this] { return !Boxes().empty(); }, 10.0));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"UI_Star_IsOpen"});
+    EXPECT_EQ(screen->DKPText->text, "190");
+    EXPECT_EQ(screen->LastStarTotalCount->text, "1/7");
+    EXPECT_FALSE(At(0)->LockObj->activeSelf());
+    EXPECT_EQ(screen->SelectStarItemIcon(), At(0)) << "the opened node stays selected";
+    EXPECT_EQ(screen->OpenButtonText->text, "UI_Star_IsOpen");
+    EXPECT_FALSE(screen->OpenButton->interactable);
+
+    // The server's chart, read again, holds the node and the spent points.
+    Chart().RoleStarMap.clear();
+    bool queried = false;
+    account->StarManager->QueryStarInfo([&](bool ok) { queried = ok; });
+    ASSERT_TRUE(StepUntilReal([&] { return queried; }, 10.0));
+    EXPECT_TRUE(Chart().IsEquip(Game::StarManager::ChartRoleType, "1"));
+    EXPECT_EQ(Chart().DKP, 190);
+}
 
 } // namespace

@@ -33,7 +33,6 @@ protected:
             reward->SecondDKPRoots.emplace_back(slot);
         }
     }
-    ~RewardUIItemTest() override { Game::ItemStaticData::InitStaticData("ID\n", true); }
 
     eng::GameObject& Slot(int i) { return *reward->SecondDKPRoots[static_cast<std::size_t>(i)]; }
     std::string SlotCount(int i) { return Slot(i).GetComponentInChildren<eng::ui::Text>(true)->text; }

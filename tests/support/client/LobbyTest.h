@@ -27,9 +27,7 @@ protected:
         // The quest and tutorial tables (the lobby's tutorial list) join the tables the base has read.
         Game::InstallQuests(services);
         LoadTables();
-        Game::LobbyToolBar::SaveLoadActions().clear();
     }
-    ~LobbyTest() override { Game::LobbyToolBar::SaveLoadActions().clear(); }
 
     // Only starts loading the lobby scene through the scene loader, as the login does; the test steps the entry.
     bool StartEnteringLobby() {
