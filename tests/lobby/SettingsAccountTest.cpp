@@ -25,6 +25,7 @@
 #include "progression/StageControl.h"
 #include "shops/NewStoreStaticData.h"
 #include "support/LocalServerSession.h"
+#include "support/client/AccountServerTest.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
 
@@ -304,6 +305,34 @@ TEST_F(SocialNetworkBindTest, AnIdBoundToNoOtherAccountIsBoundHereAndReportedAsB
     EXPECT_EQ(engine->FindObjectOfType<Game::AccountInfoListPanel>(), nullptr);
     EXPECT_TRUE(loaded.empty());
     EXPECT_FALSE(Game::LoginUIControl::IsReEnter);
+}
+
+TEST_F(SocialNetworkBindTest, AnAccountAlreadyBoundOrALoginWithoutAnIdSendsNoBind) {
+    ASSERT_TRUE(LogIn(devserver::DevStore::KnownAccountID));
+    ASSERT_TRUE(Open());
+    struct Case {
+        const char* name;
+        const char* boundTo;    // the account's social-network id
+        const char* loginError; // the social network's answer to the login
+        int logins;             // social-network logins started
+    };
+    const Case cases[] = {{"already bound", "FB-OLD", "", 0}, {"the login yields no id", "", "cancelled", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& info = *control->AccountManager->AccountData->Info;
+        info.SocialInfo = std::make_shared<Game::SocialInfo>();
+        info.SocialInfo->FBID = c.boundTo;
+        social->script.loginError = c.loginError;
+        const int loginsBefore = social->loginCount();
+        const gc_test::ClientSends sends;
+        panel->OnFB();
+        Step(30); // the social network answers each step on the next frame
+        EXPECT_EQ(social->loginCount() - loginsBefore, c.logins);
+        EXPECT_TRUE(sends.To("AccountHandler.BindFBID").empty());
+        EXPECT_FALSE(Shown(panel->FBConnected));
+        EXPECT_EQ(engine->FindObjectOfType<Game::AccountInfoListPanel>(), nullptr);
+        EXPECT_TRUE(loaded.empty());
+    }
 }
 
 struct SocialBindCase {
