@@ -236,6 +236,21 @@ TEST_F(EquipInfoTest, ALockedPieceIsRefusedWithAToastAndNothingIsSent) {
     EXPECT_TRUE(SentTo("ItemExchangeHandler.BreakItem").empty());
 }
 
+TEST_F(EquipInfoTest, ASaleAskedAndConfirmedSellsOnePieceAndClosesTheView) {
+    int sold = 0;
+    view->onSell = [&] { ++sold; };
+    view->SetData(Item("k-glove"), nullptr, false);
+    view->OnSell();
+    ASSERT_EQ(scene.BoxTexts(), (std::vector<std::string>{"UI_MsgBox_Confirm|UI_Equip_SellCheckMsg"}));
+    scene.FirstBox()->OnOKButtonClick();
+    ASSERT_TRUE(WaitFor([&] { return sold == 1; }));
+    const auto sent = SentTo("ItemHandler.SellItems");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["SellItemInfo"].dump(), R"({"k-glove":1})");
+    EXPECT_EQ(Item("k-glove"), nullptr);
+    EXPECT_FALSE(view->gameObject().activeSelf());
+}
+
 // A red gem set into the first hole of k-sword-2 on the server, the popup showing the piece in gem mode.
 class EquipInfoGemTest : public EquipInfoTest {
 protected:
@@ -266,6 +281,19 @@ TEST_F(EquipInfoGemTest, APaidRemovalShortOfMoneyIsRefusedWithoutARequest) {
     EXPECT_EQ(scene.BoxTexts(), (std::vector<std::string>{"UI_MsgBox_Confirm|UI_MsgBox_DKPNotEnough"}));
     StepUntilReal([] { return false; }, 0.2);
     EXPECT_TRUE(SentTo(Game::GemManager::RemoveRoute).empty());
+}
+
+TEST_F(EquipInfoGemTest, BreakingAPieceWithAGemWarnsOfTheGemAndBreaksOnYes) {
+    view->OnBreak();
+    ASSERT_EQ(scene.BoxTexts(), (std::vector<std::string>{"UI_MsgBox_Confirm|UI_Equip_BreakHasGemCheckMsg"}));
+    scene.FirstBox()->OnOKButtonClick();
+    ASSERT_TRUE(WaitFor([&] { return !SentTo("ItemExchangeHandler.BreakItem").empty(); }));
+    EXPECT_EQ(SentTo("ItemExchangeHandler.BreakItem")[0].value("UID", ""), "k-sword-2");
+
+    view->SetData(Item("k-glove"), nullptr, false);
+    view->OnBreak();
+    Step();
+    EXPECT_EQ(scene.BoxTexts().back(), "UI_MsgBox_Confirm|UI_Equip_BreakEquipCheckMsg") << "a piece without gems";
 }
 
 TEST_F(EquipInfoGemTest, AFreeRemovalEmptiesTheHoleAndStaysInGemMode) {
