@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -10,60 +12,155 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
+#include "equipment/EquipInfoAttrItem.h"
+#include "items/ItemIconControl.h"
+#include "runes/AttrDisplay.h"
+#include "runes/GemAttrInfo.h"
 
 namespace Game {
 
 class ClientServices;
-
+class GemAttrItem;
+class GemRemoveResult;
 class ItemData;
 class ItemStaticData;
 
-// The equipment information view, as far as the item information host uses it: what it shows (an owned item
-// against a compare item, or a table row only), the owned count and its three handlers. Closing it (deactivating
-// it) calls onCancel. The attribute panels land with the equipment subsystem.
+// The equipment detail popup: icon, name in its rarity colour, rarity badge, level and experience, main
+// attributes with the difference to a compared piece, sub-attribute rows with the rows still locked, set texts,
+// exclusive role, description, source, and the gem holes. It sells, breaks and locks the piece and takes gems out
+// itself; equip, unequip, level-up and class-up go to its owner through callbacks. The equipment screen, the
+// forging screen and the full-screen item info host it. The shown item is always MainIcon's. Main thread only.
 class EquipmentInfo final : public Panel<EquipmentInfo> {
 public:
-    eng::Ref<eng::ui::Text> ItemNameText;
+    static constexpr const char* Name = "UI/TeamSet/EquipInfo";
+    enum class eEquipInfoMode { Normal = 0, AddExp = 1, AddClass = 2, Gem = 3 };
+
+    eEquipInfoMode NowMode = eEquipInfoMode::Normal;
+    // Asset path of the item icon template, copied once under Main_ItemAnchor as MainIcon.
+    std::string ItemIconPrefab = "UI/Item/ItemIconControl";
+    eng::Ref<eng::GameObject> Main_ItemAnchor;
     eng::Ref<eng::ui::Text> TotalCount;
+    eng::Ref<ItemIconControl> MainIcon;
+    std::vector<eng::Ref<EquipInfoAttrItem>> MainAttrList;
+    eng::Ref<eng::ui::RecyclingList> SubAttrLoopScrollRect;
+    eng::Ref<eng::GameObject> SubAttrCellTemplate;
+    eng::Ref<eng::ui::RecyclingList> Gem_LoopScrollRect;
+    eng::Ref<eng::GameObject> GemCellTemplate;
+    eng::Ref<eng::ui::Text> ItemNameText;
+    eng::Ref<eng::ui::Text> LevelText;
+    eng::Ref<eng::ui::Text> BaseExpText;
+    eng::Ref<eng::ui::Image> BaseExpBarImage;
+    eng::Ref<eng::ui::Image> TypeImage;
+    eng::Ref<eng::GameObject> SellButton;
+    eng::Ref<eng::GameObject> BreakButton;
+    eng::Ref<eng::GameObject> LockButton;
+    eng::Ref<eng::GameObject> UnEquipButton;
+    eng::Ref<eng::GameObject> EquipButton;
+    eng::Ref<eng::GameObject> AddExpButton;
+    eng::Ref<eng::GameObject> AddClassButton;
+    eng::Ref<eng::GameObject> Remind_AddClass;
     eng::Ref<eng::ui::Button> CloseButton;
     eng::Ref<eng::ui::Button> ReviewButton;
-    eng::Ref<eng::GameObject> SellButton;
+    eng::Ref<eng::ui::Text> SetInfo_2;
+    eng::Ref<eng::ui::Text> SetInfo_4;
+    eng::Ref<eng::ui::Text> SetInfo_6;
+    eng::Ref<eng::GameObject> EquipInfoObject;
+    eng::Ref<eng::ui::Text> ItemSourceText;
+    eng::Ref<eng::GameObject> ExclusiveEquipObject;
+    eng::Ref<eng::ui::Image> ExclusiveRoleImage;
+    eng::Ref<eng::ui::Text> ExclusiveDescriptionText;
+    eng::Ref<eng::ui::Text> WeaponAttrInfo;
 
+    std::function<void()> onLockStageChange;
+    std::function<void(const std::shared_ptr<ItemData>&, bool)> onEquipChange;
+    std::function<void(const std::shared_ptr<ItemData>&)> onAddExp;
+    std::function<void(const std::shared_ptr<ItemData>&)> onAddClass;
     std::function<void()> onCancel;
     std::function<void()> onSetReview;
     std::function<void()> onSell;
 
+    std::string _NowGenre;
+    std::vector<AttrDisplay> _SubAttrItems;
+    std::vector<std::shared_ptr<GemAttrInfo>> _GemAttrInfoList;
+
     void OnAwake() override;
+    void Start() override;
     void OnDisable() override;
 
-    // An owned item against a compare item; selling is offered only from the backpack.
+    // Makes MainIcon once.
+    void Init();
+    // Shows the piece against the compare piece (or none); `isUpgrade` marks a view after a class-up, in which
+    // sub-attributes the compare piece lacks play the unlock effect. An item without an equipment record goes to
+    // SetNoEquipData.
+    void SetData(const std::shared_ptr<ItemData>& inItemData, const std::shared_ptr<ItemData>& inCompareBaseItem,
+                 bool isUpgrade);
+    void SetNoEquipData(const std::shared_ptr<ItemData>& item);
+    // SetData, then no equip or unequip, and no sale unless opened from the backpack. Nothing without a record.
     void SetDataReview(const std::shared_ptr<ItemData>& item, const std::shared_ptr<ItemData>& compare, bool upgrade,
-                       bool fromBackpack);
-    // A table row only.
+                       bool isBackpack);
+    // A preview of an item row the player need not own, without buttons.
     void SetDataReview(const std::shared_ptr<ItemStaticData>& row);
-    // The number of entries of the shown item's id the account owns.
+    // The number of inventory records of the shown item's id, or the not-owned text.
     void SetTotalCount();
+    void HideAllButton();
 
+    void PrepareAddExp();
+    void PrepareAddClass();
+    void PrepareGem();
+    void CancelUpgrade();
+
+    void OnSell();
+    void OnBreak();
+    void OnEquip();
+    void OnUnEquip();
+    void OnAddExp();
+    void OnAddClass();
+    void OnLockChange();
+    // Reads the set row outside battle and does nothing more.
+    void OnSetReview();
+
+    void DisplaySubAttr(eng::GameObject& cell, int index);
+    void DisplayGemAttr(eng::GameObject& cell, int index);
+    void OnInfoGemSelect(GemAttrItem& /*item*/) {}
+    void OnInfoRemoveGem(GemAttrItem& item);
+    // The hole view's index in _GemAttrInfoList, or -1.
+    int IndexOfSelectGemHole(const std::shared_ptr<GemAttrInfo>& hole) const;
+    void ProcessRuneRole() {}
+
+    // The piece shown with an equipment record by SetData, or null (a row-only preview or no item).
     const std::shared_ptr<ItemData>& Item() const { return item_; }
     const std::shared_ptr<ItemData>& CompareItem() const { return compare_; }
-    const std::shared_ptr<ItemStaticData>& Row() const { return row_; }
-    bool IsUpgrade() const { return upgrade_; }
-    bool IsFromBackpack() const { return fromBackpack_; }
+    // The item MainIcon shows, or null.
+    std::shared_ptr<ItemData> ShownItem() const;
 
     // Installs the equipment view and the bulk sell and break panels as the item screens' EquipmentScreens service.
     static void InstallItemLinks(ClientServices& services);
 
 private:
-    void OnReview();
+    void SetCommonInfo(const std::shared_ptr<ItemData>& item);
+    void ShowMainAttributes(const ItemData& item, const ItemData* compare);
+    void FillSubAttributes(const ItemData& item, const ItemData* compare, bool isUpgrade);
+    void FillGemHoles(const ItemData& item);
+    void ShowSetTexts(const ItemData& item);
+    void ShowButtons(const ItemData& item);
+    void AfterGemRemoved(const GemRemoveResult& result, const std::shared_ptr<ItemStaticData>& gemItem);
+    void RemoveGem(const std::shared_ptr<ItemData>& piece, const std::shared_ptr<GemAttrInfo>& hole, bool paid);
+
     std::shared_ptr<ItemData> item_;
     std::shared_ptr<ItemData> compare_;
-    std::shared_ptr<ItemStaticData> row_;
-    bool upgrade_ = false;
-    bool fromBackpack_ = false;
 };
-ENG_RECORD(EquipmentInfo, ENG_FIELD(ItemNameText), ENG_FIELD(TotalCount), ENG_FIELD(CloseButton),
-           ENG_FIELD(ReviewButton), ENG_FIELD(SellButton))
+ENG_RECORD(EquipmentInfo, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Main_ItemAnchor), ENG_FIELD(TotalCount),
+           ENG_FIELD(MainAttrList), ENG_FIELD(SubAttrLoopScrollRect), ENG_FIELD(SubAttrCellTemplate),
+           ENG_FIELD(Gem_LoopScrollRect), ENG_FIELD(GemCellTemplate), ENG_FIELD(ItemNameText), ENG_FIELD(LevelText),
+           ENG_FIELD(BaseExpText), ENG_FIELD(BaseExpBarImage), ENG_FIELD(TypeImage), ENG_FIELD(SellButton),
+           ENG_FIELD(BreakButton), ENG_FIELD(LockButton), ENG_FIELD(UnEquipButton), ENG_FIELD(EquipButton),
+           ENG_FIELD(AddExpButton), ENG_FIELD(AddClassButton), ENG_FIELD(Remind_AddClass), ENG_FIELD(CloseButton),
+           ENG_FIELD(ReviewButton), ENG_FIELD(SetInfo_2), ENG_FIELD(SetInfo_4), ENG_FIELD(SetInfo_6),
+           ENG_FIELD(EquipInfoObject), ENG_FIELD(ItemSourceText), ENG_FIELD(ExclusiveEquipObject),
+           ENG_FIELD(ExclusiveRoleImage), ENG_FIELD(ExclusiveDescriptionText), ENG_FIELD(WeaponAttrInfo))
 ENG_REGISTER_COMPONENT(EquipmentInfo)
 
 } // namespace Game

@@ -7,6 +7,11 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "character/CharacterClassRefrenceStaticData.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "combat/SkillDataList.h"
+#include "core/VersionControlManager.h"
 #include "core/ui/ConnectionUI.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipData.h"
@@ -15,13 +20,21 @@
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
+#include "pets/PetClassRefrenceStaticData.h"
+#include "pets/PetData.h"
+#include "pets/PetStaticData.h"
+#include "roles/SkillManager.h"
+#include "runes/RuneManager.h"
 
 namespace Game {
 
 namespace {
 
 constexpr int EquipmentType = 2;
+constexpr int RoleExpItemType = 3;
 constexpr int PetType = 4;
+constexpr int RuneType = 10;
+constexpr int PetExpItemType = 21;
 // The parts an item equipped without a part may take, in the order they are tried.
 constexpr std::array<int, 9> PartOrder = {20, 1, 2, 3, 4, 5, 6, 7, 8};
 
@@ -148,7 +161,148 @@ void EquipmentManager::EquipPet(const N_EquipPetData& assignment, std::function<
     }
 }
 
-bool EquipmentManager::IsAnyItemCanEquipOrUpgrade(const std::string& /*inSlotKind*/, bool /*includeUpgrade*/) const {
+bool EquipmentManager::IsAnyItemCanEquipOrUpgrade(const std::string& inKind, bool isCheckSummon) const {
+    const Game::AccountData* account = AccountData();
+    if (!account) return false;
+    ItemList runes;
+    ItemList pieces;
+    for (const auto& item : account->Items) {
+        if (!item) continue;
+        const int type = TypeOf(*item);
+        if (type == RuneType && item->RuneData) runes.push_back(item);
+        if (type == EquipmentType && item->EquipData) pieces.push_back(item);
+    }
+    if (inKind == "Skill") return CanUpgradeSkill();
+    if (inKind == "Rune") return CanFillRuneSlot(runes);
+    if (inKind == "Equip") return CanFillOrClassUpEquipment(pieces);
+    if (inKind == "Role") return CanClassUpOrLevelRole();
+    if (inKind == "Pet") return CanUpgradeOrSummonPet(isCheckSummon);
+    return false;
+}
+
+namespace {
+
+// The item row's EQUIP_PART written as a whole number; empty for an item without a row.
+std::string RowPart(const ItemData& item) {
+    const auto row = item.ItemStaticData();
+    return row ? std::to_string(row->EQUIP_PART) : std::string();
+}
+
+bool OwnsItemOfType(const EquipmentManager::ItemList& items, int type) {
+    return std::any_of(items.begin(), items.end(), [type](const auto& item) { return item && TypeOf(*item) == type; });
+}
+
+} // namespace
+
+bool EquipmentManager::CanUpgradeSkill() const {
+    const Game::AccountData* account = AccountData();
+    if (!account->Skills || !Account.SkillManager) return false;
+    for (const auto& [roleId, skills] : account->Skills->SkillMap) {
+        const auto role = account->GetRoleDataByID(roleId);
+        if (!role) continue;
+        for (const auto& skill : skills)
+            if (skill && Account.SkillManager->CheckSkillUpgradeCost(*role, *skill).empty()) return true;
+    }
+    return false;
+}
+
+bool EquipmentManager::CanFillRuneSlot(const ItemList& runes) const {
+    for (const auto& roleId : AccountData()->RoleIDs()) {
+        std::map<std::string, ItemPtr> slots;
+        for (const auto& rune : runes) {
+            if (rune->EquipRoleID != roleId) continue;
+            // A second rune on a held slot comes off; the walk already counts it as gone.
+            if (!slots.emplace(RowPart(*rune), rune).second && Account.RuneManager)
+                Account.RuneManager->RemoveRune(rune->UID(), [](bool) {});
+        }
+        for (const auto& rune : runes)
+            if (rune->EquipRoleID.empty() && !slots.contains(RowPart(*rune))) return true;
+    }
+    return false;
+}
+
+bool EquipmentManager::CanFillOrClassUpEquipment(const ItemList& pieces) const {
+    ItemList worn;
+    ItemList free;
+    for (const auto& piece : pieces)
+        (piece->EquipRoleID.empty() ? free : worn).push_back(piece);
+    for (const auto& [roleId, role] : AccountData()->RoleMap) {
+        std::map<std::string, ItemPtr> parts;
+        for (const auto& piece : worn) {
+            if (piece->EquipRoleID != roleId) continue;
+            if (parts.emplace(piece->EquipPart, piece).second) {
+                if (EquipCanUpgrade(piece)) return true;
+                continue;
+            }
+            // A second piece on a held part comes off on the server; its local fields follow the reply.
+            Account.ItemManager->SetItemEquipRole(piece->UID(), std::string(), std::string(), [](bool) {});
+        }
+        for (const auto& piece : free)
+            if (!parts.contains(RowPart(*piece))) return true;
+    }
+    return false;
+}
+
+bool EquipmentManager::CanClassUpOrLevelRole() const {
+    const Game::AccountData* account = AccountData();
+    const bool hasExpItem = OwnsItemOfType(account->Items, RoleExpItemType);
+    const int money = account->Info ? account->Info->Money : 0;
+    const auto level = account->NowLevel();
+    for (const auto& row : CharacterStaticData::GetAllPlayer()) {
+        if (!row || !Account.VersionControlManager ||
+            !Account.VersionControlManager->IsVersionActive(row->VersionControl))
+            continue;
+        const auto role = account->GetRoleDataByID(row->ID);
+        if (!role) continue;
+        const auto step = role->CharacterClassRefrenceStaticData();
+        if (step && !step->IsMaxClass()) {
+            std::vector<std::string> ids;
+            for (std::size_t start = 0;;) {
+                const std::size_t dash = step->FragmentID.find('-', start);
+                ids.push_back(step->FragmentID.substr(start, dash - start));
+                if (dash == std::string::npos) break;
+                start = dash + 1;
+            }
+            // One fragment kind, or the sum of the first two; a missing stack fails the step.
+            std::optional<long long> owned = 0;
+            for (std::size_t i = 0; i < std::min<std::size_t>(ids.size(), 2) && owned; ++i) {
+                const ItemPtr stack = Account.ItemManager->GetItemByID(ids[i]);
+                owned = stack ? std::optional<long long>(*owned + stack->Count) : std::nullopt;
+            }
+            if (owned && *owned >= step->FragmentCount && money >= step->CostMoney) return true;
+        }
+        if (hasExpItem && !role->IsMaxLevel(level.get())) return true;
+    }
+    return false;
+}
+
+bool EquipmentManager::CanUpgradeOrSummonPet(bool isCheckSummon) const {
+    const Game::AccountData* account = AccountData();
+    const bool hasExpItem = OwnsItemOfType(account->Items, PetExpItemType);
+    const int money = account->Info ? account->Info->Money : 0;
+    const auto level = account->NowLevel();
+    const auto ownsFragments = [this](const std::string& fragmentId, int count) {
+        const ItemPtr stack = Account.ItemManager->GetItemByID(fragmentId);
+        return stack && stack->Count >= count;
+    };
+    for (const auto& row : ItemStaticData::GetAllPetStaticData(std::string())) {
+        if (!row || !Account.VersionControlManager ||
+            !Account.VersionControlManager->IsVersionActive(row->VersionControl))
+            continue;
+        const ItemPtr pet = Account.ItemManager->GetItemByID(row->ID);
+        if (!pet) {
+            if (!isCheckSummon) continue;
+            const auto petRow = PetStaticData::GetPetStaticData(row->PetID());
+            if (petRow && ownsFragments(petRow->FragmentID, petRow->FragmentCount)) return true;
+            continue;
+        }
+        if (!pet->PetData) continue;
+        const auto step = pet->PetData->PetClassRefrenceStaticData();
+        if (step && !step->IsMaxClass(account->VersionControlInfo) &&
+            ownsFragments(step->FragmentID, step->FragmentCount) && money >= step->CostMoney)
+            return true;
+        if (hasExpItem && !pet->PetData->IsMaxLevel(level.get())) return true;
+    }
     return false;
 }
 

@@ -52,10 +52,12 @@ public:
     // material (unstackable ones counted among the free pieces other than this one, stackable ones on the first
     // owned stack).
     bool EquipCanUpgrade(const ItemPtr& item) const;
-    // Whether some item of the slot kind ("Pet", ...) can be worn by or upgraded on a holder (with
-    // `includeUpgrade`, upgrades count). The least form the lobby's pet badge reads: false until the equipment
-    // red points land.
-    bool IsAnyItemCanEquipOrUpgrade(const std::string& inSlotKind, bool includeUpgrade) const;
+    // The red point of a feature kind: with what the account owns now, whether a skill can be upgraded ("Skill"),
+    // a rune or equipment slot filled or a worn piece classed up ("Rune", "Equip"), a role classed up or levelled
+    // ("Role"), a pet classed up or levelled or, with `isCheckSummon`, summoned ("Pet"). Any other kind, or no
+    // account, gives false. "Rune" and "Equip" also take off the later of two items a role wears on one slot
+    // (the requests go out without waiting; the walk already counts them as gone). Walks everything on each call.
+    bool IsAnyItemCanEquipOrUpgrade(const std::string& inKind, bool isCheckSummon) const;
     // Set id to the number of worn pieces of it (pieces of no set under the empty text); empty for an unknown role.
     std::map<std::string, int> GetEquipSetCount(const std::string& roleId, const ItemList& items) const;
 
@@ -64,6 +66,11 @@ public:
     Game::AccountData* AccountData() const;
 
 private:
+    bool CanUpgradeSkill() const;
+    bool CanFillRuneSlot(const ItemList& runes) const;
+    bool CanFillOrClassUpEquipment(const ItemList& pieces) const;
+    bool CanClassUpOrLevelRole() const;
+    bool CanUpgradeOrSummonPet(bool isCheckSummon) const;
     // Sends the wear request; a refusal puts back `before` when the item still shows what was sent.
     void Send(const ItemPtr& item, const std::string& roleId, const std::string& part, const std::string& beforeRole,
               const std::string& beforePart, std::function<void(bool)> callback);

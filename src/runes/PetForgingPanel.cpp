@@ -11,6 +11,10 @@ void PetForgingPanel::OnItemExchangeFormulaClick(const std::string& formulaId) {
     CostMoneyText->text = row ? std::to_string(row->CostMoney) : std::string();
 }
 
+void PetForgingPanel::ShowPanel(std::function<void(PetForgingPanel*)> callback) {
+    OpenOrNull(PanelCanvas::Main, std::move(callback));
+}
+
 void PetForgingPanel::ShowFormulaPicked() {
     if (OKButton) OKButton->SetActive(true);
     if (CostMoneyObject) CostMoneyObject->SetActive(true);

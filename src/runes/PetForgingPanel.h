@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/ui/Panel.h"
@@ -12,6 +14,8 @@
 #include "items/ItemExchangeHost.h"
 
 namespace Game {
+
+class ItemStaticData;
 
 // The forging screen, as far as the exchange formula list needs it: the picked formula, its OK button and its
 // cost display. The rest of the screen lands with the runes subsystem.
@@ -27,6 +31,12 @@ public:
     void OnItemExchangeFormulaClick(const std::string& formulaId) override;
     void ShowFormulaPicked() override;
     const std::string& SelectFormulaID() const { return selectFormulaId_; }
+
+    // Opens the screen through the registry; the callback gets it, or null when it cannot open.
+    static void ShowPanel(std::function<void(PetForgingPanel*)> callback);
+    // The equipment info popup took the gem of this item row out of its piece. The screen's refresh lands with the
+    // forging screen.
+    void OnEquipInfoGemRemove(const std::shared_ptr<ItemStaticData>& /*gemItem*/) {}
 
 private:
     std::string selectFormulaId_;

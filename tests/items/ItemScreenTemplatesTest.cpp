@@ -31,7 +31,7 @@ TEST_P(ItemScreenTemplatesTest, TheBuiltInTemplateLoadsWithoutProblemsOrUnknownC
 
 INSTANTIATE_TEST_SUITE_P(Templates, ItemScreenTemplatesTest,
                          ::testing::Values("UI/ItemInfo_FullScreen", "UI/Item/ItemInfo_Props", "UI/Item/EquipmentInfo",
-                                           "UI/Item/RuneInfoUI", "UI/Item/ItemSourcePanel",
+                                           "UI/TeamSet/EquipInfo", "UI/Item/RuneInfoUI", "UI/Item/ItemSourcePanel",
                                            "UI/Backpack/BackpackUIControl", "UI/Item/BoxUIControl",
                                            "UI/Item/BoxAnimator"));
 

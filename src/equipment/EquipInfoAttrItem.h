@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// One attribute line of the equipment info popup: name and value, a rise or a fall mark against a compared piece,
+// and the lock cover of a row still closed. The increase, decrease and lock objects may be missing from a
+// template; each step that would touch a missing one is skipped.
+class EquipInfoAttrItem final : public Panel<EquipInfoAttrItem> {
+public:
+    eng::Ref<eng::GameObject> MainObject;
+    eng::Ref<eng::ui::Text> NameText;
+    eng::Ref<eng::ui::Text> MainAttrText;
+    eng::Ref<eng::GameObject> IncreaseObject;
+    eng::Ref<eng::ui::Text> IncreaseText;
+    eng::Ref<eng::GameObject> DecreaseObject;
+    eng::Ref<eng::ui::Text> DecreaseText;
+    eng::Ref<eng::GameObject> LockObject;
+    eng::Ref<eng::ui::Text> LockInfo;
+    eng::Ref<eng::GameObject> Select;
+
+    // Sets both texts, clears any rise or fall mark and opens the line.
+    void SetAttrData(const std::string& name, const std::string& value);
+    void SetLock(bool locked);
+    void SetLockInfo(const std::string& text);
+    void SetSelect(bool selected);
+    void SetIncreaseValue(const std::string& text);
+    void SetDecreaseValue(const std::string& text);
+};
+ENG_RECORD(EquipInfoAttrItem, ENG_FIELD(MainObject), ENG_FIELD(NameText), ENG_FIELD(MainAttrText),
+           ENG_FIELD(IncreaseObject), ENG_FIELD(IncreaseText), ENG_FIELD(DecreaseObject), ENG_FIELD(DecreaseText),
+           ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(Select))
+ENG_REGISTER_COMPONENT(EquipInfoAttrItem)
+
+} // namespace Game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class EquipsetStaticData;
+
+// One equipment set entry: the set's name, description and icon; a tap calls onClick with the set row.
+class EquipSetItem final : public Panel<EquipSetItem> {
+public:
+    eng::Ref<eng::ui::Text> SetName;
+    eng::Ref<eng::ui::Text> Info;
+    eng::Ref<eng::ui::Image> Icon;
+    eng::Ref<eng::ui::Button> Button;
+    std::function<void(const std::shared_ptr<EquipsetStaticData>&)> onClick;
+    std::shared_ptr<Game::EquipsetStaticData> _EquipsetStaticData;
+
+    void OnAwake() override;
+    // Nothing for no row.
+    void SetData(const std::shared_ptr<EquipsetStaticData>& row);
+    void OnClick();
+};
+ENG_RECORD(EquipSetItem, ENG_FIELD(SetName), ENG_FIELD(Info), ENG_FIELD(Icon), ENG_FIELD(Button))
+ENG_REGISTER_COMPONENT(EquipSetItem)
+
+} // namespace Game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Toggle.h"
+#include "items/ItemIconControl.h"
+
+namespace Game {
+
+class ItemData;
+
+// One equipment slot of a role: the icon of the item in it (made once, under `Anchor`), its red point, and the
+// selection effect, shown every frame exactly while the slot's toggle is on. `PartID` is the slot's part (1 to 8,
+// or 20 for the main weapon).
+class EquipmentItem final : public Panel<EquipmentItem> {
+public:
+    // Asset path of the item icon template.
+    std::string ItemIconPrefab = "UI/Item/ItemIconControl";
+    eng::Ref<eng::GameObject> Anchor;
+    eng::Ref<eng::GameObject> Remind;
+    eng::Ref<eng::ui::Toggle> ItemToggle;
+    eng::Ref<eng::GameObject> SelectEffectObj;
+    int PartID = 0;
+
+    eng::Ref<ItemIconControl> ItemIcon;
+    bool _Inited = false;
+
+    bool WantsUpdate() const override { return true; }
+    void Update() override;
+
+    // Once per component: empties the anchor and makes the icon under it.
+    void Init();
+    // Empties the anchor and makes an item icon from the template under it; null (logged for `owner`) without an
+    // anchor or when the template gives no icon.
+    static ItemIconControl* MakeIcon(eng::GameObject* anchor, const std::string& prefab, std::string_view owner);
+    // Gives the item (or none) to the icon, shown only while it holds one.
+    void SetData(const std::shared_ptr<ItemData>& item);
+    // The red point: with an item in the slot, a candidate piece of this part of a higher colour, else whether the
+    // slotted piece can class up; an empty slot, whether the account owns a free piece of this part.
+    void CheckRemind(const std::vector<std::shared_ptr<ItemData>>& candidates);
+};
+ENG_RECORD(EquipmentItem, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Anchor), ENG_FIELD(Remind), ENG_FIELD(ItemToggle),
+           ENG_FIELD(SelectEffectObj), ENG_FIELD(PartID))
+ENG_REGISTER_COMPONENT(EquipmentItem)
+
+} // namespace Game

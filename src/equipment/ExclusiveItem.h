@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+
+namespace Game {
+
+// The icon of one exclusive class chain of a role: `Disable` covers it while the player owns no step of the chain,
+// `Select` marks it while the role wears a step. Of the owned steps, the last in chain order decides `Select`.
+class ExclusiveItem final : public Panel<ExclusiveItem> {
+public:
+    eng::Ref<eng::ui::Image> Icon;
+    eng::Ref<eng::GameObject> Disable;
+    eng::Ref<eng::GameObject> Select;
+
+    // The chain of the step `itemId` among the role's exclusive steps; nothing when the account owns no such role.
+    void SetData(const std::string& roleId, const std::string& itemId);
+};
+ENG_RECORD(ExclusiveItem, ENG_FIELD(Icon), ENG_FIELD(Disable), ENG_FIELD(Select))
+ENG_REGISTER_COMPONENT(ExclusiveItem)
+
+} // namespace Game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "runes/GemAttrInfo.h"
+
+namespace Game {
+
+// One row of a gem hole list: the hole's sprite by kind, the gem's icon and attributes (or the hole's name when
+// free), the lock overlay and, in Edit mode, the add button on a free open hole and the remove button on a filled
+// one. The screen sets onRemove (called with the row by the remove button in Edit mode) and onSelect, which a tap
+// does not call. Main thread only.
+class GemAttrItem final : public Panel<GemAttrItem> {
+public:
+    using eGemAttrItemMode = Game::eGemAttrItemMode;
+
+    eng::Ref<eng::ui::Image> HoleIcon;
+    eng::Ref<eng::ui::Image> GemIcon;
+    eng::Ref<eng::ui::Text> GemInfo;
+    eng::Ref<eng::GameObject> Select;
+    eng::Ref<eng::GameObject> LockObject;
+    eng::Ref<eng::ui::Text> LockInfo;
+    eng::Ref<eng::ui::Button> AddGemButton;
+    eng::Ref<eng::ui::Button> RemoveButton;
+
+    std::function<void(GemAttrItem&)> onSelect;
+    std::function<void(GemAttrItem&)> onRemove;
+    std::shared_ptr<Game::GemAttrInfo> GemAttrInfo;
+    eGemAttrItemMode _eGemAttrItemMode = eGemAttrItemMode::Normal;
+
+    void OnAwake() override;
+
+    void SetData(const std::shared_ptr<Game::GemAttrInfo>& info);
+    void SetMode(eGemAttrItemMode mode);
+    // Shows the lock overlay with the text.
+    void SetLock(const std::string& text);
+    void OnRemove();
+    // A tap on the row does nothing.
+    void OnSelect() {}
+};
+ENG_RECORD(GemAttrItem, ENG_FIELD(HoleIcon), ENG_FIELD(GemIcon), ENG_FIELD(GemInfo), ENG_FIELD(Select),
+           ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(AddGemButton), ENG_FIELD(RemoveButton))
+ENG_REGISTER_COMPONENT(GemAttrItem)
+
+} // namespace Game

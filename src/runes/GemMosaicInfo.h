@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "items/ItemIconControl.h"
+
+namespace Game {
+
+class ItemStaticData;
+
+// The card of the gem about to be set: its icon, name and attributes, or an empty card; its button opens the
+// forging screen. Main thread only.
+class GemMosaicInfo final : public Panel<GemMosaicInfo> {
+public:
+    eng::Ref<ItemIconControl> Icon;
+    eng::Ref<eng::ui::Text> Name;
+    eng::Ref<eng::ui::Text> Info;
+    eng::Ref<eng::ui::Button> GoPetGemButton;
+
+    void OnAwake() override;
+
+    // The gem of the item row; null shows the empty card.
+    void SetData(const std::shared_ptr<ItemStaticData>& row);
+    void SetEmpty();
+    void OnGoPetGem();
+};
+ENG_RECORD(GemMosaicInfo, ENG_FIELD(Icon), ENG_FIELD(Name), ENG_FIELD(Info), ENG_FIELD(GoPetGemButton))
+ENG_REGISTER_COMPONENT(GemMosaicInfo)
+
+} // namespace Game
