@@ -14,8 +14,11 @@
 #include "lobby/LobbyFullScreenControl.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPet3DModelControl.h"
+#include "lobby/LobbyPetPuppetControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "lobby/RenderToTextureControl.h"
+#include "lobby/RenderToTexturePuppetModel.h"
 #include "pets/PetPuppetControl.h"
 
 namespace Game {
@@ -43,6 +46,9 @@ void InstallLobby(ClientServices& services) {
     registry.Register<LobbyPet3DModelControl>();
     registry.Register<LobbyEquip3DModelControl>();
     registry.Register<PetPuppetControl>();
+    registry.Register<LobbyPetPuppetControl>();
+    registry.Register<RenderToTexturePuppetModel>();
+    registry.Register<RenderToTextureControl>();
     registry.Register<DescriptionPanel>();
     registry.Register<BattlePassUIControl>();
     // Toasts that ask for it rise over the lobby's top bar.
