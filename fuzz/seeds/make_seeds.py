@@ -335,3 +335,19 @@ write("version_files", "utf16_odd", b"\x00" + b"\xfe\xff\x00\x31\x00")
 write("version_files", "too_long", b"\x00" + b"9" * 5000)
 write("version_files", "empty", b"\x00")
 write("version_files", "binary", b"\x01" + bytes(range(256)))
+
+# ---- figure_bytes: a 16-bit model length, the model, then a motion (the demo figures' own files) ----
+SHOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Show", "PetCat")
+
+
+def show_file(name):
+    with open(os.path.join(SHOW, name), "rb") as f:
+        return f.read()
+
+
+cat_model = show_file("PetCat.moc.bytes")
+for motion_name in ("Idle", "Hello", "Laugh_Face"):
+    write("figure_bytes", motion_name.lower(),
+          struct.pack("<H", len(cat_model)) + cat_model + show_file(motion_name + ".mtn.bytes"))
+write("figure_bytes", "cut", struct.pack("<H", len(cat_model) // 2) + cat_model[: len(cat_model) // 2] + b"FGMO\x01")
+write("figure_bytes", "long_length", b"\xff\xff" + cat_model)

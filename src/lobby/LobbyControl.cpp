@@ -20,6 +20,7 @@
 #include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbyPetPuppetControl.h"
 #include "pets/PetBehaviorStaticData.h"
+#include "pets/PetPuppetControl.h"
 #include "pets/PetShowStaticData.h"
 #include "presentation/SoundControl.h"
 
@@ -106,6 +107,15 @@ Game::LobbyCameraControl* LobbyControl::LobbyCameraControl() {
 
 void LobbyControl::Init() {
     if (!LobbyPetPuppetControl) LobbyPetPuppetControl.Reset(gameObject().AddComponent<Game::LobbyPetPuppetControl>());
+    // The home panel's 2D pet hears the hourly chime unless a pet screen took it.
+    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance(); home && !OnPlayPetChronopher) {
+        if (PetPuppetControl* pet = home->PetPuppet.Get()) {
+            OnPlayPetChronopher = [ref = eng::Ref<PetPuppetControl>(pet)](std::shared_ptr<PetBehaviorStaticData> row,
+                                                                          float wait) {
+                if (PetPuppetControl* target = ref.Get()) target->OnPlayPetChronopher(std::move(row), wait);
+            };
+        }
+    }
     if (!LobbyPet3DModelControl) {
         auto* pets = gameObject().AddComponent<Game::LobbyPet3DModelControl>();
         LobbyPet3DModelControl.Reset(pets);

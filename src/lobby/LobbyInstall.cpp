@@ -18,9 +18,12 @@
 #include "lobby/LobbyFullScreenControl.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPet3DModelControl.h"
+#include "lobby/LobbyPetPuppetControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/SelectButtonGroup.h"
+#include "lobby/RenderToTextureControl.h"
+#include "lobby/RenderToTexturePuppetModel.h"
 #include "pets/PetPuppetControl.h"
 
 namespace Game {
@@ -48,6 +51,9 @@ void InstallLobby(ClientServices& services) {
     registry.Register<LobbyPet3DModelControl>();
     registry.Register<LobbyEquip3DModelControl>();
     registry.Register<PetPuppetControl>();
+    registry.Register<LobbyPetPuppetControl>();
+    registry.Register<RenderToTexturePuppetModel>();
+    registry.Register<RenderToTextureControl>();
     registry.Register<DescriptionPanel>();
     registry.Register<BattlePassUIControl>();
     // The shared widgets lobby screens put on their objects.

@@ -2,6 +2,7 @@
 
 #include "core/EngineHelper.h"
 #include "engine/base/Log.h"
+#include "pets/PetBehaviorStaticData.h"
 
 namespace Game {
 
@@ -16,6 +17,12 @@ eng::Routine PetPuppetControl::ShowPetDialog(std::string inDialog, float inSec) 
 void PetPuppetControl::StartPetDialog(const std::string& inDialog, float inSec) {
     if (!gameObject().activeInHierarchy()) return;
     StartCoroutine(ShowPetDialog(inDialog, inSec));
+}
+
+void PetPuppetControl::OnPlayPetChronopher(std::shared_ptr<PetBehaviorStaticData> inRow, float inWaitSec) {
+    if (!inRow || !gameObject().activeInHierarchy()) return;
+    StopAllCoroutines();
+    StartCoroutine(ShowPetDialog(inRow->DialogText(), inWaitSec));
 }
 
 void PetPuppetControl::OnResetPetTouchHead() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Text.h"
 
 namespace Game {
+
+class PetBehaviorStaticData;
 
 // The 2D animated pet of the lobby's home panel. So far its speech bubble and the touch-head reset; its figure,
 // motions and touches land with the pet screens.
@@ -28,6 +31,10 @@ public:
     void StartPetDialog(const std::string& inDialog, float inSec);
     // The paid reset of the touch-head count; logged until the pet's touches land.
     void OnResetPetTouchHead();
+    // Plays a behaviour row for the given seconds when the row is given and the pet is active in the scene:
+    // stops the pet's running routines, then shows the row's line in the bubble. Its body and face motions land
+    // with the pet screens. The lobby hands it its hourly chime.
+    void OnPlayPetChronopher(std::shared_ptr<PetBehaviorStaticData> inRow, float inWaitSec);
 
     std::string_view TypeName() const override { return "PetPuppetControl"; }
     bool WantsUpdate() const override { return false; }

@@ -16,6 +16,9 @@ class Material;
 class RenderSystem : public EngineSystem {
 public:
     const std::vector<Camera*>& cameras() const { return cameras_; }
+    // A frame's rendering happens after LateUpdate: each enabled camera on an active object renders, by rising
+    // depth (then enabling order), and the PostRenderReceiver components of its object hear of it.
+    void OnAfterLateUpdate() override;
     void AddCamera(Camera* camera);
     void RemoveCamera(Camera* camera);
 
