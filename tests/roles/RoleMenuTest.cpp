@@ -17,6 +17,7 @@
 #include "items/ItemStaticData.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbySceneTest.h"
+#include "presentation/SoundControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "roles/RoleSelectUIControl.h"
@@ -216,6 +217,27 @@ TEST_F(RoleMenuTest, ASkillPreviewHidesTheButtonsAndCancellingRestoresThemByOwne
     EXPECT_FALSE(menu->CancelReviewSkillMask->activeSelf());
     EXPECT_TRUE(menu->RoleButton->gameObject().activeSelf());
     EXPECT_FALSE(menu->DateButton->gameObject().activeSelf()) << "the date button waits for its feature switch";
+}
+
+TEST_F(RoleMenuTest, AnOwnedRoleSpeaksItsIntroductionForAsLongAsItsVoice) {
+    ASSERT_NE(menu, nullptr);
+    Game::SoundControl::Instance();
+    ASSERT_TRUE(Within([] { return Game::SoundControl::Existing() && Game::SoundControl::Existing()->Ready; }));
+    menu->SetData("1009");
+    menu->OnRoleDialogue();
+    Step(10);
+    EXPECT_FALSE(menu->Bubble().IsShown()) << "a role not owned does not speak";
+    menu->SetData("1001");
+    menu->OnRoleDialogue();
+    ASSERT_TRUE(StepUntil([&] { return menu->Bubble().IsShown(); }, 30));
+    EXPECT_EQ(menu->Dialog->text, "UI_Intro_1001");
+    EXPECT_EQ(menu->DialogRoleName->text, "UI_Char_Name_1001");
+    // The demo voice V1001_Intro lasts 14 seconds, longer than the introduction's 10.
+    Step(137, 0.1f);
+    EXPECT_FALSE(menu->DialogAnimator->IsTriggerSet("Out"));
+    EXPECT_TRUE(menu->Bubble().IsShown());
+    Step(60, 0.1f);
+    EXPECT_FALSE(menu->Bubble().IsShown());
 }
 
 } // namespace role_menu_test
