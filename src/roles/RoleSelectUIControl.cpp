@@ -264,7 +264,7 @@ void RoleSelectUIControl::SetData(const std::string& inRoleID) {
         Show(ChipPanel, true);
         SetText(Level, std::to_string(owned->Level));
         SetText(FightValue, TextFormat::GeneralFloat(owned->FightValue(account.get(), true)));
-        ShowFragments(*owned, *account);
+        ShowFragments(*owned);
     } else {
         SetText(Level, "0");
         SetText(FightValue, "0");
@@ -280,7 +280,7 @@ void RoleSelectUIControl::SetData(const std::string& inRoleID) {
     StartCoroutine(_Bubble.CoHide());
 }
 
-void RoleSelectUIControl::ShowFragments(const Game::RoleData& role, const Game::AccountData& /*account*/) {
+void RoleSelectUIControl::ShowFragments(const Game::RoleData& role) {
     const auto step = role.CharacterClassRefrenceStaticData();
     const auto row = role.CharacterStaticData();
     const std::string fragments = step ? step->FragmentID : std::string();

@@ -141,7 +141,7 @@ protected:
 
 private:
     eng::Routine PreviewSkill(std::string inSkillID);
-    void ShowFragments(const Game::RoleData& role, const Game::AccountData& account);
+    void ShowFragments(const Game::RoleData& role);
     std::shared_ptr<Game::AccountData> Account() const;
 
     TalkBubble _Bubble;
