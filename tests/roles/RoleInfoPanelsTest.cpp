@@ -82,8 +82,9 @@ protected:
         gc_test::LoadDemoTables();
         Game::InstallItems(Game::ClientServices::Current());
         gc_test::UseSprites();
-        Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(), kInfoPanelTexts, true);
         auto* control = Game::GameControl::Instance();
+        // After the client object exists: it picks the language the texts go to.
+        Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(), kInfoPanelTexts, true);
         control->AccountManager = std::make_unique<Game::AccountManager>();
         control->AccountManager->AccountData = std::make_shared<Game::AccountData>();
         account = control->AccountManager->AccountData.get();

@@ -40,8 +40,9 @@ protected:
         gc_test::LoadDemoTables();
         Game::InstallItems(Game::ClientServices::Current());
         gc_test::UseSprites();
-        Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(), kPreviewTexts, true);
         auto* control = Game::GameControl::Instance();
+        // After the client object exists: it picks the language the texts go to.
+        Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(), kPreviewTexts, true);
         control->AccountManager = std::make_unique<Game::AccountManager>();
         control->AccountManager->AccountData = std::make_shared<Game::AccountData>();
         manager = control->AccountManager.get();
@@ -86,6 +87,18 @@ TEST_F(RolePreview, SteppingWrapsAtBothEnds) {
     EXPECT_EQ(panel->RoleID(), order.back());
     panel->ChangeRole(false);
     EXPECT_EQ(panel->RoleID(), order[order.size() - 2]);
+}
+
+TEST_F(RolePreview, ARoleOutsideTheOrderStepsOntoItsFirstOrLastRole) {
+    ASSERT_NE(panel, nullptr);
+    const auto order = Order();
+    ASSERT_GE(order.size(), 2u);
+    panel->SetData("M001"); // a monster row: never in the role order
+    panel->ChangeRole(true);
+    EXPECT_EQ(panel->RoleID(), order.front());
+    panel->SetData("M001");
+    panel->ChangeRole(false);
+    EXPECT_EQ(panel->RoleID(), order.back());
 }
 
 TEST_F(RolePreview, TheRoleShownIsAlwaysANewRecordOfTheCharacterRow) {
