@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace Game {
 
@@ -67,83 +69,251 @@ bool IsAllZero(const std::string& digits) {
     return true;
 }
 
-// Custom numeric patterns built from '0' (digit, always shown), '#' (digit, shown when significant), '.',
-// ',' (thousands separator when between integer placeholders) and '%'.
-std::optional<std::string> Custom(double value, std::string_view pattern) {
-    int intZeros = 0;
-    int decZeros = 0;
-    int decHashes = 0;
-    bool grouping = false;
-    bool percent = false;
+// The decimal digits of a number: value = 0.d1 d2 d3 ... x 10^point, no trailing zeros; no digits for zero.
+struct DecimalDigits {
+    std::string digits;
+    int point = 0;
+    bool negative = false;
+};
+
+void TrimTrailingZeros(DecimalDigits& number) {
+    while (!number.digits.empty() && number.digits.back() == '0') {
+        number.digits.pop_back();
+    }
+    if (number.digits.empty()) {
+        number.point = 0;
+    }
+}
+
+// A float read to `significant` digits, the way the patterns see it (7 for 32-bit, 15 for 64-bit values).
+DecimalDigits DigitsOf(double value, int significant) {
+    DecimalDigits number;
+    number.negative = std::signbit(value);
+    if (value == 0) {
+        return number;
+    }
+    const std::string text = Printf("%.*e", significant - 1, std::fabs(value));
+    const auto e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            number.digits += text[i];
+        }
+    }
+    number.point = std::atoi(text.c_str() + e + 1) + 1;
+    TrimTrailingZeros(number);
+    return number;
+}
+
+DecimalDigits DigitsOf(std::int64_t value) {
+    DecimalDigits number;
+    number.negative = value < 0;
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    if (magnitude == 0) {
+        return number;
+    }
+    number.digits = std::to_string(magnitude);
+    number.point = static_cast<int>(number.digits.size());
+    TrimTrailingZeros(number);
+    return number;
+}
+
+// Keeps `decimals` digits after the point; a dropped part of one half or more rounds away from zero.
+void RoundAwayFromZero(DecimalDigits& number, int decimals) {
+    const long long keep = static_cast<long long>(number.point) + decimals;
+    if (keep >= static_cast<long long>(number.digits.size())) {
+        return;
+    }
+    if (keep < 0) {
+        number.digits.clear();
+        number.point = 0;
+        return;
+    }
+    const bool up = number.digits[static_cast<std::size_t>(keep)] >= '5';
+    number.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        std::size_t i = number.digits.size();
+        while (i > 0 && number.digits[i - 1] == '9') {
+            number.digits[--i] = '0';
+        }
+        if (i == 0) {
+            number.digits.insert(number.digits.begin(), '1');
+            ++number.point;
+        } else {
+            ++number.digits[i - 1];
+        }
+    }
+    TrimTrailingZeros(number);
+}
+
+// One piece of a custom pattern: a digit placeholder ('0' or '#'), the decimal point, the percent sign or a
+// literal text (any other character, a quoted text, or the character after a backslash).
+struct PatternPiece {
+    enum Kind { Zero, Hash, Point, Percent, Literal } kind;
+    std::string text;
+};
+
+std::optional<std::vector<PatternPiece>> ParsePattern(std::string_view pattern, bool& grouping) {
+    std::vector<PatternPiece> pieces;
     bool afterPoint = false;
     bool sawDigit = false;
-    for (char c : pattern) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
         switch (c) {
         case '0':
-            (afterPoint ? decZeros : intZeros) += 1;
-            sawDigit = true;
-            break;
         case '#':
-            if (afterPoint) {
-                ++decHashes;
-            }
+            pieces.push_back({c == '0' ? PatternPiece::Zero : PatternPiece::Hash, {}});
             sawDigit = true;
             break;
         case '.':
-            if (afterPoint) {
-                return std::nullopt;
+            if (!afterPoint) {
+                pieces.push_back({PatternPiece::Point, {}});
+                afterPoint = true;
             }
-            afterPoint = true;
             break;
         case ',':
             grouping = grouping || (!afterPoint && sawDigit);
             break;
         case '%':
-            percent = true;
+            pieces.push_back({PatternPiece::Percent, {}});
             break;
-        default:
+        case '\\':
+            if (++i >= pattern.size()) {
+                return std::nullopt;
+            }
+            pieces.push_back({PatternPiece::Literal, std::string(1, pattern[i])});
+            break;
+        case '\'':
+        case '"': {
+            const auto close = pattern.find(c, i + 1);
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            pieces.push_back({PatternPiece::Literal, std::string(pattern.substr(i + 1, close - i - 1))});
+            i = close;
+            break;
+        }
+        case ';': // sections are not supported
             return std::nullopt;
+        case 'E':
+        case 'e': // neither is the exponent form
+            if (i + 1 < pattern.size() && (pattern[i + 1] == '0' || pattern[i + 1] == '+' || pattern[i + 1] == '-')) {
+                return std::nullopt;
+            }
+            [[fallthrough]];
+        default:
+            pieces.push_back({PatternPiece::Literal, std::string(1, c)});
+            break;
         }
     }
     if (!sawDigit) {
         return std::nullopt;
     }
-    if (!std::isfinite(value)) {
-        return NonFinite(value);
+    return pieces;
+}
+
+// Custom numeric patterns: '0' (digit, always shown), '#' (digit, shown when significant), '.', ',' (thousands
+// separator when between integer placeholders), '%' (the value times 100), and literal characters kept in place.
+// The number is rounded to the pattern's decimals with ties away from zero; the integer digits fill the integer
+// placeholders from the right, the first one taking any extra leading digits.
+std::optional<std::string> Custom(DecimalDigits number, std::string_view pattern) {
+    bool grouping = false;
+    const auto pieces = ParsePattern(pattern, grouping);
+    if (!pieces) {
+        return std::nullopt;
     }
-    if (percent) {
-        value *= 100.0;
+    int intSlots = 0;
+    int decSlots = 0;
+    int firstIntZero = -1; // index among the integer slots
+    int lastDecZero = -1;  // index among the decimal slots
+    bool percent = false;
+    bool afterPoint = false;
+    for (const auto& piece : *pieces) {
+        if (piece.kind == PatternPiece::Point) {
+            afterPoint = true;
+        } else if (piece.kind == PatternPiece::Percent) {
+            percent = true;
+        } else if (piece.kind == PatternPiece::Zero || piece.kind == PatternPiece::Hash) {
+            const bool zero = piece.kind == PatternPiece::Zero;
+            if (afterPoint) {
+                if (zero) {
+                    lastDecZero = decSlots;
+                }
+                ++decSlots;
+            } else {
+                if (zero && firstIntZero < 0) {
+                    firstIntZero = intSlots;
+                }
+                ++intSlots;
+            }
+        }
     }
-    std::string text = Printf("%.*f", decZeros + decHashes, std::fabs(value));
-    std::string intPart = text;
-    std::string decPart;
-    if (const auto dot = text.find('.'); dot != std::string::npos) {
-        intPart = text.substr(0, dot);
-        decPart = text.substr(dot + 1);
+    if (percent && !number.digits.empty()) {
+        number.point += 2;
     }
-    while (static_cast<int>(decPart.size()) > decZeros && !decPart.empty() && decPart.back() == '0') {
-        decPart.pop_back();
+    RoundAwayFromZero(number, decSlots);
+    std::string intDigits;
+    std::string decDigits;
+    for (int i = 0; i < number.point; ++i) {
+        intDigits += i < static_cast<int>(number.digits.size()) ? number.digits[static_cast<std::size_t>(i)] : '0';
     }
-    if (intPart == "0" && intZeros == 0) {
-        intPart.clear();
+    for (int i = number.point; i < static_cast<int>(number.digits.size()); ++i) {
+        decDigits += i < 0 ? '0' : number.digits[static_cast<std::size_t>(i)];
     }
-    while (static_cast<int>(intPart.size()) < intZeros) {
-        intPart.insert(intPart.begin(), '0');
+    const int minInt = firstIntZero < 0 ? 0 : intSlots - firstIntZero;
+    if (static_cast<int>(intDigits.size()) < minInt) {
+        intDigits.insert(0, static_cast<std::size_t>(minInt) - intDigits.size(), '0');
     }
-    const bool negative = value < 0 && !(IsAllZero(intPart) && IsAllZero(decPart));
-    std::string out = intPart;
-    if (grouping && !out.empty()) {
-        out = Group(out);
+    if (static_cast<int>(decDigits.size()) < lastDecZero + 1) {
+        decDigits.append(static_cast<std::size_t>(lastDecZero + 1) - decDigits.size(), '0');
     }
-    if (!decPart.empty()) {
-        out += '.';
-        out += decPart;
+    const int length = static_cast<int>(intDigits.size());
+    std::string out;
+    auto putIntDigit = [&](int at) {
+        out += intDigits[static_cast<std::size_t>(at)];
+        const int right = length - 1 - at;
+        if (grouping && right > 0 && right % 3 == 0) {
+            out += ',';
+        }
+    };
+    int intSlot = 0;
+    int decSlot = 0;
+    afterPoint = false;
+    for (const auto& piece : *pieces) {
+        switch (piece.kind) {
+        case PatternPiece::Zero:
+        case PatternPiece::Hash:
+            if (afterPoint) {
+                if (decSlot < static_cast<int>(decDigits.size())) {
+                    out += decDigits[static_cast<std::size_t>(decSlot)];
+                }
+                ++decSlot;
+            } else {
+                const int at = length - (intSlots - intSlot);
+                for (int i = intSlot == 0 ? 0 : at; i <= at; ++i) {
+                    if (i >= 0) {
+                        putIntDigit(i);
+                    }
+                }
+                ++intSlot;
+            }
+            break;
+        case PatternPiece::Point:
+            afterPoint = true;
+            if (!decDigits.empty()) {
+                out += '.';
+            }
+            break;
+        case PatternPiece::Percent:
+            out += '%';
+            break;
+        case PatternPiece::Literal:
+            out += piece.text;
+            break;
+        }
     }
-    if (negative) {
+    if (number.negative && !(IsAllZero(intDigits) && IsAllZero(decDigits))) {
         out.insert(out.begin(), '-');
-    }
-    if (percent) {
-        out += '%';
     }
     return out;
 }
@@ -188,7 +358,7 @@ std::optional<std::string> FormatInteger(std::int64_t value, const Spec& spec) {
     switch (spec.letter) {
     case 0:
         if (!spec.custom.empty()) {
-            return Custom(static_cast<double>(value), spec.custom);
+            return Custom(DigitsOf(value), spec.custom);
         }
         return std::to_string(value);
     case 'D':
@@ -230,7 +400,10 @@ std::optional<std::string> FormatFloating(double value, bool single, const Spec&
     switch (spec.letter) {
     case 0:
         if (!spec.custom.empty()) {
-            return Custom(value, spec.custom);
+            if (!std::isfinite(value)) {
+                return NonFinite(value);
+            }
+            return Custom(DigitsOf(value, defaultDigits), spec.custom);
         }
         return General(value, defaultDigits, true);
     case 'G':

@@ -36,7 +36,9 @@ private:
 //   "{0,5}" / "{0,-5}" pad to a width on the left / right;
 //   "{0:D2}" whole number with at least 2 digits (a minus sign stays in front: -01), "X4" hexadecimal,
 //   "F2" fixed decimals, "N2" fixed decimals with thousands separators, "G"/"G5" general, "P1" percent,
-//   and custom numeric patterns made of '0', '#', '.' and ',' ("0.00", "#,##0").
+//   and custom numeric patterns made of '0', '#', '.', ',' and '%' with literal characters kept in place
+//   ("0.00", "#,##0", "0 ", "'x'0"); a custom pattern reads a 32-bit float to 7 significant digits and a 64-bit
+//   one to 15, then rounds ties away from zero (12.5 with "0" gives 13).
 // Without a format, a whole number is written in decimal, a 32-bit float in the general form with up to
 // 7 significant digits (10050, 2.7, 1E+07) and a 64-bit float with up to 15. Texts ignore the format.
 class TextFormat {

@@ -31,13 +31,13 @@
 #include "quests/TeachingControl.h"
 #include "quests/TeachingStaticData.h"
 #include "quests/TeachingUIPanel.h"
+#include "roles/PlayerInfoPanel.h"
 #include "shops/CustomStoreBuyUIControl.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/OpenBoxUIControl.h"
 #include "shops/StoreUIControl.h"
 #include "social/ChatPanel.h"
 #include "social/MailPanel.h"
-#include "social/PlayerInfoPanel.h"
 
 namespace Game {
 

@@ -2,26 +2,46 @@
 
 #include <memory>
 
+#include "core/widgets/AttrItem.h"
+#include "engine/assets/BindByPath.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Game {
 
 class RoleData;
 
-// The role information popup of the role screen. The least form the screen calls: the role it is given; the
-// attribute rows land with the role information panels.
+// The role screen's information popup: attack and defence rows from the role's attribute set, five element
+// mastery and five element resistance rows from its attribute row (thunder is not shown), fight value, alive
+// value, portrait, name and element.
 class RoleInfoUI final : public eng::Component {
 public:
-    std::shared_ptr<RoleData> _RoleData;
-
-    void SetData(std::shared_ptr<RoleData> inRoleData) { _RoleData = std::move(inRoleData); }
+    std::vector<eng::Ref<AttrItem>> AttackList;
+    std::vector<eng::Ref<AttrItem>> DefenceList;
+    std::vector<eng::Ref<AttrItem>> AttackMagicList;
+    std::vector<eng::Ref<AttrItem>> DefenceAttackList;
+    eng::Ref<eng::ui::Text> AttackValueText;
+    eng::Ref<eng::ui::Text> AliveValueText;
+    eng::Ref<eng::ui::Text> RoleName;
+    eng::Ref<eng::ui::Image> RoleImage;
+    eng::Ref<eng::ui::Image> Element;
 
     std::string_view TypeName() const override { return "RoleInfoUI"; }
     bool WantsUpdate() const override { return false; }
+    // References the template leaves unset bind to the children named as the fields.
+    void Awake() override { eng::BindByPath(*this); }
+
+    // Nothing for no role.
+    void SetData(const std::shared_ptr<RoleData>& inRoleData);
 };
-ENG_RECORD(RoleInfoUI)
+ENG_RECORD(RoleInfoUI, ENG_FIELD(AttackList), ENG_FIELD(DefenceList), ENG_FIELD(AttackMagicList),
+           ENG_FIELD(DefenceAttackList), ENG_FIELD(AttackValueText), ENG_FIELD(AliveValueText), ENG_FIELD(RoleName),
+           ENG_FIELD(RoleImage), ENG_FIELD(Element))
 ENG_REGISTER_COMPONENT(RoleInfoUI)
 
 } // namespace Game

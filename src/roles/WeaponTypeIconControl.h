@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,12 +29,18 @@ public:
 
     // Nothing for null; otherwise the badge of the item row's WeaponType (type 0: no picture, empty name).
     void SetData_Item(const std::shared_ptr<ItemData>& item);
-    // The badge of the role's character row's SpecialWeapon (no row: type 0).
+    // Nothing for an empty id; otherwise the badge of the role's character row's SpecialWeapon (no row: type 0).
     void SetData_Role(const std::string& inRoleID);
     // "Icon/Item/ability/UI00_Icon_wp_0n" for types 1 to 7; none otherwise.
     static std::optional<std::string> GetWeaponType_Icon(int type);
-    // The localized "SpecialWeapon_n" for types 1 to 7; none otherwise.
+    // The localized "SpecialWeapon_n" for types 1 to 7, the empty text for type 0 (its key is empty); none for
+    // any other type.
     static std::optional<std::string> GetWeaponType_Text(int type);
+    // Loads the picture at the path into the image, set when it arrives if the image still exists; nothing for an
+    // empty path or a missing image.
+    static void GetIcon(const std::string& path, eng::ui::Image* image);
+    // Loads the picture at the path and hands it (none when it cannot be loaded) to the callback.
+    static void GetIcon(const std::string& path, std::function<void(std::optional<std::string>)> callback);
 
 private:
     void Show(int type);

@@ -1,0 +1,14 @@
+#include "roles/PlayerInfoAttrItem.h"
+
+#include "content/AssetBundleControl.h"
+#include "core/EngineHelper.h"
+
+namespace Game {
+
+void PlayerInfoAttrItem::SetData(const std::string& inName, const std::string& inValue) {
+    EngineHelper::SetTextValue(AttrName.Get(), inName);
+    EngineHelper::SetTextValue(AttrValue.Get(), inValue);
+    AssetBundleControl::ResetFont(&gameObject());
+}
+
+} // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+// A role's full-screen picture over everything, on a background of its element's colour with the element's icon.
+class RoleImagePreviewPanel final : public Panel<RoleImagePreviewPanel> {
+public:
+    static constexpr const char* Name = "UI/Role/RoleImagePreViewPanel";
+
+    eng::Ref<eng::ui::Image> theRoleFullScreenImage;
+    eng::Ref<eng::ui::Image> theRoleFullScreenImageBG;
+    eng::Ref<eng::ui::Image> theRoleElementImage;
+    eng::Ref<eng::ui::Text> theRoleName;
+    eng::Ref<eng::ui::Button> CloseButton;
+    // The last background colour parsed.
+    eng::Color color{1, 1, 1, 1};
+
+    // Nothing for a role the character table lacks.
+    void SetData(const std::string& inRoleID);
+    // Light, dark, fire, water and wind set the background colour and the element icon; any other element (thunder
+    // included) leaves both as they are.
+    void SetBGColor(int theCharacterElement);
+    void OnColse() { Hide(); }
+
+protected:
+    void OnAwake() override { Listen(CloseButton, &RoleImagePreviewPanel::OnColse); }
+};
+ENG_RECORD(RoleImagePreviewPanel, ENG_FIELD(theRoleFullScreenImage), ENG_FIELD(theRoleFullScreenImageBG),
+           ENG_FIELD(theRoleElementImage), ENG_FIELD(theRoleName), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(RoleImagePreviewPanel)
+
+} // namespace Game

@@ -1,0 +1,15 @@
+#include "roles/RoleImageSelect.h"
+
+#include "core/widgets/IconAsyncControl.h"
+#include "equipment/EquipShowStaticData.h"
+
+namespace Game {
+
+void RoleImageSelect::SetData(const std::string& inStaticID) {
+    const auto row = EquipShowStaticData::GetStaticData(inStaticID);
+    if (!row) return;
+    IconAsyncControl::LoadIcon(row->RoleImageFullName(), CharaterImage.Get());
+    if (EyeImage) IconAsyncControl::LoadIcon(row->RoleCloseEyeFullName(), EyeImage.Get());
+}
+
+} // namespace Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class RoleData;
+
+// A two-column attribute list of a role's battle data (25 lines: names in Attribute, values in Value), opened by
+// name by a screen that needs it and closed through the lobby history.
+class RoleInfoPanel final : public Panel<RoleInfoPanel> {
+public:
+    static constexpr const char* Name = "UI/Role/RoleInfoPanel";
+
+    eng::Ref<eng::ui::Text> Attribute;
+    eng::Ref<eng::ui::Text> Value;
+    eng::Ref<eng::ui::Button> CloseButton;
+
+    const std::shared_ptr<Game::RoleData>& RoleData() const { return _RoleData; }
+    // Fills both columns from the role's battle data with the account model (nothing more for no role).
+    void SetRoleData(std::shared_ptr<Game::RoleData> inRoleData);
+    void OnClose();
+
+protected:
+    void OnAwake() override;
+
+private:
+    std::shared_ptr<Game::RoleData> _RoleData;
+};
+ENG_RECORD(RoleInfoPanel, ENG_FIELD(Attribute), ENG_FIELD(Value), ENG_FIELD(CloseButton))
+ENG_REGISTER_COMPONENT(RoleInfoPanel)
+
+} // namespace Game
