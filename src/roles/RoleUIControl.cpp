@@ -17,6 +17,7 @@
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "progression/StageControl.h"
+#include "roles/PlayerInfoPanel.h"
 #include "roles/RoleScreenParts.h"
 #include "roles/StarManager.h"
 
@@ -540,8 +541,9 @@ void RoleUIControl::OnClickRoleInfo() {
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) return;
     // The sheet is pushed without hiding the screen, which stays visible under it.
-    canvas->ShowPanelAsync<eng::Component>(PlayerInfoPanelName, [](eng::Component* sheet) {
+    canvas->ShowPanelAsync<PlayerInfoPanel>(PlayerInfoPanel::Name, [self = Self()](PlayerInfoPanel* sheet) {
         if (!sheet) return;
+        if (self) sheet->SetData(self->NowRoleData());
         if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(sheet, false);
     });
 }

@@ -40,8 +40,6 @@ public:
     static constexpr const char* Name = "UI/Role/RoleUIControl";
     // The named timer of an enable.
     static constexpr const char* EnableTimer = "NewSetUIControl.OnEnable";
-    // The attribute sheet, opened over the screen by its registry name.
-    static constexpr const char* PlayerInfoPanelName = "UI/Role/PlayerInfoPanel";
 
     enum class eSelectMode {
         Role = 0,

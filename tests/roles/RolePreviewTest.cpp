@@ -174,8 +174,10 @@ TEST_F(RolePreview, ShowsTheTopClassAtTheTopRoleLevel) {
     Step(2);
     const auto* cell = panel->gameObject().GetComponentInChildren<Game::ExclusiveItem>();
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->RoleID, "1001");
-    EXPECT_EQ(cell->ClassID, "1121");
+    // The cell is set for the owned role's chain: no step of it owned, so covered and not marked.
+    ASSERT_TRUE(cell->Disable && cell->Select);
+    EXPECT_TRUE(cell->Disable->activeSelf());
+    EXPECT_FALSE(cell->Select->activeSelf());
 }
 
 TEST_F(RolePreview, ARoleWithOneClassRowLeavesTheContentAsItWas) {

@@ -17,6 +17,7 @@
 #include "lobby/LobbySceneTest.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
+#include "roles/PlayerInfoPanel.h"
 #include "roles/RoleUIControl.h"
 #include "support/SourceDir.h"
 
@@ -166,6 +167,19 @@ TEST_F(RoleScreenTest, APageGetsTheRoleAndReportsRoleSwitchesBack) {
     EXPECT_EQ(screen->NowRoleID, "1002");
     EXPECT_EQ(told, (std::vector<std::string>{"1002"}));
     EXPECT_EQ(screen->RoleName->text, "UI_Char_Name_1002");
+}
+
+TEST_F(RoleScreenTest, TheAttributeSheetOpensOverTheScreenWithTheShownRole) {
+    ASSERT_NE(screen, nullptr);
+    screen->SetRole(Role("1002"), Mode::Role);
+    Settle();
+    screen->OnClickRoleInfo();
+    Game::PlayerInfoPanel* sheet = nullptr;
+    StepUntil([&] { return (sheet = engine->FindObjectOfType<Game::PlayerInfoPanel>(false)) != nullptr; }, 60);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->PlayerName);
+    EXPECT_EQ(sheet->PlayerName->text, Role("1002")->Name());
+    EXPECT_TRUE(screen->gameObject().activeInHierarchy()) << "the screen stays visible under the sheet";
 }
 
 TEST_F(RoleScreenTest, APreviewedRoleThatIsNotOwnedStaysUnowned) {
