@@ -21,9 +21,9 @@
 #include "lobby/LobbyPetPuppetControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "lobby/SelectButtonGroup.h"
 #include "lobby/RenderToTextureControl.h"
 #include "lobby/RenderToTexturePuppetModel.h"
+#include "lobby/SelectButtonGroup.h"
 #include "pets/PetPuppetControl.h"
 
 namespace Game {
