@@ -22,6 +22,7 @@
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyFloorControl.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "roles/RoleUIControl.h"
 #include "roles/skills/SkillEquipSetUIControl.h"
 #include "roles/skills/SkillInfoUIControl.h"
 #include "support/client/DemoTables.h"
@@ -169,6 +170,37 @@ TEST_F(SkillPageTest, ALevelUpThatCannotBePaidNamesTheReasonAndSendsNothing) {
     EXPECT_EQ(toasts, std::vector<std::string>{"UI_Skill_ErrMsg_RoleLevelError"});
     EXPECT_EQ(page->NowRoleData()->Level, 1);
     EXPECT_EQ(Game::GameControl::HeldAccountManager()->AccountData->Skills->GetSkillData("1001", "SK1001_A")->Level, 1);
+}
+
+TEST_F(SkillPageTest, ASuccessfulLevelUpRefreshesTheShownRoleScreenAndAFailureLeavesIt) {
+    // Without the role screen on show, the answer fetches none.
+    page->OnLevelUpReply("", 100, 120, "SK1001_A");
+    Step(5);
+    EXPECT_EQ(eng::Engine::Current().FindObjectOfType<Game::RoleUIControl>(true), nullptr);
+
+    Game::RoleUIControl* screen = nullptr;
+    Game::RoleUIControl::ShowPanel([&](Game::RoleUIControl* opened) { screen = opened; });
+    StepUntil([&] { return screen != nullptr; }, 60);
+    ASSERT_NE(screen, nullptr);
+    screen->SetRole(page->NowRoleData(), Game::RoleUIControl::eSelectMode::Role);
+    Step(10);
+    ASSERT_TRUE(screen->RoleName && screen->Remind_Skill);
+    const std::string name = screen->RoleName->text;
+    const bool dot = screen->Remind_Skill->activeSelf();
+
+    // A refusal shows its reason and leaves the screen as it was.
+    screen->RoleName->text = "stale";
+    screen->Remind_Skill->SetActive(!dot);
+    page->OnLevelUpReply("UI_Skill_ErrMsg_MaterialError", 100, 120, "SK1001_A");
+    Step(5);
+    EXPECT_EQ(screen->RoleName->text, "stale");
+    EXPECT_EQ(screen->Remind_Skill->activeSelf(), !dot);
+
+    // A success refreshes its role line and its skill dot.
+    page->OnLevelUpReply("", 100, 120, "SK1001_A");
+    Step(5);
+    EXPECT_EQ(screen->RoleName->text, name);
+    EXPECT_EQ(screen->Remind_Skill->activeSelf(), dot);
 }
 
 } // namespace

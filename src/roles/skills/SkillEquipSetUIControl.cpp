@@ -17,6 +17,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage.h"
@@ -29,6 +30,7 @@
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyFloorControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "roles/RoleUIControl.h"
 #include "roles/SkillManager.h"
 #include "roles/SkillUpgradeStaticData.h"
 
@@ -314,21 +316,37 @@ void SkillEquipSetUIControl::OnLevelUp(const std::shared_ptr<Game::SkillData>& s
     const std::int64_t newValue = oldValue + skill->UpgradeStaticData()->SkillValue - (now ? now->SkillValue : 0);
     ConnectionUI::Show(SkillUpgradeFlag);
     const std::string genre = skill->Genre;
-    account->SkillManager->SkillUpgrade(
-        CharacterGenre, skill, [self = Self(), oldValue, newValue, genre](const std::string& result) {
-            ConnectionUI::Hide(SkillUpgradeFlag);
-            if (!result.empty()) {
-                FloatingUpMessage::ShowMessage(LocalizationText::Get(result), true, 0);
-                return;
-            }
-            FightValueUpMessageUI::Show(oldValue, newValue, 0);
-            SkillEquipSetUIControl* page = self.Get();
-            const AccountManager* held = Accounts();
-            if (!page || !held || !held->AccountData || !held->AccountData->Skills) return;
-            page->Refresh();
-            page->OnShowInfo(held->AccountData->Skills->GetSkillData(page->CharacterGenre, genre));
-            if (page->SkillInfoUIControl) page->SkillInfoUIControl->ShowLevelUpEffect();
+    account->SkillManager->SkillUpgrade(CharacterGenre, skill,
+                                        [self = Self(), oldValue, newValue, genre](const std::string& result) {
+                                            ConnectionUI::Hide(SkillUpgradeFlag);
+                                            if (auto* page = self.Get())
+                                                page->OnLevelUpReply(result, oldValue, newValue, genre);
+                                            else if (!result.empty())
+                                                FloatingUpMessage::ShowMessage(LocalizationText::Get(result), true, 0);
+                                        });
+}
+
+void SkillEquipSetUIControl::OnLevelUpReply(const std::string& result, std::int64_t oldValue, std::int64_t newValue,
+                                            const std::string& genre) {
+    if (!result.empty()) {
+        FloatingUpMessage::ShowMessage(LocalizationText::Get(result), true, 0);
+        return;
+    }
+    FightValueUpMessageUI::Show(oldValue, newValue, 0);
+    const AccountManager* held = Accounts();
+    if (!held || !held->AccountData || !held->AccountData->Skills) return;
+    Refresh();
+    OnShowInfo(held->AccountData->Skills->GetSkillData(CharacterGenre, genre));
+    if (SkillInfoUIControl) SkillInfoUIControl->ShowLevelUpEffect();
+    // The role screen under the page shows the skill red dot and the fight value: refresh both without showing it.
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (canvas && canvas->IsPanelShow(RoleUIControl::Name)) {
+        RoleUIControl::GetPanel([](RoleUIControl* screen) {
+            if (!screen) return;
+            screen->RefreshRemind_Skill();
+            screen->UpdateRoleInfo();
         });
+    }
 }
 
 } // namespace Game

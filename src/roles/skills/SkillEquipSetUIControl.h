@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,10 @@ public:
     void OnChangeCallBack(const std::shared_ptr<RoleData>& role);
     // The information panel's level-up: checks the cost, sends the upgrade and shows its result.
     void OnLevelUp(const std::shared_ptr<Game::SkillData>& skill);
+    // The upgrade's answer: a reason text is a toast; success shows the fight-value rise, refreshes the page, opens
+    // the skill's information again with its level-up effect and refreshes the role screen when it is shown.
+    void OnLevelUpReply(const std::string& result, std::int64_t oldValue, std::int64_t newValue,
+                        const std::string& genre);
     void OnHideInfo();
     void ShowRoleModel();
 
