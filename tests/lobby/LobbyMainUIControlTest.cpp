@@ -13,6 +13,7 @@
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIObjects.h"
 #include "lobby/LobbyFullScreenControl.h"
 #include "lobby/LobbyMainUIControl.h"
@@ -192,6 +193,29 @@ TEST_F(LobbyMainTest, TheRoleLoadsOneFrameAfterTheLoadingPanelIsGone) {
     Step();
     EXPECT_EQ(Role()->RoleLoads, 1);
     EXPECT_EQ(Role()->BGLoads, 1);
+}
+
+TEST_F(LobbyMainTest, TheHomePanelPutsTheLobbyRolesFigureAndBackgroundInPlaceOfItsPlaceholders) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    ASSERT_NE(Role(), nullptr);
+    const auto loaded = [](const eng::Ref<eng::GameObject>& object, const char* name) {
+        return object && object->name().rfind(name, 0) == 0;
+    };
+    ASSERT_TRUE(StepUntilReal(
+        [&] {
+            return loaded(Role()->LobbyRolePrefab, "LobbyRole_1001") &&
+                   loaded(Role()->LobbyBackgroundPrefab, "LobbyRoleBG_1001");
+        },
+        30));
+    EXPECT_EQ(Role()->LobbyRolePrefab->parent()->name(), "RoleHolder");
+    EXPECT_EQ(Role()->LobbyBackgroundPrefab->parent()->name(), "BackgroundHolder");
+    ASSERT_TRUE(Role()->Dialog && Role()->DialogRoleName && Role()->DialogAnimator);
+    EXPECT_FALSE(Role()->Bubble().IsShown());
+    // The loaded figure answers a touch with a line.
+    eng::ui::Button* figure = Role()->LobbyRolePrefab->GetComponent<eng::ui::Button>();
+    ASSERT_TRUE(figure && figure->Press());
+    EXPECT_TRUE(StepUntilReal([] { return Role()->Bubble().IsShown() && !Role()->Dialog->text.empty(); }, 30));
 }
 
 TEST_F(LobbyMainTest, TheGuildButtonFollowsItsSwitchAtEveryActivation) {

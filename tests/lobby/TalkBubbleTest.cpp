@@ -10,6 +10,7 @@
 #include "engine/ui/UIObjects.h"
 #include "lobby/LobbySceneTest.h"
 #include "lobby/TalkBubble.h"
+#include "lobby/TalkBubbleAnimations.h"
 #include "presentation/SoundControl.h"
 #include "support/SourceDir.h"
 
@@ -22,13 +23,6 @@ public:
     bool WantsUpdate() const override { return false; }
 };
 
-// An out animation that never reaches "Hide".
-constexpr const char* kStuckOut = R"({"parameters": [{"name": "Out", "type": "Trigger"}],
-  "clips": [{"name": "in", "length": 0.3}, {"name": "out", "length": 0.4}],
-  "layers": [{"name": "Base Layer", "default": "Show", "states": [
-    {"name": "Show", "clip": "in", "transitions": [{"to": "Out", "conditions": [{"parameter": "Out", "mode": "If"}]}]},
-    {"name": "Out", "clip": "out"}]}]})";
-
 // A bubble (hidden) holding its animation, name line and line, the sound service ready; the demo voice
 // "V1001_Intro" lasts 14 seconds. Frames are a tenth of a second.
 class TalkBubbleTest : public lobby_test::LobbySceneTest {
@@ -40,9 +34,7 @@ protected:
         bubbleObject = eng::ui::CreateUIObject("Bubble", canvasObject);
         eng::GameObject* animated = eng::ui::CreateUIObject("DialogAnimator", bubbleObject);
         animator = animated->AddComponent<eng::Animator>();
-        const auto controller =
-            eng::FileUtil::ReadAllText((gc_test::SourceDir() / "resources/Animators/TalkBubble.json").string());
-        EXPECT_TRUE(controller && animator->SetControllerJson(*controller, "Animators/TalkBubble"));
+        EXPECT_TRUE(lobby_test::UseTalkBubbleAnimation(*animator));
         bubble.DialogAnimator.Reset(animator);
         bubble.DialogRoleName.Reset(
             eng::ui::CreateUIObject("DialogRoleName", bubbleObject)->AddComponent<eng::ui::Text>());
@@ -96,7 +88,7 @@ TEST_F(TalkBubbleTest, TheLineStaysForTheLongerOfItsSecondsAndItsVoice) {
 }
 
 TEST_F(TalkBubbleTest, AnOutAnimationThatNeverEndsIsCutOffAfterFiveSeconds) {
-    ASSERT_TRUE(animator->SetControllerJson(kStuckOut));
+    ASSERT_TRUE(animator->SetControllerJson(lobby_test::kStuckOut));
     Talk("");
     Until(10.1f);
     ASSERT_TRUE(OutFired());
