@@ -14,6 +14,7 @@
 #include "items/ItemData.h"
 #include "runes/RuneInfoUI.h"
 #include "runes/RuneItem.h"
+#include "runes/RunePopupInfoUI.h"
 #include "runes/RuneSellPanel.h"
 #include "runes/RuneSetItem.h"
 #include "support/client/ScreenScene.h"
@@ -151,6 +152,22 @@ TEST_F(RuneWidgetsTest, ASetRowCountsTheFreeRunesOfItsSetAndHidesAZeroCount) {
     EXPECT_FALSE(row->CountObject->activeSelf());
     row->SetData("NO_SET");
     EXPECT_EQ(row->SetID(), "RS_2") << "an unknown set changes nothing";
+}
+
+TEST_F(RuneWidgetsTest, ThePopupShowsTheRunesIconNameAndDescriptionWithoutRedPoints) {
+    gc_test::ScreenScene::UseTexts("UI_Item_Name_3203@Ember\nUI_Item_Info_3203@Burns\n");
+    auto* popup = Make<Game::RunePopupInfoUI>(Game::RunePopupInfoUI::Name);
+    ASSERT_NE(popup, nullptr);
+    popup->SetItemData(Item("k-rune-3"));
+    ASSERT_TRUE(popup->ItemIcon);
+    EXPECT_EQ(popup->ItemIcon->ItemData(), Item("k-rune-3"));
+    EXPECT_EQ(popup->ItemName->text, "Ember");
+    EXPECT_EQ(popup->Info->text, "Burns");
+    ASSERT_TRUE(popup->ItemIcon->Remind);
+    EXPECT_FALSE(popup->ItemIcon->Remind->gameObject().activeSelf());
+    Game::ItemIconControl* first = popup->ItemIcon.Get();
+    popup->SetItemData(Item("k-rune-6"));
+    EXPECT_EQ(popup->ItemIcon.Get(), first) << "the icon is made once";
 }
 
 } // namespace
