@@ -3,46 +3,92 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
+#include "core/widgets/AttrItem.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/ItemIconControl.h"
 
 namespace Game {
 
 class ClientServices;
-
 class ItemData;
 
-// The rune information view, as far as the item information host uses it: the rune shown for a role genre in an
-// operation mode against a compare rune, its buttons, the owned count and the close handler (called when the view
-// is deactivated). The attribute panels land with the runes subsystem.
+// The detail panel of one rune item: title with level, source, experience bar, attack and survival values, the
+// main attribute, the sub-attribute rows with the slots still locked, the set texts coloured by how many of the
+// set the role wears, and the set, level-up, take-off and sell buttons with the lock. Against a compared rune it
+// shows the differences and plays the unlock effect on new or changed sub-attributes. The rune screen and the
+// full-screen item info host it. Main thread only.
 class RuneInfoUI final : public Panel<RuneInfoUI> {
 public:
-    enum class eOperationMode { Normal = 0 };
+    static constexpr const char* Name = "UI/Item/RuneInfoUI";
+    // The rune screen's operation modes; the buttons can be pressed only in Normal.
+    enum class eOperationMode { Normal = 0, BatchSell = 1, AddExp = 2 };
 
-    eng::Ref<eng::ui::Text> ItemNameText;
+    eng::Ref<eng::ui::Text> Title;
+    eng::Ref<eng::ui::Text> ExpBarText;
+    eng::Ref<eng::ui::Image> ExpBar;
     eng::Ref<eng::ui::Text> TotalCount;
-    eng::Ref<eng::ui::Button> CloseButton;
-    eng::Ref<eng::GameObject> Button_Decompose;
-    eng::Ref<eng::GameObject> Button_Equip;
+    eng::Ref<eng::ui::Text> FightValue;
+    eng::Ref<eng::ui::Text> AliveValue;
+    eng::Ref<AttrItem> MainAttr;
+    std::vector<eng::Ref<AttrItem>> AttrItemList;
+    eng::Ref<eng::ui::Text> SetEffect_2;
+    eng::Ref<eng::ui::Text> SetEffect_4;
+    eng::Ref<eng::ui::Text> ItemSourceText;
+    eng::Ref<eng::GameObject> Button_Mosaic;
     eng::Ref<eng::GameObject> Button_Upgrade;
+    eng::Ref<eng::GameObject> Button_Remove;
+    eng::Ref<eng::GameObject> Button_Decompose;
+    // Asset path of the item icon template, copied once under IconAnchor as Icon.
+    std::string ItemIconPrefab = "UI/Item/ItemIconControl";
+    eng::Ref<eng::GameObject> IconAnchor;
+    eng::Ref<ItemIconControl> Icon;
+    eng::Ref<eng::GameObject> UsingObject;
+    eng::Ref<eng::GameObject> Lock;
+    eng::Ref<eng::GameObject> UnLock;
+    eng::Ref<eng::ui::Button> CloseButton;
 
+    std::function<void()> onLockStageChange;
     std::function<void()> onCancel;
+    std::function<void()> onSell;
+
+    // Set texts of an active and an inactive set bonus.
+    static constexpr eng::Color ActiveSetColor{0.0f, 0.62f, 0.0f, 1.0f};
+    static constexpr eng::Color InactiveSetColor{0.59f, 0.54f, 0.48f, 1.0f};
 
     void OnAwake() override;
     void OnDisable() override;
 
+    // Fills the panel with the rune for the role in the mode, against the compared rune (or none). A null item
+    // is kept and shows nothing; a rune whose main attribute does not resolve shows only title, source and
+    // experience.
     void SetData(const std::shared_ptr<ItemData>& item, const std::string& roleGenre, eOperationMode mode,
                  const std::shared_ptr<ItemData>& compare);
+    // SetData with the kept rune and role, the mode and nothing compared.
+    void Refresh(eOperationMode mode);
     void HideAllButton();
-    // The number of entries of the shown rune's id the account owns.
+    // The number of entries of the shown rune's id the account owns, or the not-owned text.
     void SetTotalCount();
+
+    // Sets the rune on the role, taking the rune the role wears in that slot off first; the set is sent only once
+    // that removal succeeded.
+    void OnMosaic();
+    void OnUpgrade();
+    void OnRemove();
+    void OnDecompose();
+    void OnLockChange();
+    void ProcessMosaicResult();
+    void ProcessItemNew() {}
 
     const std::shared_ptr<ItemData>& Item() const { return item_; }
     const std::shared_ptr<ItemData>& CompareItem() const { return compare_; }
@@ -53,12 +99,24 @@ public:
     static void InstallItemLinks(ClientServices& services);
 
 private:
+    void Init();
+    bool ShowMainAttribute(const ItemData& item, const ItemData* compare);
+    void ShowSubAttributes(const ItemData& item, const ItemData* compare);
+    void ShowSetEffects(const ItemData& item);
+    void ShowButtons(const ItemData& item, eOperationMode mode);
+    void ShowLock(const std::shared_ptr<ItemData>& item);
+    void Mosaic(const std::shared_ptr<ItemData>& rune, const std::string& roleId, int fightBefore, bool replaced);
+
     std::shared_ptr<ItemData> item_;
     std::shared_ptr<ItemData> compare_;
     std::string roleGenre_;
 };
-ENG_RECORD(RuneInfoUI, ENG_FIELD(ItemNameText), ENG_FIELD(TotalCount), ENG_FIELD(CloseButton),
-           ENG_FIELD(Button_Decompose), ENG_FIELD(Button_Equip), ENG_FIELD(Button_Upgrade))
+ENG_RECORD(RuneInfoUI, ENG_FIELD(Title), ENG_FIELD(ExpBarText), ENG_FIELD(ExpBar), ENG_FIELD(TotalCount),
+           ENG_FIELD(FightValue), ENG_FIELD(AliveValue), ENG_FIELD(MainAttr), ENG_FIELD(AttrItemList),
+           ENG_FIELD(SetEffect_2), ENG_FIELD(SetEffect_4), ENG_FIELD(ItemSourceText), ENG_FIELD(Button_Mosaic),
+           ENG_FIELD(Button_Upgrade), ENG_FIELD(Button_Remove), ENG_FIELD(Button_Decompose), ENG_FIELD(ItemIconPrefab),
+           ENG_FIELD(IconAnchor), ENG_FIELD(Icon), ENG_FIELD(UsingObject), ENG_FIELD(Lock), ENG_FIELD(UnLock),
+           ENG_FIELD(CloseButton))
 ENG_REGISTER_COMPONENT(RuneInfoUI)
 
 } // namespace Game

@@ -1,31 +1,81 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace Game {
 
-// The bulk rune sell panel. The least form the item screens open; its own work lands with its subsystem, which calls
-// Finish when a run is done.
+class ItemData;
+
+// Sells many free, unlocked runes at once, chosen by slot toggles and quality toggles (a rune is selected only
+// when the toggles of both its slot and its quality are on). Every show starts with all toggles off; a sale sets
+// the panel back to that state. Main thread only.
 class RuneSellPanel final : public Panel<RuneSellPanel> {
 public:
-    static constexpr const char* Name = "UI/Rune/RuneSellPanel";
+    static constexpr const char* Name = "UI/Sell/RuneSellPanel";
 
-    // Called after a run (a sale or break).
-    std::function<void()> Callback;
+    // Called after a sale.
+    std::function<void()> onSell;
 
-    // Shows the panel on the main canvas with the callback; without the canvas or the panel nothing happens
-    // (logged).
+    eng::Ref<eng::ui::Toggle> Part_1;
+    eng::Ref<eng::ui::Toggle> Part_2;
+    eng::Ref<eng::ui::Toggle> Part_3;
+    eng::Ref<eng::ui::Toggle> Part_4;
+    eng::Ref<eng::ui::Toggle> Part_5;
+    eng::Ref<eng::ui::Toggle> Part_6;
+    eng::Ref<eng::ui::Toggle> White;
+    eng::Ref<eng::ui::Toggle> Green;
+    eng::Ref<eng::ui::Toggle> Blue;
+    eng::Ref<eng::ui::Toggle> Purple;
+    eng::Ref<eng::ui::Toggle> Gold;
+    eng::Ref<eng::ui::Text> Count;
+    eng::Ref<eng::ui::Text> TotalMoney;
+    eng::Ref<eng::ui::Button> SellButton;
+    eng::Ref<eng::ui::Button> CloseButton;
+
+    // Shows the panel on the main canvas, then sets onSell to the callback when one is given; without the canvas
+    // or the panel nothing happens (logged).
     static void ShowPanel(std::function<void()> callback) {
-        Open(PanelCanvas::Main, [callback = std::move(callback)](RuneSellPanel& panel) { panel.Callback = callback; });
+        Open(PanelCanvas::Main, [callback = std::move(callback)](RuneSellPanel& panel) {
+            if (callback) panel.onSell = callback;
+        });
     }
-    // Hides the panel and calls the callback.
-    void Finish();
+
+    void OnAwake() override;
+    void OnEnable() override;
+
+    // All toggles off, the sellable runes taken anew, nothing selected.
+    void Init();
+    // The selection from the toggles, its count and its money.
+    void RefreshUI();
+    void OnToggleChange(bool /*isOn*/) { RefreshUI(); }
+    // Sells the selection, also an empty one.
+    void OnSell();
+
+    const std::vector<std::shared_ptr<ItemData>>& SourceItems() const { return _SourceItemDatas; }
+    const std::vector<std::shared_ptr<ItemData>>& SellItems() const { return _SellItemDatas; }
+
+private:
+    std::array<eng::Ref<eng::ui::Toggle>*, 6> Parts();
+    std::array<eng::Ref<eng::ui::Toggle>*, 5> Qualities();
+
+    std::vector<std::shared_ptr<ItemData>> _SourceItemDatas;
+    std::vector<std::shared_ptr<ItemData>> _SellItemDatas;
 };
-ENG_RECORD(RuneSellPanel)
+ENG_RECORD(RuneSellPanel, ENG_FIELD(Part_1), ENG_FIELD(Part_2), ENG_FIELD(Part_3), ENG_FIELD(Part_4), ENG_FIELD(Part_5),
+           ENG_FIELD(Part_6), ENG_FIELD(White), ENG_FIELD(Green), ENG_FIELD(Blue), ENG_FIELD(Purple), ENG_FIELD(Gold),
+           ENG_FIELD(Count), ENG_FIELD(TotalMoney), ENG_FIELD(SellButton), ENG_FIELD(CloseButton))
 ENG_REGISTER_COMPONENT(RuneSellPanel)
 
 } // namespace Game

@@ -6,30 +6,42 @@
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace Game {
 
-// A rune set button: shows a set's icon and calls onClick with the set id when tapped.
+// A row of a rune set list: the set's icon, name, two-piece and four-piece texts and the number of free runes of
+// the set; calls onClick with the set id when tapped (or toggled on). The texts are optional.
 class RuneSetItem final : public Panel<RuneSetItem> {
 public:
     eng::Ref<eng::ui::Image> Icon;
+    eng::Ref<eng::ui::Text> Name;
+    eng::Ref<eng::ui::Text> Count;
+    eng::Ref<eng::ui::Text> SetInfo;
+    eng::Ref<eng::GameObject> CountObject;
     eng::Ref<eng::ui::Button> Button;
+    eng::Ref<eng::ui::Toggle> Toggle;
     std::function<void(const std::string&)> onClick;
 
     void OnAwake() override;
 
+    // Shows the set; a set id without a set row does nothing.
     void SetData(const std::string& setId);
+    void OnToggle(bool isOn);
     void OnClick();
     const std::string& SetID() const { return setId_; }
 
 private:
     std::string setId_;
 };
-ENG_RECORD(RuneSetItem, ENG_FIELD(Icon), ENG_FIELD(Button))
+ENG_RECORD(RuneSetItem, ENG_FIELD(Icon), ENG_FIELD(Name), ENG_FIELD(Count), ENG_FIELD(SetInfo), ENG_FIELD(CountObject),
+           ENG_FIELD(Button), ENG_FIELD(Toggle))
 ENG_REGISTER_COMPONENT(RuneSetItem)
 
 } // namespace Game

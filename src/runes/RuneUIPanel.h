@@ -10,10 +10,11 @@
 
 namespace Game {
 
+class ItemData;
 class RoleData;
 
-// The rune page of the role screen. The least form the role screen hosts: its name, the role it is given and its
-// role-switch callback; the rune slots land with the rune screens.
+// The rune page of the role screen, as far as the role screen hosts it (its name, the role it is given and its
+// role-switch callback) and the rune info panel calls it; the rune slots land with the rune screen itself.
 class RuneUIPanel final : public Panel<RuneUIPanel> {
 public:
     static constexpr const char* Name = "UI/Runes/RuneUIPanel";
@@ -24,6 +25,11 @@ public:
 
     // Shows the role of that static id.
     void SetData(const std::string& inRoleID) { _RoleID = inRoleID; }
+
+    void RefreshUI() {}
+    void PlayEquipSound() {}
+    void OnMosaicEnd() {}
+    void PrepareAddExp(const std::shared_ptr<ItemData>& /*item*/) {}
 };
 ENG_RECORD(RuneUIPanel)
 ENG_REGISTER_COMPONENT(RuneUIPanel)

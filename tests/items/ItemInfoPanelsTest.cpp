@@ -145,7 +145,7 @@ TEST_F(ItemInfoTest, ARuneComparedWithARuneOfTheSameLevelShowsNoComparison) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->CompareItem(), nullptr);
     EXPECT_TRUE(Visible(view->Button_Decompose)) << "from the backpack";
-    EXPECT_FALSE(Visible(view->Button_Equip));
+    EXPECT_FALSE(Visible(view->Button_Mosaic));
 
     auto recordless = screen_test::Owned("u-d", "3001");
     ItemInfo_FullScreen::ShowRuneInfo(shown, "R1", {}, recordless, true);

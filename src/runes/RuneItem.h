@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemData;
+
+// The widget of one of a role's six rune slots: the rune's item icon with its own picture over it and its level,
+// or the slot empty.
+class RuneItem final : public Panel<RuneItem> {
+public:
+    static constexpr const char* Name = "UI/Runes/RuneItem";
+    // The empty-slot stones by slot; its keys are the slots SetEmpty accepts.
+    static const std::map<std::string, std::string> EmptyIconMap;
+
+    eng::Ref<eng::GameObject> Select;
+    eng::Ref<eng::ui::Image> Icon;
+    eng::Ref<eng::ui::Image> Head;
+    eng::Ref<eng::ui::Text> Level;
+    eng::Ref<eng::ui::Button> Button;
+    std::function<void(RuneItem&)> onClick;
+    std::string PartID;
+
+    void OnAwake() override;
+
+    // Shows the rune in the slot; null hides icon, picture and level. The rune's picture arrives later and is
+    // dropped when the icon is gone by then.
+    void SetData(const std::shared_ptr<ItemData>& item);
+    // Shows the slot ("1" to "6") empty; any other text leaves the widget as it is.
+    void SetEmpty(const std::string& part);
+    void SetSelect(bool selected);
+    void OnClickShow();
+
+    const std::shared_ptr<ItemData>& RuneItemData() const { return item_; }
+
+private:
+    std::shared_ptr<ItemData> item_;
+};
+ENG_RECORD(RuneItem, ENG_FIELD(Select), ENG_FIELD(Icon), ENG_FIELD(Head), ENG_FIELD(Level), ENG_FIELD(Button))
+ENG_REGISTER_COMPONENT(RuneItem)
+
+} // namespace Game

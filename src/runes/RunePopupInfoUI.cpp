@@ -1,0 +1,39 @@
+#include "runes/RunePopupInfoUI.h"
+
+#include "content/LocalizationText.h"
+#include "core/ui/CanvasControl.h"
+#include "equipment/EquipmentItem.h"
+#include "items/ItemData.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+void RunePopupInfoUI::ShowPanel(const std::shared_ptr<ItemData>& item) {
+    Open(PanelCanvas::Top, [item](RunePopupInfoUI& panel) { panel.SetItemData(item); });
+}
+
+bool RunePopupInfoUI::IsShow() {
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    return canvas && canvas->IsPanelShow(Name);
+}
+
+void RunePopupInfoUI::HidePanel() {
+    if (CanvasControl* canvas = CanvasControl::TopCanva())
+        canvas->GetPanelAsync<RunePopupInfoUI>(Name, [](RunePopupInfoUI* panel) {
+            if (panel) panel->Hide();
+        });
+}
+
+void RunePopupInfoUI::SetItemData(const std::shared_ptr<ItemData>& item) {
+    if (!ItemIcon) {
+        ItemIcon.Reset(EquipmentItem::MakeIcon(ItemAnchor.Get(), ItemIconPrefab, Name));
+        if (ItemIcon && ItemIcon->Remind) ItemIcon->Remind->gameObject().SetActive(false);
+        if (ItemIcon && ItemIcon->Remind_Card) ItemIcon->Remind_Card->gameObject().SetActive(false);
+    }
+    if (ItemIcon) ItemIcon->SetItemData(item);
+    const auto row = item ? item->ItemStaticData() : nullptr;
+    if (ItemName) ItemName->text = row ? row->ItemName() : std::string();
+    if (Info) Info->text = row ? LocalizationText::Get(row->Info) : std::string();
+}
+
+} // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+#include "items/ItemIconControl.h"
+
+namespace Game {
+
+class ItemData;
+
+// A small pop-up on the top canvas with a rune item's icon, localized name and description.
+class RunePopupInfoUI final : public Panel<RunePopupInfoUI> {
+public:
+    static constexpr const char* Name = "UI/Runes/RunePopupInfoUI";
+
+    eng::Ref<ItemIconControl> ItemIcon;
+    std::string ItemIconPrefab = "UI/Item/ItemIconControl";
+    eng::Ref<eng::GameObject> ItemAnchor;
+    eng::Ref<eng::ui::Text> ItemName;
+    eng::Ref<eng::ui::Text> Info;
+
+    // Shows the pop-up on the top canvas with the item.
+    static void ShowPanel(const std::shared_ptr<ItemData>& item);
+    // Whether the pop-up is registered and active on the top canvas.
+    static bool IsShow();
+    static void HidePanel();
+
+    // Makes the icon on first use (its red points hidden), then shows the item, its name and its description.
+    void SetItemData(const std::shared_ptr<ItemData>& item);
+};
+ENG_RECORD(RunePopupInfoUI, ENG_FIELD(ItemIcon), ENG_FIELD(ItemIconPrefab), ENG_FIELD(ItemAnchor), ENG_FIELD(ItemName),
+           ENG_FIELD(Info))
+ENG_REGISTER_COMPONENT(RunePopupInfoUI)
+
+} // namespace Game

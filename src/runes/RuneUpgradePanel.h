@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "core/widgets/AttrItem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "items/ItemIconControl.h"
+
+namespace Game {
+
+class ItemData;
+class RuneData;
+
+// Picked material items and how many of each, in the order they were picked.
+using RuneMaterialMap = std::vector<std::pair<std::shared_ptr<ItemData>, int>>;
+
+// The level-up sub-panel of the rune screen: the rune (icon, "+level name", current and previewed level,
+// experience, attack and survival values, main attribute before and after, sub-attributes with the slots still
+// locked) and the last ten material items picked. It previews the level on a copy of the rune; the screen sends
+// the request. Main thread only.
+class RuneUpgradePanel final : public Panel<RuneUpgradePanel> {
+public:
+    static constexpr const char* Name = "UI/Runes/RuneUpgradePanel";
+    // At most this many material cells show: the last ones picked.
+    static constexpr int MaxMaterialCells = 10;
+
+    std::string ItemIconPrefab = "UI/Item/ItemIconControl";
+    eng::Ref<eng::GameObject> IconAnchor;
+    eng::Ref<eng::ui::Text> RuneName;
+    eng::Ref<eng::ui::Text> Level_Source_Text;
+    eng::Ref<eng::ui::Text> Level_New_Text;
+    eng::Ref<eng::ui::Text> ExpBar_Text;
+    eng::Ref<eng::ui::Text> Exp_Text;
+    eng::Ref<eng::ui::Image> ExpBar;
+    eng::Ref<eng::ui::Text> BattleValue;
+    eng::Ref<eng::ui::Text> AliveValue;
+    eng::Ref<AttrItem> MainAttrItem;
+    std::vector<eng::Ref<AttrItem>> ViceAttrItemList;
+    eng::Ref<eng::ui::Text> MaterialCount_Text;
+    eng::Ref<eng::ui::RecyclingList> AddExpSelectItemsScroll;
+    eng::Ref<eng::GameObject> MaterialCellTemplate;
+
+    std::function<void()> onCancel;
+    std::function<void(const std::shared_ptr<ItemData>&)> onUpgradeRune;
+
+    void OnDisable() override;
+
+    const std::shared_ptr<ItemData>& RuneItemData() const { return rune_; }
+    // The objects under the material list's content, in order.
+    std::vector<eng::GameObject*> GetMaterialItemObjects() const;
+
+    // Shows the rune and empties the picked materials (the map last given, which is the caller's own).
+    void SetData(const std::shared_ptr<ItemData>& item);
+    // Keeps the caller's map and previews the level the materials would give, on a copy of the rune.
+    void UpdateAddExpMaterial(std::shared_ptr<RuneMaterialMap> materials);
+    void DisplayMaterialItems(eng::GameObject& cell, int index);
+    void OnUpgrade(bool /*byGold*/) {}
+    // Waits 3 s, then shows the new rune and toasts the message.
+    eng::Routine ProcessUpgrade(bool tenTimes, std::string message, std::shared_ptr<ItemData> newRune,
+                                std::shared_ptr<RuneData> oldRune);
+
+    const std::shared_ptr<RuneMaterialMap>& SelectedMaterials() const { return materials_; }
+    ItemIconControl* RuneIcon() const { return icon_.Get(); }
+
+private:
+    void Init();
+    void ShowExperience(const RuneData& rune);
+    void RedrawMaterials(int cells);
+
+    eng::Ref<ItemIconControl> icon_;
+    bool listBound_ = false;
+    std::shared_ptr<ItemData> rune_;
+    std::shared_ptr<RuneMaterialMap> materials_ = std::make_shared<RuneMaterialMap>();
+};
+ENG_RECORD(RuneUpgradePanel, ENG_FIELD(ItemIconPrefab), ENG_FIELD(IconAnchor), ENG_FIELD(RuneName),
+           ENG_FIELD(Level_Source_Text), ENG_FIELD(Level_New_Text), ENG_FIELD(ExpBar_Text), ENG_FIELD(Exp_Text),
+           ENG_FIELD(ExpBar), ENG_FIELD(BattleValue), ENG_FIELD(AliveValue), ENG_FIELD(MainAttrItem),
+           ENG_FIELD(ViceAttrItemList), ENG_FIELD(MaterialCount_Text), ENG_FIELD(AddExpSelectItemsScroll),
+           ENG_FIELD(MaterialCellTemplate))
+ENG_REGISTER_COMPONENT(RuneUpgradePanel)
+
+} // namespace Game
