@@ -22,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
 #include "equipment/BreakEquipUI.h"
+#include "equipment/EquipAddClassMaterialUI.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipData.h"
 #include "equipment/EquipLevelGroupStaticData.h"
@@ -755,6 +756,8 @@ void EquipmentInfo::InstallItemLinks(ClientServices& services) {
     registry.Register<GemAttrItem>();
     registry.Register<SellEquipUI>();
     registry.Register<BreakEquipUI>();
+    registry.Register<EquipAddClassMaterialUI>();
+    registry.Register<EquipAddClassMaterialItem>();
     services.Set<EquipmentScreens>(std::make_shared<EquipmentPanels>());
 }
 
