@@ -23,6 +23,7 @@
 #include "engine/ui/Listen.h"
 #include "equipment/BreakEquipUI.h"
 #include "equipment/EquipAddClassMaterialUI.h"
+#include "equipment/EquipAddLevelShowUI.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipData.h"
 #include "equipment/EquipLevelGroupStaticData.h"
@@ -758,6 +759,7 @@ void EquipmentInfo::InstallItemLinks(ClientServices& services) {
     registry.Register<BreakEquipUI>();
     registry.Register<EquipAddClassMaterialUI>();
     registry.Register<EquipAddClassMaterialItem>();
+    registry.Register<EquipAddLevelShowUI>();
     services.Set<EquipmentScreens>(std::make_shared<EquipmentPanels>());
 }
 
