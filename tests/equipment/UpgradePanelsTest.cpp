@@ -149,6 +149,7 @@ TEST_F(UpgradePanelsTest, ALockedMaterialOrOneWithoutExperienceAddsNothing) {
     // A free one gives half the level: the bar and the values after follow.
     view->OnSelectAddExpMaterial(Material("7002", 1, 3));
     EXPECT_EQ(LevelUp().ExpAddLvText->text, "50/100");
+    EXPECT_EQ(view->ShownItem()->EquipData->Exp, 0) << "the preview works on a copy";
     EXPECT_EQ(LevelUp().ExpBarText->text, "50%");
     EXPECT_FLOAT_EQ(LevelUp().NextExpBar->fillAmount(), 0.5f);
 
