@@ -4,26 +4,53 @@
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "equipment/EquipBulkSelection.h"
 
 namespace Game {
 
-// The bulk equipment break panel. The least form the item screens open; its own work lands with its subsystem, which
-// calls Finish when a run is done.
+// The bulk equipment break panel: the account's free pieces that have a break item and hold no gem, narrowed by
+// quality toggles (all off on each showing), broken in one request. Main thread only.
 class BreakEquipUI final : public Panel<BreakEquipUI> {
 public:
-    static constexpr const char* Name = "UI/Equip/BreakEquipUI";
+    static constexpr const char* Name = "UI/Sell/EquipBreakPanel";
 
-    // Called after a run (a sale or break).
-    std::function<void()> Callback;
+    // Called after a break.
+    std::function<void()> onSell;
+    // Shown and reset; the filter does not read them.
+    eng::Ref<eng::ui::Toggle> WeaponToggle;
+    eng::Ref<eng::ui::Toggle> ClothesToggle;
+    eng::Ref<eng::ui::Toggle> HandToggle;
+    eng::Ref<eng::ui::Toggle> ShoesToggle;
+    eng::Ref<eng::ui::Toggle> GoldToggle;
+    eng::Ref<eng::ui::Toggle> PurpleToggle;
+    eng::Ref<eng::ui::Toggle> BlueToggle;
+    eng::Ref<eng::ui::Toggle> GreenToggle;
+    eng::Ref<eng::ui::Text> TotalCountText;
+    eng::Ref<eng::ui::Button> BreakButton;
+    equip_bulk::ItemList _SourceItemDatas;
+    equip_bulk::ItemList _BreakItemDatas;
 
-    // Shows the panel on the main canvas with the callback; without the canvas or the panel nothing happens
-    // (logged).
+    // Opens the panel on the main canvas; a given callback becomes onSell. Without the canvas or the panel
+    // nothing happens (logged).
     static void ShowPanel(std::function<void()> callback);
-    // Hides the panel and calls the callback.
-    void Finish();
+
+    void OnAwake() override;
+    void OnEnable() override;
+    void Init();
+    void RefreshUI();
+    void OnToggleChange(bool /*on*/) { RefreshUI(); }
+    // Breaks every listed piece without asking; on a reply the opening state returns.
+    void OnBreak();
 };
-ENG_RECORD(BreakEquipUI)
+ENG_RECORD(BreakEquipUI, ENG_FIELD(WeaponToggle), ENG_FIELD(ClothesToggle), ENG_FIELD(HandToggle),
+           ENG_FIELD(ShoesToggle), ENG_FIELD(GoldToggle), ENG_FIELD(PurpleToggle), ENG_FIELD(BlueToggle),
+           ENG_FIELD(GreenToggle), ENG_FIELD(TotalCountText), ENG_FIELD(BreakButton))
 ENG_REGISTER_COMPONENT(BreakEquipUI)
 
 } // namespace Game

@@ -22,6 +22,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
 #include "equipment/BreakEquipUI.h"
+#include "equipment/EquipAddClassMaterialUI.h"
+#include "equipment/EquipAddLevelShowUI.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipData.h"
 #include "equipment/EquipLevelGroupStaticData.h"
@@ -29,6 +31,7 @@
 #include "equipment/EquipmentItem.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/EquipmentPanel.h"
+#include "equipment/EquipmentText.h"
 #include "equipment/EquipsetStaticData.h"
 #include "equipment/SellEquipUI.h"
 #include "items/ItemData.h"
@@ -50,6 +53,7 @@ namespace Game {
 namespace {
 
 using eMessageBoxResult = MessageBoxControl::eMessageBoxResult;
+using equipment_text::OneDecimal;
 
 AccountManager* Account() {
     return ItemAccountModel::Current();
@@ -66,14 +70,6 @@ void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
 
 void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
     if (text) text->text = value;
-}
-
-// A number with at most one decimal ("#0.#"): 20 -> "20", 12.5 -> "12.5", 0.04 -> "0".
-std::string OneDecimal(double value) {
-    const double rounded = std::round(value * 10.0) / 10.0;
-    if (std::fabs(rounded - std::round(rounded)) < 1e-9) return std::to_string(static_cast<long long>(rounded));
-    std::string text = std::to_string(rounded);
-    return text.substr(0, text.find('.') + 2);
 }
 
 // The rise "(+d)" or fall "(-d)" of a difference; empty for none.
@@ -99,13 +95,6 @@ std::optional<double> Difference(const std::string& key, const std::map<std::str
     const auto mine = own.find(key);
     const auto theirs = comparedValues.find(*matching);
     return (mine == own.end() ? 0.0 : mine->second) - (theirs == comparedValues.end() ? 0.0 : theirs->second);
-}
-
-// The lock text of a blank sub-attribute row, by row index.
-std::string LockText(int index) {
-    static const char* const keys[] = {"UI_Lock_Quality_2_Green", "UI_Lock_Quality_3_Blue", "UI_Lock_Quality_4_Purple",
-                                       "UI_Lock_Quality_5_Gold", "UI_Lock_Quality_6_Red"};
-    return index >= 0 && index < 5 ? LocalizationText::Get(keys[index]) : std::string();
 }
 
 // The rarity badge of an item colour; empty for a colour without one.
@@ -156,6 +145,10 @@ void EquipmentInfo::OnAwake() {
 void EquipmentInfo::Start() {
     if (SubAttrLoopScrollRect && !SubAttrLoopScrollRect->fill)
         ListCells(SubAttrLoopScrollRect.Get(), SubAttrCellTemplate.Get(), &EquipmentInfo::DisplaySubAttr);
+    // The level-up sub-panel's list shows this panel's own sub-attribute rows.
+    if (EquipAddExpUI && EquipAddExpUI->SubAttrOnAddExp_LoopScrollRect)
+        ListCells(EquipAddExpUI->SubAttrOnAddExp_LoopScrollRect.Get(), EquipAddExpUI->SubAttrCellTemplate.Get(),
+                  &EquipmentInfo::DisplaySubAttr);
 }
 
 void EquipmentInfo::OnDisable() {
@@ -169,7 +162,12 @@ std::shared_ptr<ItemData> EquipmentInfo::ShownItem() const {
 }
 
 void EquipmentInfo::Init() {
-    if (!MainIcon) MainIcon.Reset(EquipmentItem::MakeIcon(Main_ItemAnchor.Get(), ItemIconPrefab, Name));
+    if (MainIcon) return;
+    MainIcon.Reset(EquipmentItem::MakeIcon(Main_ItemAnchor.Get(), ItemIconPrefab, Name));
+    if (EquipAddExpUI)
+        EquipAddExpUI->Init(EquipmentItem::MakeIcon(EquipAddExpUI->Main_AddExp_ItemAnchor.Get(), ItemIconPrefab, Name));
+    if (EquipAddClassUI)
+        EquipAddClassUI->Init(EquipmentItem::MakeIcon(EquipAddClassUI->ItemAnchor.Get(), ItemIconPrefab, Name));
 }
 
 void EquipmentInfo::SetData(const std::shared_ptr<ItemData>& inItemData,
@@ -205,6 +203,7 @@ void EquipmentInfo::SetData(const std::shared_ptr<ItemData>& inItemData,
     ShowSetTexts(*inItemData);
     ShowButtons(*inItemData);
     FillGemHoles(*inItemData);
+    if (NowMode == eEquipInfoMode::AddExp && EquipAddExpUI) EquipAddExpUI->SetAddExpInfo();
     AccountManager* account = Account();
     SetShown(Remind_AddClass, account && account->SetManager && account->SetManager->EquipCanUpgrade(inItemData));
     UiAssetLoader::ResetFont(&gameObject());
@@ -215,6 +214,14 @@ void EquipmentInfo::SetCommonInfo(const std::shared_ptr<ItemData>& item) {
     if (MainIcon) {
         MainIcon->SetItemData(item);
         MainIcon->SetOnClick({});
+    }
+    if (EquipAddExpUI) {
+        EquipAddExpUI->gameObject().SetActive(NowMode == eEquipInfoMode::AddExp);
+        EquipAddExpUI->SetCommonInfo(item);
+    }
+    if (EquipAddClassUI) {
+        EquipAddClassUI->gameObject().SetActive(NowMode == eEquipInfoMode::AddClass);
+        EquipAddClassUI->SetCommonInfo(item);
     }
     const auto row = item->ItemStaticData();
     if (ItemNameText) {
@@ -228,11 +235,7 @@ void EquipmentInfo::SetCommonInfo(const std::shared_ptr<ItemData>& item) {
     SetText(ItemSourceText, row ? row->ItemSource() : std::string());
 
     const auto step = item->EquipData ? item->EquipData->EquipClassStaticData() : nullptr;
-    const bool exclusive = step && !step->ExclusiveRole.empty();
-    SetShown(ExclusiveEquipObject, exclusive);
-    if (!exclusive) return;
-    if (const auto character = CharacterStaticData::GetStaticData(step->ExclusiveRole); character && ExclusiveRoleImage)
-        ItemIconControl::GetIconSrpite(character->ItemIcon, ExclusiveRoleImage.Get());
+    if (!equipment_text::ShowExclusiveRole(step, ExclusiveEquipObject, ExclusiveRoleImage)) return;
     SetText(ExclusiveDescriptionText, LocalizationText::Get(step->ExclusiveDescription));
 }
 
@@ -443,11 +446,35 @@ void EquipmentInfo::HideAllButton() {
 void EquipmentInfo::PrepareAddExp() {
     NowMode = eEquipInfoMode::AddExp;
     SetShown(EquipInfoObject, false);
+    if (!EquipAddExpUI) return;
+    EquipAddExpUI->gameObject().SetActive(true);
+    EquipAddExpUI->SetAddExpInfo();
 }
 
 void EquipmentInfo::PrepareAddClass() {
     NowMode = eEquipInfoMode::AddClass;
     SetShown(EquipInfoObject, false);
+    if (!EquipAddClassUI) return;
+    EquipAddClassUI->gameObject().SetActive(true);
+    EquipAddClassUI->SetCommonInfo(ShownItem());
+}
+
+void EquipmentInfo::OnSelectAddExpMaterial(const std::shared_ptr<ItemData>& item) {
+    if (!EquipAddExpUI) return;
+    EquipAddExpUI->OnSelectAddExpMaterial(item);
+    EquipAddExpUI->SetAddExpInfo();
+}
+
+void EquipmentInfo::OnRemoveAddExpMaterial(const std::shared_ptr<ItemData>& item) {
+    if (!EquipAddExpUI) return;
+    EquipAddExpUI->OnRemoveAddExpMaterial(item);
+    EquipAddExpUI->SetAddExpInfo();
+}
+
+void EquipmentInfo::OnSetAddExpMaterial(std::shared_ptr<EquipmentInfo_LevelUp::MaterialMap> materials) {
+    if (!EquipAddExpUI || !materials) return;
+    EquipAddExpUI->_SelectedMaterialMap = std::move(materials);
+    EquipAddExpUI->SetAddExpInfo();
 }
 
 void EquipmentInfo::PrepareGem() {
@@ -462,6 +489,7 @@ void EquipmentInfo::PrepareGem() {
 }
 
 void EquipmentInfo::CancelUpgrade() {
+    if (EquipAddExpUI) EquipAddExpUI->_SelectedMaterialMap = std::make_shared<EquipmentInfo_LevelUp::MaterialMap>();
     for (const auto& hole : _GemAttrInfoList) {
         hole->eMode = eGemAttrItemMode::Normal;
         hole->IsSelect = false;
@@ -584,7 +612,7 @@ void EquipmentInfo::DisplaySubAttr(eng::GameObject& cell, int index) {
     const AttrDisplay& row = _SubAttrItems[static_cast<std::size_t>(index)];
     if (row.Name.empty()) {
         line->SetLock(true);
-        line->SetLockInfo(LockText(index));
+        line->SetLockInfo(equipment_text::SubAttrLockText(index));
         return;
     }
     line->SetAttrData(row.Name, row.Value);
@@ -724,9 +752,14 @@ void EquipmentInfo::InstallItemLinks(ClientServices& services) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<EquipmentInfo>();
     registry.Register<EquipInfoAttrItem>();
+    registry.Register<EquipmentInfo_LevelUp>();
+    registry.Register<EquipmentInfo_ClassUp>();
     registry.Register<GemAttrItem>();
     registry.Register<SellEquipUI>();
     registry.Register<BreakEquipUI>();
+    registry.Register<EquipAddClassMaterialUI>();
+    registry.Register<EquipAddClassMaterialItem>();
+    registry.Register<EquipAddLevelShowUI>();
     services.Set<EquipmentScreens>(std::make_shared<EquipmentPanels>());
 }
 

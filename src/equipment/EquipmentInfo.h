@@ -16,6 +16,8 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "equipment/EquipInfoAttrItem.h"
+#include "equipment/EquipmentInfo_ClassUp.h"
+#include "equipment/EquipmentInfo_LevelUp.h"
 #include "items/ItemIconControl.h"
 #include "runes/AttrDisplay.h"
 #include "runes/GemAttrInfo.h"
@@ -68,6 +70,9 @@ public:
     eng::Ref<eng::ui::Text> SetInfo_4;
     eng::Ref<eng::ui::Text> SetInfo_6;
     eng::Ref<eng::GameObject> EquipInfoObject;
+    // The level-up and class-up sub-panels; either may be absent.
+    eng::Ref<EquipmentInfo_LevelUp> EquipAddExpUI;
+    eng::Ref<EquipmentInfo_ClassUp> EquipAddClassUI;
     eng::Ref<eng::ui::Text> ItemSourceText;
     eng::Ref<eng::GameObject> ExclusiveEquipObject;
     eng::Ref<eng::ui::Image> ExclusiveRoleImage;
@@ -81,6 +86,8 @@ public:
     std::function<void()> onCancel;
     std::function<void()> onSetReview;
     std::function<void()> onSell;
+    // Set by the equipment screen; the panel never calls it.
+    std::function<void(ItemIconControl*)> onInfoPanelDelMaterial;
 
     std::string _NowGenre;
     std::vector<AttrDisplay> _SubAttrItems;
@@ -90,7 +97,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
-    // Makes MainIcon once.
+    // Makes MainIcon once, and an icon of its own for each present sub-panel.
     void Init();
     // Shows the piece against the compare piece (or none); `isUpgrade` marks a view after a class-up, in which
     // sub-attributes the compare piece lacks play the unlock effect. An item without an equipment record goes to
@@ -111,6 +118,11 @@ public:
     void PrepareAddClass();
     void PrepareGem();
     void CancelUpgrade();
+    // Material changes handed to the level-up sub-panel, which then refreshes its preview. A given map replaces
+    // the sub-panel's and is shared with the caller from then on.
+    void OnSelectAddExpMaterial(const std::shared_ptr<ItemData>& item);
+    void OnRemoveAddExpMaterial(const std::shared_ptr<ItemData>& item);
+    void OnSetAddExpMaterial(std::shared_ptr<EquipmentInfo_LevelUp::MaterialMap> materials);
 
     void OnSell();
     void OnBreak();
@@ -159,8 +171,9 @@ ENG_RECORD(EquipmentInfo, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Main_ItemAnchor),
            ENG_FIELD(BreakButton), ENG_FIELD(LockButton), ENG_FIELD(UnEquipButton), ENG_FIELD(EquipButton),
            ENG_FIELD(AddExpButton), ENG_FIELD(AddClassButton), ENG_FIELD(Remind_AddClass), ENG_FIELD(CloseButton),
            ENG_FIELD(ReviewButton), ENG_FIELD(SetInfo_2), ENG_FIELD(SetInfo_4), ENG_FIELD(SetInfo_6),
-           ENG_FIELD(EquipInfoObject), ENG_FIELD(ItemSourceText), ENG_FIELD(ExclusiveEquipObject),
-           ENG_FIELD(ExclusiveRoleImage), ENG_FIELD(ExclusiveDescriptionText), ENG_FIELD(WeaponAttrInfo))
+           ENG_FIELD(EquipInfoObject), ENG_FIELD(EquipAddExpUI), ENG_FIELD(EquipAddClassUI), ENG_FIELD(ItemSourceText),
+           ENG_FIELD(ExclusiveEquipObject), ENG_FIELD(ExclusiveRoleImage), ENG_FIELD(ExclusiveDescriptionText),
+           ENG_FIELD(WeaponAttrInfo))
 ENG_REGISTER_COMPONENT(EquipmentInfo)
 
 } // namespace Game

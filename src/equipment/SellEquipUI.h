@@ -1,29 +1,65 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "equipment/EquipBulkSelection.h"
 
 namespace Game {
 
-// The bulk equipment sell panel. The least form the item screens open; its own work lands with its subsystem, which
-// calls Finish when a run is done.
+// The bulk equipment sell panel: the account's free pieces and its class-up items, narrowed by quality toggles,
+// sold in one request for money. Every showing starts with the weapon toggle on and no quality, so nothing is
+// listed. Locked class-up items are never listed: every other path refuses to sell a locked item. The panel stays
+// in the lobby's panel history until OnClose. Main thread only.
 class SellEquipUI final : public Panel<SellEquipUI> {
 public:
-    static constexpr const char* Name = "UI/Equip/SellEquipUI";
+    static constexpr const char* Name = "UI/Sell/EquipSellPanel";
 
-    // Called after a run (a sale or break).
-    std::function<void()> Callback;
+    // Called after a sale.
+    std::function<void()> onSell;
+    // Lets equipment pieces (of every part) through.
+    eng::Ref<eng::ui::Toggle> WeaponToggle;
+    // Shown and reset; the filter does not read them.
+    eng::Ref<eng::ui::Toggle> ArmorToggle;
+    eng::Ref<eng::ui::Toggle> JewelryToggle;
+    eng::Ref<eng::ui::Toggle> GoldToggle;
+    eng::Ref<eng::ui::Toggle> PurpleToggle;
+    eng::Ref<eng::ui::Toggle> BlueToggle;
+    eng::Ref<eng::ui::Toggle> GreenToggle;
+    eng::Ref<eng::ui::Toggle> WhiteToggle;
+    eng::Ref<eng::ui::Text> TotalCountText;
+    eng::Ref<eng::ui::Text> SellMoneyText;
+    eng::Ref<eng::ui::Button> SellButton;
+    eng::Ref<eng::ui::Button> CloseButton;
+    equip_bulk::ItemList _SourceItemDatas;
+    equip_bulk::ItemList _SellItemDatas;
 
-    // Shows the panel on the main canvas with the callback; without the canvas or the panel nothing happens
-    // (logged).
+    // Opens the panel on the main canvas and pushes it on the lobby's panel history; a given callback becomes
+    // onSell. Without the canvas or the panel nothing happens (logged).
     static void ShowPanel(std::function<void()> callback);
-    // Hides the panel and calls the callback.
-    void Finish();
+
+    void OnAwake() override;
+    void OnEnable() override;
+    void Init();
+    void RefreshUI();
+    void OnToggleChange(bool /*on*/) { RefreshUI(); }
+    // Sells every listed item, one unit each, without asking; on a reply the opening state returns.
+    void OnSell();
+    // Leaves the lobby's panel history and hides the panel.
+    void OnClose();
 };
-ENG_RECORD(SellEquipUI)
+ENG_RECORD(SellEquipUI, ENG_FIELD(WeaponToggle), ENG_FIELD(ArmorToggle), ENG_FIELD(JewelryToggle),
+           ENG_FIELD(GoldToggle), ENG_FIELD(PurpleToggle), ENG_FIELD(BlueToggle), ENG_FIELD(GreenToggle),
+           ENG_FIELD(WhiteToggle), ENG_FIELD(TotalCountText), ENG_FIELD(SellMoneyText), ENG_FIELD(SellButton),
+           ENG_FIELD(CloseButton))
 ENG_REGISTER_COMPONENT(SellEquipUI)
 
 } // namespace Game

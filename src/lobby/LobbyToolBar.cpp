@@ -183,6 +183,10 @@ eng::Routine LobbyToolBar::CoBack() {
     if (!_HistoryPanels.empty()) Show(_HistoryPanels.back(), true);
 }
 
+void LobbyToolBar::RemoveLastPanel() {
+    if (!_HistoryPanels.empty()) PopTop();
+}
+
 void LobbyToolBar::PopTop() {
     Show(_HistoryPanels.back(), false);
     _HistoryPanels.pop_back();

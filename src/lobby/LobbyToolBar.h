@@ -78,6 +78,8 @@ public:
     // PanelTitle, else the player's name, else empty.
     std::string NowTitle() const;
     const std::vector<eng::Ref<eng::GameObject>>& HistoryPanels() const { return _HistoryPanels; }
+    // Takes the top entry off the history (hiding it) without showing the one below; nothing when it is empty.
+    void RemoveLastPanel();
     // Kept for callers that read the history under this name.
     const std::vector<eng::Ref<eng::GameObject>>& PanelHistory() const { return _HistoryPanels; }
 

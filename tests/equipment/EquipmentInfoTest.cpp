@@ -21,23 +21,16 @@
 #include "equipment/EquipmentItem.h"
 #include "equipment/EquipsetStaticData.h"
 #include "equipment/ExclusiveItem.h"
+#include "equipment/ShippedTables.h"
 #include "items/ItemData.h"
 #include "runes/GemAttrItem.h"
 #include "runes/GemManager.h"
-#include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenScene.h"
 
 namespace {
 
-std::string DemoTable(const std::string& name) {
-    std::ifstream in(gc_test::SourceDir() / "resources" / "StaticData" / (name + ".txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string out = text.str();
-    if (!out.empty() && out.back() != '\n') out += '\n';
-    return out;
-}
+using gc_test::DemoTable;
 
 // The known account logged in, the main canvas with the built-in templates, and the equipment popup made from
 // its template.

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "core/widgets/IconStarControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "equipment/EquipInfoAttrItem.h"
+#include "items/ItemIconControl.h"
+#include "runes/AttrDisplay.h"
+#include "runes/GemAttrInfo.h"
+
+namespace Game {
+
+class ItemData;
+
+// The class-up part of the equipment info popup: stars and level now and at the next class, the main attributes
+// with their next-class values, the sub-attribute rows (drawn anew by a class-up, so shown as unknown) with the
+// rows the chain will add, every gem hole the top of the chain has, and the exclusive bonus now and next. The
+// next and the top class are worked out on copies of the piece. Main thread only.
+class EquipmentInfo_ClassUp final : public Panel<EquipmentInfo_ClassUp> {
+public:
+    eng::Ref<eng::GameObject> ItemAnchor;
+    std::vector<eng::Ref<EquipInfoAttrItem>> MainAttr;
+    // Kept for the template; the code does not use it.
+    eng::Ref<eng::GameObject> GemHoleObject;
+    eng::Ref<eng::ui::RecyclingList> SubAttr_LoopScrollRect;
+    eng::Ref<eng::GameObject> SubAttrCellTemplate;
+    eng::Ref<eng::ui::RecyclingList> Gem_LoopScrollRect;
+    eng::Ref<eng::GameObject> GemCellTemplate;
+    eng::Ref<IconStarControl> IconStarControl_Now;
+    eng::Ref<IconStarControl> IconStarControl_Next;
+    eng::Ref<eng::ui::Text> Level_Now;
+    eng::Ref<eng::ui::Text> Level_Next;
+    eng::Ref<eng::GameObject> ExclusiveEquipObject;
+    eng::Ref<eng::ui::Image> ExclusiveRoleImage;
+    eng::Ref<eng::ui::Text> ExclusiveDescriptionText;
+    eng::Ref<ItemIconControl> _MainIcon;
+    std::vector<AttrDisplay> _SubAttrItems;
+    std::vector<std::shared_ptr<GemAttrInfo>> _GemAttrInfoList;
+
+    // Takes the icon as the sub-panel's own, under the anchor; nothing once it has one.
+    void Init(ItemIconControl* icon);
+    // Rebuilds the preview; a piece without a record or at its last class keeps what was shown.
+    void SetCommonInfo(const std::shared_ptr<ItemData>& item);
+    void DisplaySubAttr(eng::GameObject& cell, int index);
+    void DisplayGemAttr(eng::GameObject& cell, int index);
+
+    // The copy moved one class up, and the copy moved up to the last class; null before a preview.
+    const std::shared_ptr<ItemData>& NextItem() const { return next_; }
+    const std::shared_ptr<ItemData>& TopItem() const { return top_; }
+
+private:
+    void FillSubAttributes(const ItemData& item);
+    void FillGemHoles(const ItemData& item);
+    void ShowExclusive(const ItemData& item);
+
+    std::shared_ptr<ItemData> next_;
+    std::shared_ptr<ItemData> top_;
+};
+ENG_RECORD(EquipmentInfo_ClassUp, ENG_FIELD(ItemAnchor), ENG_FIELD(MainAttr), ENG_FIELD(GemHoleObject),
+           ENG_FIELD(SubAttr_LoopScrollRect), ENG_FIELD(SubAttrCellTemplate), ENG_FIELD(Gem_LoopScrollRect),
+           ENG_FIELD(GemCellTemplate), ENG_FIELD(IconStarControl_Now), ENG_FIELD(IconStarControl_Next),
+           ENG_FIELD(Level_Now), ENG_FIELD(Level_Next), ENG_FIELD(ExclusiveEquipObject), ENG_FIELD(ExclusiveRoleImage),
+           ENG_FIELD(ExclusiveDescriptionText))
+ENG_REGISTER_COMPONENT(EquipmentInfo_ClassUp)
+
+} // namespace Game
