@@ -2,41 +2,198 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "equipment/EquipmentPanel.h"
+#include "lobby/DragRotationControl.h"
+#include "roles/DateUIControl.h"
+#include "roles/RoleFashionUIControl.h"
+#include "roles/RoleInfoUI.h"
+#include "roles/RolePreviewPanel.h"
+#include "roles/RoleTrainingPanel.h"
+#include "roles/WeaponTypeIconControl.h"
+#include "roles/skills/SkillEquipSetUIControl.h"
+#include "roles/stars/StarUIControl.h"
+#include "runes/RuneUIPanel.h"
 
 namespace Game {
 
+class AccountData;
+class ItemData;
 class RoleData;
 
-// The role screen. So far its opening on the main canvas and the role it shows (its name); the tabs and modes
-// land with the role screens.
+// The role screen: a frame around the lobby's role model with a row of tabs and one page per mode (training,
+// equipment, skills, skins, dating, runes, star chart, preview). Each page is loaded through the panel registry the
+// first time its mode opens, moved under the screen and from then on only shown and hidden; a page that arrives
+// after the player has moved on to another mode is attached hidden. The screen shows the role's name, weapon
+// type, fight value and active equipment sets, and the red dots of the training and skill tabs.
 class RoleUIControl final : public Panel<RoleUIControl> {
 public:
     static constexpr const char* Name = "UI/Role/RoleUIControl";
+    // The named timer of an enable.
+    static constexpr const char* EnableTimer = "NewSetUIControl.OnEnable";
+    // The attribute sheet, opened over the screen by its registry name.
+    static constexpr const char* PlayerInfoPanelName = "UI/Role/PlayerInfoPanel";
 
-    // The tab a role is shown in.
-    enum class eSelectMode { Role = 0 };
+    enum class eSelectMode {
+        Role = 0,
+        Equip = 1,
+        Skill = 2,
+        Pet = 3,
+        Rune = 4,
+        Fashion = 5,
+        Star = 6,
+        Preview = 7,
+        Date = 8
+    };
 
-    // The role's localized name.
-    eng::Ref<eng::ui::Text> RoleNameText;
+    eSelectMode NowSelectMode = eSelectMode::Equip;
+    // Static id of the role shown.
+    std::string NowRoleID;
+    // Told the new role id whenever the player switches roles inside the screen.
+    std::function<void(const std::string&)> onChangeRole;
 
-    // Opens the screen; the callback (when given) gets it, or null when it cannot open (logged).
-    static void ShowPanel(std::function<void(RoleUIControl*)> callback) {
-        OpenOrNull(PanelCanvas::Main, std::move(callback));
-    }
+    // The pages, none until their mode first opens.
+    eng::Ref<Game::RoleTrainingPanel> RoleTrainingPanel;
+    eng::Ref<Game::EquipmentPanel> EquipmentPanel;
+    eng::Ref<SkillEquipSetUIControl> SkillPanel;
+    eng::Ref<Game::RuneUIPanel> RuneUIPanel;
+    eng::Ref<RoleFashionUIControl> FashionPanel;
+    eng::Ref<Game::StarUIControl> StarUIControl;
+    eng::Ref<Game::RolePreviewPanel> RolePreviewPanel;
+    eng::Ref<Game::DateUIControl> DateUIControl;
 
-    // Shows the role in the tab.
-    void SetRole(std::shared_ptr<RoleData> inRole, eSelectMode inMode);
+    // Objects shown, respectively hidden, while the skill page shows its skill view.
+    std::vector<eng::Ref<eng::GameObject>> SkillViewShowList;
+    std::vector<eng::Ref<eng::GameObject>> SkillViewHideList;
+    bool IsLoadPlayer = false;
 
-    std::shared_ptr<RoleData> NowRole;
-    eSelectMode NowSelectMode = eSelectMode::Role;
+    eng::Ref<eng::ui::Text> RoleName;
+    eng::Ref<eng::ui::Text> AttackValue;
+    eng::Ref<eng::ui::Text> AliveValue;
+    eng::Ref<WeaponTypeIconControl> MainWeaponImage;
+    eng::Ref<Game::RoleInfoUI> RoleInfoUI;
+    eng::Ref<eng::GameObject> Info_buttom;
+    eng::Ref<eng::GameObject> LeftButton;
+    eng::Ref<eng::GameObject> Background;
+    eng::Ref<eng::GameObject> Background_Date;
+    eng::Ref<eng::GameObject> BG_cover;
+    eng::Ref<eng::GameObject> TrainingSelect;
+    eng::Ref<eng::GameObject> EquipSelect;
+    eng::Ref<eng::GameObject> SkillSelect;
+    eng::Ref<eng::GameObject> FashionSelect;
+    eng::Ref<eng::GameObject> DateSelect;
+    eng::Ref<eng::GameObject> Select_Role;
+    eng::Ref<eng::GameObject> Select_Equip;
+    eng::Ref<eng::GameObject> Select_Skill;
+    eng::Ref<eng::GameObject> Select_Faction;
+    eng::Ref<eng::GameObject> Select_Date;
+    eng::Ref<eng::GameObject> Remind_Role;
+    eng::Ref<eng::GameObject> Remind_Equip;
+    eng::Ref<eng::GameObject> Remind_Skill;
+    eng::Ref<eng::GameObject> GrilHide;
+    eng::Ref<Game::DragRotationControl> DragRotationControl;
+    // The tabs, the rune and star toggles and the information buttons.
+    eng::Ref<eng::ui::Button> RoleTab;
+    eng::Ref<eng::ui::Button> EquipTab;
+    eng::Ref<eng::ui::Button> SkillTab;
+    eng::Ref<eng::ui::Button> FashionTab;
+    eng::Ref<eng::ui::Button> DateTab;
+    eng::Ref<eng::ui::Toggle> RuneToggle;
+    eng::Ref<eng::ui::Toggle> StarToggle;
+    eng::Ref<eng::ui::Button> RoleInfoButton;
+    eng::Ref<eng::ui::Button> AttributeButton;
+    eng::Ref<eng::ui::Button> SelectPlayerButton;
+
+    // Opens the screen (no loading overlay), pushed on the lobby history over the previous panel; the callback
+    // gets the screen, or null when it cannot open.
+    static void ShowPanel(std::function<void(RoleUIControl*)> callback);
+    // Loads the screen without showing it or touching the lobby history.
+    static void GetPanel(std::function<void(RoleUIControl*)> callback);
+
+    // The owned record of NowRoleID, else a new temporary record of its character row (never stored).
+    std::shared_ptr<RoleData> NowRoleData() const;
+
+    void SetRole(const std::shared_ptr<RoleData>& inRoleData, eSelectMode inMode);
+    // Opens the mode's page; Pet, Rune and Star leave the mode as it is (their toggles open them).
+    void SetMode(eSelectMode inMode);
+    // Shows a role the player may not own, in preview mode.
+    void SetPreviewRole(const std::string& inRoleID);
+    void PreviewShowHideLeftButton(bool isShow);
+    void UpdateRoleInfo();
+    void DisplayRole();
+    void RefreshRemind_Role();
+    void RefreshRemind_Skill();
+    void RefreshRemind_Equip();
+    void RefreshRemind_Rune() {}
+    void RefreshRemind_Pet() {}
+    // A page switched roles.
+    void OnChangeRole(const std::shared_ptr<RoleData>& inRoleData);
+    void OnEquipChange(const std::shared_ptr<ItemData>& inItemData, bool isEquip);
+    void ChangeEquip(const std::shared_ptr<ItemData>& inItemData);
+    // Opens rune mode when the stage control holds "Rune" as its pending function (then cleared); true then.
+    bool OpenUIFunction();
+
+    // The mode handlers.
+    void OnRoleClick();
+    void OnNewEquip();
+    void OnClickSkill();
+    void OnFashion();
+    void OnPreview();
+    void OnDate();
+    void OnRuneClick(bool isOn);
+    void OnClickStar(bool isOn);
+
+    void CloseAllPanel();
+    void RefreshLayout();
+    void ShowHideAllButton(eSelectMode inMode);
+    void OnSkillView();
+    void OnCloseSkillView();
+    void ShowDefaultLayout();
+    void OnRoleInfo();
+    void OnClickRoleInfo();
+    void OnSelectPlayer();
+
+    // Colours of the set names: 6 pieces or more, 4 or 5, 2 or 3.
+    static eng::Color SetColor(int pieces);
+
+protected:
+    void OnAwake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The page of a mode: shown when it arrives, stored, moved under the screen, the others closed, then given
+    // the role; left hidden when the mode is no longer current.
+    template <class Page> void OpenPage(eSelectMode mode, eng::Ref<Page> RoleUIControl::*slot);
+    // Moves a page under the screen, keeping its local layout, and draws it on top.
+    void Attach(eng::GameObject& page);
+    // Hides a page that arrived after the player left its mode; true when it stays up.
+    bool KeepIfCurrent(eng::Component& page, eSelectMode mode);
+    void ShowStarPage();
+    // The role-switch callback handed to a page; it does nothing once the screen is gone.
+    std::function<void(std::shared_ptr<RoleData>)> RoleSwitch();
+    std::shared_ptr<Game::AccountData> Account() const;
 };
-ENG_RECORD(RoleUIControl, ENG_FIELD(RoleNameText))
+ENG_RECORD(RoleUIControl, ENG_FIELD(SkillPanel), ENG_FIELD(SkillViewShowList), ENG_FIELD(SkillViewHideList),
+           ENG_FIELD(IsLoadPlayer), ENG_FIELD(RoleName), ENG_FIELD(AttackValue), ENG_FIELD(AliveValue),
+           ENG_FIELD(MainWeaponImage), ENG_FIELD(RoleInfoUI), ENG_FIELD(Info_buttom), ENG_FIELD(LeftButton),
+           ENG_FIELD(Background), ENG_FIELD(Background_Date), ENG_FIELD(BG_cover), ENG_FIELD(TrainingSelect),
+           ENG_FIELD(EquipSelect), ENG_FIELD(SkillSelect), ENG_FIELD(FashionSelect), ENG_FIELD(DateSelect),
+           ENG_FIELD(Select_Role), ENG_FIELD(Select_Equip), ENG_FIELD(Select_Skill), ENG_FIELD(Select_Faction),
+           ENG_FIELD(Select_Date), ENG_FIELD(Remind_Role), ENG_FIELD(Remind_Equip), ENG_FIELD(Remind_Skill),
+           ENG_FIELD(GrilHide), ENG_FIELD(DragRotationControl), ENG_FIELD(RoleTab), ENG_FIELD(EquipTab),
+           ENG_FIELD(SkillTab), ENG_FIELD(FashionTab), ENG_FIELD(DateTab), ENG_FIELD(RuneToggle), ENG_FIELD(StarToggle),
+           ENG_FIELD(RoleInfoButton), ENG_FIELD(AttributeButton), ENG_FIELD(SelectPlayerButton))
 ENG_REGISTER_COMPONENT(RoleUIControl)
 
 } // namespace Game

@@ -227,7 +227,9 @@ TEST_F(DefeatPlayTest, AHintButtonReopensTheFirstScreenItNamesInTheLobby) {
         [] { return Game::CanvasControl::Instance()->IsPanelShow(Game::RoleSelectUIControl::Name); }, 10));
     Tick(10);
     EXPECT_FALSE(Game::CanvasControl::Instance()->IsPanelShow(Game::NewStoreUIControl::Name));
-    EXPECT_TRUE(Game::LobbyToolBar::SaveLoadActions().empty());
+    // The replay used up the hint's action; the reopened role menu recorded its own again, as every opened panel
+    // does.
+    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 1u);
 }
 
 // "Rune" reopens the online activity panel and, when the account has one, the first co-operative activity's scenes.

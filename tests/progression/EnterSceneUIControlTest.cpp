@@ -496,8 +496,8 @@ TEST_F(TeamScreenTest, TheTeamButtonOpensTheRoleScreenOnTheFirstRole) {
     panel->OnTeamUI();
     Game::RoleUIControl* screen = OpenedPanel<Game::RoleUIControl>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return screen->NowRole != nullptr; }, 10));
-    EXPECT_EQ(screen->NowRole->StaticID, "1001");
+    ASSERT_TRUE(StepUntil([&] { return !screen->NowRoleID.empty(); }, 10));
+    EXPECT_EQ(screen->NowRoleID, "1001");
     EXPECT_EQ(screen->NowSelectMode, Game::RoleUIControl::eSelectMode::Role);
 }
 

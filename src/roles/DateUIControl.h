@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+class RoleData;
+
+// The dating page of the role screen. The least form the role screen hosts: its name, the role it is given and
+// its role-switch callback; gifts and scenes land with the dating page.
+class DateUIControl final : public Panel<DateUIControl> {
+public:
+    static constexpr const char* Name = "UI/Role/DateUIControl";
+
+    // Told when the player switches roles on the page.
+    std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
+    std::string _RoleID;
+
+    // Shows the role of that static id.
+    void SetData(const std::string& inRoleID) { _RoleID = inRoleID; }
+};
+ENG_RECORD(DateUIControl)
+ENG_REGISTER_COMPONENT(DateUIControl)
+
+} // namespace Game

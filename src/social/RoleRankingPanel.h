@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+// The leaderboard of one role. The least form the role menu opens: its name and the role it is given; the board
+// lands with the leaderboards.
+class RoleRankingPanel final : public Panel<RoleRankingPanel> {
+public:
+    static constexpr const char* Name = "UI/LeaderBoard/RoleLeaderBoardPanel";
+
+    std::string _NowRole;
+
+    void SetData(const std::string& inRoleID) { _NowRole = inRoleID; }
+};
+ENG_RECORD(RoleRankingPanel)
+ENG_REGISTER_COMPONENT(RoleRankingPanel)
+
+} // namespace Game

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/FileUtil.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "lobby/LobbyRoleControl.h"
+#include "lobby/LobbySceneTest.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
+#include "roles/RoleSelectUIControl.h"
+#include "social/RoleRankingPanel.h"
+#include "support/SourceDir.h"
+#include "support/client/AccountServerTest.h"
+#include "support/client/DemoTables.h"
+#include "support/client/FakeWidgetServices.h"
+
+namespace role_menu_test {
+
+using Game::RoleSelectUIControl;
+
+// The lobby scene with an account owning 1001 (the leader), 1002, 1003 and 1004 (whose row names a skill to be
+// taught), pictures that load at once, and the role menu open on the main canvas.
+class RoleMenuTest : public lobby_test::LobbySceneTest {
+protected:
+    RoleMenuTest() {
+        // The skill-test stage comes from the demo scene table.
+        Game::StageControl::Install(services);
+        gc_test::LoadDemoTables();
+        gc_test::UseSprites();
+        if (!client->AccountManager) client->AccountManager = std::make_unique<Game::AccountManager>();
+        auto data = std::make_shared<Game::AccountData>();
+        if (!data->Info) data->Info = std::make_shared<Game::AccountInfo>();
+        data->Info->_id = "ACC1";
+        data->Info->Leader = "1001";
+        for (const char* id : {"1001", "1002", "1003", "1004"}) {
+            auto role = std::make_shared<Game::RoleData>();
+            role->StaticID = id;
+            role->Level = 7;
+            data->RoleMap[id] = role;
+        }
+        client->AccountManager->AccountData = data;
+        account = data;
+        RoleSelectUIControl::ShowPanel([this](RoleSelectUIControl* opened) { menu = opened; });
+        StepUntil([this] { return menu != nullptr; }, 60);
+        Step(2);
+    }
+    void Hold(const std::string& itemId, int count) {
+        auto item = std::make_shared<Game::ItemData>(Game::ItemStaticData::GetStaticData(itemId), 0, 0);
+        item->_id = itemId + "-stack";
+        item->Count = count;
+        client->AccountManager->ItemManager->UpdateClientItem(item);
+    }
+    Game::MessageBoxControl* Box() { return engine->FindObjectOfType<Game::MessageBoxControl>(); }
+
+    std::shared_ptr<Game::AccountData> account;
+    RoleSelectUIControl* menu = nullptr;
+};
+
+TEST_F(RoleMenuTest, OpeningWithoutARoleShowsTheLeaderWithItsMark) {
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->RoleID, "1001");
+    EXPECT_TRUE(menu->LeaderButtonShowHide->activeSelf());
+    EXPECT_EQ(menu->Level->text, "7");
+    menu->SetData("1002");
+    EXPECT_FALSE(menu->LeaderButtonShowHide->activeSelf());
+    EXPECT_EQ(menu->RoleSimpleInfoPanel->RoleID, "1002");
+}
+
+TEST_F(RoleMenuTest, FragmentsCountTheOwnAndTheUniversalItems) {
+    ASSERT_NE(menu, nullptr);
+    struct Case {
+        const char* role;
+        std::vector<std::pair<std::string, int>> held;
+        const char* count;
+        float own, universal;
+        bool chips;
+    };
+    // 1003 names one fragment (6103, 5 needed); 1002 its own and the universal one (6102-6201, 5 needed); 1001's
+    // current class needs none.
+    const Case cases[] = {
+        {"1002", {{"6102", 2}}, "2/5", 0.4f, 0.0f, true},
+        {"1002", {{"6201", 2}}, "4/5", 0.4f, 0.8f, true},
+        {"1003", {{"6103", 3}}, "3/5", 0.6f, 0.0f, true},
+        {"1001", {{"6101", 3}}, "0/0", 0.0f, 0.0f, true},
+        {"1009", {}, "", 0.0f, 0.0f, false},
+    };
+    // Stacks stay from one case to the next.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role);
+        for (const auto& [id, count] : c.held)
+            Hold(id, count);
+        menu->SetData(c.role);
+        EXPECT_EQ(menu->FragmentCount_Simple->text, c.count);
+        EXPECT_FLOAT_EQ(menu->FragmentCountBar_Simple->fillAmount(), c.own);
+        EXPECT_FLOAT_EQ(menu->FragmentCountBar_Universal->fillAmount(), c.universal);
+        EXPECT_EQ(menu->ChipPanel->activeSelf(), c.chips);
+    }
+    EXPECT_EQ(menu->Level->text, "0");
+    EXPECT_EQ(menu->FightValue->text, "0");
+    EXPECT_FALSE(menu->RoleButton->gameObject().activeSelf()) << "a role not owned has no role-screen buttons";
+}
+
+TEST_F(RoleMenuTest, TheRarityFrameFollowsTheInitialClassAndOtherValuesKeepIt) {
+    ASSERT_NE(menu, nullptr);
+    const auto row = Game::CharacterStaticData::GetStaticData("1002");
+    ASSERT_NE(row, nullptr);
+    const int before = row->InitialClass;
+    const std::pair<int, const char*> cases[] = {
+        {3, "Icon/Item/UI00_Icon_Rare_0UR"}, {1, "Icon/Item/UI00_Icon_Rare_2SR"}, {4, "Icon/Item/UI00_Icon_Rare_2SR"}};
+    for (const auto& [initialClass, sprite] : cases) {
+        row->InitialClass = initialClass;
+        menu->SetData("1002");
+        EXPECT_EQ(menu->RoleQuality->sprite, sprite) << initialClass;
+    }
+    row->InitialClass = before;
+}
+
+TEST_F(RoleMenuTest, TheFiveStarHintShowsBelowOneStarShortOfTheLimit) {
+    ASSERT_NE(menu, nullptr);
+    // 1001's class rows have 1, 2 and 3 stars; its limit is set to 4, so 3 stars are one short.
+    const auto row = Game::CharacterStaticData::GetStaticData("1001");
+    ASSERT_NE(row, nullptr);
+    const int before = row->StarLimit;
+    row->StarLimit = 4;
+    const std::pair<int, bool> cases[] = {{0, true}, {1, true}, {2, false}};
+    for (const auto& [cls, shown] : cases) {
+        account->RoleMap["1001"]->Class = cls;
+        account->RoleMap["1001"]->ResetStaticData();
+        menu->SetData("1001");
+        EXPECT_EQ(menu->RoleFiveStarAbilityNotEnough->gameObject().activeSelf(), shown) << cls;
+    }
+    EXPECT_EQ(menu->RoleAbility->text, "UI_Passive_1001_0");
+    EXPECT_EQ(menu->RoleFiveStarAbility->text, menu->RoleFiveStarAbilityNotEnough->text);
+    row->StarLimit = before;
+}
+
+TEST_F(RoleMenuTest, TeachingIsOfferedOnceAndMarkedOnTheServerWhateverTheAnswer) {
+    ASSERT_NE(menu, nullptr);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        gc_test::ClientSends sends;
+        menu->OnChangeRole(account->GetRoleDataByID("1004"));
+        Game::MessageBoxControl* box = Box();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(sends.To("RoleHandler.SetTeached").size(), 1u) << "sent at once, before the answer";
+        Game::StageControl* stage = Game::StageControl::Instance();
+        ASSERT_NE(stage, nullptr);
+        stage->CurrentLevelInfo.reset();
+        if (yes) {
+            box->OnOKButtonClick();
+            ASSERT_NE(stage->CurrentLevelInfo, nullptr);
+            EXPECT_EQ(stage->CurrentLevelInfo->SceneStaticID, "12") << "the skill-test stage";
+            ASSERT_EQ(stage->CurrentLevelInfo->Roles.size(), 1u);
+        } else {
+            box->OnNOButtonClick();
+            Step(2);
+            EXPECT_EQ(stage->CurrentLevelInfo, nullptr);
+        }
+    }
+}
+
+TEST_F(RoleMenuTest, ARoleWithoutTeachingOrNotOwnedOffersNothing) {
+    ASSERT_NE(menu, nullptr);
+    gc_test::ClientSends sends;
+    menu->OnChangeRole(account->GetRoleDataByID("1002"));
+    account->RoleMap["1004"]->Teached = true;
+    menu->OnChangeRole(account->GetRoleDataByID("1004"));
+    auto stranger = std::make_shared<Game::RoleData>();
+    stranger->StaticID = "1009";
+    menu->OnChangeRole(stranger);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_TRUE(sends.To("RoleHandler.SetTeached").empty());
+}
+
+TEST_F(RoleMenuTest, TheLobbyRoleIsStoredForTheAccountOnlyForAnOwnedRole) {
+    ASSERT_NE(menu, nullptr);
+    menu->SetData("1003");
+    menu->OnSetLobby();
+    EXPECT_EQ(Game::LobbyRoleControl::LobbyRoleID(), "1003");
+    EXPECT_EQ(eng::StoredSettings::Instance().GetString("ACC1LobbyRoleID "), "1003");
+    menu->SetData("1009");
+    menu->OnSetLobby();
+    EXPECT_EQ(Game::LobbyRoleControl::LobbyRoleID(), "1003");
+}
+
+TEST_F(RoleMenuTest, TheRankingOpensOnTheRoleShown) {
+    ASSERT_NE(menu, nullptr);
+    menu->SetData("1002");
+    menu->OnRoleRanking();
+    auto* ranking = OpenedPanel<Game::RoleRankingPanel>();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->_NowRole, "1002");
+}
+
+TEST_F(RoleMenuTest, ASkillPreviewHidesTheButtonsAndCancellingRestoresThemByOwnership) {
+    ASSERT_NE(menu, nullptr);
+    menu->ReviewSkill("SK1001_A");
+    Step(2);
+    EXPECT_TRUE(menu->KeepShowSkill);
+    EXPECT_TRUE(menu->CancelReviewSkillMask->activeSelf());
+    EXPECT_FALSE(menu->RoleButton->gameObject().activeSelf());
+    menu->OnCancelReviewSkill();
+    EXPECT_FALSE(menu->KeepShowSkill);
+    EXPECT_FALSE(menu->CancelReviewSkillMask->activeSelf());
+    EXPECT_TRUE(menu->RoleButton->gameObject().activeSelf());
+    EXPECT_FALSE(menu->DateButton->gameObject().activeSelf()) << "the date button waits for its feature switch";
+}
+
+} // namespace role_menu_test
