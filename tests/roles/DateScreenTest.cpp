@@ -13,6 +13,7 @@
 #include "account/AccountManager.h"
 #include "character/RoleData.h"
 #include "content/LocalizationText.h"
+#include "core/ui/ConnectionUI.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
@@ -20,6 +21,7 @@
 #include "lobby/LobbySceneTest.h"
 #include "roles/DateExpStaticData.h"
 #include "roles/DateUIControl.h"
+#include "roles/LobbyServerLogin.h"
 #include "stage/DialogStaticData.h"
 #include "stage/ShowPanel.h"
 #include "support/SourceDir.h"
@@ -94,8 +96,10 @@ protected:
     }
     std::map<std::string, int> Chosen() const {
         std::map<std::string, int> out;
-        for (const auto& [uid, count] : page->_MaterialItemMap)
-            out[uid.substr(0, uid.find('-'))] = count;
+        for (const auto& gift : page->FinallyItemList) {
+            const auto found = page->_MaterialItemMap.find(gift->UID());
+            if (found != page->_MaterialItemMap.end()) out[gift->StaticID()] = found->second;
+        }
         return out;
     }
     float Fill() const { return page->RoleLikeSlider->fillAmount(); }
@@ -281,6 +285,41 @@ TEST_F(DateScreenTest, ARoleWithoutAffectionRowsIsAtTheTop) {
     EXPECT_FLOAT_EQ(Fill(), 1.0f);
     Tap("2601", 1);
     EXPECT_TRUE(page->_MaterialItemMap.empty());
+}
+
+// Against the development server, whose account owns 1002 (it likes 2602: 100 a unit, level 2 on DATE_1).
+class DateScreenServerTest : public DateScreenTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.started);
+        ASSERT_TRUE(gc_test::LocalServerSession::LogInKnownAccount(
+            *client->AccountManager, [this](auto done) { return StepUntilReal(done, 10.0); }));
+        account = client->AccountManager->AccountData;
+    }
+    gc_test::LocalServerSession session{gc_test::LocalServerSession::PlainNames()};
+};
+
+// A refused send releases the overlay and keeps the choice; an accepted one answers with the liked line, empties
+// the choice and shows the role's new affection.
+TEST_F(DateScreenServerTest, ARefusedSendKeepsTheChoiceAndAnAcceptedOneAnswers) {
+    ASSERT_TRUE(role_screen_test::GiveOnServer(*client->AccountManager, "2602", 2,
+                                               [this](auto done) { return StepUntilReal(done, 10.0); }));
+    Hold("2601", 1); // known to the client only: the server refuses it
+    Open("1002");
+    Tap("2602", 1);
+    Tap("2601", 1);
+    page->OnSendGift();
+    EXPECT_TRUE(Game::ConnectionUI::IsShow());
+    EXPECT_TRUE(StepUntilReal([] { return !Game::ConnectionUI::IsShow(); }, 10.0));
+    Step(2);
+    EXPECT_EQ(Chosen(), (std::map<std::string, int>{{"2601", 1}, {"2602", 1}}));
+
+    page->OnMaterialCutBack(Icon("2601"));
+    page->OnSendGift();
+    EXPECT_TRUE(StepUntilReal([&] { return page->_MaterialItemMap.empty(); }, 10.0));
+    EXPECT_EQ(account->GetRoleDataByID("1002")->DateLevel, 2);
+    EXPECT_EQ(page->RoleLikeLv->text, "2");
+    EXPECT_TRUE(StepUntilReal([&] { return page->Dialog->text == "UI_Date_1002_Like"; }, 10.0)) << page->Dialog->text;
 }
 
 } // namespace date_screen_test

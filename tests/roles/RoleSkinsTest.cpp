@@ -14,12 +14,11 @@
 #include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbySceneTest.h"
 #include "lobby/LobbyToolBar.h"
+#include "roles/LobbyServerLogin.h"
 #include "roles/RoleFashionItem.h"
 #include "roles/RoleFashionUIControl.h"
 #include "shops/CustomStoreUIControl.h"
 #include "shops/StoreUIControl.h"
-#include "support/LocalServerSession.h"
-#include "support/client/AccountServerTest.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace role_skins_test {
@@ -195,24 +194,9 @@ protected:
             *client->AccountManager, [this](auto done) { return StepUntilReal(done, 10.0); }));
         account = client->AccountManager->AccountData;
     }
-    // Hands the skin item out on the server and merges the reward on the client.
     void BuySkin502() {
-        using Json = nlohmann::ordered_json;
-        bool called = false;
-        std::shared_ptr<Game::CreateItemResult> result;
-        client->AccountManager->Request("ItemRewardHandler.GiveReward",
-                                        Json{{"AID", devserver::DevStore::KnownAccountID},
-                                             {"Items", Json::array({{{"_StaticID", "1202"}, {"Count", 1}}})}},
-                                        [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Json> data) {
-                                            called = true;
-                                            if (!error && data)
-                                                result =
-                                                    Game::JsonSerializer::Deserialize<Game::CreateItemResult>(*data);
-                                        });
-        ASSERT_TRUE(StepUntilReal([&] { return called; }, 10.0));
-        ASSERT_NE(result, nullptr);
-        client->AccountManager->ItemManager->ProcessCreateItemResult(*result);
-        ASSERT_TRUE(StepUntilReal([&] { return !client->AccountManager->ItemManager->IsRelogining(); }, 10.0));
+        ASSERT_TRUE(role_screen_test::GiveOnServer(*client->AccountManager, "1202", 1,
+                                                   [this](auto done) { return StepUntilReal(done, 10.0); }));
     }
     gc_test::LocalServerSession session{gc_test::LocalServerSession::PlainNames()};
 };
