@@ -1,31 +1,88 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "lobby/CenterScrollRect.h"
 
 namespace Game {
 
+class AccountData;
+class FashionStaticData;
 class RoleData;
 
-// The skins page of the role screen. The least form the role screen hosts: its name, the role it is given and
-// its role-switch callback; the skin carousel lands with the skins page.
+// The skins page of the role screen: every skin of one role in a centring carousel, the owned and total counts,
+// the centred skin's description, the lobby model dressed in it, the wear request and the way to where a skin is
+// sold. Each role's skin list is read once (with the feature switches of that moment) and kept for the page's life.
 class RoleFashionUIControl final : public Panel<RoleFashionUIControl> {
 public:
     static constexpr const char* Name = "UI/Role/RoleSkinUIControl";
 
+    eng::Ref<Game::CenterScrollRect> CenterScrollRect;
+    eng::Ref<eng::ui::Text> SkinCount;
+    eng::Ref<eng::ui::Text> Info;
+    eng::Ref<eng::ui::Button> UseButton;
+    eng::Ref<eng::GameObject> UsedButton;
+    eng::Ref<eng::ui::Button> StoreButton;
+    eng::Ref<eng::GameObject> RoleChangeObject;
+    eng::Ref<eng::ui::Button> LeftButton;
+    eng::Ref<eng::ui::Button> RightButton;
+
     // Told when the player switches roles on the page.
     std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
     std::string _NowRoleID;
+    // The centred skin.
+    std::string _SkinID;
+    std::vector<std::shared_ptr<RoleData>> _SortRoleDataList;
 
-    // Shows the role of that static id.
-    void SetData(const std::string& inRoleID) { _NowRoleID = inRoleID; }
+    // Shows a role's skins, centred on the skin it wears (its default skin when it wears none, the first skin when
+    // the worn one is not listed or the role is not owned).
+    void SetData(const std::string& nowRoleID);
+    // The previous/next owned role, wrapping around.
+    void OnChangeRole(bool isRight);
+    // Wears the centred skin.
+    void OnSetSkin();
+    // Leads to where the centred skin is sold: a notice without source, the shop (1) or the gift store (2).
+    void OnGoStore();
+    // Describes a skin and shows the wear button or the worn mark; an id without row changes nothing.
+    void SetInfo(const std::string& inFashionID);
+    // Dresses the lobby model of the role in the centred skin.
+    void Set3D(const std::string& theRoleID, const std::string& inFashionID);
+    void DisplayItem(eng::ui::RectTransform& inTransform, int inIndex);
+    // A tapped cell: centres its skin.
+    void OnSelectSkin(const std::string& inSkinID);
+    void OnChangeTarget(eng::ui::RectTransform& inTransform, int inSelectIndex);
+
+    // The owned role shown, or null.
+    std::shared_ptr<RoleData> _RoleData() const;
+    // The role's skins, read once.
+    const std::vector<std::shared_ptr<FashionStaticData>>& SkinList(const std::string& inRoleID);
+
+    void OnEnable() override;
+
+protected:
+    void OnAwake() override;
+
+private:
+    std::map<std::string, std::vector<std::shared_ptr<FashionStaticData>>> _SkinDataMap;
+    void OnLeft() { OnChangeRole(false); }
+    void OnRight() { OnChangeRole(true); }
 };
-ENG_RECORD(RoleFashionUIControl)
+ENG_RECORD(RoleFashionUIControl, ENG_FIELD(CenterScrollRect), ENG_FIELD(SkinCount), ENG_FIELD(Info),
+           ENG_FIELD(UseButton), ENG_FIELD(UsedButton), ENG_FIELD(StoreButton), ENG_FIELD(RoleChangeObject),
+           ENG_FIELD(LeftButton), ENG_FIELD(RightButton))
 ENG_REGISTER_COMPONENT(RoleFashionUIControl)
 
 } // namespace Game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class AccountData;
+class FashionStaticData;
+
+// One cell of the skins carousel: the skin's picture and name, the owned mark, and the centred and dimmed looks
+// the skins page switches.
+class RoleFashionItem final : public Panel<RoleFashionItem> {
+public:
+    eng::Ref<eng::ui::Image> SkinImage;
+    eng::Ref<eng::ui::Text> SkinName;
+    eng::Ref<eng::GameObject> OwnedObject;
+    eng::Ref<eng::GameObject> SelectObject;
+    eng::Ref<eng::GameObject> DisableObject;
+    eng::Ref<eng::ui::Button> ClickButton;
+    // Told the skin id when the cell is tapped.
+    std::function<void(const std::string&)> onClick;
+
+    const std::string& FashionID() const { return _FashionID; }
+
+    // Shows the skin of that id; an id without row only is stored.
+    void SetData(const std::string& inFashionID);
+    void OnClick();
+
+    // Whether the account owns the skin: it owns the skin's role, and the skin is that role's default one or is
+    // among the role's bought skins.
+    static bool IsOwned(const AccountData* account, const FashionStaticData& skin);
+
+protected:
+    void OnAwake() override;
+
+private:
+    std::string _FashionID;
+};
+ENG_RECORD(RoleFashionItem, ENG_FIELD(SkinImage), ENG_FIELD(SkinName), ENG_FIELD(OwnedObject), ENG_FIELD(SelectObject),
+           ENG_FIELD(DisableObject), ENG_FIELD(ClickButton))
+ENG_REGISTER_COMPONENT(RoleFashionItem)
+
+} // namespace Game
