@@ -17,6 +17,7 @@
 #include "roles/LobbyServerLogin.h"
 #include "roles/RoleFashionItem.h"
 #include "roles/RoleFashionUIControl.h"
+#include "roles/RoleManager.h"
 #include "shops/CustomStoreUIControl.h"
 #include "shops/StoreUIControl.h"
 #include "support/client/FakeWidgetServices.h"
