@@ -43,6 +43,7 @@
 #include "content/DataTable.h"
 #include "content/GamePatchList.h"
 #include "content/PublicVariableStaticData.h"
+#include "content/RunState.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
@@ -122,6 +123,10 @@ namespace Game {
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+// The address comes with the run's login bulletin: a new run (RunState) starts without one.
+[[maybe_unused]] const bool kCustomerServiceEndsWithTheRun =
+    RunState::AtNewRun(&AccountManager::CustomerServiceURL, [] { AccountManager::CustomerServiceURL.clear(); });
 
 constexpr std::int64_t kMaxCurrency = AccountInfo::MaxCurrency;
 

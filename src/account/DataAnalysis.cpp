@@ -1,9 +1,13 @@
 #include "account/DataAnalysis.h"
 
+#include "content/RunState.h"
+
 namespace Game {
 
 DataAnalysis& DataAnalysis::Instance() {
     static DataAnalysis instance;
+    // The counters belong to the run: a new run (RunState) starts them at zero.
+    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&instance, [] { instance = DataAnalysis{}; });
     return instance;
 }
 

@@ -1,11 +1,18 @@
 #include "lobby/ButtonClickEffectControl.h"
 
+#include "content/RunState.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace Game {
+
+namespace {
+// The run's local settings write the switch: a new run (RunState) starts with the effects shown.
+[[maybe_unused]] const bool kEffectSwitchEndsWithTheRun =
+    RunState::AtNewRun(&ButtonClickEffectControl::EffectEnable, [] { ButtonClickEffectControl::EffectEnable = true; });
+} // namespace
 
 void ButtonClickEffectControl::Awake() {
     if (!ClickAnimator) ClickAnimator.Reset(gameObject().GetComponent<eng::Animator>());

@@ -162,7 +162,6 @@ TEST_F(AccountTest, LastPassedSceneComparesIdsAsNumbersAndCountsStoryAsNormal) {
     EXPECT_EQ(account->AccountData->GetLastPassSceneID(3), "");
     EXPECT_TRUE(account->AccountData->CheckSceneOpen("1", 4));
     EXPECT_FALSE(account->AccountData->CheckSceneOpen("2", 2));
-    Game::SceneStaticData::Clear();
 }
 
 struct PriceCase {

@@ -42,7 +42,6 @@ namespace account_test {
 class SignInTest : public gc_test::ScreenTestOn<core_test::StartupTest> {
 protected:
     SignInTest() {
-        ResetStatics();
         social = std::make_shared<eng::device::FakeSocialNetwork>();
         games = std::make_shared<eng::device::FakeGameServices>();
         java = std::make_shared<eng::device::FakeJavaBridge>();
@@ -57,11 +56,7 @@ protected:
         // account folder installs them.
         Game::InstallLoginServices(Game::ClientServices::Current());
     }
-    ~SignInTest() override {
-        engine.reset();
-        ResetStatics();
-    }
-    static void ResetStatics() { Game::AccountManager::CustomerServiceURL.clear(); }
+    ~SignInTest() override { engine.reset(); }
 
     // The client object, made on first use.
     Game::GameControl& Control() { return *Game::GameControl::Instance(); }

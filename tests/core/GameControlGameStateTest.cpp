@@ -537,7 +537,6 @@ protected:
             return data;
         };
     }
-    ~TeamSlotTest() override { Game::SceneStaticData::Clear(); }
     // The level becomes a load of that scene type, keeping its roles.
     void PlayScene(const char* sceneType) {
         Game::SceneStaticData::InitStaticData(std::string("ID,SceneType\n50,") + sceneType + "\n", true);

@@ -30,11 +30,10 @@ namespace core_test {
 
 // The start-up fixture plus a main canvas with its panel registry, a bare client object (no start-up), a screen
 // of 2340 x 1080, and recording application and analytics services. Every process-wide switch the game state and
-// the local settings touch is back at its default before and after each test.
+// the local settings touch starts at its default with the fresh client services.
 class GameStateTest : public gc_test::ScreenTestOn<StartupTest> {
 protected:
     GameStateTest() {
-        ResetStatics();
         application = std::make_shared<eng::device::FakeApplication>();
         analytics = std::make_shared<eng::device::FakeAnalytics>();
         screen = std::make_shared<eng::device::HeadlessScreen>(2340, 1080);
@@ -45,12 +44,7 @@ protected:
         control = MakeBareControl();
         settings = control->CustomSetting.get();
     }
-    ~GameStateTest() override {
-        engine.reset();
-        ResetStatics();
-    }
-
-    static void ResetStatics() { Game::ButtonClickEffectControl::EffectEnable = true; }
+    ~GameStateTest() override { engine.reset(); }
 
     // A panel of type T under the main canvas, registered under its name.
     template <class T> T* AddPanel(const std::string& name, bool active = true) {

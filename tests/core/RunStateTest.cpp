@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "account/AccountManager.h"
+#include "account/DataAnalysis.h"
 #include "account/Singleton.h"
 #include "account/Toolbox.h"
 #include "activities/ActivityStaticData.h"
@@ -16,11 +18,14 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/MiscSetting.h"
 #include "core/SaveFailureNotice.h"
+#include "core/ui/FloatingUpMessage_Fast.h"
+#include "core/ui/NewLoadingPanel.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "items/DropGroupStaticData.h"
 #include "items/ItemStaticData.h"
+#include "lobby/ButtonClickEffectControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/NetworkSetting.h"
 #include "net/json/JsonCompress.h"
@@ -165,6 +170,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Game::LobbyToolBar::SaveLoadActions().emplace_back(
                           [](const std::function<void()>& finish) { finish(); });
                   },
-                  [] { return !Game::LobbyToolBar::SaveLoadActions().empty(); }}));
+                  [] { return !Game::LobbyToolBar::SaveLoadActions().empty(); }},
+        StateCase{"the customer-service address from the login bulletin",
+                  [] { Game::AccountManager::CustomerServiceURL = "https://help.example/"; },
+                  [] { return !Game::AccountManager::CustomerServiceURL.empty(); }},
+        StateCase{"the button effects switched off by the local settings",
+                  [] { Game::ButtonClickEffectControl::EffectEnable = false; },
+                  [] { return !Game::ButtonClickEffectControl::EffectEnable; }},
+        StateCase{"the quest-screen counters and play time",
+                  [] {
+                      Game::DataAnalysis::Instance().QuestUICount.ToQuestCount_ByQuest = 2;
+                      Game::DataAnalysis::Instance().AddPlayTime = 30;
+                  },
+                  [] {
+                      return !Game::DataAnalysis::Instance().QuestUICount.IsEmpty() ||
+                             Game::DataAnalysis::Instance().AddPlayTime != 0;
+                  }},
+        StateCase{"the loading tips read and the change time",
+                  [] {
+                      Game::NewLoadingPanel::TipsList.push_back("a tip");
+                      Game::NewLoadingPanel::ChangeTime = 5;
+                  },
+                  [] { return !Game::NewLoadingPanel::TipsList.empty() || Game::NewLoadingPanel::ChangeTime != 0; }},
+        StateCase{"the quick messages queued",
+                  [] {
+                      Game::FloatingUpMessage_Fast::StackMessageList.push_back("queued");
+                      Game::FloatingUpMessage_Fast::NextShowTime = 3;
+                  },
+                  [] {
+                      return !Game::FloatingUpMessage_Fast::StackMessageList.empty() ||
+                             Game::FloatingUpMessage_Fast::NextShowTime != 0;
+                  }}));
 
 } // namespace run_state_test

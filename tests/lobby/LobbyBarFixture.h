@@ -31,8 +31,9 @@ namespace lobby_test {
 
 // A lobby scene in miniature: the main canvas with the main screen ("Home") and the top bar (its Back, head-picture
 // and help buttons as children), a top canvas, and a client object made ready with its start-up at defaults and a
-// test account. Panels are plain objects under the main canvas. The reopen list, the lobby tutorials and the quest
-// counters are cleared around each test; stored settings live in memory unless a test scopes its own.
+// test account. Panels are plain objects under the main canvas. The tutorial table holds no lobby tutorial; the
+// reopen list and the quest counters start empty with the fresh client services; stored settings live in memory
+// unless a test scopes its own.
 class LobbyBarTest : public gc_test::ScreenTest {
 protected:
     LobbyBarTest() {
@@ -40,16 +41,10 @@ protected:
         gc_test::UseSetting<Game::NetworkSetting>();
         services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
         gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
-        ResetStatics();
-    }
-    ~LobbyBarTest() override {
-        engine.reset();
-        ResetStatics();
-    }
-    static void ResetStatics() {
+        // The tutorial table counts as read with no lobby tutorial, so that the start-up does not read the demo one.
         Game::TeachingStaticData::InitStaticData("ID,TriggerType\n", true);
-        Game::DataAnalysis::Instance().QuestUICount.Clear();
     }
+    ~LobbyBarTest() override { engine.reset(); }
 
     // The client object, ready, holding an account named "Ivy" with the given feature switches on.
     bool Ready(const std::vector<int>& switches = {}) {

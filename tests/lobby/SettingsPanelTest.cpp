@@ -172,10 +172,6 @@ protected:
         stage->SetEnabled(false); // the stage itself is not played
         stage->StageMissionControl = std::make_shared<Game::StageMissionControl>();
     }
-    ~PauseMenuTest() override {
-        Game::SceneStaticData::Clear();
-        Game::StarConditionStaticData::InitStaticData("SceneID,Star\n", true);
-    }
     void Play(const std::string& sceneId) {
         control->StageControl()->CurrentLevelInfo = std::make_shared<Game::LoadLevelInfo>(sceneId, false);
     }

@@ -80,7 +80,6 @@ protected:
         Game::SceneStaticData::InitStaticData(
             "ID,SceneType,LevelName,LevelDesign\n1,8,S1_0,LD_S1_0\n2,1,S1_1,LD_S1_1\n", true);
     }
-    ~LoadLevelInfoTest() override { Game::SceneStaticData::Clear(); }
 };
 
 TEST_F(LoadLevelInfoTest, ASceneIdTakesTheEngineSceneAndDesignOfItsRow) {

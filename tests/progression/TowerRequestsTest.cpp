@@ -26,7 +26,6 @@ protected:
                                               true);
         RequestsServerTest::SetUp();
     }
-    void TearDown() override { Game::SceneStaticData::Clear(); }
 
     Game::UnlimitedTowerManager& Towers() { return *account->UnlimitedTowerManager; }
     // Wins the floor with one star and merges the reply as the victory screens do.

@@ -252,7 +252,6 @@ TEST_F(RolePicker, TheStageBonusRolesStayWithoutANewStage) {
     EXPECT_EQ(picker->BonusRoleList, (std::vector<std::string>{"B", "C", "A", "10"}));
     EXPECT_TRUE(CellOf("C")->BonusTip->activeSelf());
     EXPECT_FALSE(CellOf("D")->BonusTip->activeSelf());
-    Game::SceneStaticData::Clear();
 }
 
 // The sorting panel's result is listed in its order with the mode's row data; an empty one lists the rows as the

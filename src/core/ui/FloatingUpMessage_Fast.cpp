@@ -1,5 +1,6 @@
 #include "core/ui/FloatingUpMessage_Fast.h"
 
+#include "content/RunState.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ToastClip.h"
 #include "core/ui/UiAssetLoader.h"
@@ -13,6 +14,13 @@ std::vector<std::string> FloatingUpMessage_Fast::StackMessageList;
 double FloatingUpMessage_Fast::NextShowTime = 0;
 
 namespace {
+
+// The queued messages and the next showing time belong to the run: a new run (RunState) starts with none queued.
+[[maybe_unused]] const bool kFastMessagesEndWithTheRun =
+    RunState::AtNewRun(&FloatingUpMessage_Fast::StackMessageList, [] {
+        FloatingUpMessage_Fast::StackMessageList.clear();
+        FloatingUpMessage_Fast::NextShowTime = 0;
+    });
 
 // Owns the list entry of a queued message until a toast takes it over; a routine that ends without making its
 // toast (stopped, or the template is missing) gives the entry back.

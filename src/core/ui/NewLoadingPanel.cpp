@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/RunState.h"
 #include "core/AccountView.h"
 #include "core/ClientServices.h"
 #include "core/MathHelper.h"
@@ -38,6 +39,16 @@ double NewLoadingPanel::ChangeTime = 0;
 std::shared_ptr<const eng::Template> NewLoadingPanel::LoadingPrefab;
 
 namespace {
+
+// The tips read in the run's language, the tip shown and its change time, and the picture kept for the next
+// showing belong to the run: a new run (RunState) reads the tips again and keeps no picture.
+[[maybe_unused]] const bool kLoadingTipsEndWithTheRun = RunState::AtNewRun(&NewLoadingPanel::TipsList, [] {
+    NewLoadingPanel::TipLanguage = 2;
+    NewLoadingPanel::TipsList.clear();
+    NewLoadingPanel::LastIndex = 0;
+    NewLoadingPanel::ChangeTime = 0;
+    NewLoadingPanel::LoadingPrefab.reset();
+});
 
 constexpr int kMaxTips = 10000;
 constexpr const char* kServerSelectSlot = "ServerSelectPanel";

@@ -23,24 +23,12 @@
 namespace ui_toolkit_test {
 
 // A scene with a main canvas carrying the panel registry and an event system object under it, the built-in
-// templates of resources/UI, and every process-wide setting of the toolkit back at its default.
+// templates of resources/UI, and every process-wide setting of the toolkit at its default (the fresh client
+// services start them again).
 class UiToolkitTest : public gc_test::ScreenTest {
 protected:
-    UiToolkitTest() : main(mainCanvas) { ResetStatics(); }
-    ~UiToolkitTest() override {
-        engine.reset();
-        ResetStatics();
-    }
-
-    static void ResetStatics() {
-        Game::NameFilterStaticData::Clear();
-        Game::LoadingStaticData::Clear();
-        Game::NewLoadingPanel::LoadingPrefab.reset();
-        Game::NewLoadingPanel::TipsList.clear();
-        Game::NewLoadingPanel::ChangeTime = 0;
-        Game::FloatingUpMessage_Fast::StackMessageList.clear();
-        eng::Time::SetTimeScale(1.0f);
-    }
+    UiToolkitTest() : main(mainCanvas) {}
+    ~UiToolkitTest() override { engine.reset(); }
 
     // A further canvas (IsSingleton off), registered in TopCanvas.
     Game::CanvasControl* AddFurtherCanvas(const std::string& name) {
