@@ -61,6 +61,11 @@ std::shared_ptr<RoleData> RoleTrainingPanel::_RoleData() const {
 void RoleTrainingPanel::SetData(const std::string& inRoleID) {
     _RoleID = inRoleID;
     RefreshUI();
+}
+
+void RoleTrainingPanel::SwitchTo(const std::string& inRoleID) {
+    // The opener's own hand-in (SetData) is not echoed back; a switch made on the page is told.
+    SetData(inRoleID);
     if (onChangeRole) onChangeRole(_RoleData());
 }
 
@@ -109,13 +114,13 @@ void RoleTrainingPanel::ChangeRole(bool isRight) {
     if (!manager || !manager->RoleManager || !account) return;
     _SortRoleDatat = manager->RoleManager->SortRoleList(false);
     const auto next = RoleManager::NeighbourRole(_SortRoleDatat, _RoleID, isRight ? 1 : -1);
-    if (next) SetData(next->StaticID);
+    if (next) SwitchTo(next->StaticID);
 }
 
 void RoleTrainingPanel::OnChangeRole(const std::string& inRoleID) {
     GameControl* control = GameControl::Existing();
     const auto account = control ? control->AccountData() : nullptr;
-    if (account && account->GetRoleDataByID(inRoleID)) SetData(inRoleID);
+    if (account && account->GetRoleDataByID(inRoleID)) SwitchTo(inRoleID);
 }
 
 void RoleTrainingPanel::OnGetFragment() {

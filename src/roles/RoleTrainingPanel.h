@@ -55,8 +55,10 @@ public:
     // The owned record of _RoleID; null when the role is not owned.
     std::shared_ptr<RoleData> _RoleData() const;
 
-    // Stores the id, refreshes, then tells onChangeRole the role record.
+    // Stores the id and refreshes (the opener's hand-in, not told back).
     void SetData(const std::string& inRoleID);
+    // SetData, then tells onChangeRole the role record.
+    void SwitchTo(const std::string& inRoleID);
     // Shows only the tab of _NowMode and hands it the role.
     void RefreshUI();
     void OnToogle_Ability(bool isOn = true);
