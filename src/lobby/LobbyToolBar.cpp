@@ -10,6 +10,7 @@
 #include "challenges/PVENetMessageBox.h"
 #include "challenges/PVPWaitPanel.h"
 #include "challenges/WaitingBox.h"
+#include "content/LocalizationText.h"
 #include "content/RunState.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -28,6 +29,8 @@
 #include "lobby/DescriptionPanel.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/SettingsUIControl.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
 #include "quests/TeachingControl.h"
 #include "quests/TeachingStaticData.h"
 #include "quests/TeachingUIPanel.h"
@@ -419,6 +422,24 @@ void LobbyToolBar::OnShop() {
         panel->OnShowRefresh();
         bar->ShowPanel(panel, true);
     });
+}
+
+void LobbyToolBar::OnBuyMoney() {
+    if (!OnCheckStoreOpen()) return;
+    ClosePopupUI();
+    OnShop();
+}
+
+bool LobbyToolBar::OnCheckStoreOpen() {
+    static constexpr const char* kFirstScene = "1";
+    GameControl* control = GameControl::Existing();
+    const auto account = control ? control->AccountData() : nullptr;
+    const auto record = account ? account->GetSceneData(kFirstScene) : nullptr;
+    if (record && record->Star() >= 1) return true;
+    if (const auto row = SceneStaticData::GetStaticData(kFirstScene))
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                       LocalizationText::GetFormat("UI_Teaching_LockMsg", row->SceneName()));
+    return false;
 }
 
 void LobbyToolBar::OnActivityShop(const std::string& itemId) {

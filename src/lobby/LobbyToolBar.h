@@ -117,6 +117,12 @@ public:
     void OnChat();
     // The store as the dynamic (activity) store, pushed.
     void OnShop();
+    // Once the store is open (OnCheckStoreOpen): ClosePopupUI, then OnShop. Offered by screens that find the
+    // player short of money.
+    void OnBuyMoney();
+    // True once the account's record of the scene "1" has a star; otherwise false, with the lock message naming
+    // that scene when its row exists (none without the row).
+    static bool OnCheckStoreOpen();
     // The shop screen at the activity of the self-choice shop that takes the item as price (logged until the shops
     // provide it).
     void OnActivityShop(const std::string& itemId);

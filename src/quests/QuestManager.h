@@ -50,7 +50,8 @@ public:
         PetEat = 87,
         EquipAddExpItemCount = 89,
         GemUpgradeTimes = 101,
-        ItemExchange = 102
+        ItemExchange = 102,
+        RoleLevel = 103
     };
     struct ProgressReport {
         int type = 0;

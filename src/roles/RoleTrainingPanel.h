@@ -3,29 +3,90 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "roles/RoleTrainingUI_Ability.h"
+#include "roles/RoleTrainingUI_ClassUp.h"
+#include "roles/RoleTrainingUI_Fate.h"
+#include "roles/RoleTrainingUI_LevelUp.h"
 
 namespace Game {
 
+class ItemData;
 class RoleData;
 
-// The role training page of the role screen (level, class-up, abilities and fates). The least form the role
-// screen hosts: its name, the role it is given and its role-switch callback; the tabs land with the training page.
+// The role training page of the role screen: four tabs of which one shows (abilities, fates, level-up and
+// class-up), the steps to the neighbour owned roles, the fragment sources and the fragment break. Each enable
+// returns to the ability tab. Main thread only.
 class RoleTrainingPanel final : public Panel<RoleTrainingPanel> {
 public:
     static constexpr const char* Name = "UI/Role/RoleTrainingPanel";
 
-    // Told when the player switches roles on the page.
+    enum class NowMode { Ability = 0, Fate = 1, LevelUp = 2, ClassUp = 3 };
+
+    NowMode _NowMode = NowMode::Ability;
+    eng::Ref<Game::RoleTrainingUI_Ability> RoleTrainingUI_Ability;
+    eng::Ref<Game::RoleTrainingUI_Fate> RoleTrainingUI_Fate;
+    eng::Ref<Game::RoleTrainingUI_LevelUp> RoleTrainingUI_LevelUp;
+    eng::Ref<Game::RoleTrainingUI_ClassUp> RoleTrainingUI_ClassUp;
+    eng::Ref<eng::GameObject> Select_Ability;
+    eng::Ref<eng::GameObject> Select_Fate;
+    eng::Ref<eng::ui::Button> AbilityButton;
+    eng::Ref<eng::ui::Button> LevelUpButton;
+    eng::Ref<eng::ui::Button> ClassUpButton;
+    eng::Ref<eng::ui::Button> LeftButton;
+    eng::Ref<eng::ui::Button> RightButton;
+    eng::Ref<eng::ui::Button> GetFragmentButton;
+    eng::Ref<eng::ui::Button> BreakButton;
+    eng::Ref<eng::ui::Button> BreakMultipleButton;
+
+    // Told whenever the panel's role changes.
     std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
     std::string _RoleID;
+    // The owned roles in display order, rebuilt at each step to a neighbour.
+    std::vector<std::shared_ptr<RoleData>> _SortRoleDatat;
 
-    // Shows the role of that static id.
-    void SetData(const std::string& inRoleID) { _RoleID = inRoleID; }
+    // The owned record of _RoleID; null when the role is not owned.
+    std::shared_ptr<RoleData> _RoleData() const;
+
+    // Stores the id and refreshes (the opener's hand-in, not told back).
+    void SetData(const std::string& inRoleID);
+    // SetData, then tells onChangeRole the role record.
+    void SwitchTo(const std::string& inRoleID);
+    // Shows only the tab of _NowMode and hands it the role.
+    void RefreshUI();
+    void OnToogle_Ability(bool isOn = true);
+    void OnLevelUp();
+    void OnClassUp();
+    // Steps to the next (right) or previous owned role; the list wraps around.
+    void ChangeRole(bool isRight);
+    // SetData for a role the account owns; nothing for any other.
+    void OnChangeRole(const std::string& inRoleID);
+    // The source list of the role's fragment item on the top canvas.
+    void OnGetFragment();
+    void OnBreak() { BreakFragment(false); }
+    void OnBreakMultipleTimes() { BreakFragment(true); }
+    // Breaks the role's own fragments into the row's break item, after a yes/no box.
+    void BreakFragment(bool isMultiple);
+    // What a break reply shows: the reward and cost toasts, then a refresh; nothing for an empty reply.
+    void OnBreakResult(const std::vector<std::shared_ptr<ItemData>>* items, const std::string& fragmentName, int need);
+
+    void OnEnable() override { OnToogle_Ability(true); }
+
+protected:
+    void OnAwake() override;
 };
-ENG_RECORD(RoleTrainingPanel)
+ENG_RECORD(RoleTrainingPanel, ENG_FIELD(RoleTrainingUI_Ability), ENG_FIELD(RoleTrainingUI_Fate),
+           ENG_FIELD(RoleTrainingUI_LevelUp), ENG_FIELD(RoleTrainingUI_ClassUp), ENG_FIELD(Select_Ability),
+           ENG_FIELD(Select_Fate), ENG_FIELD(AbilityButton), ENG_FIELD(LevelUpButton), ENG_FIELD(ClassUpButton),
+           ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(GetFragmentButton), ENG_FIELD(BreakButton),
+           ENG_FIELD(BreakMultipleButton))
 ENG_REGISTER_COMPONENT(RoleTrainingPanel)
 
 } // namespace Game

@@ -1,0 +1,92 @@
+#include "roles/RoleTrainingRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "character/AttributeStaticData.h"
+#include "character/CharacterClassRefrenceStaticData.h"
+#include "character/CharacterLevelRefrenceStaticData.h"
+#include "character/RoleData.h"
+#include "items/ItemData.h"
+#include "items/ItemStaticData.h"
+#include "net/json/JsonSerializer.h"
+
+namespace Game::role_training {
+
+float ExpFraction(double exp, double base, double top) {
+    if (!std::isfinite(exp) || !std::isfinite(base) || !std::isfinite(top) || top <= base) return 0.0f;
+    const double fraction = (exp - base) / (top - base);
+    if (!std::isfinite(fraction)) return 0.0f;
+    return static_cast<float>(std::max(fraction, 0.0));
+}
+
+std::string PercentText(float fraction) {
+    double percent = static_cast<double>(fraction) * 100.0;
+    if (!std::isfinite(percent)) percent = 0;
+    // Cut toward zero inside the integer range, so that the cast is always defined.
+    percent = std::clamp(percent, 0.0, static_cast<double>(std::numeric_limits<int>::max()));
+    return std::to_string(static_cast<int>(percent)) + "%";
+}
+
+float LevelFraction(const RoleData& role) {
+    const auto classRow = role.CharacterClassRefrenceStaticData();
+    if (!classRow) return 0.0f;
+    const auto previous = CharacterLevelRefrenceStaticData::GetStaticData(classRow->LevelGroup, role.Level - 1);
+    const auto current = CharacterLevelRefrenceStaticData::GetStaticData(classRow->LevelGroup, role.Level);
+    return ExpFraction(role.Exp, previous ? previous->Exp : 0, current ? current->Exp : 0);
+}
+
+std::map<std::string, int> FillToNeed(std::vector<std::shared_ptr<ItemData>> candidates, long long need) {
+    std::erase(candidates, nullptr);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a->SupportExp() > b->SupportExp(); });
+    std::map<std::string, int> picked;
+    for (const auto& item : candidates) {
+        int taken = 0;
+        // A need of exactly 0 still takes a unit: the fill stops only once the need is passed.
+        while (need >= 0 && taken < item->Count) {
+            ++taken;
+            need -= item->SupportExp();
+        }
+        if (taken > 0) picked[item->UID()] += taken;
+        if (need < 0) break;
+    }
+    return picked;
+}
+
+int PickOneMore(int picked, int owned) {
+    if (picked <= 0) return 1;
+    return std::min(picked + 1, std::max(owned, picked));
+}
+
+BreakPlan PlanBreak(const ItemStaticData& fragment, bool multiple, int multipleTimes) {
+    const int times = multiple ? multipleTimes : 1;
+    return {fragment.BreakNeed * times, fragment.BreakCount * times};
+}
+
+std::shared_ptr<AttributeStaticData> AttributeGain(const AttributeStaticData& before,
+                                                   const AttributeStaticData& after) {
+    const auto old = JsonSerializer::SerializeToJson(before);
+    auto gain = JsonSerializer::SerializeToJson(after);
+    if (!gain.is_object()) return std::make_shared<AttributeStaticData>();
+    for (auto& [key, value] : gain.items()) {
+        const auto found = old.is_object() ? old.find(key) : old.end();
+        const bool had = old.is_object() && found != old.end() && found->is_number();
+        if (!value.is_number()) continue;
+        if (value.is_number_float() || (had && found->is_number_float()))
+            value = value.get<double>() - (had ? found->get<double>() : 0.0);
+        else
+            value = value.get<long long>() - (had ? found->get<long long>() : 0LL);
+    }
+    // Fields of `before` that `after` leaves out count as 0 after.
+    if (old.is_object())
+        for (const auto& [key, value] : old.items())
+            if (value.is_number() && !gain.contains(key))
+                gain[key] = value.is_number_float() ? nlohmann::ordered_json(-value.get<double>())
+                                                    : nlohmann::ordered_json(-value.get<long long>());
+    auto out = JsonSerializer::Deserialize<AttributeStaticData>(gain);
+    return out ? out : std::make_shared<AttributeStaticData>();
+}
+
+} // namespace Game::role_training

@@ -1,0 +1,311 @@
+#include "roles/RoleTrainingUI_LevelUp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "character/AttributeData.h"
+#include "character/AttributeStaticData.h"
+#include "character/CharacterClassRefrenceStaticData.h"
+#include "character/CharacterLevelRefrenceStaticData.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
+#include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "core/TextFormat.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/FightValueUpMessageUI.h"
+#include "core/ui/FloatingUpMessage_Fast.h"
+#include "core/widgets/AttrItem.h"
+#include "core/widgets/ItemGridListUIControl.h"
+#include "engine/assets/BindByPath.h"
+#include "engine/ui/Listen.h"
+#include "engine/ui/RecyclingList.h"
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "presentation/EffectControl.h"
+#include "quests/QuestManager.h"
+#include "roles/RoleManager.h"
+#include "roles/RoleScreenParts.h"
+#include "roles/RoleTrainingPanel.h"
+#include "roles/RoleTrainingRules.h"
+#include "roles/RoleUIControl.h"
+
+namespace Game {
+
+namespace {
+
+void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+std::shared_ptr<AccountData> Account() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountData() : nullptr;
+}
+
+std::shared_ptr<LevelEventStaticData> AccountLevel() {
+    const auto account = Account();
+    return account && account->Info ? account->Info->NowLevel() : nullptr;
+}
+
+std::shared_ptr<ItemData> OwnedItem(const std::string& uid) {
+    AccountManager* manager = GameControl::HeldAccountManager();
+    return manager && manager->ItemManager ? manager->ItemManager->GetItemByUID(uid) : nullptr;
+}
+
+// The account's role-experience items, in bag order.
+std::vector<std::shared_ptr<ItemData>> ExpItems() {
+    std::vector<std::shared_ptr<ItemData>> out;
+    if (const auto account = Account())
+        for (const auto& item : account->Items)
+            if (item && item->ItemStaticData() && item->ItemStaticData()->IsRoleExpItem()) out.push_back(item);
+    return out;
+}
+
+int TruncatedFightValue(RoleData& role) {
+    const float value = role.FightValue(nullptr, false);
+    return std::isfinite(value) ? static_cast<int>(std::clamp(value, -2.0e9f, 2.0e9f)) : 0;
+}
+
+} // namespace
+
+void RoleTrainingUI_LevelUp::Awake() {
+    eng::BindByPath(*this);
+    eng::ui::Listen(OKButton, *this, &RoleTrainingUI_LevelUp::OK);
+    eng::ui::Listen(CancelButton, *this, &RoleTrainingUI_LevelUp::Cancel);
+    eng::ui::Listen(OneKeyButton, *this, &RoleTrainingUI_LevelUp::OneKeyMaterial);
+}
+
+void RoleTrainingUI_LevelUp::Start() {
+    if (displayHooked_ || !ItemGridListUIControl) return;
+    displayHooked_ = true;
+    eng::ui::RecyclingList* list = ItemGridListUIControl->LoopScrollRect.Get();
+    if (list && RowTemplate && !list->cellTemplate) list->cellTemplate = RowTemplate;
+    ItemGridListUIControl->DisplayEvent = [self = eng::Ref<RoleTrainingUI_LevelUp>(this)](eng::GameObject& icon,
+                                                                                          int index) {
+        if (RoleTrainingUI_LevelUp* tab = self.Get()) tab->DisplayItem(icon, index);
+    };
+    ItemGridListUIControl->Refresh();
+}
+
+void RoleTrainingUI_LevelUp::OnEnable() {
+    const auto role = _RoleData();
+    const auto account = Account();
+    if (role && account) role->ResetAttribute(*account);
+}
+
+std::shared_ptr<RoleData> RoleTrainingUI_LevelUp::_RoleData() const {
+    const auto account = Account();
+    return account ? account->GetRoleDataByID(_RoleID) : nullptr;
+}
+
+void RoleTrainingUI_LevelUp::SetData(const std::string& inRoleID) {
+    _MaterialItemMap.clear();
+    _RoleID = inRoleID;
+    const auto role = _RoleData();
+    const auto account = Account();
+    _NextRole = role ? EngineHelper::DeepClone(role) : nullptr;
+    if (_NextRole && account) _NextRole->ResetAttribute(*account);
+
+    const auto row = CharacterStaticData::GetStaticData(_RoleID);
+    if (ElementIcon && row) ElementIcon->sprite = MiscSetting::Instance().GetElementIcon(row->Element);
+    SetText(RoleName, row ? row->CHAR_NAME() : std::string());
+    SetText(LevelText_Now, role ? std::to_string(role->Level) : std::string());
+    SetText(LevelText_Next, _NextRole ? std::to_string(_NextRole->Level) : std::string());
+    const float fraction = role ? role_training::LevelFraction(*role) : 0.0f;
+    SetText(ExpText, role_training::PercentText(fraction));
+    if (ExpBar) ExpBar->SetFillAmount(fraction);
+    SetText(AttackValue_Now, role ? TextFormat::GeneralFloat(role->FightValue(nullptr, false)) : std::string());
+    SetText(AttackValue_Next,
+            _NextRole ? TextFormat::GeneralFloat(_NextRole->FightValue(nullptr, false)) : std::string());
+    WriteAttributes(role);
+    if (CostMoneyText) CostMoneyText->gameObject().SetActive(false);
+
+    _AllExpItems = ExpItems();
+    std::stable_sort(_AllExpItems.begin(), _AllExpItems.end(), [](const auto& a, const auto& b) {
+        return a->ItemStaticData()->Color < b->ItemStaticData()->Color;
+    });
+    if (ItemGridListUIControl) ItemGridListUIControl->SetItems(_AllExpItems);
+}
+
+void RoleTrainingUI_LevelUp::WriteAttributes(const std::shared_ptr<RoleData>& role) {
+    const AttributeData* now = role && role->Attr ? role->Attr.get() : nullptr;
+    const AttributeData* next = _NextRole && _NextRole->Attr ? _NextRole->Attr.get() : nullptr;
+    const auto row = [&](std::size_t i, const char* key, auto value) {
+        if (i >= AttrList.size() || !AttrList[i]) return;
+        AttrList[i]->SetData(LocalizationText::Get(key), now ? std::to_string(value(*now)) : std::string(),
+                             next ? std::to_string(value(*next)) : std::string());
+    };
+    row(0, "UI_Attribute_MAX_HP", [](const AttributeData& a) { return a.MAX_HP(); });
+    row(1, "UI_Attribute_ATTACK", [](const AttributeData& a) { return a.ATTACK(); });
+    row(2, "UI_Attribute_DEFENSE", [](const AttributeData& a) { return a.DEFENSE(); });
+}
+
+void RoleTrainingUI_LevelUp::DisplayItem(eng::GameObject& iconObject, int) {
+    ItemIconControl* icon = iconObject.GetComponent<ItemIconControl>();
+    if (!icon) return;
+    icon->SetMode(ItemIconControl::Mode::Mode_Trigger);
+    const auto self = eng::Ref<RoleTrainingUI_LevelUp>(this);
+    icon->SetOnClick([self](ItemIconControl* clicked) {
+        if (RoleTrainingUI_LevelUp* tab = self.Get()) tab->OnMaterialClick(clicked);
+    });
+    icon->OnCutBackClick = [self](ItemIconControl* clicked) {
+        if (RoleTrainingUI_LevelUp* tab = self.Get()) tab->OnMaterialCutBack(clicked);
+    };
+    const auto& item = icon->ItemData();
+    const bool picked = item && _MaterialItemMap.contains(item->UID());
+    icon->SetCutBackButtonShowHide(picked);
+    if (picked) ShowPickedCount(*icon);
+}
+
+void RoleTrainingUI_LevelUp::ShowPickedCount(ItemIconControl& icon) const {
+    const auto& item = icon.ItemData();
+    if (!item || !icon.Count) return;
+    const auto found = _MaterialItemMap.find(item->UID());
+    icon.Count->text =
+        std::to_string(found == _MaterialItemMap.end() ? 0 : found->second) + "/" + std::to_string(item->Count);
+}
+
+void RoleTrainingUI_LevelUp::OnMaterialClick(ItemIconControl* icon) {
+    if (!icon || !icon->ItemData() || !_NextRole) return;
+    if (_NextRole->IsMaxLevel(AccountLevel().get())) return;
+    const auto& item = icon->ItemData();
+    const auto found = _MaterialItemMap.find(item->UID());
+    _MaterialItemMap[item->UID()] =
+        role_training::PickOneMore(found == _MaterialItemMap.end() ? 0 : found->second, item->Count);
+    icon->SetCutBackButtonShowHide(true);
+    ShowPickedCount(*icon);
+    ProcessAddExpItem();
+}
+
+void RoleTrainingUI_LevelUp::OnMaterialCutBack(ItemIconControl* icon) {
+    if (!icon || !icon->ItemData()) return;
+    const auto found = _MaterialItemMap.find(icon->ItemData()->UID());
+    if (found == _MaterialItemMap.end()) return;
+    if (--found->second <= 0) {
+        _MaterialItemMap.erase(found);
+        icon->SetCutBackButtonShowHide(false);
+    }
+    ShowPickedCount(*icon);
+    ProcessAddExpItem();
+}
+
+void RoleTrainingUI_LevelUp::ProcessAddExpItem() {
+    const auto role = _RoleData();
+    if (!role || !_NextRole) return;
+    _NextRole->Exp = role->Exp;
+    _NextRole->Level = role->Level;
+    _NextRole->ResetStaticData();
+    long long total = 0;
+    for (const auto& [uid, count] : _MaterialItemMap)
+        if (const auto item = OwnedItem(uid)) total += static_cast<long long>(count) * item->SupportExp();
+    _NextRole->AddExp(static_cast<int>(std::min<long long>(total, 2'000'000'000LL)), AccountLevel().get());
+    SetText(LevelText_Next, std::to_string(_NextRole->Level));
+
+    const auto classRow = _NextRole->CharacterClassRefrenceStaticData();
+    const std::string group = classRow ? classRow->LevelGroup : std::string();
+    const auto base = CharacterLevelRefrenceStaticData::GetStaticData(group, _NextRole->Level - 1);
+    const auto top = CharacterLevelRefrenceStaticData::GetStaticData(group, _NextRole->Level);
+    const float shown = role_training::ExpFraction(_NextRole->Exp, base ? base->Exp : 0, top ? top->Exp : 0);
+    SetText(ExpText, role_training::PercentText(shown));
+    if (ExpBar) ExpBar->SetFillAmount(shown);
+
+    if (const auto account = Account()) _NextRole->ResetAttribute(*account);
+    SetText(AttackValue_Next, TextFormat::GeneralFloat(_NextRole->FightValue(nullptr, false)));
+    WriteAttributes(role);
+}
+
+void RoleTrainingUI_LevelUp::OneKeyMaterial() {
+    _MaterialItemMap.clear();
+    const auto role = _RoleData();
+    const auto accountLevel = AccountLevel();
+    if (!role || role->IsMaxLevel(accountLevel.get())) return;
+    const auto classRow = role->CharacterClassRefrenceStaticData();
+    const auto target = classRow ? CharacterLevelRefrenceStaticData::GetStaticData(
+                                       classRow->LevelGroup, role->MaxLevel(accountLevel.get()) - 1)
+                                 : nullptr;
+    if (!target) return;
+    _MaterialItemMap = role_training::FillToNeed(ExpItems(), static_cast<long long>(target->Exp) - role->Exp);
+    if (ItemGridListUIControl)
+        for (ItemIconControl* icon : ItemGridListUIControl->gameObject().GetComponentsInChildren<ItemIconControl>()) {
+            if (!icon->ItemData() || !_MaterialItemMap.contains(icon->ItemData()->UID())) continue;
+            icon->SetCutBackButtonShowHide(true);
+            ShowPickedCount(*icon);
+        }
+    ProcessAddExpItem();
+}
+
+void RoleTrainingUI_LevelUp::OK() {
+    if (_MaterialItemMap.empty()) return;
+    const auto role = _RoleData();
+    AccountManager* manager = GameControl::HeldAccountManager();
+    if (!role || !manager || !manager->RoleManager) return;
+    const int oldFightValue = TruncatedFightValue(*role);
+    const auto levelRow = role->CharacterLevelRefrenceStaticData();
+    const auto levelAttributes = levelRow ? levelRow->AttributeStaticData() : nullptr;
+    const auto kept = levelAttributes ? std::make_shared<AttributeStaticData>(*levelAttributes) : nullptr;
+    ConnectionUI::Show(AddExpFlag);
+    manager->RoleManager->AddExp(
+        role->StaticID, _MaterialItemMap,
+        [self = eng::Ref<RoleTrainingUI_LevelUp>(this), oldFightValue, kept](std::shared_ptr<RoleData> fed) {
+            if (RoleTrainingUI_LevelUp* tab = self.Get())
+                tab->OnAddExpReply(fed, oldFightValue, kept);
+            else
+                ConnectionUI::Hide(AddExpFlag);
+        });
+}
+
+void RoleTrainingUI_LevelUp::OnAddExpReply(const std::shared_ptr<RoleData>& fed, int oldFightValue,
+                                           const std::shared_ptr<AttributeStaticData>& oldLevelAttributes) {
+    ConnectionUI::Hide(AddExpFlag);
+    const std::string roleId = _RoleID;
+    Cancel();
+    const auto refreshScreen = [] {
+        RoleUIControl::GetPanel([](RoleUIControl* screen) {
+            if (!screen) return;
+            screen->RefreshRemind_Role();
+            screen->UpdateRoleInfo();
+        });
+    };
+    // A refused feeding changed nothing: no popup, toasts, effect or level report.
+    if (!fed) {
+        refreshScreen();
+        return;
+    }
+    const auto role = _RoleData();
+    const int newFightValue = role ? TruncatedFightValue(*role) : oldFightValue;
+    if (newFightValue != oldFightValue) {
+        FightValueUpMessageUI::Show(oldFightValue, newFightValue, 0.0f);
+        const auto newRow = fed->CharacterLevelRefrenceStaticData();
+        const auto newAttributes = newRow ? newRow->AttributeStaticData() : nullptr;
+        if (newAttributes) {
+            const auto gain = role_training::AttributeGain(
+                oldLevelAttributes ? *oldLevelAttributes : AttributeStaticData(), *newAttributes);
+            for (const auto& [key, value] : gain->GetAttributeMap(false, false, true))
+                FloatingUpMessage_Fast::Show(LocalizationText::Get(key) + "+" + value);
+        }
+    }
+    refreshScreen();
+    if (LobbyCharacterControl* viewer = role_screen::Viewer(); viewer && viewer->CharacterParent)
+        EffectControl::CreateEffectByPrefab(MiscSetting::Instance().FX_UI_Role_AddExp, eng::Vector3{},
+                                            eng::Quaternion::identity, viewer->CharacterParent.Get());
+    AccountManager* manager = GameControl::HeldAccountManager();
+    if (manager && manager->QuestManager) {
+        const long long id = std::strtoll(roleId.c_str(), nullptr, 10);
+        manager->QuestManager->ProcessQuestProgress(QuestManager::QuestType::RoleLevel, id, fed->Level);
+    }
+}
+
+void RoleTrainingUI_LevelUp::Cancel() {
+    if (RoleTrainingPanel* panel = gameObject().GetComponentInParent<RoleTrainingPanel>())
+        panel->OnToogle_Ability(true);
+}
+
+} // namespace Game
