@@ -28,7 +28,7 @@ public:
         T::OpenOrNull(where, [then = std::move(then), reopen = std::move(reopen)](T* panel) {
             if (panel) Push(*panel);
             if (then) then(panel);
-            if (panel && reopen) Record(ReopenWith<T>(reopen));
+            if (panel && reopen) Record(AsAction<T>(reopen));
         });
     }
 
@@ -52,19 +52,27 @@ public:
     static void Push(eng::Component& panel, bool hidePrevious = true);
     // Appends a reopen action whose finish runs exactly once, however often the action calls it.
     static void Record(LobbyToolBar::ReopenAction action);
-    // The reopen action of an opener: it finishes once the opener calls back, with the panel or with null.
+    // The reopen action of an opener: it finishes once the opener calls back, with the panel or with null, and only
+    // once however often the opener answers.
     template <class T> static LobbyToolBar::ReopenAction ReopenWith(Opener<T> open) {
+        return FinishingOnce(AsAction<T>(std::move(open)));
+    }
+
+private:
+    // The opener as a reopen action that finishes when the opener calls back (at once without an opener).
+    template <class T> static LobbyToolBar::ReopenAction AsAction(Opener<T> open) {
         return [open = std::move(open)](std::function<void()> finish) {
-            auto done = Once(std::move(finish));
             if (!open) {
-                done();
+                if (finish) finish();
                 return;
             }
-            open([done](T*) { done(); });
+            open([finish = std::move(finish)](T*) {
+                if (finish) finish();
+            });
         };
     }
-    // The callback, run at most once (later calls do nothing).
-    static std::function<void()> Once(std::function<void()> callback);
+    // The action with its finish run at most once.
+    static LobbyToolBar::ReopenAction FinishingOnce(LobbyToolBar::ReopenAction action);
 };
 
 } // namespace Game
