@@ -21,6 +21,7 @@
 #include "equipment/ShippedTables.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
+#include "items/ItemInfo_FullScreen.h"
 #include "items/ItemStaticData.h"
 #include "pets/PetFateData.h"
 #include "pets/PetFateManager.h"
@@ -292,6 +293,9 @@ TEST_F(EquipmentPanelTest, ConfirmSendsWithJustEnoughMoneyAndOnlyAsksWithOneLess
     EXPECT_EQ(panel->_NowSelectItem->EquipData->Exp, 50);
     EXPECT_EQ(panel->_NowMode, Mode::AddExp) << "the player can go on feeding the piece";
     EXPECT_TRUE(panel->_AddMaterialMap.empty());
+    // After the upgrade show the left panel shows the new record and the full-screen info opens on it.
+    ASSERT_TRUE(WaitFor([&] { return panel->LeftEquipInfo->Item() == panel->_NowSelectItem; }));
+    EXPECT_NE(Game::ItemInfo_FullScreen::Existing(), nullptr);
 }
 
 TEST_F(EquipmentPanelTest, PicksStopOnceThePreviewReachesTheCap) {
