@@ -3,50 +3,241 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
+#include "core/widgets/ItemGridListUIControl.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "equipment/EquipAddClassMaterialUI.h"
+#include "equipment/EquipScreenRules.h"
+#include "equipment/EquipmentInfo.h"
+#include "equipment/EquipmentItem.h"
+#include "runes/GemMosaicInfo.h"
 
 namespace Game {
 
+class GemAttrInfo;
 class GemAttrItem;
 class ItemData;
+class ItemIconControl;
 class ItemStaticData;
 class RoleData;
 
-// The equipment page of the role screen, as far as the role screen hosts it and its equipment info popup calls it
-// in gem mode: its name, the role and mode it is given, its callbacks and the selected slot. The slots, the item
-// grid and the modes land with the screen itself.
+// The equipment screen of one role, beside the lobby's role model: nine equipment slots (parts 1 to 8, then the
+// main weapon 20) and two fashion slots, a grid of items whose content follows the mode, a left info panel for the
+// worn or levelled piece and a right one for a grid piece, the buttons of the mode, the attribute detail box and
+// the role arrows. It equips and takes off pieces (one by one, auto-equip, remove-all) and levels a piece with
+// experience items; class-up and gem modes hook in through OnAddClass and OnAddGem. The role screen hosts it as
+// its equipment page. Main thread only.
 class EquipmentPanel final : public Panel<EquipmentPanel> {
 public:
     static constexpr const char* Name = "UI/TeamSet/EquipSetUIControl";
-    enum class eOperatorMode { Normal = 1 };
+    // The overlay flag of the level-up request.
+    static constexpr const char* AddExpFlag = "EquipManager.AddExp";
+    // Seconds before the fight-value popup after a level-up.
+    static constexpr float AddExpPopupDelay = 0.5f;
+    // `None` only keeps the current mode as an argument; the screen is never in it.
+    enum class eOperatorMode { None = 0, Normal = 1, Fashion = 2, AddExp = 3, AddClass = 4, Gem = 5 };
+    using ItemPtr = std::shared_ptr<ItemData>;
+    using ItemList = std::vector<ItemPtr>;
+    using MaterialMap = equip_screen::MaterialMap;
 
-    // Told when the player switches roles on the page.
-    std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
-    // Told when an item is put on (true) or taken off (false).
-    std::function<void(std::shared_ptr<ItemData>, bool)> onEquipChange;
-    // The selected slot; "" for none.
+    // ---- references the template fills ----
+    eng::Ref<Game::ItemGridListUIControl> ItemGridListUIControl;
+    // The grid's row of icons, given to the grid's list when the list has no cell template.
+    eng::Ref<eng::GameObject> RowTemplate;
+    eng::Ref<Game::EquipAddClassMaterialUI> EquipAddClassMaterialUI;
+    eng::Ref<Game::GemMosaicInfo> GemMosaicInfo;
+    // Parts 1 to 8, then 20.
+    std::vector<eng::Ref<EquipmentItem>> EquipingIcons;
+    // Fashion parts 9 and 10.
+    std::vector<eng::Ref<EquipmentItem>> FashionIcons;
+    eng::Ref<eng::GameObject> EquipingIconObjects;
+    eng::Ref<eng::GameObject> FashionIconObjects;
+    // Asset path of the info panels' template.
+    std::string EquipmentInfoPrefab = "UI/TeamSet/EquipInfo";
+    eng::Ref<eng::GameObject> EquipmentInfo_LeftAnchor;
+    eng::Ref<eng::GameObject> EquipmentInfo_RightAnchor;
+    eng::Ref<eng::ui::Text> CostMoneyText;
+    eng::Ref<eng::ui::Text> AddExpMoney;
+    eng::Ref<eng::ui::Text> AddClassMoney;
+    eng::Ref<eng::ui::Text> BagItemCount;
+    eng::Ref<eng::GameObject> BreakAllObject;
+    eng::Ref<eng::GameObject> AutoEquipObject;
+    eng::Ref<eng::GameObject> AutoRemoveObject;
+    eng::Ref<eng::GameObject> CancelAddObject;
+    eng::Ref<eng::GameObject> AddExpObject;
+    eng::Ref<eng::GameObject> EquipDataObject;
+    eng::Ref<eng::GameObject> AutoExpObject;
+    eng::Ref<eng::GameObject> AddClassObject;
+    eng::Ref<eng::GameObject> AddGemObject;
+    eng::Ref<eng::GameObject> EquipingShowHideButton;
+    eng::Ref<eng::GameObject> DetailInfo;
+    eng::Ref<eng::ui::Text> MainWeapon_ATK;
+    eng::Ref<eng::ui::Text> MainWeapon_DEF;
+    eng::Ref<eng::ui::Text> MainWeapon_HP;
+    eng::Ref<eng::ui::Text> SecondaryWeapon_ATK;
+    eng::Ref<eng::ui::Text> SecondaryWeapon_DEF;
+    eng::Ref<eng::ui::Text> SecondaryWeapon_HP;
+    eng::Ref<eng::GameObject> MainWeaponAttr;
+    eng::Ref<eng::ui::Text> MainWeaponText;
+    // One row and one label per part 1 to 8.
+    std::vector<eng::Ref<eng::GameObject>> SecondaryEquipAttr;
+    std::vector<eng::Ref<eng::ui::Text>> SecondaryEquipAttrText;
+    eng::Ref<eng::ui::RectTransform> LobbyCameraReferenceTransform;
+    // The controls bound to the screen's handlers.
+    eng::Ref<eng::ui::Button> LeftRoleButton;
+    eng::Ref<eng::ui::Button> RightRoleButton;
+    eng::Ref<eng::ui::Button> DetailButton;
+    eng::Ref<eng::ui::Button> AutoEquipButton;
+    eng::Ref<eng::ui::Button> AutoRemoveButton;
+    eng::Ref<eng::ui::Button> AutoSellButton;
+    eng::Ref<eng::ui::Button> OneKeyMaterialButton;
+    eng::Ref<eng::ui::Button> OneKeyAddExpButton;
+    eng::Ref<eng::ui::Button> UpgradeOKButton;
+    eng::Ref<eng::ui::Button> CancelButton;
+
+    // The last width of the reference rectangle seen, and the width the camera offset was laid out for.
+    float LobbyCameraReferenceWidth = 0;
+    float LobbyCameraReferenceWidth1920x1080 = 511.6889f;
+
+    // ---- state ----
+    eOperatorMode _NowMode = eOperatorMode::Normal;
+    // In Normal the item last tapped; in the other modes the item being upgraded.
+    ItemPtr _NowSelectItem;
+    // The slot part the player picked; "" for none.
     std::string NowSelectPart;
     std::string _RoleID;
-    eOperatorMode _OperatorMode = eOperatorMode::Normal;
-    int SetActionCount = 0;
+    bool _Inited = false;
+    std::vector<std::shared_ptr<RoleData>> _SortRoleDatat;
+    bool _IsViewed = false;
+    std::shared_ptr<GemAttrInfo> _NowSelectGemHoleAttrInfo;
+    ItemList _ShowItemList;
+    MaterialMap _AddMaterialMap;
+    bool _IsShowOtherEquiping = false;
+    // Told after a role switch on the screen.
+    std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
+    // Told after an item is put on (true) or taken off (false).
+    std::function<void(std::shared_ptr<ItemData>, bool)> onEquipChange;
+    eng::Ref<EquipmentInfo> LeftEquipInfo;
+    eng::Ref<EquipmentInfo> RightEquipInfo;
 
-    // Shows the role of that static id in the mode.
-    void SetData(const std::string& inRoleID, eOperatorMode inMode) {
-        _RoleID = inRoleID;
-        _OperatorMode = inMode;
-    }
-    // Sets up the page's buttons.
-    void SetAction() { ++SetActionCount; }
+    bool WantsUpdate() const override { return true; }
+    void OnAwake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
 
+    // The account's record of the shown role, or null.
+    std::shared_ptr<RoleData> NowRoleData() const;
+
+    // ---- showing ----
+    // Shows the role; a mode other than None becomes the screen's mode.
+    void SetData(const std::string& inRoleGenre, eOperatorMode inMode);
+    // Wires both info panels' upgrade, equip and sell buttons to the screen.
+    void SetAction();
+    void SetRole(const std::string& inRoleID);
+    void RefreshLayout();
+    void RefreshButtons();
+    void RefreshItems();
+    void DisplayItem(eng::GameObject& iconObject, int index);
+    void OnShowEquipInfo(ItemIconControl* icon);
+    void OnEquipInfoCloss();
+    void SetDetail();
+    void OnShowDetail();
+    // Steps to the previous or next owned role of the role screen's order.
+    void OnChangeRole(bool isRight);
+    void OnChangeRole(const std::string& inRoleID);
+    // The arrow's step over a role order: one on with wrap, the first or last role when the shown one is not
+    // listed; a role the account does not own is not shown.
+    void StepRole(std::vector<std::shared_ptr<RoleData>> inOrder, bool isRight);
+    void Cancel();
+    void OnAutoSell();
+    void OnSell();
+    void SetShowOtherEquiping(bool isShow);
+    void UpdateRoleFightValue();
+    // Hides the selection mark of every icon of the grid.
+    void ClearGridMarks();
+    void OnOK() {}
+    void OnAddBagSize() {}
+    void OnSkinTab() {}
+
+    // ---- equip and take off ----
+    void OnEquipChange(const ItemPtr& inItemData, bool isEquiping);
+    void OnClickEmptyEquipGrid(const std::string& inType);
+    void OnAutoEquip();
+    void OnAutoRemove();
+    // Takes every piece off the role without the overlay; the callback gets true once every reply is in.
+    void RemoveAllEquip(const std::string& theRoleID, std::function<void(bool)> inCallBack);
+    eng::Routine ProcessRemoveAllEquip(std::string theRoleID, std::function<void(bool)> inCallback);
+    eng::Routine ProcessChangeAllEquip(std::string theRoleID, equip_screen::PartMap bestEquipMap,
+                                       std::function<void(std::shared_ptr<ItemData>, bool)> inOnEquipChange);
+
+    // ---- level-up mode ----
+    void OnAddExp(const ItemPtr& inItemData);
+    void OnMaterialClick(ItemIconControl* icon);
+    void OnMaterialCutBack(ItemIconControl* icon);
+    void OnInfoPanelDelMaterial(ItemIconControl* icon);
+    void OneKeyMaterial();
+    void AddMaterial(const EquipData& theEquipData);
+    // Shows and returns the money the picked units cost.
+    long long GetAddExpCostMoney();
+    void OnUpgradeOK();
+    // What the level-up reply does; `upgraded` is null when the request failed.
+    void OnAddExpReply(const ItemPtr& upgraded, int oldFightValue);
+    // The one-key level-up of every worn piece; lands with its own flow.
+    void OneKeyAddExp() {}
+
+    // ---- class-up and gem modes (their flows land later) ----
+    void OnAddClass(const ItemPtr& /*inItemData*/) {}
+    void OnAddGem(const ItemPtr& /*inItemData*/) {}
+    void OnMatirialClassClick(ItemIconControl* /*icon*/) {}
+    void OnMaterialClassCutBack(ItemIconControl* /*icon*/) {}
     // The popup took the gem of this item row out of the selected piece.
     void OnInfoRemoveGem(const std::shared_ptr<ItemStaticData>& /*inGemItem*/) {}
     // A gem hole row of the popup was tapped.
     void OnInfoGemSelect(GemAttrItem& /*inGemAttrItem*/) {}
+
+private:
+    void InitOnce();
+    ItemList RoleItems() const;
+    ItemList BaseItems() const;
+    int SpecialWeapon() const;
+    int TruncatedFightValue() const;
+    void ShowFightValueChange(int oldValue, float delay);
+    void HideInfoPanels();
+    // The count label of an experience item: units "/" owned, or "0/" owned when not picked.
+    void ShowPickedCount(ItemIconControl& icon) const;
+    std::vector<ItemIconControl*> GridIcons() const;
+    bool IsLevelCapped() const;
+    void AfterAutoRemove(int oldFightValue);
+
+    bool gridHooked_ = false;
+    bool actionsSet_ = false;
 };
-ENG_RECORD(EquipmentPanel)
+ENG_RECORD(EquipmentPanel, ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(EquipAddClassMaterialUI),
+           ENG_FIELD(GemMosaicInfo), ENG_FIELD(EquipingIcons), ENG_FIELD(FashionIcons), ENG_FIELD(EquipingIconObjects),
+           ENG_FIELD(FashionIconObjects), ENG_FIELD(EquipmentInfoPrefab), ENG_FIELD(EquipmentInfo_LeftAnchor),
+           ENG_FIELD(EquipmentInfo_RightAnchor), ENG_FIELD(CostMoneyText), ENG_FIELD(AddExpMoney),
+           ENG_FIELD(AddClassMoney), ENG_FIELD(BagItemCount), ENG_FIELD(BreakAllObject), ENG_FIELD(AutoEquipObject),
+           ENG_FIELD(AutoRemoveObject), ENG_FIELD(CancelAddObject), ENG_FIELD(AddExpObject), ENG_FIELD(EquipDataObject),
+           ENG_FIELD(AutoExpObject), ENG_FIELD(AddClassObject), ENG_FIELD(AddGemObject),
+           ENG_FIELD(EquipingShowHideButton), ENG_FIELD(DetailInfo), ENG_FIELD(MainWeapon_ATK),
+           ENG_FIELD(MainWeapon_DEF), ENG_FIELD(MainWeapon_HP), ENG_FIELD(SecondaryWeapon_ATK),
+           ENG_FIELD(SecondaryWeapon_DEF), ENG_FIELD(SecondaryWeapon_HP), ENG_FIELD(MainWeaponAttr),
+           ENG_FIELD(MainWeaponText), ENG_FIELD(SecondaryEquipAttr), ENG_FIELD(SecondaryEquipAttrText),
+           ENG_FIELD(LobbyCameraReferenceTransform), ENG_FIELD(LeftRoleButton), ENG_FIELD(RightRoleButton),
+           ENG_FIELD(DetailButton), ENG_FIELD(AutoEquipButton), ENG_FIELD(AutoRemoveButton), ENG_FIELD(AutoSellButton),
+           ENG_FIELD(OneKeyMaterialButton), ENG_FIELD(OneKeyAddExpButton), ENG_FIELD(UpgradeOKButton),
+           ENG_FIELD(CancelButton))
 ENG_REGISTER_COMPONENT(EquipmentPanel)
 
 } // namespace Game
