@@ -51,7 +51,8 @@ public:
         EquipAddExpItemCount = 89,
         GemUpgradeTimes = 101,
         ItemExchange = 102,
-        RoleLevel = 103
+        RoleLevel = 103,
+        RoleStar = 104
     };
     struct ProgressReport {
         int type = 0;

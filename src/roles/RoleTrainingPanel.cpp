@@ -19,8 +19,11 @@
 #include "items/ItemManager.h"
 #include "items/ItemSourcePanel.h"
 #include "items/ItemStaticData.h"
+#include "presentation/EffectControl.h"
 #include "roles/RoleManager.h"
+#include "roles/RoleScreenParts.h"
 #include "roles/RoleTrainingRules.h"
+#include "roles/RoleUIControl.h"
 
 namespace Game {
 
@@ -176,6 +179,20 @@ void RoleTrainingPanel::OnBreakResult(const std::vector<std::shared_ptr<ItemData
                                    0.2f);
     FloatingUpMessage::ShowMessage(LocalizationText::GetFormat("UI_MsgBox_CostItem", fragmentName, need), true, 0.0f);
     RefreshUI();
+}
+
+void RoleTrainingPanel::RefreshRoleScreen() {
+    RoleUIControl::GetPanel([](RoleUIControl* screen) {
+        if (!screen) return;
+        screen->RefreshRemind_Role();
+        screen->UpdateRoleInfo();
+    });
+}
+
+void RoleTrainingPanel::PlayRoleEffect(const std::string& prefab) {
+    if (LobbyCharacterControl* viewer = role_screen::Viewer(); viewer && viewer->CharacterParent)
+        EffectControl::CreateEffectByPrefab(prefab, eng::Vector3{}, eng::Quaternion::identity,
+                                            viewer->CharacterParent.Get());
 }
 
 } // namespace Game

@@ -79,6 +79,12 @@ public:
 
     void OnEnable() override { OnToogle_Ability(true); }
 
+    // What the tabs do after a role-changing reply: the role screen's role red dot and role information, fetched
+    // without showing it; the effect at the origin under the lobby role viewer's model parent (none outside the
+    // lobby).
+    static void RefreshRoleScreen();
+    static void PlayRoleEffect(const std::string& prefab);
+
 protected:
     void OnAwake() override;
 };

@@ -8,7 +8,9 @@
 #include "character/CharacterClassRefrenceStaticData.h"
 #include "character/CharacterLevelRefrenceStaticData.h"
 #include "character/RoleData.h"
+#include "content/LocalizationText.h"
 #include "items/ItemData.h"
+#include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 
@@ -87,6 +89,65 @@ std::shared_ptr<AttributeStaticData> AttributeGain(const AttributeStaticData& be
                                                     : nlohmann::ordered_json(-value.get<long long>());
     auto out = JsonSerializer::Deserialize<AttributeStaticData>(gain);
     return out ? out : std::make_shared<AttributeStaticData>();
+}
+
+std::vector<std::string> GainToasts(const AttributeStaticData* before, const AttributeStaticData& after) {
+    const auto gain = AttributeGain(before ? *before : AttributeStaticData(), after);
+    std::vector<std::string> toasts;
+    for (const auto& [key, value] : gain->GetAttributeMap(false, false, true))
+        toasts.push_back(LocalizationText::Get(key) + "+" + value);
+    return toasts;
+}
+
+int TruncatedFightValue(RoleData& role) {
+    const float value = role.FightValue(nullptr, false);
+    return std::isfinite(value) ? static_cast<int>(std::clamp(value, -2.0e9f, 2.0e9f)) : 0;
+}
+
+std::string FragmentStock::CountText() const {
+    return std::to_string(own + universal) + "/" + std::to_string(need);
+}
+
+float FragmentStock::OwnFill() const {
+    return need > 0 ? static_cast<float>(own) / static_cast<float>(need) : 0.0f;
+}
+
+float FragmentStock::UniversalFill() const {
+    return need > 0 && universalOwned ? static_cast<float>(own + universal) / static_cast<float>(need) : 0.0f;
+}
+
+FragmentStock ReadFragments(const CharacterClassRefrenceStaticData& row, const ItemManager* items) {
+    FragmentStock stock;
+    const std::string& ids = row.FragmentID;
+    const auto dash = ids.find('-');
+    stock.ownId = ids.substr(0, dash);
+    if (dash != std::string::npos) stock.universalId = ids.substr(dash + 1, ids.find('-', dash + 1) - dash - 1);
+    stock.need = std::max(row.FragmentCount, 0);
+    if (!items) return stock;
+    const auto countOf = [items](const std::string& id, bool* owned) {
+        const auto item = id.empty() ? nullptr : items->GetItemByID(id);
+        const int count = item ? std::max(item->Count, 0) : 0;
+        // An emptied stack does not count as owned.
+        if (owned) *owned = count > 0;
+        return count;
+    };
+    stock.own = countOf(stock.ownId, nullptr);
+    stock.universal = countOf(stock.universalId, &stock.universalOwned);
+    return stock;
+}
+
+ClassUpSplit SplitClassUp(int own, int universal, int need) {
+    ClassUpSplit split;
+    const long long available = own >= need ? own : static_cast<long long>(own) + universal;
+    split.enough = available >= need;
+    split.ownCost = std::min(own, need);
+    split.universalCost = own < need ? need - own : 0;
+    return split;
+}
+
+int PassiveColorEntry(int rowClass, int roleClass) {
+    if (rowClass > roleClass + 1) return 0;
+    return rowClass == roleClass + 1 ? 1 : 2;
 }
 
 } // namespace Game::role_training

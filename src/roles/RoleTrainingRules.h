@@ -8,7 +8,9 @@
 namespace Game {
 
 class AttributeStaticData;
+class CharacterClassRefrenceStaticData;
 class ItemData;
+class ItemManager;
 class ItemStaticData;
 class LevelEventStaticData;
 class RoleData;
@@ -42,6 +44,45 @@ BreakPlan PlanBreak(const ItemStaticData& fragment, bool multiple, int multipleT
 
 // The field-wise gain `after` − `before` of two attribute rows (numbers subtracted, other fields from `after`).
 std::shared_ptr<AttributeStaticData> AttributeGain(const AttributeStaticData& before, const AttributeStaticData& after);
+// The toasts of a gain: per entry of its display map (short names off, colours off, base rates on), the localized
+// key, "+" and the value, in the map's order. A missing `before` counts as an empty row.
+std::vector<std::string> GainToasts(const AttributeStaticData* before, const AttributeStaticData& after);
+
+// The role's fight value cut to an integer; 0 for a value that is not finite.
+int TruncatedFightValue(RoleData& role);
+
+// A class row's fragments against the account's stock. The row's FragmentID lists the role's own fragment item
+// and, after a '-', an optional universal item that may stand in for missing own fragments.
+struct FragmentStock {
+    std::string ownId;
+    std::string universalId;
+    int own = 0;
+    int universal = 0;
+    int need = 0;
+    bool universalOwned = false;
+
+    // "own + universal/need".
+    std::string CountText() const;
+    // own / need; 0 when nothing is needed.
+    float OwnFill() const;
+    // The combined stock (own + universal) / need, only while the universal item is owned; 0 when nothing is
+    // needed.
+    float UniversalFill() const;
+};
+// The stock of the row's items in the inventory (counts 0 for items not owned or without an inventory).
+FragmentStock ReadFragments(const CharacterClassRefrenceStaticData& row, const ItemManager* items);
+
+// How a class step is paid: own fragments first, the universal item only for what the own ones lack.
+struct ClassUpSplit {
+    bool enough = false;
+    int ownCost = 0;
+    int universalCost = 0;
+};
+ClassUpSplit SplitClassUp(int own, int universal, int need);
+
+// Which colour of the class-up tab's list a passive row of class `rowClass` takes for a role at `roleClass`:
+// 0 beyond the next step, 1 the next step, 2 a step already reached.
+int PassiveColorEntry(int rowClass, int roleClass);
 
 } // namespace role_training
 } // namespace Game

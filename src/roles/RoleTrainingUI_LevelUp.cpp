@@ -29,13 +29,10 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
-#include "presentation/EffectControl.h"
 #include "quests/QuestManager.h"
 #include "roles/RoleManager.h"
-#include "roles/RoleScreenParts.h"
 #include "roles/RoleTrainingPanel.h"
 #include "roles/RoleTrainingRules.h"
-#include "roles/RoleUIControl.h"
 
 namespace Game {
 
@@ -67,11 +64,6 @@ std::vector<std::shared_ptr<ItemData>> ExpItems() {
         for (const auto& item : account->Items)
             if (item && item->ItemStaticData() && item->ItemStaticData()->IsRoleExpItem()) out.push_back(item);
     return out;
-}
-
-int TruncatedFightValue(RoleData& role) {
-    const float value = role.FightValue(nullptr, false);
-    return std::isfinite(value) ? static_cast<int>(std::clamp(value, -2.0e9f, 2.0e9f)) : 0;
 }
 
 } // namespace
@@ -247,7 +239,7 @@ void RoleTrainingUI_LevelUp::OK() {
     const auto role = _RoleData();
     AccountManager* manager = GameControl::HeldAccountManager();
     if (!role || !manager || !manager->RoleManager) return;
-    const int oldFightValue = TruncatedFightValue(*role);
+    const int oldFightValue = role_training::TruncatedFightValue(*role);
     const auto levelRow = role->CharacterLevelRefrenceStaticData();
     const auto levelAttributes = levelRow ? levelRow->AttributeStaticData() : nullptr;
     const auto kept = levelAttributes ? std::make_shared<AttributeStaticData>(*levelAttributes) : nullptr;
@@ -267,35 +259,23 @@ void RoleTrainingUI_LevelUp::OnAddExpReply(const std::shared_ptr<RoleData>& fed,
     ConnectionUI::Hide(AddExpFlag);
     const std::string roleId = _RoleID;
     Cancel();
-    const auto refreshScreen = [] {
-        RoleUIControl::GetPanel([](RoleUIControl* screen) {
-            if (!screen) return;
-            screen->RefreshRemind_Role();
-            screen->UpdateRoleInfo();
-        });
-    };
     // A refused feeding changed nothing: no popup, toasts, effect or level report.
     if (!fed) {
-        refreshScreen();
+        RoleTrainingPanel::RefreshRoleScreen();
         return;
     }
     const auto role = _RoleData();
-    const int newFightValue = role ? TruncatedFightValue(*role) : oldFightValue;
+    const int newFightValue = role ? role_training::TruncatedFightValue(*role) : oldFightValue;
     if (newFightValue != oldFightValue) {
         FightValueUpMessageUI::Show(oldFightValue, newFightValue, 0.0f);
         const auto newRow = fed->CharacterLevelRefrenceStaticData();
         const auto newAttributes = newRow ? newRow->AttributeStaticData() : nullptr;
-        if (newAttributes) {
-            const auto gain = role_training::AttributeGain(
-                oldLevelAttributes ? *oldLevelAttributes : AttributeStaticData(), *newAttributes);
-            for (const auto& [key, value] : gain->GetAttributeMap(false, false, true))
-                FloatingUpMessage_Fast::Show(LocalizationText::Get(key) + "+" + value);
-        }
+        if (newAttributes)
+            for (const auto& toast : role_training::GainToasts(oldLevelAttributes.get(), *newAttributes))
+                FloatingUpMessage_Fast::Show(toast);
     }
-    refreshScreen();
-    if (LobbyCharacterControl* viewer = role_screen::Viewer(); viewer && viewer->CharacterParent)
-        EffectControl::CreateEffectByPrefab(MiscSetting::Instance().FX_UI_Role_AddExp, eng::Vector3{},
-                                            eng::Quaternion::identity, viewer->CharacterParent.Get());
+    RoleTrainingPanel::RefreshRoleScreen();
+    RoleTrainingPanel::PlayRoleEffect(MiscSetting::Instance().FX_UI_Role_AddExp);
     AccountManager* manager = GameControl::HeldAccountManager();
     if (manager && manager->QuestManager) {
         const long long id = std::strtoll(roleId.c_str(), nullptr, 10);

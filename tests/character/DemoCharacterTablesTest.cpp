@@ -43,8 +43,8 @@ protected:
 };
 
 TEST_F(DemoCharacterTables, PlayersMonstersAndABossNameRowsOfTheOtherTables) {
-    // 1001 to 1003 and the collect-style 1004.
-    EXPECT_EQ(CharacterStaticData::GetAllPlayer().size(), 4u);
+    // 1001 to 1003, the collect-style 1004 and 1006 behind a feature switch.
+    EXPECT_EQ(CharacterStaticData::GetAllPlayer().size(), 5u);
     EXPECT_FALSE(CharacterStaticData::GetIDList(CharacterStaticData::CharacterType::Monster).empty());
     EXPECT_FALSE(CharacterStaticData::GetIDList(CharacterStaticData::CharacterType::Boss).empty());
     for (const auto& id : CharacterStaticData::StartList()) {

@@ -162,10 +162,10 @@ TEST_F(RolePreview, ShowsTheTopClassAtTheTopRoleLevel) {
     EXPECT_EQ(crit.back(), '%');
     EXPECT_FALSE(ui.AttackValueText->text.empty());
 
-    // Three class rows with passives, all reached by the top class; the template's other rows stay hidden.
+    // Six class rows, all reached by the top class; the row of class 4 has no passive and stays hidden.
     ASSERT_EQ(ui.PassiveInfoList.size(), 6u);
     for (std::size_t i = 0; i < ui.PassiveInfoList.size(); ++i)
-        EXPECT_EQ(ui.PassiveInfoList[i]->gameObject().activeSelf(), i < 3) << i;
+        EXPECT_EQ(ui.PassiveInfoList[i]->gameObject().activeSelf(), i != 4) << i;
     EXPECT_EQ(ui.PassiveInfoList[0]->AttrName->text, "Ember");
     EXPECT_EQ(ui.PassiveInfoList[0]->AttrValue_1->text, "<color=#FFD44E>Attacks burn</color>");
 

@@ -4,20 +4,28 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "character/CharacterFateStaticData.h"
+#include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
 #include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
 #include "core/GameControl.h"
+#include "core/MiscSetting.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/FloatingUpMessage_Fast.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
+#include "core/widgets/CustomColor.h"
 #include "core/widgets/ItemGridListUIControl.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
@@ -28,8 +36,12 @@
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "quests/QuestManager.h"
+#include "roles/RoleFateItem.h"
 #include "roles/RoleTrainingPanel.h"
 #include "roles/RoleTrainingRules.h"
+#include "roles/RoleTrainingUI_Ability.h"
+#include "roles/RoleTrainingUI_ClassUp.h"
+#include "roles/RoleTrainingUI_Fate.h"
 #include "roles/RoleTrainingUI_LevelUp.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/FakeConfirm.h"
@@ -44,6 +56,7 @@ using Game::RoleTrainingUI_LevelUp;
 using Mode = RoleTrainingPanel::NowMode;
 
 constexpr int kRoleLevel = static_cast<int>(Game::QuestManager::QuestType::RoleLevel);
+constexpr int kRoleStar = static_cast<int>(Game::QuestManager::QuestType::RoleStar);
 
 TEST(RoleTrainingRules, ExpFractionDividesTheSpanAndNeverMeetsAZeroOrBrokenOne) {
     const double inf = std::numeric_limits<double>::infinity();
@@ -102,6 +115,26 @@ TEST_F(RoleTrainingFill, TakesTheLargestFirstAndPassesTheNeed) {
     }
 }
 
+TEST(RoleTrainingRules, AClassStepTakesOwnFragmentsFirstAndUniversalOnesForTheRest) {
+    const struct {
+        int own, universal, need;
+        bool enough;
+        int ownCost, universalCost;
+    } cases[] = {
+        {5, 0, 5, true, 5, 0},  {8, 3, 5, true, 5, 0}, // own fragments beyond the need are kept
+        {3, 2, 5, true, 3, 2},  {3, 9, 5, true, 3, 2}, // the universal item pays only what is missing
+        {3, 1, 5, false, 3, 2}, {0, 0, 0, true, 0, 0}, // short even with it; a step that needs none
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.own << "+" << c.universal << "/" << c.need);
+        const auto split = rules::SplitClassUp(c.own, c.universal, c.need);
+        EXPECT_EQ(split.enough, c.enough);
+        if (!c.enough) continue;
+        EXPECT_EQ(split.ownCost, c.ownCost);
+        EXPECT_EQ(split.universalCost, c.universalCost);
+    }
+}
+
 TEST(RoleTrainingRules, APickStopsAtTheOwnedCount) {
     const struct { int picked, owned, next; } cases[] = {{0, 3, 1}, {1, 3, 2}, {3, 3, 3}, {2, 2, 2}};
     for (const auto& c : cases)
@@ -120,7 +153,13 @@ protected:
         Game::GameControl::Instance();
         Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(),
                                                "KEY@VALUE\nUI_Skill_ItemNotEnough@Need {0}\n"
-                                               "UI_MsgBox_CostItem@Spent {0} x{1}\n",
+                                               "UI_MsgBox_CostItem@Spent {0} x{1}\n"
+                                               "UI_Skill_ErrMsg_MaterialError@Short\n"
+                                               "UI_MsgBox_MoneyNotEnoughConfirmBuy@Buy money?\n"
+                                               "UI_Role_Star_AddClass_UseHeroChip@Use {0}\n"
+                                               "UI_RoleUI_UpgradeInfo@New: {0}\n"
+                                               "UI_Passive_Title_1002_1@High Tide\n"
+                                               "UI_Passive_1002_1@Water rises\n",
                                                true);
         small = Give("301", 2);
         large = Give("302", 3);
@@ -160,6 +199,32 @@ protected:
         std::vector<std::tuple<int, long long, long long>> out;
         for (const auto& report : manager->QuestManager->ProgressLog)
             if (report.type == kRoleLevel) out.emplace_back(report.type, report.value, report.value2);
+        return out;
+    }
+    // Sets the client's own stack of an item to `count` (a stack the server does not hold).
+    void Hold(const std::string& itemId, int count) {
+        auto item = std::make_shared<Game::ItemData>(Game::ItemStaticData::GetStaticData(itemId), 0, 0);
+        item->_id = itemId + "-local";
+        item->Count = count;
+        manager->ItemManager->UpdateClientItem(item);
+    }
+    // A role record of the account (made for the test when the server gave none).
+    std::shared_ptr<Game::RoleData> Own(const std::string& roleId, int cls, int level = 1) {
+        auto& role = manager->AccountData->RoleMap[roleId];
+        if (!role) {
+            role = std::make_shared<Game::RoleData>(Game::CharacterStaticData::GetStaticData(roleId));
+            role->_id = "r-" + roleId;
+        }
+        role->Class = cls;
+        role->Level = level;
+        role->ResetStaticData();
+        return role;
+    }
+    Game::MessageBoxControl* Box() const { return engine->FindObjectOfType<Game::MessageBoxControl>(); }
+    std::vector<std::tuple<int, long long, long long>> StarReports() const {
+        std::vector<std::tuple<int, long long, long long>> out;
+        for (const auto& report : manager->QuestManager->ProgressLog)
+            if (report.type == kRoleStar) out.emplace_back(report.type, report.value, report.value2);
         return out;
     }
     static std::vector<std::string> Toasts() {
@@ -310,6 +375,250 @@ TEST_F(RoleTraining, TheStoreOpensOnceTheFirstSceneHasAStar) {
         EXPECT_EQ(Game::LobbyToolBar::OnCheckStoreOpen(), c.open);
         Step(2);
         EXPECT_EQ(boxes(), before + (c.open ? 0 : 1)) << "the lock box shows only while the store is shut";
+    }
+}
+
+// Each confirm on 1002 (class 0: 5 fragments of 6102, or of the universal 6201 for the missing ones, and 500 money)
+// with client-side stacks: what box it asks, and what it sends. The server holds none of these stacks, so every
+// request sent is refused and the tab falls back to the ability tab.
+TEST_F(RoleTraining, TheClassUpConfirmChecksFragmentsThenMoneyThenAsksForUniversalOnes) {
+    gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
+    const struct {
+        const char* name;
+        int own, universal, money;
+        const char* box;                        // nullptr: no box
+        int sentCount = -1, sentUniversal = -1; // -1: nothing sent
+    } cases[] = {
+        {"own fragments cover the need, money exactly the cost", 5, 0, 500, nullptr, 5, 0},
+        {"own fragments beyond the need are kept", 7, 2, 5000, nullptr, 5, 0},
+        {"the universal box names what the own ones lack", 3, 4, 5000, "Use 2"},
+        {"short even with the universal ones", 3, 1, 5000, "Short"},
+        {"short of money: the buy box", 5, 0, 499, "Buy money?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hold("6102", c.own);
+        Hold("6201", c.universal);
+        manager->AccountData->Info->Money = c.money;
+        ForgetSent();
+        panel->OnClassUp();
+        panel->RoleTrainingUI_ClassUp->OK();
+        Step(2);
+        Game::MessageBoxControl* box = Box();
+        EXPECT_EQ(box ? box->ContentText->text : std::string("no box"), c.box ? c.box : "no box");
+        if (box) {
+            box->OnNOButtonClick();
+            Step(2);
+        }
+        if (c.sentCount < 0) {
+            Step(5);
+            EXPECT_TRUE(SentTo("RoleHandler.AddClass").empty());
+            continue;
+        }
+        ASSERT_TRUE(WaitFor([&] { return panel->_NowMode == Mode::Ability && !Game::ConnectionUI::IsShow(); }));
+        const auto sent = SentTo("RoleHandler.AddClass");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["Count"], c.sentCount);
+        EXPECT_EQ(sent[0]["UniversalCost"], c.sentUniversal);
+    }
+    EXPECT_TRUE(StarReports().empty()) << "no request went through";
+}
+
+// 3 own and 4 universal fragments held on the server: the universal box is answered yes, the step is paid 3 + 2.
+TEST_F(RoleTraining, AClassUpTellsTheGainThePassiveAndTheNewClass) {
+    account.swap(Game::GameControl::Existing()->AccountManager);
+    const std::string own = Give("6102", 3);
+    const std::string universal = Give("6201", 4);
+    account.swap(Game::GameControl::Existing()->AccountManager);
+    manager = Game::GameControl::Existing()->AccountManager.get();
+    ASSERT_FALSE(own.empty());
+    ASSERT_FALSE(universal.empty());
+    gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::Yes);
+    const int money = manager->AccountData->Info->Money;
+    Game::FloatingUpMessage_Fast::StackMessageList.clear();
+    panel->OnClassUp();
+    panel->RoleTrainingUI_ClassUp->OK();
+    ASSERT_TRUE(WaitFor([&] { return !StarReports().empty(); }));
+    EXPECT_EQ(StarReports(), (std::vector<std::tuple<int, long long, long long>>{{kRoleStar, 1002, 1}}));
+    EXPECT_EQ(manager->AccountData->RoleMap["1002"]->Class, 1);
+    EXPECT_EQ(manager->AccountData->Info->Money, money - 500);
+    EXPECT_EQ(manager->ItemManager->GetItemByUID(own), nullptr) << "every own fragment was spent";
+    ASSERT_NE(manager->ItemManager->GetItemByUID(universal), nullptr);
+    EXPECT_EQ(manager->ItemManager->GetItemByUID(universal)->Count, 2);
+    // The class step's attribute row (hit points, attack, defence) in display order, then the new passive.
+    EXPECT_EQ(Game::FloatingUpMessage_Fast::StackMessageList,
+              (std::vector<std::string>{"UI_Attribute_MAX_HP+50", "UI_Attribute_ATTACK+5", "UI_Attribute_DEFENSE+2",
+                                        "New: High Tide Water rises"}));
+    EXPECT_FALSE(Game::ConnectionUI::IsShow());
+    EXPECT_EQ(panel->_NowMode, Mode::Ability);
+    EXPECT_TRUE(WaitFor([] { return eng::Engine::Current().FindObjectOfType<Game::FightValueUpMessageUI>(); }));
+}
+
+TEST_F(RoleTraining, ARefusedClassUpShowsAndReportsNothing) {
+    Hold("6102", 5); // held by the client only: the server refuses the step
+    Game::FloatingUpMessage_Fast::StackMessageList.clear();
+    panel->OnClassUp();
+    panel->RoleTrainingUI_ClassUp->OK();
+    ASSERT_TRUE(WaitFor([&] { return !SentTo("RoleHandler.AddClass").empty() && !Game::ConnectionUI::IsShow(); }));
+    Step(5);
+    EXPECT_EQ(panel->_NowMode, Mode::Ability);
+    EXPECT_TRUE(StarReports().empty());
+    EXPECT_TRUE(Game::FloatingUpMessage_Fast::StackMessageList.empty());
+    EXPECT_EQ(engine->FindObjectOfType<Game::FightValueUpMessageUI>(), nullptr);
+    EXPECT_EQ(manager->AccountData->RoleMap["1002"]->Class, 0);
+    EXPECT_EQ(manager->ItemManager->GetItemByID("6102")->Count, 5);
+}
+
+// 1001 at class 2 of its six steps (step 4 has no passive): steps 0 to 2 reached, step 3 next and highlighted,
+// step 5 beyond.
+TEST_F(RoleTraining, TheClassUpPreviewShowsTheNextStepAndColoursThePassives) {
+    Own("1001", 2);
+    Hold("6101", 12);
+    manager->AccountData->Info->Money = 5999;
+    panel->SetData("1001");
+    panel->OnClassUp();
+    auto& shown = *panel->RoleTrainingUI_ClassUp;
+    EXPECT_EQ(shown.FragmentCount->text, "12/20");
+    EXPECT_FLOAT_EQ(shown.FragmentBar->fillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(shown.UniversalFragmentBar->fillAmount(), 0.0f) << "no universal item is listed";
+    EXPECT_EQ(shown.CostMoneyText->text, "3000");
+    EXPECT_EQ(shown.CostMoneyText->color, eng::Color::white);
+    EXPECT_TRUE(shown.Percent_Now->text.empty());
+    EXPECT_NE(shown.AttackValue_Now->text, shown.AttackValue_Next->text) << "the next class adds its passive rows";
+    const auto* colors = shown.gameObject().GetComponent<Game::CustomColor>();
+    ASSERT_NE(colors, nullptr);
+    const int entries[] = {2, 2, 2, 1, -1, 0}; // -1: hidden
+    ASSERT_EQ(shown.PassiveInfoList.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = *shown.PassiveInfoList[i];
+        EXPECT_EQ(row.gameObject().activeSelf(), entries[i] >= 0);
+        if (entries[i] >= 0) {
+            EXPECT_EQ(row.AttrValue_1->color, colors->At(entries[i]));
+        }
+    }
+    EXPECT_TRUE(shown.FlashObject->activeSelf());
+    EXPECT_EQ(shown.FlashObject->parent(), &shown.PassiveInfoList[3]->gameObject());
+    EXPECT_EQ(shown.FlashObject->SiblingIndex(), 0) << "drawn behind the row";
+
+    // Money below the cost reads red; at the top class the tab keeps what it showed.
+    manager->AccountData->Info->Money = 2999;
+    panel->RefreshUI();
+    EXPECT_EQ(shown.CostMoneyText->color, eng::Color::red);
+    Own("1001", 5);
+    panel->RefreshUI();
+    EXPECT_EQ(shown.FragmentCount->text, "12/20");
+}
+
+// The ability tab's marks for 1002 (5 of 6102 needed, or of the universal 6201; class 1 is its top) with the
+// account at level 1 (role level cap 2). Stacks build up from one case to the next.
+TEST_F(RoleTraining, TheAbilityMarksFollowFragmentsClassAndLevelCap) {
+    AccountLevel(1);
+    auto& shown = *panel->RoleTrainingUI_Ability;
+    const struct {
+        const char* name;
+        int cls, level, own, universal;
+        bool dropExpItems;
+        const char* count;
+        float ownFill, universalFill;
+        bool summon, maxStar, maxLevel, remind;
+    } cases[] = {
+        {"own fragments alone are short", 0, 1, 2, 0, false, "2/5", 0.4f, 0.0f, false, false, false, true},
+        {"universal ones make up the need", 0, 1, 2, 3, false, "5/5", 0.4f, 1.0f, true, false, false, true},
+        {"the top class needs nothing more", 1, 1, 2, 3, false, "0/0", 0.0f, 0.0f, false, true, false, true},
+        {"at the level cap nothing waits", 0, 2, 2, 3, false, "5/5", 0.4f, 1.0f, true, false, true, false},
+        {"below the cap without experience items", 0, 1, 2, 3, true, "5/5", 0.4f, 1.0f, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Own("1002", c.cls, c.level);
+        Hold("6102", c.own);
+        Hold("6201", c.universal);
+        if (c.dropExpItems)
+            std::erase_if(manager->AccountData->Items, [](const auto& item) {
+                return item && item->ItemStaticData() && item->ItemStaticData()->IsRoleExpItem();
+            });
+        panel->OnToogle_Ability(true);
+        EXPECT_EQ(shown.FragmentCountText->text, c.count);
+        EXPECT_FLOAT_EQ(shown.FragmentBar->fillAmount(), c.ownFill);
+        EXPECT_FLOAT_EQ(shown.UniversalFragmentBar->fillAmount(), c.universalFill);
+        EXPECT_EQ(shown.SummonButton->activeSelf(), c.summon);
+        EXPECT_EQ(shown.MaxStarButton->activeSelf(), c.maxStar);
+        EXPECT_EQ(shown.MaxLevelMask->activeSelf(), c.maxLevel);
+        EXPECT_EQ(shown.AddExpRemind->activeSelf(), c.remind);
+    }
+}
+
+TEST_F(RoleTraining, TheAbilityTabGreysPassivesNotReachedAndIgnoresRolesNotOwned) {
+    Own("1001", 3);
+    panel->SetData("1001");
+    panel->OnToogle_Ability(true);
+    auto& shown = *panel->RoleTrainingUI_Ability;
+    EXPECT_EQ(shown.NameText->text, "UI_Char_Name_1001");
+    const eng::Color gold = Game::EngineHelper::ColorFormat("FFD44E");
+    const std::optional<eng::Color> colours[] = {
+        gold, gold, gold, gold, std::nullopt, Game::RoleTrainingUI_Ability::UnreachedPassiveColor};
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = *shown.PassiveInfoList[i];
+        EXPECT_EQ(row.gameObject().activeSelf(), colours[i].has_value());
+        if (colours[i]) {
+            EXPECT_EQ(row.AttrValue_1->color, *colours[i]);
+        }
+    }
+    EXPECT_EQ(shown.AttackList[0]->AttrName->text, "UI_Attribute_ATTACK");
+    EXPECT_FALSE(shown.AttackValueText->text.empty());
+    shown.SetData("1003"); // not owned
+    EXPECT_EQ(shown.NameText->text, "UI_Char_Name_1001");
+    shown.SetData("");
+    EXPECT_EQ(shown.NameText->text, "UI_Char_Name_1001");
+}
+
+// 1002's fates: with 1001 (no class needed), with the switched-off 1006, and with 1003 (class 2 and level 10
+// needed). The switched-off partner's fate comes last and shows only its cover; the lock reads the class alone.
+TEST_F(RoleTraining, TheFateListPutsSwitchedOffPartnersLastAndLocksByPartnerClass) {
+    const struct {
+        const char* name;
+        int class1001, class1003; // -1: not owned
+        bool locked1001, locked1003;
+    } cases[] = {
+        {"no partner owned", -1, -1, true, true},
+        {"partners below the class", 0, 1, false, true},
+        {"partner at the class, below the level", 0, 2, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [id, cls] : {std::pair{"1001", c.class1001}, std::pair{"1003", c.class1003}}) {
+            if (cls < 0)
+                manager->AccountData->RoleMap.erase(id);
+            else
+                Own(id, cls);
+        }
+        panel->_NowMode = Mode::Fate;
+        panel->RefreshUI();
+        Step(2);
+        auto& shown = *panel->RoleTrainingUI_Fate;
+        std::vector<int> order;
+        for (const auto& fate : shown._CharacterFateStaticDataList)
+            order.push_back(fate->ID);
+        EXPECT_EQ(order, (std::vector<int>{3, 5, 4}));
+        std::map<std::string, Game::RoleFateItem*> cells;
+        int covered = 0;
+        for (auto* cell : shown.gameObject().GetComponentsInChildren<Game::RoleFateItem>()) {
+            if (cell->InvisibleObject->activeSelf())
+                ++covered;
+            else
+                cells[cell->Title->text] = cell;
+        }
+        EXPECT_EQ(covered, 1);
+        ASSERT_TRUE(cells.contains("UI_Fate_Name_3") && cells.contains("UI_Fate_Name_5"));
+        EXPECT_EQ(cells["UI_Fate_Name_3"]->LockObject->activeSelf(), c.locked1001);
+        EXPECT_EQ(cells["UI_Fate_Name_5"]->LockObject->activeSelf(), c.locked1003);
+        int lit = 0;
+        for (const auto& star : cells["UI_Fate_Name_5"]->IconStarControl->DisableStarList)
+            lit += star->gameObject().activeSelf() &&
+                   star->overrideSprite == Game::MiscSetting::Instance().GetStarIcon(true);
+        EXPECT_EQ(lit, 3) << "class 2 reads as 3 stars";
     }
 }
 

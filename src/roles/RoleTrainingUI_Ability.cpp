@@ -1,0 +1,139 @@
+#include "roles/RoleTrainingUI_Ability.h"
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "character/AttributeData.h"
+#include "character/CharacterClassRefrenceStaticData.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
+#include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "core/ui/Panel.h"
+#include "engine/assets/BindByPath.h"
+#include "equipment/EquipClassStaticData.h"
+#include "equipment/ExclusiveItem.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "roles/RoleAttrFormat.h"
+#include "roles/RoleAttrRows.h"
+#include "roles/RoleTrainingRules.h"
+
+namespace Game {
+
+namespace {
+
+void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void SetFill(const eng::Ref<eng::ui::Image>& image, float fill) {
+    if (image) image->SetFillAmount(fill);
+}
+
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+std::shared_ptr<AccountData> Account() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountData() : nullptr;
+}
+
+bool OwnsExpItem(const AccountData& account) {
+    for (const auto& item : account.Items)
+        if (item && item->ItemStaticData() && item->ItemStaticData()->IsRoleExpItem()) return true;
+    return false;
+}
+
+} // namespace
+
+void RoleTrainingUI_Ability::Awake() {
+    eng::BindByPath(*this);
+}
+
+std::shared_ptr<RoleData> RoleTrainingUI_Ability::_RoleData() const {
+    const auto account = Account();
+    return account && !_RoleID.empty() ? account->GetRoleDataByID(_RoleID) : nullptr;
+}
+
+void RoleTrainingUI_Ability::SetData(const std::string& inRoleID) {
+    _RoleID = inRoleID;
+    const auto role = _RoleData();
+    const auto account = Account();
+    if (!role || !account) return;
+    role->ResetAttribute(*account);
+    if (!listReady_) {
+        listReady_ = true;
+        panel_detail::PrepareList(ExclusiveList.Get(), ExclusiveCell.Get(),
+                                  [self = eng::Ref<RoleTrainingUI_Ability>(this)](eng::GameObject& cell, int index) {
+                                      if (RoleTrainingUI_Ability* tab = self.Get()) tab->DisplayItem(cell, index);
+                                  });
+    }
+
+    const auto row = role->CharacterStaticData();
+    const auto classRow = role->CharacterClassRefrenceStaticData();
+    if (ElementIcon && row) ElementIcon->sprite = MiscSetting::Instance().GetElementIcon(row->Element);
+    SetText(NameText, row ? row->CHAR_NAME() : std::string());
+    SetText(LevelText, std::to_string(role->Level));
+    if (IconStarControl) IconStarControl->SetData(classRow ? classRow->NowStars : 0, row ? row->StarLimit : 0);
+    if (RoleSpecialWeaponUI) RoleSpecialWeaponUI->SetData_Role(_RoleID);
+
+    const float fraction = role_training::LevelFraction(*role);
+    SetText(ExpText, role_training::PercentText(fraction));
+    SetFill(ExpBar, fraction);
+
+    AccountManager* manager = GameControl::HeldAccountManager();
+    const auto stock = classRow
+                           ? role_training::ReadFragments(*classRow, manager ? manager->ItemManager.get() : nullptr)
+                           : role_training::FragmentStock{};
+    SetText(FragmentCountText, stock.CountText());
+    SetFill(FragmentBar, stock.OwnFill());
+    SetFill(UniversalFragmentBar, stock.UniversalFill());
+
+    const auto accountLevel = account->NowLevel();
+    const bool atCap = role->IsMaxLevel(accountLevel.get());
+    Show(SummonButton, classRow && !classRow->IsMaxClass() && stock.own + stock.universal >= stock.need);
+    Show(MaxStarButton, role->IsMaxClass());
+    Show(MaxLevelMask, atCap);
+    Show(AddExpRemind, !atCap && OwnsExpItem(*account));
+
+    AttributeData set;
+    if (role->Attr) set.CalculateAttr(role->Attr->AttributeStaticData(), 1);
+    SetText(AttackValueText, RoleAttrFormat::DefaultNumber(role->FightValue(nullptr, false)));
+    SetText(AliveValueText, RoleAttrFormat::Integer(set.AliveValue()));
+    RoleAttrRows::FillAttackAndDefence(AttackList, DefenceList, set);
+    ShowPassives(*role);
+
+    _ExclusiveEquips = EquipClassStaticData::GetExclusiveItems(_RoleID, true, -1);
+    if (eng::ui::RecyclingList* list = ExclusiveList.Get()) {
+        list->SetTotalCount(static_cast<int>(_ExclusiveEquips.size()));
+        list->RefillCells(0);
+    }
+}
+
+void RoleTrainingUI_Ability::ShowPassives(const RoleData& role) {
+    for (const auto& item : PassiveInfoList)
+        if (item) item->gameObject().SetActive(false);
+    const std::size_t steps = CharacterClassRefrenceStaticData::CharacterClassDataMap(_RoleID).size();
+    const eng::Color reached = EngineHelper::ColorFormat(ReachedPassiveColor);
+    for (std::size_t c = 0; c < PassiveInfoList.size() && c < steps; ++c) {
+        const auto row = CharacterClassRefrenceStaticData::GetStaticData(_RoleID, static_cast<int>(c));
+        AttrItem* item = PassiveInfoList[c].Get();
+        if (!row || row->PassiveInfo.empty() || !item) continue;
+        item->gameObject().SetActive(true);
+        item->SetData(LocalizationText::Get(row->PassiveInfoTitle), LocalizationText::Get(row->PassiveInfo));
+        if (item->AttrValue_1) item->AttrValue_1->color = row->Class > role.Class ? UnreachedPassiveColor : reached;
+    }
+}
+
+void RoleTrainingUI_Ability::DisplayItem(eng::GameObject& cell, int index) {
+    if (index < 0 || index >= static_cast<int>(_ExclusiveEquips.size())) return;
+    ExclusiveItem* item = cell.GetComponent<ExclusiveItem>();
+    if (!item) item = cell.GetComponentInChildren<ExclusiveItem>();
+    if (item) item->SetData(_RoleID, _ExclusiveEquips[static_cast<std::size_t>(index)]);
+}
+
+} // namespace Game
