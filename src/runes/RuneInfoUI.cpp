@@ -37,6 +37,7 @@
 #include "runes/RuneSetItem.h"
 #include "runes/RuneSetStaticData.h"
 #include "runes/RuneUIPanel.h"
+#include "runes/RuneUIPanelParts.h"
 #include "runes/RuneUpgradePanel.h"
 
 namespace Game {
@@ -60,18 +61,8 @@ void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
-// The role's fight value cut to a whole number; 0 without the role.
-int FightOf(const std::string& roleId) {
-    AccountData* data = Data();
-    const auto role = data ? data->GetRoleDataByID(roleId) : nullptr;
-    return role ? static_cast<int>(role->FightValue(data, true)) : 0;
-}
-
-// The fight-value popup when the role's whole fight value moved from `before`.
-void ShowFightChange(const std::string& roleId, int before) {
-    const int after = FightOf(roleId);
-    if (after != before) FightValueUpMessageUI::Show(before, after);
-}
+using rune_screen_parts::FightOf;
+using rune_screen_parts::ShowFightChange;
 
 void WithRuneScreen(std::function<void(RuneUIPanel&)> then) {
     CanvasControl* canvas = CanvasControl::Instance();
@@ -431,6 +422,7 @@ void RuneInfoUI::InstallItemLinks(ClientServices& services) {
     registry.Register<AttrItem>();
     registry.Register<RuneItem>();
     registry.Register<RuneUpgradePanel>();
+    registry.Register<RuneUIPanel>();
     services.Set<RuneScreens>(std::make_shared<RunePanels>());
 }
 

@@ -3,35 +3,222 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "runes/RuneInfoUI.h"
+#include "runes/RuneItem.h"
+#include "runes/RuneScreenRules.h"
+#include "runes/RuneUpgradePanel.h"
 
 namespace Game {
 
 class ItemData;
+class ItemGridListUIControl;
+class ItemIconControl;
 class RoleData;
 
-// The rune page of the role screen, as far as the role screen hosts it (its name, the role it is given and its
-// role-switch callback) and the rune info panel calls it; the rune slots land with the rune screen itself.
+// The rune screen of one role: its six rune slots with the summed rune attributes, the runes' fight value and the
+// active set names; the free runes by set (Kind tab) or by slot (Position tab) in one of ten orders; a left and a
+// right rune info panel comparing a free rune with the worn one; and the operation modes: Normal, BatchSell (pick
+// unlocked runes, sell them at once) and AddExp (pick materials for a rune's level-up). The role screen hosts it
+// as its rune page. Main thread only.
 class RuneUIPanel final : public Panel<RuneUIPanel> {
 public:
+    using eSortType = rune_screen::SortType;
+    using eOperationMode = RuneInfoUI::eOperationMode;
+    enum class eTabMode { Kind = 0, Position = 1 };
+
     static constexpr const char* Name = "UI/Runes/RuneUIPanel";
+    // The cost text's colour while the account's money covers the shown value.
+    static constexpr eng::Color AffordableColor{0.96f, 0.73f, 0.031f, 1.0f};
+    static constexpr eng::Color SetFourPieceColor{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr eng::Color SetTwoPieceColor{1.0f, 1.0f, 1.0f, 1.0f};
 
-    // Told when the player switches roles on the page.
+    eSortType _SortType = eSortType::Default;
+    eOperationMode _NowOperationMode = eOperationMode::Normal;
+    eTabMode _NowTabMode = eTabMode::Position;
+
+    eng::Ref<Game::RuneUpgradePanel> RuneUpgradePanel;
+    eng::Ref<Game::ItemGridListUIControl> ItemGridListUIControl;
+    // The grid's row template (a row of item icons).
+    eng::Ref<eng::GameObject> RuneRowTemplate;
+    eng::Ref<eng::ui::RecyclingList> RuneSetLoopScrollRect;
+    // The set list's row template (a RuneSetItem).
+    eng::Ref<eng::GameObject> RuneSetRowTemplate;
+    eng::Ref<eng::ui::Text> TitleName;
+    eng::Ref<eng::ui::Text> RuneFightValue;
+    eng::Ref<eng::GameObject> RuneSetsObject;
+    eng::Ref<eng::GameObject> RuneItemsObject;
+    eng::Ref<eng::GameObject> Select_Kind;
+    eng::Ref<eng::GameObject> Select_Position;
+    std::vector<eng::Ref<RuneItem>> RuneItemList;
+    std::vector<eng::Ref<eng::ui::Text>> ActiveSetNameList;
+    std::vector<std::string> _SetIDs;
+    std::vector<std::shared_ptr<ItemData>> _RuneItems;
+    std::string RuneInfoUIPrefab = RuneInfoUI::Name;
+    eng::Ref<eng::GameObject> RuneInfoUIAnchor_Left;
+    eng::Ref<eng::GameObject> RuneInfoUIAnchor_Right;
+    eng::Ref<RuneInfoUI> _RuneInfoUI_Left;
+    eng::Ref<RuneInfoUI> _RuneInfoUI_Right;
+    eng::Ref<eng::ui::Text> RuneSetDescription;
+    std::string _NowRoleID;
+    std::string _NowPartID = "0";
+    eng::Ref<eng::AudioSource> Destory_Audio;
+    eng::Ref<eng::AudioSource> EquipAudio;
+    std::vector<eng::Ref<eng::GameObject>> BatchDecomposeObjects;
+    std::vector<eng::Ref<eng::GameObject>> AddexpObjects;
+    std::vector<eng::Ref<eng::GameObject>> NormalObjects;
+    std::vector<eng::Ref<eng::GameObject>> AllOperationObjects;
+    std::vector<eng::Ref<eng::GameObject>> PartObjects;
+    // The slot-filter buttons, slot 1 first; each filters by the highlight of its position.
+    std::vector<eng::Ref<eng::ui::Button>> PartButtons;
+    eng::Ref<eng::ui::Text> RuneAttrText_Attack;
+    eng::Ref<eng::ui::Text> RuneAttrText_HP;
+    eng::Ref<eng::ui::Text> RuneAttrText_Defense;
+    eng::Ref<eng::ui::Text> RuneAttrText_Critical;
+    eng::Ref<eng::ui::Text> RuneAttrText_CriticalDamage;
+    eng::Ref<eng::ui::Text> RuneAttrText_CriticalResist;
+    eng::Ref<eng::ui::Text> RuneAttrText_ResistAll;
+    eng::Ref<eng::ui::Text> RuneAttrText_AttackSpeed;
+    eng::Ref<eng::ui::Text> FilterText;
+    eng::Ref<eng::GameObject> FilterBoxButton;
+    eng::Ref<eng::GameObject> FilterBox;
+    // The sort menu's buttons, in the order of eSortType.
+    std::vector<eng::Ref<eng::ui::Button>> SortButtons;
+    eng::Ref<eng::ui::Text> CostMoneyText;
+    // The screen's other buttons.
+    eng::Ref<eng::ui::Button> KindTabButton;
+    eng::Ref<eng::ui::Button> PositionTabButton;
+    eng::Ref<eng::ui::Button> LeftButton;
+    eng::Ref<eng::ui::Button> RightButton;
+    eng::Ref<eng::ui::Button> BatchDecomposeButton;
+    eng::Ref<eng::ui::Button> OperationOKButton;
+    eng::Ref<eng::ui::Button> CancelOperationButton;
+    eng::Ref<eng::ui::Button> OneKeyButton;
+    eng::Ref<eng::ui::Button> AutoEquipButton;
+    eng::Ref<eng::ui::Button> AutoSellButton;
+
+    bool _IsViewed = false;
+    // Told when the screen shows a role.
     std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
-    std::string _RoleID;
+    std::vector<std::shared_ptr<RoleData>> _SortRoleDatat;
+    // The items picked in an operation mode with their counts, in picking order; the level-up sub-panel keeps
+    // this very map.
+    std::shared_ptr<RuneMaterialMap> _OperationSelectItems = std::make_shared<RuneMaterialMap>();
+    std::string _SelectUID;
+    std::string _NowSetID;
 
-    // Shows the role of that static id.
-    void SetData(const std::string& inRoleID) { _RoleID = inRoleID; }
+    void OnAwake() override;
+    void OnDisable() override;
 
-    void RefreshUI() {}
-    void PlayEquipSound() {}
-    void OnMosaicEnd() {}
-    void PrepareAddExp(const std::shared_ptr<ItemData>& /*item*/) {}
+    // ---- the screen ----
+    // Shows the role of that id; an id the account does not own changes nothing.
+    void SetData(const std::string& roleId);
+    void OnChangeRole(const std::string& roleId);
+    void RefreshUI();
+    void PlayEquipSound();
+    void PlayDestorySound();
+    void OnMosaicEnd();
+    void OnSell();
+    void ShowRuneSet();
+    void ShowRunePos();
+    void SetRuneItems(const std::string& setId);
+    void OnChangeShowPart(eng::GameObject& partObject);
+    // The tap on a slot widget, and on a rune of the list.
+    void ShowRuneInfo(RuneItem& slot);
+    void ShowRuneInfo(ItemIconControl* icon);
+    void ProcessShowRuneInfo(const std::shared_ptr<ItemData>& rune, bool isWorn);
+    void OnLeft();
+    void OnRight();
+
+    // ---- the list ----
+    void ShwoRuneItems();
+    void OnSortClick();
+    void OnSortDefault() { Sort(eSortType::Default); }
+    void OnSortByColor() { Sort(eSortType::Color); }
+    void OnSortByLevel() { Sort(eSortType::Level); }
+    void OnSortByAttr_Attack() { Sort(eSortType::Attack); }
+    void OnSortByAttr_Defrence() { Sort(eSortType::Defrence); }
+    void OnSortByAttr_MaxHP() { Sort(eSortType::MaxHP); }
+    void OnSortByAttr_Critical() { Sort(eSortType::Critical); }
+    void OnSortByAttr_CriticalValue() { Sort(eSortType::CriticalValue); }
+    void OnSortByAttr_CriticalResist() { Sort(eSortType::CriticalResist); }
+    void OnSortByAttr_ResistAll() { Sort(eSortType::ResistAll); }
+    void RefreshSortResult();
+    void RuneItemDisplay(eng::GameObject& iconObject, int index);
+    void RuneSetDisplay(eng::GameObject& row, int index);
+    void CancelAllSelect();
+
+    // ---- the operations ----
+    void PrepareAddExp(const std::shared_ptr<ItemData>& item);
+    void OnMaterialClick(ItemIconControl* icon);
+    void OnMaterialCutBack(ItemIconControl* icon);
+    void OneKeyMaterial();
+    void RefreshCostMoneyInfo();
+    void BatchDecompose();
+    void OnOperationOK();
+    void CancelOperation();
+    void OnAutoEquip();
+    void OnAutoSell();
+
+    // The picked count of the item; 0 when it is not picked.
+    int PickedCount(const std::shared_ptr<ItemData>& item) const;
+    // The icons of the grid's live rows.
+    std::vector<ItemIconControl*> GridIcons() const;
+
+private:
+    void MakeInfoPanels();
+    void ShowRoleRunes();
+    void ShowSetLines(const RuneManager::SetCountList& counts);
+    void ShowAttributes(const RuneManager::ItemList& worn);
+    void HideFilterHighlights();
+    void SelectSlotOnly(const std::string& part);
+    void Sort(eSortType type);
+    void ShowRoleStep(int step);
+    void ShowOperationObjects(const std::vector<eng::Ref<eng::GameObject>>& shown);
+    void ShowIconPick(ItemIconControl& icon);
+    void ToggleSalePick(ItemIconControl& icon);
+    void ShowCost(long long value);
+    long long SaleValue() const;
+    bool AtTopLevel() const;
+    long long LevelUpCost() const;
+    void SendUpgrade();
+    void SendSale();
+    void RemovePick(const std::shared_ptr<ItemData>& item);
+    RuneManager::ItemList WornRunes() const;
+
+    bool setListBound_ = false;
+    // The rune of the level-up mode, kept out of the material list.
+    std::string levelRuneUid_;
+    // CancelOperation hides the sub-panel, whose hiding calls CancelOperation.
+    bool cancelling_ = false;
 };
-ENG_RECORD(RuneUIPanel)
+ENG_RECORD(RuneUIPanel, ENG_FIELD(RuneUpgradePanel), ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RuneRowTemplate),
+           ENG_FIELD(RuneSetLoopScrollRect), ENG_FIELD(RuneSetRowTemplate), ENG_FIELD(TitleName),
+           ENG_FIELD(RuneFightValue), ENG_FIELD(RuneSetsObject), ENG_FIELD(RuneItemsObject), ENG_FIELD(Select_Kind),
+           ENG_FIELD(Select_Position), ENG_FIELD(RuneItemList), ENG_FIELD(ActiveSetNameList),
+           ENG_FIELD(RuneInfoUIPrefab), ENG_FIELD(RuneInfoUIAnchor_Left), ENG_FIELD(RuneInfoUIAnchor_Right),
+           ENG_FIELD(RuneSetDescription), ENG_FIELD(Destory_Audio), ENG_FIELD(EquipAudio),
+           ENG_FIELD(BatchDecomposeObjects), ENG_FIELD(AddexpObjects), ENG_FIELD(NormalObjects),
+           ENG_FIELD(AllOperationObjects), ENG_FIELD(PartObjects), ENG_FIELD(PartButtons),
+           ENG_FIELD(RuneAttrText_Attack), ENG_FIELD(RuneAttrText_HP), ENG_FIELD(RuneAttrText_Defense),
+           ENG_FIELD(RuneAttrText_Critical), ENG_FIELD(RuneAttrText_CriticalDamage),
+           ENG_FIELD(RuneAttrText_CriticalResist), ENG_FIELD(RuneAttrText_ResistAll),
+           ENG_FIELD(RuneAttrText_AttackSpeed), ENG_FIELD(FilterText), ENG_FIELD(FilterBoxButton), ENG_FIELD(FilterBox),
+           ENG_FIELD(SortButtons), ENG_FIELD(CostMoneyText), ENG_FIELD(KindTabButton), ENG_FIELD(PositionTabButton),
+           ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(BatchDecomposeButton), ENG_FIELD(OperationOKButton),
+           ENG_FIELD(CancelOperationButton), ENG_FIELD(OneKeyButton), ENG_FIELD(AutoEquipButton),
+           ENG_FIELD(AutoSellButton))
 ENG_REGISTER_COMPONENT(RuneUIPanel)
 
 } // namespace Game

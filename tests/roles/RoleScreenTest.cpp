@@ -225,7 +225,7 @@ TEST_F(RoleScreenTest, TheRuneFunctionLeftByAStageOpensRuneModeOnce) {
     EXPECT_EQ(screen->NowSelectMode, Mode::Rune);
     ASSERT_NE(screen->RuneUIPanel, nullptr);
     EXPECT_TRUE(screen->RuneUIPanel->gameObject().activeSelf());
-    EXPECT_EQ(screen->RuneUIPanel->_RoleID, "1001");
+    EXPECT_EQ(screen->RuneUIPanel->_NowRoleID, "1001");
     EXPECT_FALSE(screen->Info_buttom->activeSelf());
 }
 
