@@ -153,7 +153,6 @@ TEST_F(LobbyOfferTest, WithoutTheGiftStoreDataNoAdvertShowsAndTheMarksStay) {
 // ---- adverts after a login ----
 
 TEST_F(LobbyOfferTest, LoginAdvertsWithTheirMarkJoinTheLobbySetWhileTheScreenIsNotUp) {
-    control->IsEnterLobbyByLogin = true;
     auto resting = GiftProduct("Resting", "1", Trigger::Login);
     data().ProductList = {GiftProduct("Marked", "1", Trigger::Login), GiftProduct("Unmarked", "1", Trigger::Login),
                           resting, GiftProduct("Other", "1", Trigger::RightNow)};
@@ -163,6 +162,11 @@ TEST_F(LobbyOfferTest, LoginAdvertsWithTheirMarkJoinTheLobbySetWhileTheScreenIsN
     for (const char* id : {"Marked", "Resting", "Other"})
         Stored().SetInt(std::string("CustomStoreAD_") + id, 1);
     ASSERT_FALSE(screen->isActiveAndEnabled());
+    control->IsEnterLobbyByLogin = false;
+    screen->ProcessCustomStoreADOnLogin();
+    EXPECT_TRUE(Stored().HasKey("CustomStoreAD_Marked")) << "after a battle the marks wait for the next login";
+    EXPECT_TRUE(store().TriggerProductMap.empty());
+    control->IsEnterLobbyByLogin = true;
     screen->ProcessCustomStoreADOnLogin();
     EXPECT_EQ(store().TriggerProductMap[Trigger::Lobby], std::vector<std::string>{"Marked"});
     EXPECT_FALSE(Stored().HasKey("CustomStoreAD_Marked"));
