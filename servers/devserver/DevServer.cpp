@@ -13,6 +13,7 @@
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
+#include "devserver/ChatHandler.h"
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
@@ -116,6 +117,7 @@ struct DevServer::Impl {
         FriendHandler::Register(routes);
         ActivityHandler::Register(routes);
         NewStoreHandler::Register(routes);
+        ChatHandler::Register(routes);
         QuestHandler::Register(routes);
         PVEHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);

@@ -101,6 +101,10 @@ struct DevAccount {
     std::string petQuest;
     std::int64_t energyDay = -1;
     std::vector<int> energyClaimed;
+    // The gift store: the end of the limited offer (set at the first gift-store query) and, by product, the time
+    // before which its advert is not shown again (set by each advert report).
+    eng::DateTime giftLimitEnd = eng::DateTime::MinValue;
+    std::map<std::string, eng::DateTime> giftNextAD;
 };
 
 // A co-operative boss room: its scene, master, the boss HP left, the damage dealt by account id and the end of

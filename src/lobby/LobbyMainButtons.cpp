@@ -393,13 +393,9 @@ void LobbyMainUIControl::OnLimitProdut() {
     GameControl* control = GameControl::Existing();
     auto account = control ? control->AccountData() : nullptr;
     const int level = account && account->Info ? account->Info->Level : 0;
-    const eng::DateTime now = TimeHelper::NowTime();
     std::vector<std::string> running;
-    for (const auto& product : store->GetShowStoreList(level)) {
-        if (!product->IsLimitProduct()) continue;
-        const auto record = store->GetRecord(product->StoreID);
-        if (record && record->IsTriggerOn && record->LimitEndTime > now) running.push_back(product->StoreID);
-    }
+    for (const auto& product : store->GetRunningLimitProducts(level, TimeHelper::NowTime()))
+        running.push_back(product->StoreID);
     if (!running.empty()) CustomStoreADUIControl::ShowLimitPanel(std::move(running));
 }
 
@@ -408,7 +404,7 @@ void LobbyMainUIControl::OnStoreADClick() {
 }
 
 void LobbyMainUIControl::OnShowAd() {
-    AdMobPanel::ShowPanel([](AdMobPanel*) {});
+    AdMobPanel::ShowPanel([](AdMobPanel*) { ConnectionUI::Hide("AdMobPanel"); });
 }
 
 } // namespace Game

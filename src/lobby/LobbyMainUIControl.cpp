@@ -134,7 +134,8 @@ void LobbyMainUIControl::OnEnable() {
     SetObjectActive(PetFeelObject, false);
     SetObjectActive(TouchHeadObject, false);
     GameControl* control = GameControl::Existing();
-    SetObjectActive(MarqueeUIBottom, control && control->IsShowMarquee);
+    if (Game::MarqueeUIBottom* bottom = MarqueeUIBottom.Get())
+        EngineHelper::SetActivity(&bottom->gameObject(), control && control->IsShowMarquee);
     RefreshNewQuest();
     ProcessLobbyShopTip();
     if (LobbyControl* lobby = LobbyControl::Instance()) {
@@ -467,24 +468,7 @@ bool LobbyMainUIControl::IsNewItem() const {
     return eng::StoredSettings::Instance().GetInt("UISeeItemUID", 0) < account->ItemNextUID;
 }
 
-// ---- thin forms of the marquees and the red-point refresh ----
-
-void LobbyMainUIControl::ProcessMarqueeBar() {
-    ++MarqueeBarSteps;
-}
-
-void LobbyMainUIControl::ProcessMarqueeMessage() {
-    ++MarqueeMessageRefills;
-}
-
-void LobbyMainUIControl::ReSetMarquee() {
-    marqueeLastIndex = 0;
-    _MarqueeMessageCD = 0;
-}
-
-void LobbyMainUIControl::ClearMarqueeUIBottom() {
-    if (eng::GameObject* list = MarqueeUIBottom.Get()) EngineHelper::DestroyAllChild(list);
-}
+// ---- thin form of the red-point refresh ----
 
 eng::Routine LobbyMainUIControl::RefreshRemind() {
     // The periodic refresh of the feature managers' red points lands with the red points.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "pets/PetPuppetControl.h"
+#include "social/MarqueeUIBottom.h"
+#include "social/MarqueeUIControl.h"
 
 namespace Game {
 
 class AccountData;
 class AccountManager;
+class ChatData;
 
 // The lobby main screen: the component of the home panel, one per load of the lobby scene. It runs the
 // enter-lobby sequence (StartLobby, on the client object so that it outlives a hidden screen), starts the role,
@@ -72,16 +76,19 @@ public:
     std::string DefaultHeadPic;
     std::map<std::string, eng::Ref<eng::GameObject>> PlayerPrefabMap;
 
-    // ---- marquees (thin until the marquees land) ----
+    // ---- marquees (LobbyMarquees.cpp) ----
+    // Background of the bottom chat line; its animator is kept in `animator` when the screen starts.
     eng::Ref<eng::GameObject> MsgBg;
-    eng::Ref<eng::GameObject> MarqueeUIControl_System;
+    eng::Ref<Game::MarqueeUIControl> MarqueeUIControl_System;
     // The bottom chat line list.
-    eng::Ref<eng::GameObject> MarqueeUIBottom;
+    eng::Ref<Game::MarqueeUIBottom> MarqueeUIBottom;
     eng::Ref<eng::Animator> animator;
+    // Position in the chat's system lines of the next line for the system marquee.
     int marqueeLastIndex = 0;
-    float _MarqueeMessageCD = 0;
+    // For each server marquee text, the engine time before which it is not shown again.
+    std::map<std::string, float> _MarqueeMessageCD;
 
-    // ---- offers and shop tip (thin until the offers land) ----
+    // ---- offers and shop tip (LobbyAdverts.cpp) ----
     eng::Ref<eng::GameObject> LimitProductButton;
     eng::Ref<eng::ui::Text> LimitProductEndTime;
     eng::Ref<eng::GameObject> ShopTipObj;
@@ -165,24 +172,41 @@ public:
     bool IsNewItem() const;
     void PreLoadUI() {}
 
-    // ---- marquees (thin forms) ----
+    // ---- marquees (LobbyMarquees.cpp) ----
+    // One step of the system marquee: the server texts due again (yellow), then, when the bar has room, the next
+    // item or rune line of the chat's system lines (from the fifth-newest on).
     void ProcessMarqueeBar();
+    // Refills the bottom chat line from the last four world lines (blocked senders skipped); their item and rune
+    // lines also go to the system marquee. Nothing while the marquee setting is off.
     void ProcessMarqueeMessage();
+    // Shows the system marquee's parent exactly when the stored marquee setting is on.
     void ReSetMarquee();
     // Empties the bottom chat line list.
     void ClearMarqueeUIBottom();
-    int MarqueeBarSteps = 0;
-    int MarqueeMessageRefills = 0;
+    // The marquee text of an item-gain or rune line of the chat; none for other senders and for lines that lack
+    // their fields (or the rune's item row). The player's name loses its tags before our colour wraps it.
+    static std::optional<std::string> SystemLineText(const Game::ChatData& inLine);
 
-    // ---- offers, adverts, daily popups and shop tip (thin forms) ----
-    void UpdateLimitTime() {}
-    void ProcessCustomStoreADOnLogin() { ++LoginADChecks; }
-    void ProcessStoreADOnLobby() { ++LobbyADChecks; }
-    void ShowStoreAD() {}
-    void ProcessAnnonuceUI() { ++AnnounceChecks; }
-    void CompanyProductUI() {}
+    // ---- offers, adverts, daily popups and shop tip (LobbyAdverts.cpp) ----
+    // The limited-time offer button shows while an offer runs; its countdown is to the earliest end.
+    void UpdateLimitTime();
+    // After a login: shows (or files for Home, when the screen is not up) the login-triggered adverts whose stored
+    // mark "CustomStoreAD_<id>" is 1, deleting the marks.
+    void ProcessCustomStoreADOnLogin();
+    // The daily advert popup: deferred to the top bar during a tutorial, else ShowStoreAD unless handled.
+    void ProcessStoreADOnLobby();
+    // Waits for the gift-store data, opens the daily advert popup unless refused today ("StoreADTime" holds the
+    // day of the month) and marks the popup handled on the top bar.
+    eng::Routine ShowStoreAD();
+    // After a login: the announcement, unless refused today ("AnnonuceDays" holds the day number), when its switch
+    // is on and the bulletin address set.
+    void ProcessAnnonuceUI();
+    // After a login: the cross-promotion popup unless refused today ("CompanyProductDays").
+    void CompanyProductUI();
     void OnAnnounceUIClose() {}
-    void ProcessLobbyShopTip() {}
+    // The shop tip bubble shows exactly when the gift store has a tip.
+    void ProcessLobbyShopTip();
+    // How often the entry's announcement and advert steps ran.
     int LoginADChecks = 0;
     int LobbyADChecks = 0;
     int AnnounceChecks = 0;

@@ -14,6 +14,7 @@
 #include "content/RunState.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/WebViewControl.h"
@@ -35,9 +36,11 @@
 #include "quests/TeachingStaticData.h"
 #include "quests/TeachingUIPanel.h"
 #include "roles/PlayerInfoPanel.h"
+#include "shops/CustomStoreADUIControl.h"
 #include "shops/CustomStoreBuyUIControl.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/OpenBoxUIControl.h"
+#include "shops/StoreADUIControl.h"
 #include "shops/StoreUIControl.h"
 #include "social/ChatPanel.h"
 #include "social/MailPanel.h"
@@ -450,11 +453,69 @@ void LobbyToolBar::RefreshPicFrame() {
     eng::log::Debug("LobbyToolBar: the head frame shows with the top bar's displays");
 }
 
-void LobbyToolBar::ProcessCustomStoreADOnLobby() {
+// ---- gift-store adverts ----
+
+namespace {
+Game::CustomStoreManager* GiftStoreOfBar() {
     GameControl* control = GameControl::Existing();
-    Game::CustomStoreManager* store = control ? control->CustomStoreManager() : nullptr;
+    return control ? control->CustomStoreManager() : nullptr;
+}
+} // namespace
+
+void LobbyToolBar::Update() {
+    GameControl* control = GameControl::Existing();
+    if (!control || !control->GameReady || !control->AccountData()) return;
+    ProcessCustomStoreAD();
+    ProcessDeferredStoreAD();
+}
+
+void LobbyToolBar::ProcessCustomStoreADOnLobby() {
+    Game::CustomStoreManager* store = GiftStoreOfBar();
     if (!store || !store->NetCustomStore) return;
     store->RefreshTriggerList("", "", "");
+    auto lobby = store->TriggerProductMap.find(CustomStoreManager::Trigger::Lobby);
+    if (lobby == store->TriggerProductMap.end() || lobby->second.empty()) return;
+    const auto ids = lobby->second;
+    store->TriggerProductMap.erase(lobby);
+    // Each product is reported, then the panel opens with them.
+    for (const auto& id : ids)
+        store->ShowProductAD(id, nullptr);
+    CustomStoreADUIControl::ShowPanel(ids);
+}
+
+void LobbyToolBar::ProcessCustomStoreAD() {
+    const eng::DateTime now = TimeHelper::NowTime();
+    if (now < _ProcessCustomStoreADCDTime) return;
+    _ProcessCustomStoreADCDTime = now.AddSeconds(1);
+    Game::CustomStoreManager* store = GiftStoreOfBar();
+    if (!store || !store->NetCustomStore || store->TriggerProductMap.empty()) return;
+    auto& map = store->TriggerProductMap;
+    if (auto login = map.find(CustomStoreManager::Trigger::Login); login != map.end()) {
+        for (const auto& id : login->second)
+            eng::StoredSettings::Instance().SetInt("CustomStoreAD_" + id, 1);
+        map.erase(login);
+    }
+    if (auto rightNow = map.find(CustomStoreManager::Trigger::RightNow); rightNow != map.end()) {
+        const auto ids = rightNow->second;
+        map.erase(rightNow);
+        // The panel opens with the products first, then each is reported.
+        CustomStoreADUIControl::ShowPanel(ids);
+        for (const auto& id : ids)
+            store->ShowProductAD(id, nullptr);
+    }
+}
+
+void LobbyToolBar::ProcessDeferredStoreAD() {
+    if (!needShowAD || dontShowAD) return;
+    GameControl* control = GameControl::Existing();
+    Game::TeachingControl* teaching = control ? control->TeachingControl() : nullptr;
+    if (teaching && teaching->IsInTeaching()) return;
+    LobbyMainUIControl* home = LobbyMainUIControl::Instance();
+    if (!home || !home->gameObject().activeInHierarchy()) return;
+    needShowAD = false;
+    dontShowAD = true;
+    Game::CustomStoreManager* store = GiftStoreOfBar();
+    if (store && store->NetCustomStore) StoreADUIControl::ShowPanel();
 }
 
 void LobbyToolBar::InstallItemLinks(ClientServices& services) {

@@ -10,6 +10,7 @@
 #include "core/widgets/SimpleHeadPic.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
+#include "engine/base/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -128,8 +129,21 @@ public:
     void OnActivityShop(const std::string& itemId);
     // The head frame picture (logged until the top bar's displays land).
     void RefreshPicFrame();
-    // The gift-store adverts triggered for the lobby: re-evaluates the triggers when the gift-store data is held.
+    // ---- gift-store adverts ----
+    // Run by Home: with the gift-store data, re-evaluates the triggers, then reports and shows the products filed
+    // for the lobby and removes them.
     void ProcessCustomStoreADOnLobby();
+    // At most once a game-clock second: with the gift-store data and filed products, stores the login mark
+    // "CustomStoreAD_<id>" of each login-triggered product and shows and reports the products filed to show at
+    // once; both are removed, the lobby's stay for Home.
+    void ProcessCustomStoreAD();
+    // Once a tutorial has ended and the main screen shows, the daily advert popup the main screen deferred.
+    void ProcessDeferredStoreAD();
+    // The daily advert popup waits for a tutorial to end; it has been handled in this lobby.
+    bool needShowAD = false;
+    bool dontShowAD = false;
+    // Next gift-store advert check on the game clock.
+    eng::DateTime _ProcessCustomStoreADCDTime = eng::DateTime::MinValue;
 
     // Installs back, home and the activity shop as the item screens' LobbyBarMoves service (on the bar that exists
     // then).
@@ -137,6 +151,9 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    bool WantsUpdate() const override { return true; }
+    // Once GameReady holds and the account exists: the gift-store advert check and the deferred daily popup.
+    void Update() override;
 
 protected:
     void OnAwake() override;

@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
+#include "lobby/LobbyMainUIControl.h"
 #include "presentation/SoundControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneStaticData.h"
@@ -467,7 +468,9 @@ void SettingsUIControl::OnLocalNotification() {
 }
 
 void SettingsUIControl::OnMarquee() {
-    // The setting itself tells the client object; the lobby's marquee reads it from there.
+    // The setting itself tells the client object (the bottom chat line reads it there); the system marquee follows
+    // the stored setting on the main screen.
+    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->ReSetMarquee();
 }
 
 void SettingsUIControl::OnFPS() {

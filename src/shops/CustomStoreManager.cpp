@@ -1,5 +1,7 @@
 #include "shops/CustomStoreManager.h"
 
+#include <algorithm>
+
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
@@ -14,6 +16,13 @@ public:
     std::string AID;
 };
 ENG_RECORD(CustomStoreAccountBody, ENG_FIELD(AID))
+
+// The body of the requests that name one product.
+class CustomStoreProductBody {
+public:
+    std::string StoreID;
+};
+ENG_RECORD(CustomStoreProductBody, ENG_FIELD(StoreID))
 
 CustomStoreManager::CustomStoreManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
 CustomStoreManager::~CustomStoreManager() = default;
@@ -39,6 +48,34 @@ void CustomStoreManager::QueryShowData(bool IsForce, std::function<void(std::sha
 
 void CustomStoreManager::RefreshTriggerList(const std::string&, const std::string&, const std::string&) {
     ++RefreshCount;
+    if (!NetCustomStore) return;
+    for (const auto& product : NetCustomStore->GetCanADList(Account.AccountData.get())) {
+        // Only the three shown triggers become keys; None and unknown values are never filed.
+        const Trigger trigger = product->Trigger();
+        if (trigger == Trigger::Login || trigger == Trigger::Lobby || trigger == Trigger::RightNow)
+            AddTriggered(trigger, product->StoreID);
+    }
+}
+
+void CustomStoreManager::AddTriggered(Trigger inTrigger, const std::string& inStoreID) {
+    ProductSet& set = TriggerProductMap[inTrigger];
+    if (std::find(set.begin(), set.end(), inStoreID) == set.end()) set.push_back(inStoreID);
+}
+
+void CustomStoreManager::ShowProductAD(const std::string& inStoreID, std::function<void()> inCallback) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(inCallback));
+    CustomStoreProductBody body{inStoreID};
+    Account.SendRequest<CustomStoreRecord>(
+        ShowProductADRoute, body,
+        [this](CustomStoreRecord& record) {
+            if (NetCustomStore) NetCustomStore->UpdateRecord(record);
+        },
+        [shared](std::shared_ptr<WWWError>, std::shared_ptr<CustomStoreRecord>) {
+            if (*shared) (*shared)();
+        },
+        [shared] {
+            if (*shared) (*shared)();
+        });
 }
 
 } // namespace Game

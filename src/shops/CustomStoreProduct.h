@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// A gift-store product as the gift-store reply lists it. The least form: its ids, advert trigger and the lowest
-// account level it shows at.
+// A gift-store product as the gift-store reply lists it. The least form: its ids, advert trigger, the lowest
+// account level it shows at, its buy limit and its sale window.
 class CustomStoreProduct {
 public:
     // The group of limited-time offers.
@@ -17,11 +18,21 @@ public:
     std::string StoreID;
     std::string GroupID;
     int AD_Trigger = 0;
-    // The lowest account level the product is shown at.
+    // The lowest account level the product is shown and advertised at (0: any).
     int ShowLevel = 0;
+    // Purchases allowed per reset period.
+    int BuyLimit = 0;
+    // Sold only from StartTime to EndTime (both included) when set.
+    bool IsLimitTime = false;
+    eng::DateTime StartTime;
+    eng::DateTime EndTime;
 
     bool IsLimitProduct() const { return GroupID == LimitGroupID; }
+    // On sale now: always unless IsLimitTime, then within its window on the game clock.
+    bool IsOn() const;
+    ECustomStore_ADTrigger Trigger() const { return static_cast<ECustomStore_ADTrigger>(AD_Trigger); }
 };
-ENG_RECORD(CustomStoreProduct, ENG_FIELD(StoreID), ENG_FIELD(GroupID), ENG_FIELD(AD_Trigger), ENG_FIELD(ShowLevel))
+ENG_RECORD(CustomStoreProduct, ENG_FIELD(StoreID), ENG_FIELD(GroupID), ENG_FIELD(AD_Trigger), ENG_FIELD(ShowLevel),
+           ENG_FIELD(BuyLimit), ENG_FIELD(IsLimitTime), ENG_FIELD(StartTime), ENG_FIELD(EndTime))
 
 } // namespace Game

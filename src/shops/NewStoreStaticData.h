@@ -28,6 +28,8 @@ public:
 
     std::string ID;
     int Type = 0;
+    // Text key of the product's name.
+    std::string Name;
     std::string ItemIDs;
     std::string FreeDiamodItemIDs;
     // Units of each listed item one purchase gives (the energy product: the energy it gives).
@@ -73,8 +75,8 @@ private:
     mutable std::optional<std::vector<std::string>> freeDiamondItemIds_;
 };
 
-ENG_RECORD(NewStoreStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(ItemIDs), ENG_FIELD(FreeDiamodItemIDs),
-           ENG_FIELD(Count), ENG_FIELD(PriceItemID), ENG_FIELD(Price), ENG_FIELD(FreeInterval),
-           ENG_FIELD(FreeExchangeItemID), ENG_FIELD(Value))
+ENG_RECORD(NewStoreStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(Name), ENG_FIELD(ItemIDs),
+           ENG_FIELD(FreeDiamodItemIDs), ENG_FIELD(Count), ENG_FIELD(PriceItemID), ENG_FIELD(Price),
+           ENG_FIELD(FreeInterval), ENG_FIELD(FreeExchangeItemID), ENG_FIELD(Value))
 
 } // namespace Game

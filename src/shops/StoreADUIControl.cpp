@@ -1,9 +1,22 @@
 #include "shops/StoreADUIControl.h"
 
+#include "core/TimeHelper.h"
+#include "engine/storage/StoredSettings.h"
+
 namespace Game {
 
 void StoreADUIControl::ShowPanel() {
     Open(PanelCanvas::Main, nullptr);
+}
+
+void StoreADUIControl::OnAwake() {
+    Listen(CloseButton, &StoreADUIControl::OnClose);
+}
+
+void StoreADUIControl::OnClose() {
+    if (NotTodayToggle && NotTodayToggle->isOn())
+        eng::StoredSettings::Instance().SetInt(NotTodayKey, TimeHelper::NowTime().Day());
+    Hide();
 }
 
 } // namespace Game

@@ -2,20 +2,34 @@
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace Game {
 
-// The daily advert popup, outside the lobby's history. The least form the lobby opens; its adverts and not-today toggle
-// land with the gift store.
+// The daily advert popup, outside the lobby's history. Closed with its not-today toggle on, it stores the game
+// clock's day of the month under NotTodayKey, and the lobby leaves it shut for the rest of that day. The least form
+// the lobby opens; its adverts land with the gift store.
 class StoreADUIControl final : public Panel<StoreADUIControl> {
 public:
     static constexpr const char* Name = "UI/Store/New/StoreADUIControl";
+    static constexpr const char* NotTodayKey = "StoreADTime";
+
+    eng::Ref<eng::ui::Toggle> NotTodayToggle;
+    eng::Ref<eng::ui::Button> CloseButton;
 
     // Opens the popup.
     static void ShowPanel();
+    // Stores today's day of the month when the not-today toggle is on, then hides.
+    void OnClose();
+
+protected:
+    void OnAwake() override;
 };
-ENG_RECORD(StoreADUIControl)
+ENG_RECORD(StoreADUIControl, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
 ENG_REGISTER_COMPONENT(StoreADUIControl)
 
 } // namespace Game

@@ -4,21 +4,35 @@
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace Game {
 
-// The announcement web panel, outside the lobby's history. The least form the lobby opens; its page and not-today
-// toggle land with the announcements.
+// The announcement web panel, outside the lobby's history. Closed with its not-today toggle on, it stores today's
+// day number under NotTodayKey, and the lobby leaves the announcement shut for the rest of that day. The least form
+// the lobby opens; its page lands with the announcements.
 class AnnounceUIPanel final : public Panel<AnnounceUIPanel> {
 public:
     static constexpr const char* Name = "UI/Announce/AnnounceUIPanel";
+    static constexpr const char* NotTodayKey = "AnnonuceDays";
+
+    eng::Ref<eng::ui::Toggle> NotTodayToggle;
+    eng::Ref<eng::ui::Button> CloseButton;
 
     // Opens the panel; OnAnnounceUIClose runs when it closes.
     static void ShowPanel(std::function<void()> OnAnnounceUIClose);
     std::function<void()> CloseCallback;
+    // Stores today's day number when the not-today toggle is on, hides, then runs the close callback.
+    void OnClose();
+
+protected:
+    void OnAwake() override;
 };
-ENG_RECORD(AnnounceUIPanel)
+ENG_RECORD(AnnounceUIPanel, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
 ENG_REGISTER_COMPONENT(AnnounceUIPanel)
 
 } // namespace Game

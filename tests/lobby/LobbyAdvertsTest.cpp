@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "LobbyBarFixture.h"
+#include "account/AccountManager.h"
+#include "activities/CompanyProductUIControl.h"
+#include "core/TimeHelper.h"
+#include "core/VersionControlManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "lobby/LobbyToolBar.h"
+#include "quests/TeachingControl.h"
+#include "shops/CustomStoreADUIControl.h"
+#include "shops/CustomStoreManager.h"
+#include "shops/StoreADUIControl.h"
+#include "social/AnnounceUIPanel.h"
+#include "support/client/LobbyTest.h"
+
+namespace {
+
+using Game::CustomStoreManager;
+using Game::LobbyMainUIControl;
+using Trigger = Game::CustomStoreProduct::ECustomStore_ADTrigger;
+
+std::shared_ptr<Game::CustomStoreProduct> GiftProduct(std::string id, std::string group,
+                                                      Trigger trigger = Trigger::None) {
+    auto product = std::make_shared<Game::CustomStoreProduct>();
+    product->StoreID = std::move(id);
+    product->GroupID = std::move(group);
+    product->AD_Trigger = static_cast<int>(trigger);
+    product->BuyLimit = 1;
+    return product;
+}
+
+std::shared_ptr<Game::CustomStoreRecord> GiftRecord(std::string id) {
+    auto record = std::make_shared<Game::CustomStoreRecord>();
+    record->StoreID = std::move(id);
+    return record;
+}
+
+// The miniature lobby of the bar tests, its main screen with the offer widgets, a gift store held and the game
+// clock set by the test.
+class LobbyOfferTest : public lobby_test::LobbyBarTest {
+protected:
+    LobbyOfferTest() {
+        EXPECT_TRUE(Ready({std::stoi(std::string(Game::VersionControlManager::AnnounceVerID))}));
+        MakeLobby();
+        screen = home->GetComponent<LobbyMainUIControl>();
+        eng::GameObject* button = eng::ui::CreateUIObject("LimitProductButton", home);
+        button->SetActive(false);
+        screen->LimitProductButton.Reset(button);
+        screen->LimitProductEndTime.Reset(
+            eng::ui::CreateUIObject("LimitProductEndTime", home)->AddComponent<eng::ui::Text>());
+        store().NetCustomStore = std::make_shared<Game::CustomStoreData>();
+        SetGameClock(At(3, 2, 10));
+    }
+    ~LobbyOfferTest() override { Game::AccountManager::WebBulletinURL = bulletin; }
+
+    CustomStoreManager& store() { return *control->CustomStoreManager(); }
+    Game::CustomStoreData& data() { return *store().NetCustomStore; }
+    eng::StoredSettings& Stored() { return eng::StoredSettings::Instance(); }
+    void SetGameClock(eng::DateTime gameTime) {
+        engine->manualClock()->SetUtcNow(gameTime.AddHours(-Game::TimeHelper::TimeZoneUtcOffset()));
+    }
+    static eng::DateTime At(int month, int day, int hour, int minute = 0, int second = 0) {
+        return eng::DateTime::FromYMDHMS(2026, month, day, hour, minute, second).value_or(eng::DateTime::UnixEpoch);
+    }
+    template <class T> T* Shown() {
+        Step(3);
+        T* panel = engine->FindObjectOfType<T>();
+        return panel && panel->gameObject().activeInHierarchy() ? panel : nullptr;
+    }
+    void StartTutorial(bool on) { control->TeachingControl()->NowTeachingID = on ? 7 : 0; }
+
+    LobbyMainUIControl* screen = nullptr;
+    std::string bulletin = Game::AccountManager::WebBulletinURL;
+};
+
+// ---- the limited-time offer ----
+
+TEST_F(LobbyOfferTest, TwoOffersCountDownTheEarlierThenTheOtherAndWithNoneLeftTheButtonHides) {
+    const eng::DateTime now = Game::TimeHelper::NowTime();
+    data().ProductList = {GiftProduct("Late", "10"), GiftProduct("Early", "10"), GiftProduct("Plain", "1"),
+                          GiftProduct("Off", "10")};
+    for (const auto& [id, minutes, on] : std::vector<std::tuple<std::string, int, bool>>{
+             {"Late", 20, true}, {"Early", 10, true}, {"Plain", 5, true}, {"Off", 1, false}}) {
+        auto record = GiftRecord(id);
+        record->IsTriggerOn = on;
+        record->LimitEndTime = now.AddMinutes(minutes);
+        data().RecordList.push_back(record);
+    }
+    screen->UpdateLimitTime();
+    EXPECT_TRUE(screen->LimitProductButton->activeSelf());
+    EXPECT_EQ(screen->LimitProductEndTime->text, "10:00");
+    SetGameClock(now.AddMinutes(10).AddSeconds(1));
+    screen->UpdateLimitTime();
+    EXPECT_EQ(screen->LimitProductEndTime->text, "09:59");
+    SetGameClock(now.AddMinutes(21));
+    screen->UpdateLimitTime();
+    EXPECT_FALSE(screen->LimitProductButton->activeSelf());
+    store().NetCustomStore = nullptr;
+    screen->LimitProductButton->SetActive(true);
+    screen->UpdateLimitTime();
+    EXPECT_FALSE(screen->LimitProductButton->activeSelf()) << "no gift store, no offers";
+}
+
+// ---- the top bar's advert triggers ----
+
+TEST_F(LobbyOfferTest, LoginProductsLeaveTheirMarkAndRightNowOnesShowAtTheNextSecondWhileLobbyOnesWaitForHome) {
+    store().TriggerProductMap = {{Trigger::Login, {"L1", "L2"}}, {Trigger::Lobby, {"B1"}}, {Trigger::RightNow, {"N1"}}};
+    bar->_ProcessCustomStoreADCDTime = eng::DateTime::MinValue;
+    bar->ProcessCustomStoreAD();
+    EXPECT_EQ(Stored().GetInt("CustomStoreAD_L1", 0), 1);
+    EXPECT_EQ(Stored().GetInt("CustomStoreAD_L2", 0), 1);
+    auto* panel = Shown<Game::CustomStoreADUIControl>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->ProductList, std::vector<std::string>{"N1"});
+    EXPECT_EQ(store().TriggerProductMap.size(), 1u);
+    EXPECT_EQ(store().TriggerProductMap.count(Trigger::Lobby), 1u);
+    // Filed again within the same game-clock second: nothing until the next.
+    store().TriggerProductMap[Trigger::RightNow] = {"N2"};
+    bar->ProcessCustomStoreAD();
+    EXPECT_EQ(store().TriggerProductMap.count(Trigger::RightNow), 1u);
+    SetGameClock(Game::TimeHelper::NowTime().AddSeconds(1));
+    bar->ProcessCustomStoreAD();
+    EXPECT_EQ(store().TriggerProductMap.count(Trigger::RightNow), 0u);
+    panel->Hide();
+    bar->OnHome();
+    panel = Shown<Game::CustomStoreADUIControl>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->ProductList, std::vector<std::string>{"B1"});
+    EXPECT_TRUE(store().TriggerProductMap.empty());
+}
+
+TEST_F(LobbyOfferTest, WithoutTheGiftStoreDataNoAdvertShowsAndTheMarksStay) {
+    store().NetCustomStore = nullptr;
+    store().TriggerProductMap = {{Trigger::Login, {"L1"}}, {Trigger::RightNow, {"N1"}}};
+    bar->ProcessCustomStoreAD();
+    EXPECT_FALSE(Stored().HasKey("CustomStoreAD_L1"));
+    EXPECT_EQ(store().TriggerProductMap.size(), 2u);
+    EXPECT_FALSE(Shown<Game::CustomStoreADUIControl>());
+}
+
+// ---- adverts after a login ----
+
+TEST_F(LobbyOfferTest, LoginAdvertsWithTheirMarkJoinTheLobbySetWhileTheScreenIsNotUp) {
+    auto resting = GiftProduct("Resting", "1", Trigger::Login);
+    data().ProductList = {GiftProduct("Marked", "1", Trigger::Login), GiftProduct("Unmarked", "1", Trigger::Login),
+                          resting, GiftProduct("Other", "1", Trigger::RightNow)};
+    auto rest = GiftRecord("Resting");
+    rest->NextADTime = Game::TimeHelper::NowTime().AddHours(1);
+    data().RecordList = {rest};
+    for (const char* id : {"Marked", "Resting", "Other"})
+        Stored().SetInt(std::string("CustomStoreAD_") + id, 1);
+    ASSERT_FALSE(screen->isActiveAndEnabled());
+    control->IsEnterLobbyByLogin = false;
+    screen->ProcessCustomStoreADOnLogin();
+    EXPECT_TRUE(Stored().HasKey("CustomStoreAD_Marked")) << "after a battle the marks wait for the next login";
+    EXPECT_TRUE(store().TriggerProductMap.empty());
+    control->IsEnterLobbyByLogin = true;
+    screen->ProcessCustomStoreADOnLogin();
+    EXPECT_EQ(store().TriggerProductMap[Trigger::Lobby], std::vector<std::string>{"Marked"});
+    EXPECT_FALSE(Stored().HasKey("CustomStoreAD_Marked"));
+    EXPECT_TRUE(Stored().HasKey("CustomStoreAD_Resting")) << "a product not advertisable now keeps its mark";
+    EXPECT_TRUE(Stored().HasKey("CustomStoreAD_Other"));
+}
+
+// ---- the daily popups ----
+
+struct DailyCase {
+    const char* name;
+    bool byLogin;
+    // The stored refusal: a day number relative to today for the announcement.
+    int storedDaysAgo;
+    bool shown;
+};
+
+class AnnouncementTest : public LobbyOfferTest, public ::testing::WithParamInterface<DailyCase> {};
+
+TEST_P(AnnouncementTest, TheAnnouncementShowsAfterALoginUnlessRefusedToday) {
+    const DailyCase& c = GetParam();
+    Game::AccountManager::WebBulletinURL = "http://127.0.0.1/bulletin";
+    control->IsEnterLobbyByLogin = c.byLogin;
+    const auto today = Game::TimeHelper::GetDays(Game::TimeHelper::NowTime());
+    if (c.storedDaysAgo >= 0) Stored().SetInt("AnnonuceDays", static_cast<int>(today - c.storedDaysAgo));
+    screen->ProcessAnnonuceUI();
+    EXPECT_EQ(Shown<Game::AnnounceUIPanel>() != nullptr, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnnouncementTest,
+                         ::testing::Values(DailyCase{"NeverRefused", true, -1, true},
+                                           DailyCase{"RefusedToday", true, 0, false},
+                                           DailyCase{"RefusedYesterday", true, 1, true},
+                                           DailyCase{"AfterABattle", false, -1, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(LobbyOfferTest, TheAnnouncementNeedsItsSwitchAndAnAddress) {
+    control->IsEnterLobbyByLogin = true;
+    Game::AccountManager::WebBulletinURL = "";
+    screen->ProcessAnnonuceUI();
+    EXPECT_FALSE(Shown<Game::AnnounceUIPanel>());
+    Game::AccountManager::WebBulletinURL = "http://127.0.0.1/bulletin";
+    control->AccountManager->AccountData->VersionControlInfo = Switches({});
+    screen->ProcessAnnonuceUI();
+    EXPECT_FALSE(Shown<Game::AnnounceUIPanel>());
+}
+
+struct NotTodayCase {
+    const char* name;
+    // The day of the month the popup was refused on and the game clock's date now.
+    int refusedOn;
+    int month;
+    int day;
+    bool shown;
+};
+
+class StoreAdvertTest : public LobbyOfferTest, public ::testing::WithParamInterface<NotTodayCase> {};
+
+TEST_P(StoreAdvertTest, TheDailyAdvertIsRefusedByTheDayOfTheMonth) {
+    const NotTodayCase& c = GetParam();
+    SetGameClock(At(c.month, c.day, 9));
+    if (c.refusedOn) Stored().SetInt("StoreADTime", c.refusedOn);
+    screen->ProcessStoreADOnLobby();
+    control->StartCoroutine(screen->ShowStoreAD());
+    EXPECT_EQ(Shown<Game::StoreADUIControl>() != nullptr, c.shown);
+    EXPECT_TRUE(bar->dontShowAD);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoreAdvertTest,
+                         ::testing::Values(NotTodayCase{"NeverRefused", 0, 3, 5, true},
+                                           NotTodayCase{"RefusedTheFifthAndItIsTheFifthNextMonth", 5, 4, 5, false},
+                                           NotTodayCase{"RefusedTheFifthAndItIsTheSixth", 5, 3, 6, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(LobbyOfferTest, ATutorialDefersTheDailyAdvertToTheBarWhichShowsItOnceTheTutorialEnds) {
+    StartTutorial(true);
+    screen->ProcessStoreADOnLobby();
+    EXPECT_TRUE(bar->needShowAD);
+    Step(30);
+    EXPECT_FALSE(Shown<Game::StoreADUIControl>());
+    StartTutorial(false);
+    auto* popup = Shown<Game::StoreADUIControl>();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(bar->needShowAD);
+    EXPECT_TRUE(bar->dontShowAD);
+    // Handled for this lobby: another request shows nothing.
+    popup->Hide();
+    screen->ProcessStoreADOnLobby();
+    EXPECT_FALSE(Shown<Game::StoreADUIControl>());
+}
+
+TEST_F(LobbyOfferTest, EachPopupClosedWithItsNotTodayToggleStoresItsDay) {
+    SetGameClock(At(3, 17, 9));
+    const int dayNumber = static_cast<int>(Game::TimeHelper::GetDays(Game::TimeHelper::NowTime()));
+    Game::StoreADUIControl::ShowPanel();
+    auto* advert = Shown<Game::StoreADUIControl>();
+    ASSERT_TRUE(advert && advert->NotTodayToggle);
+    advert->NotTodayToggle->SetIsOn(true);
+    advert->OnClose();
+    EXPECT_EQ(Stored().GetInt("StoreADTime", 0), 17);
+    bool closed = false;
+    Game::AnnounceUIPanel::ShowPanel([&closed] { closed = true; });
+    auto* announce = Shown<Game::AnnounceUIPanel>();
+    ASSERT_TRUE(announce && announce->NotTodayToggle);
+    announce->NotTodayToggle->SetIsOn(true);
+    announce->OnClose();
+    EXPECT_EQ(Stored().GetInt("AnnonuceDays", 0), dayNumber);
+    EXPECT_TRUE(closed);
+    Game::CompanyProductUIControl::ShowPanel(nullptr);
+    auto* company = Shown<Game::CompanyProductUIControl>();
+    ASSERT_TRUE(company);
+    company->OnClose();
+    EXPECT_FALSE(Stored().HasKey("CompanyProductDays")) << "closed without the toggle";
+    control->IsEnterLobbyByLogin = true;
+    screen->CompanyProductUI();
+    company = Shown<Game::CompanyProductUIControl>();
+    ASSERT_TRUE(company && company->NotTodayToggle);
+    company->NotTodayToggle->SetIsOn(true);
+    company->OnClose();
+    EXPECT_EQ(Stored().GetInt("CompanyProductDays", 0), dayNumber);
+    screen->CompanyProductUI();
+    EXPECT_FALSE(Shown<Game::CompanyProductUIControl>()) << "refused today";
+}
+
+// ---- against the development server's gift store ----
+
+class LobbyGiftStoreTest : public gc_test::LobbyTest {
+protected:
+    std::vector<std::string> Reported() const {
+        std::vector<std::string> ids;
+        for (const auto& request : Received(CustomStoreManager::ShowProductADRoute))
+            ids.push_back(request.value("StoreID", ""));
+        return ids;
+    }
+    static CustomStoreManager& Store() { return *Account().CustomStoreManager; }
+    static Game::CustomStoreADUIControl* AdvertPanel() {
+        auto* panel = eng::Engine::Current().FindObjectOfType<Game::CustomStoreADUIControl>();
+        return panel && panel->gameObject().activeInHierarchy() ? panel : nullptr;
+    }
+};
+
+TEST_F(LobbyGiftStoreTest, TheDemoStoresAdvertsShowByTriggerAndAShownAdvertRests) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    // The bar's first check: the login product leaves its mark, the one to show at once shows and is reported.
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 1u; }, 10));
+    StepFor(0.2);
+    EXPECT_EQ(Reported(), std::vector<std::string>{"GIFT_NOW_1"});
+    EXPECT_EQ(eng::StoredSettings::Instance().GetInt("CustomStoreAD_GIFT_LOGIN_1", 0), 1);
+    ASSERT_TRUE(AdvertPanel());
+    EXPECT_EQ(AdvertPanel()->ProductList, std::vector<std::string>{"GIFT_NOW_1"});
+    AdvertPanel()->Hide();
+    // The limited offer runs.
+    EXPECT_TRUE(StepUntilReal([] { return Home()->LimitProductButton->activeSelf(); }, 5));
+    // Home shows the lobby's product; the one shown before rests and is not filed again.
+    Game::LobbyToolBar::Instance()->OnHome();
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 2u; }, 10));
+    StepFor(0.3);
+    EXPECT_EQ(Reported(), (std::vector<std::string>{"GIFT_NOW_1", "GIFT_LOBBY_1"}));
+    ASSERT_TRUE(AdvertPanel());
+    EXPECT_EQ(AdvertPanel()->ProductList, std::vector<std::string>{"GIFT_LOBBY_1"});
+    EXPECT_EQ(Store().TriggerProductMap.count(Trigger::Lobby), 0u);
+}
+
+TEST_F(LobbyGiftStoreTest, ARightNowTriggerOfTwoProductsOpensOnePanelWithBothAndReportsEach) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 1u; }, 10));
+    StepFor(0.2);
+    Store().TriggerProductMap[Trigger::RightNow] = {"GIFT_LIMIT_1", "GIFT_LOGIN_1"};
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 3u; }, 10));
+    StepFor(0.3);
+    // The two reports go out together; the server may take them in either order.
+    auto reported = Reported();
+    std::sort(reported.begin() + 1, reported.end());
+    EXPECT_EQ(reported, (std::vector<std::string>{"GIFT_NOW_1", "GIFT_LIMIT_1", "GIFT_LOGIN_1"}));
+    EXPECT_EQ(eng::Engine::Current().FindObjectsOfType<Game::CustomStoreADUIControl>().size(), 1u);
+    ASSERT_TRUE(AdvertPanel());
+    EXPECT_EQ(AdvertPanel()->ProductList, (std::vector<std::string>{"GIFT_LIMIT_1", "GIFT_LOGIN_1"}));
+    EXPECT_EQ(Store().TriggerProductMap.count(Trigger::RightNow), 0u);
+}
+
+TEST_F(LobbyGiftStoreTest, AtTheNextLoginTheMarkedLoginAdvertShowsBeforeTheBarsFirstAdverts) {
+    ASSERT_TRUE(loggedIn);
+    eng::StoredSettings::Instance().SetInt("CustomStoreAD_GIFT_LOGIN_1", 1);
+    Game::GameControl::Existing()->IsEnterLobbyByLogin = true;
+    ASSERT_TRUE(EnterLobby());
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 2u; }, 10));
+    StepFor(0.3);
+    EXPECT_EQ(Reported(), (std::vector<std::string>{"GIFT_LOGIN_1", "GIFT_NOW_1"}));
+    EXPECT_FALSE(Game::GameControl::Existing()->IsEnterLobbyByLogin) << "the entry ends the login's first lobby";
+}
+
+} // namespace
