@@ -297,7 +297,8 @@ void PetInfoUIControl::RefreshPuppet() {
         const auto show = PetShowStaticData::GetPetStaticData(_NowPetItem->PetData->PetID);
         EngineHelper::SetTextValue(SelectPetName.Get(), show ? show->PetName() : std::string());
     }
-    if (gameObject().activeInHierarchy()) StartCoroutine(CreatePuppet());
+    StopCoroutine(puppetLoad_);
+    if (gameObject().activeInHierarchy()) puppetLoad_ = StartCoroutine(CreatePuppet());
 }
 
 eng::Routine PetInfoUIControl::CreatePuppet() {

@@ -132,6 +132,8 @@ private:
     void RefreshPuppet();
     eng::Routine CreatePuppet();
     bool fateListReady_ = false;
+    // The running CreatePuppet; a new pet replaces it.
+    eng::RoutineHandle puppetLoad_;
 };
 ENG_RECORD(PetInfoUIControl, ENG_FIELD(Puppet), ENG_FIELD(InfoObject), ENG_FIELD(InfoSelectObject),
            ENG_FIELD(Fatebject), ENG_FIELD(FateSelectObject), ENG_FIELD(PetAddExpUI), ENG_FIELD(PetAddClassUI),

@@ -388,3 +388,34 @@ TEST_F(PetClassUpTest, FragmentsOfTheClassRowDoNotStandInForThePetRows) {
 }
 
 } // namespace
+
+// --- The paid reset of the head touches -----------------------------------------------------------------------
+
+struct ResetCase {
+    const char* name;
+    int resetCount; // the limit is 3 and the price 50
+    int gold;
+    std::vector<std::string> boxes;
+};
+
+class PetTouchResetTest : public PetInfoPanelTest, public ::testing::WithParamInterface<ResetCase> {
+protected:
+    void TearDown() override { Game::PetManager::ResetCount = 0; }
+};
+
+TEST_P(PetTouchResetTest, TheResetAsksOnlyBelowTheLimitAndSaysWhenTheGoldIsShort) {
+    Game::PetManager::ResetCount = GetParam().resetCount;
+    Info().SetGold(GetParam().gold);
+    panel->Puppet->OnResetPetTouchHead();
+    Step();
+    EXPECT_EQ(scene.BoxTexts(), GetParam().boxes);
+    Step(5);
+    EXPECT_TRUE(SentTo(Game::PetManager::ResetTouchHeadRoute).empty()) << "nothing is sent before a yes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resets, PetTouchResetTest,
+    ::testing::Values(ResetCase{"AtTheLimitNothingShows", 3, 300, {}},
+                      ResetCase{"GoldShortOffersToBuy", 0, 49, {"Confirm|UI_MsgBox_GoldNotEnoughConfirmBuy"}},
+                      ResetCase{"OtherwiseAsksWithThePrice", 0, 300, {"Confirm|UI_Pet_ResetTouchHead_Check"}}),
+    [](const auto& p) { return std::string(p.param.name); });
