@@ -66,6 +66,23 @@ std::shared_ptr<Game::PetLoveLevelStaticData> PetData::NextLevelStaticData() con
     return Game::PetLoveLevelStaticData::GetStaticData(FeelLevel + 1);
 }
 
+float PetData::FeelProgress() const {
+    if (FeelLevel == 0) return 0;
+    const auto cur = Game::PetLoveLevelStaticData::GetStaticData(FeelLevel);
+    if (!cur) return 0;
+    const auto prevRow = Game::PetLoveLevelStaticData::GetStaticData(FeelLevel - 1);
+    const float prev = prevRow ? static_cast<float>(prevRow->LoveValue) : 0.0f;
+    const float span = static_cast<float>(cur->LoveValue) - prev;
+    // Two levels of equal LoveValue leave no span to divide by: no progress shows.
+    if (span == 0) return 0;
+    return std::max((Feeling - prev) / span, 0.0f);
+}
+
+std::string PetData::FeelPercentText(float progress) {
+    // A hair above the cut keeps 0.7 at "70%" when the float lies just below it.
+    return std::to_string(static_cast<int>(progress * 100 + 1e-3f)) + "%";
+}
+
 int PetData::MaxLevel(const LevelEventStaticData* accountLevel) const {
     const auto cls = PetClassRefrenceStaticData();
     if (!cls) {

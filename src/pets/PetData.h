@@ -53,6 +53,12 @@ public:
     // Adds affection and climbs levels while the love row of the level is reached and the cap allows; nothing at
     // the cap. Feeling keeps the whole amount.
     void AddFeeling(float amount, const LevelEventStaticData* accountLevel);
+    // Progress through the present level's affection: (Feeling - the previous level's LoveValue) divided by the
+    // span to this level's LoveValue, never below 0 and not clamped above 1. 0 at level 0, without this level's
+    // love row, and for a zero span (two levels of equal LoveValue).
+    float FeelProgress() const;
+    // A progress as the panels show it: cut to a whole percent, "50%".
+    static std::string FeelPercentText(float progress);
     // The affection band 0 to 4 against the PetFeelingProduct constants (times 100); P2 is no threshold.
     int FeelProductIndex() const;
     // The PetFeelingProduct constant of the band.

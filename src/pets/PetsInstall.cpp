@@ -1,8 +1,14 @@
 #include "pets/PetsInstall.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "pets/PetAddClassUI.h"
+#include "pets/PetAddExpUI.h"
+#include "pets/PetFateItem.h"
 #include "pets/PetIconControl.h"
+#include "pets/PetInfoUIControl.h"
+#include "pets/PetPuppetControl.h"
 #include "pets/PetSelectListControl.h"
+#include "pets/PetSelectUIControl.h"
 #include "pets/PetsTableRegistration.h"
 
 namespace Game {
@@ -13,6 +19,14 @@ void InstallPets(ClientServices& /*services*/) {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<PetSelectListControl>();
     registry.Register<PetIconControl>();
+    // The pet info panel, its level-up and class-up pages, its fate cells, the 2D pet and the pet picker.
+    registry.Register<PetInfoUIControl>();
+    registry.Register<PetAddExpUI>();
+    registry.Register<PetAddClassUI>();
+    registry.Register<PetFateItem>();
+    registry.Register<PetFateIcon>();
+    registry.Register<PetPuppetControl>();
+    registry.Register<PetSelectUIControl>();
 }
 
 } // namespace Game

@@ -2,11 +2,15 @@
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// The lobby's tutorial overlay. The least form: its instance, which the lobby's back key leaves alone.
+// The lobby's tutorial overlay. The least form: its instance, which the lobby's back key leaves alone, and the
+// tutorial's pet dialog, which a tap on the 2D pet hides.
 class TeachingUIPanel final : public Panel<TeachingUIPanel> {
 public:
     static constexpr const char* Name = "UI/Teaching/TeachingUIPanel";
@@ -14,12 +18,14 @@ public:
     // The panel while it exists, else null.
     static TeachingUIPanel* Instance();
 
+    eng::Ref<eng::GameObject> PetDilaog;
+
     void OnDestroy() override;
 
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(TeachingUIPanel)
+ENG_RECORD(TeachingUIPanel, ENG_FIELD(PetDilaog))
 ENG_REGISTER_COMPONENT(TeachingUIPanel)
 
 } // namespace Game

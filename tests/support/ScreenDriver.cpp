@@ -1,6 +1,9 @@
 #include "support/ScreenDriver.h"
 
+#include <vector>
+
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -172,6 +175,61 @@ bool ScreenDriver::Drag(std::string_view path, Vector2 delta, int steps) {
     const Vector2 from = CenterOf(*g);
     Drag(from, from + delta, steps);
     return true;
+}
+
+bool ScreenDriver::DragOver(std::initializer_list<std::string_view> paths, float holdSeconds, int steps,
+                            Vector2 nudge) {
+    std::vector<Vector2> points;
+    for (std::string_view path : paths) {
+        GameObject* g = Find(path);
+        if (!g) return false;
+        points.push_back(CenterOf(*g));
+    }
+    if (points.empty()) return false;
+    Input& in = Input::Get();
+    steps = steps < 1 ? 1 : steps;
+    Vector2 at = points.front();
+    in.TouchBegin(kFinger, at);
+    Step();
+    at = at + nudge;
+    in.TouchMove(kFinger, at);
+    Step();
+    for (std::size_t p = 1; p < points.size(); ++p) {
+        const Vector2 from = at;
+        for (int i = 1; i <= steps; ++i) {
+            at = Vector2::Lerp(from, points[p], static_cast<float>(i) / static_cast<float>(steps));
+            in.TouchMove(kFinger, at);
+            Step();
+        }
+    }
+    HoldStill(holdSeconds);
+    in.TouchEnd(kFinger);
+    Step();
+    return true;
+}
+
+bool ScreenDriver::Hold(std::string_view path, float seconds, Vector2 nudge) {
+    GameObject* g = Find(path);
+    if (!g) return false;
+    Input& in = Input::Get();
+    const Vector2 at = CenterOf(*g);
+    in.TouchBegin(kFinger, at);
+    Step();
+    if (nudge.SqrMagnitude() > 0.0f) {
+        in.TouchMove(kFinger, at + nudge);
+        Step();
+    }
+    HoldStill(seconds);
+    in.TouchEnd(kFinger);
+    Step();
+    return true;
+}
+
+void ScreenDriver::HoldStill(float seconds) {
+    // Bounded, so a paused clock (time scale 0) cannot keep the test here.
+    const double until = Time::time() + seconds;
+    for (int frame = 0; Time::time() < until && frame < static_cast<int>(seconds * 240) + 10; ++frame)
+        Step();
 }
 
 void ScreenDriver::Step(int frames) {

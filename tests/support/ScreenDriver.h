@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,14 @@ public:
     void Drag(eng::Vector2 from, eng::Vector2 to, int steps = 5);
     // Drags from an object's centre by a screen delta.
     bool Drag(std::string_view path, eng::Vector2 delta, int steps = 5);
+    // Touches down at the first object's centre, moves by `nudge` (past the drag threshold, so a drag begins),
+    // then through the centres of the other objects, `steps` frames each, keeps still for `holdSeconds` of game
+    // time at the last one, and lifts. False (touching nothing) when an object is missing.
+    bool DragOver(std::initializer_list<std::string_view> paths, float holdSeconds = 0, int steps = 3,
+                  eng::Vector2 nudge = {12, 0});
+    // Touches the object's centre and keeps the finger there for `seconds` of game time, then lifts (a drag
+    // begins only with a nudge past the drag threshold). False when the object is missing.
+    bool Hold(std::string_view path, float seconds, eng::Vector2 nudge = {});
     // The centre of an object's rectangle in screen pixels.
     static eng::Vector2 CenterOf(const eng::GameObject& object);
     // Whether a click at the object's centre would reach its click handlers.
@@ -77,6 +86,8 @@ public:
 private:
     eng::ui::Image* FindImage(std::string_view path) const;
     void ClickThroughEvents(const eng::GameObject& target);
+    // Steps frames until `seconds` of game time have passed.
+    void HoldStill(float seconds);
 
     eng::Engine& engine_;
 };

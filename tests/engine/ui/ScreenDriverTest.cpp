@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "UiFixture.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -57,6 +62,74 @@ TEST_F(ScreenDriverTest, MissingObjectsReadAsAbsent) {
     EXPECT_FALSE(screen->IsVisible("Nope"));
     EXPECT_FALSE(screen->Press("Nope"));
     EXPECT_FALSE(screen->WaitForVisible("Nope", 3));
+}
+
+} // namespace
+
+namespace {
+
+// A touch area over two zones "A" (left) and "B" (right) that records the zones a drag passes over, whether a
+// drag began and ended, and the game time from the press to the release.
+class DragRecorder final : public Component,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler {
+public:
+    std::vector<std::string> over;
+    bool began = false;
+    bool ended = false;
+    int presses = 0;
+    double downAt = 0;
+    double held = 0;
+    std::string_view TypeName() const override { return "DragRecorder"; }
+    bool WantsUpdate() const override { return false; }
+    void OnPointerDown(PointerEventData&) override {
+        ++presses;
+        downAt = Time::time();
+    }
+    void OnPointerUp(PointerEventData&) override { held = Time::time() - downAt; }
+    void OnBeginDrag(PointerEventData&) override { began = true; }
+    void OnDrag(PointerEventData& d) override {
+        const std::string name = d.pointerEnter ? d.pointerEnter->name() : std::string();
+        if (over.empty() || over.back() != name) over.push_back(name);
+    }
+    void OnEndDrag(PointerEventData&) override { ended = true; }
+};
+
+class ScreenDriverDragTest : public ui_test::UiTest {
+protected:
+    ScreenDriverDragTest() {
+        GameObject* area = Place("Area", nullptr, {100, 100, 400, 200});
+        recorder = area->AddComponent<DragRecorder>();
+        Control<Image>("A", area, {100, 100, 200, 200});
+        Control<Image>("B", area, {300, 100, 200, 200});
+    }
+    DragRecorder* recorder = nullptr;
+};
+
+TEST_F(ScreenDriverDragTest, DraggingOverNamedObjectsPassesEachInOrderAndHoldsAtTheLast) {
+    ASSERT_TRUE(screen->DragOver({"Area/A", "Area/B"}, 0.5f));
+    EXPECT_TRUE(recorder->began);
+    EXPECT_TRUE(recorder->ended);
+    EXPECT_EQ(recorder->over, (std::vector<std::string>{"A", "B"}));
+    EXPECT_GE(recorder->held, 0.5);
+}
+
+TEST_F(ScreenDriverDragTest, AHoldKeepsTheFingerDownWithoutADragUnlessNudged) {
+    ASSERT_TRUE(screen->Hold("Area/A", 1.0f));
+    EXPECT_GE(recorder->held, 1.0);
+    EXPECT_FALSE(recorder->began) << "a still finger begins no drag";
+    ASSERT_TRUE(screen->Hold("Area/A", 0.2f, {12, 0}));
+    EXPECT_TRUE(recorder->began);
+    EXPECT_EQ(recorder->over, std::vector<std::string>{"A"});
+}
+
+TEST_F(ScreenDriverDragTest, AMissingObjectTouchesNothing) {
+    EXPECT_FALSE(screen->DragOver({"Area/A", "Area/Nope"}));
+    EXPECT_FALSE(screen->Hold("Nope", 1.0f));
+    EXPECT_EQ(recorder->presses, 0);
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "core/widgets/AttrItem.h"
+#include "core/widgets/IconStarControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemData;
+
+// The pet info panel's class-up page: stars now and next, fragments owned against needed, the attributes now and
+// at the next class, every class step's passive with the next one highlighted, the ability the class-up opens,
+// the money cost; and the class-up request after its checks. Colours come from the CustomColor on the panel's
+// object: 0 for later classes, 1 for the next, 2 for classes owned. Main thread only.
+class PetAddClassUI final : public Panel<PetAddClassUI> {
+public:
+    static constexpr const char* LockChildName = "Lock";
+
+    eng::Ref<eng::ui::Image> Element;
+    eng::Ref<eng::ui::Text> PetName;
+    eng::Ref<Game::IconStarControl> IconStarControl;
+    eng::Ref<Game::IconStarControl> IconStarControlNext;
+    eng::Ref<eng::ui::Text> FragmentText;
+    eng::Ref<eng::ui::Image> FragmentBar;
+    eng::Ref<eng::ui::Text> AddClassCostText;
+    eng::Ref<eng::GameObject> AbilityAnchor;
+    std::vector<eng::Ref<AttrItem>> TeamEffectAttrItems;
+    std::vector<eng::Ref<AttrItem>> PassiveInfoList;
+    eng::Ref<eng::GameObject> FlashObject;
+
+    std::shared_ptr<ItemData> _NowPetItem;
+    eng::Ref<eng::GameObject> _AbilityObject;
+
+    void SetData(const std::string& inPetID, eng::GameObject* inAbilityObject);
+    void OnAddClass();
+    void OnCancel();
+    void OnGetFragment();
+    // The localized text of the feature the item's next class opens, or empty.
+    static std::string GetUpgradeMessage(const ItemData& inPetItem);
+
+    void OnDisable() override;
+
+protected:
+    void OnAwake() override;
+
+private:
+    void ShowPassives(int nextClass);
+    void Highlight(eng::GameObject& row);
+};
+ENG_RECORD(PetAddClassUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(IconStarControl),
+           ENG_FIELD(IconStarControlNext), ENG_FIELD(FragmentText), ENG_FIELD(FragmentBar), ENG_FIELD(AddClassCostText),
+           ENG_FIELD(AbilityAnchor), ENG_FIELD(TeamEffectAttrItems), ENG_FIELD(PassiveInfoList), ENG_FIELD(FlashObject))
+ENG_REGISTER_COMPONENT(PetAddClassUI)
+
+} // namespace Game

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "core/widgets/AttrItem.h"
+#include "core/widgets/ItemGridListUIControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemData;
+class ItemIconControl;
+
+// The pet info panel's level-up page: the pet experience items by colour, picked a unit at a time (tap to add,
+// minus to take back) or automatically up to the pet's level cap; the level, affection bars and attributes after
+// feeding, previewed on a copy of the pet; and the feed request. Main thread only.
+class PetAddExpUI final : public Panel<PetAddExpUI> {
+public:
+    eng::Ref<eng::ui::Image> Element;
+    eng::Ref<eng::ui::Text> PetName;
+    eng::Ref<eng::ui::Text> Level;
+    eng::Ref<eng::ui::Text> LevelNext;
+    eng::Ref<eng::ui::Text> ExpText;
+    eng::Ref<eng::ui::Image> ExpBar;
+    eng::Ref<eng::ui::Image> ExpNextBar;
+    std::vector<eng::Ref<AttrItem>> AttrList;
+    eng::Ref<AttrItem> SkillAttr;
+    eng::Ref<eng::ui::Text> AddClassCostText;
+    eng::Ref<Game::ItemGridListUIControl> ItemGridListUIControl;
+
+    std::vector<std::shared_ptr<ItemData>> _AllExpItems;
+    // Picked units by item unique id; an entry stays while its units are above 0.
+    std::map<std::string, int> _MaterialItemMap;
+    std::shared_ptr<ItemData> _NowPetItem;
+    std::shared_ptr<ItemData> _NextpetItem;
+
+    void SetData(const std::string& inPetID);
+    void DisplayItem(eng::GameObject& icon, int index);
+    void OnMaterialClick(ItemIconControl& icon);
+    void OnMaterialCutBack(ItemIconControl& icon);
+    void ProcessAddExpItem();
+    void SetAttribute();
+    void OneKeyMaterial();
+    void OnAddExp();
+    void OnCancel();
+
+    void OnDisable() override { _MaterialItemMap.clear(); }
+
+protected:
+    void OnAwake() override;
+
+private:
+    void ShowUnits(ItemIconControl& icon, int units) const;
+    bool gridWired_ = false;
+};
+ENG_RECORD(PetAddExpUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(Level), ENG_FIELD(LevelNext),
+           ENG_FIELD(ExpText), ENG_FIELD(ExpBar), ENG_FIELD(ExpNextBar), ENG_FIELD(AttrList), ENG_FIELD(SkillAttr),
+           ENG_FIELD(AddClassCostText), ENG_FIELD(ItemGridListUIControl))
+ENG_REGISTER_COMPONENT(PetAddExpUI)
+
+} // namespace Game

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "core/widgets/AttrItem.h"
+#include "core/widgets/IconStarControl.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "pets/PetAddClassUI.h"
+#include "pets/PetAddExpUI.h"
+#include "pets/PetPuppetControl.h"
+
+namespace Game {
+
+class ItemData;
+class PetData;
+class PetFateStaticData;
+
+// The pet hub's page of one owned pet ("UI/Pet/PetInfoPanel"): name, title, element and stars; level and the
+// affection bar; fragments with the class-up, break and where-to-get buttons; the passives of its class steps;
+// its battle skill and buff with their locks; its attributes; its fates; and its 2D pet, idling by affection.
+// The level-up and class-up sub-panels live inside it as sub-modes. Main thread only.
+class PetInfoUIControl final : public Panel<PetInfoUIControl> {
+public:
+    static constexpr const char* Name = "UI/Pet/PetInfoPanel";
+    // Seconds of the unscaled clock during which a second previous/next click is ignored.
+    static constexpr double ChangePetInterval = 0.5;
+    enum class eSubMode { Info = 0, Fate = 1, Drama = 2, AddExp = 3, AddClass = 4 };
+
+    // The last pet id given to SetData that was not empty, shared by every instance (tests reset it).
+    static inline std::string _sNowPetID;
+
+    std::function<void(const std::string&)> onPetChange;
+    eSubMode _NowMode = eSubMode::Info;
+    std::vector<std::string> _PetIDs;
+    std::vector<std::shared_ptr<PetData>> _PetDataList;
+    std::shared_ptr<ItemData> _NowPetItem;
+    std::vector<std::shared_ptr<PetFateStaticData>> _PetFateStaticDataList;
+    double LastClickTime = 0;
+
+    eng::Ref<PetPuppetControl> Puppet;
+    eng::Ref<eng::GameObject> InfoObject;
+    eng::Ref<eng::GameObject> InfoSelectObject;
+    eng::Ref<eng::GameObject> Fatebject;
+    eng::Ref<eng::GameObject> FateSelectObject;
+    eng::Ref<Game::PetAddExpUI> PetAddExpUI;
+    eng::Ref<Game::PetAddClassUI> PetAddClassUI;
+    eng::Ref<eng::GameObject> BreakButton;
+    eng::Ref<eng::GameObject> MultipleBreakButton;
+    eng::Ref<eng::GameObject> AddClassButton;
+    eng::Ref<eng::GameObject> AddExpRemind;
+    eng::Ref<eng::GameObject> MaxLevelObject;
+    eng::Ref<eng::ui::Image> Bar;
+    eng::Ref<eng::ui::Text> BarText;
+    eng::Ref<eng::ui::Text> FeelLeveText;
+    eng::Ref<eng::ui::Text> FragmentCountText;
+    eng::Ref<eng::ui::Image> FragmentBar;
+    eng::Ref<eng::ui::Image> Element;
+    eng::Ref<eng::ui::Text> PetTitle;
+    eng::Ref<eng::ui::Text> PetName;
+    eng::Ref<eng::ui::Text> SelectPetName;
+    eng::Ref<Game::IconStarControl> IconStarControl;
+    std::vector<eng::Ref<AttrItem>> PassiveInfoList;
+    std::vector<eng::Ref<AttrItem>> TeamEffectAttrItems;
+    eng::Ref<eng::ui::Text> BattleSkillTitle;
+    eng::Ref<eng::ui::Text> BattleSkillText;
+    eng::Ref<eng::ui::Text> BattleBuffTitle;
+    eng::Ref<eng::GameObject> BattleSkillObject;
+    eng::Ref<eng::GameObject> Lock_BattleBuffObject;
+    eng::Ref<eng::GameObject> Lock_BattleSkill;
+    eng::Ref<eng::GameObject> Lock_BattleBuff;
+    eng::Ref<eng::ui::Text> Lock_BattleSkillText;
+    eng::Ref<eng::ui::Text> Lock_BattleBuffText;
+    eng::Ref<eng::ui::RecyclingList> FateLoopScrollRect;
+    eng::Ref<eng::GameObject> FateCellTemplate;
+
+    // The panel from the registry (not shown), or null.
+    static void GetPanel(std::function<void(PetInfoUIControl*)> callback);
+    static void HidePanel();
+
+    void SetData(const std::string& inPetID);
+    void OnPetInfoClick();
+    // Shows the pet of _sNowPetID again and tells onPetChange.
+    void OnChangePet();
+    // The previous or next owned pet (wrapping), at most once per ChangePetInterval.
+    void OnChangePet(bool isRight);
+    void RefreshButtons();
+    void RefreshPetInfo(const std::string& inPetID);
+    void RefreshPetFate();
+    // Sets the 2D pet's idle by the affection band; plays it at once when asked.
+    void ProcessFeeling(bool isPlayNow);
+
+    void OnFateClick();
+    void OnAddExpUIClick();
+    void OnAddClassUIClick();
+    void OpenAddExpUI();
+    void OpenAddClassUI();
+    void OnAwakening();
+    void OnFeelInfoUI();
+    void OnGetUI();
+    void OnBreak() { BreakFragment(false); }
+    void OnBreakMultipleTimes() { BreakFragment(true); }
+    void BreakFragment(bool isMultiple);
+    void OnTouchHeadSuccess() {}
+    void DisplayPetFateItem(eng::GameObject& cell, int index);
+    static std::string GetLockLevelMessage(int inClass);
+
+    // The affection bar of a pet record: its text ("50%", or the max-level text) and fill.
+    struct FeelBar {
+        std::string text;
+        float fill = 0;
+        bool isMax = false;
+    };
+    static FeelBar GetFeelBar(const PetData& pet);
+
+protected:
+    // Connects the template's buttons (by name) to their handlers.
+    void OnAwake() override;
+
+private:
+    void RefreshPuppet();
+    eng::Routine CreatePuppet();
+    bool fateListReady_ = false;
+    // The running CreatePuppet; a new pet replaces it.
+    eng::RoutineHandle puppetLoad_;
+};
+ENG_RECORD(PetInfoUIControl, ENG_FIELD(Puppet), ENG_FIELD(InfoObject), ENG_FIELD(InfoSelectObject),
+           ENG_FIELD(Fatebject), ENG_FIELD(FateSelectObject), ENG_FIELD(PetAddExpUI), ENG_FIELD(PetAddClassUI),
+           ENG_FIELD(BreakButton), ENG_FIELD(MultipleBreakButton), ENG_FIELD(AddClassButton), ENG_FIELD(AddExpRemind),
+           ENG_FIELD(MaxLevelObject), ENG_FIELD(Bar), ENG_FIELD(BarText), ENG_FIELD(FeelLeveText),
+           ENG_FIELD(FragmentCountText), ENG_FIELD(FragmentBar), ENG_FIELD(Element), ENG_FIELD(PetTitle),
+           ENG_FIELD(PetName), ENG_FIELD(SelectPetName), ENG_FIELD(IconStarControl), ENG_FIELD(PassiveInfoList),
+           ENG_FIELD(TeamEffectAttrItems), ENG_FIELD(BattleSkillTitle), ENG_FIELD(BattleSkillText),
+           ENG_FIELD(BattleBuffTitle), ENG_FIELD(BattleSkillObject), ENG_FIELD(Lock_BattleBuffObject),
+           ENG_FIELD(Lock_BattleSkill), ENG_FIELD(Lock_BattleBuff), ENG_FIELD(Lock_BattleSkillText),
+           ENG_FIELD(Lock_BattleBuffText), ENG_FIELD(FateLoopScrollRect), ENG_FIELD(FateCellTemplate))
+ENG_REGISTER_COMPONENT(PetInfoUIControl)
+
+} // namespace Game
