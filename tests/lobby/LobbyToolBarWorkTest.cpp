@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIObjects.h"
 #include "events/OnlineRewardManager.h"
 #include "guilds/PlayerPVETotalPoint.h"
@@ -25,9 +26,13 @@
 #include "shops/NewStoreStaticData.h"
 #include "shops/StoreUIControl.h"
 #include "social/ChatPanel.h"
+#include "social/HeadFrameStaticData.h"
+#include "social/MailData.h"
+#include "social/MailManager.h"
 #include "social/MailPanel.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/DemoTables.h"
+#include "support/client/FakeWidgetServices.h"
 #include "support/client/LobbyTest.h"
 
 namespace {
@@ -246,6 +251,41 @@ TEST_F(BarWorkTest, TheHomeButtonShowsExactlyWhileTheMainScreenIsHidden) {
     bar->OnHome();
     Step();
     EXPECT_FALSE(Screen().IsVisible("LobbyToolBar/OnHome"));
+}
+
+// ---- the head frame and the mail reminder ----
+
+TEST_F(BarWorkTest, HomeShowsTheAccountsHeadFrameAndAnUnknownFrameLeavesItAsItWas) {
+    eng::ui::Image* frame = Screen().ImageOf("LobbyToolBar/HeadFrame");
+    ASSERT_NE(frame, nullptr);
+    gc_test::UseSprites();
+    Game::HeadFrameStaticData::InitStaticData("ID,IconName,AchievementCount\n1,Frame_01,0\n2,Frame_02,10\n", true);
+    Info().HeadFrame = "2";
+    bar->OnHome();
+    ASSERT_TRUE(StepUntilReal([&] { return frame->activeSprite() == "Icon/HeadFrame/Frame_02"; }, 10));
+    Info().HeadFrame = "99";
+    bar->OnHome();
+    StepFor(0.2);
+    EXPECT_EQ(frame->activeSprite(), "Icon/HeadFrame/Frame_02");
+    Game::HeadFrameStaticData::Clear();
+}
+
+TEST_F(BarWorkTest, TheMailDotShowsExactlyWhileAMailIsNotReceived) {
+    const struct {
+        std::vector<bool> received;
+        bool shown;
+    } cases[] = {{{}, false}, {{true, true}, false}, {{true, false}, true}};
+    for (const auto& c : cases) {
+        auto& mails = Account().MailManager->Mails;
+        mails.clear();
+        for (bool received : c.received) {
+            auto mail = std::make_shared<Game::MailData>();
+            mail->Received = received;
+            mails.push_back(mail);
+        }
+        bar->RefreshMailRemind();
+        EXPECT_EQ(bar->Remind_Mail->activeSelf(), c.shown) << c.received.size() << " mails";
+    }
 }
 
 // ---- the buttons ----
