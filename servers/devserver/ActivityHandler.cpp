@@ -51,6 +51,17 @@ DevReply AddAcivityCount(const DevReader& request, DevAccount& account, DevStore
                              {"Gold", static_cast<long long>(account.freeGold) + account.realGold}});
 }
 
+// "ActivityHandler.QueryLimitedTimeActivityPointReward": "Activity". Refuses an activity the table lacks or that is
+// not a limited-time one ("Error Data"); the demo keeps no point rewards, so it answers an empty object.
+DevReply QueryLimitedTimeActivityPointReward(const DevReader& request, DevAccount&, DevStore&) {
+    const auto id = request.CheckedText("Activity", {1, kMaxIdBytes});
+    if (!id) return id.Refusal();
+    const auto row = Game::ActivityStaticData::GetStaticData(*id);
+    if (!row || row->Group != Game::ActivityStaticData::LimitedTimeGroup)
+        return DevReply::Error(kActivityError, "Error Data");
+    return DevReply::Empty();
+}
+
 } // namespace
 
 void ActivityHandler::CountPlay(DevAccount& account, const Game::SceneStaticData& scene, bool rewarded) {
@@ -62,6 +73,7 @@ void ActivityHandler::CountPlay(DevAccount& account, const Game::SceneStaticData
 
 void ActivityHandler::Register(DevRouteTable& table) {
     table.Add("ActivityHandler.AddAcivityCount", WithAccount(&AddAcivityCount));
+    table.Add("ActivityHandler.QueryLimitedTimeActivityPointReward", WithAccount(&QueryLimitedTimeActivityPointReward));
 }
 
 } // namespace devserver

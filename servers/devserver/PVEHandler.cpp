@@ -139,6 +139,17 @@ DevReply GaveBossDamage(const DevReader& request, DevAccount& account, DevStore&
     return DevReply::Empty();
 }
 
+// "PVEHandler.QueryGuildPVEPlayerPoint": the account's point record; its score is the damage it dealt in every
+// boss room the store keeps.
+DevReply QueryGuildPVEPlayerPoint(const DevReader&, DevAccount& account, DevStore& store) {
+    std::int64_t score = 0;
+    for (const DevBossRoom& room : store.bossRooms) {
+        const auto dealt = room.damages.find(account.id);
+        if (dealt != room.damages.end()) score += dealt->second;
+    }
+    return DevReply::Object({{"AID", account.id}, {"Score", score}, {"IsGotReward", false}, {"ActivityID", ""}});
+}
+
 } // namespace
 
 void PVEHandler::Register(DevRouteTable& table) {
@@ -148,6 +159,7 @@ void PVEHandler::Register(DevRouteTable& table) {
     table.Add("PVEHandler.SetRoomCanJoin", WithAccount(&SetRoomCanJoin));
     table.Add("PVEHandler.QueryTopThreeScore", WithAccount(&QueryTopThreeScore));
     table.Add("PVEHandler.GM_GaveBossDamage", WithAccount(GmOnly(&GaveBossDamage)));
+    table.Add("PVEHandler.QueryGuildPVEPlayerPoint", WithAccount(&QueryGuildPVEPlayerPoint));
 }
 
 } // namespace devserver

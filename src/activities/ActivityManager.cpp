@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "account/AccountData.h"
 #include "account/AccountDataList.h"
 #include "account/AccountInfo.h"
@@ -13,6 +15,7 @@
 #include "core/NumberText.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
+#include "net/http/HttpManager.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "quests/QuestManager.h"
@@ -45,6 +48,15 @@ void ActivityManager::AddAcivityCount(const std::string& inActivityID, ErrorCall
         AddAcivityCountRoute, request, [this](AddAcivityCountResult& reply) { ApplyAddAcivityCount(reply); },
         [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<AddAcivityCountResult>) {
             if (callback) callback(std::move(error));
+        });
+}
+
+void ActivityManager::QueryLimitedTimeActivityPointReward(const std::string& inActivityID,
+                                                          std::function<void()> inCallback) {
+    Account.Request(
+        QueryLimitedTimeActivityPointRewardRoute, nlohmann::ordered_json{{ActivityIDKey, inActivityID}},
+        [callback = std::move(inCallback)](std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>) {
+            if (callback) callback();
         });
 }
 

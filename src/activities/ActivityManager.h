@@ -31,6 +31,8 @@ public:
     static constexpr const char* TimeKey = "Time";
     static constexpr const char* RetryCountKey = "RetryCount";
     static constexpr const char* AddAcivityCountRoute = "ActivityHandler.AddAcivityCount";
+    static constexpr const char* QueryLimitedTimeActivityPointRewardRoute =
+        "ActivityHandler.QueryLimitedTimeActivityPointReward";
     // Hours added to both times when play records compare days.
     static inline int TimeShift = 0;
 
@@ -46,6 +48,9 @@ public:
     // account's record of the activity is replaced by the reply's and the premium currency set to its "Gold";
     // the callback receives the error, or none on success.
     void AddAcivityCount(const std::string& inActivityID, ErrorCallback inCallback);
+    // "ActivityHandler.QueryLimitedTimeActivityPointReward" with "Activity": asks the server to settle the point
+    // rewards of a limited-time activity; nothing of the reply is read. Calls back on any reply.
+    void QueryLimitedTimeActivityPointReward(const std::string& inActivityID, std::function<void()> inCallback);
     // Puts an "ActivityHandler.AddAcivityCount" reply into the account model.
     void ApplyAddAcivityCount(const AddAcivityCountResult& inResult);
 

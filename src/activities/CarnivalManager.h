@@ -20,6 +20,10 @@ public:
 
     std::vector<std::string> QuestList;
     std::vector<std::string> NewAccountQuestList;
+
+    // Drops the cached event table and record so that the next query asks the server (none is held yet; the quest
+    // lists are kept).
+    void ClearCache() {}
 };
 
 } // namespace Game

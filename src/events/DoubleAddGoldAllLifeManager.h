@@ -13,6 +13,9 @@ public:
 
     // The account model that owns this manager.
     AccountManager& Account;
+
+    // Drops the cached event table and record so that the next query asks the server (none is held yet).
+    void ClearCache() {}
 };
 
 } // namespace Game

@@ -20,6 +20,8 @@ public:
     // With a held record and no force, calls back at once; else "NewAccountCostGoldRewardHandler.QueryRecord" and the
     // reply becomes the held record. (The table time window joins with the event table.)
     void QueryRecord(bool force, std::function<void()> callback = {});
+    // Drops the held record so that the next query asks the server.
+    void ClearCache() { Record.reset(); }
 
     AccountManager& Account;
     std::shared_ptr<nlohmann::ordered_json> Record;

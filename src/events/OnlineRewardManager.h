@@ -22,6 +22,9 @@ public:
     AccountManager& Account;
 
     std::map<std::string, std::shared_ptr<nlohmann::ordered_json>> RecordMap;
+
+    // Drops the held records so that the next query asks the server.
+    void ClearCache() { RecordMap.clear(); }
 };
 
 } // namespace Game

@@ -20,6 +20,9 @@ public:
     // "SignInHandler.SaveReturnSignInData" with "TableType": "Return"; a reply replaces the held return
     // sign-in record; calls back on any reply.
     void SaveReturnLastSignInTime(std::function<void()> callback = {});
+    // Drops the cached sign-in table and record so that the next query asks the server (none is held yet; the
+    // returning-player record is kept).
+    void ClearCache() {}
 
     AccountManager& Account;
     std::shared_ptr<nlohmann::ordered_json> ReturnSignInData;

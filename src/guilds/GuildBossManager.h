@@ -24,6 +24,10 @@ public:
     // with the held records.
     void QueryGuildBossDatas(std::function<void(std::shared_ptr<nlohmann::ordered_json>)> callback = {});
 
+    // "PVEHandler.QueryGuildPVEPlayerPoint" with an empty body: the reply, read as the player's point record,
+    // becomes ActivityManager.PlayerPVETotalPoint (none after an error or an unreadable reply); then calls back.
+    void QueryGuildPVEPlayerPoint(std::function<void()> callback = {});
+
     AccountManager& Account;
     std::shared_ptr<nlohmann::ordered_json> GuildBossDatas;
     std::map<std::string, eng::DateTime> QueryCoolDownMap;

@@ -216,6 +216,9 @@ public:
     eng::Routine RefreshRemind();
     void RefreshRemind_BusinessActivity() { ++BusinessActivityRefreshes; }
     int BusinessActivityRefreshes = 0;
+    // The mail reminder (thin form): counted.
+    void RefreshRemind_Mail() { ++MailRemindRefreshes; }
+    int MailRemindRefreshes = 0;
 
     // Feature buttons (LobbyMainButtons.cpp)
     // Binds each Button under the child "FeatureButtons" whose object is named as a handler below to that handler;

@@ -1,12 +1,15 @@
 #include "lobby/LobbyToolBar.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "activities/ActivityStaticData.h"
 #include "challenges/PVENetMessageBox.h"
 #include "challenges/PVPWaitPanel.h"
 #include "challenges/WaitingBox.h"
@@ -22,10 +25,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Listen.h"
+#include "items/ItemIconControl.h"
 #include "items/ItemScreenServices.h"
 #include "lobby/DescriptionPanel.h"
 #include "lobby/LobbyMainUIControl.h"
@@ -36,13 +43,18 @@
 #include "quests/TeachingStaticData.h"
 #include "quests/TeachingUIPanel.h"
 #include "roles/PlayerInfoPanel.h"
+#include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/CustomStoreADUIControl.h"
 #include "shops/CustomStoreBuyUIControl.h"
 #include "shops/CustomStoreManager.h"
+#include "shops/NewStoreStaticData.h"
 #include "shops/OpenBoxUIControl.h"
 #include "shops/StoreADUIControl.h"
 #include "shops/StoreUIControl.h"
 #include "social/ChatPanel.h"
+#include "social/HeadFrameStaticData.h"
+#include "social/MailData.h"
+#include "social/MailManager.h"
 #include "social/MailPanel.h"
 
 namespace Game {
@@ -71,6 +83,25 @@ public:
     }
 };
 
+// The bar's buttons, bound by object name.
+struct NamedHandler {
+    std::string_view name;
+    void (LobbyToolBar::*handler)();
+};
+constexpr std::array kButtonHandlers{
+    NamedHandler{"BackButton", &LobbyToolBar::OnBack},
+    NamedHandler{"OnBack", &LobbyToolBar::OnBack},
+    NamedHandler{"OnHome", &LobbyToolBar::OnHome},
+    NamedHandler{"OnSettings", &LobbyToolBar::OnSettings},
+    NamedHandler{"OnMail", &LobbyToolBar::OnMail},
+    NamedHandler{"OnChat", &LobbyToolBar::OnChat},
+    NamedHandler{"OnShop", &LobbyToolBar::OnShop},
+    NamedHandler{"OnBuyEnergy", &LobbyToolBar::OnBuyEnergy},
+    NamedHandler{"OnBuyBP", &LobbyToolBar::OnBuyBP},
+    NamedHandler{"Helper", &LobbyToolBar::OnDescription},
+    NamedHandler{"OnDescription", &LobbyToolBar::OnDescription},
+};
+
 // Clears the Back flag when the routine ends or is dropped with its owner.
 struct BackRunningGuard {
     std::shared_ptr<bool> flag;
@@ -87,11 +118,40 @@ void LobbyToolBar::OnAwake() {
 }
 
 void LobbyToolBar::Start() {
+    _NextLoginCountDown = static_cast<float>(eng::Random::Shared().RangeInclusive(0, 2));
+    BindButtons();
     ResolveHome();
     // A panel pushed before the bar's first frame keeps the main screen hidden.
     if (_HistoryPanels.empty()) Show(HomePanel, true);
     Show(BackButton, !_HistoryPanels.empty());
     Show(RoleIconButton, _HistoryPanels.empty());
+}
+
+void LobbyToolBar::OnEnable() {
+    StartCoroutine(ProcessChatRemind());
+}
+
+eng::Routine LobbyToolBar::ProcessChatRemind() {
+    while (true) {
+        GameControl* control = GameControl::Existing();
+        if (control && control->GameReady) break;
+        co_yield nullptr;
+    }
+    while (!Instance())
+        co_yield nullptr;
+    RefreshPicFrame();
+}
+
+void LobbyToolBar::BindButtons() {
+    for (eng::ui::Button* button : gameObject().GetComponentsInChildren<eng::ui::Button>(true)) {
+        const std::string& name = button->gameObject().name();
+        for (const NamedHandler& entry : kButtonHandlers) {
+            if (name == entry.name) {
+                eng::ui::Listen(*button, *this, entry.handler);
+                break;
+            }
+        }
+    }
 }
 
 void LobbyToolBar::OnDestroy() {
@@ -414,23 +474,60 @@ void LobbyToolBar::OnChat() {
     ChatPanel::ShowPanel();
 }
 
-void LobbyToolBar::OnShop() {
+namespace {
+// Opens the store as the dynamic (activity) store; once it is up: `before`, the dynamic mark, its activity buttons and
+// its enable handling again, `after`, and the push.
+void OpenDynamicStore(eng::Ref<LobbyToolBar> self, std::function<void(StoreUIControl&)> before,
+                      std::function<void(StoreUIControl&)> after) {
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) return;
-    canvas->ShowPanelAsync<StoreUIControl>(StoreUIControl::Name, [self = Self()](StoreUIControl* panel) {
+    canvas->ShowPanelAsync<StoreUIControl>(StoreUIControl::Name, [self = std::move(self), before = std::move(before),
+                                                                  after = std::move(after)](StoreUIControl* panel) {
         LobbyToolBar* bar = self.Get();
         if (!bar || !panel) return;
+        if (before) before(*panel);
         panel->IsDynamicStore = true;
         panel->ProcessActivityButton();
         panel->OnShowRefresh();
+        if (after) after(*panel);
         bar->ShowPanel(panel, true);
     });
+}
+} // namespace
+
+void LobbyToolBar::OnShop() {
+    OpenDynamicStore(Self(), nullptr, nullptr);
+}
+
+void LobbyToolBar::OnActivityShop(const std::string& itemId) {
+    std::shared_ptr<ActivityStaticData> activity;
+    for (const auto& row : NewStoreStaticData::StaticDataList()) {
+        if (row && row->PriceItemID == itemId && row->IsSelfChoseType()) {
+            activity = ActivityStaticData::GetStaticData(row->Activity);
+            break;
+        }
+    }
+    if (!activity) activity = std::make_shared<ActivityStaticData>();
+    OpenDynamicStore(
+        Self(), [](StoreUIControl& store) { store.OnShopSelect(false); },
+        [activity](StoreUIControl& store) {
+            store.OnActivityStore(activity);
+            store.ResetToggle(activity);
+        });
 }
 
 void LobbyToolBar::OnBuyMoney() {
     if (!OnCheckStoreOpen()) return;
     ClosePopupUI();
     OnShop();
+}
+
+void LobbyToolBar::OnBuyEnergy() {
+    if (OnCheckStoreOpen()) BuyEnergyPopupUIControl::ShowPanel();
+}
+
+void LobbyToolBar::OnBuyBP() {
+    if (OnCheckStoreOpen()) BuyEnergyPopupUIControl::ShowBPPanel();
 }
 
 bool LobbyToolBar::OnCheckStoreOpen() {
@@ -445,12 +542,24 @@ bool LobbyToolBar::OnCheckStoreOpen() {
     return false;
 }
 
-void LobbyToolBar::OnActivityShop(const std::string& itemId) {
-    eng::log::Info("Lobby: the activity shop of item {} opens with the shops", itemId);
+void LobbyToolBar::RefreshPicFrame() {
+    if (!HeadFrame) return;
+    GameControl* control = GameControl::Existing();
+    const auto account = control ? control->AccountData() : nullptr;
+    if (!account || !account->Info) return;
+    if (const auto row = HeadFrameStaticData::GetStaticData(account->Info->HeadFrame))
+        ItemIconControl::GetIconSrpite(row->IconFullName(), HeadFrame.Get());
 }
 
-void LobbyToolBar::RefreshPicFrame() {
-    eng::log::Debug("LobbyToolBar: the head frame shows with the top bar's displays");
+void LobbyToolBar::RefreshMailRemind() {
+    Show(Remind_Mail, false);
+    GameControl* control = GameControl::Existing();
+    const AccountManager* account = control ? control->AccountManager.get() : nullptr;
+    const MailManager* mails = account ? account->MailManager.get() : nullptr;
+    if (!mails) return;
+    const bool waiting = std::any_of(mails->Mails.begin(), mails->Mails.end(),
+                                     [](const std::shared_ptr<MailData>& mail) { return mail && !mail->Received; });
+    Show(Remind_Mail, waiting);
 }
 
 // ---- gift-store adverts ----
@@ -461,13 +570,6 @@ Game::CustomStoreManager* GiftStoreOfBar() {
     return control ? control->CustomStoreManager() : nullptr;
 }
 } // namespace
-
-void LobbyToolBar::Update() {
-    GameControl* control = GameControl::Existing();
-    if (!control || !control->GameReady || !control->AccountData()) return;
-    ProcessCustomStoreAD();
-    ProcessDeferredStoreAD();
-}
 
 void LobbyToolBar::ProcessCustomStoreADOnLobby() {
     Game::CustomStoreManager* store = GiftStoreOfBar();

@@ -15,6 +15,8 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -22,7 +24,10 @@ class ClientServices;
 
 // The lobby's top bar and navigator: the history of the panels opened over the lobby main screen (Back, Home and
 // the device back key work on it), the reopen list replayed after a battle, and the title and help of the panel
-// on top. Its own displays, timed work and shop buttons are thin so far.
+// on top. Each ready frame it redraws the account's name, level, experience, currencies, energy and battle points
+// (regenerating battle points, at most one a frame) and does the lobby's timed work: the limited-time activity
+// poll every 3 s, the main-screen mirrors, the hourly re-login and the ten-minute analytics report. Its buttons
+// open settings, mail, chat, the store and the energy and battle-point purchase popups.
 class LobbyToolBar : public Panel<LobbyToolBar> {
 public:
     // The main canvas; when the template leaves it unset, the first object tagged "MainCanvas" (else the main
@@ -38,6 +43,51 @@ public:
     eng::Ref<eng::GameObject> Helper;
     // The own head picture, refreshed by Home.
     eng::Ref<Game::SimpleHeadPic> SimpleHeadPic;
+
+    // ---- the bar's displays (bound to the children named as the fields; each may be missing) ----
+    // NowTitle.
+    eng::Ref<eng::ui::Text> Name;
+    // "LV.<level> EXP.<experience>".
+    eng::Ref<eng::ui::Text> LevelExp;
+    eng::Ref<eng::ui::Text> Level;
+    // "<experience>/<NeedExp of the next level>", or the localized "UI_ItemUpgradeMax" at the last level.
+    eng::Ref<eng::ui::Text> Exp;
+    // Experience over NeedExp; full at the last level.
+    eng::Ref<eng::ui::Image> ExpBar;
+    eng::Ref<eng::ui::Text> Money;
+    // Free and paid premium currency together.
+    eng::Ref<eng::ui::Text> Gold;
+    // The energy, "999+" from 1000 on.
+    eng::Ref<eng::ui::Text> Energy;
+    // "/" and the energy cap.
+    eng::Ref<eng::ui::Text> MaxEnergy;
+    // The countdown to the next energy point, "UI_Level_Max" when full.
+    eng::Ref<eng::ui::Text> EnergyTime;
+    // "<battle points>/<BPMax>".
+    eng::Ref<eng::ui::Text> BP;
+    // The countdown to the next battle point, "UI_Level_Max" when full.
+    eng::Ref<eng::ui::Text> BPTime;
+    // The head frame of the account.
+    eng::Ref<eng::ui::Image> HeadFrame;
+    // The mail and guild-chat reminder dots.
+    eng::Ref<eng::GameObject> Remind_Mail;
+    eng::Ref<eng::GameObject> Remind_Chat;
+    // Shown exactly while the main screen is active, and exactly while it is not.
+    std::vector<eng::Ref<eng::GameObject>> LobbyMainShowList;
+    std::vector<eng::Ref<eng::GameObject>> LobbyMainHideList;
+
+    // ---- timers (engine seconds and game-clock dates) ----
+    // How often the limited-time activity is polled, and how often the re-login is checked, in engine seconds.
+    static constexpr double LimitedTimeActivityPollSeconds = 3.0;
+    static constexpr double ReLoginCheckSeconds = 1.0;
+    // Game-clock minutes between two analytics reports.
+    static constexpr int AnalyticsMinutes = 10;
+    double NextUpdateLimitedTimeActivityTime = 0;
+    double NextUpdateTime = 0;
+    // One-second checks still to wait in a new game-clock hour before the re-login goes out: drawn from 0 to 2
+    // when the bar starts and from 0 to 4 after each re-login.
+    float _NextLoginCountDown = 0;
+    eng::DateTime _TenMinuteCDTime = eng::DateTime::MinValue;
 
     // The help id offered by the help button; empty for none.
     std::string HelperString;
@@ -109,10 +159,28 @@ public:
     // The help button: the description panel with HelperString.
     void OnDescription();
 
-    // ---- the top bar's buttons (thin until the top bar's own issue) ----
+    // ---- the frame's work ----
+    // The per-frame work, in order; nothing before GameReady or without account data.
+    bool WantsUpdate() const override { return true; }
+    void Update() override;
+    // Whole seconds as "mm:ss": minutes and seconds each padded with "0" to two characters (more than 99 minutes
+    // gives more minute digits).
+    static std::string CountdownText(int seconds);
+    // The hourly re-login check (run each frame, acting once a second): in a game-clock hour other than that of
+    // the last login, once the countdown has run out, logs in again; a day change re-queries the business events
+    // and the panel on top runs its disable and enable handling again.
+    void ProcessReLogin();
+    // Clears the caches of the top-up, spending, sign-in, online-reward, month-card and minigame events, so that
+    // they are queried again.
+    static void ProcessReQueryBusinessActivity();
+
+    // ---- the top bar's buttons ----
+    // Binds the buttons under the bar that are named as their handlers ("OnBack", "OnHome", "OnSettings",
+    // "OnMail", "OnChat", "OnShop", "OnBuyEnergy", "OnBuyBP", "OnDescription").
+    void BindButtons();
     // The settings panel in its lobby form, pushed once it is up.
     void OnSettings();
-    // ClosePopupUI, then the mail panel, pushed.
+    // ClosePopupUI, then the mail panel: refreshed, shown, pushed, its information opened.
     void OnMail();
     // ClosePopupUI, then the chat panel on the top canvas (not in the history).
     void OnChat();
@@ -121,14 +189,22 @@ public:
     // Once the store is open (OnCheckStoreOpen): ClosePopupUI, then OnShop. Offered by screens that find the
     // player short of money.
     void OnBuyMoney();
+    // Once the store is open: the energy purchase popup.
+    void OnBuyEnergy();
+    // Once the store is open: the battle-point purchase popup.
+    void OnBuyBP();
     // True once the account's record of the scene "1" has a star; otherwise false, with the lock message naming
     // that scene when its row exists (none without the row).
     static bool OnCheckStoreOpen();
-    // The shop screen at the activity of the self-choice shop that takes the item as price (logged until the shops
-    // provide it).
+    // The store at the shop of the activity whose self-choice shop takes the item as its price (a blank activity
+    // when no such shop row exists), pushed.
     void OnActivityShop(const std::string& itemId);
-    // The head frame picture (logged until the top bar's displays land).
+    // The head frame of the account into HeadFrame, when both the image and the frame's row exist.
     void RefreshPicFrame();
+    // Shows Remind_Mail exactly when a held mail is not received yet.
+    void RefreshMailRemind();
+    // Started at each enable: waits for GameReady and the bar's instance, then refreshes the head frame once.
+    eng::Routine ProcessChatRemind();
     // ---- gift-store adverts ----
     // Run by Home: with the gift-store data, re-evaluates the triggers, then reports and shows the products filed
     // for the lobby and removes them.
@@ -150,15 +226,21 @@ public:
     static void InstallItemLinks(ClientServices& services);
 
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
-    bool WantsUpdate() const override { return true; }
-    // Once GameReady holds and the account exists: the gift-store advert check and the deferred daily popup.
-    void Update() override;
 
 protected:
     void OnAwake() override;
 
 private:
+    // The frame's steps.
+    void UpdateTitleAndLevel();
+    void UpdateEnergy();
+    void UpdateBattlePoints();
+    void ProcessLimitedTimeActivity();
+    void ProcessMainScreenMirrors();
+    void ProcessAnalytics();
+
     void ResolveHome();
     // Hides the top panel and removes it; trims the reopen list to the history (one entry at most).
     void PopTop();
@@ -166,11 +248,16 @@ private:
     bool InHistory(const eng::GameObject* object) const;
 
     std::vector<eng::Ref<eng::GameObject>> _HistoryPanels;
+    // A battle-point period of none was logged.
+    bool bpPeriodLogged_ = false;
     // Set while a CoBack runs; shared with the routine so that a stopped routine cannot leave it set.
     std::shared_ptr<bool> backRunning_ = std::make_shared<bool>(false);
 };
 ENG_RECORD(LobbyToolBar, ENG_FIELD(MainCanvas), ENG_FIELD(HomePanel), ENG_FIELD(BackButton), ENG_FIELD(RoleIconButton),
-           ENG_FIELD(Helper), ENG_FIELD(SimpleHeadPic))
+           ENG_FIELD(Helper), ENG_FIELD(SimpleHeadPic), ENG_FIELD(Name), ENG_FIELD(LevelExp), ENG_FIELD(Level),
+           ENG_FIELD(Exp), ENG_FIELD(ExpBar), ENG_FIELD(Money), ENG_FIELD(Gold), ENG_FIELD(Energy),
+           ENG_FIELD(MaxEnergy), ENG_FIELD(EnergyTime), ENG_FIELD(BP), ENG_FIELD(BPTime), ENG_FIELD(HeadFrame),
+           ENG_FIELD(Remind_Mail), ENG_FIELD(Remind_Chat), ENG_FIELD(LobbyMainShowList), ENG_FIELD(LobbyMainHideList))
 ENG_REGISTER_COMPONENT(LobbyToolBar)
 
 } // namespace Game

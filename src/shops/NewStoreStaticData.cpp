@@ -61,6 +61,10 @@ std::shared_ptr<NewStoreStaticData> NewStoreStaticData::GetStaticData(std::strin
     return TheTable().byId.Get(id);
 }
 
+const std::vector<std::shared_ptr<NewStoreStaticData>>& NewStoreStaticData::StaticDataList() {
+    return TheTable().byId.Rows();
+}
+
 const std::vector<std::shared_ptr<NewStoreStaticData>>* NewStoreStaticData::GetStaticDataList(EStoreType kind) {
     return TheTable().byType.Find(static_cast<int>(kind));
 }

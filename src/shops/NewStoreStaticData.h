@@ -43,12 +43,16 @@ public:
     std::string FreeExchangeItemID;
     // In summon rows the number of draws, "1" or "10".
     std::string Value;
+    // The id of the activity whose shop sells the row; empty for none.
+    std::string Activity;
 
     // The price of the given purchase number (1 for the first purchase).
     int GetPrice(int) const { return Price; }
     EStoreType EType() const { return static_cast<EStoreType>(Type); }
     // The id of the product's item: the first entry of ItemIDs (empty without one).
     std::string FirstItemID() const;
+    // A self-choice ticket shop: Type 23 to 29 or 51 to 150.
+    bool IsSelfChoseType() const { return (Type >= 23 && Type <= 29) || (Type >= 51 && Type <= 150); }
     // A summon row (normal, paid-currency, friend or limited summons).
     bool IsSummonType() const;
     // A summon row of ten draws.
@@ -61,6 +65,8 @@ public:
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();
     static std::shared_ptr<NewStoreStaticData> GetStaticData(std::string_view id);
+    // Every row, in table order.
+    static const std::vector<std::shared_ptr<NewStoreStaticData>>& StaticDataList();
     // The rows of the kind in table order, or null when there are none.
     static const std::vector<std::shared_ptr<NewStoreStaticData>>* GetStaticDataList(EStoreType kind);
     // The first row of the shop kind whose product item is the given item, or null.
@@ -77,6 +83,6 @@ private:
 
 ENG_RECORD(NewStoreStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(Name), ENG_FIELD(ItemIDs),
            ENG_FIELD(FreeDiamodItemIDs), ENG_FIELD(Count), ENG_FIELD(PriceItemID), ENG_FIELD(Price),
-           ENG_FIELD(FreeInterval), ENG_FIELD(FreeExchangeItemID), ENG_FIELD(Value))
+           ENG_FIELD(FreeInterval), ENG_FIELD(FreeExchangeItemID), ENG_FIELD(Value), ENG_FIELD(Activity))
 
 } // namespace Game

@@ -26,6 +26,17 @@ public:
     void OnShowRefresh() { ++RefreshCount; }
     // Builds the activity shops' buttons (with the shop lists).
     void ProcessActivityButton() {}
+    // Whether the shop-tab selection mark shows.
+    bool ShopSelectShown = true;
+    // The activity whose shop button is marked as selected; none: no activity button.
+    std::shared_ptr<ActivityStaticData> ToggledActivity;
+
+    // Shows or hides the shop-tab selection mark.
+    void OnShopSelect(bool show) { ShopSelectShown = show; }
+    // Opens an activity's shop (its lists land with the shops).
+    void OnActivityStore(std::shared_ptr<ActivityStaticData> inActivity) { SelectActivity = std::move(inActivity); }
+    // Marks the activity's shop button as selected.
+    void ResetToggle(std::shared_ptr<ActivityStaticData> inActivity) { ToggledActivity = std::move(inActivity); }
     // Opens the store on that activity's shop.
     void SetActivityStoreSelect(std::shared_ptr<ActivityStaticData> inActivity) {
         SelectActivity = std::move(inActivity);

@@ -8,6 +8,7 @@
 namespace Game {
 
 class AccountManager;
+class MailData;
 
 // The mail manager; the mail list starts empty. The least form the account root builds; its own subsystem fills it
 // in.
@@ -21,6 +22,8 @@ public:
     AccountManager& Account;
 
     std::vector<std::shared_ptr<nlohmann::ordered_json>> MailList;
+    // The held mails; empty before the first query.
+    std::vector<std::shared_ptr<MailData>> Mails;
 };
 
 } // namespace Game

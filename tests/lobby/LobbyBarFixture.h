@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupRequests.h"
+#include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/anim/Animator.h"
@@ -56,6 +58,8 @@ protected:
         account->Info->Level = 10;
         account->VersionControlInfo = Switches(switches);
         control->AccountManager->AccountData = account;
+        // The logged-in hour: the bar's hourly re-login stays quiet unless a test moves the clock or this time.
+        control->LastLoginTime = Game::TimeHelper::NowTime();
         return true;
     }
     static std::string Switches(const std::vector<int>& ids) {
@@ -83,6 +87,7 @@ protected:
         eng::GameObject* barObject = eng::ui::CreateUIObject("LobbyToolBar", canvasObject);
         for (const char* child : {"BackButton", "RoleIconButton", "Helper"})
             eng::ui::CreateUIObject(child, barObject);
+        if (dressBar) dressBar(*barObject);
         bar = barObject->AddComponent<Game::LobbyToolBar>();
         Step();
     }
@@ -126,6 +131,8 @@ protected:
     eng::GameObject* top = nullptr;
     eng::GameObject* home = nullptr;
     Game::LobbyToolBar* bar = nullptr;
+    // Adds further children to a new bar before it wakes (its displays, for one); none when unset.
+    std::function<void(eng::GameObject&)> dressBar;
     std::vector<eng::Ref<eng::GameObject>> panels;
     eng::StoredSettings::Scope stored;
 };

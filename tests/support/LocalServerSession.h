@@ -5,6 +5,8 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "account/LoginInfo.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
 #include "net/http/NetworkSetting.h"
@@ -44,7 +46,11 @@ public:
         bool called = false;
         account.Login(info,
                       [&](std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::AccountInfoList>) { called = true; });
-        return waitFor([&] { return called; }) && account.AccountData && account.AccountData->Info;
+        const bool done = waitFor([&] { return called; });
+        // As the start-up's login does: the lobby's hourly re-login counts from here.
+        if (Game::GameControl* control = Game::GameControl::Existing())
+            control->LastLoginTime = Game::TimeHelper::NowTime();
+        return done && account.AccountData && account.AccountData->Info;
     }
 
     LocalServerSession(const LocalServerSession&) = delete;

@@ -1,0 +1,256 @@
+// The top bar's per-frame work: its texts, battle-point regeneration, the limited-time activity poll, the
+// main-screen mirrors, the hourly re-login and the ten-minute analytics report.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountInfoList.h"
+#include "account/AccountManager.h"
+#include "account/AnalysisEventManager.h"
+#include "account/LevelEventStaticData.h"
+#include "account/LoginInfo.h"
+#include "activities/ActivityManager.h"
+#include "activities/ActivityStaticData.h"
+#include "activities/CarnivalManager.h"
+#include "activities/CostGoldRewardManager.h"
+#include "activities/FirstAddGoldManager.h"
+#include "content/LocalizationText.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "core/VersionControlManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Time.h"
+#include "events/AddGoldContinueManager.h"
+#include "events/AddGoldRankManager.h"
+#include "events/AddGoldRewardManager_A.h"
+#include "events/AddGoldRewardManager_B.h"
+#include "events/AddGoldRewardManager_C.h"
+#include "events/AddGoldRewardManager_Step.h"
+#include "events/DoubleAddGoldAllLifeManager.h"
+#include "events/DoubleAddGoldManager.h"
+#include "events/LittleMaryManager.h"
+#include "events/LuckyCatManager.h"
+#include "events/MonthCardManager.h"
+#include "events/NewAccountCostGoldRewardManager.h"
+#include "events/OnlineRewardManager.h"
+#include "events/SignInManager.h"
+#include "events/SignIn_MonthManager.h"
+#include "guilds/GuildBossManager.h"
+#include "items/ItemManager.h"
+#include "items/RecoverItemData.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "lobby/LobbyToolBar.h"
+
+namespace Game {
+
+namespace {
+
+void SetText(const eng::Ref<eng::ui::Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+std::string TwoDigits(std::int64_t value) {
+    std::string text = std::to_string(value);
+    if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
+    return text;
+}
+
+AccountManager* Account() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountManager.get() : nullptr;
+}
+
+} // namespace
+
+std::string LobbyToolBar::CountdownText(int seconds) {
+    return TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60);
+}
+
+void LobbyToolBar::Update() {
+    GameControl* control = GameControl::Existing();
+    if (!control || !control->GameReady || !control->AccountData() || !control->AccountData()->Info) return;
+    UpdateTitleAndLevel();
+    const AccountInfo& info = *control->AccountData()->Info;
+    SetText(Money, std::to_string(info.Money));
+    SetText(Gold, std::to_string(info.Gold()));
+    UpdateEnergy();
+    UpdateBattlePoints();
+    ProcessLimitedTimeActivity();
+    ProcessMainScreenMirrors();
+    ProcessReLogin();
+    ProcessAnalytics();
+    ProcessCustomStoreAD();
+    ProcessDeferredStoreAD();
+}
+
+void LobbyToolBar::UpdateTitleAndLevel() {
+    GameControl* control = GameControl::Existing();
+    const AccountInfo& info = *control->AccountData()->Info;
+    SetText(Name, NowTitle());
+    SetText(LevelExp, "LV." + std::to_string(info.Level) + " EXP." + std::to_string(info.Exp));
+    SetText(Level, std::to_string(info.Level));
+    const Game::VersionControlManager* versions = control->VersionControlManager();
+    const auto next = info.NextLevel(versions ? versions->VersionInfo() : std::string());
+    float fill = 1.0f;
+    if (next) {
+        SetText(Exp, std::to_string(info.Exp) + "/" + std::to_string(next->NeedExp));
+        // A row needing no experience (a table fault) reads as a full bar rather than a division by zero.
+        if (next->NeedExp > 0) fill = static_cast<float>(info.Exp) / static_cast<float>(next->NeedExp);
+    } else {
+        SetText(Exp, LocalizationText::Get("UI_ItemUpgradeMax"));
+    }
+    if (ExpBar) ExpBar->SetFillAmount(fill);
+}
+
+void LobbyToolBar::UpdateEnergy() {
+    AccountInfo& info = *GameControl::Existing()->AccountData()->Info;
+    // Without a row for the level the cap is unknown: no regeneration and the countdown stays as it is.
+    const bool hasLevelRow = info.NowLevel() != nullptr;
+    if (hasLevelRow) {
+        SetText(MaxEnergy, "/" + std::to_string(info.MaxEnergy()));
+        info.UpdateEnergyByTime();
+    }
+    SetText(Energy, info.Energy >= 1000 ? std::string("999+") : std::to_string(info.Energy));
+    if (!hasLevelRow) return;
+    if (info.Energy < info.MaxEnergy())
+        SetText(EnergyTime, CountdownText(static_cast<int>(info.GetEnergyNextUpdatSecond())));
+    else
+        SetText(EnergyTime, LocalizationText::Get("UI_Level_Max"));
+}
+
+void LobbyToolBar::UpdateBattlePoints() {
+    AccountManager* account = Account();
+    const ItemManager* items = account ? account->ItemManager.get() : nullptr;
+    const auto record = items ? items->GetRecoverItemMap_byID(PublicVariableStaticData::BPStaticID()) : nullptr;
+    if (!record) return;
+    const int max = PublicVariableStaticData::BPMax();
+    const std::int64_t period = static_cast<std::int64_t>(PublicVariableStaticData::BPRecoverTime()) * 60;
+    if (record->Count < max) {
+        if (period <= 0) {
+            // A period of none would add a point every frame; the table is at fault, so nothing regenerates.
+            if (!bpPeriodLogged_)
+                eng::log::Error("LobbyToolBar: BPRecoverTime {} is not a period; battle points "
+                                "do not regenerate",
+                                PublicVariableStaticData::BPRecoverTime());
+            bpPeriodLogged_ = true;
+        } else {
+            const auto elapsed =
+                static_cast<std::int64_t>((TimeHelper::NowTime() - record->LastAddTime).TotalSeconds());
+            std::int64_t remaining = period - elapsed;
+            // One point a frame at most: a long absence catches up over the following frames.
+            if (remaining <= 0) {
+                record->LastAddTime = record->LastAddTime.AddSeconds(static_cast<double>(period));
+                record->Count += 1;
+                remaining += period;
+            }
+            SetText(BPTime, CountdownText(
+                                static_cast<int>(std::max<std::int64_t>(remaining, std::numeric_limits<int>::min()))));
+        }
+    } else {
+        SetText(BPTime, LocalizationText::Get("UI_Level_Max"));
+    }
+    SetText(BP, std::to_string(record->Count) + "/" + std::to_string(max));
+}
+
+void LobbyToolBar::ProcessLimitedTimeActivity() {
+    const double now = eng::Time::time();
+    if (now < NextUpdateLimitedTimeActivityTime) return;
+    NextUpdateLimitedTimeActivityTime = now + LimitedTimeActivityPollSeconds;
+    AccountManager* account = Account();
+    ActivityManager* activities = account ? account->ActivityManager.get() : nullptr;
+    if (!activities) return;
+    const auto activity = activities->ActivityGroupSettingContainer.GetLimitedTimeActivity();
+    if (!activity) return;
+    auto refresh = [] {
+        if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_Mail();
+    };
+    if (activity->Type == ActivityStaticData::GuildBossType) {
+        if (account->GuildBossManager) account->GuildBossManager->QueryGuildPVEPlayerPoint(refresh);
+    } else if (activity->Type == ActivityStaticData::ActivityPointType) {
+        activities->QueryLimitedTimeActivityPointReward(activity->ID, refresh);
+    }
+}
+
+void LobbyToolBar::ProcessMainScreenMirrors() {
+    const LobbyMainUIControl* home = LobbyMainUIControl::Instance();
+    if (!home) return;
+    const bool atHome = home->gameObject().activeInHierarchy();
+    for (const auto& object : LobbyMainShowList)
+        if (object) object->SetActive(atHome);
+    for (const auto& object : LobbyMainHideList)
+        if (object) object->SetActive(!atHome);
+}
+
+void LobbyToolBar::ProcessReLogin() {
+    const double now = eng::Time::time();
+    if (now < NextUpdateTime) return;
+    NextUpdateTime = now + ReLoginCheckSeconds;
+    if (!LobbyMainUIControl::Instance()) return;
+    GameControl* control = GameControl::Existing();
+    AccountManager* account = Account();
+    if (!control || !account || !account->AccountData || !account->AccountData->Info) return;
+    const eng::DateTime clock = TimeHelper::NowTime();
+    // Only the hour of the day is compared.
+    if (control->LastLoginTime.Hour() == clock.Hour()) return;
+    _NextLoginCountDown -= 1;
+    if (_NextLoginCountDown > 0) return;
+    const bool dayChanged = control->LastLoginTime.Day() != clock.Day();
+    control->LastLoginTime = clock;
+    _NextLoginCountDown = static_cast<float>(eng::Random::Shared().RangeInclusive(0, 4));
+    account->Login(LoginInfo(*account->AccountData->Info),
+                   [self = Self(), dayChanged](std::shared_ptr<WWWError>, std::shared_ptr<AccountInfoList>) {
+                       // Whatever the reply: a failure waits for the next hour change.
+                       eng::log::Debug("Relogin");
+                       if (dayChanged) ProcessReQueryBusinessActivity();
+                       LobbyToolBar* bar = self.Get();
+                       if (!bar) return;
+                       // The panel on top runs its disable and enable handling again, over the new account data.
+                       if (eng::GameObject* top = bar->NowPanel()) {
+                           top->SetActive(false);
+                           top->SetActive(true);
+                       }
+                   });
+}
+
+void LobbyToolBar::ProcessReQueryBusinessActivity() {
+    AccountManager* account = Account();
+    if (!account) return;
+    auto clear = [](auto& manager) {
+        if (manager) manager->ClearCache();
+    };
+    clear(account->AddGoldContinueManager);
+    clear(account->AddGoldRankManager);
+    clear(account->AddGoldRewardManager_A);
+    clear(account->AddGoldRewardManager_B);
+    clear(account->AddGoldRewardManager_C);
+    clear(account->AddGoldRewardManager_Step);
+    clear(account->CarnivalManager);
+    clear(account->CostGoldRewardManager);
+    clear(account->DoubleAddGoldAllLifeManager);
+    clear(account->DoubleAddGoldManager);
+    clear(account->FirstAddGoldManager);
+    clear(account->LittleMaryManager);
+    clear(account->LuckyCatManager);
+    clear(account->MonthCardManager);
+    clear(account->NewAccountCostGoldRewardManager);
+    clear(account->OnlineRewardManager);
+    clear(account->SignInManager);
+    clear(account->SignIn_MonthManager);
+}
+
+void LobbyToolBar::ProcessAnalytics() {
+    const eng::DateTime now = TimeHelper::NowTime();
+    if (now < _TenMinuteCDTime) return;
+    _TenMinuteCDTime = now.AddMinutes(AnalyticsMinutes);
+    const AccountInfo& info = *GameControl::Existing()->AccountData()->Info;
+    AnalysisEventManager::UserEvent(info.ID(), info.Name);
+    AnalysisEventManager::LevelEvent(info.Level);
+}
+
+} // namespace Game
