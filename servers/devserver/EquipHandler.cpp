@@ -22,6 +22,7 @@
 #include "equipment/EquipStaticData.h"
 #include "equipment/EquipSubAttrGroupStaticData.h"
 #include "items/ItemData.h"
+#include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 
 namespace devserver {
@@ -125,6 +126,10 @@ DevReply Upgraded(DevInventory& inventory, const std::string& uid, const DevAcco
 DevReply AddExp(Upgrade& upgrade, DevStore& /*store*/) {
     auto& [account, inventory, piece, support] = upgrade;
     const std::string& uid = piece.uid;
+    // A support item the account does not hold at all: the client counts items it no longer has.
+    for (const auto& line : support)
+        if (inventory.FindByUid(line.first) < 0)
+            return DevReply::Error(Game::ItemManager::ErrorItemNotEnough, "a support item is not held at all");
     if (!SupportHeld(inventory, support, uid)) return Materials("a support item is not held in that count");
 
     const auto accountLevel = Game::LevelEventStaticData::GetStaticData(account.level);

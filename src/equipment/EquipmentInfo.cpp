@@ -138,6 +138,7 @@ void EquipmentInfo::OnAwake() {
     Listen(UnEquipButton, &EquipmentInfo::OnUnEquip);
     Listen(AddExpButton, &EquipmentInfo::OnAddExp);
     Listen(AddClassButton, &EquipmentInfo::OnAddClass);
+    Listen(AddGemButton, &EquipmentInfo::OnAddGem);
     ListCells(SubAttrLoopScrollRect.Get(), SubAttrCellTemplate.Get(), &EquipmentInfo::DisplaySubAttr);
     ListCells(Gem_LoopScrollRect.Get(), GemCellTemplate.Get(), &EquipmentInfo::DisplayGemAttr);
 }
@@ -353,6 +354,8 @@ void EquipmentInfo::ShowButtons(const ItemData& item) {
     };
     press(AddExpButton, !IsLevelCapped(*item.EquipData));
     press(AddClassButton, !IsClassCapped(*item.EquipData));
+    const auto equipRow = item.EquipData->EquipStaticData();
+    SetShown(AddGemButton, NowMode == eEquipInfoMode::Normal && equipRow && !equipRow->HoleList().empty());
 }
 
 void EquipmentInfo::SetNoEquipData(const std::shared_ptr<ItemData>& item) {
@@ -384,6 +387,7 @@ void EquipmentInfo::SetNoEquipData(const std::shared_ptr<ItemData>& item) {
     SetShown(EquipButton, !equipped && !equipType);
     SetShown(AddExpButton, false);
     SetShown(AddClassButton, false);
+    SetShown(AddGemButton, false);
     SetText(SetInfo_2, {});
     SetText(SetInfo_4, {});
     SetText(SetInfo_6, {});
@@ -441,6 +445,7 @@ void EquipmentInfo::HideAllButton() {
     SetShown(AddClassButton, false);
     SetShown(SellButton, false);
     SetShown(Remind_AddClass, false);
+    SetShown(AddGemButton, false);
 }
 
 void EquipmentInfo::PrepareAddExp() {
@@ -481,6 +486,7 @@ void EquipmentInfo::PrepareGem() {
     NowMode = eEquipInfoMode::Gem;
     SetShown(AddExpButton, false);
     SetShown(AddClassButton, false);
+    SetShown(AddGemButton, false);
     for (const auto& hole : _GemAttrInfoList) {
         hole->eMode = eGemAttrItemMode::Edit;
         hole->IsSelect = false;
@@ -584,6 +590,12 @@ void EquipmentInfo::OnAddClass() {
     }
     if (auto add = onAddClass) add(item);
     HideAllButton();
+}
+
+void EquipmentInfo::OnAddGem() {
+    const auto item = ShownItem();
+    if (!item || !item->EquipData) return;
+    if (auto add = onAddGem) add(item);
 }
 
 void EquipmentInfo::OnLockChange() {

@@ -64,6 +64,8 @@ public:
     eng::Ref<eng::GameObject> AddExpButton;
     eng::Ref<eng::GameObject> AddClassButton;
     eng::Ref<eng::GameObject> Remind_AddClass;
+    // Optional: opens the equipment screen's gem mode; shown in Normal for a piece whose row has holes.
+    eng::Ref<eng::GameObject> AddGemButton;
     eng::Ref<eng::ui::Button> CloseButton;
     eng::Ref<eng::ui::Button> ReviewButton;
     eng::Ref<eng::ui::Text> SetInfo_2;
@@ -83,6 +85,7 @@ public:
     std::function<void(const std::shared_ptr<ItemData>&, bool)> onEquipChange;
     std::function<void(const std::shared_ptr<ItemData>&)> onAddExp;
     std::function<void(const std::shared_ptr<ItemData>&)> onAddClass;
+    std::function<void(const std::shared_ptr<ItemData>&)> onAddGem;
     std::function<void()> onCancel;
     std::function<void()> onSetReview;
     std::function<void()> onSell;
@@ -130,6 +133,7 @@ public:
     void OnUnEquip();
     void OnAddExp();
     void OnAddClass();
+    void OnAddGem();
     void OnLockChange();
     // Reads the set row outside battle and does nothing more.
     void OnSetReview();
@@ -169,11 +173,11 @@ ENG_RECORD(EquipmentInfo, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Main_ItemAnchor),
            ENG_FIELD(Gem_LoopScrollRect), ENG_FIELD(GemCellTemplate), ENG_FIELD(ItemNameText), ENG_FIELD(LevelText),
            ENG_FIELD(BaseExpText), ENG_FIELD(BaseExpBarImage), ENG_FIELD(TypeImage), ENG_FIELD(SellButton),
            ENG_FIELD(BreakButton), ENG_FIELD(LockButton), ENG_FIELD(UnEquipButton), ENG_FIELD(EquipButton),
-           ENG_FIELD(AddExpButton), ENG_FIELD(AddClassButton), ENG_FIELD(Remind_AddClass), ENG_FIELD(CloseButton),
-           ENG_FIELD(ReviewButton), ENG_FIELD(SetInfo_2), ENG_FIELD(SetInfo_4), ENG_FIELD(SetInfo_6),
-           ENG_FIELD(EquipInfoObject), ENG_FIELD(EquipAddExpUI), ENG_FIELD(EquipAddClassUI), ENG_FIELD(ItemSourceText),
-           ENG_FIELD(ExclusiveEquipObject), ENG_FIELD(ExclusiveRoleImage), ENG_FIELD(ExclusiveDescriptionText),
-           ENG_FIELD(WeaponAttrInfo))
+           ENG_FIELD(AddExpButton), ENG_FIELD(AddClassButton), ENG_FIELD(Remind_AddClass), ENG_FIELD(AddGemButton),
+           ENG_FIELD(CloseButton), ENG_FIELD(ReviewButton), ENG_FIELD(SetInfo_2), ENG_FIELD(SetInfo_4),
+           ENG_FIELD(SetInfo_6), ENG_FIELD(EquipInfoObject), ENG_FIELD(EquipAddExpUI), ENG_FIELD(EquipAddClassUI),
+           ENG_FIELD(ItemSourceText), ENG_FIELD(ExclusiveEquipObject), ENG_FIELD(ExclusiveRoleImage),
+           ENG_FIELD(ExclusiveDescriptionText), ENG_FIELD(WeaponAttrInfo))
 ENG_REGISTER_COMPONENT(EquipmentInfo)
 
 } // namespace Game

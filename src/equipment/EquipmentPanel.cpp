@@ -202,6 +202,9 @@ void EquipmentPanel::SetAction() {
         view->onAddClass = [self](const ItemPtr& item) {
             if (EquipmentPanel* screen = self.Get()) screen->OnAddClass(item);
         };
+        view->onAddGem = [self](const ItemPtr& item) {
+            if (EquipmentPanel* screen = self.Get()) screen->OnAddGem(item);
+        };
         view->onEquipChange = [self](const ItemPtr& item, bool equipping) {
             if (EquipmentPanel* screen = self.Get()) screen->OnEquipChange(item, equipping);
         };
@@ -395,6 +398,7 @@ void EquipmentPanel::DisplayItem(eng::GameObject& iconObject, int index) {
             SetText(icon->Count, "");
         break;
     case Mode::AddClass:
+        eng::log::Debug("{}: cell {} picked {}", Name, index, units > 0);
         SetShown(icon->Select, units > 0);
         icon->SetOnClick(handler(&EquipmentPanel::OnMatirialClassClick));
         icon->OnCutBackClick = handler(&EquipmentPanel::OnMaterialClassCutBack);
@@ -445,6 +449,8 @@ void EquipmentPanel::OnShowEquipInfo(ItemIconControl* icon) {
             if (EquipmentPanel* screen = self.Get()) screen->OnEquipInfoCloss();
         };
     }
+    if (_NowMode == Mode::AddClass) ToggleClassMaterial(*icon);
+    if (_NowMode == Mode::Gem) PutGemOnCard(*icon);
     if (_NowMode != Mode::Normal && _NowMode != Mode::Fashion) return;
     _NowSelectItem = item;
     if (!item) return;

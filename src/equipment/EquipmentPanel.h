@@ -34,16 +34,20 @@ class RoleData;
 // The equipment screen of one role, beside the lobby's role model: nine equipment slots (parts 1 to 8, then the
 // main weapon 20) and two fashion slots, a grid of items whose content follows the mode, a left info panel for the
 // worn or levelled piece and a right one for a grid piece, the buttons of the mode, the attribute detail box and
-// the role arrows. It equips and takes off pieces (one by one, auto-equip, remove-all) and levels a piece with
-// experience items; class-up and gem modes hook in through OnAddClass and OnAddGem. The role screen hosts it as
-// its equipment page. Main thread only.
+// the role arrows. It equips and takes off pieces (one by one, auto-equip, remove-all), levels a piece with
+// experience items or every worn piece in one go, classes a piece up with its class materials and sets gems into
+// a piece's holes. The role screen hosts it as its equipment page. Main thread only.
 class EquipmentPanel final : public Panel<EquipmentPanel> {
 public:
     static constexpr const char* Name = "UI/TeamSet/EquipSetUIControl";
     // The overlay flag of the level-up request.
     static constexpr const char* AddExpFlag = "EquipManager.AddExp";
-    // Seconds before the fight-value popup after a level-up.
+    static constexpr const char* AddClassFlag = "EquipManager.AddClass";
+    static constexpr const char* MosaicFlag = "GemManager.Mosaic";
+    // Seconds before the fight-value popup after an upgrade.
     static constexpr float AddExpPopupDelay = 0.5f;
+    // Seconds a one-key level-up waits on a piece's slot effect.
+    static constexpr float SlotEffectSeconds = 0.5f;
     // `None` only keeps the current mode as an argument; the screen is never in it.
     enum class eOperatorMode { None = 0, Normal = 1, Fashion = 2, AddExp = 3, AddClass = 4, Gem = 5 };
     using ItemPtr = std::shared_ptr<ItemData>;
@@ -193,18 +197,31 @@ public:
     void OnUpgradeOK();
     // What the level-up reply does; `upgraded` is null when the request failed.
     void OnAddExpReply(const ItemPtr& upgraded, int oldFightValue);
-    // The one-key level-up of every worn piece; lands with its own flow.
-    void OneKeyAddExp() {}
+    // ---- one-key level-up of every worn piece ----
+    void OneKeyAddExp();
+    // Levels the pieces in order, one request at a time, stopping at the first that cannot be paid or fed.
+    eng::Routine AddSingleExp(ItemList equipingItems);
+    // The final redraw of a one-key run: the role redrawn, then the popup and the role effect on a change.
+    void SetRoleDataAndFightValueUp(int iOldFightValue);
+    eng::Routine EquipAddExpEffect(ItemPtr theItemData);
+    eng::Routine EquipAddExpRoleEffect();
 
-    // ---- class-up and gem modes (their flows land later) ----
-    void OnAddClass(const ItemPtr& /*inItemData*/) {}
-    void OnAddGem(const ItemPtr& /*inItemData*/) {}
-    void OnMatirialClassClick(ItemIconControl* /*icon*/) {}
-    void OnMaterialClassCutBack(ItemIconControl* /*icon*/) {}
+    // ---- class-up mode ----
+    void OnAddClass(const ItemPtr& inItemData);
+    void OnMatirialClassClick(ItemIconControl* icon);
+    void OnMaterialClassCutBack(ItemIconControl* icon);
+    void OnSelectAddClassType(const std::string& /*inMaterialID*/) {}
+    // What the class-up reply does; `upgraded` is null when the request failed.
+    void OnAddClassReply(const ItemPtr& upgraded, const ItemPtr& before, int oldFightValue);
+
+    // ---- gem mode ----
+    void OnAddGem(const ItemPtr& inItemData);
     // The popup took the gem of this item row out of the selected piece.
-    void OnInfoRemoveGem(const std::shared_ptr<ItemStaticData>& /*inGemItem*/) {}
+    void OnInfoRemoveGem(const std::shared_ptr<ItemStaticData>& inGemItem);
     // A gem hole row of the popup was tapped.
     void OnInfoGemSelect(GemAttrItem& /*inGemAttrItem*/) {}
+    // What the gem-setting reply does; `gemmed` is null when the request failed.
+    void OnMosaicReply(const ItemPtr& gemmed, const std::shared_ptr<ItemStaticData>& gemRow, int oldFightValue);
 
 private:
     void InitOnce();
@@ -219,6 +236,14 @@ private:
     std::vector<ItemIconControl*> GridIcons() const;
     bool IsLevelCapped() const;
     void AfterAutoRemove(int oldFightValue);
+    void OnAddExpOK();
+    void OnAddClassOK();
+    void OnGemOK();
+    // The class-up branch of a tap: a picked item is unpicked, a free one that fits is picked with one unit.
+    void ToggleClassMaterial(ItemIconControl& icon);
+    // The gem branch of a tap: the card shows the gem and the mark moves to its icon.
+    void PutGemOnCard(ItemIconControl& icon);
+    void ShowAddClassMoney(const ItemPtr& item);
 
     bool gridHooked_ = false;
     bool actionsSet_ = false;

@@ -202,8 +202,23 @@ void EquipmentPanel::AddMaterial(const EquipData& theEquipData) {
 }
 
 void EquipmentPanel::OnUpgradeOK() {
-    // The class-up and gem confirmations land with their modes.
-    if (_NowMode != Mode::AddExp || _AddMaterialMap.empty() || !_NowSelectItem) return;
+    switch (_NowMode) {
+    case Mode::AddExp:
+        OnAddExpOK();
+        break;
+    case Mode::AddClass:
+        OnAddClassOK();
+        break;
+    case Mode::Gem:
+        OnGemOK();
+        break;
+    default:
+        break;
+    }
+}
+
+void EquipmentPanel::OnAddExpOK() {
+    if (_AddMaterialMap.empty() || !_NowSelectItem) return;
     AccountManager* account = Account();
     if (!account || !account->AccountData || !account->AccountData->Info || !account->EquipManager) return;
     const long long cost = GetAddExpCostMoney();

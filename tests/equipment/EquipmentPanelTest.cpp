@@ -13,6 +13,8 @@
 #include "character/RoleData.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/FloatingUpMessage_Fast.h"
+#include "engine/base/Log.h"
 #include "equipment/EquipData.h"
 #include "equipment/EquipLevelGroupStaticData.h"
 #include "equipment/EquipStaticData.h"
@@ -26,6 +28,7 @@
 #include "pets/PetFateData.h"
 #include "pets/PetFateManager.h"
 #include "pets/PetFateStaticData.h"
+#include "presentation/EffectControl.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenScene.h"
 
@@ -36,21 +39,26 @@ using Mode = Game::EquipmentPanel::eOperatorMode;
 
 // The known account (role 1002, whose special weapon is type 2, wearing a sword on 20 and an armour on 2) logged in
 // over the demo tables and a few rows of our own: X2002, an experience item worth 2002, and T_CAP, a piece whose
-// group has two levels with 100 experience between them. The equipment screen is opened from its template.
+// group has two levels with 100 experience between them, and T_DEAR, a piece of the same shape that costs 50 money
+// per point of experience. The equipment screen is opened from its template.
 class EquipmentPanelTest : public gc_test::AccountServerTest {
 protected:
     EquipmentPanelTest() : scene(account.get()) {}
     void SetUp() override {
         Game::ItemStaticData::InitStaticData(
             DemoTable("ITEM") + "X2002,19,N,0,2,0,0,0,,5,999,,I,1,,0,Material-Exp,2002,0,,,0,1,Icon/Item/EquipExp\n"
-                                "T_CAP,2,N,1,2,1,5,1,4,200,1,E_T_CAP,I,1,,0,Equip,0,0.5,,1901,2,1,Icon/Item/Weapon,2\n",
+                                "T_CAP,2,N,1,2,1,5,1,4,200,1,E_T_CAP,I,1,,0,Equip,0,0.5,,1901,2,1,Icon/Item/Weapon,2\n"
+                                "T_DEAR,2,N,3,2,1,5,1,4,200,1,E_T_DEAR,I,1,,0,Equip,0,0.5,,1901,1,1,Icon/Item/Glove\n",
             true);
         Game::EquipStaticData::InitStaticData(
             DemoTable("Equipment") +
-                "E_T_CAP,SET_1,LG_T_CAP,CG_T_CAP,MAJ_WEAPON,SUB_WEAPON,2,,,Sword,,ATTR_EQUIP_WEAPON,,,1\n",
+                "E_T_CAP,SET_1,LG_T_CAP,CG_T_CAP,MAJ_WEAPON,SUB_WEAPON,2,,,Sword,,ATTR_EQUIP_WEAPON,,,1\n"
+                "E_T_DEAR,SET_1,LG_T_DEAR,CG_T_CAP,MAJ_ARMOUR,SUB_ARMOUR,1,,,,,ATTR_EQUIP_ARMOUR,,,1\n",
             true);
-        Game::EquipLevelGroupStaticData::InitStaticData(
-            DemoTable("EquipLevelGroup") + "LG_T_CAP,1,100,0.5,1.0\nLG_T_CAP,2,0,0.5,1.0\n", true);
+        Game::EquipLevelGroupStaticData::InitStaticData(DemoTable("EquipLevelGroup") +
+                                                            "LG_T_CAP,1,100,0.5,1.0\nLG_T_CAP,2,0,0.5,1.0\n"
+                                                            "LG_T_DEAR,1,100,50,1.0\nLG_T_DEAR,2,0,50,1.0\n",
+                                                        true);
         ASSERT_TRUE(Login());
         ForgetSent();
         gc_test::ScreenScene::UseTexts("");
@@ -438,6 +446,268 @@ TEST_F(EquipmentPanelTest, HidingGoesBackToNormalAndClearsTheNewMarksOncePerShow
     Item("k-sword-3")->IsNew = true;
     panel->Hide();
     EXPECT_TRUE(Item("k-sword-3")->IsNew) << "not shown through SetData since";
+}
+
+// ---- one-key level-up of the worn pieces ----
+
+// The final redraws of one-key runs since the capture began.
+std::size_t Redraws(const eng::log::Capture& capture) {
+    std::size_t count = 0;
+    for (const auto& entry : capture.Entries())
+        if (entry.message.find("one-key level-up redraws") != std::string::npos) ++count;
+    return count;
+}
+
+bool HasEffect(Game::EquipmentItem& slot, const std::string& name) {
+    for (auto* effect : slot.gameObject().GetComponentsInChildren<Game::EffectControl>(true))
+        if (effect->gameObject().name().find(name) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(EquipmentPanelTest, OneKeyLevelsTheLeastExperiencedPieceFirstThenStopsWhereTheMoneyEnds) {
+    ASSERT_FALSE(Give("7006", 5).empty());
+    // The sword has the most experience; T_DEAR, between the two, needs 1000 experience bought at 50 per point.
+    Item("k-sword")->EquipData->Exp = 50;
+    const auto dear = Own("dear", "T_DEAR");
+    dear->EquipData->Exp = 20;
+    dear->EquipRoleID = "1002";
+    dear->EquipPart = "3";
+    ForgetSent();
+    eng::log::Capture capture;
+    panel->OneKeyAddExp();
+    ASSERT_TRUE(WaitFor([&] { return Redraws(capture) > 0; }));
+    const auto sent = SentTo("EquipHandler.AddExp");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["ItemUID"], "k-armour");
+    EXPECT_EQ(Item("k-armour")->EquipData->Level, 10) << "fed up to the account's cap";
+    EXPECT_TRUE(HasEffect(*panel->EquipingIcons[1], "FX_UI_ItemUP_5")) << "the armour's slot";
+    EXPECT_FALSE(HasEffect(*panel->EquipingIcons[8], "FX_UI_ItemUP_5"));
+    EXPECT_EQ(scene.BoxTexts(), (std::vector<std::string>{"UI_MsgBox_Msg|UI_Item_UpgradeMoneyLack"}));
+    Step(10);
+    EXPECT_EQ(Redraws(capture), 1u);
+    EXPECT_EQ(SentTo("EquipHandler.AddExp").size(), 1u);
+    EXPECT_FALSE(Game::ConnectionUI::IsShow());
+}
+
+TEST_F(EquipmentPanelTest, OneKeyWithEveryPieceAtTheCapRedrawsOnceAndSendsNothing) {
+    for (const char* uid : {"k-sword", "k-armour"})
+        Item(uid)->EquipRoleID.clear();
+    for (const char* part : {"1", "3"}) {
+        const auto capped = Own(std::string("cap-") + part, "T_CAP", 2);
+        capped->EquipRoleID = "1002";
+        capped->EquipPart = part;
+    }
+    eng::log::Capture capture;
+    panel->OneKeyAddExp();
+    Step(10);
+    EXPECT_EQ(Redraws(capture), 1u);
+    EXPECT_EQ(scene.BoxTexts(), (std::vector<std::string>{"UI_MsgBox_Msg|UI_Item_EquipAllMax"}));
+    EXPECT_TRUE(SentTo("EquipHandler.AddExp").empty());
+}
+
+TEST_F(EquipmentPanelTest, OneKeyWithNothingWornOrNoExperienceItemDoesNothingButTheMessage) {
+    struct Case {
+        const char* name;
+        bool wearsNothing;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"wearing nothing", true, {}},
+        {"no experience item", false, {"UI_MsgBox_Msg|UI_Item_UpgradeMaterialLack"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.wearsNothing) {
+            for (const char* uid : {"k-sword", "k-armour"})
+                Item(uid)->EquipRoleID.clear();
+        } else {
+            Item("k-sword")->EquipRoleID = "1002";
+            std::erase_if(Owned(), [](const ItemPtr& item) { return item->StaticID() == "7004"; });
+        }
+        eng::log::Capture capture;
+        panel->OneKeyAddExp();
+        Step(10);
+        EXPECT_EQ(Redraws(capture), 0u);
+        EXPECT_EQ(scene.BoxTexts(), c.boxes);
+        EXPECT_TRUE(SentTo("EquipHandler.AddExp").empty());
+    }
+}
+
+TEST_F(EquipmentPanelTest, OneKeyEndsOnTheServersItemShortageWithItsMessageAndOneRedraw) {
+    // A stack the client still counts but the server no longer holds.
+    Own("gone", "7004", 1, 5);
+    eng::log::Capture capture;
+    panel->OneKeyAddExp();
+    ASSERT_TRUE(WaitFor([&] { return Redraws(capture) > 0; }));
+    Step(10);
+    EXPECT_EQ(Redraws(capture), 1u);
+    EXPECT_EQ(scene.BoxTexts(), (std::vector<std::string>{"UI_MsgBox_Msg|UI_Item_UpgradeMaterialContinuLack"}));
+    EXPECT_EQ(SentTo("EquipHandler.AddExp").size(), 1u) << "the second worn piece is never tried";
+    EXPECT_EQ(Item("k-sword")->EquipData->Level, 1);
+    EXPECT_FALSE(Game::ConnectionUI::IsShow());
+}
+
+// ---- class-up mode ----
+
+TEST_F(EquipmentPanelTest, ClassUpConfirmChecksMoneyFirstThenTheBoxAndNeverPicksALockedItem) {
+    gc_test::ScreenScene::UseTexts("UI_MsgBox_DKPNotEnough@Not enough {0}.\nUI_Item_Name_1@Money\n");
+    const std::string charm = Give("1904", 3);
+    ASSERT_FALSE(charm.empty());
+    ForgetSent();
+    struct Case {
+        const char* name;
+        long long money;
+        std::vector<std::string> taps;
+        std::map<std::string, int> picked;
+        std::string box;
+    };
+    // The sword classes up for 1000 money with five class stones (held) and two more swords, or charms of its stars.
+    const Case cases[] = {
+        {"short of money and materials", 999, {}, {}, "Not enough Money."},
+        {"materials short", 1000, {"k-sword-2"}, {{"k-sword-2", 1}}, "UI_Equip_AddClass_NotEnough"},
+        {"a piece toggles off",
+         1000,
+         {"k-sword-2", "k-sword-3", "k-sword-2"},
+         {{"k-sword-3", 1}},
+         "UI_Equip_AddClass_NotEnough"},
+        {"a locked piece is never picked",
+         1000,
+         {"locked", "k-sword-3"},
+         {{"k-sword-3", 1}},
+         "UI_Equip_AddClass_NotEnough"},
+    };
+    Item("k-sword-3")->IsLock = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Item("k-sword-2")->IsLock = std::string(c.name).find("locked") != std::string::npos;
+        Info().Money = c.money;
+        panel->OnAddClass(Item("k-sword"));
+        ASSERT_EQ(panel->_NowMode, Mode::AddClass);
+        EXPECT_EQ(panel->AddClassMoney->text, "1000");
+        EXPECT_EQ(panel->AddClassMoney->color, c.money < 1000 ? eng::Color::red : eng::Color::white);
+        for (const auto& tap : c.taps)
+            panel->OnMatirialClassClick(IconOf(Item(tap == "locked" ? "k-sword-2" : tap)));
+        std::map<std::string, int> picked;
+        for (const auto& [item, units] : panel->_AddMaterialMap)
+            picked[item->UID()] = units;
+        EXPECT_EQ(picked, c.picked);
+        panel->OnUpgradeOK();
+        EXPECT_EQ(scene.BoxTexts(), (std::vector<std::string>{"UI_MsgBox_Confirm|" + c.box}));
+        scene.FirstBox()->OnOKButtonClick();
+        panel->OnEquipInfoCloss();
+        Step();
+    }
+    Item("k-sword-2")->IsLock = false;
+    EXPECT_TRUE(SentTo("EquipHandler.ClassUp").empty());
+
+    // A charm of the sword's stars counts up, one unit a tap, until the box is full.
+    panel->OnAddClass(Item("k-sword"));
+    auto* icon = IconOf(Item(charm));
+    ASSERT_NE(icon, nullptr);
+    for (int tap = 0; tap < 3; ++tap)
+        panel->OnMatirialClassClick(icon);
+    EXPECT_EQ(Game::equip_screen::UnitsOf(panel->_AddMaterialMap, Item(charm)), 2);
+    EXPECT_EQ(Label(icon), "2/3");
+    EXPECT_TRUE(panel->EquipAddClassMaterialUI->IsMaterialEnough());
+    panel->OnMaterialClassCutBack(icon);
+    panel->OnMaterialClassCutBack(icon);
+    EXPECT_EQ(Label(icon), "0/3");
+    EXPECT_FALSE(Marked(icon));
+    EXPECT_TRUE(panel->_AddMaterialMap.empty());
+}
+
+TEST_F(EquipmentPanelTest, ClassUpSendsThePicksThenShowsTheNextCostAndKeepsItForATopPiece) {
+    const auto before = Item("k-sword");
+    panel->OnAddClass(before);
+    for (const char* uid : {"k-sword-2", "k-sword-3"})
+        panel->OnMatirialClassClick(IconOf(Item(uid)));
+    panel->OnUpgradeOK();
+    EXPECT_TRUE(Game::ConnectionUI::IsShow());
+    ASSERT_TRUE(WaitFor([&] { return panel->_NowSelectItem != before; }));
+    const auto sent = SentTo("EquipHandler.ClassUp");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["ItemUID"], "k-sword");
+    EXPECT_EQ(panel->_NowSelectItem->StaticID(), "1111");
+    EXPECT_EQ(panel->_NowMode, Mode::AddClass) << "now for the next class";
+    EXPECT_TRUE(panel->_AddMaterialMap.empty());
+    EXPECT_EQ(panel->AddClassMoney->text, "3000");
+    EXPECT_EQ(Item("k-sword-2"), nullptr) << "the material pieces are spent";
+    ASSERT_TRUE(WaitFor([&] { return Game::ItemInfo_FullScreen::Existing() != nullptr; }));
+    EXPECT_EQ(panel->LeftEquipInfo->Item(), panel->_NowSelectItem);
+
+    // A piece that reaches a step without a class row leaves the last cost on show.
+    panel->OnAddClassReply(Own("top", "T_CAP"), before, 0);
+    EXPECT_EQ(panel->AddClassMoney->text, "3000");
+}
+
+// ---- gem mode ----
+
+TEST_F(EquipmentPanelTest, TheGemButtonShowsForAPieceWithHolesAndOpensGemMode) {
+    auto& info = *panel->LeftEquipInfo;
+    info.SetData(Own("no-holes", "T_CAP"), nullptr, false);
+    EXPECT_FALSE(Shown(info.AddGemButton));
+    info.SetData(Item("k-sword"), nullptr, false);
+    EXPECT_TRUE(Shown(info.AddGemButton));
+    info.OnAddGem();
+    EXPECT_EQ(panel->_NowMode, Mode::Gem);
+    EXPECT_EQ(panel->_NowSelectItem, Item("k-sword"));
+    EXPECT_TRUE(Shown(panel->AddGemObject));
+    EXPECT_FALSE(Shown(info.AddGemButton));
+}
+
+TEST_F(EquipmentPanelTest, GemModeListsTheHoleColoursSetsTheCardsGemAndUndoesARefusedSet) {
+    Own("green", "3603"); // a colour the sword has no hole for
+    const auto toasts = [] { return Game::FloatingUpMessage_Fast::StackMessageList; };
+    panel->OnAddGem(Item("k-sword"));
+    Step();
+    const auto listed = Uids(panel->_ShowItemList);
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), (std::set<std::string>{"k-gem-red", "k-gem-blue"}));
+
+    panel->OnUpgradeOK();
+    EXPECT_EQ(scene.BoxTexts(), (std::vector<std::string>{"UI_MsgBox_Confirm|UI_GemAddMsg_4"}));
+    scene.FirstBox()->OnOKButtonClick();
+    Step();
+
+    auto* red = IconOf(Item("k-gem-red"));
+    auto* blue = IconOf(Item("k-gem-blue"));
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    panel->OnShowEquipInfo(red);
+    panel->OnShowEquipInfo(blue);
+    EXPECT_EQ(panel->GemMosaicInfo->Icon->ItemData()->StaticID(), "3602");
+    EXPECT_TRUE(Marked(blue));
+    EXPECT_FALSE(Marked(red)) << "the second tap moves the mark";
+
+    Game::FloatingUpMessage_Fast::StackMessageList.clear();
+    panel->OnShowEquipInfo(red);
+    panel->OnUpgradeOK();
+    ASSERT_TRUE(WaitFor([&] { return !Game::ConnectionUI::IsShow(); }));
+    EXPECT_EQ(panel->_NowSelectItem->EquipData->GemItemIDList, (std::vector<std::string>{"3601", ""}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"UI_Attribute_ATTACK+15"}));
+    EXPECT_EQ(panel->GemMosaicInfo->Icon->ItemData(), nullptr) << "the card is emptied";
+
+    // The client believes the red hole free while the server holds the gem there: the refusal leaves the record as
+    // it was before the check.
+    const auto sword = panel->_NowSelectItem;
+    sword->EquipData->GemItemIDList = {"", ""};
+    panel->OnShowEquipInfo(IconOf(Item("k-gem-red")));
+    Game::FloatingUpMessage_Fast::StackMessageList.clear();
+    panel->OnUpgradeOK();
+    ASSERT_TRUE(WaitFor([&] { return !Game::ConnectionUI::IsShow(); }));
+    EXPECT_EQ(SentTo("GemHandler.Mosaic").size(), 2u);
+    EXPECT_EQ(sword->EquipData->GemItemIDList, (std::vector<std::string>{"", ""}));
+    EXPECT_TRUE(toasts().empty());
+
+    // With the red hole taken nothing is sent.
+    sword->EquipData->GemItemIDList = {"3601", ""};
+    panel->OnUpgradeOK();
+    EXPECT_EQ(scene.BoxTexts(), (std::vector<std::string>{"UI_MsgBox_Confirm|UI_GemAddMsg_2"}));
+    EXPECT_EQ(SentTo("GemHandler.Mosaic").size(), 2u);
+
+    // A removal toasts what the piece lost.
+    Game::FloatingUpMessage_Fast::StackMessageList.clear();
+    panel->OnInfoRemoveGem(Game::ItemStaticData::GetStaticData("3601"));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"UI_Attribute_ATTACK-15"}));
 }
 
 } // namespace
