@@ -467,7 +467,7 @@ bool LobbyMainUIControl::IsNewItem() const {
     return eng::StoredSettings::Instance().GetInt("UISeeItemUID", 0) < account->ItemNextUID;
 }
 
-// ---- thin forms of the marquees and the red-point refresh ----
+// ---- thin forms of the marquees ----
 
 void LobbyMainUIControl::ProcessMarqueeBar() {
     ++MarqueeBarSteps;
@@ -484,11 +484,6 @@ void LobbyMainUIControl::ReSetMarquee() {
 
 void LobbyMainUIControl::ClearMarqueeUIBottom() {
     if (eng::GameObject* list = MarqueeUIBottom.Get()) EngineHelper::DestroyAllChild(list);
-}
-
-eng::Routine LobbyMainUIControl::RefreshRemind() {
-    // The periodic refresh of the feature managers' red points lands with the red points.
-    co_return;
 }
 
 } // namespace Game
