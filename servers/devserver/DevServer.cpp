@@ -13,12 +13,14 @@
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
+#include "devserver/AddGoldRewardHandler.h"
 #include "devserver/ChatHandler.h"
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devserver/EquipHandler.h"
+#include "devserver/EventRecordHandler.h"
 #include "devserver/ExtraDropCountHandler.h"
 #include "devserver/FBInviteHandler.h"
 #include "devserver/FBShareHandler.h"
@@ -28,6 +30,7 @@
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
+#include "devserver/LuckyCatHandler.h"
 #include "devserver/NewStoreHandler.h"
 #include "devserver/PVEHandler.h"
 #include "devserver/PetHandler.h"
@@ -105,6 +108,9 @@ struct DevServer::Impl {
         SdkHandler::Register(routes);
         FBInviteHandler::Register(routes);
         FBShareHandler::Register(routes);
+        LuckyCatHandler::Register(routes);
+        AddGoldRewardHandler::Register(routes);
+        EventRecordHandler::Register(routes);
         PushNotificationHandler::Register(routes);
         ServerSettingsHandler::Register(routes);
         ServerListHandler::Register(routes);

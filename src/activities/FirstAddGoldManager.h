@@ -1,21 +1,42 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/reflect/Reflect.h"
+#include "events/StoredQuery.h"
+
 namespace Game {
 
 class AccountManager;
 
-// The first top-up event manager. The least form the account root builds; its own subsystem fills it in.
+// The player's first top-up: whether it was made and whether its reward was taken.
+class FirstAddGoldRecord {
+public:
+    bool Complated = false;
+    bool Rewarded = false;
+};
+ENG_RECORD(FirstAddGoldRecord, ENG_FIELD(Complated), ENG_FIELD(Rewarded))
+
+// The first top-up event manager: its record, kept once asked.
 class FirstAddGoldManager {
 public:
+    static constexpr const char* QueryRecordRoute = "FirstAddGoldHandler.QueryFirstAddGoldRecord";
+
     explicit FirstAddGoldManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
     FirstAddGoldManager(const FirstAddGoldManager&) = delete;
     FirstAddGoldManager& operator=(const FirstAddGoldManager&) = delete;
 
+    // The held record once it is both completed and rewarded (nothing can change any more), else
+    // "FirstAddGoldHandler.QueryFirstAddGoldRecord"; none on error.
+    void QueryFirstAddGoldRecord(StoredQuery<FirstAddGoldRecord>::Callback callback) {
+        const auto& held = Record.Held;
+        Record.Query(Account, QueryRecordRoute, !(held && held->Complated && held->Rewarded), std::move(callback));
+    }
+    void ClearCache() { Record.Clear(); }
+
     // The account model that owns this manager.
     AccountManager& Account;
-
-    // Drops the cached event table and record so that the next query asks the server (none is held yet).
-    void ClearCache() {}
+    StoredQuery<FirstAddGoldRecord> Record;
 };
 
 } // namespace Game

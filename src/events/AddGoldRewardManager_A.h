@@ -1,21 +1,24 @@
 #pragma once
 
+#include "events/AddGoldRewardRecords.h"
+#include "events/StoredQuery.h"
+
 namespace Game {
 
 class AccountManager;
 
-// A top-up reward event manager (table A). The least form the account root builds; its own subsystem fills it in.
-class AddGoldRewardManager_A {
+// The top-up reward of several targets (A).
+class AddGoldRewardManager_A : public EventTableAndRecord<AccumulateAddGoldTable, AccumulateAddGoldRecord> {
 public:
-    explicit AddGoldRewardManager_A(AccountManager& inAccountManager) : Account(inAccountManager) {}
-    AddGoldRewardManager_A(const AddGoldRewardManager_A&) = delete;
-    AddGoldRewardManager_A& operator=(const AddGoldRewardManager_A&) = delete;
+    explicit AddGoldRewardManager_A(AccountManager& inAccountManager)
+        : EventTableAndRecord(inAccountManager, "AddGoldReward_A_Handler") {}
 
-    // The account model that owns this manager.
-    AccountManager& Account;
-
-    // Drops the cached event table and record so that the next query asks the server (none is held yet).
-    void ClearCache() {}
+    void QueryAccumulateAddGoldTable_A(StoredQuery<AccumulateAddGoldTable>::Callback callback) {
+        QueryTable(false, std::move(callback));
+    }
+    void QueryAccumulateAddGoldRecord_A(bool force, StoredQuery<AccumulateAddGoldRecord>::Callback callback) {
+        QueryRecord(force, std::move(callback));
+    }
 };
 
 } // namespace Game

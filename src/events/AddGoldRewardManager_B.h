@@ -1,21 +1,17 @@
 #pragma once
 
+#include "events/AddGoldRewardRecords.h"
+#include "events/StoredQuery.h"
+
 namespace Game {
 
 class AccountManager;
 
-// A top-up reward event manager (table B). The least form the account root builds; its own subsystem fills it in.
-class AddGoldRewardManager_B {
+// The top-up reward of one target (B).
+class AddGoldRewardManager_B : public EventTableAndRecord<SingleAddGoldTable, AccumulateAddGoldRecord> {
 public:
-    explicit AddGoldRewardManager_B(AccountManager& inAccountManager) : Account(inAccountManager) {}
-    AddGoldRewardManager_B(const AddGoldRewardManager_B&) = delete;
-    AddGoldRewardManager_B& operator=(const AddGoldRewardManager_B&) = delete;
-
-    // The account model that owns this manager.
-    AccountManager& Account;
-
-    // Drops the cached event table and record so that the next query asks the server (none is held yet).
-    void ClearCache() {}
+    explicit AddGoldRewardManager_B(AccountManager& inAccountManager)
+        : EventTableAndRecord(inAccountManager, "AddGoldReward_B_Handler") {}
 };
 
 } // namespace Game

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "events/AddGoldRewardRecords.h"
+#include "events/StoredQuery.h"
+
 namespace Game {
 
 class AccountManager;
 
-// A top-up reward event manager (table C). The least form the account root builds; its own subsystem fills it in.
-class AddGoldRewardManager_C {
+// The top-up reward of one target (C).
+class AddGoldRewardManager_C : public EventTableAndRecord<SingleAddGoldTable, AccumulateAddGoldRecord> {
 public:
-    explicit AddGoldRewardManager_C(AccountManager& inAccountManager) : Account(inAccountManager) {}
-    AddGoldRewardManager_C(const AddGoldRewardManager_C&) = delete;
-    AddGoldRewardManager_C& operator=(const AddGoldRewardManager_C&) = delete;
-
-    // The account model that owns this manager.
-    AccountManager& Account;
-
-    // Drops the cached event table and record so that the next query asks the server (none is held yet).
-    void ClearCache() {}
+    explicit AddGoldRewardManager_C(AccountManager& inAccountManager)
+        : EventTableAndRecord(inAccountManager, "AddGoldReward_C_Handler") {}
 };
 
 } // namespace Game

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "events/LuckyCatRecords.h"
+#include "events/StoredQuery.h"
+
 namespace Game {
 
 class AccountManager;
 
-// The lucky-cat draw manager. The least form the account root builds; its own subsystem fills it in.
-class LuckyCatManager {
+// The lucky-cat draw: its steps and the player's last step drawn.
+class LuckyCatManager : public EventTableAndRecord<LuckyCatTable, LuckyCatRecord> {
 public:
-    explicit LuckyCatManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
-    LuckyCatManager(const LuckyCatManager&) = delete;
-    LuckyCatManager& operator=(const LuckyCatManager&) = delete;
-
-    // The account model that owns this manager.
-    AccountManager& Account;
-
-    // Drops the cached event table and record so that the next query asks the server (none is held yet).
-    void ClearCache() {}
+    explicit LuckyCatManager(AccountManager& inAccountManager)
+        : EventTableAndRecord(inAccountManager, "LuckyCatHandler") {}
 };
 
 } // namespace Game

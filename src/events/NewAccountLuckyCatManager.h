@@ -1,18 +1,17 @@
 #pragma once
 
+#include "events/LuckyCatRecords.h"
+#include "events/StoredQuery.h"
+
 namespace Game {
 
 class AccountManager;
 
-// The new-account lucky-cat draw manager. The least form the account root builds; its own subsystem fills it in.
-class NewAccountLuckyCatManager {
+// The lucky-cat draw of new accounts: its steps and the player's last step drawn.
+class NewAccountLuckyCatManager : public EventTableAndRecord<LuckyCatTable, LuckyCatRecord> {
 public:
-    explicit NewAccountLuckyCatManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
-    NewAccountLuckyCatManager(const NewAccountLuckyCatManager&) = delete;
-    NewAccountLuckyCatManager& operator=(const NewAccountLuckyCatManager&) = delete;
-
-    // The account model that owns this manager.
-    AccountManager& Account;
+    explicit NewAccountLuckyCatManager(AccountManager& inAccountManager)
+        : EventTableAndRecord(inAccountManager, "NewAccountLuckyCatHandler") {}
 };
 
 } // namespace Game

@@ -468,11 +468,4 @@ bool LobbyMainUIControl::IsNewItem() const {
     return eng::StoredSettings::Instance().GetInt("UISeeItemUID", 0) < account->ItemNextUID;
 }
 
-// ---- thin form of the red-point refresh ----
-
-eng::Routine LobbyMainUIControl::RefreshRemind() {
-    // The periodic refresh of the feature managers' red points lands with the red points.
-    co_return;
-}
-
 } // namespace Game

@@ -9,12 +9,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
+#include "engine/base/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "items/ExtraDropCountUI.h"
 #include "pets/PetPuppetControl.h"
 #include "social/MarqueeUIBottom.h"
 #include "social/MarqueeUIControl.h"
@@ -24,6 +26,8 @@ namespace Game {
 class AccountData;
 class AccountManager;
 class ChatData;
+class LuckyCatRecord;
+class LuckyCatTable;
 
 // The lobby main screen: the component of the home panel, one per load of the lobby scene. It runs the
 // enter-lobby sequence (StartLobby, on the client object so that it outlives a hidden screen), starts the role,
@@ -71,6 +75,10 @@ public:
     eng::Ref<eng::GameObject> NewQuestButton;
     eng::Ref<eng::GameObject> PetGiftButton;
     eng::Ref<eng::GameObject> FennockBindAccountButton;
+    // Switched directly by the red-point refreshes.
+    eng::Ref<Game::ExtraDropCountUI> ExtraDropCountUI;
+    eng::Ref<eng::GameObject> CompanyProductButton;
+    eng::Ref<eng::ui::Text> CompanyProductName;
     // Sprite names indexed by card colour, and the head picture of a player without one.
     std::vector<std::string> CardColorIcon;
     std::string DefaultHeadPic;
@@ -129,6 +137,26 @@ public:
     bool IsShowStoreRemind = false;
     bool IsShowLittleMary_Button = false;
     bool IsShowLittleMary_Remind = false;
+    bool IsShowSignReward_Month_Button = false;
+    bool IsShowAddGoldReward_A_Button = false;
+    bool IsShowAddGoldReward_B_Button = false;
+    bool IsShowAddGoldReward_C_Button = false;
+    bool IsShowAddGoldReward_Step_Button = false;
+    bool IsShowAddGoldReward_Step_Remind = false;
+    bool IsShowMonthCard_Button = false;
+    bool IsShowDoubleAddGold_Button = false;
+    bool IsShowGrowthPlan_Button = false;
+    bool IsShowLuckyCat_Button = false;
+    bool IsShowExchangeCard_Button = false;
+    bool IsShowExchangeCard_Remind = false;
+    bool IsShowOnlineReward_Button = false;
+    bool IsShowOnlineReward_NewAccount_Button = false;
+    bool IsShowAddGoldRank_Button = false;
+    bool IsShowAddGoldContinue_Button = false;
+    bool IsShowCostGoldReward_Button = false;
+    bool IsShowNewAccountCostGoldReward_Button = false;
+    bool IsShowNewAccountCostGoldReward_Remind = false;
+    bool IsFBShare_Button = false;
 
     // The entry sequence has run to its end (the lobby's main screen is up).
     bool IsStartLobbyDone = false;
@@ -211,14 +239,60 @@ public:
     int LobbyADChecks = 0;
     int AnnounceChecks = 0;
 
-    // ---- red points (thin forms) ----
-    // The periodic red-point refresh, started at every activation.
+    // ---- red points (LobbyRedPoints.cpp) ----
+    // Each refresh clears what it clears at the call, asks the feature's manager and sets its flags in the
+    // callback; a failure leaves the feature dark. Calls overlap freely: the last callback to run wins.
+    // The refresh routine, started at every activation: the role menu badge each time; the store, limited
+    // product, guild, friends and extra-drop refreshes at most once per 60 s of engine time, one a frame.
     eng::Routine RefreshRemind();
-    void RefreshRemind_BusinessActivity() { ++BusinessActivityRefreshes; }
+    // The event group: the sign-ins, the top-up rewards, month card, double top-up, first top-up, growth plan,
+    // lucky cat, slot minigame, exchange card, online rewards, top-up ranking, continuous top-up and the
+    // limited product, in that order; it only starts their queries.
+    void RefreshRemind_BusinessActivity();
+    void RefreshRemind_Store();
+    void RefreshRemind_SignInReward();
+    void RefreshRemind_ActivitySignInReward();
+    void RefreshRemind_ReturnSignInReward();
+    void RefreshRemind_SignInReward_Month();
+    void RefreshRemind_AddGoldReward_A();
+    void RefreshRemind_AddGoldReward_B();
+    void RefreshRemind_AddGoldReward_C();
+    void RefreshRemind_AddGoldReward_Step();
+    void RefreshRemind_MonthCard();
+    void RefreshRemind_DoubleAddGold();
+    void RefreshRemind_FirstAddGold();
+    void RefreshRemind_GrowthPlan();
+    void RefreshRemind_LuckyCat();
+    void RefreshRemind_LittleMary();
+    void RefreshRemind_ExchangeCard();
+    void RefreshRemind_OnlineReward();
+    void RefreshRemind_OnlineReward_NewAccount();
+    void RefreshRemind_AddGoldRank();
+    void RefreshRemind_AddGoldContinue();
+    void RefreshRemind_LimitProduct();
+    void RefreshRemind_CostGoldReward();
+    void RefreshRemind_NewAccountCostGoldReward();
+    void RefreshRemind_Mail();
+    void RefreshRemind_Friend();
+    void RefreshRemind_Guild();
+    void RefreshRemind_ExtraDropCount();
+    void RefreshRemind_CompanyProduct();
+    void RefreshRemind_CustomStore();
+    void RefreshRemind_FBShare();
+    // Sets the lucky-cat red point from a draw table and the player's record: lit before the first draw, off
+    // after the last step, else lit when the premium currency reaches the next step's price (kept otherwise).
+    void ProcesskLuckyCatRemind(const LuckyCatTable* inTabke, const LuckyCatRecord* inRecord);
+    // The role menu badge: something can be equipped or upgraded for roles, skills (past the skill unlock
+    // stage), equipment or runes (past the rune unlock stage).
+    bool RoleMenuRemind() const;
+    // Whole days since the account was created (an account under 24 hours old has 0).
+    static int DaysSinceCreation(eng::DateTime createTime, eng::DateTime now);
+    // Times the event group ran (read by the tests of the entry sequence).
     int BusinessActivityRefreshes = 0;
-    // The mail reminder (thin form): counted.
-    void RefreshRemind_Mail() { ++MailRemindRefreshes; }
+    // Times the mail reminder ran (read by the top bar's poll tests).
     int MailRemindRefreshes = 0;
+    // Times the periodic block of the refresh routine started.
+    int PeriodicRemindRuns = 0;
 
     // Feature buttons (LobbyMainButtons.cpp)
     // Binds each Button under the child "FeatureButtons" whose object is named as a handler below to that handler;
@@ -283,6 +357,7 @@ ENG_RECORD(LobbyMainUIControl, ENG_FIELD(BGM), ENG_FIELD(LobbyRole), ENG_FIELD(P
            ENG_FIELD(LittleMaryButton), ENG_FIELD(CustomStoreButton), ENG_FIELD(AnnounceButton), ENG_FIELD(AdMobButton),
            ENG_FIELD(GuildButton), ENG_FIELD(AdMobNextTime), ENG_FIELD(HolidayButton), ENG_FIELD(HolidayButtons),
            ENG_FIELD(NewQuestButton), ENG_FIELD(PetGiftButton), ENG_FIELD(FennockBindAccountButton),
+           ENG_FIELD(ExtraDropCountUI), ENG_FIELD(CompanyProductButton), ENG_FIELD(CompanyProductName),
            ENG_FIELD(CardColorIcon), ENG_FIELD(DefaultHeadPic), ENG_FIELD(MsgBg), ENG_FIELD(MarqueeUIControl_System),
            ENG_FIELD(MarqueeUIBottom), ENG_FIELD(LimitProductButton), ENG_FIELD(LimitProductEndTime),
            ENG_FIELD(ShopTipObj), ENG_FIELD(ShopTipText))

@@ -55,6 +55,12 @@ public:
     // The empty text when the player holds count of the price item (money, premium currency or an item).
     std::string CheckBuyCost(const std::string& inItemID, long long inCount) const;
 
+    // Whether a free summon of the normal, friend or first limited banner is available now. Least forms for the
+    // lobby's red points: the free-summon records land with the summon screens; until then none is free.
+    bool AnyFreeNormalSummon() const { return false; }
+    bool AnyFreeFriendSummon() const { return false; }
+    bool AnyFreeLimitSummon1() const { return false; }
+
     // The account model that owns this manager.
     AccountManager& Account;
 

@@ -161,13 +161,12 @@ class ReLoginDayTest : public BarWorkTest, public ::testing::WithParamInterface<
 TEST_P(ReLoginDayTest, AReLoginAcrossMidnightClearsTheEventCaches) {
     auto& managers = Account();
     managers.CostGoldRewardManager->Record = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::object());
-    managers.OnlineRewardManager->RecordMap["T1"] =
-        std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::object());
+    managers.OnlineRewardManager->RecordMap["T1"].Held = std::make_shared<Game::OnlineRewardRecord>();
     NewHour(GetParam().last, GetParam().now, 0);
     CheckReLogin();
     ASSERT_TRUE(ReLoginAnswered());
     EXPECT_EQ(managers.CostGoldRewardManager->Record == nullptr, GetParam().cleared);
-    EXPECT_EQ(managers.OnlineRewardManager->RecordMap.empty(), GetParam().cleared);
+    EXPECT_EQ(managers.OnlineRewardManager->RecordMap["T1"].Held == nullptr, GetParam().cleared);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReLoginDayTest,

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/TimeHelper.h"
 #include "engine/base/DateTime.h"
@@ -9,12 +16,45 @@
 #include "engine/core/Engine.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "net/http/HttpClient.h"
+#include "net/http/HttpManager.h"
+#include "net/http/WWWError.h"
+#include "net/http/WWWManager.h"
 #include "progression/StageControl.h"
 #include "quests/QuestsInstall.h"
 #include "support/ScreenDriver.h"
 #include "support/client/KnownAccountPlayTest.h"
 
 namespace gc_test {
+
+// A request layer for lobby tests: a plain client of the test server that answers at once (its callbacks run
+// before the request returns), except for the chosen routes, whose replies wait until the test releases them.
+class HoldingHttpClient final : public Game::HttpClient {
+public:
+    struct Held {
+        std::string route;
+        std::shared_ptr<Game::WWWError> error;
+        // The reply as the server sent it; a test may change it before the release.
+        std::shared_ptr<nlohmann::ordered_json> reply;
+        Game::WWWCallback callback;
+    };
+    using Game::HttpClient::HttpClient;
+
+    void request(const std::string& route, nlohmann::ordered_json message, Game::WWWCallback callback) override {
+        if (!routes.contains(route)) {
+            Game::HttpClient::request(route, std::move(message), std::move(callback));
+            return;
+        }
+        Game::HttpClient::request(route, std::move(message),
+                                  [this, route, callback](std::shared_ptr<Game::WWWError> error,
+                                                          std::shared_ptr<nlohmann::ordered_json> reply) {
+                                      held.push_back({route, std::move(error), std::move(reply), callback});
+                                  });
+    }
+
+    std::set<std::string> routes;
+    std::vector<Held> held;
+};
 
 // Lobby tests: a fresh engine on a manual clock with the client object ready, the built-in resources and tables,
 // the shared generator seeded, the known account of an in-process development server logged in through the
@@ -43,6 +83,17 @@ protected:
         return StepUntilReal([] { return Home() && Home()->IsStartLobbyDone; }, seconds);
     }
     static Game::LobbyMainUIControl* Home() { return Game::LobbyMainUIControl::Instance(); }
+    // From now on the replies of the route wait, in the order the requests went out, until ReleaseHeld; every
+    // other request is answered at once through the same plain client.
+    void HoldReplies(const std::string& route) { Holding().routes.insert(route); }
+    std::vector<HoldingHttpClient::Held>& HeldReplies() { return Holding().held; }
+    // Hands the held replies to their callbacks in the given order (positions in HeldReplies) and forgets them all.
+    void ReleaseHeld(const std::vector<std::size_t>& order) {
+        std::vector<HoldingHttpClient::Held> held = std::move(Holding().held);
+        Holding().held.clear();
+        for (const std::size_t at : order)
+            if (at < held.size()) held[at].callback(held[at].error, held[at].reply);
+    }
     ScreenDriver& Screen() {
         if (!driver_) driver_ = std::make_unique<ScreenDriver>(*engine);
         return *driver_;
@@ -72,7 +123,18 @@ protected:
     }
 
 private:
+    HoldingHttpClient& Holding() {
+        if (!holding_) {
+            holding_ = std::make_shared<HoldingHttpClient>(session.server.Address());
+            // It carries on the logged-in session.
+            holding_->Session = Game::WWWManager::GetSessionID(Account().AccountData->ID());
+            Account().HttpManager->HttpClient = holding_;
+        }
+        return *holding_;
+    }
+
     std::unique_ptr<ScreenDriver> driver_;
+    std::shared_ptr<HoldingHttpClient> holding_;
 };
 
 } // namespace gc_test

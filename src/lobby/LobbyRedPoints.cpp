@@ -1,0 +1,589 @@
+// The red-point refreshes of the lobby main screen: each sets its feature's entry and red-point flags from the
+// feature's manager; the screen's once-a-second tick copies them onto its buttons.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "account/FBManager.h"
+#include "account/FBShareData.h"
+#include "activities/FirstAddGoldManager.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/EngineHelper.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "core/VersionControlManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/StoredSettings.h"
+#include "equipment/EquipmentManager.h"
+#include "events/AddGoldRankManager.h"
+#include "events/AddGoldRewardManager_A.h"
+#include "events/AddGoldRewardManager_B.h"
+#include "events/AddGoldRewardManager_C.h"
+#include "events/AddGoldRewardManager_Step.h"
+#include "events/AddGoldRewardRecords.h"
+#include "events/DoubleAddGoldManager.h"
+#include "events/LittleMaryManager.h"
+#include "events/LuckyCatManager.h"
+#include "events/LuckyCatRecords.h"
+#include "events/NewAccountLuckyCatManager.h"
+#include "events/OnlineRewardManager.h"
+#include "items/ExtraDropCountSetting.h"
+#include "items/ExtraDropCountSettingList.h"
+#include "items/ExtraDropCountUI.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "lobby/LobbyToolBar.h"
+#include "shops/StoreManager.h"
+#include "social/FriendManager.h"
+#include "social/GameFriendData.h"
+
+namespace Game {
+
+namespace {
+
+Game::AccountManager* Model() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountManager.get() : nullptr;
+}
+
+bool IsGameReady() {
+    GameControl* control = GameControl::Existing();
+    return control && control->GameReady;
+}
+
+bool IsSwitchOn(std::string_view id) {
+    Game::AccountManager* model = Model();
+    return model && model->VersionControlManager && model->VersionControlManager->IsVersionActive(id);
+}
+
+void SetObjectActive(const eng::Ref<eng::GameObject>& object, bool active) {
+    EngineHelper::SetActivity(object.Get(), active);
+}
+
+int StoredInt(const std::string& key, int fallback = 0) {
+    return eng::StoredSettings::Instance().GetInt(key, fallback);
+}
+
+// Days since the account was created, on the game clock; a very large count without account data.
+int AccountDays() {
+    Game::AccountManager* model = Model();
+    if (!model || !model->AccountData || !model->AccountData->Info) return 1 << 30;
+    return LobbyMainUIControl::DaysSinceCreation(model->AccountData->Info->CreateTime, TimeHelper::NowTime());
+}
+
+// The screen a reply writes to: the one that asked while it still exists (a late reply of a destroyed screen is
+// dropped; a disabled screen still takes its flags).
+LobbyMainUIControl* Alive(const eng::Ref<LobbyMainUIControl>& screen) {
+    return screen.Get();
+}
+
+} // namespace
+
+int LobbyMainUIControl::DaysSinceCreation(eng::DateTime createTime, eng::DateTime now) {
+    return (now - createTime).Days();
+}
+
+bool LobbyMainUIControl::RoleMenuRemind() const {
+    Game::AccountManager* model = Model();
+    if (!model || !model->SetManager) return false;
+    const EquipmentManager& equipment = *model->SetManager;
+    const auto account = model->AccountData;
+    auto passed = [&](const std::string& scene) { return account && account->CheckScenePass(scene); };
+    // Every kind is asked each time, in this order; a scene is looked up only for a kind that answered true.
+    const bool role = equipment.IsAnyItemCanEquipOrUpgrade("Role", true);
+    const bool skill =
+        equipment.IsAnyItemCanEquipOrUpgrade("Skill", false) && passed(PublicVariableStaticData::SkillUnlockStage());
+    const bool equip = equipment.IsAnyItemCanEquipOrUpgrade("Equip", false);
+    const bool rune =
+        equipment.IsAnyItemCanEquipOrUpgrade("Rune", false) && passed(PublicVariableStaticData::RuneUnlockStage());
+    return role || skill || equip || rune;
+}
+
+eng::Routine LobbyMainUIControl::RefreshRemind() {
+    while (!IsGameReady())
+        co_yield eng::WaitEndOfFrame{};
+    if (Remind_Character) SetObjectActive(Remind_Character, RoleMenuRemind());
+    if (m_NextRefreshTime > static_cast<float>(eng::Time::time())) co_return;
+    ++PeriodicRemindRuns;
+    RefreshRemind_Store();
+    co_yield eng::WaitFrames{1};
+    RefreshRemind_LimitProduct();
+    co_yield eng::WaitFrames{1};
+    m_NextRefreshTime = static_cast<float>(eng::Time::time()) + 60.0F;
+    while (!IsGameReady())
+        co_yield eng::WaitEndOfFrame{};
+    while (!LobbyToolBar::Instance())
+        co_yield eng::WaitEndOfFrame{};
+    RefreshRemind_Guild();
+    co_yield eng::WaitFrames{1};
+    RefreshRemind_Friend();
+    co_yield eng::WaitFrames{1};
+    RefreshRemind_ExtraDropCount();
+    co_yield eng::WaitFrames{1};
+}
+
+void LobbyMainUIControl::RefreshRemind_BusinessActivity() {
+    ++BusinessActivityRefreshes;
+    RefreshRemind_SignInReward();
+    RefreshRemind_ActivitySignInReward();
+    RefreshRemind_ReturnSignInReward();
+    RefreshRemind_SignInReward_Month();
+    RefreshRemind_AddGoldReward_A();
+    RefreshRemind_AddGoldReward_B();
+    RefreshRemind_AddGoldReward_C();
+    RefreshRemind_AddGoldReward_Step();
+    RefreshRemind_MonthCard();
+    RefreshRemind_DoubleAddGold();
+    RefreshRemind_FirstAddGold();
+    RefreshRemind_GrowthPlan();
+    RefreshRemind_LuckyCat();
+    RefreshRemind_LittleMary();
+    RefreshRemind_ExchangeCard();
+    RefreshRemind_OnlineReward();
+    RefreshRemind_OnlineReward_NewAccount();
+    RefreshRemind_AddGoldRank();
+    RefreshRemind_AddGoldContinue();
+    RefreshRemind_LimitProduct();
+}
+
+// ---- local checks: nothing is sent ----
+
+void LobbyMainUIControl::RefreshRemind_Store() {
+    if (!Remind_Store) return;
+    Game::AccountManager* model = Model();
+    const StoreManager* store = model ? model->StoreManager.get() : nullptr;
+    IsShowStoreRemind =
+        store && (store->AnyFreeNormalSummon() || store->AnyFreeFriendSummon() || store->AnyFreeLimitSummon1());
+}
+
+void LobbyMainUIControl::RefreshRemind_MonthCard() {
+    IsShowMonthCard_Button =
+        IsSwitchOn(VersionControlManager::MonthCard) || IsSwitchOn(VersionControlManager::MonthCard_AllLife);
+    IsShowMonthCard_Remind = IsShowMonthCard_Button && StoredInt("MonthCardCheck") == 0;
+}
+
+void LobbyMainUIControl::RefreshRemind_ExchangeCard() {
+    const auto account = AccountData();
+    bool any = false;
+    if (account) {
+        any = std::any_of(account->Items.begin(), account->Items.end(), [](const auto& item) {
+            const auto row = item ? item->ItemStaticData() : nullptr;
+            return row && row->IsFreeChooseCard();
+        });
+    }
+    IsShowExchangeCard_Button = any;
+    IsShowExchangeCard_Remind = any;
+}
+
+void LobbyMainUIControl::RefreshRemind_CustomStore() {
+    IsShowCustomStore_Remind = IsSwitchOn(VersionControlManager::CustomStore) &&
+                               StoredInt("CustomStoreOpenDate", -1) != TimeHelper::NowTime().DayOfYear();
+}
+
+// ---- lucky cat ----
+
+void LobbyMainUIControl::ProcesskLuckyCatRemind(const LuckyCatTable* inTabke, const LuckyCatRecord* inRecord) {
+    if (!inTabke) return;
+    const auto& steps = inTabke->Datas;
+    const std::string stepId = inRecord ? inRecord->StepID : std::string();
+    const auto at = std::find_if(steps.begin(), steps.end(), [&](const auto& step) { return step.ID == stepId; });
+    if (at == steps.end() && !steps.empty()) {
+        IsShowLuckyCat_Remind = true;
+        return;
+    }
+    const auto index = at == steps.end() ? -1 : static_cast<long>(at - steps.begin());
+    if (!stepId.empty() && index == static_cast<long>(steps.size()) - 1) {
+        IsShowLuckyCat_Remind = false;
+        return;
+    }
+    const auto next = static_cast<std::size_t>(index + 1);
+    if (next >= steps.size()) return;
+    const auto account = AccountData();
+    if (account && account->Info && account->Info->Gold() >= steps[next].GoldCost) IsShowLuckyCat_Remind = true;
+}
+
+namespace {
+
+// One lucky-cat draw: the table without re-query; its window sets the entry; an unseen period lights the red
+// point; otherwise the record decides.
+template <class Manager>
+void AskLuckyCat(eng::Ref<LobbyMainUIControl> screen, Manager& manager, std::string_view markerId, bool dated) {
+    manager.QueryTable(false, [screen, &manager, markerId, dated](std::shared_ptr<LuckyCatTable> table) {
+        LobbyMainUIControl* shown = Alive(screen);
+        if (!shown) return;
+        shown->IsShowLuckyCat_Button = table && table->CheckTime();
+        if (!shown->IsShowLuckyCat_Button) return;
+        const bool unseen = dated ? table->Unseen(markerId) : StoredInt(std::string(markerId)) == 0;
+        if (unseen) {
+            shown->IsShowLuckyCat_Remind = true;
+            return;
+        }
+        shown->IsShowLuckyCat_Remind = false;
+        manager.QueryRecord(false, [screen, table](std::shared_ptr<LuckyCatRecord> record) {
+            if (LobbyMainUIControl* later = Alive(screen)) later->ProcesskLuckyCatRemind(table.get(), record.get());
+        });
+    });
+}
+
+} // namespace
+
+void LobbyMainUIControl::RefreshRemind_LuckyCat() {
+    IsShowLuckyCat_Button = false;
+    Game::AccountManager* model = Model();
+    if (!model) return;
+    const eng::Ref<LobbyMainUIControl> self(this);
+    if (AccountDays() <= PublicVariableStaticData::NewAccountLuckyCat() &&
+        IsSwitchOn(VersionControlManager::LuckyCat_NewAccount)) {
+        if (model->NewAccountLuckyCatManager)
+            AskLuckyCat(self, *model->NewAccountLuckyCatManager, VersionControlManager::LuckyCat_NewAccount, false);
+        return;
+    }
+    if (IsSwitchOn(VersionControlManager::LuckyCat) && model->LuckyCatManager)
+        AskLuckyCat(self, *model->LuckyCatManager, VersionControlManager::LuckyCat, true);
+}
+
+// ---- managers asked ----
+
+void LobbyMainUIControl::RefreshRemind_Friend() {
+    Game::AccountManager* model = Model();
+    if (!model || !model->AccountData || !model->FriendManager) return;
+    SetObjectActive(Remind_Friend, false);
+    const eng::Ref<LobbyMainUIControl> self(this);
+    model->FriendManager->QueryGameFriends([self](bool ok) {
+        LobbyMainUIControl* shown = Alive(self);
+        Game::AccountManager* owner = Model();
+        if (!shown || !owner || !owner->FriendManager || !owner->FriendManager->GameFriendData) return;
+        SetObjectActive(shown->Remind_Friend, !owner->FriendManager->GameFriendData->AskList.empty());
+        if (!ok) return;
+        // The reply may have changed the block list: the bottom chat lines are filled again.
+        shown->ClearMarqueeUIBottom();
+        shown->ProcessMarqueeMessage();
+    });
+}
+
+void LobbyMainUIControl::RefreshRemind_ExtraDropCount() {
+    if (Game::ExtraDropCountUI* banner = ExtraDropCountUI.Get())
+        EngineHelper::SetActivity(&banner->gameObject(), false);
+    Game::AccountManager* model = Model();
+    if (!model || !model->ItemManager) return;
+    const eng::Ref<LobbyMainUIControl> self(this);
+    model->ItemManager->QueryExtraDropCountData([self](std::shared_ptr<ExtraDropCountSettingList> list) {
+        LobbyMainUIControl* shown = Alive(self);
+        if (!shown || !list) return;
+        Game::ExtraDropCountUI* banner = shown->ExtraDropCountUI.Get();
+        if (!banner) return;
+        for (const auto& setting : list->List) {
+            if (!setting || !setting->CheckTime()) continue;
+            EngineHelper::SetActivity(&banner->gameObject(), true);
+            banner->SetData(setting);
+            return;
+        }
+    });
+}
+
+void LobbyMainUIControl::RefreshRemind_FBShare() {
+    IsFBShare_Button = false;
+    IsShowFBShare_Remind = false;
+    Game::AccountManager* model = Model();
+    if (!model || !model->FBManager || !IsSwitchOn(VersionControlManager::ShareVerID)) return;
+    const eng::Ref<LobbyMainUIControl> self(this);
+    model->FBManager->QueryFBShareData([self](std::shared_ptr<WWWError> error, std::shared_ptr<FBShareData> record) {
+        LobbyMainUIControl* shown = Alive(self);
+        if (!shown || error || !record) return;
+        shown->IsFBShare_Button = true;
+        shown->IsShowFBShare_Remind = TimeHelper::NowTime() > record->NextTime;
+    });
+}
+
+// ---- top-up rewards ----
+
+namespace {
+
+bool Claimed(const std::vector<int>& claimed, int index) {
+    return std::find(claimed.begin(), claimed.end(), index) != claimed.end();
+}
+
+// The common flow of a dated top-up event: the table's window (and the switch) sets the entry; with the entry
+// an unseen period lights the red point, else the record asked with `askRecord` decides through `lit`.
+template <class Table, class AskTable, class AskRecord, class Lit>
+void DatedEvent(eng::Ref<LobbyMainUIControl> screen, std::string_view switchId, bool switchOn,
+                bool LobbyMainUIControl::*entry, bool LobbyMainUIControl::*point, AskTable askTable,
+                AskRecord askRecord, Lit lit) {
+    askTable([=](std::shared_ptr<Table> table) {
+        LobbyMainUIControl* shown = Alive(screen);
+        if (!shown) return;
+        shown->*entry = switchOn && table && table->CheckTime();
+        if (!(shown->*entry)) return;
+        if (table->Unseen(switchId)) {
+            shown->*point = true;
+            return;
+        }
+        askRecord([=](auto record) {
+            LobbyMainUIControl* later = Alive(screen);
+            if (later && record) later->*point = lit(*table, *record);
+        });
+    });
+}
+
+} // namespace
+
+void LobbyMainUIControl::RefreshRemind_AddGoldReward_A() {
+    IsShowAddGoldReward_A_Remind = false;
+    Game::AccountManager* model = Model();
+    if (!model || !model->AddGoldRewardManager_A) return;
+    auto& manager = *model->AddGoldRewardManager_A;
+    DatedEvent<AccumulateAddGoldTable>(
+        eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGold_A,
+        IsSwitchOn(VersionControlManager::AddGold_A), &LobbyMainUIControl::IsShowAddGoldReward_A_Button,
+        &LobbyMainUIControl::IsShowAddGoldReward_A_Remind,
+        [&manager](auto done) { manager.QueryAccumulateAddGoldTable_A(std::move(done)); },
+        [&manager](auto done) { manager.QueryAccumulateAddGoldRecord_A(false, std::move(done)); },
+        [](const AccumulateAddGoldTable& table, const AccumulateAddGoldRecord& record) {
+            return std::any_of(table.AllRewardItems.begin(), table.AllRewardItems.end(), [&](const auto& target) {
+                return target.TargetValue <= record.AccumulateAddGold &&
+                       !Claimed(record.RewardedIndexID, target.RewardItem.IndexID);
+            });
+        });
+}
+
+namespace {
+
+bool SingleTargetLit(const SingleAddGoldTable& table, const AccumulateAddGoldRecord& record) {
+    return record.AccumulateAddGold >= table.TargetValue && record.RewardedIndexID.empty();
+}
+
+} // namespace
+
+void LobbyMainUIControl::RefreshRemind_AddGoldReward_B() {
+    IsShowAddGoldReward_B_Remind = false;
+    Game::AccountManager* model = Model();
+    if (!model || !model->AddGoldRewardManager_B) return;
+    auto& manager = *model->AddGoldRewardManager_B;
+    DatedEvent<SingleAddGoldTable>(
+        eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGold_B,
+        IsSwitchOn(VersionControlManager::AddGold_B), &LobbyMainUIControl::IsShowAddGoldReward_B_Button,
+        &LobbyMainUIControl::IsShowAddGoldReward_B_Remind,
+        [&manager](auto done) { manager.QueryTable(false, std::move(done)); },
+        [&manager](auto done) { manager.QueryRecord(false, std::move(done)); }, &SingleTargetLit);
+}
+
+void LobbyMainUIControl::RefreshRemind_AddGoldReward_C() {
+    Game::AccountManager* model = Model();
+    if (!IsSwitchOn(VersionControlManager::AddGold_C) || !model || !model->AddGoldRewardManager_C) {
+        IsShowAddGoldReward_C_Button = false;
+        IsShowAddGoldReward_C_Remind = false;
+        return;
+    }
+    // The red point is not cleared here: with the entry off it keeps its value.
+    auto& manager = *model->AddGoldRewardManager_C;
+    DatedEvent<SingleAddGoldTable>(
+        eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGold_C, true,
+        &LobbyMainUIControl::IsShowAddGoldReward_C_Button, &LobbyMainUIControl::IsShowAddGoldReward_C_Remind,
+        [&manager](auto done) { manager.QueryTable(false, std::move(done)); },
+        [&manager](auto done) { manager.QueryRecord(false, std::move(done)); }, &SingleTargetLit);
+}
+
+void LobbyMainUIControl::RefreshRemind_AddGoldReward_Step() {
+    IsShowAddGoldReward_Step_Remind = false;
+    Game::AccountManager* model = Model();
+    if (!IsSwitchOn(VersionControlManager::AddGoldReward_Step) || !model || !model->AddGoldRewardManager_Step) {
+        IsShowAddGoldReward_Step_Button = false;
+        return;
+    }
+    auto& manager = *model->AddGoldRewardManager_Step;
+    DatedEvent<AddGoldStepTable>(
+        eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGoldReward_Step, true,
+        &LobbyMainUIControl::IsShowAddGoldReward_Step_Button, &LobbyMainUIControl::IsShowAddGoldReward_Step_Remind,
+        [&manager](auto done) { manager.QueryTable(false, std::move(done)); },
+        [&manager](auto done) { manager.QueryRecord(false, std::move(done)); },
+        [](const AddGoldStepTable& table, const AddGoldStepRecord& record) {
+            return std::any_of(table.StepDatas.begin(), table.StepDatas.end(), [&](const auto& step) {
+                return step.TargetValue <= record.AccumulateAddGold &&
+                       !record.RewardedIndexID.contains(std::to_string(step.TargetValue));
+            });
+        });
+}
+
+// ---- events read for their window and their dated marker only ----
+
+namespace {
+
+template <class Manager>
+void WindowEvent(eng::Ref<LobbyMainUIControl> screen, Manager& manager, std::string_view switchId, bool switchOn,
+                 bool LobbyMainUIControl::*entry, bool LobbyMainUIControl::*point) {
+    manager.QueryTable([=](std::shared_ptr<WindowOnlyTable> table) {
+        LobbyMainUIControl* shown = Alive(screen);
+        if (!shown) return;
+        shown->*entry = switchOn && table && table->CheckTime();
+        shown->*point = shown->*entry && table->Unseen(switchId);
+    });
+}
+
+} // namespace
+
+void LobbyMainUIControl::RefreshRemind_DoubleAddGold() {
+    IsShowDoubleAddGold_Remind = false;
+    Game::AccountManager* model = Model();
+    if (!model || !model->DoubleAddGoldManager) return;
+    WindowEvent(eng::Ref<LobbyMainUIControl>(this), *model->DoubleAddGoldManager, VersionControlManager::DoubleAddGold,
+                IsSwitchOn(VersionControlManager::DoubleAddGold), &LobbyMainUIControl::IsShowDoubleAddGold_Button,
+                &LobbyMainUIControl::IsShowDoubleAddGold_Remind);
+}
+
+void LobbyMainUIControl::RefreshRemind_AddGoldRank() {
+    IsShowAddGoldRank_Button = false;
+    IsShowAddGoldRank_Remind = false;
+    Game::AccountManager* model = Model();
+    if (!model || !model->AddGoldRankManager || !IsSwitchOn(VersionControlManager::AddGoldRank)) return;
+    WindowEvent(eng::Ref<LobbyMainUIControl>(this), *model->AddGoldRankManager, VersionControlManager::AddGoldRank,
+                true, &LobbyMainUIControl::IsShowAddGoldRank_Button, &LobbyMainUIControl::IsShowAddGoldRank_Remind);
+}
+
+// ---- first top-up, slot minigame, online rewards ----
+
+void LobbyMainUIControl::RefreshRemind_FirstAddGold() {
+    IsShowFirstAddGold_Button = false;
+    Game::AccountManager* model = Model();
+    if (!model || !model->FirstAddGoldManager || !IsSwitchOn(VersionControlManager::FirstAddGold)) return;
+    const eng::Ref<LobbyMainUIControl> self(this);
+    model->FirstAddGoldManager->QueryFirstAddGoldRecord([self](std::shared_ptr<FirstAddGoldRecord> record) {
+        LobbyMainUIControl* shown = Alive(self);
+        if (!shown || !record) return;
+        shown->IsShowFirstAddGold_Button = !record->Rewarded;
+        if (record->Rewarded) return;
+        shown->IsShowFirstAddGold_Remind = record->Complated || StoredInt("FirstAddGoldCheck") == 0;
+    });
+}
+
+void LobbyMainUIControl::RefreshRemind_LittleMary() {
+    IsShowLittleMary_Button = false;
+    IsShowLittleMary_Remind = false;
+    Game::AccountManager* model = Model();
+    if (!model || !model->LittleMaryManager || !IsSwitchOn(VersionControlManager::LittleMaryVersionID_1)) return;
+    const eng::Ref<LobbyMainUIControl> self(this);
+    model->LittleMaryManager->QueryTable([self](std::shared_ptr<LittleMaryTable> table) {
+        LobbyMainUIControl* shown = Alive(self);
+        if (!shown) return;
+        shown->IsShowLittleMary_Button = table && table->CheckTime();
+        if (!shown->IsShowLittleMary_Button) return;
+        if (table->Unseen(VersionControlManager::LittleMaryVersionID_1)) {
+            shown->IsShowLittleMary_Remind = true;
+            return;
+        }
+        shown->IsShowLittleMary_Remind = false;
+        Game::AccountManager* owner = Model();
+        if (!owner || !owner->LittleMaryManager) return;
+        owner->LittleMaryManager->QueryRecord([self](std::shared_ptr<LittleMaryRecord> record) {
+            LobbyMainUIControl* later = Alive(self);
+            if (later && record && record->TodayPlayTimes == 0) later->IsShowLittleMary_Remind = true;
+        });
+    });
+}
+
+namespace {
+
+// An online-time reward: with an open table, the record decides the entry (rewards left) and the red point (the
+// running step has ended).
+void AskOnlineReward(eng::Ref<LobbyMainUIControl> screen, OnlineRewardManager::RewardType type,
+                     bool LobbyMainUIControl::*entry, bool LobbyMainUIControl::*point) {
+    Game::AccountManager* model = Model();
+    if (!model || !model->OnlineRewardManager) return;
+    model->OnlineRewardManager->QueryTable(type, [=](std::shared_ptr<OnlineRewardTable> table) {
+        Game::AccountManager* owner = Model();
+        if (!Alive(screen) || !table || !table->CheckTime() || !owner || !owner->OnlineRewardManager) return;
+        const auto rewards = table->LoginRewards.size();
+        owner->OnlineRewardManager->QueryRecord(type, table->_id, [=](std::shared_ptr<OnlineRewardRecord> record) {
+            LobbyMainUIControl* shown = Alive(screen);
+            if (!shown || !record) return;
+            shown->*entry = record->RewardTimes >= 0 && static_cast<std::size_t>(record->RewardTimes) < rewards;
+            shown->*point = shown->*entry && TimeHelper::NowTime() >= record->StepEndTime;
+        });
+    });
+}
+
+} // namespace
+
+void LobbyMainUIControl::RefreshRemind_OnlineReward() {
+    IsShowOnlineReward_Button = false;
+    IsShowOnlineReward_Remind = false;
+    if (!IsSwitchOn(VersionControlManager::OnlineReward)) return;
+    AskOnlineReward(eng::Ref<LobbyMainUIControl>(this), OnlineRewardManager::RewardType::OnlineReward,
+                    &LobbyMainUIControl::IsShowOnlineReward_Button, &LobbyMainUIControl::IsShowOnlineReward_Remind);
+}
+
+void LobbyMainUIControl::RefreshRemind_OnlineReward_NewAccount() {
+    IsShowOnlineReward_NewAccount_Button = false;
+    IsShowOnlineReward_NewAccount_Remind = false;
+    if (!IsSwitchOn(VersionControlManager::OnlineReward_NewAccount)) return;
+    AskOnlineReward(eng::Ref<LobbyMainUIControl>(this), OnlineRewardManager::RewardType::OnlineReward_NewAccount,
+                    &LobbyMainUIControl::IsShowOnlineReward_NewAccount_Button,
+                    &LobbyMainUIControl::IsShowOnlineReward_NewAccount_Remind);
+}
+
+// ---- features whose managers are not asked yet: only what the call itself clears ----
+
+void LobbyMainUIControl::RefreshRemind_SignInReward() {
+    IsShowSignReward_Button = false;
+    IsShowSignReward_Remind = false;
+}
+
+void LobbyMainUIControl::RefreshRemind_ActivitySignInReward() {
+    IsShowActivitySignReward_Button = false;
+    IsShowActivitySignReward_Remind = false;
+}
+
+void LobbyMainUIControl::RefreshRemind_ReturnSignInReward() {
+    IsShowReturnSignReward_Button = false;
+    IsShowReturnSignReward_Remind = false;
+}
+
+void LobbyMainUIControl::RefreshRemind_SignInReward_Month() {
+    IsShowSignReward_Month_Button = IsSwitchOn(VersionControlManager::SignInReward_Month);
+}
+
+void LobbyMainUIControl::RefreshRemind_GrowthPlan() {
+    const bool on = IsSwitchOn(VersionControlManager::GrowthPlan);
+    IsShowGrowthPlan_Button = on;
+    IsShowGrowthPlan_Remind = on && StoredInt("GrowthPlanCheck") == 0;
+}
+
+void LobbyMainUIControl::RefreshRemind_AddGoldContinue() {
+    IsShowAddGoldContinue_Button = false;
+    IsShowAddGoldContinue_Remind = false;
+}
+
+void LobbyMainUIControl::RefreshRemind_LimitProduct() {
+    SetObjectActive(LimitProductButton, false);
+}
+
+void LobbyMainUIControl::RefreshRemind_CostGoldReward() {
+    if (IsSwitchOn(VersionControlManager::CostGoldReward)) return;
+    IsShowCostGoldReward_Button = false;
+    IsShowCostGoldReward_Remind = false;
+}
+
+void LobbyMainUIControl::RefreshRemind_NewAccountCostGoldReward() {
+    IsShowNewAccountCostGoldReward_Remind = false;
+    IsShowNewAccountCostGoldReward_Button = AccountDays() <= PublicVariableStaticData::CostGoldRewardDays() &&
+                                            IsSwitchOn(VersionControlManager::CostGoldReward_NewAccount);
+}
+
+void LobbyMainUIControl::RefreshRemind_Mail() {
+    ++MailRemindRefreshes;
+    SetObjectActive(Remind_Mail, false);
+}
+
+void LobbyMainUIControl::RefreshRemind_Guild() {}
+
+void LobbyMainUIControl::RefreshRemind_CompanyProduct() {
+    SetObjectActive(CompanyProductButton, false);
+}
+
+} // namespace Game
