@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/TimeHelper.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRole.h"
@@ -39,7 +40,8 @@ ordered_json AccountHandler::InfoOf(const DevAccount& account) {
             {"HeadPic", account.headPic},
             {"HeadFrame", account.headFrame},
             {"Guild", account.guild},
-            {"AddBagCount", account.addBagCount}};
+            {"AddBagCount", account.addBagCount},
+            {"LastLogin", account.lastLogin.ToString("yyyy/MM/dd HH:mm:ss")}};
 }
 
 // The account record of a login reply: the summary, a small inventory (plus what rewards granted) and the members
@@ -114,6 +116,9 @@ DevReply Login(const DevReader& request, DevStore& store) {
     if (!account) account = &store.Create(request.Text("DBID"));
     if (account->locked) return DevReply::Error("LockAccountError", "the account was removed");
     if (request.Int("NSession") == 1 || account->session.empty()) account->session = store.NewSession();
+    // Each login moves the last-login time on the game clock, so a client that logs in again after a game-day change
+    // sees today's date.
+    account->lastLogin = Game::TimeHelper::NowTime();
     ordered_json reply = AccountHandler::AccountDataOf(*account);
     reply["AID"] = account->id;
     reply["DBID"] = account->dbid;

@@ -45,6 +45,7 @@ struct DevAccount {
     int freeGold = 0;
     int energy = 60;
     std::int64_t playTime = 0; // seconds reported by the usage statistics
+    eng::DateTime lastLogin;   // game-clock time of the last login (the minimum before the first)
     std::string deviceModel;   // from the last device report
     std::string socialId;      // the social-network id the account is bound to; empty when none
     std::string fbName;

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
+#include "items/IconCache.h"
 #include "items/ItemControl.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
@@ -141,23 +142,13 @@ eng::GameObject* ExtraRewardUIControl::ContainerOf(Layout layout) const {
 }
 
 void ExtraRewardUIControl::ShowItem(const ItemRecords& items) {
-    for (const auto& icon : ItemList) {
-        if (!icon) continue;
-        icon->gameObject().SetActive(false);
-        CacheList.push_back(icon);
-    }
-    ItemList.clear();
+    IconCache::Park(ItemList, CacheList);
     StopAllCoroutines();
     StartCoroutine(Reveal(ItemOrder::RewardOrder(items)));
 }
 
 ItemIconControl* ExtraRewardUIControl::GetItemByCache() {
-    while (!CacheList.empty()) {
-        eng::Ref<ItemIconControl> icon = CacheList.front();
-        CacheList.erase(CacheList.begin());
-        if (icon) return icon.Get();
-    }
-    return nullptr;
+    return IconCache::Take(CacheList);
 }
 
 ItemIconControl* ExtraRewardUIControl::NewIcon(eng::GameObject* container) {

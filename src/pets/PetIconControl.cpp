@@ -1,12 +1,59 @@
 #include "pets/PetIconControl.h"
 
+#include "account/AccountManager.h"
+#include "content/FileSystem.h"
+#include "core/GameControl.h"
+#include "core/ui/UiAssetLoader.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
+#include "pets/PetManager.h"
 
 namespace Game {
 
+void PetIconControl::GetBigImage(const std::string& name,
+                                 std::function<void(std::shared_ptr<const SpriteAsset>)> callback) {
+    FileSystem* files = FileSystem::Instance();
+    if (!files) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    files->LoadSpriteAsync(std::string(PetBigImageSpriteResourceName) + name, std::move(callback));
+}
+
 void PetIconControl::SetData(std::shared_ptr<Game::ItemStaticData> inRow) {
+    if (!inRow || !inRow->IsPetType()) return;
+    if (!ItemIcon && !ItemPrefab.empty()) {
+        eng::GameObject* made =
+            UiAssetLoader::InstantiateUnder(ItemPrefab, ItemIconAnchor ? ItemIconAnchor.Get() : &gameObject());
+        if (auto* icon = made ? made->GetComponent<ItemIconControl>() : nullptr) {
+            ItemIcon.Reset(icon);
+            icon->ShowLevel();
+        }
+    }
     ItemRow = std::move(inRow);
-    if (Icon) Icon->sprite = ItemRow ? ItemRow->IconFullName() : std::string{};
+    AccountManager* account = GameControl::HeldAccountManager();
+    const auto owned = account && account->ItemManager ? account->ItemManager->GetItemByID(ItemRow->ID) : nullptr;
+    if (Icon) Icon->sprite = ItemRow->IconFullName();
+    if (NameText) NameText->text = ItemRow->ItemName();
+    if (Remind)
+        Remind->SetActive(account && account->PetManager && account->PetManager->IsCanSummonOrAddClass(ItemRow->ID));
+    if (ItemIcon) {
+        ItemIcon->SetItemData(owned);
+        ItemIcon->SetIsDisable(owned == nullptr);
+        ItemIcon->SetOnClick([self = Self()](ItemIconControl* clicked) {
+            if (self) self->OnItemIconClick(clicked);
+        });
+    }
+    UiAssetLoader::ResetFont(&gameObject());
+}
+
+void PetIconControl::SetRemind(bool on) {
+    if (Remind) Remind->SetActive(on);
+}
+
+void PetIconControl::OnClick() {
+    if (onClick && ItemIcon) onClick(ItemRow);
 }
 
 } // namespace Game

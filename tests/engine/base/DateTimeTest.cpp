@@ -1,4 +1,5 @@
 #include "engine/base/DateTime.h"
+#include "engine/base/TimeSpanText.h"
 
 #include <gtest/gtest.h>
 
@@ -236,3 +237,23 @@ TEST(TimeSpanTest, FactoriesRoundToTicksAndSaturate) {
 
 } // namespace
 } // namespace eng
+
+TEST(TimeSpanTest, StandardTextShowsDaysOnlyFromOneDayOnAndTheFractionOnlyWhenThere) {
+    const struct {
+        TimeSpan span;
+        const char* text;
+    } cases[] = {
+        {TimeSpan::Zero, "00:00:00"},
+        {TimeSpan::FromMinutes(90), "01:30:00"},
+        {TimeSpan::FromHMS(23, 59, 59), "23:59:59"},
+        {TimeSpan::FromHours(24), "1.00:00:00"},
+        {TimeSpan::FromDays(12) + TimeSpan::FromHMS(3, 4, 5), "12.03:04:05"},
+        {TimeSpan::FromSeconds(1.5), "00:00:01.5000000"},
+        {TimeSpan::FromTicks(1), "00:00:00.0000001"},
+        {-TimeSpan::FromHMS(26, 0, 1), "-1.02:00:01"},
+        {TimeSpan::MaxValue, "10675199.02:48:05.4775807"},
+        {TimeSpan::MinValue, "-10675199.02:48:05.4775808"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(eng::ToString(c.span), c.text) << c.span.ticks;
+}

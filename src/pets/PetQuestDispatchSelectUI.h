@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/RecyclingList.h"
+
+namespace Game {
+
+class ItemData;
+class ItemStaticData;
+class PetQuestData;
+
+// The dispatch screen's pet choice: the owned pets in a list, at most DispatchPetCountMax chosen in the order
+// clicked, pets out on a dispatched quest shown disabled and never chosen. Every click that reaches a free pet
+// reports the choice to `onClick`, also when it did not change.
+class PetQuestDispatchSelectUI final : public Panel<PetQuestDispatchSelectUI> {
+public:
+    using ItemPtr = std::shared_ptr<ItemData>;
+    using ChoiceCallback = std::function<void(const std::vector<ItemPtr>&)>;
+
+    static constexpr const char* Name = "UI/Pet/PetQuestDispatchSelectUI";
+
+    eng::Ref<eng::ui::RecyclingList> PetLoopScrollRect;
+    // The hidden cell copied for each owned pet; it carries a PetIconControl.
+    eng::Ref<eng::GameObject> PetCellTemplate;
+    ChoiceCallback onClick;
+
+    std::vector<ItemPtr> _AccountPetItems;
+    std::vector<ItemPtr> _UsingPetByOtherQuest;
+    std::shared_ptr<PetQuestData> _PetQuestData;
+    std::vector<ItemPtr> SelectedPet;
+
+    // Opens the choice for the quest: nothing without a stored dispatch state or while already shown.
+    void SetData(std::shared_ptr<PetQuestData> quest);
+    void DisplayPet(eng::GameObject& cell, int index);
+    // The clicked pet (by its item row): out on a quest, nothing at all; chosen, it leaves the choice; otherwise
+    // it joins while fewer than DispatchPetCountMax are chosen. Then the choice is reported and the list refilled.
+    void OnPetIconClick(const std::shared_ptr<ItemStaticData>& row);
+    void OnQAutoSelect() {}
+    // Clears the choice, reports it empty and hides the choice.
+    void OnCancel();
+
+private:
+    void Refill();
+    bool listReady_ = false;
+};
+ENG_RECORD(PetQuestDispatchSelectUI, ENG_FIELD(PetLoopScrollRect), ENG_FIELD(PetCellTemplate))
+ENG_REGISTER_COMPONENT(PetQuestDispatchSelectUI)
+
+} // namespace Game

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ItemData;
+class ItemIconControl;
+
+// The pet reward popup: an optional message, the reward icons revealed one after another with a pickup effect, and
+// optionally a pet model playing its skill animation. Each ShowPanel loads a new popup onto the top canvas; OnClose
+// runs the close callback once and destroys it. The OK button works only once the last icon is shown (at once while
+// the game is paused); a tap on the panel shows the rest without delay.
+class PetRewardUIControl final : public Panel<PetRewardUIControl> {
+public:
+    using ItemRecords = std::vector<std::shared_ptr<ItemData>>;
+
+    static constexpr const char* Name = "UI/Pet/PetRewardUIControl";
+    // The model shown when the pet's own awakened model is missing.
+    static constexpr const char* DefaultModel = "Pet/E000_001";
+
+    eng::Ref<eng::ui::Text> Info;
+    eng::Ref<eng::GameObject> InfoOjbect;
+    eng::Ref<eng::GameObject> ItemParent;
+    // Asset path of the item icon template copied for each shown item.
+    std::string ItemPrefab;
+    eng::Ref<eng::ui::Button> OkButton;
+    // The popup's background; a tap on it hurries the reveal.
+    eng::Ref<eng::ui::Button> PanelButton;
+    eng::Ref<eng::GameObject> PetAnchor;
+    float ShowSpeed = 0.3f;
+
+    std::vector<eng::Ref<ItemIconControl>> ItemList;
+    std::vector<eng::Ref<ItemIconControl>> CacheList;
+    std::function<void()> CloseCallback;
+    eng::Ref<eng::GameObject> _PetControlObject;
+    float _ShowSpeed = 0.3f;
+
+    void OnAwake() override;
+
+    // With no items only the close callback runs (at once). Otherwise loads a new popup onto the top canvas without
+    // blocking and shows it; a popup that cannot be shown is logged and the close callback runs.
+    static void ShowPanel(const std::string& message, const ItemRecords& items, const std::string& petId,
+                          std::function<void()> closeCallback, bool merge);
+    void Show(const std::string& message, const ItemRecords& items, const std::string& petId,
+              std::function<void()> closeCallback, bool merge);
+    void ShowItem(const ItemRecords& items);
+    void ShowPet(const std::string& petId);
+    // A popup under the top canvas whose object is active.
+    static bool IsShow();
+    // Runs the close callback once, then hides and destroys the popup.
+    void OnClose();
+    void OnPanelClick();
+    // Opens the full-screen item information of the icon's item; the pet model hides until it closes.
+    void OnClickItemInfo(ItemIconControl* icon);
+    void OnItemInfoClose();
+    bool IsRevealing() const { return revealing_; }
+
+private:
+    eng::Routine Reveal(ItemRecords items);
+    eng::Routine LoadPet(std::string petId);
+    ItemIconControl* TakeIcon();
+
+    bool revealing_ = false;
+    bool closed_ = false;
+};
+ENG_RECORD(PetRewardUIControl, ENG_FIELD(Info), ENG_FIELD(InfoOjbect), ENG_FIELD(ItemParent), ENG_FIELD(ItemPrefab),
+           ENG_FIELD(OkButton), ENG_FIELD(PanelButton), ENG_FIELD(PetAnchor), ENG_FIELD(ShowSpeed))
+ENG_REGISTER_COMPONENT(PetRewardUIControl)
+
+} // namespace Game
