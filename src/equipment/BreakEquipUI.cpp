@@ -2,6 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/core/GameObject.h"
 #include "equipment/EquipData.h"
@@ -44,7 +45,8 @@ void BreakEquipUI::RefreshUI() {
     for (const auto& item : _SourceItemDatas)
         if (!item->GetBreakItem().empty() && !item->EquipData->HasAnyGem() && equip_bulk::ColourOn(*item, colours))
             _BreakItemDatas.push_back(item);
-    equip_bulk::SetText(TotalCountText, LocalizationText::GetFormat("UI_Equip_SellCount", _BreakItemDatas.size()));
+    EngineHelper::SetTextValue(TotalCountText,
+                               LocalizationText::GetFormat("UI_Equip_SellCount", _BreakItemDatas.size()));
 }
 
 void BreakEquipUI::OnBreak() {

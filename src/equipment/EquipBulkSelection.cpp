@@ -41,8 +41,4 @@ std::map<std::string, int> OneUnitEach(const ItemList& items) {
     return out;
 }
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 } // namespace Game::equip_bulk

@@ -27,7 +27,6 @@ bool ColourOn(const ItemData& item, const std::vector<eng::Ref<eng::ui::Toggle>>
 void SetToggle(const eng::Ref<eng::ui::Toggle>& toggle, bool on);
 // {UID: 1}, one entry per item.
 std::map<std::string, int> OneUnitEach(const ItemList& items);
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value);
 
 } // namespace equip_bulk
 } // namespace Game

@@ -12,6 +12,7 @@
 #include "character/CharacterStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
+#include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
@@ -59,19 +60,6 @@ AccountManager* Account() {
     return ItemAccountModel::Current();
 }
 
-AccountData* Data() {
-    AccountManager* account = Account();
-    return account ? account->AccountData.get() : nullptr;
-}
-
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 // The rise "(+d)" or fall "(-d)" of a difference; empty for none.
 std::string RiseText(double d) {
     return "(+" + OneDecimal(std::fabs(d)) + ")";
@@ -115,14 +103,14 @@ std::string BadgePath(int colour) {
 
 bool IsLevelCapped(const EquipData& record) {
     const auto level = record.EquipLevelGroupStaticData();
-    const AccountData* data = Data();
+    const AccountData* data = ItemAccountModel::CurrentData();
     const auto accountLevel = data ? data->NowLevel() : nullptr;
     return level && level->IsMaxLevel(accountLevel.get());
 }
 
 bool IsClassCapped(const EquipData& record) {
     const auto step = record.EquipClassStaticData();
-    const AccountData* data = Data();
+    const AccountData* data = ItemAccountModel::CurrentData();
     return step && step->IsMaxClass(data ? data->VersionControlInfo : std::string());
 }
 
@@ -185,8 +173,8 @@ void EquipmentInfo::SetData(const std::shared_ptr<ItemData>& inItemData,
     SetCommonInfo(inItemData);
 
     const auto level = record.EquipLevelGroupStaticData();
-    SetText(LevelText, LocalizationText::Get("UI_ItemLevel") + std::to_string(record.Level) + "/" +
-                           std::to_string(level ? level->MaxLevel(nullptr) : record.Level));
+    EngineHelper::SetTextValue(LevelText, LocalizationText::Get("UI_ItemLevel") + std::to_string(record.Level) + "/" +
+                                              std::to_string(level ? level->MaxLevel(nullptr) : record.Level));
     const auto row = inItemData->ItemStaticData();
     if (TypeImage && row) {
         const std::string badge = BadgePath(row->Color);
@@ -197,7 +185,7 @@ void EquipmentInfo::SetData(const std::shared_ptr<ItemData>& inItemData,
     if (level && !IsLevelCapped(record) && level->CostExp >= 1)
         ratio = static_cast<double>(record.Exp) / static_cast<double>(level->CostExp);
     if (BaseExpBarImage) BaseExpBarImage->SetFillAmount(static_cast<float>(ratio));
-    SetText(BaseExpText, OneDecimal(ratio * 100.0) + "%");
+    EngineHelper::SetTextValue(BaseExpText, OneDecimal(ratio * 100.0) + "%");
 
     ShowMainAttributes(*inItemData, inCompareBaseItem.get());
     FillSubAttributes(*inItemData, inCompareBaseItem.get(), isUpgrade);
@@ -206,12 +194,13 @@ void EquipmentInfo::SetData(const std::shared_ptr<ItemData>& inItemData,
     FillGemHoles(*inItemData);
     if (NowMode == eEquipInfoMode::AddExp && EquipAddExpUI) EquipAddExpUI->SetAddExpInfo();
     AccountManager* account = Account();
-    SetShown(Remind_AddClass, account && account->SetManager && account->SetManager->EquipCanUpgrade(inItemData));
+    EngineHelper::SetActivity(Remind_AddClass,
+                              account && account->SetManager && account->SetManager->EquipCanUpgrade(inItemData));
     UiAssetLoader::ResetFont(&gameObject());
 }
 
 void EquipmentInfo::SetCommonInfo(const std::shared_ptr<ItemData>& item) {
-    SetShown(EquipInfoObject, NowMode == eEquipInfoMode::Normal || NowMode == eEquipInfoMode::Gem);
+    EngineHelper::SetActivity(EquipInfoObject, NowMode == eEquipInfoMode::Normal || NowMode == eEquipInfoMode::Gem);
     if (MainIcon) {
         MainIcon->SetItemData(item);
         MainIcon->SetOnClick({});
@@ -232,12 +221,12 @@ void EquipmentInfo::SetCommonInfo(const std::shared_ptr<ItemData>& item) {
             ItemNameText->color = colours[static_cast<std::size_t>(row->Color)];
     }
     const auto equipRow = item->EquipData ? item->EquipData->EquipStaticData() : nullptr;
-    if (equipRow) SetText(WeaponAttrInfo, equipRow->ItemAttributesInfo());
-    SetText(ItemSourceText, row ? row->ItemSource() : std::string());
+    if (equipRow) EngineHelper::SetTextValue(WeaponAttrInfo, equipRow->ItemAttributesInfo());
+    EngineHelper::SetTextValue(ItemSourceText, row ? row->ItemSource() : std::string());
 
     const auto step = item->EquipData ? item->EquipData->EquipClassStaticData() : nullptr;
     if (!equipment_text::ShowExclusiveRole(step, ExclusiveEquipObject, ExclusiveRoleImage)) return;
-    SetText(ExclusiveDescriptionText, LocalizationText::Get(step->ExclusiveDescription));
+    EngineHelper::SetTextValue(ExclusiveDescriptionText, LocalizationText::Get(step->ExclusiveDescription));
 }
 
 void EquipmentInfo::ShowMainAttributes(const ItemData& item, const ItemData* compare) {
@@ -333,7 +322,8 @@ void EquipmentInfo::ShowSetTexts(const ItemData& item) {
     const auto set = equipRow ? EquipsetStaticData::GetStaticData(equipRow->SetID) : nullptr;
     const auto show = [&set](const eng::Ref<eng::ui::Text>& text, const std::string EquipsetStaticData::*attr,
                              const std::string EquipsetStaticData::*info) {
-        SetText(text, set && !((*set).*attr).empty() ? LocalizationText::Get((*set).*info) : std::string());
+        EngineHelper::SetTextValue(text, set && !((*set).*attr).empty() ? LocalizationText::Get((*set).*info)
+                                                                        : std::string());
     };
     show(SetInfo_2, &EquipsetStaticData::SetAttrID_2, &EquipsetStaticData::SetInfo_2);
     show(SetInfo_4, &EquipsetStaticData::SetAttrID_4, &EquipsetStaticData::SetInfo_4);
@@ -344,9 +334,9 @@ void EquipmentInfo::ShowButtons(const ItemData& item) {
     const bool equipped = EquipmentManager::IsEquiping(item);
     const auto row = item.ItemStaticData();
     const bool equipType = row && row->IsEquipType();
-    SetShown(UnEquipButton, equipped && equipType);
-    SetShown(EquipButton, !equipped && equipType);
-    SetShown(SellButton, item.EquipRoleID.empty());
+    EngineHelper::SetActivity(UnEquipButton, equipped && equipType);
+    EngineHelper::SetActivity(EquipButton, !equipped && equipType);
+    EngineHelper::SetActivity(SellButton, item.EquipRoleID.empty());
     const auto press = [](const eng::Ref<eng::GameObject>& button, bool pressable) {
         if (!button) return;
         button->SetActive(true);
@@ -355,7 +345,8 @@ void EquipmentInfo::ShowButtons(const ItemData& item) {
     press(AddExpButton, !IsLevelCapped(*item.EquipData));
     press(AddClassButton, !IsClassCapped(*item.EquipData));
     const auto equipRow = item.EquipData->EquipStaticData();
-    SetShown(AddGemButton, NowMode == eEquipInfoMode::Normal && equipRow && !equipRow->HoleList().empty());
+    EngineHelper::SetActivity(AddGemButton,
+                              NowMode == eEquipInfoMode::Normal && equipRow && !equipRow->HoleList().empty());
 }
 
 void EquipmentInfo::SetNoEquipData(const std::shared_ptr<ItemData>& item) {
@@ -364,9 +355,9 @@ void EquipmentInfo::SetNoEquipData(const std::shared_ptr<ItemData>& item) {
     item_.reset();
     compare_.reset();
     SetCommonInfo(item);
-    SetText(LevelText, LocalizationText::Get("UI_ItemLevel") + std::to_string(item->Level));
+    EngineHelper::SetTextValue(LevelText, LocalizationText::Get("UI_ItemLevel") + std::to_string(item->Level));
     if (BaseExpBarImage) BaseExpBarImage->SetFillAmount(0);
-    SetText(BaseExpText, "0%");
+    EngineHelper::SetTextValue(BaseExpText, "0%");
     for (const auto& line : MainAttrList)
         if (line) line->SetAttrData({}, {});
     _SubAttrItems.clear();
@@ -382,24 +373,24 @@ void EquipmentInfo::SetNoEquipData(const std::shared_ptr<ItemData>& item) {
     const bool equipped = EquipmentManager::IsEquiping(*item);
     const auto row = item->ItemStaticData();
     const bool equipType = row && row->IsEquipType();
-    SetShown(SellButton, !equipped && equipType);
-    SetShown(UnEquipButton, equipped && !equipType);
-    SetShown(EquipButton, !equipped && !equipType);
-    SetShown(AddExpButton, false);
-    SetShown(AddClassButton, false);
-    SetShown(AddGemButton, false);
-    SetText(SetInfo_2, {});
-    SetText(SetInfo_4, {});
-    SetText(SetInfo_6, {});
+    EngineHelper::SetActivity(SellButton, !equipped && equipType);
+    EngineHelper::SetActivity(UnEquipButton, equipped && !equipType);
+    EngineHelper::SetActivity(EquipButton, !equipped && !equipType);
+    EngineHelper::SetActivity(AddExpButton, false);
+    EngineHelper::SetActivity(AddClassButton, false);
+    EngineHelper::SetActivity(AddGemButton, false);
+    EngineHelper::SetTextValue(SetInfo_2, {});
+    EngineHelper::SetTextValue(SetInfo_4, {});
+    EngineHelper::SetTextValue(SetInfo_6, {});
 }
 
 void EquipmentInfo::SetDataReview(const std::shared_ptr<ItemData>& item, const std::shared_ptr<ItemData>& compare,
                                   bool upgrade, bool isBackpack) {
     if (!item || !item->EquipData) return;
     SetData(item, compare, upgrade);
-    SetShown(UnEquipButton, false);
-    SetShown(EquipButton, false);
-    if (!isBackpack) SetShown(SellButton, false);
+    EngineHelper::SetActivity(UnEquipButton, false);
+    EngineHelper::SetActivity(EquipButton, false);
+    if (!isBackpack) EngineHelper::SetActivity(SellButton, false);
 }
 
 void EquipmentInfo::SetDataReview(const std::shared_ptr<ItemStaticData>& row) {
@@ -408,7 +399,7 @@ void EquipmentInfo::SetDataReview(const std::shared_ptr<ItemStaticData>& row) {
         item_.reset();
         compare_.reset();
         if (MainIcon) MainIcon->SetItemData(nullptr);
-        SetText(ItemNameText, {});
+        EngineHelper::SetTextValue(ItemNameText, {});
         HideAllButton();
         return;
     }
@@ -432,25 +423,25 @@ void EquipmentInfo::SetTotalCount() {
     if (!item || !row || !row->IsCanGet() || !TotalCount) return;
     TotalCount->gameObject().SetActive(true);
     int count = 0;
-    if (const AccountData* data = Data())
+    if (const AccountData* data = ItemAccountModel::CurrentData())
         for (const auto& owned : data->Items)
             if (owned && owned->StaticID() == item->StaticID()) ++count;
     TotalCount->text = count == 0 ? LocalizationText::Get("UI_Store_NotOwned") : std::to_string(count);
 }
 
 void EquipmentInfo::HideAllButton() {
-    SetShown(UnEquipButton, false);
-    SetShown(EquipButton, false);
-    SetShown(AddExpButton, false);
-    SetShown(AddClassButton, false);
-    SetShown(SellButton, false);
-    SetShown(Remind_AddClass, false);
-    SetShown(AddGemButton, false);
+    EngineHelper::SetActivity(UnEquipButton, false);
+    EngineHelper::SetActivity(EquipButton, false);
+    EngineHelper::SetActivity(AddExpButton, false);
+    EngineHelper::SetActivity(AddClassButton, false);
+    EngineHelper::SetActivity(SellButton, false);
+    EngineHelper::SetActivity(Remind_AddClass, false);
+    EngineHelper::SetActivity(AddGemButton, false);
 }
 
 void EquipmentInfo::PrepareAddExp() {
     NowMode = eEquipInfoMode::AddExp;
-    SetShown(EquipInfoObject, false);
+    EngineHelper::SetActivity(EquipInfoObject, false);
     if (!EquipAddExpUI) return;
     EquipAddExpUI->gameObject().SetActive(true);
     EquipAddExpUI->SetAddExpInfo();
@@ -458,7 +449,7 @@ void EquipmentInfo::PrepareAddExp() {
 
 void EquipmentInfo::PrepareAddClass() {
     NowMode = eEquipInfoMode::AddClass;
-    SetShown(EquipInfoObject, false);
+    EngineHelper::SetActivity(EquipInfoObject, false);
     if (!EquipAddClassUI) return;
     EquipAddClassUI->gameObject().SetActive(true);
     EquipAddClassUI->SetCommonInfo(ShownItem());
@@ -484,9 +475,9 @@ void EquipmentInfo::OnSetAddExpMaterial(std::shared_ptr<EquipmentInfo_LevelUp::M
 
 void EquipmentInfo::PrepareGem() {
     NowMode = eEquipInfoMode::Gem;
-    SetShown(AddExpButton, false);
-    SetShown(AddClassButton, false);
-    SetShown(AddGemButton, false);
+    EngineHelper::SetActivity(AddExpButton, false);
+    EngineHelper::SetActivity(AddClassButton, false);
+    EngineHelper::SetActivity(AddGemButton, false);
     for (const auto& hole : _GemAttrInfoList) {
         hole->eMode = eGemAttrItemMode::Edit;
         hole->IsSelect = false;
@@ -501,8 +492,8 @@ void EquipmentInfo::CancelUpgrade() {
         hole->IsSelect = false;
     }
     if (Gem_LoopScrollRect) Gem_LoopScrollRect->RefreshCells();
-    SetShown(AddExpButton, true);
-    SetShown(AddClassButton, true);
+    EngineHelper::SetActivity(AddExpButton, true);
+    EngineHelper::SetActivity(AddClassButton, true);
 }
 
 void EquipmentInfo::OnSell() {
@@ -689,7 +680,7 @@ void EquipmentInfo::OnInfoRemoveGem(GemAttrItem& item) {
                 view->RemoveGem(piece, hole, false);
                 return;
             }
-            const AccountData* data = Data();
+            const AccountData* data = ItemAccountModel::CurrentData();
             if (!data || !data->Info || data->Info->Money < cost) {
                 const auto money = ItemStaticData::GetStaticData(ItemStaticData::MoneyItemID);
                 MessageBoxControl::ShowMessage(

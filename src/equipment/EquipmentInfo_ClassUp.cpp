@@ -24,10 +24,6 @@ namespace Game {
 
 namespace {
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 std::string SwitchSet() {
     AccountManager* account = ItemAccountModel::Current();
     const AccountData* data = account ? account->AccountData.get() : nullptr;
@@ -98,8 +94,8 @@ void EquipmentInfo_ClassUp::SetCommonInfo(const std::shared_ptr<ItemData>& item)
 
     SetStars(IconStarControl_Now, *item);
     SetStars(IconStarControl_Next, *next_);
-    SetText(Level_Now, LevelText(*item));
-    SetText(Level_Next, LevelText(*next_));
+    EngineHelper::SetTextValue(Level_Now, LevelText(*item));
+    EngineHelper::SetTextValue(Level_Next, LevelText(*next_));
 
     const auto now = Attributes(item->EquipData->AttributeStaticData(), false);
     const auto later = Attributes(next_->EquipData->AttributeStaticData(), true);
@@ -161,7 +157,7 @@ void EquipmentInfo_ClassUp::ShowExclusive(const ItemData& item) {
     const auto step = item.EquipData->EquipClassStaticData();
     if (!equipment_text::ShowExclusiveRole(step, ExclusiveEquipObject, ExclusiveRoleImage)) return;
     const auto nextStep = next_->EquipData->EquipClassStaticData();
-    SetText(
+    EngineHelper::SetTextValue(
         ExclusiveDescriptionText,
         LocalizationText::Get(step->ExclusiveDescription) + " > " +
             EngineHelper::AddColorTag(LocalizationText::Get(nextStep ? nextStep->ExclusiveDescription : std::string()),

@@ -22,10 +22,6 @@ namespace Game {
 
 namespace {
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 // The main attributes of a record without the rate attributes, non-empty keys only.
 AttributeDisplay::ValueMap MainAttributes(const EquipData& record) {
     AttributeDisplay::ValueMap shown;
@@ -83,7 +79,8 @@ void EquipmentInfo_LevelUp::SetAddExpInfo() {
         SubAttrOnAddExp_LoopScrollRect->SetTotalCount(static_cast<int>(subs.size()));
         SubAttrOnAddExp_LoopScrollRect->RefillCells();
     }
-    SetText(NowLevelText, LocalizationText::Get("UI_ItemLevel") + std::to_string(piece->EquipData->Level));
+    EngineHelper::SetTextValue(NowLevelText,
+                               LocalizationText::Get("UI_ItemLevel") + std::to_string(piece->EquipData->Level));
 
     // Locked items and items that give no experience add nothing.
     int experience = 0;
@@ -101,16 +98,16 @@ void EquipmentInfo_LevelUp::SetAddExpInfo() {
 
     const auto level = after.EquipLevelGroupStaticData();
     const int cost = level ? level->CostExp : 0;
-    SetText(ExpAddLvText, std::to_string(after.Exp) + "/" + std::to_string(cost));
+    EngineHelper::SetTextValue(ExpAddLvText, std::to_string(after.Exp) + "/" + std::to_string(cost));
     if (cost < 1) {
-        SetText(ExpBarText, "0%");
+        EngineHelper::SetTextValue(ExpBarText, "0%");
         if (NextExpBar) NextExpBar->SetFillAmount(0);
     } else {
         const double ratio = std::min(1.0, static_cast<double>(after.Exp) / static_cast<double>(cost));
-        SetText(ExpBarText, equipment_text::OneDecimal(ratio * 100.0) + "%");
+        EngineHelper::SetTextValue(ExpBarText, equipment_text::OneDecimal(ratio * 100.0) + "%");
         if (NextExpBar) NextExpBar->SetFillAmount(static_cast<float>(ratio));
     }
-    SetText(NextLevelText, LocalizationText::Get("UI_ItemLevel") + std::to_string(after.Level));
+    EngineHelper::SetTextValue(NextLevelText, LocalizationText::Get("UI_ItemLevel") + std::to_string(after.Level));
 
     const auto later = MainAttributes(after);
     const auto laterValues = AttributeStaticData::GetAttributeSourceValue(later);
@@ -124,7 +121,7 @@ void EquipmentInfo_LevelUp::SetAddExpInfo() {
     }
 
     const int entries = static_cast<int>(_SelectedMaterialMap->size());
-    SetText(MaterialCountText, std::to_string(entries));
+    EngineHelper::SetTextValue(MaterialCountText, std::to_string(entries));
     if (AddExpSelectItemsScroll) {
         AddExpSelectItemsScroll->SetTotalCount(std::min(ShownMaterialCount, entries));
         AddExpSelectItemsScroll->RefillCells();

@@ -45,23 +45,6 @@ AccountManager* Account() {
     return ItemAccountModel::Current();
 }
 
-AccountData* Data() {
-    AccountManager* account = Account();
-    return account ? account->AccountData.get() : nullptr;
-}
-
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class C> void SetShown(const eng::Ref<C>& component, bool shown) {
-    if (component) component->gameObject().SetActive(shown);
-}
-
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 std::shared_ptr<ItemStaticData> RowOf(const ItemPtr& item) {
     return item ? item->ItemStaticData() : nullptr;
 }
@@ -112,7 +95,7 @@ void EquipmentPanel::Start() {
 
 void EquipmentPanel::Update() {
     if (BagItemCount) {
-        const AccountData* data = Data();
+        const AccountData* data = ItemAccountModel::CurrentData();
         if (data && data->Info) {
             BagItemCount->text = std::to_string(data->Info->BagItemCount) + "/" + std::to_string(data->Info->BagSize());
             BagItemCount->color = data->Info->BagIsFull() ? eng::Color::red : eng::Color::white;
@@ -133,14 +116,14 @@ void EquipmentPanel::OnDisable() {
     RefreshButtons();
     HideInfoPanels();
     if (!_IsViewed) return;
-    if (AccountData* data = Data())
+    if (AccountData* data = ItemAccountModel::CurrentData())
         for (const auto& item : data->Items)
             if (TypeOf(item) == EquipType) item->IsNew = false;
     _IsViewed = false;
 }
 
 std::shared_ptr<RoleData> EquipmentPanel::NowRoleData() const {
-    const AccountData* data = Data();
+    const AccountData* data = ItemAccountModel::CurrentData();
     return data ? data->GetRoleDataByID(_RoleID) : nullptr;
 }
 
@@ -177,8 +160,8 @@ void EquipmentPanel::InitOnce() {
     };
     LeftEquipInfo.Reset(make(EquipmentInfo_LeftAnchor));
     RightEquipInfo.Reset(make(EquipmentInfo_RightAnchor));
-    SetShown(LeftEquipInfo, false);
-    SetShown(RightEquipInfo, false);
+    EngineHelper::SetActivity(LeftEquipInfo, false);
+    EngineHelper::SetActivity(RightEquipInfo, false);
 }
 
 void EquipmentPanel::SetData(const std::string& inRoleGenre, eOperatorMode inMode) {
@@ -216,7 +199,7 @@ void EquipmentPanel::SetAction() {
 
 EquipmentPanel::ItemList EquipmentPanel::RoleItems() const {
     ItemList out;
-    if (const AccountData* data = Data())
+    if (const AccountData* data = ItemAccountModel::CurrentData())
         for (const auto& item : data->Items)
             if (item && item->EquipData && item->EquipRoleID == _RoleID) out.push_back(item);
     return out;
@@ -234,7 +217,7 @@ void EquipmentPanel::SetRole(const std::string& inRoleID) {
     _RoleID = inRoleID;
     const ItemList items = RoleItems();
     const auto role = NowRoleData();
-    AccountData* data = Data();
+    AccountData* data = ItemAccountModel::CurrentData();
     if (!role || !data) return;
     role->ResetAttribute(*data);
     for (const auto& slot : EquipingIcons)
@@ -260,7 +243,7 @@ void EquipmentPanel::SetRole(const std::string& inRoleID) {
     };
     for (const auto& slot : EquipingIcons) {
         if (!slot || !slot->ItemIcon) continue;
-        SetShown(slot->ItemIcon->Equiping, false);
+        EngineHelper::SetActivity(slot->ItemIcon->Equiping, false);
         slot->ItemIcon->SetOnClick(tap);
     }
     for (const auto& slot : FashionIcons)
@@ -268,8 +251,8 @@ void EquipmentPanel::SetRole(const std::string& inRoleID) {
 }
 
 void EquipmentPanel::RefreshLayout() {
-    SetShown(EquipingIconObjects, _NowMode != Mode::Fashion);
-    SetShown(FashionIconObjects, _NowMode == Mode::Fashion);
+    EngineHelper::SetActivity(EquipingIconObjects, _NowMode != Mode::Fashion);
+    EngineHelper::SetActivity(FashionIconObjects, _NowMode == Mode::Fashion);
     RefreshButtons();
 }
 
@@ -301,7 +284,7 @@ void EquipmentPanel::RefreshButtons() {
 
 EquipmentPanel::ItemList EquipmentPanel::BaseItems() const {
     ItemList out;
-    const AccountData* data = Data();
+    const AccountData* data = ItemAccountModel::CurrentData();
     if (!data) return out;
     const int special = SpecialWeapon();
     const auto keep = [&](auto test) {
@@ -381,12 +364,12 @@ void EquipmentPanel::DisplayItem(eng::GameObject& iconObject, int index) {
     switch (_NowMode) {
     case Mode::Normal:
     case Mode::Fashion:
-        if (_NowSelectItem) SetShown(icon->Select, false);
+        if (_NowSelectItem) EngineHelper::SetActivity(icon->Select, false);
         icon->SetOnClick(handler(&EquipmentPanel::OnShowEquipInfo));
         icon->SetMode(ItemIconControl::Mode::Mode_Normal);
         break;
     case Mode::AddExp:
-        SetShown(icon->Select, units > 0);
+        EngineHelper::SetActivity(icon->Select, units > 0);
         icon->SetOnClick(handler(&EquipmentPanel::OnMaterialClick));
         icon->OnCutBackClick = handler(&EquipmentPanel::OnMaterialCutBack);
         icon->SetMode(row && row->StackLimit() > 1 ? ItemIconControl::Mode::Mode_Trigger
@@ -395,11 +378,11 @@ void EquipmentPanel::DisplayItem(eng::GameObject& iconObject, int index) {
         if (row && row->IsEquipExpItem())
             ShowPickedCount(*icon);
         else
-            SetText(icon->Count, "");
+            EngineHelper::SetTextValue(icon->Count, "");
         break;
     case Mode::AddClass:
         eng::log::Debug("{}: cell {} picked {}", Name, index, units > 0);
-        SetShown(icon->Select, units > 0);
+        EngineHelper::SetActivity(icon->Select, units > 0);
         icon->SetOnClick(handler(&EquipmentPanel::OnMatirialClassClick));
         icon->OnCutBackClick = handler(&EquipmentPanel::OnMaterialClassCutBack);
         icon->SetMode(ItemIconControl::Mode::Mode_Normal);
@@ -407,7 +390,7 @@ void EquipmentPanel::DisplayItem(eng::GameObject& iconObject, int index) {
         break;
     case Mode::Gem: {
         const auto carded = GemMosaicInfo && GemMosaicInfo->Icon ? GemMosaicInfo->Icon->ItemData() : nullptr;
-        SetShown(icon->Select, carded && item && carded->StaticID() == item->StaticID());
+        EngineHelper::SetActivity(icon->Select, carded && item && carded->StaticID() == item->StaticID());
         icon->SetOnClick(handler(&EquipmentPanel::OnShowEquipInfo));
         icon->SetMode(ItemIconControl::Mode::Mode_Normal);
         break;
@@ -422,8 +405,8 @@ void EquipmentPanel::DisplayItem(eng::GameObject& iconObject, int index) {
 void EquipmentPanel::ShowPickedCount(ItemIconControl& icon) const {
     const auto& item = icon.ItemData();
     if (!item) return;
-    SetText(icon.Count,
-            std::to_string(equip_screen::UnitsOf(_AddMaterialMap, item)) + "/" + std::to_string(item->Count));
+    EngineHelper::SetTextValue(icon.Count, std::to_string(equip_screen::UnitsOf(_AddMaterialMap, item)) + "/" +
+                                               std::to_string(item->Count));
 }
 
 std::vector<ItemIconControl*> EquipmentPanel::GridIcons() const {
@@ -438,7 +421,7 @@ void EquipmentPanel::ClearGridMarks() {
     if (!ItemGridListUIControl) return;
     for (ItemsRowControl* row : ItemGridListUIControl->gameObject().GetComponentsInChildren<ItemsRowControl>(false))
         for (const auto& icon : row->ItemIconControls())
-            if (icon) SetShown(icon->Select, false);
+            if (icon) EngineHelper::SetActivity(icon->Select, false);
 }
 
 void EquipmentPanel::OnShowEquipInfo(ItemIconControl* icon) {
@@ -461,7 +444,7 @@ void EquipmentPanel::OnShowEquipInfo(ItemIconControl* icon) {
         if (!LeftEquipInfo) return;
         LeftEquipInfo->SetData(item, nullptr, false);
         LeftEquipInfo->onLockStageChange = lockRefresh;
-        SetShown(LeftEquipInfo, true);
+        EngineHelper::SetActivity(LeftEquipInfo, true);
         NowSelectPart = item->EquipPart;
         if (NowSelectPart == MainPart) RefreshItems();
         return;
@@ -474,7 +457,7 @@ void EquipmentPanel::OnShowEquipInfo(ItemIconControl* icon) {
     }
     RightEquipInfo->SetData(item, compare, false);
     RightEquipInfo->onLockStageChange = lockRefresh;
-    SetShown(RightEquipInfo, true);
+    EngineHelper::SetActivity(RightEquipInfo, true);
 }
 
 void EquipmentPanel::OnEquipInfoCloss() {
@@ -491,13 +474,13 @@ void EquipmentPanel::OnEquipInfoCloss() {
         LeftEquipInfo->CancelUpgrade();
         LeftEquipInfo->Hide();
     }
-    if (mode == Mode::AddClass) SetShown(EquipAddClassMaterialUI, false);
-    if (mode == Mode::Gem) SetShown(GemMosaicInfo, false);
+    if (mode == Mode::AddClass) EngineHelper::SetActivity(EquipAddClassMaterialUI, false);
+    if (mode == Mode::Gem) EngineHelper::SetActivity(GemMosaicInfo, false);
 }
 
 void EquipmentPanel::HideInfoPanels() {
-    SetShown(LeftEquipInfo, false);
-    SetShown(RightEquipInfo, false);
+    EngineHelper::SetActivity(LeftEquipInfo, false);
+    EngineHelper::SetActivity(RightEquipInfo, false);
 }
 
 void EquipmentPanel::Cancel() {
@@ -534,9 +517,9 @@ void EquipmentPanel::OnShowDetail() {
 }
 
 void EquipmentPanel::SetDetail() {
-    SetShown(MainWeaponAttr, false);
+    EngineHelper::SetActivity(MainWeaponAttr, false);
     for (const auto& row : SecondaryEquipAttr)
-        SetShown(row, false);
+        EngineHelper::SetActivity(row, false);
     long long mainAtk = 0, mainDef = 0, mainHp = 0, subAtk = 0, subDef = 0, subHp = 0;
     const int special = SpecialWeapon();
     for (const auto& item : RoleItems()) {
@@ -551,8 +534,8 @@ void EquipmentPanel::SetDetail() {
             mainAtk = static_cast<long long>(atk);
             mainDef = static_cast<long long>(def);
             mainHp = static_cast<long long>(hp);
-            SetShown(MainWeaponAttr, true);
-            SetText(MainWeaponText, info);
+            EngineHelper::SetActivity(MainWeaponAttr, true);
+            EngineHelper::SetTextValue(MainWeaponText, info);
             continue;
         }
         const int part = std::atoi(item->EquipPart.c_str());
@@ -563,15 +546,15 @@ void EquipmentPanel::SetDetail() {
         subDef += static_cast<long long>(std::trunc(def * factor));
         subHp += static_cast<long long>(std::trunc(hp * factor));
         const auto index = static_cast<std::size_t>(part - 1);
-        if (index < SecondaryEquipAttr.size()) SetShown(SecondaryEquipAttr[index], true);
-        if (index < SecondaryEquipAttrText.size()) SetText(SecondaryEquipAttrText[index], info);
+        if (index < SecondaryEquipAttr.size()) EngineHelper::SetActivity(SecondaryEquipAttr[index], true);
+        if (index < SecondaryEquipAttrText.size()) EngineHelper::SetTextValue(SecondaryEquipAttrText[index], info);
     }
-    SetText(MainWeapon_ATK, std::to_string(mainAtk));
-    SetText(MainWeapon_HP, std::to_string(mainHp));
-    SetText(MainWeapon_DEF, std::to_string(mainDef));
-    SetText(SecondaryWeapon_ATK, std::to_string(subAtk));
-    SetText(SecondaryWeapon_HP, std::to_string(subHp));
-    SetText(SecondaryWeapon_DEF, std::to_string(subDef));
+    EngineHelper::SetTextValue(MainWeapon_ATK, std::to_string(mainAtk));
+    EngineHelper::SetTextValue(MainWeapon_HP, std::to_string(mainHp));
+    EngineHelper::SetTextValue(MainWeapon_DEF, std::to_string(mainDef));
+    EngineHelper::SetTextValue(SecondaryWeapon_ATK, std::to_string(subAtk));
+    EngineHelper::SetTextValue(SecondaryWeapon_HP, std::to_string(subHp));
+    EngineHelper::SetTextValue(SecondaryWeapon_DEF, std::to_string(subDef));
 }
 
 // ---- role switching ----
@@ -590,7 +573,7 @@ void EquipmentPanel::StepRole(std::vector<std::shared_ptr<RoleData>> inOrder, bo
     const int next = equip_screen::StepRoleIndex(index, static_cast<int>(_SortRoleDatat.size()), isRight);
     if (next < 0 || !_SortRoleDatat[static_cast<std::size_t>(next)]) return;
     const std::string target = _SortRoleDatat[static_cast<std::size_t>(next)]->StaticID;
-    const AccountData* data = Data();
+    const AccountData* data = ItemAccountModel::CurrentData();
     if (data && data->GetRoleDataByID(target)) OnChangeRole(target);
 }
 
@@ -607,7 +590,7 @@ void EquipmentPanel::OnChangeRole(const std::string& inRoleID) {
 
 int EquipmentPanel::TruncatedFightValue() const {
     const auto role = NowRoleData();
-    const AccountData* data = Data();
+    const AccountData* data = ItemAccountModel::CurrentData();
     if (!role || !data) return 0;
     const float value = role->FightValue(data, true);
     return std::isfinite(value) ? static_cast<int>(std::clamp(value, -2.0e9f, 2.0e9f)) : 0;

@@ -7,6 +7,7 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
@@ -31,14 +32,6 @@ namespace {
 using Mode = EquipmentPanel::eOperatorMode;
 using eMessageBoxResult = MessageBoxControl::eMessageBoxResult;
 using ItemPtr = EquipmentPanel::ItemPtr;
-
-void SetShown(const eng::Ref<EquipmentInfo>& view, bool shown) {
-    if (view) view->gameObject().SetActive(shown);
-}
-
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 AccountManager* Account() {
     return ItemAccountModel::Current();
@@ -73,7 +66,7 @@ bool EquipmentPanel::IsLevelCapped() const {
 void EquipmentPanel::OnAddExp(const ItemPtr& inItemData) {
     if (_NowMode != Mode::Normal || !inItemData || !inItemData->EquipData) return;
     _AddMaterialMap.clear();
-    SetShown(RightEquipInfo, false);
+    EngineHelper::SetActivity(RightEquipInfo, false);
     _NowSelectItem = inItemData;
     if (LeftEquipInfo) {
         LeftEquipInfo->SetData(inItemData, nullptr, false);
@@ -81,10 +74,10 @@ void EquipmentPanel::OnAddExp(const ItemPtr& inItemData) {
             if (EquipmentPanel* screen = self.Get()) screen->OnInfoPanelDelMaterial(icon);
         };
         // Shown first: the level-up view fills lists that wake only inside a shown panel.
-        SetShown(LeftEquipInfo, true);
+        EngineHelper::SetActivity(LeftEquipInfo, true);
         LeftEquipInfo->PrepareAddExp();
     }
-    SetText(CostMoneyText, LocalizationText::Get("UI_Equip_AddExp"));
+    EngineHelper::SetTextValue(CostMoneyText, LocalizationText::Get("UI_Equip_AddExp"));
     GetAddExpCostMoney();
     ClearGridMarks();
     _NowMode = Mode::AddExp;
@@ -146,7 +139,7 @@ void EquipmentPanel::OnMaterialClick(ItemIconControl* icon) {
     }
     SetMark(*icon, equip_screen::UnitsOf(_AddMaterialMap, item) > 0);
     GetAddExpCostMoney();
-    SetShown(LeftEquipInfo, true);
+    EngineHelper::SetActivity(LeftEquipInfo, true);
 }
 
 void EquipmentPanel::OnMaterialCutBack(ItemIconControl* icon) {

@@ -2,6 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemData.h"
@@ -68,8 +69,9 @@ void SellEquipUI::RefreshUI() {
         _SellItemDatas.push_back(item);
         money += item->SoldSingleMoeny();
     }
-    equip_bulk::SetText(TotalCountText, LocalizationText::GetFormat("UI_Equip_SellCount", _SellItemDatas.size()));
-    equip_bulk::SetText(SellMoneyText, std::to_string(money));
+    EngineHelper::SetTextValue(TotalCountText,
+                               LocalizationText::GetFormat("UI_Equip_SellCount", _SellItemDatas.size()));
+    EngineHelper::SetTextValue(SellMoneyText, std::to_string(money));
 }
 
 void SellEquipUI::OnSell() {

@@ -10,6 +10,11 @@ AccountManager* ItemAccountModel::Current() {
     return ClientServices::Current().Get<ItemAccountModel>().Model();
 }
 
+AccountData* ItemAccountModel::CurrentData() {
+    AccountManager* account = Current();
+    return account ? account->AccountData.get() : nullptr;
+}
+
 AccountManager* ItemAccountModel::Default::Model() const {
     GameControl* control = GameControl::Existing();
     return control ? control->AccountManager.get() : nullptr;

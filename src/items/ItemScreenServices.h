@@ -11,6 +11,7 @@ class GameObject;
 
 namespace Game {
 
+class AccountData;
 class AccountManager;
 class ItemData;
 class SceneStaticData;
@@ -140,6 +141,8 @@ public:
 
     // The current client services' model.
     static AccountManager* Current();
+    // The current model's account data; null while there is none.
+    static AccountData* CurrentData();
 };
 
 // The client object's account model.

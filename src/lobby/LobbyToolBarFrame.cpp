@@ -20,6 +20,7 @@
 #include "activities/FirstAddGoldManager.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -51,10 +52,6 @@ namespace Game {
 
 namespace {
 
-void SetText(const eng::Ref<eng::ui::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
 std::string TwoDigits(std::int64_t value) {
     std::string text = std::to_string(value);
     if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
@@ -77,8 +74,8 @@ void LobbyToolBar::Update() {
     if (!control || !control->GameReady || !control->AccountData() || !control->AccountData()->Info) return;
     UpdateTitleAndLevel();
     const AccountInfo& info = *control->AccountData()->Info;
-    SetText(Money, std::to_string(info.Money));
-    SetText(Gold, std::to_string(info.Gold()));
+    EngineHelper::SetTextValue(Money, std::to_string(info.Money));
+    EngineHelper::SetTextValue(Gold, std::to_string(info.Gold()));
     UpdateEnergy();
     UpdateBattlePoints();
     ProcessLimitedTimeActivity();
@@ -92,18 +89,18 @@ void LobbyToolBar::Update() {
 void LobbyToolBar::UpdateTitleAndLevel() {
     GameControl* control = GameControl::Existing();
     const AccountInfo& info = *control->AccountData()->Info;
-    SetText(Name, NowTitle());
-    SetText(LevelExp, "LV." + std::to_string(info.Level) + " EXP." + std::to_string(info.Exp));
-    SetText(Level, std::to_string(info.Level));
+    EngineHelper::SetTextValue(Name, NowTitle());
+    EngineHelper::SetTextValue(LevelExp, "LV." + std::to_string(info.Level) + " EXP." + std::to_string(info.Exp));
+    EngineHelper::SetTextValue(Level, std::to_string(info.Level));
     const Game::VersionControlManager* versions = control->VersionControlManager();
     const auto next = info.NextLevel(versions ? versions->VersionInfo() : std::string());
     float fill = 1.0f;
     if (next) {
-        SetText(Exp, std::to_string(info.Exp) + "/" + std::to_string(next->NeedExp));
+        EngineHelper::SetTextValue(Exp, std::to_string(info.Exp) + "/" + std::to_string(next->NeedExp));
         // A row needing no experience (a table fault) reads as a full bar rather than a division by zero.
         if (next->NeedExp > 0) fill = static_cast<float>(info.Exp) / static_cast<float>(next->NeedExp);
     } else {
-        SetText(Exp, LocalizationText::Get("UI_ItemUpgradeMax"));
+        EngineHelper::SetTextValue(Exp, LocalizationText::Get("UI_ItemUpgradeMax"));
     }
     if (ExpBar) ExpBar->SetFillAmount(fill);
 }
@@ -113,15 +110,15 @@ void LobbyToolBar::UpdateEnergy() {
     // Without a row for the level the cap is unknown: no regeneration and the countdown stays as it is.
     const bool hasLevelRow = info.NowLevel() != nullptr;
     if (hasLevelRow) {
-        SetText(MaxEnergy, "/" + std::to_string(info.MaxEnergy()));
+        EngineHelper::SetTextValue(MaxEnergy, "/" + std::to_string(info.MaxEnergy()));
         info.UpdateEnergyByTime();
     }
-    SetText(Energy, info.Energy >= 1000 ? std::string("999+") : std::to_string(info.Energy));
+    EngineHelper::SetTextValue(Energy, info.Energy >= 1000 ? std::string("999+") : std::to_string(info.Energy));
     if (!hasLevelRow) return;
     if (info.Energy < info.MaxEnergy())
-        SetText(EnergyTime, CountdownText(static_cast<int>(info.GetEnergyNextUpdatSecond())));
+        EngineHelper::SetTextValue(EnergyTime, CountdownText(static_cast<int>(info.GetEnergyNextUpdatSecond())));
     else
-        SetText(EnergyTime, LocalizationText::Get("UI_Level_Max"));
+        EngineHelper::SetTextValue(EnergyTime, LocalizationText::Get("UI_Level_Max"));
 }
 
 void LobbyToolBar::UpdateBattlePoints() {
@@ -149,13 +146,14 @@ void LobbyToolBar::UpdateBattlePoints() {
                 record->Count += 1;
                 remaining += period;
             }
-            SetText(BPTime, CountdownText(
-                                static_cast<int>(std::max<std::int64_t>(remaining, std::numeric_limits<int>::min()))));
+            EngineHelper::SetTextValue(
+                BPTime,
+                CountdownText(static_cast<int>(std::max<std::int64_t>(remaining, std::numeric_limits<int>::min()))));
         }
     } else {
-        SetText(BPTime, LocalizationText::Get("UI_Level_Max"));
+        EngineHelper::SetTextValue(BPTime, LocalizationText::Get("UI_Level_Max"));
     }
-    SetText(BP, std::to_string(record->Count) + "/" + std::to_string(max));
+    EngineHelper::SetTextValue(BP, std::to_string(record->Count) + "/" + std::to_string(max));
 }
 
 void LobbyToolBar::ProcessLimitedTimeActivity() {

@@ -13,8 +13,7 @@
 namespace Game::pet_screen {
 
 AccountData* Data() {
-    AccountManager* account = ItemAccountModel::Current();
-    return account ? account->AccountData.get() : nullptr;
+    return ItemAccountModel::CurrentData();
 }
 
 AccountInfo* Info() {

@@ -48,10 +48,6 @@ RoleManager* Roles() {
     return control ? control->RoleManager() : nullptr;
 }
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 // The share of a level's experience reached: 0 for a level needing none, and never a non-finite or negative value.
 float Progress(int exp, int need) {
     if (need <= 0) return 0.0f;
@@ -143,14 +139,14 @@ int DateUIControl::UnitExp(const ItemData& item) const {
 }
 
 void DateUIControl::ShowAffection(const RoleData& role) {
-    SetText(RoleLikeLv, std::to_string(role.DateLevel));
+    EngineHelper::SetTextValue(RoleLikeLv, std::to_string(role.DateLevel));
     if (IsTopLevel(role)) {
-        SetText(RoleLikeEXP, LocalizationText::Get("UI_Level_Max"));
+        EngineHelper::SetTextValue(RoleLikeEXP, LocalizationText::Get("UI_Level_Max"));
         if (RoleLikeSlider) RoleLikeSlider->SetFillAmount(1.0f);
         return;
     }
     const int need = DateExpList[static_cast<std::size_t>(role.DateLevel) - 1]->Exp;
-    SetText(RoleLikeEXP, std::to_string(role.DateExp) + "/" + std::to_string(need));
+    EngineHelper::SetTextValue(RoleLikeEXP, std::to_string(role.DateExp) + "/" + std::to_string(need));
     if (RoleLikeSlider) RoleLikeSlider->SetFillAmount(Progress(role.DateExp, need));
 }
 
@@ -195,8 +191,8 @@ void DateUIControl::SetData(const std::string& inRoleID) {
     DateExpList = theRoleDateStaticData ? DateExpStaticData::GetStaticDataList(theRoleDateStaticData->DateGroup)
                                         : std::vector<std::shared_ptr<DateExpStaticData>>{};
     FinallyItemList.clear();
-    SetText(RoleNameTitle, character ? character->CHAR_TITLE() : std::string());
-    SetText(RoleName, character ? character->CHAR_NAME() : std::string());
+    EngineHelper::SetTextValue(RoleNameTitle, character ? character->CHAR_TITLE() : std::string());
+    EngineHelper::SetTextValue(RoleName, character ? character->CHAR_NAME() : std::string());
     ShowAffection(*role);
 
     std::vector<std::shared_ptr<ItemData>> gifts;

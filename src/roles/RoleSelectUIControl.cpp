@@ -12,6 +12,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/SkillStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/TextFormat.h"
 #include "core/VersionControlManager.h"
@@ -52,9 +53,6 @@ using role_screen::Show;
 using role_screen::ShowComponent;
 using role_screen::Viewer;
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
 void SetFill(const eng::Ref<eng::ui::Image>& image, float amount) {
     if (image) image->SetFillAmount(amount);
 }
@@ -245,10 +243,10 @@ void RoleSelectUIControl::SetData(const std::string& inRoleID) {
     if (row) {
         const auto first = CharacterClassRefrenceStaticData::GetDefaultClassData(RoleID);
         const auto fiveStar = CharacterClassRefrenceStaticData::GetFiveStarClassData(RoleID);
-        SetText(RoleAbility, first ? LocalizationText::Get(first->PassiveInfo) : std::string());
+        EngineHelper::SetTextValue(RoleAbility, first ? LocalizationText::Get(first->PassiveInfo) : std::string());
         const std::string fiveStarText = fiveStar ? LocalizationText::Get(fiveStar->PassiveInfo) : std::string();
-        SetText(RoleFiveStarAbility, fiveStarText);
-        SetText(RoleFiveStarAbilityNotEnough, fiveStarText);
+        EngineHelper::SetTextValue(RoleFiveStarAbility, fiveStarText);
+        EngineHelper::SetTextValue(RoleFiveStarAbilityNotEnough, fiveStarText);
         // One star short of the limit already counts as enough.
         const auto current = role->CharacterClassRefrenceStaticData();
         ShowComponent(RoleFiveStarAbilityNotEnough, current && current->NowStars < row->StarLimit - 1);
@@ -262,13 +260,13 @@ void RoleSelectUIControl::SetData(const std::string& inRoleID) {
 
     if (owned && account) {
         Show(ChipPanel, true);
-        SetText(Level, std::to_string(owned->Level));
-        SetText(FightValue, TextFormat::GeneralFloat(owned->FightValue(account.get(), true)));
+        EngineHelper::SetTextValue(Level, std::to_string(owned->Level));
+        EngineHelper::SetTextValue(FightValue, TextFormat::GeneralFloat(owned->FightValue(account.get(), true)));
         ShowFragments(*owned);
     } else {
-        SetText(Level, "0");
-        SetText(FightValue, "0");
-        SetText(FragmentCount_Simple, "");
+        EngineHelper::SetTextValue(Level, "0");
+        EngineHelper::SetTextValue(FightValue, "0");
+        EngineHelper::SetTextValue(FragmentCount_Simple, "");
         SetFill(FragmentCountBar_Simple, 0);
         SetFill(FragmentCountBar_Universal, 0);
         Show(ChipPanel, false);
@@ -292,7 +290,7 @@ void RoleSelectUIControl::ShowFragments(const Game::RoleData& role) {
     const int own = ownStack ? ownStack->Count : 0;
     const int total = own + (universalStack ? universalStack->Count : 0);
     const int needed = step ? step->FragmentCount : 0;
-    SetText(FragmentCount_Simple, std::to_string(total) + "/" + std::to_string(needed));
+    EngineHelper::SetTextValue(FragmentCount_Simple, std::to_string(total) + "/" + std::to_string(needed));
     const auto share = [needed](int count) { return needed == 0 ? 0.0f : static_cast<float>(count) / needed; };
     SetFill(FragmentCountBar_Simple, share(own));
     SetFill(FragmentCountBar_Universal, universalStack ? share(total) : 0.0f);

@@ -25,10 +25,6 @@ namespace Game {
 
 namespace {
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 void SetFill(const eng::Ref<eng::ui::Image>& image, float fill) {
     if (image) image->SetFillAmount(fill);
 }
@@ -76,20 +72,20 @@ void RoleTrainingUI_Ability::SetData(const std::string& inRoleID) {
     const auto row = role->CharacterStaticData();
     const auto classRow = role->CharacterClassRefrenceStaticData();
     if (ElementIcon && row) ElementIcon->sprite = MiscSetting::Instance().GetElementIcon(row->Element);
-    SetText(NameText, row ? row->CHAR_NAME() : std::string());
-    SetText(LevelText, std::to_string(role->Level));
+    EngineHelper::SetTextValue(NameText, row ? row->CHAR_NAME() : std::string());
+    EngineHelper::SetTextValue(LevelText, std::to_string(role->Level));
     if (IconStarControl) IconStarControl->SetData(classRow ? classRow->NowStars : 0, row ? row->StarLimit : 0);
     if (RoleSpecialWeaponUI) RoleSpecialWeaponUI->SetData_Role(_RoleID);
 
     const float fraction = role_training::LevelFraction(*role);
-    SetText(ExpText, role_training::PercentText(fraction));
+    EngineHelper::SetTextValue(ExpText, role_training::PercentText(fraction));
     SetFill(ExpBar, fraction);
 
     AccountManager* manager = GameControl::HeldAccountManager();
     const auto stock = classRow
                            ? role_training::ReadFragments(*classRow, manager ? manager->ItemManager.get() : nullptr)
                            : role_training::FragmentStock{};
-    SetText(FragmentCountText, stock.CountText());
+    EngineHelper::SetTextValue(FragmentCountText, stock.CountText());
     SetFill(FragmentBar, stock.OwnFill());
     SetFill(UniversalFragmentBar, stock.UniversalFill());
 
@@ -102,8 +98,8 @@ void RoleTrainingUI_Ability::SetData(const std::string& inRoleID) {
 
     AttributeData set;
     if (role->Attr) set.CalculateAttr(role->Attr->AttributeStaticData(), 1);
-    SetText(AttackValueText, RoleAttrFormat::DefaultNumber(role->FightValue(nullptr, false)));
-    SetText(AliveValueText, RoleAttrFormat::Integer(set.AliveValue()));
+    EngineHelper::SetTextValue(AttackValueText, RoleAttrFormat::DefaultNumber(role->FightValue(nullptr, false)));
+    EngineHelper::SetTextValue(AliveValueText, RoleAttrFormat::Integer(set.AliveValue()));
     RoleAttrRows::FillAttackAndDefence(AttackList, DefenceList, set);
     ShowPassives(*role);
 

@@ -38,10 +38,6 @@ namespace {
 
 using MessageResult = MessageBoxControl::eMessageBoxResult;
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 void SetFill(const eng::Ref<eng::ui::Image>& image, float fill) {
     if (image) image->SetFillAmount(fill);
 }
@@ -94,18 +90,18 @@ void RoleTrainingUI_ClassUp::SetData(const std::string& inRoleID) {
     const auto row = CharacterStaticData::GetStaticData(_RoleID);
     const int starLimit = row ? row->StarLimit : 0;
     if (ElementIcon && row) ElementIcon->sprite = MiscSetting::Instance().GetElementIcon(row->Element);
-    SetText(RoleName, row ? row->CHAR_NAME() : std::string());
+    EngineHelper::SetTextValue(RoleName, row ? row->CHAR_NAME() : std::string());
     ShowStars(IconStarControl_Now, classRow.get(), starLimit);
     ShowStars(IconStarControl_Next, next->CharacterClassRefrenceStaticData().get(), starLimit);
-    SetText(AttackValue_Now, RoleAttrFormat::DefaultNumber(role->FightValue(nullptr, false)));
-    SetText(AttackValue_Next, RoleAttrFormat::DefaultNumber(next->FightValue(nullptr, false)));
-    SetText(AliveValue_Now, RoleAttrFormat::Integer(AliveValueOf(*role)));
-    SetText(AliveValue_Next, RoleAttrFormat::Integer(AliveValueOf(*next)));
-    SetText(Percent_Now, "");
-    SetText(Percent_Mext, "");
+    EngineHelper::SetTextValue(AttackValue_Now, RoleAttrFormat::DefaultNumber(role->FightValue(nullptr, false)));
+    EngineHelper::SetTextValue(AttackValue_Next, RoleAttrFormat::DefaultNumber(next->FightValue(nullptr, false)));
+    EngineHelper::SetTextValue(AliveValue_Now, RoleAttrFormat::Integer(AliveValueOf(*role)));
+    EngineHelper::SetTextValue(AliveValue_Next, RoleAttrFormat::Integer(AliveValueOf(*next)));
+    EngineHelper::SetTextValue(Percent_Now, "");
+    EngineHelper::SetTextValue(Percent_Mext, "");
 
     const auto stock = role_training::ReadFragments(*classRow, Items());
-    SetText(FragmentCount, stock.CountText());
+    EngineHelper::SetTextValue(FragmentCount, stock.CountText());
     SetFill(FragmentBar, stock.OwnFill());
     SetFill(UniversalFragmentBar, stock.UniversalFill());
 

@@ -38,10 +38,6 @@ namespace Game {
 
 namespace {
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 std::shared_ptr<AccountData> Account() {
     GameControl* control = GameControl::Existing();
     return control ? control->AccountData() : nullptr;
@@ -108,15 +104,16 @@ void RoleTrainingUI_LevelUp::SetData(const std::string& inRoleID) {
 
     const auto row = CharacterStaticData::GetStaticData(_RoleID);
     if (ElementIcon && row) ElementIcon->sprite = MiscSetting::Instance().GetElementIcon(row->Element);
-    SetText(RoleName, row ? row->CHAR_NAME() : std::string());
-    SetText(LevelText_Now, role ? std::to_string(role->Level) : std::string());
-    SetText(LevelText_Next, _NextRole ? std::to_string(_NextRole->Level) : std::string());
+    EngineHelper::SetTextValue(RoleName, row ? row->CHAR_NAME() : std::string());
+    EngineHelper::SetTextValue(LevelText_Now, role ? std::to_string(role->Level) : std::string());
+    EngineHelper::SetTextValue(LevelText_Next, _NextRole ? std::to_string(_NextRole->Level) : std::string());
     const float fraction = role ? role_training::LevelFraction(*role) : 0.0f;
-    SetText(ExpText, role_training::PercentText(fraction));
+    EngineHelper::SetTextValue(ExpText, role_training::PercentText(fraction));
     if (ExpBar) ExpBar->SetFillAmount(fraction);
-    SetText(AttackValue_Now, role ? TextFormat::GeneralFloat(role->FightValue(nullptr, false)) : std::string());
-    SetText(AttackValue_Next,
-            _NextRole ? TextFormat::GeneralFloat(_NextRole->FightValue(nullptr, false)) : std::string());
+    EngineHelper::SetTextValue(AttackValue_Now,
+                               role ? TextFormat::GeneralFloat(role->FightValue(nullptr, false)) : std::string());
+    EngineHelper::SetTextValue(
+        AttackValue_Next, _NextRole ? TextFormat::GeneralFloat(_NextRole->FightValue(nullptr, false)) : std::string());
     WriteAttributes(role);
     if (CostMoneyText) CostMoneyText->gameObject().SetActive(false);
 
@@ -199,18 +196,18 @@ void RoleTrainingUI_LevelUp::ProcessAddExpItem() {
     for (const auto& [uid, count] : _MaterialItemMap)
         if (const auto item = OwnedItem(uid)) total += static_cast<long long>(count) * item->SupportExp();
     _NextRole->AddExp(static_cast<int>(std::min<long long>(total, 2'000'000'000LL)), AccountLevel().get());
-    SetText(LevelText_Next, std::to_string(_NextRole->Level));
+    EngineHelper::SetTextValue(LevelText_Next, std::to_string(_NextRole->Level));
 
     const auto classRow = _NextRole->CharacterClassRefrenceStaticData();
     const std::string group = classRow ? classRow->LevelGroup : std::string();
     const auto base = CharacterLevelRefrenceStaticData::GetStaticData(group, _NextRole->Level - 1);
     const auto top = CharacterLevelRefrenceStaticData::GetStaticData(group, _NextRole->Level);
     const float shown = role_training::ExpFraction(_NextRole->Exp, base ? base->Exp : 0, top ? top->Exp : 0);
-    SetText(ExpText, role_training::PercentText(shown));
+    EngineHelper::SetTextValue(ExpText, role_training::PercentText(shown));
     if (ExpBar) ExpBar->SetFillAmount(shown);
 
     if (const auto account = Account()) _NextRole->ResetAttribute(*account);
-    SetText(AttackValue_Next, TextFormat::GeneralFloat(_NextRole->FightValue(nullptr, false)));
+    EngineHelper::SetTextValue(AttackValue_Next, TextFormat::GeneralFloat(_NextRole->FightValue(nullptr, false)));
     WriteAttributes(role);
 }
 

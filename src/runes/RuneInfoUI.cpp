@@ -9,6 +9,7 @@
 #include "character/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
+#include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/ui/CanvasControl.h"
@@ -46,19 +47,6 @@ namespace {
 
 AccountManager* Account() {
     return ItemAccountModel::Current();
-}
-
-AccountData* Data() {
-    AccountManager* account = Account();
-    return account ? account->AccountData.get() : nullptr;
-}
-
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
 }
 
 using rune_screen_parts::FightOf;
@@ -131,12 +119,12 @@ void RuneInfoUI::SetData(const std::shared_ptr<ItemData>& item, const std::strin
     roleGenre_ = roleGenre;
     if (!item || !item->RuneData) return;
     const RuneData& rune = *item->RuneData;
-    SetText(Title, "+" + std::to_string(rune.Level) + item->Name());
+    EngineHelper::SetTextValue(Title, "+" + std::to_string(rune.Level) + item->Name());
     const auto row = item->ItemStaticData();
-    SetText(ItemSourceText, row ? row->ItemSource() : std::string());
+    EngineHelper::SetTextValue(ItemSourceText, row ? row->ItemSource() : std::string());
     const double fraction = rune_rows::ExpFraction(rune);
     if (ExpBar) ExpBar->SetFillAmount(static_cast<float>(fraction));
-    SetText(ExpBarText, rune_rows::OneDecimal(std::min(100.0, fraction * 100.0)) + "%");
+    EngineHelper::SetTextValue(ExpBarText, rune_rows::OneDecimal(std::min(100.0, fraction * 100.0)) + "%");
 
     const ItemData* compared = compare && compare->RuneData ? compare.get() : nullptr;
     if (!ShowMainAttribute(*item, compared)) return;
@@ -144,8 +132,8 @@ void RuneInfoUI::SetData(const std::shared_ptr<ItemData>& item, const std::strin
 
     AttributeData values;
     values.CalculateAttr(rune.AttributeData(), 1.0f);
-    SetText(FightValue, std::to_string(values.AttackValue()));
-    SetText(AliveValue, std::to_string(values.AliveValue()));
+    EngineHelper::SetTextValue(FightValue, std::to_string(values.AttackValue()));
+    EngineHelper::SetTextValue(AliveValue, std::to_string(values.AliveValue()));
 
     ShowSetEffects(*item);
     if (Icon) {
@@ -218,7 +206,7 @@ void RuneInfoUI::ShowSetEffects(const ItemData& item) {
         if (set) SetEffect_4->text = LocalizationText::GetFormat("UI_Rune_Set4", LocalizationText::Get(set->SetInfo_4));
         SetEffect_4->color = InactiveSetColor;
     }
-    const AccountData* data = Data();
+    const AccountData* data = ItemAccountModel::CurrentData();
     if (!basic || !data) return;
     RuneManager::ItemList worn;
     for (const auto& owned : data->Items)
@@ -232,7 +220,7 @@ void RuneInfoUI::ShowSetEffects(const ItemData& item) {
 
 void RuneInfoUI::ShowButtons(const ItemData& item, eOperationMode mode) {
     const bool worn = !item.EquipRoleID.empty();
-    SetShown(UsingObject, worn);
+    EngineHelper::SetActivity(UsingObject, worn);
     const auto show = [mode](const eng::Ref<eng::GameObject>& button, bool shown) {
         if (!button) return;
         button->SetActive(shown);
@@ -247,8 +235,8 @@ void RuneInfoUI::ShowButtons(const ItemData& item, eOperationMode mode) {
 
 void RuneInfoUI::ShowLock(const std::shared_ptr<ItemData>& item) {
     const bool locked = item && item->IsLock;
-    SetShown(Lock, locked);
-    SetShown(UnLock, !locked);
+    EngineHelper::SetActivity(Lock, locked);
+    EngineHelper::SetActivity(UnLock, !locked);
 }
 
 void RuneInfoUI::Refresh(eOperationMode mode) {
@@ -257,7 +245,7 @@ void RuneInfoUI::Refresh(eOperationMode mode) {
 
 void RuneInfoUI::HideAllButton() {
     for (const auto* button : {&Button_Mosaic, &Button_Upgrade, &Button_Remove, &Button_Decompose})
-        SetShown(*button, false);
+        EngineHelper::SetActivity(*button, false);
 }
 
 void RuneInfoUI::SetTotalCount() {
@@ -266,7 +254,7 @@ void RuneInfoUI::SetTotalCount() {
     if (!item_ || !TotalCount || !row || !row->IsCanGet()) return;
     TotalCount->gameObject().SetActive(true);
     int count = 0;
-    if (const AccountData* data = Data())
+    if (const AccountData* data = ItemAccountModel::CurrentData())
         for (const auto& owned : data->Items)
             if (owned && owned->StaticID() == item_->StaticID()) ++count;
     TotalCount->text = count == 0 ? LocalizationText::Get("UI_Store_NotOwned") : std::to_string(count);
@@ -275,7 +263,7 @@ void RuneInfoUI::SetTotalCount() {
 void RuneInfoUI::OnMosaic() {
     const auto rune = item_;
     AccountManager* account = Account();
-    AccountData* data = Data();
+    AccountData* data = ItemAccountModel::CurrentData();
     if (!rune || !rune->EquipRoleID.empty() || !account || !account->RuneManager || !data) return;
     const std::string roleId = roleGenre_;
     const int before = FightOf(roleId);

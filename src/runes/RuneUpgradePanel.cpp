@@ -20,10 +20,6 @@ namespace Game {
 
 namespace {
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 std::string LevelText(int level) {
     return LocalizationText::Get("UI_ItemLevel") + std::to_string(level);
 }
@@ -55,9 +51,9 @@ std::vector<eng::GameObject*> RuneUpgradePanel::GetMaterialItemObjects() const {
 void RuneUpgradePanel::ShowExperience(const RuneData& rune) {
     const double fraction = rune_rows::ExpFraction(rune);
     if (ExpBar) ExpBar->SetFillAmount(static_cast<float>(std::min(fraction, 1.0)));
-    SetText(ExpBar_Text, rune_rows::OneDecimal(std::min(100.0, fraction * 100.0)) + "%");
+    EngineHelper::SetTextValue(ExpBar_Text, rune_rows::OneDecimal(std::min(100.0, fraction * 100.0)) + "%");
     const auto now = rune.RuneNowLevelStaticData();
-    SetText(Exp_Text, std::to_string(rune.Exp) + "/" + std::to_string(now ? now->CostExp : 0));
+    EngineHelper::SetTextValue(Exp_Text, std::to_string(rune.Exp) + "/" + std::to_string(now ? now->CostExp : 0));
 }
 
 void RuneUpgradePanel::SetData(const std::shared_ptr<ItemData>& item) {
@@ -67,15 +63,15 @@ void RuneUpgradePanel::SetData(const std::shared_ptr<ItemData>& item) {
     rune_ = item;
     if (item->RuneData) {
         const RuneData& rune = *item->RuneData;
-        SetText(RuneName, "+" + std::to_string(rune.Level) + item->Name());
-        SetText(Level_Source_Text, LevelText(rune.Level));
-        SetText(Level_New_Text, LevelText(rune.Level));
+        EngineHelper::SetTextValue(RuneName, "+" + std::to_string(rune.Level) + item->Name());
+        EngineHelper::SetTextValue(Level_Source_Text, LevelText(rune.Level));
+        EngineHelper::SetTextValue(Level_New_Text, LevelText(rune.Level));
         ShowExperience(rune);
 
         AttributeData values;
         values.CalculateAttr(rune.AttributeData(), 1.0f);
-        SetText(BattleValue, std::to_string(values.AttackValue()));
-        SetText(AliveValue, std::to_string(values.AliveValue()));
+        EngineHelper::SetTextValue(BattleValue, std::to_string(values.AttackValue()));
+        EngineHelper::SetTextValue(AliveValue, std::to_string(values.AliveValue()));
 
         if (const auto main = rune_rows::MainAttributeMap(rune, rune.Level); main && MainAttrItem)
             for (const auto& [key, value] : *main)
@@ -99,7 +95,7 @@ void RuneUpgradePanel::SetData(const std::shared_ptr<ItemData>& item) {
             ViceAttrItemList[i]->SetData(LocalizationText::Get(key), percent ? value : "+" + value);
         }
     }
-    SetText(MaterialCount_Text, "0");
+    EngineHelper::SetTextValue(MaterialCount_Text, "0");
     materials_->clear();
     RedrawMaterials(0);
 }
@@ -114,7 +110,7 @@ void RuneUpgradePanel::UpdateAddExpMaterial(std::shared_ptr<RuneMaterialMap> mat
         if (material) exp += static_cast<long long>(material->SupportExp()) * count;
     RuneData& preview = *copy->RuneData;
     preview.ProcessAddExp(static_cast<int>(std::clamp<long long>(exp, 0, INT32_MAX)));
-    SetText(Level_New_Text, LevelText(preview.Level));
+    EngineHelper::SetTextValue(Level_New_Text, LevelText(preview.Level));
     ShowExperience(preview);
 
     const RuneData& rune = *rune_->RuneData;
@@ -124,7 +120,7 @@ void RuneUpgradePanel::UpdateAddExpMaterial(std::shared_ptr<RuneMaterialMap> mat
     const std::string key = named && !named->empty() ? named->back().first : std::string();
     if (MainAttrItem) MainAttrItem->SetData(LocalizationText::Get(key), LastValue(now), LastValue(next));
 
-    SetText(MaterialCount_Text, std::to_string(materials_->size()));
+    EngineHelper::SetTextValue(MaterialCount_Text, std::to_string(materials_->size()));
     RedrawMaterials(static_cast<int>(std::min<std::size_t>(materials_->size(), MaxMaterialCells)));
 }
 
