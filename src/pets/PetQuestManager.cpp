@@ -227,6 +227,42 @@ bool PetQuestManager::DispatchRemindCheck() const {
     return owned != petsOut;
 }
 
+bool PetQuestManager::MeetsByAbility(const std::string& conditionId, const std::vector<ItemPtr>& pets) {
+    const int abilityClass = PublicVariableStaticData::OpenLevel_PetQuestAbility();
+    for (const auto& item : pets) {
+        const PetData* pet = item ? item->PetData.get() : nullptr;
+        if (!pet || pet->Class < abilityClass) continue;
+        const auto ability = pet->PetQuestAbilityStaticData();
+        if (!ability) continue;
+        const auto abilities = ability->AbilityList();
+        if (std::find(abilities.begin(), abilities.end(), conditionId) != abilities.end()) return true;
+    }
+    return false;
+}
+
+bool PetQuestManager::MeetsByType(const PetQuestConditionStaticData& condition, const std::vector<ItemPtr>& pets) {
+    std::vector<const PetData*> chosen;
+    for (const auto& item : pets)
+        if (item && item->PetData) chosen.push_back(item->PetData.get());
+    const std::string petId = NumberAsId(condition.Value);
+    switch (static_cast<ePetQuestConditionType>(condition.Type)) {
+    case ePetQuestConditionType::PetFeeLevel: {
+        float levels = 0;
+        for (const PetData* pet : chosen)
+            levels += static_cast<float>(pet->FeelLevel);
+        return levels >= condition.Value;
+    }
+    case ePetQuestConditionType::PetUnique:
+        return std::any_of(chosen.begin(), chosen.end(), [&](const PetData* pet) { return pet->PetID == petId; });
+    case ePetQuestConditionType::PetFeeLevel_Single:
+        return std::any_of(chosen.begin(), chosen.end(), [&](const PetData* pet) {
+            return pet->PetID == petId && condition.Value2 <= static_cast<float>(pet->FeelLevel);
+        });
+    default:
+        return false;
+    }
+}
+
 float PetQuestManager::QuestSuccessRateByPet(const PetQuestStaticData& quest, const PetFateData* fates,
                                              const std::vector<ItemPtr>& pets) {
     struct Chosen {
@@ -249,36 +285,15 @@ float PetQuestManager::QuestSuccessRateByPet(const PetQuestStaticData& quest, co
                 rate += base->ComplateRate;
         rate += each.fate.DispatchRate;
     }
-    const int abilityClass = PublicVariableStaticData::OpenLevel_PetQuestAbility();
     for (const auto& conditionId : quest.ConditionList()) {
         const auto condition = PetQuestConditionStaticData::GetStaticData(conditionId);
         if (!condition) continue;
-        for (const auto& each : chosen) {
-            if (!each.ability || each.pet->Class < abilityClass) continue;
-            const auto abilities = each.ability->AbilityList();
-            if (std::find(abilities.begin(), abilities.end(), conditionId) != abilities.end()) {
-                rate += condition->ComplateRate;
-                break;
-            }
-        }
-        const std::string petId = NumberAsId(condition->Value);
+        if (MeetsByAbility(conditionId, pets)) rate += condition->ComplateRate;
         switch (static_cast<ePetQuestConditionType>(condition->Type)) {
-        case ePetQuestConditionType::PetFeeLevel: {
-            float levels = 0;
-            for (const auto& each : chosen)
-                levels += static_cast<float>(each.pet->FeelLevel);
-            if (levels >= condition->Value) rate += condition->ComplateRate;
-            break;
-        }
+        case ePetQuestConditionType::PetFeeLevel:
         case ePetQuestConditionType::PetUnique:
-            if (std::any_of(chosen.begin(), chosen.end(), [&](const Chosen& c) { return c.pet->PetID == petId; }))
-                rate += condition->ComplateRate;
-            break;
         case ePetQuestConditionType::PetFeeLevel_Single:
-            if (std::any_of(chosen.begin(), chosen.end(), [&](const Chosen& c) {
-                    return c.pet->PetID == petId && condition->Value2 <= static_cast<float>(c.pet->FeelLevel);
-                }))
-                rate += condition->ComplateRate;
+            if (MeetsByType(*condition, pets)) rate += condition->ComplateRate;
             break;
         default:
             for (const auto& each : chosen)

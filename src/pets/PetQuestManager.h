@@ -15,6 +15,7 @@ class ItemData;
 class PetFateData;
 class PetQuest;
 class PetQuestData;
+class PetQuestConditionStaticData;
 class PetQuestStaticData;
 
 // The account's pet dispatch quests: the dispatch state the server last sent (null until the first query), the six
@@ -89,6 +90,11 @@ public:
     // more that has it) and once by its type.
     static float QuestSuccessRateByPet(const PetQuestStaticData& quest, const PetFateData* fates,
                                        const std::vector<ItemPtr>& pets);
+    // Whether one of the pets of class OpenLevel_PetQuestAbility or more has the condition among its abilities.
+    static bool MeetsByAbility(const std::string& conditionId, const std::vector<ItemPtr>& pets);
+    // Whether the pets meet a level-sum (11), unique-pet (10) or single-pet-level (12) condition by its values;
+    // false for every other type.
+    static bool MeetsByType(const PetQuestConditionStaticData& condition, const std::vector<ItemPtr>& pets);
 
     // The account model that owns this manager, and its account (null before login).
     AccountManager& Account;
