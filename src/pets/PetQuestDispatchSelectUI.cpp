@@ -6,8 +6,8 @@
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "core/GameControl.h"
 #include "items/ItemData.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemStaticData.h"
 #include "pets/PetIconControl.h"
 #include "pets/PetQuest.h"
@@ -31,8 +31,12 @@ PetQuestDispatchSelectUI::ItemPtr FirstOf(const std::vector<PetQuestDispatchSele
 
 } // namespace
 
+void PetQuestDispatchSelectUI::OnAwake() {
+    Listen(CloseButton, &PetQuestDispatchSelectUI::OnCancel);
+}
+
 void PetQuestDispatchSelectUI::SetData(std::shared_ptr<PetQuestData> quest) {
-    AccountManager* account = GameControl::HeldAccountManager();
+    AccountManager* account = ItemAccountModel::Current();
     const auto state = account && account->PetQuestManager ? account->PetQuestManager->PetQuest() : nullptr;
     if (!state || gameObject().activeSelf()) return;
     gameObject().SetActive(true);

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
 
 namespace Game {
@@ -31,6 +32,8 @@ public:
     eng::Ref<eng::ui::RecyclingList> PetLoopScrollRect;
     // The hidden cell copied for each owned pet; it carries a PetIconControl.
     eng::Ref<eng::GameObject> PetCellTemplate;
+    // Closes the choice (OnCancel).
+    eng::Ref<eng::ui::Button> CloseButton;
     ChoiceCallback onClick;
 
     std::vector<ItemPtr> _AccountPetItems;
@@ -48,11 +51,14 @@ public:
     // Clears the choice, reports it empty and hides the choice.
     void OnCancel();
 
+protected:
+    void OnAwake() override;
+
 private:
     void Refill();
     bool listReady_ = false;
 };
-ENG_RECORD(PetQuestDispatchSelectUI, ENG_FIELD(PetLoopScrollRect), ENG_FIELD(PetCellTemplate))
+ENG_RECORD(PetQuestDispatchSelectUI, ENG_FIELD(PetLoopScrollRect), ENG_FIELD(PetCellTemplate), ENG_FIELD(CloseButton))
 ENG_REGISTER_COMPONENT(PetQuestDispatchSelectUI)
 
 } // namespace Game

@@ -23,6 +23,19 @@ protected:
         account->QuestManager->ProgressLog.clear();
         return result->Items.front()->UID();
     }
+    // Gets a pet screen through its GetPanel, shows it and runs its first frame; null when none came.
+    template <class T> T* GetPanelShown() {
+        T* panel = nullptr;
+        bool got = false;
+        T::GetPanel([&](T* found) {
+            panel = found;
+            got = true;
+        });
+        if (!StepUntil([&] { return got; }) || !panel) return nullptr;
+        panel->gameObject().SetActive(true);
+        Step();
+        return panel;
+    }
 };
 
 } // namespace gc_test

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "items/ItemListUIControl.h"
+#include "pets/PetIconControl.h"
+#include "pets/PetQuestDispatchSelectUI.h"
+
+namespace Game {
+
+class ComplatePetQuestResult;
+class ItemData;
+class PetQuestData;
+class PetQuestItemUI;
+class PetQuestManager;
+
+// The pet dispatch screen ("UI/Pet/PetQuestPanel"): the offered quests, the selected one's conditions, pets, rate,
+// time and reward preview, and the five actions (start with the chosen pets, collect, finish now for premium
+// currency, cancel, renew the offer). Every request goes through the account's PetQuestManager. While open it
+// counts the selected quest down each frame and refreshes when the time is up, and after a game-day change it
+// logs in again (once per game day) and reloads the offer from the server.
+class PetQuestUIControl final : public Panel<PetQuestUIControl> {
+public:
+    using ItemPtr = std::shared_ptr<ItemData>;
+
+    static constexpr const char* Name = "UI/Pet/PetQuestPanel";
+    // Requirement colours: met and unmet.
+    static constexpr eng::Color MetColor = eng::Color::Opaque(0.56f, 0.16f, 0.09f);
+    static constexpr eng::Color UnmetColor = eng::Color::Opaque(0.27f, 0.20f, 0.14f);
+
+    eng::Ref<Game::PetQuestDispatchSelectUI> PetQuestDispatchSelectUI;
+    eng::Ref<eng::ui::RecyclingList> QuestDataLoopScrollRect;
+    // The hidden cell copied for each offered quest; it carries a PetQuestItemUI.
+    eng::Ref<eng::GameObject> QuestCellTemplate;
+    eng::Ref<eng::GameObject> EmptyQuestObject;
+    eng::Ref<eng::ui::Text> QuestCountText;
+    eng::Ref<eng::ui::Text> NeedPetCountText;
+    eng::Ref<eng::GameObject> TimeObject;
+    eng::Ref<eng::GameObject> ComplateObject;
+    eng::Ref<eng::ui::Text> TimeText;
+    eng::Ref<eng::ui::Image> TimeBar;
+    eng::Ref<eng::ui::Text> QuestConditionText;
+    std::vector<eng::Ref<PetIconControl>> PetIconControlList;
+    eng::Ref<eng::ui::Text> QuestComplateRateText;
+    eng::Ref<Game::ItemListUIControl> ItemListUIControl;
+    eng::Ref<eng::ui::Button> StartButton;
+    eng::Ref<eng::ui::Button> RewardButton;
+    eng::Ref<eng::ui::Button> CancelButton;
+    eng::Ref<eng::ui::Button> FastComplateButton;
+    eng::Ref<eng::ui::Text> FastComplateCostGoldText;
+    // Opens the pet choice for the selected quest, and renews the offer.
+    eng::Ref<eng::ui::Button> SelectPetButton;
+    eng::Ref<eng::ui::Button> ResetButton;
+
+    std::shared_ptr<PetQuestData> _NowSelectPetQuestData;
+    bool _NeedUpdate = false;
+    bool _ReLogin = false;
+    eng::DateTime _EndTime = eng::DateTime::MinValue;
+
+    // Gets the screen through the panel registry (not shown); the callback gets it, or null.
+    static void GetPanel(std::function<void(PetQuestUIControl*)> callback);
+    // The rate as the screen shows it: min(floor(rate x 100), 100) and "%".
+    static std::string RateText(float rate);
+
+    bool WantsUpdate() const override { return true; }
+    void Update() override;
+
+    // Asks the manager for the dispatch state (the kept one when there is one) and shows it; nothing on a failure.
+    void SetData();
+    void DisplayPetQuestItem(eng::GameObject& cell, int index);
+    void OnPetQuestItemClick(PetQuestItemUI* cell);
+    void OnSelectDispatchPet();
+    void OnPetDispatchItemClick(const std::vector<ItemPtr>& chosen);
+    void RefreshQuestInfo();
+    void RefreshQuestConditionInfo();
+
+    void OnStart();
+    void OnReward();
+    void OnReward_Fast();
+    void OnCancel();
+    void OnResetQuest();
+
+protected:
+    void OnAwake() override;
+
+private:
+    PetQuestManager* Manager() const;
+    void ShowPetSlot(std::size_t slot, const ItemPtr& pet);
+    void ShowGoldShort();
+    void ShowReward(const std::string& petId, const std::shared_ptr<ComplatePetQuestResult>& result);
+    void ReLogin();
+
+    bool listReady_ = false;
+    // The selected quest is shown counting down, so reaching its end time refreshes the screen.
+    bool countingDown_ = false;
+    // The game day of the last re-login attempt: one attempt per game day.
+    eng::DateTime reLoginDay_ = eng::DateTime::MinValue;
+};
+ENG_RECORD(PetQuestUIControl, ENG_FIELD(PetQuestDispatchSelectUI), ENG_FIELD(QuestDataLoopScrollRect),
+           ENG_FIELD(QuestCellTemplate), ENG_FIELD(EmptyQuestObject), ENG_FIELD(QuestCountText),
+           ENG_FIELD(NeedPetCountText), ENG_FIELD(TimeObject), ENG_FIELD(ComplateObject), ENG_FIELD(TimeText),
+           ENG_FIELD(TimeBar), ENG_FIELD(QuestConditionText), ENG_FIELD(PetIconControlList),
+           ENG_FIELD(QuestComplateRateText), ENG_FIELD(ItemListUIControl), ENG_FIELD(StartButton),
+           ENG_FIELD(RewardButton), ENG_FIELD(CancelButton), ENG_FIELD(FastComplateButton),
+           ENG_FIELD(FastComplateCostGoldText), ENG_FIELD(SelectPetButton), ENG_FIELD(ResetButton))
+ENG_REGISTER_COMPONENT(PetQuestUIControl)
+
+} // namespace Game
