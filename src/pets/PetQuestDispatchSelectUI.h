@@ -21,13 +21,11 @@ class PetQuestData;
 
 // The dispatch screen's pet choice: the owned pets in a list, at most DispatchPetCountMax chosen in the order
 // clicked, pets out on a dispatched quest shown disabled and never chosen. Every click that reaches a free pet
-// reports the choice to `onClick`, also when it did not change.
+// reports the choice to `onClick`, also when it did not change. It lives inside the dispatch screen's template.
 class PetQuestDispatchSelectUI final : public Panel<PetQuestDispatchSelectUI> {
 public:
     using ItemPtr = std::shared_ptr<ItemData>;
     using ChoiceCallback = std::function<void(const std::vector<ItemPtr>&)>;
-
-    static constexpr const char* Name = "UI/Pet/PetQuestDispatchSelectUI";
 
     eng::Ref<eng::ui::RecyclingList> PetLoopScrollRect;
     // The hidden cell copied for each owned pet; it carries a PetIconControl.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -317,6 +319,40 @@ INSTANTIATE_TEST_SUITE_P(Grades, PetQuestCollectTest,
                          ::testing::Values(CollectCase{"Perfect", 1, "perfect P2002", true},
                                            CollectCase{"Normal", 2, "normal ", false}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PetQuestPanelTest, APetOutOnOneQuestIsShownDisabledAndRefusedWhenChoosingForAnother) {
+    const std::string cat = GivePet("2001", {{"PetID", "P2001"}});
+    const std::string dog = GivePet("2102", {{"PetID", "P2002"}});
+    Show();
+    Dispatch({cat});
+    const auto& quests = Manager().PetQuest()->QuestList;
+    const auto idle =
+        std::find_if(quests.begin(), quests.end(), [](const auto& quest) { return !quest->PetDispatchData; });
+    ASSERT_NE(idle, quests.end());
+    auto* idleCell = panel->QuestDataLoopScrollRect->CellFor(static_cast<int>(idle - quests.begin()));
+    ASSERT_NE(idleCell, nullptr);
+    ASSERT_TRUE(idleCell->GetComponent<PetQuestItemUI>()->CellButton->Press());
+    EXPECT_EQ(Selected(), *idle);
+    EXPECT_TRUE(Shown(idleCell->GetComponent<PetQuestItemUI>()->Select.Get()));
+    EXPECT_FALSE(Shown(panel->QuestDataLoopScrollRect->CellFor(0)->GetComponent<PetQuestItemUI>()->Select.Get()));
+    panel->SelectPetButton->Press();
+    Step();
+    auto* select = panel->PetQuestDispatchSelectUI.Get();
+    ASSERT_TRUE(Shown(select));
+    std::map<std::string, bool> disabled;
+    for (eng::GameObject* petCell : select->PetLoopScrollRect->ActiveCells())
+        if (auto* icon = petCell->GetComponent<Game::PetIconControl>(); icon && icon->ItemRow)
+            disabled[icon->ItemRow->ID] = Shown(icon->Disable.Get());
+    EXPECT_EQ(disabled, (std::map<std::string, bool>{{"2001", true}, {"2102", false}}));
+    select->OnPetIconClick(Item(cat)->ItemStaticData());
+    EXPECT_TRUE(select->SelectedPet.empty());
+    select->OnPetIconClick(Item(dog)->ItemStaticData());
+    EXPECT_EQ(panel->PetIconControlList[0]->ItemRow, Item(dog)->ItemStaticData());
+    // Closing the choice empties the slots again.
+    ASSERT_TRUE(select->CloseButton->Press());
+    EXPECT_FALSE(Shown(select));
+    EXPECT_FALSE(Shown(panel->PetIconControlList[0].Get()));
+}
 
 TEST_F(PetQuestPanelTest, FinishingNowAndRenewingAreRefusedWithoutEnoughPremiumCurrency) {
     const std::string pet = GivePet("2001", {{"PetID", "P2001"}});
