@@ -381,10 +381,11 @@ void PetQuestUIControl::ReLogin() {
                                                                            std::shared_ptr<AccountInfoList>) {
         if (error)
             eng::log::Warning("pet dispatch screen: the day's login again failed; next try on the next game day");
+        // The kept offer belongs to the old day whatever the login's outcome, and also when the screen has gone
+        // meanwhile: the next query asks the server.
+        AccountManager* model = ItemAccountModel::Current();
+        if (model && model->PetQuestManager) model->PetQuestManager->SetPetQuest(nullptr);
         PetQuestUIControl* panel = self.Get();
-        // The kept offer belongs to the old day whatever the login's outcome: the next query asks
-        // the server.
-        if (PetQuestManager* manager = panel ? panel->Manager() : nullptr) manager->SetPetQuest(nullptr);
         if (!panel) return;
         panel->_NeedUpdate = true;
         panel->_ReLogin = false;
