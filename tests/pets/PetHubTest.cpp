@@ -5,15 +5,28 @@
 #include <vector>
 
 #include "PetsServerTest.h"
+#include "account/AccountData.h"
+#include "core/GameControl.h"
+#include "core/ui/UiAssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "lobby/LobbyToolBar.h"
 #include "pets/PetData.h"
+#include "pets/PetFeelLevelUp.h"
 #include "pets/PetInfoUIControl.h"
 #include "pets/PetQuestUIControl.h"
+#include "pets/PetShowStaticData.h"
+#include "pets/PetStaticData.h"
+#include "pets/PetStoryObject.h"
 #include "pets/PetUIControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
 #include "support/client/FakePetViewer.h"
 #include "support/client/ScreenScene.h"
+#include "support/client/ScreenTest.h"
 
 namespace {
 
@@ -96,11 +109,30 @@ protected:
 
 // --- Modes ----------------------------------------------------------------------------------------------------
 
+TEST_F(PetHubTest, ShowPanelPushesTheHubOnTheLobbyHistoryHidingThePreviousPanel) {
+    auto* bar = eng::GameObject::Create("LobbyToolBar")->AddComponent<Game::LobbyToolBar>();
+    eng::GameObject* previous = eng::GameObject::Create("Previous");
+    bar->ShowPanel(previous, true);
+    hub->gameObject().SetActive(false);
+    PetUIControl* shown = nullptr;
+    PetUIControl::ShowPanel([&](PetUIControl* p) { shown = p; });
+    ASSERT_TRUE(StepUntil([&] { return shown != nullptr; }));
+    EXPECT_EQ(shown, hub);
+    EXPECT_TRUE(hub->gameObject().activeSelf());
+    EXPECT_FALSE(previous->activeSelf());
+    ASSERT_FALSE(bar->HistoryPanels().empty());
+    EXPECT_EQ(bar->HistoryPanels().back().Get(), &hub->gameObject());
+    EXPECT_EQ(hub->_MainMode, Mode::Info) << "nothing runs when the hub is shown";
+    EXPECT_EQ(Info(), nullptr);
+}
+
 TEST_F(PetHubTest, ThePetInfoDataShowsThePetInsideTheHubInInfoModeAndReportsPetChanges) {
-    hub->_MainMode = Mode::Dispatch;
+    hub->OnDispatch(true);
+    ASSERT_TRUE(Active(quest));
     PetInfoUIControl* info = ShowCat();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(hub->_MainMode, Mode::Info);
+    EXPECT_FALSE(Active(quest)) << "the dispatch screen was shown, so it is hidden";
     EXPECT_TRUE(Hosted(info));
     EXPECT_TRUE(Active(info));
     ASSERT_NE(info->_NowPetItem, nullptr);
@@ -168,5 +200,180 @@ TEST_F(PetHubTest, AnInfoPanelArrivingAfterTheModeChangedFollowsTheCurrentMode) 
     EXPECT_TRUE(Active(quest));
     EXPECT_EQ(hub->_MainMode, Mode::Dispatch);
 }
+
+// --- Story entries --------------------------------------------------------------------------------------------
+
+class PetStoryTest : public PetHubTest {
+protected:
+    void SetUp() override {
+        PetHubTest::SetUp();
+        gc_test::ScreenScene::UseTexts("UI_Pet_FeelLvLookStory@Lv.{0}\nUI_Scene_Name_PS5@Tale\n");
+        Game::SceneStaticData::InitStaticData("ID,Name,SceneType,LevelName,PetID,PetLevel\n"
+                                              "PS5,UI_Scene_Name_PS5,7,S1_0,P2001,5\n",
+                                              true);
+        storyScene = Game::SceneStaticData::GetStaticData("PS5");
+        eng::GameObject* made =
+            Game::UiAssetLoader::InstantiateUnder(Game::PetStoryObject::TemplatePath, scene.canvasObject);
+        entry = made ? made->GetComponent<Game::PetStoryObject>() : nullptr;
+        ASSERT_NE(entry, nullptr);
+        entry->onClick = [this](const std::shared_ptr<Game::SceneStaticData>& row) {
+            clicked.push_back(row ? row->ID : "none");
+        };
+        account->AccountData->Scenes.clear();
+    }
+    void Record(const std::string& stars) {
+        auto record = std::make_shared<Game::SceneData>();
+        record->SceneID = "PS5";
+        record->StarString = stars;
+        account->AccountData->Scenes.push_back(record);
+    }
+
+    std::shared_ptr<Game::SceneStaticData> storyScene;
+    Game::PetStoryObject* entry = nullptr;
+    std::vector<std::string> clicked;
+};
+
+struct LockCase {
+    const char* name;
+    int feelLevel;
+    bool disabled;
+    bool locked;
+};
+
+class PetStoryLockTest : public PetStoryTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(PetStoryLockTest, AnEntryAboveThePetsAffectionIsLockedAndDeaf) {
+    ASSERT_NE(storyScene, nullptr);
+    cat->PetData->FeelLevel = GetParam().feelLevel;
+    entry->Name->text = "before";
+    entry->SetData(cat, storyScene, GetParam().disabled);
+    EXPECT_EQ(entry->LimitLevel->text, "Lv.5");
+    EXPECT_EQ(entry->Hide->activeSelf(), GetParam().locked);
+    EXPECT_EQ(entry->Look->activeSelf(), !GetParam().locked);
+    EXPECT_EQ(entry->Name->text, GetParam().disabled ? "before" : "Tale");
+
+    entry->OnClick();
+    EXPECT_EQ(clicked, GetParam().locked ? std::vector<std::string>{} : std::vector<std::string>{"PS5"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PetStoryLockTest,
+                         ::testing::Values(LockCase{"BelowTheLevel", 4, false, true},
+                                           LockCase{"AtTheLevel", 5, false, false},
+                                           LockCase{"AboveTheLevel", 6, false, false},
+                                           LockCase{"DisabledAboveTheLevel", 9, true, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct ClearCase {
+    const char* name;
+    const char* stars; // null: no record of the scene
+    bool cleared;
+};
+
+class PetStoryClearTest : public PetStoryTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(PetStoryClearTest, OnlyAllThreeStarsMarkTheStoryCleared) {
+    ASSERT_NE(storyScene, nullptr);
+    cat->PetData->FeelLevel = 5;
+    entry->IsClear->SetActive(!GetParam().cleared);
+    if (GetParam().stars) Record(GetParam().stars);
+    entry->SetData(cat, storyScene, false);
+    EXPECT_EQ(entry->IsClear->activeSelf(), GetParam().cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, PetStoryClearTest,
+                         ::testing::Values(ClearCase{"ThreeStars", "111", true}, ClearCase{"TwoStars", "110", false},
+                                           ClearCase{"NoRecord", nullptr, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// --- The affection level-up popup -----------------------------------------------------------------------------
+
+// The popup from its template on the main canvas, with the client object's stage control; P2001 shows the shipped
+// big picture "PetCat", P2009 one that is missing; P2007 has a show row but no pet row.
+class PetFeelLevelUpTest : public gc_test::ScreenTest {
+protected:
+    PetFeelLevelUpTest() {
+        Game::PetStaticData::InitStaticData("ID\nP2001\nP2009\n", true);
+        Game::PetShowStaticData::InitStaticData("ID,TwoDImageNames\nP2001,PetCat\nP2009,NoSuchPicture\n"
+                                                "P2007,PetCat\n",
+                                                true);
+        game = Game::GameControl::Instance();
+        eng::GameObject* made = Game::UiAssetLoader::InstantiateUnder(Game::PetFeelLevelUp::Name, canvasObject);
+        popup = made ? made->GetComponent<Game::PetFeelLevelUp>() : nullptr;
+    }
+    Game::StageControl* Stage() const { return game ? game->StageControl() : nullptr; }
+
+    Game::GameControl* game = nullptr;
+    Game::PetFeelLevelUp* popup = nullptr;
+};
+
+struct PictureCase {
+    const char* name;
+    const char* petId;
+    bool shown;
+};
+
+class PetFeelPictureTest : public PetFeelLevelUpTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(PetFeelPictureTest, ThePetsBigPictureShowsOnceLoaded) {
+    ASSERT_NE(popup, nullptr);
+    popup->PetStaticID = GetParam().petId;
+    popup->PetImage->gameObject().SetActive(true);
+    popup->Refresh(true);
+    EXPECT_TRUE(popup->IsLobby);
+    EXPECT_FALSE(popup->PetImage->gameObject().activeSelf()) << "hidden while the picture loads";
+    Step(10);
+    EXPECT_EQ(popup->PetImage->gameObject().activeSelf(), GetParam().shown);
+    if (GetParam().shown) {
+        EXPECT_EQ(popup->PetImage->sprite, "PetCat") << "the picture loaded from Icon/PetBig/";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PetFeelPictureTest,
+                         ::testing::Values(PictureCase{"Shipped", "P2001", true},
+                                           PictureCase{"Missing", "P2009", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PetFeelLevelUpTest, APetWithoutAShowRowLeavesTheImageAlone) {
+    ASSERT_NE(popup, nullptr);
+    popup->PetStaticID = "P9999";
+    popup->PetImage->gameObject().SetActive(true);
+    popup->Refresh(false);
+    Step(3);
+    EXPECT_TRUE(popup->PetImage->gameObject().activeSelf());
+}
+
+struct StoryCase {
+    const char* name;
+    const char* petId;
+    bool recorded;
+};
+
+class PetFeelStoryTest : public PetFeelLevelUpTest, public ::testing::WithParamInterface<StoryCase> {};
+
+TEST_P(PetFeelStoryTest, TheButtonMakesTheStoryTheNextLevelRecordOfAKnownPetAndCloses) {
+    ASSERT_NE(popup, nullptr);
+    Game::StageControl* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    const auto before = std::make_shared<Game::LoadLevelInfo>("lobby", true);
+    stage->CurrentLevelInfo = before;
+    popup->PetStaticID = GetParam().petId;
+    popup->PetStorySceneID = "PS5";
+
+    popup->OKButton->onClick.Invoke();
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    ASSERT_NE(stage->CurrentLevelInfo, nullptr);
+    if (GetParam().recorded) {
+        EXPECT_NE(stage->CurrentLevelInfo, before);
+        EXPECT_EQ(stage->CurrentLevelInfo->LevelName, "PS5");
+        EXPECT_EQ(stage->OpenUIFunction(), "PetStory-PS5");
+    } else {
+        EXPECT_EQ(stage->CurrentLevelInfo, before);
+        EXPECT_EQ(stage->OpenUIFunction(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pets, PetFeelStoryTest,
+                         ::testing::Values(StoryCase{"KnownPet", "P2001", true}, StoryCase{"NoPetRow", "P2007", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
