@@ -1,0 +1,42 @@
+#include "pets/PetFeelLevelUp.h"
+
+#include <memory>
+
+#include "content/SpriteAsset.h"
+#include "core/EngineHelper.h"
+#include "pets/PetIconControl.h"
+#include "pets/PetShowStaticData.h"
+#include "pets/PetStaticData.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
+
+namespace Game {
+
+void PetFeelLevelUp::OnAwake() {
+    Listen(OKButton, &PetFeelLevelUp::OnClick);
+}
+
+void PetFeelLevelUp::Refresh(bool isLobby) {
+    IsLobby = isLobby;
+    const auto show = PetShowStaticData::GetPetStaticData(PetStaticID);
+    if (!show) return;
+    EngineHelper::SetActivity(PetImage.Get(), false);
+    PetIconControl::GetBigImage(show->TwoDImageNames, [self = Self()](std::shared_ptr<const SpriteAsset> sprite) {
+        PetFeelLevelUp* popup = self.Get();
+        if (!popup || !popup->PetImage || !sprite) return;
+        popup->PetImage->sprite = sprite->name;
+        EngineHelper::SetActivity(popup->PetImage.Get(), true);
+    });
+}
+
+void PetFeelLevelUp::OnClick() {
+    if (PetStaticData::GetPetStaticData(PetStaticID)) {
+        if (StageControl* stage = StageControl::Instance()) {
+            stage->CurrentLevelInfo = std::make_shared<LoadLevelInfo>(PetStorySceneID, true);
+            stage->SetOpenUIFunction(OpenUIPrefix + PetStorySceneID);
+        }
+    }
+    gameObject().SetActive(false);
+}
+
+} // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace Game {
+
+// The affection level-up popup ("UI/Pet/PetFeelLevelUp"): the pet's big picture for the level that unlocked a
+// story scene. Its button makes the story scene the stage control's current level, to be reopened as
+// "PetStory-" + scene id, and closes the popup. The opener sets PetStaticID and PetStorySceneID, then calls
+// Refresh(false). Main thread only.
+class PetFeelLevelUp final : public Panel<PetFeelLevelUp> {
+public:
+    static constexpr const char* Name = "UI/Pet/PetFeelLevelUp";
+    static constexpr const char* OpenUIPrefix = "PetStory-";
+
+    std::string PetStaticID;
+    std::string PetStorySceneID;
+    eng::Ref<eng::ui::Image> PetImage;
+    eng::Ref<eng::ui::Button> OKButton;
+    // Stored only.
+    bool IsLobby = false;
+
+    // Shows the pet's big picture once it has loaded; without a show row, or while the picture is missing, the
+    // image stays hidden.
+    void Refresh(bool isLobby);
+    void OnClick();
+
+protected:
+    void OnAwake() override;
+};
+ENG_RECORD(PetFeelLevelUp, ENG_FIELD(PetStaticID), ENG_FIELD(PetStorySceneID), ENG_FIELD(PetImage), ENG_FIELD(OKButton),
+           ENG_FIELD(IsLobby))
+ENG_REGISTER_COMPONENT(PetFeelLevelUp)
+
+} // namespace Game
