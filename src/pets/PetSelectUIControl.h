@@ -1,32 +1,120 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
+#include "core/widgets/IconStarControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lobby/DragRotationControl.h"
+#include "pets/PetPuppetControl.h"
 #include "pets/PetSelectListControl.h"
 
 namespace Game {
 
-// The pet picker ("UI/Pet/PetSelectUIControl"). The least form: its pet list and the pet it shows; the screen
-// lands with the pet screens.
+class ItemData;
+class PetData;
+
+// The pet screen ("UI/Pet/PetSelectUIControl"): the pet list and, for the chosen pet, its title, name, story,
+// element, level, fragments and stars; the pet as the animated 2D pet or the lobby's 3D model; the head-touch count
+// with its regeneration countdown; summoning from fragments; the lobby pet; and the ways to the pet hub, the
+// dispatch quests and the forging screen. The pet id and the 2D/3D choice stay between openings. Main thread only.
 class PetSelectUIControl final : public Panel<PetSelectUIControl> {
 public:
     static constexpr const char* Name = "UI/Pet/PetSelectUIControl";
+    // The overlay flag of a summon.
+    static constexpr const char* SummonFlag = "Summon";
+    static constexpr const char* IdleState = "Base Layer.Idle";
+    static constexpr const char* SkillTrigger = "Skill";
 
+    eng::Ref<eng::ui::Text> TitleText;
+    eng::Ref<eng::ui::Text> NameText;
+    eng::Ref<eng::ui::Text> LevelText;
+    eng::Ref<eng::ui::Text> PetInfoText;
+    eng::Ref<eng::ui::Text> FragmentCountText;
+    eng::Ref<eng::ui::Text> TouchHeadTime;
+    eng::Ref<eng::ui::Image> Element;
+    eng::Ref<eng::ui::Image> FragmentBar;
+    eng::Ref<eng::ui::Image> TouchHeadCount;
+    // One sprite per head-touch count, from 0 up.
+    std::vector<std::string> CountImage;
+    eng::Ref<eng::GameObject> TouchHeadRemind;
+    eng::Ref<eng::GameObject> UnSummonObject;
+    eng::Ref<eng::GameObject> Pet3DButton;
+    eng::Ref<eng::GameObject> SummonButton;
+    eng::Ref<eng::GameObject> LobbyPetOn;
+    eng::Ref<eng::GameObject> Remind_Upgrade;
+    eng::Ref<eng::GameObject> Remind_Dispatch;
+    eng::Ref<eng::GameObject> ForgingButton;
+    // Shown only for an owned pet.
+    std::vector<eng::Ref<eng::GameObject>> HideButtons;
+    eng::Ref<Game::IconStarControl> IconStarControl;
+    eng::Ref<Game::PetPuppetControl> PetPuppet;
     eng::Ref<Game::PetSelectListControl> PetSelectListControl;
-    std::string NowPetID;
+    eng::Ref<Game::DragRotationControl> DragRotationControl;
 
-    // The picker from the registry (not shown), or null.
+    bool _IsShow3D = false;
+    std::string _PetID;
+    int hash_Idle = 0;
+
+    PetSelectUIControl();
+
+    // Opens the screen through the registry and pushes it on the lobby's panel history; the callback gets it, or
+    // null when it cannot open.
+    static void ShowPanel(std::function<void(PetSelectUIControl*)> callback);
+    // The screen from the registry (not shown), or null.
     static void GetPanel(std::function<void(PetSelectUIControl*)> callback);
-    // Shows the pet (selected in the list).
+
     void SetData(const std::string& inPetID);
+    void SetData(const PetData& inPetData);
+    // The head-touch count: its reminder, its regeneration, its picture and the countdown to the next touch.
+    void RefreshTouchHead();
+
+    void OnSummon();
+    void OnGoGetFragment();
+    void SetLobbyPet();
+    void OnResetTouchHead();
+    void On2DView();
+    void On3DView();
+    void On3DModelClick();
+    void OnCultivate(bool isOn);
+    void OnDispitch(bool isOn);
+    void OnForging(bool isOn);
+    void OnTouchHeadSuccess();
+    // Shows the pet in 2D or 3D as _IsShow3D says.
+    void Switch2D3D();
+    eng::Routine Co2DLoad();
+
+    bool WantsUpdate() const override { return true; }
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void OnAwake() override;
+
+private:
+    std::shared_ptr<ItemData> OwnedPetItem() const;
+    void ShowCountImage(int inCount);
+    eng::RoutineHandle load2D_;
+    // The short CountImage list is logged once per screen.
+    bool countImageShortLogged_ = false;
 };
-ENG_RECORD(PetSelectUIControl, ENG_FIELD(PetSelectListControl))
+ENG_RECORD(PetSelectUIControl, ENG_FIELD(TitleText), ENG_FIELD(NameText), ENG_FIELD(LevelText), ENG_FIELD(PetInfoText),
+           ENG_FIELD(FragmentCountText), ENG_FIELD(TouchHeadTime), ENG_FIELD(Element), ENG_FIELD(FragmentBar),
+           ENG_FIELD(TouchHeadCount), ENG_FIELD(CountImage), ENG_FIELD(TouchHeadRemind), ENG_FIELD(UnSummonObject),
+           ENG_FIELD(Pet3DButton), ENG_FIELD(SummonButton), ENG_FIELD(LobbyPetOn), ENG_FIELD(Remind_Upgrade),
+           ENG_FIELD(Remind_Dispatch), ENG_FIELD(ForgingButton), ENG_FIELD(HideButtons), ENG_FIELD(IconStarControl),
+           ENG_FIELD(PetPuppet), ENG_FIELD(PetSelectListControl), ENG_FIELD(DragRotationControl))
 ENG_REGISTER_COMPONENT(PetSelectUIControl)
 
 } // namespace Game

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/ui/FloatingUpMessage.h"
+#include "engine/core/Engine.h"
+#include "pets/PetData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace gc_test {
@@ -35,6 +40,29 @@ protected:
         panel->gameObject().SetActive(true);
         Step();
         return panel;
+    }
+    // Puts an entry in the client's inventory only (the server does not hold it): a stack of `count`, or with a pet
+    // id that pet at the class.
+    ItemPtr OwnOnClient(const std::string& itemId, int count, const std::string& petId = {}, int petClass = 0) {
+        auto item = std::make_shared<Game::ItemData>();
+        item->_id = "u-" + itemId;
+        item->_StaticID = itemId;
+        item->Count = count;
+        if (!petId.empty()) {
+            item->PetData = std::make_shared<Game::PetData>();
+            item->PetData->PetID = petId;
+            item->PetData->Class = petClass;
+        }
+        Owned().push_back(item);
+        Items().InitItemsMap();
+        return item;
+    }
+    // The texts of the toasts on show.
+    static std::vector<std::string> ToastTexts() {
+        std::vector<std::string> out;
+        for (auto* toast : eng::Engine::Current().FindObjectsOfType<Game::FloatingUpMessage>())
+            if (toast->Message) out.push_back(toast->Message->text);
+        return out;
     }
 };
 
