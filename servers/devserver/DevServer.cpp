@@ -14,6 +14,8 @@
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
 #include "devserver/AddGoldRewardHandler.h"
+#include "devserver/BattlePassHandler.h"
+#include "devserver/CarnivalHandler.h"
 #include "devserver/ChatHandler.h"
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevReader.h"
@@ -126,6 +128,8 @@ struct DevServer::Impl {
         ChatHandler::Register(routes);
         QuestHandler::Register(routes);
         PVEHandler::Register(routes);
+        CarnivalHandler::Register(routes);
+        BattlePassHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

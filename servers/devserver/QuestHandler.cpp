@@ -20,7 +20,8 @@ ordered_json Quest(const char* id, bool complete, bool rewarded) {
 
 DevReply QueryAllQuest(const DevReader&, DevAccount&, DevStore&) {
     return DevReply::Object(
-        {{"theList", ordered_json::array({Quest("NQ_1", true, true), Quest("DQ_1", false, false)})}});
+        {{"theList", ordered_json::array({Quest("NQ_1", true, true), Quest("DQ_1", false, false),
+                                          Quest("CQ_1", true, false), Quest("CQ_2", false, false)})}});
 }
 
 DevReply GetNewQuestRewardGetData(const DevReader&, DevAccount& account, DevStore&) {
@@ -29,7 +30,11 @@ DevReply GetNewQuestRewardGetData(const DevReader&, DevAccount& account, DevStor
 }
 
 DevReply QuerryBattlePassData(const DevReader&, DevAccount& account, DevStore&) {
-    return DevReply::Object({{"_id", account.id}, {"Value", 0}});
+    return DevReply::Object({{"_id", account.id},
+                             {"Value", 150},
+                             {"AID", account.id},
+                             {"MemberRewardRecord", ordered_json::array()},
+                             {"NormalRewardRecord", ordered_json::array({100})}});
 }
 
 } // namespace

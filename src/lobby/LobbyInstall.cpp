@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "activities/CarnivalQuestStaticData.h"
+#include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyBarView.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -21,6 +23,10 @@
 #include "lobby/LobbyPetPuppetControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "lobby/RedPointEvents.h"
+#include "lobby/RedPointLocal.h"
+#include "lobby/RedPointSignIn.h"
+#include "lobby/RedPointStages.h"
 #include "lobby/RenderToTextureControl.h"
 #include "lobby/RenderToTexturePuppetModel.h"
 #include "lobby/SelectButtonGroup.h"
@@ -63,6 +69,19 @@ void InstallLobby(ClientServices& services) {
     registry.Register<CenterScrollRect>();
     registry.Register<SelectButtonGroup>();
     registry.Register<SelectButton>();
+    // The self-polling badges on the buttons of lobby screens, and the carnival rows the carnival badge reads.
+    registry.Register<RedPoint_30Days>();
+    registry.Register<RedPoint_SevenDay>();
+    registry.Register<RedPoint_SevenDayActivity>();
+    registry.Register<RedPoint_Mail>();
+    registry.Register<RedPoint_RoleStoreFreeFriend>();
+    registry.Register<RedPoint_Quest>();
+    registry.Register<RedPoint_BattlePass>();
+    registry.Register<RedPoint_Carnival>();
+    registry.Register<RedPoint_Adventure>();
+    registry.Register<RedPoint_CoGameRoomHaveMyRoom>();
+    registry.Register<RedPoint_MainEquipCanLevelUp>();
+    StaticDataControl::RegisterParseEntry(CarnivalQuestStaticData::TableName, &CarnivalQuestStaticData::InitStaticData);
     // Toasts that ask for it rise over the lobby's top bar.
     services.Set<LobbyBarView>(std::make_shared<TopBarView>());
 }

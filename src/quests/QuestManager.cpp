@@ -8,13 +8,15 @@
 #include "account/EmptyRequest.h"
 #include "net/http/HttpManager.h"
 #include "quests/BattlePassData.h"
+#include "quests/BattlePassRewardTable.h"
 #include "quests/NewQuestReward.h"
 #include "quests/QuestData.h"
 
 namespace Game {
 
 QuestManager::QuestManager(AccountManager& inAccountManager)
-    : Account(inAccountManager), BattlePassData(std::make_shared<Game::BattlePassData>()) {}
+    : Account(inAccountManager), BattlePassTable(std::make_shared<Game::BattlePassRewardTable>()),
+      BattlePassData(std::make_shared<Game::BattlePassData>()) {}
 
 QuestManager::~QuestManager() = default;
 
@@ -67,6 +69,19 @@ void QuestManager::QuerryBattlePassData(std::function<void()> callback) {
         "BattlePassHandler.QuerryBattlePassData", EmptyRequest{},
         [this](Game::BattlePassData& record) { BattlePassData = std::make_shared<Game::BattlePassData>(record); },
         [done](std::shared_ptr<WWWError>, std::shared_ptr<Game::BattlePassData>) { done(); }, done);
+}
+
+void QuestManager::QueryBattlePassRewardTable(std::function<void()> callback) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    auto done = [shared] {
+        if (*shared) (*shared)();
+    };
+    Account.SendRequest<Game::BattlePassRewardTable>(
+        QueryBattlePassRewardTableRoute, EmptyRequest{},
+        [this](Game::BattlePassRewardTable& table) {
+            BattlePassTable = std::make_shared<Game::BattlePassRewardTable>(table);
+        },
+        [done](std::shared_ptr<WWWError>, std::shared_ptr<Game::BattlePassRewardTable>) { done(); }, done);
 }
 
 void QuestManager::QuerryBattlePassBuyRecord(std::function<void()> callback) {

@@ -10,6 +10,7 @@ namespace Game {
 
 class AccountManager;
 class BattlePassData;
+class BattlePassRewardTable;
 class NewQuestReward;
 class QuestData;
 
@@ -70,6 +71,7 @@ public:
     void ProcessQuestProgress(QuestType type, long long value, long long value2 = 0);
     static constexpr const char* QueryAllQuestRoute = "QuestHandler.QueryAllQuest";
     static constexpr const char* GetNewQuestRewardGetDataRoute = "QuestHandler.GetNewQuestRewardGetData";
+    static constexpr const char* QueryBattlePassRewardTableRoute = "BattlePassHandler.QueryBattlePassRewardTable";
 
     // "QuestHandler.QueryAllQuest" with the account id: a reply rebuilds Quests. Calls back on success and on
     // failure alike.
@@ -79,6 +81,9 @@ public:
     void GetNewQuestRewardGetData(std::function<void(std::shared_ptr<Game::NewQuestReward>)> inCallback);
     // "BattlePassHandler.QuerryBattlePassData": the reply replaces BattlePassData; calls back on any reply.
     void QuerryBattlePassData(std::function<void()> callback = {});
+    // "BattlePassHandler.QueryBattlePassRewardTable" (always sent): a reply replaces BattlePassTable; calls back on
+    // any reply.
+    void QueryBattlePassRewardTable(std::function<void()> callback = {});
     // "BattlePassHandler.QuerryBattlePassBuyRecord": the reply replaces the month record; calls back on any reply.
     void QuerryBattlePassBuyRecord(std::function<void()> callback = {});
 
@@ -86,7 +91,8 @@ public:
     std::vector<std::shared_ptr<nlohmann::ordered_json>> QuestList;
     // The account's quests as the last QueryAllQuest reply gave them.
     std::vector<std::shared_ptr<QuestData>> Quests;
-    std::shared_ptr<nlohmann::ordered_json> BattlePassRewardTable;
+    // The month's battle-pass tiers; an empty table (month 1, no tiers) until the first reply.
+    std::shared_ptr<Game::BattlePassRewardTable> BattlePassTable;
     std::shared_ptr<Game::BattlePassData> BattlePassData;
     std::shared_ptr<nlohmann::ordered_json> BattlePassBuyRecord;
     std::vector<ProgressReport> ProgressLog;

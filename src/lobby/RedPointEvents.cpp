@@ -1,0 +1,86 @@
+#include "lobby/RedPointEvents.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "account/AccountManager.h"
+#include "activities/CarnivalManager.h"
+#include "activities/CarnivalQuestStaticData.h"
+#include "activities/CarnivalRecords.h"
+#include "core/TimeHelper.h"
+#include "engine/core/Ref.h"
+#include "events/BattlePassBuyRecord.h"
+#include "quests/BattlePassData.h"
+#include "quests/BattlePassRewardTable.h"
+#include "quests/QuestData.h"
+#include "quests/QuestManager.h"
+#include "quests/QuestStaticData.h"
+
+namespace Game {
+
+namespace {
+
+// The target of the last tier, in list order, whose target the points reach; none when no tier is reached.
+std::optional<int> HighestReached(const std::vector<AccumulateBattlePassReward>& tiers, int points) {
+    std::optional<int> reached;
+    for (const AccumulateBattlePassReward& tier : tiers)
+        if (tier.TargetScore <= points) reached = tier.TargetScore;
+    return reached;
+}
+
+bool Claimed(const std::vector<int>& record, int target) {
+    return std::find(record.begin(), record.end(), target) != record.end();
+}
+
+} // namespace
+
+std::optional<bool> RedPoint_BattlePass::IsToClaim(const BattlePassRewardTable* inTable, const BattlePassData* inData,
+                                                   const BattlePassBuyRecord& inBuyRecord) {
+    if (!inTable || !inData) return std::nullopt;
+    const std::optional<int> normal = HighestReached(inTable->NormalRewardItems, inData->Value);
+    if (normal && !Claimed(inData->NormalRewardRecord, *normal)) return true;
+    const std::optional<int> member = HighestReached(inTable->MemberRewardItems, inData->Value);
+    return member && !Claimed(inData->MemberRewardRecord, *member) && inBuyRecord.IsMemberEnable();
+}
+
+void RedPoint_BattlePass::Check() {
+    const Game::AccountManager* model = Model();
+    if (!model || !model->QuestManager) return;
+    const QuestManager& quests = *model->QuestManager;
+    const std::optional<bool> shown = IsToClaim(quests.BattlePassTable.get(), quests.BattlePassData.get(),
+                                                BattlePassBuyRecord::From(quests.BattlePassBuyRecord.get()));
+    if (shown) Show(*shown);
+}
+
+void RedPoint_Carnival::Check() {
+    Game::AccountManager* model = Model();
+    if (!model || !model->CarnivalManager) return;
+    CarnivalManager& carnival = *model->CarnivalManager;
+    if (!carnival.CarnivalTable_NewAccount) {
+        // Whatever the table answer, the record is asked for next; not once this badge is gone.
+        eng::Ref<RedPoint_Carnival> self(this);
+        carnival.QueryTable_NewAccount([self](std::shared_ptr<CarnivalTable>) {
+            Game::AccountManager* now = Model();
+            if (self && now && now->CarnivalManager) now->CarnivalManager->QueryRecord(true, {});
+        });
+    }
+    Show(false);
+    const std::shared_ptr<CarnivalTable> table = carnival.CarnivalTable_NewAccount;
+    for (const auto& quest : carnival.QuestDataList_NewAccount) {
+        if (!quest) continue;
+        const auto questRow = quest->QuestStaticData();
+        if (!questRow || !CarnivalQuestStaticData::GetStaticData(questRow->VersionControl, quest->StaticID)) continue;
+        if (!quest->IsComplated || quest->Rewarded) continue;
+        const auto row =
+            table ? CarnivalQuestStaticData::GetStaticData(table->QuestVersionID, quest->StaticID) : nullptr;
+        if (row) {
+            const std::int64_t days =
+                TimeHelper::GetDays(TimeHelper::NowTime()) - TimeHelper::GetDays(table->StartTime);
+            Show(days >= row->Day - 1);
+        }
+        return;
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,24 @@
+#include "lobby/RedPointSignIn.h"
+
+#include "lobby/LobbyMainUIControl.h"
+
+namespace Game {
+
+void RedPointSignInMirror::Mirror(bool LobbyMainUIControl::*flag) const {
+    const LobbyMainUIControl* home = LobbyMainUIControl::Instance();
+    if (home) Show(home->*flag);
+}
+
+void RedPoint_30Days::Check() {
+    Mirror(&LobbyMainUIControl::IsShowSignReward_Month_Remind);
+}
+
+void RedPoint_SevenDay::Check() {
+    Mirror(&LobbyMainUIControl::IsShowSignReward_Remind);
+}
+
+void RedPoint_SevenDayActivity::Check() {
+    Mirror(&LobbyMainUIControl::IsShowActivitySignReward_Remind);
+}
+
+} // namespace Game

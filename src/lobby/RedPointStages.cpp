@@ -1,0 +1,55 @@
+#include "lobby/RedPointStages.h"
+
+#include <algorithm>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "engine/core/Ref.h"
+#include "guilds/PVEBossInfo.h"
+#include "net/http/WWWError.h"
+#include "progression/SceneClassStaticData.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageManager.h"
+#include "progression/map/ClassStars.h"
+
+namespace Game {
+
+bool RedPoint_Adventure::AnyStepToClaim(const AccountData& inAccount) {
+    for (const auto& chapter : SceneClassStaticData::GetStaticDataList("", inAccount.VersionControlInfo)) {
+        if (!chapter) continue;
+        const SceneStaticData::eType type = chapter->SceneNormalType();
+        const auto row = SceneClassStarRewardStaticData::GetStaticData(chapter->ClassID, type);
+        if (!row) continue;
+        const int earned = ClassStars::Earned(inAccount, chapter->ClassID, type);
+        for (int step = 1; step <= 3; ++step)
+            if (ClassStars::Claimable(inAccount, *row, step, earned)) return true;
+        return false;
+    }
+    return false;
+}
+
+void RedPoint_Adventure::Check() {
+    Show(AnyStepToClaim(*Account()));
+}
+
+void RedPoint_CoGameRoomHaveMyRoom::Check() {
+    Game::AccountManager* model = Model();
+    if (!model || !model->StageManager) return;
+    eng::Ref<RedPoint_CoGameRoomHaveMyRoom> self(this);
+    model->StageManager->QueryPVERoomList([self](std::shared_ptr<WWWError>, std::shared_ptr<PVEBossInfoList> list) {
+        if (self) self->OnRoomList(list);
+    });
+}
+
+void RedPoint_CoGameRoomHaveMyRoom::OnRoomList(const std::shared_ptr<PVEBossInfoList>& inList) {
+    if (!inList) return;
+    const Game::AccountManager* model = Model();
+    const AccountData* account = model ? model->AccountData.get() : nullptr;
+    if (!account || !account->Info) return;
+    const std::string& name = account->Info->Name;
+    Show(std::any_of(inList->theInfoList.begin(), inList->theInfoList.end(),
+                     [&](const auto& room) { return room && room->MasterName == name; }));
+}
+
+} // namespace Game
