@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "activities/GrowthPlanStaticData.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyBarView.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -40,6 +41,8 @@ public:
 
 void InstallLobby(ClientServices& services) {
     LobbyBgStaticData::RegisterParseEntry();
+    // The growth plan's rows, which its red point reads.
+    GrowthPlanStaticData::RegisterParseEntry();
     LobbyToolBar::InstallItemLinks(services);
     // The lobby scene's components and the panels its screens open.
     auto& registry = eng::ComponentRegistry::Instance();
