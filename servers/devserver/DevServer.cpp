@@ -29,10 +29,12 @@
 #include "devserver/FriendFightHelpHandler.h"
 #include "devserver/FriendHandler.h"
 #include "devserver/GemHandler.h"
+#include "devserver/GuildHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
 #include "devserver/LuckyCatHandler.h"
+#include "devserver/MailHandler.h"
 #include "devserver/NewStoreHandler.h"
 #include "devserver/PVEHandler.h"
 #include "devserver/PetHandler.h"
@@ -41,11 +43,13 @@
 #include "devserver/PortalStub.h"
 #include "devserver/PushNotificationHandler.h"
 #include "devserver/QuestHandler.h"
+#include "devserver/RemindEventHandler.h"
 #include "devserver/RoleHandler.h"
 #include "devserver/RuneHandler.h"
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
+#include "devserver/SignInHandler.h"
 #include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
@@ -113,6 +117,10 @@ struct DevServer::Impl {
         LuckyCatHandler::Register(routes);
         AddGoldRewardHandler::Register(routes);
         EventRecordHandler::Register(routes);
+        SignInHandler::Register(routes);
+        RemindEventHandler::Register(routes);
+        MailHandler::Register(routes);
+        GuildHandler::Register(routes);
         PushNotificationHandler::Register(routes);
         ServerSettingsHandler::Register(routes);
         ServerListHandler::Register(routes);

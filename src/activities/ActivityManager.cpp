@@ -8,10 +8,12 @@
 #include "account/AccountDataList.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "activities/AIAccountsRequest.h"
 #include "activities/ActivityData.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/AddAcivityCountRecords.h"
+#include "activities/CompanyProductData.h"
 #include "core/NumberText.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
@@ -57,6 +59,19 @@ void ActivityManager::QueryLimitedTimeActivityPointReward(const std::string& inA
         QueryLimitedTimeActivityPointRewardRoute, nlohmann::ordered_json{{ActivityIDKey, inActivityID}},
         [callback = std::move(inCallback)](std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>) {
             if (callback) callback();
+        });
+}
+
+void ActivityManager::QueryCompany(
+    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<Game::CompanyProductData>)> inCallback) {
+    Account.SendRequest<Game::CompanyProductData>(
+        QueryCompanyRoute, EmptyRequest{}, {},
+        [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                 std::shared_ptr<Game::CompanyProductData> data) {
+            // A product without its picture cannot be shown: it counts as none.
+            if (error || !data || data->IconBase64.empty()) data.reset();
+            if (data) CompanyProductData = data;
+            if (callback) callback(std::move(error), std::move(data));
         });
 }
 

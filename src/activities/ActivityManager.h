@@ -15,6 +15,7 @@ class AccountManager;
 class ActivityData;
 class ActivityStaticData;
 class AddAcivityCountResult;
+class CompanyProductData;
 class PlayerPVETotalPoint;
 class SceneData;
 class SceneStaticData;
@@ -33,6 +34,7 @@ public:
     static constexpr const char* AddAcivityCountRoute = "ActivityHandler.AddAcivityCount";
     static constexpr const char* QueryLimitedTimeActivityPointRewardRoute =
         "ActivityHandler.QueryLimitedTimeActivityPointReward";
+    static constexpr const char* QueryCompanyRoute = "ActivityHandler.QueryCompany";
     // Hours added to both times when play records compare days.
     static inline int TimeShift = 0;
 
@@ -51,6 +53,11 @@ public:
     // "ActivityHandler.QueryLimitedTimeActivityPointReward" with "Activity": asks the server to settle the point
     // rewards of a limited-time activity; nothing of the reply is read. Calls back on any reply.
     void QueryLimitedTimeActivityPointReward(const std::string& inActivityID, std::function<void()> inCallback);
+    // "ActivityHandler.QueryCompany" (the account id and the language come from the request layer): a reply with
+    // a picture is kept as CompanyProductData and handed on; an error or a reply without a picture calls back
+    // (error, none) and keeps what is held.
+    void
+    QueryCompany(std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<Game::CompanyProductData>)> inCallback);
     // Puts an "ActivityHandler.AddAcivityCount" reply into the account model.
     void ApplyAddAcivityCount(const AddAcivityCountResult& inResult);
 
@@ -76,6 +83,8 @@ public:
     std::map<std::string, eng::DateTime> OutcastEndTimeMap;
     // The account's guild-boss point record; none until queried.
     std::shared_ptr<Game::PlayerPVETotalPoint> PlayerPVETotalPoint;
+    // The partner product from the last successful company query; none before it.
+    std::shared_ptr<Game::CompanyProductData> CompanyProductData;
     // The account's activity schedule.
     Game::ActivityGroupSettingContainer ActivityGroupSettingContainer;
 };

@@ -1,24 +1,14 @@
 #include "activities/CostGoldRewardManager.h"
 
-#include <nlohmann/json.hpp>
-
-#include "account/AccountManager.h"
-#include "net/http/HttpManager.h"
+#include <algorithm>
 
 namespace Game {
 
-void CostGoldRewardManager::QueryRecord(bool force, std::function<void()> callback) {
-    if (Record && !force) {
-        if (callback) callback();
-        return;
-    }
-    ++QueryCount;
-    Account.Request("CostGoldRewardHandler.QueryRecord", nlohmann::ordered_json::object(),
-                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                           std::shared_ptr<nlohmann::ordered_json> data) {
-                        if (!error && data) Record = data;
-                        if (callback) callback();
-                    });
+bool CostGoldRewardRecord::AnyClaimable(const CostGoldRewardTable& inTable) const {
+    return std::any_of(inTable.AllRewardItems.begin(), inTable.AllRewardItems.end(), [this](const auto& row) {
+        return row.TargetValue <= AccumulateCostGold && std::find(RewardedIndexID.begin(), RewardedIndexID.end(),
+                                                                  row.RewardItem.IndexID) == RewardedIndexID.end();
+    });
 }
 
 } // namespace Game

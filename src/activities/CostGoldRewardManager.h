@@ -1,32 +1,48 @@
 #pragma once
 
-#include <functional>
-#include <memory>
+#include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "activities/BaseBusinessActivityTable.h"
+#include "activities/RewardItem.h"
+#include "engine/reflect/Reflect.h"
+#include "events/StoredQuery.h"
 
 namespace Game {
 
 class AccountManager;
 
-// The spending reward event manager: its spending record. The least form the account root builds: the event table and
-// its screens land with the event.
-class CostGoldRewardManager {
+// One reward row of a spending reward: the premium currency to spend and the reward (its IndexID names the row).
+class AccumulateCostGoldReward {
 public:
-    explicit CostGoldRewardManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
-    CostGoldRewardManager(const CostGoldRewardManager&) = delete;
-    CostGoldRewardManager& operator=(const CostGoldRewardManager&) = delete;
+    int TargetValue = 0;
+    Game::RewardItem RewardItem;
+};
+ENG_RECORD(AccumulateCostGoldReward, ENG_FIELD(TargetValue), ENG_FIELD(RewardItem))
 
-    // With a held record and no force, calls back at once; else "CostGoldRewardHandler.QueryRecord" and the reply
-    // becomes the held record. (The table time window joins with the event table.)
-    void QueryRecord(bool force, std::function<void()> callback = {});
-    // Drops the held record so that the next query asks the server.
-    void ClearCache() { Record.reset(); }
+class CostGoldRewardTable : public BaseBusinessActivityTable {
+public:
+    std::vector<AccumulateCostGoldReward> AllRewardItems;
+};
+ENG_RECORD_DERIVED(CostGoldRewardTable, BaseBusinessActivityTable, ENG_FIELD(AllRewardItems))
 
-    AccountManager& Account;
-    std::shared_ptr<nlohmann::ordered_json> Record;
-    // Requests sent so far.
-    int QueryCount = 0;
+// The premium currency spent in the period and the rows claimed.
+class CostGoldRewardRecord {
+public:
+    int AccumulateCostGold = 0;
+    std::vector<int> RewardedIndexID;
+
+    // Some row of the table is reached and not claimed.
+    bool AnyClaimable(const CostGoldRewardTable& inTable) const;
+};
+ENG_RECORD(CostGoldRewardRecord, ENG_FIELD(AccumulateCostGold), ENG_FIELD(RewardedIndexID))
+
+// The spending reward event: its table and the account's record on "CostGoldRewardHandler.QueryTable" and
+// "CostGoldRewardHandler.QueryRecord", each the held copy unless forced; ClearCache drops both. The new-account
+// spending reward uses the same shapes.
+class CostGoldRewardManager : public EventTableAndRecord<CostGoldRewardTable, CostGoldRewardRecord> {
+public:
+    explicit CostGoldRewardManager(AccountManager& inAccountManager)
+        : EventTableAndRecord(inAccountManager, "CostGoldRewardHandler") {}
 };
 
 } // namespace Game

@@ -61,7 +61,7 @@ public:
         TableQuery.Query(Account, QueryTableRoute, reQuery, std::move(callback));
     }
     // The held record unless forced, else the record route; none on error.
-    void QueryRecord(bool force, typename StoredQuery<Record>::Callback callback) {
+    void QueryRecord(bool force, typename StoredQuery<Record>::Callback callback = {}) {
         RecordQuery.Query(Account, QueryRecordRoute, force, std::move(callback));
     }
     void ClearCache() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "activities/CarnivalQuestStaticData.h"
+#include "activities/GrowthPlanStaticData.h"
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyBarView.h"
@@ -46,6 +47,8 @@ public:
 
 void InstallLobby(ClientServices& services) {
     LobbyBgStaticData::RegisterParseEntry();
+    // The growth plan's rows, which its red point reads.
+    GrowthPlanStaticData::RegisterParseEntry();
     LobbyToolBar::InstallItemLinks(services);
     // The lobby scene's components and the panels its screens open.
     auto& registry = eng::ComponentRegistry::Instance();

@@ -10,7 +10,13 @@
 #include "account/AccountManager.h"
 #include "account/FBManager.h"
 #include "account/FBShareData.h"
+#include "account/LevelEventStaticData.h"
+#include "activities/ActivityManager.h"
+#include "activities/CompanyProductData.h"
+#include "activities/CostGoldRewardManager.h"
 #include "activities/FirstAddGoldManager.h"
+#include "activities/GrowthPlanManager.h"
+#include "activities/GrowthPlanStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
@@ -20,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "equipment/EquipmentManager.h"
+#include "events/AddGoldContinueManager.h"
 #include "events/AddGoldRankManager.h"
 #include "events/AddGoldRewardManager_A.h"
 #include "events/AddGoldRewardManager_B.h"
@@ -30,8 +37,12 @@
 #include "events/LittleMaryManager.h"
 #include "events/LuckyCatManager.h"
 #include "events/LuckyCatRecords.h"
+#include "events/NewAccountCostGoldRewardManager.h"
 #include "events/NewAccountLuckyCatManager.h"
 #include "events/OnlineRewardManager.h"
+#include "events/SignInManager.h"
+#include "events/SignIn_MonthManager.h"
+#include "guilds/GuildManager.h"
 #include "items/ExtraDropCountSetting.h"
 #include "items/ExtraDropCountSettingList.h"
 #include "items/ExtraDropCountUI.h"
@@ -40,9 +51,13 @@
 #include "items/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "shops/CustomStoreData.h"
+#include "shops/CustomStoreManager.h"
 #include "shops/StoreManager.h"
 #include "social/FriendManager.h"
 #include "social/GameFriendData.h"
+#include "social/MailData.h"
+#include "social/MailManager.h"
 
 namespace Game {
 
@@ -310,21 +325,28 @@ bool Claimed(const std::vector<int>& claimed, int index) {
     return std::find(claimed.begin(), claimed.end(), index) != claimed.end();
 }
 
-// The common flow of a dated top-up event: the table's window (and the switch) sets the entry; with the entry
-// an unseen period lights the red point, else the record asked with `askRecord` decides through `lit`.
+// The common flow of a dated event: the table's window (and the switch) sets the entry; with the entry an unseen
+// period lights the red point, else the record asked with `askRecord` decides through `lit`. An event whose entry
+// does not follow the table passes no entry (the entry set at the call stands); `clearBeforeRecord` puts the
+// point out before its record is asked.
 template <class Table, class AskTable, class AskRecord, class Lit>
 void DatedEvent(eng::Ref<LobbyMainUIControl> screen, std::string_view switchId, bool switchOn,
                 bool LobbyMainUIControl::*entry, bool LobbyMainUIControl::*point, AskTable askTable,
-                AskRecord askRecord, Lit lit) {
+                AskRecord askRecord, Lit lit, bool clearBeforeRecord = false) {
     askTable([=](std::shared_ptr<Table> table) {
         LobbyMainUIControl* shown = Alive(screen);
         if (!shown) return;
-        shown->*entry = switchOn && table && table->CheckTime();
-        if (!(shown->*entry)) return;
+        if (entry) {
+            shown->*entry = switchOn && table && table->CheckTime();
+            if (!(shown->*entry)) return;
+        } else if (!table) {
+            return;
+        }
         if (table->Unseen(switchId)) {
             shown->*point = true;
             return;
         }
+        if (clearBeforeRecord) shown->*point = false;
         askRecord([=](auto record) {
             LobbyMainUIControl* later = Alive(screen);
             if (later && record) later->*point = lit(*table, *record);
@@ -527,63 +549,221 @@ void LobbyMainUIControl::RefreshRemind_OnlineReward_NewAccount() {
                     &LobbyMainUIControl::IsShowOnlineReward_NewAccount_Remind);
 }
 
-// ---- features whose managers are not asked yet: only what the call itself clears ----
+// ---- sign-ins ----
+
+namespace {
+
+// A seven-day sign-in: the kind's query (answered from the held data once claimed today); the callback reads
+// the held data when it is of the kind asked (the returning-player save and the other kinds share the one cache).
+void AskSevenDay(eng::Ref<LobbyMainUIControl> screen, SignInManager::SevenDaySignIn type, std::string_view switchId,
+                 bool needsReturn, bool LobbyMainUIControl::*entry, bool LobbyMainUIControl::*point) {
+    Game::AccountManager* model = Model();
+    if (!model || !model->SignInManager) return;
+    model->SignInManager->QuerySignInData(
+        type,
+        [=] {
+            LobbyMainUIControl* shown = Alive(screen);
+            Game::AccountManager* owner = Model();
+            if (!shown || !owner || !owner->SignInManager) return;
+            const SignInManager& manager = *owner->SignInManager;
+            if (!manager.SignInData || manager.SignInDataType() != type) return;
+            const auto& record = manager.SignInData->SignInRecord;
+            shown->*entry =
+                record && IsSwitchOn(switchId) && !manager.IsAllComplate() && (!needsReturn || record->IsReturn);
+            shown->*point = shown->*entry && !record->IsRewardedToday();
+        },
+        false);
+}
+
+} // namespace
 
 void LobbyMainUIControl::RefreshRemind_SignInReward() {
     IsShowSignReward_Button = false;
     IsShowSignReward_Remind = false;
+    AskSevenDay(eng::Ref<LobbyMainUIControl>(this), SignInManager::SevenDaySignIn::NewAccount,
+                VersionControlManager::SignInReward, false, &LobbyMainUIControl::IsShowSignReward_Button,
+                &LobbyMainUIControl::IsShowSignReward_Remind);
 }
 
 void LobbyMainUIControl::RefreshRemind_ActivitySignInReward() {
     IsShowActivitySignReward_Button = false;
     IsShowActivitySignReward_Remind = false;
+    AskSevenDay(eng::Ref<LobbyMainUIControl>(this), SignInManager::SevenDaySignIn::Activity,
+                VersionControlManager::ActivitySignInReward, false,
+                &LobbyMainUIControl::IsShowActivitySignReward_Button,
+                &LobbyMainUIControl::IsShowActivitySignReward_Remind);
 }
 
 void LobbyMainUIControl::RefreshRemind_ReturnSignInReward() {
     IsShowReturnSignReward_Button = false;
     IsShowReturnSignReward_Remind = false;
+    AskSevenDay(eng::Ref<LobbyMainUIControl>(this), SignInManager::SevenDaySignIn::Return,
+                VersionControlManager::ReturnSignInReward, true, &LobbyMainUIControl::IsShowReturnSignReward_Button,
+                &LobbyMainUIControl::IsShowReturnSignReward_Remind);
 }
 
 void LobbyMainUIControl::RefreshRemind_SignInReward_Month() {
     IsShowSignReward_Month_Button = IsSwitchOn(VersionControlManager::SignInReward_Month);
+    Game::AccountManager* model = Model();
+    if (!IsShowSignReward_Month_Button || !model || !model->SignIn_MonthManager) return;
+    const eng::Ref<LobbyMainUIControl> self(this);
+    model->SignIn_MonthManager->QueryTable([self](std::shared_ptr<SignInTable_Month> table) {
+        LobbyMainUIControl* shown = Alive(self);
+        Game::AccountManager* owner = Model();
+        if (!shown) return;
+        shown->IsShowSignReward_Month_Remind = false;
+        if (!table || !owner || !owner->SignIn_MonthManager) return;
+        const auto days = table->Rewards.size();
+        owner->SignIn_MonthManager->QueryRecord([self, days](std::shared_ptr<SignInRecord_Month> record) {
+            LobbyMainUIControl* later = Alive(self);
+            if (!later) return;
+            later->IsShowSignReward_Month_Remind = record && !record->IsRewardedToday() && record->RewardTimes >= 0 &&
+                                                   static_cast<std::size_t>(record->RewardTimes) < days;
+        });
+    });
 }
 
+// ---- growth plan, continuous top-up, spending rewards ----
+
 void LobbyMainUIControl::RefreshRemind_GrowthPlan() {
-    const bool on = IsSwitchOn(VersionControlManager::GrowthPlan);
-    IsShowGrowthPlan_Button = on;
-    IsShowGrowthPlan_Remind = on && StoredInt("GrowthPlanCheck") == 0;
+    Game::AccountManager* model = Model();
+    if (!IsSwitchOn(VersionControlManager::GrowthPlan) || !model || !model->GrowthPlanManager) {
+        IsShowGrowthPlan_Button = false;
+        IsShowGrowthPlan_Remind = false;
+        return;
+    }
+    IsShowGrowthPlan_Button = true;
+    IsShowGrowthPlan_Remind = StoredInt("GrowthPlanCheck") == 0;
+    const eng::Ref<LobbyMainUIControl> self(this);
+    model->GrowthPlanManager->QueryRecord([self](bool ok) {
+        LobbyMainUIControl* shown = Alive(self);
+        Game::AccountManager* owner = Model();
+        if (!ok || !shown || !owner || !owner->GrowthPlanManager) return;
+        const auto record = owner->GrowthPlanManager->GrowthPlanRecord;
+        if (!record || !record->IsActive) return;
+        const auto& rows = GrowthPlanStaticData::GetStaticDataList();
+        const auto& claimed = record->RewardedIDs;
+        if (rows.size() == claimed.size()) {
+            shown->IsShowGrowthPlan_Button = false;
+            return;
+        }
+        // A missing level row reaches no row.
+        const auto level = owner->AccountData ? owner->AccountData->NowLevel() : nullptr;
+        shown->IsShowGrowthPlan_Remind = level && std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
+                                             return row && row->Level <= level->Level &&
+                                                    std::find(claimed.begin(), claimed.end(), row->ID) == claimed.end();
+                                         });
+    });
 }
 
 void LobbyMainUIControl::RefreshRemind_AddGoldContinue() {
     IsShowAddGoldContinue_Button = false;
     IsShowAddGoldContinue_Remind = false;
-}
-
-void LobbyMainUIControl::RefreshRemind_LimitProduct() {
-    SetObjectActive(LimitProductButton, false);
+    Game::AccountManager* model = Model();
+    if (!model || !model->AddGoldContinueManager || !IsSwitchOn(VersionControlManager::AddGoldContinue)) return;
+    auto& manager = *model->AddGoldContinueManager;
+    DatedEvent<AddGoldContinueTable>(
+        eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGoldContinue, true,
+        &LobbyMainUIControl::IsShowAddGoldContinue_Button, &LobbyMainUIControl::IsShowAddGoldContinue_Remind,
+        [&manager](auto done) { manager.QueryTable(std::move(done)); },
+        [&manager](auto done) { manager.QueryRecord(false, std::move(done)); },
+        [](const AddGoldContinueTable& table, const AddGoldContinueRecord& record) {
+            return std::any_of(table.Settings.begin(), table.Settings.end(), [&](const auto& setting) {
+                return AddGoldContinueManager::RewardCheck(setting.ID, table, record).empty();
+            });
+        });
 }
 
 void LobbyMainUIControl::RefreshRemind_CostGoldReward() {
-    if (IsSwitchOn(VersionControlManager::CostGoldReward)) return;
-    IsShowCostGoldReward_Button = false;
-    IsShowCostGoldReward_Remind = false;
+    Game::AccountManager* model = Model();
+    if (!IsSwitchOn(VersionControlManager::CostGoldReward) || !model || !model->CostGoldRewardManager) {
+        IsShowCostGoldReward_Button = false;
+        IsShowCostGoldReward_Remind = false;
+        return;
+    }
+    // The red point is not cleared here: with the entry off it keeps its value.
+    auto& manager = *model->CostGoldRewardManager;
+    DatedEvent<CostGoldRewardTable>(
+        eng::Ref<LobbyMainUIControl>(this), VersionControlManager::CostGoldReward, true,
+        &LobbyMainUIControl::IsShowCostGoldReward_Button, &LobbyMainUIControl::IsShowCostGoldReward_Remind,
+        [&manager](auto done) { manager.QueryTable(false, std::move(done)); },
+        [&manager](auto done) { manager.QueryRecord(false, std::move(done)); },
+        [](const CostGoldRewardTable& table, const CostGoldRewardRecord& record) { return record.AnyClaimable(table); },
+        true);
 }
 
 void LobbyMainUIControl::RefreshRemind_NewAccountCostGoldReward() {
     IsShowNewAccountCostGoldReward_Remind = false;
     IsShowNewAccountCostGoldReward_Button = AccountDays() <= PublicVariableStaticData::CostGoldRewardDays() &&
                                             IsSwitchOn(VersionControlManager::CostGoldReward_NewAccount);
+    Game::AccountManager* model = Model();
+    if (!IsShowNewAccountCostGoldReward_Button || !model || !model->NewAccountCostGoldRewardManager) return;
+    // The entry is the account's age and the switch; the table gives the period's marker only.
+    auto& manager = *model->NewAccountCostGoldRewardManager;
+    DatedEvent<CostGoldRewardTable>(
+        eng::Ref<LobbyMainUIControl>(this), VersionControlManager::CostGoldReward_NewAccount, true, nullptr,
+        &LobbyMainUIControl::IsShowNewAccountCostGoldReward_Remind,
+        [&manager](auto done) { manager.QueryTable(false, std::move(done)); },
+        [&manager](auto done) { manager.QueryRecord(false, std::move(done)); },
+        [](const CostGoldRewardTable& table, const CostGoldRewardRecord& record) { return record.AnyClaimable(table); },
+        true);
+}
+
+// ---- objects of the screen: limited product, mail, guild, partner product ----
+
+void LobbyMainUIControl::RefreshRemind_LimitProduct() {
+    SetObjectActive(LimitProductButton, false);
+    Game::AccountManager* model = Model();
+    const auto store = model && model->CustomStoreManager ? model->CustomStoreManager->NetCustomStore : nullptr;
+    const auto account = AccountData();
+    if (!store || !account || !account->Info) return;
+    // The first running offer shows the button (its countdown is kept by the once-a-second tick).
+    if (!store->GetRunningLimitProducts(account->Info->Level, TimeHelper::NowTime()).empty())
+        SetObjectActive(LimitProductButton, true);
 }
 
 void LobbyMainUIControl::RefreshRemind_Mail() {
     ++MailRemindRefreshes;
     SetObjectActive(Remind_Mail, false);
+    Game::AccountManager* model = Model();
+    if (!model || !model->MailManager) return;
+    const eng::Ref<LobbyMainUIControl> self(this);
+    // The callback also runs after a failed query: the mails held decide.
+    model->MailManager->QueryAllMail([self] {
+        LobbyMainUIControl* shown = Alive(self);
+        Game::AccountManager* owner = Model();
+        if (!shown || !owner || !owner->MailManager) return;
+        const auto& mails = owner->MailManager->Mails;
+        SetObjectActive(shown->Remind_Mail, std::any_of(mails.begin(), mails.end(),
+                                                        [](const auto& mail) { return mail && !mail->Received; }));
+    });
 }
 
-void LobbyMainUIControl::RefreshRemind_Guild() {}
+void LobbyMainUIControl::RefreshRemind_Guild() {
+    Game::AccountManager* model = Model();
+    const auto account = AccountData();
+    if (!model || !model->GuildManager || !account || !account->Info || account->Info->Guild.empty()) return;
+    // Nothing is lit: the reply refreshes the guild model the guild screens and badges read.
+    model->GuildManager->QueryAllMember();
+}
 
 void LobbyMainUIControl::RefreshRemind_CompanyProduct() {
     SetObjectActive(CompanyProductButton, false);
+    Game::AccountManager* model = Model();
+    if (!model || !model->ActivityManager) return;
+    const eng::Ref<LobbyMainUIControl> self(this);
+    const auto show = [self](const std::shared_ptr<CompanyProductData>& data) {
+        LobbyMainUIControl* shown = Alive(self);
+        if (!shown || !data) return;
+        SetObjectActive(shown->CompanyProductButton, true);
+        EngineHelper::SetTextValue(shown->CompanyProductName.Get(), data->ProductName);
+    };
+    if (const auto held = model->ActivityManager->CompanyProductData) {
+        show(held);
+        return;
+    }
+    model->ActivityManager->QueryCompany(
+        [show](std::shared_ptr<WWWError>, std::shared_ptr<CompanyProductData> data) { show(data); });
 }
 
 } // namespace Game

@@ -8,7 +8,12 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityManager.h"
 #include "activities/BaseBusinessActivityTable.h"
+#include "activities/CompanyProductData.h"
+#include "activities/CostGoldRewardManager.h"
+#include "activities/GrowthPlanManager.h"
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -16,9 +21,22 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
+#include "events/AddGoldContinueManager.h"
 #include "events/LuckyCatRecords.h"
+#include "events/NewAccountCostGoldRewardManager.h"
+#include "events/SignInManager.h"
+#include "events/SignIn_MonthManager.h"
+#include "guilds/GuildData.h"
+#include "guilds/GuildManager.h"
 #include "items/ItemData.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "net/http/WWWError.h"
+#include "shops/CustomStoreData.h"
+#include "shops/CustomStoreManager.h"
+#include "shops/CustomStoreProduct.h"
+#include "shops/CustomStoreRecord.h"
+#include "social/MailData.h"
+#include "social/MailManager.h"
 #include "support/client/LobbyTest.h"
 
 namespace {
@@ -48,6 +66,25 @@ protected:
     void RefreshLuckyCat() {
         Home()->RefreshRemind_LuckyCat();
         StepFor(0.5);
+    }
+    // A date as the server writes it.
+    static std::string DateText(eng::DateTime time) {
+        return std::to_string(time.Year()) + "/" + std::to_string(time.Month()) + "/" + std::to_string(time.Day()) +
+               " " + std::to_string(time.Hour()) + ":" + std::to_string(time.Minute()) + ":" +
+               std::to_string(time.Second());
+    }
+    // Marks the period of an event ending at `end` seen under its switch id.
+    static void Seen(std::string_view switchId, eng::DateTime end) {
+        eng::StoredSettings::Instance().SetInt(Game::BaseBusinessActivityTable::SeenMarkerKey(switchId, end), 1);
+    }
+    // From now on every reply arrives before its request returns (the holding client holds no route of this name).
+    void AnswerAtOnce() { HoldReplies("(no route)"); }
+    // Answers the only held reply with a failure.
+    void FailHeld() {
+        ASSERT_EQ(HeldReplies().size(), 1U);
+        HeldReplies()[0].error = std::make_shared<Game::WWWError>("Error", "the server is away");
+        HeldReplies()[0].reply.reset();
+        ReleaseHeld({0});
     }
     static std::string LuckyCatMarker() {
         const auto end = eng::DateTime::Parse(kLuckyCatEnd);
@@ -401,6 +438,470 @@ TEST_F(LobbyRedPointsTest, EveryEnableRecomputesTheRoleBadgeButThePeriodicBlockR
     Step(250, 0.25F);
     Reactivate();
     EXPECT_EQ(home.PeriodicRemindRuns, runs + 1) << "a minute later the block runs again";
+}
+
+TEST_F(LobbyRedPointsTest, SevenDaySignInsFollowTheRecordOfTheirOwnKind) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    StepFor(0.5);
+    LobbyMainUIControl& home = *Home();
+    const std::string route = Game::SignInManager::QuerySignInDataRoute;
+    HoldReplies(route);
+    using Refresh = void (LobbyMainUIControl::*)();
+    struct Kind {
+        Refresh refresh;
+        const char* name;
+        std::string_view switchId;
+        bool LobbyMainUIControl::*entry;
+        bool LobbyMainUIControl::*point;
+    };
+    const Kind fresh{&LobbyMainUIControl::RefreshRemind_SignInReward, "NewAccount", VersionControlManager::SignInReward,
+                     &LobbyMainUIControl::IsShowSignReward_Button, &LobbyMainUIControl::IsShowSignReward_Remind};
+    const Kind activity{&LobbyMainUIControl::RefreshRemind_ActivitySignInReward, "Activity",
+                        VersionControlManager::ActivitySignInReward,
+                        &LobbyMainUIControl::IsShowActivitySignReward_Button,
+                        &LobbyMainUIControl::IsShowActivitySignReward_Remind};
+    const Kind back{&LobbyMainUIControl::RefreshRemind_ReturnSignInReward, "Return",
+                    VersionControlManager::ReturnSignInReward, &LobbyMainUIControl::IsShowReturnSignReward_Button,
+                    &LobbyMainUIControl::IsShowReturnSignReward_Remind};
+    struct Case {
+        const char* name;
+        const Kind* kind;
+        bool switchOn;
+        // The reply: a record of `claimed` days, the last one today or long ago; none; or a failure.
+        int claimed;
+        bool today;
+        bool isReturn;
+        bool withRecord;
+        bool fails;
+        bool entry;
+        bool point;
+    };
+    const Case cases[] = {
+        {"new accounts: a day waits", &fresh, true, 2, false, false, true, false, true, true},
+        {"new accounts: claimed today", &fresh, true, 2, true, false, true, false, true, false},
+        {"new accounts: all seven claimed", &fresh, true, 7, false, false, true, false, false, false},
+        {"new accounts: switch off", &fresh, false, 2, false, false, true, false, false, false},
+        {"new accounts: a reply without a record", &fresh, true, 2, false, false, false, false, false, false},
+        {"new accounts: a failed query with nothing held", &fresh, true, 2, false, false, true, true, false, false},
+        {"activity: a day waits", &activity, true, 6, false, false, true, false, true, true},
+        {"returning: the account is not returning", &back, true, 1, false, false, true, false, false, false},
+        {"returning: a returning account", &back, true, 1, false, true, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Account().SignInManager->ClearCache();
+        Switches(c.switchOn ? std::initializer_list<std::string_view>{c.kind->switchId}
+                            : std::initializer_list<std::string_view>{});
+        home.*c.kind->entry = true;
+        home.*c.kind->point = true;
+        (home.*c.kind->refresh)();
+        EXPECT_FALSE(home.*c.kind->entry) << "cleared at the call";
+        EXPECT_FALSE(home.*c.kind->point);
+        ASSERT_EQ(HeldReplies().size(), 1U);
+        EXPECT_EQ(Received(route).back().value("TableType", ""), c.kind->name);
+        if (c.fails) {
+            FailHeld();
+        } else {
+            auto& reply = *HeldReplies()[0].reply;
+            if (c.withRecord) {
+                reply["SignInRecord"]["RewardTimes"] = c.claimed;
+                reply["SignInRecord"]["IsReturn"] = c.isReturn;
+                if (c.today) reply["SignInRecord"]["LastRewardTime"] = DateText(Game::TimeHelper::NowTime());
+            } else {
+                reply.erase("SignInRecord");
+            }
+            ReleaseHeld({0});
+        }
+        EXPECT_EQ(home.*c.kind->entry, c.entry);
+        EXPECT_EQ(home.*c.kind->point, c.point);
+    }
+}
+
+TEST_F(LobbyRedPointsTest, TheSevenDayCacheAnswersOnlyItsOwnKindOnceTheDayIsClaimed) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    StepFor(0.5);
+    LobbyMainUIControl& home = *Home();
+    Game::SignInManager& signIn = *Account().SignInManager;
+    const std::string route = Game::SignInManager::QuerySignInDataRoute;
+    Switches({VersionControlManager::SignInReward, VersionControlManager::ActivitySignInReward});
+    HoldReplies(route);
+    const auto claimToday = [&] {
+        ASSERT_EQ(HeldReplies().size(), 1U);
+        (*HeldReplies()[0].reply)["SignInRecord"]["LastRewardTime"] = DateText(Game::TimeHelper::NowTime());
+        ReleaseHeld({0});
+    };
+    home.RefreshRemind_SignInReward();
+    claimToday();
+    const auto sent = Received(route).size();
+    home.RefreshRemind_SignInReward();
+    EXPECT_EQ(Received(route).size(), sent) << "claimed today: the held data answers";
+    EXPECT_TRUE(home.IsShowSignReward_Button);
+    EXPECT_FALSE(home.IsShowSignReward_Remind);
+
+    home.RefreshRemind_ActivitySignInReward();
+    EXPECT_EQ(Received(route).size(), sent + 1) << "another kind is asked";
+    ReleaseHeld({0});
+    EXPECT_FALSE(home.IsShowActivitySignReward_Button) << "the demo activity run is complete";
+    home.RefreshRemind_SignInReward();
+    EXPECT_EQ(Received(route).size(), sent + 2) << "the held data is the activity's now";
+    claimToday();
+
+    // The returning-player save replaces the held data without selecting its kind.
+    HoldReplies(Game::SignInManager::SaveReturnSignInDataRoute);
+    signIn.SaveReturnLastSignInTime();
+    claimToday();
+    EXPECT_EQ(signIn.SignInDataType(), Game::SignInManager::SevenDaySignIn::Return);
+    home.RefreshRemind_SignInReward();
+    EXPECT_EQ(Received(route).size(), sent + 3) << "a returning record never answers the new-account kind";
+    ReleaseHeld({0});
+    EXPECT_TRUE(home.IsShowSignReward_Button);
+    EXPECT_TRUE(home.IsShowSignReward_Remind) << "the demo new-account run waits for today's claim";
+}
+
+TEST_F(LobbyRedPointsTest, TheMonthlySignInLightsWhileTodaysDayWaits) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    StepFor(0.5);
+    LobbyMainUIControl& home = *Home();
+    Game::SignIn_MonthManager& month = *Account().SignIn_MonthManager;
+    const eng::DateTime now = Game::TimeHelper::NowTime();
+    struct Case {
+        const char* name;
+        bool switchOn;
+        int rewards;
+        int claimed;
+        bool today;
+        bool before;
+        bool entry;
+        bool point;
+    };
+    const Case cases[] = {
+        {"a day waits", true, 7, 3, false, false, true, true},
+        {"claimed today", true, 7, 3, true, true, true, false},
+        {"every day claimed", true, 7, 7, false, true, true, false},
+        {"switch off: the point keeps its value", false, 7, 3, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Switches(c.switchOn ? std::initializer_list<std::string_view>{VersionControlManager::SignInReward_Month}
+                            : std::initializer_list<std::string_view>{});
+        auto table = std::make_shared<Game::SignInTable_Month>();
+        table->Month = now.Month();
+        table->Rewards.resize(static_cast<std::size_t>(c.rewards));
+        auto record = std::make_shared<Game::SignInRecord_Month>();
+        record->RewardTimes = c.claimed;
+        record->LastRewardTime = c.today ? now : now.AddDays(-3);
+        month.Table.Held = table;
+        month.Record.Held = record;
+        home.IsShowSignReward_Month_Remind = c.before;
+        home.RefreshRemind_SignInReward_Month();
+        EXPECT_EQ(home.IsShowSignReward_Month_Button, c.entry);
+        EXPECT_EQ(home.IsShowSignReward_Month_Remind, c.point);
+    }
+    EXPECT_TRUE(Received(Game::SignIn_MonthManager::QueryTableRoute).empty()) << "the stored copies answered";
+
+    Switches({VersionControlManager::SignInReward_Month});
+    month.Table.Held->Month = now.Month() % 12 + 1;
+    HoldReplies(Game::SignIn_MonthManager::QueryTableRoute);
+    home.RefreshRemind_SignInReward_Month();
+    EXPECT_EQ(Received(Game::SignIn_MonthManager::QueryTableRoute).size(), 1U) << "a table of another month is asked";
+    home.IsShowSignReward_Month_Remind = true;
+    FailHeld();
+    EXPECT_FALSE(home.IsShowSignReward_Month_Remind) << "no table: off";
+}
+
+TEST_F(LobbyRedPointsTest, TheGrowthPlanLightsAReachedUnclaimedRowAndHidesOnceAllAreClaimed) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    StepFor(0.5);
+    LobbyMainUIControl& home = *Home();
+    const std::string route = Game::GrowthPlanManager::QueryRecordRoute;
+    auto& settings = eng::StoredSettings::Instance();
+    Switches({VersionControlManager::GrowthPlan});
+    HoldReplies(route);
+    // The demo rows unlock at levels 1, 5, 10, 20 and 30; the level table ends at 30.
+    struct Case {
+        const char* name;
+        bool active;
+        std::vector<std::string> claimed;
+        int level;
+        int seen;
+        bool fails;
+        bool entry;
+        bool point;
+    };
+    const Case cases[] = {
+        {"level 5 reaches the second row", true, {"1"}, 5, 1, false, true, true},
+        {"level 4 reaches only the claimed first row", true, {"1"}, 4, 1, false, true, false},
+        {"every row claimed hides the entry", true, {"1", "2", "3", "4", "5"}, 30, 1, false, false, false},
+        {"a level without a row reaches none", true, {"1"}, 99, 1, false, true, false},
+        {"an inactive plan keeps the unseen page lit", false, {}, 30, 0, false, true, true},
+        {"a failed query keeps what the call set", true, {}, 30, 1, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Info().Level = c.level;
+        settings.SetInt("GrowthPlanCheck", c.seen);
+        home.RefreshRemind_GrowthPlan();
+        EXPECT_TRUE(home.IsShowGrowthPlan_Button) << "on at the call";
+        EXPECT_EQ(home.IsShowGrowthPlan_Remind, c.seen == 0) << "the seen page decides at the call";
+        if (c.fails) {
+            FailHeld();
+        } else {
+            ASSERT_EQ(HeldReplies().size(), 1U);
+            auto& reply = *HeldReplies()[0].reply;
+            reply["IsActive"] = c.active;
+            reply["RewardedIDs"] = c.claimed;
+            ReleaseHeld({0});
+        }
+        EXPECT_EQ(home.IsShowGrowthPlan_Button, c.entry);
+        EXPECT_EQ(home.IsShowGrowthPlan_Remind, c.point);
+    }
+    EXPECT_EQ(Received(route).size(), std::size(cases)) << "the record is asked every time";
+
+    Switches({});
+    home.RefreshRemind_GrowthPlan();
+    EXPECT_FALSE(home.IsShowGrowthPlan_Button);
+    EXPECT_FALSE(home.IsShowGrowthPlan_Remind);
+    EXPECT_TRUE(HeldReplies().empty()) << "switch off: nothing asked";
+}
+
+TEST_F(LobbyRedPointsTest, SpendingRewardsReadTheirStoredTableAndRecord) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    StepFor(0.5);
+    LobbyMainUIControl& home = *Home();
+    const eng::DateTime now = Game::TimeHelper::NowTime();
+    const eng::DateTime end = now.AddDays(3);
+    const auto table = [&](bool open) {
+        auto rows = std::make_shared<Game::CostGoldRewardTable>();
+        rows->EndTime = open ? end : now;
+        rows->AllRewardItems.resize(2);
+        rows->AllRewardItems[0].TargetValue = 100;
+        rows->AllRewardItems[0].RewardItem.IndexID = 1;
+        rows->AllRewardItems[1].TargetValue = 500;
+        rows->AllRewardItems[1].RewardItem.IndexID = 2;
+        return rows;
+    };
+    const auto record = [](int spent, std::vector<int> claimed) {
+        auto held = std::make_shared<Game::CostGoldRewardRecord>();
+        held->AccumulateCostGold = spent;
+        held->RewardedIndexID = std::move(claimed);
+        return held;
+    };
+    struct Case {
+        const char* name;
+        bool switchOn;
+        bool open;
+        bool seen;
+        int spent;
+        std::vector<int> claimed;
+        bool before;
+        bool entry;
+        bool point;
+    };
+    const Case cases[] = {
+        {"an unseen period", true, true, false, 0, {}, false, true, true},
+        {"the spending equals the first target", true, true, true, 100, {}, false, true, true},
+        {"the reached row is claimed", true, true, true, 120, {1}, true, true, false},
+        {"closed: the point keeps its value", true, false, true, 0, {}, true, false, true},
+        {"switch off", false, true, false, 600, {}, true, false, false},
+    };
+    auto& general = *Account().CostGoldRewardManager;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::StoredSettings::Instance().SetInt(
+            Game::BaseBusinessActivityTable::SeenMarkerKey(VersionControlManager::CostGoldReward, end), c.seen);
+        Switches(c.switchOn ? std::initializer_list<std::string_view>{VersionControlManager::CostGoldReward}
+                            : std::initializer_list<std::string_view>{});
+        general.TableQuery.Held = table(c.open);
+        general.RecordQuery.Held = record(c.spent, c.claimed);
+        home.IsShowCostGoldReward_Remind = c.before;
+        home.RefreshRemind_CostGoldReward();
+        EXPECT_EQ(home.IsShowCostGoldReward_Button, c.entry);
+        EXPECT_EQ(home.IsShowCostGoldReward_Remind, c.point);
+    }
+
+    // New accounts: the account's age and the switch make the entry; the table's window is not consulted.
+    auto& fresh = *Account().NewAccountCostGoldRewardManager;
+    fresh.TableQuery.Held = table(false);
+    fresh.RecordQuery.Held = record(600, {1});
+    fresh.TableQuery.Held->EndTime = end;
+    fresh.TableQuery.Held->StartTime = end;
+    Switches({VersionControlManager::CostGoldReward_NewAccount});
+    // The demo value is 7: the eighth whole day still counts.
+    Info().CreateTime = now - eng::TimeSpan::FromDays(7) - eng::TimeSpan::FromHours(23);
+    home.RefreshRemind_NewAccountCostGoldReward();
+    EXPECT_TRUE(home.IsShowNewAccountCostGoldReward_Button);
+    EXPECT_TRUE(home.IsShowNewAccountCostGoldReward_Remind) << "unseen, though the table has not opened";
+    Seen(VersionControlManager::CostGoldReward_NewAccount, end);
+    home.RefreshRemind_NewAccountCostGoldReward();
+    EXPECT_TRUE(home.IsShowNewAccountCostGoldReward_Remind) << "seen: 600 spent, the 500 row unclaimed";
+    fresh.RecordQuery.Held = record(600, {1, 2});
+    home.RefreshRemind_NewAccountCostGoldReward();
+    EXPECT_FALSE(home.IsShowNewAccountCostGoldReward_Remind) << "both rows claimed";
+    Info().CreateTime = now - eng::TimeSpan::FromDays(8);
+    home.RefreshRemind_NewAccountCostGoldReward();
+    EXPECT_FALSE(home.IsShowNewAccountCostGoldReward_Button) << "past the new-account days";
+    EXPECT_TRUE(Received("CostGoldRewardHandler.QueryTable").empty() &&
+                Received("NewAccountCostGoldRewardHandler.QueryRecord").empty())
+        << "the stored copies answered";
+}
+
+TEST(AddGoldContinueRewardCheck, ASettingIsClaimableOnceEnoughDaysReachedItsDailyAmount) {
+    Game::AddGoldContinueTable table;
+    table.Settings = {{"C1", 60, 2}, {"C2", 300, 1}};
+    Game::AddGoldContinueRecord record;
+    // Days need not follow each other.
+    record.DayOfGolds = {{"10", 60}, {"12", 100}, {"13", 30}};
+    struct Case {
+        const char* name;
+        const char* id;
+        std::vector<std::string> claimed;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"two days reached 60", "C1", {}, ""},
+        {"no day reached 300", "C2", {}, Game::AddGoldContinueManager::Error_AddGoldDay},
+        {"claimed already", "C1", {"C1"}, Game::AddGoldContinueManager::Error_Rewarded},
+        {"no such setting", "C9", {}, Game::AddGoldContinueManager::Error_Data},
+        {"a claimed id is reported before a missing setting",
+         "C9",
+         {"C9"},
+         Game::AddGoldContinueManager::Error_Rewarded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record.RewardedIDs = c.claimed;
+        EXPECT_EQ(Game::AddGoldContinueManager::RewardCheck(c.id, table, record), c.reason);
+    }
+}
+
+TEST_F(LobbyRedPointsTest, TheContinuousTopUpAsksItsRecordWithTheTablesIdOnceSeen) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    StepFor(0.5);
+    LobbyMainUIControl& home = *Home();
+    AnswerAtOnce();
+    Switches({VersionControlManager::AddGoldContinue});
+    home.RefreshRemind_AddGoldContinue();
+    EXPECT_TRUE(home.IsShowAddGoldContinue_Button);
+    EXPECT_TRUE(home.IsShowAddGoldContinue_Remind) << "an unseen period";
+    EXPECT_TRUE(Received("AddGoldContinueHandler.QueryRecord").empty());
+
+    Seen(VersionControlManager::AddGoldContinue, eng::DateTime::Parse(kLuckyCatEnd).value_or(eng::DateTime::MinValue));
+    home.RefreshRemind_AddGoldContinue();
+    EXPECT_TRUE(home.IsShowAddGoldContinue_Remind) << "the demo record has two days of 60";
+    const auto asked = Received("AddGoldContinueHandler.QueryRecord");
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0].value("TableID", ""), "AGC-DEMO");
+    Account().AddGoldContinueManager->Record.Held->RewardedIDs = {"C1"};
+    home.RefreshRemind_AddGoldContinue();
+    EXPECT_FALSE(home.IsShowAddGoldContinue_Remind) << "its only claimable setting taken";
+    EXPECT_EQ(Received("AddGoldContinueHandler.QueryTable").size(), 1U) << "the stored copies answer";
+}
+
+TEST_F(LobbyRedPointsTest, MailAndGuildRefreshesAskTheirManagers) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    StepFor(0.5);
+    LobbyMainUIControl& home = *Home();
+    ASSERT_TRUE(home.Remind_Mail);
+    const std::string mailRoute = Game::MailManager::QueryAllMailRoute;
+    AnswerAtOnce();
+    home.RefreshRemind_Mail();
+    EXPECT_TRUE(Shown(home.Remind_Mail)) << "one demo mail's items wait";
+    const auto& mails = Account().MailManager->Mails;
+    ASSERT_EQ(mails.size(), 2U);
+    EXPECT_EQ(mails[0]->_id, "M-GIFT") << "newest first";
+
+    HoldReplies(mailRoute);
+    home.RefreshRemind_Mail();
+    EXPECT_FALSE(Shown(home.Remind_Mail)) << "hidden at the call";
+    FailHeld();
+    EXPECT_TRUE(Shown(home.Remind_Mail)) << "a failed query evaluates the mails held";
+    home.RefreshRemind_Mail();
+    ASSERT_EQ(HeldReplies().size(), 1U);
+    for (auto& mail : (*HeldReplies()[0].reply)["Mails"])
+        mail["Received"] = true;
+    ReleaseHeld({0});
+    EXPECT_FALSE(Shown(home.Remind_Mail)) << "every mail received";
+
+    const std::string guildRoute = Game::GuildManager::QueryAllMemberRoute;
+    const auto asked = Received(guildRoute).size();
+    Info().Guild.clear();
+    home.RefreshRemind_Guild();
+    EXPECT_EQ(Received(guildRoute).size(), asked) << "outside a guild nothing is asked";
+    Info().Guild = "G1";
+    Account().GuildManager->Members.clear();
+    Account().AccountData->Guild.reset();
+    home.RefreshRemind_Guild();
+    EXPECT_EQ(Received(guildRoute).size(), asked + 1);
+    EXPECT_EQ(Account().GuildManager->Members.size(), 2U);
+    ASSERT_TRUE(Account().AccountData->Guild);
+    EXPECT_EQ(Account().AccountData->Guild->_id, "G1") << "the reply refreshes the guild record";
+}
+
+TEST_F(LobbyRedPointsTest, PartnerProductAndLimitedOfferShowTheirButtons) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    StepFor(0.5);
+    LobbyMainUIControl& home = *Home();
+    ASSERT_TRUE(home.CompanyProductButton && home.CompanyProductName);
+    const std::string route = Game::ActivityManager::QueryCompanyRoute;
+    auto& activities = *Account().ActivityManager;
+    activities.CompanyProductData.reset();
+    HoldReplies(route);
+    home.RefreshRemind_CompanyProduct();
+    ASSERT_EQ(HeldReplies().size(), 1U);
+    (*HeldReplies()[0].reply)["IconBase64"] = "";
+    ReleaseHeld({0});
+    EXPECT_FALSE(Shown(home.CompanyProductButton)) << "a product without its picture counts as none";
+    home.RefreshRemind_CompanyProduct();
+    ReleaseHeld({0});
+    EXPECT_TRUE(Shown(home.CompanyProductButton));
+    EXPECT_EQ(home.CompanyProductName->text, "Star Garden");
+    home.RefreshRemind_CompanyProduct();
+    EXPECT_TRUE(HeldReplies().empty()) << "the held product answers";
+    EXPECT_TRUE(Shown(home.CompanyProductButton));
+
+    ASSERT_TRUE(home.LimitProductButton);
+    const eng::DateTime now = Game::TimeHelper::NowTime();
+    auto store = std::make_shared<Game::CustomStoreData>();
+    auto product = std::make_shared<Game::CustomStoreProduct>();
+    product->StoreID = "LIMIT-1";
+    product->GroupID = Game::CustomStoreProduct::LimitGroupID;
+    auto offer = std::make_shared<Game::CustomStoreRecord>();
+    offer->StoreID = "LIMIT-1";
+    offer->IsTriggerOn = true;
+    offer->LimitEndTime = now.AddHours(1);
+    store->ProductList = {product};
+    store->RecordList = {offer};
+    Account().CustomStoreManager->NetCustomStore = store;
+    struct Case {
+        const char* name;
+        std::string group;
+        bool triggered;
+        eng::DateTime end;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a running offer", Game::CustomStoreProduct::LimitGroupID, true, now.AddHours(1), true},
+        {"an offer ending now", Game::CustomStoreProduct::LimitGroupID, true, now, false},
+        {"an offer not triggered", Game::CustomStoreProduct::LimitGroupID, false, now.AddHours(1), false},
+        {"not a limited product", "1", true, now.AddHours(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        product->GroupID = c.group;
+        offer->IsTriggerOn = c.triggered;
+        offer->LimitEndTime = c.end;
+        home.LimitProductButton->SetActive(!c.shown);
+        home.RefreshRemind_LimitProduct();
+        EXPECT_EQ(Shown(home.LimitProductButton), c.shown);
+    }
 }
 
 } // namespace

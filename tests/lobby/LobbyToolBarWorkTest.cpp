@@ -160,12 +160,12 @@ class ReLoginDayTest : public BarWorkTest, public ::testing::WithParamInterface<
 
 TEST_P(ReLoginDayTest, AReLoginAcrossMidnightClearsTheEventCaches) {
     auto& managers = Account();
-    managers.CostGoldRewardManager->Record = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::object());
+    managers.CostGoldRewardManager->RecordQuery.Held = std::make_shared<Game::CostGoldRewardRecord>();
     managers.OnlineRewardManager->RecordMap["T1"].Held = std::make_shared<Game::OnlineRewardRecord>();
     NewHour(GetParam().last, GetParam().now, 0);
     CheckReLogin();
     ASSERT_TRUE(ReLoginAnswered());
-    EXPECT_EQ(managers.CostGoldRewardManager->Record == nullptr, GetParam().cleared);
+    EXPECT_EQ(managers.CostGoldRewardManager->RecordQuery.Held == nullptr, GetParam().cleared);
     EXPECT_EQ(managers.OnlineRewardManager->RecordMap["T1"].Held == nullptr, GetParam().cleared);
 }
 

@@ -1,0 +1,57 @@
+#include "devserver/RemindEventHandler.h"
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/DevRouteTable.h"
+
+namespace devserver {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+ordered_json Running(const char* id, const char* key, ordered_json rows) {
+    return {{"_id", id}, {"StartTime", "2024/1/1 0:0:0"}, {"EndTime", RemindEventHandler::RunningEnd}, {key, rows}};
+}
+
+ordered_json Targets(std::initializer_list<std::pair<int, int>> targets) {
+    ordered_json rows = ordered_json::array();
+    for (const auto& [value, index] : targets)
+        rows.push_back({{"TargetValue", value}, {"RewardItem", {{"IndexID", index}, {"ID", "1001"}, {"Count", 5}}}});
+    return rows;
+}
+
+void Answer(DevRouteTable& table, const std::string& route, ordered_json reply) {
+    table.Add(route, [reply = std::move(reply)](const DevReader&, DevStore&) { return DevReply::Object(reply); });
+}
+
+} // namespace
+
+void RemindEventHandler::Register(DevRouteTable& table) {
+    Answer(table, "GrowthPlanHandler.QueryRecord", {{"IsActive", true}, {"RewardedIDs", ordered_json::array({"1"})}});
+    Answer(table, "CostGoldRewardHandler.QueryTable",
+           Running("CG-DEMO", "AllRewardItems", Targets({{100, 1}, {500, 2}})));
+    Answer(table, "CostGoldRewardHandler.QueryRecord",
+           {{"AccumulateCostGold", 120}, {"RewardedIndexID", ordered_json::array({1})}});
+    Answer(table, "NewAccountCostGoldRewardHandler.QueryTable",
+           Running("NCG-DEMO", "AllRewardItems", Targets({{200, 1}})));
+    Answer(table, "NewAccountCostGoldRewardHandler.QueryRecord",
+           {{"AccumulateCostGold", 300}, {"RewardedIndexID", ordered_json::array()}});
+    Answer(table, "AddGoldContinueHandler.QueryTable",
+           Running("AGC-DEMO", "Settings",
+                   ordered_json::array({{{"ID", "C1"}, {"TargetGold", 60}, {"Day", 2}},
+                                        {{"ID", "C2"}, {"TargetGold", 300}, {"Day", 3}}})));
+    Answer(
+        table, "AddGoldContinueHandler.QueryRecord",
+        {{"TableID", "AGC-DEMO"}, {"DayOfGolds", {{"10", 60}, {"11", 100}}}, {"RewardedIDs", ordered_json::array()}});
+    Answer(table, "ActivityHandler.QueryCompany",
+           {{"Lang", "ENG"},
+            {"IconBase64", "iVBORw0KGgo="},
+            {"ProductName", CompanyProductName},
+            {"ProductUrl", "https://example.com/star-garden"}});
+}
+
+} // namespace devserver

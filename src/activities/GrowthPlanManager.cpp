@@ -1,0 +1,22 @@
+#include "activities/GrowthPlanManager.h"
+
+#include <utility>
+
+#include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
+#include "net/http/WWWError.h"
+
+namespace Game {
+
+void GrowthPlanManager::QueryRecord(std::function<void(bool)> callback) {
+    Account.SendRequest<Game::GrowthPlanRecord>(
+        QueryRecordRoute, EmptyRequest{}, {},
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                               std::shared_ptr<Game::GrowthPlanRecord> record) {
+            const bool ok = !error;
+            if (ok) GrowthPlanRecord = record ? std::move(record) : std::make_shared<Game::GrowthPlanRecord>();
+            if (callback) callback(ok);
+        });
+}
+
+} // namespace Game

@@ -1,0 +1,16 @@
+#include "events/SignIn_MonthManager.h"
+
+#include "core/TimeHelper.h"
+
+namespace Game {
+
+bool SignInRecord_Month::IsRewardedToday() const {
+    return SignInManager::IsTheSameDay(LastRewardTime, TimeHelper::NowTime());
+}
+
+void SignIn_MonthManager::QueryTable(StoredQuery<SignInTable_Month>::Callback callback) {
+    const bool stale = !Table.Held || Table.Held->Month != TimeHelper::NowTime().Month();
+    Table.Query(Account, QueryTableRoute, stale, std::move(callback));
+}
+
+} // namespace Game
