@@ -141,6 +141,8 @@ void PetForgingPanel::Init() {
         EquipInfo->gameObject().SetActive(false);
     }
     Show(MakeEquipButton, SwitchOn(EquipmentFragmentSwitch));
+    // The gem panel may wake after this screen: its icons must exist before the first tab sets its frame.
+    if (GemUpgradePanel) GemUpgradePanel->Init(true);
 }
 
 bool PetForgingPanel::RouletteRuns() const {
