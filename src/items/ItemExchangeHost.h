@@ -8,7 +8,7 @@ namespace Game {
 // under, the picked formula, and showing its OK button and cost display once a formula is picked.
 class ItemExchangeHost {
 public:
-    static constexpr const char* PanelName = "UI/Forging/PetForgingPanel";
+    static constexpr const char* PanelName = "UI/Pet/Forging/PetForgingPanel";
 
     virtual ~ItemExchangeHost() = default;
     virtual void OnItemExchangeFormulaClick(const std::string& formulaId) = 0;

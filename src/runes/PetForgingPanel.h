@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -10,38 +13,168 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "equipment/EquipmentInfo.h"
 #include "items/ItemExchangeHost.h"
+#include "items/ItemExchangePanel.h"
+#include "runes/GemUpgradePanel.h"
 
 namespace Game {
 
+class GemUpgradeResult;
+class ItemData;
+class ItemIconControl;
 class ItemStaticData;
 
-// The forging screen, as far as the exchange formula list needs it: the picked formula, its OK button and its
-// cost display. The rest of the screen lands with the runes subsystem.
+// The forging screen: five tabs. Gem upgrades five gems of one quality into a new gem, with the roulette and the
+// forging event's pet; the two material tabs make class-up and skill materials by exchange formula; Equip picks a
+// role or pet through a head picture and Roles makes its fragments from universal role fragments. The upper part
+// is the gem upgrade panel or the formula list; the lower part lists the player's items that fit the tab, with a
+// quality filter, the cost of one make, the bag count and OK and Cancel. The tab and the picked formula are kept
+// for the run, so the screen reopens where it was left.
 class PetForgingPanel final : public Panel<PetForgingPanel>, public ItemExchangeHost {
 public:
     static constexpr const char* Name = ItemExchangeHost::PanelName;
+    enum class eForgingType { Gem = 0, EquipMaterial = 1, SkillMaterial = 2, Equip = 3, Roles = 4 };
+    enum class eQuality { White = 0, Green = 1, Blue = 2, Purple = 3, Gold = 4, Red = 5 };
+    using ItemPtr = std::shared_ptr<ItemData>;
+    using RowPtr = std::shared_ptr<ItemStaticData>;
 
-    eng::Ref<eng::GameObject> OKButton;
+    // Feature switches: the equipment-fragment button, the two formula tabs.
+    static constexpr const char* EquipmentFragmentSwitch = "1001";
+    static constexpr const char* ItemExchangeSwitch = "168";
+
+    static eForgingType _NowType;
+    static std::string _ItemExchangeFormulaID;
+
+    eng::Ref<Game::GemUpgradePanel> GemUpgradePanel;
+    eng::Ref<Game::ItemExchangePanel> ItemExchangePanel;
+    std::string EquipmentInfoPrefab = "UI/TeamSet/EquipInfo";
+    eng::Ref<eng::GameObject> EquipmentInfo_Anchor;
+    eng::Ref<eng::GameObject> EquipInfoMask;
+    eng::Ref<eng::GameObject> SubPanelAnchor;
+    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
+    // The hidden row templates of the item list and of the formula list.
+    eng::Ref<eng::GameObject> ItemCellTemplate;
+    eng::Ref<eng::GameObject> FormulaCellTemplate;
+    eng::Ref<eng::ui::Text> CostText;
+    eng::Ref<eng::ui::Text> BagCount;
+    eng::Ref<eng::GameObject> ItemListEmptyObject;
+    eng::Ref<eng::GameObject> ShowUsingButtonParent;
+    eng::Ref<eng::GameObject> ShowUsingButton;
+    eng::Ref<eng::ui::Toggle> ShowUsingToggle;
+    eng::Ref<eng::GameObject> AllButtonBlock;
+    eng::Ref<eng::GameObject> MakeEquipButton;
     eng::Ref<eng::GameObject> CostMoneyObject;
-    eng::Ref<eng::ui::Text> CostMoneyText;
+    eng::Ref<eng::GameObject> OKButton;
+    eng::Ref<eng::GameObject> CancelButton;
+    eng::Ref<eng::GameObject> QualityTabObject;
+    eng::Ref<eng::GameObject> ItemExchangeButton_Equip;
+    eng::Ref<eng::GameObject> ItemExchangeButton_Skill;
+    eng::Ref<eng::ui::Toggle> Toggle_Gem;
+    eng::Ref<eng::ui::Toggle> Toggle_EquipMaterial;
+    eng::Ref<eng::ui::Toggle> Toggle_SkillMaterial;
+    eng::Ref<eng::ui::Toggle> Toggle_Equip;
+    eng::Ref<eng::GameObject> Select_Tab_White;
+    eng::Ref<eng::GameObject> Select_Tab_Green;
+    eng::Ref<eng::GameObject> Select_Tab_Blue;
+    eng::Ref<eng::GameObject> Select_Tab_Purple;
+    eng::Ref<eng::GameObject> Select_Tab_Gold;
+    eng::Ref<eng::GameObject> Select_Tab_Red;
+    eng::Ref<eng::GameObject> Tab_White;
+    eng::Ref<eng::GameObject> Tab_Green;
+    eng::Ref<eng::GameObject> Tab_Blue;
+    eng::Ref<eng::GameObject> Tab_Purple;
+    eng::Ref<eng::GameObject> Tab_Gold;
+    eng::Ref<eng::GameObject> Tab_Red;
 
-    // Remembers the formula for the OK action and shows its money cost.
+    eng::Ref<Game::EquipmentInfo> EquipInfo;
+    int MakeNumber = 1;
+    eQuality _Color = eQuality::White;
+    bool _IsShowEquiping = false;
+    bool _Inited = false;
+    std::vector<ItemPtr> _ShowItems;
+    std::vector<RowPtr> _GemMaterialItems;
+    bool _IsPlaying = false;
+
+    void OnAwake() override;
+    void OnEnable() override;
+
+    // Opens the screen through the registry; the callback gets it (or null), then the screen joins the lobby's
+    // panel history.
+    static void ShowPanel(std::function<void(PetForgingPanel*)> callback);
+    // The registered screen, or null, without showing it.
+    static void GetPanel(std::function<void(PetForgingPanel*)> callback);
+
+    // Tab toggles: each acts only when turned on and while the roulette is not running.
+    void OnGem(bool isOn);
+    void OnEquipMaterial(bool isOn);
+    void OnSkillMaterial(bool isOn);
+    void OnEquip(bool isOn);
+    void OnWhite() { OnQuality(eQuality::White); }
+    void OnGreen() { OnQuality(eQuality::Green); }
+    void OnBlue() { OnQuality(eQuality::Blue); }
+    void OnPurple() { OnQuality(eQuality::Purple); }
+    void OnGold() { OnQuality(eQuality::Gold); }
+    void OnRed() { OnQuality(eQuality::Red); }
+    void OnQuality(eQuality quality);
+    void OnShowUsing(bool isShow);
+
+    void OnOK();
+    void OnCancel() { ClearData(); }
+    void OnClickMask();
+    void OnEquipInfoClose();
+
     void OnItemExchangeFormulaClick(const std::string& formulaId) override;
     void ShowFormulaPicked() override;
-    const std::string& SelectFormulaID() const { return selectFormulaId_; }
+    // The equipment popup took a gem out of its piece: the list is built again.
+    void OnEquipInfoGemRemove(const std::shared_ptr<ItemStaticData>& gemItem);
 
-    // Opens the screen through the registry; the callback gets it, or null when it cannot open.
-    static void ShowPanel(std::function<void(PetForgingPanel*)> callback);
-    // The equipment info popup took the gem of this item row out of its piece. The screen's refresh lands with the
-    // forging screen.
-    void OnEquipInfoGemRemove(const std::shared_ptr<ItemStaticData>& /*gemItem*/) {}
+    void ClearData();
+    void FilterShowItems();
+    // Shows the cost of one make (or upgrade) and returns it.
+    std::int64_t RefreshCost();
+    void SetPlaying(bool isPlaying);
+    void SetTab();
+    void SetTabButtonState();
+    void HideOKButton();
+    void DisplayItem(eng::GameObject& cell, int index);
+    void OnMaterialClick(ItemIconControl* icon);
+    void OnRemoveGemMaterial(const RowPtr& row);
+
+    // The make-count answer of the number panel: none or empty does nothing.
+    void OnMakeCount(const std::optional<std::string>& answer);
+    // The gem upgrade reply (null on failure).
+    void OnGemUpgrade(const std::shared_ptr<GemUpgradeResult>& result);
 
 private:
-    std::string selectFormulaId_;
+    void Init();
+    void SendGemUpgrade();
+    void SendExchange(const std::string& formulaId, int count);
+    void AfterExchange(const std::string& formulaId, int count, const std::vector<ItemPtr>& made);
+    void EndUpgrade();
+    // The number of times the row is among the chosen gems.
+    int MaterialCountOf(const std::string& itemId) const;
+    void FilterGems(const std::vector<ItemPtr>& owned);
+    void ShowFormulaTab(eForgingType tab, Game::ItemExchangePanel::eMode mode);
+    // The common end of the gem and equipment toggles: the formula list hidden, the list, cost and buttons redrawn.
+    void ShowGemPanelTab();
+    bool RouletteRuns() const;
 };
-ENG_RECORD(PetForgingPanel, ENG_FIELD(OKButton), ENG_FIELD(CostMoneyObject), ENG_FIELD(CostMoneyText))
+ENG_RECORD(PetForgingPanel, ENG_FIELD(GemUpgradePanel), ENG_FIELD(ItemExchangePanel), ENG_FIELD(EquipmentInfoPrefab),
+           ENG_FIELD(EquipmentInfo_Anchor), ENG_FIELD(EquipInfoMask), ENG_FIELD(SubPanelAnchor),
+           ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemCellTemplate), ENG_FIELD(FormulaCellTemplate), ENG_FIELD(CostText),
+           ENG_FIELD(BagCount), ENG_FIELD(ItemListEmptyObject), ENG_FIELD(ShowUsingButtonParent),
+           ENG_FIELD(ShowUsingButton), ENG_FIELD(ShowUsingToggle), ENG_FIELD(AllButtonBlock),
+           ENG_FIELD(MakeEquipButton), ENG_FIELD(CostMoneyObject), ENG_FIELD(OKButton), ENG_FIELD(CancelButton),
+           ENG_FIELD(QualityTabObject), ENG_FIELD(ItemExchangeButton_Equip), ENG_FIELD(ItemExchangeButton_Skill),
+           ENG_FIELD(Toggle_Gem), ENG_FIELD(Toggle_EquipMaterial), ENG_FIELD(Toggle_SkillMaterial),
+           ENG_FIELD(Toggle_Equip), ENG_FIELD(Select_Tab_White), ENG_FIELD(Select_Tab_Green),
+           ENG_FIELD(Select_Tab_Blue), ENG_FIELD(Select_Tab_Purple), ENG_FIELD(Select_Tab_Gold),
+           ENG_FIELD(Select_Tab_Red), ENG_FIELD(Tab_White), ENG_FIELD(Tab_Green), ENG_FIELD(Tab_Blue),
+           ENG_FIELD(Tab_Purple), ENG_FIELD(Tab_Gold), ENG_FIELD(Tab_Red))
 ENG_REGISTER_COMPONENT(PetForgingPanel)
 
 } // namespace Game

@@ -35,10 +35,12 @@ protected:
         auto* canvasObject = eng::ui::CreateUIObject("Canvas");
         auto* canvas = canvasObject->AddComponent<Game::CanvasControl>();
         auto* forgingObject = eng::ui::CreateUIObject("Forging", canvasObject);
+        // The formula list shows on the forging screen's material tabs.
+        Game::PetForgingPanel::_NowType = Game::PetForgingPanel::eForgingType::EquipMaterial;
         forging = forgingObject->AddComponent<Game::PetForgingPanel>();
         forging->OKButton = eng::ui::CreateUIObject("OK", forgingObject);
         forging->CostMoneyObject = eng::ui::CreateUIObject("Cost", forgingObject);
-        forging->CostMoneyText = forging->CostMoneyObject->AddComponent<eng::ui::Text>();
+        forging->CostText = forging->CostMoneyObject->AddComponent<eng::ui::Text>();
         forging->OKButton->SetActive(false);
         forging->CostMoneyObject->SetActive(false);
         canvas->AddPanel(Game::PetForgingPanel::Name, forging);
@@ -102,10 +104,10 @@ TEST_F(ItemExchangePanelTest, AClickMarksOnlyThatCellAndTellsTheForgingScreen) {
     Cell(1)->OnClick();
     EXPECT_FALSE(Cell(0)->Select->activeSelf());
     EXPECT_TRUE(Cell(1)->Select->activeSelf());
-    EXPECT_EQ(forging->SelectFormulaID(), "P1");
+    EXPECT_EQ(Game::PetForgingPanel::_ItemExchangeFormulaID, "P1");
     EXPECT_TRUE(forging->OKButton->activeSelf());
     EXPECT_TRUE(forging->CostMoneyObject->activeSelf());
-    EXPECT_EQ(forging->CostMoneyText->text, "300");
+    EXPECT_EQ(forging->CostText->text, "300");
 
     panel->OnFormulaClick(""); // ignored
     EXPECT_TRUE(Cell(1)->Select->activeSelf());

@@ -1,0 +1,34 @@
+#include "runes/PetGemInputNumberPanel.h"
+
+namespace Game {
+
+void PetGemInputNumberPanel::ShowPanel(const std::string& title, AnswerCallback callback) {
+    Open(PanelCanvas::Main, [title, callback = std::move(callback)](PetGemInputNumberPanel& panel) {
+        panel.Callback = callback;
+        if (panel.Title) panel.Title->text = title;
+    });
+}
+
+void PetGemInputNumberPanel::OnAwake() {
+    Listen(OKKey, &PetGemInputNumberPanel::OnConfirm);
+    Listen(CancelKey, &PetGemInputNumberPanel::OnCancel);
+}
+
+void PetGemInputNumberPanel::OnConfirm() {
+    const std::string typed =
+        CalculatorControl && CalculatorControl->Output ? CalculatorControl->Output->text : std::string();
+    // The callback may open this panel again: it is taken first, so a new question keeps its own.
+    AnswerCallback answer = std::move(Callback);
+    Callback = nullptr;
+    Hide();
+    if (answer) answer(typed);
+}
+
+void PetGemInputNumberPanel::OnCancel() {
+    AnswerCallback answer = std::move(Callback);
+    Callback = nullptr;
+    Hide();
+    if (answer) answer(std::nullopt);
+}
+
+} // namespace Game

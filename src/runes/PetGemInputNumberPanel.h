@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/ui/Panel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RefFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+#include "lobby/CalculatorControl.h"
+
+namespace Game {
+
+// The make-count question of the forging screen: a title over a numeric keypad. OK answers the typed digits,
+// Cancel answers none; either way the panel closes.
+class PetGemInputNumberPanel final : public Panel<PetGemInputNumberPanel> {
+public:
+    static constexpr const char* Name = "UI/Pet/PetGemInputNumberPanel";
+    using AnswerCallback = std::function<void(const std::optional<std::string>&)>;
+
+    eng::Ref<Game::CalculatorControl> CalculatorControl;
+    eng::Ref<eng::ui::Text> Title;
+    eng::Ref<eng::GameObject> OKKey;
+    eng::Ref<eng::GameObject> CancelKey;
+    AnswerCallback Callback;
+
+    // Opens the panel; once up it asks with the title and answers the callback.
+    static void ShowPanel(const std::string& title, AnswerCallback callback);
+    void OnConfirm();
+    void OnCancel();
+
+protected:
+    void OnAwake() override;
+};
+ENG_RECORD(PetGemInputNumberPanel, ENG_FIELD(CalculatorControl), ENG_FIELD(Title), ENG_FIELD(OKKey),
+           ENG_FIELD(CancelKey))
+ENG_REGISTER_COMPONENT(PetGemInputNumberPanel)
+
+} // namespace Game
