@@ -1,6 +1,8 @@
 #include "items/ItemListUIControl.h"
 
 #include "core/ClientServices.h"
+#include "core/ui/UiAssetLoader.h"
+#include "engine/base/Log.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
@@ -14,8 +16,22 @@ void ItemListUIControl::OnAwake() {
 }
 
 void ItemListUIControl::EnsureFill() {
+    if (!LoopScrollRect) LoopScrollRect.Reset(gameObject().GetComponentInChildren<eng::ui::RecyclingList>(true));
     eng::ui::RecyclingList* list = LoopScrollRect.Get();
-    if (!list || list->fill) return;
+    if (!list) return;
+    if (!list->cellTemplate && !list->cellFactory && !_IconTried) {
+        _IconTried = true;
+        // One inactive icon under the list stands as the cell template: its size is the cell's, copies are the cells.
+        eng::GameObject* icon = UiAssetLoader::InstantiateUnder(ItemIconPrefab, &list->gameObject());
+        if (icon) {
+            icon->SetActive(false);
+            list->cellTemplate.Reset(icon);
+        } else {
+            eng::log::Error("item list \"{}\": no cell template and the icon template '{}' gave none",
+                            gameObject().name(), ItemIconPrefab);
+        }
+    }
+    if (list->fill) return;
     list->fill = [self = Self()](eng::GameObject& cell, int index) {
         if (ItemListUIControl* control = self.Get()) control->DisplayItem(cell, index);
     };

@@ -31,7 +31,10 @@ public:
 
     std::vector<eng::Ref<ItemIconControl>> ItemIconControls;
     bool IsShowCount = false;
+    // The list; unset, the first recycling list under this object.
     eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
+    // The icon template copied for the cells when the list names no cell template or factory of its own.
+    std::string ItemIconPrefab = "UI/Item/ItemIconControl";
     // When set, becomes each cell icon's click handler.
     std::function<void(ItemIconControl*)> ClickEvent;
     // Called after a cell is filled.
@@ -54,8 +57,9 @@ private:
     void EnsureFill();
 
     ItemList _Items;
+    bool _IconTried = false;
 };
-ENG_RECORD(ItemListUIControl, ENG_FIELD(IsShowCount), ENG_FIELD(LoopScrollRect))
+ENG_RECORD(ItemListUIControl, ENG_FIELD(IsShowCount), ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemIconPrefab))
 ENG_REGISTER_COMPONENT(ItemListUIControl)
 
 } // namespace Game

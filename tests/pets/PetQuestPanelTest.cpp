@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
+#include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
@@ -187,6 +188,15 @@ TEST_F(PetQuestPanelTest, TheFirstOfferedQuestIsShownWithItsDurationUnmetConditi
     for (const auto& item : panel->ItemListUIControl->Items())
         preview.push_back(item->StaticID() + "x" + std::to_string(item->Count));
     EXPECT_EQ(preview, (std::vector<std::string>{"1x500", "2701x2"}));
+    // The template names no preview cell: the list copies the item icon template for its cells.
+    Step();
+    ASSERT_TRUE(panel->ItemListUIControl->LoopScrollRect);
+    auto* first = panel->ItemListUIControl->LoopScrollRect->CellFor(0);
+    ASSERT_NE(first, nullptr);
+    auto* icon = first->GetComponent<Game::ItemIconControl>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->ItemData(), nullptr);
+    EXPECT_EQ(icon->ItemData()->StaticID(), "1");
     // The list's cell shows the quest offered: its stars (level 3) and its duration.
     auto* cell = panel->QuestDataLoopScrollRect->CellFor(0);
     ASSERT_NE(cell, nullptr);
