@@ -15,6 +15,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
@@ -197,6 +198,11 @@ TEST_F(PetQuestPanelTest, TheFirstOfferedQuestIsShownWithItsDurationUnmetConditi
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->ItemData(), nullptr);
     EXPECT_EQ(icon->ItemData()->StaticID(), "1");
+    // The strip scrolls sideways, so both rewards sit side by side in view.
+    auto* second = panel->ItemListUIControl->LoopScrollRect->CellFor(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_GT(eng::ui::RectTransform::Of(*second).anchoredPosition.x,
+              eng::ui::RectTransform::Of(*first).anchoredPosition.x);
     // The list's cell shows the quest offered: its stars (level 3) and its duration.
     auto* cell = panel->QuestDataLoopScrollRect->CellFor(0);
     ASSERT_NE(cell, nullptr);

@@ -210,9 +210,12 @@ private:
     void Axes(const std::string& axes) {
         if (axes == "vertical")
             slots.front()["fields"]["horizontal"] = false;
-        else if (axes == "horizontal")
+        else if (axes == "horizontal") {
             slots.front()["fields"]["vertical"] = false;
-        else if (axes != "both")
+            // A recycling list lays its cells out along the axis it scrolls.
+            for (ordered_json& slot : slots)
+                if (slot["type"] == "RecyclingList") slot["fields"]["direction"] = "Horizontal";
+        } else if (axes != "both")
             Problem(fmt::format("\"{}\" is not \"vertical\", \"horizontal\" or \"both\"; it scrolls both ways", axes));
     }
 

@@ -101,6 +101,10 @@ ENG_RECORD(ContentSizeFitter, ENG_FIELD(horizontalFit), ENG_FIELD(verticalFit))
 ENG_RECORD(LayoutElement, ENG_FIELD(ignoreLayout), ENG_FIELD(minWidth), ENG_FIELD(minHeight), ENG_FIELD(preferredWidth),
            ENG_FIELD(preferredHeight))
 ENG_RECORD(UIAnimation, ENG_FIELD(useUnscaledTime), ENG_FIELD(playOnEnable))
+ENG_ENUM(RecyclingList::Direction, Vertical, Horizontal)
+// The list's layout; its scroll view, content and viewport come from the ScrollRect beside it.
+ENG_RECORD(RecyclingList, ENG_FIELD(direction), ENG_FIELD(cellTemplate), ENG_FIELD(cellSize), ENG_FIELD(spacing),
+           ENG_FIELD(padding), ENG_FIELD(columns))
 
 } // namespace eng::ui
 

@@ -151,6 +151,25 @@ TEST_F(CompactFormTest, AListMakesItsMaskedViewportAndContentAndTheScrollViewPoi
     EXPECT_EQ(RectTransform::Find(*content)->anchorMin, Vector2(0, 1));
 }
 
+TEST_F(CompactFormTest, AHorizontalListLaysItsCellsAlongItsAxisAndTakesItsLayoutSettings) {
+    GameObject* root = Make(R"({"name": "Panel", "children": [
+        {"name": "Row", "rect": [0, 0, 500, 100], "list": "horizontal", "children": [{"name": "Cell", "rect": [0, 0, 80, 80]}]},
+        {"name": "Grid", "rect": [0, 0, 500, 300],
+         "list": {"horizontal": false, "columns": 4, "spacing": [5, 6], "cellTemplate": {"ref": "Grid/Cell"}},
+         "children": [{"name": "Cell", "rect": [0, 0, 80, 80]}]}]})");
+    ASSERT_TRUE(root);
+    auto* row = root->Find("Row")->GetComponent<RecyclingList>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->direction, RecyclingList::Direction::Horizontal);
+    EXPECT_FALSE(root->Find("Row")->GetComponent<ScrollRect>()->vertical);
+    auto* grid = root->Find("Grid")->GetComponent<RecyclingList>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->direction, RecyclingList::Direction::Vertical);
+    EXPECT_EQ(grid->columns, 4);
+    EXPECT_EQ(grid->spacing, Vector2(5, 6));
+    EXPECT_EQ(grid->cellTemplate.Get(), root->Find("Grid/Cell"));
+}
+
 TEST_F(CompactFormTest, ComponentsAndChildrenComeInTheSameOrderWhateverTheOrderOfTheKeys) {
     GameObject* go = Make(R"({"children": [{"name": "Extra"}], "components": [{"type": "RectMask"}],
                               "button": {"label": "Go"}, "name": "Go", "layer": "Default", "rect": [0, 0, 10, 10]})");
