@@ -1,6 +1,7 @@
 #include "net/json/JsonRecordPlan.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace Game {
 
@@ -54,11 +55,15 @@ const JsonRecordPlan& JsonRecordPlan::For(const eng::reflect::RecordDesc& record
         std::uint64_t generation = 0;
         bool useKey = false;
     };
-    static Recent recent[64];
+    // Each thread has its own recent entries and the shared map is locked: the embedded local servers serialize on
+    // their own threads while the client does on the main one.
+    static thread_local Recent recent[64];
     Recent& hit = recent[(reinterpret_cast<std::uintptr_t>(&record) >> 4) & 63];
     if (hit.record == &record && hit.generation == JsonSerializer::KeyGeneration() &&
         hit.useKey == JsonSerializer::IsUseKey)
         return *hit.plan;
+    static std::recursive_mutex mapMutex;
+    const std::lock_guard<std::recursive_mutex> lock(mapMutex);
     auto& slot = s_CacheFieldInfoMap[&record];
     if (!slot || slot->generation_ != JsonSerializer::KeyGeneration() || slot->useKey_ != JsonSerializer::IsUseKey)
         slot = std::make_unique<JsonRecordPlan>(record);

@@ -28,8 +28,8 @@ class JsonReply;
 // the error is logged with the field's path and the caller gets a null result. Nothing throws.
 //
 // One process-wide service: every operation is static, and `s_JsonSerializer` is the instance callers may go
-// through. The key maps and the field-list cache are process-wide and unlocked: use it from one thread at a time
-// (the main thread).
+// through. The field-list cache is shared by every thread (the embedded local servers serialize on their own);
+// the key maps are process-wide and unlocked: change them from one thread while nothing else serializes.
 class JsonSerializer {
 public:
     struct StringHash {
