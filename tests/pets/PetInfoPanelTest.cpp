@@ -55,15 +55,8 @@ protected:
             return item && (item->PetData || (row && (row->IsPetExpItem() || row->ID == "2501")));
         });
         Items().InitItemsMap();
-        bool got = false;
-        PetInfoUIControl::GetPanel([&](PetInfoUIControl* p) {
-            panel = p;
-            got = true;
-        });
-        ASSERT_TRUE(StepUntil([&] { return got; }));
+        panel = GetPanelShown<PetInfoUIControl>();
         ASSERT_NE(panel, nullptr);
-        panel->gameObject().SetActive(true);
-        Step();
         // After the panel's first frame, so that the texts are those of the language in use by then.
         gc_test::ScreenScene::UseTexts("UI_Skill_MaxLevel@MAX\nUI_Skill_ItemNotEnough@need {0}\nUI_MsgBox_Msg@Msg\n"
                                        "UI_MsgBox_ItemNotEnough@short\nUI_MsgBox_Confirm@Confirm\n");

@@ -42,15 +42,8 @@ protected:
                             item->StaticID() == "2513");
         });
         Items().InitItemsMap();
-        bool got = false;
-        PetSelectUIControl::GetPanel([&](PetSelectUIControl* p) {
-            panel = p;
-            got = true;
-        });
-        ASSERT_TRUE(StepUntil([&] { return got; }));
+        panel = GetPanelShown<PetSelectUIControl>();
         ASSERT_NE(panel, nullptr);
-        panel->gameObject().SetActive(true);
-        Step();
         gc_test::ScreenScene::UseTexts("UI_MAX@MAX\nUI_MsgBox_Msg@Msg\nUI_MsgBox_ItemNotEnough@short\n"
                                        "UI_Role_SummonOK@{0} joined\nUI_Pet_Name_P2003@Bird\n");
     }
