@@ -3,12 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "account/AccountFeatureLinks.h"
 #include "account/AccountGameState.h"
 #include "account/AccountLoginServices.h"
 #include "account/AccountModelView.h"
 #include "account/AccountStartupServices.h"
 #include "account/AccountTableRegistration.h"
+#include "account/AdModManager.h"
+#include "account/FBManager.h"
 #include "account/LoginUIControl.h"
+#include "account/ManagerRegistry.h"
+#include "account/PushNotificationManager.h"
+#include "account/SdkKeyManager.h"
+#include "account/SdkManager.h"
 #include "account/UniAndroidPermission.h"
 #include "core/ClientServices.h"
 #include "core/PlatformBridge.h"
@@ -25,7 +32,14 @@ public:
 
 } // namespace
 
+void RegisterAccountManagers() {
+    ManagerRegistry::RegisterEach<AdModManager, FBManager, PushNotificationManager, SdkManager, SdkKeyManager>();
+    // The account model reaches the managers through the links.
+    AccountModelLinks::Install(std::make_shared<AccountFeatureLinks>());
+}
+
 void InstallAccount(ClientServices& services) {
+    RegisterAccountManagers();
     AccountTableRegistration::RegisterParseEntries();
     services.Set<AccountView>(std::make_shared<AccountModelView>());
     // The item screens act on the client object's account model.

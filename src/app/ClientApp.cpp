@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "account/AccountInstall.h"
+#include "activities/ActivitiesInstall.h"
 #include "app/HeadlessInstall.h"
+#include "challenges/ChallengesInstall.h"
 #include "character/CharacterInstall.h"
 #include "content/ContentInstall.h"
 #include "content/ContentWorkers.h"
@@ -28,6 +30,8 @@
 #include "engine/device/Services.h"
 #include "engine/web/WebRequestSystem.h"
 #include "equipment/EquipmentInstall.h"
+#include "events/EventsInstall.h"
+#include "guilds/GuildsInstall.h"
 #include "items/ItemsInstall.h"
 #include "lobby/LobbyInstall.h"
 #include "lobby/LobbyMainUIControl.h"
@@ -38,6 +42,8 @@
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "quests/QuestsInstall.h"
+#include "roles/RolesInstall.h"
+#include "rooms/RoomsInstall.h"
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
 #include "social/SocialInstall.h"
@@ -203,6 +209,12 @@ void ClientApp::Boot() {
     Game::InstallCore(services);
     Game::InstallContent(services);
     Game::InstallAccount(services);
+    Game::InstallRoles(services);
+    Game::InstallRooms(services);
+    Game::InstallChallenges(services);
+    Game::InstallGuilds(services);
+    Game::InstallActivities(services);
+    Game::InstallEvents(services);
     Game::InstallCharacter(services);
     Game::InstallStage(services);
     Game::InstallItems(services);

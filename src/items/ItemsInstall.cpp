@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "account/ManagerRegistry.h"
 #include "core/ClientServices.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/GameObject.h"
+#include "items/BackpackManager.h"
 #include "items/DropManagerStaticData.h"
+#include "items/ItemExchangeManager.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemListUIControl.h"
+#include "items/ItemManager.h"
 #include "items/ItemTableRegistration.h"
 #include "items/ItemsRowControl.h"
 
@@ -54,7 +58,12 @@ public:
 
 } // namespace
 
+void RegisterItemsManagers() {
+    ManagerRegistry::RegisterEach<BackpackManager, ItemExchangeManager, ItemManager>();
+}
+
 void InstallItems(ClientServices& services) {
+    RegisterItemsManagers();
     ItemTableRegistration::RegisterParseEntries();
     ItemInfo_FullScreen::Install(services);
     services.Set<ItemDropPreview>(std::make_shared<DropTablePreview>());

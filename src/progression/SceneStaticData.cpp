@@ -14,7 +14,7 @@
 #include "items/DropMainStaticData.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/SceneData.h"
-#include "rooms/MatchRoomManager.h"
+#include "rooms/MatchRoomSizes.h"
 
 namespace Game {
 
@@ -259,11 +259,11 @@ std::shared_ptr<EnergyCostStaticData> SceneStaticData::GetCost(const SceneData* 
 }
 
 int SceneStaticData::PlayerCount() const {
-    if (Type() == eType::KingFight) return MatchRoomManager::PVPCount;
+    if (Type() == eType::KingFight) return MatchRoomSizes::PVPCount;
     if (Type() == eType::PVP1V1) return 2;
     const auto activity = ActivityStaticData();
     if (IsAbyss() || !activity || !activity->CanPVE) return 1;
-    return MatchRoomManager::PVECount;
+    return MatchRoomSizes::PVECount;
 }
 
 std::pair<std::optional<std::string>, int> SceneStaticData::GetStarItem(int inStar,

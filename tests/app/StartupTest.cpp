@@ -20,6 +20,7 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "account/ContractUIControl.h"
+#include "account/LogoutPanel.h"
 #include "account/UniAndroidPermission.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
@@ -344,6 +345,28 @@ std::string FrontBoxContent() {
     return front->ContentText ? front->ContentText->text : "<no content label>";
 }
 
+// Every manager of the account model is built and found by type, and the client object's getters answer the held
+// model's own managers; empty when so.
+std::string EveryManagerIsBuilt(Game::GameControl& control) {
+    Game::AccountManager* model = control.AccountManager.get();
+    if (!model) return "no account model";
+    std::string missing;
+#define GC_CHECK_MANAGER(member, type, getter)                                                                         \
+    if (!model->member || model->Find<Game::type>() != model->member.get()) missing += #type " ";
+    GC_ACCOUNT_MANAGERS(GC_CHECK_MANAGER)
+#undef GC_CHECK_MANAGER
+#define GC_CHECK_GETTER_NOGETTER(member, type)
+#define GC_CHECK_GETTER_GETTER(member, type)                                                                           \
+    if (control.member() != model->member.get()) missing += "GameControl::" #member "() ";
+#define GC_CHECK_GETTER(member, type, getter) GC_CHECK_GETTER_##getter(member, type)
+    GC_ACCOUNT_MANAGERS(GC_CHECK_GETTER)
+#undef GC_CHECK_GETTER
+#undef GC_CHECK_GETTER_GETTER
+#undef GC_CHECK_GETTER_NOGETTER
+    if (model->BuiltOrder != Game::AccountManager::ManagerOrder()) missing += "(built out of order) ";
+    return missing.empty() ? std::string() : "not reached: " + missing;
+}
+
 const Row kRows[] = {
     {"RequestsCarryTheStoredLanguage", Variant::StoredLanguage,
      [](StartupRun& run) { return EveryRequestSendsLanguage(run, 0); }},
@@ -617,6 +640,24 @@ const Row kRows[] = {
      }},
     {"NoPathOfAFirstStartReachesAnUnsetService", Variant::FirstStart, NoUnsetServiceLogged},
     {"NoPathOfAReturningAccountReachesAnUnsetService", Variant::Returning, NoUnsetServiceLogged},
+    // Logs out and in again: the last row of its boot.
+    {"EveryManagerIsBuiltAndALogoutBuildsThemAnew", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         Game::GameControl* control = Game::GameControl::Existing();
+         if (!control) return "no client object";
+         if (auto failure = EveryManagerIsBuilt(*control); !failure.empty()) return "before the logout, " + failure;
+         const Game::AccountManager* before = control->AccountManager.get();
+         Game::LogoutPanel::Logout();
+         const bool again = run.client->StepUntil(
+             [&] {
+                 Game::AccountManager* model = control->AccountManager.get();
+                 return model && model != before && model->AccountData && control->GameReady;
+             },
+             60);
+         if (!again) return "no new account model logged in after the logout";
+         if (auto failure = EveryManagerIsBuilt(*control); !failure.empty()) return "after the logout, " + failure;
+         return {};
+     }},
     {"TheTableLoaderReadsTheClientsOwnRegistry", Variant::FirstStart,
      [](StartupRun&) -> std::string {
          if (Game::ClientServices::Current().Content().Tables()) return "the content services hold other tables";

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "account/AccountModelView.h"
 #include "core/AccountProgress.h"
+#include "core/AccountView.h"
 #include "core/ContentWiring.h"
 #include "core/GameControl.h"
 #include "core/LoginDriver.h"
@@ -50,6 +52,8 @@ protected:
         UseDefault<Game::StartupRequests>();
         UseDefault<Game::AccountProgress>();
         Game::InstallContentServices(services);
+        // The lobby reads the client object's account model through the account's view, as in the shipped client.
+        services.Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
         client = Game::GameControl::Instance();
         EXPECT_TRUE(StepUntil([this] { return client->GameReady; }, 600));
         gc_test::LoadDemoTables();
