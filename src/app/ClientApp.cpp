@@ -8,6 +8,7 @@
 
 #include "account/AccountInstall.h"
 #include "app/HeadlessInstall.h"
+#include "app/RunWatchdog.h"
 #include "character/CharacterInstall.h"
 #include "content/ContentInstall.h"
 #include "content/ContentWorkers.h"
@@ -349,6 +350,8 @@ std::optional<int> ClientApp::Step() {
 int ClientApp::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // The loop below checks --timeout between frames; the watchdog keeps it when a frame does not come back.
+    RunWatchdog watchdog(created_, options_.timeoutSeconds, RunWatchdog::EndProcess(kTimedOut));
     std::optional<int> code;
     while (!code) {
         if (g_interrupted) {
@@ -358,6 +361,7 @@ int ClientApp::Run() {
         }
         code = Step();
     }
+    watchdog.Disarm();
     Stop();
     return *code;
 }
