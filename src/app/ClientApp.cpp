@@ -9,6 +9,7 @@
 #include "account/AccountInstall.h"
 #include "activities/ActivitiesInstall.h"
 #include "app/HeadlessInstall.h"
+#include "app/RunWatchdog.h"
 #include "challenges/ChallengesInstall.h"
 #include "character/CharacterInstall.h"
 #include "content/ContentInstall.h"
@@ -361,6 +362,8 @@ std::optional<int> ClientApp::Step() {
 int ClientApp::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // The loop below checks --timeout between frames; the watchdog keeps it when a frame does not come back.
+    RunWatchdog watchdog(created_, options_.timeoutSeconds, RunWatchdog::EndProcess(kTimedOut));
     std::optional<int> code;
     while (!code) {
         if (g_interrupted) {
@@ -370,6 +373,7 @@ int ClientApp::Run() {
         }
         code = Step();
     }
+    watchdog.Disarm();
     Stop();
     return *code;
 }

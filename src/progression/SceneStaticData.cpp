@@ -75,7 +75,7 @@ std::shared_ptr<SceneStaticData>& CachedSkillTest() {
 
 // Keyed by ID; a repeated id replaces the earlier row in its place.
 StaticTable<SceneStaticData>& Table() {
-    static StaticTable<SceneStaticData> table(std::string(SceneStaticData::TableName));
+    static StaticTable<SceneStaticData> table{std::string(SceneStaticData::TableName)};
     return table;
 }
 
