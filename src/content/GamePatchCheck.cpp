@@ -196,7 +196,13 @@ eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
         auto record = arrival->list->GetVersionData(control.Version);
         if (record) {
             NetworkSetting& network = NetworkSetting::Instance();
-            if (!record->PatchRedirects.empty()) {
+            if (!record->PatchRedirects.empty() && network.PatchIPFixed) {
+                eng::log::Info("patch address {} is fixed; the patch list's {} is not used", network.PatchIP,
+                               record->PatchRedirects);
+                network.PatchAndroidPath = RedirectPatchAndroidPath;
+                network.PatchIOSPath = RedirectPatchIOSPath;
+                ClientServices::Current().Get<PatchSteps>().SetPatchURL(network.PatchURL());
+            } else if (!record->PatchRedirects.empty()) {
                 const std::string oldURL = network.PatchURL();
                 network.PatchIP = record->PatchRedirects;
                 network.PatchAndroidPath = RedirectPatchAndroidPath;

@@ -262,7 +262,7 @@ eng::Routine GameControl::CoChangeIP() {
     NetworkSetting& setting = NetworkSetting::Instance();
     setting.IP = info->IP;
     setting.CallPath = info->CallPath;
-    setting.PatchIP = info->PatchIP;
+    if (!setting.PatchIPFixed) setting.PatchIP = info->PatchIP;
     setting.PatchAndroidPath = info->PatchAndroidPath;
     setting.PatchIOSPath = info->PatchIOSPath;
     eng::log::Info("address override: game server {} ({}), patch server {}", setting.IP, setting.CallPath,
