@@ -55,10 +55,6 @@ void LoginUIControl::Install(ClientServices& services) {
     StageControl::Install(services);
 }
 
-GameControl* LoginUIControl::Return::ClientObject() {
-    return GameControl::Instance();
-}
-
 void LoginUIControl::Return::SetLoginReEnter() {
     IsReEnter = true;
 }

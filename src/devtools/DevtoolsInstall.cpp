@@ -27,7 +27,7 @@ public:
 } // namespace
 
 void InstallDevtools(ClientServices& services) {
-    services.Content().SetLogView(std::make_shared<LogOverlayView>());
+    ContentServices::Of(services).SetLogView(std::make_shared<LogOverlayView>());
 }
 
 } // namespace Game

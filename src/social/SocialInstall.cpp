@@ -6,7 +6,7 @@
 
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
-#include "core/ui/NameFilterStaticData.h"
+#include "core/ui/BannedWordCheck.h"
 #include "core/widgets/WidgetServices.h"
 #include "social/HeadFrameStaticData.h"
 #include "social/HeadPicStaticData.h"

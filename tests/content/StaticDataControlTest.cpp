@@ -15,8 +15,8 @@
 #include "content/StaticDataControl.h"
 #include "content/ThreadStaticDataControl.h"
 #include "core/ClientServices.h"
-#include "core/ContentWiring.h"
 #include "core/StaticDataLoading.h"
+#include "core/client/ContentWiring.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "support/client/FakeContentServices.h"
@@ -179,7 +179,7 @@ TEST(StaticDataRegistry, ATestsOwnTablesStandInForTheClientsWithoutChangingThem)
     EXPECT_TRUE(StaticDataControl::RegisterParseEntry("StaticData/PUBLIC_VARIABLE",
                                                       &Game::PublicVariableStaticData::InitStaticData));
     EXPECT_FALSE(StaticDataControl::RegisterParseEntry("StaticData/One", nullptr)) << "not a table of the client";
-    services.Content().SetTables(nullptr);
+    Game::ContentServices::Of(services).SetTables(nullptr);
     EXPECT_EQ(StaticDataControl::StaticDataInfoMap().size(), 109u);
     EXPECT_TRUE(StaticDataControl::IsRegistered("StaticData/PUBLIC_VARIABLE"));
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/AccountProgress.h"
-#include "core/ContentWiring.h"
 #include "core/GameControl.h"
 #include "core/LoginDriver.h"
 #include "core/PatchSteps.h"
@@ -14,6 +13,7 @@
 #include "core/StartupLanguages.h"
 #include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
+#include "core/client/ContentWiring.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Folders.h"
