@@ -11,8 +11,6 @@
 #include "content/PublicVariableStaticData.h"
 #include "content/StaticDataRegistry.h"
 #include "content/ThreadStaticDataControl.h"
-#include "core/VersionControlStaticData.h"
-#include "core/VersionItemLvStaticData.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
@@ -153,8 +151,6 @@ Registry BuiltInRegistry() {
         }
     };
     bind("PUBLIC_VARIABLE", &PublicVariableStaticData::InitStaticData);
-    bind("VersionControl", &VersionControlStaticData::InitStaticData);
-    bind("VersionItemLv", &VersionItemLvStaticData::InitStaticData);
     return registry;
 }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "content/DataTable.h"
-#include "content/RunState.h"
 #include "content/TableColumnCheck.h"
+#include "core/RunState.h"
 
 namespace Game {
 

@@ -16,8 +16,8 @@
 #include "content/StaticTable.h"
 #include "content/ThreadStaticDataControl.h"
 #include "core/ClientServices.h"
-#include "core/ContentWiring.h"
 #include "core/StaticDataLoading.h"
+#include "core/client/ContentWiring.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Reflect.h"
@@ -232,7 +232,7 @@ TEST(StaticDataRegistry, ATestsOwnTablesStandInForTheClientsWithoutChangingThem)
     EXPECT_TRUE(StaticDataControl::RegisterParseEntry("StaticData/PUBLIC_VARIABLE",
                                                       &Game::PublicVariableStaticData::InitStaticData));
     EXPECT_FALSE(StaticDataControl::RegisterParseEntry("StaticData/One", nullptr)) << "not a table of the client";
-    services.Content().SetTables(nullptr);
+    Game::ContentServices::Of(services).SetTables(nullptr);
     EXPECT_EQ(StaticDataControl::StaticDataInfoMap().size(), 109u);
     EXPECT_TRUE(StaticDataControl::IsRegistered("StaticData/PUBLIC_VARIABLE"));
 }

@@ -16,6 +16,7 @@
 #include "core/StartupLanguages.h"
 #include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
+#include "core/client/ContentWiring.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Folders.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/RunState.h"
 #include "core/ClientServices.h"
+#include "core/RunState.h"
 #include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
