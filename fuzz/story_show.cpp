@@ -14,7 +14,7 @@
 
 #include "content/DataTable.h"
 #include "core/ClientServices.h"
-#include "core/CoreRegistration.h"
+#include "core/client/CoreRegistration.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "engine/assets/EngineComponents.h"

@@ -8,7 +8,6 @@
 #include "account/AccountModelView.h"
 #include "core/AccountProgress.h"
 #include "core/AccountView.h"
-#include "core/ContentWiring.h"
 #include "core/GameControl.h"
 #include "core/LoginDriver.h"
 #include "core/PatchSteps.h"
