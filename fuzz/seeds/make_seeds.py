@@ -39,7 +39,7 @@ write("frame_codec", "garbage_first", b"\x05" + b"noise\x00\xff" + frame("x"))
 write("frame_codec", "empty_payload", b"\x02" + frame(b"") + frame(b"!"))
 write("frame_codec", "partial", b"\x04" + frame("complete") + header(100) + b"only part")
 write("frame_codec", "negative", b"\x01" + header(-1) + b"abc")
-write("frame_codec", "over_limit", b"\x07" + header(8 * 1024 * 1024 + 1))
+write("frame_codec", "over_limit", b"\x07" + header(32_000_000 + 1))
 write("frame_codec", "marker_in_payload", b"\x09" + frame(b"!!!!\x21\x21") + frame(b"\x21"))
 
 # ---- polling_receive: raw bytes from the server ----

@@ -226,6 +226,10 @@ std::shared_ptr<SceneData> AccountData::GetSceneData(const std::string& sceneId)
     return nullptr;
 }
 
+int AccountData::GetSceneEnergy(const SceneStaticData& scene) const {
+    return scene.GetEnergy(GetSceneData(scene.ID).get(), 1);
+}
+
 bool AccountData::CheckScenePass(const std::string& sceneId) const {
     const auto scene = GetSceneData(sceneId);
     return scene && scene->Star() != 0;

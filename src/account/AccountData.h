@@ -117,6 +117,8 @@ public:
     void ClassStarGetStepReward(const std::string& classId, int sceneType, int step);
     std::shared_ptr<SceneData> GetSceneData(const std::string& sceneId) const;
     bool CheckScenePass(const std::string& sceneId) const;
+    // The energy an entry of the scene costs: its row's energy for this account's record of it, one player.
+    int GetSceneEnergy(const SceneStaticData& scene) const;
     // Story (4) and normal (1) open each other.
     bool CheckSceneOpen(const std::string& classId, int sceneType) const;
     bool IsAdventureClassScenePass(const std::string& classId) const;

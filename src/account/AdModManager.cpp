@@ -51,7 +51,7 @@ void AdModManager::Start() {
     auto& adverts = eng::device::Services::Get().adverts();
     const std::string appId = MiscSetting::Instance().AdMod_Android_AppID;
     eng::log::Info("AdMob: initialise with app id {}", appId);
-    adverts.Initialize([](const std::string& error) {
+    adverts.Initialize(appId, [](const std::string& error) {
         if (!error.empty()) eng::log::Warning("AdMob: initialise failed: {}", error);
     });
     eng::device::AdvertEvents events;

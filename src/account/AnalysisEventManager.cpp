@@ -23,8 +23,8 @@ eng::device::Analytics& Analytics() {
 } // namespace
 
 void AnalysisEventManager::StartEvent() {
-    // The SDK is configured with the edition's key by the build; the key itself is never passed through logs.
-    if (AnalyticsOn()) Analytics().LogEvent("start", {{"channel", "Android"}, {"version", ""}});
+    // Started with the edition's key; the key itself never goes to the log.
+    if (AnalyticsOn()) Analytics().Start({MiscSetting::Instance().AnalyticsAppKey, "Android", "", false});
     if (!eng::device::Services::Get().device().IsEditor()) NalvexAnalyticsControl::SentInstallEvent();
     if (AttributionOn()) AttributionManager::start();
 }
@@ -34,10 +34,9 @@ void AnalysisEventManager::CreateAccountEvent() {
 }
 
 void AnalysisEventManager::UserEvent(const std::string& inID, const std::string& inName) {
-    if (AnalyticsOn()) {
-        Analytics().SetUserId(inID);
-        Analytics().LogEvent("user", {{"type", "registered"}, {"sex", "unknown"}, {"age", "0"}, {"name", inName}});
-    }
+    if (AnalyticsOn())
+        Analytics().SetUserProfile(
+            {inID, eng::device::AnalyticsUserType::Registered, eng::device::AnalyticsSex::Unknown, 0, inName});
     NalvexAnalyticsControl::SentLoginEvent();
 }
 

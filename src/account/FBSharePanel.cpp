@@ -16,6 +16,7 @@
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemStaticData.h"
+#include "lobby/LobbyMainUIControl.h"
 #include "roles/RoleSelectUIControl.h"
 
 namespace Game {
@@ -85,6 +86,7 @@ void FBSharePanel::OnGetReward() {
                 SetActive(panel->RewardButtonBlock, true);
             }
             ExtraRewardUIControl::ShowPanel("", reward->Items, {});
+            if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_FBShare();
         });
 }
 

@@ -1,5 +1,6 @@
 #include "account/GoogleSignInControl.h"
 
+#include <string>
 #include <utility>
 
 #include "account/AccountData.h"
@@ -52,15 +53,20 @@ void GoogleSignInControl::SignIn(SignInCallback callback) {
         configuration.requestIdToken = true;
         configuration.useGameSignIn = false;
         services.gameServices().ConfigureSignIn(configuration);
-        // The client id is a setting of the edition; only whether one is set goes to the log.
-        eng::log::Info("platform sign-in: configured with an id-token request, web client id {}",
-                       configuration.webClientId.empty() ? "not set" : "set");
+        // The web client id ships inside the application (it is no secret): the log names it.
+        eng::log::Info("platform sign-in: configured with an id-token request for web client id \"{}\"",
+                       configuration.webClientId);
     }
     services.gameServices().SignIn(false, [callback = std::move(callback)](const std::string& error,
                                                                            const eng::device::SignInAccount& account) {
         if (!callback) return;
         if (error == eng::device::kSignInCancelled) return callback(std::string(CanceledError), std::nullopt);
-        if (!error.empty()) return callback("Got Error: " + error, std::nullopt);
+        if (!error.empty()) {
+            // A sign-in error is "code message"; a failure without one is unexpected.
+            if (account.failureStatusCode)
+                return callback("Got Error: " + std::to_string(*account.failureStatusCode) + " " + error, std::nullopt);
+            return callback("Got Unexpected Exception?!? " + error, std::nullopt);
+        }
         if (account.playerId.empty())
             return callback(std::string("Got Unexpected Exception?!? the sign-in answered no user id"), std::nullopt);
         eng::log::Info("platform sign-in: \"{}\" ({})", account.displayName, account.playerId);

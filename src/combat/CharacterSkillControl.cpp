@@ -29,6 +29,7 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
+#include "rooms/GNetSkillCharacter.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
@@ -107,6 +108,8 @@ bool CharacterSkillControl::UseSkill(const std::shared_ptr<UseSkillInfo>& info, 
     if (fighter->CharacterStatusControl) fighter->CharacterStatusControl->OnSkill();
     if (ResetPosition) fighter->DirectChangePosition(eng::Vector3{});
     StartProcessSkill(info);
+    // The room replica hands this client's skill uses to the peers.
+    if (GNetSkillCharacter* room = NetSkillCharacterOf(fighter->GNetCharacter.Get())) room->OnUseSkill(*info);
     if (IsMainPlayerControl()) {
         auto* stage = BattleStageControl::Instance();
         if (stage && stage->BattleHUDControl) {

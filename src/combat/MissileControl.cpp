@@ -24,7 +24,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/ParticleSystem.h"
 #include "presentation/AudioSourceControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
@@ -88,15 +87,9 @@ eng::GameObject* FindBone(eng::GameObject& root, const std::string& name) {
     return root.FindDescendant(name);
 }
 
-void RestartEffect(EffectControl& effect) {
-    effect.gameObject().SetActive(true);
-    for (eng::ParticleSystem* particles : effect.gameObject().GetComponentsInChildren<eng::ParticleSystem>(true))
-        particles->Play(false);
-}
-
+// The effect service's stop (its children stop, as it is a missile's); a put-away missile is silent as well.
 void StopEffect(EffectControl& effect) {
-    for (eng::ParticleSystem* particles : effect.gameObject().GetComponentsInChildren<eng::ParticleSystem>(true))
-        particles->Stop(false);
+    effect.StopEffect();
     eng::AudioSource::StopAllInTree(effect.gameObject());
 }
 
@@ -227,8 +220,10 @@ void MissileControl::Start() {
     if (Speed == 0) Speed = MiniSpeed;
     SetupParabola();
     m_AllEffects.clear();
-    for (EffectControl* effect : gameObject().GetComponentsInChildren<EffectControl>(true))
+    for (EffectControl* effect : gameObject().GetComponentsInChildren<EffectControl>(true)) {
+        effect->m_OwnerMissile.Reset(this);
         m_AllEffects.emplace_back(effect);
+    }
 }
 
 // The vertical acceleration that brings the flight back to the reference fighter's height after its moving time.
@@ -280,8 +275,15 @@ void MissileControl::Init(CharacterControl* source, CharacterControl* target,
     if (SkillTriggerStaticData && SkillTriggerStaticData->IsBindPlayer() && source)
         source->SetMissileBindSpeed(Speed * AttackSpeed(*source));
 
-    for (const auto& effect : m_AllEffects)
-        if (EffectControl* e = effect.Get()) RestartEffect(*e);
+    // Every flight, the first from the pool included, restarts the effects through the effect service: sound,
+    // camera shake, life timer and bone binding come again with each flight.
+    for (const auto& effect : m_AllEffects) {
+        EffectControl* e = effect.Get();
+        if (!e) continue;
+        e->gameObject().SetActive(true);
+        e->m_OwnerMissile.Reset(this);
+        e->RestartEffect();
+    }
 
     if (source) {
         SoundControl::PlaySound(!Sound_OnCreate.empty() ? Sound_OnCreate : SoundName_OnCreate, &source->gameObject());
@@ -619,7 +621,7 @@ EffectControl* MissileControl::GetCacheExplosionEffect(eng::Vector3 position, en
         effect->gameObject().SetActive(true);
         effect->transform().SetPosition(position);
         effect->transform().SetRotation(rotation);
-        RestartEffect(*effect);
+        effect->RestartEffect();
         return effect;
     }
     return nullptr;

@@ -137,6 +137,8 @@ void LobbyMainUIControl::OnEnable() {
     if (Game::MarqueeUIBottom* bottom = MarqueeUIBottom.Get())
         EngineHelper::SetActivity(&bottom->gameObject(), control && control->IsShowMarquee);
     RefreshNewQuest();
+    // The share reminder asks the share record (switch 50); a claimed share reward asks again.
+    RefreshRemind_FBShare();
     ProcessLobbyShopTip();
     if (LobbyControl* lobby = LobbyControl::Instance()) {
         if (auto* viewer = lobby->_LobbyCharacterControl.Get()) viewer->HideCharacter();

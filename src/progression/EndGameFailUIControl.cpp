@@ -9,6 +9,7 @@
 #include "activities/DayActivityPanel.h"
 #include "activities/FirstFailGameControl.h"
 #include "activities/RewardItems.h"
+#include "challenges/AutoMatchControl.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
@@ -121,7 +122,8 @@ eng::Routine EndGameFailUIControl::ShowRoutine() {
     FailShow(ReStartButton, row->CanReStart);
     co_yield eng::WaitSeconds{PauseDelay};
     GameControl::PauseGame();
-    // The co-operative auto-match's continuous-fight countdown lands with the challenge modes.
+    // A multi-player stage with continuous fight on goes on to its next auto-match, as after a victory.
+    AutoMatchControl::ProcessNetContinueAutoMatch();
 }
 
 void EndGameFailUIControl::OnClickRevive() {

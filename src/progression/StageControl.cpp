@@ -42,6 +42,7 @@
 #include "progression/SceneClassStaticData.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
+#include "progression/StoryEndGameUIControl.h"
 #include "roles/RoleManager.h"
 #include "rooms/RoomNetworkManager.h"
 #include "shops/BuyEnergyPopupUIControl.h"
@@ -161,8 +162,7 @@ enum class EnergyState { Enough, Affordable, Short };
 EnergyState EnergyFor(const SceneStaticData& row, int times) {
     AccountData* account = HeldAccount();
     if (!account || !account->Info) return EnergyState::Enough;
-    const auto held = StageControl::GetSceneData(row.ID);
-    const long long need = static_cast<long long>(times) * row.GetEnergy(held.get(), 1);
+    const long long need = static_cast<long long>(times) * account->GetSceneEnergy(row);
     if (account->Info->Energy >= need) return EnergyState::Enough;
     const auto product = NewStoreStaticData::BuyEnergyStoreStaticData();
     if (product && account->GetStorePrice(*product) <= account->Info->Gold()) return EnergyState::Affordable;
@@ -207,12 +207,26 @@ void ShowOfferBox(const std::string& message, const std::string& button,
     }
 }
 
-// An OK box of the entry checks; its OK runs `after`. A box that cannot be shown runs it at once.
-void ShowCheckBox(const std::string& message, std::function<void()> after) {
+// An OK box of the entry checks, titled by the key; its OK runs `after`. A box that cannot be shown runs it at
+// once. The refusals that end the check are titled "UI_MsgBox_Confirm"; the energy and event shortfalls, which
+// lead to an offer, "UI_MsgBox_Msg".
+void ShowCheckBox(const char* titleKey, const std::string& message, std::function<void()> after) {
     auto shared = std::make_shared<std::function<void()>>(std::move(after));
-    if (!MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"), message,
+    if (!MessageBoxControl::ShowMessage(LocalizationText::Get(titleKey), message,
                                         [shared](MessageBoxControl::eMessageBoxResult) { (*shared)(); }))
         (*shared)();
+}
+
+constexpr const char* RefusalTitle = "UI_MsgBox_Confirm";
+constexpr const char* ShortfallTitle = "UI_MsgBox_Msg";
+
+// After a passing check the story-end panel is made ready on the top canvas and kept hidden.
+void PrepareStoryEndPanel() {
+    CanvasControl* top = CanvasControl::TopCanva();
+    if (!top) return;
+    top->GetPanelAsync<StoryEndGameUIControl>(StoryEndGameUIControl::Name, [](StoryEndGameUIControl* panel) {
+        if (panel) panel->gameObject().SetActive(false);
+    });
 }
 
 } // namespace
@@ -227,7 +241,7 @@ void StageControl::CheckLimit(const std::shared_ptr<SceneStaticData>& inStaticDa
     }
     eng::Ref<StageControl> self(this);
     auto refuse = [self, inUIFunction, inCallBack](const std::string& message) {
-        ShowCheckBox(message, [self, inUIFunction, inCallBack] {
+        ShowCheckBox(RefusalTitle, message, [self, inUIFunction, inCallBack] {
             if (StageControl* stage = self.Get())
                 stage->ProcessCheckStageLimitFail(inCallBack, inUIFunction);
             else if (inCallBack)
@@ -255,6 +269,7 @@ void StageControl::CheckLimit(const std::shared_ptr<SceneStaticData>& inStaticDa
             StageControl* current = self.Get();
             if (ok) {
                 if (inCallBack) inCallBack(true);
+                PrepareStoryEndPanel();
             } else if (current) {
                 current->ProcessCheckStageLimitFail(inCallBack, inUIFunction);
             } else if (inCallBack) {
@@ -270,7 +285,7 @@ void StageControl::CheckLimit(const std::shared_ptr<SceneStaticData>& inStaticDa
         ShowBuyEnergyPopup(row);
         return;
     case EnergyState::Short:
-        ShowCheckBox(LocalizationText::Get("UI_MsgBox_EnergyNotEnough"),
+        ShowCheckBox(ShortfallTitle, LocalizationText::Get("UI_MsgBox_EnergyNotEnough"),
                      [inStaticData] { ShowBuyEnergyPopup(*inStaticData); });
         return;
     }
@@ -319,7 +334,7 @@ void StageControl::CheckEnerge(const std::shared_ptr<SceneStaticData>& inStaticD
         if (inCallBack) inCallBack(false);
         return;
     case EnergyState::Short:
-        ShowCheckBox(LocalizationText::Get("UI_MsgBox_EnergyNotEnough"), [inCallBack] {
+        ShowCheckBox(ShortfallTitle, LocalizationText::Get("UI_MsgBox_EnergyNotEnough"), [inCallBack] {
             if (inCallBack) inCallBack(false);
         });
         return;
@@ -336,7 +351,7 @@ void StageControl::CheckActivity(const std::shared_ptr<SceneStaticData>& inStati
     if (!previousPassed)
         if (const auto previous = GetSceneData(activity->PreScene)) previousPassed = previous->Star() >= 1;
     if (activity->IsInTime() && previousPassed) return CheckActivityCountWhenEnterScene(inStaticData, inCallBack);
-    ShowCheckBox(LocalizationText::Get("UI_Activity_CantPlay"), [inCallBack] {
+    ShowCheckBox(ShortfallTitle, LocalizationText::Get("UI_Activity_CantPlay"), [inCallBack] {
         if (inCallBack) inCallBack(false);
     });
 }
@@ -357,7 +372,7 @@ void StageControl::CheckActivityCountWhenEnterScene(const std::shared_ptr<SceneS
                            std::move(inCallBack), false);
         return;
     }
-    ShowCheckBox(LocalizationText::Get("UI_Activity_NoCount"), [inCallBack] {
+    ShowCheckBox(ShortfallTitle, LocalizationText::Get("UI_Activity_NoCount"), [inCallBack] {
         if (inCallBack) inCallBack(false);
     });
 }
@@ -695,11 +710,15 @@ bool StageControl::IsNoChangeHelper() const {
     return owned < 3;
 }
 
-void StageControl::ProcessAskBackLobby(const std::string& /*inText*/) {
+void StageControl::ProcessAskBackLobby(const std::string& inText) {
     MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                     LocalizationText::Get("UI_MsgBox_BackToLobby"),
-                                    [](MessageBoxControl::eMessageBoxResult answer) {
-                                        if (answer == MessageBoxControl::eMessageBoxResult::Yes) GoBackLobby();
+                                    [inText](MessageBoxControl::eMessageBoxResult answer) {
+                                        if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
+                                        // The text names the lobby panel to reopen ("NextStage-<id>": the chapter
+                                        // list at that stage).
+                                        ClientServices::Current().Get<LobbyReturn>().BackLobbyScene(inText, nullptr);
+                                        GameControl::ResumeGame();
                                     });
 }
 

@@ -136,7 +136,8 @@ public:
     // True when there is no current level, its role list has fewer than two entries, it is a fight against
     // stored teams, or it forbids changing the helper and the account owns fewer than three roles.
     bool IsNoChangeHelper() const;
-    // Asks "UI_MsgBox_BackToLobby" (title "UI_MsgBox_Confirm") with Yes and No; Yes returns to the lobby.
+    // Asks "UI_MsgBox_BackToLobby" (title "UI_MsgBox_Confirm") with Yes and No; Yes returns to the lobby with inText
+    // as the panel to reopen and resumes normal time.
     void ProcessAskBackLobby(const std::string& inText);
     // Leaves the battle for the lobby through the client's LobbyReturn.
     static void GoBackLobby();

@@ -192,7 +192,7 @@ RuneEquipRequest AutoEquipPlan(const ItemList& owned, const std::string& roleId)
     return request;
 }
 
-RuneMaterialMap OneKeyPicks(ItemList expItems, int need) {
+RuneMaterialMap OneKeyPicks(ItemList expItems, long long need) {
     std::erase_if(expItems, [](const ItemPtr& item) { return !item; });
     std::stable_sort(expItems.begin(), expItems.end(),
                      [](const auto& a, const auto& b) { return a->SupportExp() > b->SupportExp(); });
@@ -201,8 +201,7 @@ RuneMaterialMap OneKeyPicks(ItemList expItems, int need) {
     for (const auto& item : expItems) {
         const int worth = item->SupportExp();
         int count = 0;
-        // Stops once the need is met: a further unit would only carry experience past the top level.
-        while (left > 0 && count < item->Count) {
+        while (left >= 0 && count < item->Count) {
             ++count;
             left -= worth;
         }

@@ -66,9 +66,10 @@ std::vector<SetLine> ActiveSetLines(const RuneManager::SetCountList& counts, std
 // taken off. EquipRuneList is empty when no slot has a rune.
 RuneEquipRequest AutoEquipPlan(const ItemList& owned, const std::string& roleId);
 
-// Picks rune experience items, largest SupportExp first, one at a time while the need is above 0 and units are
-// left; items of which nothing is picked are left out.
-RuneMaterialMap OneKeyPicks(ItemList expItems, int need);
+// Picks rune experience items, largest SupportExp first, one at a time while the need is 0 or more and units are
+// left; items of which nothing is picked are left out. So the pick that brings the need to exactly 0 is followed
+// by one more (a need of 100 in items worth 50 takes three, a need of 0 one); a need below 0 picks nothing.
+RuneMaterialMap OneKeyPicks(ItemList expItems, long long need);
 // The material experience of the picks: each item's SupportExp times its count.
 long long PickedExp(const RuneMaterialMap& picks);
 // floor((1 - reduction) x floor(exp x costMoney)).

@@ -188,8 +188,7 @@ void RuneUIPanel::OneKeyMaterial() {
             const auto row = item ? item->ItemStaticData() : nullptr;
             if (row && row->IsRuneExpItem()) materials.push_back(item);
         }
-    *_OperationSelectItems = rune_screen::OneKeyPicks(
-        std::move(materials), static_cast<int>(std::clamp<long long>(need, 0, std::numeric_limits<int>::max())));
+    *_OperationSelectItems = rune_screen::OneKeyPicks(std::move(materials), need);
     if (RuneUpgradePanel)
         RuneUpgradePanel->UpdateAddExpMaterial(std::make_shared<RuneMaterialMap>(*_OperationSelectItems));
     RefreshCostMoneyInfo();

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterDamageControl.h"
+#include "combat/DamageInfo.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
+#include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/assets/RefFields.h"
@@ -20,6 +24,8 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CameraAnimatorControl.h"
 #include "presentation/CameraSetting.h"
+#include "presentation/CameraTargetControl.h"
+#include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/SoundControl.h"
 #include "progression/LoadLevelInfo.h"
@@ -89,11 +95,19 @@ void WaveControl::StartAfter(std::vector<eng::Ref<Game::WaveControl>> emptyChain
 
 void WaveControl::StopWave() {
     if (gameObject().activeInHierarchy() && WaveEnable) {
+        // Twice the maximum HP through the damage routine: the monsters die with their death reaction, and a
+        // shell soaks the hit as it soaks any other. A fighter without a damage component loses the HP alone.
         for (const auto& entry : MonsterList) {
             CharacterControl* fighter = entry.Get();
             if (!fighter || !fighter->CharacterData || fighter->IsDead()) continue;
-            // Until the damage routine lands the monster loses the HP directly.
-            fighter->CharacterData->AddHP(-2 * fighter->CharacterData->MaxHP(), 0);
+            const std::int64_t damage = 2 * fighter->CharacterData->MaxHP();
+            if (Game::CharacterDamageControl* reception = fighter->CharacterDamageControl.Get()) {
+                auto record = std::make_shared<DamageInfo>();
+                record->Damage = damage;
+                reception->DirectDamage(record, false);
+            } else {
+                fighter->CharacterData->AddHP(-damage, 0);
+            }
         }
         WaveEnable = false;
     }
@@ -164,6 +178,7 @@ eng::Routine WaveControl::RunWave() {
         // 8. to 13. the fight
         co_yield CoInitAllMonster();
         if (Game::LevelDesignControl* design = LevelDesign.Get()) design->ProcessRealShadows();
+        LockCameraOnWaveStart();
         while (cameraAnimation_)
             co_yield eng::WaitEndOfFrame{};
         if (BattleStageControl* stage = BattleStageControl::Instance(); IsFinalWave && stage && stage->HelpersControl)
@@ -211,6 +226,21 @@ eng::Routine WaveControl::RunWave() {
         else
             child->SetActive(false);
     }
+}
+
+void WaveControl::LockCameraOnWaveStart() {
+    const Game::LevelDesignControl* design = LevelDesign.Get();
+    BattleStageControl* stage = BattleStageControl::Instance();
+    Game::GameCameraControl* camera = stage ? stage->GameCameraControl.Get() : nullptr;
+    if (!design || !design->IsAutoLock || !camera || !camera->CameraTargetControl || camera->FocusTarget() ||
+        !Game::CustomSetting().IsAutoTarget())
+        return;
+    const BattleHUDControl* hud = stage->BattleHUDControl.Get();
+    CharacterControl* boss = hud ? hud->Boss.Get() : nullptr;
+    if (boss && boss->Visible() && boss->gameObject().activeInHierarchy())
+        camera->CameraTargetControl->DirectSetSelect(boss);
+    else
+        camera->CameraTargetControl->SelectNewTarget();
 }
 
 void WaveControl::RunEndActions() {

@@ -130,6 +130,9 @@ private:
     void PlayWaveBG();
     void ApplyObjectLists(const std::vector<std::string>& inShow, const std::vector<std::string>& inHide);
     void RunEndActions();
+    // Once the monsters are out: with the level design's auto-lock and the player's auto-target on and no focus
+    // target yet, the camera locks on the HUD's boss when it shows, else on the target it chooses.
+    void LockCameraOnWaveStart();
     bool IsBossWave() const;
     // Places one fighter for spawning or revival: position on the ring, appearance effect, initialisation.
     eng::Routine PlaceMonster(CharacterControl* inCharacter, eng::Quaternion& ioRotation, float inMinDistance,

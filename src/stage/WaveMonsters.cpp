@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CharacterAnimatorControl.h"
+#include "presentation/SoundControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
@@ -167,6 +168,7 @@ eng::Routine WaveControl::PlaceMonster(CharacterControl* inCharacter, eng::Quate
         if (*loaded && fighter) {
             eng::GameObject* effect = FileSystem::InstantiateObject(loaded->get());
             if (effect) {
+                if (!fighter->BornSoundName.empty()) SoundControl::PlaySound(fighter->BornSoundName, nullptr);
                 effect->transform().SetPosition(fighter->BornPosition + fighter->BornEffectOffset);
                 co_yield eng::WaitSeconds{fighter->BornEffectTime};
             }
@@ -215,6 +217,8 @@ void WaveControl::InitMonster(CharacterControl* inCharacter, bool IsStartAI) {
         inCharacter->ResetHP();
         inCharacter->ResetSpeed();
         inCharacter->transform().SetPosition(inCharacter->BornPosition);
+        // A sub-character fastened to a bone of its host goes back onto the bone.
+        inCharacter->ResetSubCharacter();
 
         BattleStageControl* stage = BattleStageControl::Instance();
         if (inCharacter->IsBoss) {

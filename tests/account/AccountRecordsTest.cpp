@@ -13,6 +13,7 @@
 #include "items/ItemManager.h"
 #include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
+#include "progression/EnergyCostStaticData.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "shops/NewStoreProductData.h"
@@ -162,6 +163,24 @@ TEST_F(AccountTest, LastPassedSceneComparesIdsAsNumbersAndCountsStoryAsNormal) {
     EXPECT_EQ(account->AccountData->GetLastPassSceneID(3), "");
     EXPECT_TRUE(account->AccountData->CheckSceneOpen("1", 4));
     EXPECT_FALSE(account->AccountData->CheckSceneOpen("2", 2));
+}
+
+TEST_F(AccountTest, ASceneCostsTheEnergyOfTheNextEntryByTheAccountsRecordForOnePlayer) {
+    Game::SceneStaticData::InitStaticData("ID,SceneType,Energy\n5,1,1\n6,1,0\n", true);
+    // Energy cost 1: 6 for the first entry of a day, 9 for the second.
+    Game::EnergyCostStaticData::InitStaticData("ID,CostTimes,Cost\n1,1,6\n1,2,9\n", true);
+    const auto five = Game::SceneStaticData::GetStaticData("5");
+    const auto six = Game::SceneStaticData::GetStaticData("6");
+    ASSERT_TRUE(five && six);
+    Game::AccountData& data = *account->AccountData;
+    EXPECT_EQ(data.GetSceneEnergy(*five), 6) << "no record: the first entry";
+    auto scene = std::make_shared<Game::SceneData>();
+    scene->SceneID = "5";
+    scene->ToDayTimes = 1;
+    data.Scenes.push_back(scene);
+    EXPECT_EQ(data.GetSceneEnergy(*five), 9) << "entered once today: the second entry";
+    EXPECT_EQ(data.GetSceneEnergy(*six), 0) << "a scene without an energy cost";
+    Game::EnergyCostStaticData::Clear();
 }
 
 struct PriceCase {

@@ -227,11 +227,29 @@ TEST_F(AnalysisFacadeTest, ALevelUpFromThreeToSixReportsFourFiveAndSixInOrder) {
     EXPECT_EQ(analytics->events().size(), 3u);
 }
 
+TEST_F(AnalysisFacadeTest, TheSdkStartsWithTheEditionsKeyAndTheSignedInUserIsItsProfile) {
+    Game::MiscSetting::Instance().AnalyticsAppKey = "edition-key-16ch";
+    eng::log::Capture capture;
+    Game::AnalysisEventManager::StartEvent();
+    ASSERT_EQ(analytics->starts().size(), 1u);
+    EXPECT_EQ(analytics->starts()[0], (eng::device::AnalyticsStart{"edition-key-16ch", "Android", "", false}));
+    Game::AnalysisEventManager::UserEvent("100001", "Hero");
+    ASSERT_EQ(analytics->profiles().size(), 1u);
+    EXPECT_EQ(analytics->profiles()[0],
+              (eng::device::AnalyticsUser{"100001", eng::device::AnalyticsUserType::Registered,
+                                          eng::device::AnalyticsSex::Unknown, 0, "Hero"}));
+    for (const auto& entry : capture.Entries())
+        EXPECT_EQ(entry.message.find("edition-key-16ch"), std::string::npos) << "the key stays out of the log";
+}
+
 TEST_F(AnalysisFacadeTest, AnEmptyKeySwitchesTheAnalyticsSdkOff) {
+    Game::AnalysisEventManager::StartEvent();
+    EXPECT_TRUE(analytics->starts().empty());
     Game::AnalysisEventManager::LevelEvent(3);
     Game::AnalysisEventManager::ServerEvent("East(3)");
     Game::AnalysisEventManager::UserEvent("100001", "Hero");
     EXPECT_TRUE(analytics->events().empty());
+    EXPECT_TRUE(analytics->profiles().empty());
     EXPECT_TRUE(analytics->userId().empty());
 }
 

@@ -145,6 +145,7 @@ struct SignInCase {
     const char* name;
     eng::device::Platform platform;
     std::string sdkError;
+    std::optional<int> sdkStatusCode;
     std::optional<std::string> error;
     std::optional<std::string> userId;
 };
@@ -155,6 +156,7 @@ TEST_P(PlatformSignInTest, AnswersExactlyOneOfErrorTextAndUserId) {
     const SignInCase& c = GetParam();
     device->platformKind = c.platform;
     games->signInError = c.sdkError;
+    games->signInStatusCode = c.sdkStatusCode;
     games->account.playerId = "user-7";
     bool answered = false;
     std::optional<std::string> error, userId;
@@ -172,14 +174,17 @@ TEST_P(PlatformSignInTest, AnswersExactlyOneOfErrorTextAndUserId) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, PlatformSignInTest,
-    ::testing::Values(
-        SignInCase{"Success", eng::device::Platform::Android, "", std::nullopt, "user-7"},
-        SignInCase{"Failure", eng::device::Platform::Android, "status 7", "Got Error: status 7", std::nullopt},
-        SignInCase{"Cancel", eng::device::Platform::Android, eng::device::kSignInCancelled, "Canceled", std::nullopt},
-        SignInCase{"Editor", eng::device::Platform::Editor, "status 7", std::nullopt, "G12345"}),
+    ::testing::Values(SignInCase{"Success", eng::device::Platform::Android, "", std::nullopt, std::nullopt, "user-7"},
+                      SignInCase{"Failure", eng::device::Platform::Android, "NETWORK_ERROR", 7,
+                                 "Got Error: 7 NETWORK_ERROR", std::nullopt},
+                      SignInCase{"FailureWithoutAStatus", eng::device::Platform::Android, "task failed", std::nullopt,
+                                 "Got Unexpected Exception?!? task failed", std::nullopt},
+                      SignInCase{"Cancel", eng::device::Platform::Android, eng::device::kSignInCancelled, std::nullopt,
+                                 "Canceled", std::nullopt},
+                      SignInCase{"Editor", eng::device::Platform::Editor, "NETWORK_ERROR", 7, std::nullopt, "G12345"}),
     [](const ::testing::TestParamInfo<SignInCase>& p) { return std::string(p.param.name); });
 
-TEST_F(GameServicesTest, ThePlatformSignInIsSetUpOnceForAnIdTokenOfTheWebClientIdWithoutLoggingIt) {
+TEST_F(GameServicesTest, ThePlatformSignInIsSetUpOnceForAnIdTokenOfTheWebClientIdAndLogsIt) {
     eng::log::Capture log;
     Game::MiscSetting::Instance().WebClientID = "web-client-1234.apps";
     for (int i = 0; i < 2; ++i) {
@@ -194,9 +199,11 @@ TEST_F(GameServicesTest, ThePlatformSignInIsSetUpOnceForAnIdTokenOfTheWebClientI
     EXPECT_TRUE(configuration.requestIdToken);
     EXPECT_FALSE(configuration.useGameSignIn);
     EXPECT_EQ(games->signInCount(), 2);
-    EXPECT_TRUE(log.Contains(eng::log::Level::Info, "web client id set"));
+    // The id ships inside the application: the log names it, once.
+    int named = 0;
     for (const auto& entry : log.Entries())
-        EXPECT_EQ(entry.message.find("web-client-1234"), std::string::npos);
+        if (entry.message.find("web client id \"web-client-1234.apps\"") != std::string::npos) ++named;
+    EXPECT_EQ(named, 1);
 }
 
 TEST_F(GameServicesTest, LogoutSignsOutOfThePlatformOnlyInKoreaWithABoundGoogleId) {

@@ -97,6 +97,18 @@ TEST_F(RewardedAdvertsTest, OffATestServerTheAdvertGoesToTheBuildsUnitWithoutTes
     EXPECT_TRUE(adverts->loadRequests()[0].testDeviceIds.empty());
 }
 
+TEST_F(RewardedAdvertsTest, TheSdkIsInitialisedOnceForTheBuildsAdvertisingAppId) {
+    auto misc = std::make_shared<Game::MiscSetting>();
+    misc->AdMod_Android_AppID = "app-of-the-build";
+    gc_test::UseSetting<Game::MiscSetting>(misc);
+    const bool wasStarted = AdModManager::isStart;
+    AdModManager::isStart = false;
+    AdModManager::Start();
+    AdModManager::Start();
+    AdModManager::isStart = wasStarted;
+    EXPECT_EQ(adverts->initializedAppIds(), std::vector<std::string>{"app-of-the-build"});
+}
+
 TEST_F(RewardedAdvertsTest, AWatchedAdvertAddsTwentyPremiumCurrencyAndShowsOneLineOfTwenty) {
     ASSERT_TRUE(Login());
     AdModManager::Start();

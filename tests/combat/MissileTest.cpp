@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "presentation/EffectControl.h"
 #include "presentation/SoundControl.h"
 #include "rooms/GNetCharacter.h"
 
@@ -250,6 +251,35 @@ TEST_F(MissileTest, AFinishedMissileIsPutAwayCleanAndReusedWithFreshWindows) {
     EXPECT_FLOAT_EQ(again->NowDamageDelayTime, 0.2f);
     Run(0.5f);
     EXPECT_EQ(Hits(target), 2u) << "the ignore list of its first life is gone";
+}
+
+TEST_F(MissileTest, APooledMissilesEffectsBelongToItAndStartAgainWithEachFlight) {
+    MissileControl* prefab = Prefab("Flare");
+    prefab->LiveTime = 0.3f;
+    auto* glow = eng::GameObject::Create("Glow", &prefab->gameObject())->AddComponent<Game::EffectControl>();
+    glow->Sound = "whoosh";
+    eng::Engine::Current().System<eng::AudioSystem>().CreateClip("whoosh", 5);
+    Game::SoundControl* sound = Game::SoundControl::Instance();
+    ASSERT_TRUE(StepUntil([&] { return sound->Ready; }, 120));
+    const std::size_t free = sound->AudioSourceList.size();
+
+    MissileControl* first = nullptr;
+    for (int flight = 1; flight <= 3; ++flight) {
+        SCOPED_TRACE(flight);
+        MissileControl* missile = Fire(prefab, "SINGLE", {0, 1, 0});
+        ASSERT_NE(missile, nullptr);
+        if (!first) first = missile;
+        EXPECT_EQ(missile, first) << "the pool hands the same missile out again";
+        Step(2, kMissileFrame);
+        auto* effect = missile->gameObject().GetComponentInChildren<Game::EffectControl>(true);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->m_OwnerMissile.Get(), missile);
+        EXPECT_TRUE(effect->gameObject().activeInHierarchy());
+        EXPECT_EQ(effect->StartCount(), flight) << "sound, shake, life timer and bone binding start every flight";
+        EXPECT_EQ(free - sound->AudioSourceList.size(), static_cast<std::size_t>(flight)) << "its sound each time";
+        Run(0.5f);
+        ASSERT_EQ(MissileControl::PooledCount(prefab), 1u);
+    }
 }
 
 TEST_F(MissileTest, APooledParabolaMissileFiredFromAnotherHeightFlies) {

@@ -8,6 +8,9 @@
 #include "combat/SkillTriggerStaticData.h"
 #include "combat/UseSkillInfo.h"
 #include "pets/PetLevelRefrenceStaticData.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
+#include "rooms/RoomNetworkManager.h"
 
 namespace {
 
@@ -217,6 +220,36 @@ TEST_F(SkillRunner, AttackSpeedCountsOnlyWhileASkillRuns) {
     Step(2, kRunnerFrame);
     ASSERT_TRUE(fastRunner->IsSkillUsing());
     EXPECT_FLOAT_EQ(fastRunner->GetSkillAttackSpeed(), 1.5f);
+}
+
+TEST_F(SkillRunner, AStartedSkillReachesTheRoomReplicaOnlyWhenThisClientDrivesTheFighter) {
+    struct Case {
+        const char* name;
+        Game::ENetCharacterType type;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {{"a player of this client", Game::ENetCharacterType::LocalPlayer, {"A"}},
+                          {"a monster owned here", Game::ENetCharacterType::ServerMonster, {"A"}},
+                          {"another client's player", Game::ENetCharacterType::RemotePlayer, {}}};
+    eng::GameObject::Create("Room")->AddComponent<Game::RoomNetworkManager>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* link = fighter->gameObject().AddComponent<Game::GNetCharacter>();
+        link->NetCharacterType = c.type;
+        auto* replica = fighter->gameObject().AddComponent<Game::GNetSkillCharacter>();
+        link->NetSkillCharacter = replica;
+        fighter->GNetCharacter = link;
+        runner->StopUsingSkill();
+        runner->SkillCoolDownList.clear();
+        ASSERT_TRUE(Use("A"));
+        EXPECT_EQ(replica->SentSkillUses, c.sent);
+        EXPECT_FALSE(Use("A")) << "a refused use sends nothing";
+        EXPECT_EQ(replica->SentSkillUses, c.sent);
+        eng::Destroy(link);
+        eng::Destroy(replica);
+        fighter->GNetCharacter.Reset();
+        Step();
+    }
 }
 
 TEST_F(SkillRunner, PartnerSlotAndWarningPositions) {

@@ -9,6 +9,8 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/FBManager.h"
+#include "account/FBSharePanel.h"
 #include "activities/ActivityManager.h"
 #include "activities/BaseBusinessActivityTable.h"
 #include "activities/CompanyProductData.h"
@@ -17,6 +19,7 @@
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/UiAssetLoader.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/core/GameObject.h"
@@ -801,6 +804,47 @@ TEST_F(LobbyRedPointsTest, TheContinuousTopUpAsksItsRecordWithTheTablesIdOnceSee
     home.RefreshRemind_AddGoldContinue();
     EXPECT_FALSE(home.IsShowAddGoldContinue_Remind) << "its only claimable setting taken";
     EXPECT_EQ(Received("AddGoldContinueHandler.QueryTable").size(), 1U) << "the stored copies answer";
+}
+
+TEST_F(LobbyRedPointsTest, TheShareReminderAsksTheShareRecordAndAClaimedRewardAsksAgain) {
+    // The server keeps the share period on the real clock.
+    engine->manualClock()->SetUtcNow(eng::DateTime::SystemUtcNow());
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    StepFor(0.5);
+    const std::string route = "FBShareHandler.QueryAccountFBShareData";
+    Switches({});
+    auto asked = Received(route).size();
+    Reactivate();
+    StepFor(0.5);
+    EXPECT_EQ(Received(route).size(), asked) << "switch 50 off: nothing is asked";
+    EXPECT_FALSE(Home()->IsFBShare_Button);
+
+    Switches({"50"});
+    Reactivate();
+    ASSERT_TRUE(StepUntilReal([&] { return Received(route).size() == asked + 1; }, 10))
+        << "the main screen asks for its share reminder";
+    StepFor(0.5);
+    EXPECT_TRUE(Home()->IsFBShare_Button);
+    asked = Received(route).size();
+
+    // A share, then its reward claimed on the share panel: the reminder asks again and goes out.
+    bool shared = false;
+    Account().FBManager->UpdateFBShareData([&](auto error, auto) { shared = !error; });
+    ASSERT_TRUE(StepUntilReal([&] { return shared; }, 10));
+    Home()->IsShowFBShare_Remind = true;
+    eng::GameObject* canvas = eng::Engine::Current().FindObject("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    const auto source = Game::UiAssetLoader::LoadTemplate(Game::FBSharePanel::Name);
+    ASSERT_TRUE(source);
+    auto* panel = Game::UiAssetLoader::InstantiateObject(*source, canvas)->GetComponent<Game::FBSharePanel>();
+    ASSERT_NE(panel, nullptr);
+    StepFor(0.5);
+    panel->OnGetReward();
+    ASSERT_TRUE(StepUntilReal([&] { return Received(route).size() > asked; }, 10));
+    StepFor(0.5);
+    EXPECT_TRUE(Home()->IsFBShare_Button);
+    EXPECT_FALSE(Home()->IsShowFBShare_Remind) << "rewarded: the next period has not begun";
 }
 
 TEST_F(LobbyRedPointsTest, MailAndGuildRefreshesAskTheirManagers) {

@@ -231,6 +231,8 @@ protected:
             if (event.name == name) ++count;
         return count;
     }
+    // The user profiles set (each report of the user sets the whole profile).
+    int Profiles() const { return static_cast<int>(analytics->profiles().size()); }
     eng::device::ServicesOverride device;
     std::shared_ptr<eng::device::FakeAnalytics> analytics;
 };
@@ -239,15 +241,15 @@ TEST_F(BarAnalyticsTest, TheFirstReadyFrameReportsTheUserAndLevelAndTheNextFollo
     ASSERT_TRUE(Ready());
     MakeLobby();
     Step();
-    EXPECT_EQ(Reports("user"), 1);
+    EXPECT_EQ(Profiles(), 1);
     EXPECT_EQ(Reports("level"), 1);
     EXPECT_EQ(analytics->userId(), control->AccountManager->AccountData->Info->ID());
     engine->manualClock()->Advance(9 * 60);
     Step();
-    EXPECT_EQ(Reports("user"), 1);
+    EXPECT_EQ(Profiles(), 1);
     engine->manualClock()->Advance(60);
     Step();
-    EXPECT_EQ(Reports("user"), 2);
+    EXPECT_EQ(Profiles(), 2);
     EXPECT_EQ(Reports("level"), 2);
 }
 

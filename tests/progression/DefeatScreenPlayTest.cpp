@@ -33,6 +33,7 @@
 #include "roles/RoleSelectUIControl.h"
 #include "shops/NewStoreUIControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/ContinueFightPanel.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"
 #include "support/client/KnownAccountPlayTest.h"
@@ -146,6 +147,36 @@ TEST_F(DefeatPlayTest, TheDefeatScreenPausesAfterOneAndAHalfSecondsAndItsButtons
         EXPECT_EQ(StageControl::Instance()->OpenUIFunction(), std::optional<std::string>(c.reopen));
         ASSERT_TRUE(TickUntil([] { return StageControl::Instance()->IsLevelLoaded(); }));
         EXPECT_EQ(ActiveScene(), "lobby");
+    }
+}
+
+TEST_F(DefeatPlayTest, AMultiPlayerStageInContinuousFightOffersItsNextMatchOnceTheScreenPauses) {
+    ASSERT_TRUE(loggedIn);
+    struct Case {
+        const char* scene;
+        bool continuous;
+        bool offered;
+    };
+    // "304" is a stage of the co-operative event; "2" a normal battle.
+    const auto countdown = [] { return eng::Engine::Current().FindObjectOfType<Game::ContinueFightPanel>(false); };
+    for (const Case c : {Case{"304", true, true}, Case{"304", false, false}, Case{"2", true, false}}) {
+        SCOPED_TRACE(std::string(c.scene) + (c.continuous ? " in continuous fight" : ""));
+        auto info = std::make_shared<Game::LoadLevelInfo>(c.scene, false);
+        info->IsEnterSceneByGM = true;
+        ASSERT_TRUE(EnterLevel(info));
+        ASSERT_TRUE(TapPastStartPrompt());
+        // Continuous fight as a battle-pass member has it (the HUD turns it off for the account without one).
+        info->IsContinuousFight = c.continuous;
+        ASSERT_TRUE(OpenDefeatScreen());
+        Tick(30);
+        EXPECT_EQ(countdown(), nullptr) << "not before the pause";
+        Tick(30);
+        ASSERT_TRUE(Game::GameControl::IsPauseGame());
+        Tick(5);
+        EXPECT_EQ(countdown() != nullptr, c.offered);
+        if (Game::ContinueFightPanel* shown = countdown()) shown->Hide();
+        PanelOf<EndGameFailUIControl>()->OnClickLobby();
+        ASSERT_TRUE(TickUntil([] { return StageControl::Instance()->IsLevelLoaded(); }));
     }
 }
 

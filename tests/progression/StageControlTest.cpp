@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "core/OpeningControl.h"
 #include "core/StartupRequests.h"
 #include "core/client/CoreRegistration.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
@@ -33,14 +35,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Canvas.h"
 #include "items/ItemStaticData.h"
 #include "net/http/NetworkSetting.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/LoadLevelInfo.h"
+#include "progression/LobbyReturn.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/StoryEndGameUIControl.h"
 #include "rooms/RoomNetworkManager.h"
 #include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/NewStoreStaticData.h"
@@ -360,6 +365,20 @@ TEST_F(StageRoadTest, TheTeamComesFromThePresetInUseAndARestartDropsPetsAndTheFr
     EXPECT_EQ(stage->CurrentLevelInfo->OpenUIFunction, "NextStage-2");
 }
 
+TEST_F(StageRoadTest, AskingBackToTheLobbyCarriesTheTextToReopenAndResumesTime) {
+    StageControl* stage = ReadyStage();
+    ASSERT_NE(stage, nullptr);
+    Game::ClientServices::Current().Set<Game::LobbyReturn>(std::make_shared<Game::LobbyReturn::Default>());
+    ASSERT_TRUE(Enter(stage, "2"));
+    Game::GameControl::PauseGame();
+    loaded.clear();
+    stage->ProcessAskBackLobby("NextStage-2");
+    ASSERT_TRUE(StepUntil([&] { return !loaded.empty() && stage->IsLevelLoaded(); }, 600));
+    EXPECT_EQ(loaded, std::vector<std::string>{"lobby"});
+    EXPECT_EQ(stage->OpenUIFunction(), std::optional<std::string>("NextStage-2")) << "the chapter list reopens there";
+    EXPECT_FALSE(Game::GameControl::IsPauseGame());
+}
+
 TEST_F(StageRoadTest, TheNextStageLoadsWithThePresetTeamAndIsRememberedAsTheLastScene) {
     StageControl* stage = ReadyStage();
     ASSERT_NE(stage, nullptr);
@@ -567,6 +586,9 @@ struct EntryCase {
     // The localization key of the box shown, or empty when none.
     const char* box;
     int popups;
+    // The box's title key: refusals that end the check are confirmations, shortfalls that lead to an offer are
+    // messages.
+    const char* title = "UI_MsgBox_Confirm";
 };
 class StageEntryCaseTest : public StageEntryCheckTest, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -620,6 +642,12 @@ TEST_P(StageEntryCaseTest, TheFirstFailingCheckDecides) {
                                      ? Game::LocalizationText::GetFormat(c.box, 4)
                                      : Game::LocalizationText::Get(c.box);
         EXPECT_TRUE(Boxed(text)) << text;
+        const std::string titled = "message box \"" + Game::LocalizationText::Get(c.title) + "\": ";
+        bool titledRight = false;
+        for (const auto& entry : log.Entries())
+            if (entry.message.find(text) != std::string::npos && entry.message.rfind(titled, 0) == 0)
+                titledRight = true;
+        EXPECT_TRUE(titledRight) << "the box of " << text << " is titled " << c.title;
     }
     EXPECT_EQ(log.Contains(eng::log::Level::Info, "message box"), *c.box != '\0');
     EXPECT_EQ(Game::BuyEnergyPopupUIControl::ShownCount(), c.popups);
@@ -652,10 +680,18 @@ INSTANTIATE_TEST_SUITE_P(
                   EntrySetup::None,
                   {},
                   "UI_MsgBox_EnergyNotEnough",
-                  1},
-        EntryCase{"AClosedEventIsRefused", "8", 1, EntrySetup::None, {false}, "UI_Activity_CantPlay", 0},
+                  1,
+                  "UI_MsgBox_Msg"},
         EntryCase{
-            "AnUnpassedPreviousStageIsRefused", "7", 1, EntrySetup::Stage2Unpassed, {false}, "UI_Activity_CantPlay", 0},
+            "AClosedEventIsRefused", "8", 1, EntrySetup::None, {false}, "UI_Activity_CantPlay", 0, "UI_MsgBox_Msg"},
+        EntryCase{"AnUnpassedPreviousStageIsRefused",
+                  "7",
+                  1,
+                  EntrySetup::Stage2Unpassed,
+                  {false},
+                  "UI_Activity_CantPlay",
+                  0,
+                  "UI_MsgBox_Msg"},
         EntryCase{"AnOpenEventWithItsPreviousStagePassedPasses", "7", 1, EntrySetup::Stage2Passed, {true}, "", 0},
         // Plays used up and none to buy: refused before the daily entries and the energy.
         EntryCase{
@@ -668,9 +704,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "UI_Activity_NoCount",
                   0},
         // A buy-back the premium currency does not cover is refused at the event check, without the popup.
-        EntryCase{"AnUnaffordableBuyBackIsRefused", "10", 1, EntrySetup::Played10, {false}, "UI_Activity_NoCount", 0},
+        EntryCase{"AnUnaffordableBuyBackIsRefused",
+                  "10",
+                  1,
+                  EntrySetup::Played10,
+                  {false},
+                  "UI_Activity_NoCount",
+                  0,
+                  "UI_MsgBox_Msg"},
         EntryCase{"ANetworkedEventDoesNotCountPlaysOnEntry", "11", 1, EntrySetup::Played11, {true}, "", 0}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(StageEntryCheckTest, APassingCheckAnswersFirstThenReadiesTheStoryEndPanelHidden) {
+    StageControl* stage = EntryStage();
+    ASSERT_NE(stage, nullptr);
+    // The scenes of this fixture are bare: a canvas to open the panel on.
+    eng::GameObject* canvas = eng::GameObject::Create("Canvas");
+    canvas->AddComponent<eng::ui::Canvas>();
+    canvas->AddComponent<Game::CanvasControl>();
+    const auto storyEnd = [] { return eng::Engine::Current().FindObjectOfType<Game::StoryEndGameUIControl>(true); };
+    bool panelAtAnswer = true;
+    std::vector<bool> answers;
+    stage->CheckLimit(Game::SceneStaticData::GetStaticData("2"), "Back", 1, [&](bool ok) {
+        answers.push_back(ok);
+        panelAtAnswer = storyEnd() != nullptr;
+    });
+    Step(10);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(panelAtAnswer);
+    Game::StoryEndGameUIControl* panel = storyEnd();
+    ASSERT_NE(panel, nullptr) << "requested on the top canvas";
+    EXPECT_FALSE(panel->gameObject().activeSelf()) << "and hidden as soon as it arrived";
+
+    eng::Destroy(&panel->gameObject());
+    Step();
+    answers.clear();
+    stage->CheckLimit(Game::SceneStaticData::GetStaticData("3"), "Back", 1, [&](bool ok) { answers.push_back(ok); });
+    Step(10);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(storyEnd(), nullptr) << "a refused check readies nothing";
+}
 
 TEST_F(StageEntryCheckTest, AnAffordableEnergyShortfallOpensThePopupWithoutABoxAndGivesNoAnswer) {
     StageControl* stage = EntryStage();

@@ -40,7 +40,7 @@ std::shared_ptr<Game::SkillData> Learned(const std::string& genre) {
     return skill;
 }
 
-// Three owned roles in role order: 1001 (SK1001_A, SK1001_B), 1002 (SK1002_A) and 1003 without skills; the lobby's
+// Three owned roles: 1001 (SK1001_A, SK1001_B), 1002 (SK1002_A) and 1003 without skills; the lobby's
 // viewer, camera and floor; the skill page from its template on role 1001.
 class SkillPageTest : public gc_test::ScreenTest {
 protected:
@@ -113,13 +113,14 @@ TEST_F(SkillPageTest, TheViewFramesTheModelAndSteppingRestartsItOnTheNextRolesFi
     EXPECT_FALSE(viewer->IsStand);
     EXPECT_FALSE(page->RightArrow->gameObject().activeSelf());
     EXPECT_TRUE(page->SkillViewShowList[0]->activeSelf());
-    page->OnChangeRole(true);
+    // The arrows step in the client's role order, higher element first: 1002 (12), 1001 (11), 1003 (9).
+    page->OnChangeRole(false);
     Step(1);
     EXPECT_EQ(page->CharacterGenre, "1002");
     EXPECT_EQ(Viewed(), "SK1002_A");
     EXPECT_EQ(page->SkillViewSkillName->text, "UI_Skill_Name_SK1002_A");
-    // A role without skills has nothing to play: the view ends.
-    page->OnChangeRole(true);
+    // A role without skills has nothing to play: the view ends. Stepping left wraps around at the start.
+    page->OnChangeRole(false);
     Step(1);
     EXPECT_EQ(page->CharacterGenre, "1003");
     EXPECT_FALSE(page->IsShowSkillView);
@@ -128,7 +129,9 @@ TEST_F(SkillPageTest, TheViewFramesTheModelAndSteppingRestartsItOnTheNextRolesFi
     EXPECT_FALSE(floor->Floor_Grid->activeSelf());
     EXPECT_TRUE(viewer->IsStand);
     EXPECT_TRUE(page->RightArrow->gameObject().activeSelf());
-    // Stepping wraps around at the end.
+    // Stepping right wraps around at the end.
+    page->OnChangeRole(true);
+    EXPECT_EQ(page->CharacterGenre, "1002");
     page->OnChangeRole(true);
     EXPECT_EQ(page->CharacterGenre, "1001");
 }

@@ -136,18 +136,20 @@ TEST_F(RuneScreenRulesTest, SetLinesGiveFourPieceThenTwoPieceLinesWhileLinesAreL
         EXPECT_EQ(Game::rune_screen::ActiveSetLines(c.counts, c.lines), c.shown) << c.what;
 }
 
-TEST_F(RuneScreenRulesTest, OneKeyPicksTheLargestFirstAndStopsOnceTheNeedIsMet) {
+TEST_F(RuneScreenRulesTest, OneKeyPicksTheLargestFirstWhileTheNeedIsZeroOrMore) {
     struct Case {
         const char* what;
-        int need;
+        long long need;
         std::vector<ItemPtr> items;
         std::vector<std::pair<std::string, int>> picks;
     };
+    // 3301 is worth 100, 3302 500.
     const std::vector<Case> cases = {
-        {"exactly met: no unit is wasted past the top", 200, {Stack("s", "3301", 5)}, {{"s", 2}}},
+        {"exactly met: one more is picked at a need of 0", 200, {Stack("s", "3301", 5)}, {{"s", 3}}},
         {"largest first", 550, {Stack("s", "3301", 5), Stack("b", "3302", 1)}, {{"b", 1}, {"s", 1}}},
         {"runs out", 1000, {Stack("s", "3301", 2)}, {{"s", 2}}},
-        {"nothing needed", 0, {Stack("s", "3301", 2)}, {}},
+        {"a need of 0 picks one", 0, {Stack("s", "3301", 2)}, {{"s", 1}}},
+        {"more than needed is held: nothing", -50, {Stack("s", "3301", 2)}, {}},
     };
     for (const auto& c : cases) {
         std::vector<std::pair<std::string, int>> picks;

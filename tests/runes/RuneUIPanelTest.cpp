@@ -175,14 +175,14 @@ TEST_F(RuneUIPanelTest, MaterialPicksStopAtTheTopLevelAndAtTheOwnedCount) {
     EXPECT_FALSE(Shown(rune->Select));
 }
 
-TEST_F(RuneUIPanelTest, OneKeyFillsExactlyTheNeedAndNothingAtTheTop) {
-    // Level 14 with 600 of 800: the need is 200, met by two items worth 100 (a third would be lost).
+TEST_F(RuneUIPanelTest, OneKeyPicksWhileTheNeedIsZeroOrMoreAndNothingAtTheTop) {
+    // Level 14 with 600 of 800: the need is 200; items worth 100 are picked while it is 0 or more, so three.
     screen->PrepareAddExp(LocalRune(14, 600));
     screen->OneKeyMaterial();
-    EXPECT_EQ(Picked("k-rune-exp"), 2);
+    EXPECT_EQ(Picked("k-rune-exp"), 3);
     auto* icon = Icon("k-rune-exp");
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->Count->text, "2/10");
+    EXPECT_EQ(icon->Count->text, "3/10");
     EXPECT_TRUE(Shown(icon->Select));
 
     screen->PrepareAddExp(LocalRune(15));

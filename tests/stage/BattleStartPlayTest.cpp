@@ -12,6 +12,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/SkillStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -124,6 +125,8 @@ TEST_F(BattleStartTest, TheDemoStageStartsAfterTheTapWithTheMainCharacterAtTheBo
 }
 
 TEST_F(BattleStartTest, TheJoystickRunsTheMainCharacterAlongTheFloorAndReleasingItStopsIt) {
+    // With the player's auto-target off the waves lock the camera on nobody, so nothing comes into focus.
+    Game::CustomSetting().SetIsAutoTarget(false);
     ASSERT_TRUE(EnterStage("2"));
     ASSERT_TRUE(TapPastStartPrompt());
     Game::CharacterControl* main = MainPlayer();

@@ -13,19 +13,26 @@
 #include "account/AccountManager.h"
 #include "challenges/WorldBossManager.h"
 #include "character/CharacterData.h"
+#include "character/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "core/GameControl.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/storage/StoredSettings.h"
 #include "presentation/BattleHUDControl.h"
+#include "presentation/GameCameraControl.h"
+#include "presentation/SoundControl.h"
 #include "progression/EndGameStarUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/ShowPanel.h"
+#include "stage/StageMissionControl.h"
 #include "stage/WaveControl.h"
 #include "support/client/BattlePlayTest.h"
 #include "support/client/FakeConfirm.h"
@@ -210,10 +217,14 @@ TEST_F(WavePlayTest, AWaveStoppedByAnotherRunsItsEndActionsStartsItsNextListAndA
     Tick(60);
     EXPECT_FALSE(endless->WaveFinish) << "an unlimited-revival wave does not clear by itself";
 
+    const int killsBefore = Stage()->StageMissionControl->KillEnemyCount;
     Kill(*opening->MonsterList[0].Get());
     ASSERT_TRUE(TickUntil([&] { return endless->WaveFinish; }, 120));
     EXPECT_TRUE(survivor->IsDead()) << "stopping a running wave finishes its monsters";
-    ASSERT_TRUE(TickUntil([&] { return log.Contains(eng::log::Level::Info, "StartWave[After]"); }, 120));
+    EXPECT_EQ(Stage()->StageMissionControl->KillEnemyCount, killsBefore + 1)
+        << "through the damage routine, which counts the kill and runs the death";
+    // The final wave's last death slows the game down for a moment before the wave ends.
+    ASSERT_TRUE(TickUntil([&] { return log.Contains(eng::log::Level::Info, "StartWave[After]"); }, 600));
     ASSERT_TRUE(TickUntil([] { return Game::EndGameStarUIControl::IsShow(); }, 600))
         << "the stopped final wave completes the stage (scene 2 has star conditions)";
     EXPECT_TRUE(Stage()->IsEndGame);
@@ -293,6 +304,14 @@ TEST_F(WavePlayTest, TheDemoStagePlaysThroughItsWavesToTheStarScreenAndItsFailWa
 }
 
 TEST_F(WavePlayTest, ABossSpawnPointKeepsItsScaleFastensItsSubCharacterAndTakesTheWorldBossHp) {
+    // The crown is a sub-character: it stays where its host's bone holds it.
+    const auto crownRow = Game::CharacterStaticData::GetStaticData("2003");
+    ASSERT_NE(crownRow, nullptr);
+    crownRow->SubCharacter = true;
+    struct RowBack {
+        std::shared_ptr<Game::CharacterStaticData> row;
+        ~RowBack() { row->SubCharacter = false; }
+    } rowBack{crownRow};
     Json boss = Point("King", 6, 0, 2002);
     boss["components"][0]["fields"].update({{"IsBoss", true},
                                             {"ModelScale", 1.2},
@@ -332,11 +351,72 @@ TEST_F(WavePlayTest, ABossSpawnPointKeepsItsScaleFastensItsSubCharacterAndTakesT
     ASSERT_NE(crown->gameObject().parent(), nullptr);
     EXPECT_EQ(crown->gameObject().parent()->name(), "Bip_Head");
     EXPECT_EQ(crown->HostCharacter.Get(), king);
+    EXPECT_EQ(crown->transform().localPosition, (eng::Vector3{})) << "the crown sits on the bone, not at its born spot";
+    EXPECT_EQ(crown->transform().localRotation, eng::Quaternion::identity);
+    crown->transform().localPosition = {0, 3, 0};
+    Kill(*crown);
+    wave->PrcoessReviveMonster();
+    ASSERT_TRUE(TickUntil([&] { return !crown->IsDead(); }, 120));
+    EXPECT_EQ(crown->transform().localPosition, (eng::Vector3{})) << "a revival puts it back on the bone";
 
     EXPECT_GE(minionFighter->ModelScale, 0.95f) << "scale 0 reads as 1, plus the jitter";
     EXPECT_LE(minionFighter->ModelScale, 1.05f);
     EXPECT_TRUE(minionFighter->BloodUI);
     EXPECT_FALSE(minionFighter->IsBoss);
+}
+
+TEST_F(WavePlayTest, AMonsterEntersWithItsAppearanceEffectAndSound) {
+    eng::Resources::AddDocument("Effect/TestBornFlash", Json({{"name", "TestBornFlash"}}).dump());
+    Json point = Point("A", 4, 0);
+    point["components"][0]["fields"].update(
+        {{"BornEffect", "Effect/TestBornFlash"}, {"BornEffectTime", 0.2}, {"BornSound", "UI_Gem_Roulette"}});
+    UseLevelDesign({Wave("Entrance", Json::object(), {point})});
+    ASSERT_TRUE(Play());
+    // The wave starts once the sound service has made its channels.
+    ASSERT_TRUE(TickUntil([] { return Game::SoundControl::Instance() && Game::SoundControl::Instance()->Ready; }));
+    WaveControl* wave = Find("Entrance");
+    ASSERT_NE(wave, nullptr);
+    wave->StartWave();
+    // The clip lasts 0.1 s: it is heard while the effect plays, before the monster enters.
+    const auto chiming = [] {
+        for (eng::AudioSource* source : eng::Engine::Current().FindObjectsOfType<eng::AudioSource>())
+            if (source->clip && source->clip->name().find("UI_Gem_Roulette") != std::string::npos &&
+                source->isPlaying())
+                return true;
+        return false;
+    };
+    bool heard = false;
+    ASSERT_TRUE(TickUntil(
+        [&] {
+            heard = heard || chiming();
+            return ActiveCount(*wave) == 1;
+        },
+        300));
+    EXPECT_NE(eng::Engine::Current().FindObject("TestBornFlash(Clone)"), nullptr);
+    EXPECT_TRUE(heard);
+}
+
+TEST_F(WavePlayTest, TheWaveLocksTheCameraOnTheShownBossElseOnATargetOfItsOwn) {
+    struct Case {
+        const char* name;
+        bool withBoss;
+    };
+    for (const Case c : {Case{"with a boss", true}, Case{"without a boss", false}}) {
+        SCOPED_TRACE(c.name);
+        Json king = Point("King", 12, 0, 2002);
+        king["components"][0]["fields"]["IsBoss"] = true;
+        Json children = Json::array({Point("Near", 3, 0)});
+        if (c.withBoss) children.push_back(king);
+        UseLevelDesign({Wave("Lock", {{"WaveEnable", true}}, children)});
+        ASSERT_TRUE(Play());
+        WaveControl* wave = Find("Lock");
+        ASSERT_TRUE(TickUntil([&] { return ActiveCount(*wave) == static_cast<int>(children.size()); }, 300));
+        Tick(2);
+        CharacterControl* focus = Camera()->FocusTarget();
+        ASSERT_NE(focus, nullptr) << "the camera locks once the monsters are out";
+        EXPECT_EQ(focus, Stage()->CharacterMap.Find(c.withBoss ? "King" : "Near"));
+        eng::Resources::ClearMemoryAssets();
+    }
 }
 
 TEST_F(WavePlayTest, TheFinalWavesLastDeathEndsTheFinalWaveWithSlowMotionThenNormalTime) {

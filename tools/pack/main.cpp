@@ -6,7 +6,8 @@
 // extension. A map groups folders into named packages with dependencies; every other file becomes a package of its
 // own, named by its lower-cased relative path without extension (so an asset path finds its package without a link
 // row). The output gets the packages, the manifest package "android", "AssetBundleLink.txt" (one row per grouped
-// asset) and "MaterialShaderName.txt" (copied from the source folder when present, else a header only).
+// asset) and "MaterialShaderName.txt" (copied from the source folder when present, else a header only). The files
+// and folders that the source folder's "AssetBundleSettings.json" leaves out are not packed.
 // Everything is written into a temporary folder first and moved into the output folder once whole: a run that
 // fails leaves the output folder as it was. Exit codes: eng::CommandLine's table.
 
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "StagedOutput.h"
+#include "content/AssetBundleSettings.h"
 #include "content/AssetKey.h"
 #include "content/AssetManifest.h"
 #include "content/AssetPackageWriter.h"
@@ -126,10 +128,14 @@ std::string Pack(const std::string& source, const fs::path& output, const std::v
         return it->second;
     };
 
+    // What the build leaves out: the settings asset of the folder being packed (itself never packed).
+    const fs::path settingsFile = std::string(Game::AssetBundleSettings::AssetName) + ".json";
+    const auto settings = Game::AssetBundleSettings::ReadFile((fs::path(source) / settingsFile).string());
     for (const auto& file : eng::FileUtil::ListFilesRecursive(source)) {
         const fs::path relative = fs::path(file).lexically_relative(source);
         const auto type = TypeOf(file);
-        if (!type || relative.filename() == "AssetPackages.json") {
+        if (!type || relative.filename() == "AssetPackages.json" || relative == settingsFile ||
+            settings.IsIgnored(relative.generic_string())) {
             continue;
         }
         const std::string assetPath = AssetPathOf(relative);

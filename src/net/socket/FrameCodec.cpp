@@ -46,6 +46,7 @@ FrameCodec::Result FrameCodec::Feed(std::span<const std::uint8_t> bytes, const F
             for (int i = 3; i >= 0; --i)
                 raw = (raw << 8) | buffer_[header + 1 + static_cast<std::size_t>(i)];
             const auto length = static_cast<std::int32_t>(raw);
+            if (length < 0 || length > MaxPayloadLength) refusedLength_ = length;
             if (length < 0) {
                 result = Result::NegativeLength;
                 lastError_ = "Frame length " + std::to_string(length) + " is negative";
@@ -105,6 +106,7 @@ void FrameCodec::Reset() {
     headerIndex_ = -1;
     bodyLength_ = -1;
     unmatchedBytes_ = 0;
+    refusedLength_ = 0;
     failure_ = Result::Ok;
     lastError_.clear();
 }

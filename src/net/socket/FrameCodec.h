@@ -15,13 +15,14 @@ namespace Net {
 // FrameCodec builds frame headers and cuts a received byte stream into payloads. Bytes in front of a marker are
 // skipped. A peer cannot make it buffer without limit: a negative length, a length above MaxPayloadLength and
 // more than MaxUnmatchedBytes without any marker are reported as errors, after which the owner closes the link.
+// Both bounds are the room link's 32,000,000 bytes, so every frame the room may send passes.
 // Not thread-safe; the owner guards it with its read lock.
 class FrameCodec {
 public:
     static constexpr std::uint8_t Marker = 0x21;
     static constexpr std::size_t HeaderSize = 5;
-    static constexpr std::int32_t MaxPayloadLength = 8 * 1024 * 1024;
-    static constexpr std::size_t MaxUnmatchedBytes = 8 * 1024 * 1024;
+    static constexpr std::int32_t MaxPayloadLength = 32'000'000;
+    static constexpr std::size_t MaxUnmatchedBytes = 32'000'000;
 
     enum class Result { Ok, NegativeLength, LengthOverLimit, NoMarkerWithinLimit };
 
@@ -47,6 +48,10 @@ public:
     void Reset();
 
     std::size_t BufferedBytes() const { return buffer_.size(); }
+    // Bytes dropped since the last marker because none of them was one (the count of a NoMarkerWithinLimit).
+    std::size_t UnmatchedBytes() const { return unmatchedBytes_; }
+    // The length field of the frame whose length was refused (the count of a LengthOverLimit or NegativeLength).
+    std::int64_t RefusedLength() const { return refusedLength_; }
 
 private:
     std::size_t shrinkCapacity_;
@@ -54,6 +59,7 @@ private:
     std::ptrdiff_t headerIndex_ = -1; // position of the current frame's marker in buffer_
     std::int64_t bodyLength_ = -1;    // the current frame's payload length once read
     std::size_t unmatchedBytes_ = 0;  // bytes dropped since the last marker because none of them was a marker
+    std::int64_t refusedLength_ = 0;  // the refused length field, after a length error
     Result failure_ = Result::Ok;
     std::string lastError_;
 };

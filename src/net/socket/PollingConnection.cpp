@@ -143,6 +143,7 @@ struct PollingConnection::Impl {
         return timeOut < 0 || Clock() - LastUpdateTime <= static_cast<std::int64_t>(timeOut) * 1000;
     }
 
+    // Every message waiting, the ones batched onto a carrier included.
     std::size_t PendingCount() const { return SendingQueue.size() + LastSentDataArray.size(); }
 
     void Send(const Json& data) {
@@ -152,8 +153,15 @@ struct PollingConnection::Impl {
             SendingQueue.push_back(data);
             HasLastSentData = true;
         }
-        const std::size_t pending = PendingCount();
-        if (pending > static_cast<std::size_t>(s_SendCount)) {
+        // The limits count the queued frames (carriers): a burst between two polls is one frame and keeps the
+        // link, however many messages ride on it. Only a batch that a peer which stopped reading lets grow past
+        // s_MaxBatchedCount messages ends the link, so that it cannot grow without bound.
+        const std::size_t pending = SendingQueue.size();
+        if (LastSentDataArray.size() > static_cast<std::size_t>(s_MaxBatchedCount)) {
+            Report("_sendingQueue batch > s_MaxBatchedCount:" + std::to_string(LastSentDataArray.size()) +
+                   "  last:" + LogMask::ToLogText(data));
+            Close();
+        } else if (pending > static_cast<std::size_t>(s_SendCount)) {
             Report("_sendingQueue.Count > s_SendCount:" + std::to_string(pending) +
                    "  last:" + LogMask::ToLogText(data));
             Close();
@@ -284,6 +292,19 @@ struct PollingConnection::Impl {
                            }
                            return State == SocketState::Connected;
                        });
+        if (result == FrameCodec::Result::NoMarkerWithinLimit) {
+            // The bounds of the stream: no marker in the bytes the link may hold, or a frame it can never hold.
+            spdlog::error("[net] PollingConnection: {}; closing", Codec.LastError());
+            Report("IndexOfByteInStream Retry:" + std::to_string(Codec.UnmatchedBytes()));
+            Close();
+            return;
+        }
+        if (result == FrameCodec::Result::LengthOverLimit) {
+            spdlog::error("[net] PollingConnection: {}; closing", Codec.LastError());
+            Report("Read Data Retry Too Much:" + std::to_string(Codec.RefusedLength()));
+            Close();
+            return;
+        }
         if (result != FrameCodec::Result::Ok) failure = Codec.LastError();
         if (!failure.empty()) {
             spdlog::error("[net] PollingConnection: bad data from peer: {}; closing", failure);

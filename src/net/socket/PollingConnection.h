@@ -24,8 +24,9 @@ class PollingConnection final : public IConnection {
 public:
     using ConnectionCallback = std::function<void(IConnection* connection)>;
 
-    static inline int s_SendCount = 500;          // pending messages above which the link closes
-    static inline int s_SendWarnCount = 201;      // pending messages from which "Too Fast" is reported
+    static inline int s_SendCount = 500;          // queued frames (batch carriers) above which the link closes
+    static inline int s_SendWarnCount = 201;      // queued frames from which "Too Fast" is reported
+    static inline int s_MaxBatchedCount = 100000; // messages waiting on one carrier above which the link closes
     static inline int s_TimeOut = 18;             // idle seconds; negative switches the check off (process-wide)
     static inline int s_ConnectTimeoutMs = 15000; // bound of the blocking connect
     static inline int s_SendTimeoutMs = 5000;     // bound of one blocking frame send

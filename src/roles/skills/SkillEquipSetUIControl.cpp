@@ -30,6 +30,7 @@
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyFloorControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "roles/RoleManager.h"
 #include "roles/RoleUIControl.h"
 #include "roles/SkillManager.h"
 #include "roles/SkillUpgradeStaticData.h"
@@ -260,17 +261,13 @@ void SkillEquipSetUIControl::Update() {
         camera->ChangeMode(IsShowSkillView ? Mode::Skill : Mode::Equip, CharacterGenre, "");
 }
 
-std::string SkillEquipSetUIControl::NeighbourRole(bool right) const {
+std::string SkillEquipSetUIControl::NeighbourRole(bool right) {
     const AccountManager* account = Accounts();
-    const std::vector<std::string> owned =
-        account && account->AccountData ? account->AccountData->RoleIDs() : std::vector<std::string>{};
-    if (owned.empty()) return CharacterGenre;
-    const auto at = std::find(owned.begin(), owned.end(), CharacterGenre);
-    const long count = static_cast<long>(owned.size());
-    long index = (at == owned.end() ? 0 : at - owned.begin()) + (right ? 1 : -1);
-    if (index < 0) index = count - 1;
-    if (index >= count) index = 0;
-    return owned[static_cast<std::size_t>(index)];
+    if (!account || !account->RoleManager) return CharacterGenre;
+    // The owned roles in the client's role order, as every role page steps through them.
+    _SortRoleDatat = account->RoleManager->SortRoleList(false);
+    const auto next = RoleManager::NeighbourRole(_SortRoleDatat, CharacterGenre, right ? 1 : -1);
+    return next ? next->StaticID : CharacterGenre;
 }
 
 void SkillEquipSetUIControl::OnChangeRole(bool right) {

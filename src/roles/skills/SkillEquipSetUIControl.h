@@ -99,10 +99,13 @@ protected:
 private:
     Game::SkillInfoUIControl* EnsureInfoPanel();
     eng::Routine PlaySkillView(std::shared_ptr<Game::SkillData> skill);
-    // The owned role next to the shown one in the role order, wrapping at both ends (one place for every arrow).
-    std::string NeighbourRole(bool right) const;
+    // The owned role next to the shown one in the client's role order (RoleManager::SortRoleList), wrapping at both
+    // ends; the order is taken anew at each step.
+    std::string NeighbourRole(bool right);
 
     std::shared_ptr<Game::SkillData> _ViewSkill;
+    // The owned roles in display order, rebuilt at each arrow step.
+    std::vector<std::shared_ptr<Game::RoleData>> _SortRoleDatat;
 };
 ENG_RECORD(SkillEquipSetUIControl, ENG_FIELD(TopRoleIcon), ENG_FIELD(ElemIcon), ENG_FIELD(TitleText),
            ENG_FIELD(SkillSetupInfoUIs), ENG_FIELD(LeftArrow), ENG_FIELD(RightArrow), ENG_FIELD(SkillInfoUIPrefab),

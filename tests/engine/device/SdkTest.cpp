@@ -50,7 +50,7 @@ const DesktopOperation kDesktopOperations[] = {
     {"SocialPicture", [](Services& s, auto& e) { s.socialNetwork().DownloadPicture("u", 200, Into<Image>(e)); }},
     {"SignIn", [](Services& s, auto& e) { s.gameServices().SignIn(true, Into<SignInAccount>(e)); }},
     {"Achievement", [](Services& s, auto& e) { s.gameServices().UnlockAchievement("a1", IntoDone(e)); }},
-    {"AdvertsInit", [](Services& s, auto& e) { s.adverts().Initialize(IntoDone(e)); }},
+    {"AdvertsInit", [](Services& s, auto& e) { s.adverts().Initialize("app-1", IntoDone(e)); }},
     {"AdvertLoad",
      [](Services& s, auto& e) {
          AdvertEvents events;

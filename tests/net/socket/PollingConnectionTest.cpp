@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace SocketTest;
@@ -17,11 +20,13 @@ protected:
     void TearDown() override {
         PollingConnection::s_TimeOut = savedTimeOut_;
         PollingConnection::s_SendCount = savedSendCount_;
+        PollingConnection::s_MaxBatchedCount = savedBatchCount_;
     }
 
 private:
     int savedTimeOut_ = PollingConnection::s_TimeOut;
     int savedSendCount_ = PollingConnection::s_SendCount;
+    int savedBatchCount_ = PollingConnection::s_MaxBatchedCount;
 };
 
 // A client PollingConnection and its server-side PollingConnection from a ConnectionManager, on loopback.
@@ -125,12 +130,30 @@ TEST_F(PollingPair, ThePeerClosingItsSideRunsTheCloseSequence) {
     EXPECT_EQ(manager.ConnectionCount(), 0u) << "the manager dropped its closed connection";
 }
 
-TEST_F(PollingPair, MoreThanTheSendLimitClosesAndLogsTheMessageWithoutItsSessionId) {
-    PollingConnection::s_SendCount = 20;
-    for (int i = 0; i < 21; ++i)
-        client->Send(Json{{"SessionID", "secret-session"}, {"n", i}});
+TEST_F(PollingPair, ABurstOfFiveHundredAndOneSendsBetweenTwoPollsIsOneFrameAndKeepsTheLink) {
+    for (int i = 0; i < 501; ++i)
+        client->Send(Json{{"n", i}});
+    EXPECT_TRUE(client->IsConnected());
+    EXPECT_FALSE(clientContext.HasErrorStartingWith("_sendingQueue.Count")) << "one queued frame is no burst";
+    ASSERT_TRUE(Exchange([&] { return serverContext.Messages.size() == 501; }));
+    for (int i = 0; i < 501; ++i)
+        ASSERT_EQ(serverContext.Messages[static_cast<std::size_t>(i)], (Json{{"n", i}}));
+}
+
+TEST_F(PollingPair, ABatchThatCanNeverLeaveStillHasABound) {
+    // A peer that stops reading leaves the carrier queued: the messages riding on it are bounded all the same.
+    PollingConnection::s_MaxBatchedCount = 50;
+    for (int i = 0; i <= 51; ++i)
+        client->Send(Json{{"n", i}});
     EXPECT_FALSE(client->IsConnected());
-    ASSERT_TRUE(clientContext.HasErrorStartingWith("_sendingQueue.Count > s_SendCount:21  last:"));
+    EXPECT_TRUE(clientContext.HasErrorStartingWith("_sendingQueue batch > s_MaxBatchedCount:51  last:"));
+}
+
+TEST_F(PollingPair, MoreQueuedFramesThanTheLimitCloseAndLogTheMessageWithoutItsSessionId) {
+    PollingConnection::s_SendCount = 0;
+    client->Send(Json{{"SessionID", "secret-session"}, {"n", 1}});
+    EXPECT_FALSE(client->IsConnected());
+    ASSERT_TRUE(clientContext.HasErrorStartingWith("_sendingQueue.Count > s_SendCount:1  last:"));
     for (const auto& error : clientContext.Errors)
         EXPECT_EQ(error.find("secret-session"), std::string::npos) << error;
 }
@@ -152,6 +175,15 @@ protected:
     bool PollUntilClosedOr(const std::function<bool()>& condition) {
         return PollUntil({client.get()}, [&] { return condition() || context.ClosedCount > 0; });
     }
+    // Polls without pausing (a poll reads one 8 KiB buffer) while a writer thread streams megabytes; bounded.
+    bool DrainUntilClosedOr(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            client->Poll();
+            if (condition() || context.ClosedCount > 0) return true;
+        }
+        return false;
+    }
 
     RawListener listener;
     RecordingContext context;
@@ -169,6 +201,27 @@ TEST_F(PollingWithRawPeer, BatchesEverySendBetweenTwoPollsIntoOneFrame) {
     EXPECT_EQ(peer.Read(5 + expected.size()), Frame(expected));
     client->Poll();
     EXPECT_TRUE(peer.Read(1, 50).empty()) << "nothing else was sent";
+}
+
+TEST_F(PollingWithRawPeer, AFrameOfNineMillionBytesPasses) {
+    // Above the old 8 MiB cap and well inside the room's 32,000,000 bytes.
+    const std::string big = R"({"blob":")" + std::string(9'000'000, 'x') + R"("})";
+    std::thread writer([&] { EXPECT_TRUE(peer.Write(Frame(big))); });
+    const bool delivered = DrainUntilClosedOr([&] { return !context.Messages.empty(); });
+    writer.join();
+    ASSERT_TRUE(delivered);
+    ASSERT_EQ(context.ClosedCount, 0);
+    ASSERT_EQ(context.Messages.size(), 1u);
+    EXPECT_EQ(context.Messages[0]["blob"].get<std::string>().size(), 9'000'000u);
+}
+
+TEST_F(PollingWithRawPeer, BytesWithoutAMarkerPastTheBoundCloseWithTheRetryText) {
+    std::thread writer([&] { peer.Write(Bytes(Net::FrameCodec::MaxUnmatchedBytes + 8192, 0x00)); });
+    // The link's close makes the writer's send fail, which ends it.
+    const bool closed = DrainUntilClosedOr([] { return false; });
+    writer.join();
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(context.HasErrorStartingWith("IndexOfByteInStream Retry:")) << context.Errors.front();
 }
 
 TEST_F(PollingWithRawPeer, DeliversTheCarrierThenOnlyTheObjectsOfItsBatch) {
@@ -192,22 +245,24 @@ class PollingBadFrame : public PollingWithRawPeer, public ::testing::WithParamIn
 TEST_P(PollingBadFrame, ClosesTheLinkWithTheCause) {
     ASSERT_TRUE(peer.Write(GetParam().Stream));
     ASSERT_TRUE(PollUntilClosedOr([] { return false; }));
-    EXPECT_TRUE(context.HasErrorStartingWith("ReadData Exception:" + GetParam().Error)) << context.Errors.front();
+    EXPECT_TRUE(context.HasErrorStartingWith(GetParam().Error)) << context.Errors.front();
     EXPECT_TRUE(peer.WaitForPeerClose());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, PollingBadFrame,
-    ::testing::Values(BadFrameCase{"NegativeLength", HeaderWithLength(-7), "Frame length -7 is negative"},
+    ::testing::Values(BadFrameCase{"NegativeLength", HeaderWithLength(-7),
+                                   "ReadData Exception:Frame length -7 is negative"},
+                      // A frame the link could never hold: the room link's retry text with its length.
                       BadFrameCase{"OversizedLength", HeaderWithLength(Net::FrameCodec::MaxPayloadLength + 1),
-                                   "Frame length 8388609 exceeds"},
-                      BadFrameCase{"NotAnObject", Frame("[1]"), "frame is not a JSON object"},
-                      BadFrameCase{"NotJson", Frame("{\"SessionID\":"), "invalid JSON at byte"},
+                                   "Read Data Retry Too Much:32000001"},
+                      BadFrameCase{"NotAnObject", Frame("[1]"), "ReadData Exception:frame is not a JSON object"},
+                      BadFrameCase{"NotJson", Frame("{\"SessionID\":"), "ReadData Exception:invalid JSON at byte"},
                       // Parsing a value this deep followed by another member overflowed the stack
                       // (fuzz/corpus/polling_receive/deep_nesting.bin).
                       BadFrameCase{"NestedTooDeeply",
                                    Frame("{\"a\":" + std::string(8000, '[') + std::string(8000, ']') + ",\"b\":1}"),
-                                   "frame nests deeper than 100 levels"}),
+                                   "ReadData Exception:frame nests deeper than 100 levels"}),
     [](const auto& p) { return p.param.Name; });
 
 TEST(PollingConnection, AFailedConnectCallsBackNoneAndLeavesAnUnusableConnection) {

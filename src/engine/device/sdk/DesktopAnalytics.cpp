@@ -12,8 +12,18 @@ void DesktopAnalytics::LogEvent(const std::string& name, const EventParameters& 
     log::Debug("{} event {}{}", name_, name, text);
 }
 
+void DesktopAnalytics::Start(const AnalyticsStart& start) {
+    log::Debug("{} started: channel \"{}\", version \"{}\", app key {}, {}permission request", name_, start.channel,
+               start.gameVersion, start.appKey.empty() ? "not set" : "set", start.requestPermission ? "" : "no ");
+}
+
 void DesktopAnalytics::SetUserId(const std::string& userId) {
     log::Debug("{} user id {}", name_, userId);
+}
+
+void DesktopAnalytics::SetUserProfile(const AnalyticsUser& user) {
+    log::Debug("{} user {} \"{}\" ({}, age {})", name_, user.id, user.name,
+               user.type == AnalyticsUserType::Registered ? "registered" : "anonymous", user.age);
 }
 
 void DesktopAnalytics::OnPause() {

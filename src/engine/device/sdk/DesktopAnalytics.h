@@ -12,8 +12,11 @@ class DesktopAnalytics final : public Analytics {
 public:
     explicit DesktopAnalytics(std::string name) : name_(std::move(name)) {}
 
+    // Logs the channel and version; the app key is an edition secret and stays out of the log.
+    void Start(const AnalyticsStart& start) override;
     void LogEvent(const std::string& name, const EventParameters& parameters = {}) override;
     void SetUserId(const std::string& userId) override;
+    void SetUserProfile(const AnalyticsUser& user) override;
     void OnPause() override;
     void OnResume() override;
 

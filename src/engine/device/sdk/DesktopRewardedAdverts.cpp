@@ -7,8 +7,8 @@
 
 namespace eng::device {
 
-void DesktopRewardedAdverts::Initialize(SdkDone done) {
-    log::Info("Adverts initialise: {}", kUnavailable);
+void DesktopRewardedAdverts::Initialize(const std::string& appId, SdkDone done) {
+    log::Info("Adverts initialise for app {}: {}", appId, kUnavailable);
     if (done) Services::Get().mainThread().Post([done = std::move(done)] { done(kUnavailable); });
 }
 

@@ -8,7 +8,7 @@ namespace eng::device {
 // advertising id.
 class DesktopRewardedAdverts final : public RewardedAdverts {
 public:
-    void Initialize(SdkDone done) override;
+    void Initialize(const std::string& appId, SdkDone done) override;
     using RewardedAdverts::Load;
     void Load(const std::string& unitId, const AdvertRequest& request) override;
     bool IsLoaded() const override { return false; }

@@ -21,7 +21,9 @@ void FakeGameServices::SignIn(bool silent, SdkCallback<SignInAccount> done) {
     }
     Services::Get().mainThread().Post(
         [done = Finishing(std::move(done)), error = signInError,
-         result = signInError.empty() ? account : SignInAccount{}] { done(error, result); });
+         result = signInError.empty() ? account : SignInAccount{{}, {}, {}, signInStatusCode}] {
+            done(error, result);
+        });
 }
 
 bool FakeGameServices::CompleteSignIn(const std::string& error, const SignInAccount& result) {

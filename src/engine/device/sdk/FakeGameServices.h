@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@ namespace eng::device {
 class FakeGameServices final : public GameServices {
 public:
     std::string signInError;
+    // The sign-in status code a failed sign-in reports with signInError; none for a failure without one.
+    std::optional<int> signInStatusCode;
     SignInAccount account{"player-1", "Player One", "auth-code"};
     bool holdSignIn = false;
     std::string achievementError;

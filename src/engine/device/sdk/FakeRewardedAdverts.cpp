@@ -4,7 +4,8 @@
 
 namespace eng::device {
 
-void FakeRewardedAdverts::Initialize(SdkDone done) {
+void FakeRewardedAdverts::Initialize(const std::string& appId, SdkDone done) {
+    appIds_.push_back(appId);
     if (done) Services::Get().mainThread().Post([done = std::move(done), e = initError] { done(e); });
 }
 

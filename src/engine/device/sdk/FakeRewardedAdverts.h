@@ -24,7 +24,10 @@ public:
     const std::vector<AdvertRequest>& loadRequests() const { return requests_; }
     int showCount() const { return shows_; }
 
-    void Initialize(SdkDone done) override;
+    // The app ids the SDK was initialised with, in order.
+    const std::vector<std::string>& initializedAppIds() const { return appIds_; }
+
+    void Initialize(const std::string& appId, SdkDone done) override;
     using RewardedAdverts::Load;
     void Load(const std::string& unitId, const AdvertRequest& request) override;
     bool IsLoaded() const override { return loaded_; }
@@ -33,6 +36,7 @@ public:
 
 private:
     bool loaded_ = false;
+    std::vector<std::string> appIds_;
     std::vector<std::string> loads_;
     std::vector<AdvertRequest> requests_;
     int shows_ = 0;

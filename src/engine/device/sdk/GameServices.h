@@ -1,15 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/device/sdk/SdkCallback.h"
 
 namespace eng::device {
 
+// What a sign-in answers. On success the account; on a failure (the callback's error text is then the platform's
+// message) only `failureStatusCode`: the sign-in status code of the failure's first inner error, none when the
+// failure held no sign-in error.
 struct SignInAccount {
     std::string playerId;
     std::string displayName;
     std::string authCode; // for the game server to verify the sign-in
+    std::optional<int> failureStatusCode;
 };
 
 // How the platform sign-in is set up before its first sign-in: the web client id the id token is issued for,

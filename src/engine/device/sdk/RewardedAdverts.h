@@ -40,7 +40,8 @@ public:
 
     void SetEvents(AdvertEvents events) { events_ = std::move(events); }
 
-    virtual void Initialize(SdkDone done) = 0;
+    // Initialises the SDK for the application's advertising app id.
+    virtual void Initialize(const std::string& appId, SdkDone done) = 0;
     // Loads an advert of the unit; the outcome comes as loaded or failedToLoad.
     virtual void Load(const std::string& unitId, const AdvertRequest& request) = 0;
     void Load(const std::string& unitId) { Load(unitId, AdvertRequest{}); }
