@@ -10,8 +10,10 @@ namespace Game {
 class GuildCheckinData {
 public:
     std::string _id;
+    // The player checked in at the guild today.
+    bool Checkined = false;
 };
 
-ENG_RECORD(GuildCheckinData, ENG_FIELD(_id))
+ENG_RECORD(GuildCheckinData, ENG_FIELD(_id), ENG_FIELD(Checkined))
 
 } // namespace Game

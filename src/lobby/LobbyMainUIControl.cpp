@@ -39,6 +39,7 @@
 #include "quests/NewQuestReward.h"
 #include "quests/QuestData.h"
 #include "quests/QuestManager.h"
+#include "quests/QuestStaticData.h"
 #include "quests/TeachingControl.h"
 #include "quests/TeachingStaticData.h"
 #include "shops/CustomStoreData.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "account/AccountManager.h"
 #include "activities/CarnivalManager.h"
@@ -70,10 +71,10 @@ void RedPoint_Carnival::Check() {
     for (const auto& quest : carnival.QuestDataList_NewAccount) {
         if (!quest) continue;
         const auto questRow = quest->QuestStaticData();
-        if (!questRow || !CarnivalQuestStaticData::GetStaticData(questRow->VersionControl, quest->StaticID)) continue;
-        if (!quest->IsComplated || quest->Rewarded) continue;
-        const auto row =
-            table ? CarnivalQuestStaticData::GetStaticData(table->QuestVersionID, quest->StaticID) : nullptr;
+        const std::string questId = std::to_string(quest->StaticID);
+        if (!questRow || !CarnivalQuestStaticData::GetStaticData(questRow->VersionControl, questId)) continue;
+        if (!quest->IsComplated() || quest->Rewarded) continue;
+        const auto row = table ? CarnivalQuestStaticData::GetStaticData(table->QuestVersionID, questId) : nullptr;
         if (row) {
             const std::int64_t days =
                 TimeHelper::GetDays(TimeHelper::NowTime()) - TimeHelper::GetDays(table->StartTime);

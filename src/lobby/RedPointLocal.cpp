@@ -42,7 +42,7 @@ bool RedPoint_Quest::AnyQuestToClaim() {
     const Game::AccountManager* model = control ? control->AccountManager.get() : nullptr;
     if (!model || !model->QuestManager) return false;
     for (const auto& quest : model->QuestManager->Quests) {
-        if (!quest || !quest->IsComplated || quest->Rewarded) continue;
+        if (!quest || !quest->IsComplated() || quest->Rewarded) continue;
         // A quest whose row is missing cannot be told to be of the carnival: it counts.
         const auto row = quest->QuestStaticData();
         if (!row || row->MainType != QuestStaticData::MainQuestType::Carnival) return true;

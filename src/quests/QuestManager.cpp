@@ -1,18 +1,79 @@
 #include "quests/QuestManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
+#include "core/BaseBitData.h"
+#include "core/TimeHelper.h"
+#include "guilds/GuildActivityQuestManager.h"
+#include "guilds/GuildActivityQuest_MemberInfo.h"
+#include "guilds/GuildCheckinData.h"
+#include "items/CreateItemResult.h"
+#include "items/ItemManager.h"
 #include "net/http/HttpManager.h"
 #include "quests/BattlePassData.h"
 #include "quests/BattlePassRewardTable.h"
+#include "quests/ComplateQuestResult.h"
 #include "quests/NewQuestReward.h"
 #include "quests/QuestData.h"
+#include "quests/QuestProgress.h"
+#include "quests/QuestResult.h"
+#include "quests/QuestStaticData.h"
+#include "quests/QuestValues.h"
+#include "social/FriendManager.h"
+#include "social/GameFriendData.h"
+#include "social/HeadFrameStaticData.h"
 
 namespace Game {
+
+namespace {
+
+// Reports carry 64-bit amounts; quest values are 32-bit.
+int Clamp32(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool ListsComputedQuests(QuestStaticData::MainQuestType group) {
+    using Group = QuestStaticData::MainQuestType;
+    return group == Group::Normal || group == Group::Drama || group == Group::Activity;
+}
+
+// Calls a callback held in a shared slot (the request layer copies its callbacks).
+template <class F> auto Shared(F callback) {
+    return std::make_shared<F>(std::move(callback));
+}
+
+} // namespace
+
+// The body of the quest requests that name only the account.
+class QuestAccountBody {
+public:
+    std::string AID;
+};
+ENG_RECORD(QuestAccountBody, ENG_FIELD(AID))
+
+// The claim of one quest.
+class QuestClaimBody {
+public:
+    int StaticID = 0;
+    std::string AID;
+};
+ENG_RECORD(QuestClaimBody, ENG_FIELD(StaticID), ENG_FIELD(AID))
+
+// The final reward of a new-account set.
+class NewQuestRewardBody {
+public:
+    int QuestType = 0;
+    std::string AID;
+};
+ENG_RECORD(NewQuestRewardBody, ENG_FIELD(QuestType), ENG_FIELD(AID))
 
 QuestManager::QuestManager(AccountManager& inAccountManager)
     : Account(inAccountManager), BattlePassTable(std::make_shared<Game::BattlePassRewardTable>()),
@@ -20,39 +81,236 @@ QuestManager::QuestManager(AccountManager& inAccountManager)
 
 QuestManager::~QuestManager() = default;
 
-void QuestManager::ProcessQuestProgress(QuestType type, long long value, long long value2) {
-    ProgressLog.push_back({static_cast<int>(type), value, value2});
+// ---- reported progress ----
+
+bool QuestManager::ProcessQuestProgress(QuestData* quest, QuestType type, int value, int value2) {
+    if (!quest) return false;
+    const auto row = quest->QuestStaticData();
+    if (!row || row->Type != static_cast<int>(type)) return false;
+    int amount = 0;
+    if (row->Value2 != 0) {
+        if (value != row->Value) return false;
+        amount = value2;
+    } else {
+        if (value == 0) return false;
+        amount = value;
+    }
+    if (row->Condition == "==" && quest->IsComplated()) return false;
+    if (row->IsNonAccumulateQuest()) {
+        if (row->Condition == "==")
+            quest->Value = amount;
+        else if (row->Condition == ">=" && amount > quest->Value)
+            quest->Value = amount;
+        else if (row->Condition == "<=" && amount < quest->Value)
+            quest->Value = amount;
+    } else {
+        quest->Value = Clamp32(static_cast<long long>(quest->Value) + amount);
+    }
+    return true;
 }
 
-// The body of the requests that name only the account.
-class QuestAccountBody {
-public:
-    std::string AID;
-};
-ENG_RECORD(QuestAccountBody, ENG_FIELD(AID))
+QuestManager::QuestList QuestManager::ProcessQuestProgress(const QuestList& quests, QuestType type, int value,
+                                                           int value2) {
+    QuestList changed;
+    for (const auto& quest : quests)
+        if (ProcessQuestProgress(quest.get(), type, value, value2)) changed.push_back(quest);
+    return changed;
+}
+
+void QuestManager::ProcessQuestProgress(QuestType type, long long value, long long value2) {
+    ProgressLog.push_back({static_cast<int>(type), value, value2});
+    const int amount = Clamp32(value);
+    const int amount2 = Clamp32(value2);
+    ProcessQuestProgress(Quests, type, amount, amount2);
+    // The member's guild activity quest counts the same reports; only a held record is counted (a report never
+    // sends a request).
+    const GuildActivityQuestManager* guild = Account.GuildActivityQuestManager.get();
+    const auto member = guild ? guild->GuildActivityQuest_MemberInfo : nullptr;
+    if (member && member->NowQuest) ProcessQuestProgress(member->NowQuest->QuestData.get(), type, amount, amount2);
+}
+
+// ---- the list ----
 
 void QuestManager::QueryAllQuest(std::function<void()> inCallback) {
-    const Game::AccountData* account = Account.AccountData.get();
-    QuestAccountBody body{account && account->Info ? account->Info->_id.value_or("") : ""};
-    auto shared = std::make_shared<std::function<void()>>(std::move(inCallback));
+    auto shared = Shared(std::move(inCallback));
     auto done = [shared] {
         if (*shared) (*shared)();
     };
-    Account.SendRequest<QuestDataList>(
-        QueryAllQuestRoute, body,
-        [this](QuestDataList& reply) {
+    Account.SendRequest<QuestResult>(
+        QueryAllQuestRoute, QuestAccountBody{Account.AccountData ? Account.AccountData->ID() : ""},
+        [this](QuestResult& reply) {
+            Game::AccountData* account = Account.AccountData.get();
             Quests.clear();
-            for (auto& quest : reply.theList)
+            for (auto& quest : reply.Quests)
                 if (quest) Quests.push_back(std::move(quest));
+            if (!account) return;
+            if (reply.QuestProgress) account->QuestProgress = reply.QuestProgress;
+            for (const auto& quest : Quests) {
+                const auto row = quest->QuestStaticData();
+                if (!row) continue;
+                if (row->Type == static_cast<int>(QuestType::SendEnergy))
+                    quest->Value = GetSendEnergyCount();
+                else if (row->Type == static_cast<int>(QuestType::GuildSignIn)) {
+                    if (account->GuildCheckinData) quest->Value = account->GuildCheckinData->Checkined ? 1 : 0;
+                } else if (QuestStaticData::IsClientComputedKind(row->Type))
+                    ProcessNonSaveQuestData(*quest, *account);
+            }
+            for (auto& quest : GetAllNonSaveQuest(*account, account->VersionControlInfo)) {
+                const auto row = quest->QuestStaticData();
+                if (row && ListsComputedQuests(row->MainType)) Quests.push_back(std::move(quest));
+            }
+            SortQuests();
         },
-        [done](std::shared_ptr<WWWError>, std::shared_ptr<QuestDataList>) { done(); }, done);
+        [done](std::shared_ptr<WWWError>, std::shared_ptr<QuestResult>) { done(); }, done);
+    QueryBattlePassRewardTable();
+}
+
+void QuestManager::SortQuests() {
+    std::stable_sort(Quests.begin(), Quests.end(), [](const auto& a, const auto& b) {
+        if (!a || !b) return a && !b; // nulls last
+        const bool aDone = a->IsComplated();
+        const bool bDone = b->IsComplated();
+        if (aDone != bDone) return aDone;
+        return a->StaticID < b->StaticID;
+    });
+}
+
+int QuestManager::GetSendEnergyCount() const {
+    const std::int64_t today = TimeHelper::GetDays(TimeHelper::NowTime());
+    int count = 0;
+    if (const Game::AccountData* account = Account.AccountData.get())
+        count = QuestValues::SocialFriendsGiftedToday(*account).value_or(0);
+    const FriendManager* friends = Account.FriendManager.get();
+    if (friends && friends->GameFriendData)
+        for (const auto& gameFriend : friends->GameFriendData->Friends)
+            if (gameFriend && TimeHelper::GetDays(gameFriend->LastGift) == today) ++count;
+    return count;
+}
+
+bool QuestManager::IsNeedSave(QuestType type) {
+    return !QuestStaticData::IsClientComputedKind(static_cast<int>(type));
+}
+
+QuestManager::QuestList QuestManager::GetAllNonSaveQuest(Game::AccountData& account, std::string_view versionInfo) {
+    const BaseBitData finished(account.QuestProgress ? account.QuestProgress->Progress : std::string());
+    QuestList out;
+    for (const auto& row : QuestStaticData::GetAllQuests(versionInfo)) {
+        if (!QuestStaticData::IsClientComputedKind(row->Type)) continue;
+        if (row->PreTasks != 0 && !finished.IsContainIndex(row->PreTasks)) continue;
+        if (finished.IsContainIndex(row->ID)) continue;
+        auto quest = std::make_shared<QuestData>();
+        quest->StaticID = row->ID;
+        ProcessNonSaveQuestData(*quest, account);
+        out.push_back(std::move(quest));
+    }
+    return out;
+}
+
+int QuestManager::ComplateAchievementCount(const Game::QuestProgress& progress, std::string_view versionInfo) {
+    const BaseBitData finished(progress.Progress);
+    int count = 0;
+    for (const auto& row : QuestStaticData::GetAllQuests(versionInfo))
+        if (row->Days < 1 && finished.IsContainIndex(row->ID)) ++count;
+    return count;
+}
+
+int QuestManager::ProcessNonSaveQuestData(QuestData& quest, Game::AccountData& account) {
+    return QuestValues::Compute(quest, account);
+}
+
+// ---- claims ----
+
+void QuestManager::SetHeadFrameFor(const Game::QuestProgress& progress) {
+    const Game::AccountData* account = Account.AccountData.get();
+    if (!account) return;
+    const int count = ComplateAchievementCount(progress, account->VersionControlInfo);
+    if (const auto frame = HeadFrameStaticData::GetStaticDataByAchievementCount(count))
+        Account.SetHeadFrame(frame->ID, {});
+}
+
+void QuestManager::TakeClaim(const Game::QuestProgress* progress, const CreateItemResult* rewards) {
+    Game::AccountData* account = Account.AccountData.get();
+    if (account && progress) {
+        if (!account->QuestProgress) account->QuestProgress = std::make_shared<Game::QuestProgress>();
+        account->QuestProgress->Progress = progress->Progress;
+    }
+    if (rewards && Account.ItemManager) Account.ItemManager->ProcessCreateItemResult(*rewards);
+}
+
+void QuestManager::ComplateQuest(const std::shared_ptr<QuestData>& inQuest, ItemsCallback inCallback) {
+    auto shared = Shared(std::move(inCallback));
+    if (!inQuest) {
+        if (*shared) (*shared)(nullptr);
+        return;
+    }
+    const int staticId = inQuest->StaticID;
+    Account.SendRequest<ComplateQuestResult>(
+        ComplateQuestRoute, QuestClaimBody{staticId, Account.AccountData ? Account.AccountData->ID() : ""},
+        [this, staticId](ComplateQuestResult& reply) {
+            const auto held = std::find_if(Quests.begin(), Quests.end(),
+                                           [&](const auto& quest) { return quest && quest->StaticID == staticId; });
+            if (held != Quests.end()) (*held)->Rewarded = true;
+            // The head frame goes by the achievements finished before this claim's reply.
+            if (Account.AccountData && Account.AccountData->QuestProgress)
+                SetHeadFrameFor(*Account.AccountData->QuestProgress);
+            TakeClaim(reply.QuestProgress.get(), reply.Rewards.get());
+            const auto row = QuestStaticData::GetQuestStaticData(staticId);
+            if (row && row->Days > 0) ProcessQuestProgress(QuestType::EveryDayQuestCount, 1, 0);
+        },
+        [shared](std::shared_ptr<WWWError> error, std::shared_ptr<ComplateQuestResult> reply) {
+            if (*shared) (*shared)(!error && reply ? reply->Rewards : nullptr);
+        });
+}
+
+void QuestManager::ComplateAllQuest(ItemsCallback inCallback) {
+    auto shared = Shared(std::move(inCallback));
+    const bool any =
+        std::any_of(Quests.begin(), Quests.end(), [](const auto& quest) { return quest && quest->IsCanReceieve(); });
+    if (!any) {
+        if (*shared) (*shared)(nullptr);
+        return;
+    }
+    Account.SendRequest<ComplateQuestResult>(
+        ComplateAllQuestRoute, QuestAccountBody{Account.AccountData ? Account.AccountData->ID() : ""},
+        [this](ComplateQuestResult& reply) {
+            Game::AccountData* account = Account.AccountData.get();
+            if (account && reply.QuestProgress) account->QuestProgress = reply.QuestProgress;
+            if (reply.Rewards && Account.ItemManager)
+                Account.ItemManager->ProcessCreateItemResult(reply.Rewards->Items, "");
+            if (account && account->QuestProgress) SetHeadFrameFor(*account->QuestProgress);
+        },
+        [shared](std::shared_ptr<WWWError> error, std::shared_ptr<ComplateQuestResult> reply) {
+            if (*shared) (*shared)(!error && reply ? reply->Rewards : nullptr);
+        });
+}
+
+void QuestManager::ReceviedNewQuestReward(int inQuestType, ItemsCallback inCallback) {
+    auto shared = Shared(std::move(inCallback));
+    Account.SendRequest<ComplateQuestResult>(
+        ReceviedNewQuestRewardRoute,
+        NewQuestRewardBody{inQuestType, Account.AccountData ? Account.AccountData->ID() : ""},
+        [this, inQuestType](ComplateQuestResult& reply) {
+            if (Game::AccountData* account = Account.AccountData.get()) {
+                if (!account->NewQuestReward) account->NewQuestReward = std::make_shared<Game::NewQuestReward>();
+                using Group = QuestStaticData::MainQuestType;
+                if (inQuestType == static_cast<int>(Group::NewAccountAdvance))
+                    account->NewQuestReward->NewAccountAdvanceRewardGet = true;
+                else if (inQuestType == static_cast<int>(Group::NewAccount))
+                    account->NewQuestReward->NewAccountRewardGet = true;
+            }
+            TakeClaim(reply.QuestProgress.get(), reply.Rewards.get());
+        },
+        [shared](std::shared_ptr<WWWError> error, std::shared_ptr<ComplateQuestResult> reply) {
+            if (*shared) (*shared)(!error && reply ? reply->Rewards : nullptr);
+        });
 }
 
 void QuestManager::GetNewQuestRewardGetData(std::function<void(std::shared_ptr<Game::NewQuestReward>)> inCallback) {
-    auto shared = std::make_shared<std::function<void(std::shared_ptr<Game::NewQuestReward>)>>(std::move(inCallback));
+    auto shared = Shared(std::move(inCallback));
     Account.SendRequest<Game::NewQuestReward>(
-        GetNewQuestRewardGetDataRoute, EmptyRequest{}, nullptr,
-        [shared](std::shared_ptr<WWWError>, std::shared_ptr<Game::NewQuestReward> reply) {
+        GetNewQuestRewardGetDataRoute, QuestAccountBody{Account.AccountData ? Account.AccountData->ID() : ""}, nullptr,
+        [this, shared](std::shared_ptr<WWWError>, std::shared_ptr<Game::NewQuestReward> reply) {
+            if (reply && Account.AccountData) Account.AccountData->NewQuestReward = reply;
             if (*shared) (*shared)(std::move(reply));
         },
         [shared] {
@@ -60,8 +318,18 @@ void QuestManager::GetNewQuestRewardGetData(std::function<void(std::shared_ptr<G
         });
 }
 
+void QuestManager::GMOpenNewQuest(std::function<void(bool)> inCallback) {
+    Account.Request(GMOpenNewQuestRoute,
+                    nlohmann::ordered_json{{AIDKey, Account.AccountData ? Account.AccountData->ID() : ""}},
+                    [callback = std::move(inCallback)](std::shared_ptr<WWWError>, std::shared_ptr<JsonReply>) {
+                        if (callback) callback(true);
+                    });
+}
+
+// ---- battle pass ----
+
 void QuestManager::QuerryBattlePassData(std::function<void()> callback) {
-    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    auto shared = Shared(std::move(callback));
     auto done = [shared] {
         if (*shared) (*shared)();
     };
@@ -72,7 +340,7 @@ void QuestManager::QuerryBattlePassData(std::function<void()> callback) {
 }
 
 void QuestManager::QueryBattlePassRewardTable(std::function<void()> callback) {
-    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    auto shared = Shared(std::move(callback));
     auto done = [shared] {
         if (*shared) (*shared)();
     };

@@ -2,83 +2,195 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace Game {
 
+class AccountData;
 class AccountManager;
 class BattlePassData;
 class BattlePassRewardTable;
+class CreateItemResult;
 class NewQuestReward;
 class QuestData;
+class QuestProgress;
 
-// The quest manager: the local progress hook, the account's quest list, the new-account reward record and the
-// battle-pass records. The least form the account root builds: quest rules and screens land with the quests
-// subsystem.
+// The quest manager: the account's quest list (the server's records plus the quests whose value the client
+// computes), its requests and claims, the local progress hook every feature reports to, the new-account reward
+// record and the battle-pass records. The server counts all progress itself: a report changes only the list in
+// memory, which the next list query replaces.
 class QuestManager {
 public:
+    // The quest kinds a row's Type and a report name; the numbers are shared with the server.
     enum class QuestType {
+        AutoComplate = 0,
         GetMoney = 1,
         CostMoney = 2,
         GetGold = 3,
         CostGold = 4,
+        GetSoul = 5,
+        CostSoul = 6,
         PVE_Boss_Kill = 7,
+        GetPet = 8,
+        GetRealGold = 9,
+        MonthCard_Normal = 10,
         StageCount_Easy = 11,
         StageCount_Normal = 12,
         StageCount_Hard = 13,
         StageAdditionItemCount = 14,
         CostEnergy = 15,
+        LoginDays = 16,
+        MaxFightValue = 17,
+        StageStar_Easy = 18,
+        StageStar_Normal = 19,
+        StageStar_Hard = 20,
         PetTouchHead = 21,
+        PetGiftTimes = 22,
+        PetMaxLevel = 23,
+        PetDrama = 24,
+        SkillCount_Total = 25,
+        EquipLevel_Max = 26,
+        EquipQualityCount = 27,
+        WeaponQualityCount = 28,
+        EquipAddClass = 29,
+        FashionEquipCount = 30,
+        StageProgress = 31,
         Stage_Count = 32,
         Activity_Count = 33,
         StageCount_All = 34,
+        PVP_Count = 35,
         PVE_Count = 36,
+        BuyItemOnStore = 37,
+        GuildSignIn = 38,
+        SendEnergy = 39,
+        PVP_Rank = 40,
+        PVP_Cup = 41,
+        StageStar_All = 42,
+        EquipLevel_Total = 43,
+        SkillLevel_Total = 44,
+        SkillLevel_Max = 45,
         PVE_DmgRate = 46,
+        MonthCard_AllLife = 47,
         PVE_Boss_Kill_ByCharacterID = 48,
         StageCount_Trial = 50,
         BossKillCount_Trial = 51,
-        WorldBoss_JoinCount = 95,
-        EquipAddClass = 29,
+        PetFeelLevel = 52,
+        GuildBossKill_Count = 54,
+        GuildBossKill_OnTime = 55,
+        GuildBoss_Rank = 56,
+        RunePurpleCount = 57,
+        RuneMaxLevel = 58,
+        RuneLevelCount = 59,
         RuneUpgradeLevel = 60,
+        WorldBossKill_Count = 61,
+        WorldBoss_Rank = 62,
+        AIPvP_Rank = 63,
+        EquipSet = 64,
         SkillUpgradeCount = 65,
         SkillUpgradeCount_Role = 66,
         PetQuestCount = 67,
+        RuneEquipCount = 68,
+        GuildActive = 69,
         EquipAddExpCount = 70,
+        EquipLevel_Part = 71,
+        WorldBoss_KillCount = 73,
+        GuildQuest_Count = 74,
+        Level = 75,
+        EquipLevel_Color = 76,
+        EquipColorCount = 77,
+        RuneColorLevel = 78,
+        EquipSetColorCount = 79,
+        PetTotalLevel = 80,
+        RuneSetColorCount = 81,
+        PetColorCount = 82,
         RuneAddExpItemCount = 83,
+        HeroLevelCount = 84,
+        PetLevelCount = 85,
         HeroDrink = 86,
         PetEat = 87,
+        GuildWarJoin = 88,
         EquipAddExpItemCount = 89,
+        PVP1V1Join = 90,
+        PVP1V1Cup = 91,
+        WBossCup = 93,
+        HeroStarCount = 94,
+        WorldBoss_JoinCount = 95,
+        ExclusiveEquipCount = 96,
+        EveryDayQuestCount = 97,
+        MonthCard_IAP_Lv1 = 98,
+        MonthCard_IAP_Lv2 = 99,
+        StoreSummonTimes = 100,
         GemUpgradeTimes = 101,
         ItemExchange = 102,
         RoleLevel = 103,
-        RoleStar = 104
+        RoleStar = 104,
+        RoleDateLevel = 105
     };
     struct ProgressReport {
         int type = 0;
         long long value = 0;
         long long value2 = 0;
     };
+    using QuestList = std::vector<std::shared_ptr<QuestData>>;
+    using ItemsCallback = std::function<void(std::shared_ptr<CreateItemResult>)>;
+
+    static constexpr const char* QueryAllQuestRoute = "QuestHandler.QueryAllQuest";
+    static constexpr const char* ComplateQuestRoute = "QuestHandler.ComplateQuest";
+    static constexpr const char* ComplateAllQuestRoute = "QuestHandler.ComplateAllQuest";
+    static constexpr const char* ReceviedNewQuestRewardRoute = "QuestHandler.ReceviedNewQuestReward";
+    static constexpr const char* GetNewQuestRewardGetDataRoute = "QuestHandler.GetNewQuestRewardGetData";
+    static constexpr const char* GMOpenNewQuestRoute = "QuestHandler.GMOpenNewQuest";
+    static constexpr const char* QueryBattlePassRewardTableRoute = "BattlePassHandler.QueryBattlePassRewardTable";
+    // The server's quest error ids.
+    static constexpr const char* ErrorNoVersion = "Error No Version";
+    static constexpr const char* ErrorNoQuest = "Error No Quest";
+    static constexpr const char* ErrorComplated = "Error Complated";
+    static constexpr const char* ErrorRewarded = "Error Rewarded";
+    static constexpr const char* ErrorNotComplate = "Error Not Complate";
+    // Request keys.
+    static constexpr const char* StaticIDKey = "StaticID";
+    static constexpr const char* AIDKey = "AID";
+    static constexpr const char* QuestTypeKey = "QuestType";
 
     explicit QuestManager(AccountManager& inAccountManager);
     ~QuestManager();
     QuestManager(const QuestManager&) = delete;
     QuestManager& operator=(const QuestManager&) = delete;
 
-    // The local progress hook every feature calls after a local change. Kept in ProgressLog until the quest
-    // rules land.
+    // The progress hook every feature calls after its own change succeeded: applies the report to every record of
+    // Quests and to the member's held guild activity quest (sending nothing), and keeps it in ProgressLog.
     void ProcessQuestProgress(QuestType type, long long value, long long value2 = 0);
-    static constexpr const char* QueryAllQuestRoute = "QuestHandler.QueryAllQuest";
-    static constexpr const char* GetNewQuestRewardGetDataRoute = "QuestHandler.GetNewQuestRewardGetData";
-    static constexpr const char* QueryBattlePassRewardTableRoute = "BattlePassHandler.QueryBattlePassRewardTable";
+    // The rule on every record of a list; the records that took the report.
+    static QuestList ProcessQuestProgress(const QuestList& quests, QuestType type, int value, int value2);
+    // The rule on one record: a record of the report's kind takes a keyed report (Value2 above 0) only for its key,
+    // an amount report only when it is not 0, and nothing once met under "=="; set kinds replace the value in the
+    // condition's direction, the others add. Whether the record took the report.
+    static bool ProcessQuestProgress(QuestData* quest, QuestType type, int value, int value2);
 
-    // "QuestHandler.QueryAllQuest" with the account id: a reply rebuilds Quests. Calls back on success and on
-    // failure alike.
+    // "QuestHandler.QueryAllQuest": a reply replaces Quests and the progress bits, recomputes kinds 38 and 39 and
+    // the client-computed records, appends the client-computed quests of the normal, story and event groups and
+    // sorts; an error or an empty reply keeps the list. Then the battle-pass table is asked for. Calls back in every
+    // case.
     void QueryAllQuest(std::function<void()> inCallback);
-    // "QuestHandler.GetNewQuestRewardGetData": the callback gets which new-account rewards were taken, or null on
-    // an error.
+    // "QuestHandler.ComplateQuest" for the record's row: marks the held record rewarded, sets the head frame the
+    // achievements held before the reply earn, takes the reply's progress and rewards, and counts a daily claim
+    // toward kind 97. The callback gets the created items, or null on failure.
+    void ComplateQuest(const std::shared_ptr<QuestData>& inQuest, ItemsCallback inCallback);
+    // "QuestHandler.ComplateAllQuest" when some record is claimable (else null at once, nothing sent): takes the
+    // reply's progress and rewards and sets the head frame the new progress earns. The records stay as they were.
+    void ComplateAllQuest(ItemsCallback inCallback);
+    // "QuestHandler.ReceviedNewQuestReward" for new-account set 5 or 6: sets the set's flag, takes the progress and
+    // rewards. The callback gets the created items, or null.
+    void ReceviedNewQuestReward(int inQuestType, ItemsCallback inCallback);
+    // "QuestHandler.GetNewQuestRewardGetData": the reply replaces the account's record and goes to the callback;
+    // null on an error.
     void GetNewQuestRewardGetData(std::function<void(std::shared_ptr<Game::NewQuestReward>)> inCallback);
+    // "QuestHandler.GMOpenNewQuest" (GM panel): the callback gets true whatever the reply.
+    void GMOpenNewQuest(std::function<void(bool)> inCallback);
     // "BattlePassHandler.QuerryBattlePassData": the reply replaces BattlePassData; calls back on any reply.
     void QuerryBattlePassData(std::function<void()> callback = {});
     // "BattlePassHandler.QueryBattlePassRewardTable" (always sent): a reply replaces BattlePassTable; calls back on
@@ -87,15 +199,36 @@ public:
     // "BattlePassHandler.QuerryBattlePassBuyRecord": the reply replaces the month record; calls back on any reply.
     void QuerryBattlePassBuyRecord(std::function<void()> callback = {});
 
+    // Quests by StaticID, the complete ones first (each group by StaticID).
+    void SortQuests();
+    // Friends gifted today: the social-network list and the loaded in-game list, by whole days.
+    int GetSendEnergyCount() const;
+
+    // False for the kinds whose value the client computes.
+    static bool IsNeedSave(QuestType type);
+    // The client-computed quests of the account: every switch-passing row of a client-computed kind whose pre-task
+    // is finished and which is not finished itself, valued from the account, in table order.
+    static QuestList GetAllNonSaveQuest(Game::AccountData& account, std::string_view versionInfo);
+    // Finished lasting quests (switch-passing rows with Days below 1 whose bit is set).
+    static int ComplateAchievementCount(const Game::QuestProgress& progress, std::string_view versionInfo);
+    // Computes the record's value from the account for its kind, stores it and returns it; other kinds keep theirs.
+    static int ProcessNonSaveQuestData(QuestData& quest, Game::AccountData& account);
+
     AccountManager& Account;
-    std::vector<std::shared_ptr<nlohmann::ordered_json>> QuestList;
-    // The account's quests as the last QueryAllQuest reply gave them.
-    std::vector<std::shared_ptr<QuestData>> Quests;
+    // The account's quests: the last list reply's records plus the client-computed ones.
+    QuestList Quests;
     // The month's battle-pass tiers; an empty table (month 1, no tiers) until the first reply.
     std::shared_ptr<Game::BattlePassRewardTable> BattlePassTable;
     std::shared_ptr<Game::BattlePassData> BattlePassData;
     std::shared_ptr<nlohmann::ordered_json> BattlePassBuyRecord;
+    // Every report, in order (what the features reported, whatever the list held).
     std::vector<ProgressReport> ProgressLog;
+
+private:
+    // Sets the head frame the achievement count of the progress earns.
+    void SetHeadFrameFor(const Game::QuestProgress& progress);
+    // The reply's progress text into the account, its rewards into the inventory.
+    void TakeClaim(const Game::QuestProgress* progress, const CreateItemResult* rewards);
 };
 
 } // namespace Game

@@ -3,7 +3,7 @@
 #include "account/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStaticData.h"
+#include "quests/QuestsTableRegistration.h"
 #include "quests/TeachingManager.h"
 #include "quests/TeachingStaticData.h"
 
@@ -15,7 +15,7 @@ void RegisterQuestsManagers() {
 
 void InstallQuests(ClientServices& /*services*/) {
     RegisterQuestsManagers();
-    StaticDataControl::RegisterParseEntry("StaticData/Quest", &QuestStaticData::InitStaticData);
+    QuestsTableRegistration::RegisterParseEntries();
     StaticDataControl::RegisterParseEntry("StaticData/Teaching", &TeachingStaticData::InitStaticData);
 }
 

@@ -25,6 +25,9 @@ public:
     static void Clear();
     // The row of the id (an empty id stands for "1"), or null.
     static std::shared_ptr<HeadFrameStaticData> GetStaticData(std::string_view id);
+    // The frame that many finished achievements have earned: walking the rows in table order, the last row before
+    // the first one that needs more; null when the first row already needs more.
+    static std::shared_ptr<HeadFrameStaticData> GetStaticDataByAchievementCount(int count);
 };
 
 ENG_RECORD(HeadFrameStaticData, ENG_FIELD(ID), ENG_FIELD(IconName), ENG_FIELD(AchievementCount))

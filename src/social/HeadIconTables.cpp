@@ -68,4 +68,13 @@ std::shared_ptr<HeadFrameStaticData> HeadFrameStaticData::GetStaticData(std::str
     return HeadFrames().Find(id.empty() ? std::string_view("1") : id);
 }
 
+std::shared_ptr<HeadFrameStaticData> HeadFrameStaticData::GetStaticDataByAchievementCount(int count) {
+    std::shared_ptr<HeadFrameStaticData> earned;
+    for (const auto& row : HeadFrames().Rows()) {
+        if (row->AchievementCount > count) break;
+        earned = row;
+    }
+    return earned;
+}
+
 } // namespace Game

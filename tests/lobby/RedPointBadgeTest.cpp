@@ -30,6 +30,7 @@
 #include "quests/BattlePassRewardTable.h"
 #include "quests/QuestData.h"
 #include "quests/QuestManager.h"
+#include "quests/QuestStaticData.h"
 #include "social/MailData.h"
 #include "social/MailManager.h"
 #include "support/client/LobbyTest.h"
@@ -68,10 +69,14 @@ protected:
         }
         return true;
     }
-    static std::shared_ptr<Game::QuestData> Quest(const char* id, bool complete, bool rewarded) {
+    // A record of a demo quest row, holding its target when complete and nothing otherwise.
+    static std::shared_ptr<Game::QuestData> Quest(int id, bool complete, bool rewarded) {
         auto quest = std::make_shared<Game::QuestData>();
         quest->StaticID = id;
-        quest->IsComplated = complete;
+        const auto row = quest->QuestStaticData();
+        EXPECT_TRUE(row) << id;
+        quest->Value = complete && row ? row->Target() : 0;
+        EXPECT_EQ(quest->IsComplated(), complete) << id;
         quest->Rewarded = rewarded;
         return quest;
     }
@@ -159,7 +164,7 @@ TEST_F(RedPointBadgeTest, TheCarnivalBadgeFollowsTheFirstCompleteUnclaimedQuestA
     table->QuestVersionID = "CN1";
     Carnival().CarnivalTable_NewAccount = table;
     auto* badge = MakeBadge<Game::RedPoint_Carnival>(false);
-    // The demo rows: CQ_1 on day 1, CQ_2 on day 2; DQ_1 is a daily quest without a carnival row.
+    // The demo rows: 401 on day 1, 402 on day 2; 102 is a daily quest without a carnival row.
     struct Case {
         const char* name;
         int daysSinceStart;
@@ -167,22 +172,19 @@ TEST_F(RedPointBadgeTest, TheCarnivalBadgeFollowsTheFirstCompleteUnclaimedQuestA
         bool lit;
     };
     const std::vector<Case> cases = {
-        {"start day, a day-1 quest complete", 0, {Quest("CQ_1", true, false)}, true},
-        {"start day, a day-2 quest complete", 0, {Quest("CQ_2", true, false)}, false},
-        {"second day, a day-2 quest complete", 1, {Quest("CQ_2", true, false)}, true},
+        {"start day, a day-1 quest complete", 0, {Quest(401, true, false)}, true},
+        {"start day, a day-2 quest complete", 0, {Quest(402, true, false)}, false},
+        {"second day, a day-2 quest complete", 1, {Quest(402, true, false)}, true},
         {"an early day-2 quest hides a waiting day-1 quest",
          0,
-         {Quest("CQ_2", true, false), Quest("CQ_1", true, false)},
+         {Quest(402, true, false), Quest(401, true, false)},
          false},
         {"claimed and open quests are passed over",
          0,
-         {Quest("CQ_2", true, true), Quest("CQ_2", false, false), Quest("CQ_1", true, false)},
+         {Quest(402, true, true), Quest(402, false, false), Quest(401, true, false)},
          true},
-        {"a quest without a carnival row is skipped",
-         0,
-         {Quest("DQ_1", true, false), Quest("CQ_1", true, false)},
-         true},
-        {"nothing complete", 5, {Quest("CQ_1", false, false)}, false},
+        {"a quest without a carnival row is skipped", 0, {Quest(102, true, false), Quest(401, true, false)}, true},
+        {"nothing complete", 5, {Quest(401, false, false)}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,12 +304,12 @@ TEST_F(RedPointBadgeTest, MailAndQuestBadgesAndTheBadgeThatNeverChanges) {
     // The quest badge checks once its frame time exceeds NextRefresh (2 s); frames of 1/8 s add up exactly.
     auto* quests = MakeBadge<Game::RedPoint_Quest>(true);
     std::vector<std::shared_ptr<Game::QuestData>>& list = Account().QuestManager->Quests;
-    list = {Quest("CQ_1", true, false), Quest("DQ_1", false, false)};
+    list = {Quest(401, true, false), Quest(102, false, false)};
     Step(16, 0.125f);
     EXPECT_TRUE(Lit(*quests)) << "2 s accumulated do not exceed NextRefresh";
     Step(1, 0.125f);
     EXPECT_FALSE(Lit(*quests)) << "a complete carnival quest is ignored";
-    list.push_back(Quest("NQ_1", true, false));
+    list.push_back(Quest(701, true, false));
     Step(16, 0.125f);
     EXPECT_FALSE(Lit(*quests)) << "the timer restarted at the check";
     Step(1, 0.125f);

@@ -12,6 +12,7 @@
 #include "equipment/EquipmentTableRegistration.h"
 #include "items/ItemTableRegistration.h"
 #include "pets/PetsTableRegistration.h"
+#include "quests/QuestsTableRegistration.h"
 #include "runes/RunesTableRegistration.h"
 #include "shops/ShopTableRegistration.h"
 #include "support/SourceDir.h"
@@ -28,6 +29,7 @@ int LoadDemoTables() {
     Game::ShopTableRegistration::RegisterParseEntries();
     Game::RunesTableRegistration::RegisterParseEntries();
     Game::PetsTableRegistration::RegisterParseEntries();
+    Game::QuestsTableRegistration::RegisterParseEntries();
     const char* root = std::getenv("GC_RESOURCES");
     const std::string folder = root ? std::string(root) : (SourceDir() / "resources").string();
     int read = 0;

@@ -1,0 +1,12 @@
+#include "quests/QuestsTableRegistration.h"
+
+#include "content/StaticDataControl.h"
+#include "quests/QuestStaticData.h"
+
+namespace Game {
+
+bool QuestsTableRegistration::RegisterParseEntries() {
+    return StaticDataControl::RegisterParseEntry("StaticData/Quest", &QuestStaticData::InitStaticData);
+}
+
+} // namespace Game
