@@ -234,4 +234,21 @@ TEST_F(QuestRequests, AReportCountsOnTheListAndTheHeldGuildActivityQuestWithoutA
     EXPECT_TRUE(Sent().empty());
 }
 
+// The member record is asked for once and then answered from the copy, unless the caller forces a new query.
+TEST_F(QuestRequests, TheGuildMemberRecordIsAskedForOnceUnlessForced) {
+    Game::GuildActivityQuestManager& guild = *account->GuildActivityQuestManager;
+    using Member = std::shared_ptr<Game::GuildActivityQuest_MemberInfo>;
+    const auto first = Await<Member>([&](auto done) { guild.QueryMemberQuestInfo(false, done); });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(guild.GuildActivityQuest_MemberInfo, first);
+    const auto route = Game::GuildActivityQuestManager::QueryMemberActivityQuestRoute;
+    EXPECT_EQ(SentTo(route).size(), 1u);
+    EXPECT_EQ(Await<Member>([&](auto done) { guild.QueryMemberQuestInfo(false, done); }), first);
+    EXPECT_EQ(SentTo(route).size(), 1u) << "the held record answers";
+    const auto forced = Await<Member>([&](auto done) { guild.QueryMemberQuestInfo(true, done); });
+    EXPECT_EQ(SentTo(route).size(), 2u);
+    EXPECT_NE(forced, first) << "the new reply replaces the held record";
+    EXPECT_EQ(guild.GuildActivityQuest_MemberInfo, forced);
+}
+
 } // namespace quest_requests_test
