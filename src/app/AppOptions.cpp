@@ -28,6 +28,12 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_flag("--developer", o.developer, "A development run: the developer keys of a battle act (default: off)");
     cli.add_flag("--auto-fight", o.autoFight, "The main player fights automatically in every battle");
     cli.add_option("--seed", o.seed, "Seed of the shared random source (with --fast a run replays)");
+    auto* record = cli.add_option("--record", o.record,
+                                  "Write what the run consumed and its battle frame by frame to FILE (implies --fast)");
+    cli.add_option("--replay", o.replay,
+                   "Fight the battle recorded in FILE again without servers and stop at the first frame that "
+                   "differs (implies --fast)")
+        ->excludes(record);
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     try {

@@ -8,6 +8,8 @@
 
 #include "account/AccountInstall.h"
 #include "activities/ActivitiesInstall.h"
+#include "app/BattleRecorder.h"
+#include "app/BattleReplayer.h"
 #include "app/HeadlessInstall.h"
 #include "challenges/ChallengesInstall.h"
 #include "character/CharacterInstall.h"
@@ -16,16 +18,20 @@
 #include "core/CoreInstall.h"
 #include "core/GameControl.h"
 #include "core/ui/HeadlessAnswers.h"
+#include "core/ui/HeadlessConfirm.h"
+#include "devserver/DevClock.h"
 #include "devserver/DevServer.h"
 #include "devtools/DevtoolsInstall.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateScenes.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/DevelopmentRun.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SteppedClock.h"
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
 #include "engine/web/WebRequestSystem.h"
@@ -47,6 +53,7 @@
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
 #include "social/SocialInstall.h"
+#include "stage/BattleStageControl.h"
 #include "stage/StageInstall.h"
 
 namespace app {
@@ -66,6 +73,11 @@ constexpr double kFrameSeconds = 1.0 / kFrameRate;
 // pass in a blink, but what the game does on a timer (the usage report every 60 s of play, for one) cannot
 // flood the server while a run idles.
 constexpr double kFastSpeedLimit = 50;
+// With --fast a frame waits for the replies and background work on their way, in slices of this much wall time
+// (so that --timeout and an interrupt still end a run that waits), for at most kHoldLimitSeconds; after that the
+// frames go on without them, so that the game's own network time-outs and watchdogs can act.
+constexpr double kHoldSliceSeconds = 0.1;
+constexpr double kHoldLimitSeconds = 10;
 
 // The last end of a stage the server answered, or null.
 const Game::StageManager::StageEnd* LastStageEnd() {
@@ -91,6 +103,9 @@ ClientApp::ClientApp(AppOptions options) : options_(std::move(options)), created
 
 ClientApp::~ClientApp() {
     Stop();
+    // A run ended from outside (an in-process test that stops stepping) still ends its record.
+    if (battle_ && engine_ && !ended_) battle_->End(kClientQuit);
+    if (devClockSet_) devserver::DevClock::Set({});
     // The engine goes first, while the services are still current (components that end with it may read them),
     // and its transfers close their kept-alive connections, so that the local server does not wait out its
     // keep-alive time before it stops.
@@ -131,6 +146,14 @@ void ClientApp::Start() {
     started_ = true;
     // The engine's own filter, not only the console's: debug messages are formatted only when it lets them.
     eng::log::SetLevel(options_.logLevel);
+    // A replay takes its seed, its options and its server address from the record.
+    if (!options_.replay.empty()) {
+        battle_ = BattleReplayer::Open(options_);
+        if (!battle_) {
+            ended_ = kUsage;
+            return;
+        }
+    }
     eng::DevelopmentRun::Set(options_.developer);
     if (!options_.resourcesDir.empty()) eng::Folders::SetResources(options_.resourcesDir);
     if (!options_.streamingDir.empty()) eng::Folders::SetStreaming(options_.streamingDir);
@@ -155,6 +178,12 @@ void ClientApp::Start() {
         network.PatchIP = options_.patchServer.empty() ? serverAddress_ : options_.patchServer;
     }
 
+    // A recorded run is stepped, and seeded (unpredictably when no seed was given) so that it can be replayed.
+    if (!battle_ && !options_.record.empty()) {
+        options_.fast = true;
+        if (!options_.seed) options_.seed = eng::Random().NextUInt64() >> 12;
+        battle_ = std::make_unique<BattleRecorder>(options_, *options_.seed, serverAddress_, options_.record);
+    }
     // A seeded run draws the same numbers; with the stepped clock (--fast) it replays a fight.
     if (options_.seed) eng::Random::Shared().Seed(*options_.seed);
 
@@ -162,6 +191,12 @@ void ClientApp::Start() {
         auto clock = std::make_unique<eng::SteppedClock>();
         steppedClock_ = clock.get();
         engine_ = std::make_unique<eng::Engine>(std::move(clock));
+        if (battle_) battle_->Attach(*engine_, *steppedClock_);
+        // The local server's dates are the run's: its replies then do not depend on the machine's load either.
+        if (devServer_) {
+            devserver::DevClock::Set([clock = steppedClock_] { return clock->UtcNow(); });
+            devClockSet_ = true;
+        }
     } else {
         engine_ = std::make_unique<eng::Engine>(std::make_unique<eng::SystemClock>());
     }
@@ -227,7 +262,8 @@ void ClientApp::Boot() {
     Game::InstallLobby(services);
     Game::InstallProgression(services);
     Game::InstallDevtools(services);
-    InstallHeadlessAnswers(services, options_);
+    auto answers = InstallHeadlessAnswers(services, options_);
+    if (battle_) services.Set<Game::HeadlessConfirm>(battle_->Answers(std::move(answers)));
 }
 
 bool ClientApp::Reached(const std::string& name) const {
@@ -281,12 +317,11 @@ void ClientApp::Pace(WallClock::time_point frameStart) {
         std::this_thread::sleep_until(frameEnd);
         return;
     }
-    // Stepping past a reply that is on its way would only run game time ahead of the network: wait for it, at
-    // most one frame's worth of wall time, as a run on the real clock would.
-    if (auto* web = engine_->FindSystem<eng::WebRequestSystem>(); web && web->InFlight() > 0) {
-        web->WaitForTransfers(kFrameSeconds);
+    // The next frame waits for the replies and the background work on their way (HoldFrame); a held step has
+    // waited already.
+    if (auto* web = engine_->FindSystem<eng::WebRequestSystem>();
+        held_ || (web && web->InFlight() > 0) || eng::BackgroundWork::Pending() > 0)
         return;
-    }
     // A request waiting to be resent (or for its retry box) keeps the wall clock's pace, so that a server that
     // does not answer is not asked again at frame speed.
     if (auto* www = Transport(); www && www->Pending() > 0) {
@@ -302,10 +337,58 @@ double ClientApp::ElapsedSeconds() const {
     return std::chrono::duration<double>(WallClock::now() - created_).count();
 }
 
+bool ClientApp::HoldFrame() {
+    // Under --fast a reply or a worker's result lands at the frame after the one that asked for it, however long
+    // the network or the worker took: the frame waits for every transfer in flight and every background job
+    // (eng::BackgroundWork). Otherwise the frame it lands at, and with it the game time and every draw after it,
+    // would follow the machine's load.
+    const bool overdue =
+        heldSince_ && WallClock::now() - *heldSince_ >= std::chrono::duration<double>(kHoldLimitSeconds);
+    const double slice = overdue ? kFrameSeconds : kHoldSliceSeconds;
+    auto* web = engine_->FindSystem<eng::WebRequestSystem>();
+    if ((!web || web->WaitForTransfers(slice)) && eng::BackgroundWork::WaitIdle(slice)) {
+        heldSince_.reset();
+        return false;
+    }
+    if (!heldSince_) heldSince_ = WallClock::now();
+    if (!overdue) return true;
+    if (!holdWarned_) {
+        holdWarned_ = true;
+        eng::log::Warning("fast: a reply or a background job is still on its way after {} s; the frames go on "
+                          "without it, so this run no longer replays alike",
+                          kHoldLimitSeconds);
+    }
+    return false;
+}
+
+void ClientApp::SeedAtStageEntry() {
+    // The battle draws the same numbers however many the road to it drew.
+    Game::BattleStageControl* stage = Game::BattleStageControl::Instance();
+    if (!options_.seed || !stage || stage == seededStage_.Get()) return;
+    seededStage_.Reset(stage);
+    eng::Random::Shared().Seed(*options_.seed);
+    eng::log::Info("stage entered after frame {}; the random source is seeded again with {}", eng::Time::frameCount(),
+                   *options_.seed);
+}
+
 std::optional<int> ClientApp::Frame() {
     if (ended_) return ended_;
     if (!started_) Start();
-    StepFrame();
+    if (!ended_) {
+        ended_ = RunFrame();
+        if (ended_ && battle_) ended_ = battle_->End(*ended_);
+    }
+    return ended_;
+}
+
+std::optional<int> ClientApp::RunFrame() {
+    held_ = steppedClock_ && HoldFrame();
+    if (!held_) {
+        StepFrame();
+        SeedAtStageEntry();
+        if (battle_)
+            if (auto code = battle_->AfterFrame()) return code;
+    }
 
     auto& application = eng::device::Services::Get().application();
     if (application.QuitRequested()) {

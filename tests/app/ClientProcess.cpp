@@ -30,8 +30,20 @@ std::string ClientProcess::Executable() {
 }
 
 bool ClientProcess::Start(const std::vector<std::string>& arguments, const std::string& outputFile) {
+    return StartProgram(Executable(), arguments, outputFile, {});
+}
+
+bool ClientProcess::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& outputFile, const std::vector<std::string>& environment) {
     outputFile_ = outputFile;
-    std::vector<std::string> all{Executable()};
+    std::vector<std::string> variables = environment;
+    std::vector<char*> envp;
+    for (auto& variable : variables)
+        envp.push_back(variable.data());
+    for (char** e = environ; *e; ++e)
+        envp.push_back(*e);
+    envp.push_back(nullptr);
+    std::vector<std::string> all{program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& argument : all)
@@ -42,7 +54,7 @@ bool ClientProcess::Start(const std::vector<std::string>& arguments, const std::
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         pid_ = -1;
