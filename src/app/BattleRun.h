@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/CommandLine.h"
+
 namespace eng {
 class Engine;
 class SteppedClock;
@@ -20,8 +22,8 @@ struct BattleRecord;
 // are made, calls it after every frame and once when the run ends. Main thread only.
 class BattleRun {
 public:
-    // The exit code of a replay that differs from its record.
-    static constexpr int kDiffers = 4;
+    // The exit code of a replay that differs from its record: refused (3).
+    static constexpr int kDiffers = eng::CommandLine::Refused;
 
     virtual ~BattleRun() = default;
     // Hooks the engine's web requests and reads or sets the start of the run's dates.

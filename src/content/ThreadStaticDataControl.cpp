@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/TableColumnCheck.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 
@@ -55,6 +56,7 @@ void ThreadStaticDataControl::ParseData() {
             eng::log::Warning("{}: no table class has registered a parse entry yet; the table is not read", entry.Path);
         } else {
             try {
+                const TableColumnCheck::Scope checked;
                 entry.InitFunction(entry.Text, IsFouce);
             } catch (const std::exception& e) {
                 eng::log::Error("{}: the table could not be read ({}); it stays as it was", entry.Path, e.what());

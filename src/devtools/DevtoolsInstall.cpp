@@ -35,7 +35,7 @@ void RegisterDevtoolsManagers() {
 
 void InstallDevtools(ClientServices& services) {
     RegisterDevtoolsManagers();
-    services.Content().SetLogView(std::make_shared<LogOverlayView>());
+    ContentServices::Of(services).SetLogView(std::make_shared<LogOverlayView>());
 }
 
 } // namespace Game

@@ -17,7 +17,7 @@
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemTableRegistration.h"
-#include "items/ItemsRowControl.h"
+#include "items/ItemWidgetBinding.h"
 
 namespace Game {
 
@@ -32,27 +32,6 @@ public:
             items.emplace(id, count);
         }
         return items;
-    }
-};
-
-// Grid rows with a row control give its icons in the row's order; item icons and item lists bind through their
-// components.
-class ItemWidgetBinding final : public ItemGridBinding::Default {
-public:
-    std::vector<eng::GameObject*> RowIcons(eng::GameObject& rowCell) const override {
-        auto* row = rowCell.GetComponent<ItemsRowControl>();
-        if (!row) return ItemGridBinding::Default::RowIcons(rowCell);
-        std::vector<eng::GameObject*> icons;
-        for (const auto& icon : row->ItemIconControls()) {
-            if (icon) icons.push_back(&icon->gameObject());
-        }
-        return icons;
-    }
-    void BindIcon(eng::GameObject& iconObject, const std::shared_ptr<ItemData>& item) const override {
-        if (auto* icon = iconObject.GetComponent<ItemIconControl>()) icon->SetItemData(item);
-    }
-    void SetItemList(eng::GameObject& listObject, const std::map<std::string, int>& items) const override {
-        if (auto* list = listObject.GetComponent<ItemListUIControl>()) list->SetItems(items);
     }
 };
 

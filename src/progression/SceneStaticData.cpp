@@ -6,9 +6,9 @@
 #include "activities/ActivityStaticData.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/MathHelper.h"
+#include "core/RunState.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
 #include "items/DropMainStaticData.h"
@@ -75,7 +75,7 @@ std::shared_ptr<SceneStaticData>& CachedSkillTest() {
 
 // Keyed by ID; a repeated id replaces the earlier row in its place.
 StaticTable<SceneStaticData>& Table() {
-    static StaticTable<SceneStaticData> table(std::string(SceneStaticData::TableName));
+    static StaticTable<SceneStaticData> table{std::string(SceneStaticData::TableName)};
     return table;
 }
 

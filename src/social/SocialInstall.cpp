@@ -7,7 +7,7 @@
 #include "account/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
-#include "core/ui/NameFilterStaticData.h"
+#include "core/ui/BannedWordCheck.h"
 #include "core/widgets/WidgetServices.h"
 #include "social/BannerManager.h"
 #include "social/ChatManager.h"

@@ -97,7 +97,7 @@ TEST_F(ReplayTest, AChangedSeedStopsTheReplayAtTheFirstBattleFrameThatDiffersAnd
     app::BattleRecord edited = *record_;
     edited.seed = kRecordedSeed + 1;
     const ClientRun replay = Replay(edited, "other-seed");
-    ASSERT_EQ(replay.exitCode, 4) << Described(replay);
+    ASSERT_EQ(replay.exitCode, 3) << Described(replay);
     const auto named = NamedFrame(replay);
     ASSERT_TRUE(named) << replay.log;
     EXPECT_GE(named->first, 1);
@@ -118,7 +118,7 @@ TEST_F(ReplayTest, AnEditedFrameOrEndOfStageBodyStopsTheReplayWhereTheRecordWasC
     const std::size_t index = frameEdited.frames.size() / 2;
     frameEdited.frames[index] += "; Ghost 0,0,0 hp 1 []";
     const ClientRun frameReplay = Replay(frameEdited, "frame-edited");
-    ASSERT_EQ(frameReplay.exitCode, 4) << Described(frameReplay);
+    ASSERT_EQ(frameReplay.exitCode, 3) << Described(frameReplay);
     const auto named = NamedFrame(frameReplay);
     ASSERT_TRUE(named) << frameReplay.log;
     EXPECT_EQ(named->first, static_cast<long>(index + 1));
@@ -136,7 +136,7 @@ TEST_F(ReplayTest, AnEditedFrameOrEndOfStageBodyStopsTheReplayWhereTheRecordWasC
         exchange.body.insert(at + 11, "1");
     }
     const ClientRun endReplay = Replay(endEdited, "end-edited");
-    ASSERT_EQ(endReplay.exitCode, 4) << Described(endReplay);
+    ASSERT_EQ(endReplay.exitCode, 3) << Described(endReplay);
     EXPECT_EQ(
         endReplay.LinesWith({fmt::format("replay: frame {}: the end-of-stage body", record_->stageEnd->frame)}).size(),
         1u)

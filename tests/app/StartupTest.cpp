@@ -31,8 +31,10 @@
 #include "core/AccountProgress.h"
 #include "core/AccountView.h"
 #include "core/BaseBitData.h"
+#include "core/ClientObjectView.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/LocalSettingTargets.h"
 #include "core/LoginBulletinView.h"
 #include "core/LoginDriver.h"
 #include "core/LoginServices.h"
@@ -45,20 +47,23 @@
 #include "core/TeamFighters.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
+#include "core/tables/LoadingStaticData.h"
+#include "core/tables/NameFilterStaticData.h"
 #include "core/ui/BackgroundMusic.h"
+#include "core/ui/BannedWordCheck.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FirstSeenScreen.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LanguageSelectPanel.h"
 #include "core/ui/LoadingPanelLinks.h"
-#include "core/ui/LoadingStaticData.h"
 #include "core/ui/LobbyBarView.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
-#include "core/ui/NameFilterStaticData.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "core/ui/SystemSettingsPage.h"
+#include "core/ui/TypedNameFilter.h"
+#include "core/ui/UiAssetSource.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/UILockControl.h"
 #include "core/widgets/WidgetServices.h"
@@ -171,7 +176,8 @@ std::string SwitchText() {
     Game::BaseBitData bits;
     bits.SetIndex(kOnSwitch);
     for (auto language : {Game::Languages::ENG, Game::Languages::CHT})
-        bits.SetIndex(std::stoi(std::string(Game::VersionControlManager::LanguageVersionID(language))));
+        bits.SetIndex(std::stoi(
+            std::string(Game::VersionControlManager::LanguageVersionID(Game::LanguageInfo::Number(language)))));
     return bits.BitString();
 }
 
@@ -549,7 +555,8 @@ const Row kRows[] = {
              [&] { return (panel = eng::Engine::Current().FindObjectOfType<Game::LanguageSelectPanel>()) != nullptr; },
              10);
          if (!panel) return "the language panel did not open";
-         const std::vector<Game::Languages> expected{Game::Languages::CHT, Game::Languages::ENG};
+         const std::vector<int> expected{Game::LanguageInfo::Number(Game::Languages::CHT),
+                                         Game::LanguageInfo::Number(Game::Languages::ENG)};
          auto offered = panel->_LanguageList;
          std::sort(offered.begin(), offered.end());
          return offered == expected ? std::string() : "offered " + std::to_string(offered.size()) + " languages";
@@ -619,10 +626,10 @@ const Row kRows[] = {
              {"PatchSteps", services.Has<Game::PatchSteps>()},
              {"PatchDownloadClient", services.Has<Game::PatchDownloadClient>()},
              {"PatchDownloadScreens", services.Has<Game::PatchDownloadScreens>()},
-             {"ContentMode", services.Content().Has(Game::ContentMode::ServiceName)},
-             {"ContentRuntime", services.Content().Has(Game::ContentRuntime::ServiceName)},
-             {"LoadingLogSwitches", services.Content().Has(Game::LoadingLogSwitches::ServiceName)},
-             {"LoadingLogView", services.Content().Has(Game::LoadingLogView::ServiceName)},
+             {"ContentMode", Game::ContentServices::Of(services).Has(Game::ContentMode::ServiceName)},
+             {"ContentRuntime", Game::ContentServices::Of(services).Has(Game::ContentRuntime::ServiceName)},
+             {"LoadingLogSwitches", Game::ContentServices::Of(services).Has(Game::LoadingLogSwitches::ServiceName)},
+             {"LoadingLogView", Game::ContentServices::Of(services).Has(Game::LoadingLogView::ServiceName)},
              {"LoginDriver", services.Has<Game::LoginDriver>()},
              {"StartupRequests", services.Has<Game::StartupRequests>()},
              {"LoginControllers", services.Has<Game::LoginControllers>()},
@@ -632,6 +639,11 @@ const Row kRows[] = {
              {"HeadIconPaths", services.Has<Game::HeadIconPaths>()},
              {"ItemInfoViews", services.Has<Game::ItemInfoViews>()},
              {"BannedWordCheck", services.Has<Game::BannedWordCheck>()},
+             {"UiAssetSource", services.Has<Game::UiAssetSource>()},
+             {"ClientObjectView", services.Has<Game::ClientObjectView>()},
+             {"LocalSettingTargets", services.Has<Game::LocalSettingTargets>()},
+             {"LoadingPictures", services.Has<Game::LoadingPictures>()},
+             {"TypedNameFilter", services.Has<Game::TypedNameFilter>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)
@@ -660,7 +672,7 @@ const Row kRows[] = {
      }},
     {"TheTableLoaderReadsTheClientsOwnRegistry", Variant::FirstStart,
      [](StartupRun&) -> std::string {
-         if (Game::ClientServices::Current().Content().Tables()) return "the content services hold other tables";
+         if (Game::ContentServices::Current().Tables()) return "the content services hold other tables";
          const auto& tables = Game::StaticDataControl::StaticDataInfoMap();
          if (tables.size() != 109) return "the registry lists " + std::to_string(tables.size()) + " tables";
          return {};

@@ -77,8 +77,8 @@ def main():
         write_tree(root, doc, TREE)
         result = run(script, root)
         got = sorted(result.stdout.splitlines())
-        if result.returncode != 1:
-            failures.append(f"a tree with upward includes exits {result.returncode}, not 1")
+        if result.returncode != 3:
+            failures.append(f"a tree with upward includes exits {result.returncode}, not 3 (refused)")
         for line in sorted(set(EXPECTED) - set(got)):
             failures.append(f"not reported: {line}")
         for line in sorted(set(got) - set(EXPECTED)):
@@ -97,7 +97,7 @@ def main():
         with open(os.path.join(root, "docs", "ARCHITECTURE.md"), "w") as handle:
             handle.write("# no table here\n")
         result = run(script, root)
-        if result.returncode != 2 or "layers" not in result.stderr:
+        if result.returncode != 1 or "layers" not in result.stderr:
             failures.append(f"a page without the table: exit {result.returncode}, stderr {result.stderr!r}")
 
     for failure in failures:

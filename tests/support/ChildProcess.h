@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gc_test {
+
+// One whole run of an executable or script of the build, its standard output and standard error kept apart.
+struct ProcessRun {
+    int exitCode = -1; // -1: killed at the deadline, ended by a signal, or it could not be started
+    bool killed = false;
+    std::string out;
+    std::string err;
+    std::chrono::duration<double> took{};
+    // What a failed expectation shows: the command, how it ended and both outputs.
+    std::string Describe() const;
+    std::string command;
+};
+
+// Starts argv[0] (a path) with argv, standard input empty, standard output into `outFile` and standard error into
+// `errFile` (the same file when the two are equal), in `workingFolder` when one is given, with extra environment
+// entries ("NAME=value") added to the test's own. The child's id, or -1 with the reason in `error`.
+pid_t SpawnProcess(const std::vector<std::string>& argv, const std::string& outFile, const std::string& errFile,
+                   const std::filesystem::path& workingFolder, const std::vector<std::string>& environment,
+                   std::string& error);
+
+// Runs the program (a path) with the arguments, in `workingFolder` when one is given, standard input empty, and
+// waits on the wall clock until it ends or `deadlineSeconds` pass (it is then killed). Extra environment entries
+// ("NAME=value") are added to the test's own.
+ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                      double deadlineSeconds = 60, const std::filesystem::path& workingFolder = {},
+                      const std::vector<std::string>& environment = {});
+
+// An executable the build put beside the running test executable.
+std::string BuildExecutable(const std::string& name);
+
+} // namespace gc_test
