@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/web/WebRequest.h"
+
 namespace app {
 
 using nlohmann::ordered_json;
@@ -213,6 +215,20 @@ std::string BattleRecord::RouteOf(const std::string& body) {
         !envelope["route"].is_string())
         return {};
     return envelope["route"].get<std::string>();
+}
+
+const char* BattleRecord::MethodOf(const eng::WebRequest& request) {
+    switch (request.method()) {
+    case eng::WebRequest::Method::Get:
+        return "GET";
+    case eng::WebRequest::Method::Put:
+        return "PUT";
+    case eng::WebRequest::Method::Post:
+        return "POST";
+    case eng::WebRequest::Method::File:
+        break;
+    }
+    return "FILE";
 }
 
 } // namespace app

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class WebRequest;
+}
+
 namespace app {
 
 // What a run consumed and what its battle looked like, as `game-client --record FILE` writes it and `--replay FILE`
@@ -82,6 +86,8 @@ struct BattleRecord {
     static std::string WithoutSession(const std::string& body);
     // The envelope's route, or empty.
     static std::string RouteOf(const std::string& body);
+    // A request's method as an exchange names it: "GET", "PUT", "POST" (or "FILE", which is no exchange).
+    static const char* MethodOf(const eng::WebRequest& request);
 };
 
 } // namespace app

@@ -13,24 +13,6 @@
 
 namespace app {
 
-namespace {
-
-const char* MethodName(eng::WebRequest::Method method) {
-    switch (method) {
-    case eng::WebRequest::Method::Get:
-        return "GET";
-    case eng::WebRequest::Method::Put:
-        return "PUT";
-    case eng::WebRequest::Method::Post:
-        return "POST";
-    case eng::WebRequest::Method::File:
-        break;
-    }
-    return "FILE";
-}
-
-} // namespace
-
 // The hook on the engine's web requests: notes, answers nothing.
 class BattleRecorder::NotedExchanges final : public eng::WebExchangeHook {
 public:
@@ -95,7 +77,7 @@ std::shared_ptr<Game::HeadlessConfirm> BattleRecorder::Answers(std::shared_ptr<G
 void BattleRecorder::Sent(const eng::WebRequest& request) {
     BattleRecord::Exchange exchange;
     exchange.sent = eng::Time::frameCount();
-    exchange.method = MethodName(request.method());
+    exchange.method = BattleRecord::MethodOf(request);
     exchange.url = request.Url();
     exchange.body = request.Body();
     if (track_.Entered() && !record_.stageEnd) {

@@ -25,20 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* MethodOf(const eng::WebRequest& request) {
-    switch (request.method()) {
-    case eng::WebRequest::Method::Get:
-        return "GET";
-    case eng::WebRequest::Method::Put:
-        return "PUT";
-    case eng::WebRequest::Method::Post:
-        return "POST";
-    case eng::WebRequest::Method::File:
-        break;
-    }
-    return "FILE";
-}
-
 // What a request is in a log line: its route, else its address.
 std::string Named(const std::string& body, const std::string& url) {
     const std::string route = BattleRecord::RouteOf(body);
@@ -182,16 +168,16 @@ std::optional<BattleRecord::Exchange> BattleReplayer::Answer(const eng::WebReque
     const std::string name = Named(request.Body(), request.Url());
     if (nextExchange_ >= record_.exchanges.size()) {
         Differs(fmt::format("frame {}: the run sends {} {}, but the record has no more requests", frame,
-                            MethodOf(request), name));
+                            BattleRecord::MethodOf(request), name));
         return std::nullopt;
     }
     const BattleRecord::Exchange& recorded = record_.exchanges[nextExchange_++];
     const std::string recordedName = Named(recorded.body, recorded.url);
     const std::string body = BattleRecord::WithoutSession(request.Body());
     const std::string recordedBody = BattleRecord::WithoutSession(recorded.body);
-    if (recorded.method != MethodOf(request) || recorded.url != request.Url() || recordedName != name) {
+    if (recorded.method != BattleRecord::MethodOf(request) || recorded.url != request.Url() || recordedName != name) {
         Differs(fmt::format("frame {}: the run sends {} {} where the record sent {} {} (frame {})", frame,
-                            MethodOf(request), name, recorded.method, recordedName, recorded.sent));
+                            BattleRecord::MethodOf(request), name, recorded.method, recordedName, recorded.sent));
     } else if (recorded.sent != frame) {
         Differs(
             fmt::format("frame {}: the run sends {}, which the record sent in frame {}", frame, name, recorded.sent));
