@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,6 +47,11 @@ const std::vector<SameSeedPart>& SameSeedParts() {
         return all;
     }();
     return parts;
+}
+
+// How a failing part names itself.
+void PrintTo(const SameSeedPart& part, std::ostream* out) {
+    *out << part.levelDesign << " seeds " << part.first << " to " << part.last;
 }
 
 std::string SameSeedPartName(const ::testing::TestParamInfo<SameSeedPart>& info) {
