@@ -17,6 +17,7 @@
 #include "devserver/BattlePassHandler.h"
 #include "devserver/CarnivalHandler.h"
 #include "devserver/ChatHandler.h"
+#include "devserver/DevClock.h"
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
@@ -74,7 +75,7 @@ constexpr std::size_t kJournalLimit = 10'000;
 
 // The server time as the mapper writes dates: "yyyy/M/d H:m:s", UTC.
 std::string UtcText() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = static_cast<std::time_t>(DevClock::UnixSeconds());
     std::tm tm{};
     gmtime_r(&now, &tm);
     return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_mday) +

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevClock.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
@@ -42,7 +43,7 @@ std::int64_t GameNow(const DevAccount* account) {
             offset = 8;
         }
     }
-    return static_cast<std::int64_t>(std::time(nullptr)) + static_cast<std::int64_t>(offset) * 3600;
+    return DevClock::UnixSeconds() + static_cast<std::int64_t>(offset) * 3600;
 }
 
 std::int64_t NextMidnight(std::int64_t t) {

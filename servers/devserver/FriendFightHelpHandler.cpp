@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
@@ -33,7 +34,7 @@ DevReply QueryFriendHelper(const DevReader&, DevAccount&, DevStore&) {
 // "FriendFightHelpHandler.QueryData": today's use record, nobody borrowed yet (the day is the server clock's day of
 // the year, offset as the account's clock is).
 DevReply QueryData(const DevReader&, DevAccount& account, DevStore&) {
-    const eng::DateTime now = eng::DateTime::SystemUtcNow().AddHours(std::atoi(account.utcOffset.c_str()));
+    const eng::DateTime now = DevClock::UtcNow().AddHours(std::atoi(account.utcOffset.c_str()));
     return DevReply::Object(
         {{"_id", "help-" + account.id}, {"Day", now.DayOfYear()}, {"UsedAIDs", ordered_json::array()}});
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
@@ -21,7 +22,7 @@ constexpr std::size_t kMaxIdLength = 256;
 
 // Today as "yyyy/M/d" (UTC): the advert count starts again each day.
 std::string Today() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = static_cast<std::time_t>(DevClock::UnixSeconds());
     std::tm tm{};
     gmtime_r(&now, &tm);
     return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_mday);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevClock.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 
@@ -39,7 +40,7 @@ ordered_json SevenDays(const std::string& kind) {
 }
 
 int ServerMonth() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = static_cast<std::time_t>(DevClock::UnixSeconds());
     std::tm tm{};
     gmtime_r(&now, &tm);
     return tm.tm_mon + 1;

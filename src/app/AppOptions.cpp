@@ -145,15 +145,33 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
     cli.add_flag("--developer", o.developer, "A development run: the developer keys of a battle act (default: off)");
     cli.add_flag("--auto-fight", o.autoFight, "The main player fights automatically in every battle");
     cli.add_option("--seed", seed,
-                   "Seed of the shared random source, 0 to 18446744073709551615 (with --fast a run replays; "
-                   "default: drawn, and logged)")
+                   "Seed of the shared random source, 0 to 18446744073709551615, at the start and again at the "
+                   "stage entry (with --fast a run replays; default: drawn, and logged)")
         ->type_name("N")
         ->check(Check(CheckSeed));
+    auto* record = cli.add_option("--record", o.record,
+                                  "Write what the run consumed and its battle frame by frame to this file (implies "
+                                  "--fast)")
+                       ->type_name("FILE");
+    auto* replay = cli.add_option("--replay", o.replay,
+                                  "Fight the battle recorded in this file again without servers and stop at the "
+                                  "first frame that differs (exit 3; implies --fast and takes the record's seed, "
+                                  "server address and headless options)")
+                       ->type_name("FILE");
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off (default info)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     cli.add_option("--log-file", o.logFile, "Write the log to this file instead of standard error")->type_name("PATH");
     // The embedded server's options mean nothing to a server of one's own: refused, not ignored.
+    // Nor do the options a replay takes from its record.
     cli.callback([&] {
+        if (replay->count() > 0)
+            for (const char* taken : {"--server", "--patch-server", "--patches", "--servers", "--seed", "--until",
+                                      "--answer", "--name", "--developer", "--auto-fight"})
+                if (cli.count(taken) > 0)
+                    throw CLI::ValidationError(std::string(taken) + " is taken from the record a " +
+                                               replay->get_name() + " fights again; it cannot be given with it");
+        if (replay->count() > 0 && record->count() > 0)
+            throw CLI::ValidationError(record->get_name() + " cannot be used with " + replay->get_name());
         if (!cli.count("--server")) return;
         for (const CLI::Option* embedded : {patches, servers})
             if (embedded->count() > 0)

@@ -30,8 +30,14 @@ struct AppOptions {
     bool developer = false;
     // The main player fights automatically in every battle of the run, whatever the account's stored choice.
     bool autoFight = false;
-    // Seeds the shared random source at the start of the run; none: a seed is drawn (and logged).
+    // Seeds the shared random source at the start of the run and again at the stage entry; none: a seed is drawn
+    // (and logged).
     std::optional<std::uint64_t> seed;
+    // Writes what the run consumed and how its battle went to this file (BattleRecorder); implies fast.
+    std::string record;
+    // Fights the battle of this record again without servers and compares it frame by frame (BattleReplayer);
+    // implies fast and takes the record's seed and options.
+    std::string replay;
 };
 
 // Parses argv; returns none after printing help, the version or an error (exitCode then says how to exit:

@@ -10,6 +10,8 @@
 
 #include "account/AccountInstall.h"
 #include "activities/ActivitiesInstall.h"
+#include "app/BattleRecorder.h"
+#include "app/BattleReplayer.h"
 #include "app/FolderCheck.h"
 #include "app/HeadlessInstall.h"
 #include "app/RunWatchdog.h"
@@ -20,10 +22,13 @@
 #include "core/GameControl.h"
 #include "core/client/CoreInstall.h"
 #include "core/ui/HeadlessAnswers.h"
+#include "core/ui/HeadlessConfirm.h"
+#include "devserver/DevClock.h"
 #include "devserver/DevServer.h"
 #include "devtools/DevtoolsInstall.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateScenes.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/CommandLine.h"
 #include "engine/base/DevelopmentRun.h"
 #include "engine/base/Folders.h"
@@ -32,6 +37,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SteppedClock.h"
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
 #include "engine/web/WebRequestSystem.h"
@@ -53,6 +59,7 @@
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
 #include "social/SocialInstall.h"
+#include "stage/BattleStageControl.h"
 #include "stage/StageInstall.h"
 
 namespace app {
@@ -72,6 +79,11 @@ constexpr double kFrameSeconds = 1.0 / kFrameRate;
 // pass in a blink, but what the game does on a timer (the usage report every 60 s of play, for one) cannot
 // flood the server while a run idles.
 constexpr double kFastSpeedLimit = 50;
+// With --fast a frame waits for the replies and background work on their way, in slices of this much wall time
+// (so that --timeout and an interrupt still end a run that waits), for at most kHoldLimitSeconds; after that the
+// frames go on without them, so that the game's own network time-outs and watchdogs can act.
+constexpr double kHoldSliceSeconds = 0.1;
+constexpr double kHoldLimitSeconds = 10;
 
 // The last end of a stage the server answered, or null.
 const Game::StageManager::StageEnd* LastStageEnd() {
@@ -105,6 +117,9 @@ ClientApp::ClientApp(AppOptions options) : options_(std::move(options)), created
 
 ClientApp::~ClientApp() {
     Stop();
+    // A run ended from outside (an in-process test that stops stepping) still ends its record.
+    if (battle_ && engine_ && !ended_) battle_->End(kClientQuit);
+    if (devClockSet_) devserver::DevClock::Set({});
     // The engine goes first, while the services are still current (components that end with it may read them),
     // and its transfers close their kept-alive connections, so that the local server does not wait out its
     // keep-alive time before it stops.
@@ -176,6 +191,14 @@ void ClientApp::Start() {
     started_ = true;
     // The engine's own filter, not only the console's: debug messages are formatted only when it lets them.
     eng::log::SetLevel(options_.logLevel);
+    // A replay takes its seed, its options and its server address from the record.
+    if (!options_.replay.empty()) {
+        battle_ = BattleReplayer::Open(options_);
+        if (!battle_) {
+            ended_ = kUsage;
+            return;
+        }
+    }
     if (auto error = Prepare(); !error.empty()) {
         eng::log::Error("{}", error);
         ended_ = kUsage;
@@ -214,11 +237,22 @@ void ClientApp::Start() {
         seed_ = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
     }
     eng::Random::Shared().Seed(seed_);
+    // A recorded run is stepped, so that it can be replayed; its seed is the run's, given or drawn.
+    if (!battle_ && !options_.record.empty()) {
+        options_.fast = true;
+        battle_ = std::make_unique<BattleRecorder>(options_, seed_, serverAddress_, options_.record);
+    }
 
     if (options_.fast) {
         auto clock = std::make_unique<eng::SteppedClock>();
         steppedClock_ = clock.get();
         engine_ = std::make_unique<eng::Engine>(std::move(clock));
+        if (battle_) battle_->Attach(*engine_, *steppedClock_);
+        // The local server's dates are the run's: its replies then do not depend on the machine's load either.
+        if (devServer_) {
+            devserver::DevClock::Set([clock = steppedClock_] { return clock->UtcNow(); });
+            devClockSet_ = true;
+        }
     } else {
         engine_ = std::make_unique<eng::Engine>(std::make_unique<eng::SystemClock>());
     }
@@ -281,7 +315,8 @@ void ClientApp::Boot() {
     Game::InstallLobby(services);
     Game::InstallProgression(services);
     Game::InstallDevtools(services);
-    InstallHeadlessAnswers(services, options_);
+    auto answers = InstallHeadlessAnswers(services, options_);
+    if (battle_) services.Set<Game::HeadlessConfirm>(battle_->Answers(std::move(answers)));
 }
 
 bool ClientApp::Reached(const std::string& name) const {
@@ -335,12 +370,11 @@ void ClientApp::Pace(WallClock::time_point frameStart) {
         std::this_thread::sleep_until(frameEnd);
         return;
     }
-    // Stepping past a reply that is on its way would only run game time ahead of the network: wait for it, at
-    // most one frame's worth of wall time, as a run on the real clock would.
-    if (auto* web = engine_->FindSystem<eng::WebRequestSystem>(); web && web->InFlight() > 0) {
-        web->WaitForTransfers(kFrameSeconds);
+    // The next frame waits for the replies and the background work on their way (HoldFrame); a held step has
+    // waited already.
+    if (auto* web = engine_->FindSystem<eng::WebRequestSystem>();
+        held_ || (web && web->InFlight() > 0) || eng::BackgroundWork::Pending() > 0)
         return;
-    }
     // A request waiting to be resent (or for its retry box) keeps the wall clock's pace, so that a server that
     // does not answer is not asked again at frame speed.
     if (auto* www = Transport(); www && www->Pending() > 0) {
@@ -354,6 +388,40 @@ void ClientApp::Pace(WallClock::time_point frameStart) {
 double ClientApp::ElapsedSeconds() const {
     // Milestones and the time-out count from the start of the process, boot included.
     return std::chrono::duration<double>(WallClock::now() - created_).count();
+}
+
+bool ClientApp::HoldFrame() {
+    // Under --fast a reply or a worker's result lands at the frame after the one that asked for it, however long
+    // the network or the worker took: the frame waits for every transfer in flight and every background job
+    // (eng::BackgroundWork). Otherwise the frame it lands at, and with it the game time and every draw after it,
+    // would follow the machine's load.
+    const bool overdue =
+        heldSince_ && WallClock::now() - *heldSince_ >= std::chrono::duration<double>(kHoldLimitSeconds);
+    const double slice = overdue ? kFrameSeconds : kHoldSliceSeconds;
+    auto* web = engine_->FindSystem<eng::WebRequestSystem>();
+    if ((!web || web->WaitForTransfers(slice)) && eng::BackgroundWork::WaitIdle(slice)) {
+        heldSince_.reset();
+        return false;
+    }
+    if (!heldSince_) heldSince_ = WallClock::now();
+    if (!overdue) return true;
+    if (!holdWarned_) {
+        holdWarned_ = true;
+        eng::log::Warning("fast: a reply or a background job is still on its way after {} s; the frames go on "
+                          "without it, so this run no longer replays alike",
+                          kHoldLimitSeconds);
+    }
+    return false;
+}
+
+void ClientApp::SeedAtStageEntry() {
+    // The battle draws the same numbers however many the road to it drew (the run's seed, given or drawn).
+    Game::BattleStageControl* stage = Game::BattleStageControl::Instance();
+    if (!stage || stage == seededStage_.Get()) return;
+    seededStage_.Reset(stage);
+    eng::Random::Shared().Seed(seed_);
+    eng::log::Info("stage entered after frame {}; the random source is seeded again with {}", eng::Time::frameCount(),
+                   seed_);
 }
 
 std::optional<int> ClientApp::CheckServerReached(double elapsed) {
@@ -377,8 +445,21 @@ std::optional<int> ClientApp::CheckServerReached(double elapsed) {
 std::optional<int> ClientApp::Frame() {
     if (ended_) return ended_;
     if (!started_) Start();
-    if (ended_) return ended_;
-    StepFrame();
+    if (!ended_) {
+        ended_ = RunFrame();
+        if (ended_ && battle_) ended_ = battle_->End(*ended_);
+    }
+    return ended_;
+}
+
+std::optional<int> ClientApp::RunFrame() {
+    held_ = steppedClock_ && HoldFrame();
+    if (!held_) {
+        StepFrame();
+        SeedAtStageEntry();
+        if (battle_)
+            if (auto code = battle_->AfterFrame()) return code;
+    }
 
     auto& application = eng::device::Services::Get().application();
     if (application.QuitRequested()) {
@@ -405,7 +486,8 @@ std::optional<int> ClientApp::Frame() {
         eng::log::Info("reached \"{}\"; waiting for {} game-server requests on their way", options_.until,
                        www ? www->Pending() : 0);
     }
-    if (drainFrom_ && RequestsOutstanding() == 0) {
+    // A held step ran no frame: the run ends after a frame, at the same one however long the wait.
+    if (drainFrom_ && !held_ && RequestsOutstanding() == 0) {
         eng::log::Info("drained {} game-server requests in {:.2f} s; exiting", RequestsAnswered() - answeredBefore_,
                        elapsed - *drainFrom_);
         if (const Game::StageManager::StageEnd* end = LastStageEnd(); end && options_.until == "result") {
@@ -449,7 +531,7 @@ int ClientApp::Run() {
     while (!code) {
         if (g_interrupted) {
             eng::log::Info("interrupted");
-            code = kClientQuit;
+            code = ended_ = battle_ ? battle_->End(kClientQuit) : kClientQuit;
             break;
         }
         code = Step();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BattleRun.h"
 #include "core/ClientServices.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/StoredSettings.h"
@@ -22,8 +23,9 @@ namespace devserver {
 class DevServer;
 }
 namespace Game {
+class BattleStageControl;
 class WWWManager;
-}
+} // namespace Game
 
 namespace app {
 
@@ -40,8 +42,9 @@ namespace app {
 class ClientApp {
 public:
     // Exit codes of game-client (eng::CommandLine's table): the point was reached and what was sent was answered;
-    // a usage error or a folder that cannot be used; the time-out passed; the client asked to quit, the run was
-    // refused (a stage end, an answer), interrupted, or could not reach its game server.
+    // a usage error or a folder or record that cannot be used; the time-out passed; the client asked to quit, the
+    // run was refused (a stage end, an answer), interrupted, could not reach its game server, or replayed a record
+    // and differed from it.
     enum ExitCode { kReached = 0, kUsage = 1, kTimedOut = 2, kClientQuit = 3, kRefused = 3 };
 
     explicit ClientApp(AppOptions options);
@@ -72,6 +75,8 @@ public:
     Game::ClientServices* Services() const { return services_.get(); }
     // Whether a milestone ("boot", "ready", "lobby", "home", "result") has been reached.
     bool Reached(const std::string& name) const;
+    // With --record, what has been recorded so far; with --replay, the record replayed; else null.
+    const BattleRecord* Record() const { return battle_ ? &battle_->Record() : nullptr; }
 
     // A named point of the run ("boot", "ready", "lobby"), how to tell it was reached, and the wall time at
     // which it was first seen.
@@ -96,8 +101,15 @@ private:
     void NoteMilestones(double elapsed);
     // A run with --until: kRefused once the game server has failed every request for --server-wait seconds.
     std::optional<int> CheckServerReached(double elapsed);
+    // Frame's work: the frame (unless it is held) and the checks after it; the exit code once the run ends.
+    std::optional<int> RunFrame();
     // Runs one frame: on the real clock's delta, or with --fast one 1/60 s step.
     void StepFrame();
+    // With --fast: waits a little for the replies and background work on their way; true while the next frame
+    // must wait for them.
+    bool HoldFrame();
+    // A seeded run seeds the random source again when a battle stage is entered.
+    void SeedAtStageEntry();
     // Waits before the next frame: to the frame rate on the real clock; with --fast only for the network.
     void Pace(WallClock::time_point frameStart);
     // The game-server transport, once the client has made it.
@@ -116,6 +128,16 @@ private:
     std::unique_ptr<Game::ClientServices::Scope> servicesScope_;
     // The run's stored settings: the file in its data folder, what StoredSettings::Instance() reads while it runs.
     std::unique_ptr<eng::StoredSettings::Scope> storedSettings_;
+    // The record or replay of the run (--record, --replay), or null.
+    std::unique_ptr<BattleRun> battle_;
+    // The local server answers on the run's stepped dates.
+    bool devClockSet_ = false;
+    // The last battle stage entered, at whose entry a seeded run seeded the random source again.
+    eng::Ref<Game::BattleStageControl> seededStage_;
+    // With --fast: the last step ran no frame, waiting for the network or a worker; since when it has waited.
+    bool held_ = false;
+    std::optional<WallClock::time_point> heldSince_;
+    bool holdWarned_ = false;
     mutable eng::Ref<Game::WWWManager> transport_;
     std::vector<Milestone> milestones_;
     bool started_ = false;

@@ -57,10 +57,13 @@ private:
 
 } // namespace
 
-void InstallHeadlessAnswers(Game::ClientServices& services, const AppOptions& options) {
+std::shared_ptr<Game::HeadlessConfirm> InstallHeadlessAnswers(Game::ClientServices& services,
+                                                              const AppOptions& options) {
     // The run's own set starts with no answer given.
     Game::HeadlessAnswers::SetEnabled(true);
-    services.Set<Game::HeadlessConfirm>(std::make_shared<CommandLineAnswers>(options));
+    auto answers = std::make_shared<CommandLineAnswers>(options);
+    services.Set<Game::HeadlessConfirm>(answers);
+    return answers;
 }
 
 } // namespace app

@@ -35,7 +35,8 @@ int WholeRoll(eng::Random& fresh, float min, float max) {
 } // namespace
 
 void BattleBuff::RandomBuff() {
-    eng::Random fresh;
+    // A generator of its own, seeded from the shared source, so that a seeded run rolls the same bonus.
+    eng::Random fresh(MathHelper::Generator().NextUInt64());
     RandomBuff(fresh);
 }
 

@@ -34,8 +34,8 @@ public:
     std::vector<std::shared_ptr<BattleBuffStaticData>> RandomQueue;
 
     bool UseBuff() const { return DEF > 0 || CRT > 0 || StageTime > 0 || ChangeRoleCD > 0; }
-    // Rolls one bonus. The row pick and the whole-number bonuses use a fresh, unpredictably seeded generator; the
-    // two rates use the shared one.
+    // Rolls one bonus. The row pick and the whole-number bonuses use a fresh generator seeded from the shared
+    // one; the two rates use the shared one.
     void RandomBuff();
     // The same with the given generator in place of the fresh one (replays and tests).
     void RandomBuff(eng::Random& fresh);

@@ -1,7 +1,6 @@
 #include "content/AssetBundleControl.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "content/AssetBundleFileLink.h"
 #include "content/AssetBundleFileMD5.h"
@@ -17,6 +16,7 @@
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -49,13 +49,9 @@ std::string CachePathFor(const std::string& address, const AssetBundleFileMD5::H
                                   "PackageCache/" + name + "." + AssetBundleFileMD5::ToHex(version));
 }
 
+// On the engine's clock, so that a frame-stepped run keys its cache by its own dates.
 std::string TimeOfDayText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[8];
-    std::strftime(text, sizeof text, "%H:%M", &local);
-    return text;
+    return eng::CurrentClock().LocalNow().ToString("HH:mm");
 }
 
 } // namespace

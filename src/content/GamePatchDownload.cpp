@@ -26,6 +26,7 @@
 #include "core/MathHelper.h"
 #include "core/StartupClient.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/core/SteppedClock.h"
 #include "engine/device/Application.h"
@@ -65,9 +66,10 @@ struct LengthQuery {
 
 std::shared_ptr<LengthQuery> StartLengthQuery(const std::string& url) {
     auto query = std::make_shared<LengthQuery>();
-    std::thread([query, url] {
+    std::thread([query, url, ticket = eng::BackgroundWork::Begin()]() mutable {
         query->length = HttpDownload::GetLength(url, &query->stop);
         query->done.store(true, std::memory_order_release);
+        ticket.Release();
     }).detach();
     return query;
 }

@@ -18,6 +18,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -292,7 +293,12 @@ void HttpDownload::DownloadFile(const std::string& inURL, const std::string& inS
     IsDone = false;
     IsFailed = false;
     IsEnded = false;
-    _Thread = std::thread(&HttpDownload::Work, this, inURL, inSavePath, inSaveFileName, IsResume);
+    // Pending work until the transfer has ended (see eng::BackgroundWork).
+    _Thread = std::thread(
+        [this, inURL, inSavePath, inSaveFileName, IsResume, ticket = eng::BackgroundWork::Begin()]() mutable {
+            Work(inURL, inSavePath, inSaveFileName, IsResume);
+            ticket.Release();
+        });
 }
 
 void HttpDownload::Close() {

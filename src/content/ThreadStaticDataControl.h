@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,10 +37,14 @@ public:
     bool IsFinish() const { return isFinish_.load(std::memory_order_acquire); }
     float LoadProgress() const { return loadProgress_.load(std::memory_order_relaxed); }
     int FinishCount() const { return finishCount_.load(std::memory_order_relaxed); }
+    // A version of the tables queued: a 64-bit hash of every table's name and text, whatever the queue order. Read
+    // it once IsFinish is true (0 before).
+    std::uint64_t Digest() const { return IsFinish() ? digest_ : 0; }
 
     // Parses every queued table in queue order on the calling thread.
     void ParseData();
-    // Runs ParseData on a new worker thread (once; later calls do nothing).
+    // Runs ParseData on a new worker thread (once; later calls do nothing). The parse holds an
+    // eng::BackgroundWork ticket until IsFinish is true.
     void StartWorker();
     bool WorkerStarted() const { return worker_.joinable(); }
     // Waits for the worker to finish the queue, if one runs (shutdown). The thread that started it only.
@@ -49,6 +54,7 @@ private:
     std::atomic<bool> isFinish_{false};
     std::atomic<float> loadProgress_{0.0f};
     std::atomic<int> finishCount_{0};
+    std::uint64_t digest_ = 0; // written before isFinish_
     std::thread worker_;
 };
 

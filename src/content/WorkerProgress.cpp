@@ -1,5 +1,7 @@
 #include "content/WorkerProgress.h"
 
+#include "engine/base/BackgroundWork.h"
+
 namespace Game {
 
 void WorkerProgress::Begin(Callback callback) {
@@ -31,7 +33,11 @@ void WorkerProgress::Start(Callback callback, std::function<void()> job) {
     std::lock_guard workerLock(workerMutex_);
     if (worker_.joinable()) worker_.join();
     Begin(std::move(callback));
-    worker_ = std::jthread(std::move(job));
+    // Pending work until the job has published its outcome (see eng::BackgroundWork).
+    worker_ = std::jthread([job = std::move(job), ticket = eng::BackgroundWork::Begin()]() mutable {
+        job();
+        ticket.Release();
+    });
 }
 
 void WorkerProgress::Join() {

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -397,7 +398,12 @@ void BeginExtraction() {
 void ZipControl::ExtractZip(const std::string& inZipFile, const std::string& inTargetDir, const std::string& inPassword,
                             ProgressFunction inProgressCallback) {
     BeginExtraction();
-    TheWorker().thread = std::thread(&Extract, inZipFile, inTargetDir, inPassword, std::move(inProgressCallback));
+    // Pending work until the extraction has ended (see eng::BackgroundWork).
+    TheWorker().thread = std::thread([inZipFile, inTargetDir, inPassword, callback = std::move(inProgressCallback),
+                                      ticket = eng::BackgroundWork::Begin()]() mutable {
+        Extract(inZipFile, inTargetDir, inPassword, std::move(callback));
+        ticket.Release();
+    });
 }
 
 bool ZipControl::ExtractZipHere(const std::string& inZipFile, const std::string& inTargetDir,

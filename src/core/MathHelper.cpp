@@ -7,8 +7,8 @@
 namespace Game {
 
 eng::Random& MathHelper::Generator() {
-    static eng::Random generator; // seeded unpredictably by its default constructor
-    return generator;
+    // The engine's one source: a seeded run (game-client --seed) seeds every draw of the client, not only half.
+    return eng::Random::Shared();
 }
 
 int MathHelper::RandomInt(int min, int max, bool containMax) {

@@ -8,14 +8,13 @@ class Random;
 
 namespace Game {
 
-// The client's one shared random generator and its rounding helpers. Every random decision of the client draws
-// from Generator(), on the main thread.
+// The client's random draws and rounding helpers. Every random decision of the client draws from Generator(), the
+// engine's shared source (eng::Random::Shared()), on the main thread.
 class MathHelper {
 public:
     MathHelper() = delete;
 
-    // The process-wide generator, made at first use and seeded once from a random source, so sequences differ
-    // between runs. Tests may reseed it.
+    // eng::Random::Shared(): seeded unpredictably unless the run or a test seeds it.
     static eng::Random& Generator();
 
     // A uniform integer from min up to max - 1, or up to max when containMax is set. An empty range (max equal to

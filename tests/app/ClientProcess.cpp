@@ -28,11 +28,16 @@ std::string ClientProcess::Executable() {
 }
 
 bool ClientProcess::Start(const std::vector<std::string>& arguments, const std::string& outputFile) {
+    return StartProgram(Executable(), arguments, outputFile, {});
+}
+
+bool ClientProcess::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& outputFile, const std::vector<std::string>& environment) {
     outputFile_ = outputFile;
-    std::vector<std::string> all{Executable()};
+    std::vector<std::string> all{program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::string error;
-    pid_ = gc_test::SpawnProcess(all, outputFile, outputFile, {}, {}, error);
+    pid_ = gc_test::SpawnProcess(all, outputFile, outputFile, {}, environment, error);
     if (pid_ < 0) {
         std::ofstream(outputFile) << error << "\n";
         return false;

@@ -22,6 +22,9 @@ public:
 
     // Starts it with the arguments; false (and the reason in Output()) when it cannot be started.
     bool Start(const std::vector<std::string>& arguments, const std::string& outputFile);
+    // Starts another program of the build the same way, with these variables added to the environment.
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& outputFile, const std::vector<std::string>& environment);
     // Sends the signal to the running child.
     void Signal(int signal) const;
     // Waits until the child has ended or the real-time deadline passes; its wait status, none on the deadline

@@ -9,6 +9,8 @@
 
 #include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
+#include "engine/web/WebExchangeHook.h"
 #include "engine/web/WebRequest.h"
 
 namespace eng {
@@ -54,6 +56,7 @@ std::string FilePathOf(const std::string& url) {
 struct WebRequestSystem::Impl {
     struct Transfer {
         std::shared_ptr<WebRequest> request;
+        std::uint64_t sequence = 0; // start order
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
         std::string data;
@@ -61,9 +64,18 @@ struct WebRequestSystem::Impl {
         char errorBuffer[CURL_ERROR_SIZE] = {};
     };
 
+    // A request the hook answered, waiting for its frame.
+    struct Answered {
+        std::shared_ptr<WebRequest> request;
+        WebExchangeHook::Answer answer;
+    };
+
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers;
     std::vector<std::shared_ptr<WebRequest>> files;
+    std::vector<Answered> answered;
+    std::shared_ptr<WebExchangeHook> hook;
+    std::uint64_t started = 0;
 
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
         auto* transfer = static_cast<Transfer*>(user);
@@ -100,27 +112,37 @@ WebRequestSystem::~WebRequestSystem() {
     }
     for (auto& file : impl_->files)
         file->system_ = nullptr;
+    for (auto& held : impl_->answered)
+        held.request->system_ = nullptr;
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
 std::size_t WebRequestSystem::InFlight() const {
-    return impl_->transfers.size() + impl_->files.size();
+    return impl_->transfers.size() + impl_->files.size() + impl_->answered.size();
 }
 
-void WebRequestSystem::WaitForTransfers(double seconds) {
-    if (impl_->transfers.empty() || !impl_->multi || !impl_->files.empty()) return;
+bool WebRequestSystem::WaitForTransfers(double seconds) {
+    if (impl_->transfers.empty() || !impl_->multi) return true;
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     for (;;) {
         int running = 0;
-        if (curl_multi_perform(impl_->multi, &running) != CURLM_OK) return;
+        if (curl_multi_perform(impl_->multi, &running) != CURLM_OK) return false;
         // A finished transfer leaves the running count; its message waits for OnFrameBegin.
-        if (static_cast<std::size_t>(running) < impl_->transfers.size()) return;
+        if (running == 0) return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return;
-        if (curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(left), nullptr) != CURLM_OK) return;
+        if (left <= 0) return false;
+        if (curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(left), nullptr) != CURLM_OK) return false;
     }
+}
+
+void WebRequestSystem::SetHook(std::shared_ptr<WebExchangeHook> hook) {
+    impl_->hook = std::move(hook);
+}
+
+WebExchangeHook* WebRequestSystem::Hook() const {
+    return impl_->hook.get();
 }
 
 void WebRequestSystem::Start(const std::shared_ptr<WebRequest>& request) {
@@ -129,8 +151,15 @@ void WebRequestSystem::Start(const std::shared_ptr<WebRequest>& request) {
         impl_->files.push_back(request);
         return;
     }
+    if (impl_->hook) {
+        if (auto answer = impl_->hook->OnSend(*request)) {
+            impl_->answered.push_back({request, std::move(*answer)});
+            return;
+        }
+    }
     auto transfer = std::make_unique<Impl::Transfer>();
     transfer->request = request;
+    transfer->sequence = impl_->started++;
     CURL* easy = impl_->multi ? curl_easy_init() : nullptr;
     if (!easy) {
         // Completes at the next frame like every other failure.
@@ -185,19 +214,26 @@ void WebRequestSystem::Start(const std::shared_ptr<WebRequest>& request) {
 }
 
 void WebRequestSystem::Abort(WebRequest& request) {
-    auto& transfers = impl_->transfers;
-    auto it = std::find_if(transfers.begin(), transfers.end(), [&](auto& t) { return t->request.get() == &request; });
     std::shared_ptr<WebRequest> keep;
-    if (it != transfers.end()) {
-        keep = (*it)->request;
-        Impl::Release(**it, impl_->multi);
-        transfers.erase(it);
-    } else {
-        auto& files = impl_->files;
-        auto f = std::find_if(files.begin(), files.end(), [&](auto& r) { return r.get() == &request; });
-        if (f == files.end()) return;
+    auto& transfers = impl_->transfers;
+    auto& held = impl_->answered;
+    auto& files = impl_->files;
+    if (auto t =
+            std::find_if(transfers.begin(), transfers.end(), [&](auto& x) { return x->request.get() == &request; });
+        t != transfers.end()) {
+        keep = (*t)->request;
+        Impl::Release(**t, impl_->multi);
+        transfers.erase(t);
+    } else if (auto a = std::find_if(held.begin(), held.end(), [&](auto& x) { return x.request.get() == &request; });
+               a != held.end()) {
+        keep = a->request;
+        held.erase(a);
+    } else if (auto f = std::find_if(files.begin(), files.end(), [&](auto& x) { return x.get() == &request; });
+               f != files.end()) {
         keep = *f;
         files.erase(f);
+    } else {
+        return;
     }
     keep->Finish(0, true, "aborted", {});
 }
@@ -230,9 +266,29 @@ void WebRequestSystem::ReadFiles() {
     }
 }
 
+void WebRequestSystem::CompleteAnswers() {
+    const std::int64_t frame = Time::frameCount();
+    std::vector<Impl::Answered> due;
+    auto& held = impl_->answered;
+    for (auto it = held.begin(); it != held.end();) {
+        if (it->answer.frame <= frame) {
+            due.push_back(std::move(*it));
+            it = held.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& a : due) {
+        WebExchangeHook::Outcome& outcome = a.answer.outcome;
+        if (impl_->hook) impl_->hook->OnComplete(*a.request, outcome);
+        a.request->Finish(outcome.code, outcome.networkError, std::move(outcome.error), std::move(outcome.body));
+    }
+}
+
 void WebRequestSystem::OnFrameBegin() {
     // Files queued in an earlier frame; the ones queued by these completions wait for the next frame.
     if (!impl_->files.empty()) ReadFiles();
+    if (!impl_->answered.empty()) CompleteAnswers();
     if (impl_->transfers.empty() || !impl_->multi) return;
 
     int running = 0;
@@ -240,6 +296,7 @@ void WebRequestSystem::OnFrameBegin() {
 
     struct Done {
         std::shared_ptr<WebRequest> request;
+        std::uint64_t sequence;
         long code;
         bool networkError;
         std::string error;
@@ -257,7 +314,7 @@ void WebRequestSystem::OnFrameBegin() {
         Impl::Transfer& transfer = **it;
         long code = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
-        Done d{transfer.request, code, false, {}, std::move(transfer.data)};
+        Done d{transfer.request, transfer.sequence, code, false, {}, std::move(transfer.data)};
         if (transfer.tooLarge) {
             d.networkError = true;
             d.error = "response larger than " + std::to_string(WebRequest::MaxResponseBytes) + " bytes";
@@ -271,9 +328,13 @@ void WebRequestSystem::OnFrameBegin() {
         transfers.erase(it);
         done.push_back(std::move(d));
     }
-    // Completions run after the transfer set is consistent again: their callbacks may start new requests.
-    for (auto& d : done)
+    // Completions run after the transfer set is consistent again (their callbacks may start new requests), in the
+    // order the requests were started: the order the network finished them in is not the game's.
+    std::sort(done.begin(), done.end(), [](const Done& a, const Done& b) { return a.sequence < b.sequence; });
+    for (auto& d : done) {
+        if (impl_->hook) impl_->hook->OnComplete(*d.request, {d.code, d.networkError, d.error, d.data});
         d.request->Finish(d.code, d.networkError, std::move(d.error), std::move(d.data));
+    }
 }
 
 } // namespace eng

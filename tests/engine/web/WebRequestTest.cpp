@@ -8,12 +8,18 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "LoopbackHttpServer.h"
 #include "SilentListener.h"
 #include "engine/base/FileUtil.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/web/WebExchangeHook.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestSystem.h"
 #include "support/EngineTest.h"
@@ -262,6 +268,9 @@ protected:
                   released.wait_for(lock, std::chrono::seconds(20), [this] { return release; });
                   response.set_content("done", "text/plain");
               });
+              s.Get("/quick", [](const httplib::Request&, httplib::Response& response) {
+                  response.set_content("quick", "text/plain");
+              });
           }) {}
     ~WaitForTransfersTest() override { Release(); }
 
@@ -293,12 +302,85 @@ TEST_F(WaitForTransfersTest, GivesUpAfterItsWallTimeWithTheTransferStillInFlight
     auto request = WebRequest::Get(server.Url("/held"));
     request->Send();
     auto& system = engine->System<WebRequestSystem>();
-    system.WaitForTransfers(0.05);
+    EXPECT_FALSE(system.WaitForTransfers(0.05));
     Step();
     EXPECT_FALSE(request->IsDone());
     EXPECT_EQ(system.InFlight(), 1u);
     Release();
     ASSERT_TRUE(StepUntilDone(request));
+}
+
+TEST_F(WaitForTransfersTest, WaitsForEveryTransferAndCompletesThemInTheOrderTheyWereStarted) {
+    // The held reply finishes last on the network, yet completes first: it was asked for first.
+    auto held = WebRequest::Get(server.Url("/held"));
+    auto quick = WebRequest::Get(server.Url("/quick"));
+    std::vector<std::string> order;
+    held->OnCompleted([&] { order.push_back(held->Text()); });
+    quick->OnCompleted([&] { order.push_back(quick->Text()); });
+    held->Send();
+    quick->Send();
+    auto& system = engine->System<WebRequestSystem>();
+    EXPECT_FALSE(system.WaitForTransfers(0.2)) << "the held reply is still on its way";
+    std::thread releaser([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Release();
+    });
+    EXPECT_TRUE(system.WaitForTransfers(20.0));
+    releaser.join();
+    EXPECT_TRUE(order.empty()) << "completions belong to the frame";
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"done", "quick"}));
+}
+
+// Answers what it is told to, at a frame of its choosing, and notes every exchange it sees completed.
+class ScriptedExchanges final : public WebExchangeHook {
+public:
+    std::optional<Answer> answer;
+    std::vector<std::string> sent;
+    std::vector<std::pair<std::int64_t, Outcome>> completed;
+
+    std::optional<Answer> OnSend(const WebRequest& request) override {
+        sent.push_back(request.Url());
+        return answer;
+    }
+    void OnComplete(const WebRequest&, const Outcome& outcome) override {
+        completed.emplace_back(Time::frameCount(), outcome);
+    }
+};
+
+TEST_F(WaitForTransfersTest, AHookAnswersARequestAtTheFrameItNamesWithoutReachingTheNetwork) {
+    auto hook = std::make_shared<ScriptedExchanges>();
+    auto& system = engine->System<WebRequestSystem>();
+    system.SetHook(hook);
+    const std::int64_t sentIn = engine->time().frameCount;
+    hook->answer = WebExchangeHook::Answer{{201, false, "", "from the record"}, sentIn + 3};
+    // Nothing listens there: only an answer from the hook can complete it with a body.
+    auto request = WebRequest::Put("http://127.0.0.1:1/nowhere", "body");
+    request->Send();
+    EXPECT_TRUE(system.WaitForTransfers(0)) << "an answered request is no transfer";
+    EXPECT_EQ(system.InFlight(), 1u);
+    Step(2);
+    EXPECT_FALSE(request->IsDone());
+    Step();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->ResponseCode(), 201);
+    EXPECT_EQ(request->Text(), "from the record");
+    EXPECT_EQ(hook->sent, (std::vector<std::string>{"http://127.0.0.1:1/nowhere"}));
+    ASSERT_EQ(hook->completed.size(), 1u);
+    EXPECT_EQ(hook->completed[0].first, sentIn + 3);
+    EXPECT_EQ(system.InFlight(), 0u);
+}
+
+TEST_F(WaitForTransfersTest, AHookThatAnswersNothingSeesEachTransferredExchangeComplete) {
+    auto hook = std::make_shared<ScriptedExchanges>();
+    engine->System<WebRequestSystem>().SetHook(hook);
+    auto request = WebRequest::Get(server.Url("/quick"));
+    request->Send();
+    ASSERT_TRUE(StepUntilDone(request));
+    ASSERT_EQ(hook->completed.size(), 1u);
+    EXPECT_EQ(hook->completed[0].second.code, 200);
+    EXPECT_FALSE(hook->completed[0].second.networkError);
+    EXPECT_EQ(hook->completed[0].second.body, "quick");
 }
 
 } // namespace
