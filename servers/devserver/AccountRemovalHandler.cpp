@@ -15,16 +15,18 @@ constexpr const char* kLoginRoute = "AccountHandler.Login";
 } // namespace
 
 void AccountRemovalHandler::Register(DevRouteTable& table) {
-    const DevRouteHandler* found = table.Find(kLoginRoute);
-    DevRouteHandler login = found ? *found : DevRouteHandler{};
-    table.Add(kLoginRoute, [login = std::move(login)](const DevReader& request, DevStore& store) -> DevReply {
-        if (const auto aid = request.CheckedText("AID")) {
-            const DevAccount* account = store.Find(*aid);
-            if (account && account->locked) return DevReply::Error(RemoveAccountError, account->id);
-        }
-        if (!login) return DevReply::Error("RequestError", "no login route");
-        return login(request, store);
-    });
+    const DevRoute* found = table.Find(kLoginRoute);
+    DevRouteHandler login = found ? found->handler : DevRouteHandler{};
+    table.AddBeforeLogin(kLoginRoute,
+                         [login = std::move(login)](const DevReader& request, DevStore& store) -> DevReply {
+                             if (const auto aid = request.CheckedText("AID")) {
+                                 const DevAccount* account = store.Find(*aid);
+                                 if (account && account->locked)
+                                     return DevReply::Error(RemoveAccountError, account->id);
+                             }
+                             if (!login) return DevReply::Error("RequestError", "no login route");
+                             return login(request, store);
+                         });
 }
 
 } // namespace devserver

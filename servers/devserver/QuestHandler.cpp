@@ -40,9 +40,10 @@ DevReply QuerryBattlePassData(const DevReader&, DevAccount& account, DevStore&) 
 } // namespace
 
 void QuestHandler::Register(DevRouteTable& table) {
-    table.Add(Game::QuestManager::QueryAllQuestRoute, WithAccount(&QueryAllQuest));
-    table.Add(Game::QuestManager::GetNewQuestRewardGetDataRoute, WithAccount(&GetNewQuestRewardGetData));
-    table.Add("BattlePassHandler.QuerryBattlePassData", WithAccount(&QuerryBattlePassData));
+    table.Add(Game::QuestManager::QueryAllQuestRoute, WithAccount(&QueryAllQuest), DevLock::Account);
+    table.Add(Game::QuestManager::GetNewQuestRewardGetDataRoute, WithAccount(&GetNewQuestRewardGetData),
+              DevLock::Account);
+    table.Add("BattlePassHandler.QuerryBattlePassData", WithAccount(&QuerryBattlePassData), DevLock::Account);
 }
 
 } // namespace devserver

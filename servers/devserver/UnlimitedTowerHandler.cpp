@@ -54,7 +54,7 @@ void UnlimitedTowerHandler::OnStageWon(const Game::SceneStaticData& row, DevAcco
 
 void UnlimitedTowerHandler::Register(DevRouteTable& table) {
     table.Add("UnlimitedTowerHandler.QueryFirstKillList", WithAccount(&QueryFirstKillList));
-    table.Add("UnlimitedTowerHandler.QueryActivityTowerData", WithAccount(&QueryActivityTowerData));
+    table.Add("UnlimitedTowerHandler.QueryActivityTowerData", WithAccount(&QueryActivityTowerData), DevLock::Account);
 }
 
 } // namespace devserver

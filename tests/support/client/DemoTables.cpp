@@ -6,9 +6,8 @@
 #include "account/AccountTableRegistration.h"
 #include "character/CharacterTableRegistration.h"
 #include "character/FightTableRegistration.h"
-#include "content/StaticDataControl.h"
+#include "content/StaticDataHelper.h"
 #include "core/CoreRegistration.h"
-#include "engine/base/FileUtil.h"
 #include "equipment/EquipmentTableRegistration.h"
 #include "items/ItemTableRegistration.h"
 #include "pets/PetsTableRegistration.h"
@@ -29,16 +28,7 @@ int LoadDemoTables() {
     Game::RunesTableRegistration::RegisterParseEntries();
     Game::PetsTableRegistration::RegisterParseEntries();
     const char* root = std::getenv("GC_RESOURCES");
-    const std::string folder = root ? std::string(root) : (SourceDir() / "resources").string();
-    int read = 0;
-    for (const auto& [key, entry] : Game::StaticDataControl::StaticDataInfoMap()) {
-        if (!entry) continue;
-        const auto text = eng::FileUtil::ReadAllText(folder + "/" + key + ".txt");
-        if (!text) continue;
-        entry(*text, true);
-        ++read;
-    }
-    return read;
+    return Game::StaticDataHelper::LoadBoundTables(root ? std::string(root) : (SourceDir() / "resources").string());
 }
 
 } // namespace gc_test
