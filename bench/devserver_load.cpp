@@ -34,17 +34,26 @@ struct Client {
     std::unique_ptr<httplib::Client> http;
     std::string aid;
     std::string session;
-    bool failed = false;
+    std::string failure; // the first failed exchange
 
     explicit Client(const std::string& address) : http(std::make_unique<httplib::Client>("http://" + address)) {
+        // As the game client's transfers: one connection kept alive, Nagle's algorithm off.
         http->set_keep_alive(true);
+        http->set_tcp_nodelay(true);
     }
     // The reply text, or empty when the exchange failed.
     std::string Send(const char* route, const ordered_json& data) {
         const ordered_json envelope = {{"route", route}, {"data", data}};
         const auto result = http->Post(devserver::DevServer::EndpointPath, envelope.dump(), "application/json");
-        if (!result || result->status != 200) return {};
+        if (!result || result->status != 200) {
+            Fail(std::string(route) + ": " +
+                 (result ? std::to_string(result->status) : httplib::to_string(result.error())));
+            return {};
+        }
         return result->body;
+    }
+    void Fail(std::string why) {
+        if (failure.empty()) failure = std::move(why);
     }
     bool Login() {
         const auto reply =
@@ -57,12 +66,12 @@ struct Client {
     // A round: the login and the query, each round trip timed.
     void Round(std::vector<double>& latencies) {
         auto start = Clock::now();
-        if (!Login()) failed = true;
+        Login();
         auto end = Clock::now();
         latencies.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         start = end;
         const std::string records = Send("StageHandler.QueryAllRecord", {{"AID", aid}, {"SessionID", session}});
-        if (records.empty() || records.front() != '{') failed = true;
+        if (records.empty() || records.front() != '{') Fail("query: " + records.substr(0, 200));
         latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
 };
@@ -121,8 +130,9 @@ void BM_LoginAndQuery(benchmark::State& state) {
     std::filesystem::remove(storeFile);
     for (const char* suffix : {"-wal", "-shm"})
         std::filesystem::remove(storeFile.string() + suffix);
-    if (std::any_of(clients.begin(), clients.end(), [](const Client& c) { return c.failed; })) {
-        state.SkipWithError("a request failed");
+    for (const Client& client : clients) {
+        if (client.failure.empty()) continue;
+        state.SkipWithError(("a request failed: " + client.failure).c_str());
         return;
     }
     state.counters["requests/s"] = seconds > 0 ? static_cast<double>(requests) / seconds : 0;

@@ -246,8 +246,9 @@ DevReply GMSetEnergy(const DevReader& request, DevAccount& account, DevStore&) {
 } // namespace
 
 void AccountHandler::Register(DevRouteTable& table) {
-    table.AddBeforeLogin("AccountHandler.LoginBulletin", &LoginBulletin);
-    table.AddBeforeLogin("AccountHandler.Login", &Login);
+    table.AddBeforeLogin("AccountHandler.LoginBulletin", &LoginBulletin, DevLock::Account);
+    // The login of a known account needs its lock only; one that makes an account, the whole store.
+    table.AddBeforeLogin("AccountHandler.Login", &Login, DevLock::Account);
     table.AddBeforeLogin("AccountHandler.LoginLog", &LoginLog);
     table.Add("AccountHandler.DeviceInfo", WithAccount(&DeviceInfo), DevLock::Account);
     table.Add("AccountHandler.DataAnalysis", WithAccount(&DataAnalysis), DevLock::Account);
@@ -261,8 +262,7 @@ void AccountHandler::Register(DevRouteTable& table) {
     table.Add("AccountHandler.SetLeader", WithAccount(&SetLeader), DevLock::Account);
     table.Add("AccountHandler.GetPlayerCard", &GetPlayerCard);
     table.Add("AccountHandler.LockSelfAccount", WithAccount(&LockSelfAccount), DevLock::Account);
-    // A logout: the session changes, which the other routes check without the account's lock.
-    table.Add("AccountHandler.RemoveSession", WithAccount(&RemoveSession));
+    table.Add("AccountHandler.RemoveSession", WithAccount(&RemoveSession), DevLock::Account);
     table.Add("AccountHandler.GMAddMoney", WithAccount(GmOnly(&GMAddMoney)), DevLock::Account);
     table.Add("AccountHandler.GMSetEnergy", WithAccount(GmOnly(&GMSetEnergy)), DevLock::Account);
 }

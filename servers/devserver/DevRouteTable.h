@@ -18,7 +18,9 @@ using DevRouteHandler = std::function<DevReply(const DevReader& request, DevStor
 // What a handler may touch while it runs. `Account`: the request's own account (and the store's thread-safe
 // services: NewSession, Draws, the settings fixed at start); the server then holds only that account's lock, so
 // requests of other accounts run beside it. `Store`: anything (other accounts, the boss rooms, the tower records,
-// account creation); the server holds the whole store.
+// the login steps, account creation); the server holds the whole store. A route before the login with the
+// `Account` lock holds the lock of the account its "AID" names when the store has it (the login of a known
+// account), the whole store otherwise (the login that makes an account).
 enum class DevLock { Store, Account };
 
 // One route: its handler, its lock, and whether it is answered without a session.
@@ -26,7 +28,7 @@ struct DevRoute {
     DevRouteHandler handler;
     DevLock lock = DevLock::Store;
     // Sent by a client before it has a session (the login itself, the bulletin, the patch and server lists, ...):
-    // answered without the session check, holding the whole store.
+    // answered without the session check.
     bool beforeLogin = false;
 };
 
@@ -38,8 +40,8 @@ public:
     void Add(std::string route, DevRouteHandler handler, DevLock lock = DevLock::Store) {
         routes_[std::move(route)] = {std::move(handler), lock, false};
     }
-    void AddBeforeLogin(std::string route, DevRouteHandler handler) {
-        routes_[std::move(route)] = {std::move(handler), DevLock::Store, true};
+    void AddBeforeLogin(std::string route, DevRouteHandler handler, DevLock lock = DevLock::Store) {
+        routes_[std::move(route)] = {std::move(handler), lock, true};
     }
     const DevRoute* Find(const std::string& route) const {
         auto it = routes_.find(route);

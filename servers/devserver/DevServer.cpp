@@ -208,18 +208,38 @@ struct DevServer::Impl {
     }
 
     // Runs the route's handler under its lock, after the session check, and writes what it changed to the store
-    // file.
+    // file once the lock is released; the reply leaves after the write.
     DevReply Run(const DevRoute* found, const std::string& route, const DevReader& request) {
-        if (found && found->lock == DevLock::Account && !found->beforeLogin) {
-            std::shared_lock storeLock(store.Mutex());
-            DevAccount* account = store.Find(request.Text("AID"));
-            // The session changes only under the store's own lock, so it is read here as it stands.
-            if (auto refused = SessionRefusal(account, request)) return *refused;
-            std::lock_guard accountLock(store.LockOf(*account));
-            DevReply reply = found->handler(request, store);
-            store.Save(*account);
-            return reply;
+        DevStore::PendingWrite write = 0;
+        std::optional<DevReply> reply;
+        if (found && found->lock == DevLock::Account) reply = RunOnAccount(*found, request, write);
+        if (!reply) reply = RunOnStore(found, route, request, write);
+        store.Commit(write);
+        return *reply;
+    }
+
+    // Under the store's shared lock and the lock of the account the request names. None for a route before the
+    // login when the store has no such account: it runs holding the whole store (the login that makes one).
+    std::optional<DevReply> RunOnAccount(const DevRoute& found, const DevReader& request,
+                                         DevStore::PendingWrite& write) {
+        std::shared_lock storeLock(store.Mutex());
+        DevAccount* account = store.Find(request.Text("AID"));
+        if (!account) {
+            if (found.beforeLogin) return std::nullopt;
+            return SessionRefusal(nullptr, request);
         }
+        std::lock_guard accountLock(store.LockOf(*account));
+        // The session changes only under its account's lock (or the store's own).
+        if (!found.beforeLogin)
+            if (auto refused = SessionRefusal(account, request)) return refused;
+        DevReply reply = found.handler(request, store);
+        write = store.PrepareWrite(*account);
+        return reply;
+    }
+
+    // Holding the whole store.
+    DevReply RunOnStore(const DevRoute* found, const std::string& route, const DevReader& request,
+                        DevStore::PendingWrite& write) {
         std::unique_lock storeLock(store.Mutex());
         if (!found || !found->beforeLogin) {
             if (auto refused = SessionRefusal(store.Find(request.Text("AID")), request)) return *refused;
@@ -232,7 +252,7 @@ struct DevServer::Impl {
             eng::log::Info("devserver: no handler for {}; answering an empty object", eng::log::Outside(route));
             reply = DevReply::Empty();
         }
-        store.SaveChanges();
+        write = store.PrepareChanges();
         return reply;
     }
 

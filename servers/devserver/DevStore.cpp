@@ -183,6 +183,7 @@ DevAccount* DevStore::Find(const std::string& id) {
 DevAccount& DevStore::Create(const std::string& dbid) {
     DevAccount account;
     account.id = std::to_string(nextId_++);
+    ++serverVersion_;
     account.dbid = dbid.empty() ? "1" : dbid;
     account.cuid = "C" + account.id;
     account.money = 1000;
@@ -210,6 +211,7 @@ std::mutex& DevStore::LockOf(const DevAccount& account) {
 }
 
 void DevStore::AddLoginStep(DevLoginStep step) {
+    ++serverVersion_;
     loginSteps_.push_back(std::move(step));
     if (loginSteps_.size() > MaxLoginSteps)
         loginSteps_.erase(loginSteps_.begin(), loginSteps_.end() - static_cast<std::ptrdiff_t>(MaxLoginSteps));
@@ -217,9 +219,9 @@ void DevStore::AddLoginStep(DevLoginStep step) {
 
 std::string DevStore::ServerRecordsText() {
     nlohmann::json json = {{"nextId", nextId_},
-                           {"towerFirstKills", towerFirstKills},
-                           {"bossRooms", bossRooms},
-                           {"nextBossRoom", nextBossRoom},
+                           {"towerFirstKills", towerFirstKills_},
+                           {"bossRooms", bossRooms_},
+                           {"nextBossRoom", nextBossRoom_},
                            {"loginSteps", loginSteps_}};
     {
         std::scoped_lock lock(sessionsMutex_, drawsMutex_);
@@ -235,9 +237,9 @@ bool DevStore::ReadServerRecords(const std::string& text) {
     if (!json.is_object()) return false;
     try {
         const auto nextId = json.at("nextId").get<std::int64_t>();
-        auto kills = json.value("towerFirstKills", towerFirstKills);
-        auto rooms = json.value("bossRooms", bossRooms);
-        const int nextRoom = json.value("nextBossRoom", nextBossRoom);
+        auto kills = json.value("towerFirstKills", towerFirstKills_);
+        auto rooms = json.value("bossRooms", bossRooms_);
+        const int nextRoom = json.value("nextBossRoom", nextBossRoom_);
         auto steps = json.value("loginSteps", loginSteps_);
         const auto sessionSeed = json.at("sessionSeed").get<unsigned>();
         const auto sessionsMade = json.at("sessionsMade").get<std::uint64_t>();
@@ -245,9 +247,9 @@ bool DevStore::ReadServerRecords(const std::string& text) {
         if (sessionsMade > kMaxSessionsMade) return false;
         const auto draws = json.at("draws").get<std::array<std::uint64_t, 4>>();
         nextId_ = nextId;
-        towerFirstKills = std::move(kills);
-        bossRooms = std::move(rooms);
-        nextBossRoom = nextRoom;
+        towerFirstKills_ = std::move(kills);
+        bossRooms_ = std::move(rooms);
+        nextBossRoom_ = nextRoom;
         loginSteps_ = std::move(steps);
         std::scoped_lock lock(sessionsMutex_, drawsMutex_);
         // The generator goes on after the last id it made.
@@ -284,7 +286,7 @@ std::optional<DevStore::Opened> DevStore::Open(const std::string& file, bool rep
                 }
                 Entry& entry = loaded[id];
                 entry.account = std::move(*account);
-                entry.saved = RecordText(entry.account);
+                entry.latest = RecordText(entry.account);
             }
         }
         if (problem == DevStoreFile::Problem::None && server.empty() && !records.accounts.empty()) {
@@ -326,24 +328,28 @@ std::optional<DevStore::Opened> DevStore::Open(const std::string& file, bool rep
             const auto number = std::strtoll(id.c_str(), nullptr, 10);
             if (number >= nextId_) nextId_ = number + 1;
         }
-        savedServer_ = ServerRecordsText();
+        latestServer_ = ServerRecordsText();
         generatorsMoved_ = false;
+        queuedServerVersion_ = serverVersion_;
         return how;
     }
     // A new store: the seeded accounts and the server's records go in at once.
     std::vector<Entry*> all;
     for (auto& [id, entry] : accounts_) {
-        entry.saved.clear();
+        entry.latest.clear();
         all.push_back(&entry);
     }
-    savedServer_.clear();
-    Persist(all, true);
+    latestServer_.clear();
+    ++serverVersion_;
+    const PendingWrite write = Prepare(all);
+    lock.unlock();
+    Commit(write);
     return how;
 }
 
-void DevStore::Save(const DevAccount& account) {
-    if (!file_) return;
-    if (Entry* entry = EntryOf(account.id)) Persist({entry}, false);
+DevStore::PendingWrite DevStore::PrepareWrite(const DevAccount& account) {
+    Entry* entry = file_ ? EntryOf(account.id) : nullptr;
+    return entry ? Prepare({entry}) : 0;
 }
 
 void DevStore::BeginChanges() {
@@ -351,37 +357,74 @@ void DevStore::BeginChanges() {
     noted_.clear();
 }
 
-void DevStore::SaveChanges() {
+DevStore::PendingWrite DevStore::PrepareChanges() {
     noting_ = false;
-    if (file_) Persist(noted_, true);
+    const PendingWrite write = file_ ? Prepare(noted_) : 0;
     noted_.clear();
+    return write;
 }
 
-void DevStore::Persist(const std::vector<Entry*>& entries, bool server) {
-    std::lock_guard lock(fileMutex_);
-    if (!file_) return;
+DevStore::PendingWrite DevStore::Prepare(const std::vector<Entry*>& entries) {
     std::vector<std::pair<std::string, std::string>> changed;
-    for (const Entry* entry : entries) {
+    for (Entry* entry : entries) {
         std::string text = RecordText(entry->account);
-        if (text != entry->saved) changed.emplace_back(entry->account.id, std::move(text));
+        if (text == entry->latest) continue;
+        entry->latest = text;
+        changed.emplace_back(entry->account.id, std::move(text));
     }
-    std::optional<std::string> serverText;
+    // The server's records change under the store's own lock only, so a request under an account's lock reads
+    // their count as it stands; the generators move under either.
     const bool moved = generatorsMoved_.exchange(false);
-    if (server || moved) {
-        std::string text = ServerRecordsText();
-        if (text != savedServer_) serverText = std::move(text);
-    }
-    if (changed.empty() && !serverText) return;
-    std::string why;
-    if (!file_->Write(changed, serverText ? &*serverText : nullptr, &why)) {
-        // The records stay marked as unsaved: the next change writes them again.
-        eng::log::Error("devserver: cannot write to the store file {}: {}", filePath_, why);
-        if (moved) generatorsMoved_ = true;
-        return;
-    }
+    if (changed.empty() && !moved && serverVersion_ == queuedServerVersion_.load()) return 0;
+    std::lock_guard lock(queueMutex_);
     for (auto& [id, text] : changed)
-        if (Entry* entry = EntryOf(id)) entry->saved = std::move(text);
-    if (serverText) savedServer_ = std::move(*serverText);
+        queuedAccounts_[id] = std::move(text);
+    // Read with the queue's lock held: a text queued later can only be newer.
+    if (moved || serverVersion_ != queuedServerVersion_.load()) {
+        queuedServerVersion_ = serverVersion_;
+        std::string text = ServerRecordsText();
+        if (text != latestServer_) {
+            latestServer_ = text;
+            queuedServer_ = std::move(text);
+        }
+    }
+    if (queuedAccounts_.empty() && !queuedServer_) return 0;
+    return ++queuedCount_;
+}
+
+void DevStore::Commit(PendingWrite write) {
+    if (write == 0) return;
+    std::unique_lock lock(queueMutex_);
+    while (writtenCount_ < write) {
+        if (writing_)
+            written_.wait(lock);
+        else
+            WriteQueue(lock);
+    }
+}
+
+void DevStore::WriteQueue(std::unique_lock<std::mutex>& queueLock) {
+    writing_ = true;
+    const std::uint64_t upTo = queuedCount_;
+    std::vector<std::pair<std::string, std::string>> accounts(std::make_move_iterator(queuedAccounts_.begin()),
+                                                              std::make_move_iterator(queuedAccounts_.end()));
+    queuedAccounts_.clear();
+    std::optional<std::string> server = std::move(queuedServer_);
+    queuedServer_.reset();
+    queueLock.unlock();
+    std::string why;
+    const bool done = file_->Write(accounts, server ? &*server : nullptr, &why);
+    queueLock.lock();
+    if (!done) {
+        eng::log::Error("devserver: cannot write to the store file {}: {}; the next write tries again", filePath_, why);
+        // Back in the queue, unless a newer text of the record came in meanwhile.
+        for (auto& [id, text] : accounts)
+            queuedAccounts_.try_emplace(id, std::move(text));
+        if (!queuedServer_) queuedServer_ = std::move(server);
+    }
+    writtenCount_ = upTo;
+    writing_ = false;
+    written_.notify_all();
 }
 
 } // namespace devserver

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
-#include <shared_mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "devserver/DevSharedLock.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 
@@ -174,11 +175,14 @@ struct DevPatchRecord {
 // upgrade materials), account ids counted up from it, session ids and the server's draws from seeded generators.
 //
 // Threads: the server holds Mutex() shared for a route that keeps to its own account (and then that account's
-// LockOf), alone for every other route (DevRouteTable's DevLock). NewSession and Draws may be used under either.
+// LockOf), alone for every other route (DevRouteTable's DevLock). An account's records, its session included,
+// change under its own lock or the store's; the rest of the store under the store's alone. NewSession and
+// TakeDraws may be used under either.
 //
 // Kept in memory, and with Open also in a store file (SQLite): every account's record and the server's own records
 // (the ids, the generators, the tower first clears, the boss rooms, the login steps) are written to it as they
-// change (Save, SaveChanges), so a server opened on the file again goes on where it was, sessions included.
+// change (PrepareWrite, PrepareChanges, Commit), so a server opened on the file again goes on where it was, sessions
+// included.
 class DevStore {
 public:
     static constexpr const char* KnownAccountID = "100001";
@@ -236,23 +240,29 @@ public:
     std::size_t AccountCount() const { return accounts_.size(); }
 
     // The store's lock (see the class comment) and the lock of one account of the store.
-    std::shared_mutex& Mutex() { return mutex_; }
+    DevSharedLock& Mutex() { return mutex_; }
     std::mutex& LockOf(const DevAccount& account);
 
-    // Writes the account's record to the store file when it changed since it was last written (and the
-    // generators' state when they moved); nothing without a file. Under the account's lock or the store's own.
-    void Save(const DevAccount& account);
-    // Under the store's own lock, around one request: from BeginChanges on, every account found or made is
-    // noted; SaveChanges writes those that changed and the server's records.
+    // A write of the records one request changed, to the store file: queued while the changed records are still
+    // locked (the account's lock, or the store's own), so the queue holds the changes in their order; committed
+    // once those locks are released. A commit writes everything queued so far in one transaction (the requests
+    // waiting meanwhile find theirs written with it), and a request that changed nothing waits for nothing.
+    using PendingWrite = std::uint64_t; // the place in the queue; 0: nothing to write
+    // Queues the account's record when it changed since it was last queued (and the server's records when they or
+    // the generators moved). Under the account's lock or the store's own.
+    PendingWrite PrepareWrite(const DevAccount& account);
+    // Under the store's own lock, around one request: from BeginChanges on, every account found or made is noted;
+    // PrepareChanges queues those that changed and the server's records.
     void BeginChanges();
-    void SaveChanges();
+    PendingWrite PrepareChanges();
+    // Returns once the write is in the file (or the file refused it: logged, and the records stay queued for the
+    // next commit).
+    void Commit(PendingWrite write);
 
     // A login step of a device (the latest MaxLoginSteps are kept).
     void AddLoginStep(DevLoginStep step);
     const std::vector<DevLoginStep>& LoginSteps() const { return loginSteps_; }
 
-    // The towers' first clears, server-wide: floor to the name of the player who cleared it first.
-    std::map<int, std::string> towerFirstKills;
     // The server list, and how many of the next server-list requests are answered with an error.
     std::vector<DevGameServer> servers;
     std::atomic<int> dbListErrors{0};
@@ -272,9 +282,23 @@ public:
     std::string webGLDataPath;
     // The feature switches a new account starts with.
     std::string newAccountSwitches;
-    // The co-operative boss rooms of every account, oldest first, and the number of the next one.
-    std::vector<DevBossRoom> bossRooms;
-    int nextBossRoom = 1;
+    // The server's own records, under the store's own lock. The towers' first clears, server-wide: floor to the name
+    // of the player who cleared it first. The co-operative boss rooms of every account, oldest first, and the
+    // number of the next one. A Change or Take marks the records changed, for the store file.
+    const std::map<int, std::string>& TowerFirstKills() const { return towerFirstKills_; }
+    std::map<int, std::string>& ChangeTowerFirstKills() {
+        ++serverVersion_;
+        return towerFirstKills_;
+    }
+    const std::vector<DevBossRoom>& BossRooms() const { return bossRooms_; }
+    std::vector<DevBossRoom>& ChangeBossRooms() {
+        ++serverVersion_;
+        return bossRooms_;
+    }
+    int TakeBossRoomNumber() {
+        ++serverVersion_;
+        return nextBossRoom_++;
+    }
 
     // The server's own records as JSON text, and read back (false, and nothing changed, for a text that does not
     // read as them): what the store file keeps beside the accounts.
@@ -285,17 +309,24 @@ private:
     struct Entry {
         DevAccount account;
         std::unique_ptr<std::mutex> lock = std::make_unique<std::mutex>();
-        std::string saved; // the record as the store file holds it
+        std::string latest; // the record as last queued for the file (under the account's own lock)
     };
-    // Writes the accounts' records that changed, and the server's records when `server` or the generators moved.
-    void Persist(const std::vector<Entry*>& entries, bool server);
+    PendingWrite Prepare(const std::vector<Entry*>& entries);
+    // Writes the queue while this thread is the one writing; under the queue's lock, which it releases meanwhile.
+    void WriteQueue(std::unique_lock<std::mutex>& queueLock);
     Entry* EntryOf(const std::string& id);
     void Note(Entry& entry);
 
     std::map<std::string, Entry> accounts_;
+    std::map<int, std::string> towerFirstKills_;
+    std::vector<DevBossRoom> bossRooms_;
+    int nextBossRoom_ = 1;
+    // Counts the changes of the server's own records (under the store's own lock); the count last queued.
+    std::uint64_t serverVersion_ = 0;
+    std::atomic<std::uint64_t> queuedServerVersion_{0};
     std::int64_t nextId_ = 100005;
     std::vector<DevLoginStep> loginSteps_;
-    std::shared_mutex mutex_;
+    DevSharedLock mutex_;
     std::mutex sessionsMutex_;
     // The session ids: the seeded generator and how many it has made (what the store file keeps of it).
     unsigned sessionSeed_;
@@ -309,8 +340,16 @@ private:
     std::vector<Entry*> noted_;
     std::unique_ptr<DevStoreFile> file_;
     std::string filePath_;
-    std::mutex fileMutex_; // the file and the saved texts
-    std::string savedServer_;
+    // The write queue, under its own lock: the records to write (the latest text of each), the places queued and
+    // written, whether a thread is writing, and the server's records as last queued.
+    std::mutex queueMutex_;
+    std::condition_variable written_;
+    std::map<std::string, std::string> queuedAccounts_;
+    std::optional<std::string> queuedServer_;
+    std::uint64_t queuedCount_ = 0;
+    std::uint64_t writtenCount_ = 0;
+    bool writing_ = false;
+    std::string latestServer_;
 };
 
 } // namespace devserver

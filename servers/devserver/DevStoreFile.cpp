@@ -10,6 +10,8 @@ namespace devserver {
 
 namespace {
 
+// The log pages after which the checkpoint thread copies the log into the file.
+constexpr int kCheckpointPages = 500;
 // The format the store table names; a file of another format is not read.
 constexpr const char* kFormat = "devserver-store 1";
 constexpr const char* kTables = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
@@ -68,17 +70,81 @@ std::unique_ptr<DevStoreFile> DevStoreFile::Open(const std::string& path, Proble
     std::unique_ptr<DevStoreFile> file(new DevStoreFile(db));
     *problem = file->Prepare(why);
     if (*problem != Problem::None) return nullptr;
+    file->StartCheckpoints(path);
     return file;
 }
 
 DevStoreFile::~DevStoreFile() {
+    if (checkpoints_.joinable()) {
+        {
+            std::lock_guard lock(checkpointMutex_);
+            stopping_ = true;
+        }
+        checkpointWake_.notify_one();
+        checkpoints_.join();
+    }
+    sqlite3_close_v2(checkpointDb_);
     sqlite3_finalize(putAccount_);
     sqlite3_finalize(putServer_);
+    // The last connection to close copies the log into the file and removes it.
     sqlite3_close_v2(db_);
+}
+
+void DevStoreFile::StartCheckpoints(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &checkpointDb_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close_v2(checkpointDb_);
+        checkpointDb_ = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(checkpointDb_, 2000);
+    Run("PRAGMA wal_autocheckpoint = 0", nullptr);
+    sqlite3_wal_hook(db_, &DevStoreFile::OnCommit, this);
+    checkpoints_ = std::thread([this] {
+        std::unique_lock lock(checkpointMutex_);
+        for (;;) {
+            checkpointWake_.wait(lock, [this] { return stopping_ || checkpointDue_; });
+            if (stopping_) return;
+            checkpointDue_ = false;
+            lock.unlock();
+            // Passive: it copies what no reader or writer holds, and never makes a write wait.
+            sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    });
+}
+
+int DevStoreFile::OnCommit(void* file, sqlite3*, const char*, int logPages) {
+    auto* self = static_cast<DevStoreFile*>(file);
+    if (logPages >= kCheckpointPages) {
+        {
+            std::lock_guard lock(self->checkpointMutex_);
+            self->checkpointDue_ = true;
+        }
+        self->checkpointWake_.notify_one();
+    }
+    return SQLITE_OK;
 }
 
 DevStoreFile::Problem DevStoreFile::Prepare(std::string* why) {
     sqlite3_busy_timeout(db_, 2000);
+    if (const Problem problem = Check(why); problem != Problem::None) return problem;
+    // The write-ahead log, synced at its checkpoints: a record's write does not wait for the disk, and a crash
+    // loses at most the last writes, never half of one. (The journal mode changes only while no statement is
+    // open, so the checks have ended first.)
+    Run("PRAGMA journal_mode = WAL", nullptr);
+    Run("PRAGMA synchronous = NORMAL", nullptr);
+    std::string failed;
+    const std::string format =
+        std::string("INSERT OR IGNORE INTO store (key, value) VALUES ('format', '") + kFormat + "')";
+    if (!Run(kTables, &failed) || !Run(format.c_str(), &failed)) {
+        *why = "cannot lay out its tables: " + failed;
+        return Problem::Unusable;
+    }
+    return Problem::None;
+}
+
+DevStoreFile::Problem DevStoreFile::Check(std::string* why) {
     OneStatement check(db_, "PRAGMA quick_check");
     const int rc = check.Step();
     if (rc != SQLITE_ROW) {
@@ -112,16 +178,6 @@ DevStoreFile::Problem DevStoreFile::Prepare(std::string* why) {
             *why = "it is no store of this format (" + std::string(kFormat) + ")";
             return Problem::Damaged;
         }
-    }
-    // The write-ahead log: a record's write does not wait for a whole-file sync, and a reader never sees half.
-    Run("PRAGMA journal_mode = WAL", nullptr);
-    Run("PRAGMA synchronous = NORMAL", nullptr);
-    std::string failed;
-    const std::string format =
-        std::string("INSERT OR IGNORE INTO store (key, value) VALUES ('format', '") + kFormat + "')";
-    if (!Run(kTables, &failed) || !Run(format.c_str(), &failed)) {
-        *why = "cannot lay out its tables: " + failed;
-        return Problem::Unusable;
     }
     return Problem::None;
 }
