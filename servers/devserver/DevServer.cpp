@@ -295,10 +295,12 @@ bool DevServer::Start() {
         }
         if (!opened)
             eng::log::Error("devserver: {}; the accounts are kept in memory only", error);
-        else
-            eng::log::Info("devserver: {} {} accounts from the store file {}",
-                           *opened == DevStore::Opened::Loaded ? "loaded" : "started with the", s.store.AccountCount(),
+        else if (*opened == DevStore::Opened::Loaded)
+            eng::log::Info("devserver: loaded {} accounts from the store file {}", s.store.AccountCount(),
                            s.options.storeFile);
+        else
+            eng::log::Info("devserver: a new store file {} with the {} seeded accounts", s.options.storeFile,
+                           s.store.AccountCount());
     }
     const std::string resources =
         s.options.resourcesFolder.empty() ? eng::Folders::Resources() : s.options.resourcesFolder;
