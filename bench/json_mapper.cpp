@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/DateTime.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"

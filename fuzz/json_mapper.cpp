@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonCompressKeyReplace.h"

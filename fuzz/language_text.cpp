@@ -13,7 +13,7 @@
 #include "content/LanguageStringList.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "support/FuzzSupport.h"
 
 namespace {

@@ -351,3 +351,120 @@ for motion_name in ("Idle", "Hello", "Laugh_Face"):
           struct.pack("<H", len(cat_model)) + cat_model + show_file(motion_name + ".mtn.bytes"))
 write("figure_bytes", "cut", struct.pack("<H", len(cat_model) // 2) + cat_model[: len(cat_model) // 2] + b"FGMO\x01")
 write("figure_bytes", "long_length", b"\xff\xff" + cat_model)
+
+# ---- ai_state, level_design, animation_events, story_show: the demo content's own files, and hostile ones ----
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
+
+
+def resource(*parts):
+    with open(os.path.join(RESOURCES, *parts), "rb") as f:
+        return f.read()
+
+
+for machine in ("AutoPlay", "Boss", "Helper", "MeleeGrunt", "PatrolGrunt"):
+    write("ai_state", machine.lower(), resource("AI", machine + ".json"))
+write("ai_state", "odd_names", json.dumps({
+    "Name": "Odd", "DefaultState": "A", "AnyState": 3,
+    "AIStates": [{"Name": "A", "PollingTime": 1e40, "Rect": [1, 2, 3],
+                  "Transfers": [{"Target": "A", "Priority": 99999999999, "Conditions": [{"$type": "Nope"}, 1]},
+                                {"Target": "B"}, "x"],
+                  "Actions": [{"$type": "FindTargetFSMAction", "FindCondition": 7}, {}]},
+                 {"Name": "A"}, {"Name": ""}, 5]}))
+
+for design in ("LD_AI_1", "LD_S1_0", "LD_S1_1", "LD_Story_1", "LD_Transfer"):
+    write("level_design", design.lower(), resource("LevelDesign", design + ".json"))
+
+
+def level_design(waves):
+    return json.dumps({"name": "LD_Fuzz", "components": [
+        {"type": "LevelDesignControl", "fields": {"PlayerBornPosition": {"ref": "Born"}, "LimitTime": 0}}],
+        "children": [{"name": "Born"}] + waves})
+
+
+def wave(name, fields):
+    base = {"WaveName": name, "BeginWaitTime": 0, "EndWaitTime": 0}
+    base.update(fields)
+    return {"name": name, "components": [{"type": "WaveControl", "fields": base}]}
+
+
+# An empty wave that names itself as its next wave; two empty waves that name each other; waits out of range.
+write("level_design", "wave_names_itself",
+      level_design([wave("W1", {"WaveEnable": True, "NextWaveList": [{"ref": "W1"}]})]))
+write("level_design", "waves_name_each_other",
+      level_design([wave("W1", {"WaveEnable": True, "NextWaveList": [{"ref": "W2"}], "CloseWaveList": [{"ref": "W2"}]}),
+                    wave("W2", {"NextWaveList": [{"ref": "W1"}], "MiddleWaveList": [{"ref": "W1"}],
+                                "MiddleDeadMonsterCount": 1})]))
+write("level_design", "odd_times",
+      level_design([wave("W1", {"WaveEnable": True, "BeginWaitTime": -5, "EndWaveTriggerTime": 1e30,
+                                "IsFinalWave": True, "BornLimit": -7, "IsUnlimitedRevive": True,
+                                "ReviveWaitTime": 0})]))
+
+for asset in ("p1001_power_fire", "p1001_skill_key_fire"):
+    write("animation_events", asset, resource("AnimationKeys", "P1001", asset + ".asset"))
+
+
+def events(entries):
+    return json.dumps({"type": "AnimationEventsSaveData", "AnimationEvents": entries})
+
+
+write("animation_events", "texts_and_numbers", events([
+    {"functionName": "OnZoom", "stringParameter": "1e40_-3_x"},
+    {"functionName": "OnShake", "stringParameter": "_"},
+    {"functionName": "OnWarningEffect", "stringParameter": "99999999999_1_2"},
+    {"functionName": "OnSetHidden", "floatParameter": 3e38},
+    {"functionName": "OnFireMissile", "intParameter": 1e12},
+    {"functionName": "MotionBlur", "floatParameter": -1},
+    {"functionName": "OnSound", "stringParameter": ",,,"},
+    {"functionName": "OnEffectLink", "objectReferenceParameter": "../../etc/passwd"},
+    {"functionName": "OnCallWave", "stringParameter": "NoWave"},
+    {"functionName": "OnSetBloodHight", "floatParameter": 1e30},
+    {"functionName": "NoSuchFunction"}, {"time": 1}, 5]))
+
+write("story_show", "demo", resource("StaticData", "Dialog.txt"))
+DIALOG_HEADER = ("ID,ShowID,Speaker,Dialog,Role1,Monster1Image,Monster1Prefab,Role1Motion,Role1Face,Role1Scale,"
+                 "Role1Color,Role1Effect,Role2,Monster2Image,Monster2Prefab,Role2Motion,Role2Face,Role2Scale,"
+                 "Role2Color,Role2Effect,Role3,Monster3Image,Monster3Prefab,Role3Motion,Role3Face,Role3Scale,"
+                 "Role3Color,Role3Effect,Music,Sound,DialogImagePerfab,Animationkey,CantSkip,DialogType,ShowType,"
+                 "HCGLog\n")
+write("story_show", "odd_rows", DIALOG_HEADER +
+      "1,,Spk,Talk_0,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n"
+      "2,S_A,Spk,Talk_1,R,Img,Monster/None,Run,Face,x,#zz,a--b,,,,,,,,,,,,,,,,,,v1--v2,no,Key,1,7,ShakeAll-Black,UI/None\n"
+      "3,0,,,,,,,,1e40,,,,,,,,,,,,,,,,,,,,,,,true,Drama,PicFull,\n"
+      "4,S_B,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,InputRole1Name,\n"
+      "5,S_A,,Talk_2\n")
+
+# ---- asset_package: 0 and a manifest, or 1, the index, NUL, then files "name\x01bytes" separated by NUL ----
+write("asset_package", "manifest", b"\x00" + json.dumps({"packages": [
+    {"name": "ui/common", "dependencies": []}, {"name": "UI/Battle/HitValue", "dependencies": ["ui/common"]},
+    {"name": "loop/a", "dependencies": ["loop/b"]}, {"name": "loop/b", "dependencies": ["loop/a", "loop/b"]},
+    {"name": "../escape", "dependencies": [5]}, {"dependencies": []}]}).encode())
+write("asset_package", "manifest_not_object", b"\x02[1, 2]")
+
+
+def package(index, files):
+    out = b"\x01" + json.dumps(index).encode() + b"\x00"
+    return out + b"\x00".join(name.encode() + b"\x01" + data for name, data in files)
+
+
+with open(os.path.join(ROOT, "image_decode", "seed_1x1.png"), "rb") as f:
+    TINY_PNG = f.read()
+write("asset_package", "every_type", package(
+    {"format": 1, "name": "fuzz/every", "assets": [
+        {"name": "T", "type": "Text", "file": "assets/T.txt"},
+        {"name": "P", "type": "Template", "file": "assets/P.json"},
+        {"name": "S", "type": "Scene", "file": "assets/S.json"},
+        {"name": "I", "type": "Texture", "file": "assets/I.png"},
+        {"name": "I", "type": "Sprite", "file": "assets/I.png"},
+        {"name": "A", "type": "AudioClip", "file": "assets/A.json"},
+        {"name": "F", "type": "Font", "file": "assets/F.json"},
+        {"name": "D", "type": "Data", "file": "assets/D.json"},
+        {"name": "M", "type": "Manifest", "file": "assets/M.json"}]},
+    [("assets/T.txt", b"\xef\xbb\xbfhello"), ("assets/P.json", b'{"name": "P", "children": [{"name": "c"}]}'),
+     ("assets/S.json", b'{"type": "Scene", "roots": [{"name": "r"}]}'), ("assets/I.png", TINY_PNG),
+     ("assets/A.json", b'{"length": 1.5}'), ("assets/F.json", b'{"family": "Sans"}'),
+     ("assets/D.json", b'{"type": "X", "v": 1}'), ("assets/M.json", b'{"packages": []}')]))
+write("asset_package", "odd_index", package(
+    {"name": 5, "assets": [{"name": "T", "type": "Text", "file": "missing.txt"},
+                           {"name": "T", "type": "Text", "file": "assets/T.txt"}, {"name": "U", "type": "Nope"},
+                           {"name": "V", "type": "Template", "file": "../../x.json"}, 7]},
+    [("assets/T.txt", b"x")]))

@@ -6,7 +6,7 @@
 #include "character/FightTableRegistration.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
-#include "core/CoreRegistration.h"
+#include "core/client/CoreRegistration.h"
 #include "engine/base/FileUtil.h"
 #include "equipment/EquipmentTableRegistration.h"
 #include "items/ItemTableRegistration.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SavedLogin.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "engine/base/Log.h"
@@ -38,7 +39,7 @@ void AccountInfoListPanel::ShowPanel(std::vector<AccountInfo> inAccounts, Callba
 std::optional<AccountInfoListPanel::AccountInfo>
 AccountInfoListPanel::Preselected(const std::vector<AccountInfo>& accounts) {
     if (accounts.empty()) return std::nullopt;
-    const std::string saved = GameControlLogin::SavedID();
+    const std::string saved = SavedLogin::SavedID();
     auto match = std::find_if(accounts.begin(), accounts.end(), [&](const AccountInfo& a) { return a.id == saved; });
     return match != accounts.end() ? *match : accounts.front();
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameControlLogin.h"
+#include "core/LoginServices.h"
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
@@ -23,7 +23,7 @@ namespace Game {
 // and confirming calls back with the selection; without a selection confirming does nothing.
 class AccountInfoListPanel final : public Panel<AccountInfoListPanel> {
 public:
-    using AccountInfo = GameControlLogin::AccountSummary;
+    using AccountInfo = LoginAccount::AccountSummary;
     using Callback = std::function<void(const AccountInfo&)>;
 
     static constexpr const char* Name = "UI/Login/AccountInfoListPanel";

@@ -3,15 +3,26 @@
 #include <memory>
 #include <string>
 
+#include "account/AccountFeatureLinks.h"
 #include "account/AccountGameState.h"
+#include "account/AccountInfoListPanel.h"
 #include "account/AccountLoginServices.h"
 #include "account/AccountModelView.h"
 #include "account/AccountStartupServices.h"
 #include "account/AccountTableRegistration.h"
+#include "account/AdModManager.h"
+#include "account/FBManager.h"
+#include "account/LoginBulletinUIControl.h"
 #include "account/LoginUIControl.h"
+#include "account/ManagerRegistry.h"
+#include "account/PushNotificationManager.h"
+#include "account/SdkKeyManager.h"
+#include "account/SdkManager.h"
+#include "account/ServerSelectPanel.h"
 #include "account/UniAndroidPermission.h"
 #include "core/ClientServices.h"
 #include "core/PlatformBridge.h"
+#include "core/ui/NewLoadingPanel.h"
 #include "core/ui/SystemSettingsPage.h"
 #include "items/ItemScreenServices.h"
 
@@ -25,7 +36,14 @@ public:
 
 } // namespace
 
+void RegisterAccountManagers() {
+    ManagerRegistry::RegisterEach<AdModManager, FBManager, PushNotificationManager, SdkManager, SdkKeyManager>();
+    // The account model reaches the managers through the links.
+    AccountModelLinks::Install(std::make_shared<AccountFeatureLinks>());
+}
+
 void InstallAccount(ClientServices& services) {
+    RegisterAccountManagers();
     AccountTableRegistration::RegisterParseEntries();
     services.Set<AccountView>(std::make_shared<AccountModelView>());
     // The item screens act on the client object's account model.
@@ -40,6 +58,12 @@ void InstallAccount(ClientServices& services) {
     // The login driver's edition controllers, account calls, post-login requests and platform starts.
     InstallLoginServices(services);
     LoginUIControl::Install(services);
+    // The loading panel keeps the login road's account list, server selection and bulletin in front of it.
+    NewLoadingPanel::SetFrontLookup(services, "AccountInfoListPanel",
+                                    &NewLoadingPanel::FirstActive<AccountInfoListPanel>);
+    NewLoadingPanel::SetFrontLookup(services, "ServerSelectPanel", &NewLoadingPanel::FirstActive<ServerSelectPanel>);
+    NewLoadingPanel::SetFrontLookup(services, "LoginBulletinUIControl",
+                                    &NewLoadingPanel::FirstActive<LoginBulletinUIControl>);
     // The language change goes back to the login scene through the login screen's re-entry.
     services.Set<LoginReturn>(std::make_shared<LoginUIControl::Return>());
     // The permission box's settings button opens the application's page in the system settings.

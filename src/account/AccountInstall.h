@@ -10,4 +10,8 @@ class ClientServices;
 // thread only.
 void InstallAccount(ClientServices& services);
 
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallX calls it,
+// and so may anything that builds an account model without the whole composition root).
+void RegisterAccountManagers();
+
 } // namespace Game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/LoginStep.h"
+
 namespace Game {
 
 // The account model's error ids, JSON member and stored-settings key names and login steps, apart from the
@@ -74,8 +76,8 @@ struct AccountKeys {
     static constexpr const char* ResetCountKey = "ResetCount";
     static constexpr const char* LobbyShopTipKey = "LobbyShopTip";
 
-    // Login steps reported with "AccountHandler.LoginLog".
-    enum class LoginStep { OpenApp = 0, PlayCG = 1, HotPatch = 2, Logined = 3 };
+    // Login steps reported with "AccountHandler.LoginLog" (core's, which start-up reports).
+    using LoginStep = Game::LoginStep;
     static const char* LoginStepName(LoginStep step);
     // The step of a name, tried as HotPatch, OpenApp, PlayCG, Logined; -1 for none.
     static int GetGetStepIndex(const std::string& stepName);

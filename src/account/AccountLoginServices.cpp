@@ -10,6 +10,7 @@
 #include "account/AnalysisEventManager.h"
 #include "account/FBHelper.h"
 #include "account/LocalNotificationNew.h"
+#include "account/LoginInfo.h"
 #include "account/MobileAdsControl.h"
 #include "account/NalvexControl.h"
 #include "account/PendrixControl.h"

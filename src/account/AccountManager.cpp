@@ -9,47 +9,28 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountInfoList.h"
-#include "account/AdModManager.h"
+#include "account/AccountModelLinks.h"
 #include "account/DBInfoContainer.h"
 #include "account/DataAnalysis.h"
 #include "account/DeviceInfo.h"
 #include "account/EmptyRequest.h"
-#include "account/FBManager.h"
 #include "account/LoginBulletinData.h"
 #include "account/LoginInfo.h"
 #include "account/NetDeviceInfo.h"
-#include "account/PushNotificationManager.h"
-#include "account/SdkKeyManager.h"
-#include "account/SdkManager.h"
 #include "account/SocialInfo.h"
-#include "activities/ActivityManager.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/ActivityStaticDataList.h"
-#include "activities/BusinessActivityManager.h"
-#include "activities/CarnivalManager.h"
-#include "activities/CostGoldRewardManager.h"
-#include "activities/FirstAddGoldManager.h"
-#include "activities/GrowthPlanManager.h"
-#include "activities/SerialNumberManager.h"
-#include "challenges/AIPVPManager.h"
-#include "challenges/AbyssManager.h"
-#include "challenges/ExpeditionManager.h"
-#include "challenges/FriendFightHelpManager.h"
-#include "challenges/PVP1V1Manager.h"
-#include "challenges/WorldBossManager.h"
 #include "character/CharacterData.h"
 #include "character/CharacterStaticData.h"
 #include "combat/SkillStaticData.h"
 #include "content/DataTable.h"
 #include "content/GamePatchList.h"
 #include "content/PublicVariableStaticData.h"
-#include "content/RunState.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/RunState.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
-#include "devtools/AnalysisManager.h"
-#include "devtools/GmManager.h"
 #include "devtools/TestPlayerData.h"
 #include "devtools/TestPlayerDataEditor.h"
 #include "engine/assets/Resources.h"
@@ -59,64 +40,15 @@
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/math/Mathf.h"
-#include "equipment/EquipManager.h"
-#include "equipment/EquipmentManager.h"
-#include "events/AddGoldContinueManager.h"
-#include "events/AddGoldRankManager.h"
-#include "events/AddGoldRewardManager_A.h"
-#include "events/AddGoldRewardManager_B.h"
-#include "events/AddGoldRewardManager_C.h"
-#include "events/AddGoldRewardManager_Step.h"
-#include "events/DoubleAddGoldAllLifeManager.h"
-#include "events/DoubleAddGoldManager.h"
-#include "events/LittleMaryManager.h"
-#include "events/LuckyCatManager.h"
-#include "events/MonthCardManager.h"
-#include "events/NewAccountCostGoldRewardManager.h"
-#include "events/NewAccountLuckyCatManager.h"
-#include "events/OnlineRewardManager.h"
-#include "events/SignInManager.h"
-#include "events/SignIn_MonthManager.h"
-#include "guilds/GuildActivityQuestManager.h"
-#include "guilds/GuildActivitySkillManager.h"
-#include "guilds/GuildBossManager.h"
-#include "guilds/GuildManager.h"
-#include "guilds/GuildQuestManager.h"
-#include "guilds/GuildWarManager.h"
-#include "items/BackpackManager.h"
 #include "items/ItemData.h"
-#include "items/ItemExchangeManager.h"
-#include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "items/RecoverItemData.h"
 #include "net/http/HttpManager.h"
 #include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
-#include "pets/AccountBuffManager.h"
-#include "pets/PetFateManager.h"
-#include "pets/PetManager.h"
-#include "pets/PetQuestManager.h"
-#include "pets/PetSendEnergyManager.h"
-#include "progression/StageManager.h"
-#include "progression/UnlimitedTowerManager.h"
 #include "quests/BattlePassData.h"
-#include "quests/QuestManager.h"
 #include "quests/TeachingData.h"
-#include "quests/TeachingManager.h"
-#include "roles/RoleManager.h"
-#include "roles/SkillManager.h"
-#include "roles/StarManager.h"
-#include "rooms/MatchRoomManager.h"
-#include "runes/GemManager.h"
-#include "runes/RuneManager.h"
-#include "shops/CustomStoreManager.h"
-#include "shops/StoreManager.h"
-#include "social/BannerManager.h"
-#include "social/ChatManager.h"
-#include "social/FriendManager.h"
-#include "social/MailManager.h"
 #include "social/PlayerCard.h"
-#include "social/RankingManager.h"
 
 namespace Game {
 
@@ -151,14 +83,14 @@ std::vector<std::shared_ptr<ActivityStaticData>> ServerActivityRows(const Json& 
     return rows;
 }
 
-std::string MemberText(const JsonReply& data, const char* key) {
+} // namespace
+
+std::string AccountManager::ReplyText(const JsonReply& data, const char* key) {
     const auto value = data.Member(key);
     if (!value || value->is_null()) return {};
     if (value->is_string()) return value->get<std::string>();
     return value->dump();
 }
-
-} // namespace
 
 const char* AccountKeys::LoginStepName(LoginStep step) {
     switch (step) {
@@ -189,32 +121,60 @@ const std::vector<const char*>& AccountManager::ManagerOrder() {
 
 namespace {
 
-// A feature manager is built with the root as its back-reference.
-template <class Manager> std::unique_ptr<Manager> MakeManager(AccountManager& root) {
-    return std::make_unique<Manager>(root);
-}
-
-// The switches read the switch text of the root's account data, none before the account has arrived.
-template <> std::unique_ptr<VersionControlManager> MakeManager(AccountManager& root) {
-    return std::make_unique<VersionControlManager>([&root]() -> std::optional<std::string> {
-        if (!root.AccountData) return std::nullopt;
-        return root.AccountData->VersionControlInfo;
-    });
+// The switches read the switch text of the root's account data, none before the account has arrived. The switch
+// manager lives below the account model, which therefore registers it itself.
+void RegisterOwnManagers() {
+    static const bool registered = [] {
+        ManagerRegistry::Register<VersionControlManager>([](AccountManager& root) {
+            return std::make_unique<VersionControlManager>([&root]() -> std::optional<std::string> {
+                if (!root.AccountData) return std::nullopt;
+                return root.AccountData->VersionControlInfo;
+            });
+        });
+        return true;
+    }();
+    (void)registered;
 }
 
 } // namespace
 
 AccountManager::AccountManager()
     : HttpManager(std::make_unique<Game::HttpManager>(this)), alive_(std::make_shared<bool>(true)) {
+    RegisterOwnManagers();
 #define GC_ACCOUNT_MANAGER_BUILD(member, type, getter)                                                                 \
-    member = MakeManager<Game::type>(*this);                                                                           \
-    BuiltOrder.push_back(#type);
+    member.ptr_ = static_cast<Game::type*>(Build(ManagerRegistry::KeyOf<Game::type>(), #type));                        \
+    if (member.ptr_) BuiltOrder.push_back(#type);
     GC_ACCOUNT_MANAGERS(GC_ACCOUNT_MANAGER_BUILD)
 #undef GC_ACCOUNT_MANAGER_BUILD
 }
 
 AccountManager::~AccountManager() {
     *alive_ = false;
+    // Managers go in the reverse of their build order, as members would.
+    while (!built_.empty())
+        built_.pop_back();
+}
+
+void* AccountManager::Build(const void* key, const char* name) {
+    const auto* factory = ManagerRegistry::Find(key);
+    if (!factory) {
+        static std::vector<const void*> reported;
+        if (std::find(reported.begin(), reported.end(), key) == reported.end()) {
+            reported.push_back(key);
+            eng::log::Error("AccountManager: no folder registered the manager {}; it stays none", name);
+        }
+        return nullptr;
+    }
+    ManagerRegistry::Owned owned = (*factory)(*this);
+    void* address = owned.get();
+    if (address) built_.push_back({key, std::move(owned)});
+    return address;
+}
+
+void* AccountManager::FindBuilt(const void* key) const {
+    for (const auto& manager : built_)
+        if (manager.key == key) return manager.owned.get();
+    return nullptr;
 }
 
 void AccountManager::Request(const std::string& route, Json data, WWWCallback callback) {
@@ -315,25 +275,14 @@ void AccountManager::OnLoginReply(std::shared_ptr<WWWError> inError, std::shared
     HttpManager->CommandParameter()[DBIDKey] = AccountData->Info->DBID;
 
     if (body.Contains(CUIDKeyName)) {
-        CUID = MemberText(body, CUIDKeyName);
+        CUID = ReplyText(body, CUIDKeyName);
         AccountData->Info->CUID = CUID;
     }
-    if (body.Contains(UtcOffsetKey)) TimeHelper::ApplyUtcOffsetText(MemberText(body, UtcOffsetKey));
+    if (body.Contains(UtcOffsetKey)) TimeHelper::ApplyUtcOffsetText(ReplyText(body, UtcOffsetKey));
     if (const auto it = body.Member(ActivityStaticData::ServerActivityKey); it && it->is_object())
         ActivityStaticData::MergeServerActivity(ServerActivityRows(*it));
-    if (const auto it = body.Member(ResetCountKey); it && it->is_number_integer())
-        PetManager::ResetCount =
-            static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, std::numeric_limits<int>::max()));
-    if (body.Contains(LobbyShopTipKey)) CustomStoreManager->LobbyShopTip = MemberText(body, LobbyShopTipKey);
-
-    // Follow-up queries, sent without waiting for each other; the callback does not wait for them either.
-    if (VersionControlManager->IsVersionActive(VersionControlManager::ReturnSignInReward))
-        SignInManager->SaveReturnLastSignInTime();
-    if (!AccountData->Info->Guild.empty()) GuildBossManager->QueryGuildBossDatas();
-    ItemManager->QueryRecoverItem(PublicVariableStaticData::BPStaticID());
-    QuestManager->QuerryBattlePassData();
-    QuestManager->QuerryBattlePassBuyRecord();
-    BannerManager->QueryBannerTable();
+    // The members that belong to feature managers, then the follow-up queries.
+    AccountModelLinks::Current().LoginApplied(*this, body);
 
     if (inCallback) inCallback(nullptr, nullptr);
 }
@@ -348,7 +297,7 @@ void AccountManager::ProcessItems() {
     for (const auto& item : items)
         if (item->ItemStaticData()->IsCountBag && item->EquipRoleID.empty()) ++bag;
     AccountData->Info->BagItemCount = bag;
-    ItemManager->InitItemsMap(items);
+    AccountModelLinks::Current().ItemsReplaced(*this, items);
 }
 
 void AccountManager::ReplaceAccountInfo(std::shared_ptr<AccountInfo> inInfo) {
@@ -363,9 +312,7 @@ void AccountManager::AddMoney(int amount) {
     if (!AccountData) return;
     auto& info = *AccountData->Info;
     info.Money = ClampCurrency(static_cast<std::int64_t>(info.Money) + amount);
-    const long long spent = std::llabs(static_cast<long long>(amount));
-    QuestManager->ProcessQuestProgress(
-        amount <= 0 ? QuestManager::QuestType::CostMoney : QuestManager::QuestType::GetMoney, spent);
+    AccountModelLinks::Current().CurrencyChanged(*this, AccountModelLinks::Currency::Money, amount);
 }
 
 void AccountManager::AddGold(int amount) {
@@ -381,50 +328,41 @@ void AccountManager::AddGold(int amount) {
             info.FreeGold = static_cast<int>(free);
         }
     }
-    QuestManager->ProcessQuestProgress(amount <= 0 ? QuestManager::QuestType::CostGold
-                                                   : QuestManager::QuestType::GetGold,
-                                       std::llabs(static_cast<long long>(amount)));
-    if (amount < 0) {
-        if (VersionControlManager->IsVersionActive(VersionControlManager::CostGoldReward))
-            CostGoldRewardManager->QueryRecord(true);
-        if (VersionControlManager->IsVersionActive(VersionControlManager::CostGoldReward_NewAccount))
-            NewAccountCostGoldRewardManager->QueryRecord(true);
-    }
+    AccountModelLinks::Current().CurrencyChanged(*this, AccountModelLinks::Currency::Gold, amount);
 }
 
 void AccountManager::AddEnergy(int amount) {
     if (!AccountData) return;
     AccountData->Info->AddEnergy(amount);
-    if (amount < 0)
-        QuestManager->ProcessQuestProgress(QuestManager::QuestType::CostEnergy, -static_cast<long long>(amount));
+    AccountModelLinks::Current().CurrencyChanged(*this, AccountModelLinks::Currency::Energy, amount);
 }
 
 void AccountManager::AddExp(int amount, const std::string& versionInfo) {
     if (!AccountData) return;
     if (!AccountData->Info->AddExp(amount, versionInfo)) return;
-    RoleManager->QueryAllRole();
-    CustomStoreManager->RefreshTriggerList("", "", "");
+    AccountModelLinks::Current().LevelRose(*this);
     ResetBP();
 }
 
 void AccountManager::AddBP(int amount) {
-    auto it = ItemManager->RecoverItemMap_byID.find(PublicVariableStaticData::BPStaticID());
-    if (it == ItemManager->RecoverItemMap_byID.end() || !it->second) return;
-    const std::int64_t sum = static_cast<std::int64_t>(it->second->Count) + amount;
-    it->second->Count = eng::Mathf::ClampToInt(sum);
+    const auto points = AccountModelLinks::Current().BattlePoints(*this);
+    if (!points) return;
+    const std::int64_t sum = static_cast<std::int64_t>(points->Count) + amount;
+    points->Count = eng::Mathf::ClampToInt(sum);
 }
 
 void AccountManager::ResetBP() {
-    auto it = ItemManager->RecoverItemMap_byID.find(PublicVariableStaticData::BPStaticID());
-    if (it == ItemManager->RecoverItemMap_byID.end() || !it->second) return;
+    const auto points = AccountModelLinks::Current().BattlePoints(*this);
+    if (!points) return;
     const int max = PublicVariableStaticData::BPMax();
-    if (it->second->Count < max) it->second->Count = max;
+    if (points->Count < max) points->Count = max;
 }
 
 void AccountManager::AddBattlePass(int amount) {
-    if (!QuestManager->BattlePassData) return;
-    const std::int64_t sum = static_cast<std::int64_t>(QuestManager->BattlePassData->Value) + amount;
-    QuestManager->BattlePassData->Value = eng::Mathf::ClampToInt(sum);
+    const auto pass = AccountModelLinks::Current().BattlePass(*this);
+    if (!pass) return;
+    const std::int64_t sum = static_cast<std::int64_t>(pass->Value) + amount;
+    pass->Value = eng::Mathf::ClampToInt(sum);
 }
 
 std::string AccountManager::AccountFileName() {
@@ -450,7 +388,10 @@ std::shared_ptr<LoginBulletinData> AccountManager::ReadLoginBulletin(const std::
 }
 
 void AccountManager::LoginBulletin(std::function<void(std::shared_ptr<LoginBulletinData>)> inCallback) {
-    SdkKeyManager = std::make_unique<Game::SdkKeyManager>(*this);
+    // A new key manager for each bulletin, as the account model's other managers are built: from its registration.
+    const void* key = ManagerRegistry::KeyOf<Game::SdkKeyManager>();
+    std::erase_if(built_, [key](const BuiltManager& manager) { return manager.key == key; });
+    SdkKeyManager.ptr_ = static_cast<Game::SdkKeyManager*>(Build(key, "SdkKeyManager"));
     Request("AccountHandler.LoginBulletin", Json::object(),
             [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Json> data) {
                 auto bulletin = ReadLoginBulletin(error, data);

@@ -10,6 +10,7 @@
 
 #include "account/AccountKeys.h"
 #include "account/AccountManagers.h"
+#include "account/ManagerRegistry.h"
 #include "engine/reflect/TypeTraits.h"
 #include "net/http/WWWError.h"
 
@@ -99,6 +100,8 @@ public:
     void Login(nlohmann::ordered_json inBody, LoginCallback inCallback);
     // The login body of a request record, as Login sends it.
     nlohmann::ordered_json CreateLoginBody(LoginInfo& inInfo) const;
+    // A loose member of a reply as text: a string as it is, another value as its JSON text, none or null as empty.
+    static std::string ReplyText(const JsonReply& reply, const char* key);
     // Applies a login reply (the part of Login after the send); exposed for the reply tests.
     void OnLoginReply(std::shared_ptr<WWWError> inError, std::shared_ptr<JsonReply> inData,
                       const LoginCallback& inCallback);
@@ -176,11 +179,18 @@ public:
     static inline std::string WebGLDataPath;
 
     // ---- feature managers, in construction order (account/AccountManagers.h) ----
-#define GC_ACCOUNT_MANAGER_MEMBER(member, type, getter) std::unique_ptr<Game::type> member;
+    // Each is built from the factory its folder registered (ManagerRegistry) and owned by this root; a manager
+    // whose folder registered none stays none (logged once per type).
+#define GC_ACCOUNT_MANAGER_MEMBER(member, type, getter) ManagerSlot<Game::type> member;
     GC_ACCOUNT_MANAGERS(GC_ACCOUNT_MANAGER_MEMBER)
 #undef GC_ACCOUNT_MANAGER_MEMBER
-    // Made by LoginBulletin.
-    std::unique_ptr<Game::SdkKeyManager> SdkKeyManager;
+    // Made by LoginBulletin (a new one each time), from its registered factory.
+    ManagerSlot<Game::SdkKeyManager> SdkKeyManager;
+
+    // This root's manager of type T, whichever member holds it; null when none was built.
+    template <class T> T* Find() const {
+        return static_cast<T*>(FindBuilt(ManagerRegistry::KeyOf<T>()));
+    }
 
     // The feature managers' class names in construction order (the order tests check).
     static const std::vector<const char*>& ManagerOrder();
@@ -189,7 +199,16 @@ public:
 
 private:
     static const eng::reflect::RecordDesc& AcknowledgementType();
+    // Builds the manager registered under `key` (named `name` in logs) and keeps it; null without a factory.
+    void* Build(const void* key, const char* name);
+    void* FindBuilt(const void* key) const;
 
+    struct BuiltManager {
+        const void* key;
+        ManagerRegistry::Owned owned;
+    };
+    // In build order; dropped in reverse order.
+    std::vector<BuiltManager> built_;
     std::shared_ptr<bool> alive_;
 };
 

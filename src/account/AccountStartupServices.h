@@ -22,7 +22,7 @@ public:
 // Start-up's requests through the account model: "AccountHandler.LoginLog" and "AccountHandler.LoginBulletin".
 class AccountStartupRequests final : public StartupRequests {
 public:
-    void ReportLoginStep(AccountManager& account, AccountKeys::LoginStep step) override;
+    void ReportLoginStep(AccountManager& account, LoginStep step) override;
     void LoginBulletin(AccountManager& account, BulletinCallback callback) override;
 };
 

@@ -1,7 +1,7 @@
 #include "account/AchievementStaticData.h"
 
 #include "character/TableRowReader.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 
 namespace Game {
 

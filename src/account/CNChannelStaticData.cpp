@@ -1,6 +1,6 @@
 #include "account/CNChannelStaticData.h"
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 
 namespace Game {
 

@@ -15,8 +15,8 @@
 #include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
 #include "core/TimeHelper.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
@@ -171,7 +171,7 @@ void DrelvoSDKControl::DrelvoLoginCallback(const std::optional<DrelvoSDKUserInfo
     IsDrelvoLogin = true;
     if (ID() != user->DrelvoID) {
         SetID(user->DrelvoID);
-        GameControlLogin::SetSavedID("");
+        SavedLogin::SetSavedID("");
     }
     eng::log::Info("drelvo login success... {}", user->DrelvoID);
     if (IsSDKBackToLogin) ReturnToLogin();

@@ -10,8 +10,8 @@
 #include "account/LoginInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -107,7 +107,7 @@ eng::Routine FennockControl::LoginSDK() {
         }
         co_yield eng::WaitFrames{2};
         if (GameControl* control = GameControl::Existing()) control->IsSDKChangeAccount = true;
-        GameControlLogin::SetSavedID("");
+        SavedLogin::SetSavedID("");
         UserID.clear();
     }
 }

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "content/RunState.h"
 #include "core/BaseBitData.h"
+#include "core/RunState.h"
 
 namespace Game {
 

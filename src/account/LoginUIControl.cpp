@@ -14,11 +14,11 @@
 #include "account/PendrixCustomServicePanel.h"
 #include "account/ServerInfoUI.h"
 #include "account/ServerSelectPanel.h"
-#include "content/RunState.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/LoginDriver.h"
 #include "core/MiscSetting.h"
+#include "core/RunState.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
@@ -53,10 +53,6 @@ void LoginUIControl::Install(ClientServices& services) {
     registry.Register<StageControl>();
     LoginBulletinUIControl::Install(services);
     StageControl::Install(services);
-}
-
-GameControl* LoginUIControl::Return::ClientObject() {
-    return GameControl::Instance();
 }
 
 void LoginUIControl::Return::SetLoginReEnter() {

@@ -45,7 +45,6 @@ public:
     // account folder installs).
     class Return final : public LoginReturn {
     public:
-        GameControl* ClientObject() override;
         void SetLoginReEnter() override;
         void BackToLogin() override;
     };

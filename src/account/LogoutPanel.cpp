@@ -13,7 +13,7 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
-#include "core/GameControlLogin.h"
+#include "core/SavedLogin.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -58,7 +58,7 @@ void LogoutPanel::Logout() {
     eng::log::Info("logout");
     LoginUIControl::IsReEnter = true;
     if (GameControl* control = GameControl::Existing()) control->IsSDKChangeAccount = true;
-    GameControlLogin::SetSavedID("");
+    SavedLogin::SetSavedID("");
     // Sign-out failures never stop the logout.
     try {
         GoogleSignInControl::SignOut();

@@ -8,8 +8,8 @@
 #include "account/PendrixLoginPanel.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/InputCheckBox.h"
 #include "core/ui/MessageBoxControl.h"
@@ -45,7 +45,7 @@ eng::Routine PendrixControl::CoInit(GameControl& /*control*/) {
 }
 
 eng::Routine PendrixControl::Init() {
-    if (!GameControlLogin::SavedID().empty()) co_return;
+    if (!SavedLogin::SavedID().empty()) co_return;
     auto chosen = std::make_shared<bool>(false);
     eng::Ref<PendrixControl> self(this);
     PendrixLoginPanel::ShowPanel([self, chosen](const Game::LoginInfo& info) {
@@ -59,7 +59,7 @@ eng::Routine PendrixControl::Init() {
 void PendrixControl::OnSetLoginInfo(Game::LoginInfo& info) {
     PendrixControl* pendrix = Existing();
     if (!pendrix || MiscSetting::Instance().CanNalvexLogin) return;
-    info.AID = GameControlLogin::SavedID();
+    info.AID = SavedLogin::SavedID();
     const auto& choice = pendrix->LoginInfo;
     if (!choice) return;
     if (choice->HasGoogle()) {

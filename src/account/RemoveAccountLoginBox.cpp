@@ -2,8 +2,10 @@
 
 #include "account/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/GameControl.h"
-#include "core/GameControlLogin.h"
+#include "core/LoginDriver.h"
+#include "core/SavedLogin.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -31,10 +33,10 @@ void RemoveAccountLoginBox::OnGotoCustomService() {
 }
 
 void RemoveAccountLoginBox::OnClose() {
-    GameControlLogin::SetSavedID("");
+    SavedLogin::SetSavedID("");
     if (GameControl* control = GameControl::Existing()) {
         control->StopAllCoroutines();
-        control->StartCoroutine(GameControlLogin::CoInitLogin(*control));
+        control->StartCoroutine(ClientServices::Current().Get<LoginDriver>().CoInitLogin(*control));
     }
     gameObject().SetActive(false);
 }

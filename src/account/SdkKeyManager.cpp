@@ -4,8 +4,8 @@
 
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
-#include "content/RunState.h"
 #include "core/MiscSetting.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWError.h"
 

@@ -141,7 +141,7 @@ void ServerSelectPanel::Refill(int index) {
 void ServerSelectPanel::Select(const std::shared_ptr<DBInfo>& server) {
     if (!server) return;
     selected_ = server;
-    GameControlLogin::SelectDBInfo = ServerInfo{server->_id, server->Name};
+    SavedLogin::SelectDBInfo = ServerInfo{server->_id, server->Name};
     if (auto* label = NowServerName.Get()) label->text = server->Name;
     if (eng::ui::RecyclingList* list = ServerList.Get()) {
         // The cells in view show the new selection at once.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameControlLogin.h"
+#include "core/SavedLogin.h"
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
@@ -30,13 +30,13 @@ class WWWError;
 // server at once without showing anything. The saved server is preselected (else the last server of the reply);
 // the list is shown ordered by id as text, one ServerInfoUI cell per server in the recycling list `ServerList`.
 // The list part (`Panel`) opens with `OpenButton`, and every opening selects the preselected server again. The
-// selected server becomes GameControlLogin::SelectDBInfo.
+// selected server becomes SavedLogin::SelectDBInfo.
 //
 // Without a list the login cannot go on: an error reply shows "UI_MsgBox_NetError", whose OK asks again. An
 // empty list preselects nothing and confirming it does nothing.
 class ServerSelectPanel final : public Panel<ServerSelectPanel> {
 public:
-    using ServerInfo = GameControlLogin::ServerInfo;
+    using ServerInfo = SavedLogin::ServerInfo;
     using Callback = std::function<void(const std::string& serverId)>;
 
     static constexpr const char* Name = "UI/Login/ServerSelectPanel";

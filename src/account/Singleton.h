@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

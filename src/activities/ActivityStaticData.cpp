@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "content/LocalizationText.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 

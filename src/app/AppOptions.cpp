@@ -2,42 +2,180 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include "engine/base/CommandLine.h"
+#include "engine/base/Folders.h"
+
 namespace app {
 
-std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
+namespace {
+
+// The longest --timeout and --server-wait: a week.
+constexpr double kMostSeconds = 7 * 24 * 3600;
+
+// "host", "host:port", optionally after "http://" or "https://"; a host of letters, digits, '.' and '-' or a
+// bracketed IPv6 address; a port from 1 to 65535. No path: the request path is the client's own.
+std::string CheckAddress(const std::string& address) {
+    std::string_view rest = address;
+    for (std::string_view scheme : {"http://", "https://"})
+        if (rest.substr(0, scheme.size()) == scheme) rest.remove_prefix(scheme.size());
+    if (rest.find("://") != std::string_view::npos) return "the address may start with http:// or https:// only";
+    std::string_view host = rest;
+    std::string_view port;
+    if (!rest.empty() && rest.front() == '[') {
+        const auto close = rest.find(']');
+        if (close == std::string_view::npos) return "an IPv6 host needs its closing ']'";
+        host = rest.substr(0, close + 1);
+        port = rest.substr(close + 1);
+        if (!port.empty() && port.front() != ':') return "only a port may follow the host";
+        if (!port.empty()) port.remove_prefix(1);
+    } else if (const auto colon = rest.rfind(':'); colon != std::string_view::npos) {
+        host = rest.substr(0, colon);
+        port = rest.substr(colon + 1);
+        if (port.empty()) return "the port after ':' is missing";
+    }
+    if (host.empty()) return "the host is missing (host:port, for example 127.0.0.1:8088)";
+    if (host.front() != '[') {
+        for (const char c : host) {
+            const bool ok =
+                (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+            if (!ok) return "the host may hold only letters, digits, '.' and '-' (host:port, no path)";
+        }
+    }
+    if (!port.empty() || rest.size() > host.size()) {
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
+        if (error != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535)
+            return "the port must be a whole number from 1 to 65535";
+    }
+    return {};
+}
+
+// A number of seconds above 0 and at most `most`.
+std::string CheckSeconds(const std::string& text, double most) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    const bool whole = !text.empty() && end == text.c_str() + text.size();
+    if (!whole || !std::isfinite(value) || value <= 0 || value > most)
+        return "must be a number of seconds above 0 and at most " + std::to_string(static_cast<long long>(most));
+    return {};
+}
+
+// A whole number from 0 to 2^64 - 1, in decimal digits only (no sign).
+std::string CheckSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
+        end != text.data() + text.size())
+        return "must be a whole number from 0 to 18446744073709551615";
+    return {};
+}
+
+// A CLI11 check from one of the above (the option's type name says what it takes).
+CLI::Validator Check(std::function<std::string(const std::string&)> check) {
+    return CLI::Validator([check = std::move(check)](std::string& value) { return check(value); }, "");
+}
+
+// The data folder the options (or the environment, or the default) name, not made.
+std::string DataFolder(const AppOptions& options) {
+    if (options.dataDir.empty()) return eng::Folders::PersistentDataLocation();
+    return eng::Folders::FixPlatformFolderName(options.dataDir);
+}
+
+} // namespace
+
+std::string VersionText(const AppOptions& options) {
+    const std::string resources = options.resourcesDir.empty() ? eng::Folders::Resources() : options.resourcesDir;
+    const std::string data = DataFolder(options);
+    const auto patch = eng::CommandLine::VersionIn(data);
+    return eng::CommandLine::VersionText("game-client", resources) + "\npatch " + (patch ? *patch : "none") + " (" +
+           data + ")";
+}
+
+std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& exitCode) {
     AppOptions o;
-    CLI::App cli{"game-client: the headless game client"};
-    cli.add_option("--server", o.server, "Game-server address (default: start the embedded local servers)");
-    cli.add_option("--patch-server", o.patchServer, "Patch-list address (default: the game server's)");
-    cli.add_option("--patches", o.patches, "Folder of patch files the embedded local server offers (default: none)");
-    cli.add_option("--servers", o.servers, "Game servers in the embedded local server's list: 1 or 3 (default 1)")
-        ->check(CLI::IsMember({1, 3}));
-    cli.add_option("--data", o.dataDir, "Persistent data folder");
-    cli.add_option("--streaming", o.streamingDir, "Packaged (streaming) files folder");
-    cli.add_option("--resources", o.resourcesDir, "Built-in resources folder");
-    cli.add_option("--until", o.until, "Exit 0 once this point is reached")
+    std::string timeout;
+    std::string serverWait;
+    std::string seed;
+    CLI::App cli{"game-client: the headless game client", "game-client"};
+    auto* server = cli.add_option("--server", o.server,
+                                  "Game-server address, host:port or http://host:port (default: start the embedded "
+                                  "local servers)")
+                       ->type_name("ADDRESS")
+                       ->check(Check(CheckAddress));
+    cli.add_option("--patch-server", o.patchServer,
+                   "Patch-file address, used instead of the one the game server's patch list names (default: that "
+                   "one)")
+        ->type_name("ADDRESS")
+        ->check(Check(CheckAddress));
+    auto* patches =
+        cli.add_option("--patches", o.patches, "Folder of patch files the embedded local server offers (default: none)")
+            ->type_name("DIR");
+    auto* servers = cli.add_option("--servers", o.servers, "Game servers in the embedded local server's list: 1 or 3")
+                        ->check(CLI::IsMember({1, 3}));
+    cli.add_option("--data", o.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/game-client)")
+        ->type_name("DIR");
+    cli.add_option("--streaming", o.streamingDir,
+                   "Packaged (streaming) files folder (default: streaming/ beside the "
+                   "executable)")
+        ->type_name("DIR");
+    cli.add_option("--resources", o.resourcesDir, "Built-in resources folder (default: the checkout's resources/)")
+        ->type_name("DIR");
+    cli.add_option("--until", o.until, "Run to this point, wait for the requests on their way, and exit 0")
         ->check(CLI::IsMember({"boot", "ready", "lobby", "home", "result"}));
-    cli.add_option("--timeout", o.timeoutSeconds, "Give up with a non-zero exit after this many seconds")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--answer", o.answer, "How a headless run answers Yes/No boxes")
+    cli.add_option("--timeout", timeout, "Give up after this many seconds of wall time (exit 2; default: never)")
+        ->type_name("SECONDS")
+        ->check(Check([](const std::string& t) { return CheckSeconds(t, kMostSeconds); }));
+    cli.add_option("--server-wait", serverWait,
+                   "With --until: give up (exit 3) on a game server that cannot be reached for this many seconds "
+                   "(default 30)")
+        ->type_name("SECONDS")
+        ->check(Check([](const std::string& t) { return CheckSeconds(t, kMostSeconds); }));
+    cli.add_option("--answer", o.answer, "How a headless run answers Yes/No boxes (default yes)")
         ->check(CLI::IsMember({"yes", "no"}));
-    cli.add_option("--name", o.name, "The name a headless run enters for a new account");
+    cli.add_option("--name", o.name, "The name a headless run enters for a new account (default Hero)")
+        ->type_name("NAME");
     cli.add_flag("--fast", o.fast,
                  "Step game time one frame (1/60 s) at a time without waiting for the wall clock (at most 50 "
                  "times its pace); network time-outs and --timeout stay on the wall clock");
     cli.add_flag("--developer", o.developer, "A development run: the developer keys of a battle act (default: off)");
     cli.add_flag("--auto-fight", o.autoFight, "The main player fights automatically in every battle");
-    cli.add_option("--seed", o.seed, "Seed of the shared random source (with --fast a run replays)");
-    cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
+    cli.add_option("--seed", seed,
+                   "Seed of the shared random source, 0 to 18446744073709551615 (with --fast a run replays; "
+                   "default: drawn, and logged)")
+        ->type_name("N")
+        ->check(Check(CheckSeed));
+    cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off (default info)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        // Help is a normal exit; any other parse error is a usage error (1).
-        exitCode = cli.exit(e) == 0 ? 0 : 1;
+    cli.add_option("--log-file", o.logFile, "Write the log to this file instead of standard error")->type_name("PATH");
+    // The embedded server's options mean nothing to a server of one's own: refused, not ignored.
+    cli.callback([&] {
+        if (!cli.count("--server")) return;
+        for (const CLI::Option* embedded : {patches, servers})
+            if (embedded->count() > 0)
+                throw CLI::ValidationError(embedded->get_name() +
+                                           " sets up the embedded local server; it cannot be "
+                                           "used with " +
+                                           server->get_name() + " (a server of your own)");
+    });
+    // Last, so that its text sees the folders given before it.
+    eng::CommandLine::Prepare(cli, [&o] { return VersionText(o); });
+    if (auto code = eng::CommandLine::Parse(cli, argc, argv)) {
+        exitCode = *code;
         return std::nullopt;
     }
-    exitCode = 0;
+    if (!timeout.empty()) o.timeoutSeconds = std::strtod(timeout.c_str(), nullptr);
+    if (!serverWait.empty()) o.serverWaitSeconds = std::strtod(serverWait.c_str(), nullptr);
+    if (!seed.empty()) {
+        std::uint64_t value = 0;
+        std::from_chars(seed.data(), seed.data() + seed.size(), value);
+        o.seed = value;
+    }
+    exitCode = eng::CommandLine::Done;
     return o;
 }
 

@@ -4,23 +4,31 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <thread>
 
 #include "account/AccountInstall.h"
+#include "activities/ActivitiesInstall.h"
+#include "app/FolderCheck.h"
 #include "app/HeadlessInstall.h"
+#include "app/RunWatchdog.h"
+#include "challenges/ChallengesInstall.h"
 #include "character/CharacterInstall.h"
 #include "content/ContentInstall.h"
 #include "content/ContentWorkers.h"
-#include "core/CoreInstall.h"
 #include "core/GameControl.h"
+#include "core/client/CoreInstall.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "devserver/DevServer.h"
 #include "devtools/DevtoolsInstall.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateScenes.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/DevelopmentRun.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogSink.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SteppedClock.h"
@@ -28,6 +36,8 @@
 #include "engine/device/Services.h"
 #include "engine/web/WebRequestSystem.h"
 #include "equipment/EquipmentInstall.h"
+#include "events/EventsInstall.h"
+#include "guilds/GuildsInstall.h"
 #include "items/ItemsInstall.h"
 #include "lobby/LobbyInstall.h"
 #include "lobby/LobbyMainUIControl.h"
@@ -38,6 +48,8 @@
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "quests/QuestsInstall.h"
+#include "roles/RolesInstall.h"
+#include "rooms/RoomsInstall.h"
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
 #include "social/SocialInstall.h"
@@ -68,15 +80,23 @@ const Game::StageManager::StageEnd* LastStageEnd() {
     return stages && stages->LastStageEnd() ? &*stages->LastStageEnd() : nullptr;
 }
 
-// Prints the last stage end on the standard output: the stage, the outcome, the star string and the play time.
-void PrintStageEnd() {
-    const Game::StageManager::StageEnd* end = LastStageEnd();
-    if (!end) return;
-    const std::string outcome = end->Failed ? "unanswered" : end->Won ? "won" : "lost";
-    const std::string line = fmt::format("result: stage {} {}, stars {}, time {:02}:{:02}", end->SceneID, outcome,
-                                         end->Won ? end->StarString : "000", end->PlayTime / 60, end->PlayTime % 60);
-    fmt::print("{}\n", line);
-    std::fflush(stdout);
+// Whether the server refused the stage end or its answer could not be read: the run's result is then no success.
+bool StageEndRefused(const Game::StageManager::StageEnd& end) {
+    return end.Failed;
+}
+
+// The result line of a stage end: the stage, the outcome (won, lost, refused with the server's error text, or
+// unanswered when no answer could be read), the star string and the play time. Further facts of the end join
+// it as ", <name> <value>" parts.
+std::string ResultLine(const Game::StageManager::StageEnd& end) {
+    std::string outcome = end.Won ? "won" : "lost";
+    if (!end.Error.empty()) {
+        outcome = "refused (" + eng::log::Outside(end.Error, 200) + ")";
+    } else if (end.Failed) {
+        outcome = "unanswered";
+    }
+    return fmt::format("result: stage {} {}, stars {}, time {:02}:{:02}", eng::log::Outside(end.SceneID, 40), outcome,
+                       end.Won && !end.Failed ? end.StarString : "000", end.PlayTime / 60, end.PlayTime % 60);
 }
 
 } // namespace
@@ -93,6 +113,7 @@ ClientApp::~ClientApp() {
     services_.reset();
     storedSettings_.reset();
     if (devServer_) devServer_->Stop();
+    if (logFileSet_) eng::log::SetStandardError();
 }
 
 void ClientApp::Stop() {
@@ -122,15 +143,47 @@ bool ClientApp::StartLocalServer() {
     return true;
 }
 
+std::string ClientApp::Prepare() {
+    if (!options_.logFile.empty()) {
+        std::string why;
+        if (!eng::log::SetFile(options_.logFile, &why))
+            return "the log file " + options_.logFile + " cannot be opened: " + why;
+        logFileSet_ = true;
+    }
+    if (!options_.resourcesDir.empty()) eng::Folders::SetResources(options_.resourcesDir);
+    if (!options_.streamingDir.empty()) eng::Folders::SetStreaming(options_.streamingDir);
+    if (!options_.dataDir.empty()) eng::Folders::SetPersistentData(options_.dataDir);
+    if (auto error = CheckResourcesFolder(eng::Folders::Resources()); !error.empty()) return error;
+    if (!options_.streamingDir.empty() || std::getenv("GC_STREAMING") != nullptr) {
+        if (auto error = CheckStreamingFolder(eng::Folders::Streaming()); !error.empty()) return error;
+    }
+    return CheckDataFolder(eng::Folders::PersistentDataLocation());
+}
+
+std::string ClientApp::StartLine() const {
+    std::string line =
+        fmt::format("game-client {} (commit {}) started: game server {}{}", eng::CommandLine::ProjectVersion(),
+                    eng::CommandLine::Commit(), serverAddress_, devServer_ ? " (in-process devserver)" : "");
+    if (!options_.until.empty()) line += ", until " + options_.until;
+    if (options_.timeoutSeconds > 0) line += fmt::format(", time-out {} s", options_.timeoutSeconds);
+    if (!options_.until.empty()) line += fmt::format(", server wait {} s", options_.serverWaitSeconds);
+    line += fmt::format(", seed {}{}", seed_, options_.seed ? "" : " (drawn)");
+    if (options_.fast) line += ", fast (game time steps one frame at a time)";
+    if (options_.developer) line += ", development run";
+    return line;
+}
+
 void ClientApp::Start() {
     if (started_) return;
     started_ = true;
     // The engine's own filter, not only the console's: debug messages are formatted only when it lets them.
     eng::log::SetLevel(options_.logLevel);
+    if (auto error = Prepare(); !error.empty()) {
+        eng::log::Error("{}", error);
+        ended_ = kUsage;
+        return;
+    }
     eng::DevelopmentRun::Set(options_.developer);
-    if (!options_.resourcesDir.empty()) eng::Folders::SetResources(options_.resourcesDir);
-    if (!options_.streamingDir.empty()) eng::Folders::SetStreaming(options_.streamingDir);
-    if (!options_.dataDir.empty()) eng::Folders::SetPersistentData(options_.dataDir);
     eng::log::Info("folders: resources {}, streaming {}, data {}", eng::Folders::Resources(), eng::Folders::Streaming(),
                    eng::Folders::PersistentData());
     // The run's own services, current from here on: what the run keeps (the settings assets, read from its
@@ -145,14 +198,24 @@ void ClientApp::Start() {
 
     StartLocalServer();
     if (!serverAddress_.empty()) {
-        // The client's requests and its patch list go to the chosen game server.
+        // The client's requests and its patch list go to the chosen game server; the patch files to the patch
+        // server the command line names, whatever the list says, else where the list points.
         auto& network = Game::NetworkSetting::Instance();
         network.IP = serverAddress_;
         network.PatchIP = options_.patchServer.empty() ? serverAddress_ : options_.patchServer;
+        network.PatchIPFixed = !options_.patchServer.empty();
+        if (network.PatchIPFixed) eng::log::Info("patch server: {} (fixed by --patch-server)", network.PatchIP);
     }
 
-    // A seeded run draws the same numbers; with the stepped clock (--fast) it replays a fight.
-    if (options_.seed) eng::Random::Shared().Seed(*options_.seed);
+    // A seeded run draws the same numbers; with the stepped clock (--fast) it replays a fight. Without a seed one
+    // is drawn and logged, so that any run can be replayed.
+    if (options_.seed) {
+        seed_ = *options_.seed;
+    } else {
+        std::random_device entropy;
+        seed_ = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+    }
+    eng::Random::Shared().Seed(seed_);
 
     if (options_.fast) {
         auto clock = std::make_unique<eng::SteppedClock>();
@@ -190,10 +253,7 @@ void ClientApp::Start() {
                            }});
     // The server has answered the end of the stage that was entered: its record or its failure log.
     milestones_.push_back({"result", [] { return LastStageEnd() != nullptr; }});
-    eng::log::Info("game-client started{}{}{}{}", options_.until.empty() ? "" : ", until " + options_.until,
-                   options_.timeoutSeconds > 0 ? fmt::format(", time-out {} s", options_.timeoutSeconds) : "",
-                   options_.fast ? ", fast (game time steps one frame at a time)" : "",
-                   options_.developer ? ", development run" : "");
+    eng::log::Info("{}", StartLine());
     lastFrame_ = WallClock::now();
 }
 
@@ -205,6 +265,12 @@ void ClientApp::Boot() {
     Game::InstallCore(services);
     Game::InstallContent(services);
     Game::InstallAccount(services);
+    Game::InstallRoles(services);
+    Game::InstallRooms(services);
+    Game::InstallChallenges(services);
+    Game::InstallGuilds(services);
+    Game::InstallActivities(services);
+    Game::InstallEvents(services);
     Game::InstallCharacter(services);
     Game::InstallStage(services);
     Game::InstallItems(services);
@@ -292,9 +358,28 @@ double ClientApp::ElapsedSeconds() const {
     return std::chrono::duration<double>(WallClock::now() - created_).count();
 }
 
+std::optional<int> ClientApp::CheckServerReached(double elapsed) {
+    Game::WWWManager* www = Transport();
+    if (options_.until.empty() || !www) return std::nullopt;
+    // Any answer shows the server is there; a transport failure after the last answer starts the count.
+    if (www->Answered() != answersSeen_) {
+        answersSeen_ = www->Answered();
+        unreachedSince_.reset();
+    }
+    if (www->TransportFailures() != failuresSeen_) {
+        failuresSeen_ = www->TransportFailures();
+        if (!unreachedSince_) unreachedSince_ = elapsed;
+    }
+    if (!unreachedSince_ || elapsed - *unreachedSince_ < options_.serverWaitSeconds) return std::nullopt;
+    eng::log::Error("the game server {} cannot be reached: every request failed for {:.0f} s (last: {}); giving up",
+                    www->m_IP, elapsed - *unreachedSince_, www->LastTransportFailure());
+    return kRefused;
+}
+
 std::optional<int> ClientApp::Frame() {
     if (ended_) return ended_;
     if (!started_) Start();
+    if (ended_) return ended_;
     StepFrame();
 
     auto& application = eng::device::Services::Get().application();
@@ -325,9 +410,18 @@ std::optional<int> ClientApp::Frame() {
     if (drainFrom_ && RequestsOutstanding() == 0) {
         eng::log::Info("drained {} game-server requests in {:.2f} s; exiting", RequestsAnswered() - answeredBefore_,
                        elapsed - *drainFrom_);
-        if (options_.until == "result") PrintStageEnd();
+        if (const Game::StageManager::StageEnd* end = LastStageEnd(); end && options_.until == "result") {
+            fmt::print("{}\n", ResultLine(*end));
+            std::fflush(stdout);
+            if (StageEndRefused(*end)) {
+                eng::log::Error("the end of stage {} was {}; exiting", eng::log::Outside(end->SceneID, 40),
+                                end->Error.empty() ? "not answered" : "refused: " + eng::log::Outside(end->Error, 200));
+                return ended_ = kRefused;
+            }
+        }
         return ended_ = kReached;
     }
+    if (auto code = CheckServerReached(elapsed)) return ended_ = *code;
     if (options_.timeoutSeconds > 0 && elapsed >= options_.timeoutSeconds) {
         if (drainFrom_) {
             eng::log::Error("time-out after {:.1f} s with {} requests still unanswered", elapsed,
@@ -351,6 +445,8 @@ std::optional<int> ClientApp::Step() {
 int ClientApp::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // The loop below checks --timeout between frames; the watchdog keeps it when a frame does not come back.
+    RunWatchdog watchdog(created_, options_.timeoutSeconds, RunWatchdog::EndProcess(kTimedOut));
     std::optional<int> code;
     while (!code) {
         if (g_interrupted) {
@@ -360,6 +456,7 @@ int ClientApp::Run() {
         }
         code = Step();
     }
+    watchdog.Disarm();
     Stop();
     return *code;
 }

@@ -39,8 +39,10 @@ namespace app {
 // folder's "settings.db".
 class ClientApp {
 public:
-    // Exit codes of game-client.
-    enum ExitCode { kReached = 0, kUsage = 1, kTimedOut = 2, kClientQuit = 3 };
+    // Exit codes of game-client (eng::CommandLine's table): the point was reached and what was sent was answered;
+    // a usage error or a folder that cannot be used; the time-out passed; the client asked to quit, the run was
+    // refused (a stage end, an answer), interrupted, or could not reach its game server.
+    enum ExitCode { kReached = 0, kUsage = 1, kTimedOut = 2, kClientQuit = 3, kRefused = 3 };
 
     explicit ClientApp(AppOptions options);
     ~ClientApp();
@@ -50,8 +52,9 @@ public:
     // Runs the client to its end and returns the exit code; every background worker has ended when it returns.
     int Run();
 
-    // Sets the folders, starts the in-process devserver when no --server was given, makes the engine, builds the
-    // services (Boot) and starts loading the first scene. Once only.
+    // Sets the log's file and the folders and checks them (a folder that cannot be used ends the run with kUsage
+    // before anything starts), starts the in-process devserver when no --server was given, makes the engine,
+    // builds the services (Boot) and starts loading the first scene. Once only.
     void Start();
     // Runs one frame and the checks after it; the exit code once the run has ended (the frame is then not run).
     std::optional<int> Frame();
@@ -85,8 +88,14 @@ private:
     void Boot();
     // Starts the in-process devserver when no --server was given; false when it cannot listen.
     bool StartLocalServer();
+    // Sets the log file and checks the folders; the error line when the run cannot start.
+    std::string Prepare();
+    // The line that says what the run is: the version, the server, the point, the time-out, the seed.
+    std::string StartLine() const;
     // Logs the wall time to each milestone the first time it is reached.
     void NoteMilestones(double elapsed);
+    // A run with --until: kRefused once the game server has failed every request for --server-wait seconds.
+    std::optional<int> CheckServerReached(double elapsed);
     // Runs one frame: on the real clock's delta, or with --fast one 1/60 s step.
     void StepFrame();
     // Waits before the next frame: to the frame rate on the real clock; with --fast only for the network.
@@ -110,11 +119,18 @@ private:
     mutable eng::Ref<Game::WWWManager> transport_;
     std::vector<Milestone> milestones_;
     bool started_ = false;
+    bool logFileSet_ = false;
     bool booted_ = false;
     std::optional<int> ended_;
     // Once the point asked for is reached, the run goes on until what was sent has been answered.
     std::optional<double> drainFrom_;
     std::uint64_t answeredBefore_ = 0;
+    // The game server's reach: the answers and transport failures seen so far, and since when every request has
+    // failed (none while it answers).
+    std::uint64_t answersSeen_ = 0;
+    std::uint64_t failuresSeen_ = 0;
+    std::optional<double> unreachedSince_;
+    std::uint64_t seed_ = 0;
     WallClock::time_point created_;
     WallClock::time_point lastFrame_{};
 };

@@ -8,8 +8,8 @@
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
 #include "content/RowGroups.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {

@@ -34,7 +34,6 @@
 #include "items/ItemStaticData.h"
 #include "pets/PetData.h"
 #include "pets/PetFateData.h"
-#include "pets/PetFateManager.h"
 #include "pets/PetLevelRefrenceStaticData.h"
 #include "roles/FashionStaticData.h"
 #include "roles/SkillUpgradeStaticData.h"
@@ -137,7 +136,7 @@ void CharacterData::Init(RoleData& role, const AccountData& account) {
         }
     }
     // The fates of the account's pets.
-    PetFateData = PetFateManager::RefreshPetFate(pets);
+    PetFateData = PetFateData::Refresh(pets);
     RAttr = RoleAttributes(role, account);
     ResetAttribute();
     UsedSkills = account.Skills ? account.Skills->GetUsedSkills(StaticID) : std::vector<std::shared_ptr<SkillData>>();

@@ -1,7 +1,7 @@
 #include "character/CharacterEvent.h"
 
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 
 namespace Game {
 

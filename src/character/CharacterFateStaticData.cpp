@@ -4,8 +4,8 @@
 #include "character/AttributeStaticData.h"
 #include "character/TableRowReader.h"
 #include "content/RowGroups.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {

@@ -8,7 +8,7 @@
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
 #include "content/LevelTable.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {

@@ -11,8 +11,8 @@
 #include "combat/SkillStaticData.h"
 #include "content/DataTable.h"
 #include "content/PublicVariableStaticData.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 
 namespace Game {
 

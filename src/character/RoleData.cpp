@@ -31,9 +31,8 @@
 #include "roles/RoleDateStaticData.h"
 #include "roles/SkillUpgradeStaticData.h"
 #include "roles/StarInfo.h"
-#include "roles/StarManager.h"
 #include "roles/TeamAttributeInfo.h"
-#include "runes/RuneManager.h"
+#include "runes/RuneData.h"
 
 namespace Game {
 
@@ -235,7 +234,7 @@ void RoleData::ResetAttribute(const AccountData& account) {
     }
 
     // 8. Runes.
-    if (character) Attr->CalculateAttr(RuneManager::AttributeData(runeList), 1.0f);
+    if (character) Attr->CalculateAttr(RuneData::AttributeOfRunes(runeList), 1.0f);
 
     // 9. Fates.
     Attr->CalculateAttr(CharacterFateStaticData::GetAllAttribute(FateIDs), 1.0f);
@@ -249,7 +248,7 @@ void RoleData::ResetAttribute(const AccountData& account) {
     // the chart's role type, so the total reads that type (not the character's TYPE, under which nothing is bought).
     if (character && account.StarInfo) {
         Attr->AttributeStaticData()->AddAllValue(
-            account.StarInfo->GetEquipAttributeGroupDatas(StarManager::ChartRoleType));
+            account.StarInfo->GetEquipAttributeGroupDatas(StarInfo::ChartRoleType));
     }
 
     // 12. The skill part of the fight value.

@@ -7,7 +7,7 @@
 #include "content/LocalizationText.h"
 #include "core/BaseBitData.h"
 #include "core/MathHelper.h"
-#include "core/VersionControlManager.h"
+#include "core/tables/VersionItemLvStaticData.h"
 
 namespace Game {
 
@@ -54,7 +54,7 @@ bool SharedServices::IsSwitchOn(std::string_view versionText, int bit) {
 }
 
 int SharedServices::MaxItemLevel(std::string_view versionText, std::string_view itemId) {
-    return VersionControlManager::GetMaxItemLv(versionText, itemId);
+    return VersionItemLvStaticData::GetMaxItemLv(versionText, itemId);
 }
 
 std::optional<float> SharedServices::BonusSkillValue(const std::string& id) {

@@ -10,6 +10,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FlashControl.h"
+#include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
 #include "core/CustomSetting.h"
 #include "core/MiscSetting.h"
@@ -36,11 +37,22 @@
 #include "presentation/UVOffsetControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
+#include "rooms/GNetCharacter.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
 
 namespace {
+// A status a fighter gives carries the fighter's room object id: the fighter component is the one that knows its
+// replica, so it tells the status record how to read it.
+[[maybe_unused]] const bool kStatusesKnowFighterNetIds = [] {
+    StatusData::SetFighterNetIdSource([](const CharacterControl* fighter) -> std::optional<std::string> {
+        if (!fighter || !fighter->GNetCharacter) return std::nullopt;
+        return fighter->GNetCharacter->NetObjectID;
+    });
+    return true;
+}();
+
 template <class T> std::vector<eng::Ref<T>> RefsOf(const std::vector<T*>& items) {
     return {items.begin(), items.end()};
 }

@@ -23,6 +23,7 @@ class Transform;
 namespace Game {
 
 class CharacterControl;
+class MissileChain;
 class MissileControl;
 class SkillStaticData;
 class SkillTriggerStaticData;
@@ -85,9 +86,11 @@ public:
     // hit last); a chaining missile passes the chain on to the nearest enemy it has not visited.
     void OnSkillTrigger(MissileControl* triggering, int index, Game::CharacterControl* hit);
     // Creates one missile of the trigger from the template at the placement worked out from the template's
-    // settings; `at` replaces the fighter as the base position. None when the missile could not be made.
+    // settings; `at` replaces the fighter as the base position. The missile joins the chain at that generation
+    // (none: a chain of its own, as a firing). None when the missile could not be made.
     MissileControl* CreateMissile(const std::shared_ptr<SkillTriggerStaticData>& trigger, MissileControl* prefab,
-                                  eng::Quaternion rotation, eng::Transform* at);
+                                  eng::Quaternion rotation, eng::Transform* at,
+                                  std::shared_ptr<MissileChain> chain = nullptr, int generation = 0);
     // The fighter of the battle nearest to the position that the camp may attack, skipping `skip`; none without
     // a battle stage or a candidate.
     static Game::CharacterControl* GetNearEnemy(eng::Vector3 position, CampEnum sourceCamp,
@@ -171,7 +174,8 @@ private:
     // The fan after the first missile: rotations +1, -1, +3, -3 ... times ANGLE; `place` adjusts each missile.
     void CreateMissileFan(const std::shared_ptr<SkillTriggerStaticData>& trigger, MissileControl* prefab,
                           eng::Quaternion rotation, eng::Transform* at,
-                          const std::function<void(MissileControl&)>& place);
+                          const std::function<void(MissileControl&)>& place, const std::shared_ptr<MissileChain>& chain,
+                          int generation);
 
     eng::RoutineHandle fireRoutine_;
     eng::RoutineHandle checkRoutine_;

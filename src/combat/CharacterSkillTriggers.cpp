@@ -10,6 +10,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
+#include "combat/MissileChain.h"
 #include "combat/MissileControl.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
@@ -117,8 +118,10 @@ void CharacterSkillControl::OnSkillTrigger(const std::shared_ptr<SkillTriggerSta
         Game::CharacterControl* owner = runner ? runner->CharacterControl.Get() : nullptr;
         if (!owner) return;
         const eng::Quaternion rotation = owner->transform().rotation();
-        if (MissileControl* first = runner->CreateMissile(trigger, prefab, rotation, nullptr)) ProcessFireShake(first);
-        runner->CreateMissileFan(trigger, prefab, rotation, nullptr, {});
+        auto chain = std::make_shared<MissileChain>(trigger->SKILL_ID);
+        if (MissileControl* first = runner->CreateMissile(trigger, prefab, rotation, nullptr, chain))
+            ProcessFireShake(first);
+        runner->CreateMissileFan(trigger, prefab, rotation, nullptr, {}, chain, 0);
     });
 }
 
@@ -135,9 +138,14 @@ void CharacterSkillControl::OnSkillTrigger(MissileControl* triggering, int index
         next = GetNearEnemy(triggering->transform().position(), fighter->Camp, triggering->ChainPlayers);
         if (!next) return;
     }
+    // The follow-ups belong to the triggering missile's chain, one generation on; a missile made outside a
+    // firing (a pet's) starts a chain of its own.
+    std::shared_ptr<MissileChain> line =
+        triggering->Chain ? triggering->Chain : std::make_shared<MissileChain>(trigger->SKILL_ID);
+    const int generation = triggering->ChainGeneration + 1;
     eng::Ref<CharacterSkillControl> self(this);
     eng::Ref<MissileControl> from(triggering);
-    RequestMissilePrefab(trigger, [self, from, next, chain, trigger](MissileControl* prefab) {
+    RequestMissilePrefab(trigger, [self, from, next, chain, trigger, line, generation](MissileControl* prefab) {
         if (!prefab) {
             eng::log::Error("Missile not found! {}", trigger->MISSILE_NAME);
             return;
@@ -145,8 +153,10 @@ void CharacterSkillControl::OnSkillTrigger(MissileControl* triggering, int index
         CharacterSkillControl* runner = self.Get();
         MissileControl* source = from.Get();
         if (!runner || !source || !runner->CharacterControl) return;
+        if (!line->AdmitFollowUps(trigger->MISSILE_COUNT, generation, trigger->MISSILE_NAME)) return;
         eng::Quaternion rotation = source->transform().rotation();
-        MissileControl* first = runner->CreateMissile(trigger, prefab, rotation, &source->transform());
+        MissileControl* first =
+            runner->CreateMissile(trigger, prefab, rotation, &source->transform(), line, generation);
         if (!first) return;
         if (source->IsTriggerMissileOnGround) {
             float height = 0;
@@ -164,14 +174,16 @@ void CharacterSkillControl::OnSkillTrigger(MissileControl* triggering, int index
             if (to.x != 0 || to.z != 0) first->transform().SetRotation(eng::Quaternion::LookRotation(to));
         }
         const float height = first->transform().position().y;
-        runner->CreateMissileFan(trigger, prefab, rotation, &source->transform(),
-                                 [height](MissileControl& missile) { SetHeight(missile, height); });
+        runner->CreateMissileFan(
+            trigger, prefab, rotation, &source->transform(),
+            [height](MissileControl& missile) { SetHeight(missile, height); }, line, generation);
     });
 }
 
 void CharacterSkillControl::CreateMissileFan(const std::shared_ptr<SkillTriggerStaticData>& trigger,
                                              MissileControl* prefab, eng::Quaternion rotation, eng::Transform* at,
-                                             const std::function<void(MissileControl&)>& place) {
+                                             const std::function<void(MissileControl&)>& place,
+                                             const std::shared_ptr<MissileChain>& chain, int generation) {
     // The k-th pair turns by +(2k - 1) and -(2k - 1) times ANGLE about the vertical axis.
     int made = 1;
     for (int k = 1; made < trigger->MISSILE_COUNT; ++k) {
@@ -180,7 +192,7 @@ void CharacterSkillControl::CreateMissileFan(const std::shared_ptr<SkillTriggerS
             ++made;
             const float degrees = static_cast<float>(sign * (2 * k - 1) * trigger->ANGLE);
             const eng::Quaternion turned = eng::Quaternion::AngleAxis(degrees, eng::Vector3::up) * rotation;
-            MissileControl* missile = CreateMissile(trigger, prefab, turned, at);
+            MissileControl* missile = CreateMissile(trigger, prefab, turned, at, chain, generation);
             if (missile && place) place(*missile);
         }
     }
@@ -188,7 +200,8 @@ void CharacterSkillControl::CreateMissileFan(const std::shared_ptr<SkillTriggerS
 
 MissileControl* CharacterSkillControl::CreateMissile(const std::shared_ptr<SkillTriggerStaticData>& trigger,
                                                      MissileControl* prefab, eng::Quaternion rotation,
-                                                     eng::Transform* at) {
+                                                     eng::Transform* at, std::shared_ptr<MissileChain> chain,
+                                                     int generation) {
     Game::CharacterControl* fighter = CharacterControl.Get();
     if (!prefab || !fighter || !trigger) return nullptr;
     Game::CharacterControl* body = fighter->HostCharacter ? fighter->HostCharacter.Get() : fighter;
@@ -222,6 +235,7 @@ MissileControl* CharacterSkillControl::CreateMissile(const std::shared_ptr<Skill
         };
     }
     missile->Init(fighter, target, trigger);
+    missile->JoinChain(chain ? std::move(chain) : std::make_shared<MissileChain>(trigger->SKILL_ID), generation);
     if (trigger->IsBindPlayer()) missile->gameObject().SetParent(at ? &at->gameObject() : nullptr, true);
 
     if (!missile->ColliderPreview) missile->ColliderPreview = missile->gameObject().FindChild("Preview");

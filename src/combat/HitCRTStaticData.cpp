@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 
 namespace Game {
 

@@ -11,11 +11,12 @@
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
+#include "combat/MissileChain.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
 #include "content/FileSystem.h"
-#include "content/RunState.h"
 #include "core/MathHelper.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -169,6 +170,7 @@ void MissileControl::DestoryMissile(MissileControl* missile) {
             keeper->DestoryMissile(missile);
     for (const auto& effect : missile->m_AllEffects)
         if (EffectControl* e = effect.Get()) StopEffect(*e);
+    missile->LeaveChain();
     missile->m_HitPlayer.Reset();
     missile->m_HitPlayerMap.clear();
     missile->m_IgnoreHitPlayerMap.clear();
@@ -566,6 +568,22 @@ void MissileControl::Finish(CharacterControl* hit, bool normalEnd) {
     }
     IsMoving = false;
     DestoryMissile(this);
+}
+
+void MissileControl::JoinChain(std::shared_ptr<Game::MissileChain> chain, int generation) {
+    LeaveChain();
+    Chain = std::move(chain);
+    ChainGeneration = generation;
+    if (Chain) Chain->Join();
+}
+
+void MissileControl::LeaveChain() {
+    if (Chain) Chain->Leave();
+    Chain.reset();
+}
+
+void MissileControl::OnDestroy() {
+    LeaveChain();
 }
 
 bool MissileControl::IsPlayerSameCamp() const {

@@ -29,6 +29,7 @@ struct Collision;
 namespace Game {
 
 class CharacterControl;
+class MissileChain;
 class SkillTriggerStaticData;
 
 // The component on every missile's scene object: the way a skill reaches fighters. A skill trigger takes a
@@ -137,6 +138,10 @@ public:
     // Fighter collected for a single hit.
     eng::Ref<Game::CharacterControl> m_HitPlayer;
     std::shared_ptr<Game::SkillTriggerStaticData> SkillTriggerStaticData;
+    // The firing of a trigger this missile came from, directly or through follow-ups, and its generation there
+    // (0: made by the firing itself); none once the missile is put away.
+    std::shared_ptr<Game::MissileChain> Chain;
+    int ChainGeneration = 0;
     // The missile's own effect object, destroyed when it is put away.
     eng::Ref<eng::GameObject> OwnEffect;
     eng::Ref<eng::AudioSource> AudioSourceInstance;
@@ -185,6 +190,9 @@ public:
     // Readies a created missile for its source, target (or none) and trigger row.
     void Init(Game::CharacterControl* source, Game::CharacterControl* target,
               std::shared_ptr<Game::SkillTriggerStaticData> trigger);
+    // Makes the missile one of the chain's at that generation, leaving the chain it was in.
+    void JoinChain(std::shared_ptr<Game::MissileChain> chain, int generation);
+    void LeaveChain();
     // Ends the missile; a normal end fires the finish follow-up with the hit fighter.
     void Finish(Game::CharacterControl* hit, bool normalEnd = true);
     bool IsPlayerSameCamp() const;
@@ -203,6 +211,7 @@ public:
     void Update() override;
     void OnTriggerStay(eng::Collider& other) override;
     void OnCollisionEnter(const eng::Collision& collision) override;
+    void OnDestroy() override;
     // "OnDisableAnimator" from the missile's animation.
     bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 

@@ -3,11 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "character/AttributeStaticData.h"
-#include "combat/CharacterControl.h"
 #include "combat/StatusStaticData.h"
 #include "engine/base/Log.h"
 #include "net/json/JsonSerializer.h"
-#include "rooms/GNetCharacter.h"
 
 namespace Game {
 
@@ -20,10 +18,27 @@ StatusData::StatusData(const std::shared_ptr<Game::StatusStaticData>& row) : row
     CopyShell();
 }
 
-StatusData::StatusData(Game::CharacterControl* source, const std::string& statusId, const std::string& skillId)
-    : StatusStaticID(statusId), SkillStaticID(skillId), SourceCharacter(source) {
+namespace {
+StatusData::FighterNetIdSource& NetIds() {
+    static StatusData::FighterNetIdSource source;
+    return source;
+}
+} // namespace
+
+void StatusData::SetFighterNetIdSource(FighterNetIdSource source) {
+    NetIds() = std::move(source);
+}
+
+std::optional<std::string> StatusData::FighterNetId(const Game::CharacterControl* fighter) {
+    const auto& source = NetIds();
+    if (!fighter || !source) return std::nullopt;
+    return source(fighter);
+}
+
+StatusData::StatusData(eng::Ref<Game::CharacterControl> source, const std::string& statusId, const std::string& skillId)
+    : StatusStaticID(statusId), SkillStaticID(skillId), SourceCharacter(std::move(source)) {
     CopyShell();
-    if (source && source->GNetCharacter) NetSourceObjID = source->GNetCharacter->NetObjectID;
+    if (auto id = FighterNetId(SourceCharacter.Get())) NetSourceObjID = std::move(*id);
 }
 
 StatusData::StatusData(const std::string& sourceObjectId, const std::string& statusId, const std::string& skillId)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -43,10 +46,20 @@ public:
     StatusData() = default;
     // A status of the row with one stack and the row's full shell.
     explicit StatusData(const std::shared_ptr<Game::StatusStaticData>& row);
-    // A status given by a fighter (none allowed) through a skill (empty for none).
-    StatusData(Game::CharacterControl* source, const std::string& statusId, const std::string& skillId);
+    // A status given by a fighter (none allowed) through a skill (empty for none); it carries the fighter's room
+    // object id when the fighter has one (FighterNetIdSource).
+    StatusData(eng::Ref<Game::CharacterControl> source, const std::string& statusId, const std::string& skillId);
+    // A status given by no fighter.
+    StatusData(std::nullptr_t, const std::string& statusId, const std::string& skillId)
+        : StatusData(eng::Ref<Game::CharacterControl>(), statusId, skillId) {}
     // A status given by a room object.
     StatusData(const std::string& sourceObjectId, const std::string& statusId, const std::string& skillId);
+
+    // How the fighter component names a fighter's room replica: its object id, none without a room link. The combat
+    // folder sets it where the fighter component is defined; unset, no fighter has a room object id.
+    using FighterNetIdSource = std::function<std::optional<std::string>(const Game::CharacterControl*)>;
+    static void SetFighterNetIdSource(FighterNetIdSource source);
+    static std::optional<std::string> FighterNetId(const Game::CharacterControl* fighter);
 
     // The status row, looked up once and kept while the id is unchanged; null when missing.
     std::shared_ptr<Game::StatusStaticData> StatusStaticData() const;

@@ -5,8 +5,8 @@
 
 #include "content/AssetKey.h"
 #include "content/DataTable.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {

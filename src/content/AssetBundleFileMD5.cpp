@@ -6,7 +6,7 @@
 #include <map>
 
 #include "content/DataTable.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {

@@ -69,7 +69,8 @@ std::shared_ptr<AssetPackage> AssetPackage::FromArchive(void* archive, std::vect
         eng::log::Error("asset package \"{}\": the index is not a package index", package->source_);
         return nullptr;
     }
-    package->name_ = doc.value("name", std::string());
+    // A name that is not a text is no name (reading it as one would throw out of the loader).
+    if (const auto name = doc.find("name"); name != doc.end() && name->is_string()) package->name_ = *name;
     std::set<std::pair<int, std::string>> seen;
     for (const auto& a : doc["assets"]) {
         Entry entry;

@@ -1,5 +1,6 @@
 #include "content/ContentServices.h"
 
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +14,6 @@ double RealNow() {
     auto* engine = eng::Engine::TryCurrent();
     return engine ? eng::Time::realtimeSinceStartup() : 0.0;
 }
-
-ContentServices* g_inUse = nullptr;
 
 } // namespace
 
@@ -39,15 +38,12 @@ void LoadingLogView::Default::Show(const std::vector<std::string>&, const std::v
 }
 
 ContentServices& ContentServices::Current() {
-    if (g_inUse) return *g_inUse;
-    static ContentServices processWide;
-    return processWide;
+    return Of(ClientServices::Current());
 }
 
-ContentServices* ContentServices::MakeCurrent(ContentServices* services) {
-    ContentServices* before = g_inUse;
-    g_inUse = services;
-    return before;
+ContentServices& ContentServices::Of(ClientServices& services) {
+    const bool reportUnset = !services.IsProcessWide();
+    return services.Own<ContentServices>([reportUnset] { return ContentServices(reportUnset); });
 }
 
 ContentMode& ContentServices::Mode() {

@@ -15,6 +15,7 @@ class GameObject;
 
 namespace Game {
 
+class ClientServices;
 class StaticDataRegistry;
 
 // What the content loaders need of the client object, the build settings and the overlays: narrow services, each
@@ -110,18 +111,20 @@ public:
     void Show(const std::vector<std::string>& loading, const std::vector<std::string>& finished) override;
 };
 
-// The content services in use. Each set of client services keeps one of these and makes it current while it is
-// current, so a fresh set starts at the defaults; without one made current (the build tools), a process-wide set
-// at the defaults is used.
+// The content services in use. Each set of client services keeps one of these (ClientServices::Own), so a fresh
+// set starts at the defaults; the process-wide set in use while none is made current (the build tools) keeps
+// one at the defaults too.
 class ContentServices {
 public:
     // `reportUnset`: a service reached while not installed is a wiring fault, logged once by name before its
     // default answers (a client's set); without it the defaults answer silently (the build tools).
     explicit ContentServices(bool reportUnset = false) : reportUnset_(reportUnset) {}
 
+    // Those of the current set of client services.
     static ContentServices& Current();
-    // Makes `services` the ones in use (null: the process-wide set) and returns those in use before.
-    static ContentServices* MakeCurrent(ContentServices* services);
+    // Those a set keeps, made on first use: a client's set logs a service its loaders reach unset, the
+    // process-wide set answers silently.
+    static ContentServices& Of(ClientServices& services);
 
     void SetMode(std::shared_ptr<ContentMode> mode) { mode_.installed = std::move(mode); }
     void SetRuntime(std::shared_ptr<ContentRuntime> runtime) { runtime_.installed = std::move(runtime); }

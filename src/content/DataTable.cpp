@@ -662,6 +662,10 @@ bool DataTable::SetCell(const eng::reflect::TypeDesc& type, void* address, std::
     return set != nullptr && set(type, address, cell);
 }
 
+bool DataTable::ReadsKind(eng::reflect::Kind kind) {
+    return OpFor(kind) != CellOp::Skip;
+}
+
 void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::FunctionRef<void*()> create) const {
     struct Binding {
         std::size_t column;

@@ -106,6 +106,8 @@ public:
 
     // The reader's conversion of one cell into a field (the rules above); false when nothing was stored.
     static bool SetCell(const eng::reflect::TypeDesc& type, void* address, std::string_view cell);
+    // Whether a column fills fields of that kind (the converted kinds above).
+    static bool ReadsKind(eng::reflect::Kind kind);
 
 private:
     // A record's cells are kept as start offsets into the text; a cell ends one before the next cell's start, the

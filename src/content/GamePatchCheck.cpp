@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "account/AccountManager.h"
 #include "content/GamePatchControl.h"
 #include "content/GamePatchDownload.h"
 #include "content/GamePatchInfo.h"
@@ -15,9 +14,9 @@
 #include "content/PatchCheckLinks.h"
 #include "content/PatchDownloadServices.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/PatchSteps.h"
+#include "core/StartupClient.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/FileUtil.h"
@@ -66,14 +65,15 @@ bool PatchCheckLinks::Default::ShowFatalBox(const std::string& messageKey, std::
     return box != nullptr;
 }
 
-void PatchCheckLinks::Default::RequestList(GameControl& control,
+void PatchCheckLinks::Default::RequestList(StartupClient& control,
                                            std::function<void(std::shared_ptr<GamePatchList>)> callback) {
-    if (!control.AccountManager) {
+    HttpManager* requests = control.RequestLayer();
+    if (!requests) {
         eng::log::Error("GamePatchList: the client object has no account model; no list");
         callback(nullptr);
         return;
     }
-    GamePatchCheck::RequestGamePatchList(*control.AccountManager, std::move(callback));
+    GamePatchCheck::RequestGamePatchList(*requests, std::move(callback));
 }
 
 namespace {
@@ -130,7 +130,7 @@ std::string GamePatchCheck::BuiltInVersion() {
     return version;
 }
 
-void GamePatchCheck::ResetVersion(GameControl& control, bool DeleteOldFile) {
+void GamePatchCheck::ResetVersion(StartupClient& control, bool DeleteOldFile) {
     const std::string builtIn = BuiltInVersion();
     const std::string patch = GamePatchControl::PatchVersion();
     const auto list = GamePatchList::Current();
@@ -141,8 +141,7 @@ void GamePatchCheck::ResetVersion(GameControl& control, bool DeleteOldFile) {
         eng::FileUtil::DeleteDirectory(GamePatchControl::GamePatchPath());
         GamePatchControl::SetPatchVersion("");
     }
-    control.Version = choice.version;
-    if (control.AccountManager) control.AccountManager->Version = choice.version;
+    control.SetRunningVersion(choice.version);
     eng::log::Info("Source Version: {}, Patch Version: {}", builtIn, patch);
 }
 
@@ -158,9 +157,9 @@ std::shared_ptr<GamePatchList> GamePatchCheck::ReadGamePatchList(const std::shar
     return list;
 }
 
-void GamePatchCheck::RequestGamePatchList(AccountManager& account,
+void GamePatchCheck::RequestGamePatchList(HttpManager& requests,
                                           std::function<void(std::shared_ptr<GamePatchList>)> cb) {
-    account.HttpManager->Request(
+    requests.Request(
         GamePatchListRoute, nlohmann::ordered_json{{"Platform", RequestPlatform}},
         [cb = std::move(cb)](std::shared_ptr<WWWError> error, std::shared_ptr<nlohmann::ordered_json> data) {
             auto list = ReadGamePatchList(error, data);
@@ -168,7 +167,7 @@ void GamePatchCheck::RequestGamePatchList(AccountManager& account,
         });
 }
 
-eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
+eng::Routine GamePatchCheck::LoadInitServerSetting(StartupClient& control) {
     if (!control.IsAssetBundleMode()) co_return;
     int redirects = 0;
     for (;;) {
@@ -193,10 +192,16 @@ eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
             co_return;
         }
         control.ResetVersion(true);
-        auto record = arrival->list->GetVersionData(control.Version);
+        auto record = arrival->list->GetVersionData(control.RunningVersion());
         if (record) {
             NetworkSetting& network = NetworkSetting::Instance();
-            if (!record->PatchRedirects.empty()) {
+            if (!record->PatchRedirects.empty() && network.PatchIPFixed) {
+                eng::log::Info("patch address {} is fixed; the patch list's {} is not used", network.PatchIP,
+                               record->PatchRedirects);
+                network.PatchAndroidPath = RedirectPatchAndroidPath;
+                network.PatchIOSPath = RedirectPatchIOSPath;
+                ClientServices::Current().Get<PatchSteps>().SetPatchURL(network.PatchURL());
+            } else if (!record->PatchRedirects.empty()) {
                 const std::string oldURL = network.PatchURL();
                 network.PatchIP = record->PatchRedirects;
                 network.PatchAndroidPath = RedirectPatchAndroidPath;
@@ -220,7 +225,7 @@ eng::Routine GamePatchCheck::LoadInitServerSetting(GameControl& control) {
             }
             if (!record->NeedReInstall) co_return;
         } else {
-            eng::log::Error("GamePatchList: no record for the running version {}", control.Version);
+            eng::log::Error("GamePatchList: no record for the running version {}", control.RunningVersion());
         }
         StopStartup(ReinstallKey, [] {
             const std::string store = MiscSetting::Instance().NalvexStoreURL;
@@ -243,10 +248,10 @@ public:
         PatchSteps::Default::SetPatchURL(url);
         GamePatchControl::SetGamePatchURL(url);
     }
-    eng::Routine LoadInitServerSetting(GameControl& control) override {
+    eng::Routine LoadInitServerSetting(StartupClient& control) override {
         return GamePatchCheck::LoadInitServerSetting(control);
     }
-    void ResetVersion(GameControl& control, bool deleteOldFile) override {
+    void ResetVersion(StartupClient& control, bool deleteOldFile) override {
         GamePatchCheck::ResetVersion(control, deleteOldFile);
     }
     void DownloadPatch(Done done) override {

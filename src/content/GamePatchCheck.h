@@ -11,11 +11,11 @@
 
 namespace Game {
 
-class AccountManager;
-class GameControl;
-class GamePatchList;
-class WWWError;
 class ClientServices;
+class GamePatchList;
+class HttpManager;
+class StartupClient;
+class WWWError;
 
 // The start-up's patch-list step and the choice of the running version, installed with the patch download as the
 // client's PatchSteps service (Install). The step asks the game server for the list, applies the patch-server and
@@ -54,13 +54,13 @@ public:
     static std::string BuiltInVersion();
     // The version choice on the files: stores the version in the client object and its account model, clears
     // the patch folder when chosen, and logs "Source Version: <built-in>, Patch Version: <patch>".
-    static void ResetVersion(GameControl& control, bool DeleteOldFile);
+    static void ResetVersion(StartupClient& control, bool DeleteOldFile);
     // The check step (see the class comment). Finishes when start-up may go on; never finishes when it stops.
-    static eng::Routine LoadInitServerSetting(GameControl& control);
+    static eng::Routine LoadInitServerSetting(StartupClient& control);
 
     // Sends the list request {"Platform": "Android"} through the account model's request layer; the callback
     // receives the mapped list, or none for an error reply or one that does not map (logged).
-    static void RequestGamePatchList(AccountManager& account, std::function<void(std::shared_ptr<GamePatchList>)> cb);
+    static void RequestGamePatchList(HttpManager& requests, std::function<void(std::shared_ptr<GamePatchList>)> cb);
     static std::shared_ptr<GamePatchList> ReadGamePatchList(const std::shared_ptr<WWWError>& error,
                                                             const std::shared_ptr<nlohmann::ordered_json>& data);
 

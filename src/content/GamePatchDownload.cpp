@@ -20,10 +20,11 @@
 #include "content/LocalizationText.h"
 #include "content/PatchDownloadServices.h"
 #include "content/ZipControl.h"
+#include "core/ClientObjectView.h"
 #include "core/ClientServices.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/MathHelper.h"
+#include "core/StartupClient.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/SteppedClock.h"
@@ -81,18 +82,25 @@ struct LengthQueryGuard {
 
 } // namespace
 
+namespace {
+// The client object's start-up state; null without a client object.
+StartupClient* ClientObject() {
+    return ClientServices::Current().Get<ClientObjectView>().Startup();
+}
+} // namespace
+
 bool PatchDownloadClient::Default::AssetBundleMode() {
-    if (GameControl* control = GameControl::Existing()) return control->IsAssetBundleMode();
+    if (StartupClient* control = ClientObject()) return control->IsAssetBundleMode();
     return ContentServices::Current().Mode().AssetBundleMode();
 }
 
 std::string PatchDownloadClient::Default::RunningVersion() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->Version : std::string();
+    StartupClient* control = ClientObject();
+    return control ? control->RunningVersion() : std::string();
 }
 
 void PatchDownloadClient::Default::ResetVersion() {
-    if (GameControl* control = GameControl::Existing()) control->ResetVersion(false);
+    if (StartupClient* control = ClientObject()) control->ResetVersion(false);
 }
 
 eng::Routine PatchDownloadClient::Default::CoInitAssetBundles() {

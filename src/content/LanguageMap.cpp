@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "core/MiscSetting.h"
+#include "engine/base/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
+
 namespace Game {
 
 namespace {
@@ -43,6 +48,20 @@ std::string LanguageMap::DeviceLanguageOf(Languages language) {
         }
     }
     return "English";
+}
+
+int LanguageMap::DefaultLanguage(const MiscSetting& settings) {
+    if (!settings.AutoLanguage) return settings.DefaultLanguage;
+    const std::string system = eng::device::Services::Get().device().SystemLanguage();
+    eng::log::Info("system language : {}", system);
+    for (const auto& [name, language] : kEntries) {
+        if (name == system) {
+            eng::log::Info("theLang : {}", static_cast<int>(language));
+            return static_cast<int>(language);
+        }
+    }
+    eng::log::Info("theLang Empty : ENG");
+    return MiscSetting::ENG;
 }
 
 } // namespace Game

@@ -9,6 +9,8 @@
 
 namespace Game {
 
+class MiscSetting;
+
 // The device's system language (the engine's language names: "English", "ChineseSimplified", ...) to the
 // interface language, in a fixed order. No device language maps to MSA.
 class LanguageMap {
@@ -20,6 +22,9 @@ public:
     static Languages FromDeviceLanguage(std::string_view deviceLanguage);
     // The first device language that maps to the language, "English" when none does.
     static std::string DeviceLanguageOf(Languages language);
+    // The build's default language number: its DefaultLanguage; with AutoLanguage, the device's system language
+    // looked up in this map, or ENG when the map lacks it.
+    static int DefaultLanguage(const MiscSetting& settings);
 };
 
 } // namespace Game

@@ -10,6 +10,7 @@
 #include "content/DataTable.h"
 #include "content/RowGroups.h"
 #include "content/StaticTable.h"
+#include "content/TableColumnCheck.h"
 
 namespace Game {
 
@@ -29,7 +30,9 @@ public:
     template <class Repeated> bool Fill(std::string_view text, bool force, Repeated&& repeated) {
         if (!rows_.Empty() && !force) return false;
         Clear();
-        for (auto& row : DataTable::View(text).CreateDataObjectByTable<Row>()) {
+        const DataTable table = DataTable::View(text);
+        if (TableColumnCheck::Active()) TableColumnCheck::Check(rows_.Name(), table, eng::reflect::RecordOf<Row>());
+        for (auto& row : table.CreateDataObjectByTable<Row>()) {
             if (row->Group.empty()) continue;
             if (rows_.Contains(std::pair(row->Group, row->Level)))
                 repeated(*row);

@@ -6,8 +6,8 @@
 #include "content/DataTable.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 
 namespace Game {
 

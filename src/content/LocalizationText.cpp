@@ -7,7 +7,10 @@
 
 #include "content/LanguageMap.h"
 #include "content/StaticTable.h"
+#include "core/ClientServices.h"
+#include "core/ui/UiText.h"
 #include "engine/base/Log.h"
+#include "net/http/RequestLanguage.h"
 
 namespace Game {
 
@@ -151,6 +154,27 @@ bool LocalizationText::IsContainLanguage(Languages language) {
 
 std::string LocalizationText::GetSystemLanguage(Languages language) {
     return LanguageMap::DeviceLanguageOf(language);
+}
+
+namespace {
+
+class TextTables final : public UiTextSource {
+public:
+    std::string Text(std::string_view key) const override { return LocalizationText::Get(key); }
+    int Language() const override { return static_cast<int>(LocalizationText::CurrentLanguage()); }
+};
+
+class TextLayerLanguage final : public RequestLanguage {
+public:
+    int LanguageNumber() const override { return static_cast<int>(LocalizationText::CurrentLanguage()); }
+};
+
+} // namespace
+
+void LocalizationText::Install(ClientServices& services) {
+    // Box captions, tips and toasts read the language texts; every request carries the interface language.
+    services.Set<UiTextSource>(std::make_shared<TextTables>());
+    services.Set<RequestLanguage>(std::make_shared<TextLayerLanguage>());
 }
 
 } // namespace Game

@@ -10,6 +10,8 @@
 
 namespace Game {
 
+class ClientServices;
+
 // The per-language tables of keyed texts that every screen reads, and the current interface language.
 // All operations are static and belong to the main thread. An instance is one parsed line of a text asset.
 //
@@ -50,6 +52,10 @@ public:
     // True when at least one language has a table, even an empty one.
     static bool IsInit();
     static bool IsContainLanguage(Languages language);
+
+    // Makes these tables the toolkit's texts and language (UiTextSource) and the language every request carries
+    // (RequestLanguage) on `services`.
+    static void Install(ClientServices& services);
     // The first device language that maps to the language ("English" when none does).
     static std::string GetSystemLanguage(Languages language);
 };

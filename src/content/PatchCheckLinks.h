@@ -7,8 +7,8 @@
 
 namespace Game {
 
-class GameControl;
 class GamePatchList;
+class StartupClient;
 
 // What the patch-list check reaches outside itself: the list request and the fatal box whose OK runs onOk. A
 // client service (ClientServices); unset, the check uses its Default, as the shipped client does. Main thread only.
@@ -18,7 +18,7 @@ public:
     class Default;
 
     virtual ~PatchCheckLinks() = default;
-    virtual void RequestList(GameControl& control, std::function<void(std::shared_ptr<GamePatchList>)> callback) = 0;
+    virtual void RequestList(StartupClient& control, std::function<void(std::shared_ptr<GamePatchList>)> callback) = 0;
     // False when no box could be shown.
     virtual bool ShowFatalBox(const std::string& messageKey, std::function<void()> onOk) = 0;
 };
@@ -27,7 +27,7 @@ public:
 // localized title and text.
 class PatchCheckLinks::Default final : public PatchCheckLinks {
 public:
-    void RequestList(GameControl& control, std::function<void(std::shared_ptr<GamePatchList>)> callback) override;
+    void RequestList(StartupClient& control, std::function<void(std::shared_ptr<GamePatchList>)> callback) override;
     bool ShowFatalBox(const std::string& messageKey, std::function<void()> onOk) override;
 };
 

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "content/DataTable.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/MathHelper.h"
+#include "core/RunState.h"
 #include "core/TextFormat.h"
 
 namespace Game {

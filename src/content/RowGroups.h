@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/DataTable.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 
 namespace Game {
 

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-class AttributeStaticData;
-
-// A row of the star-chart table "StaticData/Star". Its table class and lookups belong to the star-chart screens.
+// A row of the star-chart table "StaticData/Star". Its table class and lookups belong to the star-chart screens; the
+// attributes of its AttributeID are the attribute group table's (AttributeGroupStaticData).
 class StarData {
 public:
     // The star manager's values: an unset cost, and the position of the last star of a page.
@@ -30,8 +28,6 @@ public:
     int VERSION_SWITCH = 0;
 
     bool IsLastStar() const { return StarPosition == AllOpenStarPosition; }
-    // A new attribute set of the attribute group AttributeID (blank when the group is missing).
-    std::shared_ptr<AttributeStaticData> GetAttributeStaticData() const;
 };
 ENG_RECORD_DECLARE(StarData)
 

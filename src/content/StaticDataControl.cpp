@@ -1,5 +1,6 @@
 #include "content/StaticDataControl.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/AssetBundleControl.h"
@@ -10,8 +11,6 @@
 #include "content/PublicVariableStaticData.h"
 #include "content/StaticDataRegistry.h"
 #include "content/ThreadStaticDataControl.h"
-#include "core/VersionControlStaticData.h"
-#include "core/VersionItemLvStaticData.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
@@ -152,8 +151,6 @@ Registry BuiltInRegistry() {
         }
     };
     bind("PUBLIC_VARIABLE", &PublicVariableStaticData::InitStaticData);
-    bind("VersionControl", &VersionControlStaticData::InitStaticData);
-    bind("VersionItemLv", &VersionItemLvStaticData::InitStaticData);
     return registry;
 }
 
@@ -187,6 +184,14 @@ std::optional<Languages> LanguageOfAsset(std::string_view key) {
         }
     }
     return std::nullopt;
+}
+
+// A table whose parse entry a subsystem bound but that the package lacks leaves every look-up of it empty (a
+// battle without skill triggers, say): one error. A stub that nothing reads is passed over.
+void ReportMissingTable(const std::string& key, const StaticDataControl::ParseEntry& entry) {
+    if (entry) {
+        eng::log::Error("{}: the design table is missing from the content; it has no rows", key);
+    }
 }
 
 void Report(const std::function<void(float)>& progress, float value) {
@@ -298,6 +303,11 @@ eng::Routine StaticDataControl::ThreadLoadAllStaticData(bool force) {
 }
 
 eng::Routine StaticDataControl::ProcessLoadTextByResources(std::string key, ParseEntry entry) {
+    if (!entry) {
+        // A stub: nothing reads the table, so its text is not asked for (and its absence is no error).
+        --NeedLoadCount;
+        co_return;
+    }
     ++NowLoadCount;
     PeakLoadCount = std::max(PeakLoadCount, NowLoadCount);
     auto queue = queue_;
@@ -311,9 +321,8 @@ eng::Routine StaticDataControl::ProcessLoadTextByResources(std::string key, Pars
     }
     if (*text) {
         queue->StaticDataList.push_back({key, (*text)->text(), std::move(entry)});
-    } else {
-        eng::log::Error("ProcessLoadTextByResources ERROR! : {}", key);
     }
+    // A missing text was logged by the loader, naming the table.
     --NowLoadCount;
     --NeedLoadCount;
 }
@@ -377,6 +386,13 @@ eng::Routine StaticDataControl::LoadAssetBundleStaticDataByAll(bool force, std::
                 eng::log::Debug("Load StaticData Text : Text/{}", asset.name);
                 LocalizationText::InitStaticData(*language, text->text(), force);
             }
+        }
+    }
+    for (const auto& table : InUse().entries()) {
+        const bool queued = std::any_of(queue->StaticDataList.begin(), queue->StaticDataList.end(),
+                                        [&table](const ThreadStaticData& text) { return text.Path == table.first; });
+        if (!queued) {
+            ReportMissingTable(table.first, table.second);
         }
     }
     Report(progress, 0.5f);

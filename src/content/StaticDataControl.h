@@ -24,7 +24,9 @@ class ThreadStaticDataControl;
 //     0.5 + 0.5 x the parse progress, then 1). When the package cannot be loaded the built-in tables are loaded
 //     instead, and when none of those exists either the fatal hook is told (start-up cannot go on);
 //   - built-in mode: every registered text through the generic loader, at most 3 at a time, then the worker.
-// The main thread reads no table before IsFinish is true. A component on the host object; everything but the
+// A table whose parse entry is bound but that the content lacks is one error naming it, in either mode; a table
+// lacking a column its rows read is one error naming both (TableColumnCheck). The main thread reads no table
+// before IsFinish is true. A component on the host object; everything but the
 // parse runs on the main thread.
 class StaticDataControl : public eng::Component {
 public:

@@ -2,6 +2,7 @@
 
 #include "content/GamePatchControl.h"
 #include "content/LocalizationText.h"
+#include "content/TableColumnCheck.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
 
@@ -52,6 +53,7 @@ bool StaticDataHelper::LoadServerText(const std::string& filePath, const StaticD
         return false;
     }
     if (!text->empty() && entry) {
+        const TableColumnCheck::Scope checked;
         entry(*text, true);
     }
     return true;

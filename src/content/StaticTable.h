@@ -13,14 +13,16 @@
 #include <vector>
 
 #include "content/DataTable.h"
-#include "content/RunState.h"
+#include "content/TableColumnCheck.h"
+#include "core/RunState.h"
 
 namespace Game {
 
 // The rows of one design table ("StaticData/<name>"), keyed: the store that every table class keeps, with the
 // table rules in one place. Fill builds the rows from the table text unless the table is filled and the fill is
 // not forced; a later row with the key of an earlier one replaces it in its place. Rows() lists the rows in
-// table order. Find answers null for a key without a row; Get does the same and logs it once per key (a row a
+// table order. A fill during a table load names the columns its rows read that the text lacks (TableColumnCheck).
+// Find answers null for a key without a row; Get does the same and logs it once per key (a row a
 // caller relies on is missing from the shipped table; an empty key is not logged). Main thread once filled; the fill
 // runs on the table worker before the main thread reads. The rows are the run's: a new run finds the table empty.
 //
@@ -103,7 +105,9 @@ public:
     template <class Each> bool Fill(std::string_view text, bool force, Each&& each) {
         if (!rows_.empty() && !force) return false;
         Clear();
-        for (auto& row : DataTable::View(text).CreateDataObjectByTable<Row>()) {
+        const DataTable table = DataTable::View(text);
+        if (TableColumnCheck::Active()) TableColumnCheck::Check(name_, table, eng::reflect::RecordOf<Row>());
+        for (auto& row : table.CreateDataObjectByTable<Row>()) {
             each(row);
             Add(std::move(row));
         }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/TableColumnCheck.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -23,6 +24,7 @@ void ThreadStaticDataControl::ParseData() {
             eng::log::Warning("{}: no table class has registered a parse entry yet; the table is not read", entry.Path);
         } else {
             try {
+                const TableColumnCheck::Scope checked;
                 entry.InitFunction(entry.Text, IsFouce);
             } catch (const std::exception& e) {
                 eng::log::Error("{}: the table could not be read ({}); it stays as it was", entry.Path, e.what());

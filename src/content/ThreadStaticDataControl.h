@@ -20,7 +20,8 @@ struct ThreadStaticData {
 // worker thread (StartWorker) or on the calling thread. The main thread reads only the atomics while it runs and
 // no table before IsFinish is true: IsFinish is stored with release order after the last table, so a thread that
 // reads it true (acquire) sees every table complete. A parse entry that throws is logged and the next table is
-// parsed all the same; an entry that is none (no table class registered yet) is logged and skipped.
+// parsed all the same; an entry that is none (no table class registered yet) is logged and skipped. Each parse
+// entry runs inside a TableColumnCheck::Scope: a table lacking a column its rows read is named in the log.
 class ThreadStaticDataControl {
 public:
     explicit ThreadStaticDataControl(bool isFouce) : IsFouce(isFouce) {}

@@ -3,8 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "content/ContentServices.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -16,13 +15,11 @@ ClientServices* g_current = nullptr;
 ClientServices::ClientServices() = default;
 
 namespace {
-// Makes `services` the current set. The content layer cannot reach the client services, so the set hands it its
-// own content services; and since the run's process-wide state belongs to the set in use (RunState), a change of
-// set starts that state again.
+// Makes `services` the current set. The run's process-wide state belongs to the set in use (RunState), so a change
+// of set starts that state again.
 void MakeCurrentSet(ClientServices* services) {
     if (services == g_current) return;
     g_current = services;
-    ContentServices::MakeCurrent(services ? &services->Content() : nullptr);
     RunState::NewRun();
 }
 } // namespace
@@ -52,12 +49,8 @@ ClientServices::Scope::~Scope() {
     MakeCurrentSet(previous_);
 }
 
-ContentServices& ClientServices::Content() {
-    // While no set is current the content layer reads its process-wide services (as the build tools do); the
-    // empty set in use then hands out those, so that what is installed on it is what the loaders read.
-    if (this == &EmptySet()) return ContentServices::Current();
-    // A client's set: a content service its loaders reach unset is logged by name.
-    return Own<ContentServices>([] { return ContentServices(/*reportUnset=*/true); });
+bool ClientServices::IsProcessWide() const {
+    return this == &EmptySet();
 }
 
 void ClientServices::ReportUnsetSeam(std::string_view seamName) {

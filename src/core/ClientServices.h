@@ -8,8 +8,6 @@
 
 namespace Game {
 
-class ContentServices;
-
 // The client's services, built once by the composition root (ClientApp::Boot, or a test) and filled folder by
 // folder: each folder's Install(ClientServices&) sets the services it provides. A service is a narrow interface
 // declared by the folder that needs it (an account view for the widgets, the item screens for the backpack, the
@@ -19,9 +17,12 @@ class ContentServices;
 // Components made from templates cannot be handed their services, so they read the current set (Current()). A
 // set becomes current for as long as a `Scope` of it lives; tests make a fresh set per test, which also resets
 // every service. What a run keeps beside its services lives with the set too: in it (Own<T>: the settings
-// assets, the login driver's state), or, for the process-wide stores of the content and request layers (the
-// design tables' rows, the short keys, the texts), through RunState, whose resets run whenever the current set
-// changes.
+// assets, the login driver's state, the content services), or, for the process-wide stores of core, the request
+// and content layers (the design tables' rows, the short keys, the texts), through RunState, whose resets run
+// whenever the current set changes.
+//
+// The set is a registry of typed services that knows no client type: each folder installs and reads its own types,
+// so a lower folder reaches a higher one only through a service the higher folder installs.
 //
 // A service type S declares `static constexpr std::string_view ServiceName` and a nested `Default` class derived
 // from S that behaves as the service does when nothing provides it (answers "none", does nothing). Get<S>() on a
@@ -36,6 +37,8 @@ public:
 
     // The current set; without one made current, a process-wide empty set (every service at its default).
     static ClientServices& Current();
+    // Whether this is that process-wide set, in use while no set is current (the build tools).
+    bool IsProcessWide() const;
 
     // Makes a set current until destroyed, then puts back the one before.
     class Scope {
@@ -78,10 +81,6 @@ public:
         Set<S>(std::move(made));
         return own;
     }
-
-    // The services the content loaders read (ContentServices): kept in the set and made the content layer's
-    // current ones while the set is current; the content layer cannot reach the set itself.
-    ContentServices& Content();
 
     // For a seam kept beside the services (not on a set): a shipped path reached it while nothing had installed
     // it. Logs one error naming the seam, once per seam in the process.

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "combat/CharacterControl.h"
 #include "core/AccountProgress.h"
+#include "core/ClientObjectView.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
+#include "core/LocalSettingTargets.h"
 #include "core/MiscSetting.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/base/Log.h"
@@ -19,14 +19,6 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Services.h"
 #include "engine/storage/StoredSettings.h"
-#include "lobby/ButtonClickEffectControl.h"
-#include "lobby/LobbyToolBar.h"
-#include "lobby/SettingsUIControl.h"
-#include "presentation/GameCameraControl.h"
-#include "presentation/PostProcessingControl.h"
-#include "progression/EndGameRewardUIControl.h"
-#include "stage/BattleStageControl.h"
-#include "stage/ShowPanel.h"
 
 namespace Game {
 
@@ -60,6 +52,10 @@ void WriteSwitch(const char* key, bool value) {
     Stored().SetInt(key, value ? 1 : 0);
 }
 
+LocalSettingTargets& Targets() {
+    return ClientServices::Current().Get<LocalSettingTargets>();
+}
+
 // One preset of the render levels: the eight choices it overwrites.
 struct RenderPreset {
     int resolution;
@@ -91,7 +87,11 @@ const RenderPreset& PresetOf(int level) {
 
 } // namespace
 
-CustomSetting::CustomSetting(GameControl* owner) : owner_(owner) {}
+CustomSetting::CustomSetting(SwitchListener told) : told_(std::move(told)) {}
+
+void CustomSetting::Tell(const char* key, bool value) const {
+    if (told_) told_(key, value);
+}
 
 int CustomSetting::AntiAliasingLevel() const {
     return Stored().GetInt(AntiAliasingKey, DefaultAntiAliasing);
@@ -141,7 +141,7 @@ float CustomSetting::CameraValue() const {
 
 void CustomSetting::SetCameraValue(float value) {
     Stored().SetFloat(CameraValueKey, value);
-    if (BattleStageControl* stage = BattleStageControl::Instance()) stage->SetInitCameraSetting();
+    Targets().ReapplyBattleCamera();
 }
 
 bool CustomSetting::CachedSwitch(int& cache, const char* key) {
@@ -178,7 +178,7 @@ bool CustomSetting::IsSmartJoystick() const {
 }
 void CustomSetting::SetIsSmartJoystick(bool value) {
     WriteSwitch(IsSmartJoystickKey, value);
-    if (owner_) owner_->IsSmartJoystickControl = value;
+    Tell(IsSmartJoystickKey, value);
 }
 
 bool CustomSetting::AnimationZoom() const {
@@ -195,18 +195,18 @@ void CustomSetting::SetIsLocalNotification(bool value) {
 }
 
 namespace {
-// The per-account key of QueryCNVrid; none without a logged-in account.
-std::optional<std::string> QueryCNVridKeyOf(GameControl* owner) {
-    GameControl* control = owner ? owner : GameControl::Existing();
-    if (!control || !control->AccountManager) return std::nullopt;
-    auto id = ClientServices::Current().Get<AccountProgress>().ID(*control->AccountManager);
+// The per-account key of QueryCNVrid; none without a logged-in account of the client object.
+std::optional<std::string> AccountQueryCNVridKey() {
+    AccountManager* account = ClientServices::Current().Get<ClientObjectView>().AccountModel();
+    if (!account) return std::nullopt;
+    auto id = ClientServices::Current().Get<AccountProgress>().ID(*account);
     if (!id) return std::nullopt;
     return *id + CustomSetting::QueryCNVridKey;
 }
 } // namespace
 
 bool CustomSetting::QueryCNVrid() const {
-    auto key = QueryCNVridKeyOf(owner_);
+    auto key = AccountQueryCNVridKey();
     if (!key) {
         eng::log::Error("QueryCNVrid read without a logged-in account; it reads as off");
         return false;
@@ -215,7 +215,7 @@ bool CustomSetting::QueryCNVrid() const {
 }
 
 void CustomSetting::SetQueryCNVrid(bool value) {
-    auto key = QueryCNVridKeyOf(owner_);
+    auto key = AccountQueryCNVridKey();
     if (!key) {
         eng::log::Error("QueryCNVrid written without a logged-in account; nothing is stored");
         return;
@@ -228,7 +228,7 @@ bool CustomSetting::IsMarquee() const {
 }
 void CustomSetting::SetIsMarquee(bool value) {
     WriteSwitch(IsMarqueeKey, value);
-    if (owner_) owner_->IsShowMarquee = value;
+    Tell(IsMarqueeKey, value);
 }
 
 // The overlay switches tell the client object first, then store.
@@ -237,7 +237,7 @@ void CustomSetting::SetIsMarquee(bool value) {
         return ReadSwitch(Name##Key, Default);                                                                         \
     }                                                                                                                  \
     void CustomSetting::Set##Name(bool value) {                                                                        \
-        if (owner_) owner_->Name = value;                                                                              \
+        Tell(Name##Key, value);                                                                                        \
         WriteSwitch(Name##Key, value);                                                                                 \
     }
 GC_OVERLAY_SWITCH(IsShowFPS, false)
@@ -280,19 +280,16 @@ void CustomSetting::SetResolution(int value) {
 bool CustomSetting::CanShowEffect(const CharacterControl* inTarget) {
     if (!IsShowEffect()) return false;
     if (!inTarget) return true;
-    BattleStageControl* stage = BattleStageControl::Instance();
-    if (!stage) return true;
-    const CharacterControl* main = stage->MainPlayerControl.Get();
-    if (!main) return true;
+    const std::optional<bool> ally = Targets().AllyOfMainCharacter(*inTarget);
+    if (!ally) return true;
     if (IsShowCampEffect()) return true;
-    return inTarget == main || inTarget->Camp != main->Camp;
+    return !*ally;
 }
 
 bool CustomSetting::CanHDR() const {
-    if (LobbyToolBar::Instance() || ShowPanel::IsShow() || NewLoadingPanel::IsShow() ||
-        EndGameRewardUIControl::IsShow())
-        return false;
-    return !SettingsUIControl::IsShow();
+    const LocalSettingTargets& targets = Targets();
+    if (targets.HidesBloom() || NewLoadingPanel::IsShow()) return false;
+    return !targets.SettingsPanelShown();
 }
 
 void CustomSetting::SetRenderSetting() {
@@ -351,22 +348,21 @@ void CustomSetting::ChangeFPS() {
     int fps = 60;
     if (eng::device::Services::Get().device().IsEditor())
         fps = 1000;
-    else if (FPS30() || !BattleStageControl::Instance())
+    else if (FPS30() || !Targets().InBattle())
         fps = 30;
     eng::Time::SetTargetFrameRate(fps);
 }
 
 void CustomSetting::ChangeEffect() {
-    ButtonClickEffectControl::EffectEnable = (IsShowEffect() && IsShowSceneEffect()) || LobbyToolBar::Instance();
+    LocalSettingTargets& targets = Targets();
+    targets.SetButtonPressEffect((IsShowEffect() && IsShowSceneEffect()) || targets.LobbyBarShown());
 }
 
 void CustomSetting::ChangeHDR() {
-    BattleStageControl* stage = BattleStageControl::Instance();
-    GameCameraControl* camera = stage ? stage->GameCameraControl.Get() : nullptr;
-    if (!camera) return;
+    LocalSettingTargets& targets = Targets();
+    if (!targets.HasBattleCamera()) return;
     const MiscSetting& misc = MiscSetting::Instance();
-    camera->PostProcessingControl().SetBloom(CanHDR() && HDREnable(), misc.CameraHDRThreshold,
-                                             misc.CameraHDRMaxIntensity * HDRValue());
+    targets.SetBattleBloom(CanHDR() && HDREnable(), misc.CameraHDRThreshold, misc.CameraHDRMaxIntensity * HDRValue());
 }
 
 } // namespace Game

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 namespace Game {
 
 class CharacterControl;
-class GameControl;
 
 // The player's local choices on this device: graphics quality, sound volumes, battle camera, visual effects,
 // joystick mode, notifications, the marquee, frame rate and render resolution, and the developer overlays. Every
 // value lives in the stored settings under a fixed key and is read anew on each get, except the three effect
 // switches, cached after their first read. A switch is stored as an integer and reads true only for 1; an absent
 // key reads as its default. One instance per client object, which it keeps informed of the overlay, joystick and
-// marquee switches. Main thread only.
+// marquee switches. What the choices apply to above core (the battle camera, the lobby's top bar, the screens that
+// keep bloom off) it reaches through the LocalSettingTargets service. Main thread only.
 class CustomSetting {
 public:
     static constexpr int DefaultAntiAliasing = 0;
@@ -58,8 +61,12 @@ public:
         float height = 0;
     };
 
-    // The client object told of the overlay, joystick and marquee switches; none for a standalone instance.
-    explicit CustomSetting(GameControl* owner = nullptr);
+    // Told of a change of a switch the client object keeps a copy of (the overlay, joystick and marquee switches):
+    // the switch's key and its new value.
+    using SwitchListener = std::function<void(std::string_view key, bool value)>;
+
+    // A standalone instance tells nobody.
+    explicit CustomSetting(SwitchListener told = {});
 
     int AntiAliasingLevel() const;
     void SetAntiAliasingLevel(int value);
@@ -161,7 +168,9 @@ private:
     bool CachedSwitch(int& cache, const char* key);
     void StoreCachedSwitch(int& cache, const char* key, bool value);
 
-    GameControl* owner_ = nullptr;
+    void Tell(const char* key, bool value) const;
+
+    SwitchListener told_;
 };
 
 } // namespace Game

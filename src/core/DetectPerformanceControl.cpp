@@ -1,9 +1,10 @@
 #include "core/DetectPerformanceControl.h"
 
-#include "content/LocalizationText.h"
+#include "core/ClientObjectView.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/UiText.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
@@ -20,28 +21,27 @@ void DetectPerformanceControl::SetNowPerformanceLevel(int value) {
 }
 
 void DetectPerformanceControl::SetLevel(int inIndex) {
-    SetLevelOn(GameControl::Existing(), inIndex);
+    SetLevelOn(ClientServices::Current().Get<ClientObjectView>().LocalSettings(), inIndex);
 }
 
-void DetectPerformanceControl::SetLevelOn(GameControl* control, int inIndex) {
+void DetectPerformanceControl::SetLevelOn(CustomSetting* settings, int inIndex) {
     SetNowPerformanceLevel(inIndex);
-    if (!control || !control->CustomSetting) {
+    if (!settings) {
         eng::log::Warning("performance level {} stored; no client object to apply it to", inIndex);
         return;
     }
-    control->CustomSetting->SetRenderSettingLevel(inIndex);
+    settings->SetRenderSettingLevel(inIndex);
 }
 
-void DetectPerformanceControl::ProcessTest(GameControl& inGameControl) {
+void DetectPerformanceControl::ProcessTest(CustomSetting* settings) {
     if (NowPerformanceLevel() != PerformanceLevel_None) return;
     const int memoryMB = eng::device::Services::Get().device().Info().systemMemoryMB;
     if (memoryMB > 1599) {
-        SetLevelOn(&inGameControl, memoryMB > 3399 ? 3 : 2);
+        SetLevelOn(settings, memoryMB > 3399 ? 3 : 2);
         return;
     }
-    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
-                                   LocalizationText::Get("UI_SettingQuality_TooLow"));
-    SetLevelOn(&inGameControl, 4);
+    MessageBoxControl::ShowMessage(UiText::Get("UI_MsgBox_Confirm"), UiText::Get("UI_SettingQuality_TooLow"));
+    SetLevelOn(settings, 4);
 }
 
 } // namespace Game

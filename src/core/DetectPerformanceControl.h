@@ -2,7 +2,7 @@
 
 namespace Game {
 
-class GameControl;
+class CustomSetting;
 
 // The device performance level kept in the stored settings, and its first detection from the system memory.
 // Main thread only.
@@ -20,13 +20,13 @@ public:
     // Stores the level, then makes it the client object's render quality level (which applies the render
     // settings). Without a client object only the level is stored (logged).
     static void SetLevel(int inIndex);
-    // Detects the level once: nothing when a level is stored; more than 3399 MB of system memory gives 3, more
-    // than 1599 MB gives 2; less memory shows "UI_SettingQuality_TooLow" and, without waiting for the answer,
-    // gives 4.
-    static void ProcessTest(GameControl& inGameControl);
+    // Detects the level once for these local settings: nothing when a level is stored; more than 3399 MB of
+    // system memory gives 3, more than 1599 MB gives 2; less memory shows "UI_SettingQuality_TooLow" and, without
+    // waiting for the answer, gives 4.
+    static void ProcessTest(CustomSetting* settings);
 
 private:
-    static void SetLevelOn(GameControl* control, int inIndex);
+    static void SetLevelOn(CustomSetting* settings, int inIndex);
 };
 
 } // namespace Game

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "core/GameControl.h"
+#include "core/ClientObjectView.h"
+#include "core/ClientServices.h"
 #include "engine/assets/MissingComponent.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/FileUtil.h"
@@ -24,8 +24,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/web/WebRequest.h"
-#include "net/http/HttpClient.h"
-#include "net/json/JsonSerializer.h"
 
 namespace fs = std::filesystem;
 
@@ -66,13 +64,6 @@ void EngineHelper::ResetAllToggle(eng::ui::Toggle* inToggle) {
 
 bool EngineHelper::ScriptMissing(eng::GameObject* go) {
     return go && go->GetComponentInChildren<eng::MissingComponent>(true) != nullptr;
-}
-
-std::shared_ptr<void> EngineHelper::DeepCloneRecord(const eng::reflect::RecordDesc& record, const void* item) {
-    if (!item) return nullptr;
-    nlohmann::ordered_json json = JsonSerializer::SerializeToJson(JsonSerializer::RecordRef(record, item));
-    if (json.is_null()) return nullptr;
-    return JsonSerializer::Deserialize(record, json);
 }
 
 void EngineHelper::AddEventTrigger(eng::ui::EventTrigger* inEventTrigger,
@@ -220,9 +211,9 @@ std::shared_ptr<eng::Texture2D> EngineHelper::Base64ToTexture(std::string_view i
 
 void EngineHelper::LoadWWWTexture(const std::string& inURL, eng::Vector2 inSize, TextureCallback inCallback) {
     if (inURL.empty()) return;
-    GameControl* control = GameControl::Instance();
-    if (!control) return;
-    control->StartCoroutine(CoLoadWWWTexture(inURL, inSize, std::move(inCallback)));
+    eng::Component* host = ClientServices::Current().Get<ClientObjectView>().RoutineHost();
+    if (!host) return;
+    host->StartCoroutine(CoLoadWWWTexture(inURL, inSize, std::move(inCallback)));
 }
 
 eng::Routine EngineHelper::CoLoadWWWTexture(std::string inURL, eng::Vector2 inSize, TextureCallback inCallback) {
@@ -238,16 +229,6 @@ eng::Routine EngineHelper::CoLoadWWWTexture(std::string inURL, eng::Vector2 inSi
         eng::log::Error("LoadWWWTexture: {} is not a PNG or JPEG image", inURL);
     }
     if (inCallback) inCallback(texture);
-}
-
-std::string EngineHelper::HttpGetRequest(const std::string& inURL) {
-    HttpClient client("127.0.0.1");
-    HttpClient::Response response = client.Get(inURL);
-    if (!response.Ok()) {
-        eng::log::Error("HttpGetRequest {} failed: {} (status {})", inURL, response.error, response.status);
-        return {};
-    }
-    return response.body;
 }
 
 bool EngineHelper::IsWiFi() {
@@ -266,9 +247,9 @@ eng::Routine EngineHelper::PlayVideo(std::string inVideoPath, eng::Color bgColor
 }
 
 void EngineHelper::CaptureScreenshot(const std::string& inFileName, PathCallback inCallback) {
-    GameControl* control = GameControl::Instance();
-    if (!control) return;
-    control->StartCoroutine(CoCaptureScreenshot(inFileName, std::move(inCallback)));
+    eng::Component* host = ClientServices::Current().Get<ClientObjectView>().RoutineHost();
+    if (!host) return;
+    host->StartCoroutine(CoCaptureScreenshot(inFileName, std::move(inCallback)));
 }
 
 eng::Routine EngineHelper::CoCaptureScreenshot(std::string inFileName, PathCallback inCallback) {

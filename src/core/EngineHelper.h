@@ -87,13 +87,6 @@ public:
         if (IsDontDestroy) eng::Engine::Current().MakePersistent(go);
         return component;
     }
-    // A copy made through the JSON mapper: only what the mapper writes is copied. None for none (or when the
-    // mapping fails, logged).
-    template <class T> static std::shared_ptr<T> DeepClone(const std::shared_ptr<T>& item) {
-        if (!item) return nullptr;
-        return std::static_pointer_cast<T>(DeepCloneRecord(eng::reflect::RecordOf<T>(), item.get()));
-    }
-    static std::shared_ptr<void> DeepCloneRecord(const eng::reflect::RecordDesc& record, const void* item);
     // With IsAdd, appends an entry for the event kind whose callback calls action; otherwise nothing.
     static void AddEventTrigger(eng::ui::EventTrigger* inEventTrigger,
                                 std::function<void(eng::ui::PointerEventData&)> action, eng::ui::EventKind triggerType,
@@ -122,13 +115,11 @@ public:
     // Base64 to bytes; none for text that is not Base64 (padding optional, blanks and line breaks skipped).
     static std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view inBase64);
     using TextureCallback = std::function<void(std::shared_ptr<eng::Texture2D>)>;
-    // Nothing for an empty address; otherwise runs CoLoadWWWTexture on the client object.
+    // Nothing for an empty address; otherwise runs CoLoadWWWTexture on the client object (ClientObjectView).
     static void LoadWWWTexture(const std::string& inURL, eng::Vector2 inSize, TextureCallback inCallback);
     // Downloads the address and decodes it into a texture of floor(width) x floor(height). A failed download or
     // bytes that are not an image are logged and the callback receives the blank texture of that size.
     static eng::Routine CoLoadWWWTexture(std::string inURL, eng::Vector2 inSize, TextureCallback inCallback);
-    // A blocking GET; the body as text (empty, logged, on failure).
-    static std::string HttpGetRequest(const std::string& inURL);
     static bool IsWiFi();
     // Plays a non-empty video full screen and waits until it has finished, then until the end of the frame.
     static eng::Routine PlayVideo(std::string inVideoPath, eng::Color bgColor, eng::device::VideoControls controlMode);

@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "content/FileSystem.h"
-#include "content/FontAsset.h"
+#include "core/ui/UiAssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace Game {
 
 std::string FontReplaceControl::DefaultFontName() {
-    const auto font = FileSystem::Font();
-    return font && !font->name.empty() ? font->name : std::string(FileSystem::DefaultFontPath);
+    return UiAssetLoader::DefaultFontName();
 }
 
 void FontReplaceControl::OnEnable() {

@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/AccountManagers.h"
+#include "core/StartupClient.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -36,8 +38,10 @@ class TeachingControl;
 // for Instance() and kept for the rest of the process. It holds the local settings and the account model, and
 // its routine CoInit runs the start-up steps in order, each waiting for the one before: address override, login
 // bulletin, streaming set-up, language texts, patch list and patches, design tables, and the login driver.
-// Services of other folders are reached through the client services (ClientServices). Main thread only.
-class GameControl : public eng::Component {
+// Services of other folders are reached through the client services (ClientServices); the start-up steps see it
+// as their StartupClient, and core base reaches it through the ClientObjectView service that its install sets.
+// Main thread only.
+class GameControl : public eng::Component, public StartupClient {
 public:
     enum class GameState { NoneState = -1, LoginState = 0, LobbyState = 1, BattleState = 2 };
     // Engine layer numbers of the client's scenes and templates (3, 6 and 7 have no name).
@@ -89,12 +93,17 @@ public:
     void SetCurrentGameState(GameState state);
 
     // Sets InitLoadProgress and tells the client's InitLoadListener, when one is installed.
-    void SetInitLoadProgress(float value);
+    void SetInitLoadProgress(float value) override;
 
     // True on a device; in the editor only with the build setting EditorRunAssetBundle.
-    bool IsAssetBundleMode() const;
+    bool IsAssetBundleMode() const override;
     // Chooses the running version into Version and the account model's Version.
-    void ResetVersion(bool DeleteOldFile);
+    void ResetVersion(bool DeleteOldFile) override;
+    const std::string& RunningVersion() const override { return Version; }
+    // Sets Version and the account model's Version.
+    void SetRunningVersion(const std::string& version) override;
+    // The account model's request layer; null without an account model.
+    Game::HttpManager* RequestLayer() override;
     // Stores and switches the language, loading its texts when needed, and refreshes the localized components.
     eng::Routine ChangeLanguage(int inLanguage);
     // The stored language under "Language", else the build's default language.
@@ -196,6 +205,9 @@ public:
     bool IsShowLoginHello = true;
     eng::DateTime LastLoginTime;
     std::unique_ptr<Game::CustomSetting> CustomSetting;
+    // What local settings of this client object tell it: each change of the overlay, joystick and marquee switches,
+    // which it keeps copies of (the fields below).
+    std::function<void(std::string_view key, bool value)> LocalSwitchListener();
     // The game server confirmed in the server list; none until one is confirmed.
     std::shared_ptr<Game::DBInfo> SelectDBInfo;
     std::unique_ptr<Game::SocialControl> SocialControl;
@@ -227,6 +239,8 @@ public:
 
 private:
     eng::Routine CoVibrate(int count);
+    // Keeps the copies of the local settings' overlay, joystick and marquee switches.
+    void MirrorSwitch(std::string_view key, bool value);
     // Adds the scene-change driver, the shop's buy checks and the tutorial runner, in that order, and holds them.
     void AddOwnComponents();
 

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "account/LoginInfo.h"
 #include "engine/routine/Routine.h"
 
 namespace eng {
@@ -18,6 +17,7 @@ namespace Game {
 
 class GameControl;
 class LocalNotificationNew;
+class LoginInfo;
 class MobileAdsControl;
 class WWWError;
 

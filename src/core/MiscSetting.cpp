@@ -3,11 +3,8 @@
 #include "core/ClientServices.h"
 #include <sstream>
 
-#include "content/LanguageMap.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/device/Device.h"
-#include "engine/device/Services.h"
 
 namespace Game {
 
@@ -61,20 +58,6 @@ MiscSetting& MiscSetting::Instance() {
 float MiscSetting::GetSqrAutoAimDistance() {
     if (SqrAutoAimDistance == 0) SqrAutoAimDistance = AutoAimDistance * AutoAimDistance;
     return SqrAutoAimDistance;
-}
-
-int MiscSetting::GetDefaultLanguage() const {
-    if (!AutoLanguage) return DefaultLanguage;
-    const std::string system = eng::device::Services::Get().device().SystemLanguage();
-    eng::log::Info("system language : {}", system);
-    for (const auto& [name, language] : LanguageMap::Entries()) {
-        if (name == system) {
-            eng::log::Info("theLang : {}", static_cast<int>(language));
-            return static_cast<int>(language);
-        }
-    }
-    eng::log::Info("theLang Empty : ENG");
-    return ENG;
 }
 
 std::vector<std::string> MiscSetting::GetDefaultPartNameListByRole(int inIndex) const {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/CameraDistance.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
-#include "presentation/CameraSetting.h"
 
 namespace Game {
 
@@ -99,10 +99,11 @@ public:
     float CameraHDRBlurSize = 2.5f;
     int CameraHDRBlurIterations = 2;
     float RollOperatorSpeed = 85;
-    Battle::CameraSetting CameraSetting;
-    Battle::CameraSetting CameraSettingNear;
-    Battle::CameraSetting ChangeModelCameraSetting;
-    Battle::CameraSetting AIPVPCameraSetting;
+    // The battle camera's distances (the camera works on Battle::CameraSetting, built from these).
+    CameraDistance CameraSetting;
+    CameraDistance CameraSettingNear;
+    CameraDistance ChangeModelCameraSetting;
+    CameraDistance AIPVPCameraSetting;
     float AIPVPCameraFOV = 32;
     float CameraRateToTargetHeight = 0.2f;
     bool IsOpenAutoFight = false;
@@ -167,9 +168,6 @@ public:
     bool CanFennockLogin() const { return GameArea == Game::GameArea::SouthAsia; }
     // AutoAimDistance squared, computed once and kept.
     float GetSqrAutoAimDistance();
-    // DefaultLanguage; with AutoLanguage, the system language looked up in the localization's language map, or
-    // ENG when the map lacks it.
-    int GetDefaultLanguage() const;
     // The part names of a role index split at "-"; empty for an index past the list.
     std::vector<std::string> GetDefaultPartNameListByRole(int inIndex) const;
     // The element sprite for the buff (2..7) and debuff (9..14) types of one element; empty for any other type.

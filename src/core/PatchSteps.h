@@ -8,7 +8,7 @@
 
 namespace Game {
 
-class GameControl;
+class StartupClient;
 
 // Start-up's patch work: the patch pipeline and its base address, the patch-list check with the running version,
 // and the patch download. A client service (ClientServices) installed by content. Main thread only.
@@ -25,9 +25,9 @@ public:
     virtual void SetPatchURL(const std::string& url) = 0;
     virtual std::string PatchURL() const = 0;
     // The patch-list check: must set InitLoadProgress to 0.14 once the list has arrived and run ResetVersion.
-    virtual eng::Routine LoadInitServerSetting(GameControl& control) = 0;
+    virtual eng::Routine LoadInitServerSetting(StartupClient& control) = 0;
     // Chooses the running version.
-    virtual void ResetVersion(GameControl& control, bool deleteOldFile) = 0;
+    virtual void ResetVersion(StartupClient& control, bool deleteOldFile) = 0;
     // Downloads the patches and calls back once.
     virtual void DownloadPatch(Done done) = 0;
     // Stops the patch download and unpacking (the client object going away).
@@ -41,8 +41,8 @@ public:
     void CreateControl() override {}
     void SetPatchURL(const std::string& url) override { url_ = url; }
     std::string PatchURL() const override { return url_; }
-    eng::Routine LoadInitServerSetting(GameControl& control) override;
-    void ResetVersion(GameControl& control, bool deleteOldFile) override;
+    eng::Routine LoadInitServerSetting(StartupClient& control) override;
+    void ResetVersion(StartupClient& control, bool deleteOldFile) override;
     void DownloadPatch(Done done) override {
         if (done) done();
     }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/LocalizationText.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/UiText.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -21,8 +21,8 @@ bool Tell(const std::string& why) {
     [[maybe_unused]] static const bool registered = RunState::AtNewRun(&g_told, [] { g_told = false; });
     g_told = true;
     eng::log::Error("saving: {}; nothing of this session is kept (the settings stay in memory until exit)", why);
-    if (!MessageBoxControl::ShowMessage(LocalizationText::Get(SaveFailureNotice::TitleKey),
-                                        LocalizationText::Get(SaveFailureNotice::TextKey)))
+    if (!MessageBoxControl::ShowMessage(UiText::Get(SaveFailureNotice::TitleKey),
+                                        UiText::Get(SaveFailureNotice::TextKey)))
         eng::log::Error("saving: the box \"{}\" cannot be shown", SaveFailureNotice::TextKey);
     return true;
 }

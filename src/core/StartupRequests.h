@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "account/AccountKeys.h"
+#include "core/LoginStep.h"
 
 namespace Game {
 
@@ -21,7 +21,7 @@ public:
 
     virtual ~StartupRequests() = default;
     // Reports a login step to the server; the reply is not awaited.
-    virtual void ReportLoginStep(AccountManager& account, AccountKeys::LoginStep step) = 0;
+    virtual void ReportLoginStep(AccountManager& account, LoginStep step) = 0;
     // Asks for the login bulletin; the callback gets none for an error reply.
     virtual void LoginBulletin(AccountManager& account, BulletinCallback callback) = 0;
 };
@@ -29,7 +29,7 @@ public:
 // A start-up without a game server: no reports; the bulletin answers none at once.
 class StartupRequests::Default : public StartupRequests {
 public:
-    void ReportLoginStep(AccountManager&, AccountKeys::LoginStep) override {}
+    void ReportLoginStep(AccountManager&, LoginStep) override {}
     void LoginBulletin(AccountManager&, BulletinCallback callback) override {
         if (callback) callback(nullptr);
     }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "content/LocalizationText.h"
 #include "core/NumberText.h"
+#include "core/ui/UiText.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 
@@ -159,11 +159,11 @@ std::string TimeHelper::ToHourMinSecString(int inSeconds) {
 
 std::string TimeHelper::ToHourMinSecString(TimeSpan inTimeSpan) {
     if (inTimeSpan.Days() >= 1) {
-        return LocalizationText::GetFormat("UI_Time3", inTimeSpan.Days(), inTimeSpan.Hours(), inTimeSpan.Minutes(),
-                                           inTimeSpan.Seconds());
+        return UiText::GetFormat("UI_Time3", inTimeSpan.Days(), inTimeSpan.Hours(), inTimeSpan.Minutes(),
+                                 inTimeSpan.Seconds());
     }
     if (inTimeSpan.Hours() >= 1) {
-        return LocalizationText::GetFormat("UI_Time4", inTimeSpan.Hours(), inTimeSpan.Minutes(), inTimeSpan.Seconds());
+        return UiText::GetFormat("UI_Time4", inTimeSpan.Hours(), inTimeSpan.Minutes(), inTimeSpan.Seconds());
     }
     return TextFormat::TryFormatWith("{0:D2}:{1:D2}", inTimeSpan.Minutes(), inTimeSpan.Seconds()).value_or("00:00");
 }

@@ -4,32 +4,27 @@
 
 #include "core/BaseBitData.h"
 #include "core/NumberText.h"
-#include "core/VersionItemLvStaticData.h"
 
 namespace Game {
 
 namespace {
 
-constexpr std::array<std::pair<Languages, std::string_view>, 13> kLanguageVersionMap{{
-    {Languages::CHT, "186"},
-    {Languages::CHS, "187"},
-    {Languages::ENG, "188"},
-    {Languages::JPN, "185"},
-    {Languages::KOR, "184"},
-    {Languages::MSA, "180"},
-    {Languages::RUS, "192"},
-    {Languages::SPA, "189"},
-    {Languages::THA, "179"},
-    {Languages::VIE, "181"},
-    {Languages::FRA, "191"},
-    {Languages::DEU, "190"},
-    {Languages::IND, "178"},
+// By language number: CHT 0, CHS 1, ENG 2, JPN 3, KOR 4, MSA 5, RUS 6, SPA 7, THA 8, VIE 9, FRA 10, DEU 11, IND 12.
+constexpr std::array<std::pair<int, std::string_view>, 13> kLanguageVersionMap{{
+    {0, "186"},
+    {1, "187"},
+    {2, "188"},
+    {3, "185"},
+    {4, "184"},
+    {5, "180"},
+    {6, "192"},
+    {7, "189"},
+    {8, "179"},
+    {9, "181"},
+    {10, "191"},
+    {11, "190"},
+    {12, "178"},
 }};
-
-VersionControlManager::ItemColorSource& ItemColors() {
-    static VersionControlManager::ItemColorSource source;
-    return source;
-}
 
 bool BitOf(const BaseBitData& bits, std::string_view id) {
     const auto index = NumberText::TryParseInt(id);
@@ -123,55 +118,11 @@ bool VersionControlManager::IsVersionActive(std::span<const std::string_view> in
     return InstanceListActive(inVersionIDs);
 }
 
-int VersionControlManager::GetMaxItemLv(std::string_view inVersionInfo, std::string_view inItemID) {
-    const auto& colors = ItemColors();
-    const std::optional<int> color = colors ? colors(inItemID) : std::nullopt;
-    if (!color) {
-        return 0;
-    }
-    const BaseBitData bits(inVersionInfo);
-    std::shared_ptr<VersionItemLvStaticData> row;
-    bool anySet = false;
-    for (int bit = 45; bit >= 41; --bit) {
-        if (bits.IsContainIndex(bit)) {
-            row = VersionItemLvStaticData::GetStaticData(std::to_string(bit));
-            anySet = true;
-            break;
-        }
-    }
-    if (!anySet) {
-        row = VersionItemLvStaticData::GetDefaultLvSetting();
-    }
-    if (!row) {
-        return 0;
-    }
-    switch (*color) {
-    case 0:
-        return row->WhiteLv;
-    case 1:
-        return row->GreenLv;
-    case 2:
-        return row->BlueLv;
-    case 3:
-        return row->PurpleLv;
-    case 4:
-        return row->GoldLv;
-    case 5:
-        return row->RedLv;
-    default:
-        return 0;
-    }
-}
-
-void VersionControlManager::SetItemColorSource(ItemColorSource source) {
-    ItemColors() = std::move(source);
-}
-
-std::span<const std::pair<Languages, std::string_view>> VersionControlManager::LanguageVersionMap() {
+std::span<const std::pair<int, std::string_view>> VersionControlManager::LanguageVersionMap() {
     return kLanguageVersionMap;
 }
 
-std::string_view VersionControlManager::LanguageVersionID(Languages language) {
+std::string_view VersionControlManager::LanguageVersionID(int language) {
     for (const auto& [lang, id] : kLanguageVersionMap) {
         if (lang == language) {
             return id;

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "content/Languages.h"
-
 namespace Game {
 
 // Feature switches: each switch is a number, and the account carries the switched-on numbers as one bit set in
@@ -19,8 +17,6 @@ class VersionControlManager {
 public:
     // The account's switch text, or nullopt while no account is loaded. The account model supplies it.
     using VersionInfoSource = std::function<std::optional<std::string>()>;
-    // The quality colour of an item row (0 white ... 5 red), or nullopt for an id without a row.
-    using ItemColorSource = std::function<std::optional<int>(std::string_view itemId)>;
 
     explicit VersionControlManager(VersionInfoSource inAccountSource);
 
@@ -50,18 +46,11 @@ public:
         return IsVersionActive(inVersionInfo, std::span<const std::string_view>(ids.begin(), ids.size()));
     }
 
-    // The highest level an item may reach: the level row of the highest set switch among 45, 44, 43, 42, 41
-    // (a set switch without a row gives 0; the default row "0" is used only when none is set), read for the
-    // item's quality colour. 0 for an item without a row, a missing level row or a colour outside 0 to 5.
-    static int GetMaxItemLv(std::string_view inVersionInfo, std::string_view inItemID);
-    // Where GetMaxItemLv finds an item's colour (the item table, once it exists). Without one every item reads
-    // as having no row.
-    static void SetItemColorSource(ItemColorSource source);
-
-    // The switch of each language that the language panels offer, in panel order.
-    static std::span<const std::pair<Languages, std::string_view>> LanguageVersionMap();
-    // The switch id of a language; empty for one without a switch (COMPLEX).
-    static std::string_view LanguageVersionID(Languages language);
+    // The switch of each language that the language panels offer, in panel order, by language number (as stored
+    // under "Language").
+    static std::span<const std::pair<int, std::string_view>> LanguageVersionMap();
+    // The switch id of a language number; empty for one without a switch (COMPLEX, or no language).
+    static std::string_view LanguageVersionID(int language);
 
     // Member names of a switch record, and error texts of switch checks.
     static constexpr std::string_view KEY = "ID";

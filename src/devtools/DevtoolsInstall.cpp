@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "account/ManagerRegistry.h"
 #include "content/ContentServices.h"
 #include "core/ClientServices.h"
+#include "devtools/AnalysisManager.h"
+#include "devtools/GmManager.h"
 #include "devtools/PrintLogUIControl.h"
 
 namespace Game {
@@ -26,8 +29,13 @@ public:
 };
 } // namespace
 
+void RegisterDevtoolsManagers() {
+    ManagerRegistry::RegisterEach<AnalysisManager, GmManager>();
+}
+
 void InstallDevtools(ClientServices& services) {
-    services.Content().SetLogView(std::make_shared<LogOverlayView>());
+    RegisterDevtoolsManagers();
+    ContentServices::Of(services).SetLogView(std::make_shared<LogOverlayView>());
 }
 
 } // namespace Game

@@ -8,4 +8,8 @@ class ClientServices;
 // loading and loaded). Called once by the composition root; main thread only.
 void InstallDevtools(ClientServices& services);
 
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallX calls it,
+// and so may anything that builds an account model without the whole composition root).
+void RegisterDevtoolsManagers();
+
 } // namespace Game

@@ -272,8 +272,9 @@ void EquipmentInfo::FillSubAttributes(const ItemData& item, const ItemData* comp
     for (const auto& [key, value] : shown) {
         AttrDisplay line(LocalizationText::Get(key), value);
         if (comparing) {
+            const auto& name = key; // a lambda may not capture a structured binding (C++20 as clang 14 reads it)
             const bool held =
-                std::any_of(compared.begin(), compared.end(), [&key](const auto& e) { return e.first == key; });
+                std::any_of(compared.begin(), compared.end(), [&name](const auto& e) { return e.first == name; });
             if (!held) line.IsShowEffect = isUpgrade;
             const auto d = Difference(key, own, compared, comparedValues);
             if (d && *d > 0) line.IncreaseValue = RiseText(*d);

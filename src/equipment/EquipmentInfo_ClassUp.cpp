@@ -18,6 +18,7 @@
 #include "items/ItemData.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemStaticData.h"
+#include "net/json/JsonSerializer.h"
 #include "runes/GemAttrItem.h"
 
 namespace Game {
@@ -49,7 +50,7 @@ void SetStars(const eng::Ref<IconStarControl>& stars, const ItemData& item) {
 // already passed would never end: the climb stops at the first repeated step (logged).
 std::shared_ptr<ItemData> TopOfChain(const ItemData& item, const std::shared_ptr<ItemData>& next,
                                      const std::string& switches) {
-    auto top = EngineHelper::DeepClone(next);
+    auto top = JsonSerializer::DeepClone(next);
     std::unordered_set<std::string> seen{item.EquipData->ItemID, top->EquipData->ItemID};
     while (true) {
         const auto step = top->EquipData->EquipClassStaticData();
@@ -88,7 +89,7 @@ void EquipmentInfo_ClassUp::SetCommonInfo(const std::shared_ptr<ItemData>& item)
     const auto step = item->EquipData->EquipClassStaticData();
     if (!step || step->IsMaxClass(switches)) return;
 
-    next_ = EngineHelper::DeepClone(item);
+    next_ = JsonSerializer::DeepClone(item);
     next_->EquipClassUp();
     top_ = TopOfChain(*item, next_, switches);
 

@@ -17,6 +17,7 @@
 #include "items/ItemData.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemStaticData.h"
+#include "net/json/JsonSerializer.h"
 
 namespace Game {
 
@@ -63,7 +64,7 @@ void EquipmentInfo_LevelUp::SetAddExpInfo() {
     if (!_MainIcon) return;
     const auto piece = _MainIcon->ItemData();
     if (!piece || !piece->EquipData) return;
-    const auto preview = EngineHelper::DeepClone(piece);
+    const auto preview = JsonSerializer::DeepClone(piece);
     if (!preview || !preview->EquipData) return;
 
     const auto now = MainAttributes(*piece->EquipData);

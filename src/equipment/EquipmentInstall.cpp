@@ -1,11 +1,19 @@
 #include "equipment/EquipmentInstall.h"
 
+#include "account/ManagerRegistry.h"
+#include "equipment/EquipManager.h"
 #include "equipment/EquipmentInfo.h"
+#include "equipment/EquipmentManager.h"
 #include "equipment/EquipmentTableRegistration.h"
 
 namespace Game {
 
+void RegisterEquipmentManagers() {
+    ManagerRegistry::RegisterEach<EquipManager, EquipmentManager>();
+}
+
 void InstallEquipment(ClientServices& services) {
+    RegisterEquipmentManagers();
     EquipmentTableRegistration::RegisterParseEntries();
     EquipmentInfo::InstallItemLinks(services);
 }

@@ -8,4 +8,8 @@ class ClientServices;
 // view and the bulk equipment panels. Called once by the composition root; main thread only.
 void InstallEquipment(ClientServices& services);
 
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallX calls it,
+// and so may anything that builds an account model without the whole composition root).
+void RegisterEquipmentManagers();
+
 } // namespace Game

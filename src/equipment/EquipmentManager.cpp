@@ -317,8 +317,10 @@ bool EquipmentManager::EquipCanUpgrade(const ItemPtr& item) const {
         const auto row = ItemStaticData::GetStaticData(materialId);
         if (!row) return false;
         if (row->StackLimit() == 1) {
+            // A lambda may not capture a structured binding (C++20 as clang 14 reads it): the id by name.
+            const auto& material = materialId;
             const auto free = std::count_if(account->Items.begin(), account->Items.end(), [&](const ItemPtr& owned) {
-                return owned && owned->StaticID() == materialId && owned->EquipRoleID.empty() &&
+                return owned && owned->StaticID() == material && owned->EquipRoleID.empty() &&
                        owned->UID() != item->UID();
             });
             if (free < count) return false;

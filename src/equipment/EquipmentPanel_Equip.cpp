@@ -130,7 +130,8 @@ EquipmentPanel::ProcessChangeAllEquip(std::string theRoleID, equip_screen::PartM
                                       std::function<void(std::shared_ptr<ItemData>, bool)> inOnEquipChange) {
     const int oldValue = TruncatedFightValue();
     ConnectionUI::Show("");
-    for (const auto& [part, item] : bestEquipMap) {
+    for (const auto& [part, best] : bestEquipMap) {
+        const auto item = best; // a lambda may not capture a structured binding (C++20 as clang 14 reads it)
         EquipmentManager* rules = Rules();
         if (!rules) break;
         auto finished = std::make_shared<bool>(false);

@@ -3,7 +3,7 @@
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
 #include "content/RowGroups.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 
 namespace Game {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "content/LocalizationText.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 
 namespace Game {
 

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "content/DataTable.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/BaseBitData.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {

@@ -22,6 +22,7 @@
 #include "items/ItemStaticData.h"
 #include "items/RecoverItemData.h"
 #include "net/http/HttpManager.h"
+#include "net/json/JsonSerializer.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateData.h"
 #include "pets/PetFateManager.h"
@@ -185,7 +186,7 @@ ItemManager::ItemList ItemManager::MergeLines(const ItemList& lines) const {
             continue;
         }
         if (IsMarkedNewType(*row)) line->IsNew = true;
-        auto copy = EngineHelper::DeepClone(line);
+        auto copy = JsonSerializer::DeepClone(line);
         if (!copy) {
             eng::log::Error("ItemManager: reward line '{}' of item '{}' could not be copied; skipped", line->UID(),
                             line->StaticID());

@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "character/SharedServices.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/BaseBitData.h"
+#include "core/RunState.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipShowStaticData.h"
 #include "runes/GemStaticData.h"

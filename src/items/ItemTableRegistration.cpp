@@ -6,7 +6,7 @@
 #include "character/AttributeStaticData.h"
 #include "character/StandardStaticData.h"
 #include "content/StaticDataControl.h"
-#include "core/VersionControlManager.h"
+#include "core/tables/VersionItemLvStaticData.h"
 #include "items/DefaultSetStaticData.h"
 #include "items/DropGroupStaticData.h"
 #include "items/DropMainStaticData.h"
@@ -34,7 +34,7 @@ bool ItemTableRegistration::RegisterParseEntries() {
     bind("StaticData/STANDARD", &StandardStaticData::InitStaticData);
     bind("StaticData/ItemExchange", &ItemExchangeStaticData::InitStaticData);
     bind("StaticData/ExtraDropRate", &ExtraDropRateStaticData::InitStaticData);
-    VersionControlManager::SetItemColorSource([](std::string_view itemId) -> std::optional<int> {
+    VersionItemLvStaticData::SetItemColorSource([](std::string_view itemId) -> std::optional<int> {
         const auto row = ItemStaticData::GetStaticData(itemId);
         return row ? std::optional<int>(row->Color) : std::nullopt;
     });

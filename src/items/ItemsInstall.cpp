@@ -5,15 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "account/ManagerRegistry.h"
 #include "core/ClientServices.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/GameObject.h"
+#include "items/BackpackManager.h"
 #include "items/DropManagerStaticData.h"
+#include "items/ItemExchangeManager.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemListUIControl.h"
+#include "items/ItemManager.h"
 #include "items/ItemTableRegistration.h"
-#include "items/ItemsRowControl.h"
+#include "items/ItemWidgetBinding.h"
 
 namespace Game {
 
@@ -31,30 +35,14 @@ public:
     }
 };
 
-// Grid rows with a row control give its icons in the row's order; item icons and item lists bind through their
-// components.
-class ItemWidgetBinding final : public ItemGridBinding::Default {
-public:
-    std::vector<eng::GameObject*> RowIcons(eng::GameObject& rowCell) const override {
-        auto* row = rowCell.GetComponent<ItemsRowControl>();
-        if (!row) return ItemGridBinding::Default::RowIcons(rowCell);
-        std::vector<eng::GameObject*> icons;
-        for (const auto& icon : row->ItemIconControls()) {
-            if (icon) icons.push_back(&icon->gameObject());
-        }
-        return icons;
-    }
-    void BindIcon(eng::GameObject& iconObject, const std::shared_ptr<ItemData>& item) const override {
-        if (auto* icon = iconObject.GetComponent<ItemIconControl>()) icon->SetItemData(item);
-    }
-    void SetItemList(eng::GameObject& listObject, const std::map<std::string, int>& items) const override {
-        if (auto* list = listObject.GetComponent<ItemListUIControl>()) list->SetItems(items);
-    }
-};
-
 } // namespace
 
+void RegisterItemsManagers() {
+    ManagerRegistry::RegisterEach<BackpackManager, ItemExchangeManager, ItemManager>();
+}
+
 void InstallItems(ClientServices& services) {
+    RegisterItemsManagers();
     ItemTableRegistration::RegisterParseEntries();
     ItemInfo_FullScreen::Install(services);
     services.Set<ItemDropPreview>(std::make_shared<DropTablePreview>());

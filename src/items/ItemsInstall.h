@@ -9,4 +9,8 @@ class ClientServices;
 // composition root; main thread only.
 void InstallItems(ClientServices& services);
 
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallX calls it,
+// and so may anything that builds an account model without the whole composition root).
+void RegisterItemsManagers();
+
 } // namespace Game

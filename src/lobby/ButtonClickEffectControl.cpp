@@ -1,6 +1,6 @@
 #include "lobby/ButtonClickEffectControl.h"
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

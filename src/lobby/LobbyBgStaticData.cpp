@@ -2,7 +2,8 @@
 
 #include "content/StaticDataControl.h"
 #include "content/StaticTable.h"
-#include "core/GameControl.h"
+#include "core/AccountView.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
@@ -18,8 +19,9 @@ StaticTable<LobbyBgStaticData>& Rows() {
 }
 
 bool SwitchOn(const std::string& inVersionID) {
-    GameControl* control = GameControl::Existing();
-    const VersionControlManager* switches = control ? control->VersionControlManager() : nullptr;
+    // The client object's switches, as the lobby reads them; a run without the account's view has none.
+    const AccountView* view = ClientServices::Current().Find<AccountView>();
+    const VersionControlManager* switches = view ? view->Switches() : nullptr;
     return switches && switches->IsVersionActive(inVersionID);
 }
 } // namespace

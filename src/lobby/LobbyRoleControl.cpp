@@ -5,6 +5,7 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "engine/assets/BindByPath.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"

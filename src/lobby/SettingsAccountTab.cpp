@@ -23,8 +23,8 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/InputBox.h"
@@ -294,7 +294,7 @@ void SettingsUIControl::OnFB() {
                                   AccountManager* current = Manager();
                                   const std::string currentId =
                                       current && current->AccountData ? current->AccountData->ID() : "";
-                                  if (chosen.id != currentId) GameControlLogin::SetSavedID(chosen.id);
+                                  if (chosen.id != currentId) SavedLogin::SetSavedID(chosen.id);
                                   LoginUIControl::IsReEnter = true;
                                   if (StageControl* stages = StageControl::Instance()) stages->BackToLogin();
                               });

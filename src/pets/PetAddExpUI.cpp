@@ -16,6 +16,7 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
+#include "net/json/JsonSerializer.h"
 #include "pets/PetData.h"
 #include "pets/PetInfoUIControl.h"
 #include "pets/PetLevelRefrenceStaticData.h"
@@ -75,7 +76,7 @@ void PetAddExpUI::SetData(const std::string& inPetID) {
             }
     if (!pet) return;
     _NowPetItem = pet;
-    _NextpetItem = EngineHelper::DeepClone(pet);
+    _NextpetItem = JsonSerializer::DeepClone(pet);
     EngineHelper::SetTextValue(PetName.Get(), pet_screen::PetTitleName(inPetID));
     if (const auto show = PetShowStaticData::GetPetStaticData(inPetID); show && Element)
         Element->sprite = MiscSetting::Instance().GetElementIcon(show->Element);
@@ -155,7 +156,7 @@ void PetAddExpUI::OnMaterialCutBack(ItemIconControl& icon) {
 
 void PetAddExpUI::ProcessAddExpItem() {
     if (!_NowPetItem || !_NowPetItem->PetData) return;
-    _NextpetItem = EngineHelper::DeepClone(_NowPetItem);
+    _NextpetItem = JsonSerializer::DeepClone(_NowPetItem);
     float added = 0;
     ItemManager* items = pet_screen::Items();
     for (const auto& [uid, units] : _MaterialItemMap)

@@ -5,8 +5,8 @@
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
 #include "content/RowGroups.h"
-#include "content/RunState.h"
 #include "core/MathHelper.h"
+#include "core/RunState.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {

@@ -21,6 +21,10 @@ public:
     // The pet items the fates were computed from.
     std::vector<std::shared_ptr<ItemData>> Pets;
 
+    // The active fates of the pets among `items` (every item is kept in Pets): a pet's fate is active when each
+    // partner it names is owned at the fate's class, awakened where the fate asks it.
+    static std::shared_ptr<PetFateData> Refresh(const std::vector<std::shared_ptr<ItemData>>& items);
+
     // The summed skill rows of the pet's active fates; an empty row for a pet without one.
     PetFateSkillStaticData GetFateAbility(const std::string& petId) const;
     // The summed skill rows of every active fate, pets in map order.

@@ -1,19 +1,31 @@
 #include "pets/PetsInstall.h"
 
+#include "account/ManagerRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "pets/AccountBuffManager.h"
 #include "pets/PetAddClassUI.h"
 #include "pets/PetAddExpUI.h"
 #include "pets/PetFateItem.h"
+#include "pets/PetFateManager.h"
 #include "pets/PetIconControl.h"
 #include "pets/PetInfoUIControl.h"
+#include "pets/PetManager.h"
 #include "pets/PetPuppetControl.h"
+#include "pets/PetQuestManager.h"
 #include "pets/PetSelectListControl.h"
 #include "pets/PetSelectUIControl.h"
+#include "pets/PetSendEnergyManager.h"
 #include "pets/PetsTableRegistration.h"
 
 namespace Game {
 
+void RegisterPetsManagers() {
+    ManagerRegistry::RegisterEach<AccountBuffManager, PetFateManager, PetManager, PetQuestManager,
+                                  PetSendEnergyManager>();
+}
+
 void InstallPets(ClientServices& /*services*/) {
+    RegisterPetsManagers();
     PetsTableRegistration::RegisterParseEntries();
     // The pet list and icon that team screens embed.
     auto& registry = eng::ComponentRegistry::Instance();

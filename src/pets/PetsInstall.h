@@ -8,4 +8,8 @@ class ClientServices;
 // thread only.
 void InstallPets(ClientServices& services);
 
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallPets calls it,
+// and so may anything that builds an account model without the whole composition root).
+void RegisterPetsManagers();
+
 } // namespace Game

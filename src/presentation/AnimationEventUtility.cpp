@@ -38,6 +38,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
@@ -199,7 +200,7 @@ void AnimationEventUtility::OnShake(const std::string& text) {
     const auto period = ParseNumber(values[1]);
     BattleStageControl* stage = BattleStageControl::Instance();
     if (!amplitude || !period || !stage) return;
-    stage->StartShake(eng::Vector3(0, *amplitude, 0), 70, *period);
+    stage->StartShake(eng::Vector3{0, *amplitude, 0}, 70, *period);
 }
 
 eng::Routine AnimationEventUtility::ProcessVisible(eng::Ref<Game::CharacterControl> fighter, float seconds) {
@@ -552,6 +553,12 @@ struct EventArgument {
     float number = 0;
 };
 
+// A float argument read by an integer parameter: cut toward zero, saturating at the int range (an asset may hold
+// any float; converting one out of range would be undefined), NaN giving 0.
+int TruncatedInt(float value) {
+    return value >= 0 ? eng::Mathf::FloorToInt(value) : eng::Mathf::CeilToInt(value);
+}
+
 using EventFunction = void (*)(AnimationEventUtility&, const EventArgument&);
 template <void (AnimationEventUtility::*F)(const std::string&)>
 void TextEvent(AnimationEventUtility& r, const EventArgument& a) {
@@ -612,7 +619,7 @@ bool AnimationEventUtility::OnMessage(std::string_view name, const eng::MessageA
     if (const auto* integer = std::get_if<int>(&arg))
         argument.integer = *integer, argument.number = static_cast<float>(*integer);
     if (const auto* number = std::get_if<float>(&arg))
-        argument.number = *number, argument.integer = static_cast<int>(*number);
+        argument.number = *number, argument.integer = TruncatedInt(*number);
     entry->second(*this, argument);
     return true;
 }

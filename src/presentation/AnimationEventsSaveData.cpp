@@ -1,5 +1,8 @@
 #include "presentation/AnimationEventsSaveData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "content/DataAsset.h"
@@ -59,7 +62,9 @@ std::shared_ptr<AnimationEventsSaveData> AnimationEventsSaveData::FromJson(std::
         saved.animationName = text("animationName");
         saved.stringParameter = text("stringParameter");
         saved.objectReferenceParameter = text("objectReferenceParameter");
-        saved.intParameter = static_cast<int>(number("intParameter"));
+        // Saturated: a number past the int range would be undefined to convert.
+        saved.intParameter = static_cast<int>(std::clamp(
+            number("intParameter"), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
         saved.floatParameter = static_cast<float>(number("floatParameter"));
         saved.time = static_cast<float>(number("time"));
         data->AnimationEvents.push_back(std::move(saved));

@@ -7,6 +7,7 @@
 #include "combat/DamageInfo.h"
 #include "content/AssetBundleControl.h"
 #include "content/FileSystem.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -12,6 +12,7 @@
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "engine/core/GameObject.h"
+#include "net/json/JsonSerializer.h"
 #include "progression/SceneStaticData.h"
 
 namespace Game {
@@ -90,7 +91,7 @@ eng::Routine EndGameRewardRoleExpObject::ShowExpBar(std::shared_ptr<SceneStaticD
                                                     std::shared_ptr<RoleData> inRole) {
     if (!inRole) co_return;
     Show(LevelUPAnimator, false);
-    const auto copy = EngineHelper::DeepClone(inRole);
+    const auto copy = JsonSerializer::DeepClone(inRole);
     if (!copy) co_return;
     const int startLevel = copy->Level;
     ShowCard(copy);

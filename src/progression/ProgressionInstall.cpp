@@ -8,6 +8,7 @@
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/ManagerRegistry.h"
 #include "activities/ActivityPanel.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/FirstFailGameControl.h"
@@ -33,7 +34,9 @@
 #include "progression/ReviveUIControl.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/StageManager.h"
 #include "progression/StoryEndGameUIControl.h"
+#include "progression/UnlimitedTowerManager.h"
 #include "progression/hub/AllStageUIControl.h"
 #include "progression/hub/GetSourceItem.h"
 #include "progression/hub/GetSourceUI.h"
@@ -108,7 +111,12 @@ public:
 };
 } // namespace
 
+void RegisterProgressionManagers() {
+    ManagerRegistry::RegisterEach<StageManager, UnlimitedTowerManager>();
+}
+
 void InstallProgression(ClientServices& services) {
+    RegisterProgressionManagers();
     AdventureListUIControl::InstallItemLinks(services);
     // The result screens under "UI/Stage/".
     auto& registry = eng::ComponentRegistry::Instance();

@@ -8,4 +8,8 @@ class ClientServices;
 // panel's view of the stage's scene load. Called once by the composition root; main thread only.
 void InstallProgression(ClientServices& services);
 
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallProgression
+// calls it, and so may anything that builds an account model without the whole composition root).
+void RegisterProgressionManagers();
+
 } // namespace Game

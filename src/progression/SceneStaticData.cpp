@@ -6,15 +6,15 @@
 #include "activities/ActivityStaticData.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/MathHelper.h"
+#include "core/RunState.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
 #include "items/DropMainStaticData.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/SceneData.h"
-#include "rooms/MatchRoomManager.h"
+#include "rooms/MatchRoomSizes.h"
 
 namespace Game {
 
@@ -75,7 +75,7 @@ std::shared_ptr<SceneStaticData>& CachedSkillTest() {
 
 // Keyed by ID; a repeated id replaces the earlier row in its place.
 StaticTable<SceneStaticData>& Table() {
-    static StaticTable<SceneStaticData> table(std::string(SceneStaticData::TableName));
+    static StaticTable<SceneStaticData> table{std::string(SceneStaticData::TableName)};
     return table;
 }
 
@@ -259,11 +259,11 @@ std::shared_ptr<EnergyCostStaticData> SceneStaticData::GetCost(const SceneData* 
 }
 
 int SceneStaticData::PlayerCount() const {
-    if (Type() == eType::KingFight) return MatchRoomManager::PVPCount;
+    if (Type() == eType::KingFight) return MatchRoomSizes::PVPCount;
     if (Type() == eType::PVP1V1) return 2;
     const auto activity = ActivityStaticData();
     if (IsAbyss() || !activity || !activity->CanPVE) return 1;
-    return MatchRoomManager::PVECount;
+    return MatchRoomSizes::PVECount;
 }
 
 std::pair<std::optional<std::string>, int> SceneStaticData::GetStarItem(int inStar,

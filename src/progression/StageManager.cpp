@@ -200,7 +200,7 @@ void StageManager::EndGameRequest(const Game::EndGameRequest& request, ResultCal
         [this, kept, callback = std::move(callback)](std::shared_ptr<WWWError> error,
                                                      std::shared_ptr<SceneResultData> result) {
             // A sweep is no played stage.
-            if (!kept->IsMopUp) NoteStageEnd(*kept, true, error != nullptr);
+            if (!kept->IsMopUp) NoteStageEnd(*kept, true, error != nullptr, error.get());
             if (callback) callback(std::move(error), std::move(result));
         });
     Account.SendDataAnalysis();
@@ -239,10 +239,15 @@ void StageManager::OnEndGameReply(const Game::EndGameRequest& request, SceneResu
                           request.GetReward == 1);
 }
 
-void StageManager::NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed) {
+void StageManager::NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed, const WWWError* error) {
     const std::uint64_t count = lastStageEnd_ ? lastStageEnd_->Count + 1 : 1;
-    lastStageEnd_ = StageEnd{request.SceneData.SceneID,      won,  failed, won ? request.SceneData.StarString : "",
-                             request.StageFightLog.PlayTime, count};
+    lastStageEnd_ = StageEnd{request.SceneData.SceneID,
+                             won,
+                             failed,
+                             won ? request.SceneData.StarString : "",
+                             request.StageFightLog.PlayTime,
+                             count,
+                             error ? error->ToString() : std::string()};
 }
 
 StageFightLog StageManager::ProcessLogInfo(const std::string& sceneID, const StageMissionControl& stats) {
@@ -349,7 +354,7 @@ void StageManager::FailGameLog(const std::string& sceneID, MissionComplateType f
     Account.SendRequest<SceneResultData>(
         FailGameLogRoute, request, {},
         [this, request, callback](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData>) {
-            NoteStageEnd(request, false, error != nullptr);
+            NoteStageEnd(request, false, error != nullptr, error.get());
             if (callback) callback();
         },
         [this, request, callback] {

@@ -110,6 +110,7 @@ public:
         std::string StarString;  // the stars sent with a won stage
         int PlayTime = 0;        // the battle's play time in whole seconds
         std::uint64_t Count = 0; // how many stage ends were answered so far
+        std::string Error;       // the server's error text ("<id>_<message>") when it refused; empty otherwise
     };
     const std::optional<StageEnd>& LastStageEnd() const { return lastStageEnd_; }
 
@@ -207,7 +208,7 @@ public:
     static int TimeShift();
 
 private:
-    void NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed);
+    void NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed, const WWWError* error = nullptr);
     std::optional<StageEnd> lastStageEnd_;
 };
 

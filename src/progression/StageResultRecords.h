@@ -8,7 +8,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "progression/SceneData.h"
-#include "stage/StageMissionControl.h"
+#include "stage/EasyCharacterInfo.h"
 
 namespace Game {
 

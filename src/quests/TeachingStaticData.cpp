@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/DataTable.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/LevelTable.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 
 namespace Game {
 

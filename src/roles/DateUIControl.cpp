@@ -22,6 +22,7 @@
 #include "items/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
+#include "net/json/JsonSerializer.h"
 #include "presentation/EffectControl.h"
 #include "roles/DateExpStaticData.h"
 #include "roles/RoleDateStaticData.h"
@@ -181,7 +182,7 @@ void DateUIControl::SetData(const std::string& inRoleID) {
         _NextRole.reset();
         return;
     }
-    _NextRole = EngineHelper::DeepClone(role);
+    _NextRole = JsonSerializer::DeepClone(role);
     if (_NextRole) _NextRole->ResetAttribute(*account);
     if (LobbyControl* lobby = LobbyControl::Instance()) lobby->Init();
     const auto character = role->CharacterStaticData();

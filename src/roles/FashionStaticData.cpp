@@ -7,8 +7,8 @@
 #include "character/AttributeStaticData.h"
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
 

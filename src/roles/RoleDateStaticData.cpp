@@ -2,9 +2,9 @@
 
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
 #include "core/MathHelper.h"
+#include "core/RunState.h"
 
 namespace Game {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "character/RoleData.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -14,7 +15,6 @@ class AccountManager;
 class AccountData;
 class DateExpStaticData;
 class ItemData;
-class RoleData;
 class RoleDateStaticData;
 class TeamData;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "character/AttributeStaticData.h"
 #include "character/CharacterClassRefrenceStaticData.h"
 #include "character/CharacterLevelRefrenceStaticData.h"

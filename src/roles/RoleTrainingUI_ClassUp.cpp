@@ -26,6 +26,7 @@
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "lobby/LobbyToolBar.h"
+#include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 #include "roles/RoleAttrFormat.h"
 #include "roles/RoleManager.h"
@@ -81,7 +82,7 @@ void RoleTrainingUI_ClassUp::SetData(const std::string& inRoleID) {
     const auto classRow = role ? role->CharacterClassRefrenceStaticData() : nullptr;
     if (!classRow || classRow->IsMaxClass()) return;
     const auto account = Account();
-    auto next = EngineHelper::DeepClone(role);
+    auto next = JsonSerializer::DeepClone(role);
     if (!next) return;
     ++next->Class;
     next->ResetStaticData();

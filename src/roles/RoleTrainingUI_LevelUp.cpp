@@ -29,6 +29,7 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
+#include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleTrainingPanel.h"
@@ -99,7 +100,7 @@ void RoleTrainingUI_LevelUp::SetData(const std::string& inRoleID) {
     _RoleID = inRoleID;
     const auto role = _RoleData();
     const auto account = Account();
-    _NextRole = role ? EngineHelper::DeepClone(role) : nullptr;
+    _NextRole = role ? JsonSerializer::DeepClone(role) : nullptr;
     if (_NextRole && account) _NextRole->ResetAttribute(*account);
 
     const auto row = CharacterStaticData::GetStaticData(_RoleID);

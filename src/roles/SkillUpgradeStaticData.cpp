@@ -2,7 +2,7 @@
 
 #include "combat/SkillStaticData.h"
 #include "content/RowGroups.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "core/BaseBitData.h"
-#include "roles/StarManager.h"
 #include "roles/StarStaticData.h"
 
 namespace Game {
@@ -40,7 +39,7 @@ bool StarInfo::IsCanEquip(const StarData* row) const {
 }
 
 bool StarInfo::IsParentEquip(const StarData* row) const {
-    return row && (row->Junction == StarManager::StartStarID || IsEquip(row->RoleID, row->Junction));
+    return row && (row->Junction == StartStarID || IsEquip(row->RoleID, row->Junction));
 }
 
 bool StarInfo::IsMeetLevel(const StarData* row, int level) const {

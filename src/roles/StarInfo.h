@@ -18,6 +18,12 @@ class StarData;
 // nodes as a bit set in Base64 text (node StarID n is open when bit n is set).
 class StarInfo {
 public:
+    // The chart's first node, open from the start.
+    static constexpr const char* StartStarID = "-1";
+    // The role type of the one chart the game shows, buys and counts: the chart screen reads and buys its nodes and
+    // every role's attribute total adds its open nodes. The server stores bought nodes under it.
+    static constexpr const char* ChartRoleType = "";
+
     static constexpr const char* AIDKey = "_id";
     static constexpr const char* DKPKey = "DKP";
 

@@ -6,6 +6,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "roles/StarInfo.h"
+
 namespace Game {
 
 class AccountManager;
@@ -19,7 +21,7 @@ public:
     static constexpr int LastStarPosition = 32;
     static constexpr int DefaultDKP = 9999999;
     static constexpr const char* StarDKP = "201";
-    static constexpr const char* StartStarID = "-1";
+    static constexpr const char* StartStarID = Game::StarInfo::StartStarID;
     static constexpr const char* StarIDKey = "StraID";
     static constexpr const char* RoleTypeKey = "RoleID";
     static constexpr const char* NowDKPKey = "NowDKP";
@@ -28,9 +30,8 @@ public:
     static constexpr const char* StarUpgradeNoRoleError = "StarUpgradeNoRoleError";
     // The text key a failed StarUpgrade gives its caller.
     static constexpr const char* UpgradeErrorKey = "UI_Star_ErrMsg_UpgradeError";
-    // The role type of the one chart the game shows, buys and counts: the chart screen reads and buys its nodes and
-    // every role's attribute total adds its open nodes. The server stores bought nodes under it.
-    static constexpr const char* ChartRoleType = "";
+    // The one chart's role type (Game::StarInfo::ChartRoleType).
+    static constexpr const char* ChartRoleType = Game::StarInfo::ChartRoleType;
     static constexpr const char* QueryStarInfoRoute = "StarHandler.QueryStarInfo";
     static constexpr const char* StarUpgradeRoute = "StarHandler.StarUpgrade";
     static constexpr const char* GMSetStarDKPRoute = "StarHandler.GM_SetStarDKP";

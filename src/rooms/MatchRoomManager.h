@@ -5,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "rooms/MatchRoomSizes.h"
+
 namespace Game {
 
 class AccountManager;
@@ -18,8 +20,8 @@ public:
     MatchRoomManager& operator=(const MatchRoomManager&) = delete;
 
     // Players of a co-operative room and of a king-fight room.
-    static constexpr int PVECount = 4;
-    static constexpr int PVPCount = 4;
+    static constexpr int PVECount = MatchRoomSizes::PVECount;
+    static constexpr int PVPCount = MatchRoomSizes::PVPCount;
 
     // The account model that owns this manager.
     AccountManager& Account;

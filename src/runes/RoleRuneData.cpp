@@ -7,14 +7,13 @@
 #include "items/ItemData.h"
 #include "runes/RuneBasicStaticData.h"
 #include "runes/RuneData.h"
-#include "runes/RuneManager.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(RoleRuneData, ENG_FIELD(RuneDataMap))
 
 RoleRuneData::RoleRuneData() {
-    for (int slot = 1; slot <= RuneManager::RuneMaxCount; ++slot)
+    for (int slot = 1; slot <= RuneData::RuneMaxCount; ++slot)
         RuneDataMap[std::to_string(slot)] = "";
 }
 

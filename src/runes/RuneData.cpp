@@ -5,12 +5,13 @@
 
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
+#include "items/ItemData.h"
 #include "runes/RuneBasicStaticData.h"
 #include "runes/RuneLevelGroupStaticData.h"
 #include "runes/RuneMainAttrRefrenceStaticData.h"
 #include "runes/RuneMajorAttrGroupStaticData.h"
-#include "runes/RuneManager.h"
 #include "runes/RuneSubAttrGroupStaticData.h"
 
 namespace Game {
@@ -53,7 +54,7 @@ int RuneData::ProcessAddExp(int exp) {
         if (Exp < row->CostExp) break;
         Exp -= row->CostExp;
         ++Level;
-        if (Level % RuneManager::OpenSubAttributeLevelStep == 0) ++opened;
+        if (Level % OpenSubAttributeLevelStep == 0) ++opened;
         const auto reached = RuneLevelGroupStaticData::GetStaticData(group, Level);
         if ((reached && reached->IsMaxLevel()) || row->IsMaxLevel()) {
             Exp = 0;
@@ -75,6 +76,19 @@ std::shared_ptr<AttributeStaticData> RuneData::AttributeData() const {
                 sum.CalculateAttr(Game::AttributeStaticData::GetStaticData(sub->AttributeID), value);
             }
         }
+    }
+    return sum.AttributeStaticData();
+}
+
+std::shared_ptr<AttributeStaticData> RuneData::AttributeOfRunes(const std::vector<std::shared_ptr<ItemData>>& items) {
+    Game::AttributeData sum;
+    for (const auto& item : items) {
+        if (!item || !item->RuneData) {
+            eng::log::Warning("rune attributes: item {} has no rune part; skipped",
+                              item ? item->UID() : std::string("(null)"));
+            continue;
+        }
+        sum.CalculateAttr(item->RuneData->AttributeData(), 1.0f);
     }
     return sum.AttributeStaticData();
 }

@@ -3,10 +3,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
+
+class ItemData;
 
 class AttributeStaticData;
 class RuneBasicStaticData;
@@ -16,6 +19,11 @@ class RuneLevelGroupStaticData;
 // reads the record, and previews a level-up on a copy (ProcessAddExp).
 class RuneData {
 public:
+    // Rune slots of a role.
+    static constexpr int RuneMaxCount = 6;
+    // Every level that is a multiple of this opens a sub-attribute slot.
+    static constexpr int OpenSubAttributeLevelStep = 3;
+
     std::string RuneID;
     int Level = 0;
     std::string MainAttrID;
@@ -32,6 +40,9 @@ public:
     int TotalExp() const;
     // The rune's attributes as one new row: the main attribute at the rune's level, then each sub-attribute's row
     // at its value. A rune whose MainAttrID does not resolve has no attributes at all.
+    // The attributes of a rune item list summed at rate 1 (an item without a rune part is skipped, with a warning).
+    static std::shared_ptr<Game::AttributeStaticData>
+    AttributeOfRunes(const std::vector<std::shared_ptr<Game::ItemData>>& items);
     std::shared_ptr<Game::AttributeStaticData> AttributeData() const;
     // Adds experience and raises the level by the group's rows while the experience pays for them; every level
     // reached that is a multiple of RuneManager::OpenSubAttributeLevelStep opens a sub-attribute slot. Reaching the

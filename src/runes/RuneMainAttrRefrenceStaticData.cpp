@@ -3,7 +3,7 @@
 #include "character/AttributeData.h"
 #include "character/AttributeStaticData.h"
 #include "content/RowGroups.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 
 namespace Game {
 

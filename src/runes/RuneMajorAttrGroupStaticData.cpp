@@ -1,8 +1,8 @@
 #include "runes/RuneMajorAttrGroupStaticData.h"
 
 #include "content/RowGroups.h"
-#include "content/RunState.h"
 #include "core/MathHelper.h"
+#include "core/RunState.h"
 #include "runes/RuneDraw.h"
 
 namespace Game {

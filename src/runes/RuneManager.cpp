@@ -188,16 +188,7 @@ RuneManager::SetCountList RuneManager::GetSetCount(ItemList& runeItems) {
 }
 
 std::shared_ptr<AttributeStaticData> RuneManager::AttributeData(const ItemList& items) {
-    Game::AttributeData sum;
-    for (const auto& item : items) {
-        if (!item || !item->RuneData) {
-            eng::log::Warning("rune attributes: item {} has no rune part; skipped",
-                              item ? item->UID() : std::string("(null)"));
-            continue;
-        }
-        sum.CalculateAttr(item->RuneData->AttributeData(), 1.0f);
-    }
-    return sum.AttributeStaticData();
+    return RuneData::AttributeOfRunes(items);
 }
 
 } // namespace Game

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "runes/RuneData.h"
+
 namespace Game {
 
 class AccountData;
@@ -25,9 +27,9 @@ class RuneUpgradeResult;
 // the callers check money and materials first. Main thread only.
 class RuneManager {
 public:
-    static constexpr int RuneMaxCount = 6;
+    static constexpr int RuneMaxCount = RuneData::RuneMaxCount;
     // Every level that is a multiple of this opens a sub-attribute slot.
-    static constexpr int OpenSubAttributeLevelStep = 3;
+    static constexpr int OpenSubAttributeLevelStep = RuneData::OpenSubAttributeLevelStep;
     static constexpr int MaxSubAttributeCount = 4;
     static constexpr float DustToGoldPrice = 1.5f;
     static constexpr const char* UpgradeTimesKey = "UpgradeTimes";

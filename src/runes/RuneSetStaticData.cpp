@@ -1,8 +1,8 @@
 #include "runes/RuneSetStaticData.h"
 
 #include "content/LocalizationText.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 
 namespace Game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/RowGroups.h"
-#include "content/RunState.h"
 #include "core/MathHelper.h"
+#include "core/RunState.h"
 #include "runes/RuneDraw.h"
 
 namespace Game {

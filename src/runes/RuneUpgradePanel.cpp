@@ -12,6 +12,7 @@
 #include "equipment/EquipmentItem.h"
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
+#include "net/json/JsonSerializer.h"
 #include "runes/RuneAttrRows.h"
 #include "runes/RuneData.h"
 #include "runes/RuneLevelGroupStaticData.h"
@@ -103,7 +104,7 @@ void RuneUpgradePanel::SetData(const std::shared_ptr<ItemData>& item) {
 void RuneUpgradePanel::UpdateAddExpMaterial(std::shared_ptr<RuneMaterialMap> materials) {
     materials_ = materials ? std::move(materials) : std::make_shared<RuneMaterialMap>();
     if (!rune_ || !rune_->RuneData) return;
-    auto copy = EngineHelper::DeepClone(rune_);
+    auto copy = JsonSerializer::DeepClone(rune_);
     if (!copy || !copy->RuneData) return;
     long long exp = 0;
     for (const auto& [material, count] : *materials_)

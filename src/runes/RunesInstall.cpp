@@ -1,11 +1,19 @@
 #include "runes/RunesInstall.h"
 
+#include "account/ManagerRegistry.h"
+#include "runes/GemManager.h"
 #include "runes/RuneInfoUI.h"
+#include "runes/RuneManager.h"
 #include "runes/RunesTableRegistration.h"
 
 namespace Game {
 
+void RegisterRunesManagers() {
+    ManagerRegistry::RegisterEach<GemManager, RuneManager>();
+}
+
 void InstallRunes(ClientServices& services) {
+    RegisterRunesManagers();
     RunesTableRegistration::RegisterParseEntries();
     RuneInfoUI::InstallItemLinks(services);
 }

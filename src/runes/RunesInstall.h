@@ -8,4 +8,8 @@ class ClientServices;
 // once by the composition root; main thread only.
 void InstallRunes(ClientServices& services);
 
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallRunes calls
+// it, and so may anything that builds an account model without the whole composition root).
+void RegisterRunesManagers();
+
 } // namespace Game

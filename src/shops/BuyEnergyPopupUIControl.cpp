@@ -1,6 +1,6 @@
 #include "shops/BuyEnergyPopupUIControl.h"
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 
 namespace Game {

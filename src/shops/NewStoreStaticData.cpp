@@ -5,8 +5,8 @@
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
 #include "content/RowGroups.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {

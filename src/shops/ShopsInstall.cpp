@@ -1,6 +1,9 @@
 #include "shops/ShopsInstall.h"
 
+#include "account/ManagerRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "shops/CustomStoreManager.h"
+#include "shops/StoreManager.h"
 #include "shops/StoreUIControl.h"
 
 #include <memory>
@@ -31,7 +34,12 @@ public:
 
 } // namespace
 
+void RegisterShopsManagers() {
+    ManagerRegistry::RegisterEach<CustomStoreManager, StoreManager>();
+}
+
 void InstallShops(ClientServices& services) {
+    RegisterShopsManagers();
     ShopTableRegistration::RegisterParseEntries();
     TreasureBoxPanel::Register();
     OpenBoxUIControl::Register();

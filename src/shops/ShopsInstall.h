@@ -8,4 +8,8 @@ class ClientServices;
 // summon result and the shop screen. Called once by the composition root; main thread only.
 void InstallShops(ClientServices& services);
 
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallShops calls
+// it, and so may anything that builds an account model without the whole composition root).
+void RegisterShopsManagers();
+
 } // namespace Game

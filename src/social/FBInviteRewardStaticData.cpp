@@ -1,8 +1,8 @@
 #include "social/FBInviteRewardStaticData.h"
 
 #include "character/TableRowReader.h"
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {

@@ -1,5 +1,5 @@
-#include "content/RunState.h"
 #include "content/StaticTable.h"
+#include "core/RunState.h"
 #include "social/HeadFrameStaticData.h"
 #include "social/HeadPicStaticData.h"
 

@@ -4,12 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "account/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
-#include "core/ui/NameFilterStaticData.h"
+#include "core/ui/BannedWordCheck.h"
 #include "core/widgets/WidgetServices.h"
+#include "social/BannerManager.h"
+#include "social/ChatManager.h"
+#include "social/FriendManager.h"
 #include "social/HeadFrameStaticData.h"
 #include "social/HeadPicStaticData.h"
+#include "social/MailManager.h"
+#include "social/RankingManager.h"
 
 namespace Game {
 
@@ -28,7 +34,12 @@ public:
 };
 } // namespace
 
+void RegisterSocialManagers() {
+    ManagerRegistry::RegisterEach<BannerManager, ChatManager, FriendManager, MailManager, RankingManager>();
+}
+
 void InstallSocial(ClientServices& services) {
+    RegisterSocialManagers();
     StaticDataControl::RegisterParseEntry(HeadPicStaticData::TableName, &HeadPicStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(HeadFrameStaticData::TableName, &HeadFrameStaticData::InitStaticData);
     services.Set<HeadIconPaths>(std::make_shared<HeadIconTablePaths>());

@@ -8,4 +8,8 @@ class ClientServices;
 // head-icon paths read from them (HeadIconPaths). Called once by the composition root; main thread only.
 void InstallSocial(ClientServices& services);
 
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallSocial calls
+// it, and so may anything that builds an account model without the whole composition root).
+void RegisterSocialManagers();
+
 } // namespace Game

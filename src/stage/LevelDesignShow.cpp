@@ -5,6 +5,7 @@
 #include "content/FileSystem.h"
 #include "core/CustomSetting.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Light.h"
 #include "lobby/CameraShowSettings.h"

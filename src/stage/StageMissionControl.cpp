@@ -71,10 +71,6 @@ std::string OrderedCountMap::ToString() const {
 
 // ---- EasyCharacterInfo, TimeCondition ----
 
-std::shared_ptr<CharacterStaticData> EasyCharacterInfo::CharacterStaticData() const {
-    return Game::CharacterStaticData::GetStaticData(ID);
-}
-
 void TimeCondition::Update(int inTime, int inValue) {
     if (IsFinish) return;
     AddTo(ValueMap[inTime], inValue);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "stage/EasyCharacterInfo.h"
+
 namespace Game {
 
 class CharacterStaticData;
@@ -37,23 +39,6 @@ public:
 private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
-};
-
-// A short summary of one fighter of the run, read by the star conditions and copied into the end-of-stage log.
-class EasyCharacterInfo {
-public:
-    std::string Name;
-    // A character static id.
-    std::string ID;
-    int Class = 0;
-    int Lv = 0;
-    int FightValue = 0;
-    std::string PetID;
-    int PetClass = 0;
-    int PetLv = 0;
-
-    // The character row of ID, or null when ID names none.
-    std::shared_ptr<Game::CharacterStaticData> CharacterStaticData() const;
 };
 
 // A counter over a sliding window of whole seconds of the stage clock: finished once the amounts reported in

@@ -1,5 +1,6 @@
 #include "stage/WaveControl.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "account/AccountData.h"
@@ -66,6 +67,11 @@ void SetTeachingOverlayShown(bool shown) {
 // ---- starting and stopping ----
 
 void WaveControl::StartWave() {
+    StartAfter({});
+}
+
+void WaveControl::StartAfter(std::vector<eng::Ref<Game::WaveControl>> emptyChain) {
+    emptyChain_ = std::move(emptyChain);
     BattleStageControl* stage = BattleStageControl::Instance();
     Game::LevelDesignControl* design = LevelDesign.Get();
     if (!design || !stage || stage->LevelDesignControl.Get() != design) {
@@ -108,6 +114,7 @@ void WaveControl::OnCharacterDead(CharacterControl* /*inCharacter*/) {
 eng::Routine WaveControl::RunWave() {
     WaveEnable = true;
     co_yield ProcessPrefabLink();
+    spawned_ = !MonsterList.empty();
 
     // 2. the opening camera animation; its skip button shows from the second showing on
     if (!StartCameraAnimatorControlPrefab.empty()) {
@@ -216,8 +223,27 @@ void WaveControl::RunEndActions() {
         if (DoorControl* door = entry.Get()) door->Change(false);
     for (const auto& entry : CloseWaveList)
         if (WaveControl* wave = entry.Get()) wave->StopWave();
-    for (const auto& entry : NextWaveList)
-        if (WaveControl* wave = entry.Get()) wave->StartWave();
+    // A wave that spawned nothing hands its next waves the chain of such waves that led to it. A next wave already
+    // in that chain (the wave itself, say) would run the loop again at once, spawning nothing, for as long as the
+    // stage lasts: the chain ends there with an error, and the stage goes on as its other rules say.
+    std::vector<eng::Ref<Game::WaveControl>> chain;
+    if (!spawned_) {
+        chain = emptyChain_;
+        chain.emplace_back(this);
+    }
+    for (const auto& entry : NextWaveList) {
+        WaveControl* wave = entry.Get();
+        if (!wave) continue;
+        const bool again = std::any_of(chain.begin(), chain.end(),
+                                       [wave](const eng::Ref<Game::WaveControl>& seen) { return seen.Get() == wave; });
+        if (again) {
+            eng::log::Error("wave {}: its next wave {} would start again without a monster spawned since it last "
+                            "ran; the wave chain ends here",
+                            gameObject().name(), wave->gameObject().name());
+            continue;
+        }
+        wave->StartAfter(chain);
+    }
     for (const auto& entry : ObjectList)
         if (eng::GameObject* object = entry.Get()) object->SetActive(!object->activeSelf());
     if (IsFinalWave || IsFailWave) SetTeachingOverlayShown(false);

@@ -135,7 +135,14 @@ private:
     eng::Routine PlaceMonster(CharacterControl* inCharacter, eng::Quaternion& ioRotation, float inMinDistance,
                               float inMaxDistance);
 
+    // Starts the wave as the next wave of the waves in `emptyChain`, which ran one after another spawning nothing.
+    void StartAfter(std::vector<eng::Ref<Game::WaveControl>> emptyChain);
+
     eng::Ref<eng::GameObject> cameraAnimation_;
+    // The waves that spawned nothing and started this one, one after another (empty for any other start): a next
+    // wave among them would start a loop that spawns nothing for ever.
+    std::vector<eng::Ref<Game::WaveControl>> emptyChain_;
+    bool spawned_ = false;
     // Fighters under the wave without a character row: kept hidden, never part of the wave.
     std::vector<eng::Ref<eng::GameObject>> leftOut_;
 };

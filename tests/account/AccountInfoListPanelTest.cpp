@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "account/AccountInfoListPanel.h"
-#include "core/CoreRegistration.h"
-#include "core/GameControlLogin.h"
+#include "core/client/CoreRegistration.h"
+#include "core/client/GameControlLogin.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/EngineComponents.h"

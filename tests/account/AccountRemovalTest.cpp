@@ -12,8 +12,9 @@
 #include "account/SignInFixture.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
+#include "core/client/GameControlLogin.h"
 #include "core/ui/InputCheckBox.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
@@ -27,6 +28,7 @@ namespace {
 
 using devserver::DevStore;
 using Game::GameControlLogin;
+using Game::SavedLogin;
 
 // The sign-in road against the in-process devserver, with the login driver installed (the server list takes the
 // devserver's one server at once).
@@ -68,8 +70,8 @@ TEST_F(AccountRemovalTest, TheWithdrawalAcceptsOnlyTheExactCheckWordThenLocksThe
     Game::MiscSetting::Instance().GameArea = Game::GameArea::Korea;
     ASSERT_TRUE(LogInOnServer(DevStore::KnownAccountID));
     HoldAccount(DevStore::KnownAccountID, Bound(""));
-    GameControlLogin::SetSavedDBID("1");
-    GameControlLogin::SetSavedID(DevStore::KnownAccountID);
+    SavedLogin::SetSavedDBID("1");
+    SavedLogin::SetSavedID(DevStore::KnownAccountID);
 
     Withdraw(std::string(Game::PendrixControl::RemoveCheckWord) + " ");
     EXPECT_EQ(check->Message->text, Game::PendrixControl::RemoveMessage());
@@ -81,9 +83,9 @@ TEST_F(AccountRemovalTest, TheWithdrawalAcceptsOnlyTheExactCheckWordThenLocksThe
     ASSERT_NE(BoxWith("UI_Account_Remove_Warn"), nullptr);
     BoxWith("UI_Account_Remove_Warn")->OnOKButtonClick();
     ASSERT_TRUE(RunReal([&] { return BoxWith("UI_Account_LogoutMessage") != nullptr; }));
-    EXPECT_FALSE(GameControlLogin::SavedID().empty()); // logged out only once the box is answered
+    EXPECT_FALSE(SavedLogin::SavedID().empty()); // logged out only once the box is answered
     BoxWith("UI_Account_LogoutMessage")->OnOKButtonClick();
-    EXPECT_TRUE(GameControlLogin::SavedID().empty());
+    EXPECT_TRUE(SavedLogin::SavedID().empty());
     EXPECT_EQ(backToLogin, 1);
 }
 
@@ -112,8 +114,8 @@ TEST_F(AccountRemovalTest, ALoginOfATakenBackAccountOpensTheBoxWhoseCloseRunsThe
         owner.LockSelfAccount([&](bool success, std::string) { locked = success; });
         ASSERT_TRUE(RunReal([&] { return locked; }));
     }
-    GameControlLogin::SetSavedDBID("1");
-    GameControlLogin::SetSavedID(DevStore::KnownAccountID);
+    SavedLogin::SetSavedDBID("1");
+    SavedLogin::SetSavedID(DevStore::KnownAccountID);
     InstallDriver();
     Control();
 
@@ -125,7 +127,7 @@ TEST_F(AccountRemovalTest, ALoginOfATakenBackAccountOpensTheBoxWhoseCloseRunsThe
 
     box->OnClose();
     EXPECT_FALSE(box->gameObject().activeInHierarchy());
-    EXPECT_TRUE(GameControlLogin::SavedID().empty());
+    EXPECT_TRUE(SavedLogin::SavedID().empty());
     ASSERT_TRUE(RunFor([&] { return Active<Game::PendrixLoginPanel>() != nullptr; }, 2));
     EXPECT_FALSE(Ready());
 }
@@ -134,7 +136,7 @@ TEST_F(AccountRemovalTest, AnAccountPickedFromTheListIsSentWithItsIdBesideTheCho
     gc_test::Answer(Game::PendrixLoginPanel::PanelName, "facebook");
     gc_test::Answer(Game::AccountInfoListPanel::PanelName, std::nullopt);
     social->script.login.userId = DevStore::TwinSocialID;
-    GameControlLogin::SetSavedDBID("1");
+    SavedLogin::SetSavedDBID("1");
     InstallDriver();
     Control();
     Game::AccountInfoListPanel* picker = nullptr;
@@ -148,7 +150,7 @@ TEST_F(AccountRemovalTest, AnAccountPickedFromTheListIsSentWithItsIdBesideTheCho
     EXPECT_EQ(account->logins[1].AID, DevStore::TwinAccountIDs[1]);
     EXPECT_EQ(account->logins[1].DBID, "1");
     EXPECT_EQ(account->logins[1].FBID, std::optional<std::string>(DevStore::TwinSocialID));
-    EXPECT_EQ(GameControlLogin::SavedID(), DevStore::TwinAccountIDs[1]);
+    EXPECT_EQ(SavedLogin::SavedID(), DevStore::TwinAccountIDs[1]);
 }
 
 } // namespace

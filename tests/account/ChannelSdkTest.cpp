@@ -16,8 +16,9 @@
 #include "account/EditionKeySetting.h"
 #include "account/SdkKeyManager.h"
 #include "account/SignInFixture.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
+#include "core/client/GameControlLogin.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/sdk/FakeAnalytics.h"
@@ -146,17 +147,17 @@ TEST_F(ChannelSdkTest, InitAndTheRoleReportCallTheSdkByNameWithTheirArguments) {
 }
 
 TEST_F(ChannelSdkTest, TheSameUserSigningInAgainKeepsTheSavedAccountAndADifferentOneClearsIt) {
-    Game::GameControlLogin::SetSavedDBID("1");
+    Game::SavedLogin::SetSavedDBID("1");
     auto* control = Game::DrelvoSDKControl::Instance();
     control->SetID("u1");
-    Game::GameControlLogin::SetSavedID("100001");
+    Game::SavedLogin::SetSavedID("100001");
     control->DrelvoLoginCallback(DrelvoSDKUserInfo{"c1", "u1", "t", "qq"});
     EXPECT_TRUE(control->IsDrelvoLogin);
-    EXPECT_EQ(Game::GameControlLogin::SavedID(), "100001");
+    EXPECT_EQ(Game::SavedLogin::SavedID(), "100001");
 
     const int& back = backToLogin;
     control->DrelvoLoginCallback(DrelvoSDKUserInfo{"c1", "u2", "t", "qq"});
-    EXPECT_EQ(Game::GameControlLogin::SavedID(), "");
+    EXPECT_EQ(Game::SavedLogin::SavedID(), "");
     EXPECT_EQ(Game::DrelvoSDKControl::ID(), "u2");
     EXPECT_TRUE(control->IsSDKBackToLogin);
     EXPECT_EQ(back, 1);

@@ -8,8 +8,9 @@
 #include "account/FennockLoginPanel.h"
 #include "account/LoginInfo.h"
 #include "account/SignInFixture.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
+#include "core/client/GameControlLogin.h"
 #include "engine/base/Log.h"
 #include "engine/device/FakeApplication.h"
 #include "support/ScreenDriver.h"
@@ -123,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, FennockIosTest,
 TEST_F(FennockControlTest, ChangingAccountTwiceLogsOutOfTheSdkBeforeEachNewLogin) {
     eng::log::Capture log;
     gc_test::ScreenDriver screen(*engine);
-    Game::GameControlLogin::SetSavedDBID("1");
-    Game::GameControlLogin::SetSavedID("100001");
+    Game::SavedLogin::SetSavedDBID("1");
+    Game::SavedLogin::SetSavedID("100001");
     bool ended = false;
     auto run = [](FennockControl& f, bool& done) -> eng::Routine {
         co_yield f.Init();
@@ -146,7 +147,7 @@ TEST_F(FennockControlTest, ChangingAccountTwiceLogsOutOfTheSdkBeforeEachNewLogin
         } else {
             ASSERT_TRUE(screen.Press(*panel->ChangeAccountButton));
             ASSERT_TRUE(RunFor([&] { return SdkCalls().back() == "Logout"; }));
-            EXPECT_TRUE(Game::GameControlLogin::SavedID().empty());
+            EXPECT_TRUE(Game::SavedLogin::SavedID().empty());
             EXPECT_FALSE(Control().IsSDKChangeAccount); // consumed by the next pass
         }
     }

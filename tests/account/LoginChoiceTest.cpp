@@ -7,8 +7,9 @@
 #include "account/PendrixControl.h"
 #include "account/PendrixLoginPanel.h"
 #include "account/SignInFixture.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
+#include "core/client/GameControlLogin.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "support/ScreenDriver.h"
@@ -21,7 +22,7 @@ using Game::PendrixLoginPanel;
 class LoginChoiceTest : public account_test::SignInTest {
 protected:
     void StartChoice() {
-        Game::GameControlLogin::SetSavedDBID("1");
+        Game::SavedLogin::SetSavedDBID("1");
         pendrix = Game::PendrixControl::Instance();
         Control().StartCoroutine(Run(*pendrix, ended));
         ASSERT_TRUE(RunFor([&] { return (panel = Active<PendrixLoginPanel>()) != nullptr; }));
@@ -43,7 +44,7 @@ TEST_F(LoginChoiceTest, WithoutItsTemplateTheChoiceGoesOnAsAGuestInsteadOfWaitin
     ASSERT_TRUE(eng::Resources::AddDocument(PendrixLoginPanel::Name, "not a template"));
     eng::Resources::ClearCache();
     eng::log::Capture capture;
-    Game::GameControlLogin::SetSavedDBID("1");
+    Game::SavedLogin::SetSavedDBID("1");
     pendrix = Game::PendrixControl::Instance();
     Control().StartCoroutine(Run(*pendrix, ended));
     EXPECT_TRUE(RunFor([&] { return ended; }));
@@ -119,8 +120,8 @@ TEST_F(LoginChoiceTest, AGuestMustConfirmAndNoLeavesThePanelOpen) {
 }
 
 TEST_F(LoginChoiceTest, WithASavedAccountTheStepEndsAtOnceAndKeepsAnEarlierChoice) {
-    Game::GameControlLogin::SetSavedDBID("1");
-    Game::GameControlLogin::SetSavedID("100001");
+    Game::SavedLogin::SetSavedDBID("1");
+    Game::SavedLogin::SetSavedID("100001");
     pendrix = Game::PendrixControl::Instance();
     pendrix->LoginInfo = std::make_shared<Game::LoginInfo>();
     pendrix->LoginInfo->GoogleID = "G-earlier";

@@ -10,7 +10,7 @@
 #include "account/PendrixContractPanel.h"
 #include "account/PendrixCustomServicePanel.h"
 #include "content/Languages.h"
-#include "core/CoreRegistration.h"
+#include "core/client/CoreRegistration.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/ComponentRegistry.h"

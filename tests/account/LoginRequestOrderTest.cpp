@@ -7,13 +7,15 @@
 #include "account/PendrixControl.h"
 #include "account/SignInFixture.h"
 #include "account/SocialControl.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
+#include "core/client/GameControlLogin.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace {
 
 using Game::GameControlLogin;
+using Game::SavedLogin;
 using Opt = std::optional<std::string>;
 
 enum class Choice { NoController, None, Google, Facebook, Guest };
@@ -37,8 +39,8 @@ class LoginRequestOrderTest : public account_test::SignInTest, public ::testing:
 TEST_P(LoginRequestOrderTest, FillsTheRequestInTheFixedOrderEachLaterStepWinning) {
     const OrderCase& c = GetParam();
     auto& settings = eng::StoredSettings::Instance();
-    GameControlLogin::SetSavedDBID("1");
-    GameControlLogin::SetSavedID(c.savedAID);
+    SavedLogin::SetSavedDBID("1");
+    SavedLogin::SetSavedID(c.savedAID);
     if (c.storedFBID) {
         settings.SetString("FBID", *c.storedFBID);
         settings.SetString("FBName", "Stored");
@@ -63,8 +65,8 @@ TEST_P(LoginRequestOrderTest, FillsTheRequestInTheFixedOrderEachLaterStepWinning
 
     // As the server-list step builds it.
     GameControlLogin::LoginFields info;
-    info.DBID = GameControlLogin::SavedDBID();
-    info.AID = GameControlLogin::SavedID();
+    info.DBID = SavedLogin::SavedDBID();
+    info.AID = SavedLogin::SavedID();
     GameControlLogin::SetSocialID(info);
 
     EXPECT_EQ(info.AID, c.expectAID);

@@ -12,8 +12,8 @@
 #include "account/ServerSelectPanel.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
-#include "core/GameControlLogin.h"
 #include "core/StartupFixture.h"
+#include "core/client/GameControlLogin.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevServer.h"
@@ -49,7 +49,7 @@ protected:
         Game::GameControlLogin::Install(Game::ClientServices::Current());
         Game::LoginUIControl::Install(Game::ClientServices::Current());
         auto patches = gc_test::FakePatchSteps::Install();
-        patches->loadInitServerSetting = [this, check = patches.get()](Game::GameControl& control) {
+        patches->loadInitServerSetting = [this, check = patches.get()](Game::StartupClient& control) {
             ++patchListChecks;
             return check->PatchSteps::Default::LoadInitServerSetting(control);
         };

@@ -7,26 +7,28 @@
 #include "account/PendrixControl.h"
 #include "account/PendrixLoginPanel.h"
 #include "account/SignInFixture.h"
-#include "core/GameControlLogin.h"
+#include "core/SavedLogin.h"
+#include "core/client/GameControlLogin.h"
 #include "support/ScreenDriver.h"
 
 namespace {
 
 using Game::GameControlLogin;
 using Game::LogoutPanel;
+using Game::SavedLogin;
 
 // A logged-in account (saved under server "1") with the settings screen's logout panel open.
 class LogoutRoadTest : public account_test::SignInTest {
 protected:
     void OpenPanel(std::shared_ptr<Game::SocialInfo> socialInfo) {
         HoldAccount("100001", std::move(socialInfo));
-        GameControlLogin::SetSavedDBID("1");
-        GameControlLogin::SetSavedID("100001");
+        SavedLogin::SetSavedDBID("1");
+        SavedLogin::SetSavedID("100001");
         LogoutPanel::ShowPanel();
         ASSERT_TRUE(RunFor([&] { return (panel = Active<LogoutPanel>()) != nullptr; }));
     }
     void PressLogout() { ASSERT_TRUE(screen.Press(*panel->LogoutButton)); }
-    bool LoggedOut() const { return GameControlLogin::SavedID().empty(); }
+    bool LoggedOut() const { return SavedLogin::SavedID().empty(); }
 
     gc_test::ScreenDriver screen{*engine};
     LogoutPanel* panel = nullptr;

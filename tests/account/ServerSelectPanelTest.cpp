@@ -8,9 +8,10 @@
 #include "account/DBInfoContainer.h"
 #include "account/ServerInfoUI.h"
 #include "account/ServerSelectPanel.h"
-#include "core/CoreRegistration.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
+#include "core/client/CoreRegistration.h"
+#include "core/client/GameControlLogin.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -110,8 +111,8 @@ TEST_P(ServerListTableTest, TheReplyIsTakenOrListedAndPreselected) {
         EXPECT_EQ(chosen, std::vector<std::string>{c.replyIds.front()});
         EXPECT_FALSE(panel->gameObject().activeSelf());
         EXPECT_FALSE(panel->Panel->activeSelf());
-        ASSERT_TRUE(Game::GameControlLogin::SelectDBInfo);
-        EXPECT_EQ(Game::GameControlLogin::SelectDBInfo->id, c.replyIds.front());
+        ASSERT_TRUE(Game::SavedLogin::SelectDBInfo);
+        EXPECT_EQ(Game::SavedLogin::SelectDBInfo->id, c.replyIds.front());
         return;
     }
     EXPECT_TRUE(chosen.empty());
@@ -175,7 +176,7 @@ TEST_F(ServerSelectPanelTest, ReopeningTheListResetsThePickToThePreselectedServe
     panel->ShowList();
     Step(2);
     EXPECT_EQ(panel->SelectedDBInfo()->_id, "1");
-    EXPECT_EQ(Game::GameControlLogin::SelectDBInfo->id, "1");
+    EXPECT_EQ(Game::SavedLogin::SelectDBInfo->id, "1");
     EXPECT_EQ(panel->NowServerName->text, "Server 1");
     EXPECT_TRUE(panel->ServerList->CellFor(0)->GetComponent<eng::ui::Toggle>()->isOn());
     EXPECT_FALSE(panel->ServerList->CellFor(2)->GetComponent<eng::ui::Toggle>()->isOn());

@@ -21,10 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The resources the tests run with (CTest sets GC_RESOURCES), and their built-in version.
+// The resources the tests run with, and their built-in version.
 std::string Resources() {
-    const char* folder = std::getenv("GC_RESOURCES");
-    return folder ? folder : "resources";
+    return TestResources();
 }
 
 std::string BuiltInVersion() {
@@ -205,7 +204,13 @@ TEST(ClientSavingTest, ADataFolderThatCannotBeWrittenIsToldAsAnError) {
     const std::string output = client.Output();
     ASSERT_TRUE(status.has_value()) << output;
     EXPECT_EQ(SanitizerReport(output), "");
-    EXPECT_NE(output.find("[error] saving: the data folder"), std::string::npos) << output;
+    // The folder is checked before anything starts: the run ends at once as a folder that cannot be used.
+    ASSERT_TRUE(WIFEXITED(*status)) << output;
+    EXPECT_EQ(WEXITSTATUS(*status), 1) << output;
+    EXPECT_NE(
+        output.find("[error] the data folder " + (scratch.root / "blocked" / "data").string() + " cannot be made"),
+        std::string::npos)
+        << output;
 }
 
 } // namespace

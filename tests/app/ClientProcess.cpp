@@ -1,19 +1,17 @@
 #include "ClientProcess.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
-extern char** environ;
+#include "support/ChildProcess.h"
 
 namespace app_test {
 
@@ -33,20 +31,10 @@ bool ClientProcess::Start(const std::vector<std::string>& arguments, const std::
     outputFile_ = outputFile;
     std::vector<std::string> all{Executable()};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : all)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        pid_ = -1;
-        std::ofstream(outputFile) << "cannot start " << argv[0] << ": " << std::strerror(error) << "\n";
+    std::string error;
+    pid_ = gc_test::SpawnProcess(all, outputFile, outputFile, {}, {}, error);
+    if (pid_ < 0) {
+        std::ofstream(outputFile) << error << "\n";
         return false;
     }
     return true;
@@ -87,6 +75,11 @@ ClientProcess::~ClientProcess() {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
+}
+
+std::string TestResources() {
+    const char* folder = std::getenv("GC_RESOURCES");
+    return folder ? folder : "resources";
 }
 
 std::string SanitizerReport(const std::string& output) {

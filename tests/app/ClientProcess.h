@@ -37,6 +37,9 @@ private:
     std::string outputFile_;
 };
 
+// The resources folder the tests run with (CTest sets GC_RESOURCES; "resources" otherwise).
+std::string TestResources();
+
 // A sanitizer or runtime report in a child's output, or empty.
 std::string SanitizerReport(const std::string& output);
 

@@ -62,6 +62,9 @@ TEST(GameClientRunTest, FastReachesTheLobbyWithTheSameRequestsInTheSameOrder) {
     const auto routes = RequestsSent(slow);
     EXPECT_GE(routes.size(), 10u) << slow.log;
     EXPECT_EQ(RequestsSent(fast), routes);
+    // The demo content carries every table and column the client reads: a normal run logs no error.
+    EXPECT_TRUE(slow.LinesWith({"[error]"}).empty()) << slow.log;
+    EXPECT_TRUE(fast.LinesWith({"[error]"}).empty()) << fast.log;
     for (const char* milestone : {"boot", "ready", "lobby"})
         EXPECT_EQ(fast.LinesWith({"milestone \"" + std::string(milestone) + "\" after"}).size(), 1u) << milestone;
 }

@@ -20,6 +20,7 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "account/ContractUIControl.h"
+#include "account/LogoutPanel.h"
 #include "account/UniAndroidPermission.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
@@ -30,8 +31,10 @@
 #include "core/AccountProgress.h"
 #include "core/AccountView.h"
 #include "core/BaseBitData.h"
+#include "core/ClientObjectView.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
+#include "core/LocalSettingTargets.h"
 #include "core/LoginBulletinView.h"
 #include "core/LoginDriver.h"
 #include "core/LoginServices.h"
@@ -44,20 +47,23 @@
 #include "core/TeamFighters.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
+#include "core/tables/LoadingStaticData.h"
+#include "core/tables/NameFilterStaticData.h"
 #include "core/ui/BackgroundMusic.h"
+#include "core/ui/BannedWordCheck.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FirstSeenScreen.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LanguageSelectPanel.h"
 #include "core/ui/LoadingPanelLinks.h"
-#include "core/ui/LoadingStaticData.h"
 #include "core/ui/LobbyBarView.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
-#include "core/ui/NameFilterStaticData.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "core/ui/SystemSettingsPage.h"
+#include "core/ui/TypedNameFilter.h"
+#include "core/ui/UiAssetSource.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/UILockControl.h"
 #include "core/widgets/WidgetServices.h"
@@ -170,7 +176,8 @@ std::string SwitchText() {
     Game::BaseBitData bits;
     bits.SetIndex(kOnSwitch);
     for (auto language : {Game::Languages::ENG, Game::Languages::CHT})
-        bits.SetIndex(std::stoi(std::string(Game::VersionControlManager::LanguageVersionID(language))));
+        bits.SetIndex(std::stoi(
+            std::string(Game::VersionControlManager::LanguageVersionID(Game::LanguageInfo::Number(language)))));
     return bits.BitString();
 }
 
@@ -342,6 +349,28 @@ std::string FrontBoxContent() {
     if (boxes.empty()) return "<no box>";
     Game::MessageBoxControl* front = boxes.back();
     return front->ContentText ? front->ContentText->text : "<no content label>";
+}
+
+// Every manager of the account model is built and found by type, and the client object's getters answer the held
+// model's own managers; empty when so.
+std::string EveryManagerIsBuilt(Game::GameControl& control) {
+    Game::AccountManager* model = control.AccountManager.get();
+    if (!model) return "no account model";
+    std::string missing;
+#define GC_CHECK_MANAGER(member, type, getter)                                                                         \
+    if (!model->member || model->Find<Game::type>() != model->member.get()) missing += #type " ";
+    GC_ACCOUNT_MANAGERS(GC_CHECK_MANAGER)
+#undef GC_CHECK_MANAGER
+#define GC_CHECK_GETTER_NOGETTER(member, type)
+#define GC_CHECK_GETTER_GETTER(member, type)                                                                           \
+    if (control.member() != model->member.get()) missing += "GameControl::" #member "() ";
+#define GC_CHECK_GETTER(member, type, getter) GC_CHECK_GETTER_##getter(member, type)
+    GC_ACCOUNT_MANAGERS(GC_CHECK_GETTER)
+#undef GC_CHECK_GETTER
+#undef GC_CHECK_GETTER_GETTER
+#undef GC_CHECK_GETTER_NOGETTER
+    if (model->BuiltOrder != Game::AccountManager::ManagerOrder()) missing += "(built out of order) ";
+    return missing.empty() ? std::string() : "not reached: " + missing;
 }
 
 const Row kRows[] = {
@@ -526,7 +555,8 @@ const Row kRows[] = {
              [&] { return (panel = eng::Engine::Current().FindObjectOfType<Game::LanguageSelectPanel>()) != nullptr; },
              10);
          if (!panel) return "the language panel did not open";
-         const std::vector<Game::Languages> expected{Game::Languages::CHT, Game::Languages::ENG};
+         const std::vector<int> expected{Game::LanguageInfo::Number(Game::Languages::CHT),
+                                         Game::LanguageInfo::Number(Game::Languages::ENG)};
          auto offered = panel->_LanguageList;
          std::sort(offered.begin(), offered.end());
          return offered == expected ? std::string() : "offered " + std::to_string(offered.size()) + " languages";
@@ -596,10 +626,10 @@ const Row kRows[] = {
              {"PatchSteps", services.Has<Game::PatchSteps>()},
              {"PatchDownloadClient", services.Has<Game::PatchDownloadClient>()},
              {"PatchDownloadScreens", services.Has<Game::PatchDownloadScreens>()},
-             {"ContentMode", services.Content().Has(Game::ContentMode::ServiceName)},
-             {"ContentRuntime", services.Content().Has(Game::ContentRuntime::ServiceName)},
-             {"LoadingLogSwitches", services.Content().Has(Game::LoadingLogSwitches::ServiceName)},
-             {"LoadingLogView", services.Content().Has(Game::LoadingLogView::ServiceName)},
+             {"ContentMode", Game::ContentServices::Of(services).Has(Game::ContentMode::ServiceName)},
+             {"ContentRuntime", Game::ContentServices::Of(services).Has(Game::ContentRuntime::ServiceName)},
+             {"LoadingLogSwitches", Game::ContentServices::Of(services).Has(Game::LoadingLogSwitches::ServiceName)},
+             {"LoadingLogView", Game::ContentServices::Of(services).Has(Game::LoadingLogView::ServiceName)},
              {"LoginDriver", services.Has<Game::LoginDriver>()},
              {"StartupRequests", services.Has<Game::StartupRequests>()},
              {"LoginControllers", services.Has<Game::LoginControllers>()},
@@ -609,6 +639,11 @@ const Row kRows[] = {
              {"HeadIconPaths", services.Has<Game::HeadIconPaths>()},
              {"ItemInfoViews", services.Has<Game::ItemInfoViews>()},
              {"BannedWordCheck", services.Has<Game::BannedWordCheck>()},
+             {"UiAssetSource", services.Has<Game::UiAssetSource>()},
+             {"ClientObjectView", services.Has<Game::ClientObjectView>()},
+             {"LocalSettingTargets", services.Has<Game::LocalSettingTargets>()},
+             {"LoadingPictures", services.Has<Game::LoadingPictures>()},
+             {"TypedNameFilter", services.Has<Game::TypedNameFilter>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)
@@ -617,9 +652,27 @@ const Row kRows[] = {
      }},
     {"NoPathOfAFirstStartReachesAnUnsetService", Variant::FirstStart, NoUnsetServiceLogged},
     {"NoPathOfAReturningAccountReachesAnUnsetService", Variant::Returning, NoUnsetServiceLogged},
+    // Logs out and in again: the last row of its boot.
+    {"EveryManagerIsBuiltAndALogoutBuildsThemAnew", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         Game::GameControl* control = Game::GameControl::Existing();
+         if (!control) return "no client object";
+         if (auto failure = EveryManagerIsBuilt(*control); !failure.empty()) return "before the logout, " + failure;
+         const Game::AccountManager* before = control->AccountManager.get();
+         Game::LogoutPanel::Logout();
+         const bool again = run.client->StepUntil(
+             [&] {
+                 Game::AccountManager* model = control->AccountManager.get();
+                 return model && model != before && model->AccountData && control->GameReady;
+             },
+             60);
+         if (!again) return "no new account model logged in after the logout";
+         if (auto failure = EveryManagerIsBuilt(*control); !failure.empty()) return "after the logout, " + failure;
+         return {};
+     }},
     {"TheTableLoaderReadsTheClientsOwnRegistry", Variant::FirstStart,
      [](StartupRun&) -> std::string {
-         if (Game::ClientServices::Current().Content().Tables()) return "the content services hold other tables";
+         if (Game::ContentServices::Current().Tables()) return "the content services hold other tables";
          const auto& tables = Game::StaticDataControl::StaticDataInfoMap();
          if (tables.size() != 109) return "the registry lists " + std::to_string(tables.size()) + " tables";
          return {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "combat/SkillLevelGroupStaticData.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
+#include "content/TableColumnCheck.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
+#include "support/SourceDir.h"
 #include "support/client/ClientTest.h"
 
 namespace {
@@ -20,6 +25,46 @@ using Element = Game::AttributeStaticData::Element;
 class SkillTables : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
 };
+
+// Careless content: a demo table with one column the fighters rely on renamed away loads, but the load names the
+// table and the column instead of letting fighters stand at 0 HP or skills fire without a cool-down or missile.
+TEST_F(SkillTables, ADemoTableLackingAColumnItsRowsReadIsNamedAtLoad) {
+    struct Case {
+        const char* file;
+        const char* column;
+        std::function<void(std::string_view, bool)> parse;
+    };
+    const Case cases[] = {
+        {"SKILL", "CD_TIME", &SkillStaticData::InitStaticData},
+        {"SKILL_TRIGGER", "MISSILE_NAME", &SkillTriggerStaticData::InitStaticData},
+        {"Attribute", "MAX_HP", &Game::AttributeStaticData::InitStaticData},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto text = eng::FileUtil::ReadAllText(
+            (gc_test::SourceDir() / "resources/StaticData" / (std::string(c.file) + ".txt")).string());
+        ASSERT_TRUE(text);
+        const std::string table = "StaticData/" + std::string(c.file);
+        eng::log::Capture log;
+        {
+            const Game::TableColumnCheck::Scope loading;
+            c.parse(*text, true);
+        }
+        EXPECT_EQ(log.Count(eng::log::Level::Error), 0u) << "the demo table is whole";
+        std::string careless = *text;
+        const std::size_t at = careless.find(c.column);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_LT(at, careless.find('\n'));
+        careless.replace(at, std::string(c.column).size(), "Removed");
+        {
+            const Game::TableColumnCheck::Scope loading;
+            c.parse(careless, true);
+        }
+        EXPECT_EQ(log.Count(eng::log::Level::Error), 1u);
+        EXPECT_TRUE(log.HasError(table + ": the design table lacks the column"));
+        EXPECT_TRUE(log.HasError(std::string(c.column) + ";")) << "the column is named";
+    }
+}
 
 TEST_F(SkillTables, LevelRateWalksBackFromTheLastRowOfTheGroup) {
     SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,1.1\nLG,5,1.5\nLG,10,2\nOTHER,3,9\n", true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FighterFixture.h"
+#include "combat/MissileChain.h"
 #include "combat/MissileControl.h"
 #include "combat/SkillStaticData.h"
 #include "combat/SkillTriggerStaticData.h"
@@ -414,6 +415,47 @@ TEST_F(SkillTriggers, AFinishFiresTheFinishTriggerWithTheHitFighterButAReplacedD
     ASSERT_EQ(followUps.size(), 1u);
     EXPECT_EQ(followUps[0]->m_TargetCharacter.Get(), enemies[1]) << "the chain skips the fighter it hit";
     EXPECT_TRUE(followUps[0]->ChainPlayers.contains(enemies[0]));
+}
+
+TEST_F(SkillTriggers, AFinishThatRefiresItsOwnTriggerIsBoundedOnlyWhenTheChainMultiplies) {
+    struct Case {
+        const char* name;
+        int count; // missiles the finish trigger makes
+        bool dies; // the chain ends by itself
+        std::size_t warnings;
+    };
+    OpenBattle();
+    TriggersAddMissile("M_Split", R"({"LiveTime": 0.1, "TriggerSkillID_OnFinish": 1, "IniRadiusHeight": false})");
+    for (const Case c : {Case{"SPLIT", 3, true, 1}, Case{"LINE", 1, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        const std::string skill = c.name;
+        Triggers(skill + ",0,M_Split,1,0,,0,0\n" + skill + ",1,M_Split," + std::to_string(c.count) + ",20,,0,0\n");
+        eng::log::Capture log;
+        Fire(skill, 0);
+        std::size_t most = 0;
+        for (int frame = 0; frame < 600 && most < 1000; ++frame) { // ten seconds, or until it has clearly run away
+            Step();
+            most = std::max(most, Missiles().size());
+        }
+        EXPECT_LE(most, static_cast<std::size_t>(Game::MissileChain::kMaxLiveMissiles));
+        const auto live = Missiles();
+        std::size_t warnings = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.level == eng::log::Level::Warning && entry.message.find("skill " + skill) != std::string::npos &&
+                entry.message.find("M_Split") != std::string::npos)
+                ++warnings;
+        EXPECT_EQ(warnings, c.warnings);
+        if (c.dies) {
+            EXPECT_GT(most, 9u) << "the chain grew for some generations first";
+            EXPECT_TRUE(live.empty()) << "refused follow-ups let the chain die out";
+        } else {
+            ASSERT_EQ(live.size(), 1u) << "a chain of one missile per finish goes on";
+            EXPECT_GT(live[0]->ChainGeneration, 40) << "each follow-up is one generation on";
+            EXPECT_EQ(live[0]->Chain->Live(), 1);
+        }
+        for (MissileControl* missile : live)
+            missile->Finish(nullptr, false);
+    }
 }
 
 TEST_F(SkillTriggers, AMissilePutAwayIsForgottenByItsFightersKeeper) {

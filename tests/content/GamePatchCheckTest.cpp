@@ -14,6 +14,7 @@
 #include "content/PatchCheckLinks.h"
 #include "core/ClientServices.h"
 #include "core/PatchSteps.h"
+#include "core/StartupClient.h"
 #include "core/StartupFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/FakeApplication.h"
@@ -83,7 +84,7 @@ protected:
     class PatchCheckTestLinks final : public Game::PatchCheckLinks {
     public:
         explicit PatchCheckTestLinks(GamePatchCheckTest& test) : test_(test) {}
-        void RequestList(Game::GameControl&, std::function<void(std::shared_ptr<GamePatchList>)> callback) override {
+        void RequestList(Game::StartupClient&, std::function<void(std::shared_ptr<GamePatchList>)> callback) override {
             const std::string address = Game::NetworkSetting::Instance().IP;
             test_.asked.push_back(address);
             auto it = test_.lists.find(address);
@@ -250,7 +251,7 @@ TEST(GamePatchListRequestTest, SendsThePlatformAndMapsTheReplyOrGivesNoneForAnEr
     server.SetPostReply(R"({"List": [{"Version": "1.0.1", "NextVersion": "1.0.2", "DiffPatchFileName": ""}]})");
     std::shared_ptr<GamePatchList> received;
     int calls = 0;
-    GamePatchCheck::RequestGamePatchList(account, [&](std::shared_ptr<GamePatchList> list) {
+    GamePatchCheck::RequestGamePatchList(*account.HttpManager, [&](std::shared_ptr<GamePatchList> list) {
         ++calls;
         received = std::move(list);
     });
@@ -263,7 +264,7 @@ TEST(GamePatchListRequestTest, SendsThePlatformAndMapsTheReplyOrGivesNoneForAnEr
     EXPECT_EQ(sent["data"]["Platform"], "Android");
 
     server.SetPostReply("PatchError_no list today");
-    GamePatchCheck::RequestGamePatchList(account, [&](std::shared_ptr<GamePatchList> list) {
+    GamePatchCheck::RequestGamePatchList(*account.HttpManager, [&](std::shared_ptr<GamePatchList> list) {
         ++calls;
         received = std::move(list);
     });

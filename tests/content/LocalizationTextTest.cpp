@@ -9,7 +9,7 @@
 #include "content/LanguageMap.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 #include "support/client/ClientTest.h"
 

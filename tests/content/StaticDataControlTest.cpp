@@ -13,18 +13,36 @@
 #include "content/PublicVariableStaticData.h"
 #include "content/StarData.h"
 #include "content/StaticDataControl.h"
+#include "content/StaticTable.h"
 #include "content/ThreadStaticDataControl.h"
 #include "core/ClientServices.h"
-#include "core/ContentWiring.h"
 #include "core/StaticDataLoading.h"
+#include "core/client/ContentWiring.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/Reflect.h"
 #include "support/client/FakeContentServices.h"
+
+namespace static_data_control_test {
+
+struct LoadCheckedRow {
+    std::string ID;
+    int MAX_HP = 0;
+};
+ENG_RECORD(LoadCheckedRow, ENG_FIELD(ID), ENG_FIELD(MAX_HP))
+
+Game::StaticTable<LoadCheckedRow>& LoadCheckedRows() {
+    static Game::StaticTable<LoadCheckedRow> rows("StaticData/Checked");
+    return rows;
+}
+
+} // namespace static_data_control_test
 
 namespace {
 
 using Game::ContentType;
 using Game::StaticDataControl;
+using static_data_control_test::LoadCheckedRows;
 
 class StaticDataControlTest : public content_test::ContentFixture {
 protected:
@@ -119,6 +137,41 @@ TEST_F(StaticDataControlTest, ThePackageModeReportsItsProgressAndParsesEachPacka
     EXPECT_TRUE(StaticDataControl::IsFinish());
 }
 
+// Careless content: a table that lacks a column its rows read, a table that is bound but missing, and a stub that
+// nothing reads, missing too. Each of the first two is one error at load, in either mode; the stub is no error.
+TEST_F(StaticDataControlTest, ATableMissingFromTheContentOrLackingAReadColumnIsOneErrorAtLoad) {
+    for (const bool packaged : {false, true}) {
+        SCOPED_TRACE(packaged ? "package mode" : "built-in mode");
+        gc_test::InstallTables({
+            {"StaticData/Checked", [](std::string_view text, bool force) { LoadCheckedRows().Fill(text, force); }},
+            {"StaticData/Gone", [](std::string_view, bool) {}},
+            {"StaticData/Stub", nullptr},
+        });
+        eng::log::Capture log;
+        if (packaged) {
+            WriteManifest(false, {{"staticdata/staticdata.assetbundle", {}}});
+            WritePackage(false, "staticdata/staticdata.assetbundle", {{"Checked", ContentType::Text, "ID\nA\n"}});
+            OpenSets(false);
+            Run(StaticDataControl::LoadAssetBundleStaticDataByAll(true, nullptr));
+        } else {
+            eng::Resources::AddText("StaticData/Checked", "ID\nA\n");
+            StaticDataControl::InitAllStaticData(true);
+            ASSERT_TRUE(StepUntilReal([] { return StaticDataControl::IsFinish(); }));
+        }
+        std::size_t tableErrors = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.level == eng::log::Level::Error && entry.message.find("StaticData/") != std::string::npos)
+                ++tableErrors;
+        EXPECT_EQ(tableErrors, 2u) << "one for each careless table";
+        EXPECT_TRUE(log.HasError("StaticData/Checked: the design table lacks the column MAX_HP;"));
+        EXPECT_TRUE(log.HasError(packaged ? "StaticData/Gone: the design table is missing from the content"
+                                          : "Load Text Filed. StaticData/Gone"));
+        EXPECT_FALSE(log.HasError("StaticData/Stub"));
+        ASSERT_NE(LoadCheckedRows().Find("A"), nullptr) << "the rows are read all the same";
+        eng::Resources::ClearMemoryAssets();
+    }
+}
+
 // A patch installed during this session brings new texts for the language already shown: the start-up step that
 // reads the table package must replace the texts loaded before, not keep them.
 TEST_F(StaticDataControlTest, TheStartUpPackageStepReplacesTheTextsAlreadyLoaded) {
@@ -179,7 +232,7 @@ TEST(StaticDataRegistry, ATestsOwnTablesStandInForTheClientsWithoutChangingThem)
     EXPECT_TRUE(StaticDataControl::RegisterParseEntry("StaticData/PUBLIC_VARIABLE",
                                                       &Game::PublicVariableStaticData::InitStaticData));
     EXPECT_FALSE(StaticDataControl::RegisterParseEntry("StaticData/One", nullptr)) << "not a table of the client";
-    services.Content().SetTables(nullptr);
+    Game::ContentServices::Of(services).SetTables(nullptr);
     EXPECT_EQ(StaticDataControl::StaticDataInfoMap().size(), 109u);
     EXPECT_TRUE(StaticDataControl::IsRegistered("StaticData/PUBLIC_VARIABLE"));
 }

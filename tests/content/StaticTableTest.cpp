@@ -8,6 +8,7 @@
 
 #include "content/LevelTable.h"
 #include "content/StaticTable.h"
+#include "content/TableColumnCheck.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Reflect.h"
 
@@ -24,6 +25,56 @@ std::vector<std::string> Ids(const Game::StaticTable<Row>& table) {
     for (const auto& row : table.Rows())
         ids.push_back(row->ID + ":" + std::to_string(row->Level));
     return ids;
+}
+
+// A row with a field of every kind the reader fills, and fields it never reads from a column.
+struct CheckedRow {
+    std::string ID;
+    int MAX_HP = 0;
+    float CD_TIME = 0;
+    bool Flag = false;
+    std::vector<int> Parts; // a list: the reader never fills it
+    int Derived = 0;        // worked out by the table class
+};
+ENG_RECORD(CheckedRow, ENG_FIELD(ID), ENG_FIELD(MAX_HP), ENG_FIELD(CD_TIME), ENG_FIELD(Flag), ENG_FIELD(Parts),
+           ENG_FIELD_NOT_MAPPED(Derived))
+
+TEST(StaticTableColumnsTest, AFillDuringALoadNamesTheTableAndEveryColumnItsRowsReadThatTheTextLacks) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* error; // a fragment of the one error, or none
+    };
+    const Case cases[] = {
+        {"every column", "ID,MAX_HP,CD_TIME,Flag\nA,5,1,1\n", nullptr},
+        {"extra columns too", "ID,Note,MAX_HP,CD_TIME,Flag\nA,x,5,1,1\n", nullptr},
+        {"one missing", "ID,CD_TIME,Flag\nA,1,1\n", "StaticData/Checked: the design table lacks the column MAX_HP;"},
+        {"two missing", "ID,Flag\nA,1\n", "lacks the columns MAX_HP, CD_TIME;"},
+        {"another case", "ID,max_hp,CD_TIME,Flag\nA,5,1,1\n", "the column MAX_HP;"},
+        {"no header", "", "StaticData/Checked: the design table has no header line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::StaticTable<CheckedRow> table("StaticData/Checked");
+        eng::log::Capture log;
+        {
+            const Game::TableColumnCheck::Scope loading;
+            table.Fill(c.text, true);
+        }
+        EXPECT_EQ(log.Count(eng::log::Level::Error), c.error ? 1u : 0u);
+        if (c.error) {
+            EXPECT_TRUE(log.HasError(c.error));
+        }
+        log.Clear();
+        table.Fill(c.text, true);
+        EXPECT_EQ(log.Count(eng::log::Level::Error), 0u) << "a fill outside a load is not checked";
+    }
+}
+
+TEST(StaticTableColumnsTest, TheReadColumnsAreTheMappedFieldsOfTheKindsACellFills) {
+    const auto columns = Game::TableColumnCheck::ReadColumns(eng::reflect::RecordOf<CheckedRow>());
+    EXPECT_EQ(std::vector<std::string>(columns.begin(), columns.end()),
+              (std::vector<std::string>{"ID", "MAX_HP", "CD_TIME", "Flag"}));
 }
 
 TEST(StaticTableTest, ALaterRowOfAKeyReplacesTheEarlierOneInItsPlace) {
@@ -114,6 +165,14 @@ TEST(LevelTableTest, KeepsTheFirstRowOfALevelAndListsEachGroupByLevel) {
     EXPECT_EQ(table.Get("g", 1)->Exp, 10);
     EXPECT_EQ(table.Find("", 1), nullptr); // a row without a group is dropped
     EXPECT_EQ(table.Group("none"), nullptr);
+}
+
+TEST(StaticTableColumnsTest, ALevelTableIsCheckedUnderItsName) {
+    Game::LevelTable<LevelRow> levels("StaticData/Levels");
+    eng::log::Capture log;
+    const Game::TableColumnCheck::Scope loading;
+    levels.Fill("Group,Exp\ng,10\n", true, [](const LevelRow&) {});
+    EXPECT_TRUE(log.HasError("StaticData/Levels: the design table lacks the column Level;"));
 }
 
 } // namespace static_table_test

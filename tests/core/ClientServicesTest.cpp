@@ -54,8 +54,8 @@ TEST(ClientServicesTest, AnUnsetSeamReachedTwiceIsLoggedOnceByName) {
 TEST(ClientServicesTest, AContentServiceAClientSetReachesUnsetIsLoggedOnceByName) {
     Game::ClientServices services;
     eng::log::Capture log;
-    services.Content().Mode();
-    services.Content().Mode();
+    Game::ContentServices::Of(services).Mode();
+    Game::ContentServices::Of(services).Mode();
     EXPECT_EQ(log.Count(eng::log::Level::Error), 1u);
     EXPECT_TRUE(log.HasError("ContentMode"));
     // The build tools' content services answer with the defaults and log nothing.
@@ -105,7 +105,8 @@ TEST(ClientServicesTest, TheTablesOfAFreshSetStartAtTheirDefaults) {
 // Without a current set (as in the build tools) the loaders read the process-wide content services, and what is
 // installed through the set in use then is what they read.
 TEST(ClientServicesTest, WithoutACurrentSetTheContentServicesAreTheProcessWideOnes) {
-    ASSERT_EQ(&Game::ClientServices::Current().Content(), &Game::ContentServices::Current());
+    ASSERT_TRUE(Game::ClientServices::Current().IsProcessWide());
+    ASSERT_EQ(&Game::ContentServices::Of(Game::ClientServices::Current()), &Game::ContentServices::Current());
     EXPECT_FALSE(Game::ContentServices::Current().Mode().AssetBundleMode());
     auto mode = gc_test::FakeContentMode::Install();
     mode->assetBundleMode = true;

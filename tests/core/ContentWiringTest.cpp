@@ -2,7 +2,7 @@
 
 #include "content/ContentServices.h"
 #include "core/ClientServices.h"
-#include "core/ContentWiring.h"
+#include "core/client/ContentWiring.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/device/Application.h"
 #include "engine/device/ServicesOverride.h"
@@ -36,8 +36,8 @@ TEST_F(ContentWiringTest, AssetPackageModeIsOffWithoutTheClientObject) {
 
 #include "content/PublicVariableStaticData.h"
 #include "core/ClientServices.h"
-#include "core/CoreRegistration.h"
 #include "core/StaticDataLoading.h"
+#include "core/client/CoreRegistration.h"
 
 namespace {
 

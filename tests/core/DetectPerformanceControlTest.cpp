@@ -23,7 +23,7 @@ TEST_P(DetectPerformanceTest, ChoosesTheLevelOnceBySystemMemory) {
     stored.Settings().SetInt("GLevel", 1);
     device->info.systemMemoryMB = c.memoryMB;
 
-    DetectPerformanceControl::ProcessTest(*control);
+    DetectPerformanceControl::ProcessTest(control->CustomSetting.get());
     Step();
     EXPECT_EQ(DetectPerformanceControl::NowPerformanceLevel(), c.expectedLevel);
     // A new level becomes the render level and is applied; a stored one changes nothing.

@@ -16,8 +16,9 @@
 #include "account/ServerSelectPanel.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
-#include "core/GameControlLogin.h"
+#include "core/SavedLogin.h"
 #include "core/StartupFixture.h"
+#include "core/client/GameControlLogin.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
@@ -40,6 +41,7 @@ namespace {
 using Game::GameControl;
 using Game::GameControlLogin;
 using Game::MessageBoxControl;
+using Game::SavedLogin;
 
 // The whole start-up (its other steps at their defaults) with the login driver installed, in a scene with a
 // main canvas, against the in-process devserver. The account folder's login services are installed; account
@@ -87,8 +89,8 @@ TEST_F(GameControlLoginTest, FirstStartSendsAnEmptyAccountIdAndReadyWaitsForTheN
     ASSERT_TRUE(Run([&] { return Active<Game::InputBox>() != nullptr; }));
     ASSERT_EQ(account->logins.size(), 1u);
     EXPECT_EQ(account->logins[0].AID, "");
-    ASSERT_TRUE(GameControlLogin::SelectDBInfo);
-    EXPECT_EQ(account->logins[0].DBID, GameControlLogin::SelectDBInfo->id);
+    ASSERT_TRUE(SavedLogin::SelectDBInfo);
+    EXPECT_EQ(account->logins[0].DBID, SavedLogin::SelectDBInfo->id);
     EXPECT_TRUE(control->IsNewAccount);
     Step(30);
     EXPECT_FALSE(control->GameReady);
@@ -97,12 +99,10 @@ TEST_F(GameControlLoginTest, FirstStartSendsAnEmptyAccountIdAndReadyWaitsForTheN
     ASSERT_TRUE(Run([&] { return Ready(); }));
     EXPECT_EQ(account->names, std::vector<std::string>{"Hero"});
     EXPECT_EQ(loginPlatform->analyticsName, "Hero");
-    EXPECT_EQ(loginPlatform->serverText,
-              GameControlLogin::SelectDBInfo->Name + "(" + GameControlLogin::SelectDBInfo->id + ")");
-    EXPECT_EQ(GameControlLogin::SavedDBID(), GameControlLogin::SelectDBInfo->id);
-    EXPECT_FALSE(GameControlLogin::SavedID().empty());
-    EXPECT_EQ(eng::StoredSettings::Instance().GetString("AID_" + GameControlLogin::SavedDBID()),
-              GameControlLogin::SavedID());
+    EXPECT_EQ(loginPlatform->serverText, SavedLogin::SelectDBInfo->Name + "(" + SavedLogin::SelectDBInfo->id + ")");
+    EXPECT_EQ(SavedLogin::SavedDBID(), SavedLogin::SelectDBInfo->id);
+    EXPECT_FALSE(SavedLogin::SavedID().empty());
+    EXPECT_EQ(eng::StoredSettings::Instance().GetString("AID_" + SavedLogin::SavedDBID()), SavedLogin::SavedID());
     EXPECT_EQ(reportedSteps.back(), Game::AccountManager::LoginStep::Logined);
 }
 

@@ -3,6 +3,7 @@
 
 #include "StartupFixture.h"
 #include "account/LoginBulletinData.h"
+#include "content/LanguageMap.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -49,7 +50,7 @@ TEST_P(StartupSequenceTest, SetsTheProgressValuesInOrderAndRunsEachStepAfterTheP
     };
     gc_test::FakeStartupLanguages::Install()->changeImages = [&](int) { order.push_back("language"); };
     auto patches = gc_test::FakePatchSteps::Install();
-    patches->loadInitServerSetting = [&](GameControl& control) {
+    patches->loadInitServerSetting = [&](Game::StartupClient& control) {
         order.push_back("patch list");
         control.SetInitLoadProgress(0.14f);
         return EndNow();
@@ -277,10 +278,10 @@ TEST_F(GameControlTest, AutomaticLanguageFallsBackToEnglishForAnUnmappedSystemLa
     misc.DefaultLanguage = 3;
     device->language = "Klingon";
     eng::log::Capture log;
-    EXPECT_EQ(misc.GetDefaultLanguage(), Game::MiscSetting::ENG);
+    EXPECT_EQ(Game::LanguageMap::DefaultLanguage(misc), Game::MiscSetting::ENG);
     EXPECT_TRUE(log.Contains(eng::log::Level::Info, "theLang Empty : ENG"));
     device->language = "Japanese";
-    EXPECT_EQ(misc.GetDefaultLanguage(), 3);
+    EXPECT_EQ(Game::LanguageMap::DefaultLanguage(misc), 3);
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "StartupFixture.h"
+#include "core/ClientObjectView.h"
 #include "core/CustomSetting.h"
+#include "core/LocalSettingTargets.h"
+#include "core/client/GameControlView.h"
+#include "core/client/GameSettingTargets.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
@@ -28,9 +32,9 @@
 
 namespace core_test {
 
-// The start-up fixture plus a main canvas with its panel registry, a bare client object (no start-up), a screen
-// of 2340 x 1080, and recording application and analytics services. Every process-wide switch the game state and
-// the local settings touch starts at its default with the fresh client services.
+// The start-up fixture plus a main canvas with its panel registry, a bare client object (no start-up) that core
+// base reaches, a screen of 2340 x 1080, and recording application and analytics services. Every process-wide switch
+// the game state and the local settings touch starts at its default with the fresh client services.
 class GameStateTest : public gc_test::ScreenTestOn<StartupTest> {
 protected:
     GameStateTest() {
@@ -43,6 +47,10 @@ protected:
         canvas = mainCanvas;
         control = MakeBareControl();
         settings = control->CustomSetting.get();
+        // Core base reaches this client object, and the local settings the battle, lobby and result screens, as
+        // core's install sets them.
+        Game::ClientServices::Current().Set<Game::ClientObjectView>(std::make_shared<Game::GameControlView>(control));
+        Game::ClientServices::Current().Set<Game::LocalSettingTargets>(std::make_shared<Game::GameSettingTargets>());
     }
     ~GameStateTest() override { engine.reset(); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
+#include "content/LanguageMap.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "support/client/FakeSettings.h"
@@ -17,7 +18,7 @@ TEST_F(MiscSettingTest, WithoutTheAssetTheInitialValuesApply) {
     const MiscSetting& s = MiscSetting::Instance();
     eng::Resources::RemoveMemoryAsset("MiscSetting");
     EXPECT_EQ(s.GameArea, Game::GameArea::Global);
-    EXPECT_EQ(s.GetDefaultLanguage(), MiscSetting::ENG);
+    EXPECT_EQ(Game::LanguageMap::DefaultLanguage(s), MiscSetting::ENG);
     EXPECT_TRUE(s.UseEngineAD);
     EXPECT_FALSE(s.CanNalvexLogin);
     EXPECT_EQ(s.InitScene, "1");

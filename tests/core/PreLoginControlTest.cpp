@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PreLoginControl.h"
+#include "core/client/PreLoginControl.h"
 #include "core/ui/UiToolkitTest.h"
 #include "engine/device/FakeJavaBridge.h"
 #include "engine/device/ServicesOverride.h"

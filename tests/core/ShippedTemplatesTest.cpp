@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TreeDiff.h"
-#include "core/CoreRegistration.h"
+#include "core/client/CoreRegistration.h"
 #include "engine/assets/CompactForm.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"

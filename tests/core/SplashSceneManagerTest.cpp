@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/SplashSceneManager.h"
+#include "core/client/SplashSceneManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/ServicesOverride.h"

@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountManager.h"
-#include "core/CoreRegistration.h"
 #include "core/GameControl.h"
-#include "core/GameControlLauncher.h"
 #include "core/MiscSetting.h"
+#include "core/client/CoreRegistration.h"
+#include "core/client/GameControlLauncher.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/base/Folders.h"
 #include "engine/device/FakeDevice.h"

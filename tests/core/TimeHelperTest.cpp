@@ -22,6 +22,8 @@ DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 class TimeHelperTest : public gc_test::EngineTest, public gc_test::FreshClientServices {
 protected:
     void SetUp() override {
+        // The countdowns read the language texts through the toolkit's text service, as content's install sets it.
+        LocalizationText::Install(clientServices);
         LocalizationText::SetCurrentLanguage(Game::Languages::ENG);
         LocalizationText::InitStaticData(Game::Languages::ENG,
                                          "KEY@VALUE\n"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/LocalizationText.h"
-#include "core/UIImageLocalization.h"
+#include "core/client/UIImageLocalization.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"

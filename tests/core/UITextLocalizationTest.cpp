@@ -4,7 +4,7 @@
 
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/UITextLocalization.h"
+#include "core/client/UITextLocalization.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"

@@ -6,7 +6,7 @@
 
 #include "core/BaseBitData.h"
 #include "core/VersionControlManager.h"
-#include "core/VersionItemLvStaticData.h"
+#include "core/tables/VersionItemLvStaticData.h"
 #include "support/client/ClientTest.h"
 
 using Game::BaseBitData;
@@ -86,9 +86,10 @@ TEST(VersionControlManagerTest, InstanceTestsReadTheCurrentAccountTextEveryTime)
 TEST(VersionControlManagerTest, TheRuneSwitchSharesItsBitWithVietnamese) {
     const std::string text = BitsText({181});
     EXPECT_TRUE(VersionControlManager::IsVersionActive(text, VersionControlManager::RuneUpgradeByGold));
-    EXPECT_TRUE(VersionControlManager::IsVersionActive(text, VersionControlManager::LanguageVersionID(Languages::VIE)));
-    EXPECT_FALSE(
-        VersionControlManager::IsVersionActive(text, VersionControlManager::LanguageVersionID(Languages::ENG)));
+    EXPECT_TRUE(VersionControlManager::IsVersionActive(
+        text, VersionControlManager::LanguageVersionID(Game::LanguageInfo::Number(Languages::VIE))));
+    EXPECT_FALSE(VersionControlManager::IsVersionActive(
+        text, VersionControlManager::LanguageVersionID(Game::LanguageInfo::Number(Languages::ENG))));
     EXPECT_EQ(VersionControlManager::LanguageVersionMap().size(), 13u);
     EXPECT_EQ(VersionControlManager::LanguageVersionMap().front().second, "186");
 }
@@ -103,14 +104,14 @@ protected:
                                                       "45,15,25,35,45,55,65\n",
                                                       true);
         // Item "i<c>" has colour c.
-        VersionControlManager::SetItemColorSource([](std::string_view id) -> std::optional<int> {
+        Game::VersionItemLvStaticData::SetItemColorSource([](std::string_view id) -> std::optional<int> {
             if (id.size() == 2 && id[0] == 'i') {
                 return id[1] - '0';
             }
             return std::nullopt;
         });
     }
-    void TearDown() override { VersionControlManager::SetItemColorSource(nullptr); }
+    void TearDown() override { Game::VersionItemLvStaticData::SetItemColorSource(nullptr); }
 };
 
 struct CapCase {
@@ -126,7 +127,7 @@ TEST_P(GetMaxItemLvCases, UsesTheRowOfTheHighestSetLevelSwitch) {
     for (int bit : GetParam().bits) {
         bits.SetIndex(bit);
     }
-    EXPECT_EQ(VersionControlManager::GetMaxItemLv(bits.BitString(), GetParam().item), GetParam().cap);
+    EXPECT_EQ(Game::VersionItemLvStaticData::GetMaxItemLv(bits.BitString(), GetParam().item), GetParam().cap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GetMaxItemLvCases,

@@ -15,7 +15,7 @@ namespace devserver_test {
 class DevServerProcess {
 public:
     bool Start(const std::vector<std::string>& arguments, const std::filesystem::path& outputFile) {
-        return child_.Start(gc_test::ChildProcess::Beside("devserver"), arguments, outputFile);
+        return child_.Start(gc_test::BuildExecutable("devserver"), arguments, outputFile);
     }
     // The "127.0.0.1:<port>" line a serving child prints, once it is there (waiting on the wall clock); none when
     // the child ends first or the deadline passes.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "combat/SkillStaticData.h"
-#include "core/CoreRegistration.h"
 #include "core/MiscSetting.h"
+#include "core/client/CoreRegistration.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/WidgetServices.h"
 #include "core/widgets/WidgetTest.h"

@@ -272,7 +272,7 @@ TEST_F(LobbyMarqueeTest, WithTheMarqueeSettingOffTheBottomLineKeepsWhatItHad) {
 }
 
 TEST_F(LobbyMarqueeTest, TheSettingsMarqueeSwitchShowsAndHidesTheSystemMarquee) {
-    control->CustomSetting = std::make_unique<Game::CustomSetting>(control);
+    control->CustomSetting = std::make_unique<Game::CustomSetting>(control->LocalSwitchListener());
     Game::SettingsUIControl::ShowSettingPanel(true, nullptr);
     auto* settings = OpenedPanel<Game::SettingsUIControl>();
     ASSERT_TRUE(settings && settings->MarqueeToggle);

@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "account/AccountModelView.h"
 #include "core/AccountProgress.h"
-#include "core/ContentWiring.h"
+#include "core/AccountView.h"
 #include "core/GameControl.h"
 #include "core/LoginDriver.h"
 #include "core/PatchSteps.h"
@@ -14,6 +15,7 @@
 #include "core/StartupLanguages.h"
 #include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
+#include "core/client/ContentWiring.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Folders.h"
@@ -50,6 +52,8 @@ protected:
         UseDefault<Game::StartupRequests>();
         UseDefault<Game::AccountProgress>();
         Game::InstallContentServices(services);
+        // The lobby reads the client object's account model through the account's view, as in the shipped client.
+        services.Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
         client = Game::GameControl::Instance();
         EXPECT_TRUE(StepUntil([this] { return client->GameReady; }, 600));
         gc_test::LoadDemoTables();

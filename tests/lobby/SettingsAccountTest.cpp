@@ -13,8 +13,9 @@
 #include "account/SocialControl.h"
 #include "account/SocialInfo.h"
 #include "content/LocalizationText.h"
-#include "core/GameControlLogin.h"
 #include "core/MiscSetting.h"
+#include "core/SavedLogin.h"
+#include "core/client/GameControlLogin.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/device/ServicesOverride.h"
@@ -350,7 +351,7 @@ TEST_P(SocialNetworkChoiceTest, AnIdOfSeveralAccountsOffersThemAndTheChoiceLogsI
     ASSERT_TRUE(LogIn(c.loggedIn));
     // The account playing may have been bound elsewhere since it logged in: here it still shows no binding.
     control->AccountManager->AccountData->Info->SocialInfo.reset();
-    Game::GameControlLogin::SetSavedID(c.savedFrom);
+    Game::SavedLogin::SetSavedID(c.savedFrom);
     social->script.login.userId = devserver::DevStore::TwinSocialID;
     ASSERT_TRUE(Open());
     panel->OnFB();
@@ -366,7 +367,7 @@ TEST_P(SocialNetworkChoiceTest, AnIdOfSeveralAccountsOffersThemAndTheChoiceLogsI
     ASSERT_NE(chosen, offered.end());
     list->OnSelect(static_cast<std::size_t>(chosen - offered.begin()));
     list->OnConfirm();
-    EXPECT_EQ(Game::GameControlLogin::SavedID(), c.savedTo);
+    EXPECT_EQ(Game::SavedLogin::SavedID(), c.savedTo);
     EXPECT_TRUE(Game::LoginUIControl::IsReEnter);
     ASSERT_TRUE(StepUntil([this] { return !loaded.empty(); }, 600));
     EXPECT_EQ(loaded, std::vector<std::string>{Game::StageControl::LoginSceneName});

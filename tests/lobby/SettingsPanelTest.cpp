@@ -39,7 +39,9 @@ protected:
     }
     ~SettingsPanelTest() override { eng::Time::SetTimeScale(1.0f); }
 
-    void FreshSettings() { control->CustomSetting = std::make_unique<Game::CustomSetting>(control); }
+    void FreshSettings() {
+        control->CustomSetting = std::make_unique<Game::CustomSetting>(control->LocalSwitchListener());
+    }
     Game::CustomSetting& Settings() { return *control->CustomSetting; }
     eng::StoredSettings& Stored() { return eng::StoredSettings::Instance(); }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -337,6 +338,27 @@ TEST(AnimationSaveDataObjects, AnObjectReferenceTravelsAsItsPathWhenNoTextIsGive
     ASSERT_FALSE(asset->AnimationEvents.empty());
     EXPECT_EQ(asset->AnimationEvents[0].functionName, "OnSoundLink");
     EXPECT_EQ(std::get<std::string>(asset->AnimationEvents[0].CreateEvent().argument), "Sound/PowerUpList");
+}
+
+// Found by fuzzing: numbers out of the int range, in an asset or as a float argument to an integer parameter,
+// were converted to int unchecked (undefined; the sanitizer build stops on it). They saturate now.
+TEST_F(EventReceiver, NumbersPastTheIntRangeSaturateInAssetsAndIntegerEvents) {
+    const auto asset = Game::AnimationEventsSaveData::FromJson(
+        R"({"AnimationEvents": [{"functionName": "OnFireMissile", "intParameter": 1e12},
+                                {"functionName": "OnFireMissile", "intParameter": -1e12},
+                                {"functionName": "OnFireMissile", "intParameter": 7.9}]})",
+        "saturating");
+    ASSERT_NE(asset, nullptr);
+    ASSERT_EQ(asset->AnimationEvents.size(), 3u);
+    EXPECT_EQ(asset->AnimationEvents[0].intParameter, std::numeric_limits<int>::max());
+    EXPECT_EQ(asset->AnimationEvents[1].intParameter, std::numeric_limits<int>::min());
+    EXPECT_EQ(asset->AnimationEvents[2].intParameter, 7);
+    fighter->CharacterSkillControl->NowSkillStaticData = Game::SkillStaticData::GetStaticData("WARN");
+    for (const float number : {3e38f, -3e38f, std::numeric_limits<float>::quiet_NaN(), 2.5e9f}) {
+        Send("OnFireMissile", number);
+        Send("OnFireEffect", number);
+    }
+    Step();
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreRegistration.h"
+#include "core/client/CoreRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "stage/DialogStaticData.h"

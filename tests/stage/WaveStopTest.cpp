@@ -90,4 +90,41 @@ TEST_F(WaveStopTest, AFailWaveThatClearsReportsTheFailureOnlyWhileTheBattleRuns)
     }
 }
 
+TEST_F(WaveStopTest, AChainOfWavesThatSpawnNothingEndsWithOneErrorWhereItWouldLoop) {
+    struct Case {
+        const char* name;
+        std::vector<int> next; // the next wave of each wave, by index (-1: none)
+        std::vector<std::size_t> starts;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"itself", {0}, {1}, 1},
+        {"a loop of two", {1, 0}, {1, 1}, 1},
+        {"a line", {1, -1}, {1, 1}, 0},
+    };
+    stage->IsGameStart = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<WaveControl*> waves;
+        for (std::size_t i = 0; i < c.next.size(); ++i)
+            waves.push_back(AddWave("Empty_" + std::to_string(waves.size()) + "_" + c.name));
+        for (std::size_t i = 0; i < c.next.size(); ++i)
+            if (c.next[i] >= 0) waves[i]->NextWaveList.emplace_back(waves[static_cast<std::size_t>(c.next[i])]);
+        log.Clear();
+        waves[0]->StartWave();
+        Step(600);
+        for (std::size_t i = 0; i < waves.size(); ++i) {
+            const std::string line = "StartWave[" + waves[i]->gameObject().name() + "]";
+            std::size_t starts = 0;
+            for (const auto& entry : log.Entries())
+                if (entry.message == line) ++starts;
+            EXPECT_EQ(starts, c.starts[i]) << line;
+        }
+        EXPECT_EQ(log.Count(eng::log::Level::Error), c.errors);
+        if (c.errors > 0) {
+            EXPECT_TRUE(log.HasError("wave chain ends here"));
+        }
+    }
+}
+
 } // namespace

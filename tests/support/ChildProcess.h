@@ -10,14 +10,40 @@
 
 namespace gc_test {
 
-// An executable of this build started as a child process, its standard output and error in one file, for the tests
-// of a program itself: what they check happens when a process runs and ends, after its main returns. A child still
-// running when this goes is killed.
+// One whole run of an executable or script of the build, its standard output and standard error kept apart.
+struct ProcessRun {
+    int exitCode = -1; // -1: killed at the deadline, ended by a signal, or it could not be started
+    bool killed = false;
+    std::string out;
+    std::string err;
+    std::chrono::duration<double> took{};
+    // What a failed expectation shows: the command, how it ended and both outputs.
+    std::string Describe() const;
+    std::string command;
+};
+
+// Starts argv[0] (a path) with argv, standard input empty, standard output into `outFile` and standard error into
+// `errFile` (the same file when the two are equal), in `workingFolder` when one is given, with extra environment
+// entries ("NAME=value") added to the test's own. The child's id, or -1 with the reason in `error`.
+pid_t SpawnProcess(const std::vector<std::string>& argv, const std::string& outFile, const std::string& errFile,
+                   const std::filesystem::path& workingFolder, const std::vector<std::string>& environment,
+                   std::string& error);
+
+// Runs the program (a path) with the arguments, in `workingFolder` when one is given, standard input empty, and
+// waits on the wall clock until it ends or `deadlineSeconds` pass (it is then killed). Extra environment entries
+// ("NAME=value") are added to the test's own.
+ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                      double deadlineSeconds = 60, const std::filesystem::path& workingFolder = {},
+                      const std::vector<std::string>& environment = {});
+
+// An executable the build put beside the running test executable.
+std::string BuildExecutable(const std::string& name);
+
+// An executable of this build started as a child process that runs until it is stopped (a server), its standard
+// output and error in one file: for the tests of a program itself, what happens when a process runs and ends. A
+// child still running when this goes is killed.
 class ChildProcess {
 public:
-    // A file the build put beside the running test executable (another of its programs).
-    static std::string Beside(const std::string& name);
-
     ChildProcess() = default;
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

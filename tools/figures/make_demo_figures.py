@@ -6,6 +6,7 @@ rewrites the files each time, byte for byte the same."""
 import json
 import os
 import struct
+import sys
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Show")
@@ -59,10 +60,17 @@ PARAMETERS = [
 
 
 def write(path, data):
+    # Written beside the file and renamed over it: a run that fails leaves each file whole, old or new.
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as f:
-        f.write(data)
+    partial = f"{full}.partial-{os.getpid()}"
+    try:
+        with open(partial, "wb") as f:
+            f.write(data)
+        os.replace(partial, full)
+    finally:
+        if os.path.exists(partial):
+            os.remove(partial)
 
 
 def template(figure, zoom, offset, lead_in, motions):
@@ -104,4 +112,12 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
+    import cli
+
+    cli.parser(__doc__, prog="make_demo_figures.py").parse_args()
+    try:
+        main()
+    except OSError as error:
+        print(f"make_demo_figures.py: {error}", file=sys.stderr)
+        sys.exit(cli.USAGE)

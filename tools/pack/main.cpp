@@ -1,4 +1,4 @@
-// gc-pack: packs a folder of resources into asset packages (see docs/asset-packages.md).
+// gc-pack: packs a folder of resources into asset packages (see docs/asset-packages.md and docs/commands.md).
 //
 //   gc-pack <source folder> <output folder> [--map packages.json] [--only-mapped]
 //
@@ -7,21 +7,28 @@
 // own, named by its lower-cased relative path without extension (so an asset path finds its package without a link
 // row). The output gets the packages, the manifest package "android", "AssetBundleLink.txt" (one row per grouped
 // asset) and "MaterialShaderName.txt" (copied from the source folder when present, else a header only).
+// Everything is written into a temporary folder first and moved into the output folder once whole: a run that
+// fails leaves the output folder as it was. Exit codes: eng::CommandLine's table.
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "StagedOutput.h"
 #include "content/AssetKey.h"
 #include "content/AssetManifest.h"
 #include "content/AssetPackageWriter.h"
 #include "content/ContentType.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/FileUtil.h"
+#include "engine/base/Folders.h"
 
 namespace fs = std::filesystem;
 
@@ -87,42 +94,24 @@ bool Under(const std::string& assetPath, const Group& g) {
     return g.recursive || assetPath.find('/', prefix.size()) == std::string::npos;
 }
 
-} // namespace
+// A package name that is a folder of another ("show/e000" beside "show/e000/idle") cannot be written: the file
+// would stand where the folder must go. Gives the first such pair, or an empty text.
+std::string FolderClash(const std::vector<std::string>& names) {
+    std::vector<std::string> sorted(names);
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i + 1 < sorted.size(); ++i)
+        if (sorted[i + 1].rfind(sorted[i] + "/", 0) == 0) return sorted[i] + "\" and \"" + sorted[i + 1];
+    return {};
+}
 
-int main(int argc, char** argv) {
-    CLI::App app{"Packs a folder of resources into asset packages"};
-    std::string source;
-    std::string output;
-    std::string mapFile;
-    bool onlyMapped = false;
-    app.add_option("source", source, "folder of resources")->required();
-    app.add_option("output", output, "folder that receives the packages")->required();
-    app.add_option("--map", mapFile, "JSON file grouping folders into packages");
-    app.add_flag("--only-mapped", onlyMapped, "pack only the files of mapped folders");
-    CLI11_PARSE(app, argc, argv);
+int Fail(const std::string& message) {
+    std::cerr << "gc-pack: " << message << "\n";
+    return eng::CommandLine::Usage;
+}
 
-    std::vector<Group> groups;
-    if (!mapFile.empty()) {
-        const auto text = eng::FileUtil::ReadAllText(mapFile);
-        const auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (!doc.is_object() || !doc.contains("packages") || !doc["packages"].is_array()) {
-            std::cerr << "gc-pack: " << mapFile << " is not a package map\n";
-            return 2;
-        }
-        for (const auto& g : doc["packages"]) {
-            Group group;
-            group.name = Game::AssetKey::Lower(g.value("name", std::string()));
-            group.folder = g.value("folder", std::string());
-            group.recursive = g.value("recursive", true);
-            group.dependencies = g.value("dependencies", std::vector<std::string>{});
-            if (group.name.empty() || !Game::AssetKey::IsSafe(group.name) || group.name == "android") {
-                std::cerr << "gc-pack: bad package name \"" << group.name << "\"\n";
-                return 2;
-            }
-            groups.push_back(std::move(group));
-        }
-    }
-
+// Packs into `output` (the staged folder); the first error's text, or an empty text.
+std::string Pack(const std::string& source, const fs::path& output, const std::vector<Group>& groups, bool onlyMapped,
+                 int& packed, std::size_t& packages) {
     std::map<std::string, Game::AssetPackageWriter> writers;
     std::map<std::string, std::vector<std::string>> dependencies;
     std::vector<std::string> order;
@@ -137,7 +126,6 @@ int main(int argc, char** argv) {
         return it->second;
     };
 
-    int packed = 0;
     for (const auto& file : eng::FileUtil::ListFilesRecursive(source)) {
         const fs::path relative = fs::path(file).lexically_relative(source);
         const auto type = TypeOf(file);
@@ -156,10 +144,11 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::string packageName = group ? group->name : Game::AssetKey::Lower(assetPath);
+        if (!Game::AssetKey::IsSafe(packageName) || packageName == "android")
+            return "the file " + file + " would make the package \"" + packageName + "\", which cannot be written";
         auto bytes = eng::FileUtil::ReadAllBytes(file);
         if (!bytes) {
-            std::cerr << "gc-pack: cannot read " << file << "\n";
-            return 1;
+            return "cannot read " + file;
         }
         auto& writer = writerFor(packageName, group ? group->dependencies : std::vector<std::string>{});
         writer.Add(relative.stem().string(), *type, std::move(*bytes));
@@ -168,29 +157,94 @@ int main(int argc, char** argv) {
         }
         ++packed;
     }
+    if (const std::string clash = FolderClash(order); !clash.empty())
+        return "the packages \"" + clash +
+               "\" clash: a package cannot also be a folder of packages (map the folder, "
+               "or use --only-mapped)";
 
     std::vector<std::pair<std::string, std::vector<std::string>>> manifest;
+    fs::create_directories(output);
     for (const auto& name : order) {
-        const fs::path out = fs::path(output) / name;
+        const fs::path out = output / name;
         fs::create_directories(out.parent_path());
         if (!writers.at(name).Write(out.string())) {
-            return 1;
+            return "cannot write the package " + name;
         }
         manifest.emplace_back(name, dependencies[name]);
     }
-    fs::create_directories(output);
     Game::AssetPackageWriter android("android");
     android.Add("AssetBundleManifest", Game::ContentType::Manifest, [&] {
         const std::string text = Game::AssetManifest::Write(manifest);
         return std::vector<std::uint8_t>(text.begin(), text.end());
     }());
-    if (!android.Write((fs::path(output) / "android").string())) {
-        return 1;
+    if (!android.Write((output / "android").string())) {
+        return "cannot write the manifest package";
     }
     const auto shaders = eng::FileUtil::ReadAllText((fs::path(source) / "MaterialShaderName.txt").string());
-    eng::FileUtil::WriteAllText((fs::path(output) / "AssetBundleLink.txt").string(), linkTable);
-    eng::FileUtil::WriteAllText((fs::path(output) / "MaterialShaderName.txt").string(),
-                                shaders ? *shaders : std::string("Name,Shader\n"));
-    std::cout << "gc-pack: " << packed << " assets in " << order.size() << " packages -> " << output << "\n";
-    return 0;
+    if (!eng::FileUtil::WriteAllText((output / "AssetBundleLink.txt").string(), linkTable) ||
+        !eng::FileUtil::WriteAllText((output / "MaterialShaderName.txt").string(),
+                                     shaders ? *shaders : std::string("Name,Shader\n")))
+        return "cannot write the index files";
+    packages = order.size();
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Packs a folder of resources into asset packages", "gc-pack"};
+    std::string source;
+    std::string output;
+    std::string mapFile;
+    bool onlyMapped = false;
+    app.add_option("source", source, "Folder of resources")->required();
+    app.add_option("output", output, "Folder that receives the packages (made when missing)")->required();
+    app.add_option("--map", mapFile, "JSON file grouping folders into packages");
+    app.add_flag("--only-mapped", onlyMapped, "Pack only the files of mapped folders");
+    eng::CommandLine::Prepare(app, [] { return eng::CommandLine::VersionText("gc-pack", eng::Folders::Resources()); });
+    if (auto code = eng::CommandLine::Parse(app, argc, argv)) return *code;
+
+    std::error_code ec;
+    if (!fs::is_directory(source, ec)) return Fail("the source folder " + source + " does not exist");
+    std::vector<Group> groups;
+    if (!mapFile.empty()) {
+        const auto text = eng::FileUtil::ReadAllText(mapFile);
+        if (!text) return Fail("cannot read the package map " + mapFile);
+        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (!doc.is_object() || !doc.contains("packages") || !doc["packages"].is_array()) {
+            return Fail(mapFile + " is not a package map (an object with a \"packages\" list)");
+        }
+        for (const auto& g : doc["packages"]) {
+            if (!g.is_object()) return Fail(mapFile + ": every package is an object");
+            Group group;
+            try {
+                group.name = Game::AssetKey::Lower(g.value("name", std::string()));
+                group.folder = g.value("folder", std::string());
+                group.recursive = g.value("recursive", true);
+                group.dependencies = g.value("dependencies", std::vector<std::string>{});
+            } catch (const nlohmann::json::exception&) {
+                return Fail(mapFile + ": a package's name and folder are texts, recursive a bool, dependencies a list "
+                                      "of texts");
+            }
+            if (group.name.empty() || !Game::AssetKey::IsSafe(group.name) || group.name == "android") {
+                return Fail("bad package name \"" + group.name + "\" in " + mapFile);
+            }
+            groups.push_back(std::move(group));
+        }
+    }
+
+    gc_tools::StagedOutput staged(output);
+    std::string error;
+    if (!staged.Open(error)) return Fail(error);
+    int packed = 0;
+    std::size_t packages = 0;
+    try {
+        error = Pack(source, staged.Path(), groups, onlyMapped, packed, packages);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (error.empty()) staged.Commit(error);
+    if (!error.empty()) return Fail(error + "; nothing was written to " + output);
+    std::cout << "gc-pack: " << packed << " assets in " << packages << " packages -> " << output << "\n";
+    return eng::CommandLine::Done;
 }

@@ -6,7 +6,9 @@
 // Every conversion is checked: the compact document must load without problems and instantiate to the same tree as
 // the original, or the file is left as it is and the run fails. Files that are not templates or scenes are passed
 // over. The tool knows the engine's component types; the fields of other types are kept as they are written.
-// With --check nothing is written: the run fails when a file is not already in the form the tool writes.
+// With --check nothing is written: the run fails when a file is not already in the form the tool writes. Each file
+// is rewritten whole or not at all (written beside it, then renamed). Exit codes: eng::CommandLine's table (1 also
+// when a file cannot be read, converted or written, or is not in the compact form with --check).
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -21,7 +23,9 @@
 #include "TemplateCompactor.h"
 #include "engine/assets/CompactForm.h"
 #include "engine/assets/EngineComponents.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/FileUtil.h"
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/JsonDepth.h"
@@ -33,7 +37,8 @@ namespace {
 std::vector<fs::path> JsonFiles(const std::vector<std::string>& inputs) {
     std::vector<fs::path> files;
     for (const std::string& input : inputs) {
-        if (!fs::is_directory(input)) {
+        std::error_code ec;
+        if (!fs::is_directory(input, ec)) {
             files.emplace_back(input);
             continue;
         }
@@ -117,21 +122,28 @@ int Expand(const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes object templates and scenes in the compact form"};
+    CLI::App app{"Writes object templates and scenes in the compact form", "gc-template"};
     app.require_subcommand(1);
     std::vector<std::string> inputs;
     bool check = false;
-    auto* compact = app.add_subcommand("compact", "rewrite templates and scenes in the compact form");
-    compact->add_option("inputs", inputs, "files or folders")->required();
-    compact->add_flag("--check", check, "write nothing; fail when a file is not in the compact form");
+    auto* compact = app.add_subcommand("compact", "Rewrite templates and scenes in the compact form");
+    compact->add_option("inputs", inputs, "Files or folders (every .json file below a folder)")->required();
+    compact->add_flag("--check", check, "Write nothing; fail when a file is not in the compact form");
     std::string file;
-    auto* expand = app.add_subcommand("expand", "print a document in the full form");
-    expand->add_option("file", file, "the document")->required();
-    CLI11_PARSE(app, argc, argv);
+    auto* expand = app.add_subcommand("expand", "Print a document in the full form");
+    expand->add_option("file", file, "The document")->required();
+    eng::CommandLine::Prepare(app,
+                              [] { return eng::CommandLine::VersionText("gc-template", eng::Folders::Resources()); });
+    if (auto code = eng::CommandLine::Parse(app, argc, argv)) return *code;
 
     // Problems are reported per file; the loader's own messages would repeat them.
     eng::log::SetLevel(eng::log::Level::Off);
     eng::RegisterEngineComponents();
-    if (*compact) return Compact(inputs, check);
-    return Expand(file);
+    try {
+        if (*compact) return Compact(inputs, check);
+        return Expand(file);
+    } catch (const std::exception& e) {
+        std::cerr << "gc-template: " << e.what() << "\n";
+        return eng::CommandLine::Usage;
+    }
 }

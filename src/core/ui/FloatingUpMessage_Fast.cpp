@@ -1,6 +1,6 @@
 #include "core/ui/FloatingUpMessage_Fast.h"
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ToastClip.h"
 #include "core/ui/UiAssetLoader.h"

@@ -1,11 +1,12 @@
 #include "core/ui/InputBox.h"
 
+#include "core/ClientServices.h"
 #include "core/MathHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/MessageBoxControl.h"
-#include "core/ui/NameFilterStaticData.h"
+#include "core/ui/TypedNameFilter.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/Instantiate.h"
@@ -124,7 +125,8 @@ void InputBox::OnConfirm(bool IsOK) {
         const std::string text = Input ? Input->text() : std::string();
         const bool cancelHidden = !CancelButton || !CancelButton->activeSelf();
         if (cancelHidden && !CanInputEmpty && IsBlank(text)) return;
-        if ((IsFilterCheck && !NameFilterStaticData::FilterCheck(text)) || !IsLengthAllowed(text)) {
+        if ((IsFilterCheck && !ClientServices::Current().Get<TypedNameFilter>().Accepts(text)) ||
+            !IsLengthAllowed(text)) {
             MessageBoxControl::ShowMessage(UiText::Get("UI_MsgBox_Msg"), UiText::Get("UI_Filter"));
             return;
         }

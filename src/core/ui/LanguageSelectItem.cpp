@@ -3,36 +3,37 @@
 #include <array>
 #include <string>
 
-#include "content/LocalizationText.h"
+#include "core/ui/UiText.h"
 #include "engine/ui/Button.h"
 
 namespace Game {
 
 namespace {
 
-constexpr std::array<std::pair<Languages, std::string_view>, 13> kNativeNames{{
-    {Languages::CHS, "简体中文"},
-    {Languages::CHT, "繁體中文"},
-    {Languages::DEU, "Deutsch"},
-    {Languages::ENG, "English"},
-    {Languages::FRA, "Français"},
-    {Languages::IND, "Indonesia"},
-    {Languages::JPN, "日本語"},
-    {Languages::KOR, "한국어"},
-    {Languages::MSA, "Malaysia"},
-    {Languages::RUS, "Русский"},
-    {Languages::SPA, "Español"},
-    {Languages::THA, "ไทย"},
-    {Languages::VIE, "Tiếng Việt"},
+// By language number: CHT 0, CHS 1, ENG 2, JPN 3, KOR 4, MSA 5, RUS 6, SPA 7, THA 8, VIE 9, FRA 10, DEU 11, IND 12.
+constexpr std::array<std::pair<int, std::string_view>, 13> kNativeNames{{
+    {1, "简体中文"},
+    {0, "繁體中文"},
+    {11, "Deutsch"},
+    {2, "English"},
+    {10, "Français"},
+    {12, "Indonesia"},
+    {3, "日本語"},
+    {4, "한국어"},
+    {5, "Malaysia"},
+    {6, "Русский"},
+    {7, "Español"},
+    {8, "ไทย"},
+    {9, "Tiếng Việt"},
 }};
 
 } // namespace
 
-std::span<const std::pair<Languages, std::string_view>> LanguageSelectItem::LanguageMap() {
+std::span<const std::pair<int, std::string_view>> LanguageSelectItem::LanguageMap() {
     return kNativeNames;
 }
 
-std::string_view LanguageSelectItem::NativeName(Languages language) {
+std::string_view LanguageSelectItem::NativeName(int language) {
     for (const auto& [lang, name] : kNativeNames) {
         if (lang == language) {
             return name;
@@ -45,20 +46,19 @@ void LanguageSelectItem::OnAwake() {
     Listen(gameObject(), &LanguageSelectItem::OnClick);
 }
 
-void LanguageSelectItem::SetData(Languages inLanguage, Languages inChosen) {
+void LanguageSelectItem::SetData(int inLanguage, int inChosen) {
     Show(inLanguage, inChosen, NativeName(inLanguage));
 }
 
-void LanguageSelectItem::ChatSetData(Languages inLanguage, Languages inChosen) {
-    if (inLanguage == Languages::COMPLEX) {
-        const std::string key = "UI_Language_" + std::string(LanguageInfo::Code(Languages::COMPLEX));
-        Show(inLanguage, inChosen, LocalizationText::Get(key));
+void LanguageSelectItem::ChatSetData(int inLanguage, int inChosen) {
+    if (inLanguage == AllLanguages) {
+        Show(inLanguage, inChosen, UiText::Get("UI_Language_COMPLEX"));
         return;
     }
     Show(inLanguage, inChosen, NativeName(inLanguage));
 }
 
-void LanguageSelectItem::Show(Languages inLanguage, Languages inChosen, std::string_view name) {
+void LanguageSelectItem::Show(int inLanguage, int inChosen, std::string_view name) {
     _Languages = inLanguage;
     if (LanguageName) {
         LanguageName->text = std::string(name);

@@ -1,8 +1,9 @@
 #include "core/ui/LanguageSelectPanel.h"
 
 #include "core/AccountView.h"
+#include "core/ClientObjectView.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
+#include "core/MiscSetting.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/LanguageSelectItem.h"
@@ -13,10 +14,6 @@
 #include "engine/ui/ScrollRect.h"
 
 namespace Game {
-
-GameControl* LoginReturn::Default::ClientObject() {
-    return GameControl::Instance();
-}
 
 void LoginReturn::Default::SetLoginReEnter() {
     eng::log::Warning("no login screen is installed to take the re-entry request");
@@ -33,12 +30,12 @@ void LanguageSelectPanel::OnAwake() {
 }
 
 void LanguageSelectPanel::OnEnable() {
-    const int stored = GameControl::GetNowLanguage();
-    if (auto language = LanguageInfo::FromNumber(stored)) {
-        _NowLanguages = *language;
+    const int stored = ClientServices::Current().Get<ClientObjectView>().NowLanguage();
+    if (!LanguageSelectItem::NativeName(stored).empty() || stored == LanguageSelectItem::AllLanguages) {
+        _NowLanguages = stored;
     } else {
         eng::log::Warning("stored language {} is not a language; the panel starts from ENG", stored);
-        _NowLanguages = Languages::ENG;
+        _NowLanguages = MiscSetting::ENG;
     }
 
     if (LoopScrollRect && !cellFillerSet_) {
@@ -74,13 +71,13 @@ void LanguageSelectPanel::FillCell(eng::GameObject& cell, int index) {
         eng::log::Warning("language list cell {} has no LanguageSelectItem", cell.name());
         return;
     }
-    item->onClick = [self = Self()](Languages language) {
+    item->onClick = [self = Self()](int language) {
         if (LanguageSelectPanel* panel = self.Get()) panel->OnItemClick(language);
     };
     item->SetData(_LanguageList[static_cast<std::size_t>(index)], _NowLanguages);
 }
 
-void LanguageSelectPanel::OnItemClick(Languages inLanguage) {
+void LanguageSelectPanel::OnItemClick(int inLanguage) {
     _NowLanguages = inLanguage;
     if (LoopScrollRect) {
         LoopScrollRect->RefreshCells();
@@ -93,14 +90,8 @@ void LanguageSelectPanel::ShowSettingPanel() {
 
 void LanguageSelectPanel::OnOK() {
     LoginReturn& route = ClientServices::Current().Get<LoginReturn>();
-    const int language = LanguageInfo::Number(_NowLanguages);
-    GameControl* client = route.ClientObject();
-    if (client) {
-        // The change runs on the persistent client object, so it outlives this panel and the scene change.
-        client->StartCoroutine(client->ChangeLanguage(language));
-    } else {
-        eng::log::Error("no client object to change the language to {}", language);
-    }
+    // The change runs on the persistent client object, so it outlives this panel and the scene change.
+    ClientServices::Current().Get<ClientObjectView>().ChangeLanguage(_NowLanguages);
     gameObject().SetActive(false);
     route.SetLoginReEnter();
     route.BackToLogin();

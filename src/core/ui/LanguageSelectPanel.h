@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "content/Languages.h"
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
@@ -20,8 +19,8 @@ class LanguageSelectItem;
 // switch map's order, each under its native name with a check mark on the chosen one. Pressing an item only
 // moves the mark; OK runs the client object's language change, hides the panel, asks the login screen for its
 // re-entry and returns to the login scene (also when the language did not change); Cancel only hides the panel.
-// Every opening starts again from the stored language. What OK reaches outside the panel is the LoginReturn
-// service. A registry panel of the main canvas.
+// Every opening starts again from the stored language. What OK reaches outside the panel are the client object's
+// language change (ClientObjectView) and the LoginReturn service. A registry panel of the main canvas.
 class LanguageSelectPanel final : public Panel<LanguageSelectPanel> {
 public:
     static constexpr const char* Name = "UI/Settings/LanguageSelectPanel";
@@ -33,8 +32,9 @@ public:
     eng::Ref<eng::ui::Button> OKButton;
     eng::Ref<eng::ui::Button> CancelButton;
 
-    Languages _NowLanguages = Languages::ENG;
-    std::vector<Languages> _LanguageList;
+    // Language numbers (as stored under "Language").
+    int _NowLanguages = 2;
+    std::vector<int> _LanguageList;
 
     void OnAwake() override;
     void OnEnable() override;
@@ -42,7 +42,7 @@ public:
     // Opens the panel on the main canvas (nothing, logged, without one).
     static void ShowSettingPanel();
 
-    void OnItemClick(Languages inLanguage);
+    void OnItemClick(int inLanguage);
     void OnOK();
     void OnCancel();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Game {
@@ -40,6 +41,24 @@ public:
     void Pause() override;
     void Resume() override;
     void ApplyRenderSettings() override {}
+};
+
+// The loading pictures the account's feature switches allow (the loading-picture table). A client service; core
+// installs the table's. Main thread only.
+class LoadingPictures {
+public:
+    static constexpr std::string_view ServiceName = "LoadingPictures";
+    class Default;
+
+    virtual ~LoadingPictures() = default;
+    // A picture's template path drawn among those the switch text allows; empty when none is allowed.
+    virtual std::string RandomPath(std::string_view switchText) = 0;
+};
+
+// No picture table: no picture.
+class LoadingPictures::Default final : public LoadingPictures {
+public:
+    std::string RandomPath(std::string_view) override { return {}; }
 };
 
 } // namespace Game

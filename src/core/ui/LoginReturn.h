@@ -4,10 +4,8 @@
 
 namespace Game {
 
-class GameControl;
-
-// What the language choice reaches outside its panel when the player confirms: the client object that runs the
-// language change, the login screen's re-entry request and the way back to the login scene. A client service
+// What the language choice reaches outside its panel when the player confirms, besides the client object's language
+// change: the login screen's re-entry request and the way back to the login scene. A client service
 // (ClientServices); the account folder installs the login screen's. Main thread only.
 class LoginReturn {
 public:
@@ -15,16 +13,13 @@ public:
     class Default;
 
     virtual ~LoginReturn() = default;
-    virtual GameControl* ClientObject() = 0;
     virtual void SetLoginReEnter() = 0;
     virtual void BackToLogin() = 0;
 };
 
-// No login screen: the client object (GameControl::Instance), a logged note that nothing takes the re-entry
-// request, and loading the scene "login".
+// No login screen: a logged note that nothing takes the re-entry request, and loading the scene "login".
 class LoginReturn::Default final : public LoginReturn {
 public:
-    GameControl* ClientObject() override;
     void SetLoginReEnter() override;
     void BackToLogin() override;
 };

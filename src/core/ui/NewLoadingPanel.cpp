@@ -4,17 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "content/RunState.h"
 #include "core/AccountView.h"
 #include "core/ClientServices.h"
 #include "core/MathHelper.h"
+#include "core/RunState.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/BlockUI.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LoadingPanelLinks.h"
-#include "core/ui/LoadingStaticData.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiRoutineHost.h"
@@ -58,22 +57,22 @@ eng::Ref<NewLoadingPanel>& Current() {
     return panel;
 }
 
-template <class T> eng::GameObject* FirstActive(eng::GameObject& canvas) {
-    T* found = canvas.GetComponentInChildren<T>(false);
-    return found ? &found->gameObject() : nullptr;
-}
-
-std::vector<std::pair<std::string, NewLoadingPanel::FrontLookup>>& FrontSlots() {
-    static std::vector<std::pair<std::string, NewLoadingPanel::FrontLookup>> slots = {
-        {"InputBox", &FirstActive<InputBox>},
+// The slots kept in front of the panel, in order, and their lookups, kept with the current client services: the
+// folders of the panels register theirs in their install (the input and message boxes are the toolkit's own).
+struct FrontSlots {
+    std::vector<std::pair<std::string, NewLoadingPanel::FrontLookup>> slots = {
+        {"InputBox", &NewLoadingPanel::FirstActive<InputBox>},
         {"AccountInfoListPanel", nullptr},
         {kServerSelectSlot, nullptr},
         {"AccountSelectPanel", nullptr},
         {"LoginBulletinUIControl", nullptr},
         {"FirstQualitySettingPanel", nullptr},
-        {"MessageBoxControl", &FirstActive<MessageBoxControl>},
+        {"MessageBoxControl", &NewLoadingPanel::FirstActive<MessageBoxControl>},
     };
-    return slots;
+};
+
+std::vector<std::pair<std::string, NewLoadingPanel::FrontLookup>>& FrontSlotsOf(ClientServices& services) {
+    return services.Own<FrontSlots>([] { return FrontSlots{}; }).slots;
 }
 
 void RestrictCameraToUI(bool restrict) {
@@ -100,21 +99,24 @@ std::string SwitchText() {
     return switches ? switches->VersionInfo() : std::string();
 }
 
+// The picture comes through the generic asset loader, so that one shipped in a package or a patch shows too.
 eng::Routine CoShowRandom(eng::Ref<NewLoadingPanel> panel, std::string path, bool showProgress,
                           std::function<void()> callback,
                           void (*finish)(NewLoadingPanel&, std::shared_ptr<const eng::Template>, bool)) {
-    auto request = UiAssetLoader::LoadTemplateAsync(path);
-    co_yield request;
+    std::shared_ptr<const eng::Template> picture;
+    // Named first: the operand of a co_yield must not make temporaries with destructors (see Routine.h).
+    eng::Routine load = UiAssetLoader::CoLoadTemplate(std::move(path), picture);
+    co_yield std::move(load);
     NewLoadingPanel* p = panel.Get();
     if (!p) co_return;
-    finish(*p, request->Get<eng::Template>(), showProgress);
+    finish(*p, std::move(picture), showProgress);
     if (callback) callback();
 }
 
 } // namespace
 
-void NewLoadingPanel::SetFrontLookup(const std::string& slot, FrontLookup lookup) {
-    for (auto& entry : FrontSlots()) {
+void NewLoadingPanel::SetFrontLookup(ClientServices& services, const std::string& slot, FrontLookup lookup) {
+    for (auto& entry : FrontSlotsOf(services)) {
         if (entry.first == slot) {
             entry.second = std::move(lookup);
             return;
@@ -241,7 +243,7 @@ void NewLoadingPanel::Show(LoadingType inType, bool showProgress, std::function<
         break;
     case LoadingType::Random: {
         if (panel->TeachingLoading) panel->TeachingLoading->SetActive(false);
-        const std::string path = LoadingStaticData::GetRandomPrefabPath(SwitchText());
+        const std::string path = ClientServices::Current().Get<LoadingPictures>().RandomPath(SwitchText());
         auto finish = [](NewLoadingPanel& p, std::shared_ptr<const eng::Template> picture, bool progress) {
             p.ShowPicture(picture);
             p.BringUp(progress);
@@ -313,7 +315,7 @@ void NewLoadingPanel::KeepBoxesInFront() {
     CanvasControl* main = CanvasControl::Instance();
     if (!main) return;
     CanvasControl* top = CanvasControl::TopCanva();
-    auto& slots = FrontSlots();
+    const auto& slots = FrontSlotsOf(ClientServices::Current());
     front_.resize(slots.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const auto& [name, lookup] = slots[i];

@@ -20,6 +20,8 @@ class Template;
 
 namespace Game {
 
+class ClientServices;
+
 // The loading screen of scene changes, under the top canvas: a progress bar that follows the scene load, a tip
 // that changes at most every 5 s of game time, a loading picture (drawn among those the feature switches allow,
 // or the tutorial picture), and a tap-to-continue pause. While it shows, the boxes a player must still reach
@@ -57,16 +59,23 @@ public:
     float Speed = 1.0f;
 
     // What it needs of other parts of the client are services (core/ui/LoadingPanelLinks.h): the scene load its
-    // bar follows (SceneLoadView), the game time and render settings it holds (LoadingGameHold); the loading
-    // pictures are drawn among those the account's switches allow (AccountView).
+    // bar follows (SceneLoadView), the game time and render settings it holds (LoadingGameHold), and the loading
+    // pictures (LoadingPictures), drawn among those the account's switches allow (AccountView) and loaded through
+    // the generic asset loader (UiAssetLoader::CoLoadTemplate).
     // The picture template chosen by the last Random show, kept for the next None show.
     static std::shared_ptr<const eng::Template> LoadingPrefab;
     // Finds an object to keep in front of the panel, searching under a canvas object (active objects only).
     using FrontLookup = std::function<eng::GameObject*(eng::GameObject& canvas)>;
-    // Sets the lookup of one of the slots kept in front, in this order: "InputBox", "AccountInfoListPanel",
-    // "ServerSelectPanel", "AccountSelectPanel", "LoginBulletinUIControl", "FirstQualitySettingPanel",
-    // "MessageBoxControl". The input box and message box slots are filled by default.
-    static void SetFrontLookup(const std::string& slot, FrontLookup lookup);
+    // Sets, on a set of client services, the lookup of one of the slots kept in front, in this order: "InputBox",
+    // "AccountInfoListPanel", "ServerSelectPanel", "AccountSelectPanel", "LoginBulletinUIControl",
+    // "FirstQualitySettingPanel", "MessageBoxControl". The input box and message box slots are filled by default;
+    // the folders of the other panels set theirs in their install.
+    static void SetFrontLookup(ClientServices& services, const std::string& slot, FrontLookup lookup);
+    // The active object of a panel of type T under a canvas object, for a front lookup.
+    template <class T> static eng::GameObject* FirstActive(eng::GameObject& canvas) {
+        T* found = canvas.GetComponentInChildren<T>(false);
+        return found ? &found->gameObject() : nullptr;
+    }
 
     void OnAwake() override;
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "core/ui/Panel.h"
 
-#include "core/GameControl.h"
+#include "core/ClientObjectView.h"
+#include "core/ClientServices.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -19,8 +20,7 @@ CanvasControl* CanvasFor(PanelCanvas where, std::string_view templateName) {
         canvas = CanvasControl::TopCanva();
         break;
     case PanelCanvas::MainAtLogin: {
-        GameControl* control = GameControl::Existing();
-        const bool login = !control || control->CurrentGameState() == GameControl::GameState::LoginState;
+        const bool login = ClientServices::Current().Get<ClientObjectView>().InLoginState();
         canvas = login ? CanvasControl::Instance() : CanvasControl::TopCanva();
         break;
     }

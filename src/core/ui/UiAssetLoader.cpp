@@ -1,9 +1,9 @@
 #include "core/ui/UiAssetLoader.h"
 
-#include "content/AssetBundleFileLink.h"
-#include "content/ContentServices.h"
-#include "content/FileSystem.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
+#include "core/ui/UiAssetSource.h"
+#include "core/ui/UiRoutineHost.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Instantiate.h"
@@ -29,23 +29,63 @@ std::shared_ptr<eng::ResourceRequest> UiAssetLoader::LoadTemplateAsync(std::stri
     return eng::Resources::LoadAsync(path, eng::AssetType::Template);
 }
 
-eng::Routine UiAssetLoader::CoLoadPanelTemplate(std::string path, std::shared_ptr<const eng::Template>& out) {
-    RegisterControlTypes();
-    // Only a panel that the packaged set links to a package is looked for there: the packaged set of this build
-    // carries some of the panels, and the others are built-in resources only.
-    FileSystem* loader = ContentServices::Current().Mode().AssetBundleMode() && AssetBundleFileLink::Links(path)
-                             ? FileSystem::Instance()
-                             : nullptr;
-    if (loader != nullptr) {
-        // Named first: the operand of a co_yield must not make temporaries with destructors (see Routine.h).
-        eng::Routine load =
-            loader->CoLoadGameObjectAsync(path, [&out](std::shared_ptr<const eng::Template> t) { out = std::move(t); });
-        co_yield std::move(load);
-        co_return;
-    }
+namespace {
+UiAssetSource* Source() {
+    return ClientServices::Current().Find<UiAssetSource>();
+}
+
+eng::Routine CoLoadBuiltIn(std::string path, std::shared_ptr<const eng::Template>& out) {
     auto request = eng::Resources::LoadAsync(path, eng::AssetType::Template);
     co_yield request;
     out = request->Get<eng::Template>();
+}
+} // namespace
+
+eng::Routine UiAssetLoader::CoLoadPanelTemplate(std::string path, std::shared_ptr<const eng::Template>& out) {
+    RegisterControlTypes();
+    UiAssetSource* source = Source();
+    if (source && source->PanelInPackages(path)) return source->CoLoadTemplate(std::move(path), out);
+    return CoLoadBuiltIn(std::move(path), out);
+}
+
+eng::Routine UiAssetLoader::CoLoadTemplate(std::string path, std::shared_ptr<const eng::Template>& out) {
+    RegisterControlTypes();
+    if (UiAssetSource* source = Source()) return source->CoLoadTemplate(std::move(path), out);
+    return CoLoadBuiltIn(std::move(path), out);
+}
+
+namespace {
+eng::Routine CoInstantiateBuiltIn(std::string path, std::function<void(eng::GameObject*)> done) {
+    std::shared_ptr<const eng::Template> source;
+    eng::Routine load = CoLoadBuiltIn(std::move(path), source);
+    co_yield std::move(load);
+    eng::GameObject* copy = source ? eng::Instantiate(*source) : nullptr;
+    if (done) done(copy);
+}
+} // namespace
+
+void UiAssetLoader::InstantiateAsync(std::string path, std::function<void(eng::GameObject*)> done) {
+    RegisterControlTypes();
+    if (UiAssetSource* source = Source()) {
+        source->InstantiateAsync(std::move(path), std::move(done));
+        return;
+    }
+    UiRoutineHost::Start(CoInstantiateBuiltIn(std::move(path), std::move(done)));
+}
+
+eng::GameObject* UiAssetLoader::CopyObject(eng::GameObject& original) {
+    if (UiAssetSource* source = Source()) return source->Copy(original);
+    return eng::Instantiate(original);
+}
+
+std::string UiAssetLoader::PackagedFilePath(std::string_view name) {
+    if (UiAssetSource* source = Source()) return source->PackagedFilePath(name);
+    return std::string(name);
+}
+
+std::string UiAssetLoader::DefaultFontName() {
+    if (UiAssetSource* source = Source()) return source->DefaultFontName();
+    return EngineHelper::DefaultFont;
 }
 
 eng::GameObject* UiAssetLoader::InstantiateObject(const eng::Template& source, eng::GameObject* parent) {

@@ -4,6 +4,7 @@
 
 #include "core/ClientServices.h"
 #include "core/TextFormat.h"
+#include "engine/base/Log.h"
 
 namespace Game {
 
@@ -14,11 +15,14 @@ std::string UiText::Get(std::string_view key) {
     return ClientServices::Current().Get<UiTextSource>().Text(key);
 }
 
-std::string UiText::GetFormat(std::string_view key, std::int64_t value) {
+std::string UiText::GetFormatList(std::string_view key, std::span<const FormatArg> args) {
     std::string text = Get(key);
-    if (auto formatted = TextFormat::TryFormatWith(text, value)) {
-        return *formatted;
+    std::string error;
+    if (auto formatted = TextFormat::TryFormat(text, args, &error)) {
+        return std::move(*formatted);
     }
+    eng::log::Error("UiText.GetFormat: text of \"{}\" in language {} is not a valid format ({}): {}", key,
+                    CurrentLanguage(), error, text);
     return text;
 }
 

@@ -4,10 +4,9 @@
 #include <memory>
 #include <system_error>
 
-#include "content/FileSystem.h"
-#include "content/GamePatchControl.h"
 #include "core/ClientServices.h"
 #include "core/ui/BackgroundMusic.h"
+#include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -30,13 +29,7 @@ bool PointerHeld() {
 
 void VideoPanel::WatchVideo(bool inCanCancel, std::function<void()> inCallback) {
     auto callback = std::make_shared<std::function<void()>>(std::move(inCallback));
-    FileSystem* loader = FileSystem::Instance();
-    if (!loader) {
-        eng::log::Error("no asset loader to make the video panel; the movie is skipped");
-        if (*callback) (*callback)();
-        return;
-    }
-    loader->InstantiateGameObjectAsync(VideoName, [inCanCancel, callback](eng::GameObject* copy) {
+    UiAssetLoader::InstantiateAsync(VideoName, [inCanCancel, callback](eng::GameObject* copy) {
         VideoPanel* panel = copy ? copy->GetComponent<VideoPanel>() : nullptr;
         if (!panel) {
             // Without the template nothing plays; the caller still hears that the movie is over.
@@ -53,7 +46,7 @@ void VideoPanel::WatchVideo(bool inCanCancel, std::function<void()> inCallback) 
 std::string VideoPanel::MovieAddress() {
     std::error_code ec;
     if (std::filesystem::is_regular_file(VideoPath, ec)) return VideoPath;
-    return GamePatchControl::GetPatchStreamingPath(MovieFile);
+    return UiAssetLoader::PackagedFilePath(MovieFile);
 }
 
 void VideoPanel::OnAwake() {

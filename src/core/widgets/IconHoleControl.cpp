@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "items/ItemStaticData.h"
-#include "runes/GemStaticData.h"
 
 namespace Game {
 
@@ -14,13 +14,9 @@ namespace {
 
 std::optional<int> SocketPicture(const std::string& entry) {
     if (entry.empty()) return 0;
-    const auto item = ItemStaticData::GetStaticData(entry);
-    const auto gem = item ? item->GemStaticData() : nullptr;
-    if (!gem) {
-        eng::log::Warning("gem socket: item {} has no gem row; the socket is hidden", entry);
-        return std::nullopt;
-    }
-    return gem->Color;
+    const std::optional<int> color = ClientServices::Current().Get<ItemGridBinding>().GemColor(entry);
+    if (!color) eng::log::Warning("gem socket: item {} has no gem row; the socket is hidden", entry);
+    return color;
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 #include "core/widgets/WidgetServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
 
 namespace Game {
 
@@ -58,16 +56,7 @@ void ItemGridListUIControl::SetItems(std::vector<std::shared_ptr<ItemData>> inIt
 }
 
 void ItemGridListUIControl::SetItems(const std::map<std::string, int>& inItemMap) {
-    std::vector<std::shared_ptr<ItemData>> items;
-    items.reserve(inItemMap.size());
-    for (const auto& [id, count] : inItemMap) {
-        auto row = ItemStaticData::GetStaticData(id);
-        auto item = std::make_shared<ItemData>(row, 0, 0);
-        if (!row) item->ChangeStaticID(id);
-        item->Count = count;
-        items.push_back(std::move(item));
-    }
-    SetItems(std::move(items));
+    SetItems(ClientServices::Current().Get<ItemGridBinding>().ItemsOf(inItemMap));
 }
 
 void ItemGridListUIControl::Refresh() {

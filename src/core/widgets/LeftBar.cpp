@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/FileSystem.h"
+#include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"
 
 namespace Game {
@@ -40,7 +40,7 @@ void LeftBar::Show(const ShowList& inShowList, const std::string& inDefaultSelec
         SelectObj* source = hidden && HidePrefab ? HidePrefab.Get() : ObjPrefab.Get();
         if (!source) continue;
         eng::GameObject& original = source->gameObject();
-        eng::GameObject* copy = FileSystem::InstantiateObject(&original);
+        eng::GameObject* copy = UiAssetLoader::CopyObject(original);
         if (!copy) continue;
         copy->SetParent(original.parent(), false);
         copy->SetAsLastSibling();

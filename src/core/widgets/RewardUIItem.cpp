@@ -5,7 +5,6 @@
 #include "core/ClientServices.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "core/widgets/WidgetServices.h"
-#include "items/ItemStaticData.h"
 
 namespace Game {
 
@@ -13,8 +12,8 @@ namespace {
 
 void ShowReward(eng::ui::Image* icon, eng::ui::Text* count, const std::pair<std::string, int>& reward) {
     if (icon) {
-        if (const auto row = ItemStaticData::GetStaticData(reward.first)) {
-            IconAsyncControl::LoadIcon(row->IconFullName(), icon);
+        if (const auto path = ClientServices::Current().Get<ItemGridBinding>().IconPath(reward.first)) {
+            IconAsyncControl::LoadIcon(*path, icon);
         }
     }
     if (count) count->text = std::to_string(reward.second);
@@ -24,8 +23,9 @@ void ShowReward(eng::ui::Image* icon, eng::ui::Text* count, const std::pair<std:
 
 std::vector<std::pair<std::string, int>> RewardUIItem::DisplayOrder(const std::map<std::string, int>& inItems) {
     std::vector<std::pair<std::string, int>> out;
+    const ItemGridBinding& items = ClientServices::Current().Get<ItemGridBinding>();
     for (const auto& [id, count] : inItems) {
-        if (count >= 1 && ItemStaticData::GetStaticData(id)) out.emplace_back(id, count);
+        if (count >= 1 && items.IconPath(id)) out.emplace_back(id, count);
     }
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return out;

@@ -1,9 +1,9 @@
 #include "core/widgets/UILockControl.h"
 
-#include "content/LocalizationText.h"
 #include "core/AccountView.h"
 #include "core/ClientServices.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/UiText.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Listen.h"
@@ -52,15 +52,13 @@ void UILockControl::Apply() {
 void UILockControl::OnLockClick() {
     if (!LockObject) return;
     if (AccountLevel() < Level) {
-        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
-                                       LocalizationText::GetFormat("UI_Teaching_LockLevel", Level));
+        MessageBoxControl::ShowMessage(UiText::Get("UI_MsgBox_Msg"), UiText::GetFormat("UI_Teaching_LockLevel", Level));
         return;
     }
     if (UnlockStage.empty()) return;
     const std::optional<std::string> scene = ClientServices::Current().Get<SceneLookup>().Name(UnlockStage);
     if (!scene) return;
-    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
-                                   LocalizationText::GetFormat("UI_Teaching_LockMsg", *scene));
+    MessageBoxControl::ShowMessage(UiText::Get("UI_MsgBox_Msg"), UiText::GetFormat("UI_Teaching_LockMsg", *scene));
 }
 
 } // namespace Game

@@ -79,7 +79,7 @@ public:
     std::string VersionInfo() const override;
 };
 
-// Loads pictures by path for the widgets. Installed by core.
+// Loads pictures by path for the widgets: the generic asset loader's sprite load. Installed by content.
 class SpriteLoader {
 public:
     static constexpr std::string_view ServiceName = "SpriteLoader";
@@ -91,13 +91,16 @@ public:
     virtual void Load(const std::string& path, SpriteCallback done) = 0;
 };
 
-// The generic asset loader's sprite load; none without a loader.
+// No asset loader: no picture can be loaded.
 class SpriteLoader::Default final : public SpriteLoader {
 public:
-    void Load(const std::string& path, SpriteCallback done) override;
+    void Load(const std::string&, SpriteCallback done) override {
+        if (done) done(std::nullopt);
+    }
 };
 
-// Binds items to the item grid's rows and to item lists. Installed by items.
+// Binds items to the item grid's rows and to item lists, and reads what the item widgets show of the item table.
+// Installed by items.
 class ItemGridBinding {
 public:
     static constexpr std::string_view ServiceName = "ItemGridBinding";
@@ -110,15 +113,24 @@ public:
     virtual void BindIcon(eng::GameObject& icon, const std::shared_ptr<ItemData>& item) const = 0;
     // Shows an item-id-to-count map in an item list object.
     virtual void SetItemList(eng::GameObject& list, const std::map<std::string, int>& items) const = 0;
+    // The items of an item-id-to-count map, in id order, with those counts (an id without a row keeps its id).
+    virtual std::vector<std::shared_ptr<ItemData>> ItemsOf(const std::map<std::string, int>& items) const = 0;
+    // The icon path of an item; none for an id without a row.
+    virtual std::optional<std::string> IconPath(const std::string& itemId) const = 0;
+    // The colour of the gem an item is; none for an id without a row or an item that is no gem.
+    virtual std::optional<int> GemColor(const std::string& itemId) const = 0;
 };
 
 // No item widgets: a row's icons are the cell's direct children (inactive ones included) ordered by object name;
-// nothing is bound or listed.
+// nothing is bound or listed, and no item table is there.
 class ItemGridBinding::Default : public ItemGridBinding {
 public:
     std::vector<eng::GameObject*> RowIcons(eng::GameObject& rowCell) const override;
     void BindIcon(eng::GameObject&, const std::shared_ptr<ItemData>&) const override {}
     void SetItemList(eng::GameObject&, const std::map<std::string, int>&) const override {}
+    std::vector<std::shared_ptr<ItemData>> ItemsOf(const std::map<std::string, int>&) const override { return {}; }
+    std::optional<std::string> IconPath(const std::string&) const override { return std::nullopt; }
+    std::optional<int> GemColor(const std::string&) const override { return std::nullopt; }
 };
 
 } // namespace Game

@@ -99,6 +99,12 @@ std::string Folders::PersistentData() {
     return path;
 }
 
+std::string Folders::PersistentDataLocation() {
+    Settings& settings = GetSettings();
+    std::lock_guard lock(settings.mutex);
+    return FixPlatformFolderName(Resolve(settings.persistentData, "GC_DATA", &DefaultPersistentData));
+}
+
 void Folders::SetResources(const std::string& path) {
     Settings& settings = GetSettings();
     std::lock_guard lock(settings.mutex);

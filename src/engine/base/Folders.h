@@ -21,6 +21,8 @@ public:
     static std::string Resources();
     static std::string Streaming();
     static std::string PersistentData();
+    // The folder PersistentData() names, without making it (for a check or a report before a run).
+    static std::string PersistentDataLocation();
 
     // An empty text clears the setting, so the environment or the default applies again.
     static void SetResources(const std::string& path);

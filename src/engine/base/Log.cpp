@@ -1,5 +1,8 @@
 #include "engine/base/Log.h"
 
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -8,6 +11,11 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/base/LogSink.h"
+#include "engine/base/RepeatedLines.h"
 
 namespace eng::log {
 namespace {
@@ -45,6 +53,98 @@ spdlog::level::level_enum ToSpdlog(Level level) {
     }
     return spdlog::level::info;
 }
+
+Level FromSpdlog(spdlog::level::level_enum level) {
+    switch (level) {
+    case spdlog::level::trace:
+        return Level::Trace;
+    case spdlog::level::debug:
+        return Level::Debug;
+    case spdlog::level::info:
+        return Level::Info;
+    case spdlog::level::warn:
+        return Level::Warning;
+    case spdlog::level::err:
+    case spdlog::level::critical:
+        return Level::Error;
+    default:
+        return Level::Off;
+    }
+}
+
+// The sink of the default logger, which every message reaches (the engine's and the few written with spdlog
+// directly): standard error, or the file SetFile names; a line repeated in a row is folded (RepeatedLines). Each
+// line is flushed at once, so a log file is whole up to the last line when the process ends.
+class ConsoleSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit ConsoleSink(std::shared_ptr<spdlog::sinks::sink> target) : target_(std::move(target)) {}
+    ~ConsoleSink() override {
+        std::lock_guard lock(mutex_);
+        WriteRest();
+    }
+
+    void SetTarget(std::shared_ptr<spdlog::sinks::sink> target) {
+        std::lock_guard lock(mutex_);
+        WriteRest();
+        target_->flush();
+        target_ = std::move(target);
+        if (pattern_) target_->set_pattern(*pattern_);
+    }
+    void End() {
+        std::lock_guard lock(mutex_);
+        WriteRest();
+        target_->flush();
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        const std::string_view text(msg.payload.data(), msg.payload.size());
+        for (const auto& line : lines_.Add(FromSpdlog(msg.level), text, RepeatedLines::Clock::now()))
+            Forward(msg, line);
+        target_->flush();
+    }
+    void flush_() override { target_->flush(); }
+    void set_pattern_(const std::string& pattern) override {
+        pattern_ = pattern;
+        target_->set_pattern(pattern);
+    }
+    void set_formatter_(std::unique_ptr<spdlog::formatter> formatter) override {
+        target_->set_formatter(std::move(formatter));
+    }
+
+private:
+    void Forward(const spdlog::details::log_msg& msg, const RepeatedLines::Line& line) {
+        const spdlog::details::log_msg out(msg.time, msg.source, msg.logger_name, ToSpdlog(line.level),
+                                           spdlog::string_view_t(line.text.data(), line.text.size()));
+        target_->log(out);
+    }
+    // The count of repeats not written yet, stamped now.
+    void WriteRest() {
+        if (auto rest = lines_.Flush()) {
+            const spdlog::details::log_msg out(spdlog::source_loc{}, "", ToSpdlog(rest->level),
+                                               spdlog::string_view_t(rest->text.data(), rest->text.size()));
+            target_->log(out);
+        }
+    }
+
+    std::shared_ptr<spdlog::sinks::sink> target_;
+    std::optional<std::string> pattern_;
+    RepeatedLines lines_;
+};
+
+// Made on first use, from any thread, and at static initialisation so that even a program that writes with spdlog
+// before it logs through the engine gets it.
+ConsoleSink& Console() {
+    static const std::shared_ptr<ConsoleSink> sink = [] {
+        auto made = std::make_shared<ConsoleSink>(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        auto logger = std::make_shared<spdlog::logger>("", made);
+        logger->set_level(ToSpdlog(gLevel.load()));
+        spdlog::set_default_logger(std::move(logger));
+        return made;
+    }();
+    return *sink;
+}
+[[maybe_unused]] const bool gConsoleInstalled = (Console(), true);
 
 // The length of the well-formed UTF-8 sequence at text[i], 0 when the bytes there are not one.
 std::size_t Utf8Length(std::string_view text, std::size_t i) {
@@ -188,6 +288,7 @@ bool SetLevel(std::string_view name) {
 }
 
 void SetLevel(Level level) {
+    Console();
     gLevel = level;
     spdlog::set_level(ToSpdlog(level));
 }
@@ -229,6 +330,7 @@ void Write(Level level, std::string_view raw) {
     if (raw.size() > MaxMessageLength || !IsPlainLine(raw)) safe = Outside(raw, MaxMessageLength);
     const std::string_view message = safe.empty() ? raw : std::string_view(safe);
     if (level >= gLevel.load()) {
+        Console();
         spdlog::default_logger_raw()->log(ToSpdlog(level), "{}", message);
     }
     if (gListenerCount.load() == 0 || tInsideListener) {
@@ -241,6 +343,26 @@ void Write(Level level, std::string_view raw) {
         entry.second(level, message);
     }
     tInsideListener = false;
+}
+
+bool SetFile(const std::string& path, std::string* error) {
+    std::shared_ptr<spdlog::sinks::sink> file;
+    try {
+        file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+    Console().SetTarget(std::move(file));
+    return true;
+}
+
+void SetStandardError() {
+    Console().SetTarget(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+}
+
+void Flush() {
+    Console().End();
 }
 
 int AddListener(Listener listener) {

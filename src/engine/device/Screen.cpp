@@ -9,10 +9,14 @@ bool Screen::SetResolution(int width, int height, bool fullScreen) {
         log::Error("Screen resolution {}x{} refused", width, height);
         return false;
     }
+    // Start-up code sets the resolution again and again (each scene's settings, the quality steps): only a change
+    // is worth a line.
+    const bool changed = !resolutionLogged_ || width != width_ || height != height_ || fullScreen != fullScreen_;
     width_ = width;
     height_ = height;
     fullScreen_ = fullScreen;
-    log::Info("Screen resolution {}x{}{}", width, height, fullScreen ? " full screen" : "");
+    if (changed) log::Info("Screen resolution {}x{}{}", width, height, fullScreen ? " full screen" : "");
+    resolutionLogged_ = true;
     return true;
 }
 

@@ -37,6 +37,7 @@ private:
     int width_;
     int height_;
     bool fullScreen_ = true;
+    bool resolutionLogged_ = false; // the resolution has been set (and logged) once
     int multisampleCount_ = 0;
     SleepTimeout sleepTimeout_ = SleepTimeout::System;
 };

@@ -12,10 +12,10 @@ namespace eng::ui::RectTransformUtility {
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                         Vector3& worldPoint) {
     if (!camera) {
-        worldPoint = Vector3(screenPoint.x, screenPoint.y, 0.0f);
+        worldPoint = Vector3{screenPoint.x, screenPoint.y, 0.0f};
         return true;
     }
-    const Ray ray = camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f));
+    const Ray ray = camera->ScreenPointToRay(Vector3{screenPoint.x, screenPoint.y, 0.0f});
     const Vector3 normal = rect.transform().forward();
     const float along = Vector3::Dot(ray.direction, normal);
     if (std::fabs(along) < 1e-6f) return false;

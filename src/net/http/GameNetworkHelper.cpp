@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/UiText.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
@@ -43,7 +43,7 @@ void DropHidden(ordered_json& value) {
 // True while the retry box cannot be asked: no named account yet, or the texts are not loaded.
 bool IsBeforeLogin() {
     if (!ClientServices::Current().Get<NetworkAccountLinks>().HasNamedAccount()) return true;
-    return LocalizationText::Get("UI_MsgBox_NetErrorReTry") == "UI_MsgBox_NetErrorReTry";
+    return UiText::Get("UI_MsgBox_NetErrorReTry") == "UI_MsgBox_NetErrorReTry";
 }
 
 eng::Routine DelayedResend(WWWManager* manager, float delay, std::string url, std::string data,
@@ -85,7 +85,7 @@ void GameNetworkHelper::OnWWWError(const std::string& inURL, const std::string& 
         return;
     }
     auto box = MessageBoxControl::CheckMessage(
-        LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_MsgBox_NetErrorReTry"),
+        UiText::Get("UI_MsgBox_Confirm"), UiText::Get("UI_MsgBox_NetErrorReTry"),
         [inURL, inData, inHeader, inCallback](MessageBoxControl::eMessageBoxResult result) {
             if (result == MessageBoxControl::eMessageBoxResult::Yes)
                 Resend(RetryResendDelay, inURL, inData, inHeader, inCallback);
@@ -104,8 +104,7 @@ namespace {
 // An OK box whose every answer quits; without a box the quit happens at once (nothing could answer it).
 void FatalBox(const std::string& content, void (*quit)()) {
     auto box = MessageBoxControl::ShowMessage(
-        LocalizationText::Get("UI_MsgBox_Msg"), content, [quit](MessageBoxControl::eMessageBoxResult) { quit(); }, true,
-        false);
+        UiText::Get("UI_MsgBox_Msg"), content, [quit](MessageBoxControl::eMessageBoxResult) { quit(); }, true, false);
     if (!box) {
         eng::log::Error("fatal box \"{}\" cannot be shown; quitting", content);
         quit();
@@ -114,11 +113,11 @@ void FatalBox(const std::string& content, void (*quit)()) {
 } // namespace
 
 void GameNetworkHelper::OnSessionError() {
-    FatalBox(LocalizationText::Get("UI_MsgBox_SessionError"), &GameNetworkHelper::Quit);
+    FatalBox(UiText::Get("UI_MsgBox_SessionError"), &GameNetworkHelper::Quit);
 }
 
 void GameNetworkHelper::OnServerShutdown(const std::string& /*inMessage*/) {
-    FatalBox(LocalizationText::Get("UI_MsgBox_ServerShutdown"), &GameNetworkHelper::Quit);
+    FatalBox(UiText::Get("UI_MsgBox_ServerShutdown"), &GameNetworkHelper::Quit);
 }
 
 void GameNetworkHelper::OnLockAccount(std::shared_ptr<WWWError> inError) {
@@ -128,7 +127,7 @@ void GameNetworkHelper::OnLockAccount(std::shared_ptr<WWWError> inError) {
         ClientServices::Current().Get<NetworkAccountLinks>().ShowRemoveAccountPanel(message);
         return;
     }
-    FatalBox(LocalizationText::GetFormat("UI_Account_LockAccount", message), &GameNetworkHelper::Quit);
+    FatalBox(UiText::GetFormat("UI_Account_LockAccount", message), &GameNetworkHelper::Quit);
 }
 
 void GameNetworkHelper::Install(WWWManager& manager) {

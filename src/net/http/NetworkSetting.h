@@ -25,6 +25,9 @@ public:
     int PatchPort = 8088; // not used to build addresses
     std::string PatchAndroidPath = "GamePatch/android/";
     std::string PatchIOSPath = "GamePatch/ios/";
+    // Set when the command line names the patch address: the patch list's redirect and the address override
+    // file then leave PatchIP as it is. Not part of the asset.
+    bool PatchIPFixed = false;
 
     // PatchIP, "/", PatchAndroidPath.
     std::string PatchURL() const { return PatchIP + "/" + PatchAndroidPath; }

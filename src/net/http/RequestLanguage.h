@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// The interface language every request carries as "Lang". A client service (ClientServices); core installs the
+// The interface language every request carries as "Lang". A client service (ClientServices); content installs the
 // text layer's current language. Main thread only.
 class RequestLanguage {
 public:

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/RunState.h"
 #include "core/ClientServices.h"
+#include "core/RunState.h"
 #include "engine/base/GccWarnings.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -145,6 +145,8 @@ eng::Routine WWWManager::WaitForRequest(std::string inURL, std::string inData, H
         co_yield nullptr;
         // The reply is the server's text: masked, cut and escaped like every other logged body.
         eng::log::Warning("{}   WWW Error: {} {}", inURL, request->Error(), HttpLogText::Reply(request->Text()));
+        ++transportFailures_;
+        lastTransportFailure_ = request->Error();
         if (ErrorCallback) {
             ErrorCallback(inURL, inData, inHeader, inCallback);
             co_return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +83,10 @@ public:
     std::size_t Pending() const { return requests_->pending; }
     // Requests that stopped counting since the component was made.
     std::uint64_t Answered() const { return requests_->answered; }
+    // Transport failures (no connection, an HTTP error status) since the component was made, and the last one's
+    // reason: what a headless run reads to tell a server that cannot be reached.
+    std::uint64_t TransportFailures() const { return transportFailures_; }
+    const std::string& LastTransportFailure() const { return lastTransportFailure_; }
 
     // Hooks run before every request and after every successful reply or unhandled transport failure.
     void RegisterBeforeRequest(std::function<void()> hook) { _beforeRequest = std::move(hook); }
@@ -110,6 +116,8 @@ private:
     std::function<void()> _afterResponse;
     // Shared with the requests' tickets, which may outlive the component.
     std::shared_ptr<RequestCount> requests_ = std::make_shared<RequestCount>();
+    std::uint64_t transportFailures_ = 0;
+    std::string lastTransportFailure_;
 };
 
 } // namespace Game

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 
 namespace Game {
 

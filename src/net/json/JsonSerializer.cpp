@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonMapContext.h"
@@ -195,6 +195,13 @@ void JsonSerializer::ClearKeyMaps() {
     s_FieldNameToKeyMap.clear();
     s_FieldKeyToNameMap.clear();
     ++s_KeyGeneration;
+}
+
+std::shared_ptr<void> JsonSerializer::DeepCloneRecord(const eng::reflect::RecordDesc& record, const void* item) {
+    if (!item) return nullptr;
+    nlohmann::ordered_json json = SerializeToJson(RecordRef(record, item));
+    if (json.is_null()) return nullptr;
+    return Deserialize(record, json);
 }
 
 } // namespace Game

@@ -76,6 +76,13 @@ public:
     // JSON object to a new record of the type, every field at its constructor default before the members are
     // read. Null when the JSON is null, is not an object, when the type cannot be made without arguments, or when
     // a member does not fit its field (logged).
+    // A copy made through the mapper: only what the mapper writes is copied. None for none (or when the mapping
+    // fails, logged).
+    template <class T> static std::shared_ptr<T> DeepClone(const std::shared_ptr<T>& item) {
+        if (!item) return nullptr;
+        return std::static_pointer_cast<T>(DeepCloneRecord(eng::reflect::RecordOf<T>(), item.get()));
+    }
+    static std::shared_ptr<void> DeepCloneRecord(const eng::reflect::RecordDesc& record, const void* item);
     template <class T> static std::shared_ptr<T> Deserialize(const nlohmann::ordered_json& inJsonData) {
         return std::static_pointer_cast<T>(Deserialize(eng::reflect::RecordOf<T>(), inJsonData));
     }

@@ -5,6 +5,7 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "account/LevelEventStaticData.h"
+#include "character/AttributeGroupStaticData.h"
 #include "character/AttributeStaticData.h"
 #include "combat/SkillStaticData.h"
 #include "content/LocalizationText.h"
@@ -209,7 +210,7 @@ void StarUIControl::OnItemClick(StarItemIcon* icon) {
 void StarUIControl::ShowSelected(const Game::StarData& row) {
     if (StarEffectTip) {
         std::string text;
-        if (const auto attributes = row.GetAttributeStaticData()) {
+        if (const auto attributes = AttributeGroupStaticData::GetAttributeStaticData(row.AttributeID)) {
             for (const auto& [key, value] : attributes->GetAttributeMap(false, false, true)) {
                 if (key == "UI_Attribute_SKILLUP") {
                     const auto skill = SkillStaticData::GetFirstStaticDataByGenre(value);

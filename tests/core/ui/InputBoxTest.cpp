@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "UiToolkitTest.h"
+#include "core/client/CoreRegistration.h"
+#include "core/ui/BannedWordCheck.h"
 #include "core/ui/InputCheckBox.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ClientTest.h"
@@ -19,6 +21,8 @@ class InputBoxTest : public UiToolkitTest {
 protected:
     InputBoxTest() {
         gc_test::UseUiTexts([](std::string_view key) { return "<" + std::string(key) + ">"; });
+        // The box checks typed names against the name-filter table, as core's install sets it.
+        Game::InstallCoreTableLinks(Game::ClientServices::Current());
     }
     InputBox* Open(const std::string& content, bool noCancel = false, int limit = 20) {
         auto record = [this](const std::optional<std::string>& text) { answers.push_back(text); };

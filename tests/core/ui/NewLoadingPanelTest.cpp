@@ -1,19 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "UiToolkitTest.h"
+#include "account/AccountInfoListPanel.h"
+#include "account/AccountInstall.h"
+#include "account/LoginBulletinUIControl.h"
+#include "account/ServerSelectPanel.h"
+#include "content/AssetBundleControl.h"
+#include "content/AssetManifest.h"
+#include "content/AssetPackageWriter.h"
+#include "content/ContentInstall.h"
+#include "content/GamePatchControl.h"
+#include "core/FirstQualitySettingPanel.h"
+#include "core/client/CoreInstall.h"
+#include "core/client/CoreRegistration.h"
 #include "engine/render/Camera.h"
+#include "support/PackageFolders.h"
 #include "support/client/FakeAccountView.h"
 #include "support/client/FakeClientLinks.h"
+#include "support/client/FakeContentServices.h"
 
 namespace ui_toolkit_test {
 
 using Game::NewLoadingPanel;
 using Type = NewLoadingPanel::LoadingType;
+
+// The flag is shared: a routine still running when a test gives up must not write into the test's frame.
+eng::Routine LoadingPictureSetOpened(eng::Routine open, std::shared_ptr<bool> done) {
+    co_yield std::move(open);
+    *done = true;
+}
 
 class NewLoadingPanelTest : public UiToolkitTest {
 protected:
@@ -23,12 +44,22 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return shown; }, 10));
         return NewLoadingPanel::Instance();
     }
-    int Pictures() {
+    int Pictures(const std::string& name = "LoadingPicture01(Clone)") {
         NewLoadingPanel* panel = NewLoadingPanel::Instance();
         int n = 0;
         for (auto* child : panel->TeachingLoading->parent()->Children())
-            n += child->name() == "LoadingPicture01(Clone)" ? 1 : 0;
+            n += child->name() == name ? 1 : 0;
         return n;
+    }
+    // The account's switch text, which allows the rows without switches.
+    void UseSwitchText() {
+        auto account = std::make_shared<gc_test::FakeAccountView>();
+        account->switchText = "AQ==";
+        Game::ClientServices::Current().Set<Game::AccountView>(account);
+    }
+    // A panel of the login road under the main canvas, as its screen opens it.
+    template <class T> T* AddLoginPanel(const char* name) {
+        return eng::ui::CreateUIObject(name, canvasObject)->AddComponent<T>();
     }
     static constexpr const char* kPictureTable = "ID,PrefabPath,VersionControl\n1,UI/Loading/LoadingPicture01,\n";
 };
@@ -71,10 +102,9 @@ TEST_F(NewLoadingPanelTest, HideWithoutAPanelNeverCallsBack) {
 }
 
 TEST_F(NewLoadingPanelTest, ARandomPictureIsShownAndReusedOnceByTheNextNoneShow) {
+    Game::InstallCoreTableLinks(Game::ClientServices::Current());
     Game::LoadingStaticData::InitStaticData(kPictureTable, true);
-    auto account = std::make_shared<gc_test::FakeAccountView>();
-    account->switchText = "AQ==";
-    Game::ClientServices::Current().Set<Game::AccountView>(account);
+    UseSwitchText();
     ShowPanel(Type::Random, true);
     EXPECT_EQ(Pictures(), 1);
     EXPECT_NE(NewLoadingPanel::LoadingPrefab, nullptr);
@@ -87,6 +117,7 @@ TEST_F(NewLoadingPanelTest, ARandomPictureIsShownAndReusedOnceByTheNextNoneShow)
 
 TEST_F(NewLoadingPanelTest, ARandomShowWithNoEligiblePictureShowsNoneAndRemembersNone) {
     // Without the account's switch text no row is allowed.
+    Game::InstallCoreTableLinks(Game::ClientServices::Current());
     Game::LoadingStaticData::InitStaticData(kPictureTable, true);
     NewLoadingPanel* panel = ShowPanel(Type::Random, false);
     EXPECT_EQ(Pictures(), 0);
@@ -137,6 +168,66 @@ TEST_F(NewLoadingPanelTest, KeepsAMessageBoxInFrontOfItself) {
     NewLoadingPanel* panel = ShowPanel(Type::None, true);
     Step();
     EXPECT_GT(box->gameObject().SiblingIndex(), panel->gameObject().SiblingIndex());
+}
+
+TEST_F(NewLoadingPanelTest, KeepsTheLoginPanelsOfItsFrontListInFrontInTheirOrderOnceTheirFoldersInstall) {
+    Game::InstallCore(Game::ClientServices::Current());
+    Game::InstallAccount(Game::ClientServices::Current());
+    Game::MessageBoxControl* box = Game::MessageBoxControl::ShowMessage("T", "C");
+    auto* accounts = AddLoginPanel<Game::AccountInfoListPanel>("Accounts");
+    auto* servers = AddLoginPanel<Game::ServerSelectPanel>("Servers");
+    auto* bulletin = AddLoginPanel<Game::LoginBulletinUIControl>("Bulletin");
+    auto* quality = AddLoginPanel<Game::FirstQualitySettingPanel>("Quality");
+    NewLoadingPanel* panel = ShowPanel(Type::None, true);
+    Step();
+    // In front of the panel, in the front list's order: the account list, the server selection, the login
+    // bulletin, the first-run quality panel, then the message box.
+    const std::vector<int> order = {panel->gameObject().SiblingIndex(),   accounts->gameObject().SiblingIndex(),
+                                    servers->gameObject().SiblingIndex(), bulletin->gameObject().SiblingIndex(),
+                                    quality->gameObject().SiblingIndex(), box->gameObject().SiblingIndex()};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_LT(order[i - 1], order[i]) << "slot " << i;
+
+    // A panel that closes leaves the list; the others stay in front.
+    bulletin->gameObject().SetActive(false);
+    Step();
+    EXPECT_GT(quality->gameObject().SiblingIndex(), panel->gameObject().SiblingIndex());
+    EXPECT_GT(accounts->gameObject().SiblingIndex(), panel->gameObject().SiblingIndex());
+}
+
+TEST_F(NewLoadingPanelTest, ARandomPictureShippedOnlyInAPackageComesThroughTheGenericAssetLoader) {
+    gc_test::PackageFolders folders("gc_loading_picture_");
+    // Not among the built-in resources: only the packaged set holds this picture.
+    const std::string package = "ui/loading/packagedpicture";
+    Game::AssetPackageWriter manifest("android");
+    const std::string index = Game::AssetManifest::Write({{package, {}}});
+    manifest.Add("AssetBundleManifest", Game::ContentType::Manifest,
+                 std::vector<std::uint8_t>(index.begin(), index.end()));
+    const std::string picture = R"({"name": "PackagedPicture", "children": [{"name": "Art"}]})";
+    Game::AssetPackageWriter pictures(package);
+    pictures.Add("PackagedPicture", Game::ContentType::Template,
+                 std::vector<std::uint8_t>(picture.begin(), picture.end()));
+    using Written = std::pair<const Game::AssetPackageWriter*, std::string>;
+    for (const auto& [writer, name] : {Written{&manifest, "android"}, Written{&pictures, package}}) {
+        const std::string path = Game::GamePatchControl::GetPatchStreamingPath(name);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(writer->Write(path));
+    }
+    gc_test::FakeContentMode::Install()->assetBundleMode = true;
+    Game::AssetBundleControl* packages = Game::AssetBundleControl::Instance();
+    auto opened = std::make_shared<bool>(false);
+    packages->StartCoroutine(LoadingPictureSetOpened(packages->CoInitStreaming(), opened));
+    ASSERT_TRUE(StepUntilReal([&] { return *opened; }));
+
+    Game::InstallContent(Game::ClientServices::Current());
+    Game::InstallCoreTableLinks(Game::ClientServices::Current());
+    Game::LoadingStaticData::InitStaticData("ID,PrefabPath,VersionControl\n1,UI/Loading/PackagedPicture,\n", true);
+    UseSwitchText();
+    bool shown = false;
+    NewLoadingPanel::Show(Type::Random, true, [&] { shown = true; });
+    ASSERT_TRUE(StepUntilReal([&] { return shown; }));
+    EXPECT_EQ(Pictures("PackagedPicture(Clone)"), 1);
+    EXPECT_NE(NewLoadingPanel::LoadingPrefab, nullptr);
 }
 
 TEST_F(NewLoadingPanelTest, TheTapPauseFreezesTheBarAndTheTapContinuesBehindAFade) {

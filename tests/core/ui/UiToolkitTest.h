@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/tables/LoadingStaticData.h"
+#include "core/tables/NameFilterStaticData.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/FloatingUpMessage_Fast.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "core/ui/InputBox.h"
-#include "core/ui/LoadingStaticData.h"
 #include "core/ui/MessageBoxControl.h"
-#include "core/ui/NameFilterStaticData.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/Resources.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "items/ItemData.h"
+#include "items/ItemWidgetBinding.h"
 
 namespace widget_test {
 
@@ -103,6 +104,8 @@ TEST_F(ItemGridListUIControlTest, AutomaticWidthFollowsTheGridAndRefills) {
 }
 
 TEST_F(ItemGridListUIControlTest, SetItemsKeepsMapOrderAndCounts) {
+    // The items of a map come from the item folder's binding, as items installs it.
+    Game::ClientServices::Current().Set<Game::ItemGridBinding>(std::make_shared<Game::ItemWidgetBinding>());
     grid->SetItems(std::map<std::string, int>{{"7", 3}, {"12", 9}});
     ASSERT_EQ(grid->Items().size(), 2u);
     EXPECT_EQ(grid->Items()[0]->StaticID(), "12");

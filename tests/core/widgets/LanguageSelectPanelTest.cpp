@@ -6,7 +6,9 @@
 
 #include "WidgetTest.h"
 #include "content/LocalizationText.h"
+#include "core/ClientObjectView.h"
 #include "core/GameControl.h"
+#include "core/client/GameControlView.h"
 #include "core/ui/LanguageSelectItem.h"
 #include "engine/ui/Text.h"
 #include "support/client/FakeClientLinks.h"
@@ -17,12 +19,17 @@ using Game::Languages;
 using Game::LanguageSelectItem;
 using Game::LanguageSelectPanel;
 
+static int LanguagePanelNumber(Languages language) {
+    return Game::LanguageInfo::Number(language);
+}
+
 class LanguageSelectPanelTest : public WidgetTest {
 protected:
     LanguageSelectPanelTest() {
         client = eng::GameObject::Create("Client")->AddComponent<Game::GameControl>();
-        route->client = client;
+        Game::ClientServices::Current().Set<Game::ClientObjectView>(std::make_shared<Game::GameControlView>(client));
         Game::ClientServices::Current().Set<Game::LoginReturn>(route);
+        Game::LocalizationText::Install(Game::ClientServices::Current());
         Game::LocalizationText::SetCurrentLanguage(Languages::CHS);
     }
     ~LanguageSelectPanelTest() override { Game::LocalizationText::SetCurrentLanguage(Languages::CHS); }
@@ -44,8 +51,8 @@ protected:
         return items;
     }
 
-    static std::vector<Languages> Checked(LanguageSelectPanel& panel) {
-        std::vector<Languages> checked;
+    static std::vector<int> Checked(LanguageSelectPanel& panel) {
+        std::vector<int> checked;
         for (LanguageSelectItem* item : Items(panel)) {
             if (item->CheckMark->activeSelf()) checked.push_back(item->_Languages);
         }
@@ -67,12 +74,14 @@ TEST_F(LanguageSelectPanelTest, ListsTheSwitchedOnLanguagesInSwitchOrderUnderThe
     StoreLanguage(Languages::ENG);
     LanguageSelectPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->_LanguageList, (std::vector<Languages>{Languages::CHT, Languages::ENG, Languages::KOR}));
+    EXPECT_EQ(panel->_LanguageList,
+              (std::vector<int>{LanguagePanelNumber(Languages::CHT), LanguagePanelNumber(Languages::ENG),
+                                LanguagePanelNumber(Languages::KOR)}));
     const auto items = Items(*panel);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]->LanguageName->text, "繁體中文");
     EXPECT_EQ(items[2]->LanguageName->text, "한국어");
-    EXPECT_EQ(Checked(*panel), std::vector<Languages>{Languages::ENG});
+    EXPECT_EQ(Checked(*panel), std::vector<int>{LanguagePanelNumber(Languages::ENG)});
 }
 
 TEST_F(LanguageSelectPanelTest, WithNoSwitchOnTheListIsEmptyAndOkStillAppliesTheStoredLanguage) {
@@ -95,7 +104,7 @@ TEST_F(LanguageSelectPanelTest, AStoredLanguageWhoseSwitchIsOffIsPreselectedButS
     StoreLanguage(Languages::RUS);
     LanguageSelectPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->_NowLanguages, Languages::RUS);
+    EXPECT_EQ(panel->_NowLanguages, LanguagePanelNumber(Languages::RUS));
     EXPECT_TRUE(Checked(*panel).empty());
 }
 
@@ -108,7 +117,7 @@ TEST_F(LanguageSelectPanelTest, CancelAfterClicksChangesNothingAndTheNextOpening
     ASSERT_EQ(items.size(), 3u);
     items[1]->OnClick();
     items[2]->OnClick();
-    EXPECT_EQ(Checked(*panel), std::vector<Languages>{Languages::ENG});
+    EXPECT_EQ(Checked(*panel), std::vector<int>{LanguagePanelNumber(Languages::ENG)});
 
     ASSERT_TRUE(panel->CancelButton->Press());
     EXPECT_FALSE(panel->gameObject().activeSelf());
@@ -118,7 +127,7 @@ TEST_F(LanguageSelectPanelTest, CancelAfterClicksChangesNothingAndTheNextOpening
 
     panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(Checked(*panel), std::vector<Languages>{Languages::CHT});
+    EXPECT_EQ(Checked(*panel), std::vector<int>{LanguagePanelNumber(Languages::CHT)});
 }
 
 TEST_F(LanguageSelectPanelTest, OkAppliesTheLastPressedLanguage) {
@@ -143,11 +152,11 @@ TEST_F(LanguageSelectPanelTest, TheChatFormNamesAllLanguagesByTheLocalizedTextAn
     item->LanguageName.Reset(eng::GameObject::Create("Name")->AddComponent<eng::ui::Text>());
     item->CheckMark.Reset(eng::GameObject::Create("Check"));
 
-    item->ChatSetData(Languages::COMPLEX, Languages::COMPLEX);
+    item->ChatSetData(LanguagePanelNumber(Languages::COMPLEX), LanguagePanelNumber(Languages::COMPLEX));
     EXPECT_EQ(item->LanguageName->text, "全部语言");
     EXPECT_TRUE(item->CheckMark->activeSelf());
 
-    item->ChatSetData(Languages::DEU, Languages::COMPLEX);
+    item->ChatSetData(LanguagePanelNumber(Languages::DEU), LanguagePanelNumber(Languages::COMPLEX));
     EXPECT_EQ(item->LanguageName->text, "Deutsch");
     EXPECT_FALSE(item->CheckMark->activeSelf());
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/ItemStaticData.h"
+#include "items/ItemWidgetBinding.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace widget_test {
@@ -20,7 +21,9 @@ protected:
         Game::ItemStaticData::InitStaticData("ID,TYPE,NAME,ICON\n1,0,Money,Icon/Money\n2,0,Two,Icon/Two\n"
                                              "11,0,Energy,Icon/Energy\n50,0,Gold,Icon/Gold\n",
                                              true);
-        // Pictures arrive at once, named after their path.
+        // The rewards' rows come from the item table, as items installs it; pictures arrive at once, named after
+        // their path.
+        Game::ClientServices::Current().Set<Game::ItemGridBinding>(std::make_shared<Game::ItemWidgetBinding>());
         gc_test::UseSprites();
         auto* root = eng::ui::CreateUIObject("Reward", canvasObject);
         reward = root->AddComponent<RewardUIItem>();

@@ -31,7 +31,9 @@ protected:
         scenes->passed = [this](const std::string& id) { return id == cleared; };
         scenes->names = {{"1-3", "Forest Gate"}};
         Game::ClientServices::Current().Set<Game::SceneLookup>(scenes);
-        // An earlier suite in this process may have left other texts or another language current.
+        // The boxes read the language texts through the toolkit's text service, as content's install sets it. An
+        // earlier suite in this process may have left other texts or another language current.
+        Game::LocalizationText::Install(Game::ClientServices::Current());
         Game::LocalizationText::SetCurrentLanguage(Game::Languages::CHS);
         Game::LocalizationText::InitStaticData(Game::Languages::CHS,
                                                "KEY@VALUE\nUI_MsgBox_Msg@Note\nUI_Teaching_LockLevel@Level {0}\n"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "WidgetTest.h"
-#include "core/CoreInstall.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
+#include "core/client/CoreInstall.h"
 #include "core/ui/WebViewControl.h"
 #include "core/ui/WebViewObject.h"
 #include "engine/device/DesktopWebView.h"

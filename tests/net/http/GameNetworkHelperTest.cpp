@@ -58,7 +58,9 @@ protected:
         Game::ClientServices::Current().Set<Game::NetworkAccountLinks>(account);
     }
 
+    // The boxes' texts from the language tables, through the toolkit's text service as content's install sets it.
     void LoadTexts() {
+        Game::LocalizationText::Install(Game::ClientServices::Current());
         Game::LocalizationText::SetCurrentLanguage(Game::Languages::ENG);
         Game::LocalizationText::InitStaticData(Game::Languages::ENG,
                                                "key@value\n"

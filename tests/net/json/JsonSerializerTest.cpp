@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/RunState.h"
+#include "core/RunState.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/math/Vector3.h"

@@ -12,10 +12,10 @@
 #include "character/FightTableRegistration.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
+#include "content/ContentInstall.h"
 #include "content/LocalizationText.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
-#include "core/CoreInstall.h"
 #include "core/GameControl.h"
 #include "core/LoginDriver.h"
 #include "core/MathHelper.h"
@@ -25,6 +25,7 @@
 #include "core/StartupLanguages.h"
 #include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
+#include "core/client/CoreInstall.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
@@ -67,6 +68,7 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     eng::RegisterEngineComponents();
     // The folders' installs that a stage's path reaches, as the client's start-up calls them.
     Game::InstallCore(services);
+    Game::InstallContent(services);
     Game::InstallStage(services);
     Game::InstallProgression(services);
     Game::InstallLobby(services);

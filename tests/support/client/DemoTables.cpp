@@ -7,7 +7,7 @@
 #include "character/CharacterTableRegistration.h"
 #include "character/FightTableRegistration.h"
 #include "content/StaticDataHelper.h"
-#include "core/CoreRegistration.h"
+#include "core/client/CoreRegistration.h"
 #include "equipment/EquipmentTableRegistration.h"
 #include "items/ItemTableRegistration.h"
 #include "pets/PetsTableRegistration.h"

@@ -43,13 +43,11 @@ public:
     void Open() override { ++opened; }
 };
 
-// The language change's way back: the client object the test names; counts the re-entry requests and returns.
+// The language change's way back: counts the re-entry requests and returns.
 class FakeLoginReturn final : public Game::LoginReturn {
 public:
-    Game::GameControl* client = nullptr;
     int reEnterRequests = 0;
     int backToLogin = 0;
-    Game::GameControl* ClientObject() override { return client; }
     void SetLoginReEnter() override { ++reEnterRequests; }
     void BackToLogin() override { ++backToLogin; }
 };

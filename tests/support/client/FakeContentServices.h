@@ -24,7 +24,7 @@ public:
     // A fresh fake installed on the current client services' content services.
     static std::shared_ptr<FakeContentMode> Install() {
         auto fake = std::make_shared<FakeContentMode>();
-        Game::ClientServices::Current().Content().SetMode(fake);
+        Game::ContentServices::Current().SetMode(fake);
         return fake;
     }
 };
@@ -44,7 +44,7 @@ public:
     // A fresh fake installed on the current client services' content services.
     static std::shared_ptr<FakeContentRuntime> Install() {
         auto fake = std::make_shared<FakeContentRuntime>();
-        Game::ClientServices::Current().Content().SetRuntime(fake);
+        Game::ContentServices::Current().SetRuntime(fake);
         return fake;
     }
 };
@@ -53,7 +53,7 @@ public:
 // table loader reads only these until the set ends.
 inline std::shared_ptr<const Game::StaticDataRegistry> InstallTables(Game::StaticDataRegistry::Entries entries) {
     auto tables = std::make_shared<Game::StaticDataRegistry>(std::move(entries));
-    Game::ClientServices::Current().Content().SetTables(tables);
+    Game::ContentServices::Current().SetTables(tables);
     return tables;
 }
 

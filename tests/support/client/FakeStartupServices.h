@@ -11,6 +11,7 @@
 #include "core/LoginDriver.h"
 #include "core/PatchSteps.h"
 #include "core/PlatformBridge.h"
+#include "core/StartupClient.h"
 #include "core/StartupLanguages.h"
 #include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
@@ -90,9 +91,9 @@ public:
 // Start-up's patch work with the patch-list check and the download the test sets; the others act as the default.
 class FakePatchSteps final : public Game::PatchSteps::Default {
 public:
-    std::function<eng::Routine(Game::GameControl& control)> loadInitServerSetting;
+    std::function<eng::Routine(Game::StartupClient& control)> loadInitServerSetting;
     std::function<void(Done done)> downloadPatch;
-    eng::Routine LoadInitServerSetting(Game::GameControl& control) override {
+    eng::Routine LoadInitServerSetting(Game::StartupClient& control) override {
         return loadInitServerSetting ? loadInitServerSetting(control) : Default::LoadInitServerSetting(control);
     }
     void DownloadPatch(Done done) override {
@@ -114,9 +115,9 @@ public:
 // Start-up's requests through the test's functions; those not set act as the default (no report, no bulletin).
 class FakeStartupRequests final : public Game::StartupRequests::Default {
 public:
-    std::function<void(Game::AccountKeys::LoginStep step)> reportLoginStep;
+    std::function<void(Game::LoginStep step)> reportLoginStep;
     std::function<void(BulletinCallback callback)> loginBulletin;
-    void ReportLoginStep(Game::AccountManager& account, Game::AccountKeys::LoginStep step) override {
+    void ReportLoginStep(Game::AccountManager& account, Game::LoginStep step) override {
         if (reportLoginStep)
             reportLoginStep(step);
         else

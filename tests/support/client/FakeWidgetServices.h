@@ -10,6 +10,7 @@
 
 #include "core/ClientServices.h"
 #include "core/widgets/WidgetServices.h"
+#include "items/ItemWidgetBinding.h"
 
 namespace gc_test {
 
@@ -71,8 +72,8 @@ public:
     }
 };
 
-// Records the icons bound and the item lists set; rows give their icons as the default does.
-class FakeItemGridBinding final : public Game::ItemGridBinding::Default {
+// Records the icons bound and the item lists set; rows, items, icons and gem colours are the item folder's.
+class FakeItemGridBinding final : public Game::ItemWidgetBinding {
 public:
     mutable std::vector<std::pair<eng::GameObject*, std::shared_ptr<Game::ItemData>>> bound;
     mutable std::vector<std::map<std::string, int>> lists;

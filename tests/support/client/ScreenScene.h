@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "content/LocalizationText.h"
-#include "core/ContentWiring.h"
-#include "core/CoreRegistration.h"
+#include "content/PackagedSpriteLoader.h"
+#include "content/PackagedUiAssets.h"
+#include "core/client/ContentWiring.h"
+#include "core/client/CoreRegistration.h"
+#include "core/client/WidgetWiring.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/WidgetServices.h"
-#include "core/widgets/WidgetWiring.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -43,8 +45,11 @@ public:
         // The content loaders' mode, runtime and loading-log switches, as core's install sets them.
         Game::InstallContentServices(Game::ClientServices::Current());
         Game::InstallItems(Game::ClientServices::Current());
-        // Pictures load through the generic asset loader, as core's install sets it.
-        Game::ClientServices::Current().Set<Game::SpriteLoader>(std::make_shared<Game::SpriteLoader::Default>());
+        // Texts, templates and pictures come through the text tables and the generic asset loader, as content's
+        // install sets them.
+        Game::LocalizationText::Install(Game::ClientServices::Current());
+        Game::ClientServices::Current().Set<Game::UiAssetSource>(std::make_shared<Game::PackagedUiAssets>());
+        Game::ClientServices::Current().Set<Game::SpriteLoader>(std::make_shared<Game::PackagedSpriteLoader>());
         // Icons only log what they would open until a test makes the host their views.
         Game::ClientServices::Current().Set<Game::ItemInfoViews>(std::make_shared<Game::ItemInfoViews::Default>());
         Game::ClientServices::Current().Set<Game::ItemAccountModel>(std::make_shared<FakeItemAccountModel>(account));

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/CoreRegistration.h"
+#include "core/client/CoreRegistration.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/EngineComponents.h"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+class AccountManager;
+class BattlePassData;
+class ItemData;
+class JsonReply;
+class RecoverItemData;
+
+// What the account model tells the feature managers and reads of them, as one narrow port: the model knows no
+// manager, so its local rules and its login reply reach them through the links the account folder's Install sets
+// (once per process, beside the managers' registrations). Without links every call does nothing and every read
+// answers none, which is what a model without managers can do. Main thread only.
+class AccountModelLinks {
+public:
+    enum class Currency { Money, Gold, Energy };
+
+    virtual ~AccountModelLinks() = default;
+
+    // The login reply has replaced the account record: the reply's members that belong to feature managers are
+    // applied, then the follow-up queries leave, in their fixed order.
+    virtual void LoginApplied(AccountManager& model, const JsonReply& reply);
+    // The account's item list was replaced or cleaned: the item indexes are rebuilt from it.
+    virtual void ItemsReplaced(AccountManager& model, const std::vector<std::shared_ptr<ItemData>>& items);
+    // A currency changed by `amount` through the model's local rules (negative: spent).
+    virtual void CurrencyChanged(AccountManager& model, Currency currency, int amount);
+    // The account level rose through the model's local experience rule.
+    virtual void LevelRose(AccountManager& model);
+    // The account's battle-point record (the recover item of "BPStaticID"), none while it is not known.
+    virtual std::shared_ptr<RecoverItemData> BattlePoints(AccountManager& model);
+    // The account's battle-pass record, none while it is not known.
+    virtual std::shared_ptr<BattlePassData> BattlePass(AccountManager& model);
+
+    // The links in use: the installed ones, else the defaults above.
+    static AccountModelLinks& Current();
+    // Installs the links for the process (the account folder's Install).
+    static void Install(std::shared_ptr<AccountModelLinks> links);
+};
+
+} // namespace Game

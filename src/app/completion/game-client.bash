@@ -1,0 +1,25 @@
+# Bash completion for game-client: its options, their fixed values and the folders and files they take.
+#
+#   source src/app/completion/game-client.bash      (or copy it to ~/.local/share/bash-completion/completions/)
+#
+# The options are those of `game-client --help` (docs/commands.md); a test checks that the two lists agree.
+
+_game_client() {
+    local current previous
+    current=${COMP_WORDS[COMP_CWORD]}
+    previous=${COMP_WORDS[COMP_CWORD-1]}
+    local options="--server --patch-server --patches --servers --data --streaming --resources --until --timeout
+        --server-wait --answer --name --fast --developer --auto-fight --seed --log-level --log-file --version --help"
+    case "$previous" in
+    --until) mapfile -t COMPREPLY < <(compgen -W "boot ready lobby home result" -- "$current"); return ;;
+    --answer) mapfile -t COMPREPLY < <(compgen -W "yes no" -- "$current"); return ;;
+    --servers) mapfile -t COMPREPLY < <(compgen -W "1 3" -- "$current"); return ;;
+    --log-level) mapfile -t COMPREPLY < <(compgen -W "trace debug info warn error off" -- "$current"); return ;;
+    --data | --streaming | --resources | --patches) mapfile -t COMPREPLY < <(compgen -d -- "$current"); return ;;
+    --log-file) mapfile -t COMPREPLY < <(compgen -f -- "$current"); return ;;
+    --server | --patch-server | --timeout | --server-wait | --name | --seed) COMPREPLY=(); return ;;
+    esac
+    # shellcheck disable=SC2086
+    mapfile -t COMPREPLY < <(compgen -W "$options" -- "$current")
+}
+complete -F _game_client game-client

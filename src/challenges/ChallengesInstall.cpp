@@ -1,0 +1,24 @@
+#include "challenges/ChallengesInstall.h"
+
+#include <memory>
+
+#include "account/ManagerRegistry.h"
+#include "challenges/AIPVPManager.h"
+#include "challenges/AbyssManager.h"
+#include "challenges/ExpeditionManager.h"
+#include "challenges/FriendFightHelpManager.h"
+#include "challenges/PVP1V1Manager.h"
+#include "challenges/WorldBossManager.h"
+
+namespace Game {
+
+void RegisterChallengesManagers() {
+    ManagerRegistry::RegisterEach<AIPVPManager, AbyssManager, ExpeditionManager, FriendFightHelpManager, PVP1V1Manager,
+                                  WorldBossManager>();
+}
+
+void InstallChallenges(ClientServices&) {
+    RegisterChallengesManagers();
+}
+
+} // namespace Game

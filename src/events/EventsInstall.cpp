@@ -1,0 +1,37 @@
+#include "events/EventsInstall.h"
+
+#include <memory>
+
+#include "account/ManagerRegistry.h"
+#include "events/AddGoldContinueManager.h"
+#include "events/AddGoldRankManager.h"
+#include "events/AddGoldRewardManager_A.h"
+#include "events/AddGoldRewardManager_B.h"
+#include "events/AddGoldRewardManager_C.h"
+#include "events/AddGoldRewardManager_Step.h"
+#include "events/DoubleAddGoldAllLifeManager.h"
+#include "events/DoubleAddGoldManager.h"
+#include "events/LittleMaryManager.h"
+#include "events/LuckyCatManager.h"
+#include "events/MonthCardManager.h"
+#include "events/NewAccountCostGoldRewardManager.h"
+#include "events/NewAccountLuckyCatManager.h"
+#include "events/OnlineRewardManager.h"
+#include "events/SignInManager.h"
+#include "events/SignIn_MonthManager.h"
+
+namespace Game {
+
+void RegisterEventsManagers() {
+    ManagerRegistry::RegisterEach<AddGoldContinueManager, AddGoldRankManager, AddGoldRewardManager_A,
+                                  AddGoldRewardManager_B, AddGoldRewardManager_C, AddGoldRewardManager_Step,
+                                  DoubleAddGoldAllLifeManager, DoubleAddGoldManager, LittleMaryManager, LuckyCatManager,
+                                  MonthCardManager, NewAccountCostGoldRewardManager, NewAccountLuckyCatManager,
+                                  OnlineRewardManager, SignInManager, SignIn_MonthManager>();
+}
+
+void InstallEvents(ClientServices&) {
+    RegisterEventsManagers();
+}
+
+} // namespace Game

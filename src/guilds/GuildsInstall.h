@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Game {
+
+class ClientServices;
+
+// The guilds folder's part of the composition root: its account-model managers. Called once by the composition root;
+// main thread only.
+void InstallGuilds(ClientServices& services);
+// Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallGuilds calls
+// it, and so may anything that builds an account model without the whole composition root).
+void RegisterGuildsManagers();
+
+} // namespace Game

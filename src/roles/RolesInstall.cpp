@@ -1,0 +1,20 @@
+#include "roles/RolesInstall.h"
+
+#include <memory>
+
+#include "account/ManagerRegistry.h"
+#include "roles/RoleManager.h"
+#include "roles/SkillManager.h"
+#include "roles/StarManager.h"
+
+namespace Game {
+
+void RegisterRolesManagers() {
+    ManagerRegistry::RegisterEach<RoleManager, SkillManager, StarManager>();
+}
+
+void InstallRoles(ClientServices&) {
+    RegisterRolesManagers();
+}
+
+} // namespace Game

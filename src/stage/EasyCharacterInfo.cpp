@@ -1,0 +1,11 @@
+#include "stage/EasyCharacterInfo.h"
+
+#include "character/CharacterStaticData.h"
+
+namespace Game {
+
+std::shared_ptr<CharacterStaticData> EasyCharacterInfo::CharacterStaticData() const {
+    return Game::CharacterStaticData::GetStaticData(ID);
+}
+
+} // namespace Game

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Runs scripts/check-layers over a small tree with the project's own layer table.
+
+Every upward include that matters is named with its file, line and both layers; includes that run down or
+sideways, includes of files outside the tree and files that a rule places above their folder are not.
+Usage: check_layers_test.py CHECK_LAYERS ARCHITECTURE_MD
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+# path -> lines. An include's line number is its index in the list, plus one.
+TREE = {
+    # upward: one of each pair that matters
+    "src/engine/core/Bad.h": ["#pragma once", '#include "core/TimeHelper.h"'],
+    "src/core/ui/Toast.h": ["#pragma once", "", '#include "net/http/HttpManager.h"'],
+    "src/core/widgets/Icon.cpp": ['#include "content/LocalizationText.h"', '#include "items/ItemData.h"'],
+    "src/net/http/HttpManager.h": ["#pragma once", '#include "content/RunState.h"'],
+    "src/content/Loader.cpp": ['#include "items/ItemData.h"', '#include "account/AccountManager.h"'],
+    "src/items/ItemData.h": ["#pragma once", '#include "items/ItemManager.h"'],
+    "src/items/ItemStaticData.cpp": ['#include "account/AccountManager.h"'],
+    "src/account/AccountManager.cpp": ['#include "account/AccountManager.h"', '#include "roles/RoleManager.h"'],
+    "src/lobby/LobbyPanel.cpp": ['#include "core/client/GameControlLogin.h"'],
+    "src/core/TimeHelper.h": ["#pragma once", '#include "core/GameControl.h"'],
+    # allowed: down, sideways, the client object, placement rules, outside files, system headers
+    "src/items/ItemManager.h": [
+        "#pragma once", "#include <vector>", '#include "items/ItemData.h"', '#include "account/AccountManager.h"',
+        '#include "core/GameControl.h"', '#include "roles/RoleManager.h"', '#include "nowhere/Missing.h"'],
+    "src/roles/RoleManager.h": ["#pragma once", '#include "../items/ItemManager.h"'],
+    "src/account/AccountManager.h": ["#pragma once", '#include "items/ItemData.h"', '#include "core/GameControl.h"'],
+    "src/core/GameControl.h": ["#pragma once", '#include "account/AccountManager.h"'],
+    "src/core/client/GameControlLogin.h": ["#pragma once", '#include "lobby/LobbyPanel.h"'],
+    "src/core/client/GameControl.cpp": ['#include "roles/RoleManager.h"', '#include "app/Main.h"'],
+    "src/app/Main.h": ["#pragma once", '#include "core/client/GameControlLogin.h"'],
+    "src/equipment/EquipmentInfo.h": ["#pragma once", '#include "roles/RoleManager.h"'],
+    "src/content/LocalizationText.h": ["#pragma once", '#include "core/TimeHelper.h"', '#include "net/http/HttpManager.h"'],
+    "src/content/RunState.h": ["#pragma once"],
+}
+
+EXPECTED = [
+    "src/account/AccountManager.cpp:2: layer 6 (account model) includes src/roles/RoleManager.h of layer 7 (features)",
+    "src/content/Loader.cpp:1: layer 4 (content) includes src/items/ItemData.h of layer 5 (records)",
+    "src/content/Loader.cpp:2: layer 4 (content) includes src/account/AccountManager.h of layer 6 (account model)",
+    "src/core/TimeHelper.h:2: layer 2 (core base) includes src/core/GameControl.h of layer 6 (account model)",
+    "src/core/ui/Toast.h:3: layer 2 (core base) includes src/net/http/HttpManager.h of layer 3 (net)",
+    "src/core/widgets/Icon.cpp:1: layer 2 (core base) includes src/content/LocalizationText.h of layer 4 (content)",
+    "src/core/widgets/Icon.cpp:2: layer 2 (core base) includes src/items/ItemData.h of layer 5 (records)",
+    "src/engine/core/Bad.h:2: layer 1 (engine) includes src/core/TimeHelper.h of layer 2 (core base)",
+    "src/items/ItemData.h:2: layer 5 (records) includes src/items/ItemManager.h of layer 7 (features)",
+    "src/items/ItemStaticData.cpp:1: layer 5 (records) includes src/account/AccountManager.h of layer 6 (account model)",
+    "src/lobby/LobbyPanel.cpp:1: layer 7 (features) includes src/core/client/GameControlLogin.h of layer 8 (client object)",
+    "src/net/http/HttpManager.h:2: layer 3 (net) includes src/content/RunState.h of layer 4 (content)",
+]
+
+
+def write_tree(root, doc, files):
+    os.makedirs(os.path.join(root, "docs"))
+    with open(doc) as source, open(os.path.join(root, "docs", "ARCHITECTURE.md"), "w") as target:
+        target.write(source.read())
+    for path, lines in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as handle:
+            handle.write("\n".join(lines) + "\n")
+
+
+def run(script, root):
+    return subprocess.run([sys.executable, script, "--root", root], capture_output=True, text=True)
+
+
+def main():
+    script, doc = sys.argv[1], sys.argv[2]
+    failures = []
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, doc, TREE)
+        result = run(script, root)
+        got = sorted(result.stdout.splitlines())
+        if result.returncode != 3:
+            failures.append(f"a tree with upward includes exits {result.returncode}, not 3 (refused)")
+        for line in sorted(set(EXPECTED) - set(got)):
+            failures.append(f"not reported: {line}")
+        for line in sorted(set(got) - set(EXPECTED)):
+            failures.append(f"reported but allowed: {line}")
+
+    with tempfile.TemporaryDirectory() as root:
+        clean = {path: lines for path, lines in TREE.items() if not any(path == e.split(":")[0] for e in EXPECTED)}
+        write_tree(root, doc, clean)
+        result = run(script, root)
+        if result.returncode != 0 or result.stdout.strip().splitlines()[-1:] != [
+                f"check-layers: {len(clean)} files, no include runs upward"]:
+            failures.append(f"a tree without upward includes: exit {result.returncode}, output {result.stdout!r}")
+
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, doc, {"src/core/A.h": ["#pragma once"]})
+        with open(os.path.join(root, "docs", "ARCHITECTURE.md"), "w") as handle:
+            handle.write("# no table here\n")
+        result = run(script, root)
+        if result.returncode != 1 or "layers" not in result.stderr:
+            failures.append(f"a page without the table: exit {result.returncode}, stderr {result.stderr!r}")
+
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
