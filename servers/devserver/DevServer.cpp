@@ -61,7 +61,7 @@
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
-#include "engine/base/FileUtil.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonDepth.h"
@@ -308,7 +308,8 @@ bool DevServer::Start() {
     for (std::string& key : s.keys.KeysOf([](const std::string& name) { return Net::LogMask::IsSecretName(name); }))
         Game::HttpLogText::AddMaskedKey(std::move(key));
     s.store.patchVersions = s.options.patchVersions;
-    if (s.store.patchVersions.empty()) s.store.patchVersions.push_back(ContentVersion(resources).value_or("1.0.0"));
+    if (s.store.patchVersions.empty())
+        s.store.patchVersions.push_back(eng::CommandLine::VersionIn(resources).value_or("1.0.0"));
 
     s.server.set_payload_max_length(kMaxBodyBytes);
     // Address reuse for quick restarts, but no shared port: a second server on a port in use must fail. Nagle's
@@ -361,15 +362,6 @@ bool DevServer::Start() {
 
 DevServer::StartFailure DevServer::Failure() const {
     return impl_->failure;
-}
-
-std::optional<std::string> DevServer::ContentVersion(const std::string& resourcesFolder) {
-    auto version = eng::FileUtil::ReadAllText(resourcesFolder + "/Version.txt");
-    std::string text = version ? *version : std::string();
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-        text.pop_back();
-    if (text.empty()) return std::nullopt;
-    return text;
 }
 
 std::vector<std::string> DevServer::BeforeLoginRoutes() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,8 +84,6 @@ public:
     void ClearJournal();
     // The routes answered without a session, in text order.
     std::vector<std::string> BeforeLoginRoutes() const;
-    // The content version of a resources folder: its "Version.txt" without the line end; none when it has none.
-    static std::optional<std::string> ContentVersion(const std::string& resourcesFolder);
 
 private:
     struct Impl;

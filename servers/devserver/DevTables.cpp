@@ -1,21 +1,13 @@
 #include "devserver/DevTables.h"
 
-#include "account/AccountTableRegistration.h"
 #include "activities/ActivityStaticData.h"
-#include "character/CharacterTableRegistration.h"
-#include "character/FightTableRegistration.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
 #include "core/client/CoreRegistration.h"
 #include "engine/base/FileUtil.h"
-#include "equipment/EquipmentTableRegistration.h"
-#include "items/ItemTableRegistration.h"
-#include "pets/PetsTableRegistration.h"
 #include "progression/EnergyCostStaticData.h"
 #include "progression/SceneClassStaticData.h"
 #include "progression/SceneStaticData.h"
-#include "runes/RunesTableRegistration.h"
-#include "shops/ShopTableRegistration.h"
 
 namespace devserver {
 
@@ -27,14 +19,7 @@ std::string FileOf(const std::string& resourcesFolder, std::string_view table) {
 
 void BindParseEntries() {
     Game::RegisterCoreTables();
-    Game::ItemTableRegistration::RegisterParseEntries();
-    Game::AccountTableRegistration::RegisterParseEntries();
-    Game::CharacterTableRegistration::RegisterParseEntries();
-    Game::EquipmentTableRegistration::RegisterParseEntries();
-    Game::FightTableRegistration::RegisterParseEntries();
-    Game::ShopTableRegistration::RegisterParseEntries();
-    Game::RunesTableRegistration::RegisterParseEntries();
-    Game::PetsTableRegistration::RegisterParseEntries();
+    Game::RegisterSubsystemTables();
     // The stage tables, which the client binds as its stage loader is installed.
     using Game::StaticDataControl;
     StaticDataControl::RegisterParseEntry(Game::SceneStaticData::TableName, &Game::SceneStaticData::InitStaticData);

@@ -1,8 +1,8 @@
 // The development game server as a process: serves on 127.0.0.1 until interrupted.
 //
-// Exit codes, as for every executable of the project: 0 done, 1 a usage error or an unusable folder or file (a
-// resources folder without the required tables, a refused store file), 2 a time-out, 3 refused, stopped or
-// unreachable (the port cannot be bound).
+// Exit codes: the project's table (eng::CommandLine): 0 done, 1 a usage error or an unusable folder or file (a
+// resources folder without the required tables, a refused store file, a log file that cannot be opened), 2 a
+// time-out, 3 refused, stopped or unreachable (the port cannot be bound).
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -11,83 +11,86 @@
 #include <cstdio>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/DevTables.h"
-#include "devserver_build.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogSink.h"
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kUsage = 1;
-constexpr int kRefused = 3;
+using eng::CommandLine;
 
 std::atomic<bool> g_stop{false};
 void OnSignal(int) {
     g_stop = true;
 }
 
-constexpr const char* kExitCodes = "Exit codes: 0 done, 1 usage error or unusable folder or file, 2 time-out, "
-                                   "3 refused, stopped or unreachable (the port cannot be bound).";
+// The resources folder the options name, or the engine's.
+std::string ResourcesOf(const devserver::DevServerOptions& options) {
+    return options.resourcesFolder.empty() ? eng::Folders::Resources() : options.resourcesFolder;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Local development game server (loopback only)"};
-    app.footer(kExitCodes);
+    CLI::App app{"devserver: the local development game server (loopback only)", "devserver"};
     devserver::DevServerOptions options;
     options.storeProblem = devserver::DevServerOptions::StoreProblem::Refuse;
     std::string logLevel = "info";
-    bool version = false;
-    app.add_option("--port", options.port, "port on 127.0.0.1; 0 picks a free one and prints it (default: 0)")
+    std::string logFile;
+    app.add_option("--port", options.port, "Port on 127.0.0.1; 0 picks a free one and prints it (default 0)")
+        ->type_name("N")
         ->check(CLI::Range(0, 65535));
-    app.add_option("--seed", options.seed, "seed of the session ids and the server's draws (default: 1)");
+    app.add_option("--seed", options.seed, "Seed of the session ids and the server's draws (default 1)")
+        ->type_name("N");
     app.add_option("--resources", options.resourcesFolder,
-                   "resources folder: the design tables, the short-key table and the version text (default: the "
+                   "Resources folder: the design tables, the short-key table and the version text (default: the "
                    "engine's resources folder)")
+        ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
     app.add_option("--store", options.storeFile,
-                   "keep the accounts in this SQLite file, loaded at start (default: in memory, a fresh store)");
+                   "Keep the accounts in this SQLite file, loaded at start (default: in memory, a fresh store)")
+        ->type_name("FILE");
     app.add_option("--patches", options.patchFolder,
-                   "serve the patch files of this folder and list the demo patch chain (default: no patches)")
+                   "Serve the patch files of this folder and list the demo patch chain (default: no patches)")
+        ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--servers", options.serverCount, "the demo server list: 1 or 3 game servers (default: 1)")
+    app.add_option("--servers", options.serverCount, "Game servers in the demo server list: 1 or 3 (default 1)")
         ->check(CLI::IsMember({1, 3}));
-    app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off (default: info)")
-        ->check(CLI::IsMember(std::vector<std::string>{"trace", "debug", "info", "warn", "warning", "error", "off"},
-                              CLI::ignore_case));
-    app.add_flag("--version", version, "print the project and content versions and the commit, and exit");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        // Help is not an error; every parse failure is a usage error, whatever the parser's own code.
-        return app.exit(error) == 0 ? kDone : kUsage;
+    app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off (default info)")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    app.add_option("--log-file", logFile, "Write the log to this file instead of standard error")->type_name("PATH");
+    // Last, so that its text sees a resources folder given before it.
+    CommandLine::Prepare(app, [&options] { return CommandLine::VersionText("devserver", ResourcesOf(options)); });
+    if (auto code = CommandLine::Parse(app, argc, argv)) return *code;
+
+    if (!logFile.empty()) {
+        std::string why;
+        if (!eng::log::SetFile(logFile, &why)) {
+            std::fprintf(stderr, "devserver: the log file %s cannot be opened: %s\n", logFile.c_str(), why.c_str());
+            return CommandLine::Usage;
+        }
     }
     eng::log::SetLevel(logLevel);
-    const std::string resources = options.resourcesFolder.empty() ? eng::Folders::Resources() : options.resourcesFolder;
-    if (version) {
-        const auto content = devserver::DevServer::ContentVersion(resources);
-        std::printf("devserver %s\ncontent %s (%s)\ncommit %s\n", DEVSERVER_PROJECT_VERSION,
-                    content ? content->c_str() : "unknown", resources.c_str(), DEVSERVER_COMMIT);
-        return kDone;
-    }
-
+    const std::string resources = ResourcesOf(options);
     if (const auto missing = devserver::DevTables::MissingIn(resources); !missing.empty()) {
         std::string names;
         for (const auto& name : missing)
             names += (names.empty() ? "" : ", ") + name;
         eng::log::Error("devserver: the resources folder {} lacks the design tables {}", resources, names);
-        return kUsage;
+        return CommandLine::Usage;
     }
     const int tables = devserver::DevTables::Load(resources);
     eng::log::Info("devserver: loaded {} design tables from {}/StaticData, content version {}", tables, resources,
-                   devserver::DevServer::ContentVersion(resources).value_or("unknown"));
+                   CommandLine::VersionIn(resources).value_or("unknown"));
 
     devserver::DevServer server(options);
-    if (!server.Start()) return server.Failure() == devserver::DevServer::StartFailure::Store ? kUsage : kRefused;
+    if (!server.Start())
+        return server.Failure() == devserver::DevServer::StartFailure::Store ? CommandLine::Usage
+                                                                             : CommandLine::Refused;
     // The chosen port on stdout, for scripts that start the server with --port 0.
     std::printf("%s\n", server.Address().c_str());
     std::fflush(stdout);
@@ -96,5 +99,6 @@ int main(int argc, char** argv) {
     while (!g_stop)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
-    return kDone;
+    eng::log::Flush();
+    return CommandLine::Done;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ class DevServerCommandLineTest : public ::testing::TestWithParam<CommandLine> {}
 TEST_P(DevServerCommandLineTest, ExitsWithTheTableCode) {
     Scratch scratch;
     // A resources folder with the version text and the short keys but no design tables, and a store file that is
-    // no database.
+    // no database (nor a folder a log file can be made in).
     std::filesystem::create_directories(scratch.path() / "bare/StaticData");
     std::ofstream(scratch.path() / "bare/Version.txt") << "1.0.1\n";
     std::ofstream(scratch.path() / "damaged.db") << "this is not a store file\n";
@@ -77,9 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--resources", "{resources}", "--store", "{scratch}/none/store.db"},
                     1,
                     {"{scratch}/none/store.db", "cannot be used"}},
+        CommandLine{"LogFileThatCannotBeOpened",
+                    {"--resources", "{resources}", "--log-file", "{scratch}/damaged.db/devserver.log"},
+                    1,
+                    {"the log file {scratch}/damaged.db/devserver.log cannot be opened"}},
         CommandLine{
             "Version", {"--version", "--resources", "{resources}"}, 0, {"devserver ", "content 1.0.1", "commit "}},
-        CommandLine{"Help", {"--help"}, 0, {"--store", "--log-level", "Exit codes: 0 done, 1 usage error"}}),
+        CommandLine{"VersionOfTheNamedFolder",
+                    {"--resources", "{scratch}/bare", "--version"},
+                    0,
+                    {"content 1.0.1 ({scratch}/bare)"}},
+        CommandLine{"Help",
+                    {"--help"},
+                    0,
+                    {"--store", "--log-level", "--log-file", "Exit codes:", "1  usage error", "3  refused"}}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // The damaged store file is left as it was for its owner to look at.
@@ -103,6 +115,22 @@ TEST(DevServerProgramTest, APortInUseIsRefused) {
                                                   scratch.File("out.log"));
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("cannot listen"), std::string::npos) << run.output;
+}
+
+// With --log-file the log goes to the file, and standard output keeps only the address.
+TEST(DevServerProgramTest, TheLogGoesToTheLogFile) {
+    Scratch scratch;
+    DevServerProcess server;
+    ASSERT_TRUE(server.Start({"--port", "0", "--resources", Resources(), "--log-file", scratch.File("server.log")},
+                             scratch.File("out.log")));
+    const auto address = server.WaitForAddress(60s);
+    ASSERT_TRUE(address) << server.Output();
+    EXPECT_EQ(server.Interrupt(30s), 0) << server.Output();
+    EXPECT_EQ(server.Output(), *address + "\n");
+    std::ifstream in(scratch.File("server.log"));
+    const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(log.find("design tables from " + Resources() + "/StaticData"), std::string::npos) << log;
+    EXPECT_NE(log.find("stopped after"), std::string::npos) << log;
 }
 
 // A server of its own reads the design tables, so it answers a stage end as a peer sends it; its store file keeps
