@@ -104,8 +104,8 @@ DevReply LoginBulletin(const DevReader&, DevStore& store) {
 
 // "AccountHandler.Login": a known account id logs that account in; without one, a social-network id bound to
 // several accounts gets the account list ("Accounts") and one bound to a single account logs it in; anything
-// else (an empty id, or a saved id from an earlier run of this in-memory server) gets a new account without a
-// name. "NSession" 1 starts a new session.
+// else (an empty id, or an id this store does not hold) gets a new account without a name: the account creation.
+// "NSession" 1 starts a new session.
 DevReply Login(const DevReader& request, DevStore& store) {
     DevAccount* account = store.Find(request.Text("AID"));
     if (!account) {
@@ -131,22 +131,22 @@ DevReply Login(const DevReader& request, DevStore& store) {
     return DevReply::Object(reply);
 }
 
-// "AccountHandler.LoginLog": records the device's login step.
+// "AccountHandler.LoginLog": records the device's login step (a device reports its first steps before it has an
+// account).
 DevReply LoginLog(const DevReader& request, DevStore& store) {
-    store.loginSteps.push_back({request.Text("DeviceID"), request.Text("LoginStep")});
+    store.AddLoginStep({request.Text("DeviceID"), request.Text("LoginStep")});
     return DevReply::Empty();
 }
 
 // "AccountHandler.DeviceInfo": keeps the device model of the account's last report.
-DevReply DeviceInfo(const DevReader& request, DevStore& store) {
-    if (DevAccount* account = store.Find(request.Text("AID"))) account->deviceModel = request.Text("deviceModel");
+DevReply DeviceInfo(const DevReader& request, DevAccount& account, DevStore&) {
+    account.deviceModel = request.Text("deviceModel");
     return DevReply::Empty();
 }
 
 // "AccountHandler.DataAnalysis": adds the reported play time.
-DevReply DataAnalysis(const DevReader& request, DevStore& store) {
-    if (DevAccount* account = store.Find(request.Text("AID")))
-        account->playTime += request.Int("AddPlayTime", 0, {.least = 0});
+DevReply DataAnalysis(const DevReader& request, DevAccount& account, DevStore&) {
+    account.playTime += request.Int("AddPlayTime", 0, {.least = 0});
     return DevReply::Empty();
 }
 
@@ -220,9 +220,10 @@ DevReply LockSelfAccount(const DevReader&, DevAccount& account, DevStore&) {
     return DevReply::Empty();
 }
 
-// "AccountHandler.RemoveSession": forgets the account's session.
-DevReply RemoveSession(const DevReader& request, DevStore& store) {
-    if (DevAccount* account = store.Find(request.Text("AID"))) account->session.clear();
+// "AccountHandler.RemoveSession": the logout; forgets the account's session, so that nothing but a login is
+// answered for the account until the next one.
+DevReply RemoveSession(const DevReader&, DevAccount& account, DevStore&) {
+    account.session.clear();
     return DevReply::Empty();
 }
 
@@ -245,24 +246,25 @@ DevReply GMSetEnergy(const DevReader& request, DevAccount& account, DevStore&) {
 } // namespace
 
 void AccountHandler::Register(DevRouteTable& table) {
-    table.Add("AccountHandler.LoginBulletin", &LoginBulletin);
-    table.Add("AccountHandler.Login", &Login);
-    table.Add("AccountHandler.LoginLog", &LoginLog);
-    table.Add("AccountHandler.DeviceInfo", &DeviceInfo);
-    table.Add("AccountHandler.DataAnalysis", &DataAnalysis);
-    table.Add("AccountHandler.GetCNVrid", &GetCNVrid);
-    table.Add("AccountHandler.BindGoogleID", WithAccount(&BindGoogleID));
-    table.Add("AccountHandler.BindAppleID", WithAccount(&BindAppleID));
+    table.AddBeforeLogin("AccountHandler.LoginBulletin", &LoginBulletin, DevLock::Account);
+    // The login of a known account needs its lock only; one that makes an account, the whole store.
+    table.AddBeforeLogin("AccountHandler.Login", &Login, DevLock::Account);
+    table.AddBeforeLogin("AccountHandler.LoginLog", &LoginLog);
+    table.Add("AccountHandler.DeviceInfo", WithAccount(&DeviceInfo), DevLock::Account);
+    table.Add("AccountHandler.DataAnalysis", WithAccount(&DataAnalysis), DevLock::Account);
+    table.Add("AccountHandler.GetCNVrid", &GetCNVrid, DevLock::Account);
+    table.Add("AccountHandler.BindGoogleID", WithAccount(&BindGoogleID), DevLock::Account);
+    table.Add("AccountHandler.BindAppleID", WithAccount(&BindAppleID), DevLock::Account);
     table.Add("AccountHandler.BindFBID", WithAccount(&BindFBID));
-    table.Add("AccountHandler.SetHeadPic", WithAccount(&SetHeadPic));
-    table.Add("AccountHandler.SetHeadFrame", WithAccount(&SetHeadFrame));
+    table.Add("AccountHandler.SetHeadPic", WithAccount(&SetHeadPic), DevLock::Account);
+    table.Add("AccountHandler.SetHeadFrame", WithAccount(&SetHeadFrame), DevLock::Account);
     table.Add("AccountHandler.SetName", WithAccount(&SetName));
-    table.Add("AccountHandler.SetLeader", WithAccount(&SetLeader));
+    table.Add("AccountHandler.SetLeader", WithAccount(&SetLeader), DevLock::Account);
     table.Add("AccountHandler.GetPlayerCard", &GetPlayerCard);
-    table.Add("AccountHandler.LockSelfAccount", WithAccount(&LockSelfAccount));
-    table.Add("AccountHandler.RemoveSession", &RemoveSession);
-    table.Add("AccountHandler.GMAddMoney", WithAccount(GmOnly(&GMAddMoney)));
-    table.Add("AccountHandler.GMSetEnergy", WithAccount(GmOnly(&GMSetEnergy)));
+    table.Add("AccountHandler.LockSelfAccount", WithAccount(&LockSelfAccount), DevLock::Account);
+    table.Add("AccountHandler.RemoveSession", WithAccount(&RemoveSession), DevLock::Account);
+    table.Add("AccountHandler.GMAddMoney", WithAccount(GmOnly(&GMAddMoney)), DevLock::Account);
+    table.Add("AccountHandler.GMSetEnergy", WithAccount(GmOnly(&GMSetEnergy)), DevLock::Account);
 }
 
 } // namespace devserver

@@ -72,8 +72,9 @@ void ActivityHandler::CountPlay(DevAccount& account, const Game::SceneStaticData
 }
 
 void ActivityHandler::Register(DevRouteTable& table) {
-    table.Add("ActivityHandler.AddAcivityCount", WithAccount(&AddAcivityCount));
-    table.Add("ActivityHandler.QueryLimitedTimeActivityPointReward", WithAccount(&QueryLimitedTimeActivityPointReward));
+    table.Add("ActivityHandler.AddAcivityCount", WithAccount(&AddAcivityCount), DevLock::Account);
+    table.Add("ActivityHandler.QueryLimitedTimeActivityPointReward", WithAccount(&QueryLimitedTimeActivityPointReward),
+              DevLock::Account);
 }
 
 } // namespace devserver

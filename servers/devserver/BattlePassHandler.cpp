@@ -31,7 +31,7 @@ DevReply QueryBattlePassRewardTable(const DevReader&, DevStore&) {
 } // namespace
 
 void BattlePassHandler::Register(DevRouteTable& table) {
-    table.Add(Game::QuestManager::QueryBattlePassRewardTableRoute, &QueryBattlePassRewardTable);
+    table.Add(Game::QuestManager::QueryBattlePassRewardTableRoute, &QueryBattlePassRewardTable, DevLock::Account);
 }
 
 } // namespace devserver

@@ -41,8 +41,8 @@ DevReply QueryRecord(const DevReader& request, DevStore&) {
 } // namespace
 
 void CarnivalHandler::Register(DevRouteTable& table) {
-    table.Add(Game::CarnivalManager::QueryTableRoute, &QueryTable);
-    table.Add(Game::CarnivalManager::QueryRecordRoute, &QueryRecord);
+    table.Add(Game::CarnivalManager::QueryTableRoute, &QueryTable, DevLock::Account);
+    table.Add(Game::CarnivalManager::QueryRecordRoute, &QueryRecord, DevLock::Account);
 }
 
 } // namespace devserver

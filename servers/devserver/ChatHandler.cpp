@@ -83,7 +83,7 @@ DevReply QueryMsg(const DevReader&, DevAccount&, DevStore&) {
 } // namespace
 
 void ChatHandler::Register(DevRouteTable& table) {
-    table.Add(Game::ChatManager::QueryMsgRoute, WithAccount(&QueryMsg));
+    table.Add(Game::ChatManager::QueryMsgRoute, WithAccount(&QueryMsg), DevLock::Account);
 }
 
 } // namespace devserver

@@ -53,7 +53,7 @@ void DevEquipment::Complete(ordered_json& entry, DevStore& store) {
     const std::string itemId = DevInventory::ItemIdOf(entry);
     const auto row = Game::ItemStaticData::GetStaticData(itemId);
     if (!row || !row->IsEquipType()) return;
-    if (const auto equip = Game::EquipStaticData::CreateEquipData(row->Value, itemId, store.draws))
+    if (const auto equip = Game::EquipStaticData::CreateEquipData(row->Value, itemId, *store.TakeDraws()))
         entry["EquipData"] = Write(*equip);
 }
 

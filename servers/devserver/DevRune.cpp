@@ -44,7 +44,7 @@ void DevRune::Complete(ordered_json& entry, DevStore& store) {
     if (entry.contains("RuneData")) return;
     const auto row = Game::ItemStaticData::GetStaticData(DevInventory::ItemIdOf(entry));
     if (!row || !row->IsRune()) return;
-    if (const auto rune = Game::RuneBasicStaticData::CreateRuneData(row->Value, store.draws))
+    if (const auto rune = Game::RuneBasicStaticData::CreateRuneData(row->Value, *store.TakeDraws()))
         entry["RuneData"] = Write(*rune);
 }
 

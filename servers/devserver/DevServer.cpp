@@ -3,11 +3,17 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 #include <atomic>
 #include <chrono>
 #include <ctime>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <shared_mutex>
 #include <thread>
 
 #include "devserver/AccountHandler.h"
@@ -18,6 +24,7 @@
 #include "devserver/CarnivalHandler.h"
 #include "devserver/ChatHandler.h"
 #include "devserver/DevClock.h"
+#include "devserver/DevHandlers.h"
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
@@ -55,7 +62,7 @@
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
-#include "engine/base/FileUtil.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonDepth.h"
@@ -68,18 +75,33 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr const char* kLoginRoute = "AccountHandler.Login";
 constexpr std::size_t kMaxBodyBytes = 4u * 1024u * 1024u;
 // A long-running server keeps only the latest requests in its journal.
 constexpr std::size_t kJournalLimit = 10'000;
+
+// The worker threads: an idle kept-alive connection holds one until it closes, so there are more than the clients
+// a test or a benchmark runs at once.
+constexpr std::size_t kThreads = 48;
+// Requests one connection may carry before the server closes it.
+constexpr std::size_t kKeepAliveRequests = 100'000;
 
 // The server time as the mapper writes dates: "yyyy/M/d H:m:s", UTC.
 std::string UtcText() {
     const std::time_t now = static_cast<std::time_t>(DevClock::UnixSeconds());
     std::tm tm{};
     gmtime_r(&now, &tm);
-    return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_mday) +
-           " " + std::to_string(tm.tm_hour) + ":" + std::to_string(tm.tm_min) + ":" + std::to_string(tm.tm_sec);
+    return fmt::format("{}/{}/{} {}:{}:{}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                       tm.tm_sec);
+}
+
+// The reply object's text with the server time added as its last member "Utc" (DevReply::Object makes every
+// success an object without one), without parsing it again.
+std::string WithUtc(std::string object) {
+    if (object.size() < 2 || object.front() != '{' || object.back() != '}') object = "{}";
+    object.pop_back(); // the closing brace
+    if (object.size() > 1) object += ',';
+    object += "\"Utc\":\"" + UtcText() + "\"}";
+    return object;
 }
 
 } // namespace
@@ -93,11 +115,12 @@ struct DevServer::Impl {
     std::atomic<bool> listenEnded{false};
     std::atomic<std::size_t> requests{0};
 
-    mutable std::mutex mutex; // serialises the handlers over the store and the journal
     DevStore store;
+    mutable std::mutex journalMutex;
     std::deque<DevRequest> journal; // the latest kJournalLimit requests
     DevKeyTable keys;
     DevRouteTable routes;
+    StartFailure failure = StartFailure::None;
 
     explicit Impl(DevServerOptions o) : options(std::move(o)), store(options.seed) {
         AccountHandler::Register(routes);
@@ -167,7 +190,8 @@ struct DevServer::Impl {
         const std::string route = envelope["route"].get<std::string>();
         ordered_json data = envelope.contains("data") ? envelope["data"] : ordered_json::object();
         if (data.is_null()) data = ordered_json::object();
-        eng::log::Info("devserver: {} {}", eng::log::Outside(route), Game::HttpLogText::Data(data));
+        if (eng::log::Enabled(eng::log::Level::Info))
+            eng::log::Info("devserver: {} {}", eng::log::Outside(route), Game::HttpLogText::Data(data));
         if (!data.is_object()) return DevReply::Error("RequestError", "data is not an object").text;
         const auto text = [](const ordered_json& json) {
             return json.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
@@ -175,28 +199,75 @@ struct DevServer::Impl {
         std::string sent = text(data);
         keys.ExpandKeys(data);
         const DevReader request(data);
-
-        std::lock_guard lock(mutex);
-        if (journal.size() >= kJournalLimit) journal.pop_front();
-        journal.push_back({route, text(data), std::move(sent)});
-        // A request of a logged-in account must carry that account's session (the login starts one).
-        if (route != kLoginRoute) {
-            const DevAccount* account = store.Find(request.Text("AID"));
-            if (account && !account->session.empty() && request.Text("SessionID") != account->session)
-                return DevReply::Error("SessionError", "the session is not valid").text;
+        {
+            std::lock_guard lock(journalMutex);
+            if (journal.size() >= kJournalLimit) journal.pop_front();
+            journal.push_back({route, text(data), std::move(sent)});
         }
+        const DevReply reply = Run(routes.Find(route), route, request);
+        return reply.isError ? reply.text : WithUtc(reply.text);
+    }
+
+    // Runs the route's handler under its lock, after the session check, and writes what it changed to the store
+    // file once the lock is released; the reply leaves after the write.
+    DevReply Run(const DevRoute* found, const std::string& route, const DevReader& request) {
+        DevStore::PendingWrite write = 0;
+        std::optional<DevReply> reply;
+        if (found && found->lock == DevLock::Account) reply = RunOnAccount(*found, request, write);
+        if (!reply) reply = RunOnStore(found, route, request, write);
+        store.Commit(write);
+        return *reply;
+    }
+
+    // Under the store's shared lock and the lock of the account the request names. None for a route before the
+    // login when the store has no such account: it runs holding the whole store (the login that makes one).
+    std::optional<DevReply> RunOnAccount(const DevRoute& found, const DevReader& request,
+                                         DevStore::PendingWrite& write) {
+        std::shared_lock storeLock(store.Mutex());
+        DevAccount* account = store.Find(request.Text("AID"));
+        if (!account) {
+            if (found.beforeLogin) return std::nullopt;
+            return SessionRefusal(nullptr, request);
+        }
+        std::lock_guard accountLock(store.LockOf(*account));
+        // The session changes only under its account's lock (or the store's own).
+        if (!found.beforeLogin)
+            if (auto refused = SessionRefusal(account, request)) return refused;
+        DevReply reply = found.handler(request, store);
+        write = store.PrepareWrite(*account);
+        return reply;
+    }
+
+    // Holding the whole store.
+    DevReply RunOnStore(const DevRoute* found, const std::string& route, const DevReader& request,
+                        DevStore::PendingWrite& write) {
+        std::unique_lock storeLock(store.Mutex());
+        if (!found || !found->beforeLogin) {
+            if (auto refused = SessionRefusal(store.Find(request.Text("AID")), request)) return *refused;
+        }
+        store.BeginChanges();
         DevReply reply;
-        if (const DevRouteHandler* handler = routes.Find(route)) {
-            reply = (*handler)(request, store);
+        if (found) {
+            reply = found->handler(request, store);
         } else {
             eng::log::Info("devserver: no handler for {}; answering an empty object", eng::log::Outside(route));
-            reply = DevReply::Object(ordered_json::object());
+            reply = DevReply::Empty();
         }
-        if (reply.isError) return reply.text;
-        auto object = ordered_json::parse(reply.text, nullptr, false);
-        if (!object.is_object()) object = ordered_json::object();
-        object["Utc"] = UtcText();
-        return object.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        write = store.PrepareChanges();
+        return reply;
+    }
+
+    // Why a request of a route that needs a session is refused, or none: an unknown account (or none named) and
+    // a session id that is not the account's live one. An account without a live session (never logged in, or
+    // logged out) takes nothing but a login.
+    static std::optional<DevReply> SessionRefusal(const DevAccount* account, const DevReader& request) {
+        if (!account) {
+            if (request.Text("AID").empty()) return DevReply::Error("SessionError", "the request names no account");
+            return NoAccountReply();
+        }
+        if (account->session.empty() || request.Text("SessionID") != account->session)
+            return DevReply::Error("SessionError", "the session is not valid");
+        return std::nullopt;
     }
 };
 
@@ -210,7 +281,27 @@ bool DevServer::Start() {
     Impl& s = *impl_;
     if (s.running) {
         eng::log::Warning("devserver: already running on port {}", s.port.load());
+        s.failure = StartFailure::Listen;
         return false;
+    }
+    s.failure = StartFailure::None;
+    if (!s.options.storeFile.empty() && s.store.FilePath().empty()) {
+        const bool refuse = s.options.storeProblem == DevServerOptions::StoreProblem::Refuse;
+        std::string error;
+        const auto opened = s.store.Open(s.options.storeFile, !refuse, &error);
+        if (!opened && refuse) {
+            eng::log::Error("devserver: {}", error);
+            s.failure = StartFailure::Store;
+            return false;
+        }
+        if (!opened)
+            eng::log::Error("devserver: {}; the accounts are kept in memory only", error);
+        else if (*opened == DevStore::Opened::Loaded)
+            eng::log::Info("devserver: loaded {} accounts from the store file {}", s.store.AccountCount(),
+                           s.options.storeFile);
+        else
+            eng::log::Info("devserver: a new store file {} with the {} seeded accounts", s.options.storeFile,
+                           s.store.AccountCount());
     }
     const std::string resources =
         s.options.resourcesFolder.empty() ? eng::Folders::Resources() : s.options.resourcesFolder;
@@ -218,22 +309,24 @@ bool DevServer::Start() {
     for (std::string& key : s.keys.KeysOf([](const std::string& name) { return Net::LogMask::IsSecretName(name); }))
         Game::HttpLogText::AddMaskedKey(std::move(key));
     s.store.patchVersions = s.options.patchVersions;
-    if (s.store.patchVersions.empty()) {
-        auto version = eng::FileUtil::ReadAllText(resources + "/Version.txt");
-        std::string text = version ? *version : std::string();
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-            text.pop_back();
-        s.store.patchVersions.push_back(text.empty() ? "1.0.0" : text);
-    }
+    if (s.store.patchVersions.empty())
+        s.store.patchVersions.push_back(eng::CommandLine::VersionIn(resources).value_or("1.0.0"));
 
     s.server.set_payload_max_length(kMaxBodyBytes);
-    // Address reuse for quick restarts, but no shared port: a second server on a port in use must fail.
+    // Address reuse for quick restarts, but no shared port: a second server on a port in use must fail. Nagle's
+    // algorithm off: a reply goes out as its header and its body, and with the algorithm on the body waits for the
+    // client's delayed acknowledgement of the header (40 ms on each request of a kept-alive connection). The
+    // accepted connections take the option from the listening socket.
     s.server.set_socket_options([](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&yes), sizeof yes);
     });
-    // Idle connections are closed soon, so that Stop does not wait long for them.
+    s.server.set_tcp_nodelay(true);
+    s.server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // Idle connections are closed soon, so that Stop does not wait long for them; a busy one stays open.
     s.server.set_keep_alive_timeout(1);
+    s.server.set_keep_alive_max_count(kKeepAliveRequests);
     auto endpoint = [&s](const httplib::Request& request, httplib::Response& response) {
         response.set_content(s.Handle(request.body), "text/plain; charset=utf-8");
     };
@@ -245,6 +338,7 @@ bool DevServer::Start() {
                                           : (s.server.bind_to_port(Host, s.options.port) ? s.options.port : -1);
     if (bound <= 0) {
         eng::log::Error("devserver: cannot listen on {}:{}", Host, s.options.port);
+        s.failure = StartFailure::Listen;
         return false;
     }
     s.port = bound;
@@ -265,6 +359,14 @@ bool DevServer::Start() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     eng::log::Info("devserver: serving http://{}:{}{}", Host, bound, EndpointPath);
     return true;
+}
+
+DevServer::StartFailure DevServer::Failure() const {
+    return impl_->failure;
+}
+
+std::vector<std::string> DevServer::BeforeLoginRoutes() const {
+    return impl_->routes.BeforeLoginRoutes();
 }
 
 void DevServer::Stop() {
@@ -293,12 +395,12 @@ std::size_t DevServer::RequestCount() const {
 }
 
 std::vector<DevRequest> DevServer::Journal() const {
-    std::lock_guard lock(impl_->mutex);
+    std::lock_guard lock(impl_->journalMutex);
     return {impl_->journal.begin(), impl_->journal.end()};
 }
 
 void DevServer::ClearJournal() {
-    std::lock_guard lock(impl_->mutex);
+    std::lock_guard lock(impl_->journalMutex);
     impl_->journal.clear();
 }
 

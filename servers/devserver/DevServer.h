@@ -39,12 +39,22 @@ struct DevServerOptions {
     std::string webGLDataPath;
     // The feature switches of new accounts (a bit set in Base64 text); empty: every switch off.
     std::string newAccountSwitches;
+    // The SQLite file the accounts and the server's records are kept in (loaded at start, written as they
+    // change); empty: in memory only, a fresh seeded store each start.
+    std::string storeFile;
+    // What a store file that cannot be used does to Start: Recover logs it and goes on (a damaged file is moved
+    // aside as "<file>.damaged" and a new store made in its place; a file that cannot be opened or written leaves
+    // the store in memory); Refuse fails the start.
+    enum class StoreProblem { Recover, Refuse };
+    StoreProblem storeProblem = StoreProblem::Recover;
 };
 
 // The local development game server: speaks the request envelope {"data", "route"} on
 // "/Router/RouterHandler.ashx" (PUT, and POST for the plain client), answers JSON objects or error texts
-// "<id>_<message>", keeps a small seeded in-memory store, and logs each request with its secrets masked.
-// A route it does not know gets an empty object. Serves on its own threads; Start and Stop from one thread.
+// "<id>_<message>", keeps a small seeded store (in memory, or in a store file), and logs each request with its
+// secrets masked. Every route but those a client sends before its login needs the live session of the account it
+// names; a route it does not know gets an empty object. Serves on its own threads, the requests of different
+// accounts side by side; Start and Stop from one thread.
 class DevServer {
 public:
     static constexpr const char* Host = "127.0.0.1";
@@ -55,8 +65,11 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
-    // Binds and starts serving; false (logged) when the port cannot be bound or it already runs.
+    // Opens the store file, binds and starts serving; false (logged, and Failure() says which) when the store file
+    // is refused, the port cannot be bound or it already runs.
     bool Start();
+    enum class StartFailure { None, Store, Listen };
+    StartFailure Failure() const;
     // Stops serving and waits for the server thread; safe to call twice.
     void Stop();
     bool Running() const;
@@ -69,6 +82,8 @@ public:
     // in which order; ClearJournal forgets them.
     std::vector<DevRequest> Journal() const;
     void ClearJournal();
+    // The routes answered without a session, in text order.
+    std::vector<std::string> BeforeLoginRoutes() const;
 
 private:
     struct Impl;

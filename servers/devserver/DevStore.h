@@ -1,24 +1,32 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "devserver/DevSharedLock.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 
 namespace devserver {
 
-// One account of the development server.
+class DevStoreFile;
+
 // One scene record of an account: stars won, entries today and paid resets today.
 struct DevScene {
     std::string id;
     std::string stars = "000";
     int todayTimes = 0;
     int resetTimes = 0;
+    bool operator==(const DevScene&) const = default;
 };
 
 // An account's play record of one activity: plays and buy-backs of today.
@@ -26,14 +34,17 @@ struct DevActivity {
     std::string id;
     int count = 0;
     int retryCount = 0;
+    bool operator==(const DevActivity&) const = default;
 };
 
 // A learned skill: its genre and level.
 struct DevSkill {
     std::string genre;
     int level = 1;
+    bool operator==(const DevSkill&) const = default;
 };
 
+// One account of the development server: every record the server keeps of it.
 struct DevAccount {
     std::string id;
     std::string dbid = "1";
@@ -80,6 +91,7 @@ struct DevAccount {
         std::string sceneId;
         std::string type;
         std::string fightLog; // JSON object text
+        bool operator==(const FailLog&) const = default;
     };
     std::vector<FailLog> failLogs;
     // The chapter star-reward steps claimed: chapter id, type and step joined by "/".
@@ -106,6 +118,19 @@ struct DevAccount {
     // before which its advert is not shown again (set by each advert report).
     eng::DateTime giftLimitEnd = eng::DateTime::MinValue;
     std::map<std::string, eng::DateTime> giftNextAD;
+    // The rewarded adverts watched on `advertDay` ("yyyy/M/d", UTC).
+    std::string advertDay;
+    int advertCount = 0;
+    // The friend-invite record: the highest invite count reported and the invite counts whose reward was taken.
+    int inviteCount = 0;
+    std::vector<int> inviteRewards;
+    // The share record (game-clock seconds since 1970; 0: never), made at the first share query.
+    bool shareRecord = false;
+    std::int64_t shareTime = 0;
+    std::int64_t shareRewardTime = 0;
+    std::int64_t shareNextTime = 0;
+
+    bool operator==(const DevAccount&) const = default;
 };
 
 // A co-operative boss room: its scene, master, the boss HP left, the damage dealt by account id and the end of
@@ -120,6 +145,7 @@ struct DevBossRoom {
     eng::DateTime startTime;
     eng::DateTime endTime;
     std::map<std::string, std::int64_t> damages;
+    bool operator==(const DevBossRoom&) const = default;
 };
 
 // One game server of the server list ("AccountHandler.GetDBList").
@@ -133,6 +159,7 @@ struct DevGameServer {
 struct DevLoginStep {
     std::string deviceId;
     std::string step;
+    bool operator==(const DevLoginStep&) const = default;
 };
 
 // One record of the served patch chain (the devserver's patch folder mode).
@@ -143,11 +170,19 @@ struct DevPatchRecord {
     std::string diffPatchFileName;
 };
 
-// The development server's in-memory state, seeded so that runs repeat: one known account (it holds the role
-// 1002 wearing a sword and an armour of the demo equipment and two runes, free pieces with empty gem holes, free
-// runes, gems and upgrade materials), account ids counted
-// up from it, session ids and the server's draws from seeded generators. Not thread-safe: the server serialises the
-// handlers.
+// The development server's state, seeded so that runs repeat: one known account (it holds the role 1002 wearing a
+// sword and an armour of the demo equipment and two runes, free pieces with empty gem holes, free runes, gems and
+// upgrade materials), account ids counted up from it, session ids and the server's draws from seeded generators.
+//
+// Threads: the server holds Mutex() shared for a route that keeps to its own account (and then that account's
+// LockOf), alone for every other route (DevRouteTable's DevLock). An account's records, its session included,
+// change under its own lock or the store's; the rest of the store under the store's alone. NewSession and
+// TakeDraws may be used under either.
+//
+// Kept in memory, and with Open also in a store file (SQLite): every account's record and the server's own records
+// (the ids, the generators, the tower first clears, the boss rooms, the login steps) are written to it as they
+// change (PrepareWrite, PrepareChanges, Commit), so a server opened on the file again goes on where it was, sessions
+// included.
 class DevStore {
 public:
     static constexpr const char* KnownAccountID = "100001";
@@ -160,44 +195,161 @@ public:
     // The game server of the one-server list (the first of the three-server list).
     static constexpr const char* ServerID = "1";
     static constexpr const char* ServerName = "Dev Server";
+    // The login steps kept: the latest this many.
+    static constexpr std::size_t MaxLoginSteps = 1000;
 
     explicit DevStore(unsigned seed = 1);
+    ~DevStore();
+    DevStore(const DevStore&) = delete;
+    DevStore& operator=(const DevStore&) = delete;
+
+    // How Open went: the file's store was loaded, a new file was made, or a damaged file was set aside as
+    // "<file>.damaged" and a new one made in its place.
+    enum class Opened { Loaded, Created, Replaced };
+    // Keeps the store in `file` from now on: loads it when it holds a store, else writes the seeded store to a new
+    // file. A damaged file (not a database, not a store of this server, or a record that does not read) is
+    // replaced when `replaceDamaged`, refused otherwise; a file that cannot be opened or written at all is
+    // refused. None (and `error` says why) when refused; the store is then as it was.
+    std::optional<Opened> Open(const std::string& file, bool replaceDamaged, std::string* error);
+    // The store file's path; empty for a store in memory only.
+    const std::string& FilePath() const { return filePath_; }
 
     DevAccount* Find(const std::string& id);
-    // A new account without a name on the given server id.
+    // A new account without a name on the given server id (under the store's own lock).
     DevAccount& Create(const std::string& dbid);
+    // A fresh session id (also the unique part of the ids the server gives to new entries). Any thread.
     std::string NewSession();
+    // The server's draws (the sub-attributes of the pieces it makes, forging and dispatch outcomes), held for the
+    // handle's life. Any thread; take no second handle while holding one.
+    class Draws {
+    public:
+        eng::Random& operator*() const { return random_; }
+        eng::Random* operator->() const { return &random_; }
+
+    private:
+        friend class DevStore;
+        Draws(std::mutex& mutex, eng::Random& random) : lock_(mutex), random_(random) {}
+        std::unique_lock<std::mutex> lock_;
+        eng::Random& random_;
+    };
+    Draws TakeDraws();
     // The accounts bound to a social-network id, in id order.
     std::vector<DevAccount*> FindBySocial(const std::string& socialId);
     // Another account than `exceptId` already carries the name.
     bool IsNameTaken(const std::string& name, const std::string& exceptId) const;
     std::size_t AccountCount() const { return accounts_.size(); }
 
-    std::vector<DevLoginStep> loginSteps;
-    // The towers' first clears, server-wide: floor to the name of the player who cleared it first.
-    std::map<int, std::string> towerFirstKills;
+    // The store's lock (see the class comment) and the lock of one account of the store.
+    DevSharedLock& Mutex() { return mutex_; }
+    std::mutex& LockOf(const DevAccount& account);
+
+    // A write of the records one request changed, to the store file: queued while the changed records are still
+    // locked (the account's lock, or the store's own), so the queue holds the changes in their order; committed
+    // once those locks are released. A commit writes everything queued so far in one transaction (the requests
+    // waiting meanwhile find theirs written with it), and a request that changed nothing waits for nothing.
+    using PendingWrite = std::uint64_t; // the place in the queue; 0: nothing to write
+    // Queues the account's record when it changed since it was last queued (and the server's records when they or
+    // the generators moved). Under the account's lock or the store's own.
+    PendingWrite PrepareWrite(const DevAccount& account);
+    // Under the store's own lock, around one request: from BeginChanges on, every account found or made is noted;
+    // PrepareChanges queues those that changed and the server's records.
+    void BeginChanges();
+    PendingWrite PrepareChanges();
+    // Returns once the write is in the file (or the file refused it: logged, and the records stay queued for the
+    // next commit).
+    void Commit(PendingWrite write);
+
+    // A login step of a device (the latest MaxLoginSteps are kept).
+    void AddLoginStep(DevLoginStep step);
+    const std::vector<DevLoginStep>& LoginSteps() const { return loginSteps_; }
+
     // The server list, and how many of the next server-list requests are answered with an error.
     std::vector<DevGameServer> servers;
-    int dbListErrors = 0;
-    int endStoryErrors = 0;
+    std::atomic<int> dbListErrors{0};
+    std::atomic<int> endStoryErrors{0};
+    // Takes one from a count of errors still to answer; false when none is left. Any thread.
+    static bool TakeOne(std::atomic<int>& count) {
+        int left = count.load();
+        while (left > 0)
+            if (count.compare_exchange_weak(left, left - 1)) return true;
+        return false;
+    }
     std::vector<std::string> patchVersions; // versions the patch list names
     // When not empty, the patch list names this chain instead, its files on `patchServer` ("host:port").
     std::vector<DevPatchRecord> patchChain;
     std::string patchServer;
-    // The draws of the server's own random decisions (the sub-attributes of the pieces it makes).
-    eng::Random draws;
     // The login bulletin's web root of preload builds.
     std::string webGLDataPath;
     // The feature switches a new account starts with.
     std::string newAccountSwitches;
-    // The co-operative boss rooms of every account, oldest first, and the number of the next one.
-    std::vector<DevBossRoom> bossRooms;
-    int nextBossRoom = 1;
+    // The server's own records, under the store's own lock. The towers' first clears, server-wide: floor to the name
+    // of the player who cleared it first. The co-operative boss rooms of every account, oldest first, and the
+    // number of the next one. A Change or Take marks the records changed, for the store file.
+    const std::map<int, std::string>& TowerFirstKills() const { return towerFirstKills_; }
+    std::map<int, std::string>& ChangeTowerFirstKills() {
+        ++serverVersion_;
+        return towerFirstKills_;
+    }
+    const std::vector<DevBossRoom>& BossRooms() const { return bossRooms_; }
+    std::vector<DevBossRoom>& ChangeBossRooms() {
+        ++serverVersion_;
+        return bossRooms_;
+    }
+    int TakeBossRoomNumber() {
+        ++serverVersion_;
+        return nextBossRoom_++;
+    }
+
+    // The server's own records as JSON text, and read back (false, and nothing changed, for a text that does not
+    // read as them): what the store file keeps beside the accounts.
+    std::string ServerRecordsText();
+    bool ReadServerRecords(const std::string& text);
 
 private:
-    std::map<std::string, DevAccount> accounts_;
+    struct Entry {
+        DevAccount account;
+        std::unique_ptr<std::mutex> lock = std::make_unique<std::mutex>();
+        std::string latest; // the record as last queued for the file (under the account's own lock)
+    };
+    PendingWrite Prepare(const std::vector<Entry*>& entries);
+    // Writes the queue while this thread is the one writing; under the queue's lock, which it releases meanwhile.
+    void WriteQueue(std::unique_lock<std::mutex>& queueLock);
+    Entry* EntryOf(const std::string& id);
+    void Note(Entry& entry);
+
+    std::map<std::string, Entry> accounts_;
+    std::map<int, std::string> towerFirstKills_;
+    std::vector<DevBossRoom> bossRooms_;
+    int nextBossRoom_ = 1;
+    // Counts the changes of the server's own records (under the store's own lock); the count last queued.
+    std::uint64_t serverVersion_ = 0;
+    std::atomic<std::uint64_t> queuedServerVersion_{0};
     std::int64_t nextId_ = 100005;
-    std::mt19937_64 random_;
+    std::vector<DevLoginStep> loginSteps_;
+    DevSharedLock mutex_;
+    std::mutex sessionsMutex_;
+    // The session ids: the seeded generator and how many it has made (what the store file keeps of it).
+    unsigned sessionSeed_;
+    std::mt19937_64 sessions_;
+    std::uint64_t sessionsMade_ = 0;
+    std::mutex drawsMutex_;
+    eng::Random draws_;
+    std::atomic<bool> generatorsMoved_{false};
+    // Around one request under the store's own lock: the accounts found or made.
+    bool noting_ = false;
+    std::vector<Entry*> noted_;
+    std::unique_ptr<DevStoreFile> file_;
+    std::string filePath_;
+    // The write queue, under its own lock: the records to write (the latest text of each), the places queued and
+    // written, whether a thread is writing, and the server's records as last queued.
+    std::mutex queueMutex_;
+    std::condition_variable written_;
+    std::map<std::string, std::string> queuedAccounts_;
+    std::optional<std::string> queuedServer_;
+    std::uint64_t queuedCount_ = 0;
+    std::uint64_t writtenCount_ = 0;
+    bool writing_ = false;
+    std::string latestServer_;
 };
 
 } // namespace devserver

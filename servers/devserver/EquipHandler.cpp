@@ -203,7 +203,7 @@ DevReply ClassUp(Upgrade& upgrade, DevStore& store) {
     piece.equip.ItemID = step->NextItemID;
     piece.equip.EquipID = nextItem->Value;
     piece.equip.SubAttrMap = Game::EquipSubAttrGroupStaticData::CreateEquipSubAttrValueDataByGroup(
-        nextRow->SubAttrGroup, nextRow->SubAttrCount, {}, store.draws);
+        nextRow->SubAttrGroup, nextRow->SubAttrCount, {}, *store.TakeDraws());
     for (std::size_t hole = holesBefore; hole < nextRow->HoleList().size(); ++hole)
         piece.equip.GemItemIDList.emplace_back();
     piece.entry["_StaticID"] = step->NextItemID;
@@ -218,8 +218,8 @@ DevReply ClassUp(Upgrade& upgrade, DevStore& store) {
 } // namespace
 
 void EquipHandler::Register(DevRouteTable& table) {
-    table.Add(EquipManager::AddExpRoute, WithUpgrade(&AddExp));
-    table.Add(EquipManager::ClassUpRoute, WithUpgrade(&ClassUp));
+    table.Add(EquipManager::AddExpRoute, WithUpgrade(&AddExp), DevLock::Account);
+    table.Add(EquipManager::ClassUpRoute, WithUpgrade(&ClassUp), DevLock::Account);
 }
 
 } // namespace devserver

@@ -18,7 +18,9 @@ ordered_json Running(const char* id) {
 }
 
 void Answer(DevRouteTable& table, const std::string& route, ordered_json reply) {
-    table.Add(route, [reply = std::move(reply)](const DevReader&, DevStore&) { return DevReply::Object(reply); });
+    table.Add(
+        route, [reply = std::move(reply)](const DevReader&, DevStore&) { return DevReply::Object(reply); },
+        DevLock::Account);
 }
 
 ordered_json OnlineTable(const char* id) {

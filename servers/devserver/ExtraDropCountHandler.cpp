@@ -35,7 +35,7 @@ DevReply QueryData(const DevReader&, DevStore&) {
 } // namespace
 
 void ExtraDropCountHandler::Register(DevRouteTable& table) {
-    table.Add("ExtraDropCountHandler.QueryData", &QueryData);
+    table.Add("ExtraDropCountHandler.QueryData", &QueryData, DevLock::Account);
 }
 
 } // namespace devserver

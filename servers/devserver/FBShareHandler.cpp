@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <ctime>
-#include <map>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "devserver/DevClock.h"
+#include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
@@ -23,25 +22,13 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr int kRewardGold = 50;
 constexpr int kRewardMoney = 1000;
 
-struct ShareRecord {
-    std::int64_t shareTime = 0; // game-clock seconds since 1970; 0: never
-    std::int64_t rewardTime = 0;
-    std::int64_t nextTime = 0;
-};
-
-struct ShareState {
-    std::map<std::string, ShareRecord> records;
-};
-
 // The account's game clock now, in seconds since 1970.
-std::int64_t GameNow(const DevAccount* account) {
+std::int64_t GameNow(const DevAccount& account) {
     int offset = 8;
-    if (account) {
-        try {
-            offset = std::stoi(account->utcOffset);
-        } catch (...) {
-            offset = 8;
-        }
+    try {
+        offset = std::stoi(account.utcOffset);
+    } catch (...) {
+        offset = 8;
     }
     return DevClock::UnixSeconds() + static_cast<std::int64_t>(offset) * 3600;
 }
@@ -59,18 +46,19 @@ std::string DateText(std::int64_t seconds) {
            " " + std::to_string(tm.tm_hour) + ":" + std::to_string(tm.tm_min) + ":" + std::to_string(tm.tm_sec);
 }
 
-ShareRecord& RecordOf(ShareState& state, const std::string& aid, std::int64_t now) {
-    auto [it, added] = state.records.try_emplace(aid);
+// The account's share record, made at its first use.
+void MakeRecord(DevAccount& account, std::int64_t now) {
+    if (account.shareRecord) return;
+    account.shareRecord = true;
     // A new record's period started at today's 00:00, so a share is rewarded today.
-    if (added) it->second.nextTime = NextMidnight(now) - kDay;
-    return it->second;
+    account.shareNextTime = NextMidnight(now) - kDay;
 }
 
-ordered_json RecordJson(const std::string& aid, const ShareRecord& record) {
-    return {{"AID", aid},
-            {"ShareTime", DateText(record.shareTime)},
-            {"GetRewardTime", DateText(record.rewardTime)},
-            {"NextTime", DateText(record.nextTime)}};
+ordered_json RecordJson(const DevAccount& account) {
+    return {{"AID", account.id},
+            {"ShareTime", DateText(account.shareTime)},
+            {"GetRewardTime", DateText(account.shareRewardTime)},
+            {"NextTime", DateText(account.shareNextTime)}};
 }
 
 ordered_json RewardItems() {
@@ -78,39 +66,45 @@ ordered_json RewardItems() {
                                 {{"_id", ""}, {"_StaticID", "1"}, {"Count", kRewardMoney}}});
 }
 
+// "FBShareHandler.QueryAccountFBShareData": the account's share record.
+DevReply QueryAccountFBShareData(const DevReader&, DevAccount& account, DevStore&) {
+    MakeRecord(account, GameNow(account));
+    return DevReply::Object(RecordJson(account));
+}
+
+// "FBShareHandler.UpdateAccountFBShare": a share now.
+DevReply UpdateAccountFBShare(const DevReader&, DevAccount& account, DevStore&) {
+    const std::int64_t now = GameNow(account);
+    MakeRecord(account, now);
+    account.shareTime = now;
+    return DevReply::Object(RecordJson(account));
+}
+
+// "FBShareHandler.GetFBShareReward": the reward of a share made in the running period, once a period.
+DevReply GetFBShareReward(const DevReader&, DevAccount& account, DevStore&) {
+    const std::int64_t now = GameNow(account);
+    MakeRecord(account, now);
+    if (account.shareTime <= account.shareNextTime || now <= account.shareNextTime)
+        return DevReply::Error("NoShare", "no share to reward in this period");
+    account.shareRewardTime = now;
+    account.shareNextTime = NextMidnight(now);
+    account.freeGold += kRewardGold;
+    account.money += kRewardMoney;
+    return DevReply::Object({{"Items", RewardItems()}});
+}
+
 } // namespace
 
 void FBShareHandler::Register(DevRouteTable& table) {
-    auto state = std::make_shared<ShareState>();
-    table.Add("FBShareHandler.QueryAccountFBShareData", [state](const DevReader& request, DevStore& store) {
-        const std::string aid = request.Text("AID");
-        return DevReply::Object(RecordJson(aid, RecordOf(*state, aid, GameNow(store.Find(aid)))));
-    });
-    table.Add("FBShareHandler.UpdateAccountFBShare", [state](const DevReader& request, DevStore& store) {
-        const std::string aid = request.Text("AID");
-        const std::int64_t now = GameNow(store.Find(aid));
-        ShareRecord& record = RecordOf(*state, aid, now);
-        record.shareTime = now;
-        return DevReply::Object(RecordJson(aid, record));
-    });
-    table.Add("FBShareHandler.GetFBShareRewardData", [](const DevReader&, DevStore&) {
-        return DevReply::Object({{"Items", RewardItems()}});
-    });
-    table.Add("FBShareHandler.GetFBShareReward", [state](const DevReader& request, DevStore& store) {
-        const std::string aid = request.Text("AID");
-        DevAccount* account = store.Find(aid);
-        const std::int64_t now = GameNow(account);
-        ShareRecord& record = RecordOf(*state, aid, now);
-        if (record.shareTime <= record.nextTime || now <= record.nextTime)
-            return DevReply::Error("NoShare", "no share to reward in this period");
-        record.rewardTime = now;
-        record.nextTime = NextMidnight(now);
-        if (account) {
-            account->freeGold += kRewardGold;
-            account->money += kRewardMoney;
-        }
-        return DevReply::Object({{"Items", RewardItems()}});
-    });
+    table.Add("FBShareHandler.QueryAccountFBShareData", WithAccount(&QueryAccountFBShareData), DevLock::Account);
+    table.Add("FBShareHandler.UpdateAccountFBShare", WithAccount(&UpdateAccountFBShare), DevLock::Account);
+    table.Add(
+        "FBShareHandler.GetFBShareRewardData",
+        [](const DevReader&, DevStore&) {
+            return DevReply::Object({{"Items", RewardItems()}});
+        },
+        DevLock::Account);
+    table.Add("FBShareHandler.GetFBShareReward", WithAccount(&GetFBShareReward), DevLock::Account);
 }
 
 } // namespace devserver

@@ -42,8 +42,8 @@ DevReply QueryData(const DevReader&, DevAccount& account, DevStore&) {
 } // namespace
 
 void FriendFightHelpHandler::Register(DevRouteTable& table) {
-    table.Add("FriendFightHelpHandler.QueryFriendHelper", WithAccount(&QueryFriendHelper));
-    table.Add("FriendFightHelpHandler.QueryData", WithAccount(&QueryData));
+    table.Add("FriendFightHelpHandler.QueryFriendHelper", WithAccount(&QueryFriendHelper), DevLock::Account);
+    table.Add("FriendFightHelpHandler.QueryData", WithAccount(&QueryData), DevLock::Account);
 }
 
 } // namespace devserver

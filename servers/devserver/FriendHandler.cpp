@@ -29,7 +29,7 @@ DevReply QueryGameFriends(const DevReader&, DevAccount&, DevStore&) {
 } // namespace
 
 void FriendHandler::Register(DevRouteTable& table) {
-    table.Add("FriendHandler.QueryGameFriends", WithAccount(&QueryGameFriends));
+    table.Add("FriendHandler.QueryGameFriends", WithAccount(&QueryGameFriends), DevLock::Account);
 }
 
 } // namespace devserver

@@ -107,7 +107,7 @@ std::shared_ptr<Game::GemMergeEventStaticData> DrawEvent(DevStore& store) {
     for (const auto& row : rows)
         sum += row->Weights;
     if (sum <= 0) return nullptr;
-    float r = store.draws.Value() * sum;
+    float r = store.TakeDraws()->Value() * sum;
     for (const auto& row : rows) {
         r -= row->Weights;
         if (r < 0) return row;
@@ -175,9 +175,9 @@ DevReply Upgrade(const DevReader& request, DevAccount& account, DevStore& store)
 } // namespace
 
 void GemHandler::Register(DevRouteTable& table) {
-    table.Add(GemManager::MosaicRoute, WithAccount(&Mosaic));
-    table.Add(GemManager::RemoveRoute, WithAccount(&Remove));
-    table.Add(GemManager::UpgradeRoute, WithAccount(&Upgrade));
+    table.Add(GemManager::MosaicRoute, WithAccount(&Mosaic), DevLock::Account);
+    table.Add(GemManager::RemoveRoute, WithAccount(&Remove), DevLock::Account);
+    table.Add(GemManager::UpgradeRoute, WithAccount(&Upgrade), DevLock::Account);
 }
 
 } // namespace devserver

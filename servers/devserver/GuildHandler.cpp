@@ -16,7 +16,8 @@ void GuildHandler::Register(DevRouteTable& table) {
                       {{"Members", ordered_json::array({{{"_id", account.id}}, {{"_id", "GM-2"}}})},
                        {"Guild", {{"_id", account.guild}, {"GuildName", "Lantern Hall"}, {"Point", 120}}},
                        {"GuildCheckinData", {{"_id", "GC-" + account.guild}}}});
-              }));
+              }),
+              DevLock::Account);
 }
 
 } // namespace devserver

@@ -99,9 +99,9 @@ DevReply BreakItemList(const DevReader& request, DevAccount& account, DevStore& 
 } // namespace
 
 void ItemExchangeHandler::Register(DevRouteTable& table) {
-    table.Add("ItemExchangeHandler.ExchangeItem", WithAccount(&ExchangeItem));
-    table.Add("ItemExchangeHandler.BreakItem", WithAccount(&BreakItem));
-    table.Add("ItemExchangeHandler.BreakItemList", WithAccount(&BreakItemList));
+    table.Add("ItemExchangeHandler.ExchangeItem", WithAccount(&ExchangeItem), DevLock::Account);
+    table.Add("ItemExchangeHandler.BreakItem", WithAccount(&BreakItem), DevLock::Account);
+    table.Add("ItemExchangeHandler.BreakItemList", WithAccount(&BreakItemList), DevLock::Account);
 }
 
 } // namespace devserver

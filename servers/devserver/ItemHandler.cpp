@@ -147,16 +147,16 @@ DevReply AddBagSize(const DevReader&, DevAccount& account, DevStore&) {
 
 // The GM routes answer NoRight to other accounts before they look at the item.
 void ItemHandler::Register(DevRouteTable& table) {
-    table.Add("ItemHandler.QueryItemByID", WithAccount(&QueryItemByID));
-    table.Add("ItemHandler.SetItemLockState", WithAccount(WithItem("UID", &SetItemLockState)));
-    table.Add("ItemHandler.SellItems", WithAccount(&SellItems));
-    table.Add("ItemHandler.ExchangeCardUse", WithAccount(WithItem("CardUID", &ExchangeCardUse)));
-    table.Add("ItemHandler.UseItems", WithAccount(WithItem("UID", &UseItems)));
-    table.Add("ItemHandler.SetItemEquipRole", WithAccount(WithItem("ItemUID", &SetItemEquipRole)));
-    table.Add("ItemHandler.QueryRecoverItem", WithAccount(&QueryRecoverItem));
-    table.Add("GMHandler.AddItem", WithAccount(GmOnly(&GMAddItem)));
-    table.Add("GMHandler.GMSetItemLv", WithAccount(GmOnly(WithItemOfId("ItemID", &GMSetItemLv))));
-    table.Add("AccountHandler.AddBagSize", WithAccount(&AddBagSize));
+    table.Add("ItemHandler.QueryItemByID", WithAccount(&QueryItemByID), DevLock::Account);
+    table.Add("ItemHandler.SetItemLockState", WithAccount(WithItem("UID", &SetItemLockState)), DevLock::Account);
+    table.Add("ItemHandler.SellItems", WithAccount(&SellItems), DevLock::Account);
+    table.Add("ItemHandler.ExchangeCardUse", WithAccount(WithItem("CardUID", &ExchangeCardUse)), DevLock::Account);
+    table.Add("ItemHandler.UseItems", WithAccount(WithItem("UID", &UseItems)), DevLock::Account);
+    table.Add("ItemHandler.SetItemEquipRole", WithAccount(WithItem("ItemUID", &SetItemEquipRole)), DevLock::Account);
+    table.Add("ItemHandler.QueryRecoverItem", WithAccount(&QueryRecoverItem), DevLock::Account);
+    table.Add("GMHandler.AddItem", WithAccount(GmOnly(&GMAddItem)), DevLock::Account);
+    table.Add("GMHandler.GMSetItemLv", WithAccount(GmOnly(WithItemOfId("ItemID", &GMSetItemLv))), DevLock::Account);
+    table.Add("AccountHandler.AddBagSize", WithAccount(&AddBagSize), DevLock::Account);
 }
 
 } // namespace devserver

@@ -90,7 +90,7 @@ DevReply GiveReward(const DevReader& request, DevAccount& account, DevStore& sto
 } // namespace
 
 void ItemRewardHandler::Register(DevRouteTable& table) {
-    table.Add("ItemRewardHandler.GiveReward", WithAccount(&GiveReward));
+    table.Add("ItemRewardHandler.GiveReward", WithAccount(&GiveReward), DevLock::Account);
 }
 
 } // namespace devserver

@@ -21,14 +21,23 @@ DevReply Table(const char* id) {
 } // namespace
 
 void LuckyCatHandler::Register(DevRouteTable& table) {
-    table.Add("LuckyCatHandler.QueryTable", [](const DevReader&, DevStore&) { return Table("LC-DEMO"); });
-    table.Add("LuckyCatHandler.QueryRecord", [](const DevReader&, DevStore&) {
-        return DevReply::Object({{"StepID", "1"}});
-    });
-    table.Add("NewAccountLuckyCatHandler.QueryTable", [](const DevReader&, DevStore&) { return Table("NLC-DEMO"); });
-    table.Add("NewAccountLuckyCatHandler.QueryRecord", [](const DevReader&, DevStore&) {
-        return DevReply::Object({{"StepID", ""}});
-    });
+    table.Add(
+        "LuckyCatHandler.QueryTable", [](const DevReader&, DevStore&) { return Table("LC-DEMO"); }, DevLock::Account);
+    table.Add(
+        "LuckyCatHandler.QueryRecord",
+        [](const DevReader&, DevStore&) {
+            return DevReply::Object({{"StepID", "1"}});
+        },
+        DevLock::Account);
+    table.Add(
+        "NewAccountLuckyCatHandler.QueryTable", [](const DevReader&, DevStore&) { return Table("NLC-DEMO"); },
+        DevLock::Account);
+    table.Add(
+        "NewAccountLuckyCatHandler.QueryRecord",
+        [](const DevReader&, DevStore&) {
+            return DevReply::Object({{"StepID", ""}});
+        },
+        DevLock::Account);
 }
 
 } // namespace devserver

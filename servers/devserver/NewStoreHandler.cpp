@@ -125,10 +125,10 @@ DevReply ShowProductAD(const DevReader& request, DevAccount& account, DevStore&)
 } // namespace
 
 void NewStoreHandler::Register(DevRouteTable& table) {
-    table.Add("NewStoreHandler.BuyItem", WithAccount(&BuyItem));
-    table.Add("NewStoreHandler.QueryStoreProducts", WithAccount(&QueryStoreProducts));
-    table.Add("NewStoreHandler.QueryShowData", WithAccount(&QueryShowData));
-    table.Add("NewStoreHandler.ShowProductAD", WithAccount(&ShowProductAD));
+    table.Add("NewStoreHandler.BuyItem", WithAccount(&BuyItem), DevLock::Account);
+    table.Add("NewStoreHandler.QueryStoreProducts", WithAccount(&QueryStoreProducts), DevLock::Account);
+    table.Add("NewStoreHandler.QueryShowData", WithAccount(&QueryShowData), DevLock::Account);
+    table.Add("NewStoreHandler.ShowProductAD", WithAccount(&ShowProductAD), DevLock::Account);
 }
 
 } // namespace devserver

@@ -27,9 +27,9 @@ constexpr std::size_t kMaxIdBytes = 32;
 constexpr const char* kPVEError = "PVEError";
 
 DevBossRoom* FindRoom(DevStore& store, const std::string& id) {
-    auto held = std::find_if(store.bossRooms.begin(), store.bossRooms.end(),
-                             [&](const DevBossRoom& room) { return room.id == id; });
-    return held == store.bossRooms.end() ? nullptr : &*held;
+    auto& rooms = store.ChangeBossRooms();
+    auto held = std::find_if(rooms.begin(), rooms.end(), [&](const DevBossRoom& room) { return room.id == id; });
+    return held == rooms.end() ? nullptr : &*held;
 }
 
 bool IsLive(const DevBossRoom& room) {
@@ -66,27 +66,29 @@ DevReply CreatePVERoom(const DevReader& request, DevAccount& account, DevStore& 
     const auto sceneId = request.CheckedText("SceneID", {1, kMaxIdBytes});
     if (!sceneId) return sceneId.Refusal();
     if (!Game::SceneStaticData::GetStaticData(*sceneId)) return DevReply::Error(kPVEError, "StaticData not found");
-    const bool open = std::any_of(store.bossRooms.begin(), store.bossRooms.end(), [&](const DevBossRoom& room) {
+    const auto& rooms = store.BossRooms();
+    const bool open = std::any_of(rooms.begin(), rooms.end(), [&](const DevBossRoom& room) {
         return room.master == account.id && room.sceneId == *sceneId && IsLive(room);
     });
     if (open) return DevReply::Error(kPVEError, "Room Already Create or Energy Not Enough");
     DevBossRoom room;
-    room.id = "pve" + std::to_string(store.nextBossRoom++);
+    room.id = "pve" + std::to_string(store.TakeBossRoomNumber());
     room.sceneId = *sceneId;
     room.master = account.id;
     room.masterName = account.name;
     room.nowHP = PVEHandler::BossRoomHP;
     room.startTime = Game::TimeHelper::NowTime();
     room.endTime = room.startTime.AddHours(PVEHandler::BossRoomHours);
-    store.bossRooms.push_back(std::move(room));
-    return DevReply::Object(RoomJson(store.bossRooms.back()));
+    auto& changed = store.ChangeBossRooms();
+    changed.push_back(std::move(room));
+    return DevReply::Object(RoomJson(changed.back()));
 }
 
 // "PVEHandler.QueryPVERoomList": the live rooms, and the ids of the rooms the account has dealt damage in.
 DevReply QueryPVERoomList(const DevReader&, DevAccount& account, DevStore& store) {
     ordered_json rooms = ordered_json::array();
     ordered_json fought = ordered_json::array();
-    for (const DevBossRoom& room : store.bossRooms) {
+    for (const DevBossRoom& room : store.BossRooms()) {
         if (IsLive(room)) rooms.push_back(RoomJson(room));
         if (room.damages.count(account.id)) fought.push_back(room.id);
     }
@@ -143,7 +145,7 @@ DevReply GaveBossDamage(const DevReader& request, DevAccount& account, DevStore&
 // boss room the store keeps.
 DevReply QueryGuildPVEPlayerPoint(const DevReader&, DevAccount& account, DevStore& store) {
     std::int64_t score = 0;
-    for (const DevBossRoom& room : store.bossRooms) {
+    for (const DevBossRoom& room : store.BossRooms()) {
         const auto dealt = room.damages.find(account.id);
         if (dealt != room.damages.end()) score += dealt->second;
     }

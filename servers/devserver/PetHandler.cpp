@@ -186,12 +186,12 @@ DevReply Awakening(const DevReader& request, DevAccount& account, DevStore&) {
 } // namespace
 
 void PetHandler::Register(DevRouteTable& table) {
-    table.Add(PetManager::AddPetExpRoute, WithAccount(&AddPetExp));
-    table.Add(PetManager::TouchHeadRoute, WithAccount(&TouchHead));
-    table.Add(PetManager::ResetTouchHeadRoute, WithAccount(&ResetTouchHead));
-    table.Add(PetManager::SummonPetRoute, WithAccount(&SummonPet));
-    table.Add(PetManager::AddClassRoute, WithAccount(&AddClass));
-    table.Add(PetManager::AwakeningRoute, WithAccount(&Awakening));
+    table.Add(PetManager::AddPetExpRoute, WithAccount(&AddPetExp), DevLock::Account);
+    table.Add(PetManager::TouchHeadRoute, WithAccount(&TouchHead), DevLock::Account);
+    table.Add(PetManager::ResetTouchHeadRoute, WithAccount(&ResetTouchHead), DevLock::Account);
+    table.Add(PetManager::SummonPetRoute, WithAccount(&SummonPet), DevLock::Account);
+    table.Add(PetManager::AddClassRoute, WithAccount(&AddClass), DevLock::Account);
+    table.Add(PetManager::AwakeningRoute, WithAccount(&Awakening), DevLock::Account);
 }
 
 } // namespace devserver

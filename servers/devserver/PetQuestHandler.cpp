@@ -138,7 +138,7 @@ DevReply Complate(const DevReader& request, DevAccount& account, DevStore& store
     } else if (!quest->IsComplate(now)) {
         return DevReply::Error(PetQuestManager::Complate_TimeError, "the pets are still out");
     }
-    const bool perfect = store.draws.Value() < quest->PetDispatchData->SuccessRate;
+    const bool perfect = store.TakeDraws()->Value() < quest->PetDispatchData->SuccessRate;
     const auto level = Game::LevelEventStaticData::GetStaticData(account.level);
     DevInventory inventory(account);
     ordered_json pets = ordered_json::array();
@@ -179,12 +179,12 @@ DevReply ResetQuest(const DevReader&, DevAccount& account, DevStore&) {
 } // namespace
 
 void PetQuestHandler::Register(DevRouteTable& table) {
-    table.Add(PetQuestManager::QueryQuestRoute, WithAccount(&QueryQuest));
-    table.Add(PetQuestManager::DispatchQuestRoute, WithAccount(&DispatchQuest));
-    table.Add(PetQuestManager::CancelDispatchQuestRoute, WithAccount(&CancelDispatchQuest));
-    table.Add(PetQuestManager::ComplateQuestRoute, WithAccount(&ComplateQuest));
-    table.Add(PetQuestManager::ComplateQuestFastRoute, WithAccount(&ComplateQuestFast));
-    table.Add(PetQuestManager::ResetQuestRoute, WithAccount(&ResetQuest));
+    table.Add(PetQuestManager::QueryQuestRoute, WithAccount(&QueryQuest), DevLock::Account);
+    table.Add(PetQuestManager::DispatchQuestRoute, WithAccount(&DispatchQuest), DevLock::Account);
+    table.Add(PetQuestManager::CancelDispatchQuestRoute, WithAccount(&CancelDispatchQuest), DevLock::Account);
+    table.Add(PetQuestManager::ComplateQuestRoute, WithAccount(&ComplateQuest), DevLock::Account);
+    table.Add(PetQuestManager::ComplateQuestFastRoute, WithAccount(&ComplateQuestFast), DevLock::Account);
+    table.Add(PetQuestManager::ResetQuestRoute, WithAccount(&ResetQuest), DevLock::Account);
 }
 
 } // namespace devserver

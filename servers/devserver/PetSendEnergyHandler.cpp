@@ -97,9 +97,9 @@ DevReply Receive(const DevReader& request, DevAccount& account, DevStore& store)
 } // namespace
 
 void PetSendEnergyHandler::Register(DevRouteTable& table) {
-    table.Add(PetSendEnergyManager::QueryTableRoute, WithAccount(&QueryTable));
-    table.Add(PetSendEnergyManager::QueryRecordRoute, WithAccount(&QueryRecord));
-    table.Add(PetSendEnergyManager::ReceiveRoute, WithAccount(&Receive));
+    table.Add(PetSendEnergyManager::QueryTableRoute, WithAccount(&QueryTable), DevLock::Account);
+    table.Add(PetSendEnergyManager::QueryRecordRoute, WithAccount(&QueryRecord), DevLock::Account);
+    table.Add(PetSendEnergyManager::ReceiveRoute, WithAccount(&Receive), DevLock::Account);
 }
 
 } // namespace devserver

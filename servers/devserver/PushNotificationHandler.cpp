@@ -26,7 +26,7 @@ DevReply SavePushID(const DevReader& request, DevAccount&, DevStore&) {
 } // namespace
 
 void PushNotificationHandler::Register(DevRouteTable& table) {
-    table.Add("PushNotificationHandler.SavePushID", WithAccount(&SavePushID));
+    table.Add("PushNotificationHandler.SavePushID", WithAccount(&SavePushID), DevLock::Account);
 }
 
 } // namespace devserver

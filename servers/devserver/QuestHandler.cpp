@@ -216,7 +216,7 @@ DevReply QuerryBattlePassData(const DevReader&, DevAccount& account, DevStore&) 
 
 void QuestHandler::Register(DevRouteTable& table) {
     RegisterQuestRoutes(table, std::make_shared<QuestStore>());
-    table.Add("BattlePassHandler.QuerryBattlePassData", WithAccount(&QuerryBattlePassData));
+    table.Add("BattlePassHandler.QuerryBattlePassData", WithAccount(&QuerryBattlePassData), DevLock::Account);
 }
 
 } // namespace devserver

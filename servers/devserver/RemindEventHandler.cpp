@@ -25,7 +25,9 @@ ordered_json Targets(std::initializer_list<std::pair<int, int>> targets) {
 }
 
 void Answer(DevRouteTable& table, const std::string& route, ordered_json reply) {
-    table.Add(route, [reply = std::move(reply)](const DevReader&, DevStore&) { return DevReply::Object(reply); });
+    table.Add(
+        route, [reply = std::move(reply)](const DevReader&, DevStore&) { return DevReply::Object(reply); },
+        DevLock::Account);
 }
 
 } // namespace

@@ -232,15 +232,15 @@ DevReply SaveTeam(const DevReader& request, DevAccount& account, DevStore&) {
 } // namespace
 
 void RoleHandler::Register(DevRouteTable& table) {
-    table.Add("RoleHandler.QueryRole", WithAccount(&QueryRole));
-    table.Add("RoleHandler.QueryAllRole", WithAccount(&QueryAllRole));
-    table.Add("RoleHandler.ChangeSkin", WithAccount(&ChangeSkin));
-    table.Add("RoleHandler.AddExp", WithAccount(&AddExp));
-    table.Add("RoleHandler.AddDateExp", WithAccount(&AddDateExp));
-    table.Add("RoleHandler.AddClass", WithAccount(&AddClass));
-    table.Add("RoleHandler.SetTeached", WithAccount(&SetTeached));
-    table.Add("RoleHandler.QueryTeamSet", WithAccount(&QueryTeamSet));
-    table.Add("RoleHandler.SaveTeam", WithAccount(&SaveTeam));
+    table.Add("RoleHandler.QueryRole", WithAccount(&QueryRole), DevLock::Account);
+    table.Add("RoleHandler.QueryAllRole", WithAccount(&QueryAllRole), DevLock::Account);
+    table.Add("RoleHandler.ChangeSkin", WithAccount(&ChangeSkin), DevLock::Account);
+    table.Add("RoleHandler.AddExp", WithAccount(&AddExp), DevLock::Account);
+    table.Add("RoleHandler.AddDateExp", WithAccount(&AddDateExp), DevLock::Account);
+    table.Add("RoleHandler.AddClass", WithAccount(&AddClass), DevLock::Account);
+    table.Add("RoleHandler.SetTeached", WithAccount(&SetTeached), DevLock::Account);
+    table.Add("RoleHandler.QueryTeamSet", WithAccount(&QueryTeamSet), DevLock::Account);
+    table.Add("RoleHandler.SaveTeam", WithAccount(&SaveTeam), DevLock::Account);
 }
 
 } // namespace devserver

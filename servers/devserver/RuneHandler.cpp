@@ -109,7 +109,7 @@ DevReply RuneUpgrade(const DevReader& request, DevAccount& account, DevStore& st
     if (account.money < cost) return DevReply::Error(RuneManager::MoneyError, "not enough money");
 
     account.money -= static_cast<int>(cost);
-    OpenSubAttributes(rune, rune.ProcessAddExp(fed), store.draws);
+    OpenSubAttributes(rune, rune.ProcessAddExp(fed), *store.TakeDraws());
     entry["RuneData"] = DevRune::Write(rune);
     inventory.Write(index, entry);
     for (const auto& [materialUid, count] : support)
@@ -170,10 +170,12 @@ DevReply SaveRuneEquip(const DevReader& request, DevAccount& account, DevStore& 
 } // namespace
 
 void RuneHandler::Register(DevRouteTable& table) {
-    table.Add(RuneManager::RuneUpgradeRoute, WithAccount(&RuneUpgrade));
-    table.Add(RuneManager::MosaicRuneRoute, WithAccount(WithItem(RuneManager::ItemUIDKey, &MosaicRune)));
-    table.Add(RuneManager::RemoveRuneRoute, WithAccount(WithItem(RuneManager::ItemUIDKey, &RemoveRune)));
-    table.Add(RuneManager::SaveRuneEquipRoute, WithAccount(&SaveRuneEquip));
+    table.Add(RuneManager::RuneUpgradeRoute, WithAccount(&RuneUpgrade), DevLock::Account);
+    table.Add(RuneManager::MosaicRuneRoute, WithAccount(WithItem(RuneManager::ItemUIDKey, &MosaicRune)),
+              DevLock::Account);
+    table.Add(RuneManager::RemoveRuneRoute, WithAccount(WithItem(RuneManager::ItemUIDKey, &RemoveRune)),
+              DevLock::Account);
+    table.Add(RuneManager::SaveRuneEquipRoute, WithAccount(&SaveRuneEquip), DevLock::Account);
 }
 
 } // namespace devserver

@@ -1,8 +1,6 @@
 #include "devserver/SdkHandler.h"
 
 #include <ctime>
-#include <map>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -28,26 +26,34 @@ std::string Today() {
     return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_mday);
 }
 
-struct AdvertRecord {
-    std::string day;
-    int count = 0;
-};
-
-struct SdkState {
-    std::map<std::string, AdvertRecord> adverts;
-};
-
-AdvertRecord& RecordOf(SdkState& state, const std::string& aid) {
-    AdvertRecord& record = state.adverts[aid];
+// The account's advert record of today (a record of another day starts again at 0).
+void StartToday(DevAccount& account) {
     const std::string today = Today();
-    if (record.day != today) record = {today, 0};
-    return record;
+    if (account.advertDay == today) return;
+    account.advertDay = today;
+    account.advertCount = 0;
 }
 
-ordered_json AdvertJson(const std::string& aid, const AdvertRecord& record, bool withReward) {
+ordered_json AdvertJson(const DevAccount& account, bool withReward) {
     ordered_json reward = ordered_json::array();
     if (withReward) reward.push_back({{"_id", ""}, {"_StaticID", "50"}, {"Count", SdkHandler::RewardCount}});
-    return {{"_id", aid}, {"Day", record.day}, {"Count", record.count}, {"Reward", reward}};
+    return {{"_id", account.id}, {"Day", account.advertDay}, {"Count", account.advertCount}, {"Reward", reward}};
+}
+
+// "SdkHandler.QueryAdMob": today's advert record.
+DevReply QueryAdMob(const DevReader&, DevAccount& account, DevStore&) {
+    StartToday(account);
+    return DevReply::Object(AdvertJson(account, false));
+}
+
+// "SdkHandler.UpdateAdMob": one watched advert, counted and paid (premium currency) while the day's count is below
+// MaxCount.
+DevReply UpdateAdMob(const DevReader&, DevAccount& account, DevStore&) {
+    StartToday(account);
+    if (account.advertCount >= SdkHandler::MaxCount) return DevReply::Error("AdMobMax", "no adverts left today");
+    ++account.advertCount;
+    account.freeGold += SdkHandler::RewardCount;
+    return DevReply::Object(AdvertJson(account, true));
 }
 
 // "SdkHandler.QuerySdkKey": the demo SDK keys. The AdMob entry lists the Android app id, the Android unit id,
@@ -75,26 +81,18 @@ DevAccountHandler SaveId(const char* member) {
 } // namespace
 
 void SdkHandler::Register(DevRouteTable& table) {
-    auto state = std::make_shared<SdkState>();
-    table.Add("SdkHandler.QuerySdkKey", &QuerySdkKey);
-    table.Add("SdkHandler.QueryAdMob", [state](const DevReader& request, DevStore&) {
-        const std::string aid = request.Text("AID");
-        return DevReply::Object(AdvertJson(aid, RecordOf(*state, aid), false));
-    });
-    // One watched advert: counted and paid (premium currency) while the day's count is below MaxCount.
-    table.Add("SdkHandler.UpdateAdMob", [state](const DevReader& request, DevStore& store) {
-        const std::string aid = request.Text("AID");
-        AdvertRecord& record = RecordOf(*state, aid);
-        if (record.count >= MaxCount) return DevReply::Error("AdMobMax", "no adverts left today");
-        ++record.count;
-        if (DevAccount* account = store.Find(aid)) account->freeGold += RewardCount;
-        return DevReply::Object(AdvertJson(aid, record, true));
-    });
-    table.Add("SdkHandler.QueryAdMobServerData", [](const DevReader&, DevStore&) {
-        return DevReply::Object({{"Time", 1}, {"Reward", RewardCount}, {"MaxCount", MaxCount}});
-    });
-    table.Add("SdkHandler.SaveGoogleAdsID", WithAccount(SaveId("GoogleAdsID")));
-    table.Add("SdkHandler.SaveAppleIDFA", WithAccount(SaveId("AppleIDFA")));
+    // The keys are asked for as the account model starts, before the login.
+    table.AddBeforeLogin("SdkHandler.QuerySdkKey", &QuerySdkKey);
+    table.Add("SdkHandler.QueryAdMob", WithAccount(&QueryAdMob), DevLock::Account);
+    table.Add("SdkHandler.UpdateAdMob", WithAccount(&UpdateAdMob), DevLock::Account);
+    table.Add(
+        "SdkHandler.QueryAdMobServerData",
+        [](const DevReader&, DevStore&) {
+            return DevReply::Object({{"Time", 1}, {"Reward", RewardCount}, {"MaxCount", MaxCount}});
+        },
+        DevLock::Account);
+    table.Add("SdkHandler.SaveGoogleAdsID", WithAccount(SaveId("GoogleAdsID")), DevLock::Account);
+    table.Add("SdkHandler.SaveAppleIDFA", WithAccount(SaveId("AppleIDFA")), DevLock::Account);
 }
 
 } // namespace devserver

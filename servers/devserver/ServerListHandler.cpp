@@ -12,8 +12,7 @@ using nlohmann::ordered_json;
 namespace {
 
 DevReply GetDBList(const DevReader&, DevStore& store) {
-    if (store.dbListErrors > 0) {
-        --store.dbListErrors;
+    if (DevStore::TakeOne(store.dbListErrors)) {
         return DevReply::Error("DBListError", "the server list is not available");
     }
     ordered_json infos = ordered_json::array();
@@ -25,7 +24,7 @@ DevReply GetDBList(const DevReader&, DevStore& store) {
 } // namespace
 
 void ServerListHandler::Register(DevRouteTable& table) {
-    table.Add("AccountHandler.GetDBList", &GetDBList);
+    table.AddBeforeLogin("AccountHandler.GetDBList", &GetDBList);
 }
 
 std::vector<DevGameServer> ServerListHandler::DemoList(int count) {

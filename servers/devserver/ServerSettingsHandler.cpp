@@ -77,7 +77,7 @@ DevReply GamePatchList(const DevReader& request, DevStore& store) {
 } // namespace
 
 void ServerSettingsHandler::Register(DevRouteTable& table) {
-    table.Add("ServerSettingsHandler.GamePatchList", &GamePatchList);
+    table.AddBeforeLogin("ServerSettingsHandler.GamePatchList", &GamePatchList);
 }
 
 bool ServerSettingsHandler::ServePatchFiles(httplib::Server& server, const std::string& folder) {

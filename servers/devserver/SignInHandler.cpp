@@ -49,22 +49,32 @@ int ServerMonth() {
 } // namespace
 
 void SignInHandler::Register(DevRouteTable& table) {
-    table.Add("SignInHandler.QuerySignInData", [](const DevReader& request, DevStore&) {
-        return DevReply::Object(SevenDays(request.Text("TableType")));
-    });
-    table.Add("SignInHandler.SaveReturnSignInData", [](const DevReader&, DevStore&) {
-        return DevReply::Object({{"SignInRecord", Record(1, false)}});
-    });
-    table.Add("SignIn_MonthHandler.QueryTable", [](const DevReader&, DevStore&) {
-        return DevReply::Object({{"Month", ServerMonth()}, {"Rewards", Days(7)}});
-    });
-    table.Add("SignIn_MonthHandler.QueryRecord", [](const DevReader&, DevStore&) {
-        return DevReply::Object({{"Month", ServerMonth()},
-                                 {"CountinueDays", 3},
-                                 {"LastRewardTime", kLongAgo},
-                                 {"RewardTimes", 3},
-                                 {"FillSignTimes", 0}});
-    });
+    table.Add(
+        "SignInHandler.QuerySignInData",
+        [](const DevReader& request, DevStore&) { return DevReply::Object(SevenDays(request.Text("TableType"))); },
+        DevLock::Account);
+    table.Add(
+        "SignInHandler.SaveReturnSignInData",
+        [](const DevReader&, DevStore&) {
+            return DevReply::Object({{"SignInRecord", Record(1, false)}});
+        },
+        DevLock::Account);
+    table.Add(
+        "SignIn_MonthHandler.QueryTable",
+        [](const DevReader&, DevStore&) {
+            return DevReply::Object({{"Month", ServerMonth()}, {"Rewards", Days(7)}});
+        },
+        DevLock::Account);
+    table.Add(
+        "SignIn_MonthHandler.QueryRecord",
+        [](const DevReader&, DevStore&) {
+            return DevReply::Object({{"Month", ServerMonth()},
+                                     {"CountinueDays", 3},
+                                     {"LastRewardTime", kLongAgo},
+                                     {"RewardTimes", 3},
+                                     {"FillSignTimes", 0}});
+        },
+        DevLock::Account);
 }
 
 } // namespace devserver

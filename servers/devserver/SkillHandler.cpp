@@ -73,8 +73,8 @@ ordered_json SkillHandler::SkillListOf(const DevAccount& account) {
 }
 
 void SkillHandler::Register(DevRouteTable& table) {
-    table.Add(Game::SkillManager::QuerySkillListRoute, WithAccount(&QuerySkillList));
-    table.Add(Game::SkillManager::SkillUpgradeRoute, WithAccount(&SkillUpgrade));
+    table.Add(Game::SkillManager::QuerySkillListRoute, WithAccount(&QuerySkillList), DevLock::Account);
+    table.Add(Game::SkillManager::SkillUpgradeRoute, WithAccount(&SkillUpgrade), DevLock::Account);
 }
 
 } // namespace devserver

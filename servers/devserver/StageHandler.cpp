@@ -17,6 +17,7 @@
 #include "devserver/DevStore.h"
 #include "devserver/UnlimitedTowerHandler.h"
 #include "items/ItemStaticData.h"
+#include "progression/SceneClassStaticData.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 
@@ -172,15 +173,38 @@ DevReply ResetPassLimit(const DevReader& request, DevAccount& account, DevStore&
     return DevReply::Object(SceneJson(*held));
 }
 
-// "StageHandler.ClassStarReward": "ClassID", "Type", "Step". Gives the step's money once per chapter, type and step
-// ("Reward has been get" the second time) and answers the reward body.
+// The stars the account's records hold in the chapter for stages of the kind (the client's own count).
+int EarnedStars(const DevAccount& account, const std::string& classId, Game::SceneStaticData::eType kind) {
+    int earned = 0;
+    for (const auto& scene : account.scenes) {
+        const auto row = Game::SceneStaticData::GetStaticData(scene.id);
+        if (row && row->ClassID == classId && row->Type() == kind) earned += StarsOf(scene.stars);
+    }
+    return earned;
+}
+
+// "StageHandler.ClassStarReward": "ClassID", "Type" (the stage kind whose stars count), "Step" (1 to 3). Gives a
+// step of a chapter's star rewards (a row of the SceneClassStarReward table with stars for that step) once, when
+// the account's records hold the step's stars: "StaticData not found" for a step of no row, "Star not enough"
+// short of its stars, "Reward has been get" the second time. Answers the reward body.
 DevReply ClassStarReward(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto classId = request.CheckedText("ClassID", {1, kMaxIdBytes});
     if (!classId) return classId.Refusal();
-    const std::string key =
-        *classId + "/" + std::to_string(request.Int("Type")) + "/" + std::to_string(request.Int("Step"));
+    const int type = request.Int("Type");
+    const int step = request.Int("Step");
+    const auto kind = static_cast<Game::SceneStaticData::eType>(type);
+    const auto row = Game::SceneClassStarRewardStaticData::GetStaticData(*classId, kind);
+    const int needed = !row        ? 0
+                       : step == 1 ? row->Step1_Star
+                       : step == 2 ? row->Step2_Star
+                       : step == 3 ? row->Step3_Star
+                                   : 0;
+    if (needed <= 0) return DevReply::Error(kStageError, "StaticData not found");
+    // The row's own kind: a story kind asks for the chapter's normal row, and its step is the same step.
+    const std::string key = *classId + "/" + std::to_string(row->Type) + "/" + std::to_string(step);
     if (std::find(account.classStarSteps.begin(), account.classStarSteps.end(), key) != account.classStarSteps.end())
         return DevReply::Error(kStageError, "Reward has been get");
+    if (EarnedStars(account, *classId, row->EType()) < needed) return DevReply::Error(kStageError, "Star not enough");
     account.classStarSteps.push_back(key);
     account.money += StageHandler::ClassStarMoney;
     return DevReply::Object({{"Items", ordered_json::array({{{"_id", "r" + store.NewSession()},
@@ -247,24 +271,24 @@ DevReply FailGameLog(const DevReader& request, DevAccount& account, DevStore&) {
     return DevReply::Empty();
 }
 
-// "StageHandler.EndStory": "SceneID", "IsSkip". Marks the scene seen ("111"); the first time it also gives the
-// first-pass items (money). Answers a scene result with "Scenes" and "FirstPassItemList".
+// "StageHandler.EndStory": "SceneID" (a story scene of the scene table), "IsSkip". The first end of a story marks
+// it seen ("111") and gives its first-pass items (money); a story already seen is answered "Reward has been get"
+// and a scene that is no story "StaticData not found", with nothing kept. A story record the account holds
+// unseen (opened by a GM command) is marked seen without the reward. Answers a scene result with "Scenes" and
+// "FirstPassItemList".
 DevReply EndStory(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto sceneId = request.CheckedText("SceneID", {1, kMaxIdBytes});
     if (!sceneId) return sceneId.Refusal();
-    if (store.endStoryErrors > 0) {
-        --store.endStoryErrors;
-        return DevReply::Error("ServerBusy", "try again later");
-    }
-    auto held = std::find_if(account.scenes.begin(), account.scenes.end(),
-                             [&](const auto& scene) { return scene.id == *sceneId; });
-    const bool first = held == account.scenes.end();
-    if (first)
-        account.scenes.push_back({*sceneId, "111"});
-    else
-        held->stars = "111";
+    if (DevStore::TakeOne(store.endStoryErrors)) return DevReply::Error("ServerBusy", "try again later");
+    const auto row = Game::SceneStaticData::GetStaticData(*sceneId);
+    if (!row || !row->IsStory()) return DevReply::Error(kStageError, "StaticData not found");
+    DevScene* held = FindScene(account, *sceneId);
+    if (held && StarsOf(held->stars) >= 1) return DevReply::Error(kStageError, "Reward has been get");
     ordered_json items = ordered_json::array();
-    if (first) {
+    if (held) {
+        held->stars = "111";
+    } else {
+        account.scenes.push_back({*sceneId, "111"});
         account.money += StageHandler::FirstStoryMoney;
         items.push_back(
             {{"_id", "r" + store.NewSession()}, {"_StaticID", "1"}, {"Count", StageHandler::FirstStoryMoney}});
@@ -276,16 +300,16 @@ DevReply EndStory(const DevReader& request, DevAccount& account, DevStore& store
 } // namespace
 
 void StageHandler::Register(DevRouteTable& table) {
-    table.Add("StageHandler.FailGameLog", WithAccount(&FailGameLog));
-    table.Add("StageHandler.EndStory", WithAccount(&EndStory));
+    table.Add("StageHandler.FailGameLog", WithAccount(&FailGameLog), DevLock::Account);
+    table.Add("StageHandler.EndStory", WithAccount(&EndStory), DevLock::Account);
     table.Add("StageHandler.EndGame", WithAccount(&EndGame));
-    table.Add("StageHandler.Revive", WithAccount(&Revive));
-    table.Add("StageHandler.ResetPassLimit", WithAccount(&ResetPassLimit));
-    table.Add("StageHandler.ClassStarReward", WithAccount(&ClassStarReward));
-    table.Add("StageHandler.QueryAllRecord", WithAccount(&QueryAllRecord));
-    table.Add("GMHandler.GmOpenAllScene", WithAccount(GmOnly(&GmOpenAllScene)));
-    table.Add("GMHandler.GmResetSceneLimitCount", WithAccount(GmOnly(&GmResetSceneLimitCount)));
-    table.Add("GMHandler.GMOpenScene", WithAccount(GmOnly(&GmOpenScene)));
+    table.Add("StageHandler.Revive", WithAccount(&Revive), DevLock::Account);
+    table.Add("StageHandler.ResetPassLimit", WithAccount(&ResetPassLimit), DevLock::Account);
+    table.Add("StageHandler.ClassStarReward", WithAccount(&ClassStarReward), DevLock::Account);
+    table.Add("StageHandler.QueryAllRecord", WithAccount(&QueryAllRecord), DevLock::Account);
+    table.Add("GMHandler.GmOpenAllScene", WithAccount(GmOnly(&GmOpenAllScene)), DevLock::Account);
+    table.Add("GMHandler.GmResetSceneLimitCount", WithAccount(GmOnly(&GmResetSceneLimitCount)), DevLock::Account);
+    table.Add("GMHandler.GMOpenScene", WithAccount(GmOnly(&GmOpenScene)), DevLock::Account);
 }
 
 } // namespace devserver

@@ -72,9 +72,9 @@ ordered_json StarHandler::StarInfoOf(const DevAccount& account) {
 }
 
 void StarHandler::Register(DevRouteTable& table) {
-    table.Add(StarManager::QueryStarInfoRoute, WithAccount(&QueryStarInfo));
-    table.Add(StarManager::StarUpgradeRoute, WithAccount(&StarUpgrade));
-    table.Add(StarManager::GMSetStarDKPRoute, WithAccount(GmOnly(&SetStarDKP)));
+    table.Add(StarManager::QueryStarInfoRoute, WithAccount(&QueryStarInfo), DevLock::Account);
+    table.Add(StarManager::StarUpgradeRoute, WithAccount(&StarUpgrade), DevLock::Account);
+    table.Add(StarManager::GMSetStarDKPRoute, WithAccount(GmOnly(&SetStarDKP)), DevLock::Account);
 }
 
 } // namespace devserver

@@ -16,7 +16,7 @@ namespace {
 
 ordered_json FirstKillList(const DevStore& store) {
     ordered_json list = ordered_json::array();
-    for (const auto& [layer, name] : store.towerFirstKills)
+    for (const auto& [layer, name] : store.TowerFirstKills())
         list.push_back({{"Layer", layer}, {"Name", name}});
     return list;
 }
@@ -42,8 +42,8 @@ void UnlimitedTowerHandler::OnStageWon(const Game::SceneStaticData& row, DevAcco
     // Only the next floor advances the tower; a floor already cleared or above the next one changes nothing.
     if (row.Layer() == cleared + 1) {
         cleared = row.Layer();
-        if (!store.towerFirstKills.count(cleared))
-            store.towerFirstKills[cleared] = account.name.empty() ? account.id : account.name;
+        if (!store.TowerFirstKills().count(cleared))
+            store.ChangeTowerFirstKills()[cleared] = account.name.empty() ? account.id : account.name;
     }
     if (regular)
         reply["UnlimitedTower"] = {{"Layer", account.towerLayer}};
@@ -54,7 +54,7 @@ void UnlimitedTowerHandler::OnStageWon(const Game::SceneStaticData& row, DevAcco
 
 void UnlimitedTowerHandler::Register(DevRouteTable& table) {
     table.Add("UnlimitedTowerHandler.QueryFirstKillList", WithAccount(&QueryFirstKillList));
-    table.Add("UnlimitedTowerHandler.QueryActivityTowerData", WithAccount(&QueryActivityTowerData));
+    table.Add("UnlimitedTowerHandler.QueryActivityTowerData", WithAccount(&QueryActivityTowerData), DevLock::Account);
 }
 
 } // namespace devserver

@@ -146,6 +146,8 @@ bool ClientApp::StartLocalServer() {
     devserver::DevServerOptions serverOptions;
     serverOptions.patchFolder = options_.patches;
     serverOptions.serverCount = options_.servers;
+    // The accounts stay in the data folder: the next run on it logs the same account in.
+    serverOptions.storeFile = eng::Folders::PersistentData() + "/devserver.db";
     devServer_ = std::make_unique<devserver::DevServer>(std::move(serverOptions));
     if (!devServer_->Start()) {
         eng::log::Error("the local game server could not start");

@@ -23,6 +23,18 @@ int StaticDataHelper::InitInServer(const std::string& folderPath, int /*area*/) 
     return read;
 }
 
+int StaticDataHelper::LoadBoundTables(const std::string& folderPath) {
+    int read = 0;
+    for (const auto& [key, entry] : StaticDataControl::StaticDataInfoMap()) {
+        if (!entry) continue;
+        const auto text = eng::FileUtil::ReadAllText(GamePatchControl::Join(folderPath, key + ".txt"));
+        if (!text) continue;
+        entry(*text, true);
+        ++read;
+    }
+    return read;
+}
+
 void StaticDataHelper::LoadServerLanguagesText(const std::string& filePath,
                                                const StaticDataControl::LanguageEntry& entry, Languages language) {
     if (!eng::FileUtil::Exists(filePath)) {

@@ -17,6 +17,9 @@ public:
     // Loads the ten language texts, then every registered table. Returns the number of tables read; a missing
     // table file is logged and skipped (the area is not used).
     static int InitInServer(const std::string& folderPath, int area = 0);
+    // Fills every table whose parse entry is bound from its text file in the folder, if it has one ("<folder>/
+    // StaticData/ITEM.txt"), forced; a table without a file is skipped silently. Returns the number filled.
+    static int LoadBoundTables(const std::string& folderPath);
     // Nothing when the file is missing; otherwise the non-empty text goes to the entry.
     static void LoadServerLanguagesText(const std::string& filePath, const StaticDataControl::LanguageEntry& entry,
                                         Languages language);

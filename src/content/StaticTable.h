@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -82,7 +83,14 @@ public:
           index_(std::move(other.index_)), reported_(std::move(other.reported_)) {
         EndWithTheRun();
     }
-    StaticTable& operator=(StaticTable&&) = default;
+    StaticTable& operator=(StaticTable&& other) noexcept {
+        name_ = std::move(other.name_);
+        key_ = std::move(other.key_);
+        rows_ = std::move(other.rows_);
+        index_ = std::move(other.index_);
+        reported_ = std::move(other.reported_);
+        return *this;
+    }
     StaticTable(const StaticTable&) = delete;
     StaticTable& operator=(const StaticTable&) = delete;
     ~StaticTable() { RunState::Forget(this); }
@@ -130,8 +138,14 @@ public:
         RowPtr row = Find(key);
         if (!row) {
             std::string text = static_table_detail::KeyText(key);
-            // An empty key (a blank cell) asks for no row.
-            if (!text.empty() && reported_.insert(text).second) static_table_detail::ReportMissing(name_, text);
+            // An empty key (a blank cell) asks for no row. The note of reported keys is the one thing a lookup
+            // changes, and the embedded servers look rows up on their own threads.
+            bool first = false;
+            if (!text.empty()) {
+                std::lock_guard lock(reportedMutex_);
+                first = reported_.insert(text).second;
+            }
+            if (first) static_table_detail::ReportMissing(name_, text);
         }
         return row;
     }
@@ -154,6 +168,7 @@ private:
     std::vector<RowPtr> rows_;
     std::unordered_map<Key, std::size_t, static_table_detail::KeyHash, std::equal_to<>> index_;
     mutable std::unordered_set<std::string> reported_;
+    mutable std::mutex reportedMutex_;
 };
 
 } // namespace Game

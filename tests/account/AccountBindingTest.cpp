@@ -31,6 +31,7 @@ protected:
         server.Stop();
     }
     void OpenPanel(std::shared_ptr<Game::SocialInfo> socialInfo) {
+        ASSERT_TRUE(LogInOnServer(DevStore::KnownAccountID));
         HoldAccount(DevStore::KnownAccountID, std::move(socialInfo));
         BindAccountPanel::ShowPanel();
         ASSERT_TRUE(RunFor([&] { return (panel = Active<BindAccountPanel>()) != nullptr; }));

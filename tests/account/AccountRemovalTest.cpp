@@ -68,6 +68,7 @@ protected:
 
 TEST_F(AccountRemovalTest, TheWithdrawalAcceptsOnlyTheExactCheckWordThenLocksTheAccountAndLogsOut) {
     Game::MiscSetting::Instance().GameArea = Game::GameArea::Korea;
+    ASSERT_TRUE(LogInOnServer(DevStore::KnownAccountID));
     HoldAccount(DevStore::KnownAccountID, Bound(""));
     SavedLogin::SetSavedDBID("1");
     SavedLogin::SetSavedID(DevStore::KnownAccountID);
@@ -102,7 +103,8 @@ TEST_F(AccountRemovalTest, ALoginOfATakenBackAccountOpensTheBoxWhoseCloseRunsThe
             language, "KEY@VALUE\nUI_Account_TakeBack_Message@Account {0} was taken back.\n", true);
     }
     Game::AccountManager::CustomerServiceURL = "https://help.example.com/ticket";
-    // The owner withdrew the account earlier.
+    // The owner withdrew the account earlier, in a session of their own.
+    ASSERT_TRUE(LogInOnServer(DevStore::KnownAccountID));
     {
         Game::AccountManager owner;
         owner.AccountData = std::make_shared<Game::AccountData>();

@@ -9,9 +9,11 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "account/AccountInfoList.h"
 #include "account/AccountLoginServices.h"
 #include "account/AccountManager.h"
 #include "account/GoogleSignInControl.h"
+#include "account/LoginInfo.h"
 #include "account/LoginUIControl.h"
 #include "account/LogoutPanel.h"
 #include "account/PendrixLoginPanel.h"
@@ -32,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "net/http/GameNetworkHelper.h"
+#include "net/http/WWWManager.h"
 #include "support/client/FakeClientLinks.h"
 #include "support/client/ScreenTest.h"
 
@@ -61,6 +64,18 @@ protected:
     // The client object, made on first use.
     Game::GameControl& Control() { return *Game::GameControl::Instance(); }
 
+    // Logs the account in on the game server the settings name (a test's in-process devserver), through an account
+    // model of its own: the session it starts is the client's from then on, so the requests of an account that
+    // HoldAccount gives the client object carry a live session. True once the login was answered with one.
+    bool LogInOnServer(const std::string& id) {
+        Game::AccountManager model;
+        Game::LoginInfo info;
+        info.AID = id;
+        bool called = false;
+        model.Login(info,
+                    [&](std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::AccountInfoList>) { called = true; });
+        return RunReal([&] { return called; }) && model.AccountData && !Game::WWWManager::Session.empty();
+    }
     // Gives the client object's account model an account with these bindings (none: no SocialInfo at all).
     void HoldAccount(const std::string& id, std::shared_ptr<Game::SocialInfo> socialInfo) {
         auto& model = *Control().AccountManager;

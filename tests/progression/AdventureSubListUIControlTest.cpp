@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +92,17 @@ protected:
         return true;
     }
     static Game::AccountData& Account() { return *Game::GameControl::Existing()->AccountManager->AccountData; }
+    // The stage won with three stars on the server as well: it pays a chapter's star step only for the stars its
+    // own records hold.
+    bool WinOnServer(const std::string& scene) {
+        bool won = false;
+        Game::GameControl::Existing()->AccountManager->Request(
+            "StageHandler.EndGame",
+            nlohmann::ordered_json{{"AID", devserver::DevStore::KnownAccountID},
+                                   {"SceneData", {{"SceneID", scene}, {"StarString", "111"}}}},
+            [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<nlohmann::ordered_json>) { won = !error; });
+        return StepUntilReal([&] { return won; }, 10.0);
+    }
     static void Record(const std::string& scene, const std::string& stars, int today = 0, int resets = 0) {
         auto record = std::make_shared<Game::SceneData>();
         record->SceneID = scene;
@@ -456,6 +469,7 @@ TEST_F(AdventureSubListTest, TheStarStripCountsTheNormalKindAndHidesWithoutARewa
 TEST_F(AdventureSubListTest, AClaimedStepClosesItsChestAndShowsTheRewards) {
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(ChapterOneRewards());
+    ASSERT_TRUE(WinOnServer("N1"));
     Record("N1", "111");
     AdventureSubListUIControl* panel = OpenChapter("1");
     ASSERT_NE(panel, nullptr);

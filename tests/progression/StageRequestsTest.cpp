@@ -19,6 +19,7 @@
 #include "items/DropMainStaticData.h"
 #include "items/ItemData.h"
 #include "progression/EnergyCostStaticData.h"
+#include "progression/SceneClassStaticData.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageManager.h"
@@ -291,7 +292,19 @@ TEST_F(StageRequestsTest, AResetReplyWithoutARecordIsFalse) {
     EXPECT_FALSE(Stages().ApplyResetPassLimit(std::make_shared<Game::SceneData>()));
 }
 
+// The server pays a step only for stars its own records hold: the known account's 2 normal stars of chapter 1
+// (scene 6) become 6, step 2's stars, with scene 2 and scene 6 won with three stars.
 TEST_F(StageRequestsTest, AChapterStarStepIsGivenOnce) {
+    Game::SceneClassStarRewardStaticData::InitStaticData(StageReqTable("SceneClassStarReward.txt"), true);
+    for (const char* scene : {"2", "6"}) {
+        bool won = false;
+        account->Request("StageHandler.EndGame",
+                         Json{{"AID", devserver::DevStore::KnownAccountID},
+                              {"SceneData", {{"SceneID", scene}, {"StarString", "111"}}}},
+                         [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Json>) { won = !error; });
+        ASSERT_TRUE(WaitFor([&] { return won; })) << scene;
+    }
+    ForgetSent();
     auto claim = [&] {
         bool done = false;
         bool ok = false;

@@ -114,4 +114,54 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
     return run;
 }
 
+ChildProcess::~ChildProcess() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+}
+
+bool ChildProcess::Start(const std::string& executable, const std::vector<std::string>& arguments,
+                         const fs::path& outputFile) {
+    outputFile_ = outputFile;
+    status_.reset();
+    std::vector<std::string> all{executable};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::string error;
+    pid_ = SpawnProcess(all, outputFile.string(), outputFile.string(), {}, {}, error);
+    if (pid_ > 0) return true;
+    std::ofstream(outputFile) << error << "\n";
+    return false;
+}
+
+void ChildProcess::Signal(int signal) const {
+    if (pid_ > 0) ::kill(pid_, signal);
+}
+
+bool ChildProcess::Ended() {
+    if (pid_ <= 0) return true;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    pid_ = -1;
+    status_ = status;
+    return true;
+}
+
+std::optional<int> ChildProcess::Wait(std::chrono::milliseconds deadline) {
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    while (!Ended()) {
+        if (std::chrono::steady_clock::now() > until) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status_;
+}
+
+std::string ChildProcess::Output() const {
+    return ReadWhole(outputFile_);
+}
+
 } // namespace gc_test

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "account/AccountTableRegistration.h"
+#include "character/CharacterTableRegistration.h"
+#include "character/FightTableRegistration.h"
 #include "content/Languages.h"
 #include "content/LocalizationImage.h"
 #include "content/PublicVariableStaticData.h"
@@ -23,6 +26,12 @@
 #include "core/widgets/WidgetRegistration.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
+#include "equipment/EquipmentTableRegistration.h"
+#include "items/ItemTableRegistration.h"
+#include "pets/PetsTableRegistration.h"
+#include "quests/QuestsTableRegistration.h"
+#include "runes/RunesTableRegistration.h"
+#include "shops/ShopTableRegistration.h"
 
 namespace Game {
 
@@ -35,6 +44,18 @@ void RegisterCoreTables() {
     bind(VersionItemLvStaticData::TableName, &VersionItemLvStaticData::InitStaticData);
     bind(LocalizationImage::TableName, &LocalizationImage::InitStaticData);
     bind("StaticData/Loading", &LoadingStaticData::InitStaticData);
+}
+
+void RegisterSubsystemTables() {
+    ItemTableRegistration::RegisterParseEntries();
+    AccountTableRegistration::RegisterParseEntries();
+    CharacterTableRegistration::RegisterParseEntries();
+    EquipmentTableRegistration::RegisterParseEntries();
+    FightTableRegistration::RegisterParseEntries();
+    ShopTableRegistration::RegisterParseEntries();
+    RunesTableRegistration::RegisterParseEntries();
+    PetsTableRegistration::RegisterParseEntries();
+    QuestsTableRegistration::RegisterParseEntries();
 }
 
 namespace {

@@ -10,6 +10,11 @@ class ClientServices;
 // Idempotent; start-up calls it before the tables load.
 void RegisterCoreTables();
 
+// Binds the parse entries of the subsystems' own tables (items, account, character, fight, equipment, shops, runes,
+// pets) as their installs do, for a process that reads the tables without installing the subsystems (a
+// development server of its own, the demo-table fixtures). Idempotent.
+void RegisterSubsystemTables();
+
 // Installs what core base reads of core's tables: the loading pictures (LoadingPictures, over the loading-picture
 // table) and the typed-name check (TypedNameFilter, over the name-filter table).
 void InstallCoreTableLinks(ClientServices& services);

@@ -6,17 +6,20 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
-#include "net/http/HttpClient.h"
+#include "support/client/DevPeer.h"
 
 using nlohmann::ordered_json;
 
 namespace {
 
 // The devserver's answers as they leave the server: the raw reply text of one envelope, over loopback HTTP. The
-// seeded accounts have no session until they log in, so these requests need none.
+// seeded accounts the requests name are logged in first, and each request carries its account's session.
 class DevServerRoutesTest : public ::testing::Test {
 protected:
-    DevServerRoutesTest() : server(Options()) { started = server.Start(); }
+    DevServerRoutesTest() : server(Options()) {
+        peer.Login(devserver::DevStore::KnownAccountID);
+        peer.Login(devserver::DevStore::TwinAccountIDs[0]);
+    }
     ~DevServerRoutesTest() override { server.Stop(); }
     static devserver::DevServerOptions Options() {
         devserver::DevServerOptions options;
@@ -24,15 +27,14 @@ protected:
         return options;
     }
     std::string Answer(const std::string& route, const std::string& data) {
-        Game::HttpClient client(server.Address());
-        const auto answer = client.Post("http://" + server.Address() + devserver::DevServer::EndpointPath,
-                                        R"({"route": ")" + route + R"(", "data": )" + data + "}", "application/json");
-        EXPECT_TRUE(answer.Ok()) << answer.error;
-        return answer.body;
+        const std::string answer = peer.Send(route, ordered_json::parse(data));
+        EXPECT_EQ(answer.rfind("transport: ", 0), std::string::npos) << answer;
+        return answer;
     }
 
     devserver::DevServer server;
-    bool started = false;
+    bool started = server.Start();
+    gc_test::DevPeer peer{server.Address()};
 };
 
 constexpr const char* kNoAccount = "NoAccount_no such account";

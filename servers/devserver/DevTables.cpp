@@ -1,0 +1,83 @@
+#include "devserver/DevTables.h"
+
+#include "activities/ActivityStaticData.h"
+#include "content/StaticDataControl.h"
+#include "content/StaticDataHelper.h"
+#include "core/client/CoreRegistration.h"
+#include "engine/base/FileUtil.h"
+#include "progression/EnergyCostStaticData.h"
+#include "progression/SceneClassStaticData.h"
+#include "progression/SceneStaticData.h"
+
+namespace devserver {
+
+namespace {
+
+std::string FileOf(const std::string& resourcesFolder, std::string_view table) {
+    return resourcesFolder + "/" + std::string(table) + ".txt";
+}
+
+void BindParseEntries() {
+    Game::RegisterCoreTables();
+    Game::RegisterSubsystemTables();
+    // The stage tables, which the client binds as its stage loader is installed.
+    using Game::StaticDataControl;
+    StaticDataControl::RegisterParseEntry(Game::SceneStaticData::TableName, &Game::SceneStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(Game::SceneClassStaticData::TableName,
+                                          &Game::SceneClassStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(Game::SceneClassStarRewardStaticData::TableName,
+                                          &Game::SceneClassStarRewardStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(Game::EnergyCostStaticData::TableName,
+                                          &Game::EnergyCostStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(Game::ActivityStaticData::TableName,
+                                          &Game::ActivityStaticData::InitStaticData);
+}
+
+} // namespace
+
+const std::vector<std::string_view>& DevTables::Required() {
+    static const std::vector<std::string_view> tables = {"StaticData/PUBLIC_VARIABLE",
+                                                         "StaticData/ITEM",
+                                                         "StaticData/SCENE",
+                                                         "StaticData/SceneClassStarReward",
+                                                         "StaticData/EnergyCost",
+                                                         "StaticData/Activity",
+                                                         "StaticData/Character",
+                                                         "StaticData/CharacterClassRefrence",
+                                                         "StaticData/CharacterLevelRefrence",
+                                                         "StaticData/SkillUpgrade",
+                                                         "StaticData/Star",
+                                                         "StaticData/DateExp",
+                                                         "StaticData/RoleDate",
+                                                         "StaticData/Fashion",
+                                                         "StaticData/LevelEvent",
+                                                         "StaticData/Equipment",
+                                                         "StaticData/EquipClass",
+                                                         "StaticData/EquipLevelGroup",
+                                                         "StaticData/EquipSubAttrGroup",
+                                                         "StaticData/RuneBasic",
+                                                         "StaticData/RuneLevelGroup",
+                                                         "StaticData/RuneSubAttrGroup",
+                                                         "StaticData/Gem",
+                                                         "StaticData/GemMergeEvent",
+                                                         "StaticData/Pet",
+                                                         "StaticData/PetClassRefrence",
+                                                         "StaticData/PetQuest",
+                                                         "StaticData/ItemExchange",
+                                                         "StaticData/NewStore"};
+    return tables;
+}
+
+std::vector<std::string> DevTables::MissingIn(const std::string& resourcesFolder) {
+    std::vector<std::string> missing;
+    for (const auto table : Required())
+        if (!eng::FileUtil::Exists(FileOf(resourcesFolder, table))) missing.emplace_back(table);
+    return missing;
+}
+
+int DevTables::Load(const std::string& resourcesFolder) {
+    BindParseEntries();
+    return Game::StaticDataHelper::LoadBoundTables(resourcesFolder);
+}
+
+} // namespace devserver
