@@ -151,6 +151,12 @@ struct BenchBattle {
     }
 };
 
+// The measured frames only (not the warm-up), for counting instructions under callgrind:
+// --collect-atstart=no --toggle-collect='*MeasuredFrame*' (docs/battle-frame.md).
+[[gnu::noinline]] void MeasuredFrame(BenchBattle& battle, int round) {
+    battle.Frame(round);
+}
+
 void RunFrames(benchmark::State& state, int fighterCount, int missileCount) {
     spdlog::set_level(spdlog::level::err);
     const auto data = std::filesystem::temp_directory_path() / "bench_battle_frame";
@@ -161,7 +167,7 @@ void RunFrames(benchmark::State& state, int fighterCount, int missileCount) {
         for (int i = 0; i < 30; ++i)
             battle.Frame(round++); // the pools, caches and pushes reach their steady sizes
         for (auto _ : state)
-            battle.Frame(round++);
+            MeasuredFrame(battle, round++);
         state.SetItemsProcessed(state.iterations() * missileCount);
         state.counters["fighters"] = fighterCount;
         state.counters["per_fighter"] = benchmark::Counter(static_cast<double>(state.iterations()) * fighterCount,
