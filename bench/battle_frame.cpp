@@ -1,7 +1,10 @@
-// One battle frame: 100 fighters (two camps of 50) take the hits of 500 missiles through their damage reception
-// (the damage formula, trigger statuses, bonus-skill rolls, statistics, pushes, hit effects behind their gates,
-// reactions), then the engine runs the frame (pushes aged, fighters moved, animators stepped). Reports hits per
-// second; the goal is a frame under 1 ms on one core.
+// One battle frame with injected hits: fighters in two camps take the hits of missiles through their damage
+// reception (the damage formula, trigger statuses, bonus-skill rolls, statistics, pushes, hit effects behind their
+// gates, reactions), then the engine runs the frame (pushes aged, fighters moved, animators stepped). The missiles
+// never fly: their hits are handed to the fighters directly. BM_BattleFrame is 100 fighters and 500 hits;
+// BM_BattleFrameScaling runs 25 to 400 fighters with five hits each and reports the cost per fighter, which should
+// stay flat (nothing that grows with the square of the fighters). Reports hits per second; the goal is a frame
+// under 1 ms on one core at 100 fighters.
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
@@ -47,9 +50,6 @@ namespace {
 
 using namespace Game;
 
-constexpr int FighterCount = 100;
-constexpr int MissileCount = 500;
-
 void LoadTables() {
     PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\n"
                                              "ATK_RANDOM_VALUE,0.1,\nCRTChange,100,\nCRTDMGChange,100,\n"
@@ -85,7 +85,7 @@ struct BenchBattle {
     std::vector<CharacterControl*> fighters;
     std::vector<MissileControl*> missiles;
 
-    BenchBattle() {
+    BenchBattle(int fighterCount, int missileCount) {
         eng::RegisterEngineComponents();
         RegisterBattleComponents();
         services.Set<MiscSetting>(std::make_shared<MiscSetting>()); // the initial values, not the asset
@@ -102,7 +102,7 @@ struct BenchBattle {
 
         const std::string controller =
             eng::FileUtil::ReadAllText(eng::Folders::Resources() + "/Animators/Fighter.json").value_or("");
-        for (int i = 0; i < FighterCount; ++i) {
+        for (int i = 0; i < fighterCount; ++i) {
             eng::GameObject* object = eng::GameObject::Create("Fighter" + std::to_string(i));
             object->AddComponent<CharacterSkillControl>();
             object->AddComponent<CharacterStatusControl>();
@@ -129,8 +129,8 @@ struct BenchBattle {
         prefab->MoveDelayTime = 1e9f;
         prefab->ExplosionEffectPrefab = "FX_BenchHit";
         const auto trigger = SkillTriggerStaticData::GetStaticData("SK_HIT", 0);
-        for (int i = 0; i < MissileCount; ++i) {
-            CharacterControl* source = fighters[static_cast<std::size_t>(i % FighterCount)];
+        for (int i = 0; i < missileCount; ++i) {
+            CharacterControl* source = fighters[static_cast<std::size_t>(i % fighterCount)];
             MissileControl* missile = MissileControl::CreateMissileControl(
                 prefab, source->transform().position() + eng::Vector3{0, 1, 1}, {}, {1, 1, 1});
             missile->Init(source, nullptr, trigger);
@@ -151,22 +151,41 @@ struct BenchBattle {
     }
 };
 
-void BM_BattleFrame(benchmark::State& state) {
+// The measured frames only (not the warm-up), for counting instructions under callgrind:
+// --collect-atstart=no --toggle-collect='*MeasuredFrame*' (docs/battle-frame.md).
+[[gnu::noinline]] void MeasuredFrame(BenchBattle& battle, int round) {
+    battle.Frame(round);
+}
+
+void RunFrames(benchmark::State& state, int fighterCount, int missileCount) {
     spdlog::set_level(spdlog::level::err);
     const auto data = std::filesystem::temp_directory_path() / "bench_battle_frame";
     eng::Folders::SetPersistentData(data.string());
     {
-        BenchBattle battle;
+        BenchBattle battle(fighterCount, missileCount);
         int round = 0;
         for (int i = 0; i < 30; ++i)
             battle.Frame(round++); // the pools, caches and pushes reach their steady sizes
         for (auto _ : state)
-            battle.Frame(round++);
-        state.SetItemsProcessed(state.iterations() * MissileCount);
+            MeasuredFrame(battle, round++);
+        state.SetItemsProcessed(state.iterations() * missileCount);
+        state.counters["fighters"] = fighterCount;
+        state.counters["per_fighter"] = benchmark::Counter(static_cast<double>(state.iterations()) * fighterCount,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
     eng::Folders::SetPersistentData({});
 }
+
+void BM_BattleFrame(benchmark::State& state) {
+    RunFrames(state, 100, 500);
+}
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameScaling(benchmark::State& state) {
+    const int fighters = static_cast<int>(state.range(0));
+    RunFrames(state, fighters, fighters * 5);
+}
+BENCHMARK(BM_BattleFrameScaling)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

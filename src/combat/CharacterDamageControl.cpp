@@ -150,7 +150,12 @@ void CharacterDamageControl::Init() {
 }
 
 Game::FlashControl* CharacterDamageControl::FlashControl() {
-    if (!_FlashControl) _FlashControl = gameObject().GetComponent<Game::FlashControl>();
+    // A flash attached to an inactive object wakes only once the object is active, so a miss is remembered only
+    // while it is.
+    if (!_FlashControl && !(flashMissed_ && gameObject().activeInHierarchy())) {
+        _FlashControl = gameObject().GetComponent<Game::FlashControl>();
+        flashMissed_ = !_FlashControl && gameObject().activeInHierarchy();
+    }
     return _FlashControl.Get();
 }
 

@@ -59,9 +59,12 @@ public:
     // The freeze tint is held (a freezing status is on).
     bool IsFreezeTint = false;
     eng::Ref<Game::CharacterControl> CharacterControl;
-    // The hit flash on the same object, looked up on first use (and again once it is gone).
+    // The hit flash on the same object, looked up on first use (and again once it is gone). While the object is
+    // active a look-up that found none is remembered until a flash wakes on the object.
     eng::Ref<Game::FlashControl> _FlashControl;
     Game::FlashControl* FlashControl();
+    // A flash woke on the object (FlashControl::Awake): the next FlashControl() looks again.
+    void ForgetFlashMiss() { flashMissed_ = false; }
     std::vector<HitForceData> HitForceDataList;
     // Template value: hit effects appear at the missile's position.
     bool IsHitEffectOnMissle = false;
@@ -152,6 +155,8 @@ public:
 private:
     // An open request for a record's missile template.
     struct MissileRequest;
+
+    bool flashMissed_ = false;
 
     std::shared_ptr<DamageInfo> CalculateMissileDamage(Game::MissileControl& missile, eng::Component* proxy);
     void CalculateMissileStatus(DamageInfo& record);

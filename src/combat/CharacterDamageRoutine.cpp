@@ -365,10 +365,9 @@ eng::Routine CharacterDamageControl::PositionShake() {
 
 void CharacterDamageControl::Update() {
     if (!CharacterControl || !CharacterControl->CharacterData) return;
-    for (std::size_t i = HitForceDataList.size(); i-- > 0;) {
+    for (std::size_t i = HitForceDataList.size(); i-- > 0;)
         HitForceDataList[i].Update();
-        if (HitForceDataList[i].IsOver()) HitForceDataList.erase(HitForceDataList.begin() + static_cast<long>(i));
-    }
+    std::erase_if(HitForceDataList, [](const HitForceData& force) { return force.IsOver(); });
 }
 
 } // namespace Game

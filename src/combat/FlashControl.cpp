@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/CharacterControl.h"
+#include "combat/CharacterDamageControl.h"
 #include "core/MiscSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -29,6 +30,7 @@ void FlashControl::RegisterFighterShader() {
 void FlashControl::Awake() {
     // Idle until something is to be animated.
     SetEnabled(false);
+    if (auto* damage = gameObject().GetComponent<CharacterDamageControl>()) damage->ForgetFlashMiss();
 }
 
 FlashControl::SourceRenderer FlashControl::Record(eng::Renderer* renderer) const {

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "FighterFixture.h"
+#include "combat/CharacterDamageControl.h"
 #include "combat/FlashControl.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -141,6 +143,29 @@ TEST_F(FlashTest, ResettingAFightersFlashReplacesItsComponent) {
     const auto all = fighter->gameObject().GetComponents<Game::FlashControl>();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0], fresh);
+}
+
+TEST_F(FlashTest, TheDamageReceptionFindsAFlashThatArrivesAfterItLookedForNone) {
+    Game::CharacterControl* fighter = MakeReadyFighter();
+    for (auto* old : fighter->gameObject().GetComponents<Game::FlashControl>())
+        eng::Engine::Current().DestroyImmediate(old);
+    Game::CharacterDamageControl* damage = fighter->CharacterDamageControl.Get();
+    ASSERT_NE(damage, nullptr);
+    ASSERT_EQ(damage->FlashControl(), nullptr);
+    EXPECT_EQ(damage->FlashControl(), nullptr) << "asked again, still none";
+
+    // Added to the active fighter.
+    auto* added = fighter->gameObject().AddComponent<Game::FlashControl>();
+    EXPECT_EQ(damage->FlashControl(), added);
+
+    // Replaced while the fighter is inactive: found while inactive and once active again.
+    eng::Engine::Current().DestroyImmediate(added);
+    EXPECT_EQ(damage->FlashControl(), nullptr);
+    fighter->gameObject().SetActive(false);
+    auto* later = fighter->gameObject().AddComponent<Game::FlashControl>();
+    EXPECT_EQ(damage->FlashControl(), later);
+    fighter->gameObject().SetActive(true);
+    EXPECT_EQ(damage->FlashControl(), later);
 }
 
 } // namespace

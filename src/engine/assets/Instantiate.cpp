@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Values.h"
 
 namespace eng {
@@ -289,6 +290,8 @@ Component* CopyComponent(const Component& source, GameObject& destination) {
     if (type->record &&
         !reflect::CopyFields(*type->record, type->RecordAddress(*c), type->RecordAddress(source), true, false))
         log::Error("copying component {}: its fields could not all be copied", type->name);
+    // A collider enabled on arrival was placed with its default size.
+    if (auto* collider = dynamic_cast<Collider*>(c)) collider->Reread();
     return c;
 }
 

@@ -43,6 +43,10 @@ public:
     void OnEnable() final;
     void OnDisable() final;
 
+    // Reads the settings and the placement again, after the settings were written around their setters (as a
+    // copy of the component does).
+    void Reread() { ShapeChanged(); }
+
     // The placed volume, as read at the last step or query.
     const WorldShape& worldShape() const { return shape_; }
 

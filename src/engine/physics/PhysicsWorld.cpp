@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,11 @@ constexpr int kBodyPasses = 3;
 
 std::uint64_t PairKey(std::uint32_t sa, std::uint32_t sb) {
     return (static_cast<std::uint64_t>(std::min(sa, sb)) << 32) | std::max(sa, sb);
+}
+
+// Bit for bit, so that a value that reads the same builds the same shape (-0 and +0 differ, NaN equals itself).
+template <class V> bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
 
 bool Finite(Vector3 v) {
@@ -157,6 +163,7 @@ void PhysicsWorld::Register(Collider& c) {
     c.slot_ = colliders_.size();
     c.sequence_ = ++nextSequence_;
     colliders_.push_back(&c);
+    reads_.emplace_back();
     if (dynamic_cast<CharacterBody*>(&c)) ++bodyVersion_;
     Refresh(c);
 }
@@ -165,8 +172,10 @@ void PhysicsWorld::Unregister(Collider& c) {
     if (c.world_ != this) return;
     Collider* last = colliders_.back();
     colliders_[c.slot_] = last;
+    reads_[c.slot_].swap(reads_.back());
     last->slot_ = c.slot_;
     colliders_.pop_back();
+    reads_.pop_back();
     c.world_ = nullptr;
     c.body_ = nullptr;
     if (dynamic_cast<CharacterBody*>(&c)) ++bodyVersion_;
@@ -195,16 +204,53 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 }
 
 void PhysicsWorld::Refresh(Collider& c) {
-    c.BuildWorldShape(ReadPlacement(c.transform()), c.shape_);
+    // As ReadPlacement, keeping the local values read for PlacementUnchanged.
+    constexpr std::size_t kMaxDepth = 64;
+    std::vector<ChainLink>& chain = reads_[c.slot_];
+    chain.clear();
+    bool tooDeep = false;
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        if (chain.size() == kMaxDepth) {
+            tooDeep = true;
+            break;
+        }
+        chain.push_back({t->localPosition, t->localRotation, t->localScale});
+    }
+    if (tooDeep) {
+        chain.clear();
+        c.BuildWorldShape(ReadPlacement(c.transform()), c.shape_);
+    } else {
+        Placement p;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            p.position = p.position + p.rotation * Vector3::Scale(p.scale, it->position);
+            p.rotation = p.rotation * it->rotation;
+            p.scale = Vector3::Scale(p.scale, it->scale);
+        }
+        c.BuildWorldShape(p, c.shape_);
+    }
     if (c.bodyVersion_ != bodyVersion_) {
         c.body_ = FindBody(c.gameObject());
         c.bodyVersion_ = bodyVersion_;
     }
 }
 
+bool PhysicsWorld::PlacementUnchanged(const Collider& c) const {
+    const std::vector<ChainLink>& chain = reads_[c.slot_];
+    if (chain.empty()) return false;
+    std::size_t i = 0;
+    for (const Transform* t = &c.transform(); t; t = t->parent(), ++i) {
+        if (i == chain.size()) return false;
+        const ChainLink& link = chain[i];
+        if (!SameBits(t->localPosition, link.position) || !SameBits(t->localRotation, link.rotation) ||
+            !SameBits(t->localScale, link.scale))
+            return false;
+    }
+    return i == chain.size();
+}
+
 void PhysicsWorld::SyncAll() {
     for (Collider* c : colliders_)
-        Refresh(*c);
+        if (c->bodyVersion_ != bodyVersion_ || !PlacementUnchanged(*c)) Refresh(*c);
     if (Engine* e = Engine::TryCurrent()) {
         syncedFrame_ = e->time().frameCount;
         syncedStep_ = e->time().fixedStepCount;
@@ -295,8 +341,10 @@ void PhysicsWorld::Integrate(float step) {
             }
             const Vector3 delta = motion * (blocked ? best.fraction : 1.0f);
             moved += delta;
-            for (Collider* c : own)
+            for (Collider* c : own) {
                 c->shape_.Translate(delta);
+                reads_[c->slot_].clear(); // built from the body's placement again at the next read
+            }
             if (!blocked) break;
             const Vector3 n = best.normal;
             if (const float vn = Vector3::Dot(v, n); vn < 0.0f) v -= n * vn;

@@ -59,7 +59,8 @@ public:
     // Solid pairs closer than this count as touching (bodies rest a little apart).
     float contactOffset = 0.02f;
     // When on, every query first reads where every collider is now. When off, queries see the placements of the
-    // last fixed step or frame (or of the last SyncTransforms call), which is cheaper in crowded scenes.
+    // last fixed step or frame (or of the last SyncTransforms call), which is cheaper in crowded scenes. A read
+    // rebuilds only the colliders whose object or parents changed their local placement since the last read.
     bool autoSyncTransforms = true;
     void SyncTransforms();
 
@@ -111,6 +112,12 @@ private:
         Ref<Collider> b;
         geom::Contact contact;
     };
+    // One level of the placement a collider was last read from: the local values of its object or of a parent.
+    struct ChainLink {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
     struct SweepItem {
         float min;
         float max;
@@ -119,6 +126,9 @@ private:
     };
 
     void SyncAll();
+    // The collider's object and parents hold the local values its shape was last built from (and in the same
+    // chain depth), so reading it again would build the same shape.
+    bool PlacementUnchanged(const Collider& c) const;
     void Integrate(float step);
     void FindPairs();
     void Dispatch(const std::vector<Event>& events);
@@ -131,6 +141,9 @@ private:
 
     std::uint32_t matrix_[32];
     std::vector<Collider*> colliders_;
+    // Per collider slot: the chain its shape was last built from, own object first; empty when it must be read
+    // again (never read, moved by the world itself, or deeper than a placement read follows).
+    std::vector<std::vector<ChainLink>> reads_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Pair> pairs_;
     std::vector<Pair> scratchPairs_;
