@@ -50,4 +50,7 @@ void FirstQualitySettingPanel::Choose(int level) {
     }
 }
 
+ENG_RECORD_DEFINE(FirstQualitySettingPanel, ENG_FIELD(RecommandHigh), ENG_FIELD(RecommandMiddle),
+                  ENG_FIELD(RecommandLow), ENG_FIELD(HighButton), ENG_FIELD(MiddleButton), ENG_FIELD(LowButton))
+
 } // namespace Game

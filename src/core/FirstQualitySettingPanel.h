@@ -44,8 +44,7 @@ public:
 private:
     void Choose(int level);
 };
-ENG_RECORD(FirstQualitySettingPanel, ENG_FIELD(RecommandHigh), ENG_FIELD(RecommandMiddle), ENG_FIELD(RecommandLow),
-           ENG_FIELD(HighButton), ENG_FIELD(MiddleButton), ENG_FIELD(LowButton))
+ENG_RECORD_DECLARE(FirstQualitySettingPanel)
 ENG_REGISTER_COMPONENT(FirstQualitySettingPanel)
 
 } // namespace Game

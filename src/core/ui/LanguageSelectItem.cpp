@@ -74,4 +74,6 @@ void LanguageSelectItem::OnClick() {
     }
 }
 
+ENG_RECORD_DEFINE(LanguageSelectItem, ENG_FIELD(LanguageName), ENG_FIELD(CheckMark))
+
 } // namespace Game

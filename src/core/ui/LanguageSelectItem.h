@@ -46,7 +46,7 @@ public:
 private:
     void Show(int inLanguage, int inChosen, std::string_view name);
 };
-ENG_RECORD(LanguageSelectItem, ENG_FIELD(LanguageName), ENG_FIELD(CheckMark))
+ENG_RECORD_DECLARE(LanguageSelectItem)
 ENG_REGISTER_COMPONENT(LanguageSelectItem)
 
 } // namespace Game

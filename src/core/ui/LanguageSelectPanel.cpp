@@ -101,4 +101,7 @@ void LanguageSelectPanel::OnCancel() {
     gameObject().SetActive(false);
 }
 
+ENG_RECORD_DEFINE(LanguageSelectPanel, ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemTemplate), ENG_FIELD(OKButton),
+                  ENG_FIELD(CancelButton))
+
 } // namespace Game

@@ -51,8 +51,7 @@ private:
 
     bool cellFillerSet_ = false;
 };
-ENG_RECORD(LanguageSelectPanel, ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemTemplate), ENG_FIELD(OKButton),
-           ENG_FIELD(CancelButton))
+ENG_RECORD_DECLARE(LanguageSelectPanel)
 ENG_REGISTER_COMPONENT(LanguageSelectPanel)
 
 } // namespace Game

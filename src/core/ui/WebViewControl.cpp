@@ -94,4 +94,6 @@ void WebViewControl::DestroyPage() {
     WebViewObj.Reset();
 }
 
+ENG_RECORD_DEFINE(WebViewControl, ENG_FIELD(LoadText), ENG_FIELD(CloseButton))
+
 } // namespace Game

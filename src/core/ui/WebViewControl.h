@@ -50,7 +50,7 @@ public:
 private:
     void DestroyPage();
 };
-ENG_RECORD(WebViewControl, ENG_FIELD(LoadText), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(WebViewControl)
 ENG_REGISTER_COMPONENT(WebViewControl)
 
 } // namespace Game
