@@ -107,4 +107,6 @@ void AccountInfoListPanel::OnConfirm() {
     if (_Callback) _Callback(chosen);
 }
 
+ENG_RECORD_DEFINE(AccountInfoListPanel, ENG_FIELD(LoopScrollRect), ENG_FIELD(CellTemplate), ENG_FIELD(ConfirmButton))
+
 } // namespace Game

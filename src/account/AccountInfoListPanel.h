@@ -61,7 +61,7 @@ private:
     // Each cell object and the account it shows now.
     std::vector<std::pair<eng::Ref<eng::GameObject>, int>> cells_;
 };
-ENG_RECORD(AccountInfoListPanel, ENG_FIELD(LoopScrollRect), ENG_FIELD(CellTemplate), ENG_FIELD(ConfirmButton))
+ENG_RECORD_DECLARE(AccountInfoListPanel)
 ENG_REGISTER_COMPONENT(AccountInfoListPanel)
 
 } // namespace Game

@@ -69,4 +69,7 @@ void AdMobPanel::OnClose() {
     bar->OnBack();
 }
 
+ENG_RECORD_DEFINE(AdMobPanel, ENG_FIELD(TodayCount), ENG_FIELD(RewardCount), ENG_FIELD(NextTime),
+                  ENG_FIELD(ShowAdButton), ENG_FIELD(CloseButton))
+
 } // namespace Game

@@ -46,8 +46,7 @@ public:
     void Update() override;
 };
 
-ENG_RECORD(AdMobPanel, ENG_FIELD(TodayCount), ENG_FIELD(RewardCount), ENG_FIELD(NextTime), ENG_FIELD(ShowAdButton),
-           ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(AdMobPanel)
 ENG_REGISTER_COMPONENT(AdMobPanel)
 
 } // namespace Game

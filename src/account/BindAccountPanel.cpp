@@ -111,4 +111,7 @@ void BindAccountPanel::OnFacebook() {
     }));
 }
 
+ENG_RECORD_DEFINE(BindAccountPanel, ENG_FIELD(FacebookBinded), ENG_FIELD(GoogleBinded), ENG_FIELD(FacebookBindButton),
+                  ENG_FIELD(GoogleBindButton))
+
 } // namespace Game

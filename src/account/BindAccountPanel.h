@@ -31,8 +31,7 @@ public:
     void OnAwake() override;
 };
 
-ENG_RECORD(BindAccountPanel, ENG_FIELD(FacebookBinded), ENG_FIELD(GoogleBinded), ENG_FIELD(FacebookBindButton),
-           ENG_FIELD(GoogleBindButton))
+ENG_RECORD_DECLARE(BindAccountPanel)
 ENG_REGISTER_COMPONENT(BindAccountPanel)
 
 } // namespace Game

@@ -58,4 +58,7 @@ void FBInviteRewardObject::OnClick() {
     if (onClick) onClick(staticData_);
 }
 
+ENG_RECORD_DEFINE(FBInviteRewardObject, ENG_FIELD(Title), ENG_FIELD(InviteCount), ENG_FIELD(Reward),
+                  ENG_FIELD(ButtonText), ENG_FIELD(Hide), ENG_FIELD(Button))
+
 } // namespace Game

@@ -48,8 +48,7 @@ private:
     std::shared_ptr<FBInviteRewardStaticData> staticData_;
 };
 
-ENG_RECORD(FBInviteRewardObject, ENG_FIELD(Title), ENG_FIELD(InviteCount), ENG_FIELD(Reward), ENG_FIELD(ButtonText),
-           ENG_FIELD(Hide), ENG_FIELD(Button))
+ENG_RECORD_DECLARE(FBInviteRewardObject)
 ENG_REGISTER_COMPONENT(FBInviteRewardObject)
 
 } // namespace Game

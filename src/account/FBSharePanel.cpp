@@ -88,4 +88,7 @@ void FBSharePanel::OnGetReward() {
         });
 }
 
+ENG_RECORD_DEFINE(FBSharePanel, ENG_FIELD(GoShareButton), ENG_FIELD(GetRewardButton), ENG_FIELD(RewardButtonBlock),
+                  ENG_FIELD(ItmeIconSimple))
+
 } // namespace Game

@@ -48,8 +48,7 @@ public:
     void OnEnable() override;
 };
 
-ENG_RECORD(FBSharePanel, ENG_FIELD(GoShareButton), ENG_FIELD(GetRewardButton), ENG_FIELD(RewardButtonBlock),
-           ENG_FIELD(ItmeIconSimple))
+ENG_RECORD_DECLARE(FBSharePanel)
 ENG_REGISTER_COMPONENT(FBSharePanel)
 
 } // namespace Game

@@ -33,4 +33,6 @@ void FennockLoginPanel::OnChangeAccount() {
     if (callback) callback(false);
 }
 
+ENG_RECORD_DEFINE(FennockLoginPanel, ENG_FIELD(UserName), ENG_FIELD(OKButton), ENG_FIELD(ChangeAccountButton))
+
 } // namespace Game

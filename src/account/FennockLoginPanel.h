@@ -32,7 +32,7 @@ public:
     void OnAwake() override;
 };
 
-ENG_RECORD(FennockLoginPanel, ENG_FIELD(UserName), ENG_FIELD(OKButton), ENG_FIELD(ChangeAccountButton))
+ENG_RECORD_DECLARE(FennockLoginPanel)
 ENG_REGISTER_COMPONENT(FennockLoginPanel)
 
 } // namespace Game

@@ -63,4 +63,7 @@ void IosChinaLoginPanel::OnOKButtonClick() {
     eng::Destroy(&gameObject());
 }
 
+ENG_RECORD_DEFINE(IosChinaLoginPanel, ENG_FIELD(ChinaSelect), ENG_FIELD(GlobalSelect), ENG_FIELD(ChinaButton),
+                  ENG_FIELD(GlobalButton), ENG_FIELD(OKButton))
+
 } // namespace Game

@@ -39,8 +39,7 @@ private:
     void Select(bool china);
 };
 
-ENG_RECORD(IosChinaLoginPanel, ENG_FIELD(ChinaSelect), ENG_FIELD(GlobalSelect), ENG_FIELD(ChinaButton),
-           ENG_FIELD(GlobalButton), ENG_FIELD(OKButton))
+ENG_RECORD_DECLARE(IosChinaLoginPanel)
 ENG_REGISTER_COMPONENT(IosChinaLoginPanel)
 
 } // namespace Game

@@ -71,4 +71,6 @@ void LoginBulletinUIControl::OnClose() {
     if (callback) callback();
 }
 
+ENG_RECORD_DEFINE(LoginBulletinUIControl, ENG_FIELD(TitleText), ENG_FIELD(ContentText), ENG_FIELD(CloseButton))
+
 } // namespace Game

@@ -46,7 +46,7 @@ public:
 private:
     static LoginBulletinUIControl* Find();
 };
-ENG_RECORD(LoginBulletinUIControl, ENG_FIELD(TitleText), ENG_FIELD(ContentText), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(LoginBulletinUIControl)
 ENG_REGISTER_COMPONENT(LoginBulletinUIControl)
 
 } // namespace Game

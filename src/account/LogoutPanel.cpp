@@ -80,4 +80,6 @@ void LogoutPanel::OnReturnToLogin() {
     BackToLogin();
 }
 
+ENG_RECORD_DEFINE(LogoutPanel, ENG_FIELD(LogoutButton), ENG_FIELD(ReturnToLoginButton))
+
 } // namespace Game

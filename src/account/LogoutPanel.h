@@ -31,7 +31,7 @@ protected:
     void OnAwake() override;
 };
 
-ENG_RECORD(LogoutPanel, ENG_FIELD(LogoutButton), ENG_FIELD(ReturnToLoginButton))
+ENG_RECORD_DECLARE(LogoutPanel)
 ENG_REGISTER_COMPONENT(LogoutPanel)
 
 } // namespace Game

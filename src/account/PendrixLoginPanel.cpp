@@ -122,4 +122,6 @@ void PendrixLoginPanel::OnGuestLogin() {
                                     });
 }
 
+ENG_RECORD_DEFINE(PendrixLoginPanel, ENG_FIELD(GoogleButton), ENG_FIELD(FacebookButton), ENG_FIELD(GuestButton))
+
 } // namespace Game

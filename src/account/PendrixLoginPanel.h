@@ -46,7 +46,7 @@ private:
     void Choose(const LoginInfo& info);
 };
 
-ENG_RECORD(PendrixLoginPanel, ENG_FIELD(GoogleButton), ENG_FIELD(FacebookButton), ENG_FIELD(GuestButton))
+ENG_RECORD_DECLARE(PendrixLoginPanel)
 ENG_REGISTER_COMPONENT(PendrixLoginPanel)
 
 } // namespace Game

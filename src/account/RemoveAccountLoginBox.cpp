@@ -41,4 +41,6 @@ void RemoveAccountLoginBox::OnClose() {
     gameObject().SetActive(false);
 }
 
+ENG_RECORD_DEFINE(RemoveAccountLoginBox, ENG_FIELD(Message), ENG_FIELD(CustomServiceButton), ENG_FIELD(CloseButton))
+
 } // namespace Game

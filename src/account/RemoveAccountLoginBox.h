@@ -33,7 +33,7 @@ public:
     void OnAwake() override;
 };
 
-ENG_RECORD(RemoveAccountLoginBox, ENG_FIELD(Message), ENG_FIELD(CustomServiceButton), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(RemoveAccountLoginBox)
 ENG_REGISTER_COMPONENT(RemoveAccountLoginBox)
 
 } // namespace Game

@@ -45,8 +45,7 @@ private:
     std::shared_ptr<DBInfo> dbInfo_;
     bool listening_ = false;
 };
-ENG_RECORD(ServerInfoUI, ENG_FIELD(Name), ENG_FIELD(Status), ENG_FIELD(GoodLight), ENG_FIELD(BusyLight),
-           ENG_FIELD(UpdateLight), ENG_FIELD(LeftNew), ENG_FIELD(Toggle))
+ENG_RECORD_DECLARE(ServerInfoUI)
 ENG_REGISTER_COMPONENT(ServerInfoUI)
 
 } // namespace Game

@@ -204,4 +204,8 @@ void ServerSelectPanel::OnConfirm() {
     if (_Callback) _Callback(id);
 }
 
+ENG_RECORD_DEFINE(ServerSelectPanel, ENG_FIELD(NowServerName), ENG_FIELD(Panel), ENG_FIELD(ServerList),
+                  ENG_FIELD(CellTemplate), ENG_FIELD(ChannelToggle), ENG_FIELD(AllToggle), ENG_FIELD(OpenButton),
+                  ENG_FIELD(ConfirmButton))
+
 } // namespace Game

@@ -97,9 +97,7 @@ private:
 
     std::shared_ptr<DBInfo> selected_;
 };
-ENG_RECORD(ServerSelectPanel, ENG_FIELD(NowServerName), ENG_FIELD(Panel), ENG_FIELD(ServerList),
-           ENG_FIELD(CellTemplate), ENG_FIELD(ChannelToggle), ENG_FIELD(AllToggle), ENG_FIELD(OpenButton),
-           ENG_FIELD(ConfirmButton))
+ENG_RECORD_DECLARE(ServerSelectPanel)
 ENG_REGISTER_COMPONENT(ServerSelectPanel)
 
 } // namespace Game

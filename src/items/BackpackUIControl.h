@@ -144,14 +144,7 @@ private:
     ItemList _ShowItemList;
     bool _InitRuneSet = false;
 };
-ENG_RECORD(BackpackUIControl, ENG_FIELD(RuneSetItemTransform), ENG_FIELD(RuneSetItemPrefab),
-           ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(TabObject), ENG_FIELD(EquipTabObject),
-           ENG_FIELD(MaterialTabObject), ENG_FIELD(GemTabObject), ENG_FIELD(RuneTabObject),
-           ENG_FIELD(RuneTabObject_Pos), ENG_FIELD(RuneTabObject_Type), ENG_FIELD(BagSizeText),
-           ENG_FIELD(SellAllButton), ENG_FIELD(BreakAllButton), ENG_FIELD(NoItemInfoObject),
-           ENG_FIELD(AddBagSizeButton), ENG_FIELD(TabToggles), ENG_FIELD(RuneTabToggle_Pos),
-           ENG_FIELD(RuneTabToggle_Type), ENG_FIELD(EquipPartToggles), ENG_FIELD(EquipPartValues),
-           ENG_FIELD(GemColorToggles), ENG_FIELD(GemColorValues), ENG_FIELD(RunePartToggles), ENG_FIELD(RunePartValues))
+ENG_RECORD_DECLARE(BackpackUIControl)
 ENG_REGISTER_COMPONENT(BackpackUIControl)
 
 } // namespace Game

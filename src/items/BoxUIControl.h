@@ -32,7 +32,7 @@ public:
 private:
     std::shared_ptr<ItemStaticData> _BoxItem;
 };
-ENG_RECORD(BoxUIControl, ENG_FIELD(BattleItemIcon), ENG_FIELD(BattleItemName), ENG_FIELD(BoxButton))
+ENG_RECORD_DECLARE(BoxUIControl)
 ENG_REGISTER_COMPONENT(BoxUIControl)
 
 } // namespace Game

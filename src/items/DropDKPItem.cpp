@@ -11,4 +11,6 @@ void DropDKPItem::SetData(const std::shared_ptr<ItemStaticData>& inItemStaticDat
     if (DKPCount) DKPCount->text = std::to_string(inCount);
 }
 
+ENG_RECORD_DEFINE(DropDKPItem, ENG_FIELD(DKPIcon), ENG_FIELD(DKPName), ENG_FIELD(DKPCount))
+
 } // namespace Game

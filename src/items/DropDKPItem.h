@@ -23,7 +23,7 @@ public:
 
     void SetData(const std::shared_ptr<ItemStaticData>& inItemStaticData, int inCount);
 };
-ENG_RECORD(DropDKPItem, ENG_FIELD(DKPIcon), ENG_FIELD(DKPName), ENG_FIELD(DKPCount))
+ENG_RECORD_DECLARE(DropDKPItem)
 ENG_REGISTER_COMPONENT(DropDKPItem)
 
 } // namespace Game

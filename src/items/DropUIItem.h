@@ -22,7 +22,7 @@ public:
     // A colour outside the picture list leaves the picture as it is (logged); the count is shown as "x<count>".
     void SetData(int inColor, int inCount);
 };
-ENG_RECORD(DropUIItem, ENG_FIELD(Icon), ENG_FIELD(Count))
+ENG_RECORD_DECLARE(DropUIItem)
 ENG_REGISTER_COMPONENT(DropUIItem)
 
 } // namespace Game

@@ -68,4 +68,8 @@ void ItemExchangeFormulaItem::OnClick() {
         if (listener) listener(formulaId_);
 }
 
+ENG_RECORD_DEFINE(ItemExchangeFormulaItem, ENG_FIELD(SourceIcon), ENG_FIELD(TargetIcon), ENG_FIELD(SourceCountText),
+                  ENG_FIELD(TargetCountText), ENG_FIELD(Select), ENG_FIELD(Mask), ENG_FIELD(LockObject),
+                  ENG_FIELD(LockText), ENG_FIELD(Button))
+
 } // namespace Game

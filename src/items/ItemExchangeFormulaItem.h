@@ -48,9 +48,7 @@ private:
     std::string formulaId_;
     bool listening_ = false;
 };
-ENG_RECORD(ItemExchangeFormulaItem, ENG_FIELD(SourceIcon), ENG_FIELD(TargetIcon), ENG_FIELD(SourceCountText),
-           ENG_FIELD(TargetCountText), ENG_FIELD(Select), ENG_FIELD(Mask), ENG_FIELD(LockObject), ENG_FIELD(LockText),
-           ENG_FIELD(Button))
+ENG_RECORD_DECLARE(ItemExchangeFormulaItem)
 ENG_REGISTER_COMPONENT(ItemExchangeFormulaItem)
 
 } // namespace Game

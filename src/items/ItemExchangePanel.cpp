@@ -81,4 +81,6 @@ void ItemExchangePanel::Cancel() {
     }
 }
 
+ENG_RECORD_DEFINE(ItemExchangePanel, ENG_FIELD(List))
+
 } // namespace Game

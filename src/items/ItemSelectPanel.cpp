@@ -92,4 +92,7 @@ void ItemSelectPanel::OnConfirm() {
     if (auto callback = Callback) callback(_SelectItemDatas);
 }
 
+ENG_RECORD_DEFINE(ItemSelectPanel, ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(ConfirmButton),
+                  ENG_FIELD(CancelButton))
+
 } // namespace Game

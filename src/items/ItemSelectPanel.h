@@ -56,8 +56,7 @@ private:
     ItemList _SelectItemDatas;
     ItemList _ItemDatas;
 };
-ENG_RECORD(ItemSelectPanel, ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(ConfirmButton),
-           ENG_FIELD(CancelButton))
+ENG_RECORD_DECLARE(ItemSelectPanel)
 ENG_REGISTER_COMPONENT(ItemSelectPanel)
 
 } // namespace Game

@@ -79,4 +79,7 @@ void ItemSourceItem::OnLockClick() {
                                    LocalizationText::Get("UI_ItemSourceMsg_NotOpen"));
 }
 
+ENG_RECORD_DEFINE(ItemSourceItem, ENG_FIELD(Info), ENG_FIELD(Lock), ENG_FIELD(StageIcon), ENG_FIELD(StoreIcon),
+                  ENG_FIELD(GoButton), ENG_FIELD(LockButton))
+
 } // namespace Game

@@ -35,8 +35,7 @@ public:
 private:
     std::string _SceneID;
 };
-ENG_RECORD(ItemSourceItem, ENG_FIELD(Info), ENG_FIELD(Lock), ENG_FIELD(StageIcon), ENG_FIELD(StoreIcon),
-           ENG_FIELD(GoButton), ENG_FIELD(LockButton))
+ENG_RECORD_DECLARE(ItemSourceItem)
 ENG_REGISTER_COMPONENT(ItemSourceItem)
 
 } // namespace Game

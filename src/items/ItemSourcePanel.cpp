@@ -93,4 +93,7 @@ void ItemSourcePanel::DisplayItem(eng::GameObject& cell, int index) {
     if (auto* item = cell.GetComponent<ItemSourceItem>()) item->SetData(_SceneIDList[static_cast<std::size_t>(index)]);
 }
 
+ENG_RECORD_DEFINE(ItemSourcePanel, ENG_FIELD(Element), ENG_FIELD(ItemName), ENG_FIELD(ActivityOrStore),
+                  ENG_FIELD(ScrollList), ENG_FIELD(CellTemplate), ENG_FIELD(CloseButton))
+
 } // namespace Game

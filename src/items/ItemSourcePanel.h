@@ -49,8 +49,7 @@ private:
     std::vector<std::string> _SceneIDList;
     bool fillInstalled_ = false;
 };
-ENG_RECORD(ItemSourcePanel, ENG_FIELD(Element), ENG_FIELD(ItemName), ENG_FIELD(ActivityOrStore), ENG_FIELD(ScrollList),
-           ENG_FIELD(CellTemplate), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(ItemSourcePanel)
 ENG_REGISTER_COMPONENT(ItemSourcePanel)
 
 } // namespace Game
