@@ -29,4 +29,6 @@ void CameraControlSkipPanel::OnDisable() {
     if (BossRoot) BossRoot->SetActive(false);
 }
 
+ENG_RECORD_DEFINE(CameraControlSkipPanel, ENG_FIELD(SkipButton), ENG_FIELD(BossName), ENG_FIELD(BossRoot))
+
 } // namespace Game

@@ -31,7 +31,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
-ENG_RECORD(CameraControlSkipPanel, ENG_FIELD(SkipButton), ENG_FIELD(BossName), ENG_FIELD(BossRoot))
+ENG_RECORD_DECLARE(CameraControlSkipPanel)
 ENG_REGISTER_COMPONENT(CameraControlSkipPanel)
 
 } // namespace Game

@@ -75,4 +75,6 @@ void ContinueFightPanel::OnCancel() {
     Answer(false);
 }
 
+ENG_RECORD_DEFINE(ContinueFightPanel, ENG_FIELD(ContinuousFightTime), ENG_FIELD(CancelButton))
+
 } // namespace Game

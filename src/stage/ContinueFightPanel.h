@@ -48,7 +48,7 @@ private:
 
     eng::DateTime startTime_;
 };
-ENG_RECORD(ContinueFightPanel, ENG_FIELD(ContinuousFightTime), ENG_FIELD(CancelButton))
+ENG_RECORD_DECLARE(ContinueFightPanel)
 ENG_REGISTER_COMPONENT(ContinueFightPanel)
 
 } // namespace Game
