@@ -65,4 +65,8 @@ void BreakEquipUI::OnBreak() {
         });
 }
 
+ENG_RECORD_DEFINE(BreakEquipUI, ENG_FIELD(WeaponToggle), ENG_FIELD(ClothesToggle), ENG_FIELD(HandToggle),
+                  ENG_FIELD(ShoesToggle), ENG_FIELD(GoldToggle), ENG_FIELD(PurpleToggle), ENG_FIELD(BlueToggle),
+                  ENG_FIELD(GreenToggle), ENG_FIELD(TotalCountText), ENG_FIELD(BreakButton))
+
 } // namespace Game

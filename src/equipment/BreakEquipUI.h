@@ -48,9 +48,7 @@ public:
     // Breaks every listed piece without asking; on a reply the opening state returns.
     void OnBreak();
 };
-ENG_RECORD(BreakEquipUI, ENG_FIELD(WeaponToggle), ENG_FIELD(ClothesToggle), ENG_FIELD(HandToggle),
-           ENG_FIELD(ShoesToggle), ENG_FIELD(GoldToggle), ENG_FIELD(PurpleToggle), ENG_FIELD(BlueToggle),
-           ENG_FIELD(GreenToggle), ENG_FIELD(TotalCountText), ENG_FIELD(BreakButton))
+ENG_RECORD_DECLARE(BreakEquipUI)
 ENG_REGISTER_COMPONENT(BreakEquipUI)
 
 } // namespace Game

@@ -53,8 +53,7 @@ public:
     // Opens the item info of the material.
     void OnClick();
 };
-ENG_RECORD(EquipAddClassMaterialItem, ENG_FIELD(Icon), ENG_FIELD(ColorFrame), ENG_FIELD(Count), ENG_FIELD(Select),
-           ENG_FIELD(Button))
+ENG_RECORD_DECLARE(EquipAddClassMaterialItem)
 ENG_REGISTER_COMPONENT(EquipAddClassMaterialItem)
 
 // The class material box of the equipment screen: the class row's materials as slots, whether an offered item
@@ -88,7 +87,7 @@ public:
 private:
     void _UpdateMaterialInfo();
 };
-ENG_RECORD(EquipAddClassMaterialUI, ENG_FIELD(MaterialList), ENG_FIELD(CellTemplate))
+ENG_RECORD_DECLARE(EquipAddClassMaterialUI)
 ENG_REGISTER_COMPONENT(EquipAddClassMaterialUI)
 
 } // namespace Game

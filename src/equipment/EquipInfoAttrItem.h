@@ -36,9 +36,7 @@ public:
     void SetIncreaseValue(const std::string& text);
     void SetDecreaseValue(const std::string& text);
 };
-ENG_RECORD(EquipInfoAttrItem, ENG_FIELD(MainObject), ENG_FIELD(NameText), ENG_FIELD(MainAttrText),
-           ENG_FIELD(IncreaseObject), ENG_FIELD(IncreaseText), ENG_FIELD(DecreaseObject), ENG_FIELD(DecreaseText),
-           ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(Select))
+ENG_RECORD_DECLARE(EquipInfoAttrItem)
 ENG_REGISTER_COMPONENT(EquipInfoAttrItem)
 
 } // namespace Game

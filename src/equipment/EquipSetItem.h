@@ -31,7 +31,7 @@ public:
     void SetData(const std::shared_ptr<EquipsetStaticData>& row);
     void OnClick();
 };
-ENG_RECORD(EquipSetItem, ENG_FIELD(SetName), ENG_FIELD(Info), ENG_FIELD(Icon), ENG_FIELD(Button))
+ENG_RECORD_DECLARE(EquipSetItem)
 ENG_REGISTER_COMPONENT(EquipSetItem)
 
 } // namespace Game

@@ -66,11 +66,7 @@ private:
     std::shared_ptr<ItemData> next_;
     std::shared_ptr<ItemData> top_;
 };
-ENG_RECORD(EquipmentInfo_ClassUp, ENG_FIELD(ItemAnchor), ENG_FIELD(MainAttr), ENG_FIELD(GemHoleObject),
-           ENG_FIELD(SubAttr_LoopScrollRect), ENG_FIELD(SubAttrCellTemplate), ENG_FIELD(Gem_LoopScrollRect),
-           ENG_FIELD(GemCellTemplate), ENG_FIELD(IconStarControl_Now), ENG_FIELD(IconStarControl_Next),
-           ENG_FIELD(Level_Now), ENG_FIELD(Level_Next), ENG_FIELD(ExclusiveEquipObject), ENG_FIELD(ExclusiveRoleImage),
-           ENG_FIELD(ExclusiveDescriptionText))
+ENG_RECORD_DECLARE(EquipmentInfo_ClassUp)
 ENG_REGISTER_COMPONENT(EquipmentInfo_ClassUp)
 
 } // namespace Game

@@ -38,4 +38,6 @@ void ExclusiveItem::SetData(const std::string& roleId, const std::string& itemId
     }
 }
 
+ENG_RECORD_DEFINE(ExclusiveItem, ENG_FIELD(Icon), ENG_FIELD(Disable), ENG_FIELD(Select))
+
 } // namespace Game

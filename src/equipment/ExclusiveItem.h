@@ -23,7 +23,7 @@ public:
     // The chain of the step `itemId` among the role's exclusive steps; nothing when the account owns no such role.
     void SetData(const std::string& roleId, const std::string& itemId);
 };
-ENG_RECORD(ExclusiveItem, ENG_FIELD(Icon), ENG_FIELD(Disable), ENG_FIELD(Select))
+ENG_RECORD_DECLARE(ExclusiveItem)
 ENG_REGISTER_COMPONENT(ExclusiveItem)
 
 } // namespace Game

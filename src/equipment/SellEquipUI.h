@@ -56,10 +56,7 @@ public:
     // Leaves the lobby's panel history and hides the panel.
     void OnClose();
 };
-ENG_RECORD(SellEquipUI, ENG_FIELD(WeaponToggle), ENG_FIELD(ArmorToggle), ENG_FIELD(JewelryToggle),
-           ENG_FIELD(GoldToggle), ENG_FIELD(PurpleToggle), ENG_FIELD(BlueToggle), ENG_FIELD(GreenToggle),
-           ENG_FIELD(WhiteToggle), ENG_FIELD(TotalCountText), ENG_FIELD(SellMoneyText), ENG_FIELD(SellButton),
-           ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(SellEquipUI)
 ENG_REGISTER_COMPONENT(SellEquipUI)
 
 } // namespace Game

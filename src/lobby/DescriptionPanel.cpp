@@ -30,4 +30,6 @@ void DescriptionPanel::HideObjects() {
     }
 }
 
+ENG_RECORD_DEFINE(DescriptionPanel, ENG_FIELD(DescriptionImage), ENG_FIELD(HideListOnDescription))
+
 } // namespace Game

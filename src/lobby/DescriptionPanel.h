@@ -35,7 +35,7 @@ public:
     void OnClickOK() { Hide(); }
     void OnCancel() { Hide(); }
 };
-ENG_RECORD(DescriptionPanel, ENG_FIELD(DescriptionImage), ENG_FIELD(HideListOnDescription))
+ENG_RECORD_DECLARE(DescriptionPanel)
 ENG_REGISTER_COMPONENT(DescriptionPanel)
 
 } // namespace Game

@@ -75,4 +75,8 @@ void LevelUpCheckUIControl::Show() {
     AssetBundleControl::ResetFont(&gameObject());
 }
 
+ENG_RECORD_DEFINE(LevelUpCheckUIControl, ENG_FIELD(LevelText), ENG_FIELD(APLvOld), ENG_FIELD(APLvNew),
+                  ENG_FIELD(BPLvOld), ENG_FIELD(BPLvNew), ENG_FIELD(RoleLimitLvOld), ENG_FIELD(RoleLimitLvNew),
+                  ENG_FIELD(EquipLimitLvOld), ENG_FIELD(EquipLimitLvNew), ENG_FIELD(OKButton))
+
 } // namespace Game

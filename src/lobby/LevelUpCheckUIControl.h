@@ -49,9 +49,7 @@ public:
 protected:
     void OnAwake() override { Listen(OKButton, &LevelUpCheckUIControl::Hide); }
 };
-ENG_RECORD(LevelUpCheckUIControl, ENG_FIELD(LevelText), ENG_FIELD(APLvOld), ENG_FIELD(APLvNew), ENG_FIELD(BPLvOld),
-           ENG_FIELD(BPLvNew), ENG_FIELD(RoleLimitLvOld), ENG_FIELD(RoleLimitLvNew), ENG_FIELD(EquipLimitLvOld),
-           ENG_FIELD(EquipLimitLvNew), ENG_FIELD(OKButton))
+ENG_RECORD_DECLARE(LevelUpCheckUIControl)
 ENG_REGISTER_COMPONENT(LevelUpCheckUIControl)
 
 } // namespace Game

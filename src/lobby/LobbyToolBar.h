@@ -253,11 +253,7 @@ private:
     // Set while a CoBack runs; shared with the routine so that a stopped routine cannot leave it set.
     std::shared_ptr<bool> backRunning_ = std::make_shared<bool>(false);
 };
-ENG_RECORD(LobbyToolBar, ENG_FIELD(MainCanvas), ENG_FIELD(HomePanel), ENG_FIELD(BackButton), ENG_FIELD(RoleIconButton),
-           ENG_FIELD(Helper), ENG_FIELD(SimpleHeadPic), ENG_FIELD(Name), ENG_FIELD(LevelExp), ENG_FIELD(Level),
-           ENG_FIELD(Exp), ENG_FIELD(ExpBar), ENG_FIELD(Money), ENG_FIELD(Gold), ENG_FIELD(Energy),
-           ENG_FIELD(MaxEnergy), ENG_FIELD(EnergyTime), ENG_FIELD(BP), ENG_FIELD(BPTime), ENG_FIELD(HeadFrame),
-           ENG_FIELD(Remind_Mail), ENG_FIELD(Remind_Chat), ENG_FIELD(LobbyMainShowList), ENG_FIELD(LobbyMainHideList))
+ENG_RECORD_DECLARE(LobbyToolBar)
 ENG_REGISTER_COMPONENT(LobbyToolBar)
 
 } // namespace Game

@@ -249,4 +249,9 @@ void PetAddClassUI::OnDisable() {
     _AbilityObject.Reset(nullptr);
 }
 
+ENG_RECORD_DEFINE(PetAddClassUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(IconStarControl),
+                  ENG_FIELD(IconStarControlNext), ENG_FIELD(FragmentText), ENG_FIELD(FragmentBar),
+                  ENG_FIELD(AddClassCostText), ENG_FIELD(AbilityAnchor), ENG_FIELD(TeamEffectAttrItems),
+                  ENG_FIELD(PassiveInfoList), ENG_FIELD(FlashObject))
+
 } // namespace Game

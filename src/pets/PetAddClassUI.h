@@ -58,9 +58,7 @@ private:
     void ShowPassives(int nextClass);
     void Highlight(eng::GameObject& row);
 };
-ENG_RECORD(PetAddClassUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(IconStarControl),
-           ENG_FIELD(IconStarControlNext), ENG_FIELD(FragmentText), ENG_FIELD(FragmentBar), ENG_FIELD(AddClassCostText),
-           ENG_FIELD(AbilityAnchor), ENG_FIELD(TeamEffectAttrItems), ENG_FIELD(PassiveInfoList), ENG_FIELD(FlashObject))
+ENG_RECORD_DECLARE(PetAddClassUI)
 ENG_REGISTER_COMPONENT(PetAddClassUI)
 
 } // namespace Game

@@ -279,4 +279,8 @@ void PetAddExpUI::OnCancel() {
     });
 }
 
+ENG_RECORD_DEFINE(PetAddExpUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(Level), ENG_FIELD(LevelNext),
+                  ENG_FIELD(ExpText), ENG_FIELD(ExpBar), ENG_FIELD(ExpNextBar), ENG_FIELD(AttrList),
+                  ENG_FIELD(SkillAttr), ENG_FIELD(AddClassCostText), ENG_FIELD(ItemGridListUIControl))
+
 } // namespace Game

@@ -62,9 +62,7 @@ private:
     void ShowUnits(ItemIconControl& icon, int units) const;
     bool gridWired_ = false;
 };
-ENG_RECORD(PetAddExpUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(Level), ENG_FIELD(LevelNext),
-           ENG_FIELD(ExpText), ENG_FIELD(ExpBar), ENG_FIELD(ExpNextBar), ENG_FIELD(AttrList), ENG_FIELD(SkillAttr),
-           ENG_FIELD(AddClassCostText), ENG_FIELD(ItemGridListUIControl))
+ENG_RECORD_DECLARE(PetAddExpUI)
 ENG_REGISTER_COMPONENT(PetAddExpUI)
 
 } // namespace Game

@@ -100,4 +100,7 @@ void PetQuestDispatchSelectUI::Refill() {
     PetLoopScrollRect->RefillCells();
 }
 
+ENG_RECORD_DEFINE(PetQuestDispatchSelectUI, ENG_FIELD(PetLoopScrollRect), ENG_FIELD(PetCellTemplate),
+                  ENG_FIELD(CloseButton))
+
 } // namespace Game

@@ -56,7 +56,7 @@ private:
     void Refill();
     bool listReady_ = false;
 };
-ENG_RECORD(PetQuestDispatchSelectUI, ENG_FIELD(PetLoopScrollRect), ENG_FIELD(PetCellTemplate), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(PetQuestDispatchSelectUI)
 ENG_REGISTER_COMPONENT(PetQuestDispatchSelectUI)
 
 } // namespace Game

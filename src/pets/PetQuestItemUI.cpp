@@ -104,4 +104,8 @@ void PetQuestItemUI::OnClick() {
     if (onClick) onClick(this);
 }
 
+ENG_RECORD_DEFINE(PetQuestItemUI, ENG_FIELD(QuestIcon), ENG_FIELD(QuestNameText), ENG_FIELD(StarList),
+                  ENG_FIELD(NormalObject), ENG_FIELD(DispatchObject), ENG_FIELD(RewardingObject), ENG_FIELD(TimeText),
+                  ENG_FIELD(TimeBar), ENG_FIELD(Select), ENG_FIELD(CellButton))
+
 } // namespace Game

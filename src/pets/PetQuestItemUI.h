@@ -66,9 +66,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(PetQuestItemUI, ENG_FIELD(QuestIcon), ENG_FIELD(QuestNameText), ENG_FIELD(StarList), ENG_FIELD(NormalObject),
-           ENG_FIELD(DispatchObject), ENG_FIELD(RewardingObject), ENG_FIELD(TimeText), ENG_FIELD(TimeBar),
-           ENG_FIELD(Select), ENG_FIELD(CellButton))
+ENG_RECORD_DECLARE(PetQuestItemUI)
 ENG_REGISTER_COMPONENT(PetQuestItemUI)
 
 } // namespace Game

@@ -429,4 +429,12 @@ void PetQuestUIControl::Update() {
     if (remaining.TotalSeconds() - eng::Time::deltaTime() < 0) _NeedUpdate = true;
 }
 
+ENG_RECORD_DEFINE(PetQuestUIControl, ENG_FIELD(PetQuestDispatchSelectUI), ENG_FIELD(QuestDataLoopScrollRect),
+                  ENG_FIELD(QuestCellTemplate), ENG_FIELD(EmptyQuestObject), ENG_FIELD(QuestCountText),
+                  ENG_FIELD(NeedPetCountText), ENG_FIELD(TimeObject), ENG_FIELD(ComplateObject), ENG_FIELD(TimeText),
+                  ENG_FIELD(TimeBar), ENG_FIELD(QuestConditionText), ENG_FIELD(PetIconControlList),
+                  ENG_FIELD(QuestComplateRateText), ENG_FIELD(ItemListUIControl), ENG_FIELD(StartButton),
+                  ENG_FIELD(RewardButton), ENG_FIELD(CancelButton), ENG_FIELD(FastComplateButton),
+                  ENG_FIELD(FastComplateCostGoldText), ENG_FIELD(SelectPetButton), ENG_FIELD(ResetButton))
+
 } // namespace Game

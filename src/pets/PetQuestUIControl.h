@@ -111,13 +111,7 @@ private:
     // The game day of the last re-login attempt: one attempt per game day.
     eng::DateTime reLoginDay_ = eng::DateTime::MinValue;
 };
-ENG_RECORD(PetQuestUIControl, ENG_FIELD(PetQuestDispatchSelectUI), ENG_FIELD(QuestDataLoopScrollRect),
-           ENG_FIELD(QuestCellTemplate), ENG_FIELD(EmptyQuestObject), ENG_FIELD(QuestCountText),
-           ENG_FIELD(NeedPetCountText), ENG_FIELD(TimeObject), ENG_FIELD(ComplateObject), ENG_FIELD(TimeText),
-           ENG_FIELD(TimeBar), ENG_FIELD(QuestConditionText), ENG_FIELD(PetIconControlList),
-           ENG_FIELD(QuestComplateRateText), ENG_FIELD(ItemListUIControl), ENG_FIELD(StartButton),
-           ENG_FIELD(RewardButton), ENG_FIELD(CancelButton), ENG_FIELD(FastComplateButton),
-           ENG_FIELD(FastComplateCostGoldText), ENG_FIELD(SelectPetButton), ENG_FIELD(ResetButton))
+ENG_RECORD_DECLARE(PetQuestUIControl)
 ENG_REGISTER_COMPONENT(PetQuestUIControl)
 
 } // namespace Game

@@ -63,9 +63,7 @@ protected:
 private:
     std::shared_ptr<SceneClassStaticData> _StaticData;
 };
-ENG_RECORD(AdventureListObject, ENG_FIELD(RemindObj), ENG_FIELD(DisableObj), ENG_FIELD(LockObj), ENG_FIELD(NewObj),
-           ENG_FIELD(ClearObj), ENG_FIELD(SelectObj), ENG_FIELD(TitleText), ENG_FIELD(SubTitleText), ENG_FIELD(Bg),
-           ENG_FIELD(Star), ENG_FIELD(StarText), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(AdventureListObject)
 ENG_REGISTER_COMPONENT(AdventureListObject)
 
 // The adventure map: a centre-snapping strip of chapter cards for one area, a bar of area buttons when there are
@@ -121,8 +119,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(AdventureListUIControl, ENG_FIELD(ResetTimeObj), ENG_FIELD(ResetTime), ENG_FIELD(CenterScrollRect),
-           ENG_FIELD(SelectButtonGroup))
+ENG_RECORD_DECLARE(AdventureListUIControl)
 ENG_REGISTER_COMPONENT(AdventureListUIControl)
 
 // The attribute panel the chapter panel's attribute button opens on the top canvas; it only shows its content.
@@ -134,7 +131,7 @@ public:
         OpenOrNull(PanelCanvas::Top, std::move(inCallback));
     }
 };
-ENG_RECORD(AdventureAttPanel)
+ENG_RECORD_DECLARE(AdventureAttPanel)
 ENG_REGISTER_COMPONENT(AdventureAttPanel)
 
 } // namespace Game

@@ -137,4 +137,7 @@ eng::Routine EndGameRewardRoleExpObject::ShowExpBar(std::shared_ptr<SceneStaticD
     Show(LevelUPAnimator, true);
 }
 
+ENG_RECORD_DEFINE(EndGameRewardRoleExpObject, ENG_FIELD(MainObj), ENG_FIELD(NoRoleObj), ENG_FIELD(RoleItem),
+                  ENG_FIELD(ExpBar), ENG_FIELD(ExpText), ENG_FIELD(LevelUPAnimator))
+
 } // namespace Game

@@ -59,8 +59,7 @@ private:
     float Fill() const;
     void ShowCard(const std::shared_ptr<Game::RoleData>& role);
 };
-ENG_RECORD(EndGameRewardRoleExpObject, ENG_FIELD(MainObj), ENG_FIELD(NoRoleObj), ENG_FIELD(RoleItem), ENG_FIELD(ExpBar),
-           ENG_FIELD(ExpText), ENG_FIELD(LevelUPAnimator))
+ENG_RECORD_DECLARE(EndGameRewardRoleExpObject)
 ENG_REGISTER_COMPONENT(EndGameRewardRoleExpObject)
 
 } // namespace Game

@@ -44,8 +44,7 @@ private:
     // The answer of the paid revive.
     void OnReviveReply(bool revived);
 };
-ENG_RECORD(ReviveUIControl, ENG_FIELD(CanReviveCount), ENG_FIELD(NowGold), ENG_FIELD(ReviveCost),
-           ENG_FIELD(ReviveButton), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(ReviveUIControl)
 ENG_REGISTER_COMPONENT(ReviveUIControl)
 
 } // namespace Game

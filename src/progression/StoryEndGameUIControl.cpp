@@ -74,4 +74,7 @@ void StoryEndGameUIControl::OnLobby() {
     if (callback) callback(false);
 }
 
+ENG_RECORD_DEFINE(StoryEndGameUIControl, ENG_FIELD(Title), ENG_FIELD(OKText), ENG_FIELD(OKButton),
+                  ENG_FIELD(ContinueButton), ENG_FIELD(LobbyButton))
+
 } // namespace Game

@@ -50,8 +50,7 @@ private:
     void Fill(bool inIsBattleStory, bool inIsSingleButton, std::function<void(bool)> inCallBack);
     static eng::Routine AnswerNextFrame(std::function<void(bool)> callback);
 };
-ENG_RECORD(StoryEndGameUIControl, ENG_FIELD(Title), ENG_FIELD(OKText), ENG_FIELD(OKButton), ENG_FIELD(ContinueButton),
-           ENG_FIELD(LobbyButton))
+ENG_RECORD_DECLARE(StoryEndGameUIControl)
 ENG_REGISTER_COMPONENT(StoryEndGameUIControl)
 
 } // namespace Game

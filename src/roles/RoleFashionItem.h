@@ -48,8 +48,7 @@ protected:
 private:
     std::string _FashionID;
 };
-ENG_RECORD(RoleFashionItem, ENG_FIELD(SkinImage), ENG_FIELD(SkinName), ENG_FIELD(OwnedObject), ENG_FIELD(SelectObject),
-           ENG_FIELD(DisableObject), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(RoleFashionItem)
 ENG_REGISTER_COMPONENT(RoleFashionItem)
 
 } // namespace Game

@@ -80,9 +80,7 @@ private:
     void OnLeft() { OnChangeRole(false); }
     void OnRight() { OnChangeRole(true); }
 };
-ENG_RECORD(RoleFashionUIControl, ENG_FIELD(CenterScrollRect), ENG_FIELD(SkinCount), ENG_FIELD(Info),
-           ENG_FIELD(UseButton), ENG_FIELD(UsedButton), ENG_FIELD(StoreButton), ENG_FIELD(RoleChangeObject),
-           ENG_FIELD(LeftButton), ENG_FIELD(RightButton))
+ENG_RECORD_DECLARE(RoleFashionUIControl)
 ENG_REGISTER_COMPONENT(RoleFashionUIControl)
 
 } // namespace Game

@@ -43,4 +43,7 @@ void RoleImagePreviewPanel::SetBGColor(int theCharacterElement) {
     }
 }
 
+ENG_RECORD_DEFINE(RoleImagePreviewPanel, ENG_FIELD(theRoleFullScreenImage), ENG_FIELD(theRoleFullScreenImageBG),
+                  ENG_FIELD(theRoleElementImage), ENG_FIELD(theRoleName), ENG_FIELD(CloseButton))
+
 } // namespace Game

@@ -36,8 +36,7 @@ public:
 protected:
     void OnAwake() override { Listen(CloseButton, &RoleImagePreviewPanel::OnColse); }
 };
-ENG_RECORD(RoleImagePreviewPanel, ENG_FIELD(theRoleFullScreenImage), ENG_FIELD(theRoleFullScreenImageBG),
-           ENG_FIELD(theRoleElementImage), ENG_FIELD(theRoleName), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(RoleImagePreviewPanel)
 ENG_REGISTER_COMPONENT(RoleImagePreviewPanel)
 
 } // namespace Game

@@ -34,7 +34,7 @@ protected:
 private:
     std::shared_ptr<Game::RoleData> _RoleData;
 };
-ENG_RECORD(RoleInfoPanel, ENG_FIELD(Attribute), ENG_FIELD(Value), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(RoleInfoPanel)
 ENG_REGISTER_COMPONENT(RoleInfoPanel)
 
 } // namespace Game

@@ -64,4 +64,7 @@ void RolePreviewPanel::OnRole2DPreview() {
     });
 }
 
+ENG_RECORD_DEFINE(RolePreviewPanel, ENG_FIELD(RolePreviewUI), ENG_FIELD(LeftButton), ENG_FIELD(RightButton),
+                  ENG_FIELD(Role2DPreviewButton))
+
 } // namespace Game

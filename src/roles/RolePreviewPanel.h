@@ -55,8 +55,7 @@ private:
     std::vector<std::shared_ptr<Game::RoleData>> _SortRoleDatat;
     std::shared_ptr<Game::RoleData> _RoleData;
 };
-ENG_RECORD(RolePreviewPanel, ENG_FIELD(RolePreviewUI), ENG_FIELD(LeftButton), ENG_FIELD(RightButton),
-           ENG_FIELD(Role2DPreviewButton))
+ENG_RECORD_DECLARE(RolePreviewPanel)
 ENG_REGISTER_COMPONENT(RolePreviewPanel)
 
 } // namespace Game

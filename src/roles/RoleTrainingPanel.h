@@ -88,11 +88,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(RoleTrainingPanel, ENG_FIELD(RoleTrainingUI_Ability), ENG_FIELD(RoleTrainingUI_Fate),
-           ENG_FIELD(RoleTrainingUI_LevelUp), ENG_FIELD(RoleTrainingUI_ClassUp), ENG_FIELD(Select_Ability),
-           ENG_FIELD(Select_Fate), ENG_FIELD(AbilityButton), ENG_FIELD(LevelUpButton), ENG_FIELD(ClassUpButton),
-           ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(GetFragmentButton), ENG_FIELD(BreakButton),
-           ENG_FIELD(BreakMultipleButton))
+ENG_RECORD_DECLARE(RoleTrainingPanel)
 ENG_REGISTER_COMPONENT(RoleTrainingPanel)
 
 } // namespace Game

@@ -68,4 +68,7 @@ void GemAttrItem::OnRemove() {
     if (auto remove = onRemove) remove(*this);
 }
 
+ENG_RECORD_DEFINE(GemAttrItem, ENG_FIELD(HoleIcon), ENG_FIELD(GemIcon), ENG_FIELD(GemInfo), ENG_FIELD(Select),
+                  ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(AddGemButton), ENG_FIELD(RemoveButton))
+
 } // namespace Game

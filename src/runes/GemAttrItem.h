@@ -48,8 +48,7 @@ public:
     // A tap on the row does nothing.
     void OnSelect() {}
 };
-ENG_RECORD(GemAttrItem, ENG_FIELD(HoleIcon), ENG_FIELD(GemIcon), ENG_FIELD(GemInfo), ENG_FIELD(Select),
-           ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(AddGemButton), ENG_FIELD(RemoveButton))
+ENG_RECORD_DECLARE(GemAttrItem)
 ENG_REGISTER_COMPONENT(GemAttrItem)
 
 } // namespace Game

@@ -31,7 +31,7 @@ public:
     void SetEmpty();
     void OnGoPetGem();
 };
-ENG_RECORD(GemMosaicInfo, ENG_FIELD(Icon), ENG_FIELD(Name), ENG_FIELD(Info), ENG_FIELD(GoPetGemButton))
+ENG_RECORD_DECLARE(GemMosaicInfo)
 ENG_REGISTER_COMPONENT(GemMosaicInfo)
 
 } // namespace Game

@@ -163,18 +163,7 @@ private:
     void ShowGemPanelTab();
     bool RouletteRuns() const;
 };
-ENG_RECORD(PetForgingPanel, ENG_FIELD(GemUpgradePanel), ENG_FIELD(ItemExchangePanel), ENG_FIELD(EquipmentInfoPrefab),
-           ENG_FIELD(EquipmentInfo_Anchor), ENG_FIELD(EquipInfoMask), ENG_FIELD(SubPanelAnchor),
-           ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemCellTemplate), ENG_FIELD(FormulaCellTemplate), ENG_FIELD(CostText),
-           ENG_FIELD(BagCount), ENG_FIELD(ItemListEmptyObject), ENG_FIELD(ShowUsingButtonParent),
-           ENG_FIELD(ShowUsingButton), ENG_FIELD(ShowUsingToggle), ENG_FIELD(AllButtonBlock),
-           ENG_FIELD(MakeEquipButton), ENG_FIELD(CostMoneyObject), ENG_FIELD(OKButton), ENG_FIELD(CancelButton),
-           ENG_FIELD(QualityTabObject), ENG_FIELD(ItemExchangeButton_Equip), ENG_FIELD(ItemExchangeButton_Skill),
-           ENG_FIELD(Toggle_Gem), ENG_FIELD(Toggle_EquipMaterial), ENG_FIELD(Toggle_SkillMaterial),
-           ENG_FIELD(Toggle_Equip), ENG_FIELD(Select_Tab_White), ENG_FIELD(Select_Tab_Green),
-           ENG_FIELD(Select_Tab_Blue), ENG_FIELD(Select_Tab_Purple), ENG_FIELD(Select_Tab_Gold),
-           ENG_FIELD(Select_Tab_Red), ENG_FIELD(Tab_White), ENG_FIELD(Tab_Green), ENG_FIELD(Tab_Blue),
-           ENG_FIELD(Tab_Purple), ENG_FIELD(Tab_Gold), ENG_FIELD(Tab_Red))
+ENG_RECORD_DECLARE(PetForgingPanel)
 ENG_REGISTER_COMPONENT(PetForgingPanel)
 
 } // namespace Game

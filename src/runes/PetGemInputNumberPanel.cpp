@@ -31,4 +31,7 @@ void PetGemInputNumberPanel::OnCancel() {
     if (answer) answer(std::nullopt);
 }
 
+ENG_RECORD_DEFINE(PetGemInputNumberPanel, ENG_FIELD(CalculatorControl), ENG_FIELD(Title), ENG_FIELD(OKKey),
+                  ENG_FIELD(CancelKey))
+
 } // namespace Game

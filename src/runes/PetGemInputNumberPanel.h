@@ -36,8 +36,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(PetGemInputNumberPanel, ENG_FIELD(CalculatorControl), ENG_FIELD(Title), ENG_FIELD(OKKey),
-           ENG_FIELD(CancelKey))
+ENG_RECORD_DECLARE(PetGemInputNumberPanel)
 ENG_REGISTER_COMPONENT(PetGemInputNumberPanel)
 
 } // namespace Game

@@ -50,7 +50,7 @@ public:
 private:
     std::shared_ptr<ItemData> item_;
 };
-ENG_RECORD(RuneItem, ENG_FIELD(Select), ENG_FIELD(Icon), ENG_FIELD(Head), ENG_FIELD(Level), ENG_FIELD(Button))
+ENG_RECORD_DECLARE(RuneItem)
 ENG_REGISTER_COMPONENT(RuneItem)
 
 } // namespace Game

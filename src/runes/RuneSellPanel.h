@@ -73,9 +73,7 @@ private:
     std::vector<std::shared_ptr<ItemData>> _SourceItemDatas;
     std::vector<std::shared_ptr<ItemData>> _SellItemDatas;
 };
-ENG_RECORD(RuneSellPanel, ENG_FIELD(Part_1), ENG_FIELD(Part_2), ENG_FIELD(Part_3), ENG_FIELD(Part_4), ENG_FIELD(Part_5),
-           ENG_FIELD(Part_6), ENG_FIELD(White), ENG_FIELD(Green), ENG_FIELD(Blue), ENG_FIELD(Purple), ENG_FIELD(Gold),
-           ENG_FIELD(Count), ENG_FIELD(TotalMoney), ENG_FIELD(SellButton), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(RuneSellPanel)
 ENG_REGISTER_COMPONENT(RuneSellPanel)
 
 } // namespace Game

@@ -49,4 +49,7 @@ void RuneSetItem::OnClick() {
     if (auto click = onClick) click(setId_);
 }
 
+ENG_RECORD_DEFINE(RuneSetItem, ENG_FIELD(Icon), ENG_FIELD(Name), ENG_FIELD(Count), ENG_FIELD(SetInfo),
+                  ENG_FIELD(CountObject), ENG_FIELD(Button), ENG_FIELD(Toggle))
+
 } // namespace Game

@@ -40,8 +40,7 @@ public:
 private:
     std::string setId_;
 };
-ENG_RECORD(RuneSetItem, ENG_FIELD(Icon), ENG_FIELD(Name), ENG_FIELD(Count), ENG_FIELD(SetInfo), ENG_FIELD(CountObject),
-           ENG_FIELD(Button), ENG_FIELD(Toggle))
+ENG_RECORD_DECLARE(RuneSetItem)
 ENG_REGISTER_COMPONENT(RuneSetItem)
 
 } // namespace Game

@@ -133,4 +133,8 @@ void AllStageUIControl::OnActivityPanel() {
     LimitedTimeActivityPanel::ShowPanel(NowLimitedTimeActivity, nullptr);
 }
 
+ENG_RECORD_DEFINE(AllStageUIControl, ENG_FIELD(ActivityImage), ENG_FIELD(ActivityName), ENG_FIELD(ActivityLock),
+                  ENG_FIELD(LockText), ENG_FIELD(EverydayLock), ENG_FIELD(EverydayLockText), ENG_FIELD(AdventureButton),
+                  ENG_FIELD(EveryDayButton), ENG_FIELD(ActivityButton))
+
 } // namespace Game

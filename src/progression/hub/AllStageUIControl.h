@@ -56,9 +56,7 @@ protected:
 private:
     void ShowEntrance(const ActivityStaticData& activity);
 };
-ENG_RECORD(AllStageUIControl, ENG_FIELD(ActivityImage), ENG_FIELD(ActivityName), ENG_FIELD(ActivityLock),
-           ENG_FIELD(LockText), ENG_FIELD(EverydayLock), ENG_FIELD(EverydayLockText), ENG_FIELD(AdventureButton),
-           ENG_FIELD(EveryDayButton), ENG_FIELD(ActivityButton))
+ENG_RECORD_DECLARE(AllStageUIControl)
 ENG_REGISTER_COMPONENT(AllStageUIControl)
 
 } // namespace Game

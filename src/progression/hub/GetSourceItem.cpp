@@ -27,4 +27,6 @@ void GetSourceItem::GoToStage() {
     });
 }
 
+ENG_RECORD_DEFINE(GetSourceItem, ENG_FIELD(Stars), ENG_FIELD(SceneName), ENG_FIELD(GoButton))
+
 } // namespace Game

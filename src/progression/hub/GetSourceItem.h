@@ -36,7 +36,7 @@ public:
 protected:
     void OnAwake() override { Listen(GoButton, &GetSourceItem::GoToStage); }
 };
-ENG_RECORD(GetSourceItem, ENG_FIELD(Stars), ENG_FIELD(SceneName), ENG_FIELD(GoButton))
+ENG_RECORD_DECLARE(GetSourceItem)
 ENG_REGISTER_COMPONENT(GetSourceItem)
 
 } // namespace Game

@@ -41,7 +41,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(GetSourceUI, ENG_FIELD(ItemAnchor), ENG_FIELD(GetSourceItemPrefab), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(GetSourceUI)
 ENG_REGISTER_COMPONENT(GetSourceUI)
 
 } // namespace Game

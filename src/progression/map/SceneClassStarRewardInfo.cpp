@@ -162,4 +162,8 @@ void SceneClassStarRewardInfo::Claim(const std::string& classId, SceneStaticData
                             });
 }
 
+ENG_RECORD_DEFINE(SceneClassStarRewardInfo, ENG_FIELD(NameText), ENG_FIELD(StarCountText), ENG_FIELD(LoopScrollRect),
+                  ENG_FIELD(ItemTemplate), ENG_FIELD(GetButton), ENG_FIELD(HideButton), ENG_FIELD(GetedObj),
+                  ENG_FIELD(CloseButton))
+
 } // namespace Game

@@ -78,9 +78,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(SceneClassStarRewardInfo, ENG_FIELD(NameText), ENG_FIELD(StarCountText), ENG_FIELD(LoopScrollRect),
-           ENG_FIELD(ItemTemplate), ENG_FIELD(GetButton), ENG_FIELD(HideButton), ENG_FIELD(GetedObj),
-           ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(SceneClassStarRewardInfo)
 ENG_REGISTER_COMPONENT(SceneClassStarRewardInfo)
 
 } // namespace Game

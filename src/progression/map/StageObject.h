@@ -50,9 +50,7 @@ public:
 protected:
     void OnAwake() override { Listen(ClickButton, &StageObject::OnClick); }
 };
-ENG_RECORD(StageObject, ENG_FIELD(TypeText), ENG_FIELD(TitleImage), ENG_FIELD(NameText), ENG_FIELD(Bg), ENG_FIELD(Star),
-           ENG_FIELD(GetStar), ENG_FIELD(Lock), ENG_FIELD(Select), ENG_FIELD(Clear), ENG_FIELD(TypeList),
-           ENG_FIELD(LevelValue), ENG_FIELD(Count), ENG_FIELD(Energy), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(StageObject)
 ENG_REGISTER_COMPONENT(StageObject)
 
 // A standalone stage link: the stage's name; a click passes the link on.
@@ -74,7 +72,7 @@ public:
 protected:
     void OnAwake() override { Listen(ClickButton, &StageLinkObject::OnButtonClick); }
 };
-ENG_RECORD(StageLinkObject, ENG_FIELD(NameText), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(StageLinkObject)
 ENG_REGISTER_COMPONENT(StageLinkObject)
 
 } // namespace Game

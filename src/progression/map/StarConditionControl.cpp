@@ -33,4 +33,7 @@ void StarConditionControl::SetCondition(const std::string& inCondition, const st
     });
 }
 
+ENG_RECORD_DEFINE(StarConditionControl, ENG_FIELD(ConditionText), ENG_FIELD(ProgressText), ENG_FIELD(FinishIcon),
+                  ENG_FIELD(RewardIcon), ENG_FIELD(RewardCount))
+
 } // namespace Game

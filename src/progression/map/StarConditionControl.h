@@ -32,8 +32,7 @@ public:
     void SetCondition(const std::string& inCondition, const std::string& inProgress, bool IsFinish, bool IsShowStar,
                       const std::string& IconFullName, int theRewardCount);
 };
-ENG_RECORD(StarConditionControl, ENG_FIELD(ConditionText), ENG_FIELD(ProgressText), ENG_FIELD(FinishIcon),
-           ENG_FIELD(RewardIcon), ENG_FIELD(RewardCount))
+ENG_RECORD_DECLARE(StarConditionControl)
 ENG_REGISTER_COMPONENT(StarConditionControl)
 
 } // namespace Game

@@ -59,4 +59,8 @@ void UnlimitedTowerLayer::Update() {
         });
 }
 
+ENG_RECORD_DEFINE(UnlimitedTowerLayer, ENG_FIELD(ElemImage), ENG_FIELD(NameText), ENG_FIELD(FirstKillText),
+                  ENG_FIELD(TopObj), ENG_FIELD(GroundObj), ENG_FIELD(LockObj), ENG_FIELD(SelectObj),
+                  ENG_FIELD(ClickButton))
+
 } // namespace Game

@@ -53,8 +53,7 @@ protected:
 private:
     int shownElement_ = -1;
 };
-ENG_RECORD(UnlimitedTowerLayer, ENG_FIELD(ElemImage), ENG_FIELD(NameText), ENG_FIELD(FirstKillText), ENG_FIELD(TopObj),
-           ENG_FIELD(GroundObj), ENG_FIELD(LockObj), ENG_FIELD(SelectObj), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(UnlimitedTowerLayer)
 ENG_REGISTER_COMPONENT(UnlimitedTowerLayer)
 
 } // namespace Game

@@ -194,4 +194,10 @@ eng::Routine UnlimitedTowerPanel::ResetCountdown() {
     }
 }
 
+ENG_RECORD_DEFINE(UnlimitedTowerPanel, ENG_FIELD(TowerLoopScrollRect), ENG_FIELD(LayerTemplate),
+                  ENG_FIELD(ResetTimeText), ENG_FIELD(SceneNameText), ENG_FIELD(MonsterImage), ENG_FIELD(LevelText),
+                  ENG_FIELD(Reward), ENG_FIELD(EnergyText), ENG_FIELD(BattleButton), ENG_FIELD(ShopButton))
+ENG_RECORD_DEFINE(UnlimitedTowerPanel_Name)
+ENG_RECORD_DEFINE(UnlimitedTowerPanel_Activity)
+
 } // namespace Game

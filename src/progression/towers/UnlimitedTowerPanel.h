@@ -81,9 +81,7 @@ private:
     eng::RoutineHandle listRoutine_;
     eng::RoutineHandle countdownRoutine_;
 };
-ENG_RECORD(UnlimitedTowerPanel, ENG_FIELD(TowerLoopScrollRect), ENG_FIELD(LayerTemplate), ENG_FIELD(ResetTimeText),
-           ENG_FIELD(SceneNameText), ENG_FIELD(MonsterImage), ENG_FIELD(LevelText), ENG_FIELD(Reward),
-           ENG_FIELD(EnergyText), ENG_FIELD(BattleButton), ENG_FIELD(ShopButton))
+ENG_RECORD_DECLARE(UnlimitedTowerPanel)
 ENG_REGISTER_COMPONENT(UnlimitedTowerPanel)
 
 // The regular tower's panel.
@@ -92,7 +90,7 @@ public:
     static constexpr const char* Name = "UI/Activity/UnlimitedTowerPanel";
     std::string_view TypeName() const override { return "UnlimitedTowerPanel_Name"; }
 };
-ENG_RECORD_DERIVED(UnlimitedTowerPanel_Name, UnlimitedTowerPanel)
+ENG_RECORD_DECLARE_DERIVED(UnlimitedTowerPanel_Name, UnlimitedTowerPanel)
 ENG_REGISTER_COMPONENT(UnlimitedTowerPanel_Name)
 
 // The event tower's panel.
@@ -101,7 +99,7 @@ public:
     static constexpr const char* Name = "UI/Activity/ActivityUnlimitedTower";
     std::string_view TypeName() const override { return "UnlimitedTowerPanel_Activity"; }
 };
-ENG_RECORD_DERIVED(UnlimitedTowerPanel_Activity, UnlimitedTowerPanel)
+ENG_RECORD_DECLARE_DERIVED(UnlimitedTowerPanel_Activity, UnlimitedTowerPanel)
 ENG_REGISTER_COMPONENT(UnlimitedTowerPanel_Activity)
 
 } // namespace Game
