@@ -22,4 +22,6 @@ void CompanyProductUIControl::OnClose() {
     Hide();
 }
 
+ENG_RECORD_DEFINE(CompanyProductUIControl, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+
 } // namespace Game

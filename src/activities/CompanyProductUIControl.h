@@ -30,7 +30,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(CompanyProductUIControl, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(CompanyProductUIControl)
 ENG_REGISTER_COMPONENT(CompanyProductUIControl)
 
 } // namespace Game

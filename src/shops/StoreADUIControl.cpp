@@ -19,4 +19,6 @@ void StoreADUIControl::OnClose() {
     Hide();
 }
 
+ENG_RECORD_DEFINE(StoreADUIControl, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+
 } // namespace Game

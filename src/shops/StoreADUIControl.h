@@ -29,7 +29,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(StoreADUIControl, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(StoreADUIControl)
 ENG_REGISTER_COMPONENT(StoreADUIControl)
 
 } // namespace Game

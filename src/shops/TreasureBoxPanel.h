@@ -37,7 +37,7 @@ public:
 private:
     std::string dropId_;
 };
-ENG_RECORD(TreasureBoxPanel, ENG_FIELD(TitleText), ENG_FIELD(BuyButton), ENG_FIELD(FreeButton))
+ENG_RECORD_DECLARE(TreasureBoxPanel)
 ENG_REGISTER_COMPONENT(TreasureBoxPanel)
 
 } // namespace Game

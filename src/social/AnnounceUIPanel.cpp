@@ -21,4 +21,6 @@ void AnnounceUIPanel::OnClose() {
     if (auto callback = CloseCallback) callback();
 }
 
+ENG_RECORD_DEFINE(AnnounceUIPanel, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+
 } // namespace Game

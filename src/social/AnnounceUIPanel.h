@@ -32,7 +32,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(AnnounceUIPanel, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(AnnounceUIPanel)
 ENG_REGISTER_COMPONENT(AnnounceUIPanel)
 
 } // namespace Game
