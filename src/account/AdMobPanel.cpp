@@ -69,7 +69,6 @@ void AdMobPanel::OnClose() {
     bar->OnBack();
 }
 
-ENG_RECORD_DEFINE(AdMobPanel, ENG_FIELD(TodayCount), ENG_FIELD(RewardCount), ENG_FIELD(NextTime),
-                  ENG_FIELD(ShowAdButton), ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(AdMobPanel, ENG_LISTED_FIELDS(GC_AD_MOB_PANEL_FIELDS))
 
 } // namespace Game

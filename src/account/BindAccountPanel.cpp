@@ -111,7 +111,6 @@ void BindAccountPanel::OnFacebook() {
     }));
 }
 
-ENG_RECORD_DEFINE(BindAccountPanel, ENG_FIELD(FacebookBinded), ENG_FIELD(GoogleBinded), ENG_FIELD(FacebookBindButton),
-                  ENG_FIELD(GoogleBindButton))
+ENG_RECORD_DEFINE(BindAccountPanel, ENG_LISTED_FIELDS(GC_BIND_ACCOUNT_PANEL_FIELDS))
 
 } // namespace Game

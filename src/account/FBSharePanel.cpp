@@ -88,7 +88,6 @@ void FBSharePanel::OnGetReward() {
         });
 }
 
-ENG_RECORD_DEFINE(FBSharePanel, ENG_FIELD(GoShareButton), ENG_FIELD(GetRewardButton), ENG_FIELD(RewardButtonBlock),
-                  ENG_FIELD(ItmeIconSimple))
+ENG_RECORD_DEFINE(FBSharePanel, ENG_LISTED_FIELDS(GC_FB_SHARE_PANEL_FIELDS))
 
 } // namespace Game

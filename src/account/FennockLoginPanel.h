@@ -19,9 +19,10 @@ class FennockLoginPanel final : public Panel<FennockLoginPanel> {
 public:
     static constexpr const char* Name = "UI/Login/FennockLoginPanel";
 
-    eng::Ref<eng::ui::Text> UserName;
-    eng::Ref<eng::ui::Button> OKButton;
-    eng::Ref<eng::ui::Button> ChangeAccountButton;
+#define GC_FENNOCK_LOGIN_PANEL_FIELDS(F)                                                                               \
+    F(eng::Ref<eng::ui::Text>, UserName)                                                                               \
+    F(eng::Ref<eng::ui::Button>, OKButton, ChangeAccountButton)
+    ENG_DECLARE_FIELDS(GC_FENNOCK_LOGIN_PANEL_FIELDS)
     std::function<void(bool)> Callback;
 
     // Opens the panel on the main canvas and, when shown, sets the name and the callback.

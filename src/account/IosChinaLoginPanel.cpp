@@ -63,7 +63,6 @@ void IosChinaLoginPanel::OnOKButtonClick() {
     eng::Destroy(&gameObject());
 }
 
-ENG_RECORD_DEFINE(IosChinaLoginPanel, ENG_FIELD(ChinaSelect), ENG_FIELD(GlobalSelect), ENG_FIELD(ChinaButton),
-                  ENG_FIELD(GlobalButton), ENG_FIELD(OKButton))
+ENG_RECORD_DEFINE(IosChinaLoginPanel, ENG_LISTED_FIELDS(GC_IOS_CHINA_LOGIN_PANEL_FIELDS))
 
 } // namespace Game

@@ -146,10 +146,6 @@ void NalvexLoginPanel::OnForgetPasswoordButton() {
     eng::device::Services::Get().application().OpenUrl(NalvexControl::PasswordResetUrl());
 }
 
-ENG_RECORD_DEFINE(NalvexLoginPanel, ENG_FIELD(LoginTypeButton), ENG_FIELD(RegisterTypeButton), ENG_FIELD(LoginPanel),
-                  ENG_FIELD(RegisterPanel), ENG_FIELD(LoginInputFieldUserName), ENG_FIELD(LoginInputFieldPassWord),
-                  ENG_FIELD(InputFieldUserName), ENG_FIELD(InputFieldPassWord), ENG_FIELD(InputFieldEmail),
-                  ENG_FIELD(Newsletters), ENG_FIELD(LoginButton), ENG_FIELD(RegisterButton), ENG_FIELD(LoginTabButton),
-                  ENG_FIELD(RegisterTabButton), ENG_FIELD(TermsOfUseButton), ENG_FIELD(ForgetPasswordButton))
+ENG_RECORD_DEFINE(NalvexLoginPanel, ENG_LISTED_FIELDS(GC_NALVEX_LOGIN_PANEL_FIELDS))
 
 } // namespace Game

@@ -34,7 +34,6 @@ void ServerInfoUI::SetDBInfo(std::shared_ptr<DBInfo> inInfo) {
     Show(LeftNew, status == DBInfo::New);
 }
 
-ENG_RECORD_DEFINE(ServerInfoUI, ENG_FIELD(Name), ENG_FIELD(Status), ENG_FIELD(GoodLight), ENG_FIELD(BusyLight),
-                  ENG_FIELD(UpdateLight), ENG_FIELD(LeftNew), ENG_FIELD(Toggle))
+ENG_RECORD_DEFINE(ServerInfoUI, ENG_LISTED_FIELDS(GC_SERVER_INFO_UI_FIELDS))
 
 } // namespace Game

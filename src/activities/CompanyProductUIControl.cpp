@@ -22,6 +22,6 @@ void CompanyProductUIControl::OnClose() {
     Hide();
 }
 
-ENG_RECORD_DEFINE(CompanyProductUIControl, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(CompanyProductUIControl, ENG_LISTED_FIELDS(GC_COMPANY_PRODUCT_UI_CONTROL_FIELDS))
 
 } // namespace Game

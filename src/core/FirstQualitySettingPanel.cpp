@@ -50,7 +50,6 @@ void FirstQualitySettingPanel::Choose(int level) {
     }
 }
 
-ENG_RECORD_DEFINE(FirstQualitySettingPanel, ENG_FIELD(RecommandHigh), ENG_FIELD(RecommandMiddle),
-                  ENG_FIELD(RecommandLow), ENG_FIELD(HighButton), ENG_FIELD(MiddleButton), ENG_FIELD(LowButton))
+ENG_RECORD_DEFINE(FirstQualitySettingPanel, ENG_LISTED_FIELDS(GC_FIRST_QUALITY_SETTING_PANEL_FIELDS))
 
 } // namespace Game

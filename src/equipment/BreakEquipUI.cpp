@@ -65,8 +65,6 @@ void BreakEquipUI::OnBreak() {
         });
 }
 
-ENG_RECORD_DEFINE(BreakEquipUI, ENG_FIELD(WeaponToggle), ENG_FIELD(ClothesToggle), ENG_FIELD(HandToggle),
-                  ENG_FIELD(ShoesToggle), ENG_FIELD(GoldToggle), ENG_FIELD(PurpleToggle), ENG_FIELD(BlueToggle),
-                  ENG_FIELD(GreenToggle), ENG_FIELD(TotalCountText), ENG_FIELD(BreakButton))
+ENG_RECORD_DEFINE(BreakEquipUI, ENG_LISTED_FIELDS(GC_BREAK_EQUIP_UI_FIELDS))
 
 } // namespace Game

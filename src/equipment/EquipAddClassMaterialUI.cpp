@@ -178,8 +178,7 @@ void EquipAddClassMaterialUI::DisplayItem(eng::GameObject& cell, int index) {
     };
 }
 
-ENG_RECORD_DEFINE(EquipAddClassMaterialItem, ENG_FIELD(Icon), ENG_FIELD(ColorFrame), ENG_FIELD(Count),
-                  ENG_FIELD(Select), ENG_FIELD(Button))
+ENG_RECORD_DEFINE(EquipAddClassMaterialItem, ENG_LISTED_FIELDS(GC_EQUIP_ADD_CLASS_MATERIAL_ITEM_FIELDS))
 ENG_RECORD_DEFINE(EquipAddClassMaterialUI, ENG_FIELD(MaterialList), ENG_FIELD(CellTemplate))
 
 } // namespace Game

@@ -35,11 +35,11 @@ public:
 // short).
 class EquipAddClassMaterialItem final : public Panel<EquipAddClassMaterialItem> {
 public:
-    eng::Ref<eng::ui::Image> Icon;
-    eng::Ref<eng::ui::Image> ColorFrame;
-    eng::Ref<eng::ui::Text> Count;
-    eng::Ref<eng::GameObject> Select;
-    eng::Ref<eng::GameObject> Button;
+#define GC_EQUIP_ADD_CLASS_MATERIAL_ITEM_FIELDS(F)                                                                     \
+    F(eng::Ref<eng::ui::Image>, Icon, ColorFrame)                                                                      \
+    F(eng::Ref<eng::ui::Text>, Count)                                                                                  \
+    F(eng::Ref<eng::GameObject>, Select, Button)
+    ENG_DECLARE_FIELDS(GC_EQUIP_ADD_CLASS_MATERIAL_ITEM_FIELDS)
     // Set by the box; never called.
     std::function<void(const std::shared_ptr<EquipAddClassMaterialInfo>&)> onClick;
     std::shared_ptr<EquipAddClassMaterialInfo> _EquipAddClassMaterialInfo;

@@ -47,8 +47,6 @@ void EquipInfoAttrItem::SetDecreaseValue(const std::string& text) {
     Show(DecreaseObject, true);
 }
 
-ENG_RECORD_DEFINE(EquipInfoAttrItem, ENG_FIELD(MainObject), ENG_FIELD(NameText), ENG_FIELD(MainAttrText),
-                  ENG_FIELD(IncreaseObject), ENG_FIELD(IncreaseText), ENG_FIELD(DecreaseObject),
-                  ENG_FIELD(DecreaseText), ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(Select))
+ENG_RECORD_DEFINE(EquipInfoAttrItem, ENG_LISTED_FIELDS(GC_EQUIP_INFO_ATTR_ITEM_FIELDS))
 
 } // namespace Game

@@ -21,6 +21,6 @@ void EquipSetItem::OnClick() {
     if (auto click = onClick; click && _EquipsetStaticData) click(_EquipsetStaticData);
 }
 
-ENG_RECORD_DEFINE(EquipSetItem, ENG_FIELD(SetName), ENG_FIELD(Info), ENG_FIELD(Icon), ENG_FIELD(Button))
+ENG_RECORD_DEFINE(EquipSetItem, ENG_LISTED_FIELDS(GC_EQUIP_SET_ITEM_FIELDS))
 
 } // namespace Game

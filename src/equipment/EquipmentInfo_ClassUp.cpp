@@ -185,10 +185,6 @@ void EquipmentInfo_ClassUp::DisplayGemAttr(eng::GameObject& cell, int index) {
     if (auto* hole = cell.GetComponent<GemAttrItem>()) hole->SetData(_GemAttrInfoList[static_cast<std::size_t>(index)]);
 }
 
-ENG_RECORD_DEFINE(EquipmentInfo_ClassUp, ENG_FIELD(ItemAnchor), ENG_FIELD(MainAttr), ENG_FIELD(GemHoleObject),
-                  ENG_FIELD(SubAttr_LoopScrollRect), ENG_FIELD(SubAttrCellTemplate), ENG_FIELD(Gem_LoopScrollRect),
-                  ENG_FIELD(GemCellTemplate), ENG_FIELD(IconStarControl_Now), ENG_FIELD(IconStarControl_Next),
-                  ENG_FIELD(Level_Now), ENG_FIELD(Level_Next), ENG_FIELD(ExclusiveEquipObject),
-                  ENG_FIELD(ExclusiveRoleImage), ENG_FIELD(ExclusiveDescriptionText))
+ENG_RECORD_DEFINE(EquipmentInfo_ClassUp, ENG_LISTED_FIELDS(GC_EQUIPMENT_INFO_CLASS_UP_FIELDS))
 
 } // namespace Game

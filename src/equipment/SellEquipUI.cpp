@@ -95,9 +95,6 @@ void SellEquipUI::OnClose() {
     Hide();
 }
 
-ENG_RECORD_DEFINE(SellEquipUI, ENG_FIELD(WeaponToggle), ENG_FIELD(ArmorToggle), ENG_FIELD(JewelryToggle),
-                  ENG_FIELD(GoldToggle), ENG_FIELD(PurpleToggle), ENG_FIELD(BlueToggle), ENG_FIELD(GreenToggle),
-                  ENG_FIELD(WhiteToggle), ENG_FIELD(TotalCountText), ENG_FIELD(SellMoneyText), ENG_FIELD(SellButton),
-                  ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(SellEquipUI, ENG_LISTED_FIELDS(GC_SELL_EQUIP_UI_FIELDS))
 
 } // namespace Game

@@ -264,9 +264,7 @@ void BackpackUIControl::BuildRuneSetButtons() {
         auto& transform = button->transform();
         transform.localPosition.z = 0;
         transform.localScale = {1, 1, 1};
-        runes.BindSetButton(*button, setId, [self = Self()](const std::string& id) {
-            if (BackpackUIControl* panel = self.Get()) panel->OnClickRuneSet(id);
-        });
+        runes.BindSetButton(*button, setId, Bind(&BackpackUIControl::OnClickRuneSet));
         button->SetActive(true);
     }
 }
@@ -475,14 +473,6 @@ void BackpackUIControl::UpdateBagText() {
     if (index < _TextColors.size()) BagSizeText->color = _TextColors[index];
 }
 
-ENG_RECORD_DEFINE(BackpackUIControl, ENG_FIELD(RuneSetItemTransform), ENG_FIELD(RuneSetItemPrefab),
-                  ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(TabObject),
-                  ENG_FIELD(EquipTabObject), ENG_FIELD(MaterialTabObject), ENG_FIELD(GemTabObject),
-                  ENG_FIELD(RuneTabObject), ENG_FIELD(RuneTabObject_Pos), ENG_FIELD(RuneTabObject_Type),
-                  ENG_FIELD(BagSizeText), ENG_FIELD(SellAllButton), ENG_FIELD(BreakAllButton),
-                  ENG_FIELD(NoItemInfoObject), ENG_FIELD(AddBagSizeButton), ENG_FIELD(TabToggles),
-                  ENG_FIELD(RuneTabToggle_Pos), ENG_FIELD(RuneTabToggle_Type), ENG_FIELD(EquipPartToggles),
-                  ENG_FIELD(EquipPartValues), ENG_FIELD(GemColorToggles), ENG_FIELD(GemColorValues),
-                  ENG_FIELD(RunePartToggles), ENG_FIELD(RunePartValues))
+ENG_RECORD_DEFINE(BackpackUIControl, ENG_LISTED_FIELDS(GC_BACKPACK_UI_CONTROL_FIELDS))
 
 } // namespace Game

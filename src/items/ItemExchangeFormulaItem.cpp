@@ -68,8 +68,6 @@ void ItemExchangeFormulaItem::OnClick() {
         if (listener) listener(formulaId_);
 }
 
-ENG_RECORD_DEFINE(ItemExchangeFormulaItem, ENG_FIELD(SourceIcon), ENG_FIELD(TargetIcon), ENG_FIELD(SourceCountText),
-                  ENG_FIELD(TargetCountText), ENG_FIELD(Select), ENG_FIELD(Mask), ENG_FIELD(LockObject),
-                  ENG_FIELD(LockText), ENG_FIELD(Button))
+ENG_RECORD_DEFINE(ItemExchangeFormulaItem, ENG_LISTED_FIELDS(GC_ITEM_EXCHANGE_FORMULA_ITEM_FIELDS))
 
 } // namespace Game

@@ -79,7 +79,6 @@ void ItemSourceItem::OnLockClick() {
                                    LocalizationText::Get("UI_ItemSourceMsg_NotOpen"));
 }
 
-ENG_RECORD_DEFINE(ItemSourceItem, ENG_FIELD(Info), ENG_FIELD(Lock), ENG_FIELD(StageIcon), ENG_FIELD(StoreIcon),
-                  ENG_FIELD(GoButton), ENG_FIELD(LockButton))
+ENG_RECORD_DEFINE(ItemSourceItem, ENG_LISTED_FIELDS(GC_ITEM_SOURCE_ITEM_FIELDS))
 
 } // namespace Game

@@ -75,8 +75,6 @@ void LevelUpCheckUIControl::Show() {
     AssetBundleControl::ResetFont(&gameObject());
 }
 
-ENG_RECORD_DEFINE(LevelUpCheckUIControl, ENG_FIELD(LevelText), ENG_FIELD(APLvOld), ENG_FIELD(APLvNew),
-                  ENG_FIELD(BPLvOld), ENG_FIELD(BPLvNew), ENG_FIELD(RoleLimitLvOld), ENG_FIELD(RoleLimitLvNew),
-                  ENG_FIELD(EquipLimitLvOld), ENG_FIELD(EquipLimitLvNew), ENG_FIELD(OKButton))
+ENG_RECORD_DEFINE(LevelUpCheckUIControl, ENG_LISTED_FIELDS(GC_LEVEL_UP_CHECK_UI_CONTROL_FIELDS))
 
 } // namespace Game

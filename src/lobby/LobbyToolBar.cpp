@@ -626,11 +626,6 @@ void LobbyToolBar::InstallItemLinks(ClientServices& services) {
     services.Set<LobbyBarMoves>(std::make_shared<ToolBarMoves>());
 }
 
-ENG_RECORD_DEFINE(LobbyToolBar, ENG_FIELD(MainCanvas), ENG_FIELD(HomePanel), ENG_FIELD(BackButton),
-                  ENG_FIELD(RoleIconButton), ENG_FIELD(Helper), ENG_FIELD(SimpleHeadPic), ENG_FIELD(Name),
-                  ENG_FIELD(LevelExp), ENG_FIELD(Level), ENG_FIELD(Exp), ENG_FIELD(ExpBar), ENG_FIELD(Money),
-                  ENG_FIELD(Gold), ENG_FIELD(Energy), ENG_FIELD(MaxEnergy), ENG_FIELD(EnergyTime), ENG_FIELD(BP),
-                  ENG_FIELD(BPTime), ENG_FIELD(HeadFrame), ENG_FIELD(Remind_Mail), ENG_FIELD(Remind_Chat),
-                  ENG_FIELD(LobbyMainShowList), ENG_FIELD(LobbyMainHideList))
+ENG_RECORD_DEFINE(LobbyToolBar, ENG_LISTED_FIELDS(GC_LOBBY_TOOL_BAR_FIELDS))
 
 } // namespace Game

@@ -499,32 +499,6 @@ void SettingsUIControl::OnGmCmdUI(bool isOn) {
     if (isOn) GmCmdUIControl::ShowPanel();
 }
 
-ENG_RECORD_DEFINE(SettingsUIControl, ENG_FIELD(GameSettingsPanel), ENG_FIELD(MemberPanel), ENG_FIELD(SettingTabButton),
-                  ENG_FIELD(MemberTabButton), ENG_FIELD(LobbyButtons), ENG_FIELD(LabbyBg), ENG_FIELD(TabFunction),
-                  ENG_FIELD(BattleButtons), ENG_FIELD(StarCondition), ENG_FIELD(StarList), ENG_FIELD(StageName),
-                  ENG_FIELD(ReStartButton), ENG_FIELD(ContinueButton), ENG_FIELD(BackToMainButton),
-                  ENG_FIELD(CloseButton), ENG_FIELD(AudioSlider), ENG_FIELD(MusicSlider), ENG_FIELD(HDRSlider),
-                  ENG_FIELD(CameraValueSlider), ENG_FIELD(AudioMute1), ENG_FIELD(AudioMute2), ENG_FIELD(HDRMute1),
-                  ENG_FIELD(HDRMute2), ENG_FIELD(AudioButton), ENG_FIELD(MusicButton), ENG_FIELD(HDRButton),
-                  ENG_FIELD(RenderLevel1Toggle), ENG_FIELD(RenderLevel2Toggle), ENG_FIELD(RenderLevel3Toggle),
-                  ENG_FIELD(RenderLevel4Toggle), ENG_FIELD(RenderLevel5Toggle), ENG_FIELD(RenderSettingLevelMask),
-                  ENG_FIELD(HiResolutionToggle), ENG_FIELD(MiddleResolutionToggle), ENG_FIELD(LowResolutionToggle),
-                  ENG_FIELD(AntiAliasingNoToggle), ENG_FIELD(AntiAliasing2XToggle), ENG_FIELD(AntiAliasing4XToggle),
-                  ENG_FIELD(ShadowsToggle), ENG_FIELD(EffectToggle), ENG_FIELD(CampEffectToggle),
-                  ENG_FIELD(SceneEffectToggle), ENG_FIELD(NoLockFPS30Toggle), ENG_FIELD(SmartJoystickToggle),
-                  ENG_FIELD(AutoTargetToggle), ENG_FIELD(AnimationZoomToggle), ENG_FIELD(ToonLineToggle),
-                  ENG_FIELD(LocalNotificationToggle), ENG_FIELD(MarqueeToggle), ENG_FIELD(FPSToggle),
-                  ENG_FIELD(MemoryToggle), ENG_FIELD(LoadingLogToggle), ENG_FIELD(LoadingLogGameObjectToggle),
-                  ENG_FIELD(LoadingLogAudioClipToggle), ENG_FIELD(LoadingLogTexture2DToggle),
-                  ENG_FIELD(LoadingLogSpriteToggle), ENG_FIELD(LoadingLogAnimationEventToggle), ENG_FIELD(GmButton),
-                  ENG_FIELD(Gm2Button), ENG_FIELD(GmFunction), ENG_FIELD(NameText), ENG_FIELD(AIDText),
-                  ENG_FIELD(LanguageText), ENG_FIELD(VersionText), ENG_FIELD(HeadPicImage), ENG_FIELD(FBConnected),
-                  ENG_FIELD(SocialConnected), ENG_FIELD(GooglePlayIcon), ENG_FIELD(GameCenterIcon),
-                  ENG_FIELD(LanguageSettings), ENG_FIELD(SerialNumberButton), ENG_FIELD(ChangeAccountButton),
-                  ENG_FIELD(DeleteAccountButton), ENG_FIELD(BindAccountButton), ENG_FIELD(PendrixCustomServiceButton),
-                  ENG_FIELD(GamerButton), ENG_FIELD(AchievementButton), ENG_FIELD(ContractButton),
-                  ENG_FIELD(ComplaintsButton), ENG_FIELD(FansClubButton), ENG_FIELD(OldPlayerButton),
-                  ENG_FIELD(HeadPicButton), ENG_FIELD(ChangeNameButton), ENG_FIELD(FBButton), ENG_FIELD(SocialButton),
-                  ENG_FIELD(LogoutButton), ENG_FIELD(CustomerServiceButton))
+ENG_RECORD_DEFINE(SettingsUIControl, ENG_LISTED_FIELDS(GC_SETTINGS_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -31,103 +31,37 @@ public:
     static constexpr const char* Name = "UI/Settings/SettingsUIControl";
 
     // ---- tabs and mode groups ----
-    eng::Ref<eng::GameObject> GameSettingsPanel;
-    eng::Ref<eng::GameObject> MemberPanel;
-    eng::Ref<eng::ui::Toggle> SettingTabButton;
-    eng::Ref<eng::ui::Toggle> MemberTabButton;
-    eng::Ref<eng::GameObject> LobbyButtons;
-    eng::Ref<eng::GameObject> LabbyBg;
-    eng::Ref<eng::GameObject> TabFunction;
-    eng::Ref<eng::GameObject> BattleButtons;
-    eng::Ref<eng::GameObject> StarCondition;
-    std::vector<eng::Ref<StarConditionControl>> StarList;
-    eng::Ref<eng::ui::Text> StageName;
-    eng::Ref<eng::GameObject> ReStartButton;
-    eng::Ref<eng::GameObject> ContinueButton;
-    eng::Ref<eng::GameObject> BackToMainButton;
-    eng::Ref<eng::GameObject> CloseButton;
-
-    // ---- sound, high dynamic range and camera ----
-    eng::Ref<eng::ui::Slider> AudioSlider;
-    eng::Ref<eng::ui::Slider> MusicSlider;
-    eng::Ref<eng::ui::Slider> HDRSlider;
-    eng::Ref<eng::ui::Slider> CameraValueSlider;
-    eng::Ref<eng::GameObject> AudioMute1;
-    eng::Ref<eng::GameObject> AudioMute2;
-    eng::Ref<eng::GameObject> HDRMute1;
-    eng::Ref<eng::GameObject> HDRMute2;
-    eng::Ref<eng::GameObject> AudioButton;
-    eng::Ref<eng::GameObject> MusicButton;
-    eng::Ref<eng::GameObject> HDRButton;
-
-    // ---- quality, resolution and anti-aliasing ----
-    eng::Ref<eng::ui::Toggle> RenderLevel1Toggle;
-    eng::Ref<eng::ui::Toggle> RenderLevel2Toggle;
-    eng::Ref<eng::ui::Toggle> RenderLevel3Toggle;
-    eng::Ref<eng::ui::Toggle> RenderLevel4Toggle;
-    eng::Ref<eng::ui::Toggle> RenderLevel5Toggle;
-    eng::Ref<eng::GameObject> RenderSettingLevelMask;
-    eng::Ref<eng::ui::Toggle> HiResolutionToggle;
-    eng::Ref<eng::ui::Toggle> MiddleResolutionToggle;
-    eng::Ref<eng::ui::Toggle> LowResolutionToggle;
-    eng::Ref<eng::ui::Toggle> AntiAliasingNoToggle;
-    eng::Ref<eng::ui::Toggle> AntiAliasing2XToggle;
-    eng::Ref<eng::ui::Toggle> AntiAliasing4XToggle;
-
-    // ---- on/off settings (the control table) ----
-    eng::Ref<eng::ui::Toggle> ShadowsToggle;
-    eng::Ref<eng::ui::Toggle> EffectToggle;
-    eng::Ref<eng::ui::Toggle> CampEffectToggle;
-    eng::Ref<eng::ui::Toggle> SceneEffectToggle;
-    eng::Ref<eng::ui::Toggle> NoLockFPS30Toggle;
-    eng::Ref<eng::ui::Toggle> SmartJoystickToggle;
-    eng::Ref<eng::ui::Toggle> AutoTargetToggle;
-    eng::Ref<eng::ui::Toggle> AnimationZoomToggle;
-    eng::Ref<eng::ui::Toggle> ToonLineToggle;
-    eng::Ref<eng::ui::Toggle> LocalNotificationToggle;
-    eng::Ref<eng::ui::Toggle> MarqueeToggle;
-    eng::Ref<eng::ui::Toggle> FPSToggle;
-    eng::Ref<eng::ui::Toggle> MemoryToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogGameObjectToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogAudioClipToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogTexture2DToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogSpriteToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogAnimationEventToggle;
-
-    // ---- developer controls ----
-    eng::Ref<eng::GameObject> GmButton;
-    eng::Ref<eng::GameObject> Gm2Button;
-    eng::Ref<eng::GameObject> GmFunction;
-
-    // ---- account tab ----
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Text> AIDText;
-    eng::Ref<eng::ui::Text> LanguageText;
-    eng::Ref<eng::ui::Text> VersionText;
-    eng::Ref<eng::ui::Image> HeadPicImage;
-    eng::Ref<eng::GameObject> FBConnected;
-    eng::Ref<eng::GameObject> SocialConnected;
-    eng::Ref<eng::GameObject> GooglePlayIcon;
-    eng::Ref<eng::GameObject> GameCenterIcon;
-    eng::Ref<eng::GameObject> LanguageSettings;
-    eng::Ref<eng::GameObject> SerialNumberButton;
-    eng::Ref<eng::GameObject> ChangeAccountButton;
-    eng::Ref<eng::GameObject> DeleteAccountButton;
-    eng::Ref<eng::GameObject> BindAccountButton;
-    eng::Ref<eng::GameObject> PendrixCustomServiceButton;
-    eng::Ref<eng::GameObject> GamerButton;
-    eng::Ref<eng::GameObject> AchievementButton;
-    eng::Ref<eng::GameObject> ContractButton;
-    eng::Ref<eng::GameObject> ComplaintsButton;
-    eng::Ref<eng::GameObject> FansClubButton;
-    eng::Ref<eng::GameObject> OldPlayerButton;
-    eng::Ref<eng::GameObject> HeadPicButton;
-    eng::Ref<eng::GameObject> ChangeNameButton;
-    eng::Ref<eng::GameObject> FBButton;
-    eng::Ref<eng::GameObject> SocialButton;
-    eng::Ref<eng::GameObject> LogoutButton;
-    eng::Ref<eng::GameObject> CustomerServiceButton;
+#define GC_SETTINGS_UI_CONTROL_FIELDS(F)                                                                               \
+    F(eng::Ref<eng::GameObject>, GameSettingsPanel, MemberPanel)                                                       \
+    F(eng::Ref<eng::ui::Toggle>, SettingTabButton, MemberTabButton)                                                    \
+    F(eng::Ref<eng::GameObject>, LobbyButtons, LabbyBg, TabFunction, BattleButtons, StarCondition)                     \
+    F(std::vector<eng::Ref<StarConditionControl>>, StarList)                                                           \
+    F(eng::Ref<eng::ui::Text>, StageName)                                                                              \
+    F(eng::Ref<eng::GameObject>, ReStartButton, ContinueButton, BackToMainButton, CloseButton)                         \
+    /* ---- sound, high dynamic range and camera ---- */                                                               \
+    F(eng::Ref<eng::ui::Slider>, AudioSlider, MusicSlider, HDRSlider, CameraValueSlider)                               \
+    F(eng::Ref<eng::GameObject>, AudioMute1, AudioMute2, HDRMute1, HDRMute2, AudioButton, MusicButton, HDRButton)      \
+    /* ---- quality, resolution and anti-aliasing ---- */                                                              \
+    F(eng::Ref<eng::ui::Toggle>, RenderLevel1Toggle, RenderLevel2Toggle, RenderLevel3Toggle, RenderLevel4Toggle,       \
+      RenderLevel5Toggle)                                                                                              \
+    F(eng::Ref<eng::GameObject>, RenderSettingLevelMask)                                                               \
+    F(eng::Ref<eng::ui::Toggle>, HiResolutionToggle, MiddleResolutionToggle, LowResolutionToggle,                      \
+      AntiAliasingNoToggle, AntiAliasing2XToggle, AntiAliasing4XToggle)                                                \
+    /* ---- on/off settings (the control table) ---- */                                                                \
+    F(eng::Ref<eng::ui::Toggle>, ShadowsToggle, EffectToggle, CampEffectToggle, SceneEffectToggle, NoLockFPS30Toggle,  \
+      SmartJoystickToggle, AutoTargetToggle, AnimationZoomToggle, ToonLineToggle, LocalNotificationToggle,             \
+      MarqueeToggle, FPSToggle, MemoryToggle, LoadingLogToggle, LoadingLogGameObjectToggle, LoadingLogAudioClipToggle, \
+      LoadingLogTexture2DToggle, LoadingLogSpriteToggle, LoadingLogAnimationEventToggle)                               \
+    /* ---- developer controls ---- */                                                                                 \
+    F(eng::Ref<eng::GameObject>, GmButton, Gm2Button, GmFunction)                                                      \
+    /* ---- account tab ---- */                                                                                        \
+    F(eng::Ref<eng::ui::Text>, NameText, AIDText, LanguageText, VersionText)                                           \
+    F(eng::Ref<eng::ui::Image>, HeadPicImage)                                                                          \
+    F(eng::Ref<eng::GameObject>, FBConnected, SocialConnected, GooglePlayIcon, GameCenterIcon, LanguageSettings,       \
+      SerialNumberButton, ChangeAccountButton, DeleteAccountButton, BindAccountButton, PendrixCustomServiceButton,     \
+      GamerButton, AchievementButton, ContractButton, ComplaintsButton, FansClubButton, OldPlayerButton,               \
+      HeadPicButton, ChangeNameButton, FBButton, SocialButton, LogoutButton, CustomerServiceButton)
+    ENG_DECLARE_FIELDS(GC_SETTINGS_UI_CONTROL_FIELDS)
 
     // The form: the lobby's (true) or the battle's pause menu (false).
     bool IsLobby = true;
@@ -212,7 +146,9 @@ public:
     void OnGamerWebView();
     void OnOldPlayer();
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void OnEnable() override;
     void Update() override;
 

@@ -249,9 +249,6 @@ void PetAddClassUI::OnDisable() {
     _AbilityObject.Reset(nullptr);
 }
 
-ENG_RECORD_DEFINE(PetAddClassUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(IconStarControl),
-                  ENG_FIELD(IconStarControlNext), ENG_FIELD(FragmentText), ENG_FIELD(FragmentBar),
-                  ENG_FIELD(AddClassCostText), ENG_FIELD(AbilityAnchor), ENG_FIELD(TeamEffectAttrItems),
-                  ENG_FIELD(PassiveInfoList), ENG_FIELD(FlashObject))
+ENG_RECORD_DEFINE(PetAddClassUI, ENG_LISTED_FIELDS(GC_PET_ADD_CLASS_UI_FIELDS))
 
 } // namespace Game

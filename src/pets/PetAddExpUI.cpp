@@ -96,9 +96,7 @@ void PetAddExpUI::SetData(const std::string& inPetID) {
     });
     if (ItemGridListUIControl) {
         if (!gridWired_) {
-            ItemGridListUIControl->DisplayEvent = [self = Self()](eng::GameObject& icon, int index) {
-                if (PetAddExpUI* panel = self.Get()) panel->DisplayItem(icon, index);
-            };
+            ItemGridListUIControl->DisplayEvent = Bind(&PetAddExpUI::DisplayItem);
             gridWired_ = true;
         }
         ItemGridListUIControl->SetItems(_AllExpItems);
@@ -279,8 +277,6 @@ void PetAddExpUI::OnCancel() {
     });
 }
 
-ENG_RECORD_DEFINE(PetAddExpUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(Level), ENG_FIELD(LevelNext),
-                  ENG_FIELD(ExpText), ENG_FIELD(ExpBar), ENG_FIELD(ExpNextBar), ENG_FIELD(AttrList),
-                  ENG_FIELD(SkillAttr), ENG_FIELD(AddClassCostText), ENG_FIELD(ItemGridListUIControl))
+ENG_RECORD_DEFINE(PetAddExpUI, ENG_LISTED_FIELDS(GC_PET_ADD_EXP_UI_FIELDS))
 
 } // namespace Game

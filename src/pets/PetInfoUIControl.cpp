@@ -510,16 +510,6 @@ void PetInfoUIControl::BreakFragment(bool isMultiple) {
         });
 }
 
-ENG_RECORD_DEFINE(PetInfoUIControl, ENG_FIELD(Puppet), ENG_FIELD(InfoObject), ENG_FIELD(InfoSelectObject),
-                  ENG_FIELD(Fatebject), ENG_FIELD(FateSelectObject), ENG_FIELD(PetAddExpUI), ENG_FIELD(PetAddClassUI),
-                  ENG_FIELD(BreakButton), ENG_FIELD(MultipleBreakButton), ENG_FIELD(AddClassButton),
-                  ENG_FIELD(AddExpRemind), ENG_FIELD(MaxLevelObject), ENG_FIELD(Bar), ENG_FIELD(BarText),
-                  ENG_FIELD(FeelLeveText), ENG_FIELD(FragmentCountText), ENG_FIELD(FragmentBar), ENG_FIELD(Element),
-                  ENG_FIELD(PetTitle), ENG_FIELD(PetName), ENG_FIELD(SelectPetName), ENG_FIELD(IconStarControl),
-                  ENG_FIELD(PassiveInfoList), ENG_FIELD(TeamEffectAttrItems), ENG_FIELD(BattleSkillTitle),
-                  ENG_FIELD(BattleSkillText), ENG_FIELD(BattleBuffTitle), ENG_FIELD(BattleSkillObject),
-                  ENG_FIELD(Lock_BattleBuffObject), ENG_FIELD(Lock_BattleSkill), ENG_FIELD(Lock_BattleBuff),
-                  ENG_FIELD(Lock_BattleSkillText), ENG_FIELD(Lock_BattleBuffText), ENG_FIELD(FateLoopScrollRect),
-                  ENG_FIELD(FateCellTemplate))
+ENG_RECORD_DEFINE(PetInfoUIControl, ENG_LISTED_FIELDS(GC_PET_INFO_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -100,7 +100,6 @@ void PetQuestDispatchSelectUI::Refill() {
     PetLoopScrollRect->RefillCells();
 }
 
-ENG_RECORD_DEFINE(PetQuestDispatchSelectUI, ENG_FIELD(PetLoopScrollRect), ENG_FIELD(PetCellTemplate),
-                  ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(PetQuestDispatchSelectUI, ENG_LISTED_FIELDS(GC_PET_QUEST_DISPATCH_SELECT_UI_FIELDS))
 
 } // namespace Game

@@ -104,8 +104,6 @@ void PetQuestItemUI::OnClick() {
     if (onClick) onClick(this);
 }
 
-ENG_RECORD_DEFINE(PetQuestItemUI, ENG_FIELD(QuestIcon), ENG_FIELD(QuestNameText), ENG_FIELD(StarList),
-                  ENG_FIELD(NormalObject), ENG_FIELD(DispatchObject), ENG_FIELD(RewardingObject), ENG_FIELD(TimeText),
-                  ENG_FIELD(TimeBar), ENG_FIELD(Select), ENG_FIELD(CellButton))
+ENG_RECORD_DEFINE(PetQuestItemUI, ENG_LISTED_FIELDS(GC_PET_QUEST_ITEM_UI_FIELDS))
 
 } // namespace Game

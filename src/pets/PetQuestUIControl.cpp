@@ -121,9 +121,7 @@ void PetQuestUIControl::DisplayPetQuestItem(eng::GameObject& cell, int index) {
     const auto& quest = state->QuestList[static_cast<std::size_t>(index)];
     item->SetData(quest);
     EngineHelper::SetActivity(item->Select.Get(), quest == _NowSelectPetQuestData);
-    item->onClick = [self = Self()](PetQuestItemUI* clicked) {
-        if (PetQuestUIControl* panel = self.Get()) panel->OnPetQuestItemClick(clicked);
-    };
+    item->onClick = Bind(&PetQuestUIControl::OnPetQuestItemClick);
 }
 
 void PetQuestUIControl::OnPetQuestItemClick(PetQuestItemUI* cell) {
@@ -140,9 +138,7 @@ void PetQuestUIControl::OnPetQuestItemClick(PetQuestItemUI* cell) {
 void PetQuestUIControl::OnSelectDispatchPet() {
     if (!_NowSelectPetQuestData || _NowSelectPetQuestData->PetDispatchData || !PetQuestDispatchSelectUI) return;
     PetQuestDispatchSelectUI->SetData(_NowSelectPetQuestData);
-    PetQuestDispatchSelectUI->onClick = [self = Self()](const std::vector<ItemPtr>& chosen) {
-        if (PetQuestUIControl* panel = self.Get()) panel->OnPetDispatchItemClick(chosen);
-    };
+    PetQuestDispatchSelectUI->onClick = Bind(&PetQuestUIControl::OnPetDispatchItemClick);
 }
 
 void PetQuestUIControl::ShowPetSlot(std::size_t slot, const ItemPtr& pet) {
@@ -429,12 +425,6 @@ void PetQuestUIControl::Update() {
     if (remaining.TotalSeconds() - eng::Time::deltaTime() < 0) _NeedUpdate = true;
 }
 
-ENG_RECORD_DEFINE(PetQuestUIControl, ENG_FIELD(PetQuestDispatchSelectUI), ENG_FIELD(QuestDataLoopScrollRect),
-                  ENG_FIELD(QuestCellTemplate), ENG_FIELD(EmptyQuestObject), ENG_FIELD(QuestCountText),
-                  ENG_FIELD(NeedPetCountText), ENG_FIELD(TimeObject), ENG_FIELD(ComplateObject), ENG_FIELD(TimeText),
-                  ENG_FIELD(TimeBar), ENG_FIELD(QuestConditionText), ENG_FIELD(PetIconControlList),
-                  ENG_FIELD(QuestComplateRateText), ENG_FIELD(ItemListUIControl), ENG_FIELD(StartButton),
-                  ENG_FIELD(RewardButton), ENG_FIELD(CancelButton), ENG_FIELD(FastComplateButton),
-                  ENG_FIELD(FastComplateCostGoldText), ENG_FIELD(SelectPetButton), ENG_FIELD(ResetButton))
+ENG_RECORD_DEFINE(PetQuestUIControl, ENG_LISTED_FIELDS(GC_PET_QUEST_UI_CONTROL_FIELDS))
 
 } // namespace Game

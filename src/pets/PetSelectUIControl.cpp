@@ -368,12 +368,6 @@ void PetSelectUIControl::OnForging(bool isOn) {
     if (isOn) PetForgingPanel::ShowPanel(nullptr);
 }
 
-ENG_RECORD_DEFINE(PetSelectUIControl, ENG_FIELD(TitleText), ENG_FIELD(NameText), ENG_FIELD(LevelText),
-                  ENG_FIELD(PetInfoText), ENG_FIELD(FragmentCountText), ENG_FIELD(TouchHeadTime), ENG_FIELD(Element),
-                  ENG_FIELD(FragmentBar), ENG_FIELD(TouchHeadCount), ENG_FIELD(CountImage), ENG_FIELD(TouchHeadRemind),
-                  ENG_FIELD(UnSummonObject), ENG_FIELD(Pet3DButton), ENG_FIELD(SummonButton), ENG_FIELD(LobbyPetOn),
-                  ENG_FIELD(Remind_Upgrade), ENG_FIELD(Remind_Dispatch), ENG_FIELD(ForgingButton),
-                  ENG_FIELD(HideButtons), ENG_FIELD(IconStarControl), ENG_FIELD(PetPuppet),
-                  ENG_FIELD(PetSelectListControl), ENG_FIELD(DragRotationControl))
+ENG_RECORD_DEFINE(PetSelectUIControl, ENG_LISTED_FIELDS(GC_PET_SELECT_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -334,9 +334,7 @@ void AdventureListUIControl::InstallItemLinks(ClientServices& services) {
     services.Set<AdventureJump>(std::make_shared<AdventureMapJump>());
 }
 
-ENG_RECORD_DEFINE(AdventureListObject, ENG_FIELD(RemindObj), ENG_FIELD(DisableObj), ENG_FIELD(LockObj),
-                  ENG_FIELD(NewObj), ENG_FIELD(ClearObj), ENG_FIELD(SelectObj), ENG_FIELD(TitleText),
-                  ENG_FIELD(SubTitleText), ENG_FIELD(Bg), ENG_FIELD(Star), ENG_FIELD(StarText), ENG_FIELD(ClickButton))
+ENG_RECORD_DEFINE(AdventureListObject, ENG_LISTED_FIELDS(GC_ADVENTURE_LIST_OBJECT_FIELDS))
 ENG_RECORD_DEFINE(AdventureListUIControl, ENG_FIELD(ResetTimeObj), ENG_FIELD(ResetTime), ENG_FIELD(CenterScrollRect),
                   ENG_FIELD(SelectButtonGroup))
 ENG_RECORD_DEFINE(AdventureAttPanel)

@@ -33,21 +33,19 @@ class AdventureListObject final : public Panel<AdventureListObject> {
 public:
     static constexpr const char* Name = "UI/Stage/AdventureListObject";
 
-    eng::Ref<eng::GameObject> RemindObj;
-    eng::Ref<eng::GameObject> DisableObj;
-    eng::Ref<eng::GameObject> LockObj;
-    eng::Ref<eng::GameObject> NewObj;
-    eng::Ref<eng::GameObject> ClearObj;
-    eng::Ref<eng::GameObject> SelectObj;
-    eng::Ref<eng::ui::Text> TitleText;
-    eng::Ref<eng::ui::Text> SubTitleText;
-    eng::Ref<eng::ui::Image> Bg;
-    eng::Ref<eng::GameObject> Star;
-    eng::Ref<eng::ui::Text> StarText;
-    eng::Ref<eng::ui::Button> ClickButton;
+#define GC_ADVENTURE_LIST_OBJECT_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::GameObject>, RemindObj, DisableObj, LockObj, NewObj, ClearObj, SelectObj)                          \
+    F(eng::Ref<eng::ui::Text>, TitleText, SubTitleText)                                                                \
+    F(eng::Ref<eng::ui::Image>, Bg)                                                                                    \
+    F(eng::Ref<eng::GameObject>, Star)                                                                                 \
+    F(eng::Ref<eng::ui::Text>, StarText)                                                                               \
+    F(eng::Ref<eng::ui::Button>, ClickButton)
+    ENG_DECLARE_FIELDS(GC_ADVENTURE_LIST_OBJECT_FIELDS)
     std::function<void(const std::shared_ptr<SceneClassStaticData>&)> onClick;
 
-    const std::shared_ptr<SceneClassStaticData>& StaticData() const { return _StaticData; }
+    const std::shared_ptr<SceneClassStaticData>& StaticData() const {
+        return _StaticData;
+    }
     // Writing a chapter refreshes the card.
     void SetStaticData(std::shared_ptr<SceneClassStaticData> chapter);
     bool Select() const;
@@ -58,7 +56,9 @@ public:
     void OnClick();
 
 protected:
-    void OnAwake() override { Listen(ClickButton, &AdventureListObject::OnClick); }
+    void OnAwake() override {
+        Listen(ClickButton, &AdventureListObject::OnClick);
+    }
 
 private:
     std::shared_ptr<SceneClassStaticData> _StaticData;

@@ -340,9 +340,7 @@ void AdventureSubListUIControl::DisplayItem(eng::GameObject& cell, int inIndex) 
     const auto& scene = StaticDataList[static_cast<std::size_t>(inIndex)];
     entry->SetSceneStaticData(scene);
     cell.SetName("SceneID_" + scene->ID);
-    entry->onClick = [self = Self()](AdventureSubListObject& clicked) {
-        if (AdventureSubListUIControl* panel = self.Get()) panel->OnClickObj(clicked);
-    };
+    entry->onClick = Bind(&AdventureSubListUIControl::OnClickObj);
     if (SelectStaticData && SelectStaticData->ID == scene->ID) entry->SetSelect(true);
 }
 

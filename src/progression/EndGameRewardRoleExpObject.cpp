@@ -137,7 +137,6 @@ eng::Routine EndGameRewardRoleExpObject::ShowExpBar(std::shared_ptr<SceneStaticD
     Show(LevelUPAnimator, true);
 }
 
-ENG_RECORD_DEFINE(EndGameRewardRoleExpObject, ENG_FIELD(MainObj), ENG_FIELD(NoRoleObj), ENG_FIELD(RoleItem),
-                  ENG_FIELD(ExpBar), ENG_FIELD(ExpText), ENG_FIELD(LevelUPAnimator))
+ENG_RECORD_DEFINE(EndGameRewardRoleExpObject, ENG_LISTED_FIELDS(GC_END_GAME_REWARD_ROLE_EXP_OBJECT_FIELDS))
 
 } // namespace Game

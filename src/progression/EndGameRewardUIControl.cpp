@@ -333,9 +333,7 @@ void EndGameRewardUIControl::OnClickButton(EButtonType inType) {
     const auto scene = info ? info->StaticData() : nullptr;
     const std::string function = scene ? OpenFunction(inType, *scene, FirstPassScene, info->SceneStaticID) : "";
     StageControl* loader = StageControl::Instance();
-    auto again = [self = Self()](bool started) {
-        if (EndGameRewardUIControl* panel = self.Get()) panel->ShowAgainWhenRefused(started);
-    };
+    auto again = Bind(&EndGameRewardUIControl::ShowAgainWhenRefused);
     if (loader) {
         switch (inType) {
         case EButtonType::Next:
@@ -363,10 +361,7 @@ void EndGameRewardUIControl::OnContinuousFightButton() {
     if (IsBattlePassMember()) {
         eng::StoredSettings::Instance().SetInt(EnterSceneUIControl::ContinuousFightKey, 1);
         if (const auto info = CurrentInfo()) info->IsContinuousFight = true;
-        if (loader)
-            loader->ReloadNowScene("", [self = Self()](bool started) {
-                if (EndGameRewardUIControl* panel = self.Get()) panel->ShowAgainWhenRefused(started);
-            });
+        if (loader) loader->ReloadNowScene("", Bind(&EndGameRewardUIControl::ShowAgainWhenRefused));
         return;
     }
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_battlepass"),

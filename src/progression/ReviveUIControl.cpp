@@ -121,7 +121,6 @@ void ReviveUIControl::ShowFailUI() {
     if (LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr) design->OnPlayerDead();
 }
 
-ENG_RECORD_DEFINE(ReviveUIControl, ENG_FIELD(CanReviveCount), ENG_FIELD(NowGold), ENG_FIELD(ReviveCost),
-                  ENG_FIELD(ReviveButton), ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(ReviveUIControl, ENG_LISTED_FIELDS(GC_REVIVE_UI_CONTROL_FIELDS))
 
 } // namespace Game

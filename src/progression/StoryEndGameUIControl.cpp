@@ -74,7 +74,6 @@ void StoryEndGameUIControl::OnLobby() {
     if (callback) callback(false);
 }
 
-ENG_RECORD_DEFINE(StoryEndGameUIControl, ENG_FIELD(Title), ENG_FIELD(OKText), ENG_FIELD(OKButton),
-                  ENG_FIELD(ContinueButton), ENG_FIELD(LobbyButton))
+ENG_RECORD_DEFINE(StoryEndGameUIControl, ENG_LISTED_FIELDS(GC_STORY_END_GAME_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -386,13 +386,6 @@ void DateUIControl::ChangeRole(bool isRight) {
     if (onChangeRole) onChangeRole(next);
 }
 
-ENG_RECORD_DEFINE(DateUIControl, ENG_FIELD(GiftPanel), ENG_FIELD(DatePanel), ENG_FIELD(ItemListUIControl),
-                  ENG_FIELD(GiftCell), ENG_FIELD(RoleNameTitle), ENG_FIELD(RoleName), ENG_FIELD(RoleLikeLv),
-                  ENG_FIELD(RoleLikeEXP), ENG_FIELD(RoleLikeSlider), ENG_FIELD(DateButton_Lv1),
-                  ENG_FIELD(DateButton_Lv2), ENG_FIELD(DateButton_Lv3), ENG_FIELD(Lock1), ENG_FIELD(Lock2),
-                  ENG_FIELD(Lock3), ENG_FIELD(Lock_Text_1), ENG_FIELD(Lock_Text_2), ENG_FIELD(Lock_Text_3),
-                  ENG_FIELD(Dialog), ENG_FIELD(DialogAnimator), ENG_FIELD(DragRotationControl), ENG_FIELD(GiftButton),
-                  ENG_FIELD(DateButton), ENG_FIELD(OneKeyButton), ENG_FIELD(SendGiftButton), ENG_FIELD(LeftButton),
-                  ENG_FIELD(RightButton), ENG_FIELD(TestMovieInput), ENG_FIELD(TestMovieButton))
+ENG_RECORD_DEFINE(DateUIControl, ENG_LISTED_FIELDS(GC_DATE_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -64,11 +64,6 @@ void PlayerInfoPanel::OnCancel() {
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
 }
 
-ENG_RECORD_DEFINE(PlayerInfoPanel, ENG_FIELD(AttrAnchor), ENG_FIELD(PlayerName), ENG_FIELD(FightValue),
-                  ENG_FIELD(Attack), ENG_FIELD(Defense), ENG_FIELD(HP), ENG_FIELD(Str), ENG_FIELD(Agi), ENG_FIELD(Sta),
-                  ENG_FIELD(Cri), ENG_FIELD(Cri_Dmg), ENG_FIELD(Cri_Res), ENG_FIELD(Vampire), ENG_FIELD(Atk_Speed),
-                  ENG_FIELD(Light), ENG_FIELD(Dark), ENG_FIELD(Fire), ENG_FIELD(Water), ENG_FIELD(Wind),
-                  ENG_FIELD(Thunder), ENG_FIELD(Description), ENG_FIELD(Element_1), ENG_FIELD(Element_2),
-                  ENG_FIELD(CancelButton))
+ENG_RECORD_DEFINE(PlayerInfoPanel, ENG_LISTED_FIELDS(GC_PLAYER_INFO_PANEL_FIELDS))
 
 } // namespace Game

@@ -39,7 +39,6 @@ void RoleFashionItem::OnClick() {
     if (onClick) onClick(_FashionID);
 }
 
-ENG_RECORD_DEFINE(RoleFashionItem, ENG_FIELD(SkinImage), ENG_FIELD(SkinName), ENG_FIELD(OwnedObject),
-                  ENG_FIELD(SelectObject), ENG_FIELD(DisableObject), ENG_FIELD(ClickButton))
+ENG_RECORD_DEFINE(RoleFashionItem, ENG_LISTED_FIELDS(GC_ROLE_FASHION_ITEM_FIELDS))
 
 } // namespace Game

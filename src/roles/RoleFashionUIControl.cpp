@@ -212,8 +212,6 @@ void RoleFashionUIControl::OnChangeRole(bool isRight) {
     if (onChangeRole) onChangeRole(next);
 }
 
-ENG_RECORD_DEFINE(RoleFashionUIControl, ENG_FIELD(CenterScrollRect), ENG_FIELD(SkinCount), ENG_FIELD(Info),
-                  ENG_FIELD(UseButton), ENG_FIELD(UsedButton), ENG_FIELD(StoreButton), ENG_FIELD(RoleChangeObject),
-                  ENG_FIELD(LeftButton), ENG_FIELD(RightButton))
+ENG_RECORD_DEFINE(RoleFashionUIControl, ENG_LISTED_FIELDS(GC_ROLE_FASHION_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -43,7 +43,6 @@ void RoleImagePreviewPanel::SetBGColor(int theCharacterElement) {
     }
 }
 
-ENG_RECORD_DEFINE(RoleImagePreviewPanel, ENG_FIELD(theRoleFullScreenImage), ENG_FIELD(theRoleFullScreenImageBG),
-                  ENG_FIELD(theRoleElementImage), ENG_FIELD(theRoleName), ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(RoleImagePreviewPanel, ENG_LISTED_FIELDS(GC_ROLE_IMAGE_PREVIEW_PANEL_FIELDS))
 
 } // namespace Game

@@ -64,7 +64,6 @@ void RolePreviewPanel::OnRole2DPreview() {
     });
 }
 
-ENG_RECORD_DEFINE(RolePreviewPanel, ENG_FIELD(RolePreviewUI), ENG_FIELD(LeftButton), ENG_FIELD(RightButton),
-                  ENG_FIELD(Role2DPreviewButton))
+ENG_RECORD_DEFINE(RolePreviewPanel, ENG_LISTED_FIELDS(GC_ROLE_PREVIEW_PANEL_FIELDS))
 
 } // namespace Game

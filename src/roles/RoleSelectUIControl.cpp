@@ -493,20 +493,6 @@ void RoleSelectUIControl::OnCancelReviewSkill() {
     if (LobbyCharacterControl* viewer = Viewer()) viewer->IsStand = true;
 }
 
-ENG_RECORD_DEFINE(RoleSelectUIControl, ENG_FIELD(RoleSettingUIControl), ENG_FIELD(DragRotationControl),
-                  ENG_FIELD(RoleSelectListAnimator), ENG_FIELD(CancelReviewSkillMask),
-                  ENG_FIELD(ScreenshotShareControl), ENG_FIELD(RoleSimpleInfoPanel), ENG_FIELD(RoleSpecialWeaponUI),
-                  ENG_FIELD(RoleQuality), ENG_FIELD(RoleDescription), ENG_FIELD(RoleAbility),
-                  ENG_FIELD(RoleFiveStarAbility), ENG_FIELD(RoleFiveStarAbilityNotEnough),
-                  ENG_FIELD(IconStarControl_Detail), ENG_FIELD(Level), ENG_FIELD(FightValue), ENG_FIELD(ChipPanel),
-                  ENG_FIELD(FragmentCount_Simple), ENG_FIELD(FragmentCountBar_Simple),
-                  ENG_FIELD(FragmentCountBar_Universal), ENG_FIELD(ItemListUIControl_ExclusiveItems),
-                  ENG_FIELD(RoleSummonObject), ENG_FIELD(RoleInfoObject), ENG_FIELD(ShowUIOnExistRole),
-                  ENG_FIELD(RoleButton), ENG_FIELD(EquipButton), ENG_FIELD(SkillButton), ENG_FIELD(DateButton),
-                  ENG_FIELD(FashionButton), ENG_FIELD(PreviewButton), ENG_FIELD(GetInfoButton),
-                  ENG_FIELD(SetLeaderButton), ENG_FIELD(SetLobbyButton), ENG_FIELD(RoleRankingButton),
-                  ENG_FIELD(RoleDialogueButton), ENG_FIELD(CancelReviewSkillButton), ENG_FIELD(LeaderFunction),
-                  ENG_FIELD(LeaderButtonShowHide), ENG_FIELD(Remind_Training), ENG_FIELD(Remind_Equip),
-                  ENG_FIELD(Remind_Skill), ENG_FIELD(Dialog), ENG_FIELD(DialogRoleName), ENG_FIELD(DialogAnimator))
+ENG_RECORD_DEFINE(RoleSelectUIControl, ENG_LISTED_FIELDS(GC_ROLE_SELECT_UI_CONTROL_FIELDS))
 
 } // namespace Game

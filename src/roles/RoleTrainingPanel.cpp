@@ -195,10 +195,6 @@ void RoleTrainingPanel::PlayRoleEffect(const std::string& prefab) {
                                             viewer->CharacterParent.Get());
 }
 
-ENG_RECORD_DEFINE(RoleTrainingPanel, ENG_FIELD(RoleTrainingUI_Ability), ENG_FIELD(RoleTrainingUI_Fate),
-                  ENG_FIELD(RoleTrainingUI_LevelUp), ENG_FIELD(RoleTrainingUI_ClassUp), ENG_FIELD(Select_Ability),
-                  ENG_FIELD(Select_Fate), ENG_FIELD(AbilityButton), ENG_FIELD(LevelUpButton), ENG_FIELD(ClassUpButton),
-                  ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(GetFragmentButton), ENG_FIELD(BreakButton),
-                  ENG_FIELD(BreakMultipleButton))
+ENG_RECORD_DEFINE(RoleTrainingPanel, ENG_LISTED_FIELDS(GC_ROLE_TRAINING_PANEL_FIELDS))
 
 } // namespace Game

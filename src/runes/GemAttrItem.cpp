@@ -68,7 +68,6 @@ void GemAttrItem::OnRemove() {
     if (auto remove = onRemove) remove(*this);
 }
 
-ENG_RECORD_DEFINE(GemAttrItem, ENG_FIELD(HoleIcon), ENG_FIELD(GemIcon), ENG_FIELD(GemInfo), ENG_FIELD(Select),
-                  ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(AddGemButton), ENG_FIELD(RemoveButton))
+ENG_RECORD_DEFINE(GemAttrItem, ENG_LISTED_FIELDS(GC_GEM_ATTR_ITEM_FIELDS))
 
 } // namespace Game

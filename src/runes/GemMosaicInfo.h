@@ -19,10 +19,11 @@ class ItemStaticData;
 // forging screen. Main thread only.
 class GemMosaicInfo final : public Panel<GemMosaicInfo> {
 public:
-    eng::Ref<ItemIconControl> Icon;
-    eng::Ref<eng::ui::Text> Name;
-    eng::Ref<eng::ui::Text> Info;
-    eng::Ref<eng::ui::Button> GoPetGemButton;
+#define GC_GEM_MOSAIC_INFO_FIELDS(F)                                                                                   \
+    F(eng::Ref<ItemIconControl>, Icon)                                                                                 \
+    F(eng::Ref<eng::ui::Text>, Name, Info)                                                                             \
+    F(eng::Ref<eng::ui::Button>, GoPetGemButton)
+    ENG_DECLARE_FIELDS(GC_GEM_MOSAIC_INFO_FIELDS)
 
     void OnAwake() override;
 

@@ -124,9 +124,7 @@ void GemUpgradePanel::Init(bool isGem) {
         if (!icon) continue;
         icon->IsAlwaysShowCount = false;
         icon->gameObject().SetActive(false);
-        icon->SetOnClick([self = Self()](ItemIconControl* clicked) {
-            if (GemUpgradePanel* panel = self.Get()) panel->OnMaterialClick(clicked);
-        });
+        icon->SetOnClick(Bind(&GemUpgradePanel::OnMaterialClick));
         MaterialIconList.emplace_back(icon);
     }
 }
@@ -151,9 +149,7 @@ void GemUpgradePanel::AddMaterial(const RowPtr& row) {
         icon->SetItemData(std::make_shared<ItemData>(row, 0, 0));
         Show(icon->CountObject, false);
         Show(icon->LevelObject, false);
-        icon->SetOnClick([self = Self()](ItemIconControl* clicked) {
-            if (GemUpgradePanel* panel = self.Get()) panel->OnMaterialClick(clicked);
-        });
+        icon->SetOnClick(Bind(&GemUpgradePanel::OnMaterialClick));
         icon->gameObject().SetActive(true);
         RefreshAttrText(slot);
         return;

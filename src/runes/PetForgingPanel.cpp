@@ -162,9 +162,7 @@ void PetForgingPanel::OnGem(bool isOn) {
         gems->gameObject().SetActive(true);
         Show(gems->MaterialList, true);
         Show(gems->EquipFragmentList, false);
-        gems->onClickMaterial = [self = Self()](const RowPtr& row) {
-            if (PetForgingPanel* panel = self.Get()) panel->OnRemoveGemMaterial(row);
-        };
+        gems->onClickMaterial = Bind(&PetForgingPanel::OnRemoveGemMaterial);
     }
     ShowGemPanelTab();
 }
@@ -372,9 +370,7 @@ void PetForgingPanel::DisplayItem(eng::GameObject& cell, int index) {
     if (!icon) return;
     const ItemPtr& item = _ShowItems[static_cast<std::size_t>(index)];
     icon->SetItemData(item);
-    icon->SetOnClick([self = Self()](ItemIconControl* clicked) {
-        if (PetForgingPanel* panel = self.Get()) panel->OnMaterialClick(clicked);
-    });
+    icon->SetOnClick(Bind(&PetForgingPanel::OnMaterialClick));
     // A stack redrawn while some of it is chosen shows what is left, as the taps left it.
     const int chosen = item && _NowType == eForgingType::Gem ? MaterialCountOf(item->StaticID()) : 0;
     if (chosen > 0) SetIconCount(*icon, item->Count - chosen);
@@ -472,18 +468,6 @@ std::int64_t PetForgingPanel::RefreshCost() {
     return cost;
 }
 
-ENG_RECORD_DEFINE(PetForgingPanel, ENG_FIELD(GemUpgradePanel), ENG_FIELD(ItemExchangePanel),
-                  ENG_FIELD(EquipmentInfoPrefab), ENG_FIELD(EquipmentInfo_Anchor), ENG_FIELD(EquipInfoMask),
-                  ENG_FIELD(SubPanelAnchor), ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemCellTemplate),
-                  ENG_FIELD(FormulaCellTemplate), ENG_FIELD(CostText), ENG_FIELD(BagCount),
-                  ENG_FIELD(ItemListEmptyObject), ENG_FIELD(ShowUsingButtonParent), ENG_FIELD(ShowUsingButton),
-                  ENG_FIELD(ShowUsingToggle), ENG_FIELD(AllButtonBlock), ENG_FIELD(MakeEquipButton),
-                  ENG_FIELD(CostMoneyObject), ENG_FIELD(OKButton), ENG_FIELD(CancelButton), ENG_FIELD(QualityTabObject),
-                  ENG_FIELD(ItemExchangeButton_Equip), ENG_FIELD(ItemExchangeButton_Skill), ENG_FIELD(Toggle_Gem),
-                  ENG_FIELD(Toggle_EquipMaterial), ENG_FIELD(Toggle_SkillMaterial), ENG_FIELD(Toggle_Equip),
-                  ENG_FIELD(Select_Tab_White), ENG_FIELD(Select_Tab_Green), ENG_FIELD(Select_Tab_Blue),
-                  ENG_FIELD(Select_Tab_Purple), ENG_FIELD(Select_Tab_Gold), ENG_FIELD(Select_Tab_Red),
-                  ENG_FIELD(Tab_White), ENG_FIELD(Tab_Green), ENG_FIELD(Tab_Blue), ENG_FIELD(Tab_Purple),
-                  ENG_FIELD(Tab_Gold), ENG_FIELD(Tab_Red))
+ENG_RECORD_DEFINE(PetForgingPanel, ENG_FIELD(EquipmentInfoPrefab), ENG_LISTED_FIELDS(GC_PET_FORGING_PANEL_FIELDS))
 
 } // namespace Game

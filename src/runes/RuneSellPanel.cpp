@@ -96,9 +96,6 @@ void RuneSellPanel::OnSell() {
     });
 }
 
-ENG_RECORD_DEFINE(RuneSellPanel, ENG_FIELD(Part_1), ENG_FIELD(Part_2), ENG_FIELD(Part_3), ENG_FIELD(Part_4),
-                  ENG_FIELD(Part_5), ENG_FIELD(Part_6), ENG_FIELD(White), ENG_FIELD(Green), ENG_FIELD(Blue),
-                  ENG_FIELD(Purple), ENG_FIELD(Gold), ENG_FIELD(Count), ENG_FIELD(TotalMoney), ENG_FIELD(SellButton),
-                  ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(RuneSellPanel, ENG_LISTED_FIELDS(GC_RUNE_SELL_PANEL_FIELDS))
 
 } // namespace Game

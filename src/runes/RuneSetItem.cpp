@@ -49,7 +49,6 @@ void RuneSetItem::OnClick() {
     if (auto click = onClick) click(setId_);
 }
 
-ENG_RECORD_DEFINE(RuneSetItem, ENG_FIELD(Icon), ENG_FIELD(Name), ENG_FIELD(Count), ENG_FIELD(SetInfo),
-                  ENG_FIELD(CountObject), ENG_FIELD(Button), ENG_FIELD(Toggle))
+ENG_RECORD_DEFINE(RuneSetItem, ENG_LISTED_FIELDS(GC_RUNE_SET_ITEM_FIELDS))
 
 } // namespace Game

@@ -788,12 +788,6 @@ const std::vector<std::string>& ShowPanel::PreRoleRandomNames() {
     return Names().preset;
 }
 
-ENG_RECORD_DEFINE(ShowPanel, ENG_FIELD(NowDialogPanel), ENG_FIELD(NowDialogText), ENG_FIELD(NowSpeaker),
-                  ENG_FIELD(NowNextButton), ENG_FIELD(DramaDialog), ENG_FIELD(DialogParent), ENG_FIELD(DramaPanel),
-                  ENG_FIELD(Role1), ENG_FIELD(Role2), ENG_FIELD(Role3), ENG_FIELD(MonsterImage1),
-                  ENG_FIELD(MonsterImage2), ENG_FIELD(MonsterImage3), ENG_FIELD(RoleAnimators), ENG_FIELD(SkipButton),
-                  ENG_FIELD(DialogImageTransfrom), ENG_FIELD(BlackPanel), ENG_FIELD(BlackText),
-                  ENG_FIELD(BlackPanel_Title), ENG_FIELD(BlackTitleText), ENG_FIELD(LogPanel), ENG_FIELD(LogParent),
-                  ENG_FIELD(LogText), ENG_FIELD(NextArea), ENG_FIELD(LogButton), ENG_FIELD(LogCloseButton))
+ENG_RECORD_DEFINE(ShowPanel, ENG_LISTED_FIELDS(GC_SHOW_PANEL_FIELDS))
 
 } // namespace Game

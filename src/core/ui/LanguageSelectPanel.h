@@ -26,11 +26,12 @@ public:
     static constexpr const char* Name = "UI/Settings/LanguageSelectPanel";
 
     // The recycling list of the language cells; its cells carry a LanguageSelectItem.
-    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
-    // The cell template, given to the list when the list has none.
-    eng::Ref<eng::GameObject> ItemTemplate;
-    eng::Ref<eng::ui::Button> OKButton;
-    eng::Ref<eng::ui::Button> CancelButton;
+#define GC_LANGUAGE_SELECT_PANEL_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::ui::RecyclingList>, LoopScrollRect)                                                                \
+    /* The cell template, given to the list when the list has none. */                                                 \
+    F(eng::Ref<eng::GameObject>, ItemTemplate)                                                                         \
+    F(eng::Ref<eng::ui::Button>, OKButton, CancelButton)
+    ENG_DECLARE_FIELDS(GC_LANGUAGE_SELECT_PANEL_FIELDS)
 
     // Language numbers (as stored under "Language").
     int _NowLanguages = 2;

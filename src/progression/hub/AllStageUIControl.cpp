@@ -133,8 +133,6 @@ void AllStageUIControl::OnActivityPanel() {
     LimitedTimeActivityPanel::ShowPanel(NowLimitedTimeActivity, nullptr);
 }
 
-ENG_RECORD_DEFINE(AllStageUIControl, ENG_FIELD(ActivityImage), ENG_FIELD(ActivityName), ENG_FIELD(ActivityLock),
-                  ENG_FIELD(LockText), ENG_FIELD(EverydayLock), ENG_FIELD(EverydayLockText), ENG_FIELD(AdventureButton),
-                  ENG_FIELD(EveryDayButton), ENG_FIELD(ActivityButton))
+ENG_RECORD_DEFINE(AllStageUIControl, ENG_LISTED_FIELDS(GC_ALL_STAGE_UI_CONTROL_FIELDS))
 
 } // namespace Game

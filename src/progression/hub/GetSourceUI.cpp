@@ -65,6 +65,6 @@ void GetSourceUI::OnClose() {
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
 }
 
-ENG_RECORD_DEFINE(GetSourceUI, ENG_FIELD(ItemAnchor), ENG_FIELD(GetSourceItemPrefab), ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(GetSourceUI, ENG_LISTED_FIELDS(GC_GET_SOURCE_UI_FIELDS))
 
 } // namespace Game

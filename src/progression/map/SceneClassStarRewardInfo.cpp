@@ -162,8 +162,6 @@ void SceneClassStarRewardInfo::Claim(const std::string& classId, SceneStaticData
                             });
 }
 
-ENG_RECORD_DEFINE(SceneClassStarRewardInfo, ENG_FIELD(NameText), ENG_FIELD(StarCountText), ENG_FIELD(LoopScrollRect),
-                  ENG_FIELD(ItemTemplate), ENG_FIELD(GetButton), ENG_FIELD(HideButton), ENG_FIELD(GetedObj),
-                  ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(SceneClassStarRewardInfo, ENG_LISTED_FIELDS(GC_SCENE_CLASS_STAR_REWARD_INFO_FIELDS))
 
 } // namespace Game

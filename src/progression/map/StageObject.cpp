@@ -55,10 +55,7 @@ void StageLinkObject::SetData(std::shared_ptr<Game::SceneStaticData> inScene) {
     if (NameText && SceneStaticData) NameText->text = SceneStaticData->SceneName();
 }
 
-ENG_RECORD_DEFINE(StageObject, ENG_FIELD(TypeText), ENG_FIELD(TitleImage), ENG_FIELD(NameText), ENG_FIELD(Bg),
-                  ENG_FIELD(Star), ENG_FIELD(GetStar), ENG_FIELD(Lock), ENG_FIELD(Select), ENG_FIELD(Clear),
-                  ENG_FIELD(TypeList), ENG_FIELD(LevelValue), ENG_FIELD(Count), ENG_FIELD(Energy),
-                  ENG_FIELD(ClickButton))
+ENG_RECORD_DEFINE(StageObject, ENG_LISTED_FIELDS(GC_STAGE_OBJECT_FIELDS))
 ENG_RECORD_DEFINE(StageLinkObject, ENG_FIELD(NameText), ENG_FIELD(ClickButton))
 
 } // namespace Game

@@ -24,31 +24,33 @@ public:
     static constexpr const char* Name = "UI/Stage/StageObject";
     static constexpr std::size_t MaxElements = 3;
 
-    eng::Ref<eng::ui::Text> TypeText;
-    eng::Ref<eng::ui::Image> TitleImage;
-    // The name text (the field is named so in templates; `Name` is the template path).
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Image> Bg;
-    eng::Ref<eng::GameObject> Star;
-    std::vector<eng::Ref<eng::GameObject>> GetStar;
-    eng::Ref<eng::GameObject> Lock;
-    eng::Ref<eng::GameObject> Select;
-    eng::Ref<eng::GameObject> Clear;
-    std::vector<eng::Ref<eng::ui::Image>> TypeList;
-    eng::Ref<eng::ui::Text> LevelValue;
-    eng::Ref<eng::ui::Text> Count;
-    eng::Ref<eng::ui::Text> Energy;
-    eng::Ref<eng::ui::Button> ClickButton;
+#define GC_STAGE_OBJECT_FIELDS(F)                                                                                      \
+    F(eng::Ref<eng::ui::Text>, TypeText)                                                                               \
+    F(eng::Ref<eng::ui::Image>, TitleImage)                                                                            \
+    /* The name text (the field is named so in templates; `Name` is the template path). */                             \
+    F(eng::Ref<eng::ui::Text>, NameText)                                                                               \
+    F(eng::Ref<eng::ui::Image>, Bg)                                                                                    \
+    F(eng::Ref<eng::GameObject>, Star)                                                                                 \
+    F(std::vector<eng::Ref<eng::GameObject>>, GetStar)                                                                 \
+    F(eng::Ref<eng::GameObject>, Lock, Select, Clear)                                                                  \
+    F(std::vector<eng::Ref<eng::ui::Image>>, TypeList)                                                                 \
+    F(eng::Ref<eng::ui::Text>, LevelValue, Count, Energy)                                                              \
+    F(eng::Ref<eng::ui::Button>, ClickButton)
+    ENG_DECLARE_FIELDS(GC_STAGE_OBJECT_FIELDS)
     std::shared_ptr<Game::SceneStaticData> SceneStaticData;
     std::function<void(StageObject&)> onClick;
 
     void SetData(std::shared_ptr<Game::SceneStaticData> inSceneStaticData);
     // Fills again from the kept stage.
-    void Refresh() { SetData(SceneStaticData); }
+    void Refresh() {
+        SetData(SceneStaticData);
+    }
     void OnClick();
 
 protected:
-    void OnAwake() override { Listen(ClickButton, &StageObject::OnClick); }
+    void OnAwake() override {
+        Listen(ClickButton, &StageObject::OnClick);
+    }
 };
 ENG_RECORD_DECLARE(StageObject)
 ENG_REGISTER_COMPONENT(StageObject)

@@ -33,7 +33,6 @@ void StarConditionControl::SetCondition(const std::string& inCondition, const st
     });
 }
 
-ENG_RECORD_DEFINE(StarConditionControl, ENG_FIELD(ConditionText), ENG_FIELD(ProgressText), ENG_FIELD(FinishIcon),
-                  ENG_FIELD(RewardIcon), ENG_FIELD(RewardCount))
+ENG_RECORD_DEFINE(StarConditionControl, ENG_LISTED_FIELDS(GC_STAR_CONDITION_CONTROL_FIELDS))
 
 } // namespace Game

@@ -258,13 +258,6 @@ void EnterSceneSelectRolePetControl::SetDropBonus(const std::string& inRoleID,
     SlotShow(BonusTwoHundredPercent, false);
 }
 
-ENG_RECORD_DEFINE(EnterSceneSelectRolePetControl, ENG_FIELD(NoPlayerObjs), ENG_FIELD(RoleObj), ENG_FIELD(RoleImage),
-                  ENG_FIELD(RoleSelectObj), ENG_FIELD(FriendName), ENG_FIELD(RolePositionText), ENG_FIELD(DisableObj),
-                  ENG_FIELD(FightValueObj), ENG_FIELD(FightValueText), ENG_FIELD(RoleAbilityObj),
-                  ENG_FIELD(RoleAbility), ENG_FIELD(RoleFiveStarObj), ENG_FIELD(RoleFiveStarAbility),
-                  ENG_FIELD(RoleFiveStarAbilityNotEnoughObj), ENG_FIELD(RoleFiveStarAbilityNotEnough),
-                  ENG_FIELD(BonusOneHundredPercent), ENG_FIELD(BonusTwoHundredPercent), ENG_FIELD(Bonus),
-                  ENG_FIELD(NoPetObjs), ENG_FIELD(PetIconPrefab), ENG_FIELD(PetIconParent), ENG_FIELD(PetSelectObj),
-                  ENG_FIELD(RoleButton), ENG_FIELD(PetButton))
+ENG_RECORD_DEFINE(EnterSceneSelectRolePetControl, ENG_LISTED_FIELDS(GC_ENTER_SCENE_SELECT_ROLE_PET_CONTROL_FIELDS))
 
 } // namespace Game

@@ -30,30 +30,26 @@ class EnterSceneSelectRolePetControl final : public Panel<EnterSceneSelectRolePe
 public:
     static constexpr const char* Name = "UI/Stage/EnterSceneSelectRolePetControl";
 
-    std::vector<eng::Ref<eng::GameObject>> NoPlayerObjs;
-    eng::Ref<eng::GameObject> RoleObj;
-    eng::Ref<eng::ui::Image> RoleImage;
-    eng::Ref<eng::GameObject> RoleSelectObj;
-    eng::Ref<eng::ui::Text> FriendName;
-    eng::Ref<eng::ui::Text> RolePositionText;
-    eng::Ref<eng::GameObject> DisableObj;
-    eng::Ref<eng::GameObject> FightValueObj;
-    eng::Ref<eng::ui::Text> FightValueText;
-    eng::Ref<eng::GameObject> RoleAbilityObj;
-    eng::Ref<eng::ui::Text> RoleAbility;
-    eng::Ref<eng::GameObject> RoleFiveStarObj;
-    eng::Ref<eng::ui::Text> RoleFiveStarAbility;
-    eng::Ref<eng::GameObject> RoleFiveStarAbilityNotEnoughObj;
-    eng::Ref<eng::ui::Text> RoleFiveStarAbilityNotEnough;
-    eng::Ref<eng::GameObject> BonusOneHundredPercent;
-    eng::Ref<eng::GameObject> BonusTwoHundredPercent;
-    eng::Ref<eng::ui::Image> Bonus;
-    std::vector<eng::Ref<eng::GameObject>> NoPetObjs;
-    eng::Ref<eng::GameObject> PetIconPrefab;
-    eng::Ref<eng::GameObject> PetIconParent;
-    eng::Ref<eng::GameObject> PetSelectObj;
-    eng::Ref<eng::ui::Button> RoleButton;
-    eng::Ref<eng::ui::Button> PetButton;
+#define GC_ENTER_SCENE_SELECT_ROLE_PET_CONTROL_FIELDS(F)                                                               \
+    F(std::vector<eng::Ref<eng::GameObject>>, NoPlayerObjs)                                                            \
+    F(eng::Ref<eng::GameObject>, RoleObj)                                                                              \
+    F(eng::Ref<eng::ui::Image>, RoleImage)                                                                             \
+    F(eng::Ref<eng::GameObject>, RoleSelectObj)                                                                        \
+    F(eng::Ref<eng::ui::Text>, FriendName, RolePositionText)                                                           \
+    F(eng::Ref<eng::GameObject>, DisableObj, FightValueObj)                                                            \
+    F(eng::Ref<eng::ui::Text>, FightValueText)                                                                         \
+    F(eng::Ref<eng::GameObject>, RoleAbilityObj)                                                                       \
+    F(eng::Ref<eng::ui::Text>, RoleAbility)                                                                            \
+    F(eng::Ref<eng::GameObject>, RoleFiveStarObj)                                                                      \
+    F(eng::Ref<eng::ui::Text>, RoleFiveStarAbility)                                                                    \
+    F(eng::Ref<eng::GameObject>, RoleFiveStarAbilityNotEnoughObj)                                                      \
+    F(eng::Ref<eng::ui::Text>, RoleFiveStarAbilityNotEnough)                                                           \
+    F(eng::Ref<eng::GameObject>, BonusOneHundredPercent, BonusTwoHundredPercent)                                       \
+    F(eng::Ref<eng::ui::Image>, Bonus)                                                                                 \
+    F(std::vector<eng::Ref<eng::GameObject>>, NoPetObjs)                                                               \
+    F(eng::Ref<eng::GameObject>, PetIconPrefab, PetIconParent, PetSelectObj)                                           \
+    F(eng::Ref<eng::ui::Button>, RoleButton, PetButton)
+    ENG_DECLARE_FIELDS(GC_ENTER_SCENE_SELECT_ROLE_PET_CONTROL_FIELDS)
 
     eng::Ref<PetIconControl> PetIcon;
     std::shared_ptr<SceneStaticData> _NowSceneStaticData;
@@ -75,14 +71,20 @@ public:
     // The scene's 200 and 100 percent marks for the role; no scene hides both.
     void SetDropBonus(const std::string& inRoleID, std::shared_ptr<SceneStaticData> inSceneStaticData);
 
-    bool Enable() const { return _IsEnable; }
+    bool Enable() const {
+        return _IsEnable;
+    }
     // Disabling also empties the slot (role, pet and marks).
     void SetEnable(bool value);
-    bool SelectRole() const { return RoleSelectObj && RoleSelectObj->activeSelf(); }
+    bool SelectRole() const {
+        return RoleSelectObj && RoleSelectObj->activeSelf();
+    }
     void SetSelectRole(bool value) {
         if (RoleSelectObj) RoleSelectObj->SetActive(value);
     }
-    bool SelectPet() const { return PetSelectObj && PetSelectObj->activeSelf(); }
+    bool SelectPet() const {
+        return PetSelectObj && PetSelectObj->activeSelf();
+    }
     void SetSelectPet(bool value) {
         if (PetSelectObj) PetSelectObj->SetActive(value);
     }
@@ -90,8 +92,12 @@ public:
     std::string RoleGenre() const;
     // The role record in the slot (none before the first SetRole).
     std::shared_ptr<RoleData> Role() const;
-    const std::shared_ptr<Game::GameFriendFightData>& GameFriendFightData() const { return _GameFriendFightData; }
-    const std::string& PetID() const { return PetStaticID; }
+    const std::shared_ptr<Game::GameFriendFightData>& GameFriendFightData() const {
+        return _GameFriendFightData;
+    }
+    const std::string& PetID() const {
+        return PetStaticID;
+    }
 
     void OnClickRole();
     void OnClickPet();

@@ -127,15 +127,11 @@ void EnterSceneUIControl::ProcessPVE() {
 void EnterSceneUIControl::OnAwake() {
     gameObject().SetName("EnterSceneUIControl");
     if (RoleSettingUIControl) {
-        RoleSettingUIControl->OnChangeRoleUICallBack = [self = Self()](RoleSettingItem& item) {
-            if (EnterSceneUIControl* panel = self.Get()) panel->OnChangeRoleCallBack(item);
-        };
+        RoleSettingUIControl->OnChangeRoleUICallBack = Bind(&EnterSceneUIControl::OnChangeRoleCallBack);
         RoleSettingUIControl->AlwaysHideSelect = true;
     }
     if (PetSelectListControl) {
-        PetSelectListControl->onChangePetCallBack = [self = Self()](const PetData& pet) {
-            if (EnterSceneUIControl* panel = self.Get()) panel->OnChangePet(pet);
-        };
+        PetSelectListControl->onChangePetCallBack = Bind(&EnterSceneUIControl::OnChangePet);
     }
     Listen(EnterButton, &EnterSceneUIControl::OnEnterScene);
     Listen(StageInfoButton, &EnterSceneUIControl::ShowStageInfo);
@@ -226,12 +222,8 @@ void EnterSceneUIControl::Reset() {
     for (const auto& ref : RoleUIs) {
         EnterSceneSelectRolePetControl* slot = ref.Get();
         if (!slot) continue;
-        slot->onClickPet = [self = Self()](EnterSceneSelectRolePetControl& s) {
-            if (EnterSceneUIControl* panel = self.Get()) panel->OnClickSelectPet(s);
-        };
-        slot->onClickRole = [self = Self()](EnterSceneSelectRolePetControl& s) {
-            if (EnterSceneUIControl* panel = self.Get()) panel->OnClickSelectRole(s);
-        };
+        slot->onClickPet = Bind(&EnterSceneUIControl::OnClickSelectPet);
+        slot->onClickRole = Bind(&EnterSceneUIControl::OnClickSelectRole);
     }
     ApplySlotRules();
     InitMode();
@@ -556,21 +548,6 @@ eng::Routine EnterSceneUIControl::ProcessSetTeam(std::vector<std::string> theEnt
     if (inCallback) inCallback(true);
 }
 
-ENG_RECORD_DEFINE(EnterSceneUIControl, ENG_FIELD(WeaponList), ENG_FIELD(WeaponAddATKPrefab), ENG_FIELD(SceneName),
-                  ENG_FIELD(Elem), ENG_FIELD(Elem_team), ENG_FIELD(StarParentObj), ENG_FIELD(StarConditionList),
-                  ENG_FIELD(NormalSceneInfoRoot), ENG_FIELD(ExpeditionSceneUI), ENG_FIELD(StageInfo),
-                  ENG_FIELD(ContinuousFightToggle), ENG_FIELD(SkipStoryToggle), ENG_FIELD(SkipStorySelect),
-                  ENG_FIELD(MoneyDoubleSelect), ENG_FIELD(ExpDoubleSelect), ENG_FIELD(ItemDoubleSelect),
-                  ENG_FIELD(MoneyDoubleDisable), ENG_FIELD(ExpDoubleDisable), ENG_FIELD(ItemDoubleDisable),
-                  ENG_FIELD(MoneyDoubleItemCount), ENG_FIELD(ExpDoubleItemCount), ENG_FIELD(ItemDoubleItemCount),
-                  ENG_FIELD(MoneyDoubleButton), ENG_FIELD(ExpDoubleButton), ENG_FIELD(ItemDoubleButton),
-                  ENG_FIELD(MoppingUpItemCount), ENG_FIELD(MoppingUpEnergy_1), ENG_FIELD(MoppingUpEnergy_3),
-                  ENG_FIELD(MoppingUpEnergy_10), ENG_FIELD(MoppingUpDisable_1), ENG_FIELD(MoppingUpDisable_3),
-                  ENG_FIELD(MoppingUpDisable_10), ENG_FIELD(MoppingUpButton_1), ENG_FIELD(MoppingUpButton_3),
-                  ENG_FIELD(MoppingUpButton_10), ENG_FIELD(TeamButton), ENG_FIELD(RoleUIs),
-                  ENG_FIELD(RoleSettingUIControl), ENG_FIELD(PetSelectListControl), ENG_FIELD(HideInSetTeam),
-                  ENG_FIELD(ShowInSetTeam), ENG_FIELD(NowSelectTeamBar), ENG_FIELD(EnterButton),
-                  ENG_FIELD(StageInfoButton), ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(SaveTeamButton),
-                  ENG_FIELD(RemoveRoleButton), ENG_FIELD(RemovePetButton), ENG_FIELD(CloseSelectButton))
+ENG_RECORD_DEFINE(EnterSceneUIControl, ENG_LISTED_FIELDS(GC_ENTER_SCENE_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -55,36 +55,30 @@ public:
     static inline bool s_LastIsContinuousFight = false;
 
     // ---- template references ----
-    eng::Ref<eng::GameObject> WeaponList;
-    eng::Ref<eng::GameObject> WeaponAddATKPrefab;
-    eng::Ref<eng::ui::Text> SceneName;
-    eng::Ref<eng::ui::Image> Elem;
-    eng::Ref<eng::ui::Image> Elem_team;
-    eng::Ref<eng::GameObject> StarParentObj;
-    std::vector<eng::Ref<StarConditionControl>> StarConditionList;
-    eng::Ref<eng::GameObject> NormalSceneInfoRoot;
-    eng::Ref<Game::ExpeditionSceneUI> ExpeditionSceneUI;
-    eng::Ref<eng::GameObject> StageInfo;
-    eng::Ref<eng::ui::Toggle> ContinuousFightToggle;
-    eng::Ref<eng::ui::Toggle> SkipStoryToggle;
-    eng::Ref<eng::GameObject> SkipStorySelect;
-    eng::Ref<eng::GameObject> MoneyDoubleSelect, ExpDoubleSelect, ItemDoubleSelect;
-    eng::Ref<eng::GameObject> MoneyDoubleDisable, ExpDoubleDisable, ItemDoubleDisable;
-    eng::Ref<eng::ui::Text> MoneyDoubleItemCount, ExpDoubleItemCount, ItemDoubleItemCount;
-    eng::Ref<eng::ui::Button> MoneyDoubleButton, ExpDoubleButton, ItemDoubleButton;
-    eng::Ref<eng::ui::Text> MoppingUpItemCount;
-    eng::Ref<eng::ui::Text> MoppingUpEnergy_1, MoppingUpEnergy_3, MoppingUpEnergy_10;
-    eng::Ref<eng::GameObject> MoppingUpDisable_1, MoppingUpDisable_3, MoppingUpDisable_10;
-    eng::Ref<eng::ui::Button> MoppingUpButton_1, MoppingUpButton_3, MoppingUpButton_10;
-    eng::Ref<eng::ui::Button> TeamButton;
-    std::vector<eng::Ref<EnterSceneSelectRolePetControl>> RoleUIs;
-    eng::Ref<Game::RoleSettingUIControl> RoleSettingUIControl;
-    eng::Ref<Game::PetSelectListControl> PetSelectListControl;
-    std::vector<eng::Ref<eng::GameObject>> HideInSetTeam;
-    std::vector<eng::Ref<eng::GameObject>> ShowInSetTeam;
-    std::vector<eng::Ref<eng::GameObject>> NowSelectTeamBar;
-    eng::Ref<eng::ui::Button> EnterButton, StageInfoButton, LeftButton, RightButton, SaveTeamButton;
-    eng::Ref<eng::ui::Button> RemoveRoleButton, RemovePetButton, CloseSelectButton;
+#define GC_ENTER_SCENE_UI_CONTROL_FIELDS(F)                                                                            \
+    F(eng::Ref<eng::GameObject>, WeaponList, WeaponAddATKPrefab)                                                       \
+    F(eng::Ref<eng::ui::Text>, SceneName)                                                                              \
+    F(eng::Ref<eng::ui::Image>, Elem, Elem_team)                                                                       \
+    F(eng::Ref<eng::GameObject>, StarParentObj)                                                                        \
+    F(std::vector<eng::Ref<StarConditionControl>>, StarConditionList)                                                  \
+    F(eng::Ref<eng::GameObject>, NormalSceneInfoRoot)                                                                  \
+    F(eng::Ref<Game::ExpeditionSceneUI>, ExpeditionSceneUI)                                                            \
+    F(eng::Ref<eng::GameObject>, StageInfo)                                                                            \
+    F(eng::Ref<eng::ui::Toggle>, ContinuousFightToggle, SkipStoryToggle)                                               \
+    F(eng::Ref<eng::GameObject>, SkipStorySelect, MoneyDoubleSelect, ExpDoubleSelect, ItemDoubleSelect,                \
+      MoneyDoubleDisable, ExpDoubleDisable, ItemDoubleDisable)                                                         \
+    F(eng::Ref<eng::ui::Text>, MoneyDoubleItemCount, ExpDoubleItemCount, ItemDoubleItemCount)                          \
+    F(eng::Ref<eng::ui::Button>, MoneyDoubleButton, ExpDoubleButton, ItemDoubleButton)                                 \
+    F(eng::Ref<eng::ui::Text>, MoppingUpItemCount, MoppingUpEnergy_1, MoppingUpEnergy_3, MoppingUpEnergy_10)           \
+    F(eng::Ref<eng::GameObject>, MoppingUpDisable_1, MoppingUpDisable_3, MoppingUpDisable_10)                          \
+    F(eng::Ref<eng::ui::Button>, MoppingUpButton_1, MoppingUpButton_3, MoppingUpButton_10, TeamButton)                 \
+    F(std::vector<eng::Ref<EnterSceneSelectRolePetControl>>, RoleUIs)                                                  \
+    F(eng::Ref<Game::RoleSettingUIControl>, RoleSettingUIControl)                                                      \
+    F(eng::Ref<Game::PetSelectListControl>, PetSelectListControl)                                                      \
+    F(std::vector<eng::Ref<eng::GameObject>>, HideInSetTeam, ShowInSetTeam, NowSelectTeamBar)                          \
+    F(eng::Ref<eng::ui::Button>, EnterButton, StageInfoButton, LeftButton, RightButton, SaveTeamButton,                \
+      RemoveRoleButton, RemovePetButton, CloseSelectButton)
+    ENG_DECLARE_FIELDS(GC_ENTER_SCENE_UI_CONTROL_FIELDS)
 
     // ---- runtime ----
     std::shared_ptr<SceneStaticData> EnterSceneStaticData;
@@ -119,7 +113,9 @@ public:
     void SetTeamReset();
     void OnEnterScene();
     std::shared_ptr<LoadLevelInfo> CreateLoadLevelInfo();
-    void SetMode(RoleSettingUIControl::SettingMode inMode) { _Mode = inMode; }
+    void SetMode(RoleSettingUIControl::SettingMode inMode) {
+        _Mode = inMode;
+    }
 
     void ShowStageInfo();
     void OnTeamUI();
@@ -142,7 +138,9 @@ public:
     void ShowSelectPetList();
     void OnChangePet(const PetData& inPet);
     void SetPetID(const std::string& inPetID);
-    void OnRemovePet() { SetPetID({}); }
+    void OnRemovePet() {
+        SetPetID({});
+    }
     void OnCloseSelectRolePet();
     void FixRolePetDuplicate();
     void EquipPet();

@@ -59,8 +59,6 @@ void UnlimitedTowerLayer::Update() {
         });
 }
 
-ENG_RECORD_DEFINE(UnlimitedTowerLayer, ENG_FIELD(ElemImage), ENG_FIELD(NameText), ENG_FIELD(FirstKillText),
-                  ENG_FIELD(TopObj), ENG_FIELD(GroundObj), ENG_FIELD(LockObj), ENG_FIELD(SelectObj),
-                  ENG_FIELD(ClickButton))
+ENG_RECORD_DEFINE(UnlimitedTowerLayer, ENG_LISTED_FIELDS(GC_UNLIMITED_TOWER_LAYER_FIELDS))
 
 } // namespace Game

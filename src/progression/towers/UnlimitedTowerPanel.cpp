@@ -125,9 +125,7 @@ void UnlimitedTowerPanel::TowerDisplayItem(eng::GameObject& row, int index) {
     const auto& floor = TowerStaticDataList[static_cast<std::size_t>(index)];
     const bool selected = SelectSceneStaticData && floor && SelectSceneStaticData->ID == floor->ID;
     layer->SetData(floor, index == 0, index == static_cast<int>(TowerStaticDataList.size()) - 1, selected,
-                   [self = Self()](UnlimitedTowerLayer& clicked) {
-                       if (UnlimitedTowerPanel* panel = self.Get()) panel->OnClickLayer(clicked);
-                   });
+                   Bind(&UnlimitedTowerPanel::OnClickLayer));
 }
 
 void UnlimitedTowerPanel::OnClickLayer(UnlimitedTowerLayer& row) {
@@ -194,9 +192,7 @@ eng::Routine UnlimitedTowerPanel::ResetCountdown() {
     }
 }
 
-ENG_RECORD_DEFINE(UnlimitedTowerPanel, ENG_FIELD(TowerLoopScrollRect), ENG_FIELD(LayerTemplate),
-                  ENG_FIELD(ResetTimeText), ENG_FIELD(SceneNameText), ENG_FIELD(MonsterImage), ENG_FIELD(LevelText),
-                  ENG_FIELD(Reward), ENG_FIELD(EnergyText), ENG_FIELD(BattleButton), ENG_FIELD(ShopButton))
+ENG_RECORD_DEFINE(UnlimitedTowerPanel, ENG_LISTED_FIELDS(GC_UNLIMITED_TOWER_PANEL_FIELDS))
 ENG_RECORD_DEFINE(UnlimitedTowerPanel_Name)
 ENG_RECORD_DEFINE(UnlimitedTowerPanel_Activity)
 

@@ -36,16 +36,16 @@ public:
     // The panel name of the variant last opened.
     static inline std::string NowSelectTower;
 
-    eng::Ref<eng::ui::RecyclingList> TowerLoopScrollRect;
-    eng::Ref<eng::GameObject> LayerTemplate;
-    eng::Ref<eng::ui::Text> ResetTimeText;
-    eng::Ref<eng::ui::Text> SceneNameText;
-    eng::Ref<eng::ui::Image> MonsterImage;
-    eng::Ref<eng::ui::Text> LevelText;
-    eng::Ref<RewardUIItem> Reward;
-    eng::Ref<eng::ui::Text> EnergyText;
-    eng::Ref<eng::ui::Button> BattleButton;
-    eng::Ref<eng::ui::Button> ShopButton;
+#define GC_UNLIMITED_TOWER_PANEL_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::ui::RecyclingList>, TowerLoopScrollRect)                                                           \
+    F(eng::Ref<eng::GameObject>, LayerTemplate)                                                                        \
+    F(eng::Ref<eng::ui::Text>, ResetTimeText, SceneNameText)                                                           \
+    F(eng::Ref<eng::ui::Image>, MonsterImage)                                                                          \
+    F(eng::Ref<eng::ui::Text>, LevelText)                                                                              \
+    F(eng::Ref<RewardUIItem>, Reward)                                                                                  \
+    F(eng::Ref<eng::ui::Text>, EnergyText)                                                                             \
+    F(eng::Ref<eng::ui::Button>, BattleButton, ShopButton)
+    ENG_DECLARE_FIELDS(GC_UNLIMITED_TOWER_PANEL_FIELDS)
 
     eng::Color LevelTextColor = eng::Color::white;
     std::shared_ptr<SceneStaticData> SelectSceneStaticData;
