@@ -147,7 +147,12 @@ struct ClosedPanelCase {
 class PanelClosedTest : public PanelTest, public ::testing::WithParamInterface<ClosedPanelCase> {
 public:
     eng::GameObject* Canvas() const { return canvasObject; }
-    void StepFrames(int frames) { Step(frames); }
+    // The question box once it shows (answered by the test: no automatic answer is set).
+    Game::MessageBoxControl* OpenBox() {
+        Game::MessageBoxControl* box = nullptr;
+        StepUntil([&] { return (box = engine->FindObjectOfType<Game::MessageBoxControl>()) != nullptr; }, 30);
+        return box;
+    }
 };
 
 TEST_P(PanelClosedTest, ACallbackThatComesAfterThePanelClosedDoesNothing) {
@@ -187,9 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                                       }},
                       ClosedPanelCase{"yes to a question",
                                       [](NotePanel& panel, PanelClosedTest& fixture) {
-                                          gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::Yes);
                                           panel.AskToClose();
-                                          return std::function<void()>([&fixture] { fixture.StepFrames(30); });
+                                          eng::Ref<Game::MessageBoxControl> box(fixture.OpenBox());
+                                          EXPECT_TRUE(box);
+                                          return std::function<void()>([box] {
+                                              if (Game::MessageBoxControl* open = box.Get()) open->OnOKButtonClick();
+                                          });
                                       }}),
     [](const ::testing::TestParamInfo<ClosedPanelCase>& param) {
         std::string name;
