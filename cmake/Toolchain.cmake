@@ -24,6 +24,10 @@ if(GC_SHARED_LIBS)
     set(GC_LIBRARY_KIND SHARED)
     # A shared library must not leave a symbol to its users: a missing link fails where it is made.
     set(GC_SHARED_LINK_OPTIONS -Wl,--no-undefined)
+    # An executable is not linked again when only a shared library it uses changed (a new commit's text in the
+    # engine, an edited source of a feature folder): the loader binds the library at start-up. A symbol that a
+    # library stopped defining fails there, when the executable starts, instead of at a link.
+    set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 else()
     set(GC_LIBRARY_KIND STATIC)
     set(GC_SHARED_LINK_OPTIONS)

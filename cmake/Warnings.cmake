@@ -59,6 +59,8 @@ function(gc_test_suite name dir)
     if(GC_UNITY_TESTS)
         gc_unity_batches(${name} ${dir} "${_srcs}" 8)
     endif()
+    # The batches' compiles share a pool sized by the machine's memory (the top CMakeLists.txt).
+    set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE gc_test_batches)
     # GCC takes a batched source for a header and warns of test classes deriving from file-local fixtures.
     if(GC_UNITY_TESTS)
         target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)

@@ -48,9 +48,7 @@ void AccountInfoListPanel::Fill(std::vector<AccountInfo> inAccounts, Callback in
     eng::ui::RecyclingList* list = LoopScrollRect.Get();
     if (list && !fillSet_) {
         fillSet_ = true;
-        list->fill = [self = Self()](eng::GameObject& cell, int index) {
-            if (AccountInfoListPanel* panel = self.Get()) panel->FillCell(cell, index);
-        };
+        list->fill = Bind(&AccountInfoListPanel::FillCell);
     }
     _Callback = std::move(inCallback);
     AccountList = std::move(inAccounts);
@@ -106,5 +104,7 @@ void AccountInfoListPanel::OnConfirm() {
     gameObject().SetActive(false);
     if (_Callback) _Callback(chosen);
 }
+
+ENG_RECORD_DEFINE(AccountInfoListPanel, ENG_LISTED_FIELDS(GC_ACCOUNT_INFO_LIST_PANEL_FIELDS))
 
 } // namespace Game

@@ -28,9 +28,11 @@ public:
 
     static constexpr const char* Name = "UI/Login/AccountInfoListPanel";
 
-    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
-    eng::Ref<eng::GameObject> CellTemplate;
-    eng::Ref<eng::ui::Button> ConfirmButton;
+#define GC_ACCOUNT_INFO_LIST_PANEL_FIELDS(F)                                                                           \
+    F(eng::Ref<eng::ui::RecyclingList>, LoopScrollRect)                                                                \
+    F(eng::Ref<eng::GameObject>, CellTemplate)                                                                         \
+    F(eng::Ref<eng::ui::Button>, ConfirmButton)
+    ENG_DECLARE_FIELDS(GC_ACCOUNT_INFO_LIST_PANEL_FIELDS)
 
     std::vector<AccountInfo> AccountList;
     std::optional<AccountInfo> SelectAccount;
@@ -61,7 +63,7 @@ private:
     // Each cell object and the account it shows now.
     std::vector<std::pair<eng::Ref<eng::GameObject>, int>> cells_;
 };
-ENG_RECORD(AccountInfoListPanel, ENG_FIELD(LoopScrollRect), ENG_FIELD(CellTemplate), ENG_FIELD(ConfirmButton))
+ENG_RECORD_DECLARE(AccountInfoListPanel)
 ENG_REGISTER_COMPONENT(AccountInfoListPanel)
 
 } // namespace Game

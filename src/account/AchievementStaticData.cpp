@@ -51,4 +51,7 @@ std::shared_ptr<AchievementStaticData> AchievementStaticData::GetStaticData(std:
     return Services().Find(std::pair(std::string(bundleId), std::string(name)));
 }
 
+ENG_RECORD_DEFINE(AchievementStaticData, ENG_FIELD(Platform), ENG_FIELD(BundleID), ENG_FIELD(Name),
+                  ENG_FIELD(AchievementID))
+
 } // namespace Game

@@ -36,6 +36,6 @@ private:
     static Table& Center();
 };
 
-ENG_RECORD(AchievementStaticData, ENG_FIELD(Platform), ENG_FIELD(BundleID), ENG_FIELD(Name), ENG_FIELD(AchievementID))
+ENG_RECORD_DECLARE(AchievementStaticData)
 
 } // namespace Game

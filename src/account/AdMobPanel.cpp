@@ -69,4 +69,6 @@ void AdMobPanel::OnClose() {
     bar->OnBack();
 }
 
+ENG_RECORD_DEFINE(AdMobPanel, ENG_LISTED_FIELDS(GC_AD_MOB_PANEL_FIELDS))
+
 } // namespace Game

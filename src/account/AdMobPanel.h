@@ -22,11 +22,10 @@ public:
     // Refresh the open panel on the next frame.
     static inline bool isRefresh = false;
 
-    eng::Ref<eng::ui::Text> TodayCount;
-    eng::Ref<eng::ui::Text> RewardCount;
-    eng::Ref<eng::ui::Text> NextTime;
-    eng::Ref<eng::ui::Button> ShowAdButton;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_AD_MOB_PANEL_FIELDS(F)                                                                                      \
+    F(eng::Ref<eng::ui::Text>, TodayCount, RewardCount, NextTime)                                                      \
+    F(eng::Ref<eng::ui::Button>, ShowAdButton, CloseButton)
+    ENG_DECLARE_FIELDS(GC_AD_MOB_PANEL_FIELDS)
     // Given by the opener and kept; closing goes through the lobby's top bar and does not run it.
     std::function<void()> onClose;
 
@@ -42,12 +41,13 @@ public:
     void OnClose();
 
     void OnAwake() override;
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 };
 
-ENG_RECORD(AdMobPanel, ENG_FIELD(TodayCount), ENG_FIELD(RewardCount), ENG_FIELD(NextTime), ENG_FIELD(ShowAdButton),
-           ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(AdMobPanel)
 ENG_REGISTER_COMPONENT(AdMobPanel)
 
 } // namespace Game

@@ -111,4 +111,6 @@ void BindAccountPanel::OnFacebook() {
     }));
 }
 
+ENG_RECORD_DEFINE(BindAccountPanel, ENG_LISTED_FIELDS(GC_BIND_ACCOUNT_PANEL_FIELDS))
+
 } // namespace Game

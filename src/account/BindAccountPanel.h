@@ -17,10 +17,10 @@ class BindAccountPanel final : public Panel<BindAccountPanel> {
 public:
     static constexpr const char* Name = "UI/Settings/BindAccountPanel";
 
-    eng::Ref<eng::GameObject> FacebookBinded;
-    eng::Ref<eng::GameObject> GoogleBinded;
-    eng::Ref<eng::ui::Button> FacebookBindButton;
-    eng::Ref<eng::ui::Button> GoogleBindButton;
+#define GC_BIND_ACCOUNT_PANEL_FIELDS(F)                                                                                \
+    F(eng::Ref<eng::GameObject>, FacebookBinded, GoogleBinded)                                                         \
+    F(eng::Ref<eng::ui::Button>, FacebookBindButton, GoogleBindButton)
+    ENG_DECLARE_FIELDS(GC_BIND_ACCOUNT_PANEL_FIELDS)
 
     // Opens the panel on the main canvas and refreshes it.
     static void ShowPanel();
@@ -31,8 +31,7 @@ public:
     void OnAwake() override;
 };
 
-ENG_RECORD(BindAccountPanel, ENG_FIELD(FacebookBinded), ENG_FIELD(GoogleBinded), ENG_FIELD(FacebookBindButton),
-           ENG_FIELD(GoogleBindButton))
+ENG_RECORD_DECLARE(BindAccountPanel)
 ENG_REGISTER_COMPONENT(BindAccountPanel)
 
 } // namespace Game

@@ -44,4 +44,6 @@ std::vector<std::string> CNChannelStaticData::GetChannelList() {
     return out;
 }
 
+ENG_RECORD_DEFINE(CNChannelStaticData, ENG_FIELD(Name), ENG_FIELD(Code))
+
 } // namespace Game

@@ -31,6 +31,6 @@ private:
     static StaticTable<CNChannelStaticData>& Table();
 };
 
-ENG_RECORD(CNChannelStaticData, ENG_FIELD(Name), ENG_FIELD(Code))
+ENG_RECORD_DECLARE(CNChannelStaticData)
 
 } // namespace Game

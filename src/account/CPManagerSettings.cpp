@@ -30,4 +30,6 @@ void CPManagerSettings::SetSettings(const SettingsObject& settings) {
     eng::StoredSettings::Instance().SetString(Key, json.dump());
 }
 
+ENG_RECORD_DEFINE(CPManagerSettingsObject, ENG_FIELD(AndroidCPPermissions))
+
 } // namespace Game::CPManager

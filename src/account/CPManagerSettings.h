@@ -13,7 +13,7 @@ public:
     std::vector<std::string> AndroidCPPermissions;
 };
 
-ENG_RECORD(CPManagerSettingsObject, ENG_FIELD(AndroidCPPermissions))
+ENG_RECORD_DECLARE(CPManagerSettingsObject)
 
 class CPManagerSettings {
 public:

@@ -67,10 +67,7 @@ public:
 private:
     int loadSerial_ = 0;
 };
-ENG_RECORD(ContractUIControl, ENG_FIELD(ContractText), ENG_FIELD(NoButton), ENG_FIELD(DetailContractPanel),
-           ENG_FIELD(JapLawsPanel), ENG_FIELD(JapSpecialBtn), ENG_FIELD(NormalContarctBtn), ENG_FIELD(OKButton),
-           ENG_FIELD(NOButton), ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(ContractIndex),
-           ENG_FIELD(MaxIndex))
+ENG_RECORD_DECLARE(ContractUIControl)
 ENG_REGISTER_COMPONENT(ContractUIControl)
 
 } // namespace Game

@@ -17,4 +17,7 @@ int DBInfo::GetNameIndex() const {
     return static_cast<int>(value % 10000);
 }
 
+ENG_RECORD_DEFINE(DBInfo, ENG_FIELD(CNChannel), ENG_FIELD(CNChannelName), ENG_FIELD(_id), ENG_FIELD(Name),
+                  ENG_FIELD(Status), ENG_FIELD(Time), ENG_FIELD(IsOn))
+
 } // namespace Game

@@ -31,7 +31,6 @@ public:
     int GetNameIndex() const;
 };
 
-ENG_RECORD(DBInfo, ENG_FIELD(CNChannel), ENG_FIELD(CNChannelName), ENG_FIELD(_id), ENG_FIELD(Name), ENG_FIELD(Status),
-           ENG_FIELD(Time), ENG_FIELD(IsOn))
+ENG_RECORD_DECLARE(DBInfo)
 
 } // namespace Game

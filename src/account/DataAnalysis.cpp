@@ -11,4 +11,6 @@ DataAnalysis& DataAnalysis::Instance() {
     return instance;
 }
 
+ENG_RECORD_DEFINE(DataAnalysis, ENG_FIELD(AddPlayTime), ENG_FIELD(QuestUICount))
+
 } // namespace Game

@@ -18,6 +18,6 @@ public:
     static DataAnalysis& Instance();
 };
 
-ENG_RECORD(DataAnalysis, ENG_FIELD(AddPlayTime), ENG_FIELD(QuestUICount))
+ENG_RECORD_DECLARE(DataAnalysis)
 
 } // namespace Game

@@ -69,4 +69,7 @@ std::string DefaultTrackDataHandler::ExtractMostRecentTrackID(const std::vector<
     return best->trackID;
 }
 
+ENG_RECORD_DEFINE(TrackRow, ENG_FIELD(_id), ENG_FIELD(appID), ENG_FIELD(trackID), ENG_FIELD(date),
+                  ENG_FIELD(providerUri))
+
 } // namespace Game::CPManager::Utils

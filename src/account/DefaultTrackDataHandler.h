@@ -17,7 +17,7 @@ public:
     std::string providerUri;
 };
 
-ENG_RECORD(TrackRow, ENG_FIELD(_id), ENG_FIELD(appID), ENG_FIELD(trackID), ENG_FIELD(date), ENG_FIELD(providerUri))
+ENG_RECORD_DECLARE(TrackRow)
 
 // The most recent row's tracking id: the first row is the best until a later one has a strictly greater date (so
 // on equal dates the earlier row stays). A single row is taken without reading its date.

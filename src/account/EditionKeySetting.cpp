@@ -15,4 +15,10 @@ EditionKeySetting& EditionKeySetting::Instance() {
     });
 }
 
+ENG_RECORD_DEFINE(EditionKeySetting, ENG_FIELD(PortalDevHost), ENG_FIELD(PortalStageHost),
+                  ENG_FIELD(PortalOfficialHost), ENG_FIELD(PortalDevClientID), ENG_FIELD(PortalStageClientID),
+                  ENG_FIELD(PortalOfficialClientID), ENG_FIELD(PortalDevClientSecret),
+                  ENG_FIELD(PortalStageClientSecret), ENG_FIELD(PortalOfficialClientSecret), ENG_FIELD(PortalGameSlug),
+                  ENG_FIELD(ChannelAppID), ENG_FIELD(AttributionKey), ENG_FIELD(AnalyticsKey), ENG_FIELD(AdMobKey))
+
 } // namespace Game

@@ -44,10 +44,6 @@ public:
     static EditionKeySetting& Instance();
 };
 
-ENG_RECORD(EditionKeySetting, ENG_FIELD(PortalDevHost), ENG_FIELD(PortalStageHost), ENG_FIELD(PortalOfficialHost),
-           ENG_FIELD(PortalDevClientID), ENG_FIELD(PortalStageClientID), ENG_FIELD(PortalOfficialClientID),
-           ENG_FIELD(PortalDevClientSecret), ENG_FIELD(PortalStageClientSecret), ENG_FIELD(PortalOfficialClientSecret),
-           ENG_FIELD(PortalGameSlug), ENG_FIELD(ChannelAppID), ENG_FIELD(AttributionKey), ENG_FIELD(AnalyticsKey),
-           ENG_FIELD(AdMobKey))
+ENG_RECORD_DECLARE(EditionKeySetting)
 
 } // namespace Game

@@ -58,4 +58,6 @@ void FBInviteRewardObject::OnClick() {
     if (onClick) onClick(staticData_);
 }
 
+ENG_RECORD_DEFINE(FBInviteRewardObject, ENG_LISTED_FIELDS(GC_FB_INVITE_REWARD_OBJECT_FIELDS))
+
 } // namespace Game

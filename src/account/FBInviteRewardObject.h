@@ -24,16 +24,17 @@ class FBInviteRewardObject final : public Panel<FBInviteRewardObject> {
 public:
     static constexpr const char* Name = "UI/FBShare/FBInviteRewardObject";
 
-    eng::Ref<eng::ui::Text> Title;
-    eng::Ref<eng::ui::Text> InviteCount;
-    eng::Ref<eng::ui::Text> Reward;
-    eng::Ref<eng::ui::Text> ButtonText;
-    eng::Ref<eng::GameObject> Hide;
-    eng::Ref<eng::ui::Button> Button;
+#define GC_FB_INVITE_REWARD_OBJECT_FIELDS(F)                                                                           \
+    F(eng::Ref<eng::ui::Text>, Title, InviteCount, Reward, ButtonText)                                                 \
+    F(eng::Ref<eng::GameObject>, Hide)                                                                                 \
+    F(eng::Ref<eng::ui::Button>, Button)
+    ENG_DECLARE_FIELDS(GC_FB_INVITE_REWARD_OBJECT_FIELDS)
     // Called with the step when a reachable row is clicked.
     std::function<void(std::shared_ptr<FBInviteRewardStaticData>)> onClick;
 
-    const std::shared_ptr<FBInviteRewardStaticData>& StaticData() const { return staticData_; }
+    const std::shared_ptr<FBInviteRewardStaticData>& StaticData() const {
+        return staticData_;
+    }
     // Binds the step and shows its title, state and reward.
     void SetStaticData(std::shared_ptr<FBInviteRewardStaticData> step);
     // With a step of a count not 0 and at most the record's InviteCount: onClick with the step.
@@ -48,8 +49,7 @@ private:
     std::shared_ptr<FBInviteRewardStaticData> staticData_;
 };
 
-ENG_RECORD(FBInviteRewardObject, ENG_FIELD(Title), ENG_FIELD(InviteCount), ENG_FIELD(Reward), ENG_FIELD(ButtonText),
-           ENG_FIELD(Hide), ENG_FIELD(Button))
+ENG_RECORD_DECLARE(FBInviteRewardObject)
 ENG_REGISTER_COMPONENT(FBInviteRewardObject)
 
 } // namespace Game

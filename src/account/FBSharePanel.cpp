@@ -90,4 +90,6 @@ void FBSharePanel::OnGetReward() {
         });
 }
 
+ENG_RECORD_DEFINE(FBSharePanel, ENG_LISTED_FIELDS(GC_FB_SHARE_PANEL_FIELDS))
+
 } // namespace Game

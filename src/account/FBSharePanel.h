@@ -20,10 +20,10 @@ class FBSharePanel final : public Panel<FBSharePanel> {
 public:
     static constexpr const char* Name = "UI/FBShare/FBSharePanel";
 
-    eng::Ref<eng::GameObject> GoShareButton;
-    eng::Ref<eng::GameObject> GetRewardButton;
-    eng::Ref<eng::GameObject> RewardButtonBlock;
-    eng::Ref<ItemIconControl> ItmeIconSimple;
+#define GC_FB_SHARE_PANEL_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::GameObject>, GoShareButton, GetRewardButton, RewardButtonBlock)                                    \
+    F(eng::Ref<ItemIconControl>, ItmeIconSimple)
+    ENG_DECLARE_FIELDS(GC_FB_SHARE_PANEL_FIELDS)
 
     struct ButtonState {
         bool goShare = false;
@@ -48,8 +48,7 @@ public:
     void OnEnable() override;
 };
 
-ENG_RECORD(FBSharePanel, ENG_FIELD(GoShareButton), ENG_FIELD(GetRewardButton), ENG_FIELD(RewardButtonBlock),
-           ENG_FIELD(ItmeIconSimple))
+ENG_RECORD_DECLARE(FBSharePanel)
 ENG_REGISTER_COMPONENT(FBSharePanel)
 
 } // namespace Game

@@ -33,4 +33,6 @@ void FennockLoginPanel::OnChangeAccount() {
     if (callback) callback(false);
 }
 
+ENG_RECORD_DEFINE(FennockLoginPanel, ENG_LISTED_FIELDS(GC_FENNOCK_LOGIN_PANEL_FIELDS))
+
 } // namespace Game

@@ -19,9 +19,10 @@ class FennockLoginPanel final : public Panel<FennockLoginPanel> {
 public:
     static constexpr const char* Name = "UI/Login/FennockLoginPanel";
 
-    eng::Ref<eng::ui::Text> UserName;
-    eng::Ref<eng::ui::Button> OKButton;
-    eng::Ref<eng::ui::Button> ChangeAccountButton;
+#define GC_FENNOCK_LOGIN_PANEL_FIELDS(F)                                                                               \
+    F(eng::Ref<eng::ui::Text>, UserName)                                                                               \
+    F(eng::Ref<eng::ui::Button>, OKButton, ChangeAccountButton)
+    ENG_DECLARE_FIELDS(GC_FENNOCK_LOGIN_PANEL_FIELDS)
     std::function<void(bool)> Callback;
 
     // Opens the panel on the main canvas and, when shown, sets the name and the callback.
@@ -32,7 +33,7 @@ public:
     void OnAwake() override;
 };
 
-ENG_RECORD(FennockLoginPanel, ENG_FIELD(UserName), ENG_FIELD(OKButton), ENG_FIELD(ChangeAccountButton))
+ENG_RECORD_DECLARE(FennockLoginPanel)
 ENG_REGISTER_COMPONENT(FennockLoginPanel)
 
 } // namespace Game

@@ -63,4 +63,6 @@ void IosChinaLoginPanel::OnOKButtonClick() {
     eng::Destroy(&gameObject());
 }
 
+ENG_RECORD_DEFINE(IosChinaLoginPanel, ENG_LISTED_FIELDS(GC_IOS_CHINA_LOGIN_PANEL_FIELDS))
+
 } // namespace Game

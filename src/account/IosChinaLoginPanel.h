@@ -18,11 +18,10 @@ class IosChinaLoginPanel final : public Panel<IosChinaLoginPanel> {
 public:
     static constexpr const char* Name = "UI/IosChinaLoginPanel";
 
-    eng::Ref<eng::GameObject> ChinaSelect;
-    eng::Ref<eng::GameObject> GlobalSelect;
-    eng::Ref<eng::ui::Button> ChinaButton;
-    eng::Ref<eng::ui::Button> GlobalButton;
-    eng::Ref<eng::ui::Button> OKButton;
+#define GC_IOS_CHINA_LOGIN_PANEL_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::GameObject>, ChinaSelect, GlobalSelect)                                                            \
+    F(eng::Ref<eng::ui::Button>, ChinaButton, GlobalButton, OKButton)
+    ENG_DECLARE_FIELDS(GC_IOS_CHINA_LOGIN_PANEL_FIELDS)
     bool IsChina = true;
     std::function<void(bool)> Callback;
 
@@ -39,8 +38,7 @@ private:
     void Select(bool china);
 };
 
-ENG_RECORD(IosChinaLoginPanel, ENG_FIELD(ChinaSelect), ENG_FIELD(GlobalSelect), ENG_FIELD(ChinaButton),
-           ENG_FIELD(GlobalButton), ENG_FIELD(OKButton))
+ENG_RECORD_DECLARE(IosChinaLoginPanel)
 ENG_REGISTER_COMPONENT(IosChinaLoginPanel)
 
 } // namespace Game

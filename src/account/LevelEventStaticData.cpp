@@ -74,4 +74,8 @@ bool LevelEventStaticData::CheckVersion(std::string_view versionInfo) const {
     return true;
 }
 
+ENG_RECORD_DEFINE(LevelEventStaticData, ENG_FIELD(Level), ENG_FIELD(NeedExp), ENG_FIELD(RoleLvRestric),
+                  ENG_FIELD(EuipLvRestrict), ENG_FIELD(PetLvRestrict), ENG_FIELD(PetMissionCount),
+                  ENG_FIELD(EnergyLimit), ENG_FIELD(EnergyGive), ENG_FIELD(VersionControl))
+
 } // namespace Game

@@ -48,8 +48,6 @@ private:
     static StaticTable<LevelEventStaticData, int>& Table();
 };
 
-ENG_RECORD(LevelEventStaticData, ENG_FIELD(Level), ENG_FIELD(NeedExp), ENG_FIELD(RoleLvRestric),
-           ENG_FIELD(EuipLvRestrict), ENG_FIELD(PetLvRestrict), ENG_FIELD(PetMissionCount), ENG_FIELD(EnergyLimit),
-           ENG_FIELD(EnergyGive), ENG_FIELD(VersionControl))
+ENG_RECORD_DECLARE(LevelEventStaticData)
 
 } // namespace Game

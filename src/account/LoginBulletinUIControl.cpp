@@ -71,4 +71,6 @@ void LoginBulletinUIControl::OnClose() {
     if (callback) callback();
 }
 
+ENG_RECORD_DEFINE(LoginBulletinUIControl, ENG_LISTED_FIELDS(GC_LOGIN_BULLETIN_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -22,9 +22,10 @@ class LoginBulletinUIControl final : public Panel<LoginBulletinUIControl> {
 public:
     static constexpr const char* Name = "UI/LoginBulletinUIControl";
 
-    eng::Ref<eng::ui::Text> TitleText;
-    eng::Ref<eng::ui::Text> ContentText;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_LOGIN_BULLETIN_UI_CONTROL_FIELDS(F)                                                                         \
+    F(eng::Ref<eng::ui::Text>, TitleText, ContentText)                                                                 \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_LOGIN_BULLETIN_UI_CONTROL_FIELDS)
     std::function<void()> Callback;
 
     // Makes start-up open this panel for its bulletin step (the LoginBulletinView service).
@@ -46,7 +47,7 @@ public:
 private:
     static LoginBulletinUIControl* Find();
 };
-ENG_RECORD(LoginBulletinUIControl, ENG_FIELD(TitleText), ENG_FIELD(ContentText), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(LoginBulletinUIControl)
 ENG_REGISTER_COMPONENT(LoginBulletinUIControl)
 
 } // namespace Game

@@ -25,4 +25,8 @@ bool LoginInfo::HasBindAccount() const {
     return Set(FBID) || HasGoogle() || HasApple() || Set(DrelvoID);
 }
 
+ENG_RECORD_DEFINE(LoginInfo, ENG_FIELD(AID), ENG_FIELD(FBID), ENG_FIELD(FBName), ENG_FIELD(GoogleID),
+                  ENG_FIELD(AppleID), ENG_FIELD(DrelvoID), ENG_FIELD(CNChannelID), ENG_FIELD(CNChannel),
+                  ENG_FIELD(CNVrid), ENG_FIELD(DBID), ENG_FIELD(Token), ENG_FIELD(Version))
+
 } // namespace Game

@@ -39,8 +39,6 @@ public:
     bool IsDeviceID() const { return false; }
 };
 
-ENG_RECORD(LoginInfo, ENG_FIELD(AID), ENG_FIELD(FBID), ENG_FIELD(FBName), ENG_FIELD(GoogleID), ENG_FIELD(AppleID),
-           ENG_FIELD(DrelvoID), ENG_FIELD(CNChannelID), ENG_FIELD(CNChannel), ENG_FIELD(CNVrid), ENG_FIELD(DBID),
-           ENG_FIELD(Token), ENG_FIELD(Version))
+ENG_RECORD_DECLARE(LoginInfo)
 
 } // namespace Game

@@ -73,9 +73,7 @@ public:
 private:
     bool entering_ = false;
 };
-ENG_RECORD(LoginUIControl, ENG_FIELD(BGM), ENG_FIELD(LoadingObject), ENG_FIELD(StartButton), ENG_FIELD(OPButton),
-           ENG_FIELD(VersionText), ENG_FIELD(ReloginButton), ENG_FIELD(ProgressBar), ENG_FIELD(ExitButton),
-           ENG_FIELD(LoadProgress), ENG_FIELD(Speed))
+ENG_RECORD_DECLARE(LoginUIControl)
 ENG_REGISTER_COMPONENT(LoginUIControl)
 
 } // namespace Game

@@ -80,4 +80,6 @@ void LogoutPanel::OnReturnToLogin() {
     BackToLogin();
 }
 
+ENG_RECORD_DEFINE(LogoutPanel, ENG_LISTED_FIELDS(GC_LOGOUT_PANEL_FIELDS))
+
 } // namespace Game

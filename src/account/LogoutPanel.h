@@ -16,11 +16,13 @@ class LogoutPanel final : public Panel<LogoutPanel> {
 public:
     static constexpr const char* Name = "UI/Settings/LogoutPanel";
 
-    eng::Ref<eng::ui::Button> LogoutButton;
-    eng::Ref<eng::ui::Button> ReturnToLoginButton;
+#define GC_LOGOUT_PANEL_FIELDS(F) F(eng::Ref<eng::ui::Button>, LogoutButton, ReturnToLoginButton)
+    ENG_DECLARE_FIELDS(GC_LOGOUT_PANEL_FIELDS)
 
     // Opens the panel on the main canvas.
-    static void ShowPanel() { Open(PanelCanvas::Main, nullptr); }
+    static void ShowPanel() {
+        Open(PanelCanvas::Main, nullptr);
+    }
     void OnLogout();
     void OnReturnToLogin();
     // The logout itself: re-enter, SDK change of account, the saved account id emptied, every sign-in signed out,
@@ -31,7 +33,7 @@ protected:
     void OnAwake() override;
 };
 
-ENG_RECORD(LogoutPanel, ENG_FIELD(LogoutButton), ENG_FIELD(ReturnToLoginButton))
+ENG_RECORD_DECLARE(LogoutPanel)
 ENG_REGISTER_COMPONENT(LogoutPanel)
 
 } // namespace Game

@@ -146,4 +146,6 @@ void NalvexLoginPanel::OnForgetPasswoordButton() {
     eng::device::Services::Get().application().OpenUrl(NalvexControl::PasswordResetUrl());
 }
 
+ENG_RECORD_DEFINE(NalvexLoginPanel, ENG_LISTED_FIELDS(GC_NALVEX_LOGIN_PANEL_FIELDS))
+
 } // namespace Game

@@ -37,23 +37,15 @@ public:
     static inline StartCreateAction StartCreate;
 
     // The tab markers and the two forms.
-    eng::Ref<eng::GameObject> LoginTypeButton;
-    eng::Ref<eng::GameObject> RegisterTypeButton;
-    eng::Ref<eng::GameObject> LoginPanel;
-    eng::Ref<eng::GameObject> RegisterPanel;
-    eng::Ref<eng::ui::InputField> LoginInputFieldUserName;
-    eng::Ref<eng::ui::InputField> LoginInputFieldPassWord;
-    eng::Ref<eng::ui::InputField> InputFieldUserName;
-    eng::Ref<eng::ui::InputField> InputFieldPassWord;
-    eng::Ref<eng::ui::InputField> InputFieldEmail;
-    eng::Ref<eng::ui::Toggle> Newsletters;
-    // The buttons wired to the handlers below.
-    eng::Ref<eng::ui::Button> LoginButton;
-    eng::Ref<eng::ui::Button> RegisterButton;
-    eng::Ref<eng::ui::Button> LoginTabButton;
-    eng::Ref<eng::ui::Button> RegisterTabButton;
-    eng::Ref<eng::ui::Button> TermsOfUseButton;
-    eng::Ref<eng::ui::Button> ForgetPasswordButton;
+#define GC_NALVEX_LOGIN_PANEL_FIELDS(F)                                                                                \
+    F(eng::Ref<eng::GameObject>, LoginTypeButton, RegisterTypeButton, LoginPanel, RegisterPanel)                       \
+    F(eng::Ref<eng::ui::InputField>, LoginInputFieldUserName, LoginInputFieldPassWord, InputFieldUserName,             \
+      InputFieldPassWord, InputFieldEmail)                                                                             \
+    F(eng::Ref<eng::ui::Toggle>, Newsletters)                                                                          \
+    /* The buttons wired to the handlers below. */                                                                     \
+    F(eng::Ref<eng::ui::Button>, LoginButton, RegisterButton, LoginTabButton, RegisterTabButton, TermsOfUseButton,     \
+      ForgetPasswordButton)
+    ENG_DECLARE_FIELDS(GC_NALVEX_LOGIN_PANEL_FIELDS)
 
     // Opens the panel on the top canvas and, when shown, keeps the two callbacks.
     static void ShowPanel(StartLoginAction login, StartCreateAction create);
@@ -78,11 +70,7 @@ private:
     bool autoLoginPending_ = false;
 };
 
-ENG_RECORD(NalvexLoginPanel, ENG_FIELD(LoginTypeButton), ENG_FIELD(RegisterTypeButton), ENG_FIELD(LoginPanel),
-           ENG_FIELD(RegisterPanel), ENG_FIELD(LoginInputFieldUserName), ENG_FIELD(LoginInputFieldPassWord),
-           ENG_FIELD(InputFieldUserName), ENG_FIELD(InputFieldPassWord), ENG_FIELD(InputFieldEmail),
-           ENG_FIELD(Newsletters), ENG_FIELD(LoginButton), ENG_FIELD(RegisterButton), ENG_FIELD(LoginTabButton),
-           ENG_FIELD(RegisterTabButton), ENG_FIELD(TermsOfUseButton), ENG_FIELD(ForgetPasswordButton))
+ENG_RECORD_DECLARE(NalvexLoginPanel)
 ENG_REGISTER_COMPONENT(NalvexLoginPanel)
 
 } // namespace Game

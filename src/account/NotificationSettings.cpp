@@ -15,4 +15,6 @@ NotificationSettings& NotificationSettings::Instance() {
     });
 }
 
+ENG_RECORD_DEFINE(NotificationSettings, ENG_FIELD(Title))
+
 } // namespace Game

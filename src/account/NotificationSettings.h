@@ -20,6 +20,6 @@ public:
     static NotificationSettings& Instance();
 };
 
-ENG_RECORD(NotificationSettings, ENG_FIELD(Title))
+ENG_RECORD_DECLARE(NotificationSettings)
 
 } // namespace Game

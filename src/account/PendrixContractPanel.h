@@ -68,10 +68,7 @@ private:
     void ShowContent(const std::string& title, const std::string& text, bool tips);
     void ReleaseWebViews();
 };
-ENG_RECORD(PendrixContractPanel, ENG_FIELD(Toggle1), ENG_FIELD(Toggle2), ENG_FIELD(ConfirmButton), ENG_FIELD(TimeTips),
-           ENG_FIELD(ContractContentObject), ENG_FIELD(ContractContentTitle), ENG_FIELD(ContractContent),
-           ENG_FIELD(ContractContentTips), ENG_FIELD(ContractContentTitleString_1), ENG_FIELD(ContractContentString_1),
-           ENG_FIELD(ContractContentTitleString_2), ENG_FIELD(ContractContentString_2), ENG_FIELD(PublisherHost))
+ENG_RECORD_DECLARE(PendrixContractPanel)
 ENG_REGISTER_COMPONENT(PendrixContractPanel)
 
 } // namespace Game

@@ -37,4 +37,7 @@ void PendrixCustomServicePanel::OnPrivacy() {
     OpenPage(PublisherHost + PrivacyPath);
 }
 
+ENG_RECORD_DEFINE(PendrixCustomServicePanel, ENG_FIELD(CustomServiceButton), ENG_FIELD(TermsButton),
+                  ENG_FIELD(PrivacyButton), ENG_FIELD(PublisherHost))
+
 } // namespace Game

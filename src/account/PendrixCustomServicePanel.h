@@ -32,8 +32,7 @@ public:
     void OnTerms();
     void OnPrivacy();
 };
-ENG_RECORD(PendrixCustomServicePanel, ENG_FIELD(CustomServiceButton), ENG_FIELD(TermsButton), ENG_FIELD(PrivacyButton),
-           ENG_FIELD(PublisherHost))
+ENG_RECORD_DECLARE(PendrixCustomServicePanel)
 ENG_REGISTER_COMPONENT(PendrixCustomServicePanel)
 
 } // namespace Game

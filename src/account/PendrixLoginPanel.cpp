@@ -122,4 +122,6 @@ void PendrixLoginPanel::OnGuestLogin() {
                                     });
 }
 
+ENG_RECORD_DEFINE(PendrixLoginPanel, ENG_LISTED_FIELDS(GC_PENDRIX_LOGIN_PANEL_FIELDS))
+
 } // namespace Game

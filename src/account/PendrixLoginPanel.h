@@ -23,9 +23,8 @@ public:
     enum class Choice { Google, Facebook, Guest };
     using ChoiceCallback = std::function<void(const LoginInfo&)>;
 
-    eng::Ref<eng::ui::Button> GoogleButton;
-    eng::Ref<eng::ui::Button> FacebookButton;
-    eng::Ref<eng::ui::Button> GuestButton;
+#define GC_PENDRIX_LOGIN_PANEL_FIELDS(F) F(eng::Ref<eng::ui::Button>, GoogleButton, FacebookButton, GuestButton)
+    ENG_DECLARE_FIELDS(GC_PENDRIX_LOGIN_PANEL_FIELDS)
     ChoiceCallback Callback;
 
     // Headless runs: the button pressed as soon as the panel is ready (none: the panel waits for a player).
@@ -46,7 +45,7 @@ private:
     void Choose(const LoginInfo& info);
 };
 
-ENG_RECORD(PendrixLoginPanel, ENG_FIELD(GoogleButton), ENG_FIELD(FacebookButton), ENG_FIELD(GuestButton))
+ENG_RECORD_DECLARE(PendrixLoginPanel)
 ENG_REGISTER_COMPONENT(PendrixLoginPanel)
 
 } // namespace Game

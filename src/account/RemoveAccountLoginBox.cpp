@@ -41,4 +41,6 @@ void RemoveAccountLoginBox::OnClose() {
     gameObject().SetActive(false);
 }
 
+ENG_RECORD_DEFINE(RemoveAccountLoginBox, ENG_LISTED_FIELDS(GC_REMOVE_ACCOUNT_LOGIN_BOX_FIELDS))
+
 } // namespace Game

@@ -19,9 +19,10 @@ class RemoveAccountLoginBox final : public Panel<RemoveAccountLoginBox> {
 public:
     static constexpr const char* Name = "UI/Login/RemoveAccountLoginBox";
 
-    eng::Ref<eng::ui::Text> Message;
-    eng::Ref<eng::ui::Button> CustomServiceButton;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_REMOVE_ACCOUNT_LOGIN_BOX_FIELDS(F)                                                                          \
+    F(eng::Ref<eng::ui::Text>, Message)                                                                                \
+    F(eng::Ref<eng::ui::Button>, CustomServiceButton, CloseButton)
+    ENG_DECLARE_FIELDS(GC_REMOVE_ACCOUNT_LOGIN_BOX_FIELDS)
 
     // Opens the box on the main canvas showing "UI_Account_TakeBack_Message" with the account id.
     static void ShowPanel(const std::string& accountId);
@@ -33,7 +34,7 @@ public:
     void OnAwake() override;
 };
 
-ENG_RECORD(RemoveAccountLoginBox, ENG_FIELD(Message), ENG_FIELD(CustomServiceButton), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(RemoveAccountLoginBox)
 ENG_REGISTER_COMPONENT(RemoveAccountLoginBox)
 
 } // namespace Game

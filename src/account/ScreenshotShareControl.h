@@ -60,10 +60,7 @@ private:
     void StartShare(const char* platform);
 };
 
-ENG_RECORD(ScreenshotShareControl, ENG_FIELD(ShareSelectList), ENG_FIELD(ShareShowList), ENG_FIELD(ShareHideList),
-           ENG_FIELD(HideLobbyToolBar), ENG_FIELD(AccountNameText), ENG_FIELD(AccountLevelText),
-           ENG_FIELD(FriendInviteCode), ENG_FIELD(SaveFileName), ENG_FIELD(QQButton), ENG_FIELD(WeChatButton),
-           ENG_FIELD(WeiboButton), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(ScreenshotShareControl)
 ENG_REGISTER_COMPONENT(ScreenshotShareControl)
 
 } // namespace Game

@@ -34,4 +34,6 @@ void ServerInfoUI::SetDBInfo(std::shared_ptr<DBInfo> inInfo) {
     Show(LeftNew, status == DBInfo::New);
 }
 
+ENG_RECORD_DEFINE(ServerInfoUI, ENG_LISTED_FIELDS(GC_SERVER_INFO_UI_FIELDS))
+
 } // namespace Game

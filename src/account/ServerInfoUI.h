@@ -20,13 +20,11 @@ class DBInfo;
 // server, which shows the new mark too). Its toggle reports presses to the list through OnSelectCell.
 class ServerInfoUI final : public Panel<ServerInfoUI> {
 public:
-    eng::Ref<eng::ui::Text> Name;
-    eng::Ref<eng::ui::Text> Status;
-    eng::Ref<eng::GameObject> GoodLight;
-    eng::Ref<eng::GameObject> BusyLight;
-    eng::Ref<eng::GameObject> UpdateLight;
-    eng::Ref<eng::GameObject> LeftNew;
-    eng::Ref<eng::ui::Toggle> Toggle;
+#define GC_SERVER_INFO_UI_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::ui::Text>, Name, Status)                                                                           \
+    F(eng::Ref<eng::GameObject>, GoodLight, BusyLight, UpdateLight, LeftNew)                                           \
+    F(eng::Ref<eng::ui::Toggle>, Toggle)
+    ENG_DECLARE_FIELDS(GC_SERVER_INFO_UI_FIELDS)
 
     // Told when the cell's toggle changes (the list sets it when it fills the cell).
     std::function<void(ServerInfoUI&)> OnSelectCell;
@@ -35,7 +33,9 @@ public:
     // Hooks the toggle up once (Awake does it; the list calls it too, for a cell filled before it woke).
     void EnsureListening();
 
-    const std::shared_ptr<DBInfo>& GetDBInfo() const { return dbInfo_; }
+    const std::shared_ptr<DBInfo>& GetDBInfo() const {
+        return dbInfo_;
+    }
     // Shows a server (none clears the texts and lamps).
     void SetDBInfo(std::shared_ptr<DBInfo> inInfo);
 
@@ -45,8 +45,7 @@ private:
     std::shared_ptr<DBInfo> dbInfo_;
     bool listening_ = false;
 };
-ENG_RECORD(ServerInfoUI, ENG_FIELD(Name), ENG_FIELD(Status), ENG_FIELD(GoodLight), ENG_FIELD(BusyLight),
-           ENG_FIELD(UpdateLight), ENG_FIELD(LeftNew), ENG_FIELD(Toggle))
+ENG_RECORD_DECLARE(ServerInfoUI)
 ENG_REGISTER_COMPONENT(ServerInfoUI)
 
 } // namespace Game

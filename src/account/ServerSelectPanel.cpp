@@ -162,9 +162,7 @@ void ServerSelectPanel::FillCell(eng::GameObject& cell, int index) {
         return;
     }
     view->EnsureListening();
-    view->OnSelectCell = [self = Self()](ServerInfoUI& chosen) {
-        if (ServerSelectPanel* panel = self.Get()) panel->OnSelect(chosen);
-    };
+    view->OnSelectCell = Bind(&ServerSelectPanel::OnSelect);
     const auto& server = AllDBs[static_cast<std::size_t>(index)];
     view->SetDBInfo(server);
     if (eng::ui::Toggle* toggle = view->Toggle.Get())
@@ -203,5 +201,7 @@ void ServerSelectPanel::OnConfirm() {
     gameObject().SetActive(false);
     if (_Callback) _Callback(id);
 }
+
+ENG_RECORD_DEFINE(ServerSelectPanel, ENG_LISTED_FIELDS(GC_SERVER_SELECT_PANEL_FIELDS))
 
 } // namespace Game

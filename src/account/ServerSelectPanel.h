@@ -41,14 +41,14 @@ public:
 
     static constexpr const char* Name = "UI/Login/ServerSelectPanel";
 
-    eng::Ref<eng::ui::Text> NowServerName;
-    eng::Ref<eng::GameObject> Panel;
-    eng::Ref<eng::ui::RecyclingList> ServerList;
-    eng::Ref<eng::GameObject> CellTemplate;
-    eng::Ref<eng::ui::Toggle> ChannelToggle;
-    eng::Ref<eng::ui::Toggle> AllToggle;
-    eng::Ref<eng::ui::Button> OpenButton;
-    eng::Ref<eng::ui::Button> ConfirmButton;
+#define GC_SERVER_SELECT_PANEL_FIELDS(F)                                                                               \
+    F(eng::Ref<eng::ui::Text>, NowServerName)                                                                          \
+    F(eng::Ref<eng::GameObject>, Panel)                                                                                \
+    F(eng::Ref<eng::ui::RecyclingList>, ServerList)                                                                    \
+    F(eng::Ref<eng::GameObject>, CellTemplate)                                                                         \
+    F(eng::Ref<eng::ui::Toggle>, ChannelToggle, AllToggle)                                                             \
+    F(eng::Ref<eng::ui::Button>, OpenButton, ConfirmButton)
+    ENG_DECLARE_FIELDS(GC_SERVER_SELECT_PANEL_FIELDS)
 
     std::string InitID;
     Callback _Callback;
@@ -64,7 +64,9 @@ public:
     static bool AutoConfirm();
 
     void OnAwake() override;
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 
     // Opens the list on the main canvas in the login state, else on the top canvas. The channel is not used.
@@ -83,7 +85,9 @@ public:
     // Calls back with the selected server and hides the panel; without a selection nothing happens.
     void OnConfirm();
     // The selected server, or none.
-    const std::shared_ptr<DBInfo>& SelectedDBInfo() const { return selected_; }
+    const std::shared_ptr<DBInfo>& SelectedDBInfo() const {
+        return selected_;
+    }
     // The index of the preselected server in AllDBs (the last index when it is not there).
     int NowIndex() const;
 
@@ -97,9 +101,7 @@ private:
 
     std::shared_ptr<DBInfo> selected_;
 };
-ENG_RECORD(ServerSelectPanel, ENG_FIELD(NowServerName), ENG_FIELD(Panel), ENG_FIELD(ServerList),
-           ENG_FIELD(CellTemplate), ENG_FIELD(ChannelToggle), ENG_FIELD(AllToggle), ENG_FIELD(OpenButton),
-           ENG_FIELD(ConfirmButton))
+ENG_RECORD_DECLARE(ServerSelectPanel)
 ENG_REGISTER_COMPONENT(ServerSelectPanel)
 
 } // namespace Game

@@ -42,4 +42,8 @@ void SocialInfo::Parse(const SocialInfo& other) {
     FillEmpty(CNVrid, other.CNVrid);
 }
 
+ENG_RECORD_DEFINE(SocialInfo, ENG_FIELD(_id), ENG_FIELD(FBID), ENG_FIELD(FBName), ENG_FIELD(GoogleAdsID),
+                  ENG_FIELD(AppleIDFA), ENG_FIELD(GoogleID), ENG_FIELD(AppleID), ENG_FIELD(DrelvoID),
+                  ENG_FIELD(CNChannel), ENG_FIELD(CNChannelID), ENG_FIELD(CNVrid), ENG_FIELD(Token))
+
 } // namespace Game

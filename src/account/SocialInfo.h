@@ -34,8 +34,6 @@ public:
     void Parse(const SocialInfo& other);
 };
 
-ENG_RECORD(SocialInfo, ENG_FIELD(_id), ENG_FIELD(FBID), ENG_FIELD(FBName), ENG_FIELD(GoogleAdsID), ENG_FIELD(AppleIDFA),
-           ENG_FIELD(GoogleID), ENG_FIELD(AppleID), ENG_FIELD(DrelvoID), ENG_FIELD(CNChannel), ENG_FIELD(CNChannelID),
-           ENG_FIELD(CNVrid), ENG_FIELD(Token))
+ENG_RECORD_DECLARE(SocialInfo)
 
 } // namespace Game

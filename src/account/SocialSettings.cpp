@@ -15,4 +15,6 @@ SocialSettings& SocialSettings::Instance() {
     });
 }
 
+ENG_RECORD_DEFINE(SocialSettings, ENG_FIELD(BundleID))
+
 } // namespace Game

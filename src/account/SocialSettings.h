@@ -20,6 +20,6 @@ public:
     static SocialSettings& Instance();
 };
 
-ENG_RECORD(SocialSettings, ENG_FIELD(BundleID))
+ENG_RECORD_DECLARE(SocialSettings)
 
 } // namespace Game

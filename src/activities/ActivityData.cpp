@@ -32,4 +32,6 @@ int ActivityData::GetResetCost() const {
     return RetryCount < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(RetryCount)] : 0;
 }
 
+ENG_RECORD_DEFINE(ActivityData, ENG_FIELD(Activity), ENG_FIELD(Count), ENG_FIELD(RetryCount), ENG_FIELD(Time))
+
 } // namespace Game

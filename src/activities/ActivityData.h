@@ -39,6 +39,6 @@ public:
     }
 };
 
-ENG_RECORD(ActivityData, ENG_FIELD(Activity), ENG_FIELD(Count), ENG_FIELD(RetryCount), ENG_FIELD(Time))
+ENG_RECORD_DECLARE(ActivityData)
 
 } // namespace Game

@@ -9,4 +9,6 @@ void ActivityPanel::ShowPanel(bool inIsNet, std::function<void(ActivityPanel*)> 
     });
 }
 
+ENG_RECORD_DEFINE(ActivityPanel)
+
 } // namespace Game

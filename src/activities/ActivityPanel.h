@@ -21,7 +21,7 @@ public:
     // open.
     static void ShowPanel(bool inIsNet, std::function<void(ActivityPanel*)> inCallback);
 };
-ENG_RECORD(ActivityPanel)
+ENG_RECORD_DECLARE(ActivityPanel)
 ENG_REGISTER_COMPONENT(ActivityPanel)
 
 } // namespace Game

@@ -29,4 +29,6 @@ void ActivitySevenDayRewardPanel::ShowForm(bool isReturn, std::function<void(Act
         });
 }
 
+ENG_RECORD_DEFINE(ActivitySevenDayRewardPanel)
+
 } // namespace Game

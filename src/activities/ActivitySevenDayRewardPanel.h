@@ -37,7 +37,7 @@ private:
     static void ShowForm(bool isReturn, std::function<void(ActivitySevenDayRewardPanel*)> inCallback,
                          std::function<void()> inCloseCallback);
 };
-ENG_RECORD(ActivitySevenDayRewardPanel)
+ENG_RECORD_DECLARE(ActivitySevenDayRewardPanel)
 ENG_REGISTER_COMPONENT(ActivitySevenDayRewardPanel)
 
 } // namespace Game

@@ -127,4 +127,8 @@ void ActivityStaticData::MergeServerActivity(const std::vector<std::shared_ptr<A
     }
 }
 
+ENG_RECORD_DEFINE(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Name), ENG_FIELD(Type), ENG_FIELD(Count),
+                  ENG_FIELD(EndTime), ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks), ENG_FIELD(CanPVE), ENG_FIELD(PreScene),
+                  ENG_FIELD(StageEntrance), ENG_FIELD(Group), ENG_FIELD(ResetCosts), ENG_FIELD(VersionControl))
+
 } // namespace Game

@@ -90,8 +90,6 @@ private:
     static StaticTable<ActivityStaticData>& Map();
 };
 
-ENG_RECORD(ActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Name), ENG_FIELD(Type), ENG_FIELD(Count), ENG_FIELD(EndTime),
-           ENG_FIELD(StoreEndTime), ENG_FIELD(Weeks), ENG_FIELD(CanPVE), ENG_FIELD(PreScene), ENG_FIELD(StageEntrance),
-           ENG_FIELD(Group), ENG_FIELD(ResetCosts), ENG_FIELD(VersionControl))
+ENG_RECORD_DECLARE(ActivityStaticData)
 
 } // namespace Game

@@ -21,4 +21,6 @@ bool BaseBusinessActivityTable::Unseen(std::string_view switchId) const {
     return eng::StoredSettings::Instance().GetInt(SeenMarkerKey(switchId, EndTime), 0) == 0;
 }
 
+ENG_RECORD_DEFINE(BaseBusinessActivityTable, ENG_FIELD(_id), ENG_FIELD(StartTime), ENG_FIELD(EndTime))
+
 } // namespace Game

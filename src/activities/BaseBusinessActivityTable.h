@@ -27,6 +27,6 @@ public:
     // The marker of this table's period under the switch id reads 0 (absent counts as 0).
     bool Unseen(std::string_view switchId) const;
 };
-ENG_RECORD(BaseBusinessActivityTable, ENG_FIELD(_id), ENG_FIELD(StartTime), ENG_FIELD(EndTime))
+ENG_RECORD_DECLARE(BaseBusinessActivityTable)
 
 } // namespace Game

@@ -19,4 +19,6 @@ void CarnivalPanel::ShowPanel(bool inIsNewAccount, std::function<void(CarnivalPa
         });
 }
 
+ENG_RECORD_DEFINE(CarnivalPanel)
+
 } // namespace Game

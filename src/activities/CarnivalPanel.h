@@ -29,7 +29,7 @@ public:
     int SetDataCount = 0;
     std::function<void()> CloseCallback;
 };
-ENG_RECORD(CarnivalPanel)
+ENG_RECORD_DECLARE(CarnivalPanel)
 ENG_REGISTER_COMPONENT(CarnivalPanel)
 
 } // namespace Game

@@ -22,4 +22,6 @@ void CompanyProductUIControl::OnClose() {
     Hide();
 }
 
+ENG_RECORD_DEFINE(CompanyProductUIControl, ENG_LISTED_FIELDS(GC_COMPANY_PRODUCT_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -19,8 +19,10 @@ public:
     static constexpr const char* Name = "UI/Activity/CompanyProduct";
     static constexpr const char* NotTodayKey = "CompanyProductDays";
 
-    eng::Ref<eng::ui::Toggle> NotTodayToggle;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_COMPANY_PRODUCT_UI_CONTROL_FIELDS(F)                                                                        \
+    F(eng::Ref<eng::ui::Toggle>, NotTodayToggle)                                                                       \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_COMPANY_PRODUCT_UI_CONTROL_FIELDS)
 
     // Opens the popup; the callback (may be empty) gets it, or null.
     static void ShowPanel(std::function<void(CompanyProductUIControl*)> inCallback);
@@ -30,7 +32,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(CompanyProductUIControl, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(CompanyProductUIControl)
 ENG_REGISTER_COMPONENT(CompanyProductUIControl)
 
 } // namespace Game

@@ -11,4 +11,8 @@ bool CostGoldRewardRecord::AnyClaimable(const CostGoldRewardTable& inTable) cons
     });
 }
 
+ENG_RECORD_DEFINE(AccumulateCostGoldReward, ENG_FIELD(TargetValue), ENG_FIELD(RewardItem))
+ENG_RECORD_DEFINE(CostGoldRewardTable, ENG_FIELD(AllRewardItems))
+ENG_RECORD_DEFINE(CostGoldRewardRecord, ENG_FIELD(AccumulateCostGold), ENG_FIELD(RewardedIndexID))
+
 } // namespace Game

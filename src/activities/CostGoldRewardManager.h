@@ -17,13 +17,13 @@ public:
     int TargetValue = 0;
     Game::RewardItem RewardItem;
 };
-ENG_RECORD(AccumulateCostGoldReward, ENG_FIELD(TargetValue), ENG_FIELD(RewardItem))
+ENG_RECORD_DECLARE(AccumulateCostGoldReward)
 
 class CostGoldRewardTable : public BaseBusinessActivityTable {
 public:
     std::vector<AccumulateCostGoldReward> AllRewardItems;
 };
-ENG_RECORD_DERIVED(CostGoldRewardTable, BaseBusinessActivityTable, ENG_FIELD(AllRewardItems))
+ENG_RECORD_DECLARE_DERIVED(CostGoldRewardTable, BaseBusinessActivityTable)
 
 // The premium currency spent in the period and the rows claimed.
 class CostGoldRewardRecord {
@@ -34,7 +34,7 @@ public:
     // Some row of the table is reached and not claimed.
     bool AnyClaimable(const CostGoldRewardTable& inTable) const;
 };
-ENG_RECORD(CostGoldRewardRecord, ENG_FIELD(AccumulateCostGold), ENG_FIELD(RewardedIndexID))
+ENG_RECORD_DECLARE(CostGoldRewardRecord)
 
 // The spending reward event: its table and the account's record on "CostGoldRewardHandler.QueryTable" and
 // "CostGoldRewardHandler.QueryRecord", each the held copy unless forced; ClearCache drops both. The new-account

@@ -11,4 +11,6 @@ void DayActivityPanel::ShowPanel(std::shared_ptr<ActivityStaticData> inActivity,
                });
 }
 
+ENG_RECORD_DEFINE(DayActivityPanel)
+
 } // namespace Game

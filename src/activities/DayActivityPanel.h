@@ -25,7 +25,7 @@ public:
     static void ShowPanel(std::shared_ptr<ActivityStaticData> inActivity,
                           std::function<void(DayActivityPanel*)> inCallback);
 };
-ENG_RECORD(DayActivityPanel)
+ENG_RECORD_DECLARE(DayActivityPanel)
 ENG_REGISTER_COMPONENT(DayActivityPanel)
 
 } // namespace Game

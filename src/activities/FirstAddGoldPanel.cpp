@@ -11,4 +11,6 @@ void FirstAddGoldPanel::ShowPanel(std::function<void(FirstAddGoldPanel*)> inCall
     LobbyPanelOpener::OpenClosable<FirstAddGoldPanel>(std::move(inCallback), std::move(inCloseCallback), ShowPanel);
 }
 
+ENG_RECORD_DEFINE(FirstAddGoldPanel)
+
 } // namespace Game

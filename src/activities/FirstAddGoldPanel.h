@@ -23,7 +23,7 @@ public:
     void SetData() { ++SetDataCount; }
     int SetDataCount = 0;
 };
-ENG_RECORD(FirstAddGoldPanel)
+ENG_RECORD_DECLARE(FirstAddGoldPanel)
 ENG_REGISTER_COMPONENT(FirstAddGoldPanel)
 
 } // namespace Game

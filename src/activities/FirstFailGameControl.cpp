@@ -41,4 +41,6 @@ void FirstFailGameControl::OnOK() {
     eng::Destroy(&gameObject());
 }
 
+ENG_RECORD_DEFINE(FirstFailGameControl, ENG_FIELD(OKButton))
+
 } // namespace Game

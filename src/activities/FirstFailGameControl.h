@@ -29,7 +29,7 @@ public:
     // The OK button: closes the popup.
     void OnOK();
 };
-ENG_RECORD(FirstFailGameControl, ENG_FIELD(OKButton))
+ENG_RECORD_DECLARE(FirstFailGameControl)
 ENG_REGISTER_COMPONENT(FirstFailGameControl)
 
 } // namespace Game

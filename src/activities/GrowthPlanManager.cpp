@@ -19,4 +19,6 @@ void GrowthPlanManager::QueryRecord(std::function<void(bool)> callback) {
         });
 }
 
+ENG_RECORD_DEFINE(GrowthPlanRecord, ENG_FIELD(IsActive), ENG_FIELD(RewardedIDs))
+
 } // namespace Game

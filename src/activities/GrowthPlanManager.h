@@ -17,7 +17,7 @@ public:
     bool IsActive = false;
     std::vector<std::string> RewardedIDs;
 };
-ENG_RECORD(GrowthPlanRecord, ENG_FIELD(IsActive), ENG_FIELD(RewardedIDs))
+ENG_RECORD_DECLARE(GrowthPlanRecord)
 
 // The growth plan manager: the account's plan record, asked of the server every time.
 class GrowthPlanManager {

@@ -18,4 +18,6 @@ void HolidayActivityPanel::ShowPanel(std::shared_ptr<ActivityStaticData> inActiv
         });
 }
 
+ENG_RECORD_DEFINE(HolidayActivityPanel)
+
 } // namespace Game

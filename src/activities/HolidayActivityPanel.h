@@ -25,7 +25,7 @@ public:
     // The activity shown.
     std::shared_ptr<ActivityStaticData> Activity;
 };
-ENG_RECORD(HolidayActivityPanel)
+ENG_RECORD_DECLARE(HolidayActivityPanel)
 ENG_REGISTER_COMPONENT(HolidayActivityPanel)
 
 } // namespace Game

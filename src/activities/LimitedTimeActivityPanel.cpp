@@ -11,4 +11,6 @@ void LimitedTimeActivityPanel::ShowPanel(std::shared_ptr<ActivityStaticData> inA
     });
 }
 
+ENG_RECORD_DEFINE(LimitedTimeActivityPanel)
+
 } // namespace Game

@@ -27,7 +27,7 @@ public:
     static void ShowPanel(std::shared_ptr<ActivityStaticData> inActivity,
                           std::function<void(LimitedTimeActivityPanel*)> inCallback);
 };
-ENG_RECORD(LimitedTimeActivityPanel)
+ENG_RECORD_DECLARE(LimitedTimeActivityPanel)
 ENG_REGISTER_COMPONENT(LimitedTimeActivityPanel)
 
 } // namespace Game

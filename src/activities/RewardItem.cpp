@@ -10,4 +10,6 @@ std::string RewardItem::IconFullName() const {
     return row ? row->IconFullName() : std::string();
 }
 
+ENG_RECORD_DEFINE(RewardItem, ENG_FIELD(ID), ENG_FIELD(Count), ENG_FIELD(Icon), ENG_FIELD(IndexID))
+
 } // namespace Game

@@ -18,6 +18,6 @@ public:
     // The row's own picture when set, else the item's picture (empty for an unknown item).
     std::string IconFullName() const;
 };
-ENG_RECORD(RewardItem, ENG_FIELD(ID), ENG_FIELD(Count), ENG_FIELD(Icon), ENG_FIELD(IndexID))
+ENG_RECORD_DECLARE(RewardItem)
 
 } // namespace Game

@@ -6,4 +6,6 @@ void SerialNumberUIControl::ShowPanel() {
     Open(PanelCanvas::Main, nullptr);
 }
 
+ENG_RECORD_DEFINE(SerialNumberUIControl)
+
 } // namespace Game

@@ -15,7 +15,7 @@ public:
     // Opens the panel.
     static void ShowPanel();
 };
-ENG_RECORD(SerialNumberUIControl)
+ENG_RECORD_DECLARE(SerialNumberUIControl)
 ENG_REGISTER_COMPONENT(SerialNumberUIControl)
 
 } // namespace Game

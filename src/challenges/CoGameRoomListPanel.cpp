@@ -12,4 +12,6 @@ void CoGameRoomListPanel::ShowPanel(std::function<void(CoGameRoomListPanel*)> in
         [](std::function<void(CoGameRoomListPanel*)> reopened) { ShowPanel(std::move(reopened)); });
 }
 
+ENG_RECORD_DEFINE(CoGameRoomListPanel)
+
 } // namespace Game

@@ -17,7 +17,7 @@ public:
     // gets it, or null when it cannot open.
     static void ShowPanel(std::function<void(CoGameRoomListPanel*)> inCallback);
 };
-ENG_RECORD(CoGameRoomListPanel)
+ENG_RECORD_DECLARE(CoGameRoomListPanel)
 ENG_REGISTER_COMPONENT(CoGameRoomListPanel)
 
 } // namespace Game

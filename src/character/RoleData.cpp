@@ -396,4 +396,8 @@ float RoleData::Get4AvgFightValue(const std::vector<std::shared_ptr<RoleData>>& 
     return static_cast<float>(sum) / static_cast<float>(count);
 }
 
+ENG_RECORD_DEFINE(RoleData, ENG_FIELD(_id), ENG_FIELD(StaticID), ENG_FIELD(Class), ENG_FIELD(Level), ENG_FIELD(Exp),
+                  ENG_FIELD(DateLevel), ENG_FIELD(DateExp), ENG_FIELD(FV), ENG_FIELD(SkinID), ENG_FIELD(SkinIDs),
+                  ENG_FIELD(FateIDs), ENG_FIELD(Teached))
+
 } // namespace Game

@@ -115,8 +115,6 @@ private:
     mutable std::shared_ptr<Game::RoleDateStaticData> dateRow_;
 };
 
-ENG_RECORD(RoleData, ENG_FIELD(_id), ENG_FIELD(StaticID), ENG_FIELD(Class), ENG_FIELD(Level), ENG_FIELD(Exp),
-           ENG_FIELD(DateLevel), ENG_FIELD(DateExp), ENG_FIELD(FV), ENG_FIELD(SkinID), ENG_FIELD(SkinIDs),
-           ENG_FIELD(FateIDs), ENG_FIELD(Teached))
+ENG_RECORD_DECLARE(RoleData)
 
 } // namespace Game

@@ -263,4 +263,8 @@ std::shared_ptr<AIStateContainer> EngReadDataAsset(const AIStateContainer*, cons
     return ReadAIStateContainer(inDocument, inPath);
 }
 
+ENG_RECORD_DEFINE(FSMAction, ENG_FIELD(Name))
+ENG_RECORD_DEFINE(FSMCondition, ENG_FIELD(Group), ENG_FIELD(Name), ENG_FIELD(SetGlobalFlag),
+                  ENG_FIELD(GlobalFlagWaveUse))
+
 } // namespace Game

@@ -36,7 +36,7 @@ public:
     // animator's turn reset) or 2 s of game time have passed.
     static eng::Routine MonsterRotation(FSMAIControl& inControl, eng::Vector3 inDirection);
 };
-ENG_RECORD(FSMAction, ENG_FIELD(Name))
+ENG_RECORD_DECLARE(FSMAction)
 
 // One test on a transfer. Condition assets are shared like actions; what they keep lives on the runner, the
 // fighter or the runner's shared data.
@@ -56,7 +56,7 @@ public:
     // GlobalFlagWaveUse). Overrides call this first.
     virtual void OnTransfer(FSMAIControl& inControl);
 };
-ENG_RECORD(FSMCondition, ENG_FIELD(Group), ENG_FIELD(Name), ENG_FIELD(SetGlobalFlag), ENG_FIELD(GlobalFlagWaveUse))
+ENG_RECORD_DECLARE(FSMCondition)
 
 // A way out of a state: fires when a run of conditions of one Group passes (see FSMAIControl::CheckTransfer).
 class AIStateTransfer {

@@ -302,18 +302,7 @@ private:
     std::vector<std::pair<eng::Ref<eng::Renderer>, std::vector<std::shared_ptr<eng::Material>>>> corpseMaterials_;
     bool modelRecorded_ = false;
 };
-ENG_RECORD(CharacterControl, ENG_FIELD(CharacterStaticID), ENG_FIELD(AIAttackLenght), ENG_FIELD(AIAttackMoveRate),
-           ENG_FIELD(Camp), ENG_FIELD(HPBerLayerCount), ENG_FIELD(AlwaysCanUseSkill), ENG_FIELD(AddTime),
-           ENG_FIELD(AIStateContainer), ENG_FIELD(IsHidden), ENG_FIELD(IsSetEnterState), ENG_FIELD(IsRotationMotion),
-           ENG_FIELD(CharacterNameID), ENG_FIELD(IsMonster), ENG_FIELD(FalseShadow), ENG_FIELD(ShadowsEffect),
-           ENG_FIELD(PlayerMonsterInitSOK), ENG_FIELD(DeadEffect), ENG_FIELD(BornPosition), ENG_FIELD(BornRotation),
-           ENG_FIELD(BornEffect), ENG_FIELD(BornEffectTime), ENG_FIELD(BornEffectOffset), ENG_FIELD(BornSoundName),
-           ENG_FIELD(BornStatusID), ENG_FIELD(ModelEffects), ENG_FIELD(CharacterSpeed), ENG_FIELD(CameraSetting),
-           ENG_FIELD(IsMounts), ENG_FIELD(_RepulseFriction), ENG_FIELD(HitEffect), ENG_FIELD(IsBoss),
-           ENG_FIELD(IsHitAnimByAI), ENG_FIELD(DeadBodyVisiable), ENG_FIELD(IsCustomColliderSize),
-           ENG_FIELD(ChangeSound), ENG_FIELD(CustomLayer), ENG_FIELD(RotationSpeed), ENG_FIELD(DeadTime),
-           ENG_FIELD(IsDropItem), ENG_FIELD(BloodUIHeight), ENG_FIELD(EffectScale), ENG_FIELD(ModelScale),
-           ENG_FIELD(HitUIHeight), ENG_FIELD(InitVisible))
+ENG_RECORD_DECLARE(CharacterControl)
 ENG_REGISTER_COMPONENT(CharacterControl)
 
 } // namespace Game

@@ -109,4 +109,9 @@ void DeadDestoryControl::Update() {
     if (fighter && fighter->IsDead()) eng::Destroy(gameObject());
 }
 
+ENG_RECORD_DEFINE(CharacterControlProxy, ENG_FIELD(FlashSkinnedMeshRendererList), ENG_FIELD(BrokenPartList),
+                  ENG_FIELD(BrokenEffectName), ENG_FIELD(ExtraCriticalRate), ENG_FIELD(ExtraDamageRate),
+                  ENG_FIELD(BorkenLimitValue))
+ENG_RECORD_DEFINE(CharacterMaterialsControl, ENG_FIELD(Test), ENG_FIELD(MaterialShaders))
+
 } // namespace Game

@@ -64,9 +64,7 @@ public:
     bool WantsUpdate() const override { return false; }
     void Start() override;
 };
-ENG_RECORD(CharacterControlProxy, ENG_FIELD(FlashSkinnedMeshRendererList), ENG_FIELD(BrokenPartList),
-           ENG_FIELD(BrokenEffectName), ENG_FIELD(ExtraCriticalRate), ENG_FIELD(ExtraDamageRate),
-           ENG_FIELD(BorkenLimitValue))
+ENG_RECORD_DECLARE(CharacterControlProxy)
 ENG_REGISTER_COMPONENT(CharacterControlProxy)
 
 // A material swap: replaces the materials of the skinned renderers under it with its list, enables their texture
@@ -88,7 +86,7 @@ public:
     void Awake() override;
     void Update() override;
 };
-ENG_RECORD(CharacterMaterialsControl, ENG_FIELD(Test), ENG_FIELD(MaterialShaders))
+ENG_RECORD_DECLARE(CharacterMaterialsControl)
 ENG_REGISTER_COMPONENT(CharacterMaterialsControl)
 
 // Removes its own object once its fighter is dead.

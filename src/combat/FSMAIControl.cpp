@@ -239,4 +239,6 @@ CharacterControl* FSMAIControl::Target_NoAuto() const {
     return _Target.Get();
 }
 
+ENG_RECORD_DEFINE(FSMAIControl, ENG_FIELD(AIContainer))
+
 } // namespace Game

@@ -101,7 +101,7 @@ public:
 private:
     eng::Routine ProcessState();
 };
-ENG_RECORD(FSMAIControl, ENG_FIELD(AIContainer))
+ENG_RECORD_DECLARE(FSMAIControl)
 ENG_REGISTER_COMPONENT(FSMAIControl)
 
 } // namespace Game

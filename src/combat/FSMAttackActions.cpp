@@ -309,4 +309,14 @@ void PowerUpAction::StartAction(FSMAIControl& inControl) {
     inControl.EndAction();
 }
 
+ENG_RECORD_DEFINE(AttackFSMAction, ENG_FIELD(SkillIndex), ENG_FIELD(IsNormalSkill), ENG_FIELD(TimeOut),
+                  ENG_FIELD(AttackNotVisible), ENG_FIELD(NeedTarget), ENG_FIELD(IsFaceToTarget),
+                  ENG_FIELD(AttackRotation), ENG_FIELD(ForceUsingTime), ENG_FIELD(IsForceUseSkill))
+ENG_RECORD_DEFINE(AttackBreakObjectAction, ENG_FIELD(SkillIndex), ENG_FIELD(IsCharacterSkillList),
+                  ENG_FIELD(FindFuzzyMatch), ENG_FIELD(FindMatchName), ENG_FIELD(TrackDistance), ENG_FIELD(Timeout))
+ENG_RECORD_DEFINE(RetrySkillFSMAction, ENG_FIELD(TimeOut))
+ENG_RECORD_DEFINE(PowerUpSkillFSMAction)
+ENG_RECORD_DEFINE(PetSkillFSMAction)
+ENG_RECORD_DEFINE(PowerUpAction, ENG_FIELD(AddPowerUpValue))
+
 } // namespace Game

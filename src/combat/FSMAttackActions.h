@@ -43,9 +43,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(AttackFSMAction, FSMAction, ENG_FIELD(SkillIndex), ENG_FIELD(IsNormalSkill), ENG_FIELD(TimeOut),
-                   ENG_FIELD(AttackNotVisible), ENG_FIELD(NeedTarget), ENG_FIELD(IsFaceToTarget),
-                   ENG_FIELD(AttackRotation), ENG_FIELD(ForceUsingTime), ENG_FIELD(IsForceUseSkill))
+ENG_RECORD_DECLARE_DERIVED(AttackFSMAction, FSMAction)
 
 class BreakObjectControl;
 
@@ -73,8 +71,7 @@ private:
     eng::Routine TrackBreakObj(FSMAIControl& inControl, eng::Ref<BreakObjectControl> inBreakObj, float inElapsed);
     eng::Routine AttackBreakObj(FSMAIControl& inControl, eng::Ref<BreakObjectControl> inBreakObj, float inElapsed);
 };
-ENG_RECORD_DERIVED(AttackBreakObjectAction, FSMAction, ENG_FIELD(SkillIndex), ENG_FIELD(IsCharacterSkillList),
-                   ENG_FIELD(FindFuzzyMatch), ENG_FIELD(FindMatchName), ENG_FIELD(TrackDistance), ENG_FIELD(Timeout))
+ENG_RECORD_DECLARE_DERIVED(AttackBreakObjectAction, FSMAction)
 
 // Keeps trying one cast of the fighter until it is accepted (then ends a sweep later), a frame-time count passes
 // TimeOut or the target is gone; a refused try waits 0.1 s.
@@ -92,7 +89,7 @@ protected:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(RetrySkillFSMAction, FSMAction, ENG_FIELD(TimeOut))
+ENG_RECORD_DECLARE_DERIVED(RetrySkillFSMAction, FSMAction)
 
 // Keeps trying the fighter's power-up skill.
 class PowerUpSkillFSMAction : public RetrySkillFSMAction {
@@ -103,7 +100,7 @@ public:
 protected:
     bool TryCast(CharacterControl& inFighter) const override { return Attack(inFighter); }
 };
-ENG_RECORD_DERIVED(PowerUpSkillFSMAction, RetrySkillFSMAction)
+ENG_RECORD_DECLARE_DERIVED(PowerUpSkillFSMAction, RetrySkillFSMAction)
 
 // Keeps trying the fighter's pet skill (refused while on cooldown); ends at once for a fighter without a pet.
 class PetSkillFSMAction : public RetrySkillFSMAction {
@@ -115,7 +112,7 @@ public:
 protected:
     bool TryCast(CharacterControl& inFighter) const override { return Attack(inFighter); }
 };
-ENG_RECORD_DERIVED(PetSkillFSMAction, RetrySkillFSMAction)
+ENG_RECORD_DECLARE_DERIVED(PetSkillFSMAction, RetrySkillFSMAction)
 
 // Adds power value to the runner's current target (not to its own fighter) and ends in the same step.
 class PowerUpAction : public FSMAction {
@@ -124,7 +121,7 @@ public:
 
     void StartAction(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(PowerUpAction, FSMAction, ENG_FIELD(AddPowerUpValue))
+ENG_RECORD_DECLARE_DERIVED(PowerUpAction, FSMAction)
 
 // Makes the action types of this file known by name to the AI loader.
 void RegisterFSMAttackActions();

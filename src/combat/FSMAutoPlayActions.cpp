@@ -172,4 +172,8 @@ eng::Routine PlayerUseSkillAction::Process(FSMAIControl& inControl) {
     }
 }
 
+ENG_RECORD_DEFINE(GoNextTriggerPos, ENG_FIELD(Timeout))
+ENG_RECORD_DEFINE(UseDashSkill, ENG_FIELD(Period))
+ENG_RECORD_DEFINE(PlayerUseSkillAction, ENG_FIELD(UseSkillRate))
+
 } // namespace Game

@@ -29,7 +29,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(GoNextTriggerPos, FSMAction, ENG_FIELD(Timeout))
+ENG_RECORD_DECLARE_DERIVED(GoNextTriggerPos, FSMAction)
 
 // Casts the main player's dash skill (the character row's DashSkill) and ends in the same step, without waiting
 // for the dash or even its acceptance. Any other fighter, a dead one or one without a dash skill casts nothing.
@@ -45,7 +45,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(UseDashSkill, FSMAction, ENG_FIELD(Period))
+ENG_RECORD_DECLARE_DERIVED(UseDashSkill, FSMAction)
 
 // Presses the display's buttons for the main player: per press, B with the chance UseSkillRate (and the run
 // ends), else A; at most five A presses 0.1 s of wall clock apart. While a skill runs that cannot yet queue the
@@ -61,7 +61,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(PlayerUseSkillAction, FSMAction, ENG_FIELD(UseSkillRate))
+ENG_RECORD_DECLARE_DERIVED(PlayerUseSkillAction, FSMAction)
 
 // Makes the action types of this file known by name to the AI loader.
 void RegisterFSMAutoPlayActions();

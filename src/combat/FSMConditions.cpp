@@ -357,4 +357,33 @@ bool ActionOverCondition::Check(FSMAIControl& inControl) {
     return inControl.NowAction == nullptr;
 }
 
+ENG_RECORD_DEFINE(TargetDistanceCondition, ENG_FIELD(MinDistance), ENG_FIELD(MaxDistance), ENG_FIELD(CheckTargetType),
+                  ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DEFINE(CheckRoleCondition, ENG_FIELD(RoleIDs), ENG_FIELD(CheckExist), ENG_FIELD(CheckTargetType),
+                  ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DEFINE(CheckBufCondition, ENG_FIELD(BufType), ENG_FIELD(BufID), ENG_FIELD(CheckExist),
+                  ENG_FIELD(CheckTargetType), ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DEFINE(HPCondition, ENG_FIELD(MinHPRate), ENG_FIELD(MaxHPRate), ENG_FIELD(CheckTargetType),
+                  ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DEFINE(BreakObjectCondition, ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch), ENG_FIELD(IsBreak))
+ENG_RECORD_DEFINE(AttackGroupCondition, ENG_FIELD(GroupName), ENG_FIELD(CDTime), ENG_FIELD(RandomRate))
+ENG_RECORD_DEFINE(RandomFSMCondition, ENG_FIELD(RandomRate), ENG_FIELD(CheckShareRandom))
+ENG_RECORD_DEFINE(CheckAllPlayerRolesCondition, ENG_FIELD(RoleID), ENG_FIELD(RoleClass))
+ENG_RECORD_DEFINE(CheckAllPetCondition, ENG_FIELD(PetID), ENG_FIELD(PetClass))
+ENG_RECORD_DEFINE(CharacterDeadCondition, ENG_FIELD(CheckNowTarget), ENG_FIELD(IsDead), ENG_FIELD(MatchName),
+                  ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DEFINE(StatePeriodFSMCondition, ENG_FIELD(Period), ENG_FIELD(IsStateTime), ENG_FIELD(ResetTime))
+ENG_RECORD_DEFINE(UseOnceCondition, ENG_FIELD(CheckUseName))
+ENG_RECORD_DEFINE(GlobalFlagCondition, ENG_FIELD(CheckFlagName), ENG_FIELD(CheckExist))
+ENG_RECORD_DEFINE(WaveOnFSMCondition, ENG_FIELD(WaveName), ENG_FIELD(CheckOn), ENG_FIELD(MiniMonsterCount))
+ENG_RECORD_DEFINE(CanFindCondition, ENG_FIELD(FindCondition), ENG_FIELD(MinDistance), ENG_FIELD(MaxDistance),
+                  ENG_FIELD(Angle), ENG_FIELD(FindInvisible), ENG_FIELD(IsSameCamp), ENG_FIELD(MatchName),
+                  ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DEFINE(PartBrokenCondition, ENG_FIELD(PartMatchName))
+ENG_RECORD_DEFINE(CheckSkillCoolDownCondition, ENG_FIELD(SkillIndex), ENG_FIELD(IsNormalSkill))
+ENG_RECORD_DEFINE(OnHitCondition, ENG_FIELD(IsHitFlyOrDown))
+ENG_RECORD_DEFINE(TargetUseSkillCondition, ENG_FIELD(CheckIsUsing))
+ENG_RECORD_DEFINE(IsTargetAnyoneCondition, ENG_FIELD(CheckHaveTarget))
+ENG_RECORD_DEFINE(ActionOverCondition)
+
 } // namespace Game

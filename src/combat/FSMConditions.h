@@ -25,8 +25,7 @@ public:
     bool FuzzyMatch = false;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(TargetDistanceCondition, FSMCondition, ENG_FIELD(MinDistance), ENG_FIELD(MaxDistance),
-                   ENG_FIELD(CheckTargetType), ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DECLARE_DERIVED(TargetDistanceCondition, FSMCondition)
 
 // The chosen fighter is (CheckExist) or is not one of the "_"-separated character ids.
 class CheckRoleCondition : public FSMCondition {
@@ -38,8 +37,7 @@ public:
     bool FuzzyMatch = false;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(CheckRoleCondition, FSMCondition, ENG_FIELD(RoleIDs), ENG_FIELD(CheckExist),
-                   ENG_FIELD(CheckTargetType), ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DECLARE_DERIVED(CheckRoleCondition, FSMCondition)
 
 // The chosen fighter carries (CheckExist) or does not carry a status by id, else by stack type.
 class CheckBufCondition : public FSMCondition {
@@ -52,8 +50,7 @@ public:
     bool FuzzyMatch = false;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(CheckBufCondition, FSMCondition, ENG_FIELD(BufType), ENG_FIELD(BufID), ENG_FIELD(CheckExist),
-                   ENG_FIELD(CheckTargetType), ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DECLARE_DERIVED(CheckBufCondition, FSMCondition)
 
 // The chosen fighter's HP share is within the range (AnyEnemy: some enemy, dead ones included).
 class HPCondition : public FSMCondition {
@@ -65,8 +62,7 @@ public:
     bool FuzzyMatch = false;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(HPCondition, FSMCondition, ENG_FIELD(MinHPRate), ENG_FIELD(MaxHPRate), ENG_FIELD(CheckTargetType),
-                   ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DECLARE_DERIVED(HPCondition, FSMCondition)
 
 // A breakable of the stage is broken (Blood below 1) or whole.
 class BreakObjectCondition : public FSMCondition {
@@ -76,7 +72,7 @@ public:
     bool IsBreak = true;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(BreakObjectCondition, FSMCondition, ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch), ENG_FIELD(IsBreak))
+ENG_RECORD_DECLARE_DERIVED(BreakObjectCondition, FSMCondition)
 
 // Fighters of one wave sharing GroupName take turns: false during the group's cooldown, random for CDTime after it.
 class AttackGroupCondition : public FSMCondition {
@@ -88,7 +84,7 @@ public:
     void OnTransfer(FSMAIControl& inControl) override;
     static std::string GroupKey(FSMAIControl& inControl, const std::string& inGroupName);
 };
-ENG_RECORD_DERIVED(AttackGroupCondition, FSMCondition, ENG_FIELD(GroupName), ENG_FIELD(CDTime), ENG_FIELD(RandomRate))
+ENG_RECORD_DECLARE_DERIVED(AttackGroupCondition, FSMCondition)
 
 // A roulette: shared random conditions of one check split one draw by their rates.
 class RandomFSMCondition : public FSMCondition {
@@ -98,7 +94,7 @@ public:
     bool Check(FSMAIControl& inControl) override;
     void PreCheck(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(RandomFSMCondition, FSMCondition, ENG_FIELD(RandomRate), ENG_FIELD(CheckShareRandom))
+ENG_RECORD_DECLARE_DERIVED(RandomFSMCondition, FSMCondition)
 
 // The main character or a helper is an owned role of that id and at least that class.
 class CheckAllPlayerRolesCondition : public FSMCondition {
@@ -107,7 +103,7 @@ public:
     int RoleClass = 0;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(CheckAllPlayerRolesCondition, FSMCondition, ENG_FIELD(RoleID), ENG_FIELD(RoleClass))
+ENG_RECORD_DECLARE_DERIVED(CheckAllPlayerRolesCondition, FSMCondition)
 
 // The main character or a helper has an equipped pet of that id and at least that class.
 class CheckAllPetCondition : public FSMCondition {
@@ -116,7 +112,7 @@ public:
     int PetClass = 0;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(CheckAllPetCondition, FSMCondition, ENG_FIELD(PetID), ENG_FIELD(PetClass))
+ENG_RECORD_DECLARE_DERIVED(CheckAllPetCondition, FSMCondition)
 
 // The target (or a named fighter) is dead or inactive (IsDead), or alive and active; a fighter not found counts
 // as dead.
@@ -128,8 +124,7 @@ public:
     bool FuzzyMatch = false;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(CharacterDeadCondition, FSMCondition, ENG_FIELD(CheckNowTarget), ENG_FIELD(IsDead),
-                   ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DECLARE_DERIVED(CharacterDeadCondition, FSMCondition)
 
 // Period seconds of game time have passed since the state was entered (IsStateTime) or the AI started.
 class StatePeriodFSMCondition : public FSMCondition {
@@ -140,8 +135,7 @@ public:
     bool Check(FSMAIControl& inControl) override;
     void OnTransfer(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(StatePeriodFSMCondition, FSMCondition, ENG_FIELD(Period), ENG_FIELD(IsStateTime),
-                   ENG_FIELD(ResetTime))
+ENG_RECORD_DECLARE_DERIVED(StatePeriodFSMCondition, FSMCondition)
 
 // Passes once per fighter (until its wave re-initialises it).
 class UseOnceCondition : public FSMCondition {
@@ -150,7 +144,7 @@ public:
     bool Check(FSMAIControl& inControl) override;
     void OnTransfer(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(UseOnceCondition, FSMCondition, ENG_FIELD(CheckUseName))
+ENG_RECORD_DECLARE_DERIVED(UseOnceCondition, FSMCondition)
 
 // A shared flag is raised (CheckExist) or not.
 class GlobalFlagCondition : public FSMCondition {
@@ -159,7 +153,7 @@ public:
     bool CheckExist = true;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(GlobalFlagCondition, FSMCondition, ENG_FIELD(CheckFlagName), ENG_FIELD(CheckExist))
+ENG_RECORD_DECLARE_DERIVED(GlobalFlagCondition, FSMCondition)
 
 // A registered wave is enabled (CheckOn), or not enabled or down to MiniMonsterCount living monsters.
 class WaveOnFSMCondition : public FSMCondition {
@@ -169,8 +163,7 @@ public:
     int MiniMonsterCount = -1;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(WaveOnFSMCondition, FSMCondition, ENG_FIELD(WaveName), ENG_FIELD(CheckOn),
-                   ENG_FIELD(MiniMonsterCount))
+ENG_RECORD_DECLARE_DERIVED(WaveOnFSMCondition, FSMCondition)
 
 // The target search with these settings (monsters allowed, distance checked) finds a fighter.
 class CanFindCondition : public FSMCondition {
@@ -185,9 +178,7 @@ public:
     bool FuzzyMatch = false;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(CanFindCondition, FSMCondition, ENG_FIELD(FindCondition), ENG_FIELD(MinDistance),
-                   ENG_FIELD(MaxDistance), ENG_FIELD(Angle), ENG_FIELD(FindInvisible), ENG_FIELD(IsSameCamp),
-                   ENG_FIELD(MatchName), ENG_FIELD(FuzzyMatch))
+ENG_RECORD_DECLARE_DERIVED(CanFindCondition, FSMCondition)
 
 // The fighter's first active body part of that name is broken.
 class PartBrokenCondition : public FSMCondition {
@@ -195,7 +186,7 @@ public:
     std::string PartMatchName;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(PartBrokenCondition, FSMCondition, ENG_FIELD(PartMatchName))
+ENG_RECORD_DECLARE_DERIVED(PartBrokenCondition, FSMCondition)
 
 // The skill an attack of that index would use exists and is out of its cooldown.
 class CheckSkillCoolDownCondition : public FSMCondition {
@@ -204,7 +195,7 @@ public:
     bool IsNormalSkill = false;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(CheckSkillCoolDownCondition, FSMCondition, ENG_FIELD(SkillIndex), ENG_FIELD(IsNormalSkill))
+ENG_RECORD_DECLARE_DERIVED(CheckSkillCoolDownCondition, FSMCondition)
 
 // True only inside the transfer check a hit starts; each such check also ends the fighter's daze.
 class OnHitCondition : public FSMCondition {
@@ -212,7 +203,7 @@ public:
     bool IsHitFlyOrDown = false;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(OnHitCondition, FSMCondition, ENG_FIELD(IsHitFlyOrDown))
+ENG_RECORD_DECLARE_DERIVED(OnHitCondition, FSMCondition)
 
 // The target is casting a skill (CheckIsUsing) or not; no target: false.
 class TargetUseSkillCondition : public FSMCondition {
@@ -220,7 +211,7 @@ public:
     bool CheckIsUsing = true;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(TargetUseSkillCondition, FSMCondition, ENG_FIELD(CheckIsUsing))
+ENG_RECORD_DECLARE_DERIVED(TargetUseSkillCondition, FSMCondition)
 
 // The runner has a target (CheckHaveTarget) or has none.
 class IsTargetAnyoneCondition : public FSMCondition {
@@ -228,14 +219,14 @@ public:
     bool CheckHaveTarget = true;
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(IsTargetAnyoneCondition, FSMCondition, ENG_FIELD(CheckHaveTarget))
+ENG_RECORD_DECLARE_DERIVED(IsTargetAnyoneCondition, FSMCondition)
 
 // The runner has no current action: the state has none, or its last one has just ended.
 class ActionOverCondition : public FSMCondition {
 public:
     bool Check(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(ActionOverCondition, FSMCondition)
+ENG_RECORD_DECLARE_DERIVED(ActionOverCondition, FSMCondition)
 
 // Makes the condition types known by name to the AI loader.
 void RegisterFSMConditions();

@@ -101,4 +101,9 @@ eng::Routine ChangePositionAction::Process(FSMAIControl& inControl) {
     inControl.EndAction();
 }
 
+ENG_RECORD_DEFINE(PingPongWalkAction, ENG_FIELD(Lenght), ENG_FIELD(Deviation), ENG_FIELD(CheckPeriod),
+                  ENG_FIELD(IsRandom))
+ENG_RECORD_DEFINE(ChangePositionAction, ENG_FIELD(Type), ENG_FIELD(TargetPosition), ENG_FIELD(Effect),
+                  ENG_FIELD(EffectTime), ENG_FIELD(EffectOffset), ENG_FIELD(RandomDiff))
+
 } // namespace Game

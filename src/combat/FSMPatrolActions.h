@@ -28,8 +28,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(PingPongWalkAction, FSMAction, ENG_FIELD(Lenght), ENG_FIELD(Deviation), ENG_FIELD(CheckPeriod),
-                   ENG_FIELD(IsRandom))
+ENG_RECORD_DECLARE_DERIVED(PingPongWalkAction, FSMAction)
 
 // Puts the fighter at once at a point of its wave's space or beside the main player, spread at random, and ends a
 // sweep later. Without the wave or the player it ends without moving.
@@ -53,8 +52,7 @@ private:
     eng::Routine Process(FSMAIControl& inControl);
 };
 ENG_ENUM(ChangePositionAction::ChangeType, GivenPosition, BesidePlayer)
-ENG_RECORD_DERIVED(ChangePositionAction, FSMAction, ENG_FIELD(Type), ENG_FIELD(TargetPosition), ENG_FIELD(Effect),
-                   ENG_FIELD(EffectTime), ENG_FIELD(EffectOffset), ENG_FIELD(RandomDiff))
+ENG_RECORD_DECLARE_DERIVED(ChangePositionAction, FSMAction)
 
 // Makes the action types of this file known by name to the AI loader.
 void RegisterFSMPatrolActions();

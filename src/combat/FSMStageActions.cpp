@@ -91,4 +91,7 @@ eng::Routine WaveOffFSMAction::Process(FSMAIControl& inControl) {
     inControl.EndAction();
 }
 
+ENG_RECORD_DEFINE(WaveOnFSMAction, ENG_FIELD(WaveName), ENG_FIELD(BornPosition))
+ENG_RECORD_DEFINE(WaveOffFSMAction, ENG_FIELD(WaveName))
+
 } // namespace Game

@@ -24,7 +24,7 @@ private:
     eng::Routine Process(FSMAIControl& inControl);
 };
 ENG_ENUM(WaveOnFSMAction::BornType, BornPoint, BesideSelf, BesideTarget, RebornInPlace)
-ENG_RECORD_DERIVED(WaveOnFSMAction, FSMAction, ENG_FIELD(WaveName), ENG_FIELD(BornPosition))
+ENG_RECORD_DECLARE_DERIVED(WaveOnFSMAction, FSMAction)
 
 // Stops a wave of the stage by name (its living monsters die) and ends 0.1 s later.
 class WaveOffFSMAction : public FSMAction {
@@ -36,7 +36,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(WaveOffFSMAction, FSMAction, ENG_FIELD(WaveName))
+ENG_RECORD_DECLARE_DERIVED(WaveOffFSMAction, FSMAction)
 
 // Makes the action types of this file known by name to the AI loader.
 void RegisterFSMStageActions();

@@ -304,4 +304,17 @@ void ShowMessageAction::StartAction(FSMAIControl& inControl) {
     inControl.EndAction();
 }
 
+ENG_RECORD_DEFINE(DazeFSMAction, ENG_FIELD(MotionName), ENG_FIELD(IsLoopMotion), ENG_FIELD(Period))
+ENG_RECORD_DEFINE(ChangeColorAndScaleAction, ENG_FIELD(Mode), ENG_FIELD(ToColor), ENG_FIELD(ColorSpeed),
+                  ENG_FIELD(ToScale), ENG_FIELD(ScaleSpeed), ENG_FIELD(ContinueTime))
+ENG_RECORD_DEFINE(DeadAction)
+ENG_RECORD_DEFINE(EnterAction, ENG_FIELD(Time))
+ENG_RECORD_DEFINE(VisibleFSMAction, ENG_FIELD(IsShow))
+ENG_RECORD_DEFINE(AddBuffFSMAction, ENG_FIELD(StatusID), ENG_FIELD(IsRemove), ENG_FIELD(IsCheckSkillUsing))
+ENG_RECORD_DEFINE(AddObjectAction, ENG_FIELD(PrefabName), ENG_FIELD(BoneName), ENG_FIELD(ObjectName),
+                  ENG_FIELD(IsRemove), ENG_FIELD(IsQuestRemove))
+ENG_RECORD_DEFINE(AngerChangeAction)
+ENG_RECORD_DEFINE(ClearGlobalFlagAction, ENG_FIELD(GlobalFlagName))
+ENG_RECORD_DEFINE(ShowMessageAction, ENG_FIELD(MessageID))
+
 } // namespace Game

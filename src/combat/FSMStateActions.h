@@ -30,7 +30,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(DazeFSMAction, FSMAction, ENG_FIELD(MotionName), ENG_FIELD(IsLoopMotion), ENG_FIELD(Period))
+ENG_RECORD_DECLARE_DERIVED(DazeFSMAction, FSMAction)
 
 // Pulses the living fighter's colours and scale toward the goal for ContinueTime seconds, then restores them and
 // ends a sweep later. A state change during the wait leaves the look as it is.
@@ -48,8 +48,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(ChangeColorAndScaleAction, FSMAction, ENG_FIELD(Mode), ENG_FIELD(ToColor), ENG_FIELD(ColorSpeed),
-                   ENG_FIELD(ToScale), ENG_FIELD(ScaleSpeed), ENG_FIELD(ContinueTime))
+ENG_RECORD_DECLARE_DERIVED(ChangeColorAndScaleAction, FSMAction)
 
 // Kills the runner's living fighter outright (direct damage of its maximum HP, no hit number) and ends a sweep
 // later.
@@ -60,7 +59,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(DeadAction, FSMAction)
+ENG_RECORD_DECLARE_DERIVED(DeadAction, FSMAction)
 
 // Plays the fighter's entrance and ends Time seconds later.
 class EnterAction : public FSMAction {
@@ -72,7 +71,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(EnterAction, FSMAction, ENG_FIELD(Time))
+ENG_RECORD_DECLARE_DERIVED(EnterAction, FSMAction)
 
 // Shows or hides the fighter; a hidden fighter stops being the battle camera's focus. Ends in the same step.
 class VisibleFSMAction : public FSMAction {
@@ -81,7 +80,7 @@ public:
 
     void StartAction(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(VisibleFSMAction, FSMAction, ENG_FIELD(IsShow))
+ENG_RECORD_DECLARE_DERIVED(VisibleFSMAction, FSMAction)
 
 // Adds a status of the runner's fighter to the current target, or removes one from it; optionally waits until
 // the target is not casting.
@@ -96,7 +95,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(AddBuffFSMAction, FSMAction, ENG_FIELD(StatusID), ENG_FIELD(IsRemove), ENG_FIELD(IsCheckSkillUsing))
+ENG_RECORD_DECLARE_DERIVED(AddBuffFSMAction, FSMAction)
 
 // Attaches an object template to a node of the fighter (named ObjectName, removed with the fighter's death), after
 // removing the previous one of that name; or, with IsRemove, only removes it (and with IsQuestRemove fails the
@@ -118,15 +117,14 @@ private:
     static void Attach(FSMAIControl& inControl, const eng::Template& inTemplate, const std::string& inName,
                        const std::string& inBone);
 };
-ENG_RECORD_DERIVED(AddObjectAction, FSMAction, ENG_FIELD(PrefabName), ENG_FIELD(BoneName), ENG_FIELD(ObjectName),
-                   ENG_FIELD(IsRemove), ENG_FIELD(IsQuestRemove))
+ENG_RECORD_DECLARE_DERIVED(AddObjectAction, FSMAction)
 
 // Switches the fighter's material sets to their alternatives and ends in the same step.
 class AngerChangeAction : public FSMAction {
 public:
     void StartAction(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(AngerChangeAction, FSMAction)
+ENG_RECORD_DECLARE_DERIVED(AngerChangeAction, FSMAction)
 
 // Removes the first entry equal to GlobalFlagName (as written, wave prefix included) from the shared flag list and
 // ends a sweep later.
@@ -139,7 +137,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(ClearGlobalFlagAction, FSMAction, ENG_FIELD(GlobalFlagName))
+ENG_RECORD_DECLARE_DERIVED(ClearGlobalFlagAction, FSMAction)
 
 // Shows the localized text of MessageID as a toast (the key itself without a text) and ends in the same step.
 class ShowMessageAction : public FSMAction {
@@ -148,7 +146,7 @@ public:
 
     void StartAction(FSMAIControl& inControl) override;
 };
-ENG_RECORD_DERIVED(ShowMessageAction, FSMAction, ENG_FIELD(MessageID))
+ENG_RECORD_DECLARE_DERIVED(ShowMessageAction, FSMAction)
 
 // Makes the action types of this file known by name to the AI loader.
 void RegisterFSMStateActions();

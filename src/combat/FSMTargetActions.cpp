@@ -310,4 +310,12 @@ eng::Routine KeepDistanceFSMAction::ProcessRunCircle(FSMAIControl& inControl) {
     }
 }
 
+ENG_RECORD_DEFINE(FindTargetFSMAction, ENG_FIELD(FindCondition), ENG_FIELD(MinDistance), ENG_FIELD(MaxDistance),
+                  ENG_FIELD(Angle), ENG_FIELD(FindInvisible), ENG_FIELD(IsSameCamp), ENG_FIELD(FuzzyMatch),
+                  ENG_FIELD(NoMonster), ENG_FIELD(MatchName), ENG_FIELD(Timeout), ENG_FIELD(NotNULL))
+ENG_RECORD_DEFINE(TrackTargetFSMAction, ENG_FIELD(Timeout), ENG_FIELD(Distance), ENG_FIELD(Period),
+                  ENG_FIELD(IsWaitForTimeout), ENG_FIELD(IsTrackInvisible), ENG_FIELD(IsRunaway))
+ENG_RECORD_DEFINE(KeepDistanceFSMAction, ENG_FIELD(Timeout), ENG_FIELD(CheckPeriod), ENG_FIELD(Distance),
+                  ENG_FIELD(Deviation), ENG_FIELD(IsContinueToTimeout), ENG_FIELD(TimeKey))
+
 } // namespace Game

@@ -47,10 +47,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(FindTargetFSMAction, FSMAction, ENG_FIELD(FindCondition), ENG_FIELD(MinDistance),
-                   ENG_FIELD(MaxDistance), ENG_FIELD(Angle), ENG_FIELD(FindInvisible), ENG_FIELD(IsSameCamp),
-                   ENG_FIELD(FuzzyMatch), ENG_FIELD(NoMonster), ENG_FIELD(MatchName), ENG_FIELD(Timeout),
-                   ENG_FIELD(NotNULL))
+ENG_RECORD_DECLARE_DERIVED(FindTargetFSMAction, FSMAction)
 
 // Runs toward the target (or away from it) in Period steps, side-stepping obstacles, until it arrives, loses the
 // target or reaches Timeout.
@@ -71,8 +68,7 @@ public:
 private:
     eng::Routine ProcessAction(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(TrackTargetFSMAction, FSMAction, ENG_FIELD(Timeout), ENG_FIELD(Distance), ENG_FIELD(Period),
-                   ENG_FIELD(IsWaitForTimeout), ENG_FIELD(IsTrackInvisible), ENG_FIELD(IsRunaway))
+ENG_RECORD_DECLARE_DERIVED(TrackTargetFSMAction, FSMAction)
 
 // Keeps the fighter inside a distance band around the target, stepping forward or back and circling sideways,
 // until Timeout. Its clock is the runner's float variable TimeKey, so actions of one runner with the same key
@@ -100,8 +96,7 @@ public:
 private:
     eng::Routine Process(FSMAIControl& inControl);
 };
-ENG_RECORD_DERIVED(KeepDistanceFSMAction, FSMAction, ENG_FIELD(Timeout), ENG_FIELD(CheckPeriod), ENG_FIELD(Distance),
-                   ENG_FIELD(Deviation), ENG_FIELD(IsContinueToTimeout), ENG_FIELD(TimeKey))
+ENG_RECORD_DECLARE_DERIVED(KeepDistanceFSMAction, FSMAction)
 
 // Makes the action types of this file known by name to the AI loader.
 void RegisterFSMTargetActions();

@@ -157,4 +157,6 @@ FlashControl* FlashControl::ResetFlashControl(Game::CharacterControl* inCharacte
     return object.AddComponent<FlashControl>();
 }
 
+ENG_RECORD_DEFINE(FlashControl, ENG_FIELD(IsTransparent), ENG_FIELD(CustomRenderMap), ENG_FIELD(MaxFlashValue))
+
 } // namespace Game

@@ -85,7 +85,7 @@ private:
     std::vector<SourceRenderer> rendererMap_;
     bool mapBuilt_ = false;
 };
-ENG_RECORD(FlashControl, ENG_FIELD(IsTransparent), ENG_FIELD(CustomRenderMap), ENG_FIELD(MaxFlashValue))
+ENG_RECORD_DECLARE(FlashControl)
 ENG_REGISTER_COMPONENT(FlashControl)
 
 } // namespace Game

@@ -235,24 +235,7 @@ private:
     // Put away since its last Init.
     bool finished_ = false;
 };
-ENG_RECORD(MissileControl, ENG_FIELD(ColliderPreview), ENG_FIELD(DuplicateType), ENG_FIELD(DestoryByCastingTime),
-           ENG_FIELD(EffectPrefab), ENG_FIELD(ExplosionEffectPrefab), ENG_FIELD(CriticalExplosionEffectPrefab),
-           ENG_FIELD(IsHitEffectRefrenceMissile), ENG_FIELD(ScaleSpeed), ENG_FIELD(Speed), ENG_FIELD(IsAttract),
-           ENG_FIELD(ShiftPosition), ENG_FIELD(RandomShiftRange), ENG_FIELD(IsRotationRepulseDirection),
-           ENG_FIELD(RepulseForce), ENG_FIELD(RepulseTime), ENG_FIELD(IsRepulseFalloff), ENG_FIELD(FireShakeVector),
-           ENG_FIELD(FireShakeFrequency), ENG_FIELD(FireShakePeriod), ENG_FIELD(HitShakeVector),
-           ENG_FIELD(HitShakeFrequency), ENG_FIELD(HitShakeTime), ENG_FIELD(IsNeedPauseAnimation),
-           ENG_FIELD(HitPauseTime), ENG_FIELD(IsChainNearTarget), ENG_FIELD(UpVelocity), ENG_FIELD(IsFollowTarget),
-           ENG_FIELD(FollowTargetRotationSpeed), ENG_FIELD(IsFollowTargetUseY), ENG_FIELD(IsAtTargetPosition),
-           ENG_FIELD(ControlAnimator), ENG_FIELD(LiveTime), ENG_FIELD(DamageDelayTime), ENG_FIELD(DamageOffTime),
-           ENG_FIELD(MoveDelayTime), ENG_FIELD(CacheExplosionEffects), ENG_FIELD(AudioSource),
-           ENG_FIELD(HitAudioSourceList), ENG_FIELD(HitSoundList), ENG_FIELD(SoundName_OnCreate),
-           ENG_FIELD(SoundName_OnMove), ENG_FIELD(Sound_OnCreate), ENG_FIELD(Sound_OnMove), ENG_FIELD(BindBoneName),
-           ENG_FIELD(CreateOnBoneName), ENG_FIELD(IsRefrenceBoneRotation), ENG_FIELD(RefrenceBoneRotation),
-           ENG_FIELD(PlayerDeadRecover), ENG_FIELD(TriggerSkillID_OnTriggerPeriod), ENG_FIELD(TriggerPeriod),
-           ENG_FIELD(TriggerSkillID_OnFinish), ENG_FIELD(IsTriggerMissileOnGround), ENG_FIELD(IniRadiusHeight),
-           ENG_FIELD(MVsMDamageReduce), ENG_FIELD(IsDestoryOnSkillEnd), ENG_FIELD(OnlyHitTheSameCamp),
-           ENG_FIELD(IsScaleByModelSize))
+ENG_RECORD_DECLARE(MissileControl)
 ENG_REGISTER_COMPONENT(MissileControl)
 
 } // namespace Game

@@ -17,4 +17,6 @@ std::shared_ptr<SkillData> SkillData::Clone() const {
     return std::make_shared<SkillData>(*this);
 }
 
+ENG_RECORD_DEFINE(SkillData, ENG_FIELD(Genre), ENG_FIELD(Level))
+
 } // namespace Game

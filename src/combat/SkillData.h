@@ -25,6 +25,6 @@ public:
     std::shared_ptr<SkillData> Clone() const;
 };
 
-ENG_RECORD(SkillData, ENG_FIELD(Genre), ENG_FIELD(Level))
+ENG_RECORD_DECLARE(SkillData)
 
 } // namespace Game

@@ -33,4 +33,6 @@ std::string SkillDataList::RomanNumText(const SkillData* record) const {
     return {};
 }
 
+ENG_RECORD_DEFINE(SkillDataList, ENG_FIELD(SkillMap))
+
 } // namespace Game

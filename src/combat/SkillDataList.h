@@ -25,6 +25,6 @@ public:
     std::string RomanNumText(const SkillData* record) const;
 };
 
-ENG_RECORD(SkillDataList, ENG_FIELD(SkillMap))
+ENG_RECORD_DECLARE(SkillDataList)
 
 } // namespace Game

@@ -29,4 +29,6 @@ void GamePatchList::SetCurrent(std::shared_ptr<GamePatchList> list) {
     Stored() = std::move(list);
 }
 
+ENG_RECORD_DEFINE(GamePatchList, ENG_FIELD(List))
+
 } // namespace Game

@@ -25,6 +25,6 @@ public:
     static void SetCurrent(std::shared_ptr<GamePatchList> list);
 };
 
-ENG_RECORD(GamePatchList, ENG_FIELD(List))
+ENG_RECORD_DECLARE(GamePatchList)
 
 } // namespace Game

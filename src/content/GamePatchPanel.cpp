@@ -123,4 +123,8 @@ void GamePatchPanel::Hide() {
     });
 }
 
+ENG_RECORD_DEFINE(GamePatchPanel, ENG_FIELD(BGList), ENG_FIELD(BGM), ENG_FIELD(TapPlay), ENG_FIELD(Progress),
+                  ENG_FIELD(FileName), ENG_FIELD(ProgressText), ENG_FIELD(ProgressBar), ENG_FIELD(TapPlayButton),
+                  ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(NowProgress))
+
 } // namespace Game

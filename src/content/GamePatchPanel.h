@@ -71,9 +71,7 @@ protected:
 private:
     static void RunWiFiCheck(std::function<void()> inCallback);
 };
-ENG_RECORD(GamePatchPanel, ENG_FIELD(BGList), ENG_FIELD(BGM), ENG_FIELD(TapPlay), ENG_FIELD(Progress),
-           ENG_FIELD(FileName), ENG_FIELD(ProgressText), ENG_FIELD(ProgressBar), ENG_FIELD(TapPlayButton),
-           ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(NowProgress))
+ENG_RECORD_DECLARE(GamePatchPanel)
 ENG_REGISTER_COMPONENT(GamePatchPanel)
 
 } // namespace Game

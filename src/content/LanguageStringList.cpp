@@ -70,4 +70,7 @@ std::string LanguageStringList::GetJson() const {
     return out;
 }
 
+ENG_RECORD_DEFINE(LanguageString, ENG_FIELD(Lang), ENG_FIELD(Value))
+ENG_RECORD_DEFINE(LanguageStringList, ENG_FIELD(ValueList))
+
 } // namespace Game

@@ -15,7 +15,7 @@ public:
     std::string Lang;
     std::string Value;
 };
-ENG_RECORD(LanguageString, ENG_FIELD(Lang), ENG_FIELD(Value))
+ENG_RECORD_DECLARE(LanguageString)
 
 // A text that the game server sends with all its translations, in the server's order. Records of other folders
 // hold one per translated field and show GetValue(LocalizationText::CurrentLanguage()).
@@ -39,6 +39,6 @@ public:
     // The compact form: "Lang_Value" per entry joined by "-"; empty for an empty list.
     std::string GetJson() const;
 };
-ENG_RECORD(LanguageStringList, ENG_FIELD(ValueList))
+ENG_RECORD_DECLARE(LanguageStringList)
 
 } // namespace Game

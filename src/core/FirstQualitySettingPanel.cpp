@@ -50,4 +50,6 @@ void FirstQualitySettingPanel::Choose(int level) {
     }
 }
 
+ENG_RECORD_DEFINE(FirstQualitySettingPanel, ENG_LISTED_FIELDS(GC_FIRST_QUALITY_SETTING_PANEL_FIELDS))
+
 } // namespace Game

@@ -20,12 +20,10 @@ public:
 
     std::function<void(int)> CallBack;
     // Markers of the recommended choice for the levels 2, 3 and 4, in that order.
-    eng::Ref<eng::GameObject> RecommandHigh;
-    eng::Ref<eng::GameObject> RecommandMiddle;
-    eng::Ref<eng::GameObject> RecommandLow;
-    eng::Ref<eng::ui::Button> HighButton;
-    eng::Ref<eng::ui::Button> MiddleButton;
-    eng::Ref<eng::ui::Button> LowButton;
+#define GC_FIRST_QUALITY_SETTING_PANEL_FIELDS(F)                                                                       \
+    F(eng::Ref<eng::GameObject>, RecommandHigh, RecommandMiddle, RecommandLow)                                         \
+    F(eng::Ref<eng::ui::Button>, HighButton, MiddleButton, LowButton)
+    ENG_DECLARE_FIELDS(GC_FIRST_QUALITY_SETTING_PANEL_FIELDS)
 
     // The three markers, for the levels 2, 3 and 4.
     std::vector<eng::Ref<eng::GameObject>> Recommands() const;
@@ -44,8 +42,7 @@ public:
 private:
     void Choose(int level);
 };
-ENG_RECORD(FirstQualitySettingPanel, ENG_FIELD(RecommandHigh), ENG_FIELD(RecommandMiddle), ENG_FIELD(RecommandLow),
-           ENG_FIELD(HighButton), ENG_FIELD(MiddleButton), ENG_FIELD(LowButton))
+ENG_RECORD_DECLARE(FirstQualitySettingPanel)
 ENG_REGISTER_COMPONENT(FirstQualitySettingPanel)
 
 } // namespace Game

@@ -24,4 +24,6 @@ void NewcomerStage::Default::Load() {
     eng::log::Warning("opening: no scene controller installed; the newcomer stage is not loaded");
 }
 
+ENG_RECORD_DEFINE(OpeningControl, ENG_FIELD(Animator))
+
 } // namespace Game

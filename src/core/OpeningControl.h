@@ -24,7 +24,7 @@ public:
     void Update() override;
     void ChangScene();
 };
-ENG_RECORD(OpeningControl, ENG_FIELD(Animator))
+ENG_RECORD_DECLARE(OpeningControl)
 ENG_REGISTER_COMPONENT(OpeningControl)
 
 } // namespace Game

@@ -29,4 +29,6 @@ eng::Routine VersionVisibleControl::CoCheckVersion() {
     }
 }
 
+ENG_RECORD_DEFINE(VersionVisibleControl, ENG_FIELD(VersionCheck))
+
 } // namespace Game

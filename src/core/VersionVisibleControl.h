@@ -26,7 +26,7 @@ private:
     eng::Routine CoCheckVersion();
 };
 
-ENG_RECORD(VersionVisibleControl, ENG_FIELD(VersionCheck))
+ENG_RECORD_DECLARE(VersionVisibleControl)
 ENG_REGISTER_COMPONENT(VersionVisibleControl)
 
 } // namespace Game

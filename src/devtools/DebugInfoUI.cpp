@@ -35,4 +35,6 @@ void DebugInfoUI::Hide() {
     if (DebugInfoUI* overlay = Existing()) overlay->gameObject().SetActive(false);
 }
 
+ENG_RECORD_DEFINE(DebugInfoUI)
+
 } // namespace Game

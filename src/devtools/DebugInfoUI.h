@@ -20,7 +20,7 @@ public:
     void OnAwake() override;
     void OnDestroy() override;
 };
-ENG_RECORD(DebugInfoUI)
+ENG_RECORD_DECLARE(DebugInfoUI)
 ENG_REGISTER_COMPONENT(DebugInfoUI)
 
 } // namespace Game

@@ -6,4 +6,6 @@ void GmCmdUIControl::ShowPanel() {
     Open(PanelCanvas::Main, nullptr);
 }
 
+ENG_RECORD_DEFINE(GmCmdUIControl)
+
 } // namespace Game

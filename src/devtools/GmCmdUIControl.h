@@ -15,7 +15,7 @@ public:
     // Opens the panel on the main canvas.
     static void ShowPanel();
 };
-ENG_RECORD(GmCmdUIControl)
+ENG_RECORD_DECLARE(GmCmdUIControl)
 ENG_REGISTER_COMPONENT(GmCmdUIControl)
 
 } // namespace Game

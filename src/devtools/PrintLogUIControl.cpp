@@ -69,4 +69,6 @@ bool PrintLogUIControl::IsShown() const {
     return gameObject().activeSelf();
 }
 
+ENG_RECORD_DEFINE(PrintLogUIControl)
+
 } // namespace Game

@@ -34,7 +34,7 @@ public:
     void OnAwake() override;
     void OnDestroy() override;
 };
-ENG_RECORD(PrintLogUIControl)
+ENG_RECORD_DECLARE(PrintLogUIControl)
 ENG_REGISTER_COMPONENT(PrintLogUIControl)
 
 } // namespace Game

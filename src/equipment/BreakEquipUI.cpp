@@ -65,4 +65,6 @@ void BreakEquipUI::OnBreak() {
         });
 }
 
+ENG_RECORD_DEFINE(BreakEquipUI, ENG_LISTED_FIELDS(GC_BREAK_EQUIP_UI_FIELDS))
+
 } // namespace Game

@@ -23,16 +23,12 @@ public:
     // Called after a break.
     std::function<void()> onSell;
     // Shown and reset; the filter does not read them.
-    eng::Ref<eng::ui::Toggle> WeaponToggle;
-    eng::Ref<eng::ui::Toggle> ClothesToggle;
-    eng::Ref<eng::ui::Toggle> HandToggle;
-    eng::Ref<eng::ui::Toggle> ShoesToggle;
-    eng::Ref<eng::ui::Toggle> GoldToggle;
-    eng::Ref<eng::ui::Toggle> PurpleToggle;
-    eng::Ref<eng::ui::Toggle> BlueToggle;
-    eng::Ref<eng::ui::Toggle> GreenToggle;
-    eng::Ref<eng::ui::Text> TotalCountText;
-    eng::Ref<eng::ui::Button> BreakButton;
+#define GC_BREAK_EQUIP_UI_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::ui::Toggle>, WeaponToggle, ClothesToggle, HandToggle, ShoesToggle, GoldToggle, PurpleToggle,       \
+      BlueToggle, GreenToggle)                                                                                         \
+    F(eng::Ref<eng::ui::Text>, TotalCountText)                                                                         \
+    F(eng::Ref<eng::ui::Button>, BreakButton)
+    ENG_DECLARE_FIELDS(GC_BREAK_EQUIP_UI_FIELDS)
     equip_bulk::ItemList _SourceItemDatas;
     equip_bulk::ItemList _BreakItemDatas;
 
@@ -44,13 +40,13 @@ public:
     void OnEnable() override;
     void Init();
     void RefreshUI();
-    void OnToggleChange(bool /*on*/) { RefreshUI(); }
+    void OnToggleChange(bool /*on*/) {
+        RefreshUI();
+    }
     // Breaks every listed piece without asking; on a reply the opening state returns.
     void OnBreak();
 };
-ENG_RECORD(BreakEquipUI, ENG_FIELD(WeaponToggle), ENG_FIELD(ClothesToggle), ENG_FIELD(HandToggle),
-           ENG_FIELD(ShoesToggle), ENG_FIELD(GoldToggle), ENG_FIELD(PurpleToggle), ENG_FIELD(BlueToggle),
-           ENG_FIELD(GreenToggle), ENG_FIELD(TotalCountText), ENG_FIELD(BreakButton))
+ENG_RECORD_DECLARE(BreakEquipUI)
 ENG_REGISTER_COMPONENT(BreakEquipUI)
 
 } // namespace Game

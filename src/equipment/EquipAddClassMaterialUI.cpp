@@ -178,4 +178,7 @@ void EquipAddClassMaterialUI::DisplayItem(eng::GameObject& cell, int index) {
     };
 }
 
+ENG_RECORD_DEFINE(EquipAddClassMaterialItem, ENG_LISTED_FIELDS(GC_EQUIP_ADD_CLASS_MATERIAL_ITEM_FIELDS))
+ENG_RECORD_DEFINE(EquipAddClassMaterialUI, ENG_FIELD(MaterialList), ENG_FIELD(CellTemplate))
+
 } // namespace Game

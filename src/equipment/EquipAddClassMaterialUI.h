@@ -35,11 +35,11 @@ public:
 // short).
 class EquipAddClassMaterialItem final : public Panel<EquipAddClassMaterialItem> {
 public:
-    eng::Ref<eng::ui::Image> Icon;
-    eng::Ref<eng::ui::Image> ColorFrame;
-    eng::Ref<eng::ui::Text> Count;
-    eng::Ref<eng::GameObject> Select;
-    eng::Ref<eng::GameObject> Button;
+#define GC_EQUIP_ADD_CLASS_MATERIAL_ITEM_FIELDS(F)                                                                     \
+    F(eng::Ref<eng::ui::Image>, Icon, ColorFrame)                                                                      \
+    F(eng::Ref<eng::ui::Text>, Count)                                                                                  \
+    F(eng::Ref<eng::GameObject>, Select, Button)
+    ENG_DECLARE_FIELDS(GC_EQUIP_ADD_CLASS_MATERIAL_ITEM_FIELDS)
     // Set by the box; never called.
     std::function<void(const std::shared_ptr<EquipAddClassMaterialInfo>&)> onClick;
     std::shared_ptr<EquipAddClassMaterialInfo> _EquipAddClassMaterialInfo;
@@ -53,8 +53,7 @@ public:
     // Opens the item info of the material.
     void OnClick();
 };
-ENG_RECORD(EquipAddClassMaterialItem, ENG_FIELD(Icon), ENG_FIELD(ColorFrame), ENG_FIELD(Count), ENG_FIELD(Select),
-           ENG_FIELD(Button))
+ENG_RECORD_DECLARE(EquipAddClassMaterialItem)
 ENG_REGISTER_COMPONENT(EquipAddClassMaterialItem)
 
 // The class material box of the equipment screen: the class row's materials as slots, whether an offered item
@@ -88,7 +87,7 @@ public:
 private:
     void _UpdateMaterialInfo();
 };
-ENG_RECORD(EquipAddClassMaterialUI, ENG_FIELD(MaterialList), ENG_FIELD(CellTemplate))
+ENG_RECORD_DECLARE(EquipAddClassMaterialUI)
 ENG_REGISTER_COMPONENT(EquipAddClassMaterialUI)
 
 } // namespace Game

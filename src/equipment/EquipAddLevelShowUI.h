@@ -71,12 +71,7 @@ private:
     void Finish();
     void DropClassEffect();
 };
-ENG_RECORD(EquipAddLevelShowUI, ENG_FIELD(ItemIcon), ENG_FIELD(ItemIconAnchor), ENG_FIELD(ItemIconPrefab),
-           ENG_FIELD(Animator), ENG_FIELD(SkipButton),
-           ENG_FIELD_EX(FlySpeed, "飛行特效速度", ::eng::reflect::FieldFlags::None),
-           ENG_FIELD_EX(FlyTime, "特效飛行時間", ::eng::reflect::FieldFlags::None),
-           ENG_FIELD_EX(FlashInterval, "材料特效閃光間隔", ::eng::reflect::FieldFlags::None),
-           ENG_FIELD_EX(FinishTime, "升級完成特效接資訊UI時間", ::eng::reflect::FieldFlags::None))
+ENG_RECORD_DECLARE(EquipAddLevelShowUI)
 ENG_REGISTER_COMPONENT(EquipAddLevelShowUI)
 
 } // namespace Game

@@ -47,4 +47,6 @@ void EquipInfoAttrItem::SetDecreaseValue(const std::string& text) {
     Show(DecreaseObject, true);
 }
 
+ENG_RECORD_DEFINE(EquipInfoAttrItem, ENG_LISTED_FIELDS(GC_EQUIP_INFO_ATTR_ITEM_FIELDS))
+
 } // namespace Game

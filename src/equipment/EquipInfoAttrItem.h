@@ -17,16 +17,17 @@ namespace Game {
 // template; each step that would touch a missing one is skipped.
 class EquipInfoAttrItem final : public Panel<EquipInfoAttrItem> {
 public:
-    eng::Ref<eng::GameObject> MainObject;
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Text> MainAttrText;
-    eng::Ref<eng::GameObject> IncreaseObject;
-    eng::Ref<eng::ui::Text> IncreaseText;
-    eng::Ref<eng::GameObject> DecreaseObject;
-    eng::Ref<eng::ui::Text> DecreaseText;
-    eng::Ref<eng::GameObject> LockObject;
-    eng::Ref<eng::ui::Text> LockInfo;
-    eng::Ref<eng::GameObject> Select;
+#define GC_EQUIP_INFO_ATTR_ITEM_FIELDS(F)                                                                              \
+    F(eng::Ref<eng::GameObject>, MainObject)                                                                           \
+    F(eng::Ref<eng::ui::Text>, NameText, MainAttrText)                                                                 \
+    F(eng::Ref<eng::GameObject>, IncreaseObject)                                                                       \
+    F(eng::Ref<eng::ui::Text>, IncreaseText)                                                                           \
+    F(eng::Ref<eng::GameObject>, DecreaseObject)                                                                       \
+    F(eng::Ref<eng::ui::Text>, DecreaseText)                                                                           \
+    F(eng::Ref<eng::GameObject>, LockObject)                                                                           \
+    F(eng::Ref<eng::ui::Text>, LockInfo)                                                                               \
+    F(eng::Ref<eng::GameObject>, Select)
+    ENG_DECLARE_FIELDS(GC_EQUIP_INFO_ATTR_ITEM_FIELDS)
 
     // Sets both texts, clears any rise or fall mark and opens the line.
     void SetAttrData(const std::string& name, const std::string& value);
@@ -36,9 +37,7 @@ public:
     void SetIncreaseValue(const std::string& text);
     void SetDecreaseValue(const std::string& text);
 };
-ENG_RECORD(EquipInfoAttrItem, ENG_FIELD(MainObject), ENG_FIELD(NameText), ENG_FIELD(MainAttrText),
-           ENG_FIELD(IncreaseObject), ENG_FIELD(IncreaseText), ENG_FIELD(DecreaseObject), ENG_FIELD(DecreaseText),
-           ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(Select))
+ENG_RECORD_DECLARE(EquipInfoAttrItem)
 ENG_REGISTER_COMPONENT(EquipInfoAttrItem)
 
 } // namespace Game

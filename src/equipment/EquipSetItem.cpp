@@ -21,4 +21,6 @@ void EquipSetItem::OnClick() {
     if (auto click = onClick; click && _EquipsetStaticData) click(_EquipsetStaticData);
 }
 
+ENG_RECORD_DEFINE(EquipSetItem, ENG_LISTED_FIELDS(GC_EQUIP_SET_ITEM_FIELDS))
+
 } // namespace Game

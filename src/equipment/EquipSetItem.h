@@ -19,10 +19,11 @@ class EquipsetStaticData;
 // One equipment set entry: the set's name, description and icon; a tap calls onClick with the set row.
 class EquipSetItem final : public Panel<EquipSetItem> {
 public:
-    eng::Ref<eng::ui::Text> SetName;
-    eng::Ref<eng::ui::Text> Info;
-    eng::Ref<eng::ui::Image> Icon;
-    eng::Ref<eng::ui::Button> Button;
+#define GC_EQUIP_SET_ITEM_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::ui::Text>, SetName, Info)                                                                          \
+    F(eng::Ref<eng::ui::Image>, Icon)                                                                                  \
+    F(eng::Ref<eng::ui::Button>, Button)
+    ENG_DECLARE_FIELDS(GC_EQUIP_SET_ITEM_FIELDS)
     std::function<void(const std::shared_ptr<EquipsetStaticData>&)> onClick;
     std::shared_ptr<Game::EquipsetStaticData> _EquipsetStaticData;
 
@@ -31,7 +32,7 @@ public:
     void SetData(const std::shared_ptr<EquipsetStaticData>& row);
     void OnClick();
 };
-ENG_RECORD(EquipSetItem, ENG_FIELD(SetName), ENG_FIELD(Info), ENG_FIELD(Icon), ENG_FIELD(Button))
+ENG_RECORD_DECLARE(EquipSetItem)
 ENG_REGISTER_COMPONENT(EquipSetItem)
 
 } // namespace Game

@@ -185,4 +185,6 @@ void EquipmentInfo_ClassUp::DisplayGemAttr(eng::GameObject& cell, int index) {
     if (auto* hole = cell.GetComponent<GemAttrItem>()) hole->SetData(_GemAttrInfoList[static_cast<std::size_t>(index)]);
 }
 
+ENG_RECORD_DEFINE(EquipmentInfo_ClassUp, ENG_LISTED_FIELDS(GC_EQUIPMENT_INFO_CLASS_UP_FIELDS))
+
 } // namespace Game

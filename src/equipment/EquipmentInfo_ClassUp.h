@@ -28,21 +28,21 @@ class ItemData;
 // next and the top class are worked out on copies of the piece. Main thread only.
 class EquipmentInfo_ClassUp final : public Panel<EquipmentInfo_ClassUp> {
 public:
-    eng::Ref<eng::GameObject> ItemAnchor;
-    std::vector<eng::Ref<EquipInfoAttrItem>> MainAttr;
-    // Kept for the template; the code does not use it.
-    eng::Ref<eng::GameObject> GemHoleObject;
-    eng::Ref<eng::ui::RecyclingList> SubAttr_LoopScrollRect;
-    eng::Ref<eng::GameObject> SubAttrCellTemplate;
-    eng::Ref<eng::ui::RecyclingList> Gem_LoopScrollRect;
-    eng::Ref<eng::GameObject> GemCellTemplate;
-    eng::Ref<IconStarControl> IconStarControl_Now;
-    eng::Ref<IconStarControl> IconStarControl_Next;
-    eng::Ref<eng::ui::Text> Level_Now;
-    eng::Ref<eng::ui::Text> Level_Next;
-    eng::Ref<eng::GameObject> ExclusiveEquipObject;
-    eng::Ref<eng::ui::Image> ExclusiveRoleImage;
-    eng::Ref<eng::ui::Text> ExclusiveDescriptionText;
+#define GC_EQUIPMENT_INFO_CLASS_UP_FIELDS(F)                                                                           \
+    F(eng::Ref<eng::GameObject>, ItemAnchor)                                                                           \
+    F(std::vector<eng::Ref<EquipInfoAttrItem>>, MainAttr)                                                              \
+    /* Kept for the template; the code does not use it. */                                                             \
+    F(eng::Ref<eng::GameObject>, GemHoleObject)                                                                        \
+    F(eng::Ref<eng::ui::RecyclingList>, SubAttr_LoopScrollRect)                                                        \
+    F(eng::Ref<eng::GameObject>, SubAttrCellTemplate)                                                                  \
+    F(eng::Ref<eng::ui::RecyclingList>, Gem_LoopScrollRect)                                                            \
+    F(eng::Ref<eng::GameObject>, GemCellTemplate)                                                                      \
+    F(eng::Ref<IconStarControl>, IconStarControl_Now, IconStarControl_Next)                                            \
+    F(eng::Ref<eng::ui::Text>, Level_Now, Level_Next)                                                                  \
+    F(eng::Ref<eng::GameObject>, ExclusiveEquipObject)                                                                 \
+    F(eng::Ref<eng::ui::Image>, ExclusiveRoleImage)                                                                    \
+    F(eng::Ref<eng::ui::Text>, ExclusiveDescriptionText)
+    ENG_DECLARE_FIELDS(GC_EQUIPMENT_INFO_CLASS_UP_FIELDS)
     eng::Ref<ItemIconControl> _MainIcon;
     std::vector<AttrDisplay> _SubAttrItems;
     std::vector<std::shared_ptr<GemAttrInfo>> _GemAttrInfoList;
@@ -55,8 +55,12 @@ public:
     void DisplayGemAttr(eng::GameObject& cell, int index);
 
     // The copy moved one class up, and the copy moved up to the last class; null before a preview.
-    const std::shared_ptr<ItemData>& NextItem() const { return next_; }
-    const std::shared_ptr<ItemData>& TopItem() const { return top_; }
+    const std::shared_ptr<ItemData>& NextItem() const {
+        return next_;
+    }
+    const std::shared_ptr<ItemData>& TopItem() const {
+        return top_;
+    }
 
 private:
     void FillSubAttributes(const ItemData& item);
@@ -66,11 +70,7 @@ private:
     std::shared_ptr<ItemData> next_;
     std::shared_ptr<ItemData> top_;
 };
-ENG_RECORD(EquipmentInfo_ClassUp, ENG_FIELD(ItemAnchor), ENG_FIELD(MainAttr), ENG_FIELD(GemHoleObject),
-           ENG_FIELD(SubAttr_LoopScrollRect), ENG_FIELD(SubAttrCellTemplate), ENG_FIELD(Gem_LoopScrollRect),
-           ENG_FIELD(GemCellTemplate), ENG_FIELD(IconStarControl_Now), ENG_FIELD(IconStarControl_Next),
-           ENG_FIELD(Level_Now), ENG_FIELD(Level_Next), ENG_FIELD(ExclusiveEquipObject), ENG_FIELD(ExclusiveRoleImage),
-           ENG_FIELD(ExclusiveDescriptionText))
+ENG_RECORD_DECLARE(EquipmentInfo_ClassUp)
 ENG_REGISTER_COMPONENT(EquipmentInfo_ClassUp)
 
 } // namespace Game

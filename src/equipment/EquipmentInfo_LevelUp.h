@@ -68,10 +68,7 @@ public:
     // The chosen count of the item, 0 when not chosen.
     int ChosenCount(const std::shared_ptr<ItemData>& item) const;
 };
-ENG_RECORD(EquipmentInfo_LevelUp, ENG_FIELD(Main_AddExp_ItemAnchor), ENG_FIELD(SubAttrOnAddExp_LoopScrollRect),
-           ENG_FIELD(SubAttrCellTemplate), ENG_FIELD(ExpBarText), ENG_FIELD(ExpAddLvText), ENG_FIELD(MainAttr_AddExp),
-           ENG_FIELD(NowLevelText), ENG_FIELD(NextLevelText), ENG_FIELD(NextExpBar), ENG_FIELD(MaterialCountText),
-           ENG_FIELD(AddExpSelectItemsScroll), ENG_FIELD(MaterialCellTemplate), ENG_FIELD(ItemIconPrefab))
+ENG_RECORD_DECLARE(EquipmentInfo_LevelUp)
 ENG_REGISTER_COMPONENT(EquipmentInfo_LevelUp)
 
 } // namespace Game

@@ -48,8 +48,7 @@ public:
     // slotted piece can class up; an empty slot, whether the account owns a free piece of this part.
     void CheckRemind(const std::vector<std::shared_ptr<ItemData>>& candidates);
 };
-ENG_RECORD(EquipmentItem, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Anchor), ENG_FIELD(Remind), ENG_FIELD(ItemToggle),
-           ENG_FIELD(SelectEffectObj), ENG_FIELD(PartID))
+ENG_RECORD_DECLARE(EquipmentItem)
 ENG_REGISTER_COMPONENT(EquipmentItem)
 
 } // namespace Game

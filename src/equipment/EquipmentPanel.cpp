@@ -601,4 +601,19 @@ void EquipmentPanel::ShowFightValueChange(int oldValue, float delay) {
     if (newValue != oldValue) FightValueUpMessageUI::Show(oldValue, newValue, delay);
 }
 
+ENG_RECORD_DEFINE(
+    EquipmentPanel, ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(EquipAddClassMaterialUI),
+    ENG_FIELD(GemMosaicInfo), ENG_FIELD(EquipingIcons), ENG_FIELD(FashionIcons), ENG_FIELD(EquipingIconObjects),
+    ENG_FIELD(FashionIconObjects), ENG_FIELD(EquipmentInfoPrefab), ENG_FIELD(EquipmentInfo_LeftAnchor),
+    ENG_FIELD(EquipmentInfo_RightAnchor), ENG_FIELD(CostMoneyText), ENG_FIELD(AddExpMoney), ENG_FIELD(AddClassMoney),
+    ENG_FIELD(BagItemCount), ENG_FIELD(BreakAllObject), ENG_FIELD(AutoEquipObject), ENG_FIELD(AutoRemoveObject),
+    ENG_FIELD(CancelAddObject), ENG_FIELD(AddExpObject), ENG_FIELD(EquipDataObject), ENG_FIELD(AutoExpObject),
+    ENG_FIELD(AddClassObject), ENG_FIELD(AddGemObject), ENG_FIELD(EquipingShowHideButton), ENG_FIELD(DetailInfo),
+    ENG_FIELD(MainWeapon_ATK), ENG_FIELD(MainWeapon_DEF), ENG_FIELD(MainWeapon_HP), ENG_FIELD(SecondaryWeapon_ATK),
+    ENG_FIELD(SecondaryWeapon_DEF), ENG_FIELD(SecondaryWeapon_HP), ENG_FIELD(MainWeaponAttr), ENG_FIELD(MainWeaponText),
+    ENG_FIELD(SecondaryEquipAttr), ENG_FIELD(SecondaryEquipAttrText), ENG_FIELD(LobbyCameraReferenceTransform),
+    ENG_FIELD(LeftRoleButton), ENG_FIELD(RightRoleButton), ENG_FIELD(DetailButton), ENG_FIELD(AutoEquipButton),
+    ENG_FIELD(AutoRemoveButton), ENG_FIELD(AutoSellButton), ENG_FIELD(OneKeyMaterialButton),
+    ENG_FIELD(OneKeyAddExpButton), ENG_FIELD(UpgradeOKButton), ENG_FIELD(CancelButton))
+
 } // namespace Game

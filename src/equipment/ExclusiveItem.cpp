@@ -38,4 +38,6 @@ void ExclusiveItem::SetData(const std::string& roleId, const std::string& itemId
     }
 }
 
+ENG_RECORD_DEFINE(ExclusiveItem, ENG_LISTED_FIELDS(GC_EXCLUSIVE_ITEM_FIELDS))
+
 } // namespace Game

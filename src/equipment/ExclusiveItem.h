@@ -16,14 +16,15 @@ namespace Game {
 // `Select` marks it while the role wears a step. Of the owned steps, the last in chain order decides `Select`.
 class ExclusiveItem final : public Panel<ExclusiveItem> {
 public:
-    eng::Ref<eng::ui::Image> Icon;
-    eng::Ref<eng::GameObject> Disable;
-    eng::Ref<eng::GameObject> Select;
+#define GC_EXCLUSIVE_ITEM_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::ui::Image>, Icon)                                                                                  \
+    F(eng::Ref<eng::GameObject>, Disable, Select)
+    ENG_DECLARE_FIELDS(GC_EXCLUSIVE_ITEM_FIELDS)
 
     // The chain of the step `itemId` among the role's exclusive steps; nothing when the account owns no such role.
     void SetData(const std::string& roleId, const std::string& itemId);
 };
-ENG_RECORD(ExclusiveItem, ENG_FIELD(Icon), ENG_FIELD(Disable), ENG_FIELD(Select))
+ENG_RECORD_DECLARE(ExclusiveItem)
 ENG_REGISTER_COMPONENT(ExclusiveItem)
 
 } // namespace Game

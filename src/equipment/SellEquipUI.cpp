@@ -95,4 +95,6 @@ void SellEquipUI::OnClose() {
     Hide();
 }
 
+ENG_RECORD_DEFINE(SellEquipUI, ENG_LISTED_FIELDS(GC_SELL_EQUIP_UI_FIELDS))
+
 } // namespace Game

@@ -26,19 +26,14 @@ public:
     // Called after a sale.
     std::function<void()> onSell;
     // Lets equipment pieces (of every part) through.
-    eng::Ref<eng::ui::Toggle> WeaponToggle;
-    // Shown and reset; the filter does not read them.
-    eng::Ref<eng::ui::Toggle> ArmorToggle;
-    eng::Ref<eng::ui::Toggle> JewelryToggle;
-    eng::Ref<eng::ui::Toggle> GoldToggle;
-    eng::Ref<eng::ui::Toggle> PurpleToggle;
-    eng::Ref<eng::ui::Toggle> BlueToggle;
-    eng::Ref<eng::ui::Toggle> GreenToggle;
-    eng::Ref<eng::ui::Toggle> WhiteToggle;
-    eng::Ref<eng::ui::Text> TotalCountText;
-    eng::Ref<eng::ui::Text> SellMoneyText;
-    eng::Ref<eng::ui::Button> SellButton;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_SELL_EQUIP_UI_FIELDS(F)                                                                                     \
+    F(eng::Ref<eng::ui::Toggle>, WeaponToggle)                                                                         \
+    /* Shown and reset; the filter does not read them. */                                                              \
+    F(eng::Ref<eng::ui::Toggle>, ArmorToggle, JewelryToggle, GoldToggle, PurpleToggle, BlueToggle, GreenToggle,        \
+      WhiteToggle)                                                                                                     \
+    F(eng::Ref<eng::ui::Text>, TotalCountText, SellMoneyText)                                                          \
+    F(eng::Ref<eng::ui::Button>, SellButton, CloseButton)
+    ENG_DECLARE_FIELDS(GC_SELL_EQUIP_UI_FIELDS)
     equip_bulk::ItemList _SourceItemDatas;
     equip_bulk::ItemList _SellItemDatas;
 
@@ -50,16 +45,15 @@ public:
     void OnEnable() override;
     void Init();
     void RefreshUI();
-    void OnToggleChange(bool /*on*/) { RefreshUI(); }
+    void OnToggleChange(bool /*on*/) {
+        RefreshUI();
+    }
     // Sells every listed item, one unit each, without asking; on a reply the opening state returns.
     void OnSell();
     // Leaves the lobby's panel history and hides the panel.
     void OnClose();
 };
-ENG_RECORD(SellEquipUI, ENG_FIELD(WeaponToggle), ENG_FIELD(ArmorToggle), ENG_FIELD(JewelryToggle),
-           ENG_FIELD(GoldToggle), ENG_FIELD(PurpleToggle), ENG_FIELD(BlueToggle), ENG_FIELD(GreenToggle),
-           ENG_FIELD(WhiteToggle), ENG_FIELD(TotalCountText), ENG_FIELD(SellMoneyText), ENG_FIELD(SellButton),
-           ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(SellEquipUI)
 ENG_REGISTER_COMPONENT(SellEquipUI)
 
 } // namespace Game

@@ -28,4 +28,9 @@ std::string AddGoldContinueManager::RewardCheck(const std::string& inID, const A
     return {};
 }
 
+ENG_RECORD_DEFINE(AddGoldContinueData, ENG_FIELD(ID), ENG_FIELD(TargetGold), ENG_FIELD(Day))
+ENG_RECORD_DEFINE(AddGoldContinueTable, ENG_FIELD(Settings))
+ENG_RECORD_DEFINE(AddGoldContinueRecord, ENG_FIELD(TableID), ENG_FIELD(DayOfGolds), ENG_FIELD(RewardedIDs))
+ENG_RECORD_DEFINE(AddGoldContinueRecordRequest, ENG_FIELD(TableID))
+
 } // namespace Game

@@ -19,13 +19,13 @@ public:
     int TargetGold = 0;
     int Day = 0;
 };
-ENG_RECORD(AddGoldContinueData, ENG_FIELD(ID), ENG_FIELD(TargetGold), ENG_FIELD(Day))
+ENG_RECORD_DECLARE(AddGoldContinueData)
 
 class AddGoldContinueTable : public BaseBusinessActivityTable {
 public:
     std::vector<AddGoldContinueData> Settings;
 };
-ENG_RECORD_DERIVED(AddGoldContinueTable, BaseBusinessActivityTable, ENG_FIELD(Settings))
+ENG_RECORD_DECLARE_DERIVED(AddGoldContinueTable, BaseBusinessActivityTable)
 
 // The amount topped up on each day (keyed by the day of the year as decimal text) and the settings claimed.
 class AddGoldContinueRecord {
@@ -34,14 +34,14 @@ public:
     std::map<std::string, int> DayOfGolds;
     std::vector<std::string> RewardedIDs;
 };
-ENG_RECORD(AddGoldContinueRecord, ENG_FIELD(TableID), ENG_FIELD(DayOfGolds), ENG_FIELD(RewardedIDs))
+ENG_RECORD_DECLARE(AddGoldContinueRecord)
 
 // The body of the record query ("AID" comes from the request layer).
 class AddGoldContinueRecordRequest {
 public:
     std::string TableID;
 };
-ENG_RECORD(AddGoldContinueRecordRequest, ENG_FIELD(TableID))
+ENG_RECORD_DECLARE(AddGoldContinueRecordRequest)
 
 // The continuous-days top-up event: its table and the account's record, each kept once asked.
 class AddGoldContinueManager {

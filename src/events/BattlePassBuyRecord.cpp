@@ -25,4 +25,6 @@ bool BattlePassBuyRecord::IsMemberEnable() const {
     return false;
 }
 
+ENG_RECORD_DEFINE(BattlePassBuyRecord, ENG_FIELD(AID), ENG_FIELD(BuyTimes))
+
 } // namespace Game

@@ -25,6 +25,6 @@ public:
     bool IsMemberEnable() const;
 };
 
-ENG_RECORD(BattlePassBuyRecord, ENG_FIELD(AID), ENG_FIELD(BuyTimes))
+ENG_RECORD_DECLARE(BattlePassBuyRecord)
 
 } // namespace Game

@@ -11,4 +11,6 @@ void BattlePassUIControl::ShowPanel(std::function<void(BattlePassUIControl*)> in
     LobbyPanelOpener::OpenClosable<BattlePassUIControl>(std::move(inCallback), std::move(inCloseCallback), ShowPanel);
 }
 
+ENG_RECORD_DEFINE(BattlePassUIControl)
+
 } // namespace Game

@@ -20,7 +20,7 @@ public:
     // Runs when the panel closes.
     std::function<void()> CloseCallback;
 };
-ENG_RECORD(BattlePassUIControl)
+ENG_RECORD_DECLARE(BattlePassUIControl)
 ENG_REGISTER_COMPONENT(BattlePassUIControl)
 
 } // namespace Game

@@ -12,4 +12,6 @@ void LittleMaryUIPanel::ShowPanel(std::function<void(LittleMaryUIPanel*)> inCall
     });
 }
 
+ENG_RECORD_DEFINE(LittleMaryUIPanel)
+
 } // namespace Game

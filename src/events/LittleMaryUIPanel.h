@@ -22,7 +22,7 @@ public:
     int SetDataCount = 0;
     std::function<void()> CloseCallback;
 };
-ENG_RECORD(LittleMaryUIPanel)
+ENG_RECORD_DECLARE(LittleMaryUIPanel)
 ENG_REGISTER_COMPONENT(LittleMaryUIPanel)
 
 } // namespace Game

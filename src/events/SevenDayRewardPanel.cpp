@@ -11,4 +11,6 @@ void SevenDayRewardPanel::ShowPanel(std::function<void(SevenDayRewardPanel*)> in
     LobbyPanelOpener::OpenClosable<SevenDayRewardPanel>(std::move(inCallback), std::move(inCloseCallback), ShowPanel);
 }
 
+ENG_RECORD_DEFINE(SevenDayRewardPanel)
+
 } // namespace Game

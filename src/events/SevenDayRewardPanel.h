@@ -27,7 +27,7 @@ public:
     int SetDataCount = 0;
     bool LastForceUpdate = false;
 };
-ENG_RECORD(SevenDayRewardPanel)
+ENG_RECORD_DECLARE(SevenDayRewardPanel)
 ENG_REGISTER_COMPONENT(SevenDayRewardPanel)
 
 } // namespace Game

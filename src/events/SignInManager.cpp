@@ -83,4 +83,10 @@ void SignInManager::SaveReturnLastSignInTime(std::function<void()> callback) {
         });
 }
 
+ENG_RECORD_DEFINE(SignRewardInfo, ENG_FIELD(Day), ENG_FIELD(ItemID), ENG_FIELD(Count))
+ENG_RECORD_DEFINE(SignInTable, ENG_FIELD(Rewards))
+ENG_RECORD_DEFINE(SignInRecord, ENG_FIELD(LastRewardTime), ENG_FIELD(RewardTimes), ENG_FIELD(ContinuousTimes),
+                  ENG_FIELD(IsContinuSignIn), ENG_FIELD(IsReturn))
+ENG_RECORD_DEFINE(QueryAllSignInData, ENG_FIELD(SignInTable), ENG_FIELD(SignInRecord))
+
 } // namespace Game

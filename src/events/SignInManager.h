@@ -19,13 +19,13 @@ public:
     std::string ItemID;
     int Count = 0;
 };
-ENG_RECORD(SignRewardInfo, ENG_FIELD(Day), ENG_FIELD(ItemID), ENG_FIELD(Count))
+ENG_RECORD_DECLARE(SignRewardInfo)
 
 class SignInTable {
 public:
     std::vector<SignRewardInfo> Rewards;
 };
-ENG_RECORD(SignInTable, ENG_FIELD(Rewards))
+ENG_RECORD_DECLARE(SignInTable)
 
 // The account's progress in one seven-day kind.
 class SignInRecord {
@@ -41,8 +41,7 @@ public:
     // The last claim falls on today's game-clock day.
     bool IsRewardedToday() const;
 };
-ENG_RECORD(SignInRecord, ENG_FIELD(LastRewardTime), ENG_FIELD(RewardTimes), ENG_FIELD(ContinuousTimes),
-           ENG_FIELD(IsContinuSignIn), ENG_FIELD(IsReturn))
+ENG_RECORD_DECLARE(SignInRecord)
 
 // The reply of a seven-day query: the kind's table and the account's record (none when the reply has none).
 class QueryAllSignInData {
@@ -50,7 +49,7 @@ public:
     Game::SignInTable SignInTable;
     std::shared_ptr<Game::SignInRecord> SignInRecord;
 };
-ENG_RECORD(QueryAllSignInData, ENG_FIELD(SignInTable), ENG_FIELD(SignInRecord))
+ENG_RECORD_DECLARE(QueryAllSignInData)
 
 // The seven-day sign-ins (new accounts, an activity, returning players): one cached answer, of the kind asked last.
 class SignInManager {

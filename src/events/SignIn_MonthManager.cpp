@@ -13,4 +13,8 @@ void SignIn_MonthManager::QueryTable(StoredQuery<SignInTable_Month>::Callback ca
     Table.Query(Account, QueryTableRoute, stale, std::move(callback));
 }
 
+ENG_RECORD_DEFINE(SignInTable_Month, ENG_FIELD(Month), ENG_FIELD(Rewards))
+ENG_RECORD_DEFINE(SignInRecord_Month, ENG_FIELD(Month), ENG_FIELD(CountinueDays), ENG_FIELD(LastRewardTime),
+                  ENG_FIELD(RewardTimes), ENG_FIELD(FillSignTimes))
+
 } // namespace Game

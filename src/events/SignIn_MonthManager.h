@@ -17,7 +17,7 @@ public:
     int Month = 1;
     std::vector<SignRewardInfo> Rewards;
 };
-ENG_RECORD(SignInTable_Month, ENG_FIELD(Month), ENG_FIELD(Rewards))
+ENG_RECORD_DECLARE(SignInTable_Month)
 
 // The account's progress this month.
 class SignInRecord_Month {
@@ -30,8 +30,7 @@ public:
 
     bool IsRewardedToday() const;
 };
-ENG_RECORD(SignInRecord_Month, ENG_FIELD(Month), ENG_FIELD(CountinueDays), ENG_FIELD(LastRewardTime),
-           ENG_FIELD(RewardTimes), ENG_FIELD(FillSignTimes))
+ENG_RECORD_DECLARE(SignInRecord_Month)
 
 // The monthly sign-in: the month's table and the account's record, each kept once asked.
 class SignIn_MonthManager {

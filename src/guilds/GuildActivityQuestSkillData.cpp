@@ -9,4 +9,6 @@ GuildActivityQuestSkillData::AttributeStaticDataByRole(const std::string& /*role
     return std::make_shared<AttributeStaticData>();
 }
 
+ENG_RECORD_DEFINE(GuildActivityQuestSkillData, ENG_FIELD(_id))
+
 } // namespace Game

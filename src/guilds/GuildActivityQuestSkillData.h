@@ -19,6 +19,6 @@ public:
     std::shared_ptr<AttributeStaticData> AttributeStaticDataByRole(const std::string& roleId) const;
 };
 
-ENG_RECORD(GuildActivityQuestSkillData, ENG_FIELD(_id))
+ENG_RECORD_DECLARE(GuildActivityQuestSkillData)
 
 } // namespace Game

@@ -11,4 +11,6 @@ void GuildPanel::ShowGuildPanel(std::function<void(GuildPanel*)> inCallback) {
         std::move(inCallback), [](std::function<void(GuildPanel*)> reopened) { ShowGuildPanel(std::move(reopened)); });
 }
 
+ENG_RECORD_DEFINE(GuildPanel)
+
 } // namespace Game

@@ -17,7 +17,7 @@ public:
     // gets it, or null when it cannot open.
     static void ShowGuildPanel(std::function<void(GuildPanel*)> inCallback);
 };
-ENG_RECORD(GuildPanel)
+ENG_RECORD_DECLARE(GuildPanel)
 ENG_REGISTER_COMPONENT(GuildPanel)
 
 } // namespace Game

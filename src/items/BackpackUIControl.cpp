@@ -264,9 +264,7 @@ void BackpackUIControl::BuildRuneSetButtons() {
         auto& transform = button->transform();
         transform.localPosition.z = 0;
         transform.localScale = {1, 1, 1};
-        runes.BindSetButton(*button, setId, [self = Self()](const std::string& id) {
-            if (BackpackUIControl* panel = self.Get()) panel->OnClickRuneSet(id);
-        });
+        runes.BindSetButton(*button, setId, Bind(&BackpackUIControl::OnClickRuneSet));
         button->SetActive(true);
     }
 }
@@ -474,5 +472,7 @@ void BackpackUIControl::UpdateBagText() {
     const std::size_t index = count > size ? 1 : 0;
     if (index < _TextColors.size()) BagSizeText->color = _TextColors[index];
 }
+
+ENG_RECORD_DEFINE(BackpackUIControl, ENG_LISTED_FIELDS(GC_BACKPACK_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -46,52 +46,60 @@ public:
     int _GemColor = 0;
     std::string _RunePart;
     std::string _RuneSetID;
-    eng::Ref<eng::GameObject> RuneSetItemTransform;
-    // The rune set button template (kept inactive), copied once per rune set.
-    eng::Ref<eng::GameObject> RuneSetItemPrefab;
-    eng::Ref<Game::ItemGridListUIControl> ItemGridListUIControl;
-    // The grid's row cell, copied by the grid's recycling list; kept inactive.
-    eng::Ref<eng::GameObject> RowTemplate;
-    eng::Ref<eng::GameObject> TabObject;
-    eng::Ref<eng::GameObject> EquipTabObject;
-    eng::Ref<eng::GameObject> MaterialTabObject;
-    eng::Ref<eng::GameObject> GemTabObject;
-    eng::Ref<eng::GameObject> RuneTabObject;
-    eng::Ref<eng::GameObject> RuneTabObject_Pos;
-    eng::Ref<eng::GameObject> RuneTabObject_Type;
-    eng::Ref<eng::ui::Text> BagSizeText;
-    eng::Ref<eng::GameObject> SellAllButton;
-    eng::Ref<eng::GameObject> BreakAllButton;
-    eng::Ref<eng::GameObject> NoItemInfoObject;
-    eng::Ref<eng::ui::Button> AddBagSizeButton;
-
-    // Template bindings: the seven tab toggles in eBackpackType order, the two rune sub-tab toggles, and the
-    // sub-filter toggles with the values they pass (equipment part texts, gem colours, rune slot texts).
-    std::vector<eng::Ref<eng::ui::Toggle>> TabToggles;
-    eng::Ref<eng::ui::Toggle> RuneTabToggle_Pos;
-    eng::Ref<eng::ui::Toggle> RuneTabToggle_Type;
-    std::vector<eng::Ref<eng::ui::Toggle>> EquipPartToggles;
-    std::vector<std::string> EquipPartValues;
-    std::vector<eng::Ref<eng::ui::Toggle>> GemColorToggles;
-    std::vector<int> GemColorValues;
-    std::vector<eng::Ref<eng::ui::Toggle>> RunePartToggles;
-    std::vector<std::string> RunePartValues;
+#define GC_BACKPACK_UI_CONTROL_FIELDS(F)                                                                               \
+    F(eng::Ref<eng::GameObject>, RuneSetItemTransform)                                                                 \
+    /* The rune set button template (kept inactive), copied once per rune set. */                                      \
+    F(eng::Ref<eng::GameObject>, RuneSetItemPrefab)                                                                    \
+    F(eng::Ref<Game::ItemGridListUIControl>, ItemGridListUIControl)                                                    \
+    /* The grid's row cell, copied by the grid's recycling list; kept inactive. */                                     \
+    F(eng::Ref<eng::GameObject>, RowTemplate, TabObject, EquipTabObject, MaterialTabObject, GemTabObject,              \
+      RuneTabObject, RuneTabObject_Pos, RuneTabObject_Type)                                                            \
+    F(eng::Ref<eng::ui::Text>, BagSizeText)                                                                            \
+    F(eng::Ref<eng::GameObject>, SellAllButton, BreakAllButton, NoItemInfoObject)                                      \
+    F(eng::Ref<eng::ui::Button>, AddBagSizeButton)                                                                     \
+    /* Template bindings: the seven tab toggles in eBackpackType order, the two rune sub-tab toggles, and the */       \
+    /* sub-filter toggles with the values they pass (equipment part texts, gem colours, rune slot texts). */           \
+    F(std::vector<eng::Ref<eng::ui::Toggle>>, TabToggles)                                                              \
+    F(eng::Ref<eng::ui::Toggle>, RuneTabToggle_Pos, RuneTabToggle_Type)                                                \
+    F(std::vector<eng::Ref<eng::ui::Toggle>>, EquipPartToggles)                                                        \
+    F(std::vector<std::string>, EquipPartValues)                                                                       \
+    F(std::vector<eng::Ref<eng::ui::Toggle>>, GemColorToggles)                                                         \
+    F(std::vector<int>, GemColorValues)                                                                                \
+    F(std::vector<eng::Ref<eng::ui::Toggle>>, RunePartToggles)                                                         \
+    F(std::vector<std::string>, RunePartValues)
+    ENG_DECLARE_FIELDS(GC_BACKPACK_UI_CONTROL_FIELDS)
 
     void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 
     // Tabs (act only when turned on): shows the tab's objects and lists its items.
     void OnTab(eBackpackType tab, bool on);
-    void OnEquip(bool on) { OnTab(eBackpackType::Equip, on); }
-    void OnGem(bool on) { OnTab(eBackpackType::Gem, on); }
-    void OnRune(bool on) { OnTab(eBackpackType::Rune, on); }
-    void OnNormalItem(bool on) { OnTab(eBackpackType::Normal, on); }
-    void OnTicket(bool on) { OnTab(eBackpackType::Ticket, on); }
-    void OnFragment(bool on) { OnTab(eBackpackType::Fragment, on); }
-    void OnDKP(bool on) { OnTab(eBackpackType::DKP, on); }
+    void OnEquip(bool on) {
+        OnTab(eBackpackType::Equip, on);
+    }
+    void OnGem(bool on) {
+        OnTab(eBackpackType::Gem, on);
+    }
+    void OnRune(bool on) {
+        OnTab(eBackpackType::Rune, on);
+    }
+    void OnNormalItem(bool on) {
+        OnTab(eBackpackType::Normal, on);
+    }
+    void OnTicket(bool on) {
+        OnTab(eBackpackType::Ticket, on);
+    }
+    void OnFragment(bool on) {
+        OnTab(eBackpackType::Fragment, on);
+    }
+    void OnDKP(bool on) {
+        OnTab(eBackpackType::DKP, on);
+    }
     void OnRuneTab_Pos(bool on);
     void OnRuneTab_Type(bool on);
     // Sub-filters: store the filter, list its items and show them.
@@ -109,10 +117,18 @@ public:
     void OnSetColumnCount(int) {}
     void UpdateBagText();
 
-    const ItemList& ShowItemList() const { return _ShowItemList; }
-    ItemList& ShowItemList() { return _ShowItemList; }
-    bool IsViewedEquip() const { return _IsViewedEquip; }
-    bool IsViewedRune() const { return _IsViewedRune; }
+    const ItemList& ShowItemList() const {
+        return _ShowItemList;
+    }
+    ItemList& ShowItemList() {
+        return _ShowItemList;
+    }
+    bool IsViewedEquip() const {
+        return _IsViewedEquip;
+    }
+    bool IsViewedRune() const {
+        return _IsViewedRune;
+    }
 
     // The order of the list: equipment before class materials; equipment, runes and pets of one quality by level
     // (pets by affection level), higher first; otherwise the higher quality first. Negative when x goes first.
@@ -144,14 +160,7 @@ private:
     ItemList _ShowItemList;
     bool _InitRuneSet = false;
 };
-ENG_RECORD(BackpackUIControl, ENG_FIELD(RuneSetItemTransform), ENG_FIELD(RuneSetItemPrefab),
-           ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(TabObject), ENG_FIELD(EquipTabObject),
-           ENG_FIELD(MaterialTabObject), ENG_FIELD(GemTabObject), ENG_FIELD(RuneTabObject),
-           ENG_FIELD(RuneTabObject_Pos), ENG_FIELD(RuneTabObject_Type), ENG_FIELD(BagSizeText),
-           ENG_FIELD(SellAllButton), ENG_FIELD(BreakAllButton), ENG_FIELD(NoItemInfoObject),
-           ENG_FIELD(AddBagSizeButton), ENG_FIELD(TabToggles), ENG_FIELD(RuneTabToggle_Pos),
-           ENG_FIELD(RuneTabToggle_Type), ENG_FIELD(EquipPartToggles), ENG_FIELD(EquipPartValues),
-           ENG_FIELD(GemColorToggles), ENG_FIELD(GemColorValues), ENG_FIELD(RunePartToggles), ENG_FIELD(RunePartValues))
+ENG_RECORD_DECLARE(BackpackUIControl)
 ENG_REGISTER_COMPONENT(BackpackUIControl)
 
 } // namespace Game

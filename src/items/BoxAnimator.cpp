@@ -8,4 +8,6 @@ void BoxAnimator::SetBoxImage(const std::string& closed, const std::string& open
     if (Box_close) Box_close->sprite = lid;
 }
 
+ENG_RECORD_DEFINE(BoxAnimator, ENG_FIELD(Box), ENG_FIELD(Box_open), ENG_FIELD(Box_close))
+
 } // namespace Game

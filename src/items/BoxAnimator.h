@@ -23,7 +23,7 @@ public:
 
     void SetBoxImage(const std::string& closed, const std::string& open, const std::string& lid);
 };
-ENG_RECORD(BoxAnimator, ENG_FIELD(Box), ENG_FIELD(Box_open), ENG_FIELD(Box_close))
+ENG_RECORD_DECLARE(BoxAnimator)
 ENG_REGISTER_COMPONENT(BoxAnimator)
 
 } // namespace Game

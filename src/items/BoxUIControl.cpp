@@ -24,4 +24,6 @@ void BoxUIControl::OnClickBox() {
     ClientServices::Current().Get<ShopScreens>().ShowTreasureBox(_BoxItem->Value, _BoxItem->ItemName());
 }
 
+ENG_RECORD_DEFINE(BoxUIControl, ENG_LISTED_FIELDS(GC_BOX_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -19,20 +19,24 @@ class ItemStaticData;
 // box's drop id and name.
 class BoxUIControl final : public Panel<BoxUIControl> {
 public:
-    eng::Ref<eng::ui::Image> BattleItemIcon;
-    eng::Ref<eng::ui::Text> BattleItemName;
-    eng::Ref<eng::ui::Button> BoxButton;
+#define GC_BOX_UI_CONTROL_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::ui::Image>, BattleItemIcon)                                                                        \
+    F(eng::Ref<eng::ui::Text>, BattleItemName)                                                                         \
+    F(eng::Ref<eng::ui::Button>, BoxButton)
+    ENG_DECLARE_FIELDS(GC_BOX_UI_CONTROL_FIELDS)
 
     void OnAwake() override;
 
-    const std::shared_ptr<ItemStaticData>& BoxItem() const { return _BoxItem; }
+    const std::shared_ptr<ItemStaticData>& BoxItem() const {
+        return _BoxItem;
+    }
     void SetBoxItem(std::shared_ptr<ItemStaticData> row);
     void OnClickBox();
 
 private:
     std::shared_ptr<ItemStaticData> _BoxItem;
 };
-ENG_RECORD(BoxUIControl, ENG_FIELD(BattleItemIcon), ENG_FIELD(BattleItemName), ENG_FIELD(BoxButton))
+ENG_RECORD_DECLARE(BoxUIControl)
 ENG_REGISTER_COMPONENT(BoxUIControl)
 
 } // namespace Game

@@ -11,4 +11,6 @@ void DropDKPItem::SetData(const std::shared_ptr<ItemStaticData>& inItemStaticDat
     if (DKPCount) DKPCount->text = std::to_string(inCount);
 }
 
+ENG_RECORD_DEFINE(DropDKPItem, ENG_LISTED_FIELDS(GC_DROP_DKP_ITEM_FIELDS))
+
 } // namespace Game

@@ -17,13 +17,14 @@ class ItemStaticData;
 // A drop-preview line of a point-currency item: its picture, name and count.
 class DropDKPItem final : public Panel<DropDKPItem> {
 public:
-    eng::Ref<eng::ui::Image> DKPIcon;
-    eng::Ref<eng::ui::Text> DKPName;
-    eng::Ref<eng::ui::Text> DKPCount;
+#define GC_DROP_DKP_ITEM_FIELDS(F)                                                                                     \
+    F(eng::Ref<eng::ui::Image>, DKPIcon)                                                                               \
+    F(eng::Ref<eng::ui::Text>, DKPName, DKPCount)
+    ENG_DECLARE_FIELDS(GC_DROP_DKP_ITEM_FIELDS)
 
     void SetData(const std::shared_ptr<ItemStaticData>& inItemStaticData, int inCount);
 };
-ENG_RECORD(DropDKPItem, ENG_FIELD(DKPIcon), ENG_FIELD(DKPName), ENG_FIELD(DKPCount))
+ENG_RECORD_DECLARE(DropDKPItem)
 ENG_REGISTER_COMPONENT(DropDKPItem)
 
 } // namespace Game

@@ -79,4 +79,7 @@ void DropInfoControl::CreateItemList() {
     }
 }
 
+ENG_RECORD_DEFINE(DropInfoControl, ENG_FIELD(Title), ENG_FIELD(ItemPrefab), ENG_FIELD(ItemParent),
+                  ENG_FIELD(CloseButton))
+
 } // namespace Game

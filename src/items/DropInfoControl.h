@@ -39,7 +39,7 @@ public:
     static bool IsShow();
     void CreateItemList();
 };
-ENG_RECORD(DropInfoControl, ENG_FIELD(Title), ENG_FIELD(ItemPrefab), ENG_FIELD(ItemParent), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(DropInfoControl)
 ENG_REGISTER_COMPONENT(DropInfoControl)
 
 } // namespace Game

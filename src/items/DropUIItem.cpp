@@ -20,4 +20,6 @@ void DropUIItem::SetData(int inColor, int inCount) {
     if (Count) Count->text = "x" + std::to_string(inCount);
 }
 
+ENG_RECORD_DEFINE(DropUIItem, ENG_LISTED_FIELDS(GC_DROP_UI_ITEM_FIELDS))
+
 } // namespace Game

@@ -39,4 +39,8 @@ int ExtraDropCountData::GetExtraDropCount(const std::string& inItemID, int inCou
     return eng::Mathf::ClampToInt(added);
 }
 
+ENG_RECORD_DEFINE(ExtraDropCountData, ENG_FIELD(TID), ENG_FIELD(_id), ENG_FIELD(ItemSource), ENG_FIELD(SceneType),
+                  ENG_FIELD(ActivityType), ENG_FIELD(Tags), ENG_FIELD(ItemID), ENG_FIELD(ItemType), ENG_FIELD(AddCount),
+                  ENG_FIELD(AddMultiple))
+
 } // namespace Game

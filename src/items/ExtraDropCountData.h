@@ -39,8 +39,6 @@ public:
                           const SceneStaticData* inSceneStaticData) const;
 };
 
-ENG_RECORD(ExtraDropCountData, ENG_FIELD(TID), ENG_FIELD(_id), ENG_FIELD(ItemSource), ENG_FIELD(SceneType),
-           ENG_FIELD(ActivityType), ENG_FIELD(Tags), ENG_FIELD(ItemID), ENG_FIELD(ItemType), ENG_FIELD(AddCount),
-           ENG_FIELD(AddMultiple))
+ENG_RECORD_DECLARE(ExtraDropCountData)
 
 } // namespace Game

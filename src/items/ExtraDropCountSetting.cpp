@@ -39,4 +39,7 @@ int ExtraDropCountSetting::GetNewCount(const std::string& inItemID, int inCount,
     return eng::Mathf::ClampToInt(total);
 }
 
+ENG_RECORD_DEFINE(ExtraDropCountSetting, ENG_FIELD(_id), ENG_FIELD(StartTime), ENG_FIELD(EndTime), ENG_FIELD(Info),
+                  ENG_FIELD(SettingList))
+
 } // namespace Game

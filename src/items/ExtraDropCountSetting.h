@@ -34,7 +34,6 @@ public:
     int GetNewCount(const std::string& inItemID, int inCount, int inItemSource, const SceneStaticData* inScene) const;
 };
 
-ENG_RECORD(ExtraDropCountSetting, ENG_FIELD(_id), ENG_FIELD(StartTime), ENG_FIELD(EndTime), ENG_FIELD(Info),
-           ENG_FIELD(SettingList))
+ENG_RECORD_DECLARE(ExtraDropCountSetting)
 
 } // namespace Game

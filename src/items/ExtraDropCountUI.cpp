@@ -33,4 +33,6 @@ void ExtraDropCountUI::Refresh(ItemManager& inItemManager) {
     });
 }
 
+ENG_RECORD_DEFINE(ExtraDropCountUI, ENG_FIELD(Info))
+
 } // namespace Game

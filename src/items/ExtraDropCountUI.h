@@ -34,7 +34,7 @@ public:
 private:
     std::shared_ptr<ExtraDropCountSetting> _ExtraDropCountSetting;
 };
-ENG_RECORD(ExtraDropCountUI, ENG_FIELD(Info))
+ENG_RECORD_DECLARE(ExtraDropCountUI)
 ENG_REGISTER_COMPONENT(ExtraDropCountUI)
 
 } // namespace Game

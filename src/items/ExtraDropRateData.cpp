@@ -30,4 +30,7 @@ std::string ExtraDropRateData::RateString() const {
     return ERateType == RateType::Multiplied ? "x " + rate : "+ " + rate + " %";
 }
 
+ENG_RECORD_DEFINE(ExtraDropRateData, ENG_FIELD(_id), ENG_FIELD(StaticID), ENG_FIELD(StartTime), ENG_FIELD(EndTime),
+                  ENG_FIELD(EDropType), ENG_FIELD(ERateType), ENG_FIELD(Rate))
+
 } // namespace Game

@@ -41,7 +41,6 @@ public:
 };
 
 ENG_ENUM(ExtraDropRateData::RateType, Plus, Multiplied)
-ENG_RECORD(ExtraDropRateData, ENG_FIELD(_id), ENG_FIELD(StaticID), ENG_FIELD(StartTime), ENG_FIELD(EndTime),
-           ENG_FIELD(EDropType), ENG_FIELD(ERateType), ENG_FIELD(Rate))
+ENG_RECORD_DECLARE(ExtraDropRateData)
 
 } // namespace Game

@@ -9,4 +9,6 @@ std::vector<std::shared_ptr<ExtraDropRateData>> ExtraDropRateDataList::GetRunnin
     return running;
 }
 
+ENG_RECORD_DEFINE(ExtraDropRateDataList, ENG_FIELD(QueryCD), ENG_FIELD(NextQuery), ENG_FIELD(List))
+
 } // namespace Game

@@ -20,6 +20,6 @@ public:
     std::vector<std::shared_ptr<ExtraDropRateData>> GetRunningDataList() const;
 };
 
-ENG_RECORD(ExtraDropRateDataList, ENG_FIELD(QueryCD), ENG_FIELD(NextQuery), ENG_FIELD(List))
+ENG_RECORD_DECLARE(ExtraDropRateDataList)
 
 } // namespace Game

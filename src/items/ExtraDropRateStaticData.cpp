@@ -81,4 +81,6 @@ bool ExtraDropRateStaticData::CheckTags(const TagQuery& inTags) const {
     return false;
 }
 
+ENG_RECORD_DEFINE(ExtraDropRateStaticData, ENG_FIELD(ID), ENG_FIELD(NameKey), ENG_FIELD(Tags))
+
 } // namespace Game

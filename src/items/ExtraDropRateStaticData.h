@@ -42,6 +42,6 @@ private:
     mutable std::shared_ptr<std::set<std::string>> tagSet_;
 };
 
-ENG_RECORD(ExtraDropRateStaticData, ENG_FIELD(ID), ENG_FIELD(NameKey), ENG_FIELD(Tags))
+ENG_RECORD_DECLARE(ExtraDropRateStaticData)
 
 } // namespace Game

@@ -89,10 +89,7 @@ private:
     bool revealing_ = false;
     bool closed_ = false;
 };
-ENG_RECORD(ExtraRewardUIControl, ENG_FIELD(TitleText), ENG_FIELD(TitleBigText), ENG_FIELD(TitleScrollText),
-           ENG_FIELD(NormalObject), ENG_FIELD(BigObject), ENG_FIELD(ScrollObject), ENG_FIELD(ItemParent),
-           ENG_FIELD(ItemParent_Big), ENG_FIELD(ItemParent_Scroll), ENG_FIELD(ItemPrefab), ENG_FIELD(OkButton),
-           ENG_FIELD(PanelButton), ENG_FIELD(ShowSpeed), ENG_FIELD(Box), ENG_FIELD(Box_open), ENG_FIELD(Box_close))
+ENG_RECORD_DECLARE(ExtraRewardUIControl)
 ENG_REGISTER_COMPONENT(ExtraRewardUIControl)
 
 } // namespace Game

@@ -68,4 +68,6 @@ void ItemExchangeFormulaItem::OnClick() {
         if (listener) listener(formulaId_);
 }
 
+ENG_RECORD_DEFINE(ItemExchangeFormulaItem, ENG_LISTED_FIELDS(GC_ITEM_EXCHANGE_FORMULA_ITEM_FIELDS))
+
 } // namespace Game

@@ -22,16 +22,14 @@ class ItemExchangeFormulaItem final : public Panel<ItemExchangeFormulaItem> {
 public:
     using ClickListener = std::function<void(const std::string&)>;
 
-    eng::Ref<Game::ItemIconControl> SourceIcon;
-    eng::Ref<Game::ItemIconControl> TargetIcon;
-    eng::Ref<eng::ui::Text> SourceCountText;
-    eng::Ref<eng::ui::Text> TargetCountText;
-    eng::Ref<eng::GameObject> Select;
-    eng::Ref<eng::GameObject> Mask;
-    eng::Ref<eng::GameObject> LockObject;
-    eng::Ref<eng::ui::Text> LockText;
-    // The cell's button; its click calls OnClick.
-    eng::Ref<eng::ui::Button> Button;
+#define GC_ITEM_EXCHANGE_FORMULA_ITEM_FIELDS(F)                                                                        \
+    F(eng::Ref<Game::ItemIconControl>, SourceIcon, TargetIcon)                                                         \
+    F(eng::Ref<eng::ui::Text>, SourceCountText, TargetCountText)                                                       \
+    F(eng::Ref<eng::GameObject>, Select, Mask, LockObject)                                                             \
+    F(eng::Ref<eng::ui::Text>, LockText)                                                                               \
+    /* The cell's button; its click calls OnClick. */                                                                  \
+    F(eng::Ref<eng::ui::Button>, Button)
+    ENG_DECLARE_FIELDS(GC_ITEM_EXCHANGE_FORMULA_ITEM_FIELDS)
     // Called with the formula id on a click.
     std::vector<ClickListener> onClick;
 
@@ -42,15 +40,15 @@ public:
     // The same with the level and the owned count given.
     void SetData(const std::string& formulaId, int accountLevel, int ownedSourceCount);
     void OnClick();
-    const std::string& GetStaticID() const { return formulaId_; }
+    const std::string& GetStaticID() const {
+        return formulaId_;
+    }
 
 private:
     std::string formulaId_;
     bool listening_ = false;
 };
-ENG_RECORD(ItemExchangeFormulaItem, ENG_FIELD(SourceIcon), ENG_FIELD(TargetIcon), ENG_FIELD(SourceCountText),
-           ENG_FIELD(TargetCountText), ENG_FIELD(Select), ENG_FIELD(Mask), ENG_FIELD(LockObject), ENG_FIELD(LockText),
-           ENG_FIELD(Button))
+ENG_RECORD_DECLARE(ItemExchangeFormulaItem)
 ENG_REGISTER_COMPONENT(ItemExchangeFormulaItem)
 
 } // namespace Game

@@ -29,9 +29,7 @@ ItemExchangeHost* ForgingScreen() {
 void ItemExchangePanel::SetData(eMode inMode) {
     if (!installed_ && List) {
         installed_ = true;
-        List->fill = [self = Self()](eng::GameObject& cell, int index) {
-            if (ItemExchangePanel* panel = self.Get()) panel->DisplayItem(cell, index);
-        };
+        List->fill = Bind(&ItemExchangePanel::DisplayItem);
     }
     mode_ = inMode;
     using T = ItemExchangeStaticData::eType;
@@ -51,9 +49,7 @@ void ItemExchangePanel::DisplayItem(eng::GameObject& cell, int index) {
     if (!item) return;
     item->onClick.clear();
     item->SetData(formulas_[static_cast<std::size_t>(index)]->ID);
-    item->onClick.push_back([self = Self()](const std::string& id) {
-        if (ItemExchangePanel* panel = self.Get()) panel->OnFormulaClick(id);
-    });
+    item->onClick.push_back(Bind(&ItemExchangePanel::OnFormulaClick));
     if (ForgingScreen()) {
         item->onClick.push_back([](const std::string& id) {
             if (ItemExchangeHost* host = ForgingScreen()) host->OnItemExchangeFormulaClick(id);
@@ -80,5 +76,7 @@ void ItemExchangePanel::Cancel() {
         if (item && item->Select) item->Select->SetActive(false);
     }
 }
+
+ENG_RECORD_DEFINE(ItemExchangePanel, ENG_FIELD(List))
 
 } // namespace Game

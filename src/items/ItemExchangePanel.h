@@ -41,7 +41,7 @@ private:
     RowList formulas_;
     bool installed_ = false;
 };
-ENG_RECORD(ItemExchangePanel, ENG_FIELD(List))
+ENG_RECORD_DECLARE(ItemExchangePanel)
 ENG_REGISTER_COMPONENT(ItemExchangePanel)
 
 } // namespace Game

@@ -68,4 +68,8 @@ ItemExchangeStaticData::RowList ItemExchangeStaticData::GetStaticDataList(int in
     return list;
 }
 
+ENG_RECORD_DEFINE(ItemExchangeStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(SortValue), ENG_FIELD(SourceItem),
+                  ENG_FIELD(SourceCount), ENG_FIELD(TargetItem), ENG_FIELD(TargetCount), ENG_FIELD(CostMoney),
+                  ENG_FIELD(LevelLimit), ENG_FIELD(Version))
+
 } // namespace Game

@@ -48,8 +48,6 @@ public:
     static RowList GetStaticDataList(int inType, std::string_view inVersionText);
 };
 
-ENG_RECORD(ItemExchangeStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(SortValue), ENG_FIELD(SourceItem),
-           ENG_FIELD(SourceCount), ENG_FIELD(TargetItem), ENG_FIELD(TargetCount), ENG_FIELD(CostMoney),
-           ENG_FIELD(LevelLimit), ENG_FIELD(Version))
+ENG_RECORD_DECLARE(ItemExchangeStaticData)
 
 } // namespace Game

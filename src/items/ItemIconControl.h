@@ -181,16 +181,7 @@ private:
     float _PointerDownTime = 0;
     eng::DateTime _NextTriggerTime;
 };
-ENG_RECORD(ItemIconControl, ENG_FIELD(WeaponType), ENG_FIELD(IconStarAnchor), ENG_FIELD(HoleAnchor),
-           ENG_FIELD(IconStarControlPrefab), ENG_FIELD(IconHoleControlPrefab), ENG_FIELD(IconStarControl),
-           ENG_FIELD(IconHoleControl), ENG_FIELD(Button), ENG_FIELD(CutBackButton), ENG_FIELD(Icon),
-           ENG_FIELD(FragmentIcon), ENG_FIELD(RuneIcon), ENG_FIELD(ColorFrame), ENG_FIELD(Count),
-           ENG_FIELD(CountObject), ENG_FIELD(ElementImage), ENG_FIELD(LevelObject), ENG_FIELD(isLikeItem),
-           ENG_FIELD(LikeItem), ENG_FIELD(NewTextObj), ENG_FIELD(LockObject), ENG_FIELD(FlashAnimator),
-           ENG_FIELD(IsAlwaysShowCount), ENG_FIELD(Remind), ENG_FIELD(Remind_Card), ENG_FIELD(Compare),
-           ENG_FIELD(CompareValue), ENG_FIELD(ItemLvText), ENG_FIELD(NameObject), ENG_FIELD(Name),
-           ENG_FIELD(NameAndCount), ENG_FIELD(Point), ENG_FIELD(Select), ENG_FIELD(PointGeted), ENG_FIELD(Disable),
-           ENG_FIELD(Equiping), ENG_FIELD(Exclusive), ENG_FIELD(BgList))
+ENG_RECORD_DECLARE(ItemIconControl)
 ENG_REGISTER_COMPONENT(ItemIconControl)
 
 } // namespace Game

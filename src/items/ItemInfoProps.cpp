@@ -227,4 +227,9 @@ void ItemInfoProps::OnShopButton() {
     lobby.ActivityShop(ItemID);
 }
 
+ENG_RECORD_DEFINE(ItemInfoProps, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Main_ItemAnchor), ENG_FIELD(FragMergeButton),
+                  ENG_FIELD(DropInfoButton), ENG_FIELD(SellButton), ENG_FIELD(UseButton), ENG_FIELD(ShopButton),
+                  ENG_FIELD(TotalCount), ENG_FIELD(ItemNameText), ENG_FIELD(ItemInfoText), ENG_FIELD(ItemSourceText),
+                  ENG_FIELD(CloseButton), ENG_FIELD(SellAmountItemPanel))
+
 } // namespace Game

@@ -75,10 +75,7 @@ private:
 
     bool cancelling_ = false;
 };
-ENG_RECORD(ItemInfoProps, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Main_ItemAnchor), ENG_FIELD(FragMergeButton),
-           ENG_FIELD(DropInfoButton), ENG_FIELD(SellButton), ENG_FIELD(UseButton), ENG_FIELD(ShopButton),
-           ENG_FIELD(TotalCount), ENG_FIELD(ItemNameText), ENG_FIELD(ItemInfoText), ENG_FIELD(ItemSourceText),
-           ENG_FIELD(CloseButton), ENG_FIELD(SellAmountItemPanel))
+ENG_RECORD_DECLARE(ItemInfoProps)
 ENG_REGISTER_COMPONENT(ItemInfoProps)
 
 } // namespace Game

@@ -207,4 +207,7 @@ void ItemInfo_FullScreen::ShowSkillInfo(const std::shared_ptr<SkillStaticData>&,
     if (host) host->SkillInfoInit();
 }
 
+ENG_RECORD_DEFINE(ItemInfo_FullScreen, ENG_FIELD(EquipmentInfoPrefab), ENG_FIELD(ItemInfoPropsPrefab),
+                  ENG_FIELD(RuneInfoUIPrefab), ENG_FIELD(Anchor))
+
 } // namespace Game

@@ -76,8 +76,7 @@ public:
 private:
     eng::GameObject* MakeView(const std::string& path);
 };
-ENG_RECORD(ItemInfo_FullScreen, ENG_FIELD(EquipmentInfoPrefab), ENG_FIELD(ItemInfoPropsPrefab),
-           ENG_FIELD(RuneInfoUIPrefab), ENG_FIELD(Anchor))
+ENG_RECORD_DECLARE(ItemInfo_FullScreen)
 ENG_REGISTER_COMPONENT(ItemInfo_FullScreen)
 
 } // namespace Game

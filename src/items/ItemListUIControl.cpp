@@ -94,4 +94,6 @@ void ItemListUIControl::DisplayItem(eng::GameObject& cell, int index) {
     }
 }
 
+ENG_RECORD_DEFINE(ItemListUIControl, ENG_FIELD(IsShowCount), ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemIconPrefab))
+
 } // namespace Game

@@ -59,7 +59,7 @@ private:
     ItemList _Items;
     bool _IconTried = false;
 };
-ENG_RECORD(ItemListUIControl, ENG_FIELD(IsShowCount), ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemIconPrefab))
+ENG_RECORD_DECLARE(ItemListUIControl)
 ENG_REGISTER_COMPONENT(ItemListUIControl)
 
 } // namespace Game

@@ -57,9 +57,7 @@ bool ItemSelectPanel::IsPicked(const std::shared_ptr<ItemData>& item) const {
 }
 
 void ItemSelectPanel::DisplayItem(ItemIconControl& icon, int) {
-    icon.SetOnClick([self = Self()](ItemIconControl* clicked) {
-        if (ItemSelectPanel* panel = self.Get()) panel->OnItemSelect(clicked);
-    });
+    icon.SetOnClick(Bind(&ItemSelectPanel::OnItemSelect));
     if (icon.Select) icon.Select->SetActive(IsPicked(icon.ItemData()));
 }
 
@@ -91,5 +89,7 @@ void ItemSelectPanel::OnConfirm() {
     gameObject().SetActive(false);
     if (auto callback = Callback) callback(_SelectItemDatas);
 }
+
+ENG_RECORD_DEFINE(ItemSelectPanel, ENG_LISTED_FIELDS(GC_ITEM_SELECT_PANEL_FIELDS))
 
 } // namespace Game

@@ -28,22 +28,28 @@ public:
 
     static constexpr const char* Name = "UI/Item/ItemSelectPanel";
 
-    eng::Ref<Game::ItemGridListUIControl> ItemGridListUIControl;
-    // The grid's row cell, copied by the grid's recycling list; kept inactive.
-    eng::Ref<eng::GameObject> RowTemplate;
-    // Shown only while exactly SelectCount items are picked.
-    eng::Ref<eng::GameObject> ConfirmButton;
-    eng::Ref<eng::ui::Button> CancelButton;
+#define GC_ITEM_SELECT_PANEL_FIELDS(F)                                                                                 \
+    F(eng::Ref<Game::ItemGridListUIControl>, ItemGridListUIControl)                                                    \
+    /* The grid's row cell, copied by the grid's recycling list; kept inactive. */                                     \
+    F(eng::Ref<eng::GameObject>, RowTemplate)                                                                          \
+    /* Shown only while exactly SelectCount items are picked. */                                                       \
+    F(eng::Ref<eng::GameObject>, ConfirmButton)                                                                        \
+    F(eng::Ref<eng::ui::Button>, CancelButton)
+    ENG_DECLARE_FIELDS(GC_ITEM_SELECT_PANEL_FIELDS)
     PickCallback Callback;
     int SelectCount = 0;
 
     void OnAwake() override;
 
     static void ShowPanel(const ItemList& items, int count, PickCallback callback);
-    const ItemList& ItemDatas() const { return _ItemDatas; }
+    const ItemList& ItemDatas() const {
+        return _ItemDatas;
+    }
     // Sorts the list (picker order), shows it, clears the picks and hides the confirm button.
     void SetItemDatas(ItemList items);
-    const ItemList& SelectItemDatas() const { return _SelectItemDatas; }
+    const ItemList& SelectItemDatas() const {
+        return _SelectItemDatas;
+    }
     void DisplayItem(ItemIconControl& icon, int index);
     void OnItemSelect(ItemIconControl* icon);
     void OnCancel();
@@ -56,8 +62,7 @@ private:
     ItemList _SelectItemDatas;
     ItemList _ItemDatas;
 };
-ENG_RECORD(ItemSelectPanel, ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(ConfirmButton),
-           ENG_FIELD(CancelButton))
+ENG_RECORD_DECLARE(ItemSelectPanel)
 ENG_REGISTER_COMPONENT(ItemSelectPanel)
 
 } // namespace Game

@@ -79,4 +79,6 @@ void ItemSourceItem::OnLockClick() {
                                    LocalizationText::Get("UI_ItemSourceMsg_NotOpen"));
 }
 
+ENG_RECORD_DEFINE(ItemSourceItem, ENG_LISTED_FIELDS(GC_ITEM_SOURCE_ITEM_FIELDS))
+
 } // namespace Game

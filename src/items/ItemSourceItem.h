@@ -17,26 +17,27 @@ namespace Game {
 // has not reached it, with a button that goes there.
 class ItemSourceItem final : public Panel<ItemSourceItem> {
 public:
-    eng::Ref<eng::ui::Text> Info;
-    eng::Ref<eng::GameObject> Lock;
-    eng::Ref<eng::GameObject> StageIcon;
-    eng::Ref<eng::GameObject> StoreIcon;
-    eng::Ref<eng::ui::Button> GoButton;
-    // The lock overlay's button.
-    eng::Ref<eng::ui::Button> LockButton;
+#define GC_ITEM_SOURCE_ITEM_FIELDS(F)                                                                                  \
+    F(eng::Ref<eng::ui::Text>, Info)                                                                                   \
+    F(eng::Ref<eng::GameObject>, Lock, StageIcon, StoreIcon)                                                           \
+    F(eng::Ref<eng::ui::Button>, GoButton)                                                                             \
+    /* The lock overlay's button. */                                                                                   \
+    F(eng::Ref<eng::ui::Button>, LockButton)
+    ENG_DECLARE_FIELDS(GC_ITEM_SOURCE_ITEM_FIELDS)
 
     void OnAwake() override;
 
     void SetData(const std::string& sceneId);
     void OnGo();
     void OnLockClick();
-    const std::string& SceneID() const { return _SceneID; }
+    const std::string& SceneID() const {
+        return _SceneID;
+    }
 
 private:
     std::string _SceneID;
 };
-ENG_RECORD(ItemSourceItem, ENG_FIELD(Info), ENG_FIELD(Lock), ENG_FIELD(StageIcon), ENG_FIELD(StoreIcon),
-           ENG_FIELD(GoButton), ENG_FIELD(LockButton))
+ENG_RECORD_DECLARE(ItemSourceItem)
 ENG_REGISTER_COMPONENT(ItemSourceItem)
 
 } // namespace Game

@@ -63,9 +63,7 @@ std::vector<std::string> ItemSourcePanel::FindSources(const std::string& itemId,
 void ItemSourcePanel::SetData(const std::shared_ptr<ItemStaticData>& row) {
     if (ScrollList && !fillInstalled_) {
         fillInstalled_ = true;
-        ScrollList->fill = [self = Self()](eng::GameObject& cell, int index) {
-            if (ItemSourcePanel* panel = self.Get()) panel->DisplayItem(cell, index);
-        };
+        ScrollList->fill = Bind(&ItemSourcePanel::DisplayItem);
     }
     _SceneIDList.clear();
     if (!row) {
@@ -92,5 +90,7 @@ void ItemSourcePanel::DisplayItem(eng::GameObject& cell, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= _SceneIDList.size()) return;
     if (auto* item = cell.GetComponent<ItemSourceItem>()) item->SetData(_SceneIDList[static_cast<std::size_t>(index)]);
 }
+
+ENG_RECORD_DEFINE(ItemSourcePanel, ENG_LISTED_FIELDS(GC_ITEM_SOURCE_PANEL_FIELDS))
 
 } // namespace Game

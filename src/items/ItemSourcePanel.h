@@ -26,21 +26,25 @@ class ItemSourcePanel final : public Panel<ItemSourcePanel> {
 public:
     static constexpr const char* Name = "UI/Item/ItemSourcePanel";
 
-    eng::Ref<eng::ui::Image> Element;
-    eng::Ref<eng::ui::Text> ItemName;
-    // Shown when no source is listed.
-    eng::Ref<eng::GameObject> ActivityOrStore;
-    eng::Ref<eng::ui::RecyclingList> ScrollList;
-    // The row cell, copied by the list; kept inactive.
-    eng::Ref<eng::GameObject> CellTemplate;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_ITEM_SOURCE_PANEL_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::ui::Image>, Element)                                                                               \
+    F(eng::Ref<eng::ui::Text>, ItemName)                                                                               \
+    /* Shown when no source is listed. */                                                                              \
+    F(eng::Ref<eng::GameObject>, ActivityOrStore)                                                                      \
+    F(eng::Ref<eng::ui::RecyclingList>, ScrollList)                                                                    \
+    /* The row cell, copied by the list; kept inactive. */                                                             \
+    F(eng::Ref<eng::GameObject>, CellTemplate)                                                                         \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_ITEM_SOURCE_PANEL_FIELDS)
 
     void OnAwake() override;
 
     void SetData(const std::shared_ptr<ItemStaticData>& row);
     void DisplayItem(eng::GameObject& cell, int index);
     // One entry per row: a scene id, or empty for the shop.
-    const std::vector<std::string>& SceneIDList() const { return _SceneIDList; }
+    const std::vector<std::string>& SceneIDList() const {
+        return _SceneIDList;
+    }
 
     // The entries for an item under a switch text (the shop as an empty entry first), as SetData lists them.
     static std::vector<std::string> FindSources(const std::string& itemId, const std::string& switchText);
@@ -49,8 +53,7 @@ private:
     std::vector<std::string> _SceneIDList;
     bool fillInstalled_ = false;
 };
-ENG_RECORD(ItemSourcePanel, ENG_FIELD(Element), ENG_FIELD(ItemName), ENG_FIELD(ActivityOrStore), ENG_FIELD(ScrollList),
-           ENG_FIELD(CellTemplate), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(ItemSourcePanel)
 ENG_REGISTER_COMPONENT(ItemSourcePanel)
 
 } // namespace Game

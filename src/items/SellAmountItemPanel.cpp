@@ -53,4 +53,7 @@ void SellAmountItemPanel::OnCountMax() {
     ItemCount = count;
 }
 
+ENG_RECORD_DEFINE(SellAmountItemPanel, ENG_FIELD(NumberText), ENG_FIELD(MainIcon), ENG_FIELD(NumberButtons),
+                  ENG_FIELD(ClearButton), ENG_FIELD(MaxButton), ENG_FIELD(SellButton))
+
 } // namespace Game

@@ -41,8 +41,7 @@ public:
 private:
     int OwnedCount() const;
 };
-ENG_RECORD(SellAmountItemPanel, ENG_FIELD(NumberText), ENG_FIELD(MainIcon), ENG_FIELD(NumberButtons),
-           ENG_FIELD(ClearButton), ENG_FIELD(MaxButton), ENG_FIELD(SellButton))
+ENG_RECORD_DECLARE(SellAmountItemPanel)
 ENG_REGISTER_COMPONENT(SellAmountItemPanel)
 
 } // namespace Game

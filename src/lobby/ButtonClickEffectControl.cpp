@@ -89,4 +89,7 @@ eng::Routine ButtonClickEffectControl::CoShow(float inTime) {
     Release();
 }
 
+ENG_RECORD_DEFINE(ButtonClickEffectControl, ENG_FIELD(ClickEffectPrefab), ENG_FIELD(ClickAnimator),
+                  ENG_FIELD(CheckTime))
+
 } // namespace Game

@@ -52,7 +52,7 @@ public:
 private:
     eng::Routine CoShow(float inTime);
 };
-ENG_RECORD(ButtonClickEffectControl, ENG_FIELD(ClickEffectPrefab), ENG_FIELD(ClickAnimator), ENG_FIELD(CheckTime))
+ENG_RECORD_DECLARE(ButtonClickEffectControl)
 ENG_REGISTER_COMPONENT(ButtonClickEffectControl)
 
 } // namespace Game

@@ -48,4 +48,6 @@ eng::Routine ButtonControl::TimedPress() {
     IsButtonDown = false;
 }
 
+ENG_RECORD_DEFINE(ButtonControl, ENG_FIELD(CheckTime), ENG_FIELD(ContinueTime))
+
 } // namespace Game

@@ -39,7 +39,7 @@ public:
 private:
     eng::Routine TimedPress();
 };
-ENG_RECORD(ButtonControl, ENG_FIELD(CheckTime), ENG_FIELD(ContinueTime))
+ENG_RECORD_DECLARE(ButtonControl)
 ENG_REGISTER_COMPONENT(ButtonControl)
 
 } // namespace Game

@@ -35,4 +35,6 @@ void CalculatorControl::OnBackspace() {
     Output->text.resize(Output->text.size() - eng::ui::utf8::LastCodePointLength(Output->text));
 }
 
+ENG_RECORD_DEFINE(CalculatorControl, ENG_FIELD(Output), ENG_FIELD(Count))
+
 } // namespace Game

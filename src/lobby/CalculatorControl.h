@@ -29,7 +29,7 @@ public:
     void OnNumber(const std::string& inData);
     void OnBackspace();
 };
-ENG_RECORD(CalculatorControl, ENG_FIELD(Output), ENG_FIELD(Count))
+ENG_RECORD_DECLARE(CalculatorControl)
 ENG_REGISTER_COMPONENT(CalculatorControl)
 
 } // namespace Game

@@ -117,4 +117,9 @@ std::shared_ptr<const eng::Template> CameraShowSettings::GetBattleWinPrefab(cons
     return prefab;
 }
 
+ENG_RECORD_DEFINE(CameraShowSettings, ENG_FIELD(RoleSelectSetting), ENG_FIELD(RoleSelectPreviewSkillSetting),
+                  ENG_FIELD(EquipSetting), ENG_FIELD(SkillSetting), ENG_FIELD(PetSetting), ENG_FIELD(StoreSetting),
+                  ENG_FIELD(StorePreviewSkillSetting), ENG_FIELD(StorePetSetting), ENG_FIELD(StoreEquipSetting),
+                  ENG_FIELD(BattleWinPrefab), ENG_FIELD(SpecialList))
+
 } // namespace Game

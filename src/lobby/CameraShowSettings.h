@@ -56,9 +56,6 @@ public:
     // is not held, for an empty path, or when the template is missing (logged).
     static std::shared_ptr<const eng::Template> GetBattleWinPrefab(const std::string& inRoleID);
 };
-ENG_RECORD(CameraShowSettings, ENG_FIELD(RoleSelectSetting), ENG_FIELD(RoleSelectPreviewSkillSetting),
-           ENG_FIELD(EquipSetting), ENG_FIELD(SkillSetting), ENG_FIELD(PetSetting), ENG_FIELD(StoreSetting),
-           ENG_FIELD(StorePreviewSkillSetting), ENG_FIELD(StorePetSetting), ENG_FIELD(StoreEquipSetting),
-           ENG_FIELD(BattleWinPrefab), ENG_FIELD(SpecialList))
+ENG_RECORD_DECLARE(CameraShowSettings)
 
 } // namespace Game

@@ -204,4 +204,9 @@ void CenterScrollRect::OnPointerExit(eng::ui::PointerEventData& /*data*/) {
     IsDrag = false;
 }
 
+ENG_RECORD_DEFINE(CenterScrollRect, ENG_FIELD(ObjectPrefab), ENG_FIELD(ObjectPrefabRect), ENG_FIELD(Center),
+                  ENG_FIELD(ScrollRect), ENG_FIELD(ListLayout), ENG_FIELD(MoveCenterSpeed), ENG_FIELD(LeftEmptyList),
+                  ENG_FIELD(RightEmptyList), ENG_FIELD(CenterSize), ENG_FIELD(SizeInterval), ENG_FIELD(SizeSpeed),
+                  ENG_FIELD(ShowCount), ENG_FIELD(ObjectList), ENG_FIELD(CacheList))
+
 } // namespace Game

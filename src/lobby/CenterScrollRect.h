@@ -98,10 +98,7 @@ private:
     eng::ui::RectTransform* NewCell();
     bool IsValid(int index) const { return index >= 0 && index < static_cast<int>(ObjectList.size()); }
 };
-ENG_RECORD(CenterScrollRect, ENG_FIELD(ObjectPrefab), ENG_FIELD(ObjectPrefabRect), ENG_FIELD(Center),
-           ENG_FIELD(ScrollRect), ENG_FIELD(ListLayout), ENG_FIELD(MoveCenterSpeed), ENG_FIELD(LeftEmptyList),
-           ENG_FIELD(RightEmptyList), ENG_FIELD(CenterSize), ENG_FIELD(SizeInterval), ENG_FIELD(SizeSpeed),
-           ENG_FIELD(ShowCount), ENG_FIELD(ObjectList), ENG_FIELD(CacheList))
+ENG_RECORD_DECLARE(CenterScrollRect)
 ENG_REGISTER_COMPONENT(CenterScrollRect)
 
 } // namespace Game

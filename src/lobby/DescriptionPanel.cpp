@@ -30,4 +30,6 @@ void DescriptionPanel::HideObjects() {
     }
 }
 
+ENG_RECORD_DEFINE(DescriptionPanel, ENG_LISTED_FIELDS(GC_DESCRIPTION_PANEL_FIELDS))
+
 } // namespace Game

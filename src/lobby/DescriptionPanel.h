@@ -20,9 +20,11 @@ class DescriptionPanel final : public Panel<DescriptionPanel> {
 public:
     static constexpr const char* Name = "UI/Description/Description";
 
-    eng::Ref<eng::ui::Image> DescriptionImage;
-    // Objects of the template hidden while a help picture shows.
-    std::vector<eng::Ref<eng::GameObject>> HideListOnDescription;
+#define GC_DESCRIPTION_PANEL_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::ui::Image>, DescriptionImage)                                                                      \
+    /* Objects of the template hidden while a help picture shows. */                                                   \
+    F(std::vector<eng::Ref<eng::GameObject>>, HideListOnDescription)
+    ENG_DECLARE_FIELDS(GC_DESCRIPTION_PANEL_FIELDS)
     // The help id shown last.
     std::string Description;
 
@@ -32,10 +34,14 @@ public:
     void LoadPicture(const std::string& inDescription);
     // Deactivates every object of HideListOnDescription.
     void HideObjects();
-    void OnClickOK() { Hide(); }
-    void OnCancel() { Hide(); }
+    void OnClickOK() {
+        Hide();
+    }
+    void OnCancel() {
+        Hide();
+    }
 };
-ENG_RECORD(DescriptionPanel, ENG_FIELD(DescriptionImage), ENG_FIELD(HideListOnDescription))
+ENG_RECORD_DECLARE(DescriptionPanel)
 ENG_REGISTER_COMPONENT(DescriptionPanel)
 
 } // namespace Game

@@ -36,4 +36,6 @@ void DragRotationControl::Update() {
     if (Auto && !IsDrag) Turn(Target.Get(), AutoSpeed);
 }
 
+ENG_RECORD_DEFINE(DragRotationControl, ENG_FIELD(Target), ENG_FIELD(Speed), ENG_FIELD(Auto), ENG_FIELD(AutoSpeed))
+
 } // namespace Game

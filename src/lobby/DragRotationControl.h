@@ -38,7 +38,7 @@ public:
     std::string_view TypeName() const override { return "DragRotationControl"; }
     void Update() override;
 };
-ENG_RECORD(DragRotationControl, ENG_FIELD(Target), ENG_FIELD(Speed), ENG_FIELD(Auto), ENG_FIELD(AutoSpeed))
+ENG_RECORD_DECLARE(DragRotationControl)
 ENG_REGISTER_COMPONENT(DragRotationControl)
 
 } // namespace Game

@@ -75,4 +75,6 @@ void LevelUpCheckUIControl::Show() {
     AssetBundleControl::ResetFont(&gameObject());
 }
 
+ENG_RECORD_DEFINE(LevelUpCheckUIControl, ENG_LISTED_FIELDS(GC_LEVEL_UP_CHECK_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -21,17 +21,12 @@ class LevelUpCheckUIControl : public Panel<LevelUpCheckUIControl> {
 public:
     static constexpr const char* Name = "UI/LevelUp/LevelUpCheckUIControl";
 
-    eng::Ref<eng::ui::Text> LevelText;
-    eng::Ref<eng::ui::Text> APLvOld;
-    eng::Ref<eng::ui::Text> APLvNew;
-    eng::Ref<eng::ui::Text> BPLvOld;
-    eng::Ref<eng::ui::Text> BPLvNew;
-    eng::Ref<eng::ui::Text> RoleLimitLvOld;
-    eng::Ref<eng::ui::Text> RoleLimitLvNew;
-    eng::Ref<eng::ui::Text> EquipLimitLvOld;
-    eng::Ref<eng::ui::Text> EquipLimitLvNew;
-    // Closes the notice.
-    eng::Ref<eng::GameObject> OKButton;
+#define GC_LEVEL_UP_CHECK_UI_CONTROL_FIELDS(F)                                                                         \
+    F(eng::Ref<eng::ui::Text>, LevelText, APLvOld, APLvNew, BPLvOld, BPLvNew, RoleLimitLvOld, RoleLimitLvNew,          \
+      EquipLimitLvOld, EquipLimitLvNew)                                                                                \
+    /* Closes the notice. */                                                                                           \
+    F(eng::Ref<eng::GameObject>, OKButton)
+    ENG_DECLARE_FIELDS(GC_LEVEL_UP_CHECK_UI_CONTROL_FIELDS)
 
     std::shared_ptr<LevelEventStaticData> LastLevel;
     std::shared_ptr<LevelEventStaticData> NowLevel;
@@ -42,16 +37,18 @@ public:
     // Fills the texts from LastLevel and the account's current level row; hides the panel without either.
     void Show();
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void OnEnable() override;
     void Update() override;
 
 protected:
-    void OnAwake() override { Listen(OKButton, &LevelUpCheckUIControl::Hide); }
+    void OnAwake() override {
+        Listen(OKButton, &LevelUpCheckUIControl::Hide);
+    }
 };
-ENG_RECORD(LevelUpCheckUIControl, ENG_FIELD(LevelText), ENG_FIELD(APLvOld), ENG_FIELD(APLvNew), ENG_FIELD(BPLvOld),
-           ENG_FIELD(BPLvNew), ENG_FIELD(RoleLimitLvOld), ENG_FIELD(RoleLimitLvNew), ENG_FIELD(EquipLimitLvOld),
-           ENG_FIELD(EquipLimitLvNew), ENG_FIELD(OKButton))
+ENG_RECORD_DECLARE(LevelUpCheckUIControl)
 ENG_REGISTER_COMPONENT(LevelUpCheckUIControl)
 
 } // namespace Game

@@ -90,4 +90,6 @@ void LobbyCameraControl::LateUpdate() {
     transform().SetRotation(eng::Quaternion::LookRotation(look, eng::Vector3::up));
 }
 
+ENG_RECORD_DEFINE(LobbyCameraControl, ENG_FIELD(CameraMode), ENG_FIELD(NowSetting), ENG_FIELD(PerFrameUpdate))
+
 } // namespace Game

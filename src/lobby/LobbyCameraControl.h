@@ -45,7 +45,7 @@ private:
     void ApplySettings(const CameraShowSettings& inSettings, ECameraMode inMode, const std::string& inRoleID,
                        const std::string& inPetID);
 };
-ENG_RECORD(LobbyCameraControl, ENG_FIELD(CameraMode), ENG_FIELD(NowSetting), ENG_FIELD(PerFrameUpdate))
+ENG_RECORD_DECLARE(LobbyCameraControl)
 ENG_REGISTER_COMPONENT(LobbyCameraControl)
 
 } // namespace Game

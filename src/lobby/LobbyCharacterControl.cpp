@@ -380,4 +380,6 @@ void LobbyCharacterControl::ProcessKey() {
         if (input.GetKeyDown(keys[i])) UseSkill(hotKeys[i]);
 }
 
+ENG_RECORD_DEFINE(LobbyCharacterControl, ENG_FIELD(LobbyFloor), ENG_FIELD(IsStand))
+
 } // namespace Game

@@ -109,7 +109,7 @@ private:
     // Bumped by every RemoveEquipEffect: set effects that arrive for an older count are dropped.
     int effectGeneration_ = 0;
 };
-ENG_RECORD(LobbyCharacterControl, ENG_FIELD(LobbyFloor), ENG_FIELD(IsStand))
+ENG_RECORD_DECLARE(LobbyCharacterControl)
 ENG_REGISTER_COMPONENT(LobbyCharacterControl)
 
 } // namespace Game

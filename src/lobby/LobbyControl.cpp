@@ -196,4 +196,6 @@ void LobbyControl::OnDestroy() {
     Current().Reset();
 }
 
+ENG_RECORD_DEFINE(LobbyControl)
+
 } // namespace Game

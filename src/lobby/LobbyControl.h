@@ -94,7 +94,7 @@ private:
     void UpdateLobby();
     void ChronopherUpdate();
 };
-ENG_RECORD(LobbyControl)
+ENG_RECORD_DECLARE(LobbyControl)
 ENG_REGISTER_COMPONENT(LobbyControl)
 
 } // namespace Game

@@ -139,4 +139,6 @@ eng::Routine LobbyEquip3DModelControl::Load(eng::Ref<LobbyEquip3DModelControl> s
     if (inCallback) inCallback();
 }
 
+ENG_RECORD_DEFINE(LobbyEquip3DModelControl)
+
 } // namespace Game

@@ -57,7 +57,7 @@ private:
                              std::shared_ptr<Game::CharacterStaticData> inCharacterStaticData, bool IsShowLoading,
                              std::function<void()> inCallback);
 };
-ENG_RECORD(LobbyEquip3DModelControl)
+ENG_RECORD_DECLARE(LobbyEquip3DModelControl)
 ENG_REGISTER_COMPONENT(LobbyEquip3DModelControl)
 
 } // namespace Game

@@ -11,4 +11,6 @@ void LobbyFloorControl::SetFloorType(FloorType inType) {
     if (eng::GameObject* floor = Floor_Grid.Get()) EngineHelper::SetActivity(floor, inType == FloorType::Grid);
 }
 
+ENG_RECORD_DEFINE(LobbyFloorControl, ENG_FIELD(Floor_Transparent), ENG_FIELD(Floor_Grid))
+
 } // namespace Game

@@ -27,7 +27,7 @@ public:
     bool WantsUpdate() const override { return false; }
 };
 ENG_ENUM(LobbyFloorControl::FloorType, None, Transparent, Grid)
-ENG_RECORD(LobbyFloorControl, ENG_FIELD(Floor_Transparent), ENG_FIELD(Floor_Grid))
+ENG_RECORD_DECLARE(LobbyFloorControl)
 ENG_REGISTER_COMPONENT(LobbyFloorControl)
 
 } // namespace Game

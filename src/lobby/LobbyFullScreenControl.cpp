@@ -52,4 +52,6 @@ void LobbyFullScreenControl::FullScreenBtn_Show() {
     }
 }
 
+ENG_RECORD_DEFINE(LobbyFullScreenControl, ENG_FIELD(ShowObjectList), ENG_FIELD(HideButton), ENG_FIELD(ShowButton))
+
 } // namespace Game

@@ -42,7 +42,7 @@ public:
 private:
     bool IsKept(const eng::GameObject* object) const;
 };
-ENG_RECORD(LobbyFullScreenControl, ENG_FIELD(ShowObjectList), ENG_FIELD(HideButton), ENG_FIELD(ShowButton))
+ENG_RECORD_DECLARE(LobbyFullScreenControl)
 ENG_REGISTER_COMPONENT(LobbyFullScreenControl)
 
 } // namespace Game

@@ -149,4 +149,6 @@ eng::Routine LobbyPet3DModelControl::Load(eng::Ref<LobbyPet3DModelControl> self,
     if (inCallback) inCallback();
 }
 
+ENG_RECORD_DEFINE(LobbyPet3DModelControl)
+
 } // namespace Game

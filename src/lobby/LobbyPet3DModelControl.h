@@ -56,7 +56,7 @@ private:
     void OnLoaded(const std::string& inPetID, ECameraMode inMode, bool ResetPart);
     void ShowOnly(const std::string& inPetID);
 };
-ENG_RECORD(LobbyPet3DModelControl)
+ENG_RECORD_DECLARE(LobbyPet3DModelControl)
 ENG_REGISTER_COMPONENT(LobbyPet3DModelControl)
 
 } // namespace Game

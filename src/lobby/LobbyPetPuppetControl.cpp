@@ -93,4 +93,6 @@ eng::Routine LobbyPetPuppetControl::CoLoadPuppet(std::string inPetID, eng::Ref<e
     _NowPetID = inPetID;
 }
 
+ENG_RECORD_DEFINE(LobbyPetPuppetControl)
+
 } // namespace Game

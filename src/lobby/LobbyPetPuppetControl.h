@@ -41,7 +41,7 @@ public:
     std::string_view TypeName() const override { return "LobbyPetPuppetControl"; }
     bool WantsUpdate() const override { return false; }
 };
-ENG_RECORD(LobbyPetPuppetControl)
+ENG_RECORD_DECLARE(LobbyPetPuppetControl)
 ENG_REGISTER_COMPONENT(LobbyPetPuppetControl)
 
 } // namespace Game

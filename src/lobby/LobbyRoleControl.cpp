@@ -136,4 +136,7 @@ void LobbyRoleControl::ResetDialog() {
     _Bubble.HideNow();
 }
 
+ENG_RECORD_DEFINE(LobbyRoleControl, ENG_FIELD(LobbyBackgroundPrefab), ENG_FIELD(LobbyRolePrefab), ENG_FIELD(Dialog),
+                  ENG_FIELD(DialogRoleName), ENG_FIELD(DialogAnimator))
+
 } // namespace Game

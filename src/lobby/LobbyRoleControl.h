@@ -105,8 +105,7 @@ private:
     TalkBubble _Bubble;
     std::string _RoleName;
 };
-ENG_RECORD(LobbyRoleControl, ENG_FIELD(LobbyBackgroundPrefab), ENG_FIELD(LobbyRolePrefab), ENG_FIELD(Dialog),
-           ENG_FIELD(DialogRoleName), ENG_FIELD(DialogAnimator))
+ENG_RECORD_DECLARE(LobbyRoleControl)
 ENG_REGISTER_COMPONENT(LobbyRoleControl)
 
 } // namespace Game

@@ -626,4 +626,6 @@ void LobbyToolBar::InstallItemLinks(ClientServices& services) {
     services.Set<LobbyBarMoves>(std::make_shared<ToolBarMoves>());
 }
 
+ENG_RECORD_DEFINE(LobbyToolBar, ENG_LISTED_FIELDS(GC_LOBBY_TOOL_BAR_FIELDS))
+
 } // namespace Game

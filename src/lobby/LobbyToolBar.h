@@ -32,49 +32,47 @@ class LobbyToolBar : public Panel<LobbyToolBar> {
 public:
     // The main canvas; when the template leaves it unset, the first object tagged "MainCanvas" (else the main
     // canvas's object).
-    eng::Ref<eng::GameObject> MainCanvas;
-    // The lobby main screen: the object of the first LobbyMainUIControl under the main canvas.
-    eng::Ref<eng::GameObject> HomePanel;
-    // Hidden at home, shown while a panel is in the history.
-    eng::Ref<eng::GameObject> BackButton;
-    // The head-picture button: shown at home, hidden while a panel is in the history.
-    eng::Ref<eng::GameObject> RoleIconButton;
-    // The help button.
-    eng::Ref<eng::GameObject> Helper;
-    // The own head picture, refreshed by Home.
-    eng::Ref<Game::SimpleHeadPic> SimpleHeadPic;
-
-    // ---- the bar's displays (bound to the children named as the fields; each may be missing) ----
-    // NowTitle.
-    eng::Ref<eng::ui::Text> Name;
-    // "LV.<level> EXP.<experience>".
-    eng::Ref<eng::ui::Text> LevelExp;
-    eng::Ref<eng::ui::Text> Level;
-    // "<experience>/<NeedExp of the next level>", or the localized "UI_ItemUpgradeMax" at the last level.
-    eng::Ref<eng::ui::Text> Exp;
-    // Experience over NeedExp; full at the last level.
-    eng::Ref<eng::ui::Image> ExpBar;
-    eng::Ref<eng::ui::Text> Money;
-    // Free and paid premium currency together.
-    eng::Ref<eng::ui::Text> Gold;
-    // The energy, "999+" from 1000 on.
-    eng::Ref<eng::ui::Text> Energy;
-    // "/" and the energy cap.
-    eng::Ref<eng::ui::Text> MaxEnergy;
-    // The countdown to the next energy point, "UI_Level_Max" when full.
-    eng::Ref<eng::ui::Text> EnergyTime;
-    // "<battle points>/<BPMax>".
-    eng::Ref<eng::ui::Text> BP;
-    // The countdown to the next battle point, "UI_Level_Max" when full.
-    eng::Ref<eng::ui::Text> BPTime;
-    // The head frame of the account.
-    eng::Ref<eng::ui::Image> HeadFrame;
-    // The mail and guild-chat reminder dots.
-    eng::Ref<eng::GameObject> Remind_Mail;
-    eng::Ref<eng::GameObject> Remind_Chat;
-    // Shown exactly while the main screen is active, and exactly while it is not.
-    std::vector<eng::Ref<eng::GameObject>> LobbyMainShowList;
-    std::vector<eng::Ref<eng::GameObject>> LobbyMainHideList;
+#define GC_LOBBY_TOOL_BAR_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::GameObject>, MainCanvas)                                                                           \
+    /* The lobby main screen: the object of the first LobbyMainUIControl under the main canvas. */                     \
+    F(eng::Ref<eng::GameObject>, HomePanel)                                                                            \
+    /* Hidden at home, shown while a panel is in the history. */                                                       \
+    F(eng::Ref<eng::GameObject>, BackButton)                                                                           \
+    /* The head-picture button: shown at home, hidden while a panel is in the history. */                              \
+    F(eng::Ref<eng::GameObject>, RoleIconButton)                                                                       \
+    /* The help button. */                                                                                             \
+    F(eng::Ref<eng::GameObject>, Helper)                                                                               \
+    /* The own head picture, refreshed by Home. */                                                                     \
+    F(eng::Ref<Game::SimpleHeadPic>, SimpleHeadPic)                                                                    \
+    /* ---- the bar's displays (bound to the children named as the fields; each may be missing) ---- */                \
+    /* NowTitle. */                                                                                                    \
+    F(eng::Ref<eng::ui::Text>, Name)                                                                                   \
+    /* "LV.<level> EXP.<experience>". */                                                                               \
+    F(eng::Ref<eng::ui::Text>, LevelExp, Level)                                                                        \
+    /* "<experience>/<NeedExp of the next level>", or the localized "UI_ItemUpgradeMax" at the last level. */          \
+    F(eng::Ref<eng::ui::Text>, Exp)                                                                                    \
+    /* Experience over NeedExp; full at the last level. */                                                             \
+    F(eng::Ref<eng::ui::Image>, ExpBar)                                                                                \
+    F(eng::Ref<eng::ui::Text>, Money)                                                                                  \
+    /* Free and paid premium currency together. */                                                                     \
+    F(eng::Ref<eng::ui::Text>, Gold)                                                                                   \
+    /* The energy, "999+" from 1000 on. */                                                                             \
+    F(eng::Ref<eng::ui::Text>, Energy)                                                                                 \
+    /* "/" and the energy cap. */                                                                                      \
+    F(eng::Ref<eng::ui::Text>, MaxEnergy)                                                                              \
+    /* The countdown to the next energy point, "UI_Level_Max" when full. */                                            \
+    F(eng::Ref<eng::ui::Text>, EnergyTime)                                                                             \
+    /* "<battle points>/<BPMax>". */                                                                                   \
+    F(eng::Ref<eng::ui::Text>, BP)                                                                                     \
+    /* The countdown to the next battle point, "UI_Level_Max" when full. */                                            \
+    F(eng::Ref<eng::ui::Text>, BPTime)                                                                                 \
+    /* The head frame of the account. */                                                                               \
+    F(eng::Ref<eng::ui::Image>, HeadFrame)                                                                             \
+    /* The mail and guild-chat reminder dots. */                                                                       \
+    F(eng::Ref<eng::GameObject>, Remind_Mail, Remind_Chat)                                                             \
+    /* Shown exactly while the main screen is active, and exactly while it is not. */                                  \
+    F(std::vector<eng::Ref<eng::GameObject>>, LobbyMainShowList, LobbyMainHideList)
+    ENG_DECLARE_FIELDS(GC_LOBBY_TOOL_BAR_FIELDS)
 
     // ---- timers (engine seconds and game-clock dates) ----
     // How often the limited-time activity is polled, and how often the re-login is checked, in engine seconds.
@@ -128,11 +126,15 @@ public:
     bool HasAnyPanelOnMainPanel() const;
     // PanelTitle, else the player's name, else empty.
     std::string NowTitle() const;
-    const std::vector<eng::Ref<eng::GameObject>>& HistoryPanels() const { return _HistoryPanels; }
+    const std::vector<eng::Ref<eng::GameObject>>& HistoryPanels() const {
+        return _HistoryPanels;
+    }
     // Takes the top entry off the history (hiding it) without showing the one below; nothing when it is empty.
     void RemoveLastPanel();
     // Kept for callers that read the history under this name.
-    const std::vector<eng::Ref<eng::GameObject>>& PanelHistory() const { return _HistoryPanels; }
+    const std::vector<eng::Ref<eng::GameObject>>& PanelHistory() const {
+        return _HistoryPanels;
+    }
 
     // ---- the reopen list ----
     // An action that reopens one panel with the arguments it was first opened with and calls its finish callback
@@ -161,7 +163,9 @@ public:
 
     // ---- the frame's work ----
     // The per-frame work, in order; nothing before GameReady or without account data.
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
     // Whole seconds as "mm:ss": minutes and seconds each padded with "0" to two characters (more than 99 minutes
     // gives more minute digits).
@@ -253,11 +257,7 @@ private:
     // Set while a CoBack runs; shared with the routine so that a stopped routine cannot leave it set.
     std::shared_ptr<bool> backRunning_ = std::make_shared<bool>(false);
 };
-ENG_RECORD(LobbyToolBar, ENG_FIELD(MainCanvas), ENG_FIELD(HomePanel), ENG_FIELD(BackButton), ENG_FIELD(RoleIconButton),
-           ENG_FIELD(Helper), ENG_FIELD(SimpleHeadPic), ENG_FIELD(Name), ENG_FIELD(LevelExp), ENG_FIELD(Level),
-           ENG_FIELD(Exp), ENG_FIELD(ExpBar), ENG_FIELD(Money), ENG_FIELD(Gold), ENG_FIELD(Energy),
-           ENG_FIELD(MaxEnergy), ENG_FIELD(EnergyTime), ENG_FIELD(BP), ENG_FIELD(BPTime), ENG_FIELD(HeadFrame),
-           ENG_FIELD(Remind_Mail), ENG_FIELD(Remind_Chat), ENG_FIELD(LobbyMainShowList), ENG_FIELD(LobbyMainHideList))
+ENG_RECORD_DECLARE(LobbyToolBar)
 ENG_REGISTER_COMPONENT(LobbyToolBar)
 
 } // namespace Game

@@ -18,4 +18,6 @@ void LobbyToolBarTitleControl::OnShowDescription() {
     DescriptionPanel::ShowPanel(LocalizationText::Get(HelperID));
 }
 
+ENG_RECORD_DEFINE(LobbyToolBarTitleControl, ENG_FIELD(TitleID), ENG_FIELD(HelperID))
+
 } // namespace Game

@@ -29,7 +29,7 @@ public:
     // The panel's help button: the description panel with the localized text of HelperID.
     void OnShowDescription();
 };
-ENG_RECORD(LobbyToolBarTitleControl, ENG_FIELD(TitleID), ENG_FIELD(HelperID))
+ENG_RECORD_DECLARE(LobbyToolBarTitleControl)
 ENG_REGISTER_COMPONENT(LobbyToolBarTitleControl)
 
 } // namespace Game

@@ -41,4 +41,6 @@ Game::AccountData* RedPointBadge::Account() {
     return control ? control->AccountData().get() : nullptr;
 }
 
+ENG_RECORD_DEFINE(RedPointBadge, ENG_FIELD(RedPoint), ENG_FIELD(NextUpdateTime))
+
 } // namespace Game

@@ -47,6 +47,6 @@ protected:
     static Game::AccountManager* Model();
     static Game::AccountData* Account();
 };
-ENG_RECORD(RedPointBadge, ENG_FIELD(RedPoint), ENG_FIELD(NextUpdateTime))
+ENG_RECORD_DECLARE(RedPointBadge)
 
 } // namespace Game

@@ -84,4 +84,7 @@ void RedPoint_Carnival::Check() {
     }
 }
 
+ENG_RECORD_DEFINE(RedPoint_BattlePass)
+ENG_RECORD_DEFINE(RedPoint_Carnival)
+
 } // namespace Game

@@ -25,7 +25,7 @@ public:
 protected:
     void Check() override;
 };
-ENG_RECORD_DERIVED(RedPoint_BattlePass, RedPointBadge)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_BattlePass, RedPointBadge)
 ENG_REGISTER_COMPONENT(RedPoint_BattlePass)
 
 // The new-account carnival badge. While the carnival manager holds no new-account table it asks for it (the
@@ -38,7 +38,7 @@ class RedPoint_Carnival final : public RedPointBadge {
 protected:
     void Check() override;
 };
-ENG_RECORD_DERIVED(RedPoint_Carnival, RedPointBadge)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_Carnival, RedPointBadge)
 ENG_REGISTER_COMPONENT(RedPoint_Carnival)
 
 } // namespace Game

@@ -50,4 +50,9 @@ bool RedPoint_Quest::AnyQuestToClaim() {
     return false;
 }
 
+ENG_RECORD_DEFINE(RedPoint_Mail)
+ENG_RECORD_DEFINE(RedPoint_RoleStoreFreeFriend)
+ENG_RECORD_DEFINE(RedPoint_MainEquipCanLevelUp)
+ENG_RECORD_DEFINE(RedPoint_Quest, ENG_FIELD(RedPoint), ENG_FIELD(NextRefresh), ENG_FIELD(timer))
+
 } // namespace Game

@@ -17,7 +17,7 @@ protected:
     AccountTest NeedsAccount() const override { return AccountTest::Model; }
     void Check() override;
 };
-ENG_RECORD_DERIVED(RedPoint_Mail, RedPointBadge)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_Mail, RedPointBadge)
 ENG_REGISTER_COMPONENT(RedPoint_Mail)
 
 // Lit while a free friend summon is available; checked without account data.
@@ -26,7 +26,7 @@ protected:
     AccountTest NeedsAccount() const override { return AccountTest::None; }
     void Check() override;
 };
-ENG_RECORD_DERIVED(RedPoint_RoleStoreFreeFriend, RedPointBadge)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_RoleStoreFreeFriend, RedPointBadge)
 ENG_REGISTER_COMPONENT(RedPoint_RoleStoreFreeFriend)
 
 // Keeps the cadence of the other badges but has no condition: its badge stays as the template set it.
@@ -35,7 +35,7 @@ protected:
     AccountTest NeedsAccount() const override { return AccountTest::None; }
     void Check() override {}
 };
-ENG_RECORD_DERIVED(RedPoint_MainEquipCanLevelUp, RedPointBadge)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_MainEquipCanLevelUp, RedPointBadge)
 ENG_REGISTER_COMPONENT(RedPoint_MainEquipCanLevelUp)
 
 // Lit while some quest of the account that is not a carnival quest is complete and not rewarded. It checks on
@@ -54,7 +54,7 @@ public:
     // Some quest of the account is a complete, unrewarded quest that is not of the carnival.
     static bool AnyQuestToClaim();
 };
-ENG_RECORD(RedPoint_Quest, ENG_FIELD(RedPoint), ENG_FIELD(NextRefresh), ENG_FIELD(timer))
+ENG_RECORD_DECLARE(RedPoint_Quest)
 ENG_REGISTER_COMPONENT(RedPoint_Quest)
 
 } // namespace Game

@@ -21,4 +21,9 @@ void RedPoint_SevenDayActivity::Check() {
     Mirror(&LobbyMainUIControl::IsShowActivitySignReward_Remind);
 }
 
+ENG_RECORD_DEFINE(RedPointSignInMirror)
+ENG_RECORD_DEFINE(RedPoint_30Days)
+ENG_RECORD_DEFINE(RedPoint_SevenDay)
+ENG_RECORD_DEFINE(RedPoint_SevenDayActivity)
+
 } // namespace Game

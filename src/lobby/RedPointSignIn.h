@@ -13,14 +13,14 @@ class RedPointSignInMirror : public RedPointBadge {
 protected:
     void Mirror(bool LobbyMainUIControl::*flag) const;
 };
-ENG_RECORD_DERIVED(RedPointSignInMirror, RedPointBadge)
+ENG_RECORD_DECLARE_DERIVED(RedPointSignInMirror, RedPointBadge)
 
 // The monthly sign-in: IsShowSignReward_Month_Remind.
 class RedPoint_30Days final : public RedPointSignInMirror {
 protected:
     void Check() override;
 };
-ENG_RECORD_DERIVED(RedPoint_30Days, RedPointSignInMirror)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_30Days, RedPointSignInMirror)
 ENG_REGISTER_COMPONENT(RedPoint_30Days)
 
 // The seven-day sign-in of new accounts: IsShowSignReward_Remind.
@@ -28,7 +28,7 @@ class RedPoint_SevenDay final : public RedPointSignInMirror {
 protected:
     void Check() override;
 };
-ENG_RECORD_DERIVED(RedPoint_SevenDay, RedPointSignInMirror)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_SevenDay, RedPointSignInMirror)
 ENG_REGISTER_COMPONENT(RedPoint_SevenDay)
 
 // The seven-day sign-in of an activity: IsShowActivitySignReward_Remind.
@@ -36,7 +36,7 @@ class RedPoint_SevenDayActivity final : public RedPointSignInMirror {
 protected:
     void Check() override;
 };
-ENG_RECORD_DERIVED(RedPoint_SevenDayActivity, RedPointSignInMirror)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_SevenDayActivity, RedPointSignInMirror)
 ENG_REGISTER_COMPONENT(RedPoint_SevenDayActivity)
 
 } // namespace Game

@@ -52,4 +52,7 @@ void RedPoint_CoGameRoomHaveMyRoom::OnRoomList(const std::shared_ptr<PVEBossInfo
                      [&](const auto& room) { return room && room->MasterName == name; }));
 }
 
+ENG_RECORD_DEFINE(RedPoint_Adventure)
+ENG_RECORD_DEFINE(RedPoint_CoGameRoomHaveMyRoom)
+
 } // namespace Game

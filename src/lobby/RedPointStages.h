@@ -21,7 +21,7 @@ public:
 protected:
     void Check() override;
 };
-ENG_RECORD_DERIVED(RedPoint_Adventure, RedPointBadge)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_Adventure, RedPointBadge)
 ENG_REGISTER_COMPONENT(RedPoint_Adventure)
 
 // The co-op room badge: every 30 s asks for the room list, whether or not the last request was answered. A list
@@ -36,7 +36,7 @@ protected:
 private:
     void OnRoomList(const std::shared_ptr<PVEBossInfoList>& inList);
 };
-ENG_RECORD_DERIVED(RedPoint_CoGameRoomHaveMyRoom, RedPointBadge)
+ENG_RECORD_DECLARE_DERIVED(RedPoint_CoGameRoomHaveMyRoom, RedPointBadge)
 ENG_REGISTER_COMPONENT(RedPoint_CoGameRoomHaveMyRoom)
 
 } // namespace Game

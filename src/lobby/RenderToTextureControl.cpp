@@ -49,4 +49,6 @@ void RenderToTextureControl::OnDestroy() {
     RenderTextures.clear();
 }
 
+ENG_RECORD_DEFINE(RenderToTextureControl)
+
 } // namespace Game

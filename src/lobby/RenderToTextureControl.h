@@ -37,7 +37,7 @@ public:
     bool WantsUpdate() const override { return false; }
     void OnDestroy() override;
 };
-ENG_RECORD(RenderToTextureControl)
+ENG_RECORD_DECLARE(RenderToTextureControl)
 ENG_REGISTER_COMPONENT(RenderToTextureControl)
 
 } // namespace Game

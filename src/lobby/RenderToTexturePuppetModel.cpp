@@ -277,4 +277,9 @@ eng::Routine RenderToTexturePuppetModel::ChangeClothes(std::string inMocFileName
     puppetModel = std::move(model);
 }
 
+ENG_RECORD_DEFINE(RenderToTexturePuppetModel, ENG_FIELD(mocFile), ENG_FIELD(textures), ENG_FIELD(ZoomSize),
+                  ENG_FIELD(OffsetPosition), ENG_FIELD(MotionFiles), ENG_FIELD(DefaultPreMotion),
+                  ENG_FIELD(DefaultMotion), ENG_FIELD(TestMotionBody), ENG_FIELD(TestMotionFace), ENG_FIELD(TestMotion),
+                  ENG_FIELD(IsLoadWeapon))
+
 } // namespace Game

@@ -121,9 +121,7 @@ private:
 
     std::shared_ptr<eng::RenderTexture> renderTexture_;
 };
-ENG_RECORD(RenderToTexturePuppetModel, ENG_FIELD(mocFile), ENG_FIELD(textures), ENG_FIELD(ZoomSize),
-           ENG_FIELD(OffsetPosition), ENG_FIELD(MotionFiles), ENG_FIELD(DefaultPreMotion), ENG_FIELD(DefaultMotion),
-           ENG_FIELD(TestMotionBody), ENG_FIELD(TestMotionFace), ENG_FIELD(TestMotion), ENG_FIELD(IsLoadWeapon))
+ENG_RECORD_DECLARE(RenderToTexturePuppetModel)
 ENG_REGISTER_COMPONENT(RenderToTexturePuppetModel)
 
 } // namespace Game

@@ -36,4 +36,6 @@ void SelectButton::SetIsSelect(bool value) {
     if (SelectImage) SelectImage->gameObject().SetActive(value);
 }
 
+ENG_RECORD_DEFINE(SelectButton, ENG_FIELD(NameText), ENG_FIELD(BgImage), ENG_FIELD(SelectImage))
+
 } // namespace Game

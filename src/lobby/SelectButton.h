@@ -42,7 +42,7 @@ public:
     bool IsSelect() const;
     void SetIsSelect(bool value);
 };
-ENG_RECORD(SelectButton, ENG_FIELD(NameText), ENG_FIELD(BgImage), ENG_FIELD(SelectImage))
+ENG_RECORD_DECLARE(SelectButton)
 ENG_REGISTER_COMPONENT(SelectButton)
 
 } // namespace Game

@@ -59,4 +59,8 @@ void SelectButtonGroup::ChangeSelect(const SelectButtonData& inData) {
         if (button) button->SetIsSelect(button->Key() == inData.Key);
 }
 
+ENG_RECORD_DEFINE(SelectButtonGroup, ENG_FIELD(StartSprite), ENG_FIELD(StartSelectSprite), ENG_FIELD(CenterSprite),
+                  ENG_FIELD(CenterSelectSprite), ENG_FIELD(EndSprite), ENG_FIELD(EndSelectSprite),
+                  ENG_FIELD(SelectButtonPrefab))
+
 } // namespace Game

@@ -40,9 +40,7 @@ public:
     // A hidden button from the cache, or a new copy of the template; null without a template.
     SelectButton* GetSelectButtonCache();
 };
-ENG_RECORD(SelectButtonGroup, ENG_FIELD(StartSprite), ENG_FIELD(StartSelectSprite), ENG_FIELD(CenterSprite),
-           ENG_FIELD(CenterSelectSprite), ENG_FIELD(EndSprite), ENG_FIELD(EndSelectSprite),
-           ENG_FIELD(SelectButtonPrefab))
+ENG_RECORD_DECLARE(SelectButtonGroup)
 ENG_REGISTER_COMPONENT(SelectButtonGroup)
 
 } // namespace Game

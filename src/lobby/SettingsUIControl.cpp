@@ -499,4 +499,6 @@ void SettingsUIControl::OnGmCmdUI(bool isOn) {
     if (isOn) GmCmdUIControl::ShowPanel();
 }
 
+ENG_RECORD_DEFINE(SettingsUIControl, ENG_LISTED_FIELDS(GC_SETTINGS_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -31,103 +31,37 @@ public:
     static constexpr const char* Name = "UI/Settings/SettingsUIControl";
 
     // ---- tabs and mode groups ----
-    eng::Ref<eng::GameObject> GameSettingsPanel;
-    eng::Ref<eng::GameObject> MemberPanel;
-    eng::Ref<eng::ui::Toggle> SettingTabButton;
-    eng::Ref<eng::ui::Toggle> MemberTabButton;
-    eng::Ref<eng::GameObject> LobbyButtons;
-    eng::Ref<eng::GameObject> LabbyBg;
-    eng::Ref<eng::GameObject> TabFunction;
-    eng::Ref<eng::GameObject> BattleButtons;
-    eng::Ref<eng::GameObject> StarCondition;
-    std::vector<eng::Ref<StarConditionControl>> StarList;
-    eng::Ref<eng::ui::Text> StageName;
-    eng::Ref<eng::GameObject> ReStartButton;
-    eng::Ref<eng::GameObject> ContinueButton;
-    eng::Ref<eng::GameObject> BackToMainButton;
-    eng::Ref<eng::GameObject> CloseButton;
-
-    // ---- sound, high dynamic range and camera ----
-    eng::Ref<eng::ui::Slider> AudioSlider;
-    eng::Ref<eng::ui::Slider> MusicSlider;
-    eng::Ref<eng::ui::Slider> HDRSlider;
-    eng::Ref<eng::ui::Slider> CameraValueSlider;
-    eng::Ref<eng::GameObject> AudioMute1;
-    eng::Ref<eng::GameObject> AudioMute2;
-    eng::Ref<eng::GameObject> HDRMute1;
-    eng::Ref<eng::GameObject> HDRMute2;
-    eng::Ref<eng::GameObject> AudioButton;
-    eng::Ref<eng::GameObject> MusicButton;
-    eng::Ref<eng::GameObject> HDRButton;
-
-    // ---- quality, resolution and anti-aliasing ----
-    eng::Ref<eng::ui::Toggle> RenderLevel1Toggle;
-    eng::Ref<eng::ui::Toggle> RenderLevel2Toggle;
-    eng::Ref<eng::ui::Toggle> RenderLevel3Toggle;
-    eng::Ref<eng::ui::Toggle> RenderLevel4Toggle;
-    eng::Ref<eng::ui::Toggle> RenderLevel5Toggle;
-    eng::Ref<eng::GameObject> RenderSettingLevelMask;
-    eng::Ref<eng::ui::Toggle> HiResolutionToggle;
-    eng::Ref<eng::ui::Toggle> MiddleResolutionToggle;
-    eng::Ref<eng::ui::Toggle> LowResolutionToggle;
-    eng::Ref<eng::ui::Toggle> AntiAliasingNoToggle;
-    eng::Ref<eng::ui::Toggle> AntiAliasing2XToggle;
-    eng::Ref<eng::ui::Toggle> AntiAliasing4XToggle;
-
-    // ---- on/off settings (the control table) ----
-    eng::Ref<eng::ui::Toggle> ShadowsToggle;
-    eng::Ref<eng::ui::Toggle> EffectToggle;
-    eng::Ref<eng::ui::Toggle> CampEffectToggle;
-    eng::Ref<eng::ui::Toggle> SceneEffectToggle;
-    eng::Ref<eng::ui::Toggle> NoLockFPS30Toggle;
-    eng::Ref<eng::ui::Toggle> SmartJoystickToggle;
-    eng::Ref<eng::ui::Toggle> AutoTargetToggle;
-    eng::Ref<eng::ui::Toggle> AnimationZoomToggle;
-    eng::Ref<eng::ui::Toggle> ToonLineToggle;
-    eng::Ref<eng::ui::Toggle> LocalNotificationToggle;
-    eng::Ref<eng::ui::Toggle> MarqueeToggle;
-    eng::Ref<eng::ui::Toggle> FPSToggle;
-    eng::Ref<eng::ui::Toggle> MemoryToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogGameObjectToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogAudioClipToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogTexture2DToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogSpriteToggle;
-    eng::Ref<eng::ui::Toggle> LoadingLogAnimationEventToggle;
-
-    // ---- developer controls ----
-    eng::Ref<eng::GameObject> GmButton;
-    eng::Ref<eng::GameObject> Gm2Button;
-    eng::Ref<eng::GameObject> GmFunction;
-
-    // ---- account tab ----
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Text> AIDText;
-    eng::Ref<eng::ui::Text> LanguageText;
-    eng::Ref<eng::ui::Text> VersionText;
-    eng::Ref<eng::ui::Image> HeadPicImage;
-    eng::Ref<eng::GameObject> FBConnected;
-    eng::Ref<eng::GameObject> SocialConnected;
-    eng::Ref<eng::GameObject> GooglePlayIcon;
-    eng::Ref<eng::GameObject> GameCenterIcon;
-    eng::Ref<eng::GameObject> LanguageSettings;
-    eng::Ref<eng::GameObject> SerialNumberButton;
-    eng::Ref<eng::GameObject> ChangeAccountButton;
-    eng::Ref<eng::GameObject> DeleteAccountButton;
-    eng::Ref<eng::GameObject> BindAccountButton;
-    eng::Ref<eng::GameObject> PendrixCustomServiceButton;
-    eng::Ref<eng::GameObject> GamerButton;
-    eng::Ref<eng::GameObject> AchievementButton;
-    eng::Ref<eng::GameObject> ContractButton;
-    eng::Ref<eng::GameObject> ComplaintsButton;
-    eng::Ref<eng::GameObject> FansClubButton;
-    eng::Ref<eng::GameObject> OldPlayerButton;
-    eng::Ref<eng::GameObject> HeadPicButton;
-    eng::Ref<eng::GameObject> ChangeNameButton;
-    eng::Ref<eng::GameObject> FBButton;
-    eng::Ref<eng::GameObject> SocialButton;
-    eng::Ref<eng::GameObject> LogoutButton;
-    eng::Ref<eng::GameObject> CustomerServiceButton;
+#define GC_SETTINGS_UI_CONTROL_FIELDS(F)                                                                               \
+    F(eng::Ref<eng::GameObject>, GameSettingsPanel, MemberPanel)                                                       \
+    F(eng::Ref<eng::ui::Toggle>, SettingTabButton, MemberTabButton)                                                    \
+    F(eng::Ref<eng::GameObject>, LobbyButtons, LabbyBg, TabFunction, BattleButtons, StarCondition)                     \
+    F(std::vector<eng::Ref<StarConditionControl>>, StarList)                                                           \
+    F(eng::Ref<eng::ui::Text>, StageName)                                                                              \
+    F(eng::Ref<eng::GameObject>, ReStartButton, ContinueButton, BackToMainButton, CloseButton)                         \
+    /* ---- sound, high dynamic range and camera ---- */                                                               \
+    F(eng::Ref<eng::ui::Slider>, AudioSlider, MusicSlider, HDRSlider, CameraValueSlider)                               \
+    F(eng::Ref<eng::GameObject>, AudioMute1, AudioMute2, HDRMute1, HDRMute2, AudioButton, MusicButton, HDRButton)      \
+    /* ---- quality, resolution and anti-aliasing ---- */                                                              \
+    F(eng::Ref<eng::ui::Toggle>, RenderLevel1Toggle, RenderLevel2Toggle, RenderLevel3Toggle, RenderLevel4Toggle,       \
+      RenderLevel5Toggle)                                                                                              \
+    F(eng::Ref<eng::GameObject>, RenderSettingLevelMask)                                                               \
+    F(eng::Ref<eng::ui::Toggle>, HiResolutionToggle, MiddleResolutionToggle, LowResolutionToggle,                      \
+      AntiAliasingNoToggle, AntiAliasing2XToggle, AntiAliasing4XToggle)                                                \
+    /* ---- on/off settings (the control table) ---- */                                                                \
+    F(eng::Ref<eng::ui::Toggle>, ShadowsToggle, EffectToggle, CampEffectToggle, SceneEffectToggle, NoLockFPS30Toggle,  \
+      SmartJoystickToggle, AutoTargetToggle, AnimationZoomToggle, ToonLineToggle, LocalNotificationToggle,             \
+      MarqueeToggle, FPSToggle, MemoryToggle, LoadingLogToggle, LoadingLogGameObjectToggle, LoadingLogAudioClipToggle, \
+      LoadingLogTexture2DToggle, LoadingLogSpriteToggle, LoadingLogAnimationEventToggle)                               \
+    /* ---- developer controls ---- */                                                                                 \
+    F(eng::Ref<eng::GameObject>, GmButton, Gm2Button, GmFunction)                                                      \
+    /* ---- account tab ---- */                                                                                        \
+    F(eng::Ref<eng::ui::Text>, NameText, AIDText, LanguageText, VersionText)                                           \
+    F(eng::Ref<eng::ui::Image>, HeadPicImage)                                                                          \
+    F(eng::Ref<eng::GameObject>, FBConnected, SocialConnected, GooglePlayIcon, GameCenterIcon, LanguageSettings,       \
+      SerialNumberButton, ChangeAccountButton, DeleteAccountButton, BindAccountButton, PendrixCustomServiceButton,     \
+      GamerButton, AchievementButton, ContractButton, ComplaintsButton, FansClubButton, OldPlayerButton,               \
+      HeadPicButton, ChangeNameButton, FBButton, SocialButton, LogoutButton, CustomerServiceButton)
+    ENG_DECLARE_FIELDS(GC_SETTINGS_UI_CONTROL_FIELDS)
 
     // The form: the lobby's (true) or the battle's pause menu (false).
     bool IsLobby = true;
@@ -212,7 +146,9 @@ public:
     void OnGamerWebView();
     void OnOldPlayer();
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void OnEnable() override;
     void Update() override;
 
@@ -231,32 +167,7 @@ private:
     // Makes the slider follow the value and the mark show exactly at 0.
     static void ShowVolume(eng::ui::Slider* slider, eng::GameObject* mute, float value);
 };
-ENG_RECORD(SettingsUIControl, ENG_FIELD(GameSettingsPanel), ENG_FIELD(MemberPanel), ENG_FIELD(SettingTabButton),
-           ENG_FIELD(MemberTabButton), ENG_FIELD(LobbyButtons), ENG_FIELD(LabbyBg), ENG_FIELD(TabFunction),
-           ENG_FIELD(BattleButtons), ENG_FIELD(StarCondition), ENG_FIELD(StarList), ENG_FIELD(StageName),
-           ENG_FIELD(ReStartButton), ENG_FIELD(ContinueButton), ENG_FIELD(BackToMainButton), ENG_FIELD(CloseButton),
-           ENG_FIELD(AudioSlider), ENG_FIELD(MusicSlider), ENG_FIELD(HDRSlider), ENG_FIELD(CameraValueSlider),
-           ENG_FIELD(AudioMute1), ENG_FIELD(AudioMute2), ENG_FIELD(HDRMute1), ENG_FIELD(HDRMute2),
-           ENG_FIELD(AudioButton), ENG_FIELD(MusicButton), ENG_FIELD(HDRButton), ENG_FIELD(RenderLevel1Toggle),
-           ENG_FIELD(RenderLevel2Toggle), ENG_FIELD(RenderLevel3Toggle), ENG_FIELD(RenderLevel4Toggle),
-           ENG_FIELD(RenderLevel5Toggle), ENG_FIELD(RenderSettingLevelMask), ENG_FIELD(HiResolutionToggle),
-           ENG_FIELD(MiddleResolutionToggle), ENG_FIELD(LowResolutionToggle), ENG_FIELD(AntiAliasingNoToggle),
-           ENG_FIELD(AntiAliasing2XToggle), ENG_FIELD(AntiAliasing4XToggle), ENG_FIELD(ShadowsToggle),
-           ENG_FIELD(EffectToggle), ENG_FIELD(CampEffectToggle), ENG_FIELD(SceneEffectToggle),
-           ENG_FIELD(NoLockFPS30Toggle), ENG_FIELD(SmartJoystickToggle), ENG_FIELD(AutoTargetToggle),
-           ENG_FIELD(AnimationZoomToggle), ENG_FIELD(ToonLineToggle), ENG_FIELD(LocalNotificationToggle),
-           ENG_FIELD(MarqueeToggle), ENG_FIELD(FPSToggle), ENG_FIELD(MemoryToggle), ENG_FIELD(LoadingLogToggle),
-           ENG_FIELD(LoadingLogGameObjectToggle), ENG_FIELD(LoadingLogAudioClipToggle),
-           ENG_FIELD(LoadingLogTexture2DToggle), ENG_FIELD(LoadingLogSpriteToggle),
-           ENG_FIELD(LoadingLogAnimationEventToggle), ENG_FIELD(GmButton), ENG_FIELD(Gm2Button), ENG_FIELD(GmFunction),
-           ENG_FIELD(NameText), ENG_FIELD(AIDText), ENG_FIELD(LanguageText), ENG_FIELD(VersionText),
-           ENG_FIELD(HeadPicImage), ENG_FIELD(FBConnected), ENG_FIELD(SocialConnected), ENG_FIELD(GooglePlayIcon),
-           ENG_FIELD(GameCenterIcon), ENG_FIELD(LanguageSettings), ENG_FIELD(SerialNumberButton),
-           ENG_FIELD(ChangeAccountButton), ENG_FIELD(DeleteAccountButton), ENG_FIELD(BindAccountButton),
-           ENG_FIELD(PendrixCustomServiceButton), ENG_FIELD(GamerButton), ENG_FIELD(AchievementButton),
-           ENG_FIELD(ContractButton), ENG_FIELD(ComplaintsButton), ENG_FIELD(FansClubButton),
-           ENG_FIELD(OldPlayerButton), ENG_FIELD(HeadPicButton), ENG_FIELD(ChangeNameButton), ENG_FIELD(FBButton),
-           ENG_FIELD(SocialButton), ENG_FIELD(LogoutButton), ENG_FIELD(CustomerServiceButton))
+ENG_RECORD_DECLARE(SettingsUIControl)
 ENG_REGISTER_COMPONENT(SettingsUIControl)
 
 } // namespace Game

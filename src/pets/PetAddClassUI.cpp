@@ -249,4 +249,6 @@ void PetAddClassUI::OnDisable() {
     _AbilityObject.Reset(nullptr);
 }
 
+ENG_RECORD_DEFINE(PetAddClassUI, ENG_LISTED_FIELDS(GC_PET_ADD_CLASS_UI_FIELDS))
+
 } // namespace Game

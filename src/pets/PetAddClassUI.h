@@ -27,17 +27,17 @@ class PetAddClassUI final : public Panel<PetAddClassUI> {
 public:
     static constexpr const char* LockChildName = "Lock";
 
-    eng::Ref<eng::ui::Image> Element;
-    eng::Ref<eng::ui::Text> PetName;
-    eng::Ref<Game::IconStarControl> IconStarControl;
-    eng::Ref<Game::IconStarControl> IconStarControlNext;
-    eng::Ref<eng::ui::Text> FragmentText;
-    eng::Ref<eng::ui::Image> FragmentBar;
-    eng::Ref<eng::ui::Text> AddClassCostText;
-    eng::Ref<eng::GameObject> AbilityAnchor;
-    std::vector<eng::Ref<AttrItem>> TeamEffectAttrItems;
-    std::vector<eng::Ref<AttrItem>> PassiveInfoList;
-    eng::Ref<eng::GameObject> FlashObject;
+#define GC_PET_ADD_CLASS_UI_FIELDS(F)                                                                                  \
+    F(eng::Ref<eng::ui::Image>, Element)                                                                               \
+    F(eng::Ref<eng::ui::Text>, PetName)                                                                                \
+    F(eng::Ref<Game::IconStarControl>, IconStarControl, IconStarControlNext)                                           \
+    F(eng::Ref<eng::ui::Text>, FragmentText)                                                                           \
+    F(eng::Ref<eng::ui::Image>, FragmentBar)                                                                           \
+    F(eng::Ref<eng::ui::Text>, AddClassCostText)                                                                       \
+    F(eng::Ref<eng::GameObject>, AbilityAnchor)                                                                        \
+    F(std::vector<eng::Ref<AttrItem>>, TeamEffectAttrItems, PassiveInfoList)                                           \
+    F(eng::Ref<eng::GameObject>, FlashObject)
+    ENG_DECLARE_FIELDS(GC_PET_ADD_CLASS_UI_FIELDS)
 
     std::shared_ptr<ItemData> _NowPetItem;
     eng::Ref<eng::GameObject> _AbilityObject;
@@ -58,9 +58,7 @@ private:
     void ShowPassives(int nextClass);
     void Highlight(eng::GameObject& row);
 };
-ENG_RECORD(PetAddClassUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(IconStarControl),
-           ENG_FIELD(IconStarControlNext), ENG_FIELD(FragmentText), ENG_FIELD(FragmentBar), ENG_FIELD(AddClassCostText),
-           ENG_FIELD(AbilityAnchor), ENG_FIELD(TeamEffectAttrItems), ENG_FIELD(PassiveInfoList), ENG_FIELD(FlashObject))
+ENG_RECORD_DECLARE(PetAddClassUI)
 ENG_REGISTER_COMPONENT(PetAddClassUI)
 
 } // namespace Game

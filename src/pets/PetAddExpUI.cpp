@@ -96,9 +96,7 @@ void PetAddExpUI::SetData(const std::string& inPetID) {
     });
     if (ItemGridListUIControl) {
         if (!gridWired_) {
-            ItemGridListUIControl->DisplayEvent = [self = Self()](eng::GameObject& icon, int index) {
-                if (PetAddExpUI* panel = self.Get()) panel->DisplayItem(icon, index);
-            };
+            ItemGridListUIControl->DisplayEvent = Bind(&PetAddExpUI::DisplayItem);
             gridWired_ = true;
         }
         ItemGridListUIControl->SetItems(_AllExpItems);
@@ -278,5 +276,7 @@ void PetAddExpUI::OnCancel() {
         info->RefreshButtons();
     });
 }
+
+ENG_RECORD_DEFINE(PetAddExpUI, ENG_LISTED_FIELDS(GC_PET_ADD_EXP_UI_FIELDS))
 
 } // namespace Game

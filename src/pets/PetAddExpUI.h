@@ -25,17 +25,15 @@ class ItemIconControl;
 // feeding, previewed on a copy of the pet; and the feed request. Main thread only.
 class PetAddExpUI final : public Panel<PetAddExpUI> {
 public:
-    eng::Ref<eng::ui::Image> Element;
-    eng::Ref<eng::ui::Text> PetName;
-    eng::Ref<eng::ui::Text> Level;
-    eng::Ref<eng::ui::Text> LevelNext;
-    eng::Ref<eng::ui::Text> ExpText;
-    eng::Ref<eng::ui::Image> ExpBar;
-    eng::Ref<eng::ui::Image> ExpNextBar;
-    std::vector<eng::Ref<AttrItem>> AttrList;
-    eng::Ref<AttrItem> SkillAttr;
-    eng::Ref<eng::ui::Text> AddClassCostText;
-    eng::Ref<Game::ItemGridListUIControl> ItemGridListUIControl;
+#define GC_PET_ADD_EXP_UI_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::ui::Image>, Element)                                                                               \
+    F(eng::Ref<eng::ui::Text>, PetName, Level, LevelNext, ExpText)                                                     \
+    F(eng::Ref<eng::ui::Image>, ExpBar, ExpNextBar)                                                                    \
+    F(std::vector<eng::Ref<AttrItem>>, AttrList)                                                                       \
+    F(eng::Ref<AttrItem>, SkillAttr)                                                                                   \
+    F(eng::Ref<eng::ui::Text>, AddClassCostText)                                                                       \
+    F(eng::Ref<Game::ItemGridListUIControl>, ItemGridListUIControl)
+    ENG_DECLARE_FIELDS(GC_PET_ADD_EXP_UI_FIELDS)
 
     std::vector<std::shared_ptr<ItemData>> _AllExpItems;
     // Picked units by item unique id; an entry stays while its units are above 0.
@@ -53,7 +51,9 @@ public:
     void OnAddExp();
     void OnCancel();
 
-    void OnDisable() override { _MaterialItemMap.clear(); }
+    void OnDisable() override {
+        _MaterialItemMap.clear();
+    }
 
 protected:
     void OnAwake() override;
@@ -62,9 +62,7 @@ private:
     void ShowUnits(ItemIconControl& icon, int units) const;
     bool gridWired_ = false;
 };
-ENG_RECORD(PetAddExpUI, ENG_FIELD(Element), ENG_FIELD(PetName), ENG_FIELD(Level), ENG_FIELD(LevelNext),
-           ENG_FIELD(ExpText), ENG_FIELD(ExpBar), ENG_FIELD(ExpNextBar), ENG_FIELD(AttrList), ENG_FIELD(SkillAttr),
-           ENG_FIELD(AddClassCostText), ENG_FIELD(ItemGridListUIControl))
+ENG_RECORD_DECLARE(PetAddExpUI)
 ENG_REGISTER_COMPONENT(PetAddExpUI)
 
 } // namespace Game

@@ -69,4 +69,6 @@ std::vector<std::string> PetFateData::PetSkillStatus(const std::string& petId) c
     return statuses;
 }
 
+ENG_RECORD_DEFINE(PetFateData, ENG_FIELD(PetFateMap))
+
 } // namespace Game

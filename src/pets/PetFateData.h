@@ -32,6 +32,6 @@ public:
     // The non-empty SkillStatus of each of the pet's active fates, in order.
     std::vector<std::string> PetSkillStatus(const std::string& petId) const;
 };
-ENG_RECORD(PetFateData, ENG_FIELD(PetFateMap))
+ENG_RECORD_DECLARE(PetFateData)
 
 } // namespace Game

@@ -79,4 +79,8 @@ void PetFateItem::SetData(const std::shared_ptr<PetFateStaticData>& inFate) {
     EngineHelper::SetTextColor(FateInfo.Get(), active ? ActiveColor : InactiveColor);
 }
 
+ENG_RECORD_DEFINE(PetFateIcon, ENG_FIELD(Icon), ENG_FIELD(Frame), ENG_FIELD(MaskObject), ENG_FIELD(NeedAwakeText))
+ENG_RECORD_DEFINE(PetFateItem, ENG_FIELD(FateNameText), ENG_FIELD(FateInfo), ENG_FIELD(IconStarControl),
+                  ENG_FIELD(PetFateIconList), ENG_FIELD(MaskObject))
+
 } // namespace Game

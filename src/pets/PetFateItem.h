@@ -33,7 +33,7 @@ public:
     std::string_view TypeName() const override { return "PetFateIcon"; }
     bool WantsUpdate() const override { return false; }
 };
-ENG_RECORD(PetFateIcon, ENG_FIELD(Icon), ENG_FIELD(Frame), ENG_FIELD(MaskObject), ENG_FIELD(NeedAwakeText))
+ENG_RECORD_DECLARE(PetFateIcon)
 ENG_REGISTER_COMPONENT(PetFateIcon)
 
 // One cell of the pet info panel's fate list: the fate's name and description, its partners, its stars and a
@@ -55,8 +55,7 @@ public:
     std::string_view TypeName() const override { return "PetFateItem"; }
     bool WantsUpdate() const override { return false; }
 };
-ENG_RECORD(PetFateItem, ENG_FIELD(FateNameText), ENG_FIELD(FateInfo), ENG_FIELD(IconStarControl),
-           ENG_FIELD(PetFateIconList), ENG_FIELD(MaskObject))
+ENG_RECORD_DECLARE(PetFateItem)
 ENG_REGISTER_COMPONENT(PetFateItem)
 
 } // namespace Game

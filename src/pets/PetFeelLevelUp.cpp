@@ -39,4 +39,7 @@ void PetFeelLevelUp::OnClick() {
     gameObject().SetActive(false);
 }
 
+ENG_RECORD_DEFINE(PetFeelLevelUp, ENG_FIELD(PetStaticID), ENG_FIELD(PetStorySceneID), ENG_FIELD(PetImage),
+                  ENG_FIELD(OKButton), ENG_FIELD(IsLobby))
+
 } // namespace Game

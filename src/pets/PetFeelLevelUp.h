@@ -36,8 +36,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(PetFeelLevelUp, ENG_FIELD(PetStaticID), ENG_FIELD(PetStorySceneID), ENG_FIELD(PetImage), ENG_FIELD(OKButton),
-           ENG_FIELD(IsLobby))
+ENG_RECORD_DECLARE(PetFeelLevelUp)
 ENG_REGISTER_COMPONENT(PetFeelLevelUp)
 
 } // namespace Game

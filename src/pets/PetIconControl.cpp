@@ -56,4 +56,7 @@ void PetIconControl::OnClick() {
     if (onClick && ItemIcon) onClick(ItemRow);
 }
 
+ENG_RECORD_DEFINE(PetIconControl, ENG_FIELD(Icon), ENG_FIELD(ItemPrefab), ENG_FIELD(ItemIconAnchor),
+                  ENG_FIELD(NameText), ENG_FIELD(Disable), ENG_FIELD(Using), ENG_FIELD(Remind))
+
 } // namespace Game

@@ -46,8 +46,7 @@ public:
     void OnClick();
     void OnItemIconClick(ItemIconControl*) { OnClick(); }
 };
-ENG_RECORD(PetIconControl, ENG_FIELD(Icon), ENG_FIELD(ItemPrefab), ENG_FIELD(ItemIconAnchor), ENG_FIELD(NameText),
-           ENG_FIELD(Disable), ENG_FIELD(Using), ENG_FIELD(Remind))
+ENG_RECORD_DECLARE(PetIconControl)
 ENG_REGISTER_COMPONENT(PetIconControl)
 
 } // namespace Game

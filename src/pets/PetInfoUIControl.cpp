@@ -510,4 +510,6 @@ void PetInfoUIControl::BreakFragment(bool isMultiple) {
         });
 }
 
+ENG_RECORD_DEFINE(PetInfoUIControl, ENG_LISTED_FIELDS(GC_PET_INFO_UI_CONTROL_FIELDS))
+
 } // namespace Game

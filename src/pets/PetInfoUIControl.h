@@ -49,41 +49,24 @@ public:
     std::vector<std::shared_ptr<PetFateStaticData>> _PetFateStaticDataList;
     double LastClickTime = 0;
 
-    eng::Ref<PetPuppetControl> Puppet;
-    eng::Ref<eng::GameObject> InfoObject;
-    eng::Ref<eng::GameObject> InfoSelectObject;
-    eng::Ref<eng::GameObject> Fatebject;
-    eng::Ref<eng::GameObject> FateSelectObject;
-    eng::Ref<Game::PetAddExpUI> PetAddExpUI;
-    eng::Ref<Game::PetAddClassUI> PetAddClassUI;
-    eng::Ref<eng::GameObject> BreakButton;
-    eng::Ref<eng::GameObject> MultipleBreakButton;
-    eng::Ref<eng::GameObject> AddClassButton;
-    eng::Ref<eng::GameObject> AddExpRemind;
-    eng::Ref<eng::GameObject> MaxLevelObject;
-    eng::Ref<eng::ui::Image> Bar;
-    eng::Ref<eng::ui::Text> BarText;
-    eng::Ref<eng::ui::Text> FeelLeveText;
-    eng::Ref<eng::ui::Text> FragmentCountText;
-    eng::Ref<eng::ui::Image> FragmentBar;
-    eng::Ref<eng::ui::Image> Element;
-    eng::Ref<eng::ui::Text> PetTitle;
-    eng::Ref<eng::ui::Text> PetName;
-    eng::Ref<eng::ui::Text> SelectPetName;
-    eng::Ref<Game::IconStarControl> IconStarControl;
-    std::vector<eng::Ref<AttrItem>> PassiveInfoList;
-    std::vector<eng::Ref<AttrItem>> TeamEffectAttrItems;
-    eng::Ref<eng::ui::Text> BattleSkillTitle;
-    eng::Ref<eng::ui::Text> BattleSkillText;
-    eng::Ref<eng::ui::Text> BattleBuffTitle;
-    eng::Ref<eng::GameObject> BattleSkillObject;
-    eng::Ref<eng::GameObject> Lock_BattleBuffObject;
-    eng::Ref<eng::GameObject> Lock_BattleSkill;
-    eng::Ref<eng::GameObject> Lock_BattleBuff;
-    eng::Ref<eng::ui::Text> Lock_BattleSkillText;
-    eng::Ref<eng::ui::Text> Lock_BattleBuffText;
-    eng::Ref<eng::ui::RecyclingList> FateLoopScrollRect;
-    eng::Ref<eng::GameObject> FateCellTemplate;
+#define GC_PET_INFO_UI_CONTROL_FIELDS(F)                                                                               \
+    F(eng::Ref<PetPuppetControl>, Puppet)                                                                              \
+    F(eng::Ref<eng::GameObject>, InfoObject, InfoSelectObject, Fatebject, FateSelectObject)                            \
+    F(eng::Ref<Game::PetAddExpUI>, PetAddExpUI)                                                                        \
+    F(eng::Ref<Game::PetAddClassUI>, PetAddClassUI)                                                                    \
+    F(eng::Ref<eng::GameObject>, BreakButton, MultipleBreakButton, AddClassButton, AddExpRemind, MaxLevelObject)       \
+    F(eng::Ref<eng::ui::Image>, Bar)                                                                                   \
+    F(eng::Ref<eng::ui::Text>, BarText, FeelLeveText, FragmentCountText)                                               \
+    F(eng::Ref<eng::ui::Image>, FragmentBar, Element)                                                                  \
+    F(eng::Ref<eng::ui::Text>, PetTitle, PetName, SelectPetName)                                                       \
+    F(eng::Ref<Game::IconStarControl>, IconStarControl)                                                                \
+    F(std::vector<eng::Ref<AttrItem>>, PassiveInfoList, TeamEffectAttrItems)                                           \
+    F(eng::Ref<eng::ui::Text>, BattleSkillTitle, BattleSkillText, BattleBuffTitle)                                     \
+    F(eng::Ref<eng::GameObject>, BattleSkillObject, Lock_BattleBuffObject, Lock_BattleSkill, Lock_BattleBuff)          \
+    F(eng::Ref<eng::ui::Text>, Lock_BattleSkillText, Lock_BattleBuffText)                                              \
+    F(eng::Ref<eng::ui::RecyclingList>, FateLoopScrollRect)                                                            \
+    F(eng::Ref<eng::GameObject>, FateCellTemplate)
+    ENG_DECLARE_FIELDS(GC_PET_INFO_UI_CONTROL_FIELDS)
 
     // The panel from the registry (not shown), or null.
     static void GetPanel(std::function<void(PetInfoUIControl*)> callback);
@@ -109,8 +92,12 @@ public:
     void OnAwakening();
     void OnFeelInfoUI();
     void OnGetUI();
-    void OnBreak() { BreakFragment(false); }
-    void OnBreakMultipleTimes() { BreakFragment(true); }
+    void OnBreak() {
+        BreakFragment(false);
+    }
+    void OnBreakMultipleTimes() {
+        BreakFragment(true);
+    }
     void BreakFragment(bool isMultiple);
     void OnTouchHeadSuccess() {}
     void DisplayPetFateItem(eng::GameObject& cell, int index);
@@ -135,16 +122,7 @@ private:
     // The running CreatePuppet; a new pet replaces it.
     eng::RoutineHandle puppetLoad_;
 };
-ENG_RECORD(PetInfoUIControl, ENG_FIELD(Puppet), ENG_FIELD(InfoObject), ENG_FIELD(InfoSelectObject),
-           ENG_FIELD(Fatebject), ENG_FIELD(FateSelectObject), ENG_FIELD(PetAddExpUI), ENG_FIELD(PetAddClassUI),
-           ENG_FIELD(BreakButton), ENG_FIELD(MultipleBreakButton), ENG_FIELD(AddClassButton), ENG_FIELD(AddExpRemind),
-           ENG_FIELD(MaxLevelObject), ENG_FIELD(Bar), ENG_FIELD(BarText), ENG_FIELD(FeelLeveText),
-           ENG_FIELD(FragmentCountText), ENG_FIELD(FragmentBar), ENG_FIELD(Element), ENG_FIELD(PetTitle),
-           ENG_FIELD(PetName), ENG_FIELD(SelectPetName), ENG_FIELD(IconStarControl), ENG_FIELD(PassiveInfoList),
-           ENG_FIELD(TeamEffectAttrItems), ENG_FIELD(BattleSkillTitle), ENG_FIELD(BattleSkillText),
-           ENG_FIELD(BattleBuffTitle), ENG_FIELD(BattleSkillObject), ENG_FIELD(Lock_BattleBuffObject),
-           ENG_FIELD(Lock_BattleSkill), ENG_FIELD(Lock_BattleBuff), ENG_FIELD(Lock_BattleSkillText),
-           ENG_FIELD(Lock_BattleBuffText), ENG_FIELD(FateLoopScrollRect), ENG_FIELD(FateCellTemplate))
+ENG_RECORD_DECLARE(PetInfoUIControl)
 ENG_REGISTER_COMPONENT(PetInfoUIControl)
 
 } // namespace Game

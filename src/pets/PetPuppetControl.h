@@ -132,11 +132,7 @@ private:
 
     int dialogCount_ = 0;
 };
-ENG_RECORD(PetPuppetControl, ENG_FIELD(PetTribeID), ENG_FIELD(Puppet), ENG_FIELD(IdleMotion), ENG_FIELD(IdleFaceMotion),
-           ENG_FIELD(ShowTouchProgressBar), ENG_FIELD(TouchProgressBar), ENG_FIELD(TouchHead), ENG_FIELD(TouchChest),
-           ENG_FIELD(TouchOther), ENG_FIELD(TouchHeadPromat), ENG_FIELD(HandRectTrans), ENG_FIELD(TouchHeadTime),
-           ENG_FIELD(TouchHeadSuccessEffect), ENG_FIELD(IsCanTouch), ENG_FIELD(DialogObject), ENG_FIELD(DialogText),
-           ENG_FIELD(DialogAnimator))
+ENG_RECORD_DECLARE(PetPuppetControl)
 ENG_REGISTER_COMPONENT(PetPuppetControl)
 
 } // namespace Game

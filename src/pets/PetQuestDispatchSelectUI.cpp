@@ -100,4 +100,6 @@ void PetQuestDispatchSelectUI::Refill() {
     PetLoopScrollRect->RefillCells();
 }
 
+ENG_RECORD_DEFINE(PetQuestDispatchSelectUI, ENG_LISTED_FIELDS(GC_PET_QUEST_DISPATCH_SELECT_UI_FIELDS))
+
 } // namespace Game

@@ -27,11 +27,13 @@ public:
     using ItemPtr = std::shared_ptr<ItemData>;
     using ChoiceCallback = std::function<void(const std::vector<ItemPtr>&)>;
 
-    eng::Ref<eng::ui::RecyclingList> PetLoopScrollRect;
-    // The hidden cell copied for each owned pet; it carries a PetIconControl.
-    eng::Ref<eng::GameObject> PetCellTemplate;
-    // Closes the choice (OnCancel).
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_PET_QUEST_DISPATCH_SELECT_UI_FIELDS(F)                                                                      \
+    F(eng::Ref<eng::ui::RecyclingList>, PetLoopScrollRect)                                                             \
+    /* The hidden cell copied for each owned pet; it carries a PetIconControl. */                                      \
+    F(eng::Ref<eng::GameObject>, PetCellTemplate)                                                                      \
+    /* Closes the choice (OnCancel). */                                                                                \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_PET_QUEST_DISPATCH_SELECT_UI_FIELDS)
     ChoiceCallback onClick;
 
     std::vector<ItemPtr> _AccountPetItems;
@@ -56,7 +58,7 @@ private:
     void Refill();
     bool listReady_ = false;
 };
-ENG_RECORD(PetQuestDispatchSelectUI, ENG_FIELD(PetLoopScrollRect), ENG_FIELD(PetCellTemplate), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(PetQuestDispatchSelectUI)
 ENG_REGISTER_COMPONENT(PetQuestDispatchSelectUI)
 
 } // namespace Game

@@ -104,4 +104,6 @@ void PetQuestItemUI::OnClick() {
     if (onClick) onClick(this);
 }
 
+ENG_RECORD_DEFINE(PetQuestItemUI, ENG_LISTED_FIELDS(GC_PET_QUEST_ITEM_UI_FIELDS))
+
 } // namespace Game

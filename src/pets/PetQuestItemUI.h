@@ -29,17 +29,17 @@ public:
     enum class eQuestStep { Normal = 0, Dispatching = 1, Rewarding = 2 };
 
     std::function<void(PetQuestItemUI*)> onClick;
-    eng::Ref<eng::ui::Image> QuestIcon;
-    eng::Ref<eng::ui::Text> QuestNameText;
-    std::vector<eng::Ref<eng::GameObject>> StarList;
-    eng::Ref<eng::GameObject> NormalObject;
-    eng::Ref<eng::GameObject> DispatchObject;
-    eng::Ref<eng::GameObject> RewardingObject;
-    eng::Ref<eng::ui::Text> TimeText;
-    eng::Ref<eng::ui::Image> TimeBar;
-    eng::Ref<eng::GameObject> Select;
-    // The cell's own button; a press calls OnClick.
-    eng::Ref<eng::ui::Button> CellButton;
+#define GC_PET_QUEST_ITEM_UI_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::ui::Image>, QuestIcon)                                                                             \
+    F(eng::Ref<eng::ui::Text>, QuestNameText)                                                                          \
+    F(std::vector<eng::Ref<eng::GameObject>>, StarList)                                                                \
+    F(eng::Ref<eng::GameObject>, NormalObject, DispatchObject, RewardingObject)                                        \
+    F(eng::Ref<eng::ui::Text>, TimeText)                                                                               \
+    F(eng::Ref<eng::ui::Image>, TimeBar)                                                                               \
+    F(eng::Ref<eng::GameObject>, Select)                                                                               \
+    /* The cell's own button; a press calls OnClick. */                                                                \
+    F(eng::Ref<eng::ui::Button>, CellButton)
+    ENG_DECLARE_FIELDS(GC_PET_QUEST_ITEM_UI_FIELDS)
 
     eQuestStep _QuestStep = eQuestStep::Normal;
     std::shared_ptr<Game::PetQuestData> PetQuestData;
@@ -53,7 +53,9 @@ public:
     // How far a countdown has come: 1 - remaining / the quest's whole time (a quest of 0 minutes counts as 1 s).
     static float Progress(eng::TimeSpan remaining, int costMins);
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 
     // Fills the cell for the quest; a quest without a quest row is logged and left as it was.
@@ -66,9 +68,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(PetQuestItemUI, ENG_FIELD(QuestIcon), ENG_FIELD(QuestNameText), ENG_FIELD(StarList), ENG_FIELD(NormalObject),
-           ENG_FIELD(DispatchObject), ENG_FIELD(RewardingObject), ENG_FIELD(TimeText), ENG_FIELD(TimeBar),
-           ENG_FIELD(Select), ENG_FIELD(CellButton))
+ENG_RECORD_DECLARE(PetQuestItemUI)
 ENG_REGISTER_COMPONENT(PetQuestItemUI)
 
 } // namespace Game

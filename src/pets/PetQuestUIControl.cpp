@@ -121,9 +121,7 @@ void PetQuestUIControl::DisplayPetQuestItem(eng::GameObject& cell, int index) {
     const auto& quest = state->QuestList[static_cast<std::size_t>(index)];
     item->SetData(quest);
     EngineHelper::SetActivity(item->Select.Get(), quest == _NowSelectPetQuestData);
-    item->onClick = [self = Self()](PetQuestItemUI* clicked) {
-        if (PetQuestUIControl* panel = self.Get()) panel->OnPetQuestItemClick(clicked);
-    };
+    item->onClick = Bind(&PetQuestUIControl::OnPetQuestItemClick);
 }
 
 void PetQuestUIControl::OnPetQuestItemClick(PetQuestItemUI* cell) {
@@ -140,9 +138,7 @@ void PetQuestUIControl::OnPetQuestItemClick(PetQuestItemUI* cell) {
 void PetQuestUIControl::OnSelectDispatchPet() {
     if (!_NowSelectPetQuestData || _NowSelectPetQuestData->PetDispatchData || !PetQuestDispatchSelectUI) return;
     PetQuestDispatchSelectUI->SetData(_NowSelectPetQuestData);
-    PetQuestDispatchSelectUI->onClick = [self = Self()](const std::vector<ItemPtr>& chosen) {
-        if (PetQuestUIControl* panel = self.Get()) panel->OnPetDispatchItemClick(chosen);
-    };
+    PetQuestDispatchSelectUI->onClick = Bind(&PetQuestUIControl::OnPetDispatchItemClick);
 }
 
 void PetQuestUIControl::ShowPetSlot(std::size_t slot, const ItemPtr& pet) {
@@ -428,5 +424,7 @@ void PetQuestUIControl::Update() {
         EngineHelper::SetTextValue(FastComplateCostGoldText.Get(), std::to_string(dispatch->FastComplateCostGold()));
     if (remaining.TotalSeconds() - eng::Time::deltaTime() < 0) _NeedUpdate = true;
 }
+
+ENG_RECORD_DEFINE(PetQuestUIControl, ENG_LISTED_FIELDS(GC_PET_QUEST_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -43,29 +43,24 @@ public:
     static constexpr eng::Color MetColor = eng::Color::Opaque(0.56f, 0.16f, 0.09f);
     static constexpr eng::Color UnmetColor = eng::Color::Opaque(0.27f, 0.20f, 0.14f);
 
-    eng::Ref<Game::PetQuestDispatchSelectUI> PetQuestDispatchSelectUI;
-    eng::Ref<eng::ui::RecyclingList> QuestDataLoopScrollRect;
-    // The hidden cell copied for each offered quest; it carries a PetQuestItemUI.
-    eng::Ref<eng::GameObject> QuestCellTemplate;
-    eng::Ref<eng::GameObject> EmptyQuestObject;
-    eng::Ref<eng::ui::Text> QuestCountText;
-    eng::Ref<eng::ui::Text> NeedPetCountText;
-    eng::Ref<eng::GameObject> TimeObject;
-    eng::Ref<eng::GameObject> ComplateObject;
-    eng::Ref<eng::ui::Text> TimeText;
-    eng::Ref<eng::ui::Image> TimeBar;
-    eng::Ref<eng::ui::Text> QuestConditionText;
-    std::vector<eng::Ref<PetIconControl>> PetIconControlList;
-    eng::Ref<eng::ui::Text> QuestComplateRateText;
-    eng::Ref<Game::ItemListUIControl> ItemListUIControl;
-    eng::Ref<eng::ui::Button> StartButton;
-    eng::Ref<eng::ui::Button> RewardButton;
-    eng::Ref<eng::ui::Button> CancelButton;
-    eng::Ref<eng::ui::Button> FastComplateButton;
-    eng::Ref<eng::ui::Text> FastComplateCostGoldText;
-    // Opens the pet choice for the selected quest, and renews the offer.
-    eng::Ref<eng::ui::Button> SelectPetButton;
-    eng::Ref<eng::ui::Button> ResetButton;
+#define GC_PET_QUEST_UI_CONTROL_FIELDS(F)                                                                              \
+    F(eng::Ref<Game::PetQuestDispatchSelectUI>, PetQuestDispatchSelectUI)                                              \
+    F(eng::Ref<eng::ui::RecyclingList>, QuestDataLoopScrollRect)                                                       \
+    /* The hidden cell copied for each offered quest; it carries a PetQuestItemUI. */                                  \
+    F(eng::Ref<eng::GameObject>, QuestCellTemplate, EmptyQuestObject)                                                  \
+    F(eng::Ref<eng::ui::Text>, QuestCountText, NeedPetCountText)                                                       \
+    F(eng::Ref<eng::GameObject>, TimeObject, ComplateObject)                                                           \
+    F(eng::Ref<eng::ui::Text>, TimeText)                                                                               \
+    F(eng::Ref<eng::ui::Image>, TimeBar)                                                                               \
+    F(eng::Ref<eng::ui::Text>, QuestConditionText)                                                                     \
+    F(std::vector<eng::Ref<PetIconControl>>, PetIconControlList)                                                       \
+    F(eng::Ref<eng::ui::Text>, QuestComplateRateText)                                                                  \
+    F(eng::Ref<Game::ItemListUIControl>, ItemListUIControl)                                                            \
+    F(eng::Ref<eng::ui::Button>, StartButton, RewardButton, CancelButton, FastComplateButton)                          \
+    F(eng::Ref<eng::ui::Text>, FastComplateCostGoldText)                                                               \
+    /* Opens the pet choice for the selected quest, and renews the offer. */                                           \
+    F(eng::Ref<eng::ui::Button>, SelectPetButton, ResetButton)
+    ENG_DECLARE_FIELDS(GC_PET_QUEST_UI_CONTROL_FIELDS)
 
     std::shared_ptr<PetQuestData> _NowSelectPetQuestData;
     bool _NeedUpdate = false;
@@ -77,7 +72,9 @@ public:
     // The rate as the screen shows it: min(floor(rate x 100), 100) and "%".
     static std::string RateText(float rate);
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 
     // Asks the manager for the dispatch state (the kept one when there is one) and shows it; nothing on a failure.
@@ -111,13 +108,7 @@ private:
     // The game day of the last re-login attempt: one attempt per game day.
     eng::DateTime reLoginDay_ = eng::DateTime::MinValue;
 };
-ENG_RECORD(PetQuestUIControl, ENG_FIELD(PetQuestDispatchSelectUI), ENG_FIELD(QuestDataLoopScrollRect),
-           ENG_FIELD(QuestCellTemplate), ENG_FIELD(EmptyQuestObject), ENG_FIELD(QuestCountText),
-           ENG_FIELD(NeedPetCountText), ENG_FIELD(TimeObject), ENG_FIELD(ComplateObject), ENG_FIELD(TimeText),
-           ENG_FIELD(TimeBar), ENG_FIELD(QuestConditionText), ENG_FIELD(PetIconControlList),
-           ENG_FIELD(QuestComplateRateText), ENG_FIELD(ItemListUIControl), ENG_FIELD(StartButton),
-           ENG_FIELD(RewardButton), ENG_FIELD(CancelButton), ENG_FIELD(FastComplateButton),
-           ENG_FIELD(FastComplateCostGoldText), ENG_FIELD(SelectPetButton), ENG_FIELD(ResetButton))
+ENG_RECORD_DECLARE(PetQuestUIControl)
 ENG_REGISTER_COMPONENT(PetQuestUIControl)
 
 } // namespace Game

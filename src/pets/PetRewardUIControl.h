@@ -77,8 +77,7 @@ private:
     bool revealing_ = false;
     bool closed_ = false;
 };
-ENG_RECORD(PetRewardUIControl, ENG_FIELD(Info), ENG_FIELD(InfoOjbect), ENG_FIELD(ItemParent), ENG_FIELD(ItemPrefab),
-           ENG_FIELD(OkButton), ENG_FIELD(PanelButton), ENG_FIELD(PetAnchor), ENG_FIELD(ShowSpeed))
+ENG_RECORD_DECLARE(PetRewardUIControl)
 ENG_REGISTER_COMPONENT(PetRewardUIControl)
 
 } // namespace Game

@@ -145,4 +145,7 @@ int PetSelectListControl::GetPetSortRank(const std::string& inPetID) {
     return held >= (classRow ? classRow->FragmentCount : 0) ? 2 : 3;
 }
 
+ENG_RECORD_DEFINE(PetSelectListControl, ENG_FIELD(AlwaysHideSelect), ENG_FIELD(IsOnlyOwnPet), ENG_FIELD(LoopScrollRect),
+                  ENG_FIELD(PetItemTemplate))
+
 } // namespace Game

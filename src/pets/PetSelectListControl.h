@@ -82,8 +82,7 @@ private:
     std::string _RemovePetID;
     bool bound_ = false;
 };
-ENG_RECORD(PetSelectListControl, ENG_FIELD(AlwaysHideSelect), ENG_FIELD(IsOnlyOwnPet), ENG_FIELD(LoopScrollRect),
-           ENG_FIELD(PetItemTemplate))
+ENG_RECORD_DECLARE(PetSelectListControl)
 ENG_REGISTER_COMPONENT(PetSelectListControl)
 
 } // namespace Game

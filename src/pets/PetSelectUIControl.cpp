@@ -368,4 +368,6 @@ void PetSelectUIControl::OnForging(bool isOn) {
     if (isOn) PetForgingPanel::ShowPanel(nullptr);
 }
 
+ENG_RECORD_DEFINE(PetSelectUIControl, ENG_LISTED_FIELDS(GC_PET_SELECT_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -36,31 +36,20 @@ public:
     static constexpr const char* IdleState = "Base Layer.Idle";
     static constexpr const char* SkillTrigger = "Skill";
 
-    eng::Ref<eng::ui::Text> TitleText;
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Text> LevelText;
-    eng::Ref<eng::ui::Text> PetInfoText;
-    eng::Ref<eng::ui::Text> FragmentCountText;
-    eng::Ref<eng::ui::Text> TouchHeadTime;
-    eng::Ref<eng::ui::Image> Element;
-    eng::Ref<eng::ui::Image> FragmentBar;
-    eng::Ref<eng::ui::Image> TouchHeadCount;
-    // One sprite per head-touch count, from 0 up.
-    std::vector<std::string> CountImage;
-    eng::Ref<eng::GameObject> TouchHeadRemind;
-    eng::Ref<eng::GameObject> UnSummonObject;
-    eng::Ref<eng::GameObject> Pet3DButton;
-    eng::Ref<eng::GameObject> SummonButton;
-    eng::Ref<eng::GameObject> LobbyPetOn;
-    eng::Ref<eng::GameObject> Remind_Upgrade;
-    eng::Ref<eng::GameObject> Remind_Dispatch;
-    eng::Ref<eng::GameObject> ForgingButton;
-    // Shown only for an owned pet.
-    std::vector<eng::Ref<eng::GameObject>> HideButtons;
-    eng::Ref<Game::IconStarControl> IconStarControl;
-    eng::Ref<Game::PetPuppetControl> PetPuppet;
-    eng::Ref<Game::PetSelectListControl> PetSelectListControl;
-    eng::Ref<Game::DragRotationControl> DragRotationControl;
+#define GC_PET_SELECT_UI_CONTROL_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::ui::Text>, TitleText, NameText, LevelText, PetInfoText, FragmentCountText, TouchHeadTime)          \
+    F(eng::Ref<eng::ui::Image>, Element, FragmentBar, TouchHeadCount)                                                  \
+    /* One sprite per head-touch count, from 0 up. */                                                                  \
+    F(std::vector<std::string>, CountImage)                                                                            \
+    F(eng::Ref<eng::GameObject>, TouchHeadRemind, UnSummonObject, Pet3DButton, SummonButton, LobbyPetOn,               \
+      Remind_Upgrade, Remind_Dispatch, ForgingButton)                                                                  \
+    /* Shown only for an owned pet. */                                                                                 \
+    F(std::vector<eng::Ref<eng::GameObject>>, HideButtons)                                                             \
+    F(eng::Ref<Game::IconStarControl>, IconStarControl)                                                                \
+    F(eng::Ref<Game::PetPuppetControl>, PetPuppet)                                                                     \
+    F(eng::Ref<Game::PetSelectListControl>, PetSelectListControl)                                                      \
+    F(eng::Ref<Game::DragRotationControl>, DragRotationControl)
+    ENG_DECLARE_FIELDS(GC_PET_SELECT_UI_CONTROL_FIELDS)
 
     bool _IsShow3D = false;
     std::string _PetID;
@@ -94,7 +83,9 @@ public:
     void Switch2D3D();
     eng::Routine Co2DLoad();
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -109,12 +100,7 @@ private:
     // The short CountImage list is logged once per screen.
     bool countImageShortLogged_ = false;
 };
-ENG_RECORD(PetSelectUIControl, ENG_FIELD(TitleText), ENG_FIELD(NameText), ENG_FIELD(LevelText), ENG_FIELD(PetInfoText),
-           ENG_FIELD(FragmentCountText), ENG_FIELD(TouchHeadTime), ENG_FIELD(Element), ENG_FIELD(FragmentBar),
-           ENG_FIELD(TouchHeadCount), ENG_FIELD(CountImage), ENG_FIELD(TouchHeadRemind), ENG_FIELD(UnSummonObject),
-           ENG_FIELD(Pet3DButton), ENG_FIELD(SummonButton), ENG_FIELD(LobbyPetOn), ENG_FIELD(Remind_Upgrade),
-           ENG_FIELD(Remind_Dispatch), ENG_FIELD(ForgingButton), ENG_FIELD(HideButtons), ENG_FIELD(IconStarControl),
-           ENG_FIELD(PetPuppet), ENG_FIELD(PetSelectListControl), ENG_FIELD(DragRotationControl))
+ENG_RECORD_DECLARE(PetSelectUIControl)
 ENG_REGISTER_COMPONENT(PetSelectUIControl)
 
 } // namespace Game

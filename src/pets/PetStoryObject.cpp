@@ -55,4 +55,7 @@ void PetStoryObject::OnClick() {
     if (onClick) onClick(_StoryScene);
 }
 
+ENG_RECORD_DEFINE(PetStoryObject, ENG_FIELD(Name), ENG_FIELD(IsClear), ENG_FIELD(Look), ENG_FIELD(Hide),
+                  ENG_FIELD(LimitLevel))
+
 } // namespace Game

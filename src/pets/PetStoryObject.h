@@ -46,7 +46,7 @@ public:
     // Binds the unset references by name and connects the entry's button.
     void Awake() override;
 };
-ENG_RECORD(PetStoryObject, ENG_FIELD(Name), ENG_FIELD(IsClear), ENG_FIELD(Look), ENG_FIELD(Hide), ENG_FIELD(LimitLevel))
+ENG_RECORD_DECLARE(PetStoryObject)
 ENG_REGISTER_COMPONENT(PetStoryObject)
 
 } // namespace Game

@@ -107,4 +107,7 @@ void PetUIControl::OnPetChange(const std::string& inPetID) {
     if (onChangePet) onChangePet(inPetID);
 }
 
+ENG_RECORD_DEFINE(PetUIControl, ENG_FIELD(InfoToggle), ENG_FIELD(DispatchToggle), ENG_FIELD(ForgingToggle),
+                  ENG_FIELD(PetSummonRemind), ENG_FIELD(PetDispatchRemind), ENG_FIELD(_UpdateTime))
+
 } // namespace Game

@@ -65,8 +65,7 @@ private:
     // Puts the info panel under the hub in its information page, its pet changes reported to the hub.
     void Adopt(PetInfoUIControl& info);
 };
-ENG_RECORD(PetUIControl, ENG_FIELD(InfoToggle), ENG_FIELD(DispatchToggle), ENG_FIELD(ForgingToggle),
-           ENG_FIELD(PetSummonRemind), ENG_FIELD(PetDispatchRemind), ENG_FIELD(_UpdateTime))
+ENG_RECORD_DECLARE(PetUIControl)
 ENG_REGISTER_COMPONENT(PetUIControl)
 
 } // namespace Game

@@ -36,4 +36,6 @@ eng::Routine AudioSourceControl::CoLive() {
     if (AudioSource) eng::Destroy(&AudioSource->gameObject());
 }
 
+ENG_RECORD_DEFINE(AudioSourceControl, ENG_FIELD(AudioSource), ENG_FIELD(CantLoop))
+
 } // namespace Game::Util

@@ -35,7 +35,7 @@ public:
 private:
     eng::Routine CoLive();
 };
-ENG_RECORD(AudioSourceControl, ENG_FIELD(AudioSource), ENG_FIELD(CantLoop))
+ENG_RECORD_DECLARE(AudioSourceControl)
 ENG_REGISTER_COMPONENT(AudioSourceControl)
 
 } // namespace Game::Util

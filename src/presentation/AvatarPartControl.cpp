@@ -32,4 +32,6 @@ void AvatarPartControl::Update() {
         StartCoroutine(ProcessInit());
 }
 
+ENG_RECORD_DEFINE(AvatarPartControl, ENG_FIELD(PartList))
+
 } // namespace Game

@@ -38,7 +38,7 @@ public:
     void OnEnable() override;
     void Update() override;
 };
-ENG_RECORD(AvatarPartControl, ENG_FIELD(PartList))
+ENG_RECORD_DECLARE(AvatarPartControl)
 ENG_REGISTER_COMPONENT(AvatarPartControl)
 
 } // namespace Game

@@ -33,4 +33,6 @@ void BattleCameraSettingUI::Refresh() {
     if (Setting) Setting->text = LabelOf(CustomSetting().CameraValue());
 }
 
+ENG_RECORD_DEFINE(BattleCameraSettingUI, ENG_FIELD(Setting))
+
 } // namespace Game

@@ -24,7 +24,7 @@ public:
 private:
     void Refresh();
 };
-ENG_RECORD(BattleCameraSettingUI, ENG_FIELD(Setting))
+ENG_RECORD_DECLARE(BattleCameraSettingUI)
 ENG_REGISTER_COMPONENT(BattleCameraSettingUI)
 
 } // namespace Game

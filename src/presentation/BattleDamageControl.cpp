@@ -26,4 +26,6 @@ void DamageControl::LateUpdate() {
     }
 }
 
+ENG_RECORD_DEFINE_NAMED(DamageControl, "Battle.DamageControl", ENG_FIELD(BoneNames), ENG_FIELD(Speed))
+
 } // namespace Battle

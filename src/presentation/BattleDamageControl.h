@@ -38,7 +38,7 @@ public:
     void Start() override;
     void LateUpdate() override;
 };
-ENG_RECORD_NAMED(DamageControl, "Battle.DamageControl", void, ENG_FIELD(BoneNames), ENG_FIELD(Speed))
+ENG_RECORD_DECLARE(DamageControl)
 ENG_REGISTER_COMPONENT_NAMED(DamageControl, "Battle.DamageControl")
 
 } // namespace Battle

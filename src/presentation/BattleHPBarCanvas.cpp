@@ -192,4 +192,7 @@ void BattleHPBarCanvas::OnShowHitValue(const Game::DamageInfo& inDamageInfo, Gam
     if (Game::HitValueControl* stolen = TakeFirst(pool)) stolen->OnShow(steal, source);
 }
 
+ENG_RECORD_DEFINE(BattleHPBarCanvas, ENG_FIELD(HitValueRoot), ENG_FIELD(HPBarRoot), ENG_FIELD(BloodUIPrefab),
+                  ENG_FIELD(ObjectBloodUIPrefab))
+
 } // namespace Game

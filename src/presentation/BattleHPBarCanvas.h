@@ -68,8 +68,7 @@ public:
 private:
     Game::HitValueControl* TakeFirst(std::vector<eng::Ref<Game::HitValueControl>>& pool);
 };
-ENG_RECORD(BattleHPBarCanvas, ENG_FIELD(HitValueRoot), ENG_FIELD(HPBarRoot), ENG_FIELD(BloodUIPrefab),
-           ENG_FIELD(ObjectBloodUIPrefab))
+ENG_RECORD_DECLARE(BattleHPBarCanvas)
 ENG_REGISTER_COMPONENT(BattleHPBarCanvas)
 
 } // namespace Game

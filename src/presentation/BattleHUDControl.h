@@ -224,18 +224,7 @@ private:
     bool monsterKingMode_ = false;
     eng::Ref<Game::GameCameraControl> gameCameraControl_;
 };
-ENG_RECORD(BattleHUDControl, ENG_FIELD(MainCanvas), ENG_FIELD(MoveJoystick), ENG_FIELD(CameraTrackPanel),
-           ENG_FIELD(CameraTrackSkipButton), ENG_FIELD(WarningHP), ENG_FIELD(CharacterSkillButtons),
-           ENG_FIELD(KingChangeCDTimeControl), ENG_FIELD(PetCDTimeControl), ENG_FIELD(PetSkillMaskObject),
-           ENG_FIELD(BoostSkillMaskObject), ENG_FIELD(AddTime), ENG_FIELD(BossHPBar), ENG_FIELD(PlayerHPBar),
-           ENG_FIELD(BossHPBarColors), ENG_FIELD(PetCDObject), ENG_FIELD(OddsImage), ENG_FIELD(OddsSpriteList),
-           ENG_FIELD(ElementSpriteList), ENG_FIELD(AIButton), ENG_FIELD(Targeting), ENG_FIELD(EyeTargeting),
-           ENG_FIELD(BossAttributeIcon), ENG_FIELD(TeachStageDefaultHideUIs), ENG_FIELD(WarriorsButtonStyle),
-           ENG_FIELD(KingWarriorsButtonStyle), ENG_FIELD(ConditionStarRoot), ENG_FIELD(ConditionStarList),
-           ENG_FIELD(PauseButton), ENG_FIELD(ChargeButton), ENG_FIELD(PetSkillButton), ENG_FIELD(ContinuousFightToggle),
-           ENG_FIELD(BattleSkillPointUI), ENG_FIELD(AIHideParts), ENG_FIELD(TimeBg), ENG_FIELD(TimeText),
-           ENG_FIELD(BoostButton), ENG_FIELD(HPItemButton), ENG_FIELD(ForwardButton), ENG_FIELD(LeftViewButton),
-           ENG_FIELD(RightViewButton))
+ENG_RECORD_DECLARE(BattleHUDControl)
 ENG_REGISTER_COMPONENT(BattleHUDControl)
 
 } // namespace Game

@@ -85,4 +85,7 @@ void BattleSkillPointUI::OnDisable() {
     if (SkillName) SkillName->gameObject().SetActive(false);
 }
 
+ENG_RECORD_DEFINE(BattleSkillPointUI, ENG_FIELD(APointList), ENG_FIELD(BPoint), ENG_FIELD(PointDisplayTimeOut),
+                  ENG_FIELD(SkillName))
+
 } // namespace Game

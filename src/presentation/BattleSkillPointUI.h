@@ -45,8 +45,7 @@ private:
 
     eng::RoutineHandle display_;
 };
-ENG_RECORD(BattleSkillPointUI, ENG_FIELD(APointList), ENG_FIELD(BPoint), ENG_FIELD(PointDisplayTimeOut),
-           ENG_FIELD(SkillName))
+ENG_RECORD_DECLARE(BattleSkillPointUI)
 ENG_REGISTER_COMPONENT(BattleSkillPointUI)
 
 } // namespace Game

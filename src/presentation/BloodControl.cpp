@@ -160,4 +160,9 @@ void ObjectBloodControl::LateUpdate() {
     if (breakable->Blood < 1) eng::Destroy(&gameObject());
 }
 
+ENG_RECORD_DEFINE(BloodControl, ENG_FIELD(HPSlider), ENG_FIELD(FollowSlider), ENG_FIELD(ShellSlider),
+                  ENG_FIELD(TargetTip), ENG_FIELD(HPText), ENG_FIELD(Name), ENG_FIELD(ColorImage),
+                  ENG_FIELD(IsAlwaysShow))
+ENG_RECORD_DEFINE(ObjectBloodControl, ENG_FIELD(HPSlider))
+
 } // namespace Game

@@ -61,9 +61,7 @@ private:
     void Hide();
     void SetTargetTip(bool shown);
 };
-ENG_RECORD_DERIVED(BloodControl, UIFollow3DControl, ENG_FIELD(HPSlider), ENG_FIELD(FollowSlider),
-                   ENG_FIELD(ShellSlider), ENG_FIELD(TargetTip), ENG_FIELD(HPText), ENG_FIELD(Name),
-                   ENG_FIELD(ColorImage), ENG_FIELD(IsAlwaysShow))
+ENG_RECORD_DECLARE_DERIVED(BloodControl, UIFollow3DControl)
 ENG_REGISTER_COMPONENT(BloodControl)
 
 // A breakable object's floating HP bar: its durability over the durability it had at creation; the bar destroys
@@ -80,7 +78,7 @@ public:
     std::string_view TypeName() const override { return "ObjectBloodControl"; }
     void LateUpdate() override;
 };
-ENG_RECORD_DERIVED(ObjectBloodControl, UIFollow3DControl, ENG_FIELD(HPSlider))
+ENG_RECORD_DECLARE_DERIVED(ObjectBloodControl, UIFollow3DControl)
 ENG_REGISTER_COMPONENT(ObjectBloodControl)
 
 } // namespace Game

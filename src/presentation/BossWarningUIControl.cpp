@@ -61,4 +61,6 @@ eng::Routine BossWarningUIControl::Scroll() {
     }
 }
 
+ENG_RECORD_DEFINE(BossWarningUIControl, ENG_FIELD(WaitHideTime), ENG_FIELD(TopText), ENG_FIELD(BottomText))
+
 } // namespace Game

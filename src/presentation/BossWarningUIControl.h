@@ -37,7 +37,7 @@ private:
     eng::Routine HideLater();
     eng::Routine Scroll();
 };
-ENG_RECORD(BossWarningUIControl, ENG_FIELD(WaitHideTime), ENG_FIELD(TopText), ENG_FIELD(BottomText))
+ENG_RECORD_DECLARE(BossWarningUIControl)
 ENG_REGISTER_COMPONENT(BossWarningUIControl)
 
 } // namespace Game

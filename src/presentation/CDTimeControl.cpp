@@ -61,4 +61,6 @@ void CDTimeControl::OnDisable() {
     SetShown(CDText, false);
 }
 
+ENG_RECORD_DEFINE(CDTimeControl, ENG_FIELD(CDTime), ENG_FIELD(CDMask), ENG_FIELD(CDText))
+
 } // namespace Game

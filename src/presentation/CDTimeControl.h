@@ -38,7 +38,7 @@ public:
     void Update() override;
     void OnDisable() override;
 };
-ENG_RECORD(CDTimeControl, ENG_FIELD(CDTime), ENG_FIELD(CDMask), ENG_FIELD(CDText))
+ENG_RECORD_DECLARE(CDTimeControl)
 ENG_REGISTER_COMPONENT(CDTimeControl)
 
 } // namespace Game

@@ -130,4 +130,8 @@ bool CameraAnimatorControl::OnMessage(std::string_view name, const eng::MessageA
     return true;
 }
 
+ENG_RECORD_DEFINE(CameraAnimatorControl, ENG_FIELD(Animator), ENG_FIELD(CameraTransform), ENG_FIELD(IsSmooth),
+                  ENG_FIELD(SmoothSpeed), ENG_FIELD(IsFadOut), ENG_FIELD(CanByCancel), ENG_FIELD(IsHideControl),
+                  ENG_FIELD(IsUnlimite), ENG_FIELD(Duration))
+
 } // namespace Game

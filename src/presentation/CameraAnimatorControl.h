@@ -49,9 +49,7 @@ private:
     double startTime_ = 0;
     bool cancelled_ = false;
 };
-ENG_RECORD(CameraAnimatorControl, ENG_FIELD(Animator), ENG_FIELD(CameraTransform), ENG_FIELD(IsSmooth),
-           ENG_FIELD(SmoothSpeed), ENG_FIELD(IsFadOut), ENG_FIELD(CanByCancel), ENG_FIELD(IsHideControl),
-           ENG_FIELD(IsUnlimite), ENG_FIELD(Duration))
+ENG_RECORD_DECLARE(CameraAnimatorControl)
 ENG_REGISTER_COMPONENT(CameraAnimatorControl)
 
 } // namespace Game

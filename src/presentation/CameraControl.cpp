@@ -69,4 +69,10 @@ void CameraControl::LateUpdate() {
                             StepShake(shakeVector_, shakeFrequency_, shakePeriod_, shakeRemaining_, dt));
 }
 
+ENG_RECORD_DEFINE(CameraControl, ENG_FIELD(CameraFocusGameObject), ENG_FIELD(FocusBoss), ENG_FIELD(IsFocusBoss),
+                  ENG_FIELD(IsFocusCameraDistance), ENG_FIELD(IsFocusCameraHeight), ENG_FIELD(IsFocusCenterOffset),
+                  ENG_FIELD(NotFocusCameraOffset), ENG_FIELD(NotFocusCenterOffset), ENG_FIELD(CameraFollowSpeed),
+                  ENG_FIELD(LookAtPlayerHeight), ENG_FIELD(ShakeVector), ENG_FIELD(ShakeFrequency),
+                  ENG_FIELD(ShakeTime), ENG_FIELD(IsTranslucentObject), ENG_FIELD(DistanceFix), ENG_FIELD(HeightFix))
+
 } // namespace Game

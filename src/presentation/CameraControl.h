@@ -60,11 +60,7 @@ private:
     float shakePeriod_ = 1;
     float shakeRemaining_ = 0;
 };
-ENG_RECORD(CameraControl, ENG_FIELD(CameraFocusGameObject), ENG_FIELD(FocusBoss), ENG_FIELD(IsFocusBoss),
-           ENG_FIELD(IsFocusCameraDistance), ENG_FIELD(IsFocusCameraHeight), ENG_FIELD(IsFocusCenterOffset),
-           ENG_FIELD(NotFocusCameraOffset), ENG_FIELD(NotFocusCenterOffset), ENG_FIELD(CameraFollowSpeed),
-           ENG_FIELD(LookAtPlayerHeight), ENG_FIELD(ShakeVector), ENG_FIELD(ShakeFrequency), ENG_FIELD(ShakeTime),
-           ENG_FIELD(IsTranslucentObject), ENG_FIELD(DistanceFix), ENG_FIELD(HeightFix))
+ENG_RECORD_DECLARE(CameraControl)
 ENG_REGISTER_COMPONENT(CameraControl)
 
 } // namespace Game

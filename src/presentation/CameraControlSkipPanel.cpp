@@ -29,4 +29,6 @@ void CameraControlSkipPanel::OnDisable() {
     if (BossRoot) BossRoot->SetActive(false);
 }
 
+ENG_RECORD_DEFINE(CameraControlSkipPanel, ENG_LISTED_FIELDS(GC_CAMERA_CONTROL_SKIP_PANEL_FIELDS))
+
 } // namespace Game

@@ -19,9 +19,11 @@ class CameraControlSkipPanel : public Panel<CameraControlSkipPanel> {
 public:
     static constexpr const char* Name = "UI/Battle/CameraControlSkipPanel";
 
-    eng::Ref<eng::ui::Button> SkipButton;
-    eng::Ref<eng::ui::Text> BossName;
-    eng::Ref<eng::GameObject> BossRoot;
+#define GC_CAMERA_CONTROL_SKIP_PANEL_FIELDS(F)                                                                         \
+    F(eng::Ref<eng::ui::Button>, SkipButton)                                                                           \
+    F(eng::Ref<eng::ui::Text>, BossName)                                                                               \
+    F(eng::Ref<eng::GameObject>, BossRoot)
+    ENG_DECLARE_FIELDS(GC_CAMERA_CONTROL_SKIP_PANEL_FIELDS)
 
     // Opens the panel and hands it to the callback (none when it cannot open).
     static void ShowUI(std::function<void(CameraControlSkipPanel*)> inCallback);
@@ -31,7 +33,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
-ENG_RECORD(CameraControlSkipPanel, ENG_FIELD(SkipButton), ENG_FIELD(BossName), ENG_FIELD(BossRoot))
+ENG_RECORD_DECLARE(CameraControlSkipPanel)
 ENG_REGISTER_COMPONENT(CameraControlSkipPanel)
 
 } // namespace Game

@@ -19,4 +19,6 @@ void CameraSetting::SetValue(const CameraSetting& inCameraSetting) {
     if (inCameraSetting.TargetOffset > 0) TargetOffset = inCameraSetting.TargetOffset;
 }
 
+ENG_RECORD_DEFINE(CameraSetting)
+
 } // namespace Battle

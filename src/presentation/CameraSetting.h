@@ -26,7 +26,7 @@ public:
     // Height and TargetOffset are both exactly -1 (Length is not looked at).
     bool IsEmpty() const { return Height == -1 && TargetOffset == -1; }
 };
-ENG_RECORD_DERIVED(CameraSetting, Game::CameraDistance)
+ENG_RECORD_DECLARE_DERIVED(CameraSetting, Game::CameraDistance)
 
 } // namespace Battle
 

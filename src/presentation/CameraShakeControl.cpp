@@ -239,4 +239,6 @@ bool CameraShakeControl::OnMessage(std::string_view name, const eng::MessageArg&
     return false;
 }
 
+ENG_RECORD_DEFINE(CameraShakeControl, ENG_FIELD(IsDirectCallCamera), ENG_FIELD(IsBackToInitPosition), ENG_FIELD(Freq))
+
 } // namespace Game

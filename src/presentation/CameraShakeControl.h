@@ -52,7 +52,7 @@ public:
     void LateUpdate() override;
     bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 };
-ENG_RECORD(CameraShakeControl, ENG_FIELD(IsDirectCallCamera), ENG_FIELD(IsBackToInitPosition), ENG_FIELD(Freq))
+ENG_RECORD_DECLARE(CameraShakeControl)
 ENG_REGISTER_COMPONENT(CameraShakeControl)
 
 } // namespace Game

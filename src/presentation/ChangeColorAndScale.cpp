@@ -71,4 +71,7 @@ void ChangeColorAndScale::Update() {
     }
 }
 
+ENG_RECORD_DEFINE(ChangeColorAndScale, ENG_FIELD(Enable), ENG_FIELD(Mode), ENG_FIELD(ToColor), ENG_FIELD(ColorSpeed),
+                  ENG_FIELD(ToScale), ENG_FIELD(ScaleSpeed))
+
 } // namespace Game

@@ -58,8 +58,7 @@ public:
     void Update() override;
 };
 ENG_ENUM(ChangeColorAndScale::ChangeMode, ColorAndScale, OnlyColor, OnlyScale)
-ENG_RECORD(ChangeColorAndScale, ENG_FIELD(Enable), ENG_FIELD(Mode), ENG_FIELD(ToColor), ENG_FIELD(ColorSpeed),
-           ENG_FIELD(ToScale), ENG_FIELD(ScaleSpeed))
+ENG_RECORD_DECLARE(ChangeColorAndScale)
 ENG_REGISTER_COMPONENT(ChangeColorAndScale)
 
 } // namespace Game

@@ -88,4 +88,7 @@ void CharacterSkillButton::ShowCooldown() {
     CDTimeControl->StartCoolDown(runner->GetCooldownTime(CharacterSkillControl::CooldownTimeType::Skill, SkillID));
 }
 
+ENG_RECORD_DEFINE(CharacterSkillButton, ENG_FIELD(SkillIndex), ENG_FIELD(Button), ENG_FIELD(CDTimeControl),
+                  ENG_FIELD(WarriorsStyleControl), ENG_FIELD(Icon))
+
 } // namespace Game

@@ -57,8 +57,7 @@ private:
     void Hold(std::shared_ptr<Game::SkillStaticData> skill);
     Game::WarriorsStyleControl* Style();
 };
-ENG_RECORD(CharacterSkillButton, ENG_FIELD(SkillIndex), ENG_FIELD(Button), ENG_FIELD(CDTimeControl),
-           ENG_FIELD(WarriorsStyleControl), ENG_FIELD(Icon))
+ENG_RECORD_DECLARE(CharacterSkillButton)
 ENG_REGISTER_COMPONENT(CharacterSkillButton)
 
 } // namespace Game

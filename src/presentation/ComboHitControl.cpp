@@ -64,4 +64,6 @@ void ComboHitControl::Hide() {
     EngineHelper::SetActivity(ComboHitCriInfo.Get(), false);
 }
 
+ENG_RECORD_DEFINE(ComboHitControl, ENG_FIELD(ComboValue), ENG_FIELD(ComboObject), ENG_FIELD(ComboHitCriInfo))
+
 } // namespace Game

@@ -49,7 +49,7 @@ private:
     eng::RoutineHandle close_;
     eng::Ref<eng::Animator> animator_;
 };
-ENG_RECORD(ComboHitControl, ENG_FIELD(ComboValue), ENG_FIELD(ComboObject), ENG_FIELD(ComboHitCriInfo))
+ENG_RECORD_DECLARE(ComboHitControl)
 ENG_REGISTER_COMPONENT(ComboHitControl)
 
 } // namespace Game

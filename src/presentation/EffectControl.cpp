@@ -447,4 +447,10 @@ eng::Routine EffectControl::CoDestroy(eng::Ref<EffectControl> effect, int stamp)
     }
 }
 
+ENG_RECORD_DEFINE(EffectControl, ENG_FIELD(LiveTime), ENG_FIELD(BindBoneName), ENG_FIELD(ShiftPosition),
+                  ENG_FIELD(Sound), ENG_FIELD(BindHPBarHeight), ENG_FIELD(CameraShakeSetting),
+                  ENG_FIELD(CameraShakeTime), ENG_FIELD(CreateOnBoneName), ENG_FIELD(IsRefrenceBoneRotation),
+                  ENG_FIELD(RefrenceBoneRotation), ENG_FIELD(IsScaleByModel), ENG_FIELD(IsFollowByEffectScale),
+                  ENG_FIELD(DestroyEffect))
+
 } // namespace Game

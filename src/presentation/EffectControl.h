@@ -167,10 +167,7 @@ private:
     std::vector<eng::Ref<eng::ui::UIAnimation>> animations_;
     std::vector<eng::Ref<eng::AudioSource>> audioSources_;
 };
-ENG_RECORD(EffectControl, ENG_FIELD(LiveTime), ENG_FIELD(BindBoneName), ENG_FIELD(ShiftPosition), ENG_FIELD(Sound),
-           ENG_FIELD(BindHPBarHeight), ENG_FIELD(CameraShakeSetting), ENG_FIELD(CameraShakeTime),
-           ENG_FIELD(CreateOnBoneName), ENG_FIELD(IsRefrenceBoneRotation), ENG_FIELD(RefrenceBoneRotation),
-           ENG_FIELD(IsScaleByModel), ENG_FIELD(IsFollowByEffectScale), ENG_FIELD(DestroyEffect))
+ENG_RECORD_DECLARE(EffectControl)
 ENG_REGISTER_COMPONENT(EffectControl)
 
 } // namespace Game

@@ -22,4 +22,6 @@ void FollowCameraControl::LateUpdate() {
     if (look.SqrMagnitude() > 0) transform().SetRotation(eng::Quaternion::LookRotation(look));
 }
 
+ENG_RECORD_DEFINE(FollowCameraControl, ENG_FIELD(Length), ENG_FIELD(Height), ENG_FIELD(TargetOffset), ENG_FIELD(RSpeed))
+
 } // namespace Game

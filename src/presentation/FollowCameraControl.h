@@ -21,7 +21,7 @@ public:
     std::string_view TypeName() const override { return "FollowCameraControl"; }
     void LateUpdate() override;
 };
-ENG_RECORD(FollowCameraControl, ENG_FIELD(Length), ENG_FIELD(Height), ENG_FIELD(TargetOffset), ENG_FIELD(RSpeed))
+ENG_RECORD_DECLARE(FollowCameraControl)
 ENG_REGISTER_COMPONENT(FollowCameraControl)
 
 } // namespace Game

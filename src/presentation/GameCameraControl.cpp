@@ -213,4 +213,6 @@ void GameCameraControl::FollowFrame() {
     PrcoessShake();
 }
 
+ENG_RECORD_DEFINE(GameCameraControl, ENG_FIELD(PresetFraction))
+
 } // namespace Game

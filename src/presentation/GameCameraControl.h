@@ -113,7 +113,7 @@ private:
     std::unique_ptr<Battle::PostProcessingControl> _PostProcessingControl;
     eng::Ref<Game::CharacterControl> _FocusTarget;
 };
-ENG_RECORD(GameCameraControl, ENG_FIELD(PresetFraction))
+ENG_RECORD_DECLARE(GameCameraControl)
 ENG_REGISTER_COMPONENT(GameCameraControl)
 
 } // namespace Game

@@ -25,4 +25,6 @@ eng::Routine GameStartUIControl::Play() {
     Hide();
 }
 
+ENG_RECORD_DEFINE(GameStartUIControl, ENG_FIELD(GameStartAnimator), ENG_FIELD(HideTime))
+
 } // namespace Game

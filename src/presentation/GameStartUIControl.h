@@ -29,7 +29,7 @@ public:
 private:
     eng::Routine Play();
 };
-ENG_RECORD(GameStartUIControl, ENG_FIELD(GameStartAnimator), ENG_FIELD(HideTime))
+ENG_RECORD_DECLARE(GameStartUIControl)
 ENG_REGISTER_COMPONENT(GameStartUIControl)
 
 } // namespace Game

@@ -119,4 +119,8 @@ void HPBarLightControl::Update() {
         rect->anchoredPosition = {HPBarWidth * HPBar->fillAmount(), 0};
 }
 
+ENG_RECORD_DEFINE(HPBarControl, ENG_FIELD(HPSlider), ENG_FIELD(FollowHPSlider), ENG_FIELD(ShellSlider),
+                  ENG_FIELD(BoostSlider), ENG_FIELD(Name), ENG_FIELD(BossBarImage), ENG_FIELD(BossBackgroundImage))
+ENG_RECORD_DEFINE(HPBarLightControl, ENG_FIELD(HPBar), ENG_FIELD(SelfImage))
+
 } // namespace Game

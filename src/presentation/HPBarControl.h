@@ -52,8 +52,7 @@ private:
 
     eng::Ref<Game::CharacterControl> _CharacterControl;
 };
-ENG_RECORD(HPBarControl, ENG_FIELD(HPSlider), ENG_FIELD(FollowHPSlider), ENG_FIELD(ShellSlider), ENG_FIELD(BoostSlider),
-           ENG_FIELD(Name), ENG_FIELD(BossBarImage), ENG_FIELD(BossBackgroundImage))
+ENG_RECORD_DECLARE(HPBarControl)
 ENG_REGISTER_COMPONENT(HPBarControl)
 
 // A light riding on a bar's fill edge: placed at the bar's width times its fill amount.
@@ -67,7 +66,7 @@ public:
     void Awake() override;
     void Update() override;
 };
-ENG_RECORD(HPBarLightControl, ENG_FIELD(HPBar), ENG_FIELD(SelfImage))
+ENG_RECORD_DECLARE(HPBarLightControl)
 ENG_REGISTER_COMPONENT(HPBarLightControl)
 
 } // namespace Game

@@ -109,4 +109,7 @@ void HitValueControl::OnDisable() {
     if (gameObject().activeSelf()) gameObject().SetActive(false);
 }
 
+ENG_RECORD_DEFINE(HitValueControl, ENG_FIELD(ValueText), ENG_FIELD(Gradient))
+ENG_RECORD_DEFINE(HitValueFloatUp, ENG_FIELD(RiseSpeed), ENG_FIELD(Seconds))
+
 } // namespace Game

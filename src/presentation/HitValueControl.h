@@ -40,7 +40,7 @@ private:
     bool Place(const std::string& inText, Game::CharacterControl* inCharacter);
     void SetScale(eng::Vector3 inScale);
 };
-ENG_RECORD(HitValueControl, ENG_FIELD(ValueText), ENG_FIELD(Gradient))
+ENG_RECORD_DECLARE(HitValueControl)
 ENG_REGISTER_COMPONENT(HitValueControl)
 
 // The float-up of a hit number: each time it is shown it rises RiseSpeed units a second and hides itself after
@@ -57,7 +57,7 @@ public:
 private:
     float shownFor_ = 0;
 };
-ENG_RECORD(HitValueFloatUp, ENG_FIELD(RiseSpeed), ENG_FIELD(Seconds))
+ENG_RECORD_DECLARE(HitValueFloatUp)
 ENG_REGISTER_COMPONENT(HitValueFloatUp)
 
 } // namespace Game

@@ -114,4 +114,7 @@ void JoystickControl::Hide() {
         if (image) image->SetAlpha(0.5f);
 }
 
+ENG_RECORD_DEFINE(JoystickControl, ENG_FIELD(parent), ENG_FIELD(handle), ENG_FIELD(autoReturnSpeed), ENG_FIELD(radius),
+                  ENG_FIELD(HandlerArea), ENG_FIELD(ShowHideList), ENG_FIELD(AlphaList))
+
 } // namespace Game

@@ -74,8 +74,7 @@ private:
     // Puts the knob under the pointer, then within `radius` (dragging the base along in smart mode).
     void PlaceHandle(const eng::ui::PointerEventData& data);
 };
-ENG_RECORD(JoystickControl, ENG_FIELD(parent), ENG_FIELD(handle), ENG_FIELD(autoReturnSpeed), ENG_FIELD(radius),
-           ENG_FIELD(HandlerArea), ENG_FIELD(ShowHideList), ENG_FIELD(AlphaList))
+ENG_RECORD_DECLARE(JoystickControl)
 ENG_REGISTER_COMPONENT(JoystickControl)
 
 } // namespace Game

@@ -80,4 +80,6 @@ void PetCutInUIControl::OnDestroy() {
     IsShow = false;
 }
 
+ENG_RECORD_DEFINE(PetCutInUIControl, ENG_FIELD(ShowTime))
+
 } // namespace Game

@@ -47,7 +47,7 @@ private:
     eng::Ref<eng::Animator> animator_;
     bool ended_ = false;
 };
-ENG_RECORD(PetCutInUIControl, ENG_FIELD(ShowTime))
+ENG_RECORD_DECLARE(PetCutInUIControl)
 ENG_REGISTER_COMPONENT(PetCutInUIControl)
 
 } // namespace Game

@@ -295,4 +295,6 @@ void PetFollowControl::SetAnimatorTrigger(const char* inName) const {
     if (animator && animator->HasParameter(inName, eng::AnimatorParameterType::Trigger)) animator->SetTrigger(inName);
 }
 
+ENG_RECORD_DEFINE(PetFollowControl, ENG_FIELD(FollowSpeed), ENG_FIELD(PosRandomRange), ENG_FIELD(PosRandomPeriod))
+
 } // namespace Game

@@ -86,7 +86,7 @@ private:
 
     eng::Ref<eng::Animator> animator_;
 };
-ENG_RECORD(PetFollowControl, ENG_FIELD(FollowSpeed), ENG_FIELD(PosRandomRange), ENG_FIELD(PosRandomPeriod))
+ENG_RECORD_DECLARE(PetFollowControl)
 ENG_REGISTER_COMPONENT(PetFollowControl)
 
 } // namespace Game

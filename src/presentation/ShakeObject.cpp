@@ -31,4 +31,7 @@ void ShakeObject::Update() {
     }
 }
 
+ENG_RECORD_DEFINE(ShakeObject, ENG_FIELD(_ShakeVector), ENG_FIELD(_ShakeFrequency), ENG_FIELD(_ShakeTime),
+                  ENG_FIELD(_UpdateShakeTime), ENG_FIELD(DefaultPos), ENG_FIELD(Test))
+
 } // namespace Game

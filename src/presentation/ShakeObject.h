@@ -27,8 +27,7 @@ public:
     void Awake() override;
     void Update() override;
 };
-ENG_RECORD(ShakeObject, ENG_FIELD(_ShakeVector), ENG_FIELD(_ShakeFrequency), ENG_FIELD(_ShakeTime),
-           ENG_FIELD(_UpdateShakeTime), ENG_FIELD(DefaultPos), ENG_FIELD(Test))
+ENG_RECORD_DECLARE(ShakeObject)
 ENG_REGISTER_COMPONENT(ShakeObject)
 
 } // namespace Game

@@ -18,4 +18,6 @@ eng::Routine TimeFunctionControl::Run() {
     }
 }
 
+ENG_RECORD_DEFINE(TimeFunctionControl, ENG_FIELD(Period), ENG_FIELD(CameraShakeSetting))
+
 } // namespace Game

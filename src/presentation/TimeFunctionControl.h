@@ -22,7 +22,7 @@ public:
 private:
     eng::Routine Run();
 };
-ENG_RECORD(TimeFunctionControl, ENG_FIELD(Period), ENG_FIELD(CameraShakeSetting))
+ENG_RECORD_DECLARE(TimeFunctionControl)
 ENG_REGISTER_COMPONENT(TimeFunctionControl)
 
 } // namespace Game

@@ -194,4 +194,9 @@ void TrailControl::OnDestroy() {
     if (eng::GameObject* trail = trailObj.Get()) eng::Destroy(trail);
 }
 
+ENG_RECORD_DEFINE(TrailControl, ENG_FIELD(emit), ENG_FIELD(lifeTime), ENG_FIELD(colors), ENG_FIELD(widths),
+                  ENG_FIELD(maxAngle), ENG_FIELD(minVertexDistance), ENG_FIELD(maxVertexDistance),
+                  ENG_FIELD(optimizeAngleInterval), ENG_FIELD(optimizeDistanceInterval), ENG_FIELD(optimizeCount),
+                  ENG_FIELD(UVShift), ENG_FIELD(UVRate))
+
 } // namespace Game

@@ -77,10 +77,7 @@ private:
     // Ends the trail: its object and this component.
     void Remove();
 };
-ENG_RECORD(TrailControl, ENG_FIELD(emit), ENG_FIELD(lifeTime), ENG_FIELD(colors), ENG_FIELD(widths),
-           ENG_FIELD(maxAngle), ENG_FIELD(minVertexDistance), ENG_FIELD(maxVertexDistance),
-           ENG_FIELD(optimizeAngleInterval), ENG_FIELD(optimizeDistanceInterval), ENG_FIELD(optimizeCount),
-           ENG_FIELD(UVShift), ENG_FIELD(UVRate))
+ENG_RECORD_DECLARE(TrailControl)
 ENG_REGISTER_COMPONENT(TrailControl)
 
 } // namespace Game

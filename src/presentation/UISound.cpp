@@ -86,4 +86,7 @@ eng::Routine UISound::CoPlayerSound(eng::Ref<eng::AudioSource> inAudioSource) {
     }
 }
 
+ENG_RECORD_DEFINE(UISound, ENG_FIELD(SoundName_OnShow), ENG_FIELD(SoundName_OnClick), ENG_FIELD(IsInGameControl),
+                  ENG_FIELD(_ListenButton), ENG_FIELD(_ListenToggle), ENG_FIELD(_EventTrigger))
+
 } // namespace Game

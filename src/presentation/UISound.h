@@ -49,8 +49,7 @@ private:
     const eng::AudioSource* clickKey_ = nullptr;
     static eng::Routine CoPlayerSound(eng::Ref<eng::AudioSource> inAudioSource);
 };
-ENG_RECORD(UISound, ENG_FIELD(SoundName_OnShow), ENG_FIELD(SoundName_OnClick), ENG_FIELD(IsInGameControl),
-           ENG_FIELD(_ListenButton), ENG_FIELD(_ListenToggle), ENG_FIELD(_EventTrigger))
+ENG_RECORD_DECLARE(UISound)
 ENG_REGISTER_COMPONENT(UISound)
 
 } // namespace Game

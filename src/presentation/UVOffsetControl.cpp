@@ -19,4 +19,6 @@ void UVOffsetControl::Update() {
     material->SetTextureOffset("_MainTex", {time * scrollSpeedX, time * scrollSpeedY});
 }
 
+ENG_RECORD_DEFINE(UVOffsetControl, ENG_FIELD(Index), ENG_FIELD(scrollSpeedX), ENG_FIELD(scrollSpeedY))
+
 } // namespace Game

@@ -23,7 +23,7 @@ public:
     void Awake() override;
     void Update() override;
 };
-ENG_RECORD(UVOffsetControl, ENG_FIELD(Index), ENG_FIELD(scrollSpeedX), ENG_FIELD(scrollSpeedY))
+ENG_RECORD_DECLARE(UVOffsetControl)
 ENG_REGISTER_COMPONENT(UVOffsetControl)
 
 } // namespace Game

@@ -17,4 +17,6 @@ void UnscaledParticleSystem::Update() {
     if (eng::ParticleSystem* system = ps.Get()) system->Simulate(eng::Time::unscaledDeltaTime(), withChildren, false);
 }
 
+ENG_RECORD_DEFINE(UnscaledParticleSystem, ENG_FIELD(withChildren))
+
 } // namespace Game

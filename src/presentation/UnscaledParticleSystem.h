@@ -23,7 +23,7 @@ public:
     void OnEnable() override;
     void Update() override;
 };
-ENG_RECORD(UnscaledParticleSystem, ENG_FIELD(withChildren))
+ENG_RECORD_DECLARE(UnscaledParticleSystem)
 ENG_REGISTER_COMPONENT(UnscaledParticleSystem)
 
 } // namespace Game

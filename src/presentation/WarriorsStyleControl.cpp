@@ -170,4 +170,7 @@ void WarriorsStyleControl::OnDisable() {
     if (policy_) policy_->OnClose();
 }
 
+ENG_RECORD_DEFINE(WarriorsStyleControl, ENG_FIELD(AButton), ENG_FIELD(BButton), ENG_FIELD(ChargeButton),
+                  ENG_FIELD(ChangeButton), ENG_FIELD(IsKingMode))
+
 } // namespace Game

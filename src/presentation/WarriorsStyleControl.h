@@ -104,8 +104,7 @@ private:
     std::unique_ptr<IWarriorsStylePolicy> policy_;
     eng::Ref<Game::BattleSkillPointUI> points_;
 };
-ENG_RECORD(WarriorsStyleControl, ENG_FIELD(AButton), ENG_FIELD(BButton), ENG_FIELD(ChargeButton),
-           ENG_FIELD(ChangeButton), ENG_FIELD(IsKingMode))
+ENG_RECORD_DECLARE(WarriorsStyleControl)
 ENG_REGISTER_COMPONENT(WarriorsStyleControl)
 
 } // namespace Game

@@ -124,4 +124,8 @@ void XMotionTrail::GenerateTrailMesh(float now) {
     *_m_mesh = std::move(built);
 }
 
+ENG_RECORD_DEFINE(XMotionTrail, ENG_FIELD(m_refStartPoint), ENG_FIELD(m_refEndPoint), ENG_FIELD(m_turnOn),
+                  ENG_FIELD(m_time), ENG_FIELD(m_minDistance), ENG_FIELD(m_startColor), ENG_FIELD(m_endColor),
+                  ENG_FIELD(m_trailScale), ENG_FIELD(m_MaxSections), ENG_FIELD(m_MaxSegments))
+
 } // namespace Game

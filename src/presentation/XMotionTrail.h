@@ -67,9 +67,7 @@ private:
     std::shared_ptr<eng::Mesh> _m_mesh;
     eng::Ref<eng::GameObject> _m_GO;
 };
-ENG_RECORD(XMotionTrail, ENG_FIELD(m_refStartPoint), ENG_FIELD(m_refEndPoint), ENG_FIELD(m_turnOn), ENG_FIELD(m_time),
-           ENG_FIELD(m_minDistance), ENG_FIELD(m_startColor), ENG_FIELD(m_endColor), ENG_FIELD(m_trailScale),
-           ENG_FIELD(m_MaxSections), ENG_FIELD(m_MaxSegments))
+ENG_RECORD_DECLARE(XMotionTrail)
 ENG_REGISTER_COMPONENT(XMotionTrail)
 
 } // namespace Game

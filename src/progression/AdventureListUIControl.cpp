@@ -334,4 +334,9 @@ void AdventureListUIControl::InstallItemLinks(ClientServices& services) {
     services.Set<AdventureJump>(std::make_shared<AdventureMapJump>());
 }
 
+ENG_RECORD_DEFINE(AdventureListObject, ENG_LISTED_FIELDS(GC_ADVENTURE_LIST_OBJECT_FIELDS))
+ENG_RECORD_DEFINE(AdventureListUIControl, ENG_FIELD(ResetTimeObj), ENG_FIELD(ResetTime), ENG_FIELD(CenterScrollRect),
+                  ENG_FIELD(SelectButtonGroup))
+ENG_RECORD_DEFINE(AdventureAttPanel)
+
 } // namespace Game

@@ -33,21 +33,19 @@ class AdventureListObject final : public Panel<AdventureListObject> {
 public:
     static constexpr const char* Name = "UI/Stage/AdventureListObject";
 
-    eng::Ref<eng::GameObject> RemindObj;
-    eng::Ref<eng::GameObject> DisableObj;
-    eng::Ref<eng::GameObject> LockObj;
-    eng::Ref<eng::GameObject> NewObj;
-    eng::Ref<eng::GameObject> ClearObj;
-    eng::Ref<eng::GameObject> SelectObj;
-    eng::Ref<eng::ui::Text> TitleText;
-    eng::Ref<eng::ui::Text> SubTitleText;
-    eng::Ref<eng::ui::Image> Bg;
-    eng::Ref<eng::GameObject> Star;
-    eng::Ref<eng::ui::Text> StarText;
-    eng::Ref<eng::ui::Button> ClickButton;
+#define GC_ADVENTURE_LIST_OBJECT_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::GameObject>, RemindObj, DisableObj, LockObj, NewObj, ClearObj, SelectObj)                          \
+    F(eng::Ref<eng::ui::Text>, TitleText, SubTitleText)                                                                \
+    F(eng::Ref<eng::ui::Image>, Bg)                                                                                    \
+    F(eng::Ref<eng::GameObject>, Star)                                                                                 \
+    F(eng::Ref<eng::ui::Text>, StarText)                                                                               \
+    F(eng::Ref<eng::ui::Button>, ClickButton)
+    ENG_DECLARE_FIELDS(GC_ADVENTURE_LIST_OBJECT_FIELDS)
     std::function<void(const std::shared_ptr<SceneClassStaticData>&)> onClick;
 
-    const std::shared_ptr<SceneClassStaticData>& StaticData() const { return _StaticData; }
+    const std::shared_ptr<SceneClassStaticData>& StaticData() const {
+        return _StaticData;
+    }
     // Writing a chapter refreshes the card.
     void SetStaticData(std::shared_ptr<SceneClassStaticData> chapter);
     bool Select() const;
@@ -58,14 +56,14 @@ public:
     void OnClick();
 
 protected:
-    void OnAwake() override { Listen(ClickButton, &AdventureListObject::OnClick); }
+    void OnAwake() override {
+        Listen(ClickButton, &AdventureListObject::OnClick);
+    }
 
 private:
     std::shared_ptr<SceneClassStaticData> _StaticData;
 };
-ENG_RECORD(AdventureListObject, ENG_FIELD(RemindObj), ENG_FIELD(DisableObj), ENG_FIELD(LockObj), ENG_FIELD(NewObj),
-           ENG_FIELD(ClearObj), ENG_FIELD(SelectObj), ENG_FIELD(TitleText), ENG_FIELD(SubTitleText), ENG_FIELD(Bg),
-           ENG_FIELD(Star), ENG_FIELD(StarText), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(AdventureListObject)
 ENG_REGISTER_COMPONENT(AdventureListObject)
 
 // The adventure map: a centre-snapping strip of chapter cards for one area, a bar of area buttons when there are
@@ -121,8 +119,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(AdventureListUIControl, ENG_FIELD(ResetTimeObj), ENG_FIELD(ResetTime), ENG_FIELD(CenterScrollRect),
-           ENG_FIELD(SelectButtonGroup))
+ENG_RECORD_DECLARE(AdventureListUIControl)
 ENG_REGISTER_COMPONENT(AdventureListUIControl)
 
 // The attribute panel the chapter panel's attribute button opens on the top canvas; it only shows its content.
@@ -134,7 +131,7 @@ public:
         OpenOrNull(PanelCanvas::Top, std::move(inCallback));
     }
 };
-ENG_RECORD(AdventureAttPanel)
+ENG_RECORD_DECLARE(AdventureAttPanel)
 ENG_REGISTER_COMPONENT(AdventureAttPanel)
 
 } // namespace Game

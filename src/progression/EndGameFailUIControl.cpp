@@ -197,4 +197,7 @@ void EndGameFailUIControl::SetFailbackUI(const std::string& inHint) {
     });
 }
 
+ENG_RECORD_DEFINE(EndGameFailUIControl, ENG_FIELD(FailSound), ENG_FIELD(ReviveButton), ENG_FIELD(ReStartButton),
+                  ENG_FIELD(LobbyButton), ENG_FIELD(HelpButtons), ENG_FIELD(HelpTexts))
+
 } // namespace Game

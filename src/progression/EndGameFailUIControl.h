@@ -67,8 +67,7 @@ private:
     void ShowFirstFailReward();
     eng::Routine ShowRoutine();
 };
-ENG_RECORD(EndGameFailUIControl, ENG_FIELD(FailSound), ENG_FIELD(ReviveButton), ENG_FIELD(ReStartButton),
-           ENG_FIELD(LobbyButton), ENG_FIELD(HelpButtons), ENG_FIELD(HelpTexts))
+ENG_RECORD_DECLARE(EndGameFailUIControl)
 ENG_REGISTER_COMPONENT(EndGameFailUIControl)
 
 } // namespace Game

@@ -137,4 +137,6 @@ eng::Routine EndGameRewardRoleExpObject::ShowExpBar(std::shared_ptr<SceneStaticD
     Show(LevelUPAnimator, true);
 }
 
+ENG_RECORD_DEFINE(EndGameRewardRoleExpObject, ENG_LISTED_FIELDS(GC_END_GAME_REWARD_ROLE_EXP_OBJECT_FIELDS))
+
 } // namespace Game

@@ -30,12 +30,13 @@ public:
     // The target of a bar that passes a level, beyond full so that the fill keeps moving up to LevelUpFill.
     static constexpr float LevelUpTarget = 1.2f;
 
-    eng::Ref<eng::GameObject> MainObj;
-    eng::Ref<eng::GameObject> NoRoleObj;
-    eng::Ref<Game::RoleSettingItem> RoleItem;
-    eng::Ref<eng::ui::Image> ExpBar;
-    eng::Ref<eng::ui::Text> ExpText;
-    eng::Ref<eng::GameObject> LevelUPAnimator;
+#define GC_END_GAME_REWARD_ROLE_EXP_OBJECT_FIELDS(F)                                                                   \
+    F(eng::Ref<eng::GameObject>, MainObj, NoRoleObj)                                                                   \
+    F(eng::Ref<Game::RoleSettingItem>, RoleItem)                                                                       \
+    F(eng::Ref<eng::ui::Image>, ExpBar)                                                                                \
+    F(eng::Ref<eng::ui::Text>, ExpText)                                                                                \
+    F(eng::Ref<eng::GameObject>, LevelUPAnimator)
+    ENG_DECLARE_FIELDS(GC_END_GAME_REWARD_ROLE_EXP_OBJECT_FIELDS)
     // What the slot shows, kept to show it again when the slot is shown again.
     std::shared_ptr<SceneStaticData> _TempSceneStaticData;
     std::shared_ptr<Game::RoleData> _RoleData;
@@ -49,7 +50,9 @@ public:
     // The bar routine over a copy of the role that takes the stage's experience.
     eng::Routine ShowExpBar(std::shared_ptr<SceneStaticData> inScene, std::shared_ptr<Game::RoleData> inRole);
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void OnEnable() override;
     // The bar closes LerpFactor of its distance to the target.
     void Update() override;
@@ -59,8 +62,7 @@ private:
     float Fill() const;
     void ShowCard(const std::shared_ptr<Game::RoleData>& role);
 };
-ENG_RECORD(EndGameRewardRoleExpObject, ENG_FIELD(MainObj), ENG_FIELD(NoRoleObj), ENG_FIELD(RoleItem), ENG_FIELD(ExpBar),
-           ENG_FIELD(ExpText), ENG_FIELD(LevelUPAnimator))
+ENG_RECORD_DECLARE(EndGameRewardRoleExpObject)
 ENG_REGISTER_COMPONENT(EndGameRewardRoleExpObject)
 
 } // namespace Game

@@ -333,9 +333,7 @@ void EndGameRewardUIControl::OnClickButton(EButtonType inType) {
     const auto scene = info ? info->StaticData() : nullptr;
     const std::string function = scene ? OpenFunction(inType, *scene, FirstPassScene, info->SceneStaticID) : "";
     StageControl* loader = StageControl::Instance();
-    auto again = [self = Self()](bool started) {
-        if (EndGameRewardUIControl* panel = self.Get()) panel->ShowAgainWhenRefused(started);
-    };
+    auto again = Bind(&EndGameRewardUIControl::ShowAgainWhenRefused);
     if (loader) {
         switch (inType) {
         case EButtonType::Next:
@@ -363,10 +361,7 @@ void EndGameRewardUIControl::OnContinuousFightButton() {
     if (IsBattlePassMember()) {
         eng::StoredSettings::Instance().SetInt(EnterSceneUIControl::ContinuousFightKey, 1);
         if (const auto info = CurrentInfo()) info->IsContinuousFight = true;
-        if (loader)
-            loader->ReloadNowScene("", [self = Self()](bool started) {
-                if (EndGameRewardUIControl* panel = self.Get()) panel->ShowAgainWhenRefused(started);
-            });
+        if (loader) loader->ReloadNowScene("", Bind(&EndGameRewardUIControl::ShowAgainWhenRefused));
         return;
     }
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_battlepass"),
@@ -381,5 +376,12 @@ void EndGameRewardUIControl::OnContinuousFightButton() {
                                    });
     GameControl::ResumeGame();
 }
+
+ENG_RECORD_DEFINE(EndGameRewardUIControl, ENG_FIELD(WinSound), ENG_FIELD(TitleText), ENG_FIELD(AccountLevelText),
+                  ENG_FIELD(AccountExpBar), ENG_FIELD(AccountExpText), ENG_FIELD(AccountAddExpText),
+                  ENG_FIELD(RoleExpList), ENG_FIELD(ItemScrollRect), ENG_FIELD(ItemCell), ENG_FIELD(DamageObj),
+                  ENG_FIELD(DamageText), ENG_FIELD(OpenSystemObj), ENG_FIELD(OpenSystemText), ENG_FIELD(ButtonObj),
+                  ENG_FIELD(LobbyButton), ENG_FIELD(NextButton), ENG_FIELD(ReStartButton),
+                  ENG_FIELD(ContinuousFightButton), ENG_FIELD(ReStartEnergyText))
 
 } // namespace Game

@@ -105,12 +105,7 @@ private:
     void FillItemCell(eng::GameObject& cell, int index);
     void ShowAgainWhenRefused(bool started);
 };
-ENG_RECORD(EndGameRewardUIControl, ENG_FIELD(WinSound), ENG_FIELD(TitleText), ENG_FIELD(AccountLevelText),
-           ENG_FIELD(AccountExpBar), ENG_FIELD(AccountExpText), ENG_FIELD(AccountAddExpText), ENG_FIELD(RoleExpList),
-           ENG_FIELD(ItemScrollRect), ENG_FIELD(ItemCell), ENG_FIELD(DamageObj), ENG_FIELD(DamageText),
-           ENG_FIELD(OpenSystemObj), ENG_FIELD(OpenSystemText), ENG_FIELD(ButtonObj), ENG_FIELD(LobbyButton),
-           ENG_FIELD(NextButton), ENG_FIELD(ReStartButton), ENG_FIELD(ContinuousFightButton),
-           ENG_FIELD(ReStartEnergyText))
+ENG_RECORD_DECLARE(EndGameRewardUIControl)
 ENG_REGISTER_COMPONENT(EndGameRewardUIControl)
 
 } // namespace Game

@@ -59,10 +59,7 @@ private:
     eng::Routine ShowStar();
     void ShowStarReward(std::size_t star, const std::string& itemId);
 };
-ENG_RECORD(EndGameStarUIControl, ENG_FIELD(WinSound), ENG_FIELD(TitleText), ENG_FIELD(TimeText), ENG_FIELD(HitText),
-           ENG_FIELD(StarList), ENG_FIELD(StarAnimationList), ENG_FIELD(DiamondList), ENG_FIELD(DiamondTextList),
-           ENG_FIELD(ItemImage), ENG_FIELD(ShowStarDeltaTime), ENG_FIELD(StarInterval), ENG_FIELD(PerfectObj),
-           ENG_FIELD(ClearObj), ENG_FIELD(ClickObj), ENG_FIELD(ContinueButton), ENG_FIELD(ContinuousFightWaitTime))
+ENG_RECORD_DECLARE(EndGameStarUIControl)
 ENG_REGISTER_COMPONENT(EndGameStarUIControl)
 
 } // namespace Game

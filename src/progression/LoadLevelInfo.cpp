@@ -116,4 +116,6 @@ std::string LightmapInfo::ToString() const {
     return fmt::format("{},{},{},{},{},{}", name, idx, x, y, z, w);
 }
 
+ENG_RECORD_DEFINE(LightmapInfo, ENG_FIELD(name), ENG_FIELD(idx), ENG_FIELD(x), ENG_FIELD(y), ENG_FIELD(z), ENG_FIELD(w))
+
 } // namespace Game

@@ -93,6 +93,6 @@ public:
 
     std::string ToString() const;
 };
-ENG_RECORD(LightmapInfo, ENG_FIELD(name), ENG_FIELD(idx), ENG_FIELD(x), ENG_FIELD(y), ENG_FIELD(z), ENG_FIELD(w))
+ENG_RECORD_DECLARE(LightmapInfo)
 
 } // namespace Game

@@ -121,4 +121,6 @@ void ReviveUIControl::ShowFailUI() {
     if (LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr) design->OnPlayerDead();
 }
 
+ENG_RECORD_DEFINE(ReviveUIControl, ENG_LISTED_FIELDS(GC_REVIVE_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -17,11 +17,10 @@ class ReviveUIControl final : public Panel<ReviveUIControl> {
 public:
     static constexpr const char* Name = "UI/Stage/ReviveUIControl";
 
-    eng::Ref<eng::ui::Text> CanReviveCount;
-    eng::Ref<eng::ui::Text> NowGold;
-    eng::Ref<eng::ui::Text> ReviveCost;
-    eng::Ref<eng::ui::Button> ReviveButton;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_REVIVE_UI_CONTROL_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::ui::Text>, CanReviveCount, NowGold, ReviveCost)                                                    \
+    F(eng::Ref<eng::ui::Button>, ReviveButton, CloseButton)
+    ENG_DECLARE_FIELDS(GC_REVIVE_UI_CONTROL_FIELDS)
 
     // Opens the panel on the main canvas, fills it from the running scene's row and the stage's revives and
     // pauses the game; without a running scene that can be revived it hides itself. A panel that cannot open
@@ -44,8 +43,7 @@ private:
     // The answer of the paid revive.
     void OnReviveReply(bool revived);
 };
-ENG_RECORD(ReviveUIControl, ENG_FIELD(CanReviveCount), ENG_FIELD(NowGold), ENG_FIELD(ReviveCost),
-           ENG_FIELD(ReviveButton), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(ReviveUIControl)
 ENG_REGISTER_COMPONENT(ReviveUIControl)
 
 } // namespace Game

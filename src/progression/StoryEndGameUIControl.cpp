@@ -74,4 +74,6 @@ void StoryEndGameUIControl::OnLobby() {
     if (callback) callback(false);
 }
 
+ENG_RECORD_DEFINE(StoryEndGameUIControl, ENG_LISTED_FIELDS(GC_STORY_END_GAME_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -21,13 +21,14 @@ public:
     // The newcomer scene, where the second button stays hidden.
     static constexpr const char* FirstSceneID = "1";
 
-    eng::Ref<eng::ui::Text> Title;
-    // The go-on button's label; the button is the label's parent and shows or hides as a whole.
-    eng::Ref<eng::ui::Text> OKText;
-    // A second button, hidden in the newcomer scene.
-    eng::Ref<eng::GameObject> OKButton;
-    eng::Ref<eng::ui::Button> ContinueButton;
-    eng::Ref<eng::ui::Button> LobbyButton;
+#define GC_STORY_END_GAME_UI_CONTROL_FIELDS(F)                                                                         \
+    F(eng::Ref<eng::ui::Text>, Title)                                                                                  \
+    /* The go-on button's label; the button is the label's parent and shows or hides as a whole. */                    \
+    F(eng::Ref<eng::ui::Text>, OKText)                                                                                 \
+    /* A second button, hidden in the newcomer scene. */                                                               \
+    F(eng::Ref<eng::GameObject>, OKButton)                                                                             \
+    F(eng::Ref<eng::ui::Button>, ContinueButton, LobbyButton)
+    ENG_DECLARE_FIELDS(GC_STORY_END_GAME_UI_CONTROL_FIELDS)
     // The story was a battle story (its go-on loads the next scene, not the same one).
     bool IsBattleStory = false;
     bool IsSingleButton = false;
@@ -50,8 +51,7 @@ private:
     void Fill(bool inIsBattleStory, bool inIsSingleButton, std::function<void(bool)> inCallBack);
     static eng::Routine AnswerNextFrame(std::function<void(bool)> callback);
 };
-ENG_RECORD(StoryEndGameUIControl, ENG_FIELD(Title), ENG_FIELD(OKText), ENG_FIELD(OKButton), ENG_FIELD(ContinueButton),
-           ENG_FIELD(LobbyButton))
+ENG_RECORD_DECLARE(StoryEndGameUIControl)
 ENG_REGISTER_COMPONENT(StoryEndGameUIControl)
 
 } // namespace Game

@@ -9,4 +9,6 @@ void UnlimitedTowerData::Refresh() {
     Layer = 0;
 }
 
+ENG_RECORD_DEFINE(UnlimitedTowerData, ENG_FIELD(_id), ENG_FIELD(Date), ENG_FIELD(Layer))
+
 } // namespace Game

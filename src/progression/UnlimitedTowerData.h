@@ -21,6 +21,6 @@ public:
     void Refresh();
 };
 
-ENG_RECORD(UnlimitedTowerData, ENG_FIELD(_id), ENG_FIELD(Date), ENG_FIELD(Layer))
+ENG_RECORD_DECLARE(UnlimitedTowerData)
 
 } // namespace Game

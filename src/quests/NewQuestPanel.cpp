@@ -11,4 +11,6 @@ void NewQuestPanel::ShowPanel(std::function<void(NewQuestPanel*)> inCallback) {
         std::move(inCallback), [](std::function<void(NewQuestPanel*)> reopened) { ShowPanel(std::move(reopened)); });
 }
 
+ENG_RECORD_DEFINE(NewQuestPanel)
+
 } // namespace Game

@@ -17,7 +17,7 @@ public:
     // gets it, or null when it cannot open.
     static void ShowPanel(std::function<void(NewQuestPanel*)> inCallback);
 };
-ENG_RECORD(NewQuestPanel)
+ENG_RECORD_DECLARE(NewQuestPanel)
 ENG_REGISTER_COMPONENT(NewQuestPanel)
 
 } // namespace Game

@@ -11,4 +11,6 @@ void QuestPanel::ShowPanel(std::function<void(QuestPanel*)> inCallback) {
         std::move(inCallback), [](std::function<void(QuestPanel*)> reopened) { ShowPanel(std::move(reopened)); });
 }
 
+ENG_RECORD_DEFINE(QuestPanel)
+
 } // namespace Game

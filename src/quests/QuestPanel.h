@@ -22,7 +22,7 @@ public:
     // The story page is shown.
     bool IsDramaPage = false;
 };
-ENG_RECORD(QuestPanel)
+ENG_RECORD_DECLARE(QuestPanel)
 ENG_REGISTER_COMPONENT(QuestPanel)
 
 } // namespace Game

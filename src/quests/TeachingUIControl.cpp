@@ -23,4 +23,6 @@ void TeachingUIControl::OnDestroy() {
     if (Current().Get() == this) Current().Reset();
 }
 
+ENG_RECORD_DEFINE(TeachingUIControl, ENG_FIELD(SkillTipObject))
+
 } // namespace Game

@@ -32,7 +32,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(TeachingUIControl, ENG_FIELD(SkillTipObject))
+ENG_RECORD_DECLARE(TeachingUIControl)
 ENG_REGISTER_COMPONENT(TeachingUIControl)
 
 } // namespace Game

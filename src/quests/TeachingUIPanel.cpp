@@ -23,4 +23,6 @@ void TeachingUIPanel::OnDestroy() {
     if (Current().Get() == this) Current().Reset();
 }
 
+ENG_RECORD_DEFINE(TeachingUIPanel, ENG_FIELD(PetDilaog))
+
 } // namespace Game

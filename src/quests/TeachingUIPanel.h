@@ -25,7 +25,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(TeachingUIPanel, ENG_FIELD(PetDilaog))
+ENG_RECORD_DECLARE(TeachingUIPanel)
 ENG_REGISTER_COMPONENT(TeachingUIPanel)
 
 } // namespace Game

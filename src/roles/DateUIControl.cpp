@@ -386,4 +386,6 @@ void DateUIControl::ChangeRole(bool isRight) {
     if (onChangeRole) onChangeRole(next);
 }
 
+ENG_RECORD_DEFINE(DateUIControl, ENG_LISTED_FIELDS(GC_DATE_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -44,26 +44,23 @@ public:
     // The automatic choice fills up to this date level.
     static constexpr int AutoFillLevel = 10;
 
-    eng::Ref<eng::GameObject> GiftPanel;
-    eng::Ref<eng::GameObject> DatePanel;
-    eng::Ref<Game::ItemListUIControl> ItemListUIControl;
-    // The gift list's cell template (an item icon), handed to its list when the template leaves it unset.
-    eng::Ref<eng::GameObject> GiftCell;
-    eng::Ref<eng::ui::Text> RoleNameTitle;
-    eng::Ref<eng::ui::Text> RoleName;
-    eng::Ref<eng::ui::Text> RoleLikeLv;
-    eng::Ref<eng::ui::Text> RoleLikeEXP;
-    eng::Ref<eng::ui::Image> RoleLikeSlider;
-    eng::Ref<eng::ui::Button> DateButton_Lv1, DateButton_Lv2, DateButton_Lv3;
-    eng::Ref<eng::GameObject> Lock1, Lock2, Lock3;
-    eng::Ref<eng::ui::Text> Lock_Text_1, Lock_Text_2, Lock_Text_3;
-    eng::Ref<eng::ui::Text> Dialog;
-    eng::Ref<eng::Animator> DialogAnimator;
-    eng::Ref<Game::DragRotationControl> DragRotationControl;
-    eng::Ref<eng::ui::Button> GiftButton, DateButton, OneKeyButton, SendGiftButton, LeftButton, RightButton;
-    // The tester's show field, kept in a hidden object of the template.
-    eng::Ref<eng::ui::InputField> TestMovieInput;
-    eng::Ref<eng::ui::Button> TestMovieButton;
+#define GC_DATE_UI_CONTROL_FIELDS(F)                                                                                   \
+    F(eng::Ref<eng::GameObject>, GiftPanel, DatePanel)                                                                 \
+    F(eng::Ref<Game::ItemListUIControl>, ItemListUIControl)                                                            \
+    /* The gift list's cell template (an item icon), handed to its list when the template leaves it unset. */          \
+    F(eng::Ref<eng::GameObject>, GiftCell)                                                                             \
+    F(eng::Ref<eng::ui::Text>, RoleNameTitle, RoleName, RoleLikeLv, RoleLikeEXP)                                       \
+    F(eng::Ref<eng::ui::Image>, RoleLikeSlider)                                                                        \
+    F(eng::Ref<eng::ui::Button>, DateButton_Lv1, DateButton_Lv2, DateButton_Lv3)                                       \
+    F(eng::Ref<eng::GameObject>, Lock1, Lock2, Lock3)                                                                  \
+    F(eng::Ref<eng::ui::Text>, Lock_Text_1, Lock_Text_2, Lock_Text_3, Dialog)                                          \
+    F(eng::Ref<eng::Animator>, DialogAnimator)                                                                         \
+    F(eng::Ref<Game::DragRotationControl>, DragRotationControl)                                                        \
+    F(eng::Ref<eng::ui::Button>, GiftButton, DateButton, OneKeyButton, SendGiftButton, LeftButton, RightButton)        \
+    /* The tester's show field, kept in a hidden object of the template. */                                            \
+    F(eng::Ref<eng::ui::InputField>, TestMovieInput)                                                                   \
+    F(eng::Ref<eng::ui::Button>, TestMovieButton)
+    ENG_DECLARE_FIELDS(GC_DATE_UI_CONTROL_FIELDS)
 
     // Told when the player switches roles on the page.
     std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
@@ -89,9 +86,15 @@ public:
     void OnOneKeyMaterial();
     // Sends the chosen gifts; a refused request keeps them.
     void OnSendGift();
-    void OnDate_Lv1() { PlayScene(0); }
-    void OnDate_Lv2() { PlayScene(1); }
-    void OnDate_Lv3() { PlayScene(2); }
+    void OnDate_Lv1() {
+        PlayScene(0);
+    }
+    void OnDate_Lv2() {
+        PlayScene(1);
+    }
+    void OnDate_Lv3() {
+        PlayScene(2);
+    }
     void OnTestMovie();
     void DisplayItem(ItemIconControl* inItemIcon, int index);
     // Adds one unit of the icon's gift; ignored once the preview reaches the top level.
@@ -106,7 +109,9 @@ public:
     bool IsTopLevel(const RoleData& role) const;
     // The affection one unit of the gift gives this role: twice the gift's own for a liked one.
     int UnitExp(const ItemData& item) const;
-    const TalkBubble& Bubble() const { return _Bubble; }
+    const TalkBubble& Bubble() const {
+        return _Bubble;
+    }
 
 protected:
     void OnAwake() override;
@@ -125,18 +130,16 @@ private:
     void ShowAffection(const RoleData& role);
     void ShowChosen(ItemIconControl& icon) const;
     bool IsLiked(const ItemData& item) const;
-    void OnLeft() { ChangeRole(false); }
-    void OnRight() { ChangeRole(true); }
+    void OnLeft() {
+        ChangeRole(false);
+    }
+    void OnRight() {
+        ChangeRole(true);
+    }
 
     TalkBubble _Bubble;
 };
-ENG_RECORD(DateUIControl, ENG_FIELD(GiftPanel), ENG_FIELD(DatePanel), ENG_FIELD(ItemListUIControl), ENG_FIELD(GiftCell),
-           ENG_FIELD(RoleNameTitle), ENG_FIELD(RoleName), ENG_FIELD(RoleLikeLv), ENG_FIELD(RoleLikeEXP),
-           ENG_FIELD(RoleLikeSlider), ENG_FIELD(DateButton_Lv1), ENG_FIELD(DateButton_Lv2), ENG_FIELD(DateButton_Lv3),
-           ENG_FIELD(Lock1), ENG_FIELD(Lock2), ENG_FIELD(Lock3), ENG_FIELD(Lock_Text_1), ENG_FIELD(Lock_Text_2),
-           ENG_FIELD(Lock_Text_3), ENG_FIELD(Dialog), ENG_FIELD(DialogAnimator), ENG_FIELD(DragRotationControl),
-           ENG_FIELD(GiftButton), ENG_FIELD(DateButton), ENG_FIELD(OneKeyButton), ENG_FIELD(SendGiftButton),
-           ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(TestMovieInput), ENG_FIELD(TestMovieButton))
+ENG_RECORD_DECLARE(DateUIControl)
 ENG_REGISTER_COMPONENT(DateUIControl)
 
 } // namespace Game

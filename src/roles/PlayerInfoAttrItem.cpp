@@ -11,4 +11,6 @@ void PlayerInfoAttrItem::SetData(const std::string& inName, const std::string& i
     AssetBundleControl::ResetFont(&gameObject());
 }
 
+ENG_RECORD_DEFINE(PlayerInfoAttrItem, ENG_FIELD(AttrName), ENG_FIELD(AttrValue))
+
 } // namespace Game

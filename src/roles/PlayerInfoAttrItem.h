@@ -23,7 +23,7 @@ public:
     // Writes both texts, then gives the line's texts their fonts again.
     void SetData(const std::string& inName, const std::string& inValue);
 };
-ENG_RECORD(PlayerInfoAttrItem, ENG_FIELD(AttrName), ENG_FIELD(AttrValue))
+ENG_RECORD_DECLARE(PlayerInfoAttrItem)
 ENG_REGISTER_COMPONENT(PlayerInfoAttrItem)
 
 } // namespace Game

@@ -64,4 +64,6 @@ void PlayerInfoPanel::OnCancel() {
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
 }
 
+ENG_RECORD_DEFINE(PlayerInfoPanel, ENG_LISTED_FIELDS(GC_PLAYER_INFO_PANEL_FIELDS))
+
 } // namespace Game

@@ -23,31 +23,15 @@ public:
     static constexpr const char* Name = "UI/Role/PlayerInfoPanel";
 
     // The row holder, emptied on each fill (the sheet adds no rows itself).
-    eng::Ref<eng::GameObject> AttrAnchor;
-    eng::Ref<eng::ui::Text> PlayerName;
-    eng::Ref<eng::ui::Text> FightValue;
-    eng::Ref<eng::ui::Text> Attack;
-    eng::Ref<eng::ui::Text> Defense;
-    eng::Ref<eng::ui::Text> HP;
-    eng::Ref<eng::ui::Text> Str;
-    eng::Ref<eng::ui::Text> Agi;
-    eng::Ref<eng::ui::Text> Sta;
-    eng::Ref<eng::ui::Text> Cri;
-    eng::Ref<eng::ui::Text> Cri_Dmg;
-    eng::Ref<eng::ui::Text> Cri_Res;
-    eng::Ref<eng::ui::Text> Vampire;
-    eng::Ref<eng::ui::Text> Atk_Speed;
-    eng::Ref<eng::ui::Text> Light;
-    eng::Ref<eng::ui::Text> Dark;
-    eng::Ref<eng::ui::Text> Fire;
-    eng::Ref<eng::ui::Text> Water;
-    eng::Ref<eng::ui::Text> Wind;
-    eng::Ref<eng::ui::Text> Thunder;
-    // Not filled by the sheet.
-    eng::Ref<eng::ui::Text> Description;
-    eng::Ref<eng::ui::Image> Element_1;
-    eng::Ref<eng::ui::Image> Element_2;
-    eng::Ref<eng::ui::Button> CancelButton;
+#define GC_PLAYER_INFO_PANEL_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::GameObject>, AttrAnchor)                                                                           \
+    F(eng::Ref<eng::ui::Text>, PlayerName, FightValue, Attack, Defense, HP, Str, Agi, Sta, Cri, Cri_Dmg, Cri_Res,      \
+      Vampire, Atk_Speed, Light, Dark, Fire, Water, Wind, Thunder)                                                     \
+    /* Not filled by the sheet. */                                                                                     \
+    F(eng::Ref<eng::ui::Text>, Description)                                                                            \
+    F(eng::Ref<eng::ui::Image>, Element_1, Element_2)                                                                  \
+    F(eng::Ref<eng::ui::Button>, CancelButton)
+    ENG_DECLARE_FIELDS(GC_PLAYER_INFO_PANEL_FIELDS)
 
     // Empties AttrAnchor.
     void Init();
@@ -59,11 +43,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(PlayerInfoPanel, ENG_FIELD(AttrAnchor), ENG_FIELD(PlayerName), ENG_FIELD(FightValue), ENG_FIELD(Attack),
-           ENG_FIELD(Defense), ENG_FIELD(HP), ENG_FIELD(Str), ENG_FIELD(Agi), ENG_FIELD(Sta), ENG_FIELD(Cri),
-           ENG_FIELD(Cri_Dmg), ENG_FIELD(Cri_Res), ENG_FIELD(Vampire), ENG_FIELD(Atk_Speed), ENG_FIELD(Light),
-           ENG_FIELD(Dark), ENG_FIELD(Fire), ENG_FIELD(Water), ENG_FIELD(Wind), ENG_FIELD(Thunder),
-           ENG_FIELD(Description), ENG_FIELD(Element_1), ENG_FIELD(Element_2), ENG_FIELD(CancelButton))
+ENG_RECORD_DECLARE(PlayerInfoPanel)
 ENG_REGISTER_COMPONENT(PlayerInfoPanel)
 
 } // namespace Game

@@ -65,4 +65,7 @@ RoleDateStaticData::TalkSound RoleDateStaticData::LobbyTalkAndSound() const {
     }
 }
 
+ENG_RECORD_DEFINE(RoleUpgradeLog, ENG_FIELD(RoleID), ENG_FIELD(AddExp), ENG_FIELD(RoleClass), ENG_FIELD(RoleLevel))
+ENG_RECORD_DEFINE(RoleDateUpgradeLog, ENG_FIELD(RoleID), ENG_FIELD(AddDateExp), ENG_FIELD(RoleDateLevel))
+
 } // namespace Game

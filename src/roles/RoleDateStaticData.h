@@ -72,7 +72,7 @@ public:
     int RoleClass = 0;
     int RoleLevel = 0;
 };
-ENG_RECORD(RoleUpgradeLog, ENG_FIELD(RoleID), ENG_FIELD(AddExp), ENG_FIELD(RoleClass), ENG_FIELD(RoleLevel))
+ENG_RECORD_DECLARE(RoleUpgradeLog)
 
 // A role's affection gain as logged. No client operation fills or sends it.
 class RoleDateUpgradeLog {
@@ -81,6 +81,6 @@ public:
     int AddDateExp = 0;
     int RoleDateLevel = 0;
 };
-ENG_RECORD(RoleDateUpgradeLog, ENG_FIELD(RoleID), ENG_FIELD(AddDateExp), ENG_FIELD(RoleDateLevel))
+ENG_RECORD_DECLARE(RoleDateUpgradeLog)
 
 } // namespace Game

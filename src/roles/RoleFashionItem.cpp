@@ -39,4 +39,6 @@ void RoleFashionItem::OnClick() {
     if (onClick) onClick(_FashionID);
 }
 
+ENG_RECORD_DEFINE(RoleFashionItem, ENG_LISTED_FIELDS(GC_ROLE_FASHION_ITEM_FIELDS))
+
 } // namespace Game

@@ -23,16 +23,18 @@ class FashionStaticData;
 // the skins page switches.
 class RoleFashionItem final : public Panel<RoleFashionItem> {
 public:
-    eng::Ref<eng::ui::Image> SkinImage;
-    eng::Ref<eng::ui::Text> SkinName;
-    eng::Ref<eng::GameObject> OwnedObject;
-    eng::Ref<eng::GameObject> SelectObject;
-    eng::Ref<eng::GameObject> DisableObject;
-    eng::Ref<eng::ui::Button> ClickButton;
+#define GC_ROLE_FASHION_ITEM_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::ui::Image>, SkinImage)                                                                             \
+    F(eng::Ref<eng::ui::Text>, SkinName)                                                                               \
+    F(eng::Ref<eng::GameObject>, OwnedObject, SelectObject, DisableObject)                                             \
+    F(eng::Ref<eng::ui::Button>, ClickButton)
+    ENG_DECLARE_FIELDS(GC_ROLE_FASHION_ITEM_FIELDS)
     // Told the skin id when the cell is tapped.
     std::function<void(const std::string&)> onClick;
 
-    const std::string& FashionID() const { return _FashionID; }
+    const std::string& FashionID() const {
+        return _FashionID;
+    }
 
     // Shows the skin of that id; an id without row only is stored.
     void SetData(const std::string& inFashionID);
@@ -48,8 +50,7 @@ protected:
 private:
     std::string _FashionID;
 };
-ENG_RECORD(RoleFashionItem, ENG_FIELD(SkinImage), ENG_FIELD(SkinName), ENG_FIELD(OwnedObject), ENG_FIELD(SelectObject),
-           ENG_FIELD(DisableObject), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(RoleFashionItem)
 ENG_REGISTER_COMPONENT(RoleFashionItem)
 
 } // namespace Game

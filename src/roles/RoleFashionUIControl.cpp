@@ -212,4 +212,6 @@ void RoleFashionUIControl::OnChangeRole(bool isRight) {
     if (onChangeRole) onChangeRole(next);
 }
 
+ENG_RECORD_DEFINE(RoleFashionUIControl, ENG_LISTED_FIELDS(GC_ROLE_FASHION_UI_CONTROL_FIELDS))
+
 } // namespace Game

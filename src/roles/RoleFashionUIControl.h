@@ -30,15 +30,15 @@ class RoleFashionUIControl final : public Panel<RoleFashionUIControl> {
 public:
     static constexpr const char* Name = "UI/Role/RoleSkinUIControl";
 
-    eng::Ref<Game::CenterScrollRect> CenterScrollRect;
-    eng::Ref<eng::ui::Text> SkinCount;
-    eng::Ref<eng::ui::Text> Info;
-    eng::Ref<eng::ui::Button> UseButton;
-    eng::Ref<eng::GameObject> UsedButton;
-    eng::Ref<eng::ui::Button> StoreButton;
-    eng::Ref<eng::GameObject> RoleChangeObject;
-    eng::Ref<eng::ui::Button> LeftButton;
-    eng::Ref<eng::ui::Button> RightButton;
+#define GC_ROLE_FASHION_UI_CONTROL_FIELDS(F)                                                                           \
+    F(eng::Ref<Game::CenterScrollRect>, CenterScrollRect)                                                              \
+    F(eng::Ref<eng::ui::Text>, SkinCount, Info)                                                                        \
+    F(eng::Ref<eng::ui::Button>, UseButton)                                                                            \
+    F(eng::Ref<eng::GameObject>, UsedButton)                                                                           \
+    F(eng::Ref<eng::ui::Button>, StoreButton)                                                                          \
+    F(eng::Ref<eng::GameObject>, RoleChangeObject)                                                                     \
+    F(eng::Ref<eng::ui::Button>, LeftButton, RightButton)
+    ENG_DECLARE_FIELDS(GC_ROLE_FASHION_UI_CONTROL_FIELDS)
 
     // Told when the player switches roles on the page.
     std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
@@ -77,12 +77,14 @@ protected:
 
 private:
     std::map<std::string, std::vector<std::shared_ptr<FashionStaticData>>> _SkinDataMap;
-    void OnLeft() { OnChangeRole(false); }
-    void OnRight() { OnChangeRole(true); }
+    void OnLeft() {
+        OnChangeRole(false);
+    }
+    void OnRight() {
+        OnChangeRole(true);
+    }
 };
-ENG_RECORD(RoleFashionUIControl, ENG_FIELD(CenterScrollRect), ENG_FIELD(SkinCount), ENG_FIELD(Info),
-           ENG_FIELD(UseButton), ENG_FIELD(UsedButton), ENG_FIELD(StoreButton), ENG_FIELD(RoleChangeObject),
-           ENG_FIELD(LeftButton), ENG_FIELD(RightButton))
+ENG_RECORD_DECLARE(RoleFashionUIControl)
 ENG_REGISTER_COMPONENT(RoleFashionUIControl)
 
 } // namespace Game

@@ -45,4 +45,7 @@ void RoleFateItem::SetData(const std::shared_ptr<CharacterFateStaticData>& inFat
     if (LockObject) LockObject->SetActive(IsLocked(partner.get(), *inFate));
 }
 
+ENG_RECORD_DEFINE(RoleFateItem, ENG_FIELD(Icon), ENG_FIELD(Title), ENG_FIELD(Info), ENG_FIELD(IconStarControl),
+                  ENG_FIELD(LockObject), ENG_FIELD(InvisibleObject))
+
 } // namespace Game

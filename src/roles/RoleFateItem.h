@@ -40,8 +40,7 @@ public:
     // Whether the fate's partner may be shown: it has a character row whose feature switch is on.
     static bool IsPartnerShown(const CharacterFateStaticData& fate);
 };
-ENG_RECORD(RoleFateItem, ENG_FIELD(Icon), ENG_FIELD(Title), ENG_FIELD(Info), ENG_FIELD(IconStarControl),
-           ENG_FIELD(LockObject), ENG_FIELD(InvisibleObject))
+ENG_RECORD_DECLARE(RoleFateItem)
 ENG_REGISTER_COMPONENT(RoleFateItem)
 
 } // namespace Game

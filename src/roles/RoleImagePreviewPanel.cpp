@@ -43,4 +43,6 @@ void RoleImagePreviewPanel::SetBGColor(int theCharacterElement) {
     }
 }
 
+ENG_RECORD_DEFINE(RoleImagePreviewPanel, ENG_LISTED_FIELDS(GC_ROLE_IMAGE_PREVIEW_PANEL_FIELDS))
+
 } // namespace Game

@@ -18,11 +18,11 @@ class RoleImagePreviewPanel final : public Panel<RoleImagePreviewPanel> {
 public:
     static constexpr const char* Name = "UI/Role/RoleImagePreViewPanel";
 
-    eng::Ref<eng::ui::Image> theRoleFullScreenImage;
-    eng::Ref<eng::ui::Image> theRoleFullScreenImageBG;
-    eng::Ref<eng::ui::Image> theRoleElementImage;
-    eng::Ref<eng::ui::Text> theRoleName;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_ROLE_IMAGE_PREVIEW_PANEL_FIELDS(F)                                                                          \
+    F(eng::Ref<eng::ui::Image>, theRoleFullScreenImage, theRoleFullScreenImageBG, theRoleElementImage)                 \
+    F(eng::Ref<eng::ui::Text>, theRoleName)                                                                            \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_ROLE_IMAGE_PREVIEW_PANEL_FIELDS)
     // The last background colour parsed.
     eng::Color color{1, 1, 1, 1};
 
@@ -31,13 +31,16 @@ public:
     // Light, dark, fire, water and wind set the background colour and the element icon; any other element (thunder
     // included) leaves both as they are.
     void SetBGColor(int theCharacterElement);
-    void OnColse() { Hide(); }
+    void OnColse() {
+        Hide();
+    }
 
 protected:
-    void OnAwake() override { Listen(CloseButton, &RoleImagePreviewPanel::OnColse); }
+    void OnAwake() override {
+        Listen(CloseButton, &RoleImagePreviewPanel::OnColse);
+    }
 };
-ENG_RECORD(RoleImagePreviewPanel, ENG_FIELD(theRoleFullScreenImage), ENG_FIELD(theRoleFullScreenImageBG),
-           ENG_FIELD(theRoleElementImage), ENG_FIELD(theRoleName), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(RoleImagePreviewPanel)
 ENG_REGISTER_COMPONENT(RoleImagePreviewPanel)
 
 } // namespace Game

@@ -12,4 +12,6 @@ void RoleImageSelect::SetData(const std::string& inStaticID) {
     if (EyeImage) IconAsyncControl::LoadIcon(row->RoleCloseEyeFullName(), EyeImage.Get());
 }
 
+ENG_RECORD_DEFINE(RoleImageSelect, ENG_FIELD(CharaterImage), ENG_FIELD(EyeImage))
+
 } // namespace Game

@@ -23,7 +23,7 @@ public:
     // Nothing for an id without a show row; each picture is set when it arrives if its image still exists.
     void SetData(const std::string& inStaticID);
 };
-ENG_RECORD(RoleImageSelect, ENG_FIELD(CharaterImage), ENG_FIELD(EyeImage))
+ENG_RECORD_DECLARE(RoleImageSelect)
 ENG_REGISTER_COMPONENT(RoleImageSelect)
 
 } // namespace Game

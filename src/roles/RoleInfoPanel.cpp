@@ -85,4 +85,6 @@ void RoleInfoPanel::OnClose() {
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
 }
 
+ENG_RECORD_DEFINE(RoleInfoPanel, ENG_LISTED_FIELDS(GC_ROLE_INFO_PANEL_FIELDS))
+
 } // namespace Game

@@ -19,11 +19,14 @@ class RoleInfoPanel final : public Panel<RoleInfoPanel> {
 public:
     static constexpr const char* Name = "UI/Role/RoleInfoPanel";
 
-    eng::Ref<eng::ui::Text> Attribute;
-    eng::Ref<eng::ui::Text> Value;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_ROLE_INFO_PANEL_FIELDS(F)                                                                                   \
+    F(eng::Ref<eng::ui::Text>, Attribute, Value)                                                                       \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_ROLE_INFO_PANEL_FIELDS)
 
-    const std::shared_ptr<Game::RoleData>& RoleData() const { return _RoleData; }
+    const std::shared_ptr<Game::RoleData>& RoleData() const {
+        return _RoleData;
+    }
     // Fills both columns from the role's battle data with the account model (nothing more for no role).
     void SetRoleData(std::shared_ptr<Game::RoleData> inRoleData);
     void OnClose();
@@ -34,7 +37,7 @@ protected:
 private:
     std::shared_ptr<Game::RoleData> _RoleData;
 };
-ENG_RECORD(RoleInfoPanel, ENG_FIELD(Attribute), ENG_FIELD(Value), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(RoleInfoPanel)
 ENG_REGISTER_COMPONENT(RoleInfoPanel)
 
 } // namespace Game

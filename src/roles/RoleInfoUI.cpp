@@ -51,4 +51,8 @@ void RoleInfoUI::SetData(const std::shared_ptr<RoleData>& inRoleData) {
     }
 }
 
+ENG_RECORD_DEFINE(RoleInfoUI, ENG_FIELD(AttackList), ENG_FIELD(DefenceList), ENG_FIELD(AttackMagicList),
+                  ENG_FIELD(DefenceAttackList), ENG_FIELD(AttackValueText), ENG_FIELD(AliveValueText),
+                  ENG_FIELD(RoleName), ENG_FIELD(RoleImage), ENG_FIELD(Element))
+
 } // namespace Game

@@ -39,9 +39,7 @@ public:
     // Nothing for no role.
     void SetData(const std::shared_ptr<RoleData>& inRoleData);
 };
-ENG_RECORD(RoleInfoUI, ENG_FIELD(AttackList), ENG_FIELD(DefenceList), ENG_FIELD(AttackMagicList),
-           ENG_FIELD(DefenceAttackList), ENG_FIELD(AttackValueText), ENG_FIELD(AliveValueText), ENG_FIELD(RoleName),
-           ENG_FIELD(RoleImage), ENG_FIELD(Element))
+ENG_RECORD_DECLARE(RoleInfoUI)
 ENG_REGISTER_COMPONENT(RoleInfoUI)
 
 } // namespace Game

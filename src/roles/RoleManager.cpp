@@ -333,4 +333,10 @@ std::vector<std::shared_ptr<DateExpStaticData>> RoleManager::GetDateExpStaticDat
     return DateExpStaticData::GetStaticDataList(row->DateGroup);
 }
 
+ENG_RECORD_DEFINE(RoleAddExpRequest, ENG_FIELD(RoleID), ENG_FIELD(MaterialMap))
+ENG_RECORD_DEFINE(RoleAddClassResult, ENG_FIELD(AllRole), ENG_FIELD(NowMoney))
+ENG_RECORD_DEFINE(AllRoleResult, ENG_FIELD(Roles))
+ENG_RECORD_DEFINE(TeamSetData, ENG_FIELD(NowSelect), ENG_FIELD(TeamMember))
+ENG_RECORD_DEFINE(N_RoleSetData, ENG_FIELD(RoleSetIndex))
+
 } // namespace Game

@@ -25,7 +25,7 @@ public:
     std::string RoleID;
     std::map<std::string, int> MaterialMap;
 };
-ENG_RECORD(RoleAddExpRequest, ENG_FIELD(RoleID), ENG_FIELD(MaterialMap))
+ENG_RECORD_DECLARE(RoleAddExpRequest)
 
 // The reply of "RoleHandler.AddClass": the roles the step changed and the account's money after it.
 class RoleAddClassResult {
@@ -33,14 +33,14 @@ public:
     std::vector<std::shared_ptr<RoleData>> AllRole;
     int NowMoney = 0;
 };
-ENG_RECORD(RoleAddClassResult, ENG_FIELD(AllRole), ENG_FIELD(NowMoney))
+ENG_RECORD_DECLARE(RoleAddClassResult)
 
 // The reply of "RoleHandler.QueryAllRole".
 class AllRoleResult {
 public:
     std::vector<std::shared_ptr<RoleData>> Roles;
 };
-ENG_RECORD(AllRoleResult, ENG_FIELD(Roles))
+ENG_RECORD_DECLARE(AllRoleResult)
 
 // The body of "RoleHandler.SaveTeam": the preset number and its six role ids in slot order (empty for an empty slot).
 class TeamSetData {
@@ -48,14 +48,14 @@ public:
     int NowSelect = 0;
     std::vector<std::string> TeamMember;
 };
-ENG_RECORD(TeamSetData, ENG_FIELD(NowSelect), ENG_FIELD(TeamMember))
+ENG_RECORD_DECLARE(TeamSetData)
 
 // A role-set index record; nothing in the client reads it.
 class N_RoleSetData {
 public:
     std::string RoleSetIndex;
 };
-ENG_RECORD(N_RoleSetData, ENG_FIELD(RoleSetIndex))
+ENG_RECORD_DECLARE(N_RoleSetData)
 
 // The feature manager of the player's roles: the "RoleHandler" requests, each mirroring its reply into the account
 // model (roles, team presets, inventory, money) and handing the caller a result; the client's one role order; the

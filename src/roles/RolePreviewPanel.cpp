@@ -64,4 +64,6 @@ void RolePreviewPanel::OnRole2DPreview() {
     });
 }
 
+ENG_RECORD_DEFINE(RolePreviewPanel, ENG_LISTED_FIELDS(GC_ROLE_PREVIEW_PANEL_FIELDS))
+
 } // namespace Game

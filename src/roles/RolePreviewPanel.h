@@ -23,17 +23,19 @@ class RolePreviewPanel final : public Panel<RolePreviewPanel> {
 public:
     static constexpr const char* Name = "UI/Role/RolePreViewPanel";
 
-    eng::Ref<Game::RolePreviewUI> RolePreviewUI;
-    eng::Ref<eng::ui::Button> LeftButton;
-    eng::Ref<eng::ui::Button> RightButton;
-    eng::Ref<eng::ui::Button> Role2DPreviewButton;
+#define GC_ROLE_PREVIEW_PANEL_FIELDS(F)                                                                                \
+    F(eng::Ref<Game::RolePreviewUI>, RolePreviewUI)                                                                    \
+    F(eng::Ref<eng::ui::Button>, LeftButton, RightButton, Role2DPreviewButton)
+    ENG_DECLARE_FIELDS(GC_ROLE_PREVIEW_PANEL_FIELDS)
 
     // Set by the role screen to its role-change handler; told the preview role on every SetData.
     std::function<void(std::shared_ptr<Game::RoleData>)> onChangeRole;
 
     // Shows the role and tells onChangeRole; an id the character table lacks is logged and changes nothing.
     void SetData(const std::string& inRoleID);
-    void OnChangeRole(const std::string& inRoleID) { SetData(inRoleID); }
+    void OnChangeRole(const std::string& inRoleID) {
+        SetData(inRoleID);
+    }
     // Steps to the next (right) or previous role of the role order, then shows the role screen's left-hand buttons
     // only for a role the account owns.
     void ChangeRole(bool isRight);
@@ -41,22 +43,29 @@ public:
     void OnRole2DPreview();
     void RefreshUI();
 
-    const std::string& RoleID() const { return _RoleID; }
-    const std::shared_ptr<Game::RoleData>& PreviewRole() const { return _RoleData; }
+    const std::string& RoleID() const {
+        return _RoleID;
+    }
+    const std::shared_ptr<Game::RoleData>& PreviewRole() const {
+        return _RoleData;
+    }
 
 protected:
     void OnAwake() override;
 
 private:
-    void OnLeft() { ChangeRole(false); }
-    void OnRight() { ChangeRole(true); }
+    void OnLeft() {
+        ChangeRole(false);
+    }
+    void OnRight() {
+        ChangeRole(true);
+    }
 
     std::string _RoleID;
     std::vector<std::shared_ptr<Game::RoleData>> _SortRoleDatat;
     std::shared_ptr<Game::RoleData> _RoleData;
 };
-ENG_RECORD(RolePreviewPanel, ENG_FIELD(RolePreviewUI), ENG_FIELD(LeftButton), ENG_FIELD(RightButton),
-           ENG_FIELD(Role2DPreviewButton))
+ENG_RECORD_DECLARE(RolePreviewPanel)
 ENG_REGISTER_COMPONENT(RolePreviewPanel)
 
 } // namespace Game

@@ -103,4 +103,9 @@ void RolePreviewUI::DisplayItem(eng::GameObject& item, int inIndex) {
     if (cell) cell->SetData(_RoleID, _ExclusiveEquips[static_cast<std::size_t>(inIndex)]);
 }
 
+ENG_RECORD_DEFINE(RolePreviewUI, ENG_FIELD(ElementIcon), ENG_FIELD(NameText), ENG_FIELD(LevelText),
+                  ENG_FIELD(IconStarControl), ENG_FIELD(CharacterDescription), ENG_FIELD(AttackValueText),
+                  ENG_FIELD(AliveValueText), ENG_FIELD(AttackList), ENG_FIELD(DefenceList), ENG_FIELD(PassiveInfoList),
+                  ENG_FIELD(ExclusiveList), ENG_FIELD(ExclusiveCell))
+
 } // namespace Game

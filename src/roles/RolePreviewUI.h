@@ -66,10 +66,7 @@ private:
     std::vector<std::string> _ExclusiveEquips;
     bool listReady_ = false;
 };
-ENG_RECORD(RolePreviewUI, ENG_FIELD(ElementIcon), ENG_FIELD(NameText), ENG_FIELD(LevelText), ENG_FIELD(IconStarControl),
-           ENG_FIELD(CharacterDescription), ENG_FIELD(AttackValueText), ENG_FIELD(AliveValueText),
-           ENG_FIELD(AttackList), ENG_FIELD(DefenceList), ENG_FIELD(PassiveInfoList), ENG_FIELD(ExclusiveList),
-           ENG_FIELD(ExclusiveCell))
+ENG_RECORD_DECLARE(RolePreviewUI)
 ENG_REGISTER_COMPONENT(RolePreviewUI)
 
 } // namespace Game

@@ -493,4 +493,6 @@ void RoleSelectUIControl::OnCancelReviewSkill() {
     if (LobbyCharacterControl* viewer = Viewer()) viewer->IsStand = true;
 }
 
+ENG_RECORD_DEFINE(RoleSelectUIControl, ENG_LISTED_FIELDS(GC_ROLE_SELECT_UI_CONTROL_FIELDS))
+
 } // namespace Game

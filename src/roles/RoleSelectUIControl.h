@@ -49,49 +49,29 @@ public:
     // True while a skill preview loops on the model.
     bool KeepShowSkill = false;
 
-    eng::Ref<Game::RoleSettingUIControl> RoleSettingUIControl;
-    eng::Ref<Game::DragRotationControl> DragRotationControl;
-    eng::Ref<eng::Animator> RoleSelectListAnimator;
-    eng::Ref<eng::GameObject> CancelReviewSkillMask;
-    eng::Ref<Game::ScreenshotShareControl> ScreenshotShareControl;
-    eng::Ref<Game::RoleSimpleInfoPanel> RoleSimpleInfoPanel;
-    eng::Ref<WeaponTypeIconControl> RoleSpecialWeaponUI;
-    eng::Ref<eng::ui::Image> RoleQuality;
-    eng::Ref<eng::ui::Text> RoleDescription;
-    eng::Ref<eng::ui::Text> RoleAbility;
-    eng::Ref<eng::ui::Text> RoleFiveStarAbility;
-    eng::Ref<eng::ui::Text> RoleFiveStarAbilityNotEnough;
-    eng::Ref<IconStarControl> IconStarControl_Detail;
-    eng::Ref<eng::ui::Text> Level;
-    eng::Ref<eng::ui::Text> FightValue;
-    eng::Ref<eng::GameObject> ChipPanel;
-    eng::Ref<eng::ui::Text> FragmentCount_Simple;
-    eng::Ref<eng::ui::Image> FragmentCountBar_Simple;
-    eng::Ref<eng::ui::Image> FragmentCountBar_Universal;
-    eng::Ref<ItemListUIControl> ItemListUIControl_ExclusiveItems;
-    eng::Ref<eng::GameObject> RoleSummonObject;
-    eng::Ref<eng::GameObject> RoleInfoObject;
-    eng::Ref<eng::GameObject> ShowUIOnExistRole;
-    eng::Ref<eng::ui::Button> RoleButton;
-    eng::Ref<eng::ui::Button> EquipButton;
-    eng::Ref<eng::ui::Button> SkillButton;
-    eng::Ref<eng::ui::Button> DateButton;
-    eng::Ref<eng::ui::Button> FashionButton;
-    eng::Ref<eng::ui::Button> PreviewButton;
-    eng::Ref<eng::ui::Button> GetInfoButton;
-    eng::Ref<eng::ui::Button> SetLeaderButton;
-    eng::Ref<eng::ui::Button> SetLobbyButton;
-    eng::Ref<eng::ui::Button> RoleRankingButton;
-    eng::Ref<eng::ui::Button> RoleDialogueButton;
-    eng::Ref<eng::ui::Button> CancelReviewSkillButton;
-    eng::Ref<eng::GameObject> LeaderFunction;
-    eng::Ref<eng::GameObject> LeaderButtonShowHide;
-    eng::Ref<eng::GameObject> Remind_Training;
-    eng::Ref<eng::GameObject> Remind_Equip;
-    eng::Ref<eng::GameObject> Remind_Skill;
-    eng::Ref<eng::ui::Text> Dialog;
-    eng::Ref<eng::ui::Text> DialogRoleName;
-    eng::Ref<eng::Animator> DialogAnimator;
+#define GC_ROLE_SELECT_UI_CONTROL_FIELDS(F)                                                                            \
+    F(eng::Ref<Game::RoleSettingUIControl>, RoleSettingUIControl)                                                      \
+    F(eng::Ref<Game::DragRotationControl>, DragRotationControl)                                                        \
+    F(eng::Ref<eng::Animator>, RoleSelectListAnimator)                                                                 \
+    F(eng::Ref<eng::GameObject>, CancelReviewSkillMask)                                                                \
+    F(eng::Ref<Game::ScreenshotShareControl>, ScreenshotShareControl)                                                  \
+    F(eng::Ref<Game::RoleSimpleInfoPanel>, RoleSimpleInfoPanel)                                                        \
+    F(eng::Ref<WeaponTypeIconControl>, RoleSpecialWeaponUI)                                                            \
+    F(eng::Ref<eng::ui::Image>, RoleQuality)                                                                           \
+    F(eng::Ref<eng::ui::Text>, RoleDescription, RoleAbility, RoleFiveStarAbility, RoleFiveStarAbilityNotEnough)        \
+    F(eng::Ref<IconStarControl>, IconStarControl_Detail)                                                               \
+    F(eng::Ref<eng::ui::Text>, Level, FightValue)                                                                      \
+    F(eng::Ref<eng::GameObject>, ChipPanel)                                                                            \
+    F(eng::Ref<eng::ui::Text>, FragmentCount_Simple)                                                                   \
+    F(eng::Ref<eng::ui::Image>, FragmentCountBar_Simple, FragmentCountBar_Universal)                                   \
+    F(eng::Ref<ItemListUIControl>, ItemListUIControl_ExclusiveItems)                                                   \
+    F(eng::Ref<eng::GameObject>, RoleSummonObject, RoleInfoObject, ShowUIOnExistRole)                                  \
+    F(eng::Ref<eng::ui::Button>, RoleButton, EquipButton, SkillButton, DateButton, FashionButton, PreviewButton,       \
+      GetInfoButton, SetLeaderButton, SetLobbyButton, RoleRankingButton, RoleDialogueButton, CancelReviewSkillButton)  \
+    F(eng::Ref<eng::GameObject>, LeaderFunction, LeaderButtonShowHide, Remind_Training, Remind_Equip, Remind_Skill)    \
+    F(eng::Ref<eng::ui::Text>, Dialog, DialogRoleName)                                                                 \
+    F(eng::Ref<eng::Animator>, DialogAnimator)
+    ENG_DECLARE_FIELDS(GC_ROLE_SELECT_UI_CONTROL_FIELDS)
 
     // Opens the menu (no loading overlay), pushed on the lobby history, then shows the leader role; the callback
     // gets the menu (before it shows the leader), or null when it cannot open.
@@ -105,7 +85,9 @@ public:
     // Shows a role; an empty id shows the account's leader.
     void SetData(const std::string& inRoleID);
     // The role screen switched roles.
-    void OnChangeRole(const std::string& inRoleID) { SetData(inRoleID); }
+    void OnChangeRole(const std::string& inRoleID) {
+        SetData(inRoleID);
+    }
     // The picker picked a role: shows it, then offers its skill teaching.
     void OnChangeRole(const std::shared_ptr<Game::RoleData>& inRoleData);
     void ShowHideAllButton(bool isShow);
@@ -132,7 +114,9 @@ public:
     void ReviewSkill(const std::string& inSkillID);
     void OnCancelReviewSkill();
 
-    const TalkBubble& Bubble() const { return _Bubble; }
+    const TalkBubble& Bubble() const {
+        return _Bubble;
+    }
 
 protected:
     void OnAwake() override;
@@ -146,20 +130,7 @@ private:
 
     TalkBubble _Bubble;
 };
-ENG_RECORD(RoleSelectUIControl, ENG_FIELD(RoleSettingUIControl), ENG_FIELD(DragRotationControl),
-           ENG_FIELD(RoleSelectListAnimator), ENG_FIELD(CancelReviewSkillMask), ENG_FIELD(ScreenshotShareControl),
-           ENG_FIELD(RoleSimpleInfoPanel), ENG_FIELD(RoleSpecialWeaponUI), ENG_FIELD(RoleQuality),
-           ENG_FIELD(RoleDescription), ENG_FIELD(RoleAbility), ENG_FIELD(RoleFiveStarAbility),
-           ENG_FIELD(RoleFiveStarAbilityNotEnough), ENG_FIELD(IconStarControl_Detail), ENG_FIELD(Level),
-           ENG_FIELD(FightValue), ENG_FIELD(ChipPanel), ENG_FIELD(FragmentCount_Simple),
-           ENG_FIELD(FragmentCountBar_Simple), ENG_FIELD(FragmentCountBar_Universal),
-           ENG_FIELD(ItemListUIControl_ExclusiveItems), ENG_FIELD(RoleSummonObject), ENG_FIELD(RoleInfoObject),
-           ENG_FIELD(ShowUIOnExistRole), ENG_FIELD(RoleButton), ENG_FIELD(EquipButton), ENG_FIELD(SkillButton),
-           ENG_FIELD(DateButton), ENG_FIELD(FashionButton), ENG_FIELD(PreviewButton), ENG_FIELD(GetInfoButton),
-           ENG_FIELD(SetLeaderButton), ENG_FIELD(SetLobbyButton), ENG_FIELD(RoleRankingButton),
-           ENG_FIELD(RoleDialogueButton), ENG_FIELD(CancelReviewSkillButton), ENG_FIELD(LeaderFunction),
-           ENG_FIELD(LeaderButtonShowHide), ENG_FIELD(Remind_Training), ENG_FIELD(Remind_Equip),
-           ENG_FIELD(Remind_Skill), ENG_FIELD(Dialog), ENG_FIELD(DialogRoleName), ENG_FIELD(DialogAnimator))
+ENG_RECORD_DECLARE(RoleSelectUIControl)
 ENG_REGISTER_COMPONENT(RoleSelectUIControl)
 
 } // namespace Game

@@ -324,4 +324,8 @@ void RoleSettingUIControl::OnSwithFriendRole(bool isOn) {
     ResetRoleDataList(SettingMode::RoleWithFriend);
 }
 
+ENG_RECORD_DEFINE(RoleSettingUIControl, ENG_FIELD(SwitchFriendObject), ENG_FIELD(OwnedRoleToggle),
+                  ENG_FIELD(FriendRoleToggle), ENG_FIELD(UseFriendCount), ENG_FIELD(SortButton), ENG_FIELD(RoleList),
+                  ENG_FIELD(RoleItemTemplate), ENG_FIELD(AlwaysHideSelect))
+
 } // namespace Game

@@ -121,9 +121,7 @@ private:
     int rebuild_ = 0;
     bool bound_ = false;
 };
-ENG_RECORD(RoleSettingUIControl, ENG_FIELD(SwitchFriendObject), ENG_FIELD(OwnedRoleToggle), ENG_FIELD(FriendRoleToggle),
-           ENG_FIELD(UseFriendCount), ENG_FIELD(SortButton), ENG_FIELD(RoleList), ENG_FIELD(RoleItemTemplate),
-           ENG_FIELD(AlwaysHideSelect))
+ENG_RECORD_DECLARE(RoleSettingUIControl)
 ENG_REGISTER_COMPONENT(RoleSettingUIControl)
 
 } // namespace Game

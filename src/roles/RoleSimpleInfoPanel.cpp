@@ -91,4 +91,7 @@ void RoleSimpleInfoPanel::FillSkill(eng::GameObject& cell, int index) {
     icon->onClick = onSkillClick_;
 }
 
+ENG_RECORD_DEFINE(RoleSimpleInfoPanel, ENG_FIELD(ElementIcon_Simple), ENG_FIELD(Title_Simple), ENG_FIELD(Name_Simple),
+                  ENG_FIELD(IconStarControl_Simple), ENG_FIELD(SkillList), ENG_FIELD(SkillCell))
+
 } // namespace Game

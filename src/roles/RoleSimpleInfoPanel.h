@@ -58,8 +58,7 @@ private:
     std::function<void(SimpleSkillIconControl*)> onSkillClick_;
     bool stripReady_ = false;
 };
-ENG_RECORD(RoleSimpleInfoPanel, ENG_FIELD(ElementIcon_Simple), ENG_FIELD(Title_Simple), ENG_FIELD(Name_Simple),
-           ENG_FIELD(IconStarControl_Simple), ENG_FIELD(SkillList), ENG_FIELD(SkillCell))
+ENG_RECORD_DECLARE(RoleSimpleInfoPanel)
 ENG_REGISTER_COMPONENT(RoleSimpleInfoPanel)
 
 } // namespace Game

@@ -190,4 +190,12 @@ void RoleSortingPanel::Confirm() {
     Hide();
 }
 
+ENG_RECORD_DEFINE(RoleSortingPanel, ENG_FIELD(SwordToggle), ENG_FIELD(ArrowToggle), ENG_FIELD(SpearToggle),
+                  ENG_FIELD(MagicToggle), ENG_FIELD(HammerToggle), ENG_FIELD(DrggerToggle), ENG_FIELD(KnucklesToggle),
+                  ENG_FIELD(LightToggle), ENG_FIELD(DarkToggle), ENG_FIELD(FireToggle), ENG_FIELD(IceToggle),
+                  ENG_FIELD(WindToggle), ENG_FIELD(FVToggle), ENG_FIELD(LVToggle), ENG_FIELD(ClassToggle),
+                  ENG_FIELD(GetTimeToggle), ENG_FIELD(QuailtyToggle), ENG_FIELD(CloseToggle), ENG_FIELD(Ascending),
+                  ENG_FIELD(Descending), ENG_FIELD(AttrSelectAllButton), ENG_FIELD(WeaponSelectAllButton),
+                  ENG_FIELD(ConfirmButton))
+
 } // namespace Game

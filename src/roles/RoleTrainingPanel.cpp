@@ -195,4 +195,6 @@ void RoleTrainingPanel::PlayRoleEffect(const std::string& prefab) {
                                             viewer->CharacterParent.Get());
 }
 
+ENG_RECORD_DEFINE(RoleTrainingPanel, ENG_LISTED_FIELDS(GC_ROLE_TRAINING_PANEL_FIELDS))
+
 } // namespace Game

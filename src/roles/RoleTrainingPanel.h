@@ -31,20 +31,15 @@ public:
     enum class NowMode { Ability = 0, Fate = 1, LevelUp = 2, ClassUp = 3 };
 
     NowMode _NowMode = NowMode::Ability;
-    eng::Ref<Game::RoleTrainingUI_Ability> RoleTrainingUI_Ability;
-    eng::Ref<Game::RoleTrainingUI_Fate> RoleTrainingUI_Fate;
-    eng::Ref<Game::RoleTrainingUI_LevelUp> RoleTrainingUI_LevelUp;
-    eng::Ref<Game::RoleTrainingUI_ClassUp> RoleTrainingUI_ClassUp;
-    eng::Ref<eng::GameObject> Select_Ability;
-    eng::Ref<eng::GameObject> Select_Fate;
-    eng::Ref<eng::ui::Button> AbilityButton;
-    eng::Ref<eng::ui::Button> LevelUpButton;
-    eng::Ref<eng::ui::Button> ClassUpButton;
-    eng::Ref<eng::ui::Button> LeftButton;
-    eng::Ref<eng::ui::Button> RightButton;
-    eng::Ref<eng::ui::Button> GetFragmentButton;
-    eng::Ref<eng::ui::Button> BreakButton;
-    eng::Ref<eng::ui::Button> BreakMultipleButton;
+#define GC_ROLE_TRAINING_PANEL_FIELDS(F)                                                                               \
+    F(eng::Ref<Game::RoleTrainingUI_Ability>, RoleTrainingUI_Ability)                                                  \
+    F(eng::Ref<Game::RoleTrainingUI_Fate>, RoleTrainingUI_Fate)                                                        \
+    F(eng::Ref<Game::RoleTrainingUI_LevelUp>, RoleTrainingUI_LevelUp)                                                  \
+    F(eng::Ref<Game::RoleTrainingUI_ClassUp>, RoleTrainingUI_ClassUp)                                                  \
+    F(eng::Ref<eng::GameObject>, Select_Ability, Select_Fate)                                                          \
+    F(eng::Ref<eng::ui::Button>, AbilityButton, LevelUpButton, ClassUpButton, LeftButton, RightButton,                 \
+      GetFragmentButton, BreakButton, BreakMultipleButton)
+    ENG_DECLARE_FIELDS(GC_ROLE_TRAINING_PANEL_FIELDS)
 
     // Told whenever the panel's role changes.
     std::function<void(std::shared_ptr<RoleData>)> onChangeRole;
@@ -70,14 +65,20 @@ public:
     void OnChangeRole(const std::string& inRoleID);
     // The source list of the role's fragment item on the top canvas.
     void OnGetFragment();
-    void OnBreak() { BreakFragment(false); }
-    void OnBreakMultipleTimes() { BreakFragment(true); }
+    void OnBreak() {
+        BreakFragment(false);
+    }
+    void OnBreakMultipleTimes() {
+        BreakFragment(true);
+    }
     // Breaks the role's own fragments into the row's break item, after a yes/no box.
     void BreakFragment(bool isMultiple);
     // What a break reply shows: the reward and cost toasts, then a refresh; nothing for an empty reply.
     void OnBreakResult(const std::vector<std::shared_ptr<ItemData>>* items, const std::string& fragmentName, int need);
 
-    void OnEnable() override { OnToogle_Ability(true); }
+    void OnEnable() override {
+        OnToogle_Ability(true);
+    }
 
     // What the tabs do after a role-changing reply: the role screen's role red dot and role information, fetched
     // without showing it; the effect at the origin under the lobby role viewer's model parent (none outside the
@@ -88,11 +89,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(RoleTrainingPanel, ENG_FIELD(RoleTrainingUI_Ability), ENG_FIELD(RoleTrainingUI_Fate),
-           ENG_FIELD(RoleTrainingUI_LevelUp), ENG_FIELD(RoleTrainingUI_ClassUp), ENG_FIELD(Select_Ability),
-           ENG_FIELD(Select_Fate), ENG_FIELD(AbilityButton), ENG_FIELD(LevelUpButton), ENG_FIELD(ClassUpButton),
-           ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(GetFragmentButton), ENG_FIELD(BreakButton),
-           ENG_FIELD(BreakMultipleButton))
+ENG_RECORD_DECLARE(RoleTrainingPanel)
 ENG_REGISTER_COMPONENT(RoleTrainingPanel)
 
 } // namespace Game

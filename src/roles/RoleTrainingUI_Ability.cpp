@@ -132,4 +132,12 @@ void RoleTrainingUI_Ability::DisplayItem(eng::GameObject& cell, int index) {
     if (item) item->SetData(_RoleID, _ExclusiveEquips[static_cast<std::size_t>(index)]);
 }
 
+ENG_RECORD_DEFINE(RoleTrainingUI_Ability, ENG_FIELD(ElementIcon), ENG_FIELD(NameText), ENG_FIELD(LevelText),
+                  ENG_FIELD(IconStarControl), ENG_FIELD(ExpText), ENG_FIELD(ExpBar), ENG_FIELD(FragmentCountText),
+                  ENG_FIELD(FragmentBar), ENG_FIELD(UniversalFragmentBar), ENG_FIELD(SummonButton),
+                  ENG_FIELD(MaxStarButton), ENG_FIELD(MaxLevelMask), ENG_FIELD(AddExpRemind),
+                  ENG_FIELD(RoleSpecialWeaponUI), ENG_FIELD(AttackValueText), ENG_FIELD(AliveValueText),
+                  ENG_FIELD(AttackList), ENG_FIELD(DefenceList), ENG_FIELD(PassiveInfoList), ENG_FIELD(ExclusiveList),
+                  ENG_FIELD(ExclusiveCell))
+
 } // namespace Game

@@ -74,12 +74,7 @@ private:
     void ShowPassives(const RoleData& role);
     bool listReady_ = false;
 };
-ENG_RECORD(RoleTrainingUI_Ability, ENG_FIELD(ElementIcon), ENG_FIELD(NameText), ENG_FIELD(LevelText),
-           ENG_FIELD(IconStarControl), ENG_FIELD(ExpText), ENG_FIELD(ExpBar), ENG_FIELD(FragmentCountText),
-           ENG_FIELD(FragmentBar), ENG_FIELD(UniversalFragmentBar), ENG_FIELD(SummonButton), ENG_FIELD(MaxStarButton),
-           ENG_FIELD(MaxLevelMask), ENG_FIELD(AddExpRemind), ENG_FIELD(RoleSpecialWeaponUI), ENG_FIELD(AttackValueText),
-           ENG_FIELD(AliveValueText), ENG_FIELD(AttackList), ENG_FIELD(DefenceList), ENG_FIELD(PassiveInfoList),
-           ENG_FIELD(ExclusiveList), ENG_FIELD(ExclusiveCell))
+ENG_RECORD_DECLARE(RoleTrainingUI_Ability)
 ENG_REGISTER_COMPONENT(RoleTrainingUI_Ability)
 
 } // namespace Game

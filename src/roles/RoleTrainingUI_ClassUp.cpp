@@ -231,4 +231,11 @@ void RoleTrainingUI_ClassUp::Cancel() {
         panel->OnToogle_Ability(true);
 }
 
+ENG_RECORD_DEFINE(RoleTrainingUI_ClassUp, ENG_FIELD(ElementIcon), ENG_FIELD(RoleName), ENG_FIELD(IconStarControl_Now),
+                  ENG_FIELD(IconStarControl_Next), ENG_FIELD(AttackValue_Now), ENG_FIELD(AttackValue_Next),
+                  ENG_FIELD(AliveValue_Now), ENG_FIELD(AliveValue_Next), ENG_FIELD(Percent_Now),
+                  ENG_FIELD(Percent_Mext), ENG_FIELD(FragmentCount), ENG_FIELD(FragmentBar),
+                  ENG_FIELD(UniversalFragmentBar), ENG_FIELD(CostMoneyText), ENG_FIELD(PassiveInfoList),
+                  ENG_FIELD(FlashObject), ENG_FIELD(OKButton), ENG_FIELD(CancelButton))
+
 } // namespace Game

@@ -43,4 +43,6 @@ void RoleTrainingUI_Fate::DisplayItem(eng::GameObject& cell, int index) {
     if (item) item->SetData(_CharacterFateStaticDataList[static_cast<std::size_t>(index)]);
 }
 
+ENG_RECORD_DEFINE(RoleTrainingUI_Fate, ENG_FIELD(FateList), ENG_FIELD(FateCell))
+
 } // namespace Game

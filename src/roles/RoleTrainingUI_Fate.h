@@ -39,7 +39,7 @@ public:
 private:
     bool listReady_ = false;
 };
-ENG_RECORD(RoleTrainingUI_Fate, ENG_FIELD(FateList), ENG_FIELD(FateCell))
+ENG_RECORD_DECLARE(RoleTrainingUI_Fate)
 ENG_REGISTER_COMPONENT(RoleTrainingUI_Fate)
 
 } // namespace Game

@@ -286,4 +286,10 @@ void RoleTrainingUI_LevelUp::Cancel() {
         panel->OnToogle_Ability(true);
 }
 
+ENG_RECORD_DEFINE(RoleTrainingUI_LevelUp, ENG_FIELD(ElementIcon), ENG_FIELD(RoleName), ENG_FIELD(LevelText_Now),
+                  ENG_FIELD(LevelText_Next), ENG_FIELD(ExpText), ENG_FIELD(ExpBar), ENG_FIELD(AttackValue_Now),
+                  ENG_FIELD(AttackValue_Next), ENG_FIELD(AttrList), ENG_FIELD(CostMoneyText),
+                  ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RowTemplate), ENG_FIELD(OKButton),
+                  ENG_FIELD(CancelButton), ENG_FIELD(OneKeyButton))
+
 } // namespace Game

@@ -82,10 +82,7 @@ private:
     void WriteAttributes(const std::shared_ptr<RoleData>& role);
     bool displayHooked_ = false;
 };
-ENG_RECORD(RoleTrainingUI_LevelUp, ENG_FIELD(ElementIcon), ENG_FIELD(RoleName), ENG_FIELD(LevelText_Now),
-           ENG_FIELD(LevelText_Next), ENG_FIELD(ExpText), ENG_FIELD(ExpBar), ENG_FIELD(AttackValue_Now),
-           ENG_FIELD(AttackValue_Next), ENG_FIELD(AttrList), ENG_FIELD(CostMoneyText), ENG_FIELD(ItemGridListUIControl),
-           ENG_FIELD(RowTemplate), ENG_FIELD(OKButton), ENG_FIELD(CancelButton), ENG_FIELD(OneKeyButton))
+ENG_RECORD_DECLARE(RoleTrainingUI_LevelUp)
 ENG_REGISTER_COMPONENT(RoleTrainingUI_LevelUp)
 
 } // namespace Game

@@ -182,16 +182,7 @@ private:
     std::function<void(std::shared_ptr<RoleData>)> RoleSwitch();
     std::shared_ptr<Game::AccountData> Account() const;
 };
-ENG_RECORD(RoleUIControl, ENG_FIELD(SkillPanel), ENG_FIELD(SkillViewShowList), ENG_FIELD(SkillViewHideList),
-           ENG_FIELD(IsLoadPlayer), ENG_FIELD(RoleName), ENG_FIELD(AttackValue), ENG_FIELD(AliveValue),
-           ENG_FIELD(MainWeaponImage), ENG_FIELD(RoleInfoUI), ENG_FIELD(Info_buttom), ENG_FIELD(LeftButton),
-           ENG_FIELD(Background), ENG_FIELD(Background_Date), ENG_FIELD(BG_cover), ENG_FIELD(TrainingSelect),
-           ENG_FIELD(EquipSelect), ENG_FIELD(SkillSelect), ENG_FIELD(FashionSelect), ENG_FIELD(DateSelect),
-           ENG_FIELD(Select_Role), ENG_FIELD(Select_Equip), ENG_FIELD(Select_Skill), ENG_FIELD(Select_Faction),
-           ENG_FIELD(Select_Date), ENG_FIELD(Remind_Role), ENG_FIELD(Remind_Equip), ENG_FIELD(Remind_Skill),
-           ENG_FIELD(GrilHide), ENG_FIELD(DragRotationControl), ENG_FIELD(RoleTab), ENG_FIELD(EquipTab),
-           ENG_FIELD(SkillTab), ENG_FIELD(FashionTab), ENG_FIELD(DateTab), ENG_FIELD(RuneToggle), ENG_FIELD(StarToggle),
-           ENG_FIELD(RoleInfoButton), ENG_FIELD(AttributeButton), ENG_FIELD(SelectPlayerButton))
+ENG_RECORD_DECLARE(RoleUIControl)
 ENG_REGISTER_COMPONENT(RoleUIControl)
 
 } // namespace Game

@@ -98,4 +98,6 @@ StarInfo::GetEquipAttributeGroupDatas(const std::string& roleType) const {
     return total;
 }
 
+ENG_RECORD_DEFINE(StarInfo, ENG_FIELD(_id), ENG_FIELD(DKP), ENG_FIELD(RoleStarMap))
+
 } // namespace Game

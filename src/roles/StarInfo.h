@@ -58,6 +58,6 @@ public:
     static std::optional<int> StarIndex(const std::string& starId);
 };
 
-ENG_RECORD(StarInfo, ENG_FIELD(_id), ENG_FIELD(DKP), ENG_FIELD(RoleStarMap))
+ENG_RECORD_DECLARE(StarInfo)
 
 } // namespace Game

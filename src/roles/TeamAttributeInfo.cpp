@@ -23,4 +23,6 @@ bool TeamAttributeInfo::CheckTags(std::string_view tags) const {
     return true;
 }
 
+ENG_RECORD_DEFINE(TeamAttributeInfo, ENG_FIELD(AttributeID), ENG_FIELD(Tags))
+
 } // namespace Game

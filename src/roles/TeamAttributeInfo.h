@@ -28,6 +28,6 @@ public:
     // with an empty part (an empty text, or one with a trailing or doubled hyphen).
     bool CheckTags(std::string_view tags) const;
 };
-ENG_RECORD(TeamAttributeInfo, ENG_FIELD(AttributeID), ENG_FIELD(Tags))
+ENG_RECORD_DECLARE(TeamAttributeInfo)
 
 } // namespace Game

@@ -55,4 +55,6 @@ void WeaponTypeIconControl::GetIcon(const std::string& path, std::function<void(
     ClientServices::Current().Get<SpriteLoader>().Load(path, std::move(callback));
 }
 
+ENG_RECORD_DEFINE(WeaponTypeIconControl, ENG_FIELD(WeaponType_Icon), ENG_FIELD(WeaponType_Text))
+
 } // namespace Game

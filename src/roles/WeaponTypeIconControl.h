@@ -45,7 +45,7 @@ public:
 private:
     void Show(int type);
 };
-ENG_RECORD(WeaponTypeIconControl, ENG_FIELD(WeaponType_Icon), ENG_FIELD(WeaponType_Text))
+ENG_RECORD_DECLARE(WeaponTypeIconControl)
 ENG_REGISTER_COMPONENT(WeaponTypeIconControl)
 
 } // namespace Game

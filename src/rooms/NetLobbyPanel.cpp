@@ -11,4 +11,6 @@ void NetLobbyPanel::ShowPanel(std::function<void(NetLobbyPanel*)> inCallback) {
         std::move(inCallback), [](std::function<void(NetLobbyPanel*)> reopened) { ShowPanel(std::move(reopened)); });
 }
 
+ENG_RECORD_DEFINE(NetLobbyPanel)
+
 } // namespace Game

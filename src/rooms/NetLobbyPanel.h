@@ -17,7 +17,7 @@ public:
     // gets it, or null when it cannot open.
     static void ShowPanel(std::function<void(NetLobbyPanel*)> inCallback);
 };
-ENG_RECORD(NetLobbyPanel)
+ENG_RECORD_DECLARE(NetLobbyPanel)
 ENG_REGISTER_COMPONENT(NetLobbyPanel)
 
 } // namespace Game

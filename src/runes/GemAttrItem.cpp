@@ -68,4 +68,6 @@ void GemAttrItem::OnRemove() {
     if (auto remove = onRemove) remove(*this);
 }
 
+ENG_RECORD_DEFINE(GemAttrItem, ENG_LISTED_FIELDS(GC_GEM_ATTR_ITEM_FIELDS))
+
 } // namespace Game

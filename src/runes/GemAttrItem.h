@@ -24,14 +24,13 @@ class GemAttrItem final : public Panel<GemAttrItem> {
 public:
     using eGemAttrItemMode = Game::eGemAttrItemMode;
 
-    eng::Ref<eng::ui::Image> HoleIcon;
-    eng::Ref<eng::ui::Image> GemIcon;
-    eng::Ref<eng::ui::Text> GemInfo;
-    eng::Ref<eng::GameObject> Select;
-    eng::Ref<eng::GameObject> LockObject;
-    eng::Ref<eng::ui::Text> LockInfo;
-    eng::Ref<eng::ui::Button> AddGemButton;
-    eng::Ref<eng::ui::Button> RemoveButton;
+#define GC_GEM_ATTR_ITEM_FIELDS(F)                                                                                     \
+    F(eng::Ref<eng::ui::Image>, HoleIcon, GemIcon)                                                                     \
+    F(eng::Ref<eng::ui::Text>, GemInfo)                                                                                \
+    F(eng::Ref<eng::GameObject>, Select, LockObject)                                                                   \
+    F(eng::Ref<eng::ui::Text>, LockInfo)                                                                               \
+    F(eng::Ref<eng::ui::Button>, AddGemButton, RemoveButton)
+    ENG_DECLARE_FIELDS(GC_GEM_ATTR_ITEM_FIELDS)
 
     std::function<void(GemAttrItem&)> onSelect;
     std::function<void(GemAttrItem&)> onRemove;
@@ -48,8 +47,7 @@ public:
     // A tap on the row does nothing.
     void OnSelect() {}
 };
-ENG_RECORD(GemAttrItem, ENG_FIELD(HoleIcon), ENG_FIELD(GemIcon), ENG_FIELD(GemInfo), ENG_FIELD(Select),
-           ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(AddGemButton), ENG_FIELD(RemoveButton))
+ENG_RECORD_DECLARE(GemAttrItem)
 ENG_REGISTER_COMPONENT(GemAttrItem)
 
 } // namespace Game

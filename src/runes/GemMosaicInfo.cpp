@@ -39,4 +39,6 @@ void GemMosaicInfo::OnGoPetGem() {
     PetForgingPanel::ShowPanel([](PetForgingPanel*) {});
 }
 
+ENG_RECORD_DEFINE(GemMosaicInfo, ENG_LISTED_FIELDS(GC_GEM_MOSAIC_INFO_FIELDS))
+
 } // namespace Game

@@ -19,10 +19,11 @@ class ItemStaticData;
 // forging screen. Main thread only.
 class GemMosaicInfo final : public Panel<GemMosaicInfo> {
 public:
-    eng::Ref<ItemIconControl> Icon;
-    eng::Ref<eng::ui::Text> Name;
-    eng::Ref<eng::ui::Text> Info;
-    eng::Ref<eng::ui::Button> GoPetGemButton;
+#define GC_GEM_MOSAIC_INFO_FIELDS(F)                                                                                   \
+    F(eng::Ref<ItemIconControl>, Icon)                                                                                 \
+    F(eng::Ref<eng::ui::Text>, Name, Info)                                                                             \
+    F(eng::Ref<eng::ui::Button>, GoPetGemButton)
+    ENG_DECLARE_FIELDS(GC_GEM_MOSAIC_INFO_FIELDS)
 
     void OnAwake() override;
 
@@ -31,7 +32,7 @@ public:
     void SetEmpty();
     void OnGoPetGem();
 };
-ENG_RECORD(GemMosaicInfo, ENG_FIELD(Icon), ENG_FIELD(Name), ENG_FIELD(Info), ENG_FIELD(GoPetGemButton))
+ENG_RECORD_DECLARE(GemMosaicInfo)
 ENG_REGISTER_COMPONENT(GemMosaicInfo)
 
 } // namespace Game

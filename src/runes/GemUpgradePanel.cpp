@@ -124,9 +124,7 @@ void GemUpgradePanel::Init(bool isGem) {
         if (!icon) continue;
         icon->IsAlwaysShowCount = false;
         icon->gameObject().SetActive(false);
-        icon->SetOnClick([self = Self()](ItemIconControl* clicked) {
-            if (GemUpgradePanel* panel = self.Get()) panel->OnMaterialClick(clicked);
-        });
+        icon->SetOnClick(Bind(&GemUpgradePanel::OnMaterialClick));
         MaterialIconList.emplace_back(icon);
     }
 }
@@ -151,9 +149,7 @@ void GemUpgradePanel::AddMaterial(const RowPtr& row) {
         icon->SetItemData(std::make_shared<ItemData>(row, 0, 0));
         Show(icon->CountObject, false);
         Show(icon->LevelObject, false);
-        icon->SetOnClick([self = Self()](ItemIconControl* clicked) {
-            if (GemUpgradePanel* panel = self.Get()) panel->OnMaterialClick(clicked);
-        });
+        icon->SetOnClick(Bind(&GemUpgradePanel::OnMaterialClick));
         icon->gameObject().SetActive(true);
         RefreshAttrText(slot);
         return;
@@ -357,5 +353,12 @@ void GemUpgradePanel::SetSelectEffect(eType type) {
     NowSelectType = type;
     Show(SelectRole, type == eType::Role);
 }
+
+ENG_RECORD_DEFINE(GemUpgradePanel, ENG_FIELD(MainIconAnchor), ENG_FIELD(HeadPicIcon), ENG_FIELD(HeadPicButton),
+                  ENG_FIELD(MakeRoleButton), ENG_FIELD(RoleBlock), ENG_FIELD(MaterialList),
+                  ENG_FIELD(EquipFragmentList), ENG_FIELD(SelectRole), ENG_FIELD(ItemIconControlPrefab),
+                  ENG_FIELD(RoleFragment), ENG_FIELD(Roles), ENG_FIELD(EmptyIcon), ENG_FIELD(EquipEmptyIcon),
+                  ENG_FIELD(MaterialAnchorList), ENG_FIELD(GemAttrList), ENG_FIELD(Sound_OnMove), ENG_FIELD(PlayTime),
+                  ENG_FIELD(PlaySpeed))
 
 } // namespace Game

@@ -107,11 +107,7 @@ private:
     bool _IsInited = false;
     bool _isPlaying = false;
 };
-ENG_RECORD(GemUpgradePanel, ENG_FIELD(MainIconAnchor), ENG_FIELD(HeadPicIcon), ENG_FIELD(HeadPicButton),
-           ENG_FIELD(MakeRoleButton), ENG_FIELD(RoleBlock), ENG_FIELD(MaterialList), ENG_FIELD(EquipFragmentList),
-           ENG_FIELD(SelectRole), ENG_FIELD(ItemIconControlPrefab), ENG_FIELD(RoleFragment), ENG_FIELD(Roles),
-           ENG_FIELD(EmptyIcon), ENG_FIELD(EquipEmptyIcon), ENG_FIELD(MaterialAnchorList), ENG_FIELD(GemAttrList),
-           ENG_FIELD(Sound_OnMove), ENG_FIELD(PlayTime), ENG_FIELD(PlaySpeed))
+ENG_RECORD_DECLARE(GemUpgradePanel)
 ENG_REGISTER_COMPONENT(GemUpgradePanel)
 
 } // namespace Game

@@ -162,9 +162,7 @@ void PetForgingPanel::OnGem(bool isOn) {
         gems->gameObject().SetActive(true);
         Show(gems->MaterialList, true);
         Show(gems->EquipFragmentList, false);
-        gems->onClickMaterial = [self = Self()](const RowPtr& row) {
-            if (PetForgingPanel* panel = self.Get()) panel->OnRemoveGemMaterial(row);
-        };
+        gems->onClickMaterial = Bind(&PetForgingPanel::OnRemoveGemMaterial);
     }
     ShowGemPanelTab();
 }
@@ -372,9 +370,7 @@ void PetForgingPanel::DisplayItem(eng::GameObject& cell, int index) {
     if (!icon) return;
     const ItemPtr& item = _ShowItems[static_cast<std::size_t>(index)];
     icon->SetItemData(item);
-    icon->SetOnClick([self = Self()](ItemIconControl* clicked) {
-        if (PetForgingPanel* panel = self.Get()) panel->OnMaterialClick(clicked);
-    });
+    icon->SetOnClick(Bind(&PetForgingPanel::OnMaterialClick));
     // A stack redrawn while some of it is chosen shows what is left, as the taps left it.
     const int chosen = item && _NowType == eForgingType::Gem ? MaterialCountOf(item->StaticID()) : 0;
     if (chosen > 0) SetIconCount(*icon, item->Count - chosen);
@@ -471,5 +467,7 @@ std::int64_t PetForgingPanel::RefreshCost() {
     }
     return cost;
 }
+
+ENG_RECORD_DEFINE(PetForgingPanel, ENG_FIELD(EquipmentInfoPrefab), ENG_LISTED_FIELDS(GC_PET_FORGING_PANEL_FIELDS))
 
 } // namespace Game

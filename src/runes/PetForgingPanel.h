@@ -49,46 +49,24 @@ public:
     static eForgingType _NowType;
     static std::string _ItemExchangeFormulaID;
 
-    eng::Ref<Game::GemUpgradePanel> GemUpgradePanel;
-    eng::Ref<Game::ItemExchangePanel> ItemExchangePanel;
+    // ItemCellTemplate and FormulaCellTemplate: the hidden row templates of the item list and of the formula list.
+#define GC_PET_FORGING_PANEL_FIELDS(F)                                                                                 \
+    F(eng::Ref<Game::GemUpgradePanel>, GemUpgradePanel)                                                                \
+    F(eng::Ref<Game::ItemExchangePanel>, ItemExchangePanel)                                                            \
+    F(eng::Ref<eng::GameObject>, EquipmentInfo_Anchor, EquipInfoMask, SubPanelAnchor)                                  \
+    F(eng::Ref<eng::ui::RecyclingList>, LoopScrollRect)                                                                \
+    F(eng::Ref<eng::GameObject>, ItemCellTemplate, FormulaCellTemplate)                                                \
+    F(eng::Ref<eng::ui::Text>, CostText, BagCount)                                                                     \
+    F(eng::Ref<eng::GameObject>, ItemListEmptyObject, ShowUsingButtonParent, ShowUsingButton)                          \
+    F(eng::Ref<eng::ui::Toggle>, ShowUsingToggle)                                                                      \
+    F(eng::Ref<eng::GameObject>, AllButtonBlock, MakeEquipButton, CostMoneyObject, OKButton, CancelButton,             \
+      QualityTabObject, ItemExchangeButton_Equip, ItemExchangeButton_Skill)                                            \
+    F(eng::Ref<eng::ui::Toggle>, Toggle_Gem, Toggle_EquipMaterial, Toggle_SkillMaterial, Toggle_Equip)                 \
+    F(eng::Ref<eng::GameObject>, Select_Tab_White, Select_Tab_Green, Select_Tab_Blue, Select_Tab_Purple,               \
+      Select_Tab_Gold, Select_Tab_Red)                                                                                 \
+    F(eng::Ref<eng::GameObject>, Tab_White, Tab_Green, Tab_Blue, Tab_Purple, Tab_Gold, Tab_Red)
+    ENG_DECLARE_FIELDS(GC_PET_FORGING_PANEL_FIELDS)
     std::string EquipmentInfoPrefab = "UI/TeamSet/EquipInfo";
-    eng::Ref<eng::GameObject> EquipmentInfo_Anchor;
-    eng::Ref<eng::GameObject> EquipInfoMask;
-    eng::Ref<eng::GameObject> SubPanelAnchor;
-    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
-    // The hidden row templates of the item list and of the formula list.
-    eng::Ref<eng::GameObject> ItemCellTemplate;
-    eng::Ref<eng::GameObject> FormulaCellTemplate;
-    eng::Ref<eng::ui::Text> CostText;
-    eng::Ref<eng::ui::Text> BagCount;
-    eng::Ref<eng::GameObject> ItemListEmptyObject;
-    eng::Ref<eng::GameObject> ShowUsingButtonParent;
-    eng::Ref<eng::GameObject> ShowUsingButton;
-    eng::Ref<eng::ui::Toggle> ShowUsingToggle;
-    eng::Ref<eng::GameObject> AllButtonBlock;
-    eng::Ref<eng::GameObject> MakeEquipButton;
-    eng::Ref<eng::GameObject> CostMoneyObject;
-    eng::Ref<eng::GameObject> OKButton;
-    eng::Ref<eng::GameObject> CancelButton;
-    eng::Ref<eng::GameObject> QualityTabObject;
-    eng::Ref<eng::GameObject> ItemExchangeButton_Equip;
-    eng::Ref<eng::GameObject> ItemExchangeButton_Skill;
-    eng::Ref<eng::ui::Toggle> Toggle_Gem;
-    eng::Ref<eng::ui::Toggle> Toggle_EquipMaterial;
-    eng::Ref<eng::ui::Toggle> Toggle_SkillMaterial;
-    eng::Ref<eng::ui::Toggle> Toggle_Equip;
-    eng::Ref<eng::GameObject> Select_Tab_White;
-    eng::Ref<eng::GameObject> Select_Tab_Green;
-    eng::Ref<eng::GameObject> Select_Tab_Blue;
-    eng::Ref<eng::GameObject> Select_Tab_Purple;
-    eng::Ref<eng::GameObject> Select_Tab_Gold;
-    eng::Ref<eng::GameObject> Select_Tab_Red;
-    eng::Ref<eng::GameObject> Tab_White;
-    eng::Ref<eng::GameObject> Tab_Green;
-    eng::Ref<eng::GameObject> Tab_Blue;
-    eng::Ref<eng::GameObject> Tab_Purple;
-    eng::Ref<eng::GameObject> Tab_Gold;
-    eng::Ref<eng::GameObject> Tab_Red;
 
     eng::Ref<Game::EquipmentInfo> EquipInfo;
     int MakeNumber = 1;
@@ -113,17 +91,31 @@ public:
     void OnEquipMaterial(bool isOn);
     void OnSkillMaterial(bool isOn);
     void OnEquip(bool isOn);
-    void OnWhite() { OnQuality(eQuality::White); }
-    void OnGreen() { OnQuality(eQuality::Green); }
-    void OnBlue() { OnQuality(eQuality::Blue); }
-    void OnPurple() { OnQuality(eQuality::Purple); }
-    void OnGold() { OnQuality(eQuality::Gold); }
-    void OnRed() { OnQuality(eQuality::Red); }
+    void OnWhite() {
+        OnQuality(eQuality::White);
+    }
+    void OnGreen() {
+        OnQuality(eQuality::Green);
+    }
+    void OnBlue() {
+        OnQuality(eQuality::Blue);
+    }
+    void OnPurple() {
+        OnQuality(eQuality::Purple);
+    }
+    void OnGold() {
+        OnQuality(eQuality::Gold);
+    }
+    void OnRed() {
+        OnQuality(eQuality::Red);
+    }
     void OnQuality(eQuality quality);
     void OnShowUsing(bool isShow);
 
     void OnOK();
-    void OnCancel() { ClearData(); }
+    void OnCancel() {
+        ClearData();
+    }
     void OnClickMask();
     void OnEquipInfoClose();
 
@@ -163,18 +155,7 @@ private:
     void ShowGemPanelTab();
     bool RouletteRuns() const;
 };
-ENG_RECORD(PetForgingPanel, ENG_FIELD(GemUpgradePanel), ENG_FIELD(ItemExchangePanel), ENG_FIELD(EquipmentInfoPrefab),
-           ENG_FIELD(EquipmentInfo_Anchor), ENG_FIELD(EquipInfoMask), ENG_FIELD(SubPanelAnchor),
-           ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemCellTemplate), ENG_FIELD(FormulaCellTemplate), ENG_FIELD(CostText),
-           ENG_FIELD(BagCount), ENG_FIELD(ItemListEmptyObject), ENG_FIELD(ShowUsingButtonParent),
-           ENG_FIELD(ShowUsingButton), ENG_FIELD(ShowUsingToggle), ENG_FIELD(AllButtonBlock),
-           ENG_FIELD(MakeEquipButton), ENG_FIELD(CostMoneyObject), ENG_FIELD(OKButton), ENG_FIELD(CancelButton),
-           ENG_FIELD(QualityTabObject), ENG_FIELD(ItemExchangeButton_Equip), ENG_FIELD(ItemExchangeButton_Skill),
-           ENG_FIELD(Toggle_Gem), ENG_FIELD(Toggle_EquipMaterial), ENG_FIELD(Toggle_SkillMaterial),
-           ENG_FIELD(Toggle_Equip), ENG_FIELD(Select_Tab_White), ENG_FIELD(Select_Tab_Green),
-           ENG_FIELD(Select_Tab_Blue), ENG_FIELD(Select_Tab_Purple), ENG_FIELD(Select_Tab_Gold),
-           ENG_FIELD(Select_Tab_Red), ENG_FIELD(Tab_White), ENG_FIELD(Tab_Green), ENG_FIELD(Tab_Blue),
-           ENG_FIELD(Tab_Purple), ENG_FIELD(Tab_Gold), ENG_FIELD(Tab_Red))
+ENG_RECORD_DECLARE(PetForgingPanel)
 ENG_REGISTER_COMPONENT(PetForgingPanel)
 
 } // namespace Game

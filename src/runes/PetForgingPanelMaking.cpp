@@ -75,9 +75,7 @@ void PetForgingPanel::OnOK() {
         return;
     }
     PetGemInputNumberPanel::ShowPanel(LocalizationText::Get("UI_Room_InputMakeNumber"),
-                                      [self = Self()](const std::optional<std::string>& answer) {
-                                          if (PetForgingPanel* panel = self.Get()) panel->OnMakeCount(answer);
-                                      });
+                                      Bind(&PetForgingPanel::OnMakeCount));
 }
 
 void PetForgingPanel::SendGemUpgrade() {
@@ -89,9 +87,7 @@ void PetForgingPanel::SendGemUpgrade() {
         if (stack) request.GemUIDs[stack->UID()] += 1;
     }
     SetPlaying(true);
-    account->GemManager->Upgrade(request, [self = Self()](std::shared_ptr<GemUpgradeResult> result) {
-        if (PetForgingPanel* panel = self.Get()) panel->OnGemUpgrade(result);
-    });
+    account->GemManager->Upgrade(request, Bind(&PetForgingPanel::OnGemUpgrade));
 }
 
 void PetForgingPanel::OnGemUpgrade(const std::shared_ptr<GemUpgradeResult>& result) {

@@ -31,4 +31,6 @@ void PetGemInputNumberPanel::OnCancel() {
     if (answer) answer(std::nullopt);
 }
 
+ENG_RECORD_DEFINE(PetGemInputNumberPanel, ENG_LISTED_FIELDS(GC_PET_GEM_INPUT_NUMBER_PANEL_FIELDS))
+
 } // namespace Game

@@ -22,10 +22,11 @@ public:
     static constexpr const char* Name = "UI/Pet/PetGemInputNumberPanel";
     using AnswerCallback = std::function<void(const std::optional<std::string>&)>;
 
-    eng::Ref<Game::CalculatorControl> CalculatorControl;
-    eng::Ref<eng::ui::Text> Title;
-    eng::Ref<eng::GameObject> OKKey;
-    eng::Ref<eng::GameObject> CancelKey;
+#define GC_PET_GEM_INPUT_NUMBER_PANEL_FIELDS(F)                                                                        \
+    F(eng::Ref<Game::CalculatorControl>, CalculatorControl)                                                            \
+    F(eng::Ref<eng::ui::Text>, Title)                                                                                  \
+    F(eng::Ref<eng::GameObject>, OKKey, CancelKey)
+    ENG_DECLARE_FIELDS(GC_PET_GEM_INPUT_NUMBER_PANEL_FIELDS)
     AnswerCallback Callback;
 
     // Opens the panel; once up it asks with the title and answers the callback.
@@ -36,8 +37,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(PetGemInputNumberPanel, ENG_FIELD(CalculatorControl), ENG_FIELD(Title), ENG_FIELD(OKKey),
-           ENG_FIELD(CancelKey))
+ENG_RECORD_DECLARE(PetGemInputNumberPanel)
 ENG_REGISTER_COMPONENT(PetGemInputNumberPanel)
 
 } // namespace Game

@@ -72,4 +72,6 @@ void RuneItem::OnClickShow() {
     if (auto click = onClick) click(*this);
 }
 
+ENG_RECORD_DEFINE(RuneItem, ENG_LISTED_FIELDS(GC_RUNE_ITEM_FIELDS))
+
 } // namespace Game

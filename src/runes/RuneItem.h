@@ -27,11 +27,12 @@ public:
     // The empty-slot stones by slot; its keys are the slots SetEmpty accepts.
     static const std::map<std::string, std::string> EmptyIconMap;
 
-    eng::Ref<eng::GameObject> Select;
-    eng::Ref<eng::ui::Image> Icon;
-    eng::Ref<eng::ui::Image> Head;
-    eng::Ref<eng::ui::Text> Level;
-    eng::Ref<eng::ui::Button> Button;
+#define GC_RUNE_ITEM_FIELDS(F)                                                                                         \
+    F(eng::Ref<eng::GameObject>, Select)                                                                               \
+    F(eng::Ref<eng::ui::Image>, Icon, Head)                                                                            \
+    F(eng::Ref<eng::ui::Text>, Level)                                                                                  \
+    F(eng::Ref<eng::ui::Button>, Button)
+    ENG_DECLARE_FIELDS(GC_RUNE_ITEM_FIELDS)
     std::function<void(RuneItem&)> onClick;
     std::string PartID;
 
@@ -45,12 +46,14 @@ public:
     void SetSelect(bool selected);
     void OnClickShow();
 
-    const std::shared_ptr<ItemData>& RuneItemData() const { return item_; }
+    const std::shared_ptr<ItemData>& RuneItemData() const {
+        return item_;
+    }
 
 private:
     std::shared_ptr<ItemData> item_;
 };
-ENG_RECORD(RuneItem, ENG_FIELD(Select), ENG_FIELD(Icon), ENG_FIELD(Head), ENG_FIELD(Level), ENG_FIELD(Button))
+ENG_RECORD_DECLARE(RuneItem)
 ENG_REGISTER_COMPONENT(RuneItem)
 
 } // namespace Game

@@ -36,4 +36,7 @@ void RunePopupInfoUI::SetItemData(const std::shared_ptr<ItemData>& item) {
     if (Info) Info->text = row ? LocalizationText::Get(row->Info) : std::string();
 }
 
+ENG_RECORD_DEFINE(RunePopupInfoUI, ENG_FIELD(ItemIcon), ENG_FIELD(ItemIconPrefab), ENG_FIELD(ItemAnchor),
+                  ENG_FIELD(ItemName), ENG_FIELD(Info))
+
 } // namespace Game

@@ -36,8 +36,7 @@ public:
     // Makes the icon on first use (its red points hidden), then shows the item, its name and its description.
     void SetItemData(const std::shared_ptr<ItemData>& item);
 };
-ENG_RECORD(RunePopupInfoUI, ENG_FIELD(ItemIcon), ENG_FIELD(ItemIconPrefab), ENG_FIELD(ItemAnchor), ENG_FIELD(ItemName),
-           ENG_FIELD(Info))
+ENG_RECORD_DECLARE(RunePopupInfoUI)
 ENG_REGISTER_COMPONENT(RunePopupInfoUI)
 
 } // namespace Game

@@ -96,4 +96,6 @@ void RuneSellPanel::OnSell() {
     });
 }
 
+ENG_RECORD_DEFINE(RuneSellPanel, ENG_LISTED_FIELDS(GC_RUNE_SELL_PANEL_FIELDS))
+
 } // namespace Game

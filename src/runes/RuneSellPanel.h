@@ -28,21 +28,11 @@ public:
     // Called after a sale.
     std::function<void()> onSell;
 
-    eng::Ref<eng::ui::Toggle> Part_1;
-    eng::Ref<eng::ui::Toggle> Part_2;
-    eng::Ref<eng::ui::Toggle> Part_3;
-    eng::Ref<eng::ui::Toggle> Part_4;
-    eng::Ref<eng::ui::Toggle> Part_5;
-    eng::Ref<eng::ui::Toggle> Part_6;
-    eng::Ref<eng::ui::Toggle> White;
-    eng::Ref<eng::ui::Toggle> Green;
-    eng::Ref<eng::ui::Toggle> Blue;
-    eng::Ref<eng::ui::Toggle> Purple;
-    eng::Ref<eng::ui::Toggle> Gold;
-    eng::Ref<eng::ui::Text> Count;
-    eng::Ref<eng::ui::Text> TotalMoney;
-    eng::Ref<eng::ui::Button> SellButton;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_RUNE_SELL_PANEL_FIELDS(F)                                                                                   \
+    F(eng::Ref<eng::ui::Toggle>, Part_1, Part_2, Part_3, Part_4, Part_5, Part_6, White, Green, Blue, Purple, Gold)     \
+    F(eng::Ref<eng::ui::Text>, Count, TotalMoney)                                                                      \
+    F(eng::Ref<eng::ui::Button>, SellButton, CloseButton)
+    ENG_DECLARE_FIELDS(GC_RUNE_SELL_PANEL_FIELDS)
 
     // Shows the panel on the main canvas, then sets onSell to the callback when one is given; without the canvas
     // or the panel nothing happens (logged).
@@ -59,12 +49,18 @@ public:
     void Init();
     // The selection from the toggles, its count and its money.
     void RefreshUI();
-    void OnToggleChange(bool /*isOn*/) { RefreshUI(); }
+    void OnToggleChange(bool /*isOn*/) {
+        RefreshUI();
+    }
     // Sells the selection, also an empty one.
     void OnSell();
 
-    const std::vector<std::shared_ptr<ItemData>>& SourceItems() const { return _SourceItemDatas; }
-    const std::vector<std::shared_ptr<ItemData>>& SellItems() const { return _SellItemDatas; }
+    const std::vector<std::shared_ptr<ItemData>>& SourceItems() const {
+        return _SourceItemDatas;
+    }
+    const std::vector<std::shared_ptr<ItemData>>& SellItems() const {
+        return _SellItemDatas;
+    }
 
 private:
     std::array<eng::Ref<eng::ui::Toggle>*, 6> Parts();
@@ -73,9 +69,7 @@ private:
     std::vector<std::shared_ptr<ItemData>> _SourceItemDatas;
     std::vector<std::shared_ptr<ItemData>> _SellItemDatas;
 };
-ENG_RECORD(RuneSellPanel, ENG_FIELD(Part_1), ENG_FIELD(Part_2), ENG_FIELD(Part_3), ENG_FIELD(Part_4), ENG_FIELD(Part_5),
-           ENG_FIELD(Part_6), ENG_FIELD(White), ENG_FIELD(Green), ENG_FIELD(Blue), ENG_FIELD(Purple), ENG_FIELD(Gold),
-           ENG_FIELD(Count), ENG_FIELD(TotalMoney), ENG_FIELD(SellButton), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(RuneSellPanel)
 ENG_REGISTER_COMPONENT(RuneSellPanel)
 
 } // namespace Game

@@ -49,4 +49,6 @@ void RuneSetItem::OnClick() {
     if (auto click = onClick) click(setId_);
 }
 
+ENG_RECORD_DEFINE(RuneSetItem, ENG_LISTED_FIELDS(GC_RUNE_SET_ITEM_FIELDS))
+
 } // namespace Game

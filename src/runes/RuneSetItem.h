@@ -20,13 +20,13 @@ namespace Game {
 // the set; calls onClick with the set id when tapped (or toggled on). The texts are optional.
 class RuneSetItem final : public Panel<RuneSetItem> {
 public:
-    eng::Ref<eng::ui::Image> Icon;
-    eng::Ref<eng::ui::Text> Name;
-    eng::Ref<eng::ui::Text> Count;
-    eng::Ref<eng::ui::Text> SetInfo;
-    eng::Ref<eng::GameObject> CountObject;
-    eng::Ref<eng::ui::Button> Button;
-    eng::Ref<eng::ui::Toggle> Toggle;
+#define GC_RUNE_SET_ITEM_FIELDS(F)                                                                                     \
+    F(eng::Ref<eng::ui::Image>, Icon)                                                                                  \
+    F(eng::Ref<eng::ui::Text>, Name, Count, SetInfo)                                                                   \
+    F(eng::Ref<eng::GameObject>, CountObject)                                                                          \
+    F(eng::Ref<eng::ui::Button>, Button)                                                                               \
+    F(eng::Ref<eng::ui::Toggle>, Toggle)
+    ENG_DECLARE_FIELDS(GC_RUNE_SET_ITEM_FIELDS)
     std::function<void(const std::string&)> onClick;
 
     void OnAwake() override;
@@ -35,13 +35,14 @@ public:
     void SetData(const std::string& setId);
     void OnToggle(bool isOn);
     void OnClick();
-    const std::string& SetID() const { return setId_; }
+    const std::string& SetID() const {
+        return setId_;
+    }
 
 private:
     std::string setId_;
 };
-ENG_RECORD(RuneSetItem, ENG_FIELD(Icon), ENG_FIELD(Name), ENG_FIELD(Count), ENG_FIELD(SetInfo), ENG_FIELD(CountObject),
-           ENG_FIELD(Button), ENG_FIELD(Toggle))
+ENG_RECORD_DECLARE(RuneSetItem)
 ENG_REGISTER_COMPONENT(RuneSetItem)
 
 } // namespace Game

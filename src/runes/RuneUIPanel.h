@@ -203,22 +203,7 @@ private:
     // CancelOperation hides the sub-panel, whose hiding calls CancelOperation.
     bool cancelling_ = false;
 };
-ENG_RECORD(RuneUIPanel, ENG_FIELD(RuneUpgradePanel), ENG_FIELD(ItemGridListUIControl), ENG_FIELD(RuneRowTemplate),
-           ENG_FIELD(RuneSetLoopScrollRect), ENG_FIELD(RuneSetRowTemplate), ENG_FIELD(TitleName),
-           ENG_FIELD(RuneFightValue), ENG_FIELD(RuneSetsObject), ENG_FIELD(RuneItemsObject), ENG_FIELD(Select_Kind),
-           ENG_FIELD(Select_Position), ENG_FIELD(RuneItemList), ENG_FIELD(ActiveSetNameList),
-           ENG_FIELD(RuneInfoUIPrefab), ENG_FIELD(RuneInfoUIAnchor_Left), ENG_FIELD(RuneInfoUIAnchor_Right),
-           ENG_FIELD(RuneSetDescription), ENG_FIELD(Destory_Audio), ENG_FIELD(EquipAudio),
-           ENG_FIELD(BatchDecomposeObjects), ENG_FIELD(AddexpObjects), ENG_FIELD(NormalObjects),
-           ENG_FIELD(AllOperationObjects), ENG_FIELD(PartObjects), ENG_FIELD(PartButtons),
-           ENG_FIELD(RuneAttrText_Attack), ENG_FIELD(RuneAttrText_HP), ENG_FIELD(RuneAttrText_Defense),
-           ENG_FIELD(RuneAttrText_Critical), ENG_FIELD(RuneAttrText_CriticalDamage),
-           ENG_FIELD(RuneAttrText_CriticalResist), ENG_FIELD(RuneAttrText_ResistAll),
-           ENG_FIELD(RuneAttrText_AttackSpeed), ENG_FIELD(FilterText), ENG_FIELD(FilterBoxButton), ENG_FIELD(FilterBox),
-           ENG_FIELD(SortButtons), ENG_FIELD(CostMoneyText), ENG_FIELD(KindTabButton), ENG_FIELD(PositionTabButton),
-           ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(BatchDecomposeButton), ENG_FIELD(OperationOKButton),
-           ENG_FIELD(CancelOperationButton), ENG_FIELD(OneKeyButton), ENG_FIELD(AutoEquipButton),
-           ENG_FIELD(AutoSellButton))
+ENG_RECORD_DECLARE(RuneUIPanel)
 ENG_REGISTER_COMPONENT(RuneUIPanel)
 
 } // namespace Game

@@ -85,11 +85,7 @@ private:
     std::shared_ptr<ItemData> rune_;
     std::shared_ptr<RuneMaterialMap> materials_ = std::make_shared<RuneMaterialMap>();
 };
-ENG_RECORD(RuneUpgradePanel, ENG_FIELD(ItemIconPrefab), ENG_FIELD(IconAnchor), ENG_FIELD(RuneName),
-           ENG_FIELD(Level_Source_Text), ENG_FIELD(Level_New_Text), ENG_FIELD(ExpBar_Text), ENG_FIELD(Exp_Text),
-           ENG_FIELD(ExpBar), ENG_FIELD(BattleValue), ENG_FIELD(AliveValue), ENG_FIELD(MainAttrItem),
-           ENG_FIELD(ViceAttrItemList), ENG_FIELD(MaterialCount_Text), ENG_FIELD(AddExpSelectItemsScroll),
-           ENG_FIELD(MaterialCellTemplate))
+ENG_RECORD_DECLARE(RuneUpgradePanel)
 ENG_REGISTER_COMPONENT(RuneUpgradePanel)
 
 } // namespace Game

@@ -20,4 +20,6 @@ void CustomStoreADUIControl::Show(std::vector<std::string> inProductList, bool i
     });
 }
 
+ENG_RECORD_DEFINE(CustomStoreADUIControl)
+
 } // namespace Game

@@ -27,7 +27,7 @@ public:
 private:
     static void Show(std::vector<std::string> inProductList, bool isLimit);
 };
-ENG_RECORD(CustomStoreADUIControl)
+ENG_RECORD_DECLARE(CustomStoreADUIControl)
 ENG_REGISTER_COMPONENT(CustomStoreADUIControl)
 
 } // namespace Game

@@ -58,4 +58,6 @@ void CustomStoreData::UpdateRecord(const CustomStoreRecord& inRecord) {
     RecordList.push_back(std::make_shared<CustomStoreRecord>(inRecord));
 }
 
+ENG_RECORD_DEFINE(CustomStoreData, ENG_FIELD(ProductList), ENG_FIELD(RecordList))
+
 } // namespace Game

@@ -36,6 +36,6 @@ public:
     // reset time (its trigger mark and offer end stay); a new one is appended.
     void UpdateRecord(const CustomStoreRecord& inRecord);
 };
-ENG_RECORD(CustomStoreData, ENG_FIELD(ProductList), ENG_FIELD(RecordList))
+ENG_RECORD_DECLARE(CustomStoreData)
 
 } // namespace Game

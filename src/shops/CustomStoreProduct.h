@@ -32,7 +32,6 @@ public:
     bool IsOn() const;
     ECustomStore_ADTrigger Trigger() const { return static_cast<ECustomStore_ADTrigger>(AD_Trigger); }
 };
-ENG_RECORD(CustomStoreProduct, ENG_FIELD(StoreID), ENG_FIELD(GroupID), ENG_FIELD(AD_Trigger), ENG_FIELD(ShowLevel),
-           ENG_FIELD(BuyLimit), ENG_FIELD(IsLimitTime), ENG_FIELD(StartTime), ENG_FIELD(EndTime))
+ENG_RECORD_DECLARE(CustomStoreProduct)
 
 } // namespace Game

@@ -112,4 +112,8 @@ bool NewStoreStaticData::IsSummonTenType() const {
     return IsSummonType() && Value == "10";
 }
 
+ENG_RECORD_DEFINE(NewStoreStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(Name), ENG_FIELD(ItemIDs),
+                  ENG_FIELD(FreeDiamodItemIDs), ENG_FIELD(Count), ENG_FIELD(PriceItemID), ENG_FIELD(Price),
+                  ENG_FIELD(FreeInterval), ENG_FIELD(FreeExchangeItemID), ENG_FIELD(Value), ENG_FIELD(Activity))
+
 } // namespace Game

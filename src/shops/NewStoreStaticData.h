@@ -81,8 +81,6 @@ private:
     mutable std::optional<std::vector<std::string>> freeDiamondItemIds_;
 };
 
-ENG_RECORD(NewStoreStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_FIELD(Name), ENG_FIELD(ItemIDs),
-           ENG_FIELD(FreeDiamodItemIDs), ENG_FIELD(Count), ENG_FIELD(PriceItemID), ENG_FIELD(Price),
-           ENG_FIELD(FreeInterval), ENG_FIELD(FreeExchangeItemID), ENG_FIELD(Value), ENG_FIELD(Activity))
+ENG_RECORD_DECLARE(NewStoreStaticData)
 
 } // namespace Game

@@ -14,4 +14,6 @@ void NewStoreUIControl::Register() {
     eng::ComponentRegistry::Instance().Register<NewStoreUIControl>();
 }
 
+ENG_RECORD_DEFINE(NewStoreUIControl)
+
 } // namespace Game

@@ -19,7 +19,7 @@ public:
     // Registers the screen's component type.
     static void Register();
 };
-ENG_RECORD(NewStoreUIControl)
+ENG_RECORD_DECLARE(NewStoreUIControl)
 ENG_REGISTER_COMPONENT(NewStoreUIControl)
 
 } // namespace Game

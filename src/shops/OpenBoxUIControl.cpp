@@ -22,4 +22,6 @@ void OpenBoxUIControl::Register() {
     eng::ComponentRegistry::Instance().Register<OpenBoxUIControl>();
 }
 
+ENG_RECORD_DEFINE(OpenBoxUIControl)
+
 } // namespace Game

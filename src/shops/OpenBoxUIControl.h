@@ -28,7 +28,7 @@ public:
 private:
     eCloseType lastCloseType_ = eCloseType::OK;
 };
-ENG_RECORD(OpenBoxUIControl)
+ENG_RECORD_DECLARE(OpenBoxUIControl)
 ENG_REGISTER_COMPONENT(OpenBoxUIControl)
 
 } // namespace Game

@@ -19,4 +19,6 @@ void StoreADUIControl::OnClose() {
     Hide();
 }
 
+ENG_RECORD_DEFINE(StoreADUIControl, ENG_LISTED_FIELDS(GC_STORE_ADUI_CONTROL_FIELDS))
+
 } // namespace Game

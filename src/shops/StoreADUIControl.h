@@ -18,8 +18,10 @@ public:
     static constexpr const char* Name = "UI/Store/New/StoreADUIControl";
     static constexpr const char* NotTodayKey = "StoreADTime";
 
-    eng::Ref<eng::ui::Toggle> NotTodayToggle;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_STORE_ADUI_CONTROL_FIELDS(F)                                                                                \
+    F(eng::Ref<eng::ui::Toggle>, NotTodayToggle)                                                                       \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_STORE_ADUI_CONTROL_FIELDS)
 
     // Opens the popup.
     static void ShowPanel();
@@ -29,7 +31,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(StoreADUIControl, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(StoreADUIControl)
 ENG_REGISTER_COMPONENT(StoreADUIControl)
 
 } // namespace Game

@@ -27,4 +27,6 @@ void TreasureBoxPanel::Register() {
     eng::ComponentRegistry::Instance().Register<TreasureBoxPanel>();
 }
 
+ENG_RECORD_DEFINE(TreasureBoxPanel, ENG_LISTED_FIELDS(GC_TREASURE_BOX_PANEL_FIELDS))
+
 } // namespace Game

@@ -19,15 +19,18 @@ class TreasureBoxPanel final : public Panel<TreasureBoxPanel> {
 public:
     static constexpr const char* Name = "UI/Store/TreasureBoxPanel";
 
-    eng::Ref<eng::ui::Text> TitleText;
-    eng::Ref<eng::GameObject> BuyButton;
-    eng::Ref<eng::GameObject> FreeButton;
+#define GC_TREASURE_BOX_PANEL_FIELDS(F)                                                                                \
+    F(eng::Ref<eng::ui::Text>, TitleText)                                                                              \
+    F(eng::Ref<eng::GameObject>, BuyButton, FreeButton)
+    ENG_DECLARE_FIELDS(GC_TREASURE_BOX_PANEL_FIELDS)
 
     // Shows the panel on the top canvas and calls back with it (null when it could not be shown).
     static void ShowPanel(std::function<void(TreasureBoxPanel*)> callback);
     // The drop's contents under the title, with the buy and free buttons hidden.
     void SetData(const std::string& dropId, const std::string& title);
-    const std::string& DropID() const { return dropId_; }
+    const std::string& DropID() const {
+        return dropId_;
+    }
 
     // Opens the panel with a drop id and a title.
     static void ShowBox(const std::string& dropId, const std::string& title);
@@ -37,7 +40,7 @@ public:
 private:
     std::string dropId_;
 };
-ENG_RECORD(TreasureBoxPanel, ENG_FIELD(TitleText), ENG_FIELD(BuyButton), ENG_FIELD(FreeButton))
+ENG_RECORD_DECLARE(TreasureBoxPanel)
 ENG_REGISTER_COMPONENT(TreasureBoxPanel)
 
 } // namespace Game

@@ -21,4 +21,6 @@ void AnnounceUIPanel::OnClose() {
     if (auto callback = CloseCallback) callback();
 }
 
+ENG_RECORD_DEFINE(AnnounceUIPanel, ENG_LISTED_FIELDS(GC_ANNOUNCE_UI_PANEL_FIELDS))
+
 } // namespace Game

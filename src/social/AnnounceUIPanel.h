@@ -20,8 +20,10 @@ public:
     static constexpr const char* Name = "UI/Announce/AnnounceUIPanel";
     static constexpr const char* NotTodayKey = "AnnonuceDays";
 
-    eng::Ref<eng::ui::Toggle> NotTodayToggle;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_ANNOUNCE_UI_PANEL_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::ui::Toggle>, NotTodayToggle)                                                                       \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_ANNOUNCE_UI_PANEL_FIELDS)
 
     // Opens the panel; OnAnnounceUIClose runs when it closes.
     static void ShowPanel(std::function<void()> OnAnnounceUIClose);
@@ -32,7 +34,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(AnnounceUIPanel, ENG_FIELD(NotTodayToggle), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(AnnounceUIPanel)
 ENG_REGISTER_COMPONENT(AnnounceUIPanel)
 
 } // namespace Game

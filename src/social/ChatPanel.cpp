@@ -27,4 +27,6 @@ void ChatPanel::ShowPanel() {
     Open(PanelCanvas::Top, nullptr);
 }
 
+ENG_RECORD_DEFINE(ChatPanel)
+
 } // namespace Game

@@ -21,7 +21,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(ChatPanel)
+ENG_RECORD_DECLARE(ChatPanel)
 ENG_REGISTER_COMPONENT(ChatPanel)
 
 } // namespace Game

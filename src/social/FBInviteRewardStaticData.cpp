@@ -55,4 +55,6 @@ std::shared_ptr<Game::ItemStaticData> FBInviteRewardStaticData::ItemStaticData()
     return Game::ItemStaticData::GetStaticData(ItemID);
 }
 
+ENG_RECORD_DEFINE(FBInviteRewardStaticData, ENG_FIELD(InviteCount), ENG_FIELD(ItemID), ENG_FIELD(ItemCount))
+
 } // namespace Game

@@ -31,6 +31,6 @@ public:
     std::shared_ptr<Game::ItemStaticData> ItemStaticData() const;
 };
 
-ENG_RECORD(FBInviteRewardStaticData, ENG_FIELD(InviteCount), ENG_FIELD(ItemID), ENG_FIELD(ItemCount))
+ENG_RECORD_DECLARE(FBInviteRewardStaticData)
 
 } // namespace Game

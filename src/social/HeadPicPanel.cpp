@@ -31,4 +31,6 @@ void HeadPicPanel::OnOk() {
     });
 }
 
+ENG_RECORD_DEFINE(HeadPicPanel)
+
 } // namespace Game

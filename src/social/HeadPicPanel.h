@@ -33,7 +33,7 @@ public:
     // shows the picture, the chosen role or pet and its fragment formula on the forging screen.
     void OnOk();
 };
-ENG_RECORD(HeadPicPanel)
+ENG_RECORD_DECLARE(HeadPicPanel)
 ENG_REGISTER_COMPONENT(HeadPicPanel)
 
 } // namespace Game

@@ -20,4 +20,6 @@ void MarqueeUIBottom::ClearMessage() {
     marquee_lines::DestroyLines(MarqueeMessages);
 }
 
+ENG_RECORD_DEFINE(MarqueeUIBottom, ENG_FIELD(MarqueeMessage))
+
 } // namespace Game

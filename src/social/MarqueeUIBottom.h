@@ -30,7 +30,7 @@ public:
     // Destroys every shown line.
     void ClearMessage();
 };
-ENG_RECORD(MarqueeUIBottom, ENG_FIELD(MarqueeMessage))
+ENG_RECORD_DECLARE(MarqueeUIBottom)
 ENG_REGISTER_COMPONENT(MarqueeUIBottom)
 
 } // namespace Game

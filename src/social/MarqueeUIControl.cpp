@@ -47,4 +47,6 @@ void MarqueeUIControl::Update() {
     }
 }
 
+ENG_RECORD_DEFINE(MarqueeUIControl, ENG_FIELD(MarqueeMessage), ENG_FIELD(Speed))
+
 } // namespace Game

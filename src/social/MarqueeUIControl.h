@@ -43,7 +43,7 @@ public:
     // Destroys every shown line.
     void ClearMessage();
 };
-ENG_RECORD(MarqueeUIControl, ENG_FIELD(MarqueeMessage), ENG_FIELD(Speed))
+ENG_RECORD_DECLARE(MarqueeUIControl)
 ENG_REGISTER_COMPONENT(MarqueeUIControl)
 
 } // namespace Game

@@ -207,4 +207,6 @@ std::string BattleStageControl::GetNewCharacterName(CharacterControl* inCharacte
     return inCharacterControl ? CharacterMap.UniqueName(inCharacterControl->gameObject().name()) : std::string();
 }
 
+ENG_RECORD_DEFINE(BattleStageControl, ENG_FIELD(IsBattleCalculate))
+
 } // namespace Game

@@ -192,7 +192,7 @@ private:
     // A start that cannot go on: logged, the loading panel hidden, an OK box, back to the lobby.
     void AbortStart(const std::string& reason);
 };
-ENG_RECORD(BattleStageControl, ENG_FIELD(IsBattleCalculate))
+ENG_RECORD_DECLARE(BattleStageControl)
 ENG_REGISTER_COMPONENT(BattleStageControl)
 
 } // namespace Game

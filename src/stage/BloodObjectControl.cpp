@@ -57,4 +57,7 @@ void BloodObjectControl::SetAnimatorTrigger(const char* trigger) {
     if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetTrigger(trigger);
 }
 
+ENG_RECORD_DEFINE(BloodObjectControl, ENG_FIELD(AddHP_percent), ENG_FIELD(RecoverTime), ENG_FIELD(BloodObjectEffect),
+                  ENG_FIELD(IsOnce))
+
 } // namespace Game

@@ -39,8 +39,7 @@ private:
     void SetAnimatorTrigger(const char* trigger);
     eng::Routine Recover();
 };
-ENG_RECORD(BloodObjectControl, ENG_FIELD(AddHP_percent), ENG_FIELD(RecoverTime), ENG_FIELD(BloodObjectEffect),
-           ENG_FIELD(IsOnce))
+ENG_RECORD_DECLARE(BloodObjectControl)
 ENG_REGISTER_COMPONENT(BloodObjectControl)
 
 } // namespace Game

@@ -75,4 +75,6 @@ void ContinueFightPanel::OnCancel() {
     Answer(false);
 }
 
+ENG_RECORD_DEFINE(ContinueFightPanel, ENG_LISTED_FIELDS(GC_CONTINUE_FIGHT_PANEL_FIELDS))
+
 } // namespace Game

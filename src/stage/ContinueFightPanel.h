@@ -22,8 +22,10 @@ public:
     // Seconds the count lasts; the number shown is what is left, rounded up.
     static constexpr int CountSeconds = 4;
 
-    eng::Ref<eng::ui::Text> ContinuousFightTime;
-    eng::Ref<eng::ui::Button> CancelButton;
+#define GC_CONTINUE_FIGHT_PANEL_FIELDS(F)                                                                              \
+    F(eng::Ref<eng::ui::Text>, ContinuousFightTime)                                                                    \
+    F(eng::Ref<eng::ui::Button>, CancelButton)
+    ENG_DECLARE_FIELDS(GC_CONTINUE_FIGHT_PANEL_FIELDS)
     // Receives true to continue, false after a cancel.
     std::function<void(bool)> Callback;
 
@@ -48,7 +50,7 @@ private:
 
     eng::DateTime startTime_;
 };
-ENG_RECORD(ContinueFightPanel, ENG_FIELD(ContinuousFightTime), ENG_FIELD(CancelButton))
+ENG_RECORD_DECLARE(ContinueFightPanel)
 ENG_REGISTER_COMPONENT(ContinueFightPanel)
 
 } // namespace Game

@@ -94,15 +94,7 @@ private:
     bool IsMainID(const std::string& inCharacterID) const;
     void ApplyMaterials(eng::GameObject& inObject) const;
 };
-ENG_RECORD(MonsterBornControl, ENG_FIELD(CharacterStaticID), ENG_FIELD(SubCharacterStaticID_1),
-           ENG_FIELD(SubCharacterStaticID_2), ENG_FIELD(SubCharacterBindBoneName_1),
-           ENG_FIELD(SubCharacterBindBoneName_2), ENG_FIELD(OverrideModelName), ENG_FIELD(FSMAISetting),
-           ENG_FIELD(SubFSMAISetting_1), ENG_FIELD(SubFSMAISetting_2), ENG_FIELD(InitVisible),
-           ENG_FIELD(IsSetEnterState), ENG_FIELD(ShowBloodUI), ENG_FIELD(IsAlwaysShowBloodUI), ENG_FIELD(IsBoss),
-           ENG_FIELD(DeadBodyVisiable), ENG_FIELD(AddTime), ENG_FIELD(ModelScale), ENG_FIELD(EffectScale),
-           ENG_FIELD(RepulseFriction), ENG_FIELD(AlwaysCanUseSkill), ENG_FIELD(BloodUIHeight), ENG_FIELD(HitUIHeight),
-           ENG_FIELD(HPBerLayerCount), ENG_FIELD(CharacterNameID), ENG_FIELD(BornEffect), ENG_FIELD(BornEffectTime),
-           ENG_FIELD(BornEffectOffset), ENG_FIELD(BornSound), ENG_FIELD(BornStatusID), ENG_FIELD(ModelEffects))
+ENG_RECORD_DECLARE(MonsterBornControl)
 ENG_REGISTER_COMPONENT(MonsterBornControl)
 
 // An animator state of a level design that waits for a named monster's death: 1.5 s of game time after the

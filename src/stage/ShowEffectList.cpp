@@ -8,4 +8,6 @@ eng::GameObject* ShowEffectList::Find(std::string_view inName) const {
     return nullptr;
 }
 
+ENG_RECORD_DEFINE(ShowEffectList, ENG_FIELD(EffectList))
+
 } // namespace Game

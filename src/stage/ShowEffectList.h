@@ -23,7 +23,7 @@ public:
     std::string_view TypeName() const override { return "ShowEffectList"; }
     bool WantsUpdate() const override { return false; }
 };
-ENG_RECORD(ShowEffectList, ENG_FIELD(EffectList))
+ENG_RECORD_DECLARE(ShowEffectList)
 ENG_REGISTER_COMPONENT(ShowEffectList)
 
 } // namespace Game

@@ -788,4 +788,6 @@ const std::vector<std::string>& ShowPanel::PreRoleRandomNames() {
     return Names().preset;
 }
 
+ENG_RECORD_DEFINE(ShowPanel, ENG_LISTED_FIELDS(GC_SHOW_PANEL_FIELDS))
+
 } // namespace Game

@@ -55,26 +55,24 @@ public:
     using FinishCallbackType = std::function<void(const std::string& showId)>;
 
     // Parts of the template.
-    eng::Ref<eng::GameObject> NowDialogPanel;
-    eng::Ref<eng::ui::Text> NowDialogText, NowSpeaker;
-    eng::Ref<eng::GameObject> NowNextButton;
-    eng::Ref<eng::ui::Text> DramaDialog;
-    eng::Ref<eng::GameObject> DialogParent;
-    eng::Ref<eng::GameObject> DramaPanel;
-    eng::Ref<eng::ui::RawImage> Role1, Role2, Role3;
-    eng::Ref<eng::ui::RawImage> MonsterImage1, MonsterImage2, MonsterImage3;
-    std::vector<eng::Ref<eng::Animator>> RoleAnimators;
-    eng::Ref<eng::GameObject> SkipButton;
-    eng::Ref<eng::GameObject> DialogImageTransfrom;
-    eng::Ref<eng::GameObject> BlackPanel;
-    eng::Ref<eng::ui::Text> BlackText;
-    eng::Ref<eng::GameObject> BlackPanel_Title;
-    eng::Ref<eng::ui::Text> BlackTitleText;
-    eng::Ref<eng::GameObject> LogPanel;
-    eng::Ref<eng::ui::RectTransform> LogParent;
-    eng::Ref<eng::ui::Text> LogText;
-    // The controls bound to Next, OnLog and OnLogClose (the skip button is SkipButton's own).
-    eng::Ref<eng::ui::Button> NextArea, LogButton, LogCloseButton;
+#define GC_SHOW_PANEL_FIELDS(F)                                                                                        \
+    F(eng::Ref<eng::GameObject>, NowDialogPanel)                                                                       \
+    F(eng::Ref<eng::ui::Text>, NowDialogText, NowSpeaker)                                                              \
+    F(eng::Ref<eng::GameObject>, NowNextButton)                                                                        \
+    F(eng::Ref<eng::ui::Text>, DramaDialog)                                                                            \
+    F(eng::Ref<eng::GameObject>, DialogParent, DramaPanel)                                                             \
+    F(eng::Ref<eng::ui::RawImage>, Role1, Role2, Role3, MonsterImage1, MonsterImage2, MonsterImage3)                   \
+    F(std::vector<eng::Ref<eng::Animator>>, RoleAnimators)                                                             \
+    F(eng::Ref<eng::GameObject>, SkipButton, DialogImageTransfrom, BlackPanel)                                         \
+    F(eng::Ref<eng::ui::Text>, BlackText)                                                                              \
+    F(eng::Ref<eng::GameObject>, BlackPanel_Title)                                                                     \
+    F(eng::Ref<eng::ui::Text>, BlackTitleText)                                                                         \
+    F(eng::Ref<eng::GameObject>, LogPanel)                                                                             \
+    F(eng::Ref<eng::ui::RectTransform>, LogParent)                                                                     \
+    F(eng::Ref<eng::ui::Text>, LogText)                                                                                \
+    /* The controls bound to Next, OnLog and OnLogClose (the skip button is SkipButton's own). */                      \
+    F(eng::Ref<eng::ui::Button>, NextArea, LogButton, LogCloseButton)
+    ENG_DECLARE_FIELDS(GC_SHOW_PANEL_FIELDS)
 
     // Run-time state.
     std::string PreviousPath = "init";
@@ -100,7 +98,9 @@ public:
     static bool IsShow();
 
     // The show being played; setting one starts it (a show without rows closes at once).
-    const std::shared_ptr<Game::ShowData>& ShowData() const { return showData_; }
+    const std::shared_ptr<Game::ShowData>& ShowData() const {
+        return showData_;
+    }
     void SetShowData(std::shared_ptr<Game::ShowData> inShowData);
 
     // Advances: completes a row whose line is not written yet, else (once the row's advance marker shows) goes
@@ -119,15 +119,21 @@ public:
     static const std::vector<std::string>& PreRoleRandomNames();
 
     // The current row's routine has run to its end (its advance marker shows, or its black panel does).
-    bool IsRowReady() const { return NowDialog && readySerial_ == rowSerial_; }
+    bool IsRowReady() const {
+        return NowDialog && readySerial_ == rowSerial_;
+    }
     // The current row asks for a role name.
     bool IsInputShowType() const;
-    static std::string GetTextByReplace(std::string text) { return text; }
+    static std::string GetTextByReplace(std::string text) {
+        return text;
+    }
     // Appends text from `index` to `builder` up to and including the second '>', stopping early once the
     // current line shows the whole text; the index of the last character appended (index - 1 when none was).
     int AppendToTag(std::string& builder, const std::string& text, int index) const;
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
     void OnDestroy() override;
 
@@ -137,7 +143,9 @@ protected:
 private:
     // Starts the row as the current one (a new number).
     void PlayRow(std::shared_ptr<DialogStaticData> row);
-    bool IsCurrent(int serial) const { return serial == rowSerial_ && gameObject().activeInHierarchy(); }
+    bool IsCurrent(int serial) const {
+        return serial == rowSerial_ && gameObject().activeInHierarchy();
+    }
     eng::Routine RowRoutine(std::shared_ptr<DialogStaticData> row, int serial);
     eng::Routine LoadDialogFrame(std::shared_ptr<DialogStaticData> row, int serial);
     eng::Routine SetRole(std::shared_ptr<DialogStaticData> row, int place, int serial);
@@ -165,13 +173,7 @@ private:
     std::deque<std::pair<std::shared_ptr<Game::ShowData>, FinishCallbackType>> pending_;
     eng::RoutineHandle lineRoutine_;
 };
-ENG_RECORD(ShowPanel, ENG_FIELD(NowDialogPanel), ENG_FIELD(NowDialogText), ENG_FIELD(NowSpeaker),
-           ENG_FIELD(NowNextButton), ENG_FIELD(DramaDialog), ENG_FIELD(DialogParent), ENG_FIELD(DramaPanel),
-           ENG_FIELD(Role1), ENG_FIELD(Role2), ENG_FIELD(Role3), ENG_FIELD(MonsterImage1), ENG_FIELD(MonsterImage2),
-           ENG_FIELD(MonsterImage3), ENG_FIELD(RoleAnimators), ENG_FIELD(SkipButton), ENG_FIELD(DialogImageTransfrom),
-           ENG_FIELD(BlackPanel), ENG_FIELD(BlackText), ENG_FIELD(BlackPanel_Title), ENG_FIELD(BlackTitleText),
-           ENG_FIELD(LogPanel), ENG_FIELD(LogParent), ENG_FIELD(LogText), ENG_FIELD(NextArea), ENG_FIELD(LogButton),
-           ENG_FIELD(LogCloseButton))
+ENG_RECORD_DECLARE(ShowPanel)
 ENG_REGISTER_COMPONENT(ShowPanel)
 
 } // namespace Game

@@ -92,4 +92,7 @@ std::string StarConditionStaticData::GetConditionString(const std::string& inSce
     return row ? row->Desc() : std::string();
 }
 
+ENG_RECORD_DEFINE(StarConditionStaticData, ENG_FIELD(SceneID), ENG_FIELD(Star), ENG_FIELD(DescKey),
+                  ENG_FIELD(FunctionKey), ENG_FIELD(Value), ENG_FIELD(StrValue))
+
 } // namespace Game

@@ -81,7 +81,6 @@ private:
     static StaticTable<StarConditionStaticData>& Table();
 };
 
-ENG_RECORD(StarConditionStaticData, ENG_FIELD(SceneID), ENG_FIELD(Star), ENG_FIELD(DescKey), ENG_FIELD(FunctionKey),
-           ENG_FIELD(Value), ENG_FIELD(StrValue))
+ENG_RECORD_DECLARE(StarConditionStaticData)
 
 } // namespace Game

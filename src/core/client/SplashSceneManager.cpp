@@ -99,4 +99,7 @@ void SplashSceneManager::LoadNextScene() {
     eng::Engine::Current().LoadSceneAsync(nextSceneName);
 }
 
+ENG_RECORD_DEFINE(SplashSceneManager, ENG_FIELD(splashList), ENG_FIELD(splashTimeList), ENG_FIELD(splashDisabledList),
+                  ENG_FIELD(isInactiveLastSplash), ENG_FIELD(nextSceneName))
+
 } // namespace Game

@@ -50,8 +50,7 @@ private:
     bool started_ = false;
     bool loading_ = false;
 };
-ENG_RECORD(SplashSceneManager, ENG_FIELD(splashList), ENG_FIELD(splashTimeList), ENG_FIELD(splashDisabledList),
-           ENG_FIELD(isInactiveLastSplash), ENG_FIELD(nextSceneName))
+ENG_RECORD_DECLARE(SplashSceneManager)
 ENG_REGISTER_COMPONENT(SplashSceneManager)
 
 } // namespace Game

@@ -34,4 +34,6 @@ void UIImageLocalization::ChangeLanguageUnder(eng::GameObject& root) {
     }
 }
 
+ENG_RECORD_DEFINE(UIImageLocalization, ENG_FIELD(TargetImage), ENG_FIELD(Settings))
+
 } // namespace Game

@@ -31,7 +31,7 @@ public:
     static void ChangeLanguageUnder(eng::GameObject& root);
 };
 
-ENG_RECORD(UIImageLocalization, ENG_FIELD(TargetImage), ENG_FIELD(Settings))
+ENG_RECORD_DECLARE(UIImageLocalization)
 ENG_REGISTER_COMPONENT(UIImageLocalization)
 
 } // namespace Game

@@ -64,4 +64,7 @@ void UITextLocalization::ChangeLanguageUnder(eng::GameObject& root) {
     }
 }
 
+ENG_RECORD_DEFINE(UITextLocalization, ENG_FIELD(TargetText), ENG_FIELD(Key), ENG_FIELD(NotKey), ENG_FIELD(CHT),
+                  ENG_FIELD(CHS), ENG_FIELD(EN), ENG_FIELD(JPN), ENG_FIELD(RUS), ENG_FIELD_NOT_MAPPED(IsChanged))
+
 } // namespace Game

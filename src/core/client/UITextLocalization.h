@@ -47,8 +47,7 @@ public:
     static void ChangeLanguageUnder(eng::GameObject& root);
 };
 
-ENG_RECORD(UITextLocalization, ENG_FIELD(TargetText), ENG_FIELD(Key), ENG_FIELD(NotKey), ENG_FIELD(CHT), ENG_FIELD(CHS),
-           ENG_FIELD(EN), ENG_FIELD(JPN), ENG_FIELD(RUS), ENG_FIELD_NOT_MAPPED(IsChanged))
+ENG_RECORD_DECLARE(UITextLocalization)
 ENG_REGISTER_COMPONENT(UITextLocalization)
 
 } // namespace Game

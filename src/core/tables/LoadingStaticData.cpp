@@ -68,4 +68,6 @@ namespace {
 [[maybe_unused]] const bool kLoadingStaticDataEndsWithTheRun = RunState::AtNewRun(nullptr, &LoadingStaticData::Clear);
 } // namespace
 
+ENG_RECORD_DEFINE(LoadingStaticData, ENG_FIELD(ID), ENG_FIELD(PrefabPath), ENG_FIELD(VersionControl))
+
 } // namespace Game

@@ -34,6 +34,6 @@ private:
     mutable std::vector<std::string> versionControlList_;
     mutable bool listBuilt_ = false;
 };
-ENG_RECORD(LoadingStaticData, ENG_FIELD(ID), ENG_FIELD(PrefabPath), ENG_FIELD(VersionControl))
+ENG_RECORD_DECLARE(LoadingStaticData)
 
 } // namespace Game

@@ -60,4 +60,6 @@ namespace {
     RunState::AtNewRun(nullptr, &NameFilterStaticData::Clear);
 } // namespace
 
+ENG_RECORD_DEFINE(NameFilterStaticData, ENG_FIELD(ID), ENG_FIELD(Word))
+
 } // namespace Game

@@ -26,6 +26,6 @@ struct NameFilterStaticData {
     static std::size_t Count();
     static void Clear();
 };
-ENG_RECORD(NameFilterStaticData, ENG_FIELD(ID), ENG_FIELD(Word))
+ENG_RECORD_DECLARE(NameFilterStaticData)
 
 } // namespace Game

@@ -98,4 +98,6 @@ void BlockUI::Update() {
     }
 }
 
+ENG_RECORD_DEFINE(BlockUI, ENG_FIELD(BlockImage), ENG_FIELD(Speed), ENG_FIELD(TargetColor))
+
 } // namespace Game

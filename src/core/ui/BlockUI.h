@@ -41,7 +41,7 @@ public:
 private:
     static void Fade(bool fadeIn, float inSpeed, std::function<void()> inFinish);
 };
-ENG_RECORD(BlockUI, ENG_FIELD(BlockImage), ENG_FIELD(Speed), ENG_FIELD(TargetColor))
+ENG_RECORD_DECLARE(BlockUI)
 ENG_REGISTER_COMPONENT(BlockUI)
 
 } // namespace Game

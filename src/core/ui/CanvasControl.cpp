@@ -208,4 +208,6 @@ eng::Routine CanvasControl::ProcssPanelAsync(std::string inName, std::string inL
     ConnectionUI::Hide("Canvas");
 }
 
+ENG_RECORD_DEFINE(CanvasControl, ENG_FIELD(IsSingleton))
+
 } // namespace Game

@@ -117,7 +117,7 @@ private:
 
     std::map<std::string, eng::Ref<eng::Component>> _panelMap;
 };
-ENG_RECORD(CanvasControl, ENG_FIELD(IsSingleton))
+ENG_RECORD_DECLARE(CanvasControl)
 ENG_REGISTER_COMPONENT(CanvasControl)
 
 } // namespace Game

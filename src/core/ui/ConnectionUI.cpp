@@ -90,4 +90,6 @@ void ConnectionUI::OnDestroy() {
     }
 }
 
+ENG_RECORD_DEFINE(ConnectionUI)
+
 } // namespace Game

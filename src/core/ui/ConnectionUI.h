@@ -35,7 +35,7 @@ public:
     static void Hide(std::string_view inFlag);
     static bool IsShow();
 };
-ENG_RECORD(ConnectionUI)
+ENG_RECORD_DECLARE(ConnectionUI)
 ENG_REGISTER_COMPONENT(ConnectionUI)
 
 } // namespace Game

@@ -87,4 +87,7 @@ void FightValueUpMessageUI::OnClose() {
     eng::Destroy(&gameObject());
 }
 
+ENG_RECORD_DEFINE(FightValueUpMessageUI, ENG_FIELD(Number), ENG_FIELD(AddNumber), ENG_FIELD(演出時間),
+                  ENG_FIELD(演出完後的停留時間), ENG_FIELD(CustomColor))
+
 } // namespace Game

@@ -39,8 +39,7 @@ public:
     // The size of one counting step: the difference spread over the counting time at the frame time, at least 1.
     static std::int64_t CountStep(std::int64_t difference, float countSeconds, float frameSeconds);
 };
-ENG_RECORD(FightValueUpMessageUI, ENG_FIELD(Number), ENG_FIELD(AddNumber), ENG_FIELD(演出時間),
-           ENG_FIELD(演出完後的停留時間), ENG_FIELD(CustomColor))
+ENG_RECORD_DECLARE(FightValueUpMessageUI)
 ENG_REGISTER_COMPONENT(FightValueUpMessageUI)
 
 } // namespace Game

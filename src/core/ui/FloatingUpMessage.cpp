@@ -45,4 +45,6 @@ void FloatingUpMessage::OnClose() {
     eng::Destroy(&gameObject());
 }
 
+ENG_RECORD_DEFINE(FloatingUpMessage, ENG_FIELD(Message), ENG_FIELD(RiseSeconds))
+
 } // namespace Game

@@ -33,7 +33,7 @@ public:
     // Destroys the toast at the end of the frame.
     void OnClose();
 };
-ENG_RECORD(FloatingUpMessage, ENG_FIELD(Message), ENG_FIELD(RiseSeconds))
+ENG_RECORD_DECLARE(FloatingUpMessage)
 ENG_REGISTER_COMPONENT(FloatingUpMessage)
 
 } // namespace Game

@@ -98,4 +98,6 @@ void FloatingUpMessage_Fast::OnDestroy() {
     }
 }
 
+ENG_RECORD_DEFINE(FloatingUpMessage_Fast, ENG_FIELD(Message), ENG_FIELD(RiseSeconds))
+
 } // namespace Game

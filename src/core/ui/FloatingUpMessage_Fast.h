@@ -46,7 +46,7 @@ public:
 private:
     bool entryRemoved_ = false;
 };
-ENG_RECORD(FloatingUpMessage_Fast, ENG_FIELD(Message), ENG_FIELD(RiseSeconds))
+ENG_RECORD_DECLARE(FloatingUpMessage_Fast)
 ENG_REGISTER_COMPONENT(FloatingUpMessage_Fast)
 
 } // namespace Game

@@ -78,9 +78,7 @@ public:
 private:
     bool autoConfirmDue_ = false;
 };
-ENG_RECORD(InputBox, ENG_FIELD(Input), ENG_FIELD(Title), ENG_FIELD(Tip), ENG_FIELD(Options), ENG_FIELD(PreOptions),
-           ENG_FIELD(RandomButton), ENG_FIELD(CancelButton), ENG_FIELD(CanInputEmpty), ENG_FIELD(IsFilterCheck),
-           ENG_FIELD(CostInfo), ENG_FIELD(CostText), ENG_FIELD(OKButton))
+ENG_RECORD_DECLARE(InputBox)
 ENG_REGISTER_COMPONENT(InputBox)
 
 } // namespace Game

@@ -45,4 +45,7 @@ void InputCheckBox::OnCancel() {
 
 void InputCheckBox::InputChange(const std::string& /*text*/) {}
 
+ENG_RECORD_DEFINE(InputCheckBox, ENG_FIELD(Message), ENG_FIELD(InputField), ENG_FIELD(OKButton), ENG_FIELD(InputCheck),
+                  ENG_FIELD(CancelButton))
+
 } // namespace Game

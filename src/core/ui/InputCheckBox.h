@@ -39,8 +39,7 @@ public:
     void OnCancel();
     void InputChange(const std::string& text);
 };
-ENG_RECORD(InputCheckBox, ENG_FIELD(Message), ENG_FIELD(InputField), ENG_FIELD(OKButton), ENG_FIELD(InputCheck),
-           ENG_FIELD(CancelButton))
+ENG_RECORD_DECLARE(InputCheckBox)
 ENG_REGISTER_COMPONENT(InputCheckBox)
 
 } // namespace Game

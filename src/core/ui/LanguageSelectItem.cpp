@@ -74,4 +74,6 @@ void LanguageSelectItem::OnClick() {
     }
 }
 
+ENG_RECORD_DEFINE(LanguageSelectItem, ENG_LISTED_FIELDS(GC_LANGUAGE_SELECT_ITEM_FIELDS))
+
 } // namespace Game

@@ -20,8 +20,10 @@ namespace Game {
 // filter uses ChatSetData, whose list also holds AllLanguages. A Button on the cell's object presses the item.
 class LanguageSelectItem final : public Panel<LanguageSelectItem> {
 public:
-    eng::Ref<eng::ui::Text> LanguageName;
-    eng::Ref<eng::GameObject> CheckMark;
+#define GC_LANGUAGE_SELECT_ITEM_FIELDS(F)                                                                              \
+    F(eng::Ref<eng::ui::Text>, LanguageName)                                                                           \
+    F(eng::Ref<eng::GameObject>, CheckMark)
+    ENG_DECLARE_FIELDS(GC_LANGUAGE_SELECT_ITEM_FIELDS)
     // The chat's "all languages" (COMPLEX), which is not an interface language.
     static constexpr int AllLanguages = 99;
 
@@ -46,7 +48,7 @@ public:
 private:
     void Show(int inLanguage, int inChosen, std::string_view name);
 };
-ENG_RECORD(LanguageSelectItem, ENG_FIELD(LanguageName), ENG_FIELD(CheckMark))
+ENG_RECORD_DECLARE(LanguageSelectItem)
 ENG_REGISTER_COMPONENT(LanguageSelectItem)
 
 } // namespace Game

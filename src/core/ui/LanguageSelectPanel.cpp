@@ -39,9 +39,7 @@ void LanguageSelectPanel::OnEnable() {
     }
 
     if (LoopScrollRect && !cellFillerSet_) {
-        LoopScrollRect->fill = [self = Self()](eng::GameObject& cell, int index) {
-            if (LanguageSelectPanel* panel = self.Get()) panel->FillCell(cell, index);
-        };
+        LoopScrollRect->fill = Bind(&LanguageSelectPanel::FillCell);
         cellFillerSet_ = true;
     }
 
@@ -71,9 +69,7 @@ void LanguageSelectPanel::FillCell(eng::GameObject& cell, int index) {
         eng::log::Warning("language list cell {} has no LanguageSelectItem", cell.name());
         return;
     }
-    item->onClick = [self = Self()](int language) {
-        if (LanguageSelectPanel* panel = self.Get()) panel->OnItemClick(language);
-    };
+    item->onClick = Bind(&LanguageSelectPanel::OnItemClick);
     item->SetData(_LanguageList[static_cast<std::size_t>(index)], _NowLanguages);
 }
 
@@ -100,5 +96,7 @@ void LanguageSelectPanel::OnOK() {
 void LanguageSelectPanel::OnCancel() {
     gameObject().SetActive(false);
 }
+
+ENG_RECORD_DEFINE(LanguageSelectPanel, ENG_LISTED_FIELDS(GC_LANGUAGE_SELECT_PANEL_FIELDS))
 
 } // namespace Game

@@ -26,11 +26,12 @@ public:
     static constexpr const char* Name = "UI/Settings/LanguageSelectPanel";
 
     // The recycling list of the language cells; its cells carry a LanguageSelectItem.
-    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
-    // The cell template, given to the list when the list has none.
-    eng::Ref<eng::GameObject> ItemTemplate;
-    eng::Ref<eng::ui::Button> OKButton;
-    eng::Ref<eng::ui::Button> CancelButton;
+#define GC_LANGUAGE_SELECT_PANEL_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::ui::RecyclingList>, LoopScrollRect)                                                                \
+    /* The cell template, given to the list when the list has none. */                                                 \
+    F(eng::Ref<eng::GameObject>, ItemTemplate)                                                                         \
+    F(eng::Ref<eng::ui::Button>, OKButton, CancelButton)
+    ENG_DECLARE_FIELDS(GC_LANGUAGE_SELECT_PANEL_FIELDS)
 
     // Language numbers (as stored under "Language").
     int _NowLanguages = 2;
@@ -51,8 +52,7 @@ private:
 
     bool cellFillerSet_ = false;
 };
-ENG_RECORD(LanguageSelectPanel, ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemTemplate), ENG_FIELD(OKButton),
-           ENG_FIELD(CancelButton))
+ENG_RECORD_DECLARE(LanguageSelectPanel)
 ENG_REGISTER_COMPONENT(LanguageSelectPanel)
 
 } // namespace Game

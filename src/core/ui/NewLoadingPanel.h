@@ -108,9 +108,7 @@ private:
 
     std::vector<eng::Ref<eng::GameObject>> front_;
 };
-ENG_RECORD(NewLoadingPanel, ENG_FIELD(TeachingLoading), ENG_FIELD(TapToStartObj), ENG_FIELD(Tips), ENG_FIELD(TipsText),
-           ENG_FIELD(ProgressBarObj), ENG_FIELD(ProgressText), ENG_FIELD(ProgressBar), ENG_FIELD(ShowProgress),
-           ENG_FIELD(LoadProgress), ENG_FIELD(TargetProgress), ENG_FIELD(Speed))
+ENG_RECORD_DECLARE(NewLoadingPanel)
 ENG_REGISTER_COMPONENT(NewLoadingPanel)
 
 } // namespace Game

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/core/Component.h"
@@ -47,6 +48,9 @@ void AskYesNo(const std::string& title, const std::string& content, std::functio
 //    its hidden cell template and the fill, a member called with each cell and its index while the panel lives;
 //  - Ask(title, content, &T::OnYes) asks a yes/no question and calls the member on yes, if the panel still lives
 //    (or any action: Ask(title, content, [] { ... }));
+//  - Bind(&T::OnReply[, values...]) for a request's callback: calls the member with the values and then the
+//    callback's own arguments while the panel lives, and does nothing once it is gone;
+//  - Need<S>(), the current client services' S (a missing one logged once, its default answering);
 //  - Self(), a weak reference for callbacks that may outlive the panel.
 //
 //     class BagPanel final : public Panel<BagPanel> {
@@ -98,8 +102,19 @@ public:
             });
     }
 
+    // The service S of the current client services; a missing one is logged once and its default answers.
+    template <class S> static S& Need() { return ClientServices::Current().Get<S>(); }
+
 protected:
     virtual void OnAwake() {}
+
+    // For a callback whose whole body is the screen's own work: once the panel is gone the call does nothing, so
+    // work that must happen either way (a grant, a record, another screen) stays outside, in the caller's lambda.
+    template <class Member, class... Bound> auto Bind(Member member, Bound... bound) {
+        return [self = Self(), member, ... bound = std::move(bound)](auto&&... args) {
+            if (T* panel = self.Get()) std::invoke(member, *panel, bound..., std::forward<decltype(args)>(args)...);
+        };
+    }
 
     eng::Ref<T> Self() { return eng::Ref<T>(static_cast<T*>(this)); }
 

@@ -98,4 +98,6 @@ void VideoPanel::Close() {
     eng::Engine::Current().Destroy(&gameObject());
 }
 
+ENG_RECORD_DEFINE(VideoPanel, ENG_FIELD(CanCancel), ENG_FIELD(PrepareTimeout))
+
 } // namespace Game

@@ -47,7 +47,7 @@ private:
     std::string address_;
     float waited_ = 0;
 };
-ENG_RECORD(VideoPanel, ENG_FIELD(CanCancel), ENG_FIELD(PrepareTimeout))
+ENG_RECORD_DECLARE(VideoPanel)
 ENG_REGISTER_COMPONENT(VideoPanel)
 
 } // namespace Game

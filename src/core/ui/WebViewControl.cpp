@@ -94,4 +94,6 @@ void WebViewControl::DestroyPage() {
     WebViewObj.Reset();
 }
 
+ENG_RECORD_DEFINE(WebViewControl, ENG_LISTED_FIELDS(GC_WEB_VIEW_CONTROL_FIELDS))
+
 } // namespace Game

@@ -27,9 +27,11 @@ public:
     static constexpr const char* Name = "UI/WebViewControl";
     static constexpr const char* LoadingText = "WebView Loading... Please Wait\n";
 
-    eng::Ref<eng::ui::Text> LoadText;
-    // The close button's rectangle; a Button on its object closes the panel.
-    eng::Ref<eng::ui::RectTransform> CloseButton;
+#define GC_WEB_VIEW_CONTROL_FIELDS(F)                                                                                  \
+    F(eng::Ref<eng::ui::Text>, LoadText)                                                                               \
+    /* The close button's rectangle; a Button on its object closes the panel. */                                       \
+    F(eng::Ref<eng::ui::RectTransform>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_WEB_VIEW_CONTROL_FIELDS)
     eng::Ref<WebViewObject> WebViewObj;
 
     void OnAwake() override;
@@ -50,7 +52,7 @@ public:
 private:
     void DestroyPage();
 };
-ENG_RECORD(WebViewControl, ENG_FIELD(LoadText), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(WebViewControl)
 ENG_REGISTER_COMPONENT(WebViewControl)
 
 } // namespace Game

@@ -108,4 +108,8 @@ void AttrItem::SetHeadFrame(const std::string& headFrame) {
     });
 }
 
+ENG_RECORD_DEFINE(AttrItem, ENG_FIELD(MainObject), ENG_FIELD(AttrName), ENG_FIELD(AttrValue_1), ENG_FIELD(AttrValue_2),
+                  ENG_FIELD(NewAddValue), ENG_FIELD(Arrow), ENG_FIELD(HeadPic), ENG_FIELD(HeadFrame),
+                  ENG_FIELD(LockObject), ENG_FIELD(LockInfo), ENG_FIELD(Compareobject), ENG_FIELD(CompareValue))
+
 } // namespace Game

@@ -55,9 +55,7 @@ private:
     void WriteName(const std::string& inName);
     void ResetFonts();
 };
-ENG_RECORD(AttrItem, ENG_FIELD(MainObject), ENG_FIELD(AttrName), ENG_FIELD(AttrValue_1), ENG_FIELD(AttrValue_2),
-           ENG_FIELD(NewAddValue), ENG_FIELD(Arrow), ENG_FIELD(HeadPic), ENG_FIELD(HeadFrame), ENG_FIELD(LockObject),
-           ENG_FIELD(LockInfo), ENG_FIELD(Compareobject), ENG_FIELD(CompareValue))
+ENG_RECORD_DECLARE(AttrItem)
 ENG_REGISTER_COMPONENT(AttrItem)
 
 } // namespace Game

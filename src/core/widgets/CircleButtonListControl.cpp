@@ -42,4 +42,6 @@ float CircleButtonListControl::RingAngle() const {
     return CircleRectTrans->transform().localEulerAngles().z;
 }
 
+ENG_RECORD_DEFINE(CircleButtonListControl, ENG_FIELD(TargetObject), ENG_FIELD(CircleRectTrans), ENG_FIELD(Speed))
+
 } // namespace Game

@@ -49,7 +49,7 @@ private:
     bool initialised_ = false;
     bool dragging_ = false;
 };
-ENG_RECORD(CircleButtonListControl, ENG_FIELD(TargetObject), ENG_FIELD(CircleRectTrans), ENG_FIELD(Speed))
+ENG_RECORD_DECLARE(CircleButtonListControl)
 ENG_REGISTER_COMPONENT(CircleButtonListControl)
 
 } // namespace Game

@@ -23,4 +23,6 @@ void CircleObject::Update() {
     own.localScale = {scale, scale, scale};
 }
 
+ENG_RECORD_DEFINE(CircleObject, ENG_FIELD(CircleControl))
+
 } // namespace Game

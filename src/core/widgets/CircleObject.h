@@ -24,7 +24,7 @@ public:
     void Awake() override;
     void Update() override;
 };
-ENG_RECORD(CircleObject, ENG_FIELD(CircleControl))
+ENG_RECORD_DECLARE(CircleObject)
 ENG_REGISTER_COMPONENT(CircleObject)
 
 } // namespace Game

@@ -7,4 +7,6 @@ eng::Color CustomColor::At(int index) const {
     return ColorList[static_cast<std::size_t>(index)];
 }
 
+ENG_RECORD_DEFINE(CustomColor, ENG_FIELD(ColorList))
+
 } // namespace Game

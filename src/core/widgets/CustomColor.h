@@ -21,7 +21,7 @@ public:
     // The entry at the index; white for an index outside the list.
     eng::Color At(int index) const;
 };
-ENG_RECORD(CustomColor, ENG_FIELD(ColorList))
+ENG_RECORD_DECLARE(CustomColor)
 ENG_REGISTER_COMPONENT(CustomColor)
 
 } // namespace Game

@@ -24,4 +24,6 @@ eng::Routine DelayEnable::ShowLater() {
     }
 }
 
+ENG_RECORD_DEFINE(DelayEnable, ENG_FIELD(DelayTime))
+
 } // namespace Game

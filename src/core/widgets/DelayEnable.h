@@ -22,7 +22,7 @@ private:
     eng::Routine ShowLater();
     bool started_ = false;
 };
-ENG_RECORD(DelayEnable, ENG_FIELD(DelayTime))
+ENG_RECORD_DECLARE(DelayEnable)
 ENG_REGISTER_COMPONENT(DelayEnable)
 
 } // namespace Game

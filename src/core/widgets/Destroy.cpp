@@ -9,4 +9,6 @@ void Destroy::Awake() {
     eng::Engine::Current().Destroy(&gameObject(), lifetime > 0 ? lifetime : 0);
 }
 
+ENG_RECORD_DEFINE(Destroy, ENG_FIELD(lifetime))
+
 } // namespace Game

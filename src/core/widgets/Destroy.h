@@ -16,7 +16,7 @@ public:
     bool WantsUpdate() const override { return false; }
     void Awake() override;
 };
-ENG_RECORD(Destroy, ENG_FIELD(lifetime))
+ENG_RECORD_DECLARE(Destroy)
 ENG_REGISTER_COMPONENT(Destroy)
 
 } // namespace Game

@@ -41,4 +41,6 @@ void IconHoleControl::SetData(const std::vector<std::string>* inGemColors) {
     }
 }
 
+ENG_RECORD_DEFINE(IconHoleControl, ENG_FIELD(GemIcons))
+
 } // namespace Game

@@ -26,7 +26,7 @@ public:
     // picture, hides its socket (logged).
     void SetData(const std::vector<std::string>* inGemColors);
 };
-ENG_RECORD(IconHoleControl, ENG_FIELD(GemIcons))
+ENG_RECORD_DECLARE(IconHoleControl)
 ENG_REGISTER_COMPONENT(IconHoleControl)
 
 } // namespace Game

@@ -20,4 +20,6 @@ void IconStarControl::SetData(int inNowStar, int inMaxStar) {
     }
 }
 
+ENG_RECORD_DEFINE(IconStarControl, ENG_FIELD(DisableStarList))
+
 } // namespace Game

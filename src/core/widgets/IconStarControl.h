@@ -23,7 +23,7 @@ public:
     // settings' Stars) when its position is below inNowStar, else the unlit one, as its override picture.
     void SetData(int inNowStar, int inMaxStar);
 };
-ENG_RECORD(IconStarControl, ENG_FIELD(DisableStarList))
+ENG_RECORD_DECLARE(IconStarControl)
 ENG_REGISTER_COMPONENT(IconStarControl)
 
 } // namespace Game

@@ -52,4 +52,6 @@ void ImageLerpControl::RefreshAllImage() {
     }
 }
 
+ENG_RECORD_DEFINE(ImageLerpControl, ENG_FIELD(Color), ENG_FIELD(Scale), ENG_FIELD(Speed))
+
 } // namespace Game

@@ -35,7 +35,7 @@ private:
     void Collect();
     bool started_ = false;
 };
-ENG_RECORD(ImageLerpControl, ENG_FIELD(Color), ENG_FIELD(Scale), ENG_FIELD(Speed))
+ENG_RECORD_DECLARE(ImageLerpControl)
 ENG_REGISTER_COMPONENT(ImageLerpControl)
 
 } // namespace Game

@@ -18,4 +18,6 @@ void ImgAutoRotationControl::Update() {
     LastUpdateTime = now;
 }
 
+ENG_RECORD_DEFINE(ImgAutoRotationControl, ENG_FIELD(ConnectionImg), ENG_FIELD(RotationTime), ENG_FIELD(RotationAngle))
+
 } // namespace Game

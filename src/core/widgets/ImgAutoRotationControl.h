@@ -25,7 +25,7 @@ public:
 private:
     bool started_ = false;
 };
-ENG_RECORD(ImgAutoRotationControl, ENG_FIELD(ConnectionImg), ENG_FIELD(RotationTime), ENG_FIELD(RotationAngle))
+ENG_RECORD_DECLARE(ImgAutoRotationControl)
 ENG_REGISTER_COMPONENT(ImgAutoRotationControl)
 
 } // namespace Game

@@ -88,4 +88,7 @@ void ItemGridListUIControl::FillRow(eng::GameObject& cell, int row) {
     }
 }
 
+ENG_RECORD_DEFINE(ItemGridListUIControl, ENG_FIELD(LoopScrollRect), ENG_FIELD(ColumnCount), ENG_FIELD(IsAutoWidth),
+                  ENG_FIELD(CellItemWidth))
+
 } // namespace Game

@@ -53,8 +53,7 @@ private:
     bool enabledOnce_ = false;
     float lastWidth_ = -1;
 };
-ENG_RECORD(ItemGridListUIControl, ENG_FIELD(LoopScrollRect), ENG_FIELD(ColumnCount), ENG_FIELD(IsAutoWidth),
-           ENG_FIELD(CellItemWidth))
+ENG_RECORD_DECLARE(ItemGridListUIControl)
 ENG_REGISTER_COMPONENT(ItemGridListUIControl)
 
 } // namespace Game

@@ -88,4 +88,7 @@ void LeftBar::OnObjClick(SelectObj& inItem) {
     }
 }
 
+ENG_RECORD_DEFINE(LeftBar, ENG_FIELD(ObjPrefab), ENG_FIELD(HidePrefab), ENG_FIELD(Scrollbar), ENG_FIELD(UpArrow),
+                  ENG_FIELD(DownArrow), ENG_FIELD(ListParent))
+
 } // namespace Game

@@ -48,8 +48,7 @@ public:
     // Marks the pressed item and unmarks the others.
     void OnObjClick(SelectObj& inItem);
 };
-ENG_RECORD(LeftBar, ENG_FIELD(ObjPrefab), ENG_FIELD(HidePrefab), ENG_FIELD(Scrollbar), ENG_FIELD(UpArrow),
-           ENG_FIELD(DownArrow), ENG_FIELD(ListParent))
+ENG_RECORD_DECLARE(LeftBar)
 ENG_REGISTER_COMPONENT(LeftBar)
 
 } // namespace Game

@@ -16,4 +16,6 @@ void RawImageUVOffsetControl::Update() {
     image->uvRect = eng::Rect{time * scrollSpeedX, time * scrollSpeedY, image->uvRect.width, image->uvRect.height};
 }
 
+ENG_RECORD_DEFINE(RawImageUVOffsetControl, ENG_FIELD(scrollSpeedX), ENG_FIELD(scrollSpeedY))
+
 } // namespace Game

@@ -22,7 +22,7 @@ public:
 private:
     eng::Ref<eng::ui::RawImage> image_;
 };
-ENG_RECORD(RawImageUVOffsetControl, ENG_FIELD(scrollSpeedX), ENG_FIELD(scrollSpeedY))
+ENG_RECORD_DECLARE(RawImageUVOffsetControl)
 ENG_REGISTER_COMPONENT(RawImageUVOffsetControl)
 
 } // namespace Game

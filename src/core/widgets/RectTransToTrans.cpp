@@ -29,4 +29,6 @@ void RectTransToTrans::Place() {
     own.localPosition = own.localPosition + Offset;
 }
 
+ENG_RECORD_DEFINE(RectTransToTrans, ENG_FIELD(RectTrans), ENG_FIELD(Offset))
+
 } // namespace Game

@@ -26,7 +26,7 @@ public:
 private:
     bool placed_ = false;
 };
-ENG_RECORD(RectTransToTrans, ENG_FIELD(RectTrans), ENG_FIELD(Offset))
+ENG_RECORD_DECLARE(RectTransToTrans)
 ENG_REGISTER_COMPONENT(RectTransToTrans)
 
 } // namespace Game

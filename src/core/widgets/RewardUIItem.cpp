@@ -61,4 +61,7 @@ void RewardUIItem::Refresh() {
         ClientServices::Current().Get<ItemGridBinding>().SetItemList(*RewardItemsControl, DropItems);
 }
 
+ENG_RECORD_DEFINE(RewardUIItem, ENG_FIELD(MoneyIcon), ENG_FIELD(MoneyCount), ENG_FIELD(SecondDKPRoots),
+                  ENG_FIELD(RewardItemsControl))
+
 } // namespace Game

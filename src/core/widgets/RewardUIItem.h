@@ -39,8 +39,7 @@ public:
     // The displayable rewards in display order.
     static std::vector<std::pair<std::string, int>> DisplayOrder(const std::map<std::string, int>& inItems);
 };
-ENG_RECORD(RewardUIItem, ENG_FIELD(MoneyIcon), ENG_FIELD(MoneyCount), ENG_FIELD(SecondDKPRoots),
-           ENG_FIELD(RewardItemsControl))
+ENG_RECORD_DECLARE(RewardUIItem)
 ENG_REGISTER_COMPONENT(RewardUIItem)
 
 } // namespace Game

@@ -19,4 +19,6 @@ void SelectObj::OnClick() {
     }
 }
 
+ENG_RECORD_DEFINE(SelectObj, ENG_FIELD(Name), ENG_FIELD(Select))
+
 } // namespace Game

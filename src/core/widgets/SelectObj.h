@@ -28,7 +28,7 @@ public:
     // Calls every press callback with this entry, in order.
     void OnClick();
 };
-ENG_RECORD(SelectObj, ENG_FIELD(Name), ENG_FIELD(Select))
+ENG_RECORD_DECLARE(SelectObj)
 ENG_REGISTER_COMPONENT(SelectObj)
 
 } // namespace Game

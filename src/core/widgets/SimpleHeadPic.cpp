@@ -47,4 +47,6 @@ void SimpleHeadPic::SetData(const std::string& inID) {
     IconAsyncControl::LoadIcon(ClientServices::Current().Get<HeadIconPaths>().HeadPic(inID), HeadPic.Get());
 }
 
+ENG_RECORD_DEFINE(SimpleHeadPic, ENG_FIELD(HeadPic))
+
 } // namespace Game

@@ -30,7 +30,7 @@ private:
     eng::Routine WaitForAccount();
     bool shownOnce_ = false;
 };
-ENG_RECORD(SimpleHeadPic, ENG_FIELD(HeadPic))
+ENG_RECORD_DECLARE(SimpleHeadPic)
 ENG_REGISTER_COMPONENT(SimpleHeadPic)
 
 } // namespace Game

@@ -90,4 +90,6 @@ void TextDrawCallControl::Reset() {
     }
 }
 
+ENG_RECORD_DEFINE(TextDrawCallControl, ENG_FIELD(FindRoot), ENG_FIELD(TextRoot))
+
 } // namespace Game

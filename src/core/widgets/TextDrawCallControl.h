@@ -41,7 +41,7 @@ private:
     bool IsCopy(const eng::ui::Text* text) const;
     bool initialised_ = false;
 };
-ENG_RECORD(TextDrawCallControl, ENG_FIELD(FindRoot), ENG_FIELD(TextRoot))
+ENG_RECORD_DECLARE(TextDrawCallControl)
 ENG_REGISTER_COMPONENT(TextDrawCallControl)
 
 } // namespace Game

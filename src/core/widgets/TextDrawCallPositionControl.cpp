@@ -10,4 +10,6 @@ void TextDrawCallPositionControl::Update() {
     TextDrawCallControl::PlaceAt(eng::ui::RectTransform::Of(gameObject()), *Target, false);
 }
 
+ENG_RECORD_DEFINE(TextDrawCallPositionControl, ENG_FIELD(Target))
+
 } // namespace Game

@@ -17,7 +17,7 @@ public:
     std::string_view TypeName() const override { return "TextDrawCallPositionControl"; }
     void Update() override;
 };
-ENG_RECORD(TextDrawCallPositionControl, ENG_FIELD(Target))
+ENG_RECORD_DECLARE(TextDrawCallPositionControl)
 ENG_REGISTER_COMPONENT(TextDrawCallPositionControl)
 
 } // namespace Game

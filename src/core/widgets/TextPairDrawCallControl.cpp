@@ -16,4 +16,6 @@ void TextPairDrawCallControl::Apply(bool shown) {
     if (ReverseObject) ReverseObject->SetActive(!shown);
 }
 
+ENG_RECORD_DEFINE(TextPairDrawCallControl, ENG_FIELD(PairText), ENG_FIELD(PairObject), ENG_FIELD(ReverseObject))
+
 } // namespace Game

@@ -27,7 +27,7 @@ public:
 private:
     void Apply(bool shown);
 };
-ENG_RECORD(TextPairDrawCallControl, ENG_FIELD(PairText), ENG_FIELD(PairObject), ENG_FIELD(ReverseObject))
+ENG_RECORD_DECLARE(TextPairDrawCallControl)
 ENG_REGISTER_COMPONENT(TextPairDrawCallControl)
 
 } // namespace Game

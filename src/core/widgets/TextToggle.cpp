@@ -19,4 +19,7 @@ void TextToggle::Tint() {
     if (Image) Image->color = color;
 }
 
+ENG_RECORD_DEFINE(TextToggle, ENG_FIELD(Text), ENG_FIELD(Image), ENG_FIELD(OnColor), ENG_FIELD(OffColor),
+                  ENG_FIELD(IsOn))
+
 } // namespace Game

@@ -35,7 +35,7 @@ public:
 private:
     void Tint();
 };
-ENG_RECORD(TextToggle, ENG_FIELD(Text), ENG_FIELD(Image), ENG_FIELD(OnColor), ENG_FIELD(OffColor), ENG_FIELD(IsOn))
+ENG_RECORD_DECLARE(TextToggle)
 ENG_REGISTER_COMPONENT(TextToggle)
 
 } // namespace Game

@@ -16,4 +16,6 @@ void UIFollow3DControl::FollowStep() {
     transform().localScale = {10, 10, 1};
 }
 
+ENG_RECORD_DEFINE(UIFollow3DControl, ENG_FIELD(Follow3D), ENG_FIELD(Height))
+
 } // namespace Game

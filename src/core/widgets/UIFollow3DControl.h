@@ -20,7 +20,7 @@ public:
     void LateUpdate() override;
     void FollowStep();
 };
-ENG_RECORD(UIFollow3DControl, ENG_FIELD(Follow3D), ENG_FIELD(Height))
+ENG_RECORD_DECLARE(UIFollow3DControl)
 ENG_REGISTER_COMPONENT(UIFollow3DControl)
 
 } // namespace Game

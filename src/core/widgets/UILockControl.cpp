@@ -61,4 +61,6 @@ void UILockControl::OnLockClick() {
     MessageBoxControl::ShowMessage(UiText::Get("UI_MsgBox_Msg"), UiText::GetFormat("UI_Teaching_LockMsg", *scene));
 }
 
+ENG_RECORD_DEFINE(UILockControl, ENG_FIELD(LockObject), ENG_FIELD(Remind), ENG_FIELD(Level), ENG_FIELD(UnlockStage))
+
 } // namespace Game

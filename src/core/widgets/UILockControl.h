@@ -39,7 +39,7 @@ public:
 private:
     eng::Routine WaitAndApply();
 };
-ENG_RECORD(UILockControl, ENG_FIELD(LockObject), ENG_FIELD(Remind), ENG_FIELD(Level), ENG_FIELD(UnlockStage))
+ENG_RECORD_DECLARE(UILockControl)
 ENG_REGISTER_COMPONENT(UILockControl)
 
 } // namespace Game

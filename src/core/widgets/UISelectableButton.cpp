@@ -31,4 +31,7 @@ void UISelectableButton::SetEnable(bool inEnable) {
     if (Button) Button->interactable = inEnable;
 }
 
+ENG_RECORD_DEFINE(UISelectableButton, ENG_FIELD(NormalImage), ENG_FIELD(SelectedImage), ENG_FIELD(IsSelected),
+                  ENG_FIELD(IsEnable))
+
 } // namespace Game

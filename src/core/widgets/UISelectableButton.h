@@ -35,8 +35,7 @@ public:
     // Sets IsEnable and the button's interactable flag.
     void SetEnable(bool inEnable);
 };
-ENG_RECORD(UISelectableButton, ENG_FIELD(NormalImage), ENG_FIELD(SelectedImage), ENG_FIELD(IsSelected),
-           ENG_FIELD(IsEnable))
+ENG_RECORD_DECLARE(UISelectableButton)
 ENG_REGISTER_COMPONENT(UISelectableButton)
 
 } // namespace Game

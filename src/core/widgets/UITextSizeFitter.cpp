@@ -24,4 +24,7 @@ void UITextSizeFitter::Fit() {
     SizeTransform->SetSizeWithCurrentAnchors(eng::ui::Axis::Vertical, text.preferredHeight() + FrameSize);
 }
 
+ENG_RECORD_DEFINE(UITextSizeFitter, ENG_FIELD(SizeTransform), ENG_FIELD(TargetText), ENG_FIELD(FrameSize),
+                  ENG_FIELD(ResetTextAnchors), ENG_FIELD(ResetHorizontal))
+
 } // namespace Game

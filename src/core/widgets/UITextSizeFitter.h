@@ -26,8 +26,7 @@ public:
     // One fitting step (what Update does).
     void Fit();
 };
-ENG_RECORD(UITextSizeFitter, ENG_FIELD(SizeTransform), ENG_FIELD(TargetText), ENG_FIELD(FrameSize),
-           ENG_FIELD(ResetTextAnchors), ENG_FIELD(ResetHorizontal))
+ENG_RECORD_DECLARE(UITextSizeFitter)
 ENG_REGISTER_COMPONENT(UITextSizeFitter)
 
 } // namespace Game

@@ -172,6 +172,32 @@ template <class E> EnumDesc MakeEnumDesc(std::string_view name, std::span<const 
 #define ENG_RECORD_DEFINE(Type, ...) ENG_DETAIL_RECORD_DEFINE(, Type, #Type, __VA_ARGS__)
 #define ENG_RECORD_DEFINE_NAMED(Type, Name, ...) ENG_DETAIL_RECORD_DEFINE(, Type, Name, __VA_ARGS__)
 
+// ---- fields declared once --------------------------------------------------------------------------------------
+
+// A field list: one line per member type and its names, written once as a macro beside the class. Inside the
+// class, ENG_DECLARE_FIELDS(LIST) declares the members (value-initialised); in the record's definition,
+// ENG_LISTED_FIELDS(LIST) describes them, in the list's order, as ENG_FIELD entries:
+//
+//     class ShopPanel final : public Panel<ShopPanel> {
+//     public:
+//     #define GC_SHOP_PANEL_FIELDS(F) F(eng::Ref<eng::ui::Text>, TitleText, PointsText) F(eng::Ref<Button>, Buy)
+//         ENG_DECLARE_FIELDS(GC_SHOP_PANEL_FIELDS)
+//         int Page = 0; // a field with its own initialiser is declared as usual
+//     };
+//     ENG_RECORD_DECLARE(ShopPanel)
+//     // ShopPanel.cpp
+//     ENG_RECORD_DEFINE(ShopPanel, ENG_FIELD(Page), ENG_LISTED_FIELDS(GC_SHOP_PANEL_FIELDS))
+//
+// ENG_LISTED_FIELDS ends with a comma, so it goes last among the entries. A type whose name holds a comma needs an
+// alias first.
+#define ENG_DECLARE_FIELDS(LIST) LIST(ENG_DETAIL_DECLARE_FIELDS)
+#define ENG_LISTED_FIELDS(LIST) LIST(ENG_DETAIL_DESCRIBE_FIELDS)
+#define ENG_DETAIL_DECLARE_FIELDS(FieldType, ...) ENG_DETAIL_FOR_EACH(ENG_DETAIL_DECLARE_FIELD, FieldType, __VA_ARGS__)
+#define ENG_DETAIL_DECLARE_FIELD(FieldType, member) FieldType member{};
+#define ENG_DETAIL_DESCRIBE_FIELDS(FieldType, ...)                                                                     \
+    ENG_DETAIL_FOR_EACH(ENG_DETAIL_DESCRIBE_FIELD, FieldType, __VA_ARGS__)
+#define ENG_DETAIL_DESCRIBE_FIELD(FieldType, member) ENG_FIELD(member),
+
 // ---- enumerations -----------------------------------------------------------------------------------------------
 
 #define ENG_DETAIL_PARENS ()

@@ -133,4 +133,6 @@ void AllStageUIControl::OnActivityPanel() {
     LimitedTimeActivityPanel::ShowPanel(NowLimitedTimeActivity, nullptr);
 }
 
+ENG_RECORD_DEFINE(AllStageUIControl, ENG_LISTED_FIELDS(GC_ALL_STAGE_UI_CONTROL_FIELDS))
+
 } // namespace Game

@@ -24,15 +24,15 @@ class AllStageUIControl final : public Panel<AllStageUIControl> {
 public:
     static constexpr const char* Name = "UI/Stage/AllStageUIControl";
 
-    eng::Ref<eng::ui::Image> ActivityImage;
-    eng::Ref<eng::ui::Text> ActivityName;
-    eng::Ref<eng::GameObject> ActivityLock;
-    eng::Ref<eng::ui::Text> LockText;
-    eng::Ref<eng::GameObject> EverydayLock;
-    eng::Ref<eng::ui::Text> EverydayLockText;
-    eng::Ref<eng::ui::Button> AdventureButton;
-    eng::Ref<eng::ui::Button> EveryDayButton;
-    eng::Ref<eng::ui::Button> ActivityButton;
+#define GC_ALL_STAGE_UI_CONTROL_FIELDS(F)                                                                              \
+    F(eng::Ref<eng::ui::Image>, ActivityImage)                                                                         \
+    F(eng::Ref<eng::ui::Text>, ActivityName)                                                                           \
+    F(eng::Ref<eng::GameObject>, ActivityLock)                                                                         \
+    F(eng::Ref<eng::ui::Text>, LockText)                                                                               \
+    F(eng::Ref<eng::GameObject>, EverydayLock)                                                                         \
+    F(eng::Ref<eng::ui::Text>, EverydayLockText)                                                                       \
+    F(eng::Ref<eng::ui::Button>, AdventureButton, EveryDayButton, ActivityButton)
+    ENG_DECLARE_FIELDS(GC_ALL_STAGE_UI_CONTROL_FIELDS)
     // The limited-time activity and the first everyday activity found when the hub was last shown, or none.
     std::shared_ptr<ActivityStaticData> NowLimitedTimeActivity;
     std::shared_ptr<ActivityStaticData> everyday;
@@ -48,7 +48,9 @@ public:
     void OnEveryDayPanel();
     void OnActivityPanel();
 
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override {
+        Refresh();
+    }
 
 protected:
     void OnAwake() override;
@@ -56,9 +58,7 @@ protected:
 private:
     void ShowEntrance(const ActivityStaticData& activity);
 };
-ENG_RECORD(AllStageUIControl, ENG_FIELD(ActivityImage), ENG_FIELD(ActivityName), ENG_FIELD(ActivityLock),
-           ENG_FIELD(LockText), ENG_FIELD(EverydayLock), ENG_FIELD(EverydayLockText), ENG_FIELD(AdventureButton),
-           ENG_FIELD(EveryDayButton), ENG_FIELD(ActivityButton))
+ENG_RECORD_DECLARE(AllStageUIControl)
 ENG_REGISTER_COMPONENT(AllStageUIControl)
 
 } // namespace Game

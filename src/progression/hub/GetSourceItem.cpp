@@ -27,4 +27,6 @@ void GetSourceItem::GoToStage() {
     });
 }
 
+ENG_RECORD_DEFINE(GetSourceItem, ENG_LISTED_FIELDS(GC_GET_SOURCE_ITEM_FIELDS))
+
 } // namespace Game

@@ -23,9 +23,11 @@ public:
     static constexpr const char* Name = "UI/Item/NewEquip/GetSourceItem";
 
     // Star i is shown for the i-th earned star.
-    std::vector<eng::Ref<eng::GameObject>> Stars;
-    eng::Ref<eng::ui::Text> SceneName;
-    eng::Ref<eng::ui::Button> GoButton;
+#define GC_GET_SOURCE_ITEM_FIELDS(F)                                                                                   \
+    F(std::vector<eng::Ref<eng::GameObject>>, Stars)                                                                   \
+    F(eng::Ref<eng::ui::Text>, SceneName)                                                                              \
+    F(eng::Ref<eng::ui::Button>, GoButton)
+    ENG_DECLARE_FIELDS(GC_GET_SOURCE_ITEM_FIELDS)
     // The record shown: the account's, or a blank one for a stage that is not open.
     std::shared_ptr<SceneData> _SceneData;
 
@@ -34,9 +36,11 @@ public:
     void GoToStage();
 
 protected:
-    void OnAwake() override { Listen(GoButton, &GetSourceItem::GoToStage); }
+    void OnAwake() override {
+        Listen(GoButton, &GetSourceItem::GoToStage);
+    }
 };
-ENG_RECORD(GetSourceItem, ENG_FIELD(Stars), ENG_FIELD(SceneName), ENG_FIELD(GoButton))
+ENG_RECORD_DECLARE(GetSourceItem)
 ENG_REGISTER_COMPONENT(GetSourceItem)
 
 } // namespace Game

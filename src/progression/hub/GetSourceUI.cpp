@@ -65,4 +65,6 @@ void GetSourceUI::OnClose() {
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
 }
 
+ENG_RECORD_DEFINE(GetSourceUI, ENG_LISTED_FIELDS(GC_GET_SOURCE_UI_FIELDS))
+
 } // namespace Game

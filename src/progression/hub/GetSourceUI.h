@@ -24,9 +24,11 @@ public:
     static constexpr const char* Name = UIName;
 
     // The parent of the rows; the row template lies outside it, hidden.
-    eng::Ref<eng::GameObject> ItemAnchor;
-    eng::Ref<Game::GetSourceItem> GetSourceItemPrefab;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_GET_SOURCE_UI_FIELDS(F)                                                                                     \
+    F(eng::Ref<eng::GameObject>, ItemAnchor)                                                                           \
+    F(eng::Ref<Game::GetSourceItem>, GetSourceItemPrefab)                                                              \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_GET_SOURCE_UI_FIELDS)
     std::vector<eng::Ref<Game::GetSourceItem>> _Items;
     std::shared_ptr<ItemStaticData> _ItemStaticData;
 
@@ -41,7 +43,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(GetSourceUI, ENG_FIELD(ItemAnchor), ENG_FIELD(GetSourceItemPrefab), ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(GetSourceUI)
 ENG_REGISTER_COMPONENT(GetSourceUI)
 
 } // namespace Game

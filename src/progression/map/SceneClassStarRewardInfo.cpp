@@ -162,4 +162,6 @@ void SceneClassStarRewardInfo::Claim(const std::string& classId, SceneStaticData
                             });
 }
 
+ENG_RECORD_DEFINE(SceneClassStarRewardInfo, ENG_LISTED_FIELDS(GC_SCENE_CLASS_STAR_REWARD_INFO_FIELDS))
+
 } // namespace Game

@@ -44,14 +44,14 @@ class SceneClassStarRewardInfo final : public Panel<SceneClassStarRewardInfo> {
 public:
     static constexpr const char* Name = "UI/Stage/SceneClassStarRewardInfo";
 
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Text> StarCountText;
-    eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
-    eng::Ref<eng::GameObject> ItemTemplate;
-    eng::Ref<eng::ui::Button> GetButton;
-    eng::Ref<eng::GameObject> HideButton;
-    eng::Ref<eng::GameObject> GetedObj;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_SCENE_CLASS_STAR_REWARD_INFO_FIELDS(F)                                                                      \
+    F(eng::Ref<eng::ui::Text>, NameText, StarCountText)                                                                \
+    F(eng::Ref<eng::ui::RecyclingList>, LoopScrollRect)                                                                \
+    F(eng::Ref<eng::GameObject>, ItemTemplate)                                                                         \
+    F(eng::Ref<eng::ui::Button>, GetButton)                                                                            \
+    F(eng::Ref<eng::GameObject>, HideButton, GetedObj)                                                                 \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_SCENE_CLASS_STAR_REWARD_INFO_FIELDS)
     std::shared_ptr<SceneClassStarRewardStaticData> _StaticData;
     int _Step = 1;
     std::vector<std::shared_ptr<ItemData>> ItemDataList;
@@ -63,7 +63,9 @@ public:
     void ProcessItemList(const std::string& inDropIDs);
     void DisplayItem(eng::GameObject& cell, int inIndex);
     void OnClick();
-    void OnHide() { Hide(); }
+    void OnHide() {
+        Hide();
+    }
 
     // The chest of a step of the listed chapter: opens the step's panel whose claim sends the request (see Claim).
     // Ignored for a step other than 1 to 3, without a selected stage or without a reward row of its kind.
@@ -78,9 +80,7 @@ public:
 protected:
     void OnAwake() override;
 };
-ENG_RECORD(SceneClassStarRewardInfo, ENG_FIELD(NameText), ENG_FIELD(StarCountText), ENG_FIELD(LoopScrollRect),
-           ENG_FIELD(ItemTemplate), ENG_FIELD(GetButton), ENG_FIELD(HideButton), ENG_FIELD(GetedObj),
-           ENG_FIELD(CloseButton))
+ENG_RECORD_DECLARE(SceneClassStarRewardInfo)
 ENG_REGISTER_COMPONENT(SceneClassStarRewardInfo)
 
 } // namespace Game

@@ -55,4 +55,7 @@ void StageLinkObject::SetData(std::shared_ptr<Game::SceneStaticData> inScene) {
     if (NameText && SceneStaticData) NameText->text = SceneStaticData->SceneName();
 }
 
+ENG_RECORD_DEFINE(StageObject, ENG_LISTED_FIELDS(GC_STAGE_OBJECT_FIELDS))
+ENG_RECORD_DEFINE(StageLinkObject, ENG_FIELD(NameText), ENG_FIELD(ClickButton))
+
 } // namespace Game

@@ -24,35 +24,35 @@ public:
     static constexpr const char* Name = "UI/Stage/StageObject";
     static constexpr std::size_t MaxElements = 3;
 
-    eng::Ref<eng::ui::Text> TypeText;
-    eng::Ref<eng::ui::Image> TitleImage;
-    // The name text (the field is named so in templates; `Name` is the template path).
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Image> Bg;
-    eng::Ref<eng::GameObject> Star;
-    std::vector<eng::Ref<eng::GameObject>> GetStar;
-    eng::Ref<eng::GameObject> Lock;
-    eng::Ref<eng::GameObject> Select;
-    eng::Ref<eng::GameObject> Clear;
-    std::vector<eng::Ref<eng::ui::Image>> TypeList;
-    eng::Ref<eng::ui::Text> LevelValue;
-    eng::Ref<eng::ui::Text> Count;
-    eng::Ref<eng::ui::Text> Energy;
-    eng::Ref<eng::ui::Button> ClickButton;
+#define GC_STAGE_OBJECT_FIELDS(F)                                                                                      \
+    F(eng::Ref<eng::ui::Text>, TypeText)                                                                               \
+    F(eng::Ref<eng::ui::Image>, TitleImage)                                                                            \
+    /* The name text (the field is named so in templates; `Name` is the template path). */                             \
+    F(eng::Ref<eng::ui::Text>, NameText)                                                                               \
+    F(eng::Ref<eng::ui::Image>, Bg)                                                                                    \
+    F(eng::Ref<eng::GameObject>, Star)                                                                                 \
+    F(std::vector<eng::Ref<eng::GameObject>>, GetStar)                                                                 \
+    F(eng::Ref<eng::GameObject>, Lock, Select, Clear)                                                                  \
+    F(std::vector<eng::Ref<eng::ui::Image>>, TypeList)                                                                 \
+    F(eng::Ref<eng::ui::Text>, LevelValue, Count, Energy)                                                              \
+    F(eng::Ref<eng::ui::Button>, ClickButton)
+    ENG_DECLARE_FIELDS(GC_STAGE_OBJECT_FIELDS)
     std::shared_ptr<Game::SceneStaticData> SceneStaticData;
     std::function<void(StageObject&)> onClick;
 
     void SetData(std::shared_ptr<Game::SceneStaticData> inSceneStaticData);
     // Fills again from the kept stage.
-    void Refresh() { SetData(SceneStaticData); }
+    void Refresh() {
+        SetData(SceneStaticData);
+    }
     void OnClick();
 
 protected:
-    void OnAwake() override { Listen(ClickButton, &StageObject::OnClick); }
+    void OnAwake() override {
+        Listen(ClickButton, &StageObject::OnClick);
+    }
 };
-ENG_RECORD(StageObject, ENG_FIELD(TypeText), ENG_FIELD(TitleImage), ENG_FIELD(NameText), ENG_FIELD(Bg), ENG_FIELD(Star),
-           ENG_FIELD(GetStar), ENG_FIELD(Lock), ENG_FIELD(Select), ENG_FIELD(Clear), ENG_FIELD(TypeList),
-           ENG_FIELD(LevelValue), ENG_FIELD(Count), ENG_FIELD(Energy), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(StageObject)
 ENG_REGISTER_COMPONENT(StageObject)
 
 // A standalone stage link: the stage's name; a click passes the link on.
@@ -74,7 +74,7 @@ public:
 protected:
     void OnAwake() override { Listen(ClickButton, &StageLinkObject::OnButtonClick); }
 };
-ENG_RECORD(StageLinkObject, ENG_FIELD(NameText), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(StageLinkObject)
 ENG_REGISTER_COMPONENT(StageLinkObject)
 
 } // namespace Game

@@ -33,4 +33,6 @@ void StarConditionControl::SetCondition(const std::string& inCondition, const st
     });
 }
 
+ENG_RECORD_DEFINE(StarConditionControl, ENG_LISTED_FIELDS(GC_STAR_CONDITION_CONTROL_FIELDS))
+
 } // namespace Game

@@ -18,11 +18,11 @@ class StarConditionControl final : public Panel<StarConditionControl> {
 public:
     static constexpr const char* Name = "UI/Stage/StarConditionControl";
 
-    eng::Ref<eng::ui::Text> ConditionText;
-    eng::Ref<eng::ui::Text> ProgressText;
-    eng::Ref<eng::ui::Image> FinishIcon;
-    eng::Ref<eng::ui::Image> RewardIcon;
-    eng::Ref<eng::ui::Text> RewardCount;
+#define GC_STAR_CONDITION_CONTROL_FIELDS(F)                                                                            \
+    F(eng::Ref<eng::ui::Text>, ConditionText, ProgressText)                                                            \
+    F(eng::Ref<eng::ui::Image>, FinishIcon, RewardIcon)                                                                \
+    F(eng::Ref<eng::ui::Text>, RewardCount)
+    ENG_DECLARE_FIELDS(GC_STAR_CONDITION_CONTROL_FIELDS)
     bool _IsFinish = false;
     bool _IsShowStar = false;
     eng::Color FinishColor = eng::Color::white;
@@ -32,8 +32,7 @@ public:
     void SetCondition(const std::string& inCondition, const std::string& inProgress, bool IsFinish, bool IsShowStar,
                       const std::string& IconFullName, int theRewardCount);
 };
-ENG_RECORD(StarConditionControl, ENG_FIELD(ConditionText), ENG_FIELD(ProgressText), ENG_FIELD(FinishIcon),
-           ENG_FIELD(RewardIcon), ENG_FIELD(RewardCount))
+ENG_RECORD_DECLARE(StarConditionControl)
 ENG_REGISTER_COMPONENT(StarConditionControl)
 
 } // namespace Game

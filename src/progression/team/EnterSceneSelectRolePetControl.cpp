@@ -258,4 +258,6 @@ void EnterSceneSelectRolePetControl::SetDropBonus(const std::string& inRoleID,
     SlotShow(BonusTwoHundredPercent, false);
 }
 
+ENG_RECORD_DEFINE(EnterSceneSelectRolePetControl, ENG_LISTED_FIELDS(GC_ENTER_SCENE_SELECT_ROLE_PET_CONTROL_FIELDS))
+
 } // namespace Game

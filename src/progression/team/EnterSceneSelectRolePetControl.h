@@ -30,30 +30,26 @@ class EnterSceneSelectRolePetControl final : public Panel<EnterSceneSelectRolePe
 public:
     static constexpr const char* Name = "UI/Stage/EnterSceneSelectRolePetControl";
 
-    std::vector<eng::Ref<eng::GameObject>> NoPlayerObjs;
-    eng::Ref<eng::GameObject> RoleObj;
-    eng::Ref<eng::ui::Image> RoleImage;
-    eng::Ref<eng::GameObject> RoleSelectObj;
-    eng::Ref<eng::ui::Text> FriendName;
-    eng::Ref<eng::ui::Text> RolePositionText;
-    eng::Ref<eng::GameObject> DisableObj;
-    eng::Ref<eng::GameObject> FightValueObj;
-    eng::Ref<eng::ui::Text> FightValueText;
-    eng::Ref<eng::GameObject> RoleAbilityObj;
-    eng::Ref<eng::ui::Text> RoleAbility;
-    eng::Ref<eng::GameObject> RoleFiveStarObj;
-    eng::Ref<eng::ui::Text> RoleFiveStarAbility;
-    eng::Ref<eng::GameObject> RoleFiveStarAbilityNotEnoughObj;
-    eng::Ref<eng::ui::Text> RoleFiveStarAbilityNotEnough;
-    eng::Ref<eng::GameObject> BonusOneHundredPercent;
-    eng::Ref<eng::GameObject> BonusTwoHundredPercent;
-    eng::Ref<eng::ui::Image> Bonus;
-    std::vector<eng::Ref<eng::GameObject>> NoPetObjs;
-    eng::Ref<eng::GameObject> PetIconPrefab;
-    eng::Ref<eng::GameObject> PetIconParent;
-    eng::Ref<eng::GameObject> PetSelectObj;
-    eng::Ref<eng::ui::Button> RoleButton;
-    eng::Ref<eng::ui::Button> PetButton;
+#define GC_ENTER_SCENE_SELECT_ROLE_PET_CONTROL_FIELDS(F)                                                               \
+    F(std::vector<eng::Ref<eng::GameObject>>, NoPlayerObjs)                                                            \
+    F(eng::Ref<eng::GameObject>, RoleObj)                                                                              \
+    F(eng::Ref<eng::ui::Image>, RoleImage)                                                                             \
+    F(eng::Ref<eng::GameObject>, RoleSelectObj)                                                                        \
+    F(eng::Ref<eng::ui::Text>, FriendName, RolePositionText)                                                           \
+    F(eng::Ref<eng::GameObject>, DisableObj, FightValueObj)                                                            \
+    F(eng::Ref<eng::ui::Text>, FightValueText)                                                                         \
+    F(eng::Ref<eng::GameObject>, RoleAbilityObj)                                                                       \
+    F(eng::Ref<eng::ui::Text>, RoleAbility)                                                                            \
+    F(eng::Ref<eng::GameObject>, RoleFiveStarObj)                                                                      \
+    F(eng::Ref<eng::ui::Text>, RoleFiveStarAbility)                                                                    \
+    F(eng::Ref<eng::GameObject>, RoleFiveStarAbilityNotEnoughObj)                                                      \
+    F(eng::Ref<eng::ui::Text>, RoleFiveStarAbilityNotEnough)                                                           \
+    F(eng::Ref<eng::GameObject>, BonusOneHundredPercent, BonusTwoHundredPercent)                                       \
+    F(eng::Ref<eng::ui::Image>, Bonus)                                                                                 \
+    F(std::vector<eng::Ref<eng::GameObject>>, NoPetObjs)                                                               \
+    F(eng::Ref<eng::GameObject>, PetIconPrefab, PetIconParent, PetSelectObj)                                           \
+    F(eng::Ref<eng::ui::Button>, RoleButton, PetButton)
+    ENG_DECLARE_FIELDS(GC_ENTER_SCENE_SELECT_ROLE_PET_CONTROL_FIELDS)
 
     eng::Ref<PetIconControl> PetIcon;
     std::shared_ptr<SceneStaticData> _NowSceneStaticData;
@@ -75,14 +71,20 @@ public:
     // The scene's 200 and 100 percent marks for the role; no scene hides both.
     void SetDropBonus(const std::string& inRoleID, std::shared_ptr<SceneStaticData> inSceneStaticData);
 
-    bool Enable() const { return _IsEnable; }
+    bool Enable() const {
+        return _IsEnable;
+    }
     // Disabling also empties the slot (role, pet and marks).
     void SetEnable(bool value);
-    bool SelectRole() const { return RoleSelectObj && RoleSelectObj->activeSelf(); }
+    bool SelectRole() const {
+        return RoleSelectObj && RoleSelectObj->activeSelf();
+    }
     void SetSelectRole(bool value) {
         if (RoleSelectObj) RoleSelectObj->SetActive(value);
     }
-    bool SelectPet() const { return PetSelectObj && PetSelectObj->activeSelf(); }
+    bool SelectPet() const {
+        return PetSelectObj && PetSelectObj->activeSelf();
+    }
     void SetSelectPet(bool value) {
         if (PetSelectObj) PetSelectObj->SetActive(value);
     }
@@ -90,8 +92,12 @@ public:
     std::string RoleGenre() const;
     // The role record in the slot (none before the first SetRole).
     std::shared_ptr<RoleData> Role() const;
-    const std::shared_ptr<Game::GameFriendFightData>& GameFriendFightData() const { return _GameFriendFightData; }
-    const std::string& PetID() const { return PetStaticID; }
+    const std::shared_ptr<Game::GameFriendFightData>& GameFriendFightData() const {
+        return _GameFriendFightData;
+    }
+    const std::string& PetID() const {
+        return PetStaticID;
+    }
 
     void OnClickRole();
     void OnClickPet();
@@ -108,13 +114,7 @@ private:
     // The friend-name text's colour from the template, for names of players who are not friends.
     std::optional<eng::Color> plainNameColour_;
 };
-ENG_RECORD(EnterSceneSelectRolePetControl, ENG_FIELD(NoPlayerObjs), ENG_FIELD(RoleObj), ENG_FIELD(RoleImage),
-           ENG_FIELD(RoleSelectObj), ENG_FIELD(FriendName), ENG_FIELD(RolePositionText), ENG_FIELD(DisableObj),
-           ENG_FIELD(FightValueObj), ENG_FIELD(FightValueText), ENG_FIELD(RoleAbilityObj), ENG_FIELD(RoleAbility),
-           ENG_FIELD(RoleFiveStarObj), ENG_FIELD(RoleFiveStarAbility), ENG_FIELD(RoleFiveStarAbilityNotEnoughObj),
-           ENG_FIELD(RoleFiveStarAbilityNotEnough), ENG_FIELD(BonusOneHundredPercent),
-           ENG_FIELD(BonusTwoHundredPercent), ENG_FIELD(Bonus), ENG_FIELD(NoPetObjs), ENG_FIELD(PetIconPrefab),
-           ENG_FIELD(PetIconParent), ENG_FIELD(PetSelectObj), ENG_FIELD(RoleButton), ENG_FIELD(PetButton))
+ENG_RECORD_DECLARE(EnterSceneSelectRolePetControl)
 ENG_REGISTER_COMPONENT(EnterSceneSelectRolePetControl)
 
 } // namespace Game

@@ -127,15 +127,11 @@ void EnterSceneUIControl::ProcessPVE() {
 void EnterSceneUIControl::OnAwake() {
     gameObject().SetName("EnterSceneUIControl");
     if (RoleSettingUIControl) {
-        RoleSettingUIControl->OnChangeRoleUICallBack = [self = Self()](RoleSettingItem& item) {
-            if (EnterSceneUIControl* panel = self.Get()) panel->OnChangeRoleCallBack(item);
-        };
+        RoleSettingUIControl->OnChangeRoleUICallBack = Bind(&EnterSceneUIControl::OnChangeRoleCallBack);
         RoleSettingUIControl->AlwaysHideSelect = true;
     }
     if (PetSelectListControl) {
-        PetSelectListControl->onChangePetCallBack = [self = Self()](const PetData& pet) {
-            if (EnterSceneUIControl* panel = self.Get()) panel->OnChangePet(pet);
-        };
+        PetSelectListControl->onChangePetCallBack = Bind(&EnterSceneUIControl::OnChangePet);
     }
     Listen(EnterButton, &EnterSceneUIControl::OnEnterScene);
     Listen(StageInfoButton, &EnterSceneUIControl::ShowStageInfo);
@@ -226,12 +222,8 @@ void EnterSceneUIControl::Reset() {
     for (const auto& ref : RoleUIs) {
         EnterSceneSelectRolePetControl* slot = ref.Get();
         if (!slot) continue;
-        slot->onClickPet = [self = Self()](EnterSceneSelectRolePetControl& s) {
-            if (EnterSceneUIControl* panel = self.Get()) panel->OnClickSelectPet(s);
-        };
-        slot->onClickRole = [self = Self()](EnterSceneSelectRolePetControl& s) {
-            if (EnterSceneUIControl* panel = self.Get()) panel->OnClickSelectRole(s);
-        };
+        slot->onClickPet = Bind(&EnterSceneUIControl::OnClickSelectPet);
+        slot->onClickRole = Bind(&EnterSceneUIControl::OnClickSelectRole);
     }
     ApplySlotRules();
     InitMode();
@@ -555,5 +547,7 @@ eng::Routine EnterSceneUIControl::ProcessSetTeam(std::vector<std::string> theEnt
         co_yield nullptr;
     if (inCallback) inCallback(true);
 }
+
+ENG_RECORD_DEFINE(EnterSceneUIControl, ENG_LISTED_FIELDS(GC_ENTER_SCENE_UI_CONTROL_FIELDS))
 
 } // namespace Game

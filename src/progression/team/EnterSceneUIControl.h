@@ -55,36 +55,30 @@ public:
     static inline bool s_LastIsContinuousFight = false;
 
     // ---- template references ----
-    eng::Ref<eng::GameObject> WeaponList;
-    eng::Ref<eng::GameObject> WeaponAddATKPrefab;
-    eng::Ref<eng::ui::Text> SceneName;
-    eng::Ref<eng::ui::Image> Elem;
-    eng::Ref<eng::ui::Image> Elem_team;
-    eng::Ref<eng::GameObject> StarParentObj;
-    std::vector<eng::Ref<StarConditionControl>> StarConditionList;
-    eng::Ref<eng::GameObject> NormalSceneInfoRoot;
-    eng::Ref<Game::ExpeditionSceneUI> ExpeditionSceneUI;
-    eng::Ref<eng::GameObject> StageInfo;
-    eng::Ref<eng::ui::Toggle> ContinuousFightToggle;
-    eng::Ref<eng::ui::Toggle> SkipStoryToggle;
-    eng::Ref<eng::GameObject> SkipStorySelect;
-    eng::Ref<eng::GameObject> MoneyDoubleSelect, ExpDoubleSelect, ItemDoubleSelect;
-    eng::Ref<eng::GameObject> MoneyDoubleDisable, ExpDoubleDisable, ItemDoubleDisable;
-    eng::Ref<eng::ui::Text> MoneyDoubleItemCount, ExpDoubleItemCount, ItemDoubleItemCount;
-    eng::Ref<eng::ui::Button> MoneyDoubleButton, ExpDoubleButton, ItemDoubleButton;
-    eng::Ref<eng::ui::Text> MoppingUpItemCount;
-    eng::Ref<eng::ui::Text> MoppingUpEnergy_1, MoppingUpEnergy_3, MoppingUpEnergy_10;
-    eng::Ref<eng::GameObject> MoppingUpDisable_1, MoppingUpDisable_3, MoppingUpDisable_10;
-    eng::Ref<eng::ui::Button> MoppingUpButton_1, MoppingUpButton_3, MoppingUpButton_10;
-    eng::Ref<eng::ui::Button> TeamButton;
-    std::vector<eng::Ref<EnterSceneSelectRolePetControl>> RoleUIs;
-    eng::Ref<Game::RoleSettingUIControl> RoleSettingUIControl;
-    eng::Ref<Game::PetSelectListControl> PetSelectListControl;
-    std::vector<eng::Ref<eng::GameObject>> HideInSetTeam;
-    std::vector<eng::Ref<eng::GameObject>> ShowInSetTeam;
-    std::vector<eng::Ref<eng::GameObject>> NowSelectTeamBar;
-    eng::Ref<eng::ui::Button> EnterButton, StageInfoButton, LeftButton, RightButton, SaveTeamButton;
-    eng::Ref<eng::ui::Button> RemoveRoleButton, RemovePetButton, CloseSelectButton;
+#define GC_ENTER_SCENE_UI_CONTROL_FIELDS(F)                                                                            \
+    F(eng::Ref<eng::GameObject>, WeaponList, WeaponAddATKPrefab)                                                       \
+    F(eng::Ref<eng::ui::Text>, SceneName)                                                                              \
+    F(eng::Ref<eng::ui::Image>, Elem, Elem_team)                                                                       \
+    F(eng::Ref<eng::GameObject>, StarParentObj)                                                                        \
+    F(std::vector<eng::Ref<StarConditionControl>>, StarConditionList)                                                  \
+    F(eng::Ref<eng::GameObject>, NormalSceneInfoRoot)                                                                  \
+    F(eng::Ref<Game::ExpeditionSceneUI>, ExpeditionSceneUI)                                                            \
+    F(eng::Ref<eng::GameObject>, StageInfo)                                                                            \
+    F(eng::Ref<eng::ui::Toggle>, ContinuousFightToggle, SkipStoryToggle)                                               \
+    F(eng::Ref<eng::GameObject>, SkipStorySelect, MoneyDoubleSelect, ExpDoubleSelect, ItemDoubleSelect,                \
+      MoneyDoubleDisable, ExpDoubleDisable, ItemDoubleDisable)                                                         \
+    F(eng::Ref<eng::ui::Text>, MoneyDoubleItemCount, ExpDoubleItemCount, ItemDoubleItemCount)                          \
+    F(eng::Ref<eng::ui::Button>, MoneyDoubleButton, ExpDoubleButton, ItemDoubleButton)                                 \
+    F(eng::Ref<eng::ui::Text>, MoppingUpItemCount, MoppingUpEnergy_1, MoppingUpEnergy_3, MoppingUpEnergy_10)           \
+    F(eng::Ref<eng::GameObject>, MoppingUpDisable_1, MoppingUpDisable_3, MoppingUpDisable_10)                          \
+    F(eng::Ref<eng::ui::Button>, MoppingUpButton_1, MoppingUpButton_3, MoppingUpButton_10, TeamButton)                 \
+    F(std::vector<eng::Ref<EnterSceneSelectRolePetControl>>, RoleUIs)                                                  \
+    F(eng::Ref<Game::RoleSettingUIControl>, RoleSettingUIControl)                                                      \
+    F(eng::Ref<Game::PetSelectListControl>, PetSelectListControl)                                                      \
+    F(std::vector<eng::Ref<eng::GameObject>>, HideInSetTeam, ShowInSetTeam, NowSelectTeamBar)                          \
+    F(eng::Ref<eng::ui::Button>, EnterButton, StageInfoButton, LeftButton, RightButton, SaveTeamButton,                \
+      RemoveRoleButton, RemovePetButton, CloseSelectButton)
+    ENG_DECLARE_FIELDS(GC_ENTER_SCENE_UI_CONTROL_FIELDS)
 
     // ---- runtime ----
     std::shared_ptr<SceneStaticData> EnterSceneStaticData;
@@ -119,7 +113,9 @@ public:
     void SetTeamReset();
     void OnEnterScene();
     std::shared_ptr<LoadLevelInfo> CreateLoadLevelInfo();
-    void SetMode(RoleSettingUIControl::SettingMode inMode) { _Mode = inMode; }
+    void SetMode(RoleSettingUIControl::SettingMode inMode) {
+        _Mode = inMode;
+    }
 
     void ShowStageInfo();
     void OnTeamUI();
@@ -142,7 +138,9 @@ public:
     void ShowSelectPetList();
     void OnChangePet(const PetData& inPet);
     void SetPetID(const std::string& inPetID);
-    void OnRemovePet() { SetPetID({}); }
+    void OnRemovePet() {
+        SetPetID({});
+    }
     void OnCloseSelectRolePet();
     void FixRolePetDuplicate();
     void EquipPet();
@@ -197,22 +195,7 @@ private:
                               std::function<void(bool, SweepItems)> inCallback);
     eng::Routine ProcessSetTeam(std::vector<std::string> theEnterSceneRoleMap, std::function<void(bool)> inCallback);
 };
-ENG_RECORD(EnterSceneUIControl, ENG_FIELD(WeaponList), ENG_FIELD(WeaponAddATKPrefab), ENG_FIELD(SceneName),
-           ENG_FIELD(Elem), ENG_FIELD(Elem_team), ENG_FIELD(StarParentObj), ENG_FIELD(StarConditionList),
-           ENG_FIELD(NormalSceneInfoRoot), ENG_FIELD(ExpeditionSceneUI), ENG_FIELD(StageInfo),
-           ENG_FIELD(ContinuousFightToggle), ENG_FIELD(SkipStoryToggle), ENG_FIELD(SkipStorySelect),
-           ENG_FIELD(MoneyDoubleSelect), ENG_FIELD(ExpDoubleSelect), ENG_FIELD(ItemDoubleSelect),
-           ENG_FIELD(MoneyDoubleDisable), ENG_FIELD(ExpDoubleDisable), ENG_FIELD(ItemDoubleDisable),
-           ENG_FIELD(MoneyDoubleItemCount), ENG_FIELD(ExpDoubleItemCount), ENG_FIELD(ItemDoubleItemCount),
-           ENG_FIELD(MoneyDoubleButton), ENG_FIELD(ExpDoubleButton), ENG_FIELD(ItemDoubleButton),
-           ENG_FIELD(MoppingUpItemCount), ENG_FIELD(MoppingUpEnergy_1), ENG_FIELD(MoppingUpEnergy_3),
-           ENG_FIELD(MoppingUpEnergy_10), ENG_FIELD(MoppingUpDisable_1), ENG_FIELD(MoppingUpDisable_3),
-           ENG_FIELD(MoppingUpDisable_10), ENG_FIELD(MoppingUpButton_1), ENG_FIELD(MoppingUpButton_3),
-           ENG_FIELD(MoppingUpButton_10), ENG_FIELD(TeamButton), ENG_FIELD(RoleUIs), ENG_FIELD(RoleSettingUIControl),
-           ENG_FIELD(PetSelectListControl), ENG_FIELD(HideInSetTeam), ENG_FIELD(ShowInSetTeam),
-           ENG_FIELD(NowSelectTeamBar), ENG_FIELD(EnterButton), ENG_FIELD(StageInfoButton), ENG_FIELD(LeftButton),
-           ENG_FIELD(RightButton), ENG_FIELD(SaveTeamButton), ENG_FIELD(RemoveRoleButton), ENG_FIELD(RemovePetButton),
-           ENG_FIELD(CloseSelectButton))
+ENG_RECORD_DECLARE(EnterSceneUIControl)
 ENG_REGISTER_COMPONENT(EnterSceneUIControl)
 
 } // namespace Game

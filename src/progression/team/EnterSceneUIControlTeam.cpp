@@ -144,9 +144,7 @@ void EnterSceneUIControl::InitSetTeam() {
     for (int i = 0; i < SlotCount; ++i) {
         EnterSceneSelectRolePetControl* slot = Slot(i);
         if (!slot) continue;
-        slot->onClickRole = [self = Self()](EnterSceneSelectRolePetControl& s) {
-            if (EnterSceneUIControl* panel = self.Get()) panel->OnClickSelectRole(s);
-        };
+        slot->onClickRole = Bind(&EnterSceneUIControl::OnClickSelectRole);
         slot->SetEnable(true);
         slot->CanUseFriend = false;
     }

@@ -68,4 +68,7 @@ void SceneCostUIControl::SetSceneStaticData(std::shared_ptr<Game::SceneStaticDat
     ResetGoldText->gameObject().SetActive(offer);
 }
 
+ENG_RECORD_DEFINE(SceneCostUIControl, ENG_FIELD(EnergyCountText), ENG_FIELD(EnergyImage), ENG_FIELD(ItemCountText),
+                  ENG_FIELD(ItemImage), ENG_FIELD(ItemNameText), ENG_FIELD(ActivityCountText), ENG_FIELD(ResetGoldText))
+
 } // namespace Game

@@ -42,8 +42,7 @@ public:
 private:
     std::shared_ptr<Game::SceneStaticData> _SceneStaticData;
 };
-ENG_RECORD(SceneCostUIControl, ENG_FIELD(EnergyCountText), ENG_FIELD(EnergyImage), ENG_FIELD(ItemCountText),
-           ENG_FIELD(ItemImage), ENG_FIELD(ItemNameText), ENG_FIELD(ActivityCountText), ENG_FIELD(ResetGoldText))
+ENG_RECORD_DECLARE(SceneCostUIControl)
 ENG_REGISTER_COMPONENT(SceneCostUIControl)
 
 } // namespace Game

@@ -59,4 +59,6 @@ void UnlimitedTowerLayer::Update() {
         });
 }
 
+ENG_RECORD_DEFINE(UnlimitedTowerLayer, ENG_LISTED_FIELDS(GC_UNLIMITED_TOWER_LAYER_FIELDS))
+
 } // namespace Game

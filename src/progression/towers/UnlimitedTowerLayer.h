@@ -22,14 +22,12 @@ class UnlimitedTowerLayer final : public Panel<UnlimitedTowerLayer> {
 public:
     static constexpr const char* Name = "UI/Activity/UnlimitedTowerLayer";
 
-    eng::Ref<eng::ui::Image> ElemImage;
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Text> FirstKillText;
-    eng::Ref<eng::GameObject> TopObj;
-    eng::Ref<eng::GameObject> GroundObj;
-    eng::Ref<eng::GameObject> LockObj;
-    eng::Ref<eng::GameObject> SelectObj;
-    eng::Ref<eng::ui::Button> ClickButton;
+#define GC_UNLIMITED_TOWER_LAYER_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::ui::Image>, ElemImage)                                                                             \
+    F(eng::Ref<eng::ui::Text>, NameText, FirstKillText)                                                                \
+    F(eng::Ref<eng::GameObject>, TopObj, GroundObj, LockObj, SelectObj)                                                \
+    F(eng::Ref<eng::ui::Button>, ClickButton)
+    ENG_DECLARE_FIELDS(GC_UNLIMITED_TOWER_LAYER_FIELDS)
 
     std::shared_ptr<Game::SceneStaticData> SceneStaticData;
     std::function<void(UnlimitedTowerLayer&)> ClickAction;
@@ -43,18 +41,21 @@ public:
     }
     void OnShowReward() {}
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     // Keeps the element icon that of the floor the row shows now (rows are reused for other floors).
     void Update() override;
 
 protected:
-    void OnAwake() override { Listen(ClickButton, &UnlimitedTowerLayer::OnClick); }
+    void OnAwake() override {
+        Listen(ClickButton, &UnlimitedTowerLayer::OnClick);
+    }
 
 private:
     int shownElement_ = -1;
 };
-ENG_RECORD(UnlimitedTowerLayer, ENG_FIELD(ElemImage), ENG_FIELD(NameText), ENG_FIELD(FirstKillText), ENG_FIELD(TopObj),
-           ENG_FIELD(GroundObj), ENG_FIELD(LockObj), ENG_FIELD(SelectObj), ENG_FIELD(ClickButton))
+ENG_RECORD_DECLARE(UnlimitedTowerLayer)
 ENG_REGISTER_COMPONENT(UnlimitedTowerLayer)
 
 } // namespace Game

@@ -125,9 +125,7 @@ void UnlimitedTowerPanel::TowerDisplayItem(eng::GameObject& row, int index) {
     const auto& floor = TowerStaticDataList[static_cast<std::size_t>(index)];
     const bool selected = SelectSceneStaticData && floor && SelectSceneStaticData->ID == floor->ID;
     layer->SetData(floor, index == 0, index == static_cast<int>(TowerStaticDataList.size()) - 1, selected,
-                   [self = Self()](UnlimitedTowerLayer& clicked) {
-                       if (UnlimitedTowerPanel* panel = self.Get()) panel->OnClickLayer(clicked);
-                   });
+                   Bind(&UnlimitedTowerPanel::OnClickLayer));
 }
 
 void UnlimitedTowerPanel::OnClickLayer(UnlimitedTowerLayer& row) {
@@ -193,5 +191,9 @@ eng::Routine UnlimitedTowerPanel::ResetCountdown() {
         co_yield eng::WaitRealSeconds{1.0f};
     }
 }
+
+ENG_RECORD_DEFINE(UnlimitedTowerPanel, ENG_LISTED_FIELDS(GC_UNLIMITED_TOWER_PANEL_FIELDS))
+ENG_RECORD_DEFINE(UnlimitedTowerPanel_Name)
+ENG_RECORD_DEFINE(UnlimitedTowerPanel_Activity)
 
 } // namespace Game

@@ -36,16 +36,16 @@ public:
     // The panel name of the variant last opened.
     static inline std::string NowSelectTower;
 
-    eng::Ref<eng::ui::RecyclingList> TowerLoopScrollRect;
-    eng::Ref<eng::GameObject> LayerTemplate;
-    eng::Ref<eng::ui::Text> ResetTimeText;
-    eng::Ref<eng::ui::Text> SceneNameText;
-    eng::Ref<eng::ui::Image> MonsterImage;
-    eng::Ref<eng::ui::Text> LevelText;
-    eng::Ref<RewardUIItem> Reward;
-    eng::Ref<eng::ui::Text> EnergyText;
-    eng::Ref<eng::ui::Button> BattleButton;
-    eng::Ref<eng::ui::Button> ShopButton;
+#define GC_UNLIMITED_TOWER_PANEL_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::ui::RecyclingList>, TowerLoopScrollRect)                                                           \
+    F(eng::Ref<eng::GameObject>, LayerTemplate)                                                                        \
+    F(eng::Ref<eng::ui::Text>, ResetTimeText, SceneNameText)                                                           \
+    F(eng::Ref<eng::ui::Image>, MonsterImage)                                                                          \
+    F(eng::Ref<eng::ui::Text>, LevelText)                                                                              \
+    F(eng::Ref<RewardUIItem>, Reward)                                                                                  \
+    F(eng::Ref<eng::ui::Text>, EnergyText)                                                                             \
+    F(eng::Ref<eng::ui::Button>, BattleButton, ShopButton)
+    ENG_DECLARE_FIELDS(GC_UNLIMITED_TOWER_PANEL_FIELDS)
 
     eng::Color LevelTextColor = eng::Color::white;
     std::shared_ptr<SceneStaticData> SelectSceneStaticData;
@@ -81,9 +81,7 @@ private:
     eng::RoutineHandle listRoutine_;
     eng::RoutineHandle countdownRoutine_;
 };
-ENG_RECORD(UnlimitedTowerPanel, ENG_FIELD(TowerLoopScrollRect), ENG_FIELD(LayerTemplate), ENG_FIELD(ResetTimeText),
-           ENG_FIELD(SceneNameText), ENG_FIELD(MonsterImage), ENG_FIELD(LevelText), ENG_FIELD(Reward),
-           ENG_FIELD(EnergyText), ENG_FIELD(BattleButton), ENG_FIELD(ShopButton))
+ENG_RECORD_DECLARE(UnlimitedTowerPanel)
 ENG_REGISTER_COMPONENT(UnlimitedTowerPanel)
 
 // The regular tower's panel.
@@ -92,7 +90,7 @@ public:
     static constexpr const char* Name = "UI/Activity/UnlimitedTowerPanel";
     std::string_view TypeName() const override { return "UnlimitedTowerPanel_Name"; }
 };
-ENG_RECORD_DERIVED(UnlimitedTowerPanel_Name, UnlimitedTowerPanel)
+ENG_RECORD_DECLARE_DERIVED(UnlimitedTowerPanel_Name, UnlimitedTowerPanel)
 ENG_REGISTER_COMPONENT(UnlimitedTowerPanel_Name)
 
 // The event tower's panel.
@@ -101,7 +99,7 @@ public:
     static constexpr const char* Name = "UI/Activity/ActivityUnlimitedTower";
     std::string_view TypeName() const override { return "UnlimitedTowerPanel_Activity"; }
 };
-ENG_RECORD_DERIVED(UnlimitedTowerPanel_Activity, UnlimitedTowerPanel)
+ENG_RECORD_DECLARE_DERIVED(UnlimitedTowerPanel_Activity, UnlimitedTowerPanel)
 ENG_REGISTER_COMPONENT(UnlimitedTowerPanel_Activity)
 
 } // namespace Game

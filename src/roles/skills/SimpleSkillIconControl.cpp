@@ -21,4 +21,6 @@ void SimpleSkillIconControl::OnClick() {
     if (onClick) onClick(this);
 }
 
+ENG_RECORD_DEFINE(SimpleSkillIconControl, ENG_FIELD(Icon), ENG_FIELD(Button))
+
 } // namespace Game

@@ -31,7 +31,7 @@ public:
     // Tells onClick this widget.
     void OnClick();
 };
-ENG_RECORD(SimpleSkillIconControl, ENG_FIELD(Icon), ENG_FIELD(Button))
+ENG_RECORD_DECLARE(SimpleSkillIconControl)
 ENG_REGISTER_COMPONENT(SimpleSkillIconControl)
 
 } // namespace Game

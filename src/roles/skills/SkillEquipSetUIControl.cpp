@@ -346,4 +346,10 @@ void SkillEquipSetUIControl::OnLevelUpReply(const std::string& result, std::int6
     }
 }
 
+ENG_RECORD_DEFINE(SkillEquipSetUIControl, ENG_FIELD(TopRoleIcon), ENG_FIELD(ElemIcon), ENG_FIELD(TitleText),
+                  ENG_FIELD(SkillSetupInfoUIs), ENG_FIELD(LeftArrow), ENG_FIELD(RightArrow),
+                  ENG_FIELD(SkillInfoUIPrefab), ENG_FIELD(SkillInfoParent), ENG_FIELD(SkillViewSkillName),
+                  ENG_FIELD(SkillViewSkillAttrIcon), ENG_FIELD(SkillViewDmgValue), ENG_FIELD(SkillViewShowList),
+                  ENG_FIELD(SkillViewHideList), ENG_FIELD(SkillViewCloseButton), ENG_FIELD(SkillViewInfoButton))
+
 } // namespace Game

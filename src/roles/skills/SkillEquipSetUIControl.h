@@ -107,11 +107,7 @@ private:
     // The owned roles in display order, rebuilt at each arrow step.
     std::vector<std::shared_ptr<Game::RoleData>> _SortRoleDatat;
 };
-ENG_RECORD(SkillEquipSetUIControl, ENG_FIELD(TopRoleIcon), ENG_FIELD(ElemIcon), ENG_FIELD(TitleText),
-           ENG_FIELD(SkillSetupInfoUIs), ENG_FIELD(LeftArrow), ENG_FIELD(RightArrow), ENG_FIELD(SkillInfoUIPrefab),
-           ENG_FIELD(SkillInfoParent), ENG_FIELD(SkillViewSkillName), ENG_FIELD(SkillViewSkillAttrIcon),
-           ENG_FIELD(SkillViewDmgValue), ENG_FIELD(SkillViewShowList), ENG_FIELD(SkillViewHideList),
-           ENG_FIELD(SkillViewCloseButton), ENG_FIELD(SkillViewInfoButton))
+ENG_RECORD_DECLARE(SkillEquipSetUIControl)
 ENG_REGISTER_COMPONENT(SkillEquipSetUIControl)
 
 } // namespace Game

@@ -93,4 +93,12 @@ void SkillSetupInfoUI::Lock(const std::string& message) {
     if (SkillItemIconControl) SkillItemIconControl->gameObject().SetActive(false);
 }
 
+ENG_RECORD_DEFINE(SkillIconControl, ENG_FIELD(Icon), ENG_FIELD(SkillNameText), ENG_FIELD(LevelText),
+                  ENG_FIELD(EquipSkillNumText), ENG_FIELD(LevelObj), ENG_FIELD(LockObj), ENG_FIELD(LineObj),
+                  ENG_FIELD(EquipObjRoot), ENG_FIELD(SelectObj), ENG_FIELD(Remind), ENG_FIELD(CanChange),
+                  ENG_FIELD(NoChange), ENG_FIELD(Button))
+ENG_RECORD_DEFINE(SkillSetupInfoUI, ENG_FIELD(SkillItemIconControl), ENG_FIELD(SkillNameText),
+                  ENG_FIELD(SkillAttackUpObj), ENG_FIELD(SkillAttackUpText), ENG_FIELD(LockObj), ENG_FIELD(InfoButton),
+                  ENG_FIELD(ViewButton))
+
 } // namespace Game

@@ -63,10 +63,7 @@ private:
     std::shared_ptr<RoleData> _RoleData;
     std::shared_ptr<Game::SkillData> _SkillData;
 };
-ENG_RECORD(SkillIconControl, ENG_FIELD(Icon), ENG_FIELD(SkillNameText), ENG_FIELD(LevelText),
-           ENG_FIELD(EquipSkillNumText), ENG_FIELD(LevelObj), ENG_FIELD(LockObj), ENG_FIELD(LineObj),
-           ENG_FIELD(EquipObjRoot), ENG_FIELD(SelectObj), ENG_FIELD(Remind), ENG_FIELD(CanChange), ENG_FIELD(NoChange),
-           ENG_FIELD(Button))
+ENG_RECORD_DECLARE(SkillIconControl)
 ENG_REGISTER_COMPONENT(SkillIconControl)
 
 // One skill row of the skill setup screen: the icon, the name and the lock.
@@ -95,8 +92,7 @@ public:
 private:
     std::shared_ptr<Game::SkillData> _SkillData;
 };
-ENG_RECORD(SkillSetupInfoUI, ENG_FIELD(SkillItemIconControl), ENG_FIELD(SkillNameText), ENG_FIELD(SkillAttackUpObj),
-           ENG_FIELD(SkillAttackUpText), ENG_FIELD(LockObj), ENG_FIELD(InfoButton), ENG_FIELD(ViewButton))
+ENG_RECORD_DECLARE(SkillSetupInfoUI)
 ENG_REGISTER_COMPONENT(SkillSetupInfoUI)
 
 } // namespace Game

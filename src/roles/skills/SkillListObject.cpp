@@ -64,4 +64,7 @@ void SkillListObject::HideChange() {
     }
 }
 
+ENG_RECORD_DEFINE(SkillListObject, ENG_FIELD(SkillIconPrefab), ENG_FIELD(Left), ENG_FIELD(Center), ENG_FIELD(Right),
+                  ENG_FIELD(LeftIcon), ENG_FIELD(CenterIcon), ENG_FIELD(RightIcon))
+
 } // namespace Game

@@ -57,8 +57,7 @@ private:
     SkillIconControl* EnsureIcon(eng::Ref<SkillIconControl>& icon, const eng::Ref<eng::GameObject>& anchor,
                                  std::string_view slot);
 };
-ENG_RECORD(SkillListObject, ENG_FIELD(SkillIconPrefab), ENG_FIELD(Left), ENG_FIELD(Center), ENG_FIELD(Right),
-           ENG_FIELD(LeftIcon), ENG_FIELD(CenterIcon), ENG_FIELD(RightIcon))
+ENG_RECORD_DECLARE(SkillListObject)
 ENG_REGISTER_COMPONENT(SkillListObject)
 
 } // namespace Game

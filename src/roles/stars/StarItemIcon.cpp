@@ -91,4 +91,8 @@ void StarItemIcon::OnItemClick() {
     if (StarUIControl* screen = Screen()) screen->OnItemClick(this);
 }
 
+ENG_RECORD_DEFINE(StarItemIcon, ENG_FIELD(LineObj), ENG_FIELD(Up_LineObj), ENG_FIELD(Down_LineObj),
+                  ENG_FIELD(Left_LineObj), ENG_FIELD(Right_LineObj), ENG_FIELD(LockObj), ENG_FIELD(ItemIconBox),
+                  ENG_FIELD(SelectObj), ENG_FIELD(Button))
+
 } // namespace Game

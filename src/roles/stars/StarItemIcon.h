@@ -60,9 +60,7 @@ private:
     eng::Ref<StarUIControl> _StarUIControl;
     std::shared_ptr<Game::StarData> _StarData;
 };
-ENG_RECORD(StarItemIcon, ENG_FIELD(LineObj), ENG_FIELD(Up_LineObj), ENG_FIELD(Down_LineObj), ENG_FIELD(Left_LineObj),
-           ENG_FIELD(Right_LineObj), ENG_FIELD(LockObj), ENG_FIELD(ItemIconBox), ENG_FIELD(SelectObj),
-           ENG_FIELD(Button))
+ENG_RECORD_DECLARE(StarItemIcon)
 ENG_REGISTER_COMPONENT(StarItemIcon)
 
 } // namespace Game

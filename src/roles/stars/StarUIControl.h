@@ -90,11 +90,7 @@ private:
     eng::Ref<Game::RoleSettingUIControl> _RoleSettingUIControl;
     bool _IsInit = false;
 };
-ENG_RECORD(StarUIControl, ENG_FIELD(StarListObj), ENG_FIELD(StarLastItemIcon), ENG_FIELD(StarLastItemIcon_Tip),
-           ENG_FIELD(StarItemSprites), ENG_FIELD(DKPText), ENG_FIELD(NeedDKPText), ENG_FIELD(StarEffectTip),
-           ENG_FIELD(LastStarTotalCount), ENG_FIELD(NowPageText), ENG_FIELD(TotalPageText), ENG_FIELD(OpenButtonText),
-           ENG_FIELD(OpenButton), ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(TopRoleIcon),
-           ENG_FIELD(RoleSettingPicker), ENG_FIELD(TotalMaxPage))
+ENG_RECORD_DECLARE(StarUIControl)
 ENG_REGISTER_COMPONENT(StarUIControl)
 
 } // namespace Game

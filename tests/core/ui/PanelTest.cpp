@@ -36,14 +36,28 @@ public:
     // The test's ways in to what the base gives a screen.
     void UseList(eng::ui::RecyclingList* list, eng::GameObject* cell) { ListCells(list, cell, &NotePanel::Fill); }
     void AskToClose() { Ask("Close", "Close the note?", &NotePanel::OnClose); }
+    void ListenTo(eng::ui::Button& button) { Listen(button, &NotePanel::OnClose); }
+    // A request's callback: the reply's fields after the bound tag.
+    std::function<void(bool, int)> ReplyCallback(const std::string& tag) { return Bind(&NotePanel::OnReply, tag); }
     std::vector<int> filled;
+    std::vector<std::string> replies;
+    // Member calls of every note, alive or not: what a callback reaching a gone panel would count.
+    static inline int memberCalls = 0;
 
 protected:
     void OnAwake() override { Listen(Close, &NotePanel::OnClose); }
 
 private:
-    void Fill(eng::GameObject&, int index) { filled.push_back(index); }
+    void Fill(eng::GameObject&, int index) {
+        ++memberCalls;
+        filled.push_back(index);
+    }
+    void OnReply(const std::string& tag, bool ok, int count) {
+        ++memberCalls;
+        replies.push_back(tag + ":" + (ok ? "ok" : "failed") + ":" + std::to_string(count));
+    }
     void OnClose() {
+        ++memberCalls;
         ++closed;
         Hide();
     }
@@ -59,7 +73,10 @@ constexpr const char* kNote = R"({"name": "NotePanel", "rect": "fill", "componen
 
 class PanelTest : public gc_test::ScreenTest {
 protected:
-    PanelTest() { eng::ComponentRegistry::Instance().Register<NotePanel>(); }
+    PanelTest() {
+        eng::ComponentRegistry::Instance().Register<NotePanel>();
+        NotePanel::memberCalls = 0;
+    }
     int fallbacks = 0;
 };
 
@@ -109,6 +126,85 @@ TEST_F(PanelTest, AListGetsItsScrollViewAndHiddenCellAndFillsThroughThePanelOnly
     Step();
     list->fill(*cell, 4); // dropped: the panel is gone
 }
+
+TEST_F(PanelTest, ABoundCallbackCallsTheMemberWithTheBoundValuesFirstWhileThePanelLives) {
+    auto* panel = eng::ui::CreateUIObject("Note", canvasObject)->AddComponent<NotePanel>();
+    const std::function<void(bool, int)> reply = panel->ReplyCallback("gems");
+    reply(true, 5);
+    reply(false, 0);
+    EXPECT_EQ(panel->replies, (std::vector<std::string>{"gems:ok:5", "gems:failed:0"}));
+}
+
+class PanelClosedTest;
+
+// Each kind of callback a screen hands out, made while the panel lives and called after it is gone.
+struct ClosedPanelCase {
+    const char* kind;
+    // Hands out the callback; the returned action makes it run.
+    std::function<std::function<void()>(NotePanel&, PanelClosedTest&)> handOut;
+};
+
+class PanelClosedTest : public PanelTest, public ::testing::WithParamInterface<ClosedPanelCase> {
+public:
+    eng::GameObject* Canvas() const { return canvasObject; }
+    // The question box once it shows (answered by the test: no automatic answer is set).
+    Game::MessageBoxControl* OpenBox() {
+        Game::MessageBoxControl* box = nullptr;
+        StepUntil([&] { return (box = engine->FindObjectOfType<Game::MessageBoxControl>()) != nullptr; }, 30);
+        return box;
+    }
+};
+
+TEST_P(PanelClosedTest, ACallbackThatComesAfterThePanelClosedDoesNothing) {
+    auto* panel = eng::ui::CreateUIObject("Note", canvasObject)->AddComponent<NotePanel>();
+    const std::function<void()> callBack = GetParam().handOut(*panel, *this);
+    eng::Destroy(panel->gameObject());
+    Step();
+    ASSERT_EQ(engine->FindObjectOfType<NotePanel>(true), nullptr);
+    callBack();
+    EXPECT_EQ(NotePanel::memberCalls, 0) << GetParam().kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PanelClosedTest,
+    ::testing::Values(ClosedPanelCase{"request reply",
+                                      [](NotePanel& panel, PanelClosedTest&) {
+                                          auto reply = panel.ReplyCallback("late");
+                                          return std::function<void()>([reply] { reply(true, 1); });
+                                      }},
+                      ClosedPanelCase{
+                          "control outside the panel",
+                          [](NotePanel& panel, PanelClosedTest& fixture) {
+                              auto* button =
+                                  eng::ui::CreateUIObject("Outside", fixture.Canvas())->AddComponent<eng::ui::Button>();
+                              panel.ListenTo(*button);
+                              return std::function<void()>([button] { button->onClick.Invoke(); });
+                          }},
+                      ClosedPanelCase{"list cell",
+                                      [](NotePanel& panel, PanelClosedTest& fixture) {
+                                          eng::GameObject* listObject =
+                                              eng::ui::CreateUIObject("List", fixture.Canvas());
+                                          listObject->AddComponent<eng::ui::ScrollRect>();
+                                          auto* list = listObject->AddComponent<eng::ui::RecyclingList>();
+                                          eng::GameObject* cell = eng::ui::CreateUIObject("Cell", listObject);
+                                          panel.UseList(list, cell);
+                                          return std::function<void()>([list, cell] { list->fill(*cell, 2); });
+                                      }},
+                      ClosedPanelCase{"yes to a question",
+                                      [](NotePanel& panel, PanelClosedTest& fixture) {
+                                          panel.AskToClose();
+                                          eng::Ref<Game::MessageBoxControl> box(fixture.OpenBox());
+                                          EXPECT_TRUE(box);
+                                          return std::function<void()>([box] {
+                                              if (Game::MessageBoxControl* open = box.Get()) open->OnOKButtonClick();
+                                          });
+                                      }}),
+    [](const ::testing::TestParamInfo<ClosedPanelCase>& param) {
+        std::string name;
+        for (const char* c = param.param.kind; *c; ++c)
+            if (*c != ' ') name += *c;
+        return name;
+    });
 
 struct AskCase {
     Game::MessageBoxControl::AutoAnswerMode answer;
