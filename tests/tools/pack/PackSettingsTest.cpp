@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <unistd.h>
 
 #include "engine/base/FileUtil.h"
+#include "support/ChildProcess.h"
 
 namespace pack_tool_test {
 namespace {
@@ -26,10 +26,8 @@ protected:
     void Write(const fs::path& relative, const std::string& text) {
         ASSERT_TRUE(eng::FileUtil::WriteAllText((source / relative).string(), text));
     }
-    int Pack() {
-        const std::string command = std::string("\"") + GC_PACK_TOOL + "\" \"" + source.string() + "\" \"" +
-                                    output.string() + "\" > \"" + (root / "pack.log").string() + "\" 2>&1";
-        return std::system(command.c_str());
+    gc_test::ProcessRun Pack() {
+        return gc_test::RunProcess(gc_test::BuildExecutable("gc-pack"), {source.string(), output.string()});
     }
 
     const fs::path root = fs::temp_directory_path() / ("gc-pack-settings-" + std::to_string(::getpid()));
@@ -45,7 +43,8 @@ TEST_F(PackSettingsTest, TheFilesAndFoldersTheSettingsNameAreLeftOutOfThePackage
     Write("UI/Nine.txt", "packed: its group is off");
     Write("AssetBundleSettings.json", R"({"IgnoreFiles": ["notes.txt"], "IgnorePaths": ["Editor"],
         "IgnoreFiles7": ["Seven.txt"], "Ignore9": false, "IgnoreFiles9": ["Nine.txt"]})");
-    ASSERT_EQ(Pack(), 0) << eng::FileUtil::ReadAllText((root / "pack.log").string()).value_or("");
+    const gc_test::ProcessRun run = Pack();
+    ASSERT_EQ(run.exitCode, 0) << run.Describe();
 
     EXPECT_TRUE(fs::exists(output / "kept"));
     EXPECT_TRUE(fs::exists(output / "ui/nine"));
