@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +267,9 @@ protected:
             return true;
         });
         MakeLobby();
+        // A login reply moves the game clock to the server's offset, so the bar's hourly re-login would fire soon
+        // after the test's own login and bring back the record the tests edit: keep it off.
+        bar->NextUpdateTime = std::numeric_limits<double>::infinity();
     }
     bool LogIn(const std::string& id) {
         Game::LoginInfo info;
