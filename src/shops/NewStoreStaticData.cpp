@@ -1,5 +1,6 @@
 #include "shops/NewStoreStaticData.h"
 
+#include "activities/ActivityStaticData.h"
 #include "character/TableRowReader.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
@@ -106,6 +107,34 @@ std::shared_ptr<NewStoreStaticData> NewStoreStaticData::GetStaticData(EStoreType
         for (const auto& row : *rows)
             if (row && row->FirstItemID() == itemId && ItemStaticData::GetStaticData(itemId)) return row;
     return nullptr;
+}
+
+std::vector<std::shared_ptr<NewStoreStaticData>>
+NewStoreStaticData::GetActivityStaticDatas(std::string_view activityId) {
+    std::vector<std::shared_ptr<NewStoreStaticData>> rows;
+    const auto activity = ActivityStaticData::GetStaticData(activityId);
+    if (!activity) return rows;
+    for (const auto& row : StaticDataList()) {
+        if (row->Activity.empty()) continue;
+        const auto sold = ActivityStaticData::GetStaticData(row->Activity);
+        if (sold && sold->Type == activity->Type && sold->Group == activity->Group) rows.push_back(row);
+    }
+    return rows;
+}
+
+std::shared_ptr<NewStoreStaticData> NewStoreStaticData::GetActivityFirstStaticData(std::string_view activityId) {
+    const auto rows = GetActivityStaticDatas(activityId);
+    return rows.empty() ? nullptr : rows.front();
+}
+
+std::vector<std::shared_ptr<NewStoreStaticData>>
+NewStoreStaticData::GetActivityStaticDatasByID(std::string_view activityId) {
+    std::vector<std::shared_ptr<NewStoreStaticData>> rows;
+    const auto activity = ActivityStaticData::GetStaticData(activityId);
+    if (!activity) return rows;
+    for (const auto& row : StaticDataList())
+        if (row->Activity == activity->ID) rows.push_back(row);
+    return rows;
 }
 
 std::shared_ptr<NewStoreStaticData> NewStoreStaticData::BuyEnergyStoreStaticData() {

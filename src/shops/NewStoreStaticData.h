@@ -131,6 +131,12 @@ public:
     static const std::vector<std::shared_ptr<NewStoreStaticData>>* GetStaticDataList(EStoreType kind);
     // The first row of the shop type whose product item exists and is the given item, or null.
     static std::shared_ptr<NewStoreStaticData> GetStaticData(EStoreType kind, std::string_view itemId);
+    // The rows, in table order, whose Activity names an activity of the same type and group as the given one; empty
+    // when the activity table lacks it. The first of them, or null.
+    static std::vector<std::shared_ptr<NewStoreStaticData>> GetActivityStaticDatas(std::string_view activityId);
+    static std::shared_ptr<NewStoreStaticData> GetActivityFirstStaticData(std::string_view activityId);
+    // The rows whose Activity is the given activity's id; empty when the activity table lacks it.
+    static std::vector<std::shared_ptr<NewStoreStaticData>> GetActivityStaticDatasByID(std::string_view activityId);
     // Rows picked while loading, each the last matching row: the energy product (a SellEnergy row that is not a
     // free product), the rename product (a Rename row) and the guild-boss shop's row (a ValorExchange row).
     static std::shared_ptr<NewStoreStaticData> BuyEnergyStoreStaticData();

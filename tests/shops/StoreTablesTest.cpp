@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/ActivityStaticData.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
@@ -161,6 +162,24 @@ TEST_F(StoreTablesTest, TheRowsPickedWhileLoadingAreTheLastMatchingRows) {
     EXPECT_EQ(NewStoreStaticData::GuildBossStoreStaticData()->ID, "V2");
     NewStoreStaticData::InitStaticData("ID,Type\nX,3\n", true);
     EXPECT_EQ(NewStoreStaticData::ChangeNameStoreStaticData(), nullptr) << "a new table forgets the old picks";
+}
+
+TEST_F(StoreTablesTest, AnActivitysShopListsTheRowsOfItsTypeAndGroupOrOfItsOwnId) {
+    Game::ActivityStaticData::InitStaticData("ID,Type,Group\nA1,5,2\nA2,5,2\nB1,5,3\nC1,6,2\n", true);
+    NewStoreStaticData::InitStaticData("ID,Type,Activity\nP1,23,A2\nP2,23,B1\nP3,23,A1\nP4,23,C1\nP5,23,GONE\nP6,23,\n",
+                                       true);
+    auto ids = [](const std::vector<std::shared_ptr<NewStoreStaticData>>& rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows)
+            out.push_back(row->ID);
+        return out;
+    };
+    EXPECT_EQ(ids(NewStoreStaticData::GetActivityStaticDatas("A1")), (std::vector<std::string>{"P1", "P3"}));
+    EXPECT_EQ(NewStoreStaticData::GetActivityFirstStaticData("A1")->ID, "P1");
+    EXPECT_EQ(ids(NewStoreStaticData::GetActivityStaticDatasByID("A1")), std::vector<std::string>{"P3"});
+    EXPECT_TRUE(NewStoreStaticData::GetActivityStaticDatas("GONE").empty());
+    EXPECT_EQ(NewStoreStaticData::GetActivityFirstStaticData("GONE"), nullptr);
+    EXPECT_TRUE(NewStoreStaticData::GetActivityStaticDatasByID("GONE").empty());
 }
 
 TEST_F(StoreTablesTest, AFirstBuyRowListsItsItemsAndALaterRowReplacesIt) {
