@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "items/ItemData.h"
+#include "shops/NewStoreLimitSummonIconAndName.h"
 #include "shops/NewStoreProducts.h"
 #include "shops/NewStoreStaticData.h"
 #include "shops/StoreBannerData.h"
@@ -189,6 +190,35 @@ TEST_F(StoreServerTest, TwoBannerQueriesWithinAnHourSendOne) {
     engine->manualClock()->Advance(3601);
     ASSERT_NE(query(), nullptr);
     EXPECT_EQ(SentTo(StoreManager::QueryNowStoreBuannerRoute).size(), 2u);
+}
+
+TEST_F(StoreServerTest, TheRatingPromptAndTheCurrencyChangeGoToTheirRoutes) {
+    EXPECT_TRUE(Await<bool>([this](auto done) { Store().ShowComment(false, done); }));
+    EXPECT_FALSE(Await<bool>([this](auto done) { Store().ShowComment(true, done); })) << "finished: no longer due";
+    const auto comments = SentTo(StoreManager::ShowCommentRoute);
+    ASSERT_EQ(comments.size(), 2u);
+    EXPECT_EQ(comments[0].value("Comment", ""), "False");
+    EXPECT_EQ(comments[1].value("Comment", ""), "True");
+    EXPECT_TRUE(Await<bool>([this](auto done) { Store().BuyMonyUseGold(100, done); }));
+    EXPECT_EQ(Info().Gold(), 200);
+    EXPECT_EQ(Info().Money, 15000);
+    EXPECT_FALSE(Await<bool>([this](auto done) { Store().BuyMonyUseGold(1000, done); }));
+    EXPECT_EQ(Info().Gold(), 200) << "a refusal changes nothing";
+}
+
+TEST_F(StoreServerTest, ABannerKindsIconAndNameAreAskedOnce) {
+    using Record = std::shared_ptr<Game::NewStoreLimitSummonIconAndName>;
+    auto query = [this](const char* kind) {
+        return Await<Record>([this, kind](auto done) { Store().QueryLimitSummonIconAndName(kind, done); });
+    };
+    const Record first = query("Limit");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->NameList.GetValue("ENG"), "Limit summon");
+    EXPECT_EQ(query("Limit"), first);
+    EXPECT_NE(query("Friend"), nullptr);
+    const auto sent = SentTo(StoreManager::QueryLimitSummonIconAndNameRoute);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].value("Type", ""), "Limit");
 }
 
 TEST_F(StoreServerTest, AManualResetSendsTheLowerCaseTypeAndTakesTheServersState) {
