@@ -1,9 +1,7 @@
 #include "shops/CustomStoreRecord.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "core/TimeHelper.h"
+#include "shops/NewStoreProduct.h"
 
 namespace Game {
 
@@ -19,14 +17,11 @@ void CustomStoreRecord::Clone(const CustomStoreRecord& inOther) {
 
 bool CustomStoreRecord::NeedReset(int inResetInterval) const {
     if (inResetInterval < 1) return false;
-    return TimeHelper::NowTime() >= TimeHelper::FormatTo0000(LastReset).AddDays(inResetInterval);
+    return TimeHelper::NowTime() >= NewStoreProduct::NextResetOf(LastReset, inResetInterval);
 }
 
 int CustomStoreRecord::ResetRemainDay(int inResetInterval) const {
-    if (inResetInterval < 1) return 0;
-    const std::int64_t days = TimeHelper::GetDays(TimeHelper::FormatTo0000(LastReset).AddDays(inResetInterval)) -
-                              TimeHelper::GetDays(TimeHelper::NowTime0000());
-    return static_cast<int>(std::max<std::int64_t>(days, 0));
+    return NewStoreProduct::ResetRemainDayOf(LastReset, inResetInterval);
 }
 
 ENG_RECORD_DEFINE(CustomStoreRecord, ENG_FIELD(StoreID), ENG_FIELD(BuyCount), ENG_FIELD(AccumulateBuyCount),

@@ -59,16 +59,25 @@ std::string NewStoreProduct::FreeRemainTimeString() const {
     return fmt::format("{:02}:{:02}:{:02}", left.Days() * 24 + left.Hours(), left.Minutes(), left.Seconds());
 }
 
+eng::DateTime NewStoreProduct::NextResetOf(eng::DateTime inLastReset, int inResetInterval) {
+    return TimeHelper::FormatTo0000(inLastReset).AddDays(inResetInterval);
+}
+
+int NewStoreProduct::ResetRemainDayOf(eng::DateTime inLastReset, int inResetInterval) {
+    if (inResetInterval < 1) return 0;
+    const std::int64_t days =
+        TimeHelper::GetDays(NextResetOf(inLastReset, inResetInterval)) - TimeHelper::GetDays(TimeHelper::NowTime0000());
+    return static_cast<int>(std::max<std::int64_t>(days, 0));
+}
+
 eng::DateTime NewStoreProduct::NextReset() const {
     const auto row = StoreStaticData();
-    return TimeHelper::FormatTo0000(LastReset).AddDays(row ? row->ResetInterval : 0);
+    return NextResetOf(LastReset, row ? row->ResetInterval : 0);
 }
 
 int NewStoreProduct::ResetRemainDay() const {
     const auto row = StoreStaticData();
-    if (!row || row->ResetInterval < 1) return 0;
-    const std::int64_t days = TimeHelper::GetDays(NextReset()) - TimeHelper::GetDays(TimeHelper::NowTime0000());
-    return static_cast<int>(std::max<std::int64_t>(days, 0));
+    return row ? ResetRemainDayOf(LastReset, row->ResetInterval) : 0;
 }
 
 bool NewStoreProduct::NeedReset() const {

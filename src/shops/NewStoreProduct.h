@@ -54,6 +54,11 @@ public:
     // Days from today to NextReset, not below 0; 0 without a reset interval.
     int ResetRemainDay() const;
     bool NeedReset() const;
+
+    // The reset rule the store records share: midnight of the reset's day plus the interval, and the days from
+    // today to it, never below 0 (0 for an interval below 1).
+    static eng::DateTime NextResetOf(eng::DateTime inLastReset, int inResetInterval);
+    static int ResetRemainDayOf(eng::DateTime inLastReset, int inResetInterval);
 };
 
 ENG_RECORD_DECLARE(NewStoreProduct)

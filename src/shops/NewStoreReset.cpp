@@ -1,9 +1,7 @@
 #include "shops/NewStoreReset.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "core/TimeHelper.h"
+#include "shops/NewStoreProduct.h"
 #include "shops/ShopResetStaticData.h"
 
 namespace Game {
@@ -16,14 +14,12 @@ std::shared_ptr<ShopResetStaticData> NewStoreReset::ResetStaticData() const {
 
 eng::DateTime NewStoreReset::NextReset() const {
     const auto rule = ResetStaticData();
-    return TimeHelper::FormatTo0000(LastReset).AddDays(rule ? rule->ResetInterval : 0);
+    return NewStoreProduct::NextResetOf(LastReset, rule ? rule->ResetInterval : 0);
 }
 
 int NewStoreReset::ResetRemainDay() const {
     const auto rule = ResetStaticData();
-    if (!rule || rule->ResetInterval < 1) return 0;
-    const std::int64_t days = TimeHelper::GetDays(NextReset()) - TimeHelper::GetDays(TimeHelper::NowTime0000());
-    return static_cast<int>(std::max<std::int64_t>(days, 0));
+    return rule ? NewStoreProduct::ResetRemainDayOf(LastReset, rule->ResetInterval) : 0;
 }
 
 bool NewStoreReset::NeedReset() const {
