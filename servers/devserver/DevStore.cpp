@@ -29,15 +29,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevScene, id, stars, todayTimes,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevActivity, id, count, retryCount)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevSkill, genre, level)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevAccount::FailLog, sceneId, type, fightLog)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevAccount, id, dbid, name, cuid, session, level, money, freeGold,
-                                                energy, playTime, lastLogin, deviceModel, socialId, fbName, googleId,
-                                                appleId, exp, realGold, addBagCount, headPic, headFrame, leader, guild,
-                                                teaching, utcOffset, gm, locked, items, roles, roleRecords,
-                                                versionControlInfo, scenes, teams, failLogs, classStarSteps, towerLayer,
-                                                activityTowerLayer, activities, skills, starDKP, starBits, touchHead,
-                                                petResetCount, petQuest, energyDay, energyClaimed, giftLimitEnd,
-                                                giftNextAD, advertDay, advertCount, inviteCount, inviteRewards,
-                                                shareRecord, shareTime, shareRewardTime, shareNextTime)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
+    DevAccount, id, dbid, name, cuid, session, level, money, freeGold, energy, playTime, lastLogin, deviceModel,
+    socialId, fbName, googleId, appleId, exp, realGold, addBagCount, headPic, headFrame, leader, guild, teaching,
+    utcOffset, gm, locked, items, roles, roleRecords, versionControlInfo, scenes, teams, failLogs, classStarSteps,
+    towerLayer, activityTowerLayer, activities, skills, starDKP, starBits, touchHead, petResetCount, petQuest,
+    energyDay, energyClaimed, giftLimitEnd, giftNextAD, advertDay, advertCount, inviteCount, inviteRewards, shareRecord,
+    shareTime, shareRewardTime, shareNextTime, giftBuys, shopState)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevBossRoom, id, sceneId, master, masterName, nowHP, canJoin, startTime,
                                                 endTime, damages)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevLoginStep, deviceId, step)

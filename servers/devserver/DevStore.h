@@ -118,6 +118,10 @@ struct DevAccount {
     // before which its advert is not shown again (set by each advert report).
     eng::DateTime giftLimitEnd = eng::DateTime::MinValue;
     std::map<std::string, eng::DateTime> giftNextAD;
+    // The gift store's purchases by product (in the current reset period).
+    std::map<std::string, int> giftBuys;
+    // The shop's product, manual-reset and held ten-summon records (a JSON object text; NewStoreHandler).
+    std::string shopState;
     // The rewarded adverts watched on `advertDay` ("yyyy/M/d", UTC).
     std::string advertDay;
     int advertCount = 0;

@@ -4,9 +4,10 @@ namespace devserver {
 
 class DevRouteTable;
 
-// Shop purchases, as far as the demo sells: energy products paid with premium currency or money; the account's
-// store records (none kept); the demo gift store the lobby asks for on entry (a limited offer running two hours
-// from the first query and one product per advert trigger) and its advert reports (an advert rests a day).
+// The shop of "NewStoreHandler" over each account's shop state: purchases with limits, banked free uses, tickets and
+// prices, resets on the game clock, summons drawn from the server's seeded generator, a ten-summon held until it is
+// confirmed or drawn again, manual shop resets, the rating prompt, premium currency into money, banners and limited
+// banner names. Registers the gift store's routes too (DevGiftStore).
 class NewStoreHandler {
 public:
     static void Register(DevRouteTable& table);

@@ -274,14 +274,14 @@ std::string AccountData::GetLastPassSceneID(int sceneType) const {
     return bestId;
 }
 
-std::shared_ptr<NewStoreProductData> AccountData::GetStoreProduct(const std::string& storeId) const {
+std::shared_ptr<NewStoreProduct> AccountData::GetStoreProduct(const std::string& storeId) const {
     if (!StoreProducts) return nullptr;
     for (const auto& product : StoreProducts->Products)
         if (product && product->StoreID == storeId) return product;
     return nullptr;
 }
 
-void AccountData::UpdateStoreProduct(const std::shared_ptr<NewStoreProductData>& product) {
+void AccountData::UpdateStoreProduct(const std::shared_ptr<NewStoreProduct>& product) {
     if (!product || !StoreProducts) return;
     auto held = GetStoreProduct(product->StoreID);
     if (!held) {
@@ -316,7 +316,7 @@ std::shared_ptr<NewStoreSummonSpecialData> AccountData::GetStoreSummonSpecialDat
     return nullptr;
 }
 
-std::shared_ptr<NewStoreResetData> AccountData::GetStoreResetData(int storeType) const {
+std::shared_ptr<NewStoreReset> AccountData::GetStoreResetData(int storeType) const {
     return StoreProducts ? StoreProducts->GetResetData(storeType) : nullptr;
 }
 

@@ -25,9 +25,9 @@ class ItemData;
 class ItemHelper;
 class LevelEventStaticData;
 class NewQuestReward;
-class NewStoreProductData;
+class NewStoreProduct;
 class NewStoreProducts;
-class NewStoreResetData;
+class NewStoreReset;
 class NewStoreStaticData;
 class NewStoreSummonData;
 class NewStoreSummonSpecialData;
@@ -127,12 +127,12 @@ public:
     std::string GetLastPassSceneID(int sceneType) const;
 
     // ---- stores ----
-    std::shared_ptr<NewStoreProductData> GetStoreProduct(const std::string& storeId) const;
-    void UpdateStoreProduct(const std::shared_ptr<NewStoreProductData>& product);
+    std::shared_ptr<NewStoreProduct> GetStoreProduct(const std::string& storeId) const;
+    void UpdateStoreProduct(const std::shared_ptr<NewStoreProduct>& product);
     int GetStorePrice(const NewStoreStaticData& row) const;
     std::shared_ptr<NewStoreSummonSpecialData> GetStoreSummonSpecialData(const std::string& storeId,
                                                                          int buyCount) const;
-    std::shared_ptr<NewStoreResetData> GetStoreResetData(int storeType) const;
+    std::shared_ptr<NewStoreReset> GetStoreResetData(int storeType) const;
     const std::vector<std::shared_ptr<NewStoreSummonData>>& GetStoreSummonList();
     std::optional<std::vector<std::string>> StoreSpecialLoopList() const;
     std::optional<std::vector<std::string>> StoreSpecialOnlyList() const;

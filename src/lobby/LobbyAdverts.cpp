@@ -15,7 +15,9 @@
 #include "lobby/LobbyToolBar.h"
 #include "quests/TeachingControl.h"
 #include "shops/CustomStoreADUIControl.h"
+#include "shops/CustomStoreData.h"
 #include "shops/CustomStoreManager.h"
+#include "shops/NetCustomStore.h"
 #include "shops/StoreADUIControl.h"
 #include "social/AnnounceUIPanel.h"
 
@@ -30,7 +32,7 @@ Game::CustomStoreManager* GiftStoreManager() {
 
 std::shared_ptr<CustomStoreData> GiftStoreData() {
     Game::CustomStoreManager* store = GiftStoreManager();
-    return store ? store->NetCustomStore : nullptr;
+    return store ? store->GetCustomStoreData() : nullptr;
 }
 
 bool EnteredByLogin() {
@@ -61,7 +63,7 @@ void LobbyMainUIControl::UpdateLimitTime() {
     if (store) {
         for (const auto& product : store->GetRunningLimitProducts(level, now)) {
             running = true;
-            if (const auto record = store->GetRecord(product->StoreID); record && record->LimitEndTime < end)
+            if (const auto record = store->GetRecord(product->StoreID()); record && record->LimitEndTime < end)
                 end = record->LimitEndTime;
         }
     }
@@ -73,14 +75,14 @@ void LobbyMainUIControl::UpdateLimitTime() {
 void LobbyMainUIControl::ProcessCustomStoreADOnLogin() {
     ++LoginADChecks;
     Game::CustomStoreManager* manager = GiftStoreManager();
-    if (!EnteredByLogin() || !manager || !manager->NetCustomStore) return;
+    if (!EnteredByLogin() || !manager || !manager->_NetCustomStore) return;
     auto& stored = eng::StoredSettings::Instance();
     std::vector<std::string> ids;
-    for (const auto& product : manager->NetCustomStore->GetCanADList(AccountData().get())) {
+    for (const auto& product : manager->_NetCustomStore->GetCanADList(AccountData().get())) {
         if (product->Trigger() != CustomStoreProduct::ECustomStore_ADTrigger::Login) continue;
-        const std::string key = "CustomStoreAD_" + product->StoreID;
+        const std::string key = "CustomStoreAD_" + product->StoreID();
         if (stored.GetInt(key, 0) != 1) continue;
-        ids.push_back(product->StoreID);
+        ids.push_back(product->StoreID());
         stored.DeleteKey(key);
     }
     if (isActiveAndEnabled()) {

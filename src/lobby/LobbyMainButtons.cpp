@@ -77,7 +77,7 @@ bool SwitchOn(std::string_view id) {
 std::shared_ptr<CustomStoreData> GiftStore() {
     GameControl* control = GameControl::Existing();
     Game::CustomStoreManager* store = control ? control->CustomStoreManager() : nullptr;
-    return store ? store->NetCustomStore : nullptr;
+    return store ? store->GetCustomStoreData() : nullptr;
 }
 
 // Opens T by its Name through the main canvas's registry and, once it is up, runs `prepare` and pushes it on the
@@ -395,7 +395,7 @@ void LobbyMainUIControl::OnLimitProdut() {
     const int level = account && account->Info ? account->Info->Level : 0;
     std::vector<std::string> running;
     for (const auto& product : store->GetRunningLimitProducts(level, TimeHelper::NowTime()))
-        running.push_back(product->StoreID);
+        running.push_back(product->StoreID());
     if (!running.empty()) CustomStoreADUIControl::ShowLimitPanel(std::move(running));
 }
 

@@ -42,8 +42,8 @@
 #include "quests/QuestStaticData.h"
 #include "quests/TeachingControl.h"
 #include "quests/TeachingStaticData.h"
-#include "shops/CustomStoreData.h"
 #include "shops/CustomStoreManager.h"
+#include "shops/NetCustomStore.h"
 #include "shops/StoreManager.h"
 #include "social/FriendManager.h"
 
@@ -254,7 +254,7 @@ eng::Routine LobbyMainUIControl::StartLobby() {
     // 15. The gift-store data anew; the callback runs without data on a failure.
     {
         auto done = std::make_shared<bool>(false);
-        auto answer = [done](std::shared_ptr<CustomStoreData>) {
+        auto answer = [done](std::shared_ptr<NetCustomStore>) {
             *done = true;
             if (Game::AccountManager* model = Model(); model && model->CustomStoreManager)
                 model->CustomStoreManager->RefreshTriggerList("", "", "");

@@ -62,7 +62,7 @@ std::optional<std::string> LobbyMainUIControl::SystemLineText(const ChatData& in
     if (sender == ChatManager::GetItemSender) {
         if (parts.size() < 2) return std::nullopt;
         const auto shop = NewStoreStaticData::GetStaticData(parts[1]);
-        const std::string label = LocalizationText::Get(shop ? std::string_view(shop->Name) : parts[1]);
+        const std::string label = shop ? shop->Name() : LocalizationText::Get(parts[1]);
         return EngineHelper::AddColorTag(
                    LocalizationText::GetFormat("UI_Chat_GetItemMsg", TaggedPlayerName(parts[0]), label), kLineColor) +
                ChatManager::ItemGetChar(inLine.GetItemIDs()) + " ";

@@ -714,7 +714,7 @@ void LobbyMainUIControl::RefreshRemind_NewAccountCostGoldReward() {
 void LobbyMainUIControl::RefreshRemind_LimitProduct() {
     SetObjectActive(LimitProductButton, false);
     Game::AccountManager* model = Model();
-    const auto store = model && model->CustomStoreManager ? model->CustomStoreManager->NetCustomStore : nullptr;
+    const auto store = model && model->CustomStoreManager ? model->CustomStoreManager->GetCustomStoreData() : nullptr;
     const auto account = AccountData();
     if (!store || !account || !account->Info) return;
     // The first running offer shows the button (its countdown is kept by the once-a-second tick).

@@ -573,7 +573,7 @@ Game::CustomStoreManager* GiftStoreOfBar() {
 
 void LobbyToolBar::ProcessCustomStoreADOnLobby() {
     Game::CustomStoreManager* store = GiftStoreOfBar();
-    if (!store || !store->NetCustomStore) return;
+    if (!store || !store->_NetCustomStore) return;
     store->RefreshTriggerList("", "", "");
     auto lobby = store->TriggerProductMap.find(CustomStoreManager::Trigger::Lobby);
     if (lobby == store->TriggerProductMap.end() || lobby->second.empty()) return;
@@ -590,7 +590,7 @@ void LobbyToolBar::ProcessCustomStoreAD() {
     if (now < _ProcessCustomStoreADCDTime) return;
     _ProcessCustomStoreADCDTime = now.AddSeconds(1);
     Game::CustomStoreManager* store = GiftStoreOfBar();
-    if (!store || !store->NetCustomStore || store->TriggerProductMap.empty()) return;
+    if (!store || !store->_NetCustomStore || store->TriggerProductMap.empty()) return;
     auto& map = store->TriggerProductMap;
     if (auto login = map.find(CustomStoreManager::Trigger::Login); login != map.end()) {
         for (const auto& id : login->second)
@@ -617,7 +617,7 @@ void LobbyToolBar::ProcessDeferredStoreAD() {
     needShowAD = false;
     dontShowAD = true;
     Game::CustomStoreManager* store = GiftStoreOfBar();
-    if (store && store->NetCustomStore) StoreADUIControl::ShowPanel();
+    if (store && store->_NetCustomStore) StoreADUIControl::ShowPanel();
 }
 
 void LobbyToolBar::InstallItemLinks(ClientServices& services) {

@@ -50,6 +50,8 @@
 #include "progression/towers/UnlimitedTowerPanel.h"
 #include "roles/RoleSettingItem.h"
 #include "roles/RoleSettingUIControl.h"
+#include "shops/GiftStoreStageView.h"
+#include "stage/BattleStageControl.h"
 
 namespace Game {
 
@@ -59,6 +61,17 @@ public:
     float Progress() const override {
         StageControl* stage = StageControl::Instance();
         return stage ? stage->LoadProgress : 0.0f;
+    }
+};
+
+// The running battle stage for the gift store's defeat adverts: the boss type of the current level's scene.
+class StageGiftStoreView final : public GiftStoreStageView {
+public:
+    std::optional<std::string> BattleStageBossType() const override {
+        StageControl* stage = StageControl::Instance();
+        if (!BattleStageControl::Instance() || !stage || !stage->CurrentLevelInfo) return std::nullopt;
+        const auto scene = stage->CurrentLevelInfo->StaticData();
+        return scene ? std::optional<std::string>(scene->BossType) : std::nullopt;
     }
 };
 
@@ -159,6 +172,7 @@ void InstallProgression(ClientServices& services) {
     services.Set<NewcomerStage>(std::make_shared<StageNewcomerLoad>());
     // The extra-drop rules find a scene's activity through its scene row.
     services.Set<SceneActivityLookup>(std::make_shared<SceneTableActivity>());
+    services.Set<GiftStoreStageView>(std::make_shared<StageGiftStoreView>());
     // Lock widgets read the account's scene passes and name the stage that opens them.
     services.Set<SceneLookup>(std::make_shared<AccountSceneLookup>());
 }

@@ -1,40 +1,41 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
+#include "shops/CustomStoreGroup.h"
 #include "shops/CustomStoreProduct.h"
 #include "shops/CustomStoreRecord.h"
 
 namespace Game {
 
-class AccountData;
-
-// The gift-store reply: its products and the account's records of them. The least form the lobby's offers and
-// adverts read.
+// The gift store's products (in the server's order), groups, this account's records and the daily message box's
+// picture: the part of the catalogue that the listing and the record merges work on.
 class CustomStoreData {
 public:
-    std::vector<std::shared_ptr<CustomStoreProduct>> ProductList;
+    std::string ImageBase64;
+    std::vector<std::shared_ptr<CustomStoreProduct>> StoreList;
+    std::vector<std::shared_ptr<CustomStoreGroup>> GroupList;
     std::vector<std::shared_ptr<CustomStoreRecord>> RecordList;
 
-    // The products shown at the account level, in list order.
+    // The products to list at the account level, in list order: on sale, at or above their level limit, switched
+    // on by a trigger when they wait for one, and not a one-off product already bought.
     std::vector<std::shared_ptr<CustomStoreProduct>> GetShowStoreList(int inAccountLevel) const;
     // The record of a product, or null.
     std::shared_ptr<CustomStoreRecord> GetRecord(std::string_view inStoreID) const;
-    // The products that may be advertised now, in list order: on sale, at or above their level, and, when the
-    // account has a record of one, below its buy limit and past its next advert time (a product with a record and
-    // a buy limit of 0 or less never is).
-    std::vector<std::shared_ptr<CustomStoreProduct>> GetCanADList(const AccountData* inAccountData) const;
-    // The limited-time offers running at `now`: shown products of the limited group whose record is triggered
+    // The limited-time offers running at `now`: listed products of the limited group whose record is triggered
     // and ends after now, in list order.
     std::vector<std::shared_ptr<CustomStoreProduct>> GetRunningLimitProducts(int inAccountLevel,
                                                                              eng::DateTime now) const;
-    // Merges an advert report's record: an existing record of the product takes its purchases, advert time and
-    // reset time (its trigger mark and offer end stay); a new one is appended.
+    // Merges a purchase's or an advert report's record: a held record of the product takes its purchases, advert
+    // time and reset time (its trigger mark and offer end stay); a new one is appended.
     void UpdateRecord(const CustomStoreRecord& inRecord);
+    // Puts a queried record in place of the held record of the product queried (or appends it).
+    void ReplaceRecord(std::string_view inStoreID, std::shared_ptr<CustomStoreRecord> inRecord);
 };
 ENG_RECORD_DECLARE(CustomStoreData)
 

@@ -5,17 +5,17 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
+#include "core/ClientServices.h"
+#include "engine/base/Log.h"
+#include "items/BuyItemResult.h"
+#include "items/ItemManager.h"
 #include "net/http/WWWError.h"
 #include "shops/CustomStoreData.h"
+#include "shops/GiftStoreStageView.h"
+#include "shops/NetCustomStore.h"
 
 namespace Game {
-
-// The body of the requests that name only the account.
-class CustomStoreAccountBody {
-public:
-    std::string AID;
-};
-ENG_RECORD(CustomStoreAccountBody, ENG_FIELD(AID))
 
 // The body of the requests that name one product.
 class CustomStoreProductBody {
@@ -24,36 +24,145 @@ public:
 };
 ENG_RECORD(CustomStoreProductBody, ENG_FIELD(StoreID))
 
+class CustomGiftIconBody {
+public:
+    std::string GiftID;
+};
+ENG_RECORD(CustomGiftIconBody, ENG_FIELD(GiftID))
+
+// The reply of a gift-store purchase: the currencies and items, and the product's record after it.
+class CustomStoreBuyItemResult {
+public:
+    std::shared_ptr<BuyItemResult> Result;
+    std::shared_ptr<CustomStoreRecord> Record;
+};
+ENG_RECORD(CustomStoreBuyItemResult, ENG_FIELD(Result), ENG_FIELD(Record))
+
+namespace {
+
+template <class... Args> auto Once(std::function<void(Args...)> callback) {
+    auto shared = std::make_shared<std::function<void(Args...)>>(std::move(callback));
+    return [shared](Args... args) {
+        if (*shared) (*shared)(std::forward<Args>(args)...);
+    };
+}
+
+} // namespace
+
 CustomStoreManager::CustomStoreManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
 CustomStoreManager::~CustomStoreManager() = default;
 
-void CustomStoreManager::QueryShowData(bool IsForce, std::function<void(std::shared_ptr<CustomStoreData>)> inCallback) {
-    auto shared = std::make_shared<std::function<void(std::shared_ptr<CustomStoreData>)>>(std::move(inCallback));
-    if (!IsForce && NetCustomStore) {
-        if (*shared) (*shared)(NetCustomStore);
-        return;
-    }
-    const Game::AccountData* account = Account.AccountData.get();
-    CustomStoreAccountBody body{account && account->Info ? account->Info->_id.value_or("") : ""};
-    Account.SendRequest<CustomStoreData>(
-        QueryShowDataRoute, body,
-        [this](CustomStoreData& reply) { NetCustomStore = std::make_shared<CustomStoreData>(std::move(reply)); },
-        [this, shared](std::shared_ptr<WWWError> error, std::shared_ptr<CustomStoreData> reply) {
-            if (*shared) (*shared)(!error && reply ? NetCustomStore : nullptr);
-        },
-        [shared] {
-            if (*shared) (*shared)(nullptr);
-        });
+std::shared_ptr<CustomStoreData> CustomStoreManager::GetCustomStoreData() const {
+    return _NetCustomStore ? _NetCustomStore->CustomStoreData : nullptr;
 }
 
-void CustomStoreManager::RefreshTriggerList(const std::string&, const std::string&, const std::string&) {
+std::string CustomStoreManager::GetImageTexture() const {
+    const auto data = GetCustomStoreData();
+    return data ? data->ImageBase64 : std::string();
+}
+
+std::shared_ptr<CustomStoreProduct> CustomStoreManager::GetProduct(const std::string& inID) const {
+    const auto data = GetCustomStoreData();
+    if (!data) return nullptr;
+    for (const auto& product : data->StoreList)
+        if (product && product->StoreID() == inID) return product;
+    return nullptr;
+}
+
+void CustomStoreManager::QueryShowData(bool IsForce, std::function<void(std::shared_ptr<NetCustomStore>)> inCallback) {
+    auto answer = Once(std::move(inCallback));
+    if (!IsForce && _NetCustomStore) {
+        answer(_NetCustomStore);
+        return;
+    }
+    Account.SendRequest<NetCustomStore>(
+        QueryShowDataRoute, EmptyRequest{},
+        [this](NetCustomStore& reply) { _NetCustomStore = std::make_shared<NetCustomStore>(std::move(reply)); },
+        [this, answer](std::shared_ptr<WWWError> error, std::shared_ptr<NetCustomStore> reply) {
+            answer(!error && reply ? _NetCustomStore : nullptr);
+        },
+        [answer] { answer(nullptr); });
+}
+
+void CustomStoreManager::QueryStoreRecord(const std::string& inStoreID,
+                                          std::function<void(std::shared_ptr<CustomStoreRecord>)> inCallback) {
+    auto answer = Once(std::move(inCallback));
+    Account.SendRequest<CustomStoreRecord>(
+        QueryStoreRecordRoute, CustomStoreProductBody{inStoreID}, {},
+        [this, inStoreID, answer](std::shared_ptr<WWWError> error, std::shared_ptr<CustomStoreRecord> record) {
+            if (error || !record) {
+                answer(nullptr);
+                return;
+            }
+            if (const auto data = GetCustomStoreData()) {
+                data->ReplaceRecord(inStoreID, record);
+            } else {
+                eng::log::Warning("gift store: record of \"{}\" arrived without a catalogue; not kept", inStoreID);
+            }
+            answer(record);
+        },
+        [answer] { answer(nullptr); });
+}
+
+void CustomStoreManager::QueryGiftIcon(const std::string& id,
+                                       std::function<void(std::shared_ptr<CustomGiftInfo>)> inCallback) {
+    if (!inCallback) return;
+    auto answer = Once(std::move(inCallback));
+    Account.SendRequest<CustomGiftInfo>(
+        QueryCustomGiftIconRoute, CustomGiftIconBody{id}, {},
+        [this, id, answer](std::shared_ptr<WWWError> error, std::shared_ptr<CustomGiftInfo> info) {
+            if (error || !info) {
+                answer(nullptr);
+                return;
+            }
+            const auto gift = _NetCustomStore ? _NetCustomStore->GetGift(id) : nullptr;
+            if (gift)
+                gift->Info.IconBase64 = info->IconBase64;
+            else
+                eng::log::Warning("gift store: icon of gift \"{}\" arrived for no held gift; not kept", id);
+            answer(info);
+        },
+        [answer] { answer(nullptr); });
+}
+
+void CustomStoreManager::BuyItem(const std::string& inStoreID, std::function<void(bool, const ItemList*)> inCallback) {
+    if (!GetProduct(inStoreID)) {
+        eng::log::Warning("gift store: no product \"{}\"; nothing is bought", inStoreID);
+        return;
+    }
+    auto answer = Once(std::move(inCallback));
+    Account.SendRequest<CustomStoreBuyItemResult>(
+        BuyCustomStoreItemRoute, CustomStoreProductBody{inStoreID}, {},
+        [this, inStoreID, answer](std::shared_ptr<WWWError> error, std::shared_ptr<CustomStoreBuyItemResult> reply) {
+            if (error || !reply || !reply->Result) {
+                answer(false, nullptr);
+                return;
+            }
+            const BuyItemResult& result = *reply->Result;
+            if (Account.ItemManager) Account.ItemManager->ProcessCreateItemResult(result.Items, "");
+            if (Account.AccountData && Account.AccountData->Info) {
+                Account.AccountData->Info->Money = result.NowMoney;
+                Account.AccountData->Info->SetGold(result.NowGold);
+            }
+            if (const auto data = GetCustomStoreData(); data && reply->Record) data->UpdateRecord(*reply->Record);
+            RefreshTriggerList(inStoreID, "", "");
+            answer(true, &reply->Result->Items);
+        },
+        [answer] { answer(false, nullptr); });
+}
+
+void CustomStoreManager::RefreshTriggerList(const std::string& inStoreID, const std::string& inFailStage,
+                                            const std::string& LuckyCatStep) {
     ++RefreshCount;
-    if (!NetCustomStore) return;
-    for (const auto& product : NetCustomStore->GetCanADList(Account.AccountData.get())) {
+    if (!_NetCustomStore) return;
+    NetCustomStore::TriggerContext context{inStoreID, inFailStage, LuckyCatStep, std::nullopt};
+    if (const auto* stage = ClientServices::Current().Find<GiftStoreStageView>())
+        context.BattleBossType = stage->BattleStageBossType();
+    for (const auto& product : _NetCustomStore->GetCanTriggerList(Account, context)) {
         // Only the three shown triggers become keys; None and unknown values are never filed.
         const Trigger trigger = product->Trigger();
         if (trigger == Trigger::Login || trigger == Trigger::Lobby || trigger == Trigger::RightNow)
-            AddTriggered(trigger, product->StoreID);
+            AddTriggered(trigger, product->StoreID());
     }
 }
 
@@ -63,19 +172,17 @@ void CustomStoreManager::AddTriggered(Trigger inTrigger, const std::string& inSt
 }
 
 void CustomStoreManager::ShowProductAD(const std::string& inStoreID, std::function<void()> inCallback) {
-    auto shared = std::make_shared<std::function<void()>>(std::move(inCallback));
-    CustomStoreProductBody body{inStoreID};
+    auto answer = Once(std::move(inCallback));
     Account.SendRequest<CustomStoreRecord>(
-        ShowProductADRoute, body,
-        [this](CustomStoreRecord& record) {
-            if (NetCustomStore) NetCustomStore->UpdateRecord(record);
+        ShowProductADRoute, CustomStoreProductBody{inStoreID},
+        [this, inStoreID](CustomStoreRecord& record) {
+            if (const auto data = GetCustomStoreData())
+                data->UpdateRecord(record);
+            else
+                eng::log::Warning("gift store: advert record of \"{}\" arrived without a catalogue; not kept",
+                                  inStoreID);
         },
-        [shared](std::shared_ptr<WWWError>, std::shared_ptr<CustomStoreRecord>) {
-            if (*shared) (*shared)();
-        },
-        [shared] {
-            if (*shared) (*shared)();
-        });
+        [answer](std::shared_ptr<WWWError>, std::shared_ptr<CustomStoreRecord>) { answer(); }, [answer] { answer(); });
 }
 
 } // namespace Game

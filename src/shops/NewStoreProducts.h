@@ -1,24 +1,36 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "shops/NewStoreProductData.h"
-#include "shops/NewStoreResetData.h"
+#include "shops/NewStoreProduct.h"
+#include "shops/NewStoreReset.h"
 
 namespace Game {
 
-// The in-game store state of the account (AccountData.StoreProducts): product records and reset records.
+// The in-game store state of the account (AccountData.StoreProducts): product records and manual-reset records.
 class NewStoreProducts {
 public:
-    std::vector<std::shared_ptr<NewStoreProductData>> Products;
-    std::vector<std::shared_ptr<NewStoreResetData>> ResetCount;
+    std::vector<std::shared_ptr<NewStoreProduct>> Products;
+    std::vector<std::shared_ptr<NewStoreReset>> ResetCount;
 
-    // The reset record of the store type, or none.
-    std::shared_ptr<NewStoreResetData> GetResetData(int storeType) const {
+    // The first reset record of the shop type, or none.
+    std::shared_ptr<NewStoreReset> GetResetData(int storeType) const {
         for (const auto& reset : ResetCount)
-            if (reset && reset->StoreType == storeType) return reset;
+            if (reset && reset->Type == storeType) return reset;
+        return nullptr;
+    }
+    // The manual resets taken of the shop type; 0 without a record.
+    int GetResetCount(int storeType) const {
+        const auto reset = GetResetData(storeType);
+        return reset ? reset->ResetCount : 0;
+    }
+    // The first product record of the id, or none.
+    std::shared_ptr<NewStoreProduct> GetProductByID(std::string_view storeId) const {
+        for (const auto& product : Products)
+            if (product && product->StoreID == storeId) return product;
         return nullptr;
     }
 };

@@ -16,7 +16,7 @@
 #include "progression/EnergyCostStaticData.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
-#include "shops/NewStoreProductData.h"
+#include "shops/NewStoreProduct.h"
 #include "shops/NewStoreProducts.h"
 #include "shops/NewStoreStaticData.h"
 #include "shops/NewStoreSummonSpecialData.h"

@@ -20,7 +20,9 @@
 #include "lobby/LobbyToolBar.h"
 #include "quests/TeachingControl.h"
 #include "shops/CustomStoreADUIControl.h"
+#include "shops/CustomStoreData.h"
 #include "shops/CustomStoreManager.h"
+#include "shops/NetCustomStore.h"
 #include "shops/StoreADUIControl.h"
 #include "social/AnnounceUIPanel.h"
 #include "support/client/LobbyTest.h"
@@ -34,7 +36,7 @@ using Trigger = Game::CustomStoreProduct::ECustomStore_ADTrigger;
 std::shared_ptr<Game::CustomStoreProduct> GiftProduct(std::string id, std::string group,
                                                       Trigger trigger = Trigger::None) {
     auto product = std::make_shared<Game::CustomStoreProduct>();
-    product->StoreID = std::move(id);
+    product->_id = std::move(id);
     product->GroupID = std::move(group);
     product->AD_Trigger = static_cast<int>(trigger);
     product->BuyLimit = 1;
@@ -60,13 +62,14 @@ protected:
         screen->LimitProductButton.Reset(button);
         screen->LimitProductEndTime.Reset(
             eng::ui::CreateUIObject("LimitProductEndTime", home)->AddComponent<eng::ui::Text>());
-        store().NetCustomStore = std::make_shared<Game::CustomStoreData>();
+        store()._NetCustomStore = std::make_shared<Game::NetCustomStore>();
+        store()._NetCustomStore->CustomStoreData = std::make_shared<Game::CustomStoreData>();
         SetGameClock(At(3, 2, 10));
     }
     ~LobbyOfferTest() override { Game::AccountManager::WebBulletinURL = bulletin; }
 
     CustomStoreManager& store() { return *control->CustomStoreManager(); }
-    Game::CustomStoreData& data() { return *store().NetCustomStore; }
+    Game::CustomStoreData& data() { return *store().GetCustomStoreData(); }
     eng::StoredSettings& Stored() { return eng::StoredSettings::Instance(); }
     void SetGameClock(eng::DateTime gameTime) {
         engine->manualClock()->SetUtcNow(gameTime.AddHours(-Game::TimeHelper::TimeZoneUtcOffset()));
@@ -89,8 +92,8 @@ protected:
 
 TEST_F(LobbyOfferTest, TwoOffersCountDownTheEarlierThenTheOtherAndWithNoneLeftTheButtonHides) {
     const eng::DateTime now = Game::TimeHelper::NowTime();
-    data().ProductList = {GiftProduct("Late", "10"), GiftProduct("Early", "10"), GiftProduct("Plain", "1"),
-                          GiftProduct("Off", "10")};
+    data().StoreList = {GiftProduct("Late", "10"), GiftProduct("Early", "10"), GiftProduct("Plain", "1"),
+                        GiftProduct("Off", "10")};
     for (const auto& [id, minutes, on] : std::vector<std::tuple<std::string, int, bool>>{
              {"Late", 20, true}, {"Early", 10, true}, {"Plain", 5, true}, {"Off", 1, false}}) {
         auto record = GiftRecord(id);
@@ -107,7 +110,7 @@ TEST_F(LobbyOfferTest, TwoOffersCountDownTheEarlierThenTheOtherAndWithNoneLeftTh
     SetGameClock(now.AddMinutes(21));
     screen->UpdateLimitTime();
     EXPECT_FALSE(screen->LimitProductButton->activeSelf());
-    store().NetCustomStore = nullptr;
+    store()._NetCustomStore = nullptr;
     screen->LimitProductButton->SetActive(true);
     screen->UpdateLimitTime();
     EXPECT_FALSE(screen->LimitProductButton->activeSelf()) << "no gift store, no offers";
@@ -142,7 +145,7 @@ TEST_F(LobbyOfferTest, LoginProductsLeaveTheirMarkAndRightNowOnesShowAtTheNextSe
 }
 
 TEST_F(LobbyOfferTest, WithoutTheGiftStoreDataNoAdvertShowsAndTheMarksStay) {
-    store().NetCustomStore = nullptr;
+    store()._NetCustomStore = nullptr;
     store().TriggerProductMap = {{Trigger::Login, {"L1"}}, {Trigger::RightNow, {"N1"}}};
     bar->ProcessCustomStoreAD();
     EXPECT_FALSE(Stored().HasKey("CustomStoreAD_L1"));
@@ -154,8 +157,8 @@ TEST_F(LobbyOfferTest, WithoutTheGiftStoreDataNoAdvertShowsAndTheMarksStay) {
 
 TEST_F(LobbyOfferTest, LoginAdvertsWithTheirMarkJoinTheLobbySetWhileTheScreenIsNotUp) {
     auto resting = GiftProduct("Resting", "1", Trigger::Login);
-    data().ProductList = {GiftProduct("Marked", "1", Trigger::Login), GiftProduct("Unmarked", "1", Trigger::Login),
-                          resting, GiftProduct("Other", "1", Trigger::RightNow)};
+    data().StoreList = {GiftProduct("Marked", "1", Trigger::Login), GiftProduct("Unmarked", "1", Trigger::Login),
+                        resting, GiftProduct("Other", "1", Trigger::RightNow)};
     auto rest = GiftRecord("Resting");
     rest->NextADTime = Game::TimeHelper::NowTime().AddHours(1);
     data().RecordList = {rest};

@@ -22,6 +22,7 @@
 #include "shops/CustomStoreADUIControl.h"
 #include "shops/CustomStoreData.h"
 #include "shops/CustomStoreManager.h"
+#include "shops/NetCustomStore.h"
 #include "social/FriendUIControl.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST_F(FeatureButtonsTest, TheCarnivalsAndSignInsOpenInTheirFormAndFillOnce) {
 
 std::shared_ptr<Game::CustomStoreProduct> Product(const std::string& id, const std::string& group) {
     auto product = std::make_shared<Game::CustomStoreProduct>();
-    product->StoreID = id;
+    product->_id = id;
     product->GroupID = group;
     return product;
 }
@@ -133,11 +134,12 @@ TEST_F(FeatureButtonsTest, OnLimitProdutListsOnlyRunningOffersWithTheirRecords) 
     const eng::DateTime later = now + eng::TimeSpan::FromHours(1);
     const eng::DateTime earlier = now - eng::TimeSpan::FromHours(1);
     auto store = std::make_shared<Game::CustomStoreData>();
-    store->ProductList = {Product("Run1", "10"), Product("NoRecord", "10"), Product("Ended", "10"),
-                          Product("Plain", "3"), Product("Off", "10"),      Product("Run2", "10")};
+    store->StoreList = {Product("Run1", "10"), Product("NoRecord", "10"), Product("Ended", "10"),
+                        Product("Plain", "3"), Product("Off", "10"),      Product("Run2", "10")};
     store->RecordList = {Record("Run2", true, later), Record("Ended", true, earlier), Record("Plain", true, later),
                          Record("Off", false, later), Record("Run1", true, later)};
-    control->CustomStoreManager()->NetCustomStore = store;
+    control->CustomStoreManager()->_NetCustomStore = std::make_shared<Game::NetCustomStore>();
+    control->CustomStoreManager()->_NetCustomStore->CustomStoreData = store;
     screen->OnLimitProdut();
     auto* offers = Opened<Game::CustomStoreADUIControl>();
     ASSERT_NE(offers, nullptr);

@@ -51,7 +51,7 @@ std::shared_ptr<Game::ChatData> ChatLine(std::string sender, std::string content
 class LobbyMarqueeTest : public lobby_test::LobbyBarTest {
 protected:
     LobbyMarqueeTest() {
-        Game::NewStoreStaticData::InitStaticData("ID,Type,Name\nSHOP_GIFT,3,UI_Shop_Gift\n", true);
+        Game::NewStoreStaticData::InitStaticData("ID,Type,NameKey\nSHOP_GIFT,3,UI_Shop_Gift\n", true);
         Game::ItemStaticData::InitStaticData("ID,NAME,Color\nSWORD,Item_Sword,2\nRUNE,Item_Rune,4\n", true);
         EXPECT_TRUE(Ready());
         MakeLobby();

@@ -38,6 +38,7 @@
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreProduct.h"
 #include "shops/CustomStoreRecord.h"
+#include "shops/NetCustomStore.h"
 #include "social/MailData.h"
 #include "social/MailManager.h"
 #include "support/client/LobbyTest.h"
@@ -915,15 +916,16 @@ TEST_F(LobbyRedPointsTest, PartnerProductAndLimitedOfferShowTheirButtons) {
     const eng::DateTime now = Game::TimeHelper::NowTime();
     auto store = std::make_shared<Game::CustomStoreData>();
     auto product = std::make_shared<Game::CustomStoreProduct>();
-    product->StoreID = "LIMIT-1";
+    product->_id = "LIMIT-1";
     product->GroupID = Game::CustomStoreProduct::LimitGroupID;
     auto offer = std::make_shared<Game::CustomStoreRecord>();
     offer->StoreID = "LIMIT-1";
     offer->IsTriggerOn = true;
     offer->LimitEndTime = now.AddHours(1);
-    store->ProductList = {product};
+    store->StoreList = {product};
     store->RecordList = {offer};
-    Account().CustomStoreManager->NetCustomStore = store;
+    Account().CustomStoreManager->_NetCustomStore = std::make_shared<Game::NetCustomStore>();
+    Account().CustomStoreManager->_NetCustomStore->CustomStoreData = store;
     struct Case {
         const char* name;
         std::string group;

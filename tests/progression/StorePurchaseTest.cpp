@@ -88,12 +88,12 @@ TEST_F(StorePurchaseTest, APurchaseAppliesItsItemsRecordAndCostAndNamesTheOwnedO
     Game::NewBuyStoreResult reply;
     reply.FreeGold = 290;
     reply.RealGold = 7;
-    reply.Product = std::make_shared<Game::NewStoreProductData>();
+    reply.Product = std::make_shared<Game::NewStoreProduct>();
     reply.Product->StoreID = "ONE";
     reply.Product->BuyCount = 1;
     reply.Items = {StorePurchaseLine("6001", 1), StorePurchaseLine("1901", 2)};
     const int held = Items().GetItemCount("1901");
-    const auto fragments = Store().ApplyBuyItem(*NewStoreStaticData::GetStaticData("ONE"), reply, 3);
+    const auto fragments = Store().ApplyBuyItem(*NewStoreStaticData::GetStaticData("ONE"), reply, false, 3);
     ASSERT_EQ(fragments.size(), 1u);
     EXPECT_EQ(fragments[0]->StaticID(), "6001");
     EXPECT_EQ(Info().FreeGold, 290);
@@ -106,11 +106,11 @@ TEST_F(StorePurchaseTest, APurchaseAppliesItsItemsRecordAndCostAndNamesTheOwnedO
 TEST_F(StorePurchaseTest, ATenSummonIsLeftToItsConfirmation) {
     Game::NewBuyStoreResult reply;
     reply.FreeGold = 270;
-    reply.Product = std::make_shared<Game::NewStoreProductData>();
+    reply.Product = std::make_shared<Game::NewStoreProduct>();
     reply.Product->StoreID = "TEN";
     reply.Items = {StorePurchaseLine("1901", 2)};
     const int held = Items().GetItemCount("1901");
-    Store().ApplyBuyItem(*NewStoreStaticData::GetStaticData("TEN"), reply, 30);
+    Store().ApplyBuyItem(*NewStoreStaticData::GetStaticData("TEN"), reply, false, 30);
     EXPECT_EQ(Items().GetItemCount("1901"), held);
     EXPECT_EQ(account->AccountData->GetStoreProduct("TEN"), nullptr);
     EXPECT_EQ(Info().FreeGold, 270); // the price is paid at once
