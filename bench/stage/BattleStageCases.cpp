@@ -5,7 +5,7 @@
 //   revivals (both waves revive without end), the HUD's bars and numbers and the camera. Each iteration is one
 //   1/30 s tick once every fighter has spawned; reports `per_fighter`.
 // - BM_StageThroughput/<scene>: a whole demo stage fought by the auto-play machine from a fixed seed, stepped as
-//   fast as the process runs (no wall-clock cap); reports `game_s_per_s`, game seconds per second of CPU time.
+//   fast as the process runs (no wall-clock cap); reports `game_s_per_s`, game seconds per wall second.
 // Both enter the stage through the scene loader as the play tests do (the play tests' client fixture); the
 // loading and the start prompt are not measured.
 #include <benchmark/benchmark.h>
@@ -164,8 +164,17 @@ void BM_StageThroughput(benchmark::State& state, const std::string& scene) {
     state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
     state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK_CAPTURE(BM_StageThroughput, Scene2, std::string("2"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StageThroughput, Scene7, std::string("7"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StageThroughput, Scene13, std::string("13"))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageThroughput, Scene2, std::string("2"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageThroughput, Scene7, std::string("7"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageThroughput, Scene13, std::string("13"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
