@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "character/BonusSkillStaticData.h"
 #include "character/FloatMath.h"
 #include "character/SharedServices.h"
 #include "content/PublicVariableStaticData.h"
@@ -185,8 +186,24 @@ float AttributeStaticData::StaToResistValue() const {
 const std::vector<std::string>& AttributeStaticData::BONUS_SKILLs() const {
     if (!bonusSkills_) {
         bonusSkills_ = Split(BONUS_SKILL);
+        bonusSkillRows_.reset();
     }
     return *bonusSkills_;
+}
+
+std::shared_ptr<const AttributeStaticData::BonusSkillRowList> AttributeStaticData::BonusSkillRows() const {
+    const auto& ids = BONUS_SKILLs();
+    const std::uint64_t generation = BonusSkillStaticData::TableGeneration();
+    if (!bonusSkillRows_ || bonusSkillRowsGeneration_ != generation) {
+        auto rows = std::make_shared<BonusSkillRowList>();
+        rows->reserve(ids.size());
+        for (const auto& id : ids) {
+            if (auto row = BonusSkillStaticData::GetStaticData(id)) rows->push_back(std::move(row));
+        }
+        bonusSkillRows_ = std::move(rows);
+        bonusSkillRowsGeneration_ = generation;
+    }
+    return bonusSkillRows_;
 }
 
 std::vector<std::string> AttributeStaticData::Skill_LvUps() const {
@@ -204,11 +221,11 @@ std::map<std::string, int> AttributeStaticData::Skill_LvUpMap() const {
     return counts;
 }
 
-std::vector<std::string> AttributeStaticData::ImmunityStatusAnimationLimitTypes() const {
+const std::vector<std::string>& AttributeStaticData::ImmunityStatusAnimationLimitTypes() const {
     if (!immunityLimitTypes_) {
-        immunityLimitTypes_ = Split(ImmunityStatusAnimationLimitType);
+        immunityLimitTypes_ = WithoutEmpty(Split(ImmunityStatusAnimationLimitType));
     }
-    return WithoutEmpty(*immunityLimitTypes_);
+    return *immunityLimitTypes_;
 }
 
 const std::map<std::string, float>& AttributeStaticData::ImmunityMap() const {

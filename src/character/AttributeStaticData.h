@@ -16,6 +16,8 @@
 
 namespace Game {
 
+class BonusSkillStaticData;
+
 // One row of "StaticData/Attribute", and the accumulator into which any number of rows are added at a rate
 // (AttributeData::CalculateAttr). The public fields are described in declaration order: the table reader, the
 // named adds of AddAllValue and the random copy find them by name and walk them in that order.
@@ -126,10 +128,15 @@ public:
 
     // BONUS_SKILL split at "-", empty entries kept; cached on first read until Clear.
     const std::vector<std::string>& BONUS_SKILLs() const;
+    using BonusSkillRowList = std::vector<std::shared_ptr<BonusSkillStaticData>>;
+    // The bonus-skill rows of BONUS_SKILLs() in order, ids without a row left out; resolved on first read and
+    // again after the bonus-skill table changed. The list does not change once returned: a holder may keep it.
+    std::shared_ptr<const BonusSkillRowList> BonusSkillRows() const;
     // SKILLUP split at "-" without empty entries; one entry per extra level.
     std::vector<std::string> Skill_LvUps() const;
     std::map<std::string, int> Skill_LvUpMap() const;
-    std::vector<std::string> ImmunityStatusAnimationLimitTypes() const;
+    // ImmunityStatusAnimationLimitType split at "-" without empty entries; cached on first read until Clear.
+    const std::vector<std::string>& ImmunityStatusAnimationLimitTypes() const;
 
     // Status tag to immunity rate; built from ImmunityTags and ImmunityRates on first read.
     const std::map<std::string, float>& ImmunityMap() const;
@@ -153,6 +160,8 @@ public:
 private:
     mutable std::optional<std::map<std::string, float>> immunityMap_;
     mutable std::optional<std::vector<std::string>> bonusSkills_;
+    mutable std::shared_ptr<const BonusSkillRowList> bonusSkillRows_;
+    mutable std::uint64_t bonusSkillRowsGeneration_ = 0;
     mutable std::optional<std::vector<std::string>> skillUps_;
     mutable std::optional<std::vector<std::string>> immunityLimitTypes_;
     mutable AttributeDisplay::ValueMap valueMap_;

@@ -4,49 +4,50 @@
 
 #include "character/CharacterData.h"
 #include "combat/SkillStaticData.h"
-#include "combat/StatusData.h"
 #include "combat/StatusStaticData.h"
 
 namespace Game {
 
-namespace {
-
-std::vector<std::string> HeldStackTypes(const CharacterData* source) {
-    std::vector<std::string> types;
-    if (source != nullptr) {
-        for (const auto& [stackType, status] : source->StatusMap) {
-            types.push_back(stackType);
-        }
-    }
-    return types;
-}
-
-} // namespace
-
 BonusSkillInfo::BonusSkillInfo(std::shared_ptr<CharacterData> source) : Source(std::move(source)) {}
 
 BonusSkillInfo BonusSkillInfo::CreateBySkill(const std::shared_ptr<CharacterData>& source, const SkillStaticData& skill,
-                                             std::set<std::string> conditions) {
+                                             BonusSkillStaticData::ConditionSet conditions) {
     BonusSkillInfo info(source);
-    info.TriggerTypes = std::move(conditions);
-    info.StatusStackTypes = HeldStackTypes(source.get());
+    info.TriggerTypes = conditions;
     const int element = source ? source->CharacterElement() : 0;
     if (skill.IsOverwriteByCharacter && element != 0) {
-        info.Types = {std::to_string(element)};
+        info.SetType(std::to_string(element));
     } else {
-        info.Types = skill.TYPEs();
+        info.SetTypes(skill.TYPEs());
     }
     info.GENRE = skill.ID;
     return info;
 }
 
 BonusSkillInfo BonusSkillInfo::CreateByStatus(const std::shared_ptr<CharacterData>& source,
-                                              const StatusStaticData& status, std::set<std::string> conditions) {
+                                              const StatusStaticData& status,
+                                              BonusSkillStaticData::ConditionSet conditions) {
     BonusSkillInfo info(source);
-    info.TriggerTypes = std::move(conditions);
-    info.StatusStackTypes = HeldStackTypes(source.get());
-    info.Types = status.TYPEs();
+    info.TriggerTypes = conditions;
+    info.SetTypes(status.TYPEs());
     return info;
+}
+
+std::span<const std::string> BonusSkillInfo::Types() const {
+    if (rowTypes_) return *rowTypes_;
+    if (hasOwnType_) return {&ownType_, 1};
+    return {};
+}
+
+void BonusSkillInfo::SetTypes(const std::vector<std::string>& types) {
+    rowTypes_ = &types;
+    hasOwnType_ = false;
+}
+
+void BonusSkillInfo::SetType(std::string type) {
+    rowTypes_ = nullptr;
+    ownType_ = std::move(type);
+    hasOwnType_ = true;
 }
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "character/OrderedStatusMap.h"
 #include "character/SharedServices.h"
 #include "content/DataTable.h"
 #include "content/StaticTable.h"
@@ -29,7 +30,7 @@ const std::vector<std::string>& Cached(std::optional<std::vector<std::string>>& 
     return *cache;
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
+bool Contains(const std::vector<std::string>& list, std::string_view value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -78,19 +79,24 @@ std::string BonusSkillStaticData::Tip() const {
     return SharedServices::Localize(BSkillTips);
 }
 
-std::vector<std::string> BonusSkillStaticData::GetRandomBonusSkill(const std::vector<std::string>& types,
-                                                                   const std::string& genre,
-                                                                   const std::vector<std::string>& stackTypes) const {
+std::uint64_t BonusSkillStaticData::TableGeneration() {
+    return Rows().Generation();
+}
+
+std::span<const std::string> BonusSkillStaticData::GetRandomBonusSkill(std::span<const std::string> types,
+                                                                       std::string_view genre,
+                                                                       const OrderedStatusMap& held) const {
     const auto& rowTypes = TYPEs();
     bool typeMatch = Open(rowTypes);
     for (std::size_t i = 0; !typeMatch && i < types.size(); ++i) {
         typeMatch = Contains(rowTypes, types[i]);
     }
     const bool genreMatch = (!genre.empty() && !GENRE.empty()) ? Contains(GnereList(), genre) : Open(GnereList());
+    // The fighter holds one of the row's stack types: the same as one of its held types being in the row's list.
     const auto& rowStacks = StackTypes();
     bool stackMatch = Open(rowStacks);
-    for (std::size_t i = 0; !stackMatch && i < stackTypes.size(); ++i) {
-        stackMatch = Contains(rowStacks, stackTypes[i]);
+    for (std::size_t i = 0; !stackMatch && i < rowStacks.size(); ++i) {
+        stackMatch = held.count(rowStacks[i]) != 0;
     }
     if (!typeMatch || !genreMatch || !stackMatch) {
         return {};

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
+
+class OrderedStatusMap;
 
 // A passive skill carried in an attribute set ("StaticData/BONUS_SKILL"): on one of its trigger conditions, after
 // its cooldown, it may give statuses by chance.
@@ -34,6 +37,21 @@ public:
     static constexpr const char* Condition_OnHP30_Target = "13";
     static constexpr const char* Condition_OnHP50_Target = "14";
     static constexpr const char* Condition_OnHP100_Target = "15";
+
+    // The conditions one event raised: bit n stands for condition number n.
+    using ConditionSet = std::uint32_t;
+    static constexpr int ConditionCount = 16;
+
+    // The bit of a condition number ("0" to "15"); 0 for any other text, which no event raises.
+    static constexpr ConditionSet ConditionBit(std::string_view condition) {
+        if (condition.empty() || condition.size() > 2 || (condition.size() == 2 && condition[0] == '0')) return 0;
+        int number = 0;
+        for (const char c : condition) {
+            if (c < '0' || c > '9') return 0;
+            number = number * 10 + (c - '0');
+        }
+        return number < ConditionCount ? ConditionSet{1} << number : 0;
+    }
 
     std::string ID;
     std::string CONDITION = "0";
@@ -60,11 +78,18 @@ public:
     // BSkillTips through the localized texts.
     std::string Tip() const;
     std::string GetConditionString() const { return ConditionText(CONDITION); }
+    // Whether the row's condition is among those an event raised.
+    bool IsRaisedBy(ConditionSet raised) const { return (raised & ConditionBit(CONDITION)) != 0; }
 
-    // The row's roll against one event: empty when the type, genre or stack filter fails (no draw); otherwise one
-    // draw from the shared generator gives the whole status list when it is below PROBABILITY.
-    std::vector<std::string> GetRandomBonusSkill(const std::vector<std::string>& types, const std::string& genre,
-                                                 const std::vector<std::string>& stackTypes) const;
+    // The row's roll against one event of the given types and genre (a skill id; empty for a status event), the
+    // fighter holding the stack types of `held`: empty when the type, genre or stack filter fails (no draw);
+    // otherwise one draw from the shared generator gives the whole status list when it is below PROBABILITY.
+    std::span<const std::string> GetRandomBonusSkill(std::span<const std::string> types, std::string_view genre,
+                                                     const OrderedStatusMap& held) const;
+
+    // Counts every change of the table's rows (fills, additions, clears), so that a list resolved from it can
+    // tell it went stale.
+    static std::uint64_t TableGeneration();
 
 private:
     mutable std::optional<std::vector<std::string>> types_;

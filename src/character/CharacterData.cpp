@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <string_view>
 
 #include "account/AccountData.h"
 #include "account/LevelEventStaticData.h"
@@ -72,7 +73,7 @@ std::vector<std::string> NonEmptyParts(const std::string& text) {
     return out;
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
+bool Contains(const std::vector<std::string>& list, std::string_view value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 

@@ -186,7 +186,7 @@ bool FightCalculator::CalculatStatus(const CharacterData& target, const Characte
     if (target.IsImmunity(row->TYPE) || target.IsAttributeImmunity(status)) {
         return false;
     }
-    const auto limits = target.Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
+    const auto& limits = target.Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
     if (std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end()) {
         return false;
     }
@@ -206,26 +206,25 @@ bool FightCalculator::CalculatStatus(const CharacterData& target, const Characte
 std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info, const CooldownChecker& checker,
                                                            const CooldownStarter& starter) {
     std::vector<std::string> lines;
-    if (!info.Source) {
+    if (!info.Source || !info.Source->Attr || !info.Source->Attr->AttributeStaticData()) {
         return lines;
     }
-    const auto character = info.Source->CharacterStaticData();
-    const std::string name = character ? character->NAME : std::string();
-    // A copy: a starter may change the source's attributes.
-    const auto ids = info.Source->Attr->AttributeStaticData()->BONUS_SKILLs();
-    for (const auto& id : ids) {
-        const auto row = BonusSkillStaticData::GetStaticData(id);
-        if (!row || (checker && !checker(row->ID)) || info.TriggerTypes.count(row->CONDITION) == 0) {
+    // Held for the roll: a starter may change the source's attributes.
+    const auto rows = info.Source->Attr->AttributeStaticData()->BonusSkillRows();
+    const auto types = info.Types();
+    for (const auto& row : *rows) {
+        if (!row->IsRaisedBy(info.TriggerTypes) || (checker && !checker(row->ID))) {
             continue;
         }
-        for (const auto& statusId : row->GetRandomBonusSkill(info.Types, info.GENRE, info.StatusStackTypes)) {
+        for (const auto& statusId : row->GetRandomBonusSkill(types, info.GENRE, info.Source->StatusMap)) {
             const auto status = StatusStaticData::GetStaticData(statusId);
             if (!status) {
                 continue;
             }
             info.ResultStatusList.push_back(status);
-            lines.push_back(name + "被動技能 " + row->ID + " 因為 " + row->GetConditionString() + " 觸發了狀態 " +
-                            statusId);
+            const auto character = info.Source->CharacterStaticData();
+            lines.push_back((character ? character->NAME : std::string()) + "被動技能 " + row->ID + " 因為 " +
+                            row->GetConditionString() + " 觸發了狀態 " + statusId);
         }
         // Once the roll holds statuses, every row that passed the filters goes on cooldown, also one whose own
         // roll gave nothing but which follows a row that did.

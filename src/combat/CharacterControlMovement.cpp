@@ -199,7 +199,9 @@ float CharacterControl::GetNowSpeed() {
 }
 
 float CharacterControl::RepulseFriction() const {
-    const auto own = CharacterData && CharacterData->Attr ? CharacterData->Attr->AttributeStaticData() : nullptr;
+    // Read through a plain pointer: every push asks this every frame.
+    const AttributeStaticData* own =
+        CharacterData && CharacterData->Attr ? CharacterData->Attr->AttributeStaticData().get() : nullptr;
     return std::max(0.0f, _RepulseFriction + (own ? own->Friction : 0.0f));
 }
 

@@ -77,10 +77,14 @@ int HPBand(const CharacterData& data, std::int64_t loss) {
     return 0;
 }
 
-void AddBand(std::set<std::string>& types, int band, const char* b30, const char* b50, const char* b100) {
-    if (band == 30) types.insert(b30);
-    if (band == 50) types.insert(b50);
-    if (band == 100) types.insert(b100);
+using Conditions = BonusSkillStaticData::ConditionSet;
+
+// The condition of an HP band (none for band 0).
+Conditions BandCondition(int band, const char* b30, const char* b50, const char* b100) {
+    if (band == 30) return BonusSkillStaticData::ConditionBit(b30);
+    if (band == 50) return BonusSkillStaticData::ConditionBit(b50);
+    if (band == 100) return BonusSkillStaticData::ConditionBit(b100);
+    return 0;
 }
 
 template <class T> T SaturatingAdd(T a, T b) {
@@ -122,7 +126,7 @@ std::string TemplateSound(const std::string& effectTemplate) {
 
 // One bonus-skill roll of `fighter` against the event (the other side being `other`); each status won goes to
 // `buffs` or `others`.
-void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, BonusSkillInfo info,
+void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, BonusSkillInfo&& info,
                      std::vector<std::string>& buffs, std::vector<std::string>& others) {
     CharacterSkillControl* skills = fighter.CharacterSkillControl.Get();
     auto ready = [skills](const std::string& id) {
@@ -282,20 +286,20 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record) {
     Game::CharacterControl* source = record.GetSourceCharacter();
     const auto skill = SkillStaticData::GetStaticData(record.SourceSkillID);
     if (IsNetworked(self) || !source || !source->CharacterData || !skill) return;
-    std::set<std::string> attacker{BonusSkillStaticData::Condition_Hit};
-    std::set<std::string> target{BonusSkillStaticData::Condition_OnHit};
+    using B = BonusSkillStaticData;
+    Conditions attacker = B::ConditionBit(B::Condition_Hit);
+    Conditions target = B::ConditionBit(B::Condition_OnHit);
     if (record.IsCriticalHit) {
-        attacker.insert(BonusSkillStaticData::Condition_Critical);
-        target.insert(BonusSkillStaticData::Condition_OnCritical);
+        attacker |= B::ConditionBit(B::Condition_Critical);
+        target |= B::ConditionBit(B::Condition_OnCritical);
     }
     const int band = HPBand(*self->CharacterData, record.Damage);
-    AddBand(attacker, band, BonusSkillStaticData::Condition_OnHP30_Target,
-            BonusSkillStaticData::Condition_OnHP50_Target, BonusSkillStaticData::Condition_OnHP100_Target);
-    AddBand(target, band, BonusSkillStaticData::Condition_OnHP30_Self, BonusSkillStaticData::Condition_OnHP50_Self,
-            BonusSkillStaticData::Condition_OnHP100_Self);
-    RollBonusSkills(*source, self, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, std::move(attacker)),
+    attacker |=
+        BandCondition(band, B::Condition_OnHP30_Target, B::Condition_OnHP50_Target, B::Condition_OnHP100_Target);
+    target |= BandCondition(band, B::Condition_OnHP30_Self, B::Condition_OnHP50_Self, B::Condition_OnHP100_Self);
+    RollBonusSkills(*source, self, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, attacker),
                     record.SAddSStatusIDList, record.SAddTStatusIDList);
-    RollBonusSkills(*self, source, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, std::move(target)),
+    RollBonusSkills(*self, source, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, target),
                     record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 
@@ -489,17 +493,16 @@ void CharacterDamageControl::ProcessBonusSkillHpCondition(const StatusData& stat
     const auto row = status.StatusStaticData();
     if (record.Damage == 0 || !self || !self->CharacterData || !row) return;
     const int band = HPBand(*self->CharacterData, record.IsBUFF ? -record.Damage : record.Damage);
-    std::set<std::string> own;
-    AddBand(own, band, BonusSkillStaticData::Condition_OnHP30_Self, BonusSkillStaticData::Condition_OnHP50_Self,
-            BonusSkillStaticData::Condition_OnHP100_Self);
+    using B = BonusSkillStaticData;
+    const Conditions own =
+        BandCondition(band, B::Condition_OnHP30_Self, B::Condition_OnHP50_Self, B::Condition_OnHP100_Self);
     Game::CharacterControl* source = status.SourceCharacter.Get();
-    RollBonusSkills(*self, source, BonusSkillInfo::CreateByStatus(self->CharacterData, *row, std::move(own)),
+    RollBonusSkills(*self, source, BonusSkillInfo::CreateByStatus(self->CharacterData, *row, own),
                     record.TAddTStatusIDList, record.TAddSStatusIDList);
     if (!source || !source->CharacterData) return;
-    std::set<std::string> theirs;
-    AddBand(theirs, band, BonusSkillStaticData::Condition_OnHP30_Target, BonusSkillStaticData::Condition_OnHP50_Target,
-            BonusSkillStaticData::Condition_OnHP100_Target);
-    RollBonusSkills(*source, self, BonusSkillInfo::CreateByStatus(source->CharacterData, *row, std::move(theirs)),
+    const Conditions theirs =
+        BandCondition(band, B::Condition_OnHP30_Target, B::Condition_OnHP50_Target, B::Condition_OnHP100_Target);
+    RollBonusSkills(*source, self, BonusSkillInfo::CreateByStatus(source->CharacterData, *row, theirs),
                     record.SAddSStatusIDList, record.SAddTStatusIDList);
 }
 
@@ -510,7 +513,8 @@ void CharacterDamageControl::ProcessBonusSkillOnHitForce(DamageInfo& record) {
     if (!self || !self->CharacterData || !source || !skill) return;
     RollBonusSkills(
         *self, source,
-        BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, {BonusSkillStaticData::Condition_OnHitFly}),
+        BonusSkillInfo::CreateBySkill(self->CharacterData, *skill,
+                                      BonusSkillStaticData::ConditionBit(BonusSkillStaticData::Condition_OnHitFly)),
         record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 

@@ -168,8 +168,9 @@ void CharacterSkillControl::ProcessSkillStatus(const UseSkillInfo& info) {
 void CharacterSkillControl::ProcessBonusSkill() {
     Game::CharacterControl* fighter = CharacterControl.Get();
     if (!fighter->CharacterData || !fighter->CharacterData->Attr) return;
-    auto bonus = BonusSkillInfo::CreateBySkill(fighter->CharacterData, *NowSkillStaticData,
-                                               {BonusSkillStaticData::Condition_OnSkill});
+    auto bonus =
+        BonusSkillInfo::CreateBySkill(fighter->CharacterData, *NowSkillStaticData,
+                                      BonusSkillStaticData::ConditionBit(BonusSkillStaticData::Condition_OnSkill));
     const auto lines = FightCalculator::RandomBonusSkill(
         bonus, [this](const std::string& id) { return GetCooldownTime(CooldownTimeType::BonusSkill, id) <= 0; },
         [this](const BonusSkillStaticData& row) { SetSkillCDTime(CooldownTimeType::BonusSkill, row.ID); });

@@ -275,16 +275,16 @@ void CharacterStatusControl::ProcessBonusSkill(const StatusData& status) {
     Game::CharacterControl* fighter = Fighter();
     const auto row = status.StatusStaticData();
     if (!fighter || !row) return;
-    std::set<std::string> triggers{ConditionOnStatus};
+    BonusSkillStaticData::ConditionSet triggers = BonusSkillStaticData::ConditionBit(ConditionOnStatus);
     switch (static_cast<Limit>(row->AnimationLimitType)) {
     case Limit::Daze:
-        triggers.insert(ConditionOnDizzy);
+        triggers |= BonusSkillStaticData::ConditionBit(ConditionOnDizzy);
         break;
     case Limit::Freeze:
-        triggers.insert(ConditionOnFreeze);
+        triggers |= BonusSkillStaticData::ConditionBit(ConditionOnFreeze);
         break;
     case Limit::Curse:
-        triggers.insert(ConditionOnCurse);
+        triggers |= BonusSkillStaticData::ConditionBit(ConditionOnCurse);
         break;
     default:
         break;

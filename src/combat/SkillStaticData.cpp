@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "character/CharacterStaticData.h"
 #include "character/SharedServices.h"
@@ -47,7 +49,21 @@ void SkillStaticData::InitStaticData(std::string_view text, bool force) {
 }
 
 std::shared_ptr<SkillStaticData> SkillStaticData::GetStaticData(const std::string& id) {
-    return Rows().Get(id);
+    // One hit asks for its skill's row several times in a row: the last answer is kept (per thread: the embedded
+    // servers look rows up on theirs) while the table holds the same rows.
+    struct Last {
+        std::uint64_t generation = ~std::uint64_t{0};
+        std::string id;
+        std::shared_ptr<SkillStaticData> row;
+    };
+    thread_local Last last;
+    const std::uint64_t generation = Rows().Generation();
+    if (last.generation != generation || last.id != id) {
+        last.row = Rows().Get(id);
+        last.id = id;
+        last.generation = generation;
+    }
+    return last.row;
 }
 
 std::shared_ptr<SkillStaticData> SkillStaticData::GetFirstStaticDataByGenre(const std::string& genre) {
@@ -102,7 +118,11 @@ std::string SkillStaticData::SPRateTip() const {
 }
 
 std::string SkillStaticData::IconFullName() const {
-    return std::string(ItemStaticData::IconPath) + "Skill/" + ICON;
+    // Appended in place: GCC 12 at -O2 misreads the temporaries of a + chain as an out-of-bounds copy.
+    std::string name(ItemStaticData::IconPath);
+    name += "Skill/";
+    name += ICON;
+    return name;
 }
 
 int SkillStaticData::HurtOnUI(float attack) const {

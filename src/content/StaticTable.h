@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -122,8 +123,10 @@ public:
             rows_.push_back(std::move(row));
         else
             rows_[it->second] = std::move(row);
+        ++generation_;
     }
     void Clear() {
+        ++generation_;
         rows_.clear();
         index_.clear();
         reported_.clear();
@@ -155,6 +158,9 @@ public:
     const std::vector<RowPtr>& Rows() const { return rows_; }
     std::size_t Size() const { return rows_.size(); }
     bool Empty() const { return rows_.empty(); }
+    // Grows with every change of the rows (an addition, a replacement, a clear): what was resolved from the
+    // table at one generation still holds while the generation is the same.
+    std::uint64_t Generation() const { return generation_; }
 
 private:
     void EndWithTheRun() {
@@ -169,6 +175,7 @@ private:
     std::unordered_map<Key, std::size_t, static_table_detail::KeyHash, std::equal_to<>> index_;
     mutable std::unordered_set<std::string> reported_;
     mutable std::mutex reportedMutex_;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/AccountProgress.h"
 #include "core/ClientObjectView.h"
@@ -43,7 +44,9 @@ int SharedSwitch(const char* key) {
     static std::map<std::string, Known, std::less<>> known;
     eng::StoredSettings& store = Stored();
     const std::uint64_t changes = eng::StoredSettings::ChangeCount();
-    Known& entry = known[key];
+    auto found = known.find(std::string_view(key));
+    if (found == known.end()) found = known.emplace(key, Known{}).first;
+    Known& entry = found->second;
     if (entry.store != &store || entry.changes != changes) entry = Known{&store, changes, store.GetInt(key, 1)};
     return entry.value;
 }

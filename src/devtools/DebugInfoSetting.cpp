@@ -37,7 +37,7 @@ DebugInfoSetting& DebugInfoSetting::Instance() {
 void DebugInfoSetting::ProcessShowBonusSkillInfo(const CharacterControl* receiver, const CharacterControl* source,
                                                  const std::vector<std::shared_ptr<StatusStaticData>>& statuses,
                                                  const std::vector<std::string>& messages) {
-    if (!Instance().ShowBonusSkillInfo) return;
+    if (statuses.empty() || !Instance().ShowBonusSkillInfo) return;
     const std::string detail = Joined(messages);
     for (const auto& status : statuses) {
         if (!status) continue;

@@ -1,5 +1,7 @@
 #include "presentation/BattleCameraSettingUI.h"
 
+#include <string>
+
 #include "core/CustomSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Listen.h"
@@ -10,10 +12,12 @@ namespace {
 constexpr float kNearBelow = 0.1f;
 constexpr float kFarAbove = 0.7f;
 
-const char* LabelOf(float inValue) {
-    if (inValue < kNearBelow) return "1";
-    if (inValue > kFarAbove) return "3";
-    return "2";
+// One digit, made into the label's text by count (GCC 12 at -O2 misreads a copy of one of three literals as an
+// unbounded one).
+char LabelOf(float inValue) {
+    if (inValue < kNearBelow) return '1';
+    if (inValue > kFarAbove) return '3';
+    return '2';
 }
 } // namespace
 
@@ -30,7 +34,7 @@ void BattleCameraSettingUI::OnSetting() {
 }
 
 void BattleCameraSettingUI::Refresh() {
-    if (Setting) Setting->text = LabelOf(CustomSetting().CameraValue());
+    if (Setting) Setting->text = std::string(1, LabelOf(CustomSetting().CameraValue()));
 }
 
 ENG_RECORD_DEFINE(BattleCameraSettingUI, ENG_FIELD(Setting))

@@ -5,6 +5,7 @@
 
 #include "FighterFixture.h"
 #include "character/BonusSkillInfo.h"
+#include "character/OrderedStatusMap.h"
 #include "combat/StatusData.h"
 
 namespace {
@@ -25,7 +26,11 @@ protected:
     }
     static std::vector<std::string> Roll(const std::string& id, const std::vector<std::string>& types,
                                          const std::string& genre, const std::vector<std::string>& stacks) {
-        return BonusSkillStaticData::GetStaticData(id)->GetRandomBonusSkill(types, genre, stacks);
+        Game::OrderedStatusMap held;
+        for (const auto& stack : stacks)
+            held[stack];
+        const auto won = BonusSkillStaticData::GetStaticData(id)->GetRandomBonusSkill(types, genre, held);
+        return {won.begin(), won.end()};
     }
 };
 
@@ -87,7 +92,7 @@ TEST_F(BonusSkillTest, AFailedFilterDrawsNothingAndAPassedOneDrawsOnce) {
     EXPECT_EQ(generator.State(), afterOne);
 }
 
-TEST_F(BonusSkillTest, AnEventOfASkillCarriesTheHeldStackTypesAndTheCharacterElementWhenOverwritten) {
+TEST_F(BonusSkillTest, AnEventOfASkillCarriesTheCharacterElementWhenOverwrittenAndTheRollSeesTheHeldStackTypes) {
     Game::CharacterStaticData::InitStaticData("ID,TYPE,Element\nMAGE,3,13\n", true);
     Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,TYPE\nPOISON1,POISON,14-8\n", true);
     auto fighter = Fighter(Game::AttributeStaticData());
@@ -98,15 +103,48 @@ TEST_F(BonusSkillTest, AnEventOfASkillCarriesTheHeldStackTypesAndTheCharacterEle
     skill.ID = "SK_A";
     skill.TYPE = "11";
     skill.IsOverwriteByCharacter = true;
-    const auto bySkill = Game::BonusSkillInfo::CreateBySkill(fighter, skill, {"5"});
-    EXPECT_EQ(bySkill.Types, std::vector<std::string>{"13"});
+    const auto bySkill = Game::BonusSkillInfo::CreateBySkill(fighter, skill, BonusSkillStaticData::ConditionBit("5"));
+    EXPECT_EQ(std::vector<std::string>(bySkill.Types().begin(), bySkill.Types().end()), std::vector<std::string>{"13"});
     EXPECT_EQ(bySkill.GENRE, "SK_A");
-    EXPECT_EQ(bySkill.StatusStackTypes, std::vector<std::string>{"POISON"});
-    const auto byStatus =
-        Game::BonusSkillInfo::CreateByStatus(fighter, *Game::StatusStaticData::GetStaticData("POISON1"), {"12"});
-    EXPECT_EQ(byStatus.Types, (std::vector<std::string>{"14", "8"}));
+    EXPECT_EQ(Roll("POISONED", {}, "", {"POISON"}), std::vector<std::string>{"S1"});
+    const auto row = BonusSkillStaticData::GetStaticData("POISONED");
+    const auto won = row->GetRandomBonusSkill(bySkill.Types(), bySkill.GENRE, fighter->StatusMap);
+    EXPECT_EQ(won.size(), 1u) << "the fighter's poison passes the stack filter";
+    const auto byStatus = Game::BonusSkillInfo::CreateByStatus(
+        fighter, *Game::StatusStaticData::GetStaticData("POISON1"), BonusSkillStaticData::ConditionBit("12"));
+    EXPECT_EQ(std::vector<std::string>(byStatus.Types().begin(), byStatus.Types().end()),
+              (std::vector<std::string>{"14", "8"}));
     EXPECT_EQ(byStatus.GENRE, "");
-    EXPECT_EQ(byStatus.TriggerTypes.count("12"), 1u);
+    EXPECT_EQ(byStatus.TriggerTypes, BonusSkillStaticData::ConditionBit("12"));
+    skill.IsOverwriteByCharacter = false;
+    const auto ownTypes = Game::BonusSkillInfo::CreateBySkill(fighter, skill, 0);
+    EXPECT_EQ(std::vector<std::string>(ownTypes.Types().begin(), ownTypes.Types().end()),
+              std::vector<std::string>{"11"});
+    EXPECT_TRUE(Game::BonusSkillInfo(fighter).Types().empty()) << "an event without types has none";
 }
+
+struct ConditionBitCase {
+    const char* condition;
+    Game::BonusSkillStaticData::ConditionSet bit;
+};
+
+class ConditionBits : public ::testing::TestWithParam<ConditionBitCase> {};
+
+// Only the exact condition numbers raise a bit: a row whose condition is other text never fires, as before.
+TEST_P(ConditionBits, StandForTheConditionNumbers) {
+    EXPECT_EQ(BonusSkillStaticData::ConditionBit(GetParam().condition), GetParam().bit);
+    Game::BonusSkillStaticData row;
+    row.CONDITION = GetParam().condition;
+    EXPECT_EQ(row.IsRaisedBy(~Game::BonusSkillStaticData::ConditionSet{0}), GetParam().bit != 0);
+    EXPECT_FALSE(row.IsRaisedBy(~GetParam().bit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConditionBits,
+                         ::testing::Values(ConditionBitCase{"0", 1u}, ConditionBitCase{"1", 2u},
+                                           ConditionBitCase{"9", 1u << 9}, ConditionBitCase{"10", 1u << 10},
+                                           ConditionBitCase{"15", 1u << 15}, ConditionBitCase{"16", 0},
+                                           ConditionBitCase{"01", 0}, ConditionBitCase{"-1", 0},
+                                           ConditionBitCase{" 1", 0}, ConditionBitCase{"", 0},
+                                           ConditionBitCase{"100", 0}, ConditionBitCase{"1a", 0}));
 
 } // namespace

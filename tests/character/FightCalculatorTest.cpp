@@ -336,7 +336,7 @@ protected:
 TEST_F(BonusSkillRoll, EveryRowThatPassedTheFiltersStartsItsCooldownOnceAnEarlierRowGaveStatuses) {
     auto holder = Holder("NEVER-SURE-LATER-OTHER");
     Game::BonusSkillInfo info(holder);
-    info.TriggerTypes = {Game::BonusSkillStaticData::Condition_Hit};
+    info.TriggerTypes = Game::BonusSkillStaticData::ConditionBit(Game::BonusSkillStaticData::Condition_Hit);
     std::vector<std::string> started;
     const auto lines = FightCalculator::RandomBonusSkill(
         info, [](const std::string&) { return true; },
@@ -353,7 +353,7 @@ TEST_F(BonusSkillRoll, EveryRowThatPassedTheFiltersStartsItsCooldownOnceAnEarlie
 TEST_F(BonusSkillRoll, ARowOnCooldownIsNeitherRolledNorStartedAndDrawsNothing) {
     auto holder = Holder("NEVER-SURE");
     Game::BonusSkillInfo info(holder);
-    info.TriggerTypes = {"0"};
+    info.TriggerTypes = Game::BonusSkillStaticData::ConditionBit("0");
     auto& generator = Game::MathHelper::Generator();
     const auto before = generator.State();
     int starts = 0;
@@ -362,6 +362,31 @@ TEST_F(BonusSkillRoll, ARowOnCooldownIsNeitherRolledNorStartedAndDrawsNothing) {
     EXPECT_EQ(starts, 0);
     EXPECT_TRUE(info.ResultStatusList.empty());
     EXPECT_EQ(generator.State(), before);
+}
+
+TEST_F(BonusSkillRoll, TheRollFollowsTheBonusSkillTableWhenItChangesAfterTheFirstRoll) {
+    auto holder = Holder("SURE-OTHER");
+    const auto roll = [&holder](Game::BonusSkillStaticData::ConditionSet conditions) {
+        Game::BonusSkillInfo info(holder);
+        info.TriggerTypes = conditions;
+        FightCalculator::RandomBonusSkill(
+            info, [](const std::string&) { return true; }, [](const Game::BonusSkillStaticData&) {});
+        std::vector<std::string> ids;
+        for (const auto& status : info.ResultStatusList)
+            ids.push_back(status->ID);
+        return ids;
+    };
+    const auto hit = Game::BonusSkillStaticData::ConditionBit("0");
+    EXPECT_EQ(roll(hit), std::vector<std::string>{"GAIN"});
+    Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,PROBABILITY,STATUS,TriggerCDTime\n"
+                                               "SURE,1,1,GAIN,2\n"
+                                               "OTHER,0,1,MORE,2\n",
+                                               true);
+    EXPECT_EQ(roll(hit), std::vector<std::string>{"MORE"}) << "the refilled rows, not the ones first resolved";
+    Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,PROBABILITY,STATUS,TriggerCDTime\nOTHER,0,1,MORE,2\n",
+                                               true);
+    EXPECT_EQ(roll(hit | Game::BonusSkillStaticData::ConditionBit("1")), std::vector<std::string>{"MORE"})
+        << "an id whose row went away is skipped";
 }
 
 TEST_F(BonusSkillRoll, EachHitGivesTheTargetAndTheSourceTheirPowerValueScaledByTheirRate) {

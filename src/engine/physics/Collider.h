@@ -70,6 +70,11 @@ private:
     WorldShape shape_{};
     Component* body_ = nullptr;
     std::uint64_t bodyVersion_ = 0;
+    // The world's grid cells the bounds cover (inclusive), or wide_ when every query tests it.
+    bool binned_ = false;
+    bool wide_ = false;
+    int cellX0_ = 0, cellZ0_ = 0, cellX1_ = 0, cellZ1_ = 0;
+    mutable std::uint32_t seen_ = 0; // the last query that took it as a candidate
 };
 
 } // namespace eng

@@ -25,6 +25,32 @@ std::uint64_t PairKey(std::uint32_t sa, std::uint32_t sb) {
     return (static_cast<std::uint64_t>(std::min(sa, sb)) << 32) | std::max(sa, sb);
 }
 
+// The grid of the colliders' bounds: cells of 4 m (a power of two, so a cell number is exact), colliders more
+// than kWideSpan cells across tested by every query, queries more than kQuerySpan cells across testing every
+// collider, coordinates beyond kCellLimit (and NaN) not filed.
+constexpr float kCellSize = 4.0f;
+constexpr int kWideSpan = 8;
+constexpr int kQuerySpan = 16;
+constexpr float kCellLimit = 1.0e6f;
+
+struct CellRange {
+    int x0, z0, x1, z1;
+};
+
+// The cells a box covers; false when it is reversed, not finite, too far out or more than `span` cells across.
+bool CellsOf(const Aabb& box, int span, CellRange& out) {
+    const bool inside = box.min.x >= -kCellLimit && box.max.x <= kCellLimit && box.min.z >= -kCellLimit &&
+                        box.max.z <= kCellLimit && box.min.x <= box.max.x && box.min.z <= box.max.z;
+    if (!inside) return false;
+    out = {static_cast<int>(std::floor(box.min.x / kCellSize)), static_cast<int>(std::floor(box.min.z / kCellSize)),
+           static_cast<int>(std::floor(box.max.x / kCellSize)), static_cast<int>(std::floor(box.max.z / kCellSize))};
+    return out.x1 - out.x0 < span && out.z1 - out.z0 < span;
+}
+
+std::uint64_t CellKey(int x, int z) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
+}
+
 // Bit for bit, so that a value that reads the same builds the same shape (-0 and +0 differ, NaN equals itself).
 template <class V> bool SameBits(const V& a, const V& b) {
     return std::memcmp(&a, &b, sizeof(V)) == 0;
@@ -53,8 +79,10 @@ PhysicsWorld::PhysicsWorld() {
 
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys objects before its systems, so this list is normally empty by now.
-    for (Collider* c : colliders_)
+    for (Collider* c : colliders_) {
         c->world_ = nullptr;
+        c->binned_ = false;
+    }
     for (Rigidbody* b : bodies_)
         b->world_ = nullptr;
 }
@@ -170,6 +198,7 @@ void PhysicsWorld::Register(Collider& c) {
 
 void PhysicsWorld::Unregister(Collider& c) {
     if (c.world_ != this) return;
+    Unbin(c);
     Collider* last = colliders_.back();
     colliders_[c.slot_] = last;
     reads_[c.slot_].swap(reads_.back());
@@ -232,17 +261,86 @@ void PhysicsWorld::Refresh(Collider& c) {
         c.body_ = FindBody(c.gameObject());
         c.bodyVersion_ = bodyVersion_;
     }
+    Bin(c);
+}
+
+void PhysicsWorld::Bin(Collider& c) {
+    CellRange r{};
+    const bool inCells = CellsOf(c.shape_.bounds, kWideSpan, r);
+    if (c.binned_ && c.wide_ == !inCells &&
+        (!inCells || (c.cellX0_ == r.x0 && c.cellZ0_ == r.z0 && c.cellX1_ == r.x1 && c.cellZ1_ == r.z1)))
+        return;
+    Unbin(c);
+    c.binned_ = true;
+    c.wide_ = !inCells;
+    if (c.wide_) {
+        wideColliders_.push_back(&c);
+        return;
+    }
+    c.cellX0_ = r.x0, c.cellZ0_ = r.z0, c.cellX1_ = r.x1, c.cellZ1_ = r.z1;
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int z = r.z0; z <= r.z1; ++z)
+            cells_[CellKey(x, z)].push_back(&c);
+}
+
+void PhysicsWorld::Unbin(Collider& c) {
+    if (!c.binned_) return;
+    c.binned_ = false;
+    auto drop = [&c](std::vector<Collider*>& list) {
+        const auto it = std::find(list.begin(), list.end(), &c);
+        if (it == list.end()) return;
+        *it = list.back();
+        list.pop_back();
+    };
+    if (c.wide_) {
+        drop(wideColliders_);
+        return;
+    }
+    for (int x = c.cellX0_; x <= c.cellX1_; ++x) {
+        for (int z = c.cellZ0_; z <= c.cellZ1_; ++z) {
+            const auto cell = cells_.find(CellKey(x, z));
+            if (cell == cells_.end()) continue;
+            drop(cell->second);
+            if (cell->second.empty()) cells_.erase(cell);
+        }
+    }
+}
+
+const std::vector<Collider*>& PhysicsWorld::Near(const Aabb& box) const {
+    CellRange r{};
+    if (!CellsOf(box, kQuerySpan, r)) return colliders_;
+    if (++nearQuery_ == 0) {
+        for (Collider* c : colliders_)
+            c->seen_ = 0;
+        nearQuery_ = 1;
+    }
+    near_.assign(wideColliders_.begin(), wideColliders_.end());
+    for (int x = r.x0; x <= r.x1; ++x) {
+        for (int z = r.z0; z <= r.z1; ++z) {
+            const auto cell = cells_.find(CellKey(x, z));
+            if (cell == cells_.end()) continue;
+            for (Collider* c : cell->second) {
+                if (c->seen_ == nearQuery_) continue;
+                c->seen_ = nearQuery_;
+                near_.push_back(c);
+            }
+        }
+    }
+    return near_;
 }
 
 bool PhysicsWorld::PlacementUnchanged(const Collider& c) const {
     const std::vector<ChainLink>& chain = reads_[c.slot_];
     if (chain.empty()) return false;
+    // The objects' chain (the same walk as the transforms' parents, without a call per level): this check runs for
+    // every collider at every read.
     std::size_t i = 0;
-    for (const Transform* t = &c.transform(); t; t = t->parent(), ++i) {
+    for (const GameObject* g = &c.gameObject(); g; g = g->parent(), ++i) {
         if (i == chain.size()) return false;
+        const Transform& t = g->transform();
         const ChainLink& link = chain[i];
-        if (!SameBits(t->localPosition, link.position) || !SameBits(t->localRotation, link.rotation) ||
-            !SameBits(t->localScale, link.scale))
+        if (!SameBits(t.localPosition, link.position) || !SameBits(t.localRotation, link.rotation) ||
+            !SameBits(t.localScale, link.scale))
             return false;
     }
     return i == chain.size();
@@ -344,6 +442,7 @@ void PhysicsWorld::Integrate(float step) {
             for (Collider* c : own) {
                 c->shape_.Translate(delta);
                 reads_[c->slot_].clear(); // built from the body's placement again at the next read
+                Bin(*c);
             }
             if (!blocked) break;
             const Vector3 n = best.normal;
@@ -371,7 +470,7 @@ bool PhysicsWorld::SweepSolids(const Collider& mover, const WorldShape& shape, V
     const GameObject* self = &mover.gameObject();
     bool hit = false;
     std::uint32_t hitSequence = 0;
-    for (Collider* c : colliders_) {
+    for (Collider* c : Near(swept)) {
         if (c == &mover || c->trigger_) continue;
         if (&c->gameObject() == self || (mover.body_ && c->body_ == mover.body_)) continue;
         if ((meets & (1u << c->gameObject().layer())) == 0) continue;
@@ -513,7 +612,10 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(Vector3 origin, Vector3 direction,
     if (len < 1e-6f) return hits;
     const Vector3 d = direction / len;
     EnsureSynced();
-    for (Collider* c : colliders_) {
+    // The colliders near the segment (widened by the radius and a margin for the ray's rounding).
+    const Vector3 end = origin + d * maxDistance;
+    const Aabb segment = Aabb{Vector3::Min(origin, end), Vector3::Max(origin, end)}.Expanded(radius + 0.01f);
+    for (Collider* c : Near(segment)) {
         if (!Accepts(*c, layerMask, ignore, triggers)) continue;
         if (!geom::RayAabb(c->shape_.bounds.Expanded(radius), origin, d, maxDistance)) continue;
         geom::RayResult r;
@@ -541,7 +643,7 @@ std::vector<Collider*> PhysicsWorld::OverlapRounded(Vector3 a, Vector3 b, float 
     if (!Finite(a) || !Finite(b) || !(radius >= 0.0f) || !std::isfinite(radius)) return found;
     EnsureSynced();
     const WorldShape probe = WorldShape::Rounded(a, b, radius);
-    for (Collider* c : colliders_) {
+    for (Collider* c : Near(probe.bounds)) {
         if (!Accepts(*c, layerMask, {}, triggers) || !c->shape_.bounds.Overlaps(probe.bounds)) continue;
         if (geom::ShapeContact(probe, c->shape_).distance <= 0.0f) found.push_back(c);
     }

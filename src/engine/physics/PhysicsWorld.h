@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -125,6 +126,16 @@ private:
         Collider* collider;
     };
 
+    // The colliders by grid cell of the ground plane (x and z, kCellSize apart), so that sweeps and queries test
+    // only the colliders near them; the tests themselves and the order of results are as over every collider.
+    // Bin files a collider again after its shape changed; one whose bounds are too wide or not finite is tested
+    // by every query.
+    void Bin(Collider& c);
+    void Unbin(Collider& c);
+    // The colliders whose bounds may overlap `box`, each once, in no set order; every collider for a box too
+    // wide to look up by cell or not finite.
+    const std::vector<Collider*>& Near(const Aabb& box) const;
+
     void SyncAll();
     // The collider's object and parents hold the local values its shape was last built from (and in the same
     // chain depth), so reading it again would build the same shape.
@@ -148,6 +159,10 @@ private:
     std::vector<Pair> pairs_;
     std::vector<Pair> scratchPairs_;
     std::vector<SweepItem> items_;
+    std::unordered_map<std::uint64_t, std::vector<Collider*>> cells_;
+    std::vector<Collider*> wideColliders_;
+    mutable std::vector<Collider*> near_;
+    mutable std::uint32_t nearQuery_ = 0;
     std::uint32_t nextSequence_ = 0;
     std::uint64_t bodyVersion_ = 1;
     std::int64_t syncedFrame_ = -1;
