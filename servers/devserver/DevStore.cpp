@@ -37,7 +37,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevAccount, id, dbid, name, cuid
                                                 activityTowerLayer, activities, skills, starDKP, starBits, touchHead,
                                                 petResetCount, petQuest, energyDay, energyClaimed, giftLimitEnd,
                                                 giftNextAD, advertDay, advertCount, inviteCount, inviteRewards,
-                                                shareRecord, shareTime, shareRewardTime, shareNextTime)
+                                                shareRecord, shareTime, shareRewardTime, shareNextTime, aipvp)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevBossRoom, id, sceneId, master, masterName, nowHP, canJoin, startTime,
                                                 endTime, damages)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevLoginStep, deviceId, step)
