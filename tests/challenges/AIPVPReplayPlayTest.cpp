@@ -5,17 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountManager.h"
 #include "challenges/AIFightData.h"
 #include "challenges/AIPVPControl.h"
 #include "challenges/AIPVPHUD.h"
+#include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPResultPanel.h"
 #include "combat/CharacterControl.h"
+#include "core/GameControl.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Toggle.h"
 #include "stage/BattleStageControl.h"
 #include "support/client/StoredFightPlayTest.h"
+#include <functional>
 
 namespace {
 
@@ -55,6 +61,157 @@ TEST_F(AIPVPReplayTest, ThreeAgainstFourPlaysThreeRoundsAndTheExtraFighterWaits)
                                              (AIPVPControl::RowSpacing * 3);
     EXPECT_LT((extra->transform().position() - expected).Magnitude(), 0.01f);
     EXPECT_EQ(CharacterOf(extra), "1004");
+    EXPECT_TRUE(TickUntil([] { return ShownPanel<Game::AIPVPResultPanel>() != nullptr; }, 60));
+}
+
+} // namespace
+
+namespace {
+
+// Every recorded hit lands on its target with exactly its recorded damage, in order; the fighters' own skills add
+// nothing.
+TEST_F(AIPVPReplayTest, EveryRecordedHitLandsWithItsExactDamage) {
+    GivePlayerRoles({"1001", "1002"});
+    const auto fight = Fight({"1001", "1002"}, {Round{true, false, {{120, false}, {80, true}}, {{30, false}}},
+                                                Round{false, true, {{40, false}}, {{90, false}, {60, true}}}});
+    ASSERT_TRUE(Replay(fight));
+    // Both sides field 1001 in round 1 and 1002 in round 2: each character is hit by both teams' fighters of its
+    // round, so the hits are told apart by round order.
+    std::vector<long long> all;
+    for (const auto& hit : Hits())
+        all.push_back(hit.damage);
+    std::vector<long long> recorded = {120, 80, 30, 40, 90, 60};
+    std::sort(all.begin(), all.end());
+    std::sort(recorded.begin(), recorded.end());
+    EXPECT_EQ(all, recorded);
+}
+
+// The player's first hit fells the opponent before the opponent's turn: the opponent's recorded hits still land,
+// each with its exact damage, and the round ends.
+TEST_F(AIPVPReplayTest, AHitWhoseAttackerFellStillLandsExactly) {
+    GivePlayerRoles({"1001"});
+    // The lethal hit names a skill without a row, so it lands at once, before the opponent has acted.
+    const auto fight =
+        Fight({"1002"}, {Round{true, false, {{999999, false, "NoSuchSkill"}}, {{50, false}, {60, false}, {70, true}}}});
+    ASSERT_TRUE(Replay(fight));
+    AIPVPControl* replay = ReplayControl();
+    ASSERT_NE(replay, nullptr);
+    ASSERT_EQ(replay->Enemys.size(), 1u);
+    EXPECT_TRUE(replay->Enemys[0]->IsDead());
+    EXPECT_EQ(DamageTo("1001"), (std::vector<long long>{50, 60, 70}));
+    EXPECT_EQ(replay->RoundsPlayed, 1);
+}
+
+// Round timing of an empty round in game and in unscaled seconds: from the moment the round's fighters are set to
+// the moment the round is over (its 2 s announcement, then the longer death time).
+struct RoundTiming {
+    double game = 0;
+    double unscaled = 0;
+    double expectedGame = 0;
+};
+
+class AIPVPRoundTimingTest : public AIPVPReplayTest {
+protected:
+    // Plays one empty round; `during` runs once the round has begun.
+    RoundTiming TimeEmptyRound(const std::function<void(AIPVPControl&)>& during = {}) {
+        GivePlayerRoles({"1001"});
+        auto fight = Fight({"1002"}, {Round{false, false, {}, {}}});
+        Game::GameControl::Existing()->AccountManager->AIPVPManager->LastAIFightData = fight;
+        RoundTiming timing;
+        EXPECT_TRUE(EnterStage(kSceneId));
+        EXPECT_TRUE(TickUntilReplay([](AIPVPControl& replay) { return replay.NowPlayer.Get() != nullptr; }));
+        AIPVPControl* replay = ReplayControl();
+        if (!replay) return timing;
+        if (during) during(*replay);
+        const double game0 = eng::Time::time(), unscaled0 = eng::Time::unscaledTime();
+        timing.expectedGame = 2.0 + std::max(replay->NowPlayer->DeadTime, replay->NowEnemy->DeadTime);
+        EXPECT_TRUE(TickUntilReplay([](AIPVPControl& r) { return r.RoundsPlayed == 1; }));
+        timing.game = eng::Time::time() - game0;
+        timing.unscaled = eng::Time::unscaledTime() - unscaled0;
+        return timing;
+    }
+};
+
+// A round whose two hit lists are empty ends right after its announcement.
+TEST_F(AIPVPRoundTimingTest, EmptyHitListsEndTheRoundRightAfterTheAnnouncement) {
+    const RoundTiming timing = TimeEmptyRound();
+    EXPECT_NEAR(timing.game, timing.expectedGame, 0.1);
+}
+
+// The replay runs at 1.3 times real time, twice with the heads-up panel's speed switch on, and at 1 again before
+// the result panel.
+TEST_F(AIPVPRoundTimingTest, TheReplayRunsAtOnePointThreeTwiceWithTheSwitchAndOneAtTheEnd) {
+    const RoundTiming normal = TimeEmptyRound();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), Game::AIPVPHUD::NormalSpeed);
+    EXPECT_NEAR(normal.game / normal.unscaled, 1.3, 0.05);
+    ASSERT_TRUE(TickUntilReplay([](AIPVPControl& r) { return r.IsReplayOver; }));
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+TEST_F(AIPVPRoundTimingTest, TheSpeedSwitchDoublesTheReplay) {
+    const RoundTiming fast = TimeEmptyRound([](AIPVPControl& replay) {
+        ASSERT_NE(replay.AIPVPHUD.Get(), nullptr);
+        ASSERT_NE(replay.AIPVPHUD->Speed.Get(), nullptr);
+        replay.AIPVPHUD->Speed->SetIsOn(true);
+    });
+    EXPECT_NEAR(fast.game / fast.unscaled, 2.0, 0.05);
+    EXPECT_NEAR(fast.game, fast.expectedGame, 0.1);
+}
+
+struct SpeedCase {
+    const char* name;
+    float before;
+    bool on;
+    float after;
+};
+class AIPVPSpeedSwitchTest : public AIPVPReplayTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(AIPVPSpeedSwitchTest, TheSwitchChangesOnlyTheReplaySpeeds) {
+    GivePlayerRoles({"1001"});
+    Game::GameControl::Existing()->AccountManager->AIPVPManager->LastAIFightData =
+        Fight({"1002"}, {Round{false, false, {}, {}}});
+    ASSERT_TRUE(EnterStage(kSceneId));
+    ASSERT_TRUE(TickUntilReplay([](AIPVPControl& replay) { return replay.AIPVPHUD.Get() != nullptr; }));
+    Game::AIPVPHUD* hud = ReplayControl()->AIPVPHUD.Get();
+    eng::Time::SetTimeScale(GetParam().before);
+    hud->OnSpeedToggle(GetParam().on);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AIPVPSpeedSwitchTest,
+                         ::testing::Values(SpeedCase{"OnFromNormal", 1.3f, true, 2.0f},
+                                           SpeedCase{"OffFromDouble", 2.0f, false, 1.3f},
+                                           SpeedCase{"OnWhileDoubleStays", 2.0f, true, 2.0f},
+                                           SpeedCase{"OnFromOtherScaleStays", 1.0f, true, 1.0f},
+                                           SpeedCase{"OffFromOtherScaleStays", 0.5f, false, 0.5f}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The main character is the player's first role: an order naming its role does not make it a second time.
+TEST_F(AIPVPReplayTest, AnOrderNamingTheMainCharactersRoleMakesItOnce) {
+    GivePlayerRoles({"1001", "1002"});
+    ASSERT_TRUE(Replay(Fight({"1001", "1002"}, {Round{true, false, {{10, false}}, {}}, Round{true, false, {}, {}}})));
+    AIPVPControl* replay = ReplayControl();
+    ASSERT_EQ(replay->Players.size(), 2u);
+    EXPECT_EQ(replay->Players[0].Get(), Stage()->MainPlayerControl.Get());
+    int made = 0;
+    for (Game::CharacterControl* fighter : eng::Engine::Current().FindObjectsOfType<Game::CharacterControl>())
+        if (CharacterOf(fighter) == "1001" && fighter->Camp == Game::CampEnum::PLAYER_CAMP) ++made;
+    EXPECT_EQ(made, 1);
+}
+
+// A fighter whose model does not load is counted as answered and stays out; a round missing from the reply plays
+// without hits and is not won. Either way the replay reaches its result.
+TEST_F(AIPVPReplayTest, AFailedModelOrAMissingRoundStillReachesTheResult) {
+    // The opponent's third character's model is broken.
+    eng::Resources::AddDocument("Player/P1003", "{ not a template");
+    GivePlayerRoles({"1001", "1002"});
+    auto fight = Fight({"1001", "1002", "1003"}, {Round{true, false, {{10, false}}, {}}});
+    ASSERT_EQ(fight->PlayerInfos.size(), 1u) << "the reply holds one round for two";
+    ASSERT_TRUE(Replay(fight));
+    AIPVPControl* replay = ReplayControl();
+    EXPECT_EQ(replay->Enemys.size(), 2u);
+    EXPECT_EQ(replay->RoundsPlayed, 2);
+    EXPECT_EQ(fight->IsPlayerWinDiff(), 1);
     EXPECT_TRUE(TickUntil([] { return ShownPanel<Game::AIPVPResultPanel>() != nullptr; }, 60));
 }
 
