@@ -39,6 +39,7 @@
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/UserControl.h"
+#include "rooms/PVPBattlePolicy.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 
@@ -48,7 +49,6 @@ namespace {
 
 // Game seconds of the announcements and of the waits around the outcome.
 constexpr float kAnnounceSeconds = 2;
-constexpr const char* kPlayerEffect = "FX_KingTarget";
 
 std::shared_ptr<AccountData> PlayerAccount() {
     GameControl* control = GameControl::Existing();
@@ -198,12 +198,13 @@ eng::Routine AIPVPControl::RunAIPVP() {
     // 5. The own side's marker.
     for (const auto& ref : Players)
         if (CharacterControl* fighter = ref.Get())
-            EffectControl::ProcessEffect(kPlayerEffect, &fighter->gameObject(), true, [](eng::GameObject* effect) {
-                if (!effect) return;
-                effect->transform().localPosition = {0, 0.01f, 0};
-                for (eng::Transform* child : effect->GetComponentsInChildren<eng::Transform>(true))
-                    child->localPosition = {0, 0.01f, 0};
-            });
+            EffectControl::ProcessEffect(
+                PVPBattlePolicy::PlayerEffectFile, &fighter->gameObject(), true, [](eng::GameObject* effect) {
+                    if (!effect) return;
+                    effect->transform().localPosition = {0, 0.01f, 0};
+                    for (eng::Transform* child : effect->GetComponentsInChildren<eng::Transform>(true))
+                        child->localPosition = {0, 0.01f, 0};
+                });
 
     // 6. The rounds.
     const std::string playerName = AccountName(player.get());
