@@ -67,6 +67,7 @@ void AIPVPPanel::ShowPanel(std::function<void(AIPVPPanel*)> inCallback) {
 void AIPVPPanel::OnAwake() {
     Listen(OrderButton, &AIPVPPanel::OnSetOrder);
     Listen(ResetButton, &AIPVPPanel::OnResetEnemy);
+    Listen(RecordButton, &AIPVPPanel::OnShowRecords);
     Listen(RewardButton1, &AIPVPPanel::OnShowReward, 1);
     Listen(RewardButton2, &AIPVPPanel::OnShowReward, 2);
     Listen(RewardButton3, &AIPVPPanel::OnShowReward, 3);
@@ -90,6 +91,7 @@ void AIPVPPanel::Init() {
         ladder->QueryEnemys(Bind(&AIPVPPanel::OnFirstEnemys));
     }
     if (Game::SetOrderPanel* order = SetOrderPanel.Get()) order->gameObject().SetActive(false);
+    if (eng::GameObject* records = RecordPanel.Get()) records->SetActive(false);
     eng::GameObject* source = RankItemTemplate.Get();
     if (!source) return;
     source->SetActive(false);
@@ -218,6 +220,13 @@ void AIPVPPanel::OnReset(std::shared_ptr<WWWError> error, std::shared_ptr<AIPVPE
 void AIPVPPanel::OnShowReward(int inReward) {
     const char* drop = inReward == 3 ? "87004" : (inReward == 2 ? "87003" : "87002");
     DropInfoControl::ShowPanel(LocalizationText::Get("UI_Activity_AIPVPGetBigReward"), drop);
+}
+
+void AIPVPPanel::OnShowRecords() {
+    if (eng::GameObject* records = RecordPanel.Get()) {
+        records->SetActive(false);
+        records->SetActive(true);
+    }
 }
 
 void AIPVPPanel::OnEnterScene(int inRow) {

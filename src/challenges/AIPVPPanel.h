@@ -28,10 +28,11 @@ public:
 
 #define GC_AIPVP_PANEL_FIELDS(F)                                                                                       \
     F(eng::Ref<Game::SetOrderPanel>, SetOrderPanel)                                                                    \
+    F(eng::Ref<eng::GameObject>, RecordPanel)                                                                          \
     F(eng::Ref<eng::GameObject>, RankItemTemplate)                                                                     \
     F(eng::Ref<eng::ui::Image>, ProgressSliderImage)                                                                   \
     F(eng::Ref<eng::ui::Text>, Rank, EnterItem)                                                                        \
-    F(eng::Ref<eng::ui::Button>, OrderButton, ResetButton, RewardButton1, RewardButton2, RewardButton3)
+    F(eng::Ref<eng::ui::Button>, OrderButton, ResetButton, RecordButton, RewardButton1, RewardButton2, RewardButton3)
     ENG_DECLARE_FIELDS(GC_AIPVP_PANEL_FIELDS)
     std::string PassRewardSprite;
     std::string NormalRewardSprite;
@@ -51,6 +52,8 @@ public:
     void OnSetOrder();
     void OnResetEnemy();
     void OnShowReward(int inReward);
+    // Shows the record list (each showing asks for the records).
+    void OnShowRecords();
     // Row k's opponent: fight it with LastOrder after the order panel confirms, when an entry item is owned.
     void OnEnterScene(int inRow);
     // The opponent shown by row k, and whether it is still to beat; none for a row past the list.

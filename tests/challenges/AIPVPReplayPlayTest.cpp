@@ -7,17 +7,21 @@
 
 #include "account/AccountManager.h"
 #include "challenges/AIFightData.h"
+#include "challenges/AIPVPCamera.h"
 #include "challenges/AIPVPControl.h"
 #include "challenges/AIPVPHUD.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPResultPanel.h"
 #include "combat/CharacterControl.h"
 #include "core/GameControl.h"
+#include "core/MiscSetting.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Toggle.h"
 #include "stage/BattleStageControl.h"
 #include "support/client/StoredFightPlayTest.h"
@@ -213,6 +217,42 @@ TEST_F(AIPVPReplayTest, AFailedModelOrAMissingRoundStillReachesTheResult) {
     EXPECT_EQ(replay->RoundsPlayed, 2);
     EXPECT_EQ(fight->IsPlayerWinDiff(), 1);
     EXPECT_TRUE(TickUntil([] { return ShownPanel<Game::AIPVPResultPanel>() != nullptr; }, 60));
+}
+
+} // namespace
+
+namespace {
+
+// The replay camera eases toward its wanted angles and stands behind the round's player fighter at the settings
+// asset's distance; the heads-up panel's drag turns it, its pitch kept within [-15, 40].
+TEST_F(AIPVPReplayTest, TheCameraFollowsTheRoundsFighterAndTheDragKeepsThePitchInRange) {
+    GivePlayerRoles({"1001"});
+    Game::GameControl::Existing()->AccountManager->AIPVPManager->LastAIFightData =
+        Fight({"1002"}, {Round{false, false, {}, {}}});
+    ASSERT_TRUE(EnterStage(kSceneId));
+    ASSERT_TRUE(TickUntilReplay([](AIPVPControl& replay) { return replay.NowPlayer.Get() != nullptr; }));
+    AIPVPControl* replay = ReplayControl();
+    Game::AIPVPCamera* camera = replay->AIPVPCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(replay->AIPVPHUD.Get(), nullptr);
+
+    eng::ui::PointerEventData drag;
+    drag.delta = {30, -500};
+    replay->AIPVPHUD->OnDrag(drag);
+    EXPECT_FLOAT_EQ(camera->Rotation.x, Game::AIPVPHUD::MaxPitch);
+    EXPECT_FLOAT_EQ(camera->Rotation.y, -30 + 30);
+    drag.delta = {0, 900};
+    replay->AIPVPHUD->OnDrag(drag);
+    EXPECT_FLOAT_EQ(camera->Rotation.x, Game::AIPVPHUD::MinPitch);
+
+    Tick(90);
+    EXPECT_NEAR(camera->NowRotation.x, camera->Rotation.x, 0.5f);
+    const auto& setting = Game::MiscSetting::Instance().AIPVPCameraSetting;
+    const eng::Vector3 target = replay->NowPlayer->transform().position();
+    const eng::Vector3 expected =
+        target - (eng::Quaternion::Euler(camera->NowRotation) * eng::Vector3::forward) * setting.Length +
+        eng::Vector3{0, setting.Height, 0};
+    EXPECT_LT((camera->transform().position() - expected).Magnitude(), 0.05f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPOrder.h"
 #include "challenges/AIPVPPanel.h"
+#include "challenges/AIPVPRecordContainer.h"
+#include "challenges/AIPVPRecordPanel.h"
 #include "challenges/AIPVPResultPanel.h"
 #include "challenges/SetOrderPanel.h"
 #include "character/RoleData.h"
@@ -24,6 +27,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "items/ItemsInstall.h"
 #include "rooms/NetPlayerItem.h"
@@ -272,6 +276,49 @@ TEST_F(AIPVPScreens, TheResultRowsFollowBothOrdersAndEachRoundsWinner) {
     EXPECT_TRUE(result->EnemyLoseTags[2]->gameObject().activeSelf());
     EXPECT_FALSE(result->PlayerWinTag->activeSelf());
     EXPECT_FALSE(result->EnemyWinTag->activeSelf());
+}
+
+// The record list asks for the records each time it shows; each row's crown tells the fight's outcome.
+TEST_F(AIPVPScreens, TheRecordListShowsEachFightWithItsOutcome) {
+    Game::AIPVPPanel* page = Page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->RecordPanel.Get(), nullptr);
+    auto* records = page->RecordPanel->GetComponent<Game::AIPVPRecordPanel>();
+    ASSERT_NE(records, nullptr);
+    page->OnShowRecords();
+    ASSERT_TRUE(WaitFor([&] { return records->AIPVPRecordContainer != nullptr; }));
+    EXPECT_TRUE(records->AIPVPRecordContainer->Datas.empty());
+
+    const char* results[] = {"win", "draw", "loss"};
+    auto made = std::make_shared<Game::AIPVPRecordContainer>();
+    for (int k = 0; k < 3; ++k) {
+        auto record = std::make_shared<Game::AIPVPRecord>();
+        record->Name = results[k];
+        record->FightValue = 1000 + k;
+        record->Result = 1 - k;
+        made->Datas.push_back(record);
+    }
+    records->AIPVPRecordContainer = made;
+    ASSERT_NE(records->RecordList.Get(), nullptr);
+    records->RecordList->SetTotalCount(3);
+    records->RecordList->RefillCellsNow(0);
+    Step(2);
+    std::vector<Game::RankItemUI*> rows;
+    for (auto* row : records->RecordList->gameObject().GetComponentsInChildren<Game::RankItemUI>())
+        if (row->gameObject().activeInHierarchy()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 3u);
+    const std::string expected[] = {records->WinSprite, records->DrawSprite, records->LoseSprite};
+    for (auto* row : rows) {
+        const int k =
+            static_cast<int>(std::find(std::begin(results), std::end(results), row->Name->text) - std::begin(results));
+        ASSERT_LT(k, 3) << row->Name->text;
+        EXPECT_EQ(row->Value->text, std::to_string(1000 + k));
+        EXPECT_EQ(row->Crown->sprite, expected[k]);
+        EXPECT_TRUE(row->Crown->gameObject().activeSelf());
+    }
+    EXPECT_EQ(SentTo(AIPVPManager::QueryAIPVPRecordRoute).size(), 1u);
+    page->OnShowRecords();
+    ASSERT_TRUE(WaitFor([&] { return SentTo(AIPVPManager::QueryAIPVPRecordRoute).size() == 2; }));
 }
 
 } // namespace
