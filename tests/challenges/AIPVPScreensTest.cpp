@@ -321,4 +321,24 @@ TEST_F(AIPVPScreens, TheRecordListShowsEachFightWithItsOutcome) {
     ASSERT_TRUE(WaitFor([&] { return SentTo(AIPVPManager::QueryAIPVPRecordRoute).size() == 2; }));
 }
 
+// A reset within the cool-down shows the "reset time" box and leaves the rows as they were; a granted one redraws
+// them with the new set.
+TEST_F(AIPVPScreens, ResettingTheSetRedrawsItAndARefusedResetShowsTheBox) {
+    Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(),
+                                           "KEY@VALUE\nUI_Activity_AIPVPResetTime@Not yet\n", true);
+    Game::AIPVPPanel* page = Page();
+    ASSERT_NE(page, nullptr);
+    const std::string before = *page->RowOpponent(0)->_id;
+    page->OnResetEnemy();
+    ASSERT_TRUE(WaitFor([&] { return page->RowOpponent(0) && *page->RowOpponent(0)->_id != before; }));
+    const std::string after = *page->RowOpponent(0)->_id;
+    EXPECT_EQ(Game::MessageBoxControl::IsShow(), false);
+    page->OnResetEnemy();
+    ASSERT_TRUE(WaitFor([&] { return Game::MessageBoxControl::IsShow(); }));
+    auto* box = OpenedPanel<Game::MessageBoxControl>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ContentText->text, "Not yet");
+    EXPECT_EQ(*page->RowOpponent(0)->_id, after);
+}
+
 } // namespace
