@@ -22,6 +22,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "stage/BattleStageControl.h"
 #include "support/client/StoredFightPlayTest.h"
@@ -253,6 +255,36 @@ TEST_F(AIPVPReplayTest, TheCameraFollowsTheRoundsFighterAndTheDragKeepsThePitchI
         target - (eng::Quaternion::Euler(camera->NowRotation) * eng::Vector3::forward) * setting.Length +
         eng::Vector3{0, setting.Height, 0};
     EXPECT_LT((camera->transform().position() - expected).Magnitude(), 0.05f);
+}
+
+} // namespace
+
+namespace {
+
+// The heads-up panel shows the round, each side's HP share after the hits, and a win mark per finished round of
+// the side that won it (a round missing from a list is won by nobody).
+TEST_F(AIPVPReplayTest, TheHeadsUpPanelShowsTheRoundTheHpAndTheWinMarksOfFinishedRounds) {
+    GivePlayerRoles({"1001", "1002"});
+    auto fight = Fight({"1001", "1002"}, {Round{true, false, {{150, false}}, {}}, Round{false, false, {}, {}}});
+    fight->EnemyInfos.pop_back();
+    Game::GameControl::Existing()->AccountManager->AIPVPManager->LastAIFightData = fight;
+    ASSERT_TRUE(EnterStage(kSceneId));
+    // The round's one hit has landed and its gap passed (the panel is refreshed then).
+    ASSERT_TRUE(TickUntilReplay([this](AIPVPControl&) { return !Hits().empty(); }));
+    ASSERT_TRUE(TickUntilReplay([](AIPVPControl& replay) { return replay.AllSkillCount == 0; }));
+    AIPVPControl* replay = ReplayControl();
+    Game::AIPVPHUD* hud = replay->AIPVPHUD.Get();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_LT(hud->EnemyHP->value(), 1.0f);
+    EXPECT_FLOAT_EQ(hud->PlayerHP->value(), 1.0f);
+    ASSERT_TRUE(TickUntilReplay([](AIPVPControl& r) { return r.NowRound == 1; }));
+    EXPECT_NE(hud->Round->text.find('2'), std::string::npos);
+    ASSERT_EQ(hud->PlayerWinItems.size(), 4u);
+    EXPECT_TRUE(hud->PlayerWinItems[0]->activeSelf());
+    EXPECT_FALSE(hud->EnemyWinItems[0]->activeSelf());
+    EXPECT_FALSE(hud->PlayerWinItems[1]->activeSelf()) << "round 2 is not finished";
+    ASSERT_TRUE(TickUntilReplay([](AIPVPControl& r) { return r.IsReplayOver; }));
+    EXPECT_EQ(replay->RoundsPlayed, 2);
 }
 
 } // namespace
