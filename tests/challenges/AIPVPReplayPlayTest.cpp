@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPResultPanel.h"
 #include "combat/CharacterControl.h"
+#include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "engine/assets/Resources.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/HitValueControl.h"
 #include "stage/BattleStageControl.h"
 #include "support/client/StoredFightPlayTest.h"
 #include <functional>
@@ -285,6 +288,35 @@ TEST_F(AIPVPReplayTest, TheHeadsUpPanelShowsTheRoundTheHpAndTheWinMarksOfFinishe
     EXPECT_FALSE(hud->PlayerWinItems[1]->activeSelf()) << "round 2 is not finished";
     ASSERT_TRUE(TickUntilReplay([](AIPVPControl& r) { return r.IsReplayOver; }));
     EXPECT_EQ(replay->RoundsPlayed, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The critical flag of each recorded hit reaches the target's damage pipeline as it is: the hit numbers of the
+// critical hits show as critical, the others as plain numbers.
+TEST_F(AIPVPReplayTest, EachRecordedCriticalHitShowsAsCritical) {
+    GivePlayerRoles({"1001"});
+    const auto fight =
+        Fight({"1002"}, {Round{true, false, {{100, true}, {50, false}, {70, true}}, {{30, true}, {20, false}}}});
+    Game::GameControl::Existing()->AccountManager->AIPVPManager->LastAIFightData = fight;
+    ASSERT_TRUE(EnterStage(kSceneId));
+    std::set<std::string> shown;
+    ASSERT_TRUE(TickUntilReplay([&shown](AIPVPControl& r) {
+        for (auto* number : eng::Engine::Current().FindObjectsOfType<Game::HitValueControl>())
+            if (number->ValueText && number->gameObject().activeInHierarchy()) shown.insert(number->ValueText->text);
+        return r.IsReplayOver;
+    }));
+    const std::string critical = Game::LocalizationText::Get("UI_Battle_Critical") + "\n";
+    for (const char* value : {"100", "70", "30"}) {
+        EXPECT_TRUE(shown.contains(critical + value)) << value;
+        EXPECT_FALSE(shown.contains(value)) << value;
+    }
+    for (const char* value : {"50", "20"}) {
+        EXPECT_TRUE(shown.contains(value)) << value;
+        EXPECT_FALSE(shown.contains(critical + value)) << value;
+    }
 }
 
 } // namespace
