@@ -279,7 +279,8 @@ DevReply QueryAIPVPRecord(const DevReader&, DevAccount& account, DevStore&) {
     return DevReply::Object(json);
 }
 
-// "AIPVPHandler.GetExtraReward": the extra reward due; after the third the next, stronger set begins.
+// "AIPVPHandler.GetExtraReward": the extra reward due, the money the demo drops 87002 to 87004 give (1000 per
+// reward stage reached); after the third the next, stronger set begins.
 DevReply GetExtraReward(const DevReader&, DevAccount& account, DevStore& store) {
     auto rank = LoadRank(account);
     const auto drop = rank.GetRewardID();
