@@ -139,20 +139,21 @@ void AIPVPControl::RefreshHUD() {
 
 eng::Routine AIPVPControl::RunAIPVP() {
     // 1. The heads-up panel, the stage's input and camera handed over, the replay speed.
-    bool hudAnswered = false;
+    // Shared with the panel's callback, which may come after this routine has stopped.
+    const auto hudAnswered = std::make_shared<bool>(false);
     if (CanvasControl* canvas = CanvasControl::Instance()) {
         const eng::Ref<AIPVPControl> self(this);
-        canvas->ShowPanelAsync<Game::AIPVPHUD>(HUDName, [self, &hudAnswered](Game::AIPVPHUD* hud) {
-            hudAnswered = true;
+        canvas->ShowPanelAsync<Game::AIPVPHUD>(HUDName, [self, hudAnswered](Game::AIPVPHUD* hud) {
+            *hudAnswered = true;
             AIPVPControl* control = self.Get();
             if (!control || !hud) return;
             control->AIPVPHUD.Reset(hud);
             hud->AIPVPControl.Reset(control);
         });
     } else {
-        hudAnswered = true;
+        *hudAnswered = true;
     }
-    while (!hudAnswered)
+    while (!*hudAnswered)
         co_yield nullptr;
     if (!AIPVPHUD) eng::log::Warning("AIPVPControl: no heads-up panel \"{}\"; the replay goes on without it", HUDName);
     BattleStageControl* stage = BattleStageControl::Instance();
