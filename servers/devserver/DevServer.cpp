@@ -16,6 +16,7 @@
 #include <shared_mutex>
 #include <thread>
 
+#include "devserver/AIPVPHandler.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
@@ -162,6 +163,7 @@ struct DevServer::Impl {
         PVEHandler::Register(routes);
         CarnivalHandler::Register(routes);
         BattlePassHandler::Register(routes);
+        AIPVPHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

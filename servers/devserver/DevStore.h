@@ -133,6 +133,9 @@ struct DevAccount {
     std::int64_t shareTime = 0;
     std::int64_t shareRewardTime = 0;
     std::int64_t shareNextTime = 0;
+    // The stored-team fights as a JSON object text (empty until first used): "Rank" the ladder record (an
+    // AIPVPRankData), "Order" the saved fight order, "Records" the fights fought.
+    std::string aipvp;
 
     bool operator==(const DevAccount&) const = default;
 };

@@ -22,6 +22,7 @@
 #include "activities/FirstAddGoldPanel.h"
 #include "activities/HolidayActivityPanel.h"
 #include "activities/SerialNumberUIControl.h"
+#include "challenges/AIPVPPanel.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -117,6 +118,7 @@ constexpr std::array kHandlers{
     NamedHandler{"OnBackpack", &LobbyMainUIControl::OnBackpack},
     NamedHandler{"OnTeamSet", &LobbyMainUIControl::OnTeamSet},
     NamedHandler{"OnCoActivity", &LobbyMainUIControl::OnCoActivity},
+    NamedHandler{"OnAIPVP", &LobbyMainUIControl::OnAIPVP},
     NamedHandler{"OnOpenBindAccount", &LobbyMainUIControl::OnOpenBindAccount},
     NamedHandler{"OnMail", &LobbyMainUIControl::OnMail},
     NamedHandler{"OnChat", &LobbyMainUIControl::OnChat},
@@ -215,6 +217,10 @@ void LobbyMainUIControl::OnNewAccountQuest() {
 
 void LobbyMainUIControl::OnCoActivity() {
     CoGameRoomListPanel::ShowPanel([](CoGameRoomListPanel*) {});
+}
+
+void LobbyMainUIControl::OnAIPVP() {
+    AIPVPPanel::ShowPanel([](AIPVPPanel*) {});
 }
 
 void LobbyMainUIControl::OnQuest() {

@@ -312,6 +312,8 @@ public:
     void OnBackpack();
     void OnTeamSet();
     void OnCoActivity();
+    // The stored-team fight page.
+    void OnAIPVP();
     void OnOpenBindAccount();
     void OnMail();
     void OnChat();

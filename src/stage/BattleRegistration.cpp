@@ -1,5 +1,9 @@
 #include "stage/BattleRegistration.h"
 
+#include "challenges/AIPVPCamera.h"
+#include "challenges/AIPVPControl.h"
+#include "challenges/AIPVPHUD.h"
+#include "challenges/AIPVPResultPanel.h"
 #include "challenges/ExpeditionBattleControl.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
@@ -101,6 +105,7 @@ void RegisterBattleComponents() {
                 CameraControl>();
     RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter,
                 ExpeditionBattleControl>();
+    RegisterAll<AIPVPControl, AIPVPCamera, AIPVPHUD, AIPVPResultPanel>();
     RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl, ChangeColorAndScale>();
     RegisterAll<JoystickControl, DragCameraControl>();
     RegisterAll<GameStartUIControl, PetCutInUIControl, BattleCameraSettingUI>();

@@ -1,5 +1,6 @@
 #include "stage/LevelDesignControl.h"
 
+#include "challenges/AIPVPControl.h"
 #include "challenges/ExpeditionBattleControl.h"
 #include "content/FileSystem.h"
 #include "core/ui/FloatingUpMessage.h"
@@ -176,12 +177,19 @@ void LevelDesignControl::CreatePolicy() {
 
 ILevelDesignPolicy* LevelDesignControl::Policy() const {
     if (Game::ExpeditionBattleControl* expedition = ExpeditionBattleControl.Get()) return expedition;
+    // The stored-team fight's replay decides its end itself.
+    if (eng::GameObject* replay = AIPVPControl.Get())
+        if (auto* control = replay->GetComponent<Game::AIPVPControl>(); control && IsAIPVP()) return control;
     return LevelDesignPolicy.get();
 }
 
 void LevelDesignControl::StartFirstWave() {
     if (LimitTime > 0 && !StageTimeControl) StageTimeControl.Reset(gameObject().AddComponent<Game::StageTimeControl>());
-    if (IsAIPVP()) return;
+    if (IsAIPVP()) {
+        // The replay object starts the stored-team fight; it is the scene's only actor.
+        if (eng::GameObject* replay = AIPVPControl.Get()) replay->SetActive(true);
+        return;
+    }
     BattleStageControl* stage = BattleStageControl::Instance();
     if (stage) {
         stage->IsGameStart = true;

@@ -1,0 +1,55 @@
+#include "challenges/AIPVPRecordPanel.h"
+
+#include "account/AccountManager.h"
+#include "challenges/AIPVPManager.h"
+#include "challenges/AIPVPRecordContainer.h"
+#include "core/GameControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "net/http/WWWError.h"
+#include "social/RankData.h"
+#include "social/RankItemUI.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(AIPVPRecordPanel, ENG_FIELD(WinSprite), ENG_FIELD(LoseSprite), ENG_FIELD(DrawSprite),
+                  ENG_LISTED_FIELDS(GC_AIPVP_RECORD_PANEL_FIELDS))
+
+void AIPVPRecordPanel::OnAwake() {
+    ListCells(RecordList.Get(), RecordCell.Get(), &AIPVPRecordPanel::FillCell);
+    Listen(CloseRecords, &AIPVPRecordPanel::Hide);
+}
+
+void AIPVPRecordPanel::OnEnable() {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->AIPVPManager) return;
+    ConnectionUI::Show("");
+    account->AIPVPManager->QueryAIPVPRecord(Bind(&AIPVPRecordPanel::OnRecords));
+}
+
+void AIPVPRecordPanel::OnRecords(std::shared_ptr<WWWError>, std::shared_ptr<Game::AIPVPRecordContainer> records) {
+    ConnectionUI::Hide("");
+    // A failed query leaves the list empty.
+    AIPVPRecordContainer = records;
+    eng::ui::RecyclingList* list = RecordList.Get();
+    if (!list) return;
+    list->SetTotalCount(records ? static_cast<int>(records->Datas.size()) : 0);
+    list->RefillCells(0);
+}
+
+void AIPVPRecordPanel::FillCell(eng::GameObject& cell, int index) {
+    RankItemUI* row = cell.GetComponent<RankItemUI>();
+    if (!row || !AIPVPRecordContainer || index < 0 || index >= static_cast<int>(AIPVPRecordContainer->Datas.size()))
+        return;
+    const auto& record = AIPVPRecordContainer->Datas[static_cast<std::size_t>(index)];
+    if (!record) return;
+    RankData data;
+    data.SetInfo(static_cast<const AccountSubInfo&>(*record));
+    data.Value = record->FightValue;
+    row->SetRankData(data);
+    if (eng::ui::Image* crown = row->Crown.Get()) {
+        crown->gameObject().SetActive(true);
+        crown->sprite = record->Result >= 1 ? WinSprite : (record->Result == 0 ? DrawSprite : LoseSprite);
+    }
+}
+
+} // namespace Game

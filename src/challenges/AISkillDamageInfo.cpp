@@ -1,0 +1,13 @@
+#include "challenges/AISkillDamageInfo.h"
+
+#include "combat/SkillStaticData.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(AISkillDamageInfo, ENG_FIELD(Skill), ENG_FIELD(Damage), ENG_FIELD(IsCritical))
+
+std::shared_ptr<SkillStaticData> AISkillDamageInfo::SkillStaticData() const {
+    return SkillStaticData::GetStaticData(Skill);
+}
+
+} // namespace Game

@@ -1,0 +1,26 @@
+#include "social/RankData.h"
+
+#include "account/AccountInfo.h"
+#include "account/AccountSubInfo.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(RankData, ENG_FIELD(_id), ENG_FIELD(Rank), ENG_FIELD(Name), ENG_FIELD(Icon), ENG_FIELD(Frame),
+                  ENG_FIELD(RoleIDs), ENG_FIELD(SecendValue), ENG_FIELD(Value))
+
+void RankData::SetInfo(const AccountInfo& info) {
+    Name = info.Name;
+    Icon = info.HeadPic;
+    Frame = info.HeadFrame;
+    _id = info._id;
+    SecendValue = info.GName;
+}
+
+void RankData::SetInfo(const AccountSubInfo& info) {
+    Name = info.Name;
+    Icon = info.HeadPic;
+    Frame = info.HeadFrame;
+    SecendValue = info.GName;
+}
+
+} // namespace Game
