@@ -512,13 +512,16 @@ bool AnyBindsByPath(const ordered_json& o, int depth = 0) {
 }
 
 // Leaves out, from an object in the full form and its counterpart in a copy of the document, each reference field
-// of a component that binds by name when the binding would set it to the same object or component. The copy's
-// components are matched to the slots by type, in the order of that type on the object.
-void LeaveOutBoundReferences(ordered_json& o, eng::GameObject& live) {
+// of a component that binds by name when the binding would set it to the same object or component. Only on objects
+// active when the document is instantiated: their Awake binds before the copy is handed out, while an inactive one's
+// waits for its first activation and code may read the reference before. The copy's components are matched to the
+// slots by type, in the order of that type on the object.
+void LeaveOutBoundReferences(ordered_json& o, eng::GameObject& live, bool parentActive) {
     if (!o.is_object()) return;
+    const bool active = parentActive && o.value("active", ordered_json(true)) != false;
     auto& registry = eng::ComponentRegistry::Instance();
     auto components = o.find("components");
-    if (components != o.end() && components->is_array()) {
+    if (active && components != o.end() && components->is_array()) {
         std::map<const eng::ComponentType*, std::size_t> seen;
         for (eng::Component* c : live.AllComponents()) {
             const eng::ComponentType* type = registry.TypeOf(*c);
@@ -544,7 +547,7 @@ void LeaveOutBoundReferences(ordered_json& o, eng::GameObject& live) {
     auto children = o.find("children");
     if (children == o.end() || !children->is_array()) return;
     for (std::size_t i = 0; i < children->size() && i < live.ChildCount(); ++i)
-        LeaveOutBoundReferences((*children)[i], *live.Child(i));
+        LeaveOutBoundReferences((*children)[i], *live.Child(i), active);
 }
 
 // The full-form document without the references that binding by name sets anyway (those of components whose type
@@ -559,10 +562,10 @@ void LeaveOutBoundReferences(ordered_json& full) {
     holder->SetActive(false);
     eng::GameObject* copy = eng::Instantiate(*t, holder);
     if (!scene) {
-        LeaveOutBoundReferences(full, *copy);
+        LeaveOutBoundReferences(full, *copy, true);
     } else if (auto objects = full.find("objects"); objects != full.end() && objects->is_array()) {
         for (std::size_t i = 0; i < objects->size() && i < copy->ChildCount(); ++i)
-            LeaveOutBoundReferences((*objects)[i], *copy->Child(i));
+            LeaveOutBoundReferences((*objects)[i], *copy->Child(i), true);
     }
     eng::Engine::Current().DestroyImmediate(holder);
 }

@@ -134,6 +134,26 @@ TEST_F(BoundReferencesTest, AComponentBelowTheRootBindsFromItsOwnObjectAndTheRoo
     EXPECT_TRUE(fields.contains("Icon")) << conversion.text;
 }
 
+TEST_F(BoundReferencesTest, AScreenOnAnObjectInactiveWhenMadeKeepsItsReferences) {
+    // Its Awake binds only when it is first shown, and its owner may call it before: inactive itself, below an
+    // inactive object, or in a template whose root is inactive.
+    const char* documents[] = {
+        R"({"name": "Holder", "children": [{"name": "Screen", "active": false, "components": [
+            {"type": "BindingFixtureScreen", "fields": {"Window": {"ref": "Screen/Window"}}}],
+            "children": [{"name": "Window"}]}]})",
+        R"({"name": "Holder", "children": [{"name": "Hidden", "active": false, "children": [{"name": "Screen",
+            "components": [{"type": "BindingFixtureScreen", "fields": {"Window": {"ref": "Hidden/Screen/Window"}}}],
+            "children": [{"name": "Window"}]}]}]})",
+        R"({"name": "Screen", "active": false, "components": [
+            {"type": "BindingFixtureScreen", "fields": {"Window": {"ref": "Window"}}}],
+            "children": [{"name": "Window"}]})"};
+    for (const char* document : documents) {
+        const gc_template::Conversion conversion = gc_template::ConvertText(document, "UI/Screen");
+        ASSERT_TRUE(conversion.ok) << (conversion.problems.empty() ? "" : conversion.problems.front());
+        EXPECT_NE(conversion.text.find(R"("Window": {"ref": ")"), std::string::npos) << conversion.text;
+    }
+}
+
 TEST_F(BoundReferencesTest, WrittenReferencesCompareAsWrittenUnlessAskedToBind) {
     const ordered_json full = Screen("BindingFixtureScreen", R"({"Window": {"ref": "Window"}})", kTitleInWindow);
     ordered_json without = full;
