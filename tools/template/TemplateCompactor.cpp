@@ -511,17 +511,17 @@ bool AnyBindsByPath(const ordered_json& o, int depth = 0) {
     return false;
 }
 
-// Leaves out, from an object in the full form and its counterpart in a copy of the document, each reference field
-// of a component that binds by name when the binding would set it to the same object or component. Only on objects
-// active when the document is instantiated: their Awake binds before the copy is handed out, while an inactive one's
-// waits for its first activation and code may read the reference before. The copy's components are matched to the
-// slots by type, in the order of that type on the object.
-void LeaveOutBoundReferences(ordered_json& o, eng::GameObject& live, bool parentActive) {
-    if (!o.is_object()) return;
-    const bool active = parentActive && o.value("active", ordered_json(true)) != false;
+// Leaves out, from a root object in the full form and its counterpart in a copy of the document, each reference
+// field of a component that binds by name when the binding would set it to the same object or component. Only on an
+// active root: its components wake, and so bind, before the copy is handed out and before anything below it wakes.
+// Below the root an object may be hidden by an owner's Awake before its own (a list's cell template, a sub-panel
+// shown later), and then its owner reads the reference before it is bound, so references there stay. The copy's
+// components are matched to the slots by type, in the order of that type on the object.
+void LeaveOutBoundReferences(ordered_json& o, eng::GameObject& live) {
+    if (!o.is_object() || o.value("active", ordered_json(true)) == false) return;
     auto& registry = eng::ComponentRegistry::Instance();
     auto components = o.find("components");
-    if (active && components != o.end() && components->is_array()) {
+    if (components != o.end() && components->is_array()) {
         std::map<const eng::ComponentType*, std::size_t> seen;
         for (eng::Component* c : live.AllComponents()) {
             const eng::ComponentType* type = registry.TypeOf(*c);
@@ -544,10 +544,6 @@ void LeaveOutBoundReferences(ordered_json& o, eng::GameObject& live, bool parent
             }
         }
     }
-    auto children = o.find("children");
-    if (children == o.end() || !children->is_array()) return;
-    for (std::size_t i = 0; i < children->size() && i < live.ChildCount(); ++i)
-        LeaveOutBoundReferences((*children)[i], *live.Child(i), active);
 }
 
 // The full-form document without the references that binding by name sets anyway (those of components whose type
@@ -562,10 +558,10 @@ void LeaveOutBoundReferences(ordered_json& full) {
     holder->SetActive(false);
     eng::GameObject* copy = eng::Instantiate(*t, holder);
     if (!scene) {
-        LeaveOutBoundReferences(full, *copy, true);
+        LeaveOutBoundReferences(full, *copy);
     } else if (auto objects = full.find("objects"); objects != full.end() && objects->is_array()) {
         for (std::size_t i = 0; i < objects->size() && i < copy->ChildCount(); ++i)
-            LeaveOutBoundReferences((*objects)[i], *copy->Child(i), true);
+            LeaveOutBoundReferences((*objects)[i], *copy->Child(i));
     }
     eng::Engine::Current().DestroyImmediate(holder);
 }

@@ -12,9 +12,9 @@ namespace gc_template {
 // at their defaults left out (the fields of component types the registry does not know stay as they are written),
 // a UI object's RectTransform written as "rect", and a widget in place of the components and children it stands
 // for wherever it expands to the same objects, and the reference fields of a component whose type binds by name
-// (ComponentType::bindsByPath) left out where binding sets the same object or component and the component's object
-// is active when the document is instantiated (found on a copy made with the current engine). Compact parts of the
-// document are expanded first, so converting a converted document changes nothing.
+// (ComponentType::bindsByPath) on the active root (a scene's active roots) left out where binding sets the same
+// object or component (found on a copy made with the current engine). Compact parts of the document are expanded
+// first, so converting a converted document changes nothing.
 nlohmann::ordered_json CompactDocument(const nlohmann::ordered_json& document);
 
 struct Conversion {

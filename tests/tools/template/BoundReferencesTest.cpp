@@ -134,12 +134,12 @@ TEST_F(BoundReferencesTest, AComponentBelowTheRootBindsFromItsOwnObjectAndTheRoo
     EXPECT_TRUE(fields.contains("Icon")) << conversion.text;
 }
 
-TEST_F(BoundReferencesTest, AScreenOnAnObjectInactiveWhenMadeKeepsItsReferences) {
-    // Its Awake binds only when it is first shown, and its owner may call it before: inactive itself, below an
-    // inactive object, or in a template whose root is inactive.
+TEST_F(BoundReferencesTest, AScreenBelowTheRootOrOnAnInactiveRootKeepsItsReferences) {
+    // Below the root a screen may be hidden by its owner's Awake before its own (a list's cell template, a
+    // sub-panel shown later) and read before it binds; an inactive root binds only when it is first shown.
     const char* documents[] = {
-        R"({"name": "Holder", "children": [{"name": "Screen", "active": false, "components": [
-            {"type": "BindingFixtureScreen", "fields": {"Window": {"ref": "Screen/Window"}}}],
+        R"({"name": "List", "children": [{"name": "Cell", "components": [
+            {"type": "BindingFixtureScreen", "fields": {"Window": {"ref": "Cell/Window"}}}],
             "children": [{"name": "Window"}]}]})",
         R"({"name": "Holder", "children": [{"name": "Hidden", "active": false, "children": [{"name": "Screen",
             "components": [{"type": "BindingFixtureScreen", "fields": {"Window": {"ref": "Hidden/Screen/Window"}}}],
