@@ -124,9 +124,7 @@ void ContractUIControl::OnShowJapLawPanel(int inPage) {
     }
 }
 
-ENG_RECORD_DEFINE(ContractUIControl, ENG_FIELD(ContractText), ENG_FIELD(NoButton), ENG_FIELD(DetailContractPanel),
-                  ENG_FIELD(JapLawsPanel), ENG_FIELD(JapSpecialBtn), ENG_FIELD(NormalContarctBtn), ENG_FIELD(OKButton),
-                  ENG_FIELD(NOButton), ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(ContractIndex),
-                  ENG_FIELD(MaxIndex))
+ENG_RECORD_DEFINE(ContractUIControl, ENG_FIELD(ContractIndex), ENG_FIELD(MaxIndex),
+                  ENG_LISTED_FIELDS(GC_CONTRACT_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -4,14 +4,7 @@
 #include <string>
 
 #include "account/JapLawsPanel.h"
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -27,16 +20,13 @@ public:
     // The feature switch that shows the Japanese button group.
     static constexpr const char* JapSpecial = "23";
 
-    eng::Ref<eng::ui::Text> ContractText;
-    eng::Ref<eng::GameObject> NoButton;
-    eng::Ref<eng::GameObject> DetailContractPanel;
-    eng::Ref<Game::JapLawsPanel> JapLawsPanel;
-    eng::Ref<eng::GameObject> JapSpecialBtn;
-    eng::Ref<eng::GameObject> NormalContarctBtn;
-    eng::Ref<eng::ui::Button> OKButton;
-    eng::Ref<eng::ui::Button> NOButton;
-    eng::Ref<eng::ui::Button> LeftButton;
-    eng::Ref<eng::ui::Button> RightButton;
+#define GC_CONTRACT_UI_CONTROL_FIELDS(F)                                                                               \
+    F(eng::Ref<eng::ui::Text>, ContractText)                                                                           \
+    F(eng::Ref<eng::GameObject>, NoButton, DetailContractPanel)                                                        \
+    F(eng::Ref<Game::JapLawsPanel>, JapLawsPanel)                                                                      \
+    F(eng::Ref<eng::GameObject>, JapSpecialBtn, NormalContarctBtn)                                                     \
+    F(eng::Ref<eng::ui::Button>, OKButton, NOButton, LeftButton, RightButton)
+    ENG_DECLARE_FIELDS(GC_CONTRACT_UI_CONTROL_FIELDS)
     int ContractIndex = 1;
     int MaxIndex = 3;
 

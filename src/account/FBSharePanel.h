@@ -1,12 +1,7 @@
 #pragma once
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
+#include "core/ui/PanelKit.h"
 #include "engine/base/DateTime.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {

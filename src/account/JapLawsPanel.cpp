@@ -120,8 +120,8 @@ void JapLawsPanel::OnDestroy() {
     ReleaseWebView();
 }
 
-ENG_RECORD_DEFINE(JapLawsPanel, ENG_FIELD(web1), ENG_FIELD(web2), ENG_FIELD(web3), ENG_FIELD(web4),
-                  ENG_FIELD(TitleText), ENG_FIELD(Web1BlockBtn), ENG_FIELD(Web2BlockBtn), ENG_FIELD(Web3BlockBtn),
-                  ENG_FIELD(Web4BlockBtn), ENG_FIELD(LoadText), ENG_FIELD(Title), ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(JapLawsPanel, ENG_FIELD(TitleText), ENG_FIELD(Web1BlockBtn), ENG_FIELD(Web2BlockBtn),
+                  ENG_FIELD(Web3BlockBtn), ENG_FIELD(Web4BlockBtn), ENG_FIELD(LoadText), ENG_FIELD(Title),
+                  ENG_FIELD(CloseButton), ENG_LISTED_FIELDS(GC_JAP_LAWS_PANEL_FIELDS))
 
 } // namespace Game

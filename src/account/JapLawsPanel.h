@@ -3,14 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -26,10 +19,8 @@ public:
     // Screen margins of the page, in pixels.
     static constexpr int MarginLeft = 128, MarginTop = 100, MarginRight = 128, MarginBottom = 0;
 
-    std::string web1;
-    std::string web2;
-    std::string web3;
-    std::string web4;
+#define GC_JAP_LAWS_PANEL_FIELDS(F) F(std::string, web1, web2, web3, web4)
+    ENG_DECLARE_FIELDS(GC_JAP_LAWS_PANEL_FIELDS)
     std::string URL;
     std::string TitleText = "利用規約";
     eng::Ref<eng::GameObject> Web1BlockBtn;
@@ -44,7 +35,9 @@ public:
 
     void OnAwake() override;
     void OnEnable() override;
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;

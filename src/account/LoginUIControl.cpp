@@ -215,8 +215,7 @@ void LoginUIControl::PrintDirectory(const std::string& inPath) {
         PrintDirectory(folder.string());
 }
 
-ENG_RECORD_DEFINE(LoginUIControl, ENG_FIELD(BGM), ENG_FIELD(LoadingObject), ENG_FIELD(StartButton), ENG_FIELD(OPButton),
-                  ENG_FIELD(VersionText), ENG_FIELD(ReloginButton), ENG_FIELD(ProgressBar), ENG_FIELD(ExitButton),
-                  ENG_FIELD(LoadProgress), ENG_FIELD(Speed))
+ENG_RECORD_DEFINE(LoginUIControl, ENG_FIELD(LoadProgress), ENG_FIELD(Speed),
+                  ENG_LISTED_FIELDS(GC_LOGIN_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -3,16 +3,8 @@
 #include <string>
 
 #include "core/ui/LoginReturn.h"
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -28,14 +20,14 @@ public:
     // Set by every road back to the login scene; never cleared. Selects the restart at the next creation.
     static inline bool IsReEnter = false;
 
-    std::string BGM;
-    eng::Ref<eng::GameObject> LoadingObject;
-    eng::Ref<eng::GameObject> StartButton;
-    eng::Ref<eng::GameObject> OPButton;
-    eng::Ref<eng::ui::Text> VersionText;
-    eng::Ref<eng::GameObject> ReloginButton;
-    eng::Ref<eng::ui::Image> ProgressBar;
-    eng::Ref<eng::ui::Button> ExitButton;
+#define GC_LOGIN_UI_CONTROL_FIELDS(F)                                                                                  \
+    F(std::string, BGM)                                                                                                \
+    F(eng::Ref<eng::GameObject>, LoadingObject, StartButton, OPButton)                                                 \
+    F(eng::Ref<eng::ui::Text>, VersionText)                                                                            \
+    F(eng::Ref<eng::GameObject>, ReloginButton)                                                                        \
+    F(eng::Ref<eng::ui::Image>, ProgressBar)                                                                           \
+    F(eng::Ref<eng::ui::Button>, ExitButton)
+    ENG_DECLARE_FIELDS(GC_LOGIN_UI_CONTROL_FIELDS)
     float LoadProgress = 0.01f;
     float Speed = 5.0f;
 
@@ -49,7 +41,9 @@ public:
         void BackToLogin() override;
     };
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void OnAwake() override;
     void Start() override;
     void Update() override;

@@ -3,15 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
+#include "core/ui/PanelKit.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Toggle.h"
 
 namespace Game {
 

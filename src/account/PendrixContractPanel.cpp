@@ -141,10 +141,6 @@ void PendrixContractPanel::OnDestroy() {
     ReleaseWebViews();
 }
 
-ENG_RECORD_DEFINE(PendrixContractPanel, ENG_FIELD(Toggle1), ENG_FIELD(Toggle2), ENG_FIELD(ConfirmButton),
-                  ENG_FIELD(TimeTips), ENG_FIELD(ContractContentObject), ENG_FIELD(ContractContentTitle),
-                  ENG_FIELD(ContractContent), ENG_FIELD(ContractContentTips), ENG_FIELD(ContractContentTitleString_1),
-                  ENG_FIELD(ContractContentString_1), ENG_FIELD(ContractContentTitleString_2),
-                  ENG_FIELD(ContractContentString_2), ENG_FIELD(PublisherHost))
+ENG_RECORD_DEFINE(PendrixContractPanel, ENG_LISTED_FIELDS(GC_PENDRIX_CONTRACT_PANEL_FIELDS))
 
 } // namespace Game

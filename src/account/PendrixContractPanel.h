@@ -3,15 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -28,19 +20,16 @@ public:
     static constexpr const char* PrivacyPath = "mobile/qv/support/privacy.asp";
     static constexpr const char* TermsPath = "mobile/qv/support/terms.asp";
 
-    eng::Ref<eng::ui::Toggle> Toggle1;
-    eng::Ref<eng::ui::Toggle> Toggle2;
-    eng::Ref<eng::ui::Button> ConfirmButton;
-    eng::Ref<eng::ui::Text> TimeTips;
-    eng::Ref<eng::GameObject> ContractContentObject;
-    eng::Ref<eng::ui::Text> ContractContentTitle;
-    eng::Ref<eng::ui::Text> ContractContent;
-    eng::Ref<eng::GameObject> ContractContentTips;
-    std::string ContractContentTitleString_1;
-    std::string ContractContentString_1;
-    std::string ContractContentTitleString_2;
-    std::string ContractContentString_2;
-    std::string PublisherHost;
+#define GC_PENDRIX_CONTRACT_PANEL_FIELDS(F)                                                                            \
+    F(eng::Ref<eng::ui::Toggle>, Toggle1, Toggle2)                                                                     \
+    F(eng::Ref<eng::ui::Button>, ConfirmButton)                                                                        \
+    F(eng::Ref<eng::ui::Text>, TimeTips)                                                                               \
+    F(eng::Ref<eng::GameObject>, ContractContentObject)                                                                \
+    F(eng::Ref<eng::ui::Text>, ContractContentTitle, ContractContent)                                                  \
+    F(eng::Ref<eng::GameObject>, ContractContentTips)                                                                  \
+    F(std::string, ContractContentTitleString_1, ContractContentString_1, ContractContentTitleString_2,                \
+      ContractContentString_2, PublisherHost)
+    ENG_DECLARE_FIELDS(GC_PENDRIX_CONTRACT_PANEL_FIELDS)
     std::function<void(bool)> Callback;
     eng::Ref<WebViewObject> WebView1;
     eng::Ref<WebViewObject> WebView2;

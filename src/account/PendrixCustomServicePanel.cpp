@@ -37,7 +37,6 @@ void PendrixCustomServicePanel::OnPrivacy() {
     OpenPage(PublisherHost + PrivacyPath);
 }
 
-ENG_RECORD_DEFINE(PendrixCustomServicePanel, ENG_FIELD(CustomServiceButton), ENG_FIELD(TermsButton),
-                  ENG_FIELD(PrivacyButton), ENG_FIELD(PublisherHost))
+ENG_RECORD_DEFINE(PendrixCustomServicePanel, ENG_LISTED_FIELDS(GC_PENDRIX_CUSTOM_SERVICE_PANEL_FIELDS))
 
 } // namespace Game

@@ -2,12 +2,7 @@
 
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -19,10 +14,10 @@ public:
     static constexpr const char* TermsPath = "Support/Terms/MobileTerms";
     static constexpr const char* PrivacyPath = "Support/Terms/MobilePrivacy";
 
-    eng::Ref<eng::ui::Button> CustomServiceButton;
-    eng::Ref<eng::ui::Button> TermsButton;
-    eng::Ref<eng::ui::Button> PrivacyButton;
-    std::string PublisherHost;
+#define GC_PENDRIX_CUSTOM_SERVICE_PANEL_FIELDS(F)                                                                      \
+    F(eng::Ref<eng::ui::Button>, CustomServiceButton, TermsButton, PrivacyButton)                                      \
+    F(std::string, PublisherHost)
+    ENG_DECLARE_FIELDS(GC_PENDRIX_CUSTOM_SERVICE_PANEL_FIELDS)
 
     void OnAwake() override;
 

@@ -4,12 +4,7 @@
 #include <optional>
 
 #include "account/LoginInfo.h"
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 

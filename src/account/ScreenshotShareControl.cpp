@@ -159,6 +159,6 @@ std::string ScreenshotShareControl::FileUri(const std::string& path) {
 ENG_RECORD_DEFINE(ScreenshotShareControl, ENG_FIELD(ShareSelectList), ENG_FIELD(ShareShowList),
                   ENG_FIELD(ShareHideList), ENG_FIELD(HideLobbyToolBar), ENG_FIELD(AccountNameText),
                   ENG_FIELD(AccountLevelText), ENG_FIELD(FriendInviteCode), ENG_FIELD(SaveFileName),
-                  ENG_FIELD(QQButton), ENG_FIELD(WeChatButton), ENG_FIELD(WeiboButton), ENG_FIELD(CloseButton))
+                  ENG_LISTED_FIELDS(GC_SCREENSHOT_SHARE_CONTROL_FIELDS))
 
 } // namespace Game

@@ -4,15 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -34,10 +27,9 @@ public:
     std::string SaveFileName = "Screenshot_Share.png";
     std::function<void()> OnCloseAction;
     // The platform buttons and the close button (any may be none).
-    eng::Ref<eng::ui::Button> QQButton;
-    eng::Ref<eng::ui::Button> WeChatButton;
-    eng::Ref<eng::ui::Button> WeiboButton;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_SCREENSHOT_SHARE_CONTROL_FIELDS(F)                                                                          \
+    F(eng::Ref<eng::ui::Button>, QQButton, WeChatButton, WeiboButton, CloseButton)
+    ENG_DECLARE_FIELDS(GC_SCREENSHOT_SHARE_CONTROL_FIELDS)
 
     void OnShare();
     void OnCloseShare();

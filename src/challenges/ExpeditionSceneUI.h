@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "core/ui/PanelLookup.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/reflect/Reflect.h"
 
 namespace Game {
 

@@ -123,8 +123,6 @@ void GamePatchPanel::Hide() {
     });
 }
 
-ENG_RECORD_DEFINE(GamePatchPanel, ENG_FIELD(BGList), ENG_FIELD(BGM), ENG_FIELD(TapPlay), ENG_FIELD(Progress),
-                  ENG_FIELD(FileName), ENG_FIELD(ProgressText), ENG_FIELD(ProgressBar), ENG_FIELD(TapPlayButton),
-                  ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(NowProgress))
+ENG_RECORD_DEFINE(GamePatchPanel, ENG_FIELD(NowProgress), ENG_LISTED_FIELDS(GC_GAME_PATCH_PANEL_FIELDS))
 
 } // namespace Game

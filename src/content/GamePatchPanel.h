@@ -4,15 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -29,23 +21,23 @@ public:
     static constexpr float SlideSeconds = 5;
     static constexpr int QuitExitCode = 1;
 
-    std::vector<eng::Ref<eng::GameObject>> BGList;
-    std::string BGM;
-    eng::Ref<eng::GameObject> TapPlay;
-    eng::Ref<eng::GameObject> Progress;
-    eng::Ref<eng::ui::Text> FileName;
-    eng::Ref<eng::ui::Text> ProgressText;
-    eng::Ref<eng::ui::Image> ProgressBar;
-    // The buttons: tap to play, previous and next picture (each optional).
-    eng::Ref<eng::ui::Button> TapPlayButton;
-    eng::Ref<eng::ui::Button> LeftButton;
-    eng::Ref<eng::ui::Button> RightButton;
+#define GC_GAME_PATCH_PANEL_FIELDS(F)                                                                                  \
+    F(std::vector<eng::Ref<eng::GameObject>>, BGList)                                                                  \
+    F(std::string, BGM)                                                                                                \
+    F(eng::Ref<eng::GameObject>, TapPlay, Progress)                                                                    \
+    F(eng::Ref<eng::ui::Text>, FileName, ProgressText)                                                                 \
+    F(eng::Ref<eng::ui::Image>, ProgressBar)                                                                           \
+    /* The buttons: tap to play, previous and next picture (each optional). */                                         \
+    F(eng::Ref<eng::ui::Button>, TapPlayButton, LeftButton, RightButton)
+    ENG_DECLARE_FIELDS(GC_GAME_PATCH_PANEL_FIELDS)
     std::function<void()> ClickCallback;
     float NowProgress = 0.01f;
     float _NextUpdateTime = SlideSeconds;
     int _NowSelect = 0;
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -6,15 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 

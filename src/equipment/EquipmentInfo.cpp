@@ -768,15 +768,6 @@ void EquipmentInfo::InstallItemLinks(ClientServices& services) {
 }
 
 ENG_RECORD_DEFINE(EquipmentInfo, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Main_ItemAnchor), ENG_FIELD(TotalCount),
-                  ENG_FIELD(MainAttrList), ENG_FIELD(SubAttrLoopScrollRect), ENG_FIELD(SubAttrCellTemplate),
-                  ENG_FIELD(Gem_LoopScrollRect), ENG_FIELD(GemCellTemplate), ENG_FIELD(ItemNameText),
-                  ENG_FIELD(LevelText), ENG_FIELD(BaseExpText), ENG_FIELD(BaseExpBarImage), ENG_FIELD(TypeImage),
-                  ENG_FIELD(SellButton), ENG_FIELD(BreakButton), ENG_FIELD(LockButton), ENG_FIELD(UnEquipButton),
-                  ENG_FIELD(EquipButton), ENG_FIELD(AddExpButton), ENG_FIELD(AddClassButton),
-                  ENG_FIELD(Remind_AddClass), ENG_FIELD(AddGemButton), ENG_FIELD(CloseButton), ENG_FIELD(ReviewButton),
-                  ENG_FIELD(SetInfo_2), ENG_FIELD(SetInfo_4), ENG_FIELD(SetInfo_6), ENG_FIELD(EquipInfoObject),
-                  ENG_FIELD(EquipAddExpUI), ENG_FIELD(EquipAddClassUI), ENG_FIELD(ItemSourceText),
-                  ENG_FIELD(ExclusiveEquipObject), ENG_FIELD(ExclusiveRoleImage), ENG_FIELD(ExclusiveDescriptionText),
-                  ENG_FIELD(WeaponAttrInfo))
+                  ENG_LISTED_FIELDS(GC_EQUIPMENT_INFO_FIELDS))
 
 } // namespace Game

@@ -5,16 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 #include "equipment/EquipInfoAttrItem.h"
 #include "equipment/EquipmentInfo_ClassUp.h"
 #include "equipment/EquipmentInfo_LevelUp.h"
@@ -46,40 +37,29 @@ public:
     eng::Ref<eng::GameObject> Main_ItemAnchor;
     eng::Ref<eng::ui::Text> TotalCount;
     eng::Ref<ItemIconControl> MainIcon;
-    std::vector<eng::Ref<EquipInfoAttrItem>> MainAttrList;
-    eng::Ref<eng::ui::RecyclingList> SubAttrLoopScrollRect;
-    eng::Ref<eng::GameObject> SubAttrCellTemplate;
-    eng::Ref<eng::ui::RecyclingList> Gem_LoopScrollRect;
-    eng::Ref<eng::GameObject> GemCellTemplate;
-    eng::Ref<eng::ui::Text> ItemNameText;
-    eng::Ref<eng::ui::Text> LevelText;
-    eng::Ref<eng::ui::Text> BaseExpText;
-    eng::Ref<eng::ui::Image> BaseExpBarImage;
-    eng::Ref<eng::ui::Image> TypeImage;
-    eng::Ref<eng::GameObject> SellButton;
-    eng::Ref<eng::GameObject> BreakButton;
-    eng::Ref<eng::GameObject> LockButton;
-    eng::Ref<eng::GameObject> UnEquipButton;
-    eng::Ref<eng::GameObject> EquipButton;
-    eng::Ref<eng::GameObject> AddExpButton;
-    eng::Ref<eng::GameObject> AddClassButton;
-    eng::Ref<eng::GameObject> Remind_AddClass;
-    // Optional: opens the equipment screen's gem mode; shown in Normal for a piece whose row has holes.
-    eng::Ref<eng::GameObject> AddGemButton;
-    eng::Ref<eng::ui::Button> CloseButton;
-    eng::Ref<eng::ui::Button> ReviewButton;
-    eng::Ref<eng::ui::Text> SetInfo_2;
-    eng::Ref<eng::ui::Text> SetInfo_4;
-    eng::Ref<eng::ui::Text> SetInfo_6;
-    eng::Ref<eng::GameObject> EquipInfoObject;
-    // The level-up and class-up sub-panels; either may be absent.
-    eng::Ref<EquipmentInfo_LevelUp> EquipAddExpUI;
-    eng::Ref<EquipmentInfo_ClassUp> EquipAddClassUI;
-    eng::Ref<eng::ui::Text> ItemSourceText;
-    eng::Ref<eng::GameObject> ExclusiveEquipObject;
-    eng::Ref<eng::ui::Image> ExclusiveRoleImage;
-    eng::Ref<eng::ui::Text> ExclusiveDescriptionText;
-    eng::Ref<eng::ui::Text> WeaponAttrInfo;
+#define GC_EQUIPMENT_INFO_FIELDS(F)                                                                                    \
+    F(std::vector<eng::Ref<EquipInfoAttrItem>>, MainAttrList)                                                          \
+    F(eng::Ref<eng::ui::RecyclingList>, SubAttrLoopScrollRect)                                                         \
+    F(eng::Ref<eng::GameObject>, SubAttrCellTemplate)                                                                  \
+    F(eng::Ref<eng::ui::RecyclingList>, Gem_LoopScrollRect)                                                            \
+    F(eng::Ref<eng::GameObject>, GemCellTemplate)                                                                      \
+    F(eng::Ref<eng::ui::Text>, ItemNameText, LevelText, BaseExpText)                                                   \
+    F(eng::Ref<eng::ui::Image>, BaseExpBarImage, TypeImage)                                                            \
+    F(eng::Ref<eng::GameObject>, SellButton, BreakButton, LockButton, UnEquipButton, EquipButton, AddExpButton,        \
+      AddClassButton, Remind_AddClass)                                                                                 \
+    /* Optional: opens the equipment screen's gem mode; shown in Normal for a piece whose row has holes. */            \
+    F(eng::Ref<eng::GameObject>, AddGemButton)                                                                         \
+    F(eng::Ref<eng::ui::Button>, CloseButton, ReviewButton)                                                            \
+    F(eng::Ref<eng::ui::Text>, SetInfo_2, SetInfo_4, SetInfo_6)                                                        \
+    F(eng::Ref<eng::GameObject>, EquipInfoObject)                                                                      \
+    /* The level-up and class-up sub-panels; either may be absent. */                                                  \
+    F(eng::Ref<EquipmentInfo_LevelUp>, EquipAddExpUI)                                                                  \
+    F(eng::Ref<EquipmentInfo_ClassUp>, EquipAddClassUI)                                                                \
+    F(eng::Ref<eng::ui::Text>, ItemSourceText)                                                                         \
+    F(eng::Ref<eng::GameObject>, ExclusiveEquipObject)                                                                 \
+    F(eng::Ref<eng::ui::Image>, ExclusiveRoleImage)                                                                    \
+    F(eng::Ref<eng::ui::Text>, ExclusiveDescriptionText, WeaponAttrInfo)
+    ENG_DECLARE_FIELDS(GC_EQUIPMENT_INFO_FIELDS)
 
     std::function<void()> onLockStageChange;
     std::function<void(const std::shared_ptr<ItemData>&, bool)> onEquipChange;
@@ -147,8 +127,12 @@ public:
     void ProcessRuneRole() {}
 
     // The piece shown with an equipment record by SetData, or null (a row-only preview or no item).
-    const std::shared_ptr<ItemData>& Item() const { return item_; }
-    const std::shared_ptr<ItemData>& CompareItem() const { return compare_; }
+    const std::shared_ptr<ItemData>& Item() const {
+        return item_;
+    }
+    const std::shared_ptr<ItemData>& CompareItem() const {
+        return compare_;
+    }
     // The item MainIcon shows, or null.
     std::shared_ptr<ItemData> ShownItem() const;
 

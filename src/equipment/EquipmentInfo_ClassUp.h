@@ -3,16 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "core/widgets/IconStarControl.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
 #include "equipment/EquipInfoAttrItem.h"
 #include "items/ItemIconControl.h"
 #include "runes/AttrDisplay.h"

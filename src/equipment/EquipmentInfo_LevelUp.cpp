@@ -187,10 +187,7 @@ int EquipmentInfo_LevelUp::ChosenCount(const std::shared_ptr<ItemData>& item) co
     return 0;
 }
 
-ENG_RECORD_DEFINE(EquipmentInfo_LevelUp, ENG_FIELD(Main_AddExp_ItemAnchor), ENG_FIELD(SubAttrOnAddExp_LoopScrollRect),
-                  ENG_FIELD(SubAttrCellTemplate), ENG_FIELD(ExpBarText), ENG_FIELD(ExpAddLvText),
-                  ENG_FIELD(MainAttr_AddExp), ENG_FIELD(NowLevelText), ENG_FIELD(NextLevelText), ENG_FIELD(NextExpBar),
-                  ENG_FIELD(MaterialCountText), ENG_FIELD(AddExpSelectItemsScroll), ENG_FIELD(MaterialCellTemplate),
-                  ENG_FIELD(ItemIconPrefab))
+ENG_RECORD_DEFINE(EquipmentInfo_LevelUp, ENG_FIELD(ItemIconPrefab),
+                  ENG_LISTED_FIELDS(GC_EQUIPMENT_INFO_LEVEL_UP_FIELDS))
 
 } // namespace Game

@@ -5,16 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "core/widgets/AttrItem.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {
@@ -31,19 +23,19 @@ public:
     // The chosen-material list shows at most this many entries: the last ones chosen.
     static constexpr int ShownMaterialCount = 10;
 
-    eng::Ref<eng::GameObject> Main_AddExp_ItemAnchor;
-    eng::Ref<eng::ui::RecyclingList> SubAttrOnAddExp_LoopScrollRect;
-    eng::Ref<eng::GameObject> SubAttrCellTemplate;
-    eng::Ref<eng::ui::Text> ExpBarText;
-    eng::Ref<eng::ui::Text> ExpAddLvText;
-    std::vector<eng::Ref<AttrItem>> MainAttr_AddExp;
-    eng::Ref<eng::ui::Text> NowLevelText;
-    eng::Ref<eng::ui::Text> NextLevelText;
-    eng::Ref<eng::ui::Image> NextExpBar;
-    eng::Ref<eng::ui::Text> MaterialCountText;
-    // May be absent from a template.
-    eng::Ref<eng::ui::RecyclingList> AddExpSelectItemsScroll;
-    eng::Ref<eng::GameObject> MaterialCellTemplate;
+#define GC_EQUIPMENT_INFO_LEVEL_UP_FIELDS(F)                                                                           \
+    F(eng::Ref<eng::GameObject>, Main_AddExp_ItemAnchor)                                                               \
+    F(eng::Ref<eng::ui::RecyclingList>, SubAttrOnAddExp_LoopScrollRect)                                                \
+    F(eng::Ref<eng::GameObject>, SubAttrCellTemplate)                                                                  \
+    F(eng::Ref<eng::ui::Text>, ExpBarText, ExpAddLvText)                                                               \
+    F(std::vector<eng::Ref<AttrItem>>, MainAttr_AddExp)                                                                \
+    F(eng::Ref<eng::ui::Text>, NowLevelText, NextLevelText)                                                            \
+    F(eng::Ref<eng::ui::Image>, NextExpBar)                                                                            \
+    F(eng::Ref<eng::ui::Text>, MaterialCountText)                                                                      \
+    /* May be absent from a template. */                                                                               \
+    F(eng::Ref<eng::ui::RecyclingList>, AddExpSelectItemsScroll)                                                       \
+    F(eng::Ref<eng::GameObject>, MaterialCellTemplate)
+    ENG_DECLARE_FIELDS(GC_EQUIPMENT_INFO_LEVEL_UP_FIELDS)
     // The icon a material cell shows, placed in the cell template when it has none.
     std::string ItemIconPrefab = "UI/Item/ItemIconControl";
     eng::Ref<ItemIconControl> _MainIcon;

@@ -79,7 +79,7 @@ void EquipmentItem::CheckRemind(const std::vector<std::shared_ptr<ItemData>>& ca
     Remind->SetActive(on);
 }
 
-ENG_RECORD_DEFINE(EquipmentItem, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Anchor), ENG_FIELD(Remind), ENG_FIELD(ItemToggle),
-                  ENG_FIELD(SelectEffectObj), ENG_FIELD(PartID))
+ENG_RECORD_DEFINE(EquipmentItem, ENG_FIELD(ItemIconPrefab), ENG_FIELD(PartID),
+                  ENG_LISTED_FIELDS(GC_EQUIPMENT_ITEM_FIELDS))
 
 } // namespace Game

@@ -5,13 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Toggle.h"
+#include "core/ui/PanelKit.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {
@@ -25,16 +19,19 @@ class EquipmentItem final : public Panel<EquipmentItem> {
 public:
     // Asset path of the item icon template.
     std::string ItemIconPrefab = "UI/Item/ItemIconControl";
-    eng::Ref<eng::GameObject> Anchor;
-    eng::Ref<eng::GameObject> Remind;
-    eng::Ref<eng::ui::Toggle> ItemToggle;
-    eng::Ref<eng::GameObject> SelectEffectObj;
+#define GC_EQUIPMENT_ITEM_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::GameObject>, Anchor, Remind)                                                                       \
+    F(eng::Ref<eng::ui::Toggle>, ItemToggle)                                                                           \
+    F(eng::Ref<eng::GameObject>, SelectEffectObj)
+    ENG_DECLARE_FIELDS(GC_EQUIPMENT_ITEM_FIELDS)
     int PartID = 0;
 
     eng::Ref<ItemIconControl> ItemIcon;
     bool _Inited = false;
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 
     // Once per component: empties the anchor and makes the icon under it.

@@ -238,9 +238,7 @@ void EquipmentPanel::SetRole(const std::string& inRoleID) {
         const int rowPart = RowOf(item)->EQUIP_PART;
         if (rowPart == 9 || rowPart == 10) put(FashionIcons, static_cast<std::size_t>(rowPart - 9), item);
     }
-    const auto tap = [self = Self()](ItemIconControl* icon) {
-        if (EquipmentPanel* screen = self.Get()) screen->OnShowEquipInfo(icon);
-    };
+    const auto tap = Bind(&EquipmentPanel::OnShowEquipInfo);
     for (const auto& slot : EquipingIcons) {
         if (!slot || !slot->ItemIcon) continue;
         EngineHelper::SetActivity(slot->ItemIcon->Equiping, false);
@@ -337,9 +335,7 @@ void EquipmentPanel::RefreshItems() {
         gridHooked_ = true;
         eng::ui::RecyclingList* list = ItemGridListUIControl->LoopScrollRect.Get();
         if (list && RowTemplate && !list->cellTemplate) list->cellTemplate = RowTemplate;
-        ItemGridListUIControl->DisplayEvent = [self = Self()](eng::GameObject& icon, int index) {
-            if (EquipmentPanel* screen = self.Get()) screen->DisplayItem(icon, index);
-        };
+        ItemGridListUIControl->DisplayEvent = Bind(&EquipmentPanel::DisplayItem);
     }
     _ShowItemList.clear();
     _ShowItemList = equip_screen::GridOrder(BaseItems(), SpecialWeapon());
@@ -428,9 +424,7 @@ void EquipmentPanel::OnShowEquipInfo(ItemIconControl* icon) {
     if (!icon) return;
     const ItemPtr item = icon->ItemData();
     if (LeftEquipInfo) {
-        LeftEquipInfo->onCancel = [self = Self()] {
-            if (EquipmentPanel* screen = self.Get()) screen->OnEquipInfoCloss();
-        };
+        LeftEquipInfo->onCancel = Bind(&EquipmentPanel::OnEquipInfoCloss);
     }
     if (_NowMode == Mode::AddClass) ToggleClassMaterial(*icon);
     if (_NowMode == Mode::Gem) PutGemOnCard(*icon);
@@ -489,9 +483,7 @@ void EquipmentPanel::Cancel() {
 }
 
 void EquipmentPanel::OnAutoSell() {
-    SellEquipUI::ShowPanel([self = Self()] {
-        if (EquipmentPanel* screen = self.Get()) screen->RefreshItems();
-    });
+    SellEquipUI::ShowPanel(Bind(&EquipmentPanel::RefreshItems));
 }
 
 void EquipmentPanel::OnSell() {

@@ -76,9 +76,7 @@ void EquipmentPanel::OnAddClass(const ItemPtr& inItemData) {
     if (EquipAddClassMaterialUI) {
         EquipAddClassMaterialUI->gameObject().SetActive(true);
         EquipAddClassMaterialUI->SetData(inItemData);
-        EquipAddClassMaterialUI->onMaterialTypeClick = [self = Self()](const std::string& materialId) {
-            if (EquipmentPanel* screen = self.Get()) screen->OnSelectAddClassType(materialId);
-        };
+        EquipAddClassMaterialUI->onMaterialTypeClick = Bind(&EquipmentPanel::OnSelectAddClassType);
     }
     if (LeftEquipInfo) {
         LeftEquipInfo->SetData(inItemData, nullptr, false);

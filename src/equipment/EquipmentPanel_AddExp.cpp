@@ -70,9 +70,7 @@ void EquipmentPanel::OnAddExp(const ItemPtr& inItemData) {
     _NowSelectItem = inItemData;
     if (LeftEquipInfo) {
         LeftEquipInfo->SetData(inItemData, nullptr, false);
-        LeftEquipInfo->onInfoPanelDelMaterial = [self = Self()](ItemIconControl* icon) {
-            if (EquipmentPanel* screen = self.Get()) screen->OnInfoPanelDelMaterial(icon);
-        };
+        LeftEquipInfo->onInfoPanelDelMaterial = Bind(&EquipmentPanel::OnInfoPanelDelMaterial);
         // Shown first: the level-up view fills lists that wake only inside a shown panel.
         EngineHelper::SetActivity(LeftEquipInfo, true);
         LeftEquipInfo->PrepareAddExp();

@@ -324,9 +324,7 @@ void BackpackUIControl::OnShowItemInfo(ItemIconControl* icon) {
     if (!icon || !icon->ItemData()) return;
     const auto& item = icon->ItemData();
     const auto row = item->ItemStaticData();
-    auto refresh = [self = Self()] {
-        if (BackpackUIControl* panel = self.Get()) panel->Refresh();
-    };
+    auto refresh = Bind(&BackpackUIControl::Refresh);
     if (row && row->IsEquipType() && row->EQUIP_PART > 0) {
         ItemInfo_FullScreen::ShowEquipInfo(item, nullptr, false, true, refresh, {});
     } else if (row && (row->IsRune() || row->IsRuneReview())) {
@@ -339,9 +337,7 @@ void BackpackUIControl::OnShowItemInfo(ItemIconControl* icon) {
 // ---- bulk actions and expansion ----
 
 void BackpackUIControl::OnSellAll() {
-    auto refresh = [self = Self()] {
-        if (BackpackUIControl* panel = self.Get()) panel->Refresh();
-    };
+    auto refresh = Bind(&BackpackUIControl::Refresh);
     if (_eBackpackType == eBackpackType::Rune) {
         ClientServices::Current().Get<RuneScreens>().ShowSellPanel(refresh);
     } else if (_eBackpackType == eBackpackType::Equip) {
@@ -351,9 +347,7 @@ void BackpackUIControl::OnSellAll() {
 
 void BackpackUIControl::OnBreakAll() {
     if (_eBackpackType != eBackpackType::Equip) return;
-    ClientServices::Current().Get<EquipmentScreens>().ShowBreakPanel([self = Self()] {
-        if (BackpackUIControl* panel = self.Get()) panel->Refresh();
-    });
+    ClientServices::Current().Get<EquipmentScreens>().ShowBreakPanel(Bind(&BackpackUIControl::Refresh));
 }
 
 void BackpackUIControl::OnAddBagSize() {

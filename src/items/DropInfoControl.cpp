@@ -79,7 +79,6 @@ void DropInfoControl::CreateItemList() {
     }
 }
 
-ENG_RECORD_DEFINE(DropInfoControl, ENG_FIELD(Title), ENG_FIELD(ItemPrefab), ENG_FIELD(ItemParent),
-                  ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(DropInfoControl, ENG_LISTED_FIELDS(GC_DROP_INFO_CONTROL_FIELDS))
 
 } // namespace Game

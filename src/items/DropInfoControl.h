@@ -3,14 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -22,11 +15,13 @@ class DropInfoControl final : public Panel<DropInfoControl> {
 public:
     static constexpr const char* Name = "UI/Item/DropInfoControl";
 
-    eng::Ref<eng::ui::Text> Title;
-    // Asset path of the item icon template.
-    std::string ItemPrefab;
-    eng::Ref<eng::GameObject> ItemParent;
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_DROP_INFO_CONTROL_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::ui::Text>, Title)                                                                                  \
+    /* Asset path of the item icon template. */                                                                        \
+    F(std::string, ItemPrefab)                                                                                         \
+    F(eng::Ref<eng::GameObject>, ItemParent)                                                                           \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_DROP_INFO_CONTROL_FIELDS)
     std::string DropID;
     std::vector<eng::Ref<ItemIconControl>> ItemList;
     std::vector<eng::Ref<ItemIconControl>> CacheList;

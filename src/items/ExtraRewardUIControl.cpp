@@ -235,10 +235,7 @@ void ExtraRewardUIControl::SetBoxImage(const std::string& closed, const std::str
     if (Box_close) Box_close->sprite = lid;
 }
 
-ENG_RECORD_DEFINE(ExtraRewardUIControl, ENG_FIELD(TitleText), ENG_FIELD(TitleBigText), ENG_FIELD(TitleScrollText),
-                  ENG_FIELD(NormalObject), ENG_FIELD(BigObject), ENG_FIELD(ScrollObject), ENG_FIELD(ItemParent),
-                  ENG_FIELD(ItemParent_Big), ENG_FIELD(ItemParent_Scroll), ENG_FIELD(ItemPrefab), ENG_FIELD(OkButton),
-                  ENG_FIELD(PanelButton), ENG_FIELD(ShowSpeed), ENG_FIELD(Box), ENG_FIELD(Box_open),
-                  ENG_FIELD(Box_close))
+ENG_RECORD_DEFINE(ExtraRewardUIControl, ENG_FIELD(ShowSpeed), ENG_FIELD(Box), ENG_FIELD(Box_open), ENG_FIELD(Box_close),
+                  ENG_LISTED_FIELDS(GC_EXTRA_REWARD_UI_CONTROL_FIELDS))
 
 } // namespace Game

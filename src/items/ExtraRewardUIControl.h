@@ -5,16 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -33,20 +25,15 @@ public:
     // The popup's template path; the trailing underscore is part of it.
     static constexpr const char* Name = "UI/Stage/ExtraRewardUIControl_";
 
-    eng::Ref<eng::ui::Text> TitleText;
-    eng::Ref<eng::ui::Text> TitleBigText;
-    eng::Ref<eng::ui::Text> TitleScrollText;
-    eng::Ref<eng::GameObject> NormalObject;
-    eng::Ref<eng::GameObject> BigObject;
-    eng::Ref<eng::GameObject> ScrollObject;
-    eng::Ref<eng::GameObject> ItemParent;
-    eng::Ref<eng::GameObject> ItemParent_Big;
-    eng::Ref<eng::GameObject> ItemParent_Scroll;
-    // Asset path of the item icon template copied for each shown item.
-    std::string ItemPrefab;
-    eng::Ref<eng::ui::Button> OkButton;
-    // The popup's background; a tap on it speeds the reveal up.
-    eng::Ref<eng::ui::Button> PanelButton;
+#define GC_EXTRA_REWARD_UI_CONTROL_FIELDS(F)                                                                           \
+    F(eng::Ref<eng::ui::Text>, TitleText, TitleBigText, TitleScrollText)                                               \
+    F(eng::Ref<eng::GameObject>, NormalObject, BigObject, ScrollObject, ItemParent, ItemParent_Big, ItemParent_Scroll) \
+    /* Asset path of the item icon template copied for each shown item. */                                             \
+    F(std::string, ItemPrefab)                                                                                         \
+    F(eng::Ref<eng::ui::Button>, OkButton)                                                                             \
+    /* The popup's background; a tap on it speeds the reveal up. */                                                    \
+    F(eng::Ref<eng::ui::Button>, PanelButton)
+    ENG_DECLARE_FIELDS(GC_EXTRA_REWARD_UI_CONTROL_FIELDS)
     std::vector<eng::Ref<ItemIconControl>> ItemList;
     std::vector<eng::Ref<ItemIconControl>> CacheList;
     std::function<void()> CloseCallback;
@@ -79,7 +66,9 @@ public:
     // item. The merged lines are copies; the given records are never changed.
     static ItemRecords MergeItems(const ItemRecords& items);
     static Layout LayoutFor(std::size_t count);
-    bool IsRevealing() const { return revealing_; }
+    bool IsRevealing() const {
+        return revealing_;
+    }
 
 private:
     eng::Routine Reveal(ItemRecords items);

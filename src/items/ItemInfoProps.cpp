@@ -227,9 +227,7 @@ void ItemInfoProps::OnShopButton() {
     lobby.ActivityShop(ItemID);
 }
 
-ENG_RECORD_DEFINE(ItemInfoProps, ENG_FIELD(ItemIconPrefab), ENG_FIELD(Main_ItemAnchor), ENG_FIELD(FragMergeButton),
-                  ENG_FIELD(DropInfoButton), ENG_FIELD(SellButton), ENG_FIELD(UseButton), ENG_FIELD(ShopButton),
-                  ENG_FIELD(TotalCount), ENG_FIELD(ItemNameText), ENG_FIELD(ItemInfoText), ENG_FIELD(ItemSourceText),
-                  ENG_FIELD(CloseButton), ENG_FIELD(SellAmountItemPanel))
+ENG_RECORD_DEFINE(ItemInfoProps, ENG_FIELD(ItemIconPrefab), ENG_FIELD(SellAmountItemPanel),
+                  ENG_LISTED_FIELDS(GC_ITEM_INFO_PROPS_FIELDS))
 
 } // namespace Game

@@ -4,14 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 #include "items/ItemIconControl.h"
 #include "items/SellAmountItemPanel.h"
 
@@ -29,18 +22,12 @@ public:
 
     // Asset path of the item icon template, copied once under Main_ItemAnchor as MainIcon.
     std::string ItemIconPrefab = "UI/Item/ItemIconControl";
-    eng::Ref<eng::GameObject> Main_ItemAnchor;
-    eng::Ref<eng::GameObject> FragMergeButton;
-    eng::Ref<eng::GameObject> DropInfoButton;
-    eng::Ref<eng::GameObject> SellButton;
-    eng::Ref<eng::GameObject> UseButton;
-    eng::Ref<eng::GameObject> ShopButton;
-    eng::Ref<eng::ui::Text> TotalCount;
-    eng::Ref<eng::ui::Text> ItemNameText;
-    eng::Ref<eng::ui::Text> ItemInfoText;
-    eng::Ref<eng::ui::Text> ItemSourceText;
-    // Closes the view (deactivates it).
-    eng::Ref<eng::ui::Button> CloseButton;
+#define GC_ITEM_INFO_PROPS_FIELDS(F)                                                                                   \
+    F(eng::Ref<eng::GameObject>, Main_ItemAnchor, FragMergeButton, DropInfoButton, SellButton, UseButton, ShopButton)  \
+    F(eng::Ref<eng::ui::Text>, TotalCount, ItemNameText, ItemInfoText, ItemSourceText)                                 \
+    /* Closes the view (deactivates it). */                                                                            \
+    F(eng::Ref<eng::ui::Button>, CloseButton)
+    ENG_DECLARE_FIELDS(GC_ITEM_INFO_PROPS_FIELDS)
     std::function<void()> onCancel;
     std::function<void()> onSell;
     std::function<void()> onUse;

@@ -32,9 +32,7 @@ void ItemListUIControl::EnsureFill() {
         }
     }
     if (list->fill) return;
-    list->fill = [self = Self()](eng::GameObject& cell, int index) {
-        if (ItemListUIControl* control = self.Get()) control->DisplayItem(cell, index);
-    };
+    list->fill = Bind(&ItemListUIControl::DisplayItem);
 }
 
 void ItemListUIControl::SetItems(ItemList items) {

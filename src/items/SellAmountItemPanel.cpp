@@ -53,7 +53,6 @@ void SellAmountItemPanel::OnCountMax() {
     ItemCount = count;
 }
 
-ENG_RECORD_DEFINE(SellAmountItemPanel, ENG_FIELD(NumberText), ENG_FIELD(MainIcon), ENG_FIELD(NumberButtons),
-                  ENG_FIELD(ClearButton), ENG_FIELD(MaxButton), ENG_FIELD(SellButton))
+ENG_RECORD_DEFINE(SellAmountItemPanel, ENG_FIELD(NumberText), ENG_LISTED_FIELDS(GC_SELL_AMOUNT_ITEM_PANEL_FIELDS))
 
 } // namespace Game

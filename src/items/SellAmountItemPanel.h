@@ -3,14 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {
@@ -23,12 +16,12 @@ public:
     eng::Ref<eng::ui::Text> NumberText;
     int ItemCount = 0;
     // The icon whose item is being sold (the view's main icon).
-    eng::Ref<ItemIconControl> MainIcon;
-    // Digit keys, the entry at index d typing d; then the clear, max and sell keys.
-    std::vector<eng::Ref<eng::ui::Button>> NumberButtons;
-    eng::Ref<eng::ui::Button> ClearButton;
-    eng::Ref<eng::ui::Button> MaxButton;
-    eng::Ref<eng::ui::Button> SellButton;
+#define GC_SELL_AMOUNT_ITEM_PANEL_FIELDS(F)                                                                            \
+    F(eng::Ref<ItemIconControl>, MainIcon)                                                                             \
+    /* Digit keys, the entry at index d typing d; then the clear, max and sell keys. */                                \
+    F(std::vector<eng::Ref<eng::ui::Button>>, NumberButtons)                                                           \
+    F(eng::Ref<eng::ui::Button>, ClearButton, MaxButton, SellButton)
+    ENG_DECLARE_FIELDS(GC_SELL_AMOUNT_ITEM_PANEL_FIELDS)
 
     void OnAwake() override;
     void OnEnable() override;

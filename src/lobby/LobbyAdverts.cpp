@@ -121,9 +121,7 @@ void LobbyMainUIControl::ProcessAnnonuceUI() {
     const bool on = model && model->VersionControlManager &&
                     model->VersionControlManager->IsVersionActive(VersionControlManager::AnnounceVerID);
     if (!on || Game::AccountManager::WebBulletinURL.empty()) return;
-    AnnounceUIPanel::ShowPanel([self = Self()] {
-        if (LobbyMainUIControl* screen = self.Get()) screen->OnAnnounceUIClose();
-    });
+    AnnounceUIPanel::ShowPanel(Bind(&LobbyMainUIControl::OnAnnounceUIClose));
 }
 
 void LobbyMainUIControl::CompanyProductUI() {

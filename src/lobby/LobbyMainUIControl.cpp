@@ -471,20 +471,8 @@ bool LobbyMainUIControl::IsNewItem() const {
     return eng::StoredSettings::Instance().GetInt("UISeeItemUID", 0) < account->ItemNextUID;
 }
 
-ENG_RECORD_DEFINE(LobbyMainUIControl, ENG_FIELD(BGM), ENG_FIELD(LobbyRole), ENG_FIELD(PetPuppet),
-                  ENG_FIELD(PetFeelObject), ENG_FIELD(TouchHeadObject), ENG_FIELD(TouchHeadResetButtonText),
-                  ENG_FIELD(TouchHeadResetButton), ENG_FIELD(FeelInfoButton), ENG_FIELD(Remind_BusinessActivity),
-                  ENG_FIELD(Remind_SenveDay), ENG_FIELD(Remind_ActivitySevenDay), ENG_FIELD(Remind_ReturnSevenDay),
-                  ENG_FIELD(Remind_FirstAddGoldReward), ENG_FIELD(Remind_CustomStore), ENG_FIELD(Remind_Store),
-                  ENG_FIELD(LittleMaryRemind), ENG_FIELD(Remind_Pet), ENG_FIELD(Remind_Friend), ENG_FIELD(Remind_Mail),
-                  ENG_FIELD(Remind_Character), ENG_FIELD(Button_SenveDay), ENG_FIELD(Button_ActivitySevenDay),
-                  ENG_FIELD(Button_ReturnSevenDay), ENG_FIELD(Button_FirstAddGoldReward), ENG_FIELD(LittleMaryButton),
-                  ENG_FIELD(CustomStoreButton), ENG_FIELD(AnnounceButton), ENG_FIELD(AdMobButton),
-                  ENG_FIELD(GuildButton), ENG_FIELD(AdMobNextTime), ENG_FIELD(HolidayButton), ENG_FIELD(HolidayButtons),
-                  ENG_FIELD(NewQuestButton), ENG_FIELD(PetGiftButton), ENG_FIELD(FennockBindAccountButton),
-                  ENG_FIELD(ExtraDropCountUI), ENG_FIELD(CompanyProductButton), ENG_FIELD(CompanyProductName),
-                  ENG_FIELD(CardColorIcon), ENG_FIELD(DefaultHeadPic), ENG_FIELD(MsgBg),
-                  ENG_FIELD(MarqueeUIControl_System), ENG_FIELD(MarqueeUIBottom), ENG_FIELD(LimitProductButton),
-                  ENG_FIELD(LimitProductEndTime), ENG_FIELD(ShopTipObj), ENG_FIELD(ShopTipText))
+ENG_RECORD_DEFINE(LobbyMainUIControl, ENG_FIELD(MsgBg), ENG_FIELD(MarqueeUIControl_System), ENG_FIELD(MarqueeUIBottom),
+                  ENG_FIELD(LimitProductButton), ENG_FIELD(LimitProductEndTime), ENG_FIELD(ShopTipObj),
+                  ENG_FIELD(ShopTipText), ENG_LISTED_FIELDS(GC_LOBBY_MAIN_UI_CONTROL_FIELDS))
 
 } // namespace Game

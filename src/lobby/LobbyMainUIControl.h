@@ -5,17 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
 #include "engine/base/DateTime.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "items/ExtraDropCountUI.h"
 #include "pets/PetPuppetControl.h"
 #include "social/MarqueeUIBottom.h"
@@ -39,49 +32,32 @@ class LobbyMainUIControl final : public Panel<LobbyMainUIControl> {
 public:
     // ---- widgets ----
     // The lobby music, played when the screen starts and again when a story show closes in the lobby.
-    std::string BGM;
-    eng::Ref<eng::GameObject> LobbyRole;
-    eng::Ref<Game::PetPuppetControl> PetPuppet;
-    eng::Ref<eng::GameObject> PetFeelObject;
-    eng::Ref<eng::GameObject> TouchHeadObject;
-    eng::Ref<eng::ui::Text> TouchHeadResetButtonText;
-    eng::Ref<eng::ui::Button> TouchHeadResetButton;
-    eng::Ref<eng::ui::Button> FeelInfoButton;
-    eng::Ref<eng::GameObject> Remind_BusinessActivity;
-    eng::Ref<eng::GameObject> Remind_SenveDay;
-    eng::Ref<eng::GameObject> Remind_ActivitySevenDay;
-    eng::Ref<eng::GameObject> Remind_ReturnSevenDay;
-    eng::Ref<eng::GameObject> Remind_FirstAddGoldReward;
-    eng::Ref<eng::GameObject> Remind_CustomStore;
-    eng::Ref<eng::GameObject> Remind_Store;
-    eng::Ref<eng::GameObject> LittleMaryRemind;
-    eng::Ref<eng::GameObject> Remind_Pet;
-    // Written by the red-point refreshes.
-    eng::Ref<eng::GameObject> Remind_Friend;
-    eng::Ref<eng::GameObject> Remind_Mail;
-    eng::Ref<eng::GameObject> Remind_Character;
-    eng::Ref<eng::GameObject> Button_SenveDay;
-    eng::Ref<eng::GameObject> Button_ActivitySevenDay;
-    eng::Ref<eng::GameObject> Button_ReturnSevenDay;
-    eng::Ref<eng::GameObject> Button_FirstAddGoldReward;
-    eng::Ref<eng::GameObject> LittleMaryButton;
-    eng::Ref<eng::GameObject> CustomStoreButton;
-    eng::Ref<eng::GameObject> AnnounceButton;
-    eng::Ref<eng::GameObject> AdMobButton;
-    eng::Ref<eng::GameObject> GuildButton;
-    eng::Ref<eng::ui::Text> AdMobNextTime;
-    eng::Ref<eng::GameObject> HolidayButton;
-    std::vector<eng::Ref<eng::GameObject>> HolidayButtons;
-    eng::Ref<eng::GameObject> NewQuestButton;
-    eng::Ref<eng::GameObject> PetGiftButton;
-    eng::Ref<eng::GameObject> FennockBindAccountButton;
-    // Switched directly by the red-point refreshes.
-    eng::Ref<Game::ExtraDropCountUI> ExtraDropCountUI;
-    eng::Ref<eng::GameObject> CompanyProductButton;
-    eng::Ref<eng::ui::Text> CompanyProductName;
-    // Sprite names indexed by card colour, and the head picture of a player without one.
-    std::vector<std::string> CardColorIcon;
-    std::string DefaultHeadPic;
+#define GC_LOBBY_MAIN_UI_CONTROL_FIELDS(F)                                                                             \
+    F(std::string, BGM)                                                                                                \
+    F(eng::Ref<eng::GameObject>, LobbyRole)                                                                            \
+    F(eng::Ref<Game::PetPuppetControl>, PetPuppet)                                                                     \
+    F(eng::Ref<eng::GameObject>, PetFeelObject, TouchHeadObject)                                                       \
+    F(eng::Ref<eng::ui::Text>, TouchHeadResetButtonText)                                                               \
+    F(eng::Ref<eng::ui::Button>, TouchHeadResetButton, FeelInfoButton)                                                 \
+    F(eng::Ref<eng::GameObject>, Remind_BusinessActivity, Remind_SenveDay, Remind_ActivitySevenDay,                    \
+      Remind_ReturnSevenDay, Remind_FirstAddGoldReward, Remind_CustomStore, Remind_Store, LittleMaryRemind,            \
+      Remind_Pet)                                                                                                      \
+    /* Written by the red-point refreshes. */                                                                          \
+    F(eng::Ref<eng::GameObject>, Remind_Friend, Remind_Mail, Remind_Character, Button_SenveDay,                        \
+      Button_ActivitySevenDay, Button_ReturnSevenDay, Button_FirstAddGoldReward, LittleMaryButton, CustomStoreButton,  \
+      AnnounceButton, AdMobButton, GuildButton)                                                                        \
+    F(eng::Ref<eng::ui::Text>, AdMobNextTime)                                                                          \
+    F(eng::Ref<eng::GameObject>, HolidayButton)                                                                        \
+    F(std::vector<eng::Ref<eng::GameObject>>, HolidayButtons)                                                          \
+    F(eng::Ref<eng::GameObject>, NewQuestButton, PetGiftButton, FennockBindAccountButton)                              \
+    /* Switched directly by the red-point refreshes. */                                                                \
+    F(eng::Ref<Game::ExtraDropCountUI>, ExtraDropCountUI)                                                              \
+    F(eng::Ref<eng::GameObject>, CompanyProductButton)                                                                 \
+    F(eng::Ref<eng::ui::Text>, CompanyProductName)                                                                     \
+    /* Sprite names indexed by card colour, and the head picture of a player without one. */                           \
+    F(std::vector<std::string>, CardColorIcon)                                                                         \
+    F(std::string, DefaultHeadPic)
+    ENG_DECLARE_FIELDS(GC_LOBBY_MAIN_UI_CONTROL_FIELDS)
     std::map<std::string, eng::Ref<eng::GameObject>> PlayerPrefabMap;
 
     // ---- marquees (LobbyMarquees.cpp) ----
@@ -107,8 +83,12 @@ public:
     float _NextUpdateTime = 1;
     // Next time of the periodic red-point refresh; set to 0 when the screen starts.
     float m_NextRefreshTime = 0;
-    float NextRefreshTime() const { return m_NextRefreshTime; }
-    void SetNextRefreshTime(float value) { m_NextRefreshTime = value; }
+    float NextRefreshTime() const {
+        return m_NextRefreshTime;
+    }
+    void SetNextRefreshTime(float value) {
+        m_NextRefreshTime = value;
+    }
 
     // ---- red-point and button flags, written by the red-point refreshes ----
     bool IsShowSignReward_Month_Remind = false;
@@ -168,7 +148,9 @@ public:
     Game::AccountManager* AccountManager() const;
 
     // ---- life cycle ----
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void OnEnable() override;
     void Start() override;
     void Update() override;

@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "core/widgets/SimpleHeadPic.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
 #include "engine/base/DateTime.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 

@@ -39,7 +39,6 @@ void PetFeelLevelUp::OnClick() {
     gameObject().SetActive(false);
 }
 
-ENG_RECORD_DEFINE(PetFeelLevelUp, ENG_FIELD(PetStaticID), ENG_FIELD(PetStorySceneID), ENG_FIELD(PetImage),
-                  ENG_FIELD(OKButton), ENG_FIELD(IsLobby))
+ENG_RECORD_DEFINE(PetFeelLevelUp, ENG_FIELD(IsLobby), ENG_LISTED_FIELDS(GC_PET_FEEL_LEVEL_UP_FIELDS))
 
 } // namespace Game

@@ -2,13 +2,7 @@
 
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -21,10 +15,11 @@ public:
     static constexpr const char* Name = "UI/Pet/PetFeelLevelUp";
     static constexpr const char* OpenUIPrefix = "PetStory-";
 
-    std::string PetStaticID;
-    std::string PetStorySceneID;
-    eng::Ref<eng::ui::Image> PetImage;
-    eng::Ref<eng::ui::Button> OKButton;
+#define GC_PET_FEEL_LEVEL_UP_FIELDS(F)                                                                                 \
+    F(std::string, PetStaticID, PetStorySceneID)                                                                       \
+    F(eng::Ref<eng::ui::Image>, PetImage)                                                                              \
+    F(eng::Ref<eng::ui::Button>, OKButton)
+    ENG_DECLARE_FIELDS(GC_PET_FEEL_LEVEL_UP_FIELDS)
     // Stored only.
     bool IsLobby = false;
 

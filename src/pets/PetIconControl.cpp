@@ -57,6 +57,6 @@ void PetIconControl::OnClick() {
 }
 
 ENG_RECORD_DEFINE(PetIconControl, ENG_FIELD(Icon), ENG_FIELD(ItemPrefab), ENG_FIELD(ItemIconAnchor),
-                  ENG_FIELD(NameText), ENG_FIELD(Disable), ENG_FIELD(Using), ENG_FIELD(Remind))
+                  ENG_LISTED_FIELDS(GC_PET_ICON_CONTROL_FIELDS))
 
 } // namespace Game

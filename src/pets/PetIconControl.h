@@ -4,13 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -30,10 +24,11 @@ public:
     std::string ItemPrefab;
     eng::Ref<eng::GameObject> ItemIconAnchor;
     eng::Ref<ItemIconControl> ItemIcon;
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Image> Disable;
-    eng::Ref<eng::ui::Image> Using;
-    eng::Ref<eng::GameObject> Remind;
+#define GC_PET_ICON_CONTROL_FIELDS(F)                                                                                  \
+    F(eng::Ref<eng::ui::Text>, NameText)                                                                               \
+    F(eng::Ref<eng::ui::Image>, Disable, Using)                                                                        \
+    F(eng::Ref<eng::GameObject>, Remind)
+    ENG_DECLARE_FIELDS(GC_PET_ICON_CONTROL_FIELDS)
     std::function<void(const std::shared_ptr<ItemStaticData>&)> onClick;
     std::shared_ptr<Game::ItemStaticData> ItemRow;
 
@@ -44,7 +39,9 @@ public:
     void SetRemind(bool on);
     // Reports the row to onClick once the item icon exists.
     void OnClick();
-    void OnItemIconClick(ItemIconControl*) { OnClick(); }
+    void OnItemIconClick(ItemIconControl*) {
+        OnClick();
+    }
 };
 ENG_RECORD_DECLARE(PetIconControl)
 ENG_REGISTER_COMPONENT(PetIconControl)

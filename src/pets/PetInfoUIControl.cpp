@@ -310,9 +310,7 @@ eng::Routine PetInfoUIControl::CreatePuppet() {
     puppet->PetTribeID = petRow->ID;
     co_yield puppet->CoLoadPuppet();
     if (PetPuppetControl* still = Puppet.Get()) {
-        still->OnTouchHeadSuccess = [self = Self()] {
-            if (PetInfoUIControl* panel = self.Get()) panel->OnTouchHeadSuccess();
-        };
+        still->OnTouchHeadSuccess = Bind(&PetInfoUIControl::OnTouchHeadSuccess);
         PetPuppetViewer::Current().SetChronopherHook(
             [ref = eng::Ref<PetPuppetControl>(still)](std::shared_ptr<PetBehaviorStaticData> row, float wait) {
                 if (PetPuppetControl* target = ref.Get()) target->OnPlayPetChronopher(std::move(row), wait);

@@ -301,9 +301,7 @@ void PetQuestUIControl::OnReward() {
     PetQuestManager* manager = Manager();
     if (!quest || !quest->IsComplate() || !manager) return;
     const std::string petId = FirstDispatchedPetId(*quest);
-    manager->ComplateQuest(quest->QuestID, [self = Self(), petId](std::shared_ptr<ComplatePetQuestResult> result) {
-        if (PetQuestUIControl* panel = self.Get()) panel->ShowReward(petId, result);
-    });
+    manager->ComplateQuest(quest->QuestID, Bind(&PetQuestUIControl::ShowReward, petId));
 }
 
 void PetQuestUIControl::ShowGoldShort() {

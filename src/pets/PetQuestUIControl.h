@@ -5,18 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
+#include "core/ui/PanelKit.h"
 #include "engine/base/DateTime.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
 #include "items/ItemListUIControl.h"
 #include "pets/PetIconControl.h"
 #include "pets/PetQuestDispatchSelectUI.h"

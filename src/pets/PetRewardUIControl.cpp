@@ -216,8 +216,6 @@ void PetRewardUIControl::OnItemInfoClose() {
     if (_PetControlObject) _PetControlObject->SetActive(true);
 }
 
-ENG_RECORD_DEFINE(PetRewardUIControl, ENG_FIELD(Info), ENG_FIELD(InfoOjbect), ENG_FIELD(ItemParent),
-                  ENG_FIELD(ItemPrefab), ENG_FIELD(OkButton), ENG_FIELD(PanelButton), ENG_FIELD(PetAnchor),
-                  ENG_FIELD(ShowSpeed))
+ENG_RECORD_DEFINE(PetRewardUIControl, ENG_FIELD(ShowSpeed), ENG_LISTED_FIELDS(GC_PET_REWARD_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -5,15 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -32,15 +25,16 @@ public:
     // The model shown when the pet's own awakened model is missing.
     static constexpr const char* DefaultModel = "Pet/E000_001";
 
-    eng::Ref<eng::ui::Text> Info;
-    eng::Ref<eng::GameObject> InfoOjbect;
-    eng::Ref<eng::GameObject> ItemParent;
-    // Asset path of the item icon template copied for each shown item.
-    std::string ItemPrefab;
-    eng::Ref<eng::ui::Button> OkButton;
-    // The popup's background; a tap on it hurries the reveal.
-    eng::Ref<eng::ui::Button> PanelButton;
-    eng::Ref<eng::GameObject> PetAnchor;
+#define GC_PET_REWARD_UI_CONTROL_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::ui::Text>, Info)                                                                                   \
+    F(eng::Ref<eng::GameObject>, InfoOjbect, ItemParent)                                                               \
+    /* Asset path of the item icon template copied for each shown item. */                                             \
+    F(std::string, ItemPrefab)                                                                                         \
+    F(eng::Ref<eng::ui::Button>, OkButton)                                                                             \
+    /* The popup's background; a tap on it hurries the reveal. */                                                      \
+    F(eng::Ref<eng::ui::Button>, PanelButton)                                                                          \
+    F(eng::Ref<eng::GameObject>, PetAnchor)
+    ENG_DECLARE_FIELDS(GC_PET_REWARD_UI_CONTROL_FIELDS)
     float ShowSpeed = 0.3f;
 
     std::vector<eng::Ref<ItemIconControl>> ItemList;
@@ -67,7 +61,9 @@ public:
     // Opens the full-screen item information of the icon's item; the pet model hides until it closes.
     void OnClickItemInfo(ItemIconControl* icon);
     void OnItemInfoClose();
-    bool IsRevealing() const { return revealing_; }
+    bool IsRevealing() const {
+        return revealing_;
+    }
 
 private:
     eng::Routine Reveal(ItemRecords items);

@@ -87,9 +87,7 @@ void PetSelectListControl::DisplayItem(eng::GameObject& inObject, int index) {
     const auto show = PetShowStaticData::GetPetStaticData(petId);
     EngineHelper::SetTextValue(item->NameText.Get(), show ? show->PetName() : std::string());
     item->RefreshRemind_Pet();
-    item->onClick = [self = Self()](RoleSettingItem& tapped) {
-        if (PetSelectListControl* list = self.Get()) list->OnRoleItemClick(tapped);
-    };
+    item->onClick = Bind(&PetSelectListControl::OnRoleItemClick);
     EngineHelper::SetActivity(item->Select.Get(), !AlwaysHideSelect && petId == _PetID);
     EngineHelper::SetActivity(item->Remove.Get(), IsOnlyOwnPet && petId == _PetID);
     inObject.SetName("Pet_" + petId);

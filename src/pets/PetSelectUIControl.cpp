@@ -275,9 +275,7 @@ eng::Routine PetSelectUIControl::Co2DLoad() {
     const bool owned = OwnedPetItem() != nullptr;
     puppet->IsCanTouch = owned;
     if (owned) {
-        puppet->OnTouchHeadSuccess = [self = Self()] {
-            if (PetSelectUIControl* panel = self.Get()) panel->OnTouchHeadSuccess();
-        };
+        puppet->OnTouchHeadSuccess = Bind(&PetSelectUIControl::OnTouchHeadSuccess);
     } else {
         puppet->OnTouchHeadSuccess = nullptr;
     }

@@ -5,16 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "core/widgets/IconStarControl.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "lobby/DragRotationControl.h"
 #include "pets/PetPuppetControl.h"
 #include "pets/PetSelectListControl.h"

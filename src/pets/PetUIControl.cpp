@@ -86,9 +86,7 @@ void PetUIControl::RefreshInfo() {
 
 void PetUIControl::Adopt(PetInfoUIControl& info) {
     info.OnPetInfoClick();
-    info.onPetChange = [self = Self()](const std::string& petId) {
-        if (PetUIControl* hub = self.Get()) hub->OnPetChange(petId);
-    };
+    info.onPetChange = Bind(&PetUIControl::OnPetChange);
     info.gameObject().SetParent(&gameObject(), false);
 }
 
@@ -107,7 +105,6 @@ void PetUIControl::OnPetChange(const std::string& inPetID) {
     if (onChangePet) onChangePet(inPetID);
 }
 
-ENG_RECORD_DEFINE(PetUIControl, ENG_FIELD(InfoToggle), ENG_FIELD(DispatchToggle), ENG_FIELD(ForgingToggle),
-                  ENG_FIELD(PetSummonRemind), ENG_FIELD(PetDispatchRemind), ENG_FIELD(_UpdateTime))
+ENG_RECORD_DEFINE(PetUIControl, ENG_FIELD(_UpdateTime), ENG_LISTED_FIELDS(GC_PET_UI_CONTROL_FIELDS))
 
 } // namespace Game

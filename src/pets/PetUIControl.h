@@ -3,13 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Toggle.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -29,12 +23,11 @@ public:
     std::function<void(const std::string&)> onChangePet;
     eMainMode _MainMode = eMainMode::Info;
 
-    eng::Ref<eng::ui::Toggle> InfoToggle;
-    eng::Ref<eng::ui::Toggle> DispatchToggle;
-    eng::Ref<eng::ui::Toggle> ForgingToggle;
-    // Reminder marks and a timer kept by the template; the hub does not drive them.
-    eng::Ref<eng::GameObject> PetSummonRemind;
-    eng::Ref<eng::GameObject> PetDispatchRemind;
+#define GC_PET_UI_CONTROL_FIELDS(F)                                                                                    \
+    F(eng::Ref<eng::ui::Toggle>, InfoToggle, DispatchToggle, ForgingToggle)                                            \
+    /* Reminder marks and a timer kept by the template; the hub does not drive them. */                                \
+    F(eng::Ref<eng::GameObject>, PetSummonRemind, PetDispatchRemind)
+    ENG_DECLARE_FIELDS(GC_PET_UI_CONTROL_FIELDS)
     float _UpdateTime = 0;
 
     // Opens the hub, pushes it on the lobby's panel history (the previous panel hidden) and calls back with it, or
@@ -45,9 +38,15 @@ public:
 
     void SetMode(eMainMode mode);
     // The mode toggles: turning one on switches to its mode; turning one off does nothing.
-    void OnPetInfo(bool on) { OnModeToggle(on, eMainMode::Info); }
-    void OnDispatch(bool on) { OnModeToggle(on, eMainMode::Dispatch); }
-    void OnForging(bool on) { OnModeToggle(on, eMainMode::Forging); }
+    void OnPetInfo(bool on) {
+        OnModeToggle(on, eMainMode::Info);
+    }
+    void OnDispatch(bool on) {
+        OnModeToggle(on, eMainMode::Dispatch);
+    }
+    void OnForging(bool on) {
+        OnModeToggle(on, eMainMode::Forging);
+    }
     // Switches to the info mode and shows the pet in the info panel.
     void SetPetInfoData(const std::string& inPetID);
     void OnPetChange(const std::string& inPetID);

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
 
 namespace Game {

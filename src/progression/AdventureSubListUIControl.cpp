@@ -476,9 +476,8 @@ void AdventureSubListUIControl::ProcessClassStar() {
 }
 
 void AdventureSubListUIControl::OnClickClassStar(int inStep) {
-    SceneClassStarRewardInfo::OpenStep(SelectClassID, SelectStaticData, inStep, [self = Self()] {
-        if (AdventureSubListUIControl* panel = self.Get()) panel->ProcessClassStar();
-    });
+    SceneClassStarRewardInfo::OpenStep(SelectClassID, SelectStaticData, inStep,
+                                       Bind(&AdventureSubListUIControl::ProcessClassStar));
 }
 
 void AdventureSubListUIControl::OnClickAttrPanel() {
@@ -600,15 +599,6 @@ void AdventureSubListUIControl::ChangeClass(int inStep) {
 
 ENG_RECORD_DEFINE(AdventureSubListUIControl, ENG_FIELD(TapModeObj), ENG_FIELD(NormalToggle), ENG_FIELD(EliteToggle),
                   ENG_FIELD(Btn_Right), ENG_FIELD(Btn_Left), ENG_FIELD(ClassNameText), ENG_FIELD(LoopScrollRect),
-                  ENG_FIELD(CellTemplate), ENG_FIELD(MonsterImage), ENG_FIELD(BattleInfo),
-                  ENG_FIELD(BattleInfo_LevelText), ENG_FIELD(BattleInfo_ItemList), ENG_FIELD(BattleInfo_ToDayCountText),
-                  ENG_FIELD(StoryInfo), ENG_FIELD(StoryInfo_Text), ENG_FIELD(TeachingInfo), ENG_FIELD(TestSkillInfo),
-                  ENG_FIELD(GmPassButton), ENG_FIELD(BattleButton), ENG_FIELD(StoryButton), ENG_FIELD(BgParent),
-                  ENG_FIELD(ClassStarObj), ENG_FIELD(ClassStarText), ENG_FIELD(ClassStarBar),
-                  ENG_FIELD(ClassStarStep1_lid), ENG_FIELD(ClassStarStep1_CanOpen), ENG_FIELD(ClassStarStep1_StarText),
-                  ENG_FIELD(ClassStarStep2_lid), ENG_FIELD(ClassStarStep2_CanOpen), ENG_FIELD(ClassStarStep2_StarText),
-                  ENG_FIELD(ClassStarStep3_lid), ENG_FIELD(ClassStarStep3_CanOpen), ENG_FIELD(ClassStarStep3_StarText),
-                  ENG_FIELD(ClassStarStep1_Button), ENG_FIELD(ClassStarStep2_Button), ENG_FIELD(ClassStarStep3_Button),
-                  ENG_FIELD(AttrButton))
+                  ENG_FIELD(CellTemplate), ENG_LISTED_FIELDS(GC_ADVENTURE_SUB_LIST_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -5,16 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "items/ItemListUIControl.h"
 #include "progression/SceneStaticData.h"
 
@@ -44,37 +36,30 @@ public:
     eng::Ref<eng::ui::RecyclingList> LoopScrollRect;
     eng::Ref<eng::GameObject> CellTemplate;
     std::vector<std::shared_ptr<SceneStaticData>> StaticDataList;
-    eng::Ref<eng::ui::Image> MonsterImage;
-    eng::Ref<eng::GameObject> BattleInfo;
-    eng::Ref<eng::ui::Text> BattleInfo_LevelText;
-    eng::Ref<ItemListUIControl> BattleInfo_ItemList;
-    eng::Ref<eng::ui::Text> BattleInfo_ToDayCountText;
-    eng::Ref<eng::GameObject> StoryInfo;
-    eng::Ref<eng::ui::Text> StoryInfo_Text;
-    eng::Ref<eng::GameObject> TeachingInfo;
-    eng::Ref<eng::GameObject> TestSkillInfo;
-    eng::Ref<eng::ui::Button> GmPassButton;
-    eng::Ref<eng::ui::Button> BattleButton;
-    eng::Ref<eng::ui::Button> StoryButton;
-    eng::Ref<eng::GameObject> BgParent;
-    // The chapter star strip: the bar of earned stars and, per step, its closed chest, its claimable glow and
-    // the stars it needs; the chests' buttons open the step's reward panel.
-    eng::Ref<eng::GameObject> ClassStarObj;
-    eng::Ref<eng::ui::Text> ClassStarText;
-    eng::Ref<eng::ui::Image> ClassStarBar;
-    eng::Ref<eng::GameObject> ClassStarStep1_lid;
-    eng::Ref<eng::GameObject> ClassStarStep1_CanOpen;
-    eng::Ref<eng::ui::Text> ClassStarStep1_StarText;
-    eng::Ref<eng::GameObject> ClassStarStep2_lid;
-    eng::Ref<eng::GameObject> ClassStarStep2_CanOpen;
-    eng::Ref<eng::ui::Text> ClassStarStep2_StarText;
-    eng::Ref<eng::GameObject> ClassStarStep3_lid;
-    eng::Ref<eng::GameObject> ClassStarStep3_CanOpen;
-    eng::Ref<eng::ui::Text> ClassStarStep3_StarText;
-    eng::Ref<eng::ui::Button> ClassStarStep1_Button;
-    eng::Ref<eng::ui::Button> ClassStarStep2_Button;
-    eng::Ref<eng::ui::Button> ClassStarStep3_Button;
-    eng::Ref<eng::ui::Button> AttrButton;
+#define GC_ADVENTURE_SUB_LIST_UI_CONTROL_FIELDS(F)                                                                     \
+    F(eng::Ref<eng::ui::Image>, MonsterImage)                                                                          \
+    F(eng::Ref<eng::GameObject>, BattleInfo)                                                                           \
+    F(eng::Ref<eng::ui::Text>, BattleInfo_LevelText)                                                                   \
+    F(eng::Ref<ItemListUIControl>, BattleInfo_ItemList)                                                                \
+    F(eng::Ref<eng::ui::Text>, BattleInfo_ToDayCountText)                                                              \
+    F(eng::Ref<eng::GameObject>, StoryInfo)                                                                            \
+    F(eng::Ref<eng::ui::Text>, StoryInfo_Text)                                                                         \
+    F(eng::Ref<eng::GameObject>, TeachingInfo, TestSkillInfo)                                                          \
+    F(eng::Ref<eng::ui::Button>, GmPassButton, BattleButton, StoryButton)                                              \
+    F(eng::Ref<eng::GameObject>, BgParent)                                                                             \
+    /* The chapter star strip: the bar of earned stars and, per step, its closed chest, its claimable glow and */      \
+    /* the stars it needs; the chests' buttons open the step's reward panel. */                                        \
+    F(eng::Ref<eng::GameObject>, ClassStarObj)                                                                         \
+    F(eng::Ref<eng::ui::Text>, ClassStarText)                                                                          \
+    F(eng::Ref<eng::ui::Image>, ClassStarBar)                                                                          \
+    F(eng::Ref<eng::GameObject>, ClassStarStep1_lid, ClassStarStep1_CanOpen)                                           \
+    F(eng::Ref<eng::ui::Text>, ClassStarStep1_StarText)                                                                \
+    F(eng::Ref<eng::GameObject>, ClassStarStep2_lid, ClassStarStep2_CanOpen)                                           \
+    F(eng::Ref<eng::ui::Text>, ClassStarStep2_StarText)                                                                \
+    F(eng::Ref<eng::GameObject>, ClassStarStep3_lid, ClassStarStep3_CanOpen)                                           \
+    F(eng::Ref<eng::ui::Text>, ClassStarStep3_StarText)                                                                \
+    F(eng::Ref<eng::ui::Button>, ClassStarStep1_Button, ClassStarStep2_Button, ClassStarStep3_Button, AttrButton)
+    ENG_DECLARE_FIELDS(GC_ADVENTURE_SUB_LIST_UI_CONTROL_FIELDS)
 
     std::string SelectClassID;
     std::shared_ptr<SceneStaticData> SelectStaticData;
@@ -106,8 +91,12 @@ public:
     void OnEnterTeachingScene();
     void OnEnterTestSkillScene();
     void OnGmPassStage();
-    void OnClickChangeClassRight() { ChangeClass(1); }
-    void OnClickChangeClassLeft() { ChangeClass(-1); }
+    void OnClickChangeClassRight() {
+        ChangeClass(1);
+    }
+    void OnClickChangeClassLeft() {
+        ChangeClass(-1);
+    }
     void OnClickAttrPanel();
     // Refreshes the star strip for the selected stage (hidden without one or without a reward row of its kind).
     void ProcessClassStar();

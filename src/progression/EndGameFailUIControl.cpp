@@ -197,7 +197,6 @@ void EndGameFailUIControl::SetFailbackUI(const std::string& inHint) {
     });
 }
 
-ENG_RECORD_DEFINE(EndGameFailUIControl, ENG_FIELD(FailSound), ENG_FIELD(ReviveButton), ENG_FIELD(ReStartButton),
-                  ENG_FIELD(LobbyButton), ENG_FIELD(HelpButtons), ENG_FIELD(HelpTexts))
+ENG_RECORD_DEFINE(EndGameFailUIControl, ENG_FIELD(FailSound), ENG_LISTED_FIELDS(GC_END_GAME_FAIL_UI_CONTROL_FIELDS))
 
 } // namespace Game

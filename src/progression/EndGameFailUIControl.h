@@ -4,13 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
 
 namespace Game {
 
@@ -26,13 +21,15 @@ public:
     // The music started when the screen shows.
     std::string FailSound = "music_fail";
     // Shown only while a revive is possible.
-    eng::Ref<eng::GameObject> ReviveButton;
-    // Shown when the scene allows restarts.
-    eng::Ref<eng::GameObject> ReStartButton;
-    eng::Ref<eng::ui::Button> LobbyButton;
-    // The hint buttons and, at the same positions, their hint texts.
-    std::vector<eng::Ref<eng::ui::Button>> HelpButtons;
-    std::vector<std::string> HelpTexts;
+#define GC_END_GAME_FAIL_UI_CONTROL_FIELDS(F)                                                                          \
+    F(eng::Ref<eng::GameObject>, ReviveButton)                                                                         \
+    /* Shown when the scene allows restarts. */                                                                        \
+    F(eng::Ref<eng::GameObject>, ReStartButton)                                                                        \
+    F(eng::Ref<eng::ui::Button>, LobbyButton)                                                                          \
+    /* The hint buttons and, at the same positions, their hint texts. */                                               \
+    F(std::vector<eng::Ref<eng::ui::Button>>, HelpButtons)                                                             \
+    F(std::vector<std::string>, HelpTexts)
+    ENG_DECLARE_FIELDS(GC_END_GAME_FAIL_UI_CONTROL_FIELDS)
     // The opener's callback (may be empty), run when a button leaves the screen.
     std::function<void()> CloseCallback;
 
@@ -46,8 +43,12 @@ public:
 
     // The revive button: the revive panel while revives are left, else the box "UI_Revive_NoCount".
     void OnClickRevive();
-    void OnClickReStart() { OnClickButton(true); }
-    void OnClickLobby() { OnClickButton(false); }
+    void OnClickReStart() {
+        OnClickButton(true);
+    }
+    void OnClickLobby() {
+        OnClickButton(false);
+    }
     // Restart (true) or lobby (false): closes the level design, runs the close callback, reloads the scene or goes
     // back to the lobby (a normal battle reopens its chapter list at the scene), resumes the game and hides.
     void OnClickButton(bool restart);

@@ -2,13 +2,8 @@
 
 #include <memory>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "roles/RoleSettingItem.h"
 
 namespace Game {

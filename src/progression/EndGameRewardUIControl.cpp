@@ -377,11 +377,6 @@ void EndGameRewardUIControl::OnContinuousFightButton() {
     GameControl::ResumeGame();
 }
 
-ENG_RECORD_DEFINE(EndGameRewardUIControl, ENG_FIELD(WinSound), ENG_FIELD(TitleText), ENG_FIELD(AccountLevelText),
-                  ENG_FIELD(AccountExpBar), ENG_FIELD(AccountExpText), ENG_FIELD(AccountAddExpText),
-                  ENG_FIELD(RoleExpList), ENG_FIELD(ItemScrollRect), ENG_FIELD(ItemCell), ENG_FIELD(DamageObj),
-                  ENG_FIELD(DamageText), ENG_FIELD(OpenSystemObj), ENG_FIELD(OpenSystemText), ENG_FIELD(ButtonObj),
-                  ENG_FIELD(LobbyButton), ENG_FIELD(NextButton), ENG_FIELD(ReStartButton),
-                  ENG_FIELD(ContinuousFightButton), ENG_FIELD(ReStartEnergyText))
+ENG_RECORD_DEFINE(EndGameRewardUIControl, ENG_FIELD(WinSound), ENG_LISTED_FIELDS(GC_END_GAME_REWARD_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -6,15 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
 #include "progression/EndGameRewardRoleExpObject.h"
 
 namespace Game {
@@ -46,25 +39,21 @@ public:
     // The account had no star on this scene before this play.
     bool FirstPassScene = true;
 
-    eng::Ref<eng::ui::Text> TitleText;
-    eng::Ref<eng::ui::Text> AccountLevelText;
-    eng::Ref<eng::ui::Image> AccountExpBar;
-    eng::Ref<eng::ui::Text> AccountExpText;
-    eng::Ref<eng::ui::Text> AccountAddExpText;
-    // Slot 0 for the controlled role, slots 1 to n for the helpers in team order.
-    std::vector<eng::Ref<Game::EndGameRewardRoleExpObject>> RoleExpList;
-    eng::Ref<eng::ui::RecyclingList> ItemScrollRect;
-    eng::Ref<eng::GameObject> ItemCell;
-    eng::Ref<eng::GameObject> DamageObj;
-    eng::Ref<eng::ui::Text> DamageText;
-    eng::Ref<eng::GameObject> OpenSystemObj;
-    eng::Ref<eng::ui::Text> OpenSystemText;
-    eng::Ref<eng::GameObject> ButtonObj;
-    eng::Ref<eng::ui::Button> LobbyButton;
-    eng::Ref<eng::ui::Button> NextButton;
-    eng::Ref<eng::ui::Button> ReStartButton;
-    eng::Ref<eng::ui::Button> ContinuousFightButton;
-    eng::Ref<eng::ui::Text> ReStartEnergyText;
+#define GC_END_GAME_REWARD_UI_CONTROL_FIELDS(F)                                                                        \
+    F(eng::Ref<eng::ui::Text>, TitleText, AccountLevelText)                                                            \
+    F(eng::Ref<eng::ui::Image>, AccountExpBar)                                                                         \
+    F(eng::Ref<eng::ui::Text>, AccountExpText, AccountAddExpText)                                                      \
+    /* Slot 0 for the controlled role, slots 1 to n for the helpers in team order. */                                  \
+    F(std::vector<eng::Ref<Game::EndGameRewardRoleExpObject>>, RoleExpList)                                            \
+    F(eng::Ref<eng::ui::RecyclingList>, ItemScrollRect)                                                                \
+    F(eng::Ref<eng::GameObject>, ItemCell, DamageObj)                                                                  \
+    F(eng::Ref<eng::ui::Text>, DamageText)                                                                             \
+    F(eng::Ref<eng::GameObject>, OpenSystemObj)                                                                        \
+    F(eng::Ref<eng::ui::Text>, OpenSystemText)                                                                         \
+    F(eng::Ref<eng::GameObject>, ButtonObj)                                                                            \
+    F(eng::Ref<eng::ui::Button>, LobbyButton, NextButton, ReStartButton, ContinuousFightButton)                        \
+    F(eng::Ref<eng::ui::Text>, ReStartEnergyText)
+    ENG_DECLARE_FIELDS(GC_END_GAME_REWARD_UI_CONTROL_FIELDS)
 
     // Opens the screen on the main canvas and shows it without a room setting; tells analytics of the win.
     static void ShowPanel();
@@ -84,9 +73,15 @@ public:
     // The end-of-stage reply: an error box that leads back to the lobby, or the rewards.
     void OnEndGameResult(std::shared_ptr<WWWError> inError, std::shared_ptr<SceneResultData> inResult);
 
-    void OnClickLobby() { OnClickButton(EButtonType::BackLobby); }
-    void OnClickReStart() { OnClickButton(EButtonType::ReStart); }
-    void OnClickNext() { OnClickButton(EButtonType::Next); }
+    void OnClickLobby() {
+        OnClickButton(EButtonType::BackLobby);
+    }
+    void OnClickReStart() {
+        OnClickButton(EButtonType::ReStart);
+    }
+    void OnClickNext() {
+        OnClickButton(EButtonType::Next);
+    }
     void OnClickButton(EButtonType inType);
     // Battle-pass members restart in continuous fight; others are offered the battle pass.
     void OnContinuousFightButton();

@@ -135,10 +135,8 @@ eng::Routine EndGameStarUIControl::ShowStar() {
     }
 }
 
-ENG_RECORD_DEFINE(EndGameStarUIControl, ENG_FIELD(WinSound), ENG_FIELD(TitleText), ENG_FIELD(TimeText),
-                  ENG_FIELD(HitText), ENG_FIELD(StarList), ENG_FIELD(StarAnimationList), ENG_FIELD(DiamondList),
-                  ENG_FIELD(DiamondTextList), ENG_FIELD(ItemImage), ENG_FIELD(ShowStarDeltaTime),
-                  ENG_FIELD(StarInterval), ENG_FIELD(PerfectObj), ENG_FIELD(ClearObj), ENG_FIELD(ClickObj),
-                  ENG_FIELD(ContinueButton), ENG_FIELD(ContinuousFightWaitTime))
+ENG_RECORD_DEFINE(EndGameStarUIControl, ENG_FIELD(WinSound), ENG_FIELD(ShowStarDeltaTime), ENG_FIELD(StarInterval),
+                  ENG_FIELD(PerfectObj), ENG_FIELD(ClearObj), ENG_FIELD(ClickObj), ENG_FIELD(ContinueButton),
+                  ENG_FIELD(ContinuousFightWaitTime), ENG_LISTED_FIELDS(GC_END_GAME_STAR_UI_CONTROL_FIELDS))
 
 } // namespace Game

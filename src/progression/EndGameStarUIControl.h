@@ -3,14 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "progression/map/StarConditionControl.h"
 
 namespace Game {
@@ -23,16 +17,15 @@ public:
     static constexpr const char* Name = "UI/Stage/EndGameStarUIControl";
 
     std::string WinSound = "music_win";
-    eng::Ref<eng::ui::Text> TitleText;
-    eng::Ref<eng::ui::Text> TimeText;
-    eng::Ref<eng::ui::Text> HitText;
-    // One condition row, one animation, one new-reward mark and one reward count per star.
-    std::vector<eng::Ref<Game::StarConditionControl>> StarList;
-    std::vector<eng::Ref<eng::GameObject>> StarAnimationList;
-    std::vector<eng::Ref<eng::GameObject>> DiamondList;
-    std::vector<eng::Ref<eng::ui::Text>> DiamondTextList;
-    // Three images per star: star i shows its reward icon in entries 3i, 3i + 1 and 3i + 2.
-    std::vector<eng::Ref<eng::ui::Image>> ItemImage;
+#define GC_END_GAME_STAR_UI_CONTROL_FIELDS(F)                                                                          \
+    F(eng::Ref<eng::ui::Text>, TitleText, TimeText, HitText)                                                           \
+    /* One condition row, one animation, one new-reward mark and one reward count per star. */                         \
+    F(std::vector<eng::Ref<Game::StarConditionControl>>, StarList)                                                     \
+    F(std::vector<eng::Ref<eng::GameObject>>, StarAnimationList, DiamondList)                                          \
+    F(std::vector<eng::Ref<eng::ui::Text>>, DiamondTextList)                                                           \
+    /* Three images per star: star i shows its reward icon in entries 3i, 3i + 1 and 3i + 2. */                        \
+    F(std::vector<eng::Ref<eng::ui::Image>>, ItemImage)
+    ENG_DECLARE_FIELDS(GC_END_GAME_STAR_UI_CONTROL_FIELDS)
     float ShowStarDeltaTime = 2;
     float StarInterval = 0.5f;
     eng::Ref<eng::GameObject> PerfectObj;

@@ -84,9 +84,7 @@ void DateUIControl::OnAwake() {
         if (LobbyCharacterControl* viewer = Viewer()) DragRotationControl->Target = viewer->CharacterParent;
     }
     if (ItemListUIControl) {
-        ItemListUIControl->DisplayEvent = [self = Self()](ItemIconControl* icon, int index) {
-            if (DateUIControl* page = self.Get()) page->DisplayItem(icon, index);
-        };
+        ItemListUIControl->DisplayEvent = Bind(&DateUIControl::DisplayItem);
     }
     _Bubble.Dialog = Dialog;
     _Bubble.DialogAnimator = DialogAnimator;

@@ -7,17 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 #include "items/ItemListUIControl.h"
 #include "lobby/DragRotationControl.h"
 #include "lobby/TalkBubble.h"

@@ -6,15 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
+#include "core/ui/PanelKit.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "lobby/CenterScrollRect.h"
 
 namespace Game {

@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
+#include "core/ui/PanelKit.h"
 #include "roles/RolePreviewUI.h"
 
 namespace Game {

@@ -179,10 +179,7 @@ void RoleSelectUIControl::Start() {
         screen->gameObject().SetActive(false);
         ShowModel(menu->RoleID, Camera::RoleSelect);
     });
-    if (ScreenshotShareControl)
-        ScreenshotShareControl->OnCloseAction = [self = Self()] {
-            if (RoleSelectUIControl* menu = self.Get()) menu->OnEnable();
-        };
+    if (ScreenshotShareControl) ScreenshotShareControl->OnCloseAction = Bind(&RoleSelectUIControl::OnEnable);
 }
 
 void RoleSelectUIControl::OnEnable() {
@@ -227,13 +224,7 @@ void RoleSelectUIControl::SetData(const std::string& inRoleID) {
     if (RoleSettingUIControl) RoleSettingUIControl->SetSelectByRole(role);
     if (!gameObject().activeInHierarchy()) return;
 
-    if (RoleSimpleInfoPanel)
-        RoleSimpleInfoPanel->SetData(
-            RoleID,
-            [self = Self()](SimpleSkillIconControl* icon) {
-                if (RoleSelectUIControl* menu = self.Get()) menu->OnReviewSkillClick(icon);
-            },
-            true);
+    if (RoleSimpleInfoPanel) RoleSimpleInfoPanel->SetData(RoleID, Bind(&RoleSelectUIControl::OnReviewSkillClick), true);
     if (RoleSpecialWeaponUI) RoleSpecialWeaponUI->SetData_Role(RoleID);
     Show(RoleSummonObject, true);
     Show(RoleInfoObject, false);

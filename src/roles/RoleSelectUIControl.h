@@ -5,16 +5,10 @@
 #include <string>
 
 #include "account/ScreenshotShareControl.h"
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "core/widgets/IconStarControl.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "items/ItemListUIControl.h"
 #include "lobby/DragRotationControl.h"
 #include "lobby/TalkBubble.h"

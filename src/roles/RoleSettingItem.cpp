@@ -191,10 +191,6 @@ void RoleSettingItem::RefreshRemind_Pet() {
     Show(Lock, !ready);
 }
 
-ENG_RECORD_DEFINE(RoleSettingItem, ENG_FIELD(Button), ENG_FIELD(WeaponType), ENG_FIELD(NameText), ENG_FIELD(RoleImage),
-                  ENG_FIELD(RoleImageBG), ENG_FIELD(RoleBigImage), ENG_FIELD(Leader), ENG_FIELD(LevelText),
-                  ENG_FIELD(LevelObject), ENG_FIELD(Remind), ENG_FIELD(Lock), ENG_FIELD(Select), ENG_FIELD(Remove),
-                  ENG_FIELD(FriendImage), ENG_FIELD(BonusTip), ENG_FIELD(SelectInTeamObj), ENG_FIELD(SelectNumberText),
-                  ENG_FIELD(HPBar), ENG_FIELD(IconStarAnchor), ENG_FIELD(IconStarControlPrefab))
+ENG_RECORD_DEFINE(RoleSettingItem, ENG_LISTED_FIELDS(GC_ROLE_SETTING_ITEM_FIELDS))
 
 } // namespace Game

@@ -4,15 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "core/widgets/IconStarControl.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "roles/RoleSelectItemInfo.h"
 #include "roles/RoleSettingUIControl.h"
 #include "roles/WeaponTypeIconControl.h"
@@ -31,27 +25,20 @@ public:
     static constexpr const char* Name = "UI/Role/RoleSettingItem";
     static constexpr const char* EmptyImage = "Icon/character/UI40_Character_Bg";
 
-    eng::Ref<eng::ui::Button> Button;
-    eng::Ref<Game::WeaponTypeIconControl> WeaponType;
-    eng::Ref<eng::ui::Text> NameText;
-    eng::Ref<eng::ui::Image> RoleImage;
-    eng::Ref<eng::ui::Image> RoleImageBG;
-    eng::Ref<eng::ui::Image> RoleBigImage;
-    eng::Ref<eng::GameObject> Leader;
-    eng::Ref<eng::ui::Text> LevelText;
-    eng::Ref<eng::GameObject> LevelObject;
-    eng::Ref<eng::GameObject> Remind;
-    eng::Ref<eng::GameObject> Lock;
-    eng::Ref<eng::GameObject> Select;
-    eng::Ref<eng::GameObject> Remove;
-    eng::Ref<eng::GameObject> FriendImage;
-    eng::Ref<eng::GameObject> BonusTip;
-    eng::Ref<eng::GameObject> SelectInTeamObj;
-    eng::Ref<eng::ui::Text> SelectNumberText;
-    eng::Ref<eng::ui::Slider> HPBar;
-    // The star widget is made from its template (an asset path) under the anchor on first use.
-    eng::Ref<eng::GameObject> IconStarAnchor;
-    std::string IconStarControlPrefab;
+#define GC_ROLE_SETTING_ITEM_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::ui::Button>, Button)                                                                               \
+    F(eng::Ref<Game::WeaponTypeIconControl>, WeaponType)                                                               \
+    F(eng::Ref<eng::ui::Text>, NameText)                                                                               \
+    F(eng::Ref<eng::ui::Image>, RoleImage, RoleImageBG, RoleBigImage)                                                  \
+    F(eng::Ref<eng::GameObject>, Leader)                                                                               \
+    F(eng::Ref<eng::ui::Text>, LevelText)                                                                              \
+    F(eng::Ref<eng::GameObject>, LevelObject, Remind, Lock, Select, Remove, FriendImage, BonusTip, SelectInTeamObj)    \
+    F(eng::Ref<eng::ui::Text>, SelectNumberText)                                                                       \
+    F(eng::Ref<eng::ui::Slider>, HPBar)                                                                                \
+    /* The star widget is made from its template (an asset path) under the anchor on first use. */                     \
+    F(eng::Ref<eng::GameObject>, IconStarAnchor)                                                                       \
+    F(std::string, IconStarControlPrefab)
+    ENG_DECLARE_FIELDS(GC_ROLE_SETTING_ITEM_FIELDS)
     eng::Ref<Game::IconStarControl> _IconStarControl;
 
     // The row shown.
@@ -63,10 +50,14 @@ public:
     // The account model the cell reads; none: the client's.
     AccountManager* Account = nullptr;
 
-    bool IsLocked() const { return Lock && Lock->activeSelf(); }
+    bool IsLocked() const {
+        return Lock && Lock->activeSelf();
+    }
     // Shows a row in a mode; a row without a role shows the empty cell.
     void SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingUIControl::SettingMode inMode);
-    void SetData(const RoleSelectItemInfo& inRoleInfo) { SetData(inRoleInfo, Mode); }
+    void SetData(const RoleSelectItemInfo& inRoleInfo) {
+        SetData(inRoleInfo, Mode);
+    }
     // The empty cell: the empty pictures, no level, no stars and no marks.
     void SetNull();
     void SetBonusTip(bool inbool);
@@ -80,7 +71,9 @@ public:
     void ProcessStar(int inNowStars, int inMaxStars);
 
 protected:
-    void OnAwake() override { Listen(Button, &RoleSettingItem::OnClick); }
+    void OnAwake() override {
+        Listen(Button, &RoleSettingItem::OnClick);
+    }
 
 private:
     AccountManager* Manager() const;

@@ -252,9 +252,7 @@ void RoleSettingUIControl::DisplayItem(eng::GameObject& inObject, int index) {
     item->SetData(row, _SettingMode);
     item->SetBonusTip(role && !BonusRoleList.empty() &&
                       std::find(BonusRoleList.begin(), BonusRoleList.end(), role->StaticID) != BonusRoleList.end());
-    item->onClick = [self = Self()](RoleSettingItem& tapped) {
-        if (RoleSettingUIControl* picker = self.Get()) picker->OnRoleItemClick(tapped);
-    };
+    item->onClick = Bind(&RoleSettingUIControl::OnRoleItemClick);
     inObject.SetName("Role_" + (role ? role->StaticID : std::string{}));
 }
 
@@ -281,9 +279,7 @@ void RoleSettingUIControl::OnSortPanel() {
     std::vector<std::shared_ptr<RoleData>> roles;
     for (const auto& row : CatchRoleDataList)
         if (auto role = row ? row->Role() : nullptr) roles.push_back(std::move(role));
-    RoleSortingPanel::ShowPanel(std::move(roles), [self = Self()](std::vector<std::shared_ptr<RoleData>> sorted) {
-        if (RoleSettingUIControl* picker = self.Get()) picker->OnSortResult(sorted);
-    });
+    RoleSortingPanel::ShowPanel(std::move(roles), Bind(&RoleSettingUIControl::OnSortResult));
 }
 
 void RoleSettingUIControl::OnSortResult(const std::vector<std::shared_ptr<RoleData>>& inSorted) {
@@ -324,8 +320,7 @@ void RoleSettingUIControl::OnSwithFriendRole(bool isOn) {
     ResetRoleDataList(SettingMode::RoleWithFriend);
 }
 
-ENG_RECORD_DEFINE(RoleSettingUIControl, ENG_FIELD(SwitchFriendObject), ENG_FIELD(OwnedRoleToggle),
-                  ENG_FIELD(FriendRoleToggle), ENG_FIELD(UseFriendCount), ENG_FIELD(SortButton), ENG_FIELD(RoleList),
-                  ENG_FIELD(RoleItemTemplate), ENG_FIELD(AlwaysHideSelect))
+ENG_RECORD_DEFINE(RoleSettingUIControl, ENG_FIELD(AlwaysHideSelect),
+                  ENG_LISTED_FIELDS(GC_ROLE_SETTING_UI_CONTROL_FIELDS))
 
 } // namespace Game

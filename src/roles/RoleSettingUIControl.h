@@ -5,14 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "core/ui/PanelKit.h"
 #include "roles/RoleSelectItemInfo.h"
 #include "roles/TeamMemberSelectItemInfo.h"
 
@@ -46,15 +39,16 @@ public:
 
     // ---- widgets (optional ones are skipped when missing) ----
     // The two toggles that switch mode RoleWithFriend between own roles and helpers.
-    eng::Ref<eng::GameObject> SwitchFriendObject;
-    eng::Ref<eng::ui::Toggle> OwnedRoleToggle;
-    eng::Ref<eng::ui::Toggle> FriendRoleToggle;
-    // Helper uses today against the daily limit.
-    eng::Ref<eng::ui::Text> UseFriendCount;
-    eng::Ref<eng::ui::Button> SortButton;
-    // The rows' list and its cell template (a RoleSettingItem).
-    eng::Ref<eng::ui::RecyclingList> RoleList;
-    eng::Ref<eng::GameObject> RoleItemTemplate;
+#define GC_ROLE_SETTING_UI_CONTROL_FIELDS(F)                                                                           \
+    F(eng::Ref<eng::GameObject>, SwitchFriendObject)                                                                   \
+    F(eng::Ref<eng::ui::Toggle>, OwnedRoleToggle, FriendRoleToggle)                                                    \
+    /* Helper uses today against the daily limit. */                                                                   \
+    F(eng::Ref<eng::ui::Text>, UseFriendCount)                                                                         \
+    F(eng::Ref<eng::ui::Button>, SortButton)                                                                           \
+    /* The rows' list and its cell template (a RoleSettingItem). */                                                    \
+    F(eng::Ref<eng::ui::RecyclingList>, RoleList)                                                                      \
+    F(eng::Ref<eng::GameObject>, RoleItemTemplate)
+    ENG_DECLARE_FIELDS(GC_ROLE_SETTING_UI_CONTROL_FIELDS)
 
     // ---- state ----
     // The team screen sets it: the selected mark is never shown, the remove and helper marks are.

@@ -5,12 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
+#include "core/ui/PanelKit.h"
 #include "roles/RoleTrainingUI_Ability.h"
 #include "roles/RoleTrainingUI_ClassUp.h"
 #include "roles/RoleTrainingUI_Fate.h"

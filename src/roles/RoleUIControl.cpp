@@ -92,14 +92,8 @@ void RoleUIControl::OnAwake() {
     Listen(RoleInfoButton, &RoleUIControl::OnRoleInfo);
     Listen(AttributeButton, &RoleUIControl::OnClickRoleInfo);
     Listen(SelectPlayerButton, &RoleUIControl::OnSelectPlayer);
-    if (RuneToggle)
-        RuneToggle->onValueChanged.AddListener([self = Self()](bool on) {
-            if (RoleUIControl* screen = self.Get()) screen->OnRuneClick(on);
-        });
-    if (StarToggle)
-        StarToggle->onValueChanged.AddListener([self = Self()](bool on) {
-            if (RoleUIControl* screen = self.Get()) screen->OnClickStar(on);
-        });
+    if (RuneToggle) RuneToggle->onValueChanged.AddListener(Bind(&RoleUIControl::OnRuneClick));
+    if (StarToggle) StarToggle->onValueChanged.AddListener(Bind(&RoleUIControl::OnClickStar));
 }
 
 void RoleUIControl::Start() {
@@ -279,9 +273,7 @@ bool RoleUIControl::OpenUIFunction() {
 // ---- the modes ----
 
 std::function<void(std::shared_ptr<RoleData>)> RoleUIControl::RoleSwitch() {
-    return [self = Self()](std::shared_ptr<RoleData> role) {
-        if (RoleUIControl* screen = self.Get()) screen->OnChangeRole(role);
-    };
+    return Bind(&RoleUIControl::OnChangeRole);
 }
 
 void RoleUIControl::Attach(eng::GameObject& page) {
@@ -555,15 +547,6 @@ void RoleUIControl::OnSelectPlayer() {
 }
 
 ENG_RECORD_DEFINE(RoleUIControl, ENG_FIELD(SkillPanel), ENG_FIELD(SkillViewShowList), ENG_FIELD(SkillViewHideList),
-                  ENG_FIELD(IsLoadPlayer), ENG_FIELD(RoleName), ENG_FIELD(AttackValue), ENG_FIELD(AliveValue),
-                  ENG_FIELD(MainWeaponImage), ENG_FIELD(RoleInfoUI), ENG_FIELD(Info_buttom), ENG_FIELD(LeftButton),
-                  ENG_FIELD(Background), ENG_FIELD(Background_Date), ENG_FIELD(BG_cover), ENG_FIELD(TrainingSelect),
-                  ENG_FIELD(EquipSelect), ENG_FIELD(SkillSelect), ENG_FIELD(FashionSelect), ENG_FIELD(DateSelect),
-                  ENG_FIELD(Select_Role), ENG_FIELD(Select_Equip), ENG_FIELD(Select_Skill), ENG_FIELD(Select_Faction),
-                  ENG_FIELD(Select_Date), ENG_FIELD(Remind_Role), ENG_FIELD(Remind_Equip), ENG_FIELD(Remind_Skill),
-                  ENG_FIELD(GrilHide), ENG_FIELD(DragRotationControl), ENG_FIELD(RoleTab), ENG_FIELD(EquipTab),
-                  ENG_FIELD(SkillTab), ENG_FIELD(FashionTab), ENG_FIELD(DateTab), ENG_FIELD(RuneToggle),
-                  ENG_FIELD(StarToggle), ENG_FIELD(RoleInfoButton), ENG_FIELD(AttributeButton),
-                  ENG_FIELD(SelectPlayerButton))
+                  ENG_FIELD(IsLoadPlayer), ENG_LISTED_FIELDS(GC_ROLE_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -5,13 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "core/ui/PanelKit.h"
 #include "equipment/EquipmentPanel.h"
 #include "lobby/DragRotationControl.h"
 #include "roles/DateUIControl.h"
@@ -74,42 +68,19 @@ public:
     std::vector<eng::Ref<eng::GameObject>> SkillViewHideList;
     bool IsLoadPlayer = false;
 
-    eng::Ref<eng::ui::Text> RoleName;
-    eng::Ref<eng::ui::Text> AttackValue;
-    eng::Ref<eng::ui::Text> AliveValue;
-    eng::Ref<WeaponTypeIconControl> MainWeaponImage;
-    eng::Ref<Game::RoleInfoUI> RoleInfoUI;
-    eng::Ref<eng::GameObject> Info_buttom;
-    eng::Ref<eng::GameObject> LeftButton;
-    eng::Ref<eng::GameObject> Background;
-    eng::Ref<eng::GameObject> Background_Date;
-    eng::Ref<eng::GameObject> BG_cover;
-    eng::Ref<eng::GameObject> TrainingSelect;
-    eng::Ref<eng::GameObject> EquipSelect;
-    eng::Ref<eng::GameObject> SkillSelect;
-    eng::Ref<eng::GameObject> FashionSelect;
-    eng::Ref<eng::GameObject> DateSelect;
-    eng::Ref<eng::GameObject> Select_Role;
-    eng::Ref<eng::GameObject> Select_Equip;
-    eng::Ref<eng::GameObject> Select_Skill;
-    eng::Ref<eng::GameObject> Select_Faction;
-    eng::Ref<eng::GameObject> Select_Date;
-    eng::Ref<eng::GameObject> Remind_Role;
-    eng::Ref<eng::GameObject> Remind_Equip;
-    eng::Ref<eng::GameObject> Remind_Skill;
-    eng::Ref<eng::GameObject> GrilHide;
-    eng::Ref<Game::DragRotationControl> DragRotationControl;
-    // The tabs, the rune and star toggles and the information buttons.
-    eng::Ref<eng::ui::Button> RoleTab;
-    eng::Ref<eng::ui::Button> EquipTab;
-    eng::Ref<eng::ui::Button> SkillTab;
-    eng::Ref<eng::ui::Button> FashionTab;
-    eng::Ref<eng::ui::Button> DateTab;
-    eng::Ref<eng::ui::Toggle> RuneToggle;
-    eng::Ref<eng::ui::Toggle> StarToggle;
-    eng::Ref<eng::ui::Button> RoleInfoButton;
-    eng::Ref<eng::ui::Button> AttributeButton;
-    eng::Ref<eng::ui::Button> SelectPlayerButton;
+#define GC_ROLE_UI_CONTROL_FIELDS(F)                                                                                   \
+    F(eng::Ref<eng::ui::Text>, RoleName, AttackValue, AliveValue)                                                      \
+    F(eng::Ref<WeaponTypeIconControl>, MainWeaponImage)                                                                \
+    F(eng::Ref<Game::RoleInfoUI>, RoleInfoUI)                                                                          \
+    F(eng::Ref<eng::GameObject>, Info_buttom, LeftButton, Background, Background_Date, BG_cover, TrainingSelect,       \
+      EquipSelect, SkillSelect, FashionSelect, DateSelect, Select_Role, Select_Equip, Select_Skill, Select_Faction,    \
+      Select_Date, Remind_Role, Remind_Equip, Remind_Skill, GrilHide)                                                  \
+    F(eng::Ref<Game::DragRotationControl>, DragRotationControl)                                                        \
+    /* The tabs, the rune and star toggles and the information buttons. */                                             \
+    F(eng::Ref<eng::ui::Button>, RoleTab, EquipTab, SkillTab, FashionTab, DateTab)                                     \
+    F(eng::Ref<eng::ui::Toggle>, RuneToggle, StarToggle)                                                               \
+    F(eng::Ref<eng::ui::Button>, RoleInfoButton, AttributeButton, SelectPlayerButton)
+    ENG_DECLARE_FIELDS(GC_ROLE_UI_CONTROL_FIELDS)
 
     // Opens the screen (no loading overlay), pushed on the lobby history over the previous panel; the callback
     // gets the screen, or null when it cannot open.

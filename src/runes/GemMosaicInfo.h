@@ -2,13 +2,7 @@
 
 #include <memory>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {

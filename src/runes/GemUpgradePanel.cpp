@@ -354,11 +354,9 @@ void GemUpgradePanel::SetSelectEffect(eType type) {
     Show(SelectRole, type == eType::Role);
 }
 
-ENG_RECORD_DEFINE(GemUpgradePanel, ENG_FIELD(MainIconAnchor), ENG_FIELD(HeadPicIcon), ENG_FIELD(HeadPicButton),
-                  ENG_FIELD(MakeRoleButton), ENG_FIELD(RoleBlock), ENG_FIELD(MaterialList),
-                  ENG_FIELD(EquipFragmentList), ENG_FIELD(SelectRole), ENG_FIELD(ItemIconControlPrefab),
-                  ENG_FIELD(RoleFragment), ENG_FIELD(Roles), ENG_FIELD(EmptyIcon), ENG_FIELD(EquipEmptyIcon),
-                  ENG_FIELD(MaterialAnchorList), ENG_FIELD(GemAttrList), ENG_FIELD(Sound_OnMove), ENG_FIELD(PlayTime),
-                  ENG_FIELD(PlaySpeed))
+ENG_RECORD_DEFINE(GemUpgradePanel, ENG_FIELD(ItemIconControlPrefab), ENG_FIELD(RoleFragment), ENG_FIELD(Roles),
+                  ENG_FIELD(EmptyIcon), ENG_FIELD(EquipEmptyIcon), ENG_FIELD(MaterialAnchorList),
+                  ENG_FIELD(GemAttrList), ENG_FIELD(Sound_OnMove), ENG_FIELD(PlayTime), ENG_FIELD(PlaySpeed),
+                  ENG_LISTED_FIELDS(GC_GEM_UPGRADE_PANEL_FIELDS))
 
 } // namespace Game

@@ -5,14 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Text.h"
 #include "items/ItemExchangeStaticData.h"
 #include "items/ItemIconControl.h"
 
@@ -31,15 +25,11 @@ public:
     using RowPtr = std::shared_ptr<ItemStaticData>;
     using eType = ItemExchangeStaticData::eType;
 
-    eng::Ref<eng::GameObject> MainIconAnchor;
-    eng::Ref<eng::GameObject> HeadPicIcon;
-    // The button that opens the head-picture panel.
-    eng::Ref<eng::GameObject> HeadPicButton;
-    eng::Ref<eng::GameObject> MakeRoleButton;
-    eng::Ref<eng::GameObject> RoleBlock;
-    eng::Ref<eng::GameObject> MaterialList;
-    eng::Ref<eng::GameObject> EquipFragmentList;
-    eng::Ref<eng::GameObject> SelectRole;
+#define GC_GEM_UPGRADE_PANEL_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::GameObject>, MainIconAnchor, HeadPicIcon)                                                          \
+    /* The button that opens the head-picture panel. */                                                                \
+    F(eng::Ref<eng::GameObject>, HeadPicButton, MakeRoleButton, RoleBlock, MaterialList, EquipFragmentList, SelectRole)
+    ENG_DECLARE_FIELDS(GC_GEM_UPGRADE_PANEL_FIELDS)
     std::string ItemIconControlPrefab = "UI/Item/ItemIconControl";
     eng::Ref<ItemIconControl> RoleFragment;
     eng::Ref<ItemIconControl> Roles;
@@ -71,7 +61,9 @@ public:
     void OnEnable() override;
     void OnAwake() override;
 
-    bool IsPlaying() const { return _isPlaying; }
+    bool IsPlaying() const {
+        return _isPlaying;
+    }
     // Stops counting the roulette as running; the first call also builds the icons, with the gem part shown when
     // `isGem` is set and the equipment part otherwise.
     void Init(bool isGem);

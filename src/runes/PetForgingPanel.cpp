@@ -135,9 +135,7 @@ void PetForgingPanel::Init() {
         if (!EquipInfo) eng::log::Error("{}: the equipment popup '{}' could not be made", Name, EquipmentInfoPrefab);
     }
     if (EquipInfo) {
-        EquipInfo->onCancel = [self = Self()] {
-            if (PetForgingPanel* panel = self.Get()) panel->OnEquipInfoClose();
-        };
+        EquipInfo->onCancel = Bind(&PetForgingPanel::OnEquipInfoClose);
         EquipInfo->gameObject().SetActive(false);
     }
     Show(MakeEquipButton, SwitchOn(EquipmentFragmentSwitch));

@@ -4,13 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 #include "lobby/CalculatorControl.h"
 
 namespace Game {

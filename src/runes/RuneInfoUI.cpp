@@ -414,11 +414,7 @@ void RuneInfoUI::InstallItemLinks(ClientServices& services) {
     services.Set<RuneScreens>(std::make_shared<RunePanels>());
 }
 
-ENG_RECORD_DEFINE(RuneInfoUI, ENG_FIELD(Title), ENG_FIELD(ExpBarText), ENG_FIELD(ExpBar), ENG_FIELD(TotalCount),
-                  ENG_FIELD(FightValue), ENG_FIELD(AliveValue), ENG_FIELD(MainAttr), ENG_FIELD(AttrItemList),
-                  ENG_FIELD(SetEffect_2), ENG_FIELD(SetEffect_4), ENG_FIELD(ItemSourceText), ENG_FIELD(Button_Mosaic),
-                  ENG_FIELD(Button_Upgrade), ENG_FIELD(Button_Remove), ENG_FIELD(Button_Decompose),
-                  ENG_FIELD(ItemIconPrefab), ENG_FIELD(IconAnchor), ENG_FIELD(Icon), ENG_FIELD(UsingObject),
-                  ENG_FIELD(Lock), ENG_FIELD(UnLock), ENG_FIELD(CloseButton))
+ENG_RECORD_DEFINE(RuneInfoUI, ENG_FIELD(ItemIconPrefab), ENG_FIELD(IconAnchor), ENG_FIELD(Icon), ENG_FIELD(UsingObject),
+                  ENG_FIELD(Lock), ENG_FIELD(UnLock), ENG_FIELD(CloseButton), ENG_LISTED_FIELDS(GC_RUNE_INFO_UI_FIELDS))
 
 } // namespace Game

@@ -5,17 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "core/widgets/AttrItem.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {
@@ -34,21 +26,15 @@ public:
     // The rune screen's operation modes; the buttons can be pressed only in Normal.
     enum class eOperationMode { Normal = 0, BatchSell = 1, AddExp = 2 };
 
-    eng::Ref<eng::ui::Text> Title;
-    eng::Ref<eng::ui::Text> ExpBarText;
-    eng::Ref<eng::ui::Image> ExpBar;
-    eng::Ref<eng::ui::Text> TotalCount;
-    eng::Ref<eng::ui::Text> FightValue;
-    eng::Ref<eng::ui::Text> AliveValue;
-    eng::Ref<AttrItem> MainAttr;
-    std::vector<eng::Ref<AttrItem>> AttrItemList;
-    eng::Ref<eng::ui::Text> SetEffect_2;
-    eng::Ref<eng::ui::Text> SetEffect_4;
-    eng::Ref<eng::ui::Text> ItemSourceText;
-    eng::Ref<eng::GameObject> Button_Mosaic;
-    eng::Ref<eng::GameObject> Button_Upgrade;
-    eng::Ref<eng::GameObject> Button_Remove;
-    eng::Ref<eng::GameObject> Button_Decompose;
+#define GC_RUNE_INFO_UI_FIELDS(F)                                                                                      \
+    F(eng::Ref<eng::ui::Text>, Title, ExpBarText)                                                                      \
+    F(eng::Ref<eng::ui::Image>, ExpBar)                                                                                \
+    F(eng::Ref<eng::ui::Text>, TotalCount, FightValue, AliveValue)                                                     \
+    F(eng::Ref<AttrItem>, MainAttr)                                                                                    \
+    F(std::vector<eng::Ref<AttrItem>>, AttrItemList)                                                                   \
+    F(eng::Ref<eng::ui::Text>, SetEffect_2, SetEffect_4, ItemSourceText)                                               \
+    F(eng::Ref<eng::GameObject>, Button_Mosaic, Button_Upgrade, Button_Remove, Button_Decompose)
+    ENG_DECLARE_FIELDS(GC_RUNE_INFO_UI_FIELDS)
     // Asset path of the item icon template, copied once under IconAnchor as Icon.
     std::string ItemIconPrefab = "UI/Item/ItemIconControl";
     eng::Ref<eng::GameObject> IconAnchor;
@@ -90,9 +76,15 @@ public:
     void ProcessMosaicResult();
     void ProcessItemNew() {}
 
-    const std::shared_ptr<ItemData>& Item() const { return item_; }
-    const std::shared_ptr<ItemData>& CompareItem() const { return compare_; }
-    const std::string& RoleGenre() const { return roleGenre_; }
+    const std::shared_ptr<ItemData>& Item() const {
+        return item_;
+    }
+    const std::shared_ptr<ItemData>& CompareItem() const {
+        return compare_;
+    }
+    const std::string& RoleGenre() const {
+        return roleGenre_;
+    }
 
     // Installs the rune view, the bulk rune sell panel and the rune set buttons as the item screens' RuneScreens
     // service.

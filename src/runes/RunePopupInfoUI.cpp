@@ -36,7 +36,7 @@ void RunePopupInfoUI::SetItemData(const std::shared_ptr<ItemData>& item) {
     if (Info) Info->text = row ? LocalizationText::Get(row->Info) : std::string();
 }
 
-ENG_RECORD_DEFINE(RunePopupInfoUI, ENG_FIELD(ItemIcon), ENG_FIELD(ItemIconPrefab), ENG_FIELD(ItemAnchor),
-                  ENG_FIELD(ItemName), ENG_FIELD(Info))
+ENG_RECORD_DEFINE(RunePopupInfoUI, ENG_FIELD(ItemIcon), ENG_FIELD(ItemIconPrefab),
+                  ENG_LISTED_FIELDS(GC_RUNE_POPUP_INFO_UI_FIELDS))
 
 } // namespace Game

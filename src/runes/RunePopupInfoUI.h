@@ -3,13 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {
@@ -23,9 +17,10 @@ public:
 
     eng::Ref<ItemIconControl> ItemIcon;
     std::string ItemIconPrefab = "UI/Item/ItemIconControl";
-    eng::Ref<eng::GameObject> ItemAnchor;
-    eng::Ref<eng::ui::Text> ItemName;
-    eng::Ref<eng::ui::Text> Info;
+#define GC_RUNE_POPUP_INFO_UI_FIELDS(F)                                                                                \
+    F(eng::Ref<eng::GameObject>, ItemAnchor)                                                                           \
+    F(eng::Ref<eng::ui::Text>, ItemName, Info)
+    ENG_DECLARE_FIELDS(GC_RUNE_POPUP_INFO_UI_FIELDS)
 
     // Shows the pop-up on the top canvas with the item.
     static void ShowPanel(const std::shared_ptr<ItemData>& item);

@@ -129,9 +129,7 @@ void RuneUIPanel::MakeInfoPanels() {
             continue;
         }
         made->SetActive(false);
-        view->onSell = [self = Self()] {
-            if (RuneUIPanel* screen = self.Get()) screen->OnSell();
-        };
+        view->onSell = Bind(&RuneUIPanel::OnSell);
         panel->Reset(view);
     }
 }
@@ -146,9 +144,7 @@ void RuneUIPanel::SetData(const std::string& roleId) {
     const auto character = CharacterStaticData::GetStaticData(role->StaticID);
     SetText(TitleName, character ? character->CHAR_NAME() : std::string());
     if (ItemGridListUIControl) {
-        ItemGridListUIControl->DisplayEvent = [self = Self()](eng::GameObject& icon, int index) {
-            if (RuneUIPanel* screen = self.Get()) screen->RuneItemDisplay(icon, index);
-        };
+        ItemGridListUIControl->DisplayEvent = Bind(&RuneUIPanel::RuneItemDisplay);
     }
     if (!setListBound_) {
         setListBound_ = true;
@@ -477,9 +473,7 @@ void RuneUIPanel::RuneSetDisplay(eng::GameObject& row, int index) {
     if (!widget) widget = row.GetComponentInChildren<RuneSetItem>(true);
     if (widget) {
         widget->SetData(setId);
-        widget->onClick = [self = Self()](const std::string& id) {
-            if (RuneUIPanel* screen = self.Get()) screen->SetRuneItems(id);
-        };
+        widget->onClick = Bind(&RuneUIPanel::SetRuneItems);
     }
     row.SetName(setId);
 }
@@ -506,15 +500,6 @@ ENG_RECORD_DEFINE(RuneUIPanel, ENG_FIELD(RuneUpgradePanel), ENG_FIELD(ItemGridLi
                   ENG_FIELD(RuneItemsObject), ENG_FIELD(Select_Kind), ENG_FIELD(Select_Position),
                   ENG_FIELD(RuneItemList), ENG_FIELD(ActiveSetNameList), ENG_FIELD(RuneInfoUIPrefab),
                   ENG_FIELD(RuneInfoUIAnchor_Left), ENG_FIELD(RuneInfoUIAnchor_Right), ENG_FIELD(RuneSetDescription),
-                  ENG_FIELD(Destory_Audio), ENG_FIELD(EquipAudio), ENG_FIELD(BatchDecomposeObjects),
-                  ENG_FIELD(AddexpObjects), ENG_FIELD(NormalObjects), ENG_FIELD(AllOperationObjects),
-                  ENG_FIELD(PartObjects), ENG_FIELD(PartButtons), ENG_FIELD(RuneAttrText_Attack),
-                  ENG_FIELD(RuneAttrText_HP), ENG_FIELD(RuneAttrText_Defense), ENG_FIELD(RuneAttrText_Critical),
-                  ENG_FIELD(RuneAttrText_CriticalDamage), ENG_FIELD(RuneAttrText_CriticalResist),
-                  ENG_FIELD(RuneAttrText_ResistAll), ENG_FIELD(RuneAttrText_AttackSpeed), ENG_FIELD(FilterText),
-                  ENG_FIELD(FilterBoxButton), ENG_FIELD(FilterBox), ENG_FIELD(SortButtons), ENG_FIELD(CostMoneyText),
-                  ENG_FIELD(KindTabButton), ENG_FIELD(PositionTabButton), ENG_FIELD(LeftButton), ENG_FIELD(RightButton),
-                  ENG_FIELD(BatchDecomposeButton), ENG_FIELD(OperationOKButton), ENG_FIELD(CancelOperationButton),
-                  ENG_FIELD(OneKeyButton), ENG_FIELD(AutoEquipButton), ENG_FIELD(AutoSellButton))
+                  ENG_LISTED_FIELDS(GC_RUNE_UI_PANEL_FIELDS))
 
 } // namespace Game

@@ -5,16 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
+#include "core/ui/PanelKit.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
 #include "runes/RuneInfoUI.h"
 #include "runes/RuneItem.h"
 #include "runes/RuneScreenRules.h"
@@ -73,40 +65,23 @@ public:
     eng::Ref<eng::ui::Text> RuneSetDescription;
     std::string _NowRoleID;
     std::string _NowPartID = "0";
-    eng::Ref<eng::AudioSource> Destory_Audio;
-    eng::Ref<eng::AudioSource> EquipAudio;
-    std::vector<eng::Ref<eng::GameObject>> BatchDecomposeObjects;
-    std::vector<eng::Ref<eng::GameObject>> AddexpObjects;
-    std::vector<eng::Ref<eng::GameObject>> NormalObjects;
-    std::vector<eng::Ref<eng::GameObject>> AllOperationObjects;
-    std::vector<eng::Ref<eng::GameObject>> PartObjects;
-    // The slot-filter buttons, slot 1 first; each filters by the highlight of its position.
-    std::vector<eng::Ref<eng::ui::Button>> PartButtons;
-    eng::Ref<eng::ui::Text> RuneAttrText_Attack;
-    eng::Ref<eng::ui::Text> RuneAttrText_HP;
-    eng::Ref<eng::ui::Text> RuneAttrText_Defense;
-    eng::Ref<eng::ui::Text> RuneAttrText_Critical;
-    eng::Ref<eng::ui::Text> RuneAttrText_CriticalDamage;
-    eng::Ref<eng::ui::Text> RuneAttrText_CriticalResist;
-    eng::Ref<eng::ui::Text> RuneAttrText_ResistAll;
-    eng::Ref<eng::ui::Text> RuneAttrText_AttackSpeed;
-    eng::Ref<eng::ui::Text> FilterText;
-    eng::Ref<eng::GameObject> FilterBoxButton;
-    eng::Ref<eng::GameObject> FilterBox;
-    // The sort menu's buttons, in the order of eSortType.
-    std::vector<eng::Ref<eng::ui::Button>> SortButtons;
-    eng::Ref<eng::ui::Text> CostMoneyText;
-    // The screen's other buttons.
-    eng::Ref<eng::ui::Button> KindTabButton;
-    eng::Ref<eng::ui::Button> PositionTabButton;
-    eng::Ref<eng::ui::Button> LeftButton;
-    eng::Ref<eng::ui::Button> RightButton;
-    eng::Ref<eng::ui::Button> BatchDecomposeButton;
-    eng::Ref<eng::ui::Button> OperationOKButton;
-    eng::Ref<eng::ui::Button> CancelOperationButton;
-    eng::Ref<eng::ui::Button> OneKeyButton;
-    eng::Ref<eng::ui::Button> AutoEquipButton;
-    eng::Ref<eng::ui::Button> AutoSellButton;
+#define GC_RUNE_UI_PANEL_FIELDS(F)                                                                                     \
+    F(eng::Ref<eng::AudioSource>, Destory_Audio, EquipAudio)                                                           \
+    F(std::vector<eng::Ref<eng::GameObject>>, BatchDecomposeObjects, AddexpObjects, NormalObjects,                     \
+      AllOperationObjects, PartObjects)                                                                                \
+    /* The slot-filter buttons, slot 1 first; each filters by the highlight of its position. */                        \
+    F(std::vector<eng::Ref<eng::ui::Button>>, PartButtons)                                                             \
+    F(eng::Ref<eng::ui::Text>, RuneAttrText_Attack, RuneAttrText_HP, RuneAttrText_Defense, RuneAttrText_Critical,      \
+      RuneAttrText_CriticalDamage, RuneAttrText_CriticalResist, RuneAttrText_ResistAll, RuneAttrText_AttackSpeed,      \
+      FilterText)                                                                                                      \
+    F(eng::Ref<eng::GameObject>, FilterBoxButton, FilterBox)                                                           \
+    /* The sort menu's buttons, in the order of eSortType. */                                                          \
+    F(std::vector<eng::Ref<eng::ui::Button>>, SortButtons)                                                             \
+    F(eng::Ref<eng::ui::Text>, CostMoneyText)                                                                          \
+    /* The screen's other buttons. */                                                                                  \
+    F(eng::Ref<eng::ui::Button>, KindTabButton, PositionTabButton, LeftButton, RightButton, BatchDecomposeButton,      \
+      OperationOKButton, CancelOperationButton, OneKeyButton, AutoEquipButton, AutoSellButton)
+    ENG_DECLARE_FIELDS(GC_RUNE_UI_PANEL_FIELDS)
 
     bool _IsViewed = false;
     // Told when the screen shows a role.
@@ -144,16 +119,36 @@ public:
     // ---- the list ----
     void ShwoRuneItems();
     void OnSortClick();
-    void OnSortDefault() { Sort(eSortType::Default); }
-    void OnSortByColor() { Sort(eSortType::Color); }
-    void OnSortByLevel() { Sort(eSortType::Level); }
-    void OnSortByAttr_Attack() { Sort(eSortType::Attack); }
-    void OnSortByAttr_Defrence() { Sort(eSortType::Defrence); }
-    void OnSortByAttr_MaxHP() { Sort(eSortType::MaxHP); }
-    void OnSortByAttr_Critical() { Sort(eSortType::Critical); }
-    void OnSortByAttr_CriticalValue() { Sort(eSortType::CriticalValue); }
-    void OnSortByAttr_CriticalResist() { Sort(eSortType::CriticalResist); }
-    void OnSortByAttr_ResistAll() { Sort(eSortType::ResistAll); }
+    void OnSortDefault() {
+        Sort(eSortType::Default);
+    }
+    void OnSortByColor() {
+        Sort(eSortType::Color);
+    }
+    void OnSortByLevel() {
+        Sort(eSortType::Level);
+    }
+    void OnSortByAttr_Attack() {
+        Sort(eSortType::Attack);
+    }
+    void OnSortByAttr_Defrence() {
+        Sort(eSortType::Defrence);
+    }
+    void OnSortByAttr_MaxHP() {
+        Sort(eSortType::MaxHP);
+    }
+    void OnSortByAttr_Critical() {
+        Sort(eSortType::Critical);
+    }
+    void OnSortByAttr_CriticalValue() {
+        Sort(eSortType::CriticalValue);
+    }
+    void OnSortByAttr_CriticalResist() {
+        Sort(eSortType::CriticalResist);
+    }
+    void OnSortByAttr_ResistAll() {
+        Sort(eSortType::ResistAll);
+    }
     void RefreshSortResult();
     void RuneItemDisplay(eng::GameObject& iconObject, int index);
     void RuneSetDisplay(eng::GameObject& row, int index);

@@ -85,9 +85,7 @@ void RuneUIPanel::PrepareAddExp(const std::shared_ptr<ItemData>& item) {
     if (RuneUpgradePanel) {
         RuneUpgradePanel->gameObject().SetActive(true);
         RuneUpgradePanel->SetData(item);
-        RuneUpgradePanel->onCancel = [self = Self()] {
-            if (RuneUIPanel* screen = self.Get()) screen->CancelOperation();
-        };
+        RuneUpgradePanel->onCancel = Bind(&RuneUIPanel::CancelOperation);
     }
     SetText(CostMoneyText, "0");
 }
@@ -103,12 +101,8 @@ void RuneUIPanel::ShowIconPick(ItemIconControl& icon) {
     if (!item) return;
     const int picked = PickedCount(item);
     SetShown(icon.Select, picked > 0);
-    icon.SetOnClick([self = Self()](ItemIconControl* tapped) {
-        if (RuneUIPanel* screen = self.Get()) screen->OnMaterialClick(tapped);
-    });
-    icon.OnCutBackClick = [self = Self()](ItemIconControl* tapped) {
-        if (RuneUIPanel* screen = self.Get()) screen->OnMaterialCutBack(tapped);
-    };
+    icon.SetOnClick(Bind(&RuneUIPanel::OnMaterialClick));
+    icon.OnCutBackClick = Bind(&RuneUIPanel::OnMaterialCutBack);
     const auto row = item->ItemStaticData();
     const bool isExpItem = row && row->IsRuneExpItem();
     SetCountText(icon, isExpItem ? PickText(picked, *item) : std::string());
@@ -376,9 +370,7 @@ void RuneUIPanel::OnAutoEquip() {
 }
 
 void RuneUIPanel::OnAutoSell() {
-    RuneSellPanel::ShowPanel([self = Self()] {
-        if (RuneUIPanel* screen = self.Get()) screen->RefreshUI();
-    });
+    RuneSellPanel::ShowPanel(Bind(&RuneUIPanel::RefreshUI));
 }
 
 } // namespace Game

@@ -156,10 +156,6 @@ eng::Routine RuneUpgradePanel::ProcessUpgrade(bool /*tenTimes*/, std::string mes
     FloatingUpMessage::ShowMessage(message, false);
 }
 
-ENG_RECORD_DEFINE(RuneUpgradePanel, ENG_FIELD(ItemIconPrefab), ENG_FIELD(IconAnchor), ENG_FIELD(RuneName),
-                  ENG_FIELD(Level_Source_Text), ENG_FIELD(Level_New_Text), ENG_FIELD(ExpBar_Text), ENG_FIELD(Exp_Text),
-                  ENG_FIELD(ExpBar), ENG_FIELD(BattleValue), ENG_FIELD(AliveValue), ENG_FIELD(MainAttrItem),
-                  ENG_FIELD(ViceAttrItemList), ENG_FIELD(MaterialCount_Text), ENG_FIELD(AddExpSelectItemsScroll),
-                  ENG_FIELD(MaterialCellTemplate))
+ENG_RECORD_DEFINE(RuneUpgradePanel, ENG_FIELD(ItemIconPrefab), ENG_LISTED_FIELDS(GC_RUNE_UPGRADE_PANEL_FIELDS))
 
 } // namespace Game

@@ -6,17 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/ui/Panel.h"
+#include "core/ui/PanelKit.h"
 #include "core/widgets/AttrItem.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {
@@ -38,27 +30,26 @@ public:
     static constexpr int MaxMaterialCells = 10;
 
     std::string ItemIconPrefab = "UI/Item/ItemIconControl";
-    eng::Ref<eng::GameObject> IconAnchor;
-    eng::Ref<eng::ui::Text> RuneName;
-    eng::Ref<eng::ui::Text> Level_Source_Text;
-    eng::Ref<eng::ui::Text> Level_New_Text;
-    eng::Ref<eng::ui::Text> ExpBar_Text;
-    eng::Ref<eng::ui::Text> Exp_Text;
-    eng::Ref<eng::ui::Image> ExpBar;
-    eng::Ref<eng::ui::Text> BattleValue;
-    eng::Ref<eng::ui::Text> AliveValue;
-    eng::Ref<AttrItem> MainAttrItem;
-    std::vector<eng::Ref<AttrItem>> ViceAttrItemList;
-    eng::Ref<eng::ui::Text> MaterialCount_Text;
-    eng::Ref<eng::ui::RecyclingList> AddExpSelectItemsScroll;
-    eng::Ref<eng::GameObject> MaterialCellTemplate;
+#define GC_RUNE_UPGRADE_PANEL_FIELDS(F)                                                                                \
+    F(eng::Ref<eng::GameObject>, IconAnchor)                                                                           \
+    F(eng::Ref<eng::ui::Text>, RuneName, Level_Source_Text, Level_New_Text, ExpBar_Text, Exp_Text)                     \
+    F(eng::Ref<eng::ui::Image>, ExpBar)                                                                                \
+    F(eng::Ref<eng::ui::Text>, BattleValue, AliveValue)                                                                \
+    F(eng::Ref<AttrItem>, MainAttrItem)                                                                                \
+    F(std::vector<eng::Ref<AttrItem>>, ViceAttrItemList)                                                               \
+    F(eng::Ref<eng::ui::Text>, MaterialCount_Text)                                                                     \
+    F(eng::Ref<eng::ui::RecyclingList>, AddExpSelectItemsScroll)                                                       \
+    F(eng::Ref<eng::GameObject>, MaterialCellTemplate)
+    ENG_DECLARE_FIELDS(GC_RUNE_UPGRADE_PANEL_FIELDS)
 
     std::function<void()> onCancel;
     std::function<void(const std::shared_ptr<ItemData>&)> onUpgradeRune;
 
     void OnDisable() override;
 
-    const std::shared_ptr<ItemData>& RuneItemData() const { return rune_; }
+    const std::shared_ptr<ItemData>& RuneItemData() const {
+        return rune_;
+    }
     // The objects under the material list's content, in order.
     std::vector<eng::GameObject*> GetMaterialItemObjects() const;
 
@@ -72,8 +63,12 @@ public:
     eng::Routine ProcessUpgrade(bool tenTimes, std::string message, std::shared_ptr<ItemData> newRune,
                                 std::shared_ptr<RuneData> oldRune);
 
-    const std::shared_ptr<RuneMaterialMap>& SelectedMaterials() const { return materials_; }
-    ItemIconControl* RuneIcon() const { return icon_.Get(); }
+    const std::shared_ptr<RuneMaterialMap>& SelectedMaterials() const {
+        return materials_;
+    }
+    ItemIconControl* RuneIcon() const {
+        return icon_.Get();
+    }
 
 private:
     void Init();

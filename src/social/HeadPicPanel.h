@@ -3,9 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 

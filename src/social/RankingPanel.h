@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 

@@ -2,14 +2,9 @@
 
 #include <functional>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
+#include "core/ui/PanelKit.h"
 #include "engine/base/DateTime.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 

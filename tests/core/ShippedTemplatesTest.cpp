@@ -1,7 +1,8 @@
 // Every template and scene under resources/: it loads without problems and with every component type known, and
 // its full form (gc-template expand) makes the same tree as the form it is written in. Every document that was
 // first written in the full form (kept in data/FullForm, one line each, as it was when it was converted) makes the
-// same tree as the shipped one; a document changed since is no longer that original, and its copy there goes.
+// same tree as the shipped one once a screen's references left unset are bound by name, as its Awake binds them;
+// a document changed since is no longer that original, and its copy there goes.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -123,5 +124,36 @@ TEST_P(FullFormDocumentTest, MakesTheSameTreeAsTheShippedDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FullForm, FullFormDocumentTest, ::testing::ValuesIn(FullFormDocuments()), TestName);
+
+// A change to the shipped server list's references, and whether its tree stays the same once bound.
+struct ReferenceChange {
+    const char* name;
+    const char* field;
+    const char* value; // the reference written, or null to leave the field out
+    bool same;
+};
+
+class BoundReferenceTest : public ShippedTemplatesTest, public ::testing::WithParamInterface<ReferenceChange> {};
+
+TEST_P(BoundReferenceTest, AReferenceLeftOutComparesEqualOnlyWhereBindingByNameSetsTheSameTarget) {
+    const ordered_json shipped = ReadDocument(ResourcesFolder() / "UI/Login/ServerSelectPanel.json");
+    ASSERT_EQ(shipped["components"][0]["type"], "ServerSelectPanel");
+    ordered_json changed = shipped;
+    ordered_json& fields = changed["components"][0]["fields"];
+    if (GetParam().value)
+        fields[GetParam().field] = ordered_json::parse(GetParam().value);
+    else
+        fields.erase(GetParam().field);
+    EXPECT_EQ(!gc_template::DocumentDifference(shipped, changed).has_value(), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerList, BoundReferenceTest,
+                         ::testing::Values(ReferenceChange{"WrittenAsTheObjectNamedAsTheField", "NowServerName",
+                                                           R"({"ref": "Window/NowServerName"})", true},
+                                           ReferenceChange{"WrittenAsAnotherText", "NowServerName",
+                                                           R"({"ref": "Window/Confirm/Label"})", false},
+                                           ReferenceChange{"LeftOutWhereNothingIsNamedAsTheField", "ConfirmButton",
+                                                           nullptr, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

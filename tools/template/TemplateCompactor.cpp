@@ -14,11 +14,15 @@
 
 #include "JsonLayout.h"
 #include "TreeDiff.h"
+#include "engine/assets/BindByPath.h"
 #include "engine/assets/CompactForm.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldJson.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -494,10 +498,79 @@ bool IsScene(const ordered_json& doc) {
     return doc.contains("objects") || doc.contains("builder");
 }
 
+bool AnyBindsByPath(const ordered_json& o, int depth = 0) {
+    if (depth > 200) return false;
+    if (o.is_array())
+        return std::any_of(o.begin(), o.end(), [&](const ordered_json& e) { return AnyBindsByPath(e, depth + 1); });
+    if (!o.is_object()) return false;
+    if (auto it = o.find("components"); it != o.end() && it->is_array())
+        for (const ordered_json& slot : *it)
+            if (const eng::ComponentType* type = TypeOf(slot); type && type->bindsByPath) return true;
+    for (const char* key : {"children", "objects"})
+        if (auto it = o.find(key); it != o.end() && AnyBindsByPath(*it, depth + 1)) return true;
+    return false;
+}
+
+// Leaves out, from a root object in the full form and its counterpart in a copy of the document, each reference
+// field of a component that binds by name when the binding would set it to the same object or component. Only on an
+// active root: its components wake, and so bind, before the copy is handed out and before anything below it wakes.
+// Below the root an object may be hidden by an owner's Awake before its own (a list's cell template, a sub-panel
+// shown later), and then its owner reads the reference before it is bound, so references there stay. The copy's
+// components are matched to the slots by type, in the order of that type on the object.
+void LeaveOutBoundReferences(ordered_json& o, eng::GameObject& live) {
+    if (!o.is_object() || o.value("active", ordered_json(true)) == false) return;
+    auto& registry = eng::ComponentRegistry::Instance();
+    auto components = o.find("components");
+    if (components != o.end() && components->is_array()) {
+        std::map<const eng::ComponentType*, std::size_t> seen;
+        for (eng::Component* c : live.AllComponents()) {
+            const eng::ComponentType* type = registry.TypeOf(*c);
+            if (!type) continue;
+            const std::size_t ordinal = seen[type]++;
+            if (!type->bindsByPath || !type->record) continue;
+            ordered_json* slot = nullptr;
+            std::size_t found = 0;
+            for (ordered_json& candidate : *components)
+                if (TypeOf(candidate) == type && found++ == ordinal) {
+                    slot = &candidate;
+                    break;
+                }
+            if (!slot || !slot->contains("fields") || !(*slot)["fields"].is_object()) continue;
+            ordered_json& fields = (*slot)["fields"];
+            for (const FieldDesc& f : type->record->Fields()) {
+                if (f.type->kind != Kind::ObjectRef && f.type->kind != Kind::ComponentRef) continue;
+                auto* held = static_cast<eng::Object*>(f.type->ref->get(f.Address(type->RecordAddress(*c))));
+                if (held && eng::PathTarget(*c, f) == held) fields.erase(std::string(f.name));
+            }
+        }
+    }
+}
+
+// The full-form document without the references that binding by name sets anyway (those of components whose type
+// binds by path), found on a copy of the document made under an inactive object of the current engine. A document
+// with problems of its own is left as it is.
+void LeaveOutBoundReferences(ordered_json& full) {
+    if (!AnyBindsByPath(full)) return;
+    const bool scene = IsScene(full);
+    const auto t = eng::Template::FromJson(AsTemplate(full), "compaction", eng::AssetType::Template);
+    if (!t || t->ErrorCount() > 0) return;
+    eng::GameObject* holder = eng::GameObject::Create("Compaction");
+    holder->SetActive(false);
+    eng::GameObject* copy = eng::Instantiate(*t, holder);
+    if (!scene) {
+        LeaveOutBoundReferences(full, *copy);
+    } else if (auto objects = full.find("objects"); objects != full.end() && objects->is_array()) {
+        for (std::size_t i = 0; i < objects->size() && i < copy->ChildCount(); ++i)
+            LeaveOutBoundReferences((*objects)[i], *copy->Child(i));
+    }
+    eng::Engine::Current().DestroyImmediate(holder);
+}
+
 } // namespace
 
 ordered_json CompactDocument(const ordered_json& document) {
-    const ordered_json full = CompactForm::ExpandDocument(document, [](std::string_view) {});
+    ordered_json full = CompactForm::ExpandDocument(document, [](std::string_view) {});
+    LeaveOutBoundReferences(full);
     Compactor compactor;
     if (!full.is_object() || !IsScene(full)) return compactor.Object(full, "");
     ordered_json out = ordered_json::object();

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/BindByPath.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldJson.h"
 #include "engine/assets/Instantiate.h"
@@ -108,7 +109,17 @@ bool IsScene(const ordered_json& doc) {
     return doc.is_object() && (doc.contains("objects") || doc.contains("builder"));
 }
 
-// A scene's roots as the children of one template root: their paths from it are the scene's paths.
+void BindAll(eng::GameObject& root) {
+    auto& registry = eng::ComponentRegistry::Instance();
+    root.Walk([&](eng::GameObject& object) {
+        for (eng::Component* c : object.AllComponents())
+            if (const eng::ComponentType* type = registry.TypeOf(*c); type && type->bindsByPath) eng::BindByPath(*c);
+        return true;
+    });
+}
+
+} // namespace
+
 ordered_json AsTemplate(const ordered_json& doc) {
     if (!IsScene(doc)) return doc;
     ordered_json wrapped = ordered_json::object();
@@ -117,13 +128,11 @@ ordered_json AsTemplate(const ordered_json& doc) {
     return wrapped;
 }
 
-} // namespace
-
 std::optional<std::string> TreeDifference(const eng::GameObject& a, const eng::GameObject& b) {
     return Comparer(a, b).Objects(a, b, "");
 }
 
-std::optional<std::string> DocumentDifference(const ordered_json& a, const ordered_json& b) {
+std::optional<std::string> DocumentDifference(const ordered_json& a, const ordered_json& b, Binding binding) {
     if (IsScene(a) != IsScene(b)) return "one document is a scene, the other a template";
     if (IsScene(a) && a.value("builder", ordered_json()) != b.value("builder", ordered_json()))
         return "the scenes' builders differ";
@@ -134,6 +143,10 @@ std::optional<std::string> DocumentDifference(const ordered_json& a, const order
     holder->SetActive(false);
     eng::GameObject* copyA = eng::Instantiate(*ta, holder);
     eng::GameObject* copyB = eng::Instantiate(*tb, holder);
+    if (binding == Binding::ByPath) {
+        BindAll(*copyA);
+        BindAll(*copyB);
+    }
     std::optional<std::string> difference = TreeDifference(*copyA, *copyB);
     eng::Engine::Current().DestroyImmediate(holder);
     return difference;

@@ -4,8 +4,9 @@
 //   gc-template expand <file>                           print a document in the full form
 //
 // Every conversion is checked: the compact document must load without problems and instantiate to the same tree as
-// the original, or the file is left as it is and the run fails. Files that are not templates or scenes are passed
-// over. The tool knows the engine's component types; the fields of other types are kept as they are written.
+// the original once both are bound, or the file is left as it is and the run fails. Files that are not templates or
+// scenes are passed over. The tool knows the engine's and the client's component types (a screen's references that
+// its binding by name sets anyway are left out); the fields of other types are kept as they are written.
 // With --check nothing is written: the run fails when a file is not already in the form the tool writes. Each file
 // is rewritten whole or not at all (written beside it, then renamed). Exit codes: eng::CommandLine's table (1 also
 // when a file cannot be read, converted or written, or is not in the compact form with --check).
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "TemplateCompactor.h"
+#include "core/client/CoreRegistration.h"
 #include "engine/assets/CompactForm.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/base/CommandLine.h"
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
     // Problems are reported per file; the loader's own messages would repeat them.
     eng::log::SetLevel(eng::log::Level::Off);
     eng::RegisterEngineComponents();
+    Game::RegisterCoreComponents();
     try {
         if (*compact) return Compact(inputs, check);
         return Expand(file);

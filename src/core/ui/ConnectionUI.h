@@ -4,9 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 

@@ -3,13 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/Ref.h"
+#include "core/ui/PanelKit.h"
 #include "engine/math/Color.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 

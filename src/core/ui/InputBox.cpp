@@ -155,8 +155,8 @@ void InputBox::OnRandom() {
     if (Input) Input->SetText(name);
 }
 
-ENG_RECORD_DEFINE(InputBox, ENG_FIELD(Input), ENG_FIELD(Title), ENG_FIELD(Tip), ENG_FIELD(Options),
-                  ENG_FIELD(PreOptions), ENG_FIELD(RandomButton), ENG_FIELD(CancelButton), ENG_FIELD(CanInputEmpty),
-                  ENG_FIELD(IsFilterCheck), ENG_FIELD(CostInfo), ENG_FIELD(CostText), ENG_FIELD(OKButton))
+ENG_RECORD_DEFINE(InputBox, ENG_FIELD(Input), ENG_FIELD(Title), ENG_FIELD(Tip), ENG_FIELD(CanInputEmpty),
+                  ENG_FIELD(IsFilterCheck), ENG_FIELD(CostInfo), ENG_FIELD(CostText), ENG_FIELD(OKButton),
+                  ENG_LISTED_FIELDS(GC_INPUT_BOX_FIELDS))
 
 } // namespace Game

@@ -5,15 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
+#include "core/ui/PanelKit.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -34,10 +27,10 @@ public:
     eng::Ref<eng::ui::Text> Tip;
     InputCallback Callback;
     // Word lists of a random name: second part and first part.
-    std::vector<std::string> Options;
-    std::vector<std::string> PreOptions;
-    eng::Ref<eng::GameObject> RandomButton;
-    eng::Ref<eng::GameObject> CancelButton;
+#define GC_INPUT_BOX_FIELDS(F)                                                                                         \
+    F(std::vector<std::string>, Options, PreOptions)                                                                   \
+    F(eng::Ref<eng::GameObject>, RandomButton, CancelButton)
+    ENG_DECLARE_FIELDS(GC_INPUT_BOX_FIELDS)
     bool CanInputEmpty = false;
     bool IsFilterCheck = true;
     eng::Ref<eng::GameObject> CostInfo;
@@ -50,7 +43,9 @@ public:
     static std::optional<std::string> AutoName();
 
     void OnAwake() override;
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 
     // The box, or null (the callback then receives none) when it cannot be created.

@@ -45,7 +45,6 @@ void InputCheckBox::OnCancel() {
 
 void InputCheckBox::InputChange(const std::string& /*text*/) {}
 
-ENG_RECORD_DEFINE(InputCheckBox, ENG_FIELD(Message), ENG_FIELD(InputField), ENG_FIELD(OKButton), ENG_FIELD(InputCheck),
-                  ENG_FIELD(CancelButton))
+ENG_RECORD_DEFINE(InputCheckBox, ENG_LISTED_FIELDS(GC_INPUT_CHECK_BOX_FIELDS))
 
 } // namespace Game

@@ -3,14 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
+#include "core/ui/PanelKit.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -21,13 +15,15 @@ public:
     static constexpr const char* Name = "UI/Settings/InputCheckBox";
 
     std::function<void(bool)> Callback;
-    eng::Ref<eng::ui::Text> Message;
-    eng::Ref<eng::ui::InputField> InputField;
-    eng::Ref<eng::ui::Button> OKButton;
-    // The word the player must type.
-    std::string InputCheck;
-    // The button that gives up (bound to OnCancel).
-    eng::Ref<eng::ui::Button> CancelButton;
+#define GC_INPUT_CHECK_BOX_FIELDS(F)                                                                                   \
+    F(eng::Ref<eng::ui::Text>, Message)                                                                                \
+    F(eng::Ref<eng::ui::InputField>, InputField)                                                                       \
+    F(eng::Ref<eng::ui::Button>, OKButton)                                                                             \
+    /* The word the player must type. */                                                                               \
+    F(std::string, InputCheck)                                                                                         \
+    /* The button that gives up (bound to OnCancel). */                                                                \
+    F(eng::Ref<eng::ui::Button>, CancelButton)
+    ENG_DECLARE_FIELDS(GC_INPUT_CHECK_BOX_FIELDS)
 
     void OnAwake() override;
 

@@ -2,14 +2,7 @@
 
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RecyclingList.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 

@@ -268,9 +268,6 @@ void MessageBoxControl::PressAutomatically() {
     }
 }
 
-ENG_RECORD_DEFINE(MessageBoxControl, ENG_FIELD(Mask), ENG_FIELD(TitleText), ENG_FIELD(ContentText),
-                  ENG_FIELD(CancelButton), ENG_FIELD(CheckOKButton), ENG_FIELD(OKText), ENG_FIELD(CheckNOButton),
-                  ENG_FIELD(ReSetButton), ENG_FIELD(MoneyButton), ENG_FIELD(MoneyText), ENG_FIELD(GoldOKButton),
-                  ENG_FIELD(GoldText), ENG_FIELD(NoText), ENG_FIELD(IsAlwaysOnTop))
+ENG_RECORD_DEFINE(MessageBoxControl, ENG_FIELD(IsAlwaysOnTop), ENG_LISTED_FIELDS(GC_MESSAGE_BOX_CONTROL_FIELDS))
 
 } // namespace Game

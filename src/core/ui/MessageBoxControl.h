@@ -4,13 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 
 namespace Game {
 
@@ -39,19 +33,16 @@ public:
 
     static constexpr const char* Name = "UI/MessageBox";
 
-    eng::Ref<eng::GameObject> Mask;
-    eng::Ref<eng::ui::Text> TitleText;
-    eng::Ref<eng::ui::Text> ContentText;
-    eng::Ref<eng::GameObject> CancelButton;
-    eng::Ref<eng::GameObject> CheckOKButton;
-    eng::Ref<eng::ui::Text> OKText;
-    eng::Ref<eng::GameObject> CheckNOButton;
-    eng::Ref<eng::GameObject> ReSetButton;
-    eng::Ref<eng::GameObject> MoneyButton;
-    eng::Ref<eng::ui::Text> MoneyText;
-    eng::Ref<eng::GameObject> GoldOKButton;
-    eng::Ref<eng::ui::Text> GoldText;
-    eng::Ref<eng::ui::Text> NoText;
+#define GC_MESSAGE_BOX_CONTROL_FIELDS(F)                                                                               \
+    F(eng::Ref<eng::GameObject>, Mask)                                                                                 \
+    F(eng::Ref<eng::ui::Text>, TitleText, ContentText)                                                                 \
+    F(eng::Ref<eng::GameObject>, CancelButton, CheckOKButton)                                                          \
+    F(eng::Ref<eng::ui::Text>, OKText)                                                                                 \
+    F(eng::Ref<eng::GameObject>, CheckNOButton, ReSetButton, MoneyButton)                                              \
+    F(eng::Ref<eng::ui::Text>, MoneyText)                                                                              \
+    F(eng::Ref<eng::GameObject>, GoldOKButton)                                                                         \
+    F(eng::Ref<eng::ui::Text>, GoldText, NoText)
+    ENG_DECLARE_FIELDS(GC_MESSAGE_BOX_CONTROL_FIELDS)
     // Moves the box to the front every frame.
     bool IsAlwaysOnTop = false;
     // Called once with the answer, then cleared.
@@ -62,7 +53,9 @@ public:
     static AutoAnswerMode AutoAnswer();
 
     void OnAwake() override;
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 
     // The box, or null when no box could be created (the callback is then never called).

@@ -358,8 +358,7 @@ void LoadingGameHold::Default::Resume() {
     eng::Time::SetTimeScale(1.0f);
 }
 
-ENG_RECORD_DEFINE(NewLoadingPanel, ENG_FIELD(TeachingLoading), ENG_FIELD(TapToStartObj), ENG_FIELD(Tips),
-                  ENG_FIELD(TipsText), ENG_FIELD(ProgressBarObj), ENG_FIELD(ProgressText), ENG_FIELD(ProgressBar),
-                  ENG_FIELD(ShowProgress), ENG_FIELD(LoadProgress), ENG_FIELD(TargetProgress), ENG_FIELD(Speed))
+ENG_RECORD_DEFINE(NewLoadingPanel, ENG_FIELD(ShowProgress), ENG_FIELD(LoadProgress), ENG_FIELD(TargetProgress),
+                  ENG_FIELD(Speed), ENG_LISTED_FIELDS(GC_NEW_LOADING_PANEL_FIELDS))
 
 } // namespace Game

@@ -5,14 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 
 namespace eng {
 class Template;
@@ -43,13 +36,13 @@ public:
     static double ChangeTime;
 
     std::function<void()> _ShowTapCallback;
-    eng::Ref<eng::GameObject> TeachingLoading;
-    eng::Ref<eng::GameObject> TapToStartObj;
-    eng::Ref<eng::GameObject> Tips;
-    eng::Ref<eng::ui::Text> TipsText;
-    eng::Ref<eng::GameObject> ProgressBarObj;
-    eng::Ref<eng::ui::Text> ProgressText;
-    eng::Ref<eng::ui::Image> ProgressBar;
+#define GC_NEW_LOADING_PANEL_FIELDS(F)                                                                                 \
+    F(eng::Ref<eng::GameObject>, TeachingLoading, TapToStartObj, Tips)                                                 \
+    F(eng::Ref<eng::ui::Text>, TipsText)                                                                               \
+    F(eng::Ref<eng::GameObject>, ProgressBarObj)                                                                       \
+    F(eng::Ref<eng::ui::Text>, ProgressText)                                                                           \
+    F(eng::Ref<eng::ui::Image>, ProgressBar)
+    ENG_DECLARE_FIELDS(GC_NEW_LOADING_PANEL_FIELDS)
     std::function<void()> HideCallback;
     bool IsRun = false;
     bool ShowProgress = true;
@@ -80,7 +73,9 @@ public:
     void OnAwake() override;
     void OnEnable() override;
     void Start() override;
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;

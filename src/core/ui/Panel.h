@@ -63,6 +63,9 @@ void AskYesNo(const std::string& title, const std::string& content, std::functio
 //     };
 template <class T> class Panel : public eng::Component {
 public:
+    // Awake binds the unset reference fields by name, which the template tools take into account.
+    static constexpr bool BindsByPath = true;
+
     std::string_view TypeName() const override { return eng::reflect::RecordOf<T>().Name(); }
     bool WantsUpdate() const override { return false; }
 

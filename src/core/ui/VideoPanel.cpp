@@ -61,9 +61,7 @@ void VideoPanel::Start() {
     auto& video = eng::device::Services::Get().video();
     video.Prepare(address_);
     // The player's own end (finished, skipped or failed) closes the panel too.
-    video.Play([self = Self()] {
-        if (VideoPanel* panel = self.Get()) panel->Close();
-    });
+    video.Play(Bind(&VideoPanel::Close));
 }
 
 void VideoPanel::Update() {

@@ -3,13 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 

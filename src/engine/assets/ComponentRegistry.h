@@ -23,6 +23,8 @@ struct ComponentType {
     const reflect::RecordDesc* record = nullptr;
     std::unique_ptr<Component> (*create)() = nullptr;
     void* (*toRecord)(Component* component) = nullptr;
+    // Its Awake binds the reference fields left unset by name (BindByPath): the type says `BindsByPath = true`.
+    bool bindsByPath = false;
 
     void* RecordAddress(Component& c) const { return toRecord(&c); }
     const void* RecordAddress(const Component& c) const { return toRecord(const_cast<Component*>(&c)); }
@@ -49,6 +51,7 @@ public:
         } else {
             t.name = name.empty() ? std::string(detail::ShortTypeName<T>()) : std::string(name);
         }
+        if constexpr (requires { T::BindsByPath; }) t.bindsByPath = T::BindsByPath;
         t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         t.toRecord = [](Component* c) -> void* { return static_cast<T*>(c); };
         return Register(std::move(t));

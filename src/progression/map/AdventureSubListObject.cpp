@@ -166,13 +166,9 @@ void AdventureSubListObject::OnChipInfo() {
     ItemInfo_FullScreen::ShowItemInfo(item, {}, false, {});
 }
 
-ENG_RECORD_DEFINE(AdventureSubListObject, ENG_FIELD(Rect), ENG_FIELD(SelectObj), ENG_FIELD(Bg_Normal),
-                  ENG_FIELD(Bg_Elite), ENG_FIELD(Bg_Story), ENG_FIELD(Bg_Teaching), ENG_FIELD(Bg_TestSkill),
-                  ENG_FIELD(TitleBg_Normal), ENG_FIELD(ElemBg_Normal), ENG_FIELD(TitleBg_Boss), ENG_FIELD(ElemBg_Boss),
-                  ENG_FIELD(Elem), ENG_FIELD(TitleIcon_Story), ENG_FIELD(TitleIcon_Teaching),
-                  ENG_FIELD(TitleIcon_TestSkill), ENG_FIELD(StarObj), ENG_FIELD(Star1), ENG_FIELD(Star2),
+ENG_RECORD_DEFINE(AdventureSubListObject, ENG_FIELD(Rect), ENG_FIELD(StarObj), ENG_FIELD(Star1), ENG_FIELD(Star2),
                   ENG_FIELD(Star3), ENG_FIELD(EnergyObj), ENG_FIELD(EnergyText), ENG_FIELD(ChipObject),
                   ENG_FIELD(ChipIcon), ENG_FIELD(ClearObj), ENG_FIELD(NewObj), ENG_FIELD(TitleText), ENG_FIELD(HideObj),
-                  ENG_FIELD(ClickButton), ENG_FIELD(ChipButton))
+                  ENG_FIELD(ClickButton), ENG_FIELD(ChipButton), ENG_LISTED_FIELDS(GC_ADVENTURE_SUB_LIST_OBJECT_FIELDS))
 
 } // namespace Game

@@ -4,15 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
+#include "core/ui/PanelKit.h"
 #include "engine/math/Color.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -30,20 +24,13 @@ public:
 
     eng::Ref<eng::ui::RectTransform> Rect;
     float TargetScale = 1.0f;
-    eng::Ref<eng::GameObject> SelectObj;
-    eng::Ref<eng::GameObject> Bg_Normal;
-    eng::Ref<eng::GameObject> Bg_Elite;
-    eng::Ref<eng::ui::Image> Bg_Story;
-    eng::Ref<eng::GameObject> Bg_Teaching;
-    eng::Ref<eng::GameObject> Bg_TestSkill;
-    eng::Ref<eng::GameObject> TitleBg_Normal;
-    eng::Ref<eng::GameObject> ElemBg_Normal;
-    eng::Ref<eng::GameObject> TitleBg_Boss;
-    eng::Ref<eng::GameObject> ElemBg_Boss;
-    eng::Ref<eng::ui::Image> Elem;
-    eng::Ref<eng::GameObject> TitleIcon_Story;
-    eng::Ref<eng::GameObject> TitleIcon_Teaching;
-    eng::Ref<eng::GameObject> TitleIcon_TestSkill;
+#define GC_ADVENTURE_SUB_LIST_OBJECT_FIELDS(F)                                                                         \
+    F(eng::Ref<eng::GameObject>, SelectObj, Bg_Normal, Bg_Elite)                                                       \
+    F(eng::Ref<eng::ui::Image>, Bg_Story)                                                                              \
+    F(eng::Ref<eng::GameObject>, Bg_Teaching, Bg_TestSkill, TitleBg_Normal, ElemBg_Normal, TitleBg_Boss, ElemBg_Boss)  \
+    F(eng::Ref<eng::ui::Image>, Elem)                                                                                  \
+    F(eng::Ref<eng::GameObject>, TitleIcon_Story, TitleIcon_Teaching, TitleIcon_TestSkill)
+    ENG_DECLARE_FIELDS(GC_ADVENTURE_SUB_LIST_OBJECT_FIELDS)
     eng::Color StarGetColor = eng::Color::white;
     eng::Color StarNoColor = eng::Color::gray;
     eng::Ref<eng::GameObject> StarObj;
@@ -67,14 +54,18 @@ public:
     static const Game::AccountData* AccountData();
     // The account's record of the entry's stage, or null.
     std::shared_ptr<Game::SceneData> SceneData() const;
-    const std::shared_ptr<Game::SceneStaticData>& SceneStaticData() const { return _SceneStaticData; }
+    const std::shared_ptr<Game::SceneStaticData>& SceneStaticData() const {
+        return _SceneStaticData;
+    }
     // Shows the stage (nothing for none) and clears the selection.
     void SetSceneStaticData(std::shared_ptr<Game::SceneStaticData> inData);
 
     void OnClick();
     void OnChipInfo();
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 
 protected:

@@ -2,13 +2,8 @@
 
 #include <string>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
+#include "core/ui/PanelKit.h"
 #include "engine/math/Color.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 

@@ -6,15 +6,8 @@
 #include <vector>
 
 #include "challenges/ExpeditionSceneUI.h"
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "pets/PetSelectListControl.h"
 #include "progression/map/StarConditionControl.h"
 #include "progression/team/EnterSceneSelectRolePetControl.h"

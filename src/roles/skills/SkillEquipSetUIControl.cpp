@@ -168,15 +168,11 @@ void SkillEquipSetUIControl::OnShowInfo(const std::shared_ptr<Game::SkillData>& 
     Game::SkillInfoUIControl* panel = EnsureInfoPanel();
     if (!panel) return;
     panel->SetData(TopRoleIcon ? TopRoleIcon->sprite : std::string(), skill, NowRoleData());
-    panel->onLevelUp = [self = Self()](std::shared_ptr<Game::SkillData> levelled) {
-        if (auto* page = self.Get()) page->OnLevelUp(levelled);
-    };
+    panel->onLevelUp = Bind(&SkillEquipSetUIControl::OnLevelUp);
     panel->onSkillView = [self = Self()](std::shared_ptr<Game::SkillData> viewed) {
         if (auto* page = self.Get()) page->OnSkillView(viewed);
     };
-    panel->onDisable = [self = Self()] {
-        if (auto* page = self.Get()) page->OnHideInfo();
-    };
+    panel->onDisable = Bind(&SkillEquipSetUIControl::OnHideInfo);
     if (IsShowSkillView) OnCloseSkillView();
     if (!skill) return;
     panel->gameObject().SetActive(true);
@@ -199,9 +195,7 @@ void SkillEquipSetUIControl::OnSkillView(const std::shared_ptr<Game::SkillData>&
         panel->onDisable = nullptr;
         panel->SetData(TopRoleIcon ? TopRoleIcon->sprite : std::string(), skill, NowRoleData());
         panel->gameObject().SetActive(false);
-        panel->onDisable = [self = Self()] {
-            if (auto* page = self.Get()) page->OnHideInfo();
-        };
+        panel->onDisable = Bind(&SkillEquipSetUIControl::OnHideInfo);
     }
     ShowAll(SkillViewShowList, true);
     ShowAll(SkillViewHideList, false);
@@ -346,10 +340,9 @@ void SkillEquipSetUIControl::OnLevelUpReply(const std::string& result, std::int6
     }
 }
 
-ENG_RECORD_DEFINE(SkillEquipSetUIControl, ENG_FIELD(TopRoleIcon), ENG_FIELD(ElemIcon), ENG_FIELD(TitleText),
-                  ENG_FIELD(SkillSetupInfoUIs), ENG_FIELD(LeftArrow), ENG_FIELD(RightArrow),
-                  ENG_FIELD(SkillInfoUIPrefab), ENG_FIELD(SkillInfoParent), ENG_FIELD(SkillViewSkillName),
-                  ENG_FIELD(SkillViewSkillAttrIcon), ENG_FIELD(SkillViewDmgValue), ENG_FIELD(SkillViewShowList),
-                  ENG_FIELD(SkillViewHideList), ENG_FIELD(SkillViewCloseButton), ENG_FIELD(SkillViewInfoButton))
+ENG_RECORD_DEFINE(SkillEquipSetUIControl, ENG_FIELD(SkillViewSkillName), ENG_FIELD(SkillViewSkillAttrIcon),
+                  ENG_FIELD(SkillViewDmgValue), ENG_FIELD(SkillViewShowList), ENG_FIELD(SkillViewHideList),
+                  ENG_FIELD(SkillViewCloseButton), ENG_FIELD(SkillViewInfoButton),
+                  ENG_LISTED_FIELDS(GC_SKILL_EQUIP_SET_UI_CONTROL_FIELDS))
 
 } // namespace Game

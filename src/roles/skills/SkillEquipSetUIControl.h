@@ -6,14 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
+#include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "roles/skills/SkillIconControl.h"
 #include "roles/skills/SkillInfoUIControl.h"
 
@@ -34,15 +28,15 @@ public:
     // Seconds between two casts of the view, before the skill's own CAST_TIME.
     static constexpr float ViewLoopSeconds = 3.0f;
 
-    eng::Ref<eng::ui::Image> TopRoleIcon;
-    eng::Ref<eng::ui::Image> ElemIcon;
-    eng::Ref<eng::ui::Text> TitleText;
-    std::vector<eng::Ref<SkillSetupInfoUI>> SkillSetupInfoUIs;
-    eng::Ref<eng::ui::Button> LeftArrow;
-    eng::Ref<eng::ui::Button> RightArrow;
-    // The information panel's template path, where it goes and the instance (made on first use).
-    std::string SkillInfoUIPrefab;
-    eng::Ref<eng::GameObject> SkillInfoParent;
+#define GC_SKILL_EQUIP_SET_UI_CONTROL_FIELDS(F)                                                                        \
+    F(eng::Ref<eng::ui::Image>, TopRoleIcon, ElemIcon)                                                                 \
+    F(eng::Ref<eng::ui::Text>, TitleText)                                                                              \
+    F(std::vector<eng::Ref<SkillSetupInfoUI>>, SkillSetupInfoUIs)                                                      \
+    F(eng::Ref<eng::ui::Button>, LeftArrow, RightArrow)                                                                \
+    /* The information panel's template path, where it goes and the instance (made on first use). */                   \
+    F(std::string, SkillInfoUIPrefab)                                                                                  \
+    F(eng::Ref<eng::GameObject>, SkillInfoParent)
+    ENG_DECLARE_FIELDS(GC_SKILL_EQUIP_SET_UI_CONTROL_FIELDS)
     eng::Ref<Game::SkillInfoUIControl> SkillInfoUIControl;
     bool IsShowSkillView = false;
     eng::Ref<eng::ui::Text> SkillViewSkillName;
@@ -65,7 +59,9 @@ public:
     // Ends a running view; refreshes when forced or for another role.
     void Show(const std::string& roleId, bool force);
     void Refresh();
-    void OnClickSkill(const std::shared_ptr<Game::SkillData>& skill) { OnShowInfo(skill); }
+    void OnClickSkill(const std::shared_ptr<Game::SkillData>& skill) {
+        OnShowInfo(skill);
+    }
     void OnShowInfo(SkillSetupInfoUI* row);
     void OnShowInfo(const std::shared_ptr<Game::SkillData>& skill);
     void OnSkillView(SkillSetupInfoUI* row);
@@ -86,9 +82,13 @@ public:
 
     std::shared_ptr<RoleData> NowRoleData() const;
     // The skill the view plays, or null outside a view.
-    const std::shared_ptr<Game::SkillData>& ViewSkill() const { return _ViewSkill; }
+    const std::shared_ptr<Game::SkillData>& ViewSkill() const {
+        return _ViewSkill;
+    }
 
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
     void Update() override;
 
 protected:

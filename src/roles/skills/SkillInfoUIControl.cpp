@@ -214,12 +214,7 @@ void SkillInfoUIControl::ShowLevelUpEffect() {
     MakeFromTemplate(LevelUpEffectPrefab, LevelUpEffectParent.Get());
 }
 
-ENG_RECORD_DEFINE(SkillInfoUIControl, ENG_FIELD(TitleNameText), ENG_FIELD(LevelText), ENG_FIELD(DamageText),
-                  ENG_FIELD(SpText), ENG_FIELD(SkillDesc), ENG_FIELD(CostMoneyText), ENG_FIELD(LimitLvText),
-                  ENG_FIELD(RoleIcon), ENG_FIELD(Icon), ENG_FIELD(AttrIconList), ENG_FIELD(Remind),
-                  ENG_FIELD(LevelUpObj), ENG_FIELD(LevelUpButton), ENG_FIELD(LevelUpOff), ENG_FIELD(LimitLvObj),
-                  ENG_FIELD(SkillViewButton), ENG_FIELD(CloseButton), ENG_FIELD(MatMaskList),
-                  ENG_FIELD(MatIconParentList), ENG_FIELD(MatCountList), ENG_FIELD(ItemIconPrefab), ENG_FIELD(OkColor),
-                  ENG_FIELD(NoColor), ENG_FIELD(LevelUpEffectPrefab), ENG_FIELD(LevelUpEffectParent))
+ENG_RECORD_DEFINE(SkillInfoUIControl, ENG_FIELD(OkColor), ENG_FIELD(NoColor), ENG_FIELD(LevelUpEffectPrefab),
+                  ENG_FIELD(LevelUpEffectParent), ENG_LISTED_FIELDS(GC_SKILL_INFO_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -5,14 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
+#include "core/ui/PanelKit.h"
 #include "engine/math/Color.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Game {
 
@@ -30,28 +24,19 @@ public:
     // At most this many hit values fill the description's placeholders.
     static constexpr std::size_t MaxTipValues = 6;
 
-    eng::Ref<eng::ui::Text> TitleNameText;
-    eng::Ref<eng::ui::Text> LevelText;
-    eng::Ref<eng::ui::Text> DamageText;
-    eng::Ref<eng::ui::Text> SpText;
-    eng::Ref<eng::ui::Text> SkillDesc;
-    eng::Ref<eng::ui::Text> CostMoneyText;
-    eng::Ref<eng::ui::Text> LimitLvText;
-    eng::Ref<eng::ui::Image> RoleIcon;
-    eng::Ref<eng::ui::Image> Icon;
-    std::vector<eng::Ref<eng::ui::Image>> AttrIconList;
-    eng::Ref<eng::GameObject> Remind;
-    eng::Ref<eng::GameObject> LevelUpObj;
-    eng::Ref<eng::ui::Button> LevelUpButton;
-    eng::Ref<eng::GameObject> LevelUpOff;
-    eng::Ref<eng::GameObject> LimitLvObj;
-    eng::Ref<eng::ui::Button> SkillViewButton;
-    eng::Ref<eng::ui::Button> CloseButton;
-    std::vector<eng::Ref<eng::GameObject>> MatMaskList;
-    std::vector<eng::Ref<eng::GameObject>> MatIconParentList;
-    std::vector<eng::Ref<eng::ui::Text>> MatCountList;
-    // Template paths of the material icon (an ItemIconControl) and of the level-up effect.
-    std::string ItemIconPrefab;
+#define GC_SKILL_INFO_UI_CONTROL_FIELDS(F)                                                                             \
+    F(eng::Ref<eng::ui::Text>, TitleNameText, LevelText, DamageText, SpText, SkillDesc, CostMoneyText, LimitLvText)    \
+    F(eng::Ref<eng::ui::Image>, RoleIcon, Icon)                                                                        \
+    F(std::vector<eng::Ref<eng::ui::Image>>, AttrIconList)                                                             \
+    F(eng::Ref<eng::GameObject>, Remind, LevelUpObj)                                                                   \
+    F(eng::Ref<eng::ui::Button>, LevelUpButton)                                                                        \
+    F(eng::Ref<eng::GameObject>, LevelUpOff, LimitLvObj)                                                               \
+    F(eng::Ref<eng::ui::Button>, SkillViewButton, CloseButton)                                                         \
+    F(std::vector<eng::Ref<eng::GameObject>>, MatMaskList, MatIconParentList)                                          \
+    F(std::vector<eng::Ref<eng::ui::Text>>, MatCountList)                                                              \
+    /* Template paths of the material icon (an ItemIconControl) and of the level-up effect. */                         \
+    F(std::string, ItemIconPrefab)
+    ENG_DECLARE_FIELDS(GC_SKILL_INFO_UI_CONTROL_FIELDS)
     eng::Color OkColor = eng::Color::white;
     eng::Color NoColor = eng::Color::red;
     std::string LevelUpEffectPrefab;
@@ -67,10 +52,14 @@ public:
     void OnLevelUp();
     void OnSkillView();
     // Closes the panel (its disable tells onDisable).
-    void OnClose() { Hide(); }
+    void OnClose() {
+        Hide();
+    }
     // Plays the level-up effect once more.
     void ShowLevelUpEffect();
-    const std::shared_ptr<Game::SkillData>& SkillData() const { return _SkillData; }
+    const std::shared_ptr<Game::SkillData>& SkillData() const {
+        return _SkillData;
+    }
 
     // The description of the skill for the role: its tip formatted with the floored hit values of its damaging
     // triggers (at most six). A tip naming a value beyond those is shown as written.

@@ -260,10 +260,6 @@ void StarUIControl::ClickOpenButton() {
     });
 }
 
-ENG_RECORD_DEFINE(StarUIControl, ENG_FIELD(StarListObj), ENG_FIELD(StarLastItemIcon), ENG_FIELD(StarLastItemIcon_Tip),
-                  ENG_FIELD(StarItemSprites), ENG_FIELD(DKPText), ENG_FIELD(NeedDKPText), ENG_FIELD(StarEffectTip),
-                  ENG_FIELD(LastStarTotalCount), ENG_FIELD(NowPageText), ENG_FIELD(TotalPageText),
-                  ENG_FIELD(OpenButtonText), ENG_FIELD(OpenButton), ENG_FIELD(LeftButton), ENG_FIELD(RightButton),
-                  ENG_FIELD(TopRoleIcon), ENG_FIELD(RoleSettingPicker), ENG_FIELD(TotalMaxPage))
+ENG_RECORD_DEFINE(StarUIControl, ENG_FIELD(TotalMaxPage), ENG_LISTED_FIELDS(GC_STAR_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -6,13 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RefFields.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "core/ui/PanelKit.h"
 #include "roles/RoleSettingUIControl.h"
 #include "roles/stars/StarItemIcon.h"
 
@@ -30,24 +24,18 @@ public:
     static constexpr const char* Name = "UI/Star/StarSetUIControl";
     using Direction = StarItemIcon::Direction;
 
-    eng::Ref<eng::GameObject> StarListObj;
-    eng::Ref<StarItemIcon> StarLastItemIcon;
-    eng::Ref<StarItemIcon> StarLastItemIcon_Tip;
-    // Node pictures by a node's Base.
-    std::vector<std::string> StarItemSprites;
-    eng::Ref<eng::ui::Text> DKPText;
-    eng::Ref<eng::ui::Text> NeedDKPText;
-    eng::Ref<eng::ui::Text> StarEffectTip;
-    eng::Ref<eng::ui::Text> LastStarTotalCount;
-    eng::Ref<eng::ui::Text> NowPageText;
-    eng::Ref<eng::ui::Text> TotalPageText;
-    eng::Ref<eng::ui::Text> OpenButtonText;
-    eng::Ref<eng::ui::Button> OpenButton;
-    eng::Ref<eng::ui::Button> LeftButton;
-    eng::Ref<eng::ui::Button> RightButton;
-    eng::Ref<eng::ui::Image> TopRoleIcon;
-    // The role picker the screen sits beside, when the template holds one.
-    eng::Ref<Game::RoleSettingUIControl> RoleSettingPicker;
+#define GC_STAR_UI_CONTROL_FIELDS(F)                                                                                   \
+    F(eng::Ref<eng::GameObject>, StarListObj)                                                                          \
+    F(eng::Ref<StarItemIcon>, StarLastItemIcon, StarLastItemIcon_Tip)                                                  \
+    /* Node pictures by a node's Base. */                                                                              \
+    F(std::vector<std::string>, StarItemSprites)                                                                       \
+    F(eng::Ref<eng::ui::Text>, DKPText, NeedDKPText, StarEffectTip, LastStarTotalCount, NowPageText, TotalPageText,    \
+      OpenButtonText)                                                                                                  \
+    F(eng::Ref<eng::ui::Button>, OpenButton, LeftButton, RightButton)                                                  \
+    F(eng::Ref<eng::ui::Image>, TopRoleIcon)                                                                           \
+    /* The role picker the screen sits beside, when the template holds one. */                                         \
+    F(eng::Ref<Game::RoleSettingUIControl>, RoleSettingPicker)
+    ENG_DECLARE_FIELDS(GC_STAR_UI_CONTROL_FIELDS)
 
     int PageIndex = 1;
     int TotalMaxPage = 2;
@@ -70,9 +58,15 @@ public:
     static Direction GetChildDirection(Direction side);
 
     Game::StarManager* StarManager() const;
-    const std::vector<StarItemIcon*>& StarItemIcons() const { return _StarItemIcons; }
-    StarItemIcon* SelectStarItemIcon() const { return _SelectStarItemIcon.Get(); }
-    bool IsInit() const { return _IsInit; }
+    const std::vector<StarItemIcon*>& StarItemIcons() const {
+        return _StarItemIcons;
+    }
+    StarItemIcon* SelectStarItemIcon() const {
+        return _SelectStarItemIcon.Get();
+    }
+    bool IsInit() const {
+        return _IsInit;
+    }
 
 protected:
     void OnAwake() override;

@@ -19,9 +19,18 @@ public:
     eng::Ref<eng::ui::Text> Title;
     eng::Ref<eng::ui::Button> Close;
     eng::Ref<eng::ui::Button> Missing;
+    static constexpr bool BindsByPath = true;
 };
 ENG_RECORD(BoundPanel, ENG_FIELD(Window), ENG_FIELD(Title), ENG_FIELD(Close), ENG_FIELD(Missing))
 ENG_REGISTER_COMPONENT(BoundPanel)
+
+class PlainHolder final : public eng::Component {
+public:
+    std::string_view TypeName() const override { return "PlainHolder"; }
+    eng::Ref<eng::GameObject> Window;
+};
+ENG_RECORD(PlainHolder, ENG_FIELD(Window))
+ENG_REGISTER_COMPONENT(PlainHolder)
 
 class BindByPathTest : public gc_test::EngineTest {
 protected:
@@ -61,6 +70,27 @@ TEST_F(BindByPathTest, AnObjectWithoutTheComponentLeavesTheFieldUnsetAndSaysSo) 
     EXPECT_EQ(eng::BindByPath(*panel), 3);
     EXPECT_EQ(panel->Missing.Get(), nullptr);
     EXPECT_TRUE(log.Contains(eng::log::Level::Warning, "Missing"));
+}
+
+TEST_F(BindByPathTest, PathTargetTellsWhatBindingWouldGiveAFieldWhateverItHoldsAndChangesNothing) {
+    auto* otherTitle = eng::GameObject::Create("Other", root)->AddComponent<eng::ui::Text>();
+    panel->Title = otherTitle;
+    eng::GameObject::Create("Missing", root); // no button on it
+    const auto& record = *eng::ComponentRegistry::Instance().TypeOf(*panel)->record;
+    EXPECT_EQ(eng::PathTarget(*panel, *record.Find("Window")), window);
+    EXPECT_EQ(eng::PathTarget(*panel, *record.Find("Title")), title);
+    EXPECT_EQ(eng::PathTarget(*panel, *record.Find("Close")), closeButton);
+    eng::log::Capture log;
+    EXPECT_EQ(eng::PathTarget(*panel, *record.Find("Missing")), nullptr);
+    EXPECT_EQ(panel->Title.Get(), otherTitle);
+    EXPECT_EQ(panel->Window.Get(), nullptr);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST(BindsByPathFlagTest, TheRegistryRecordsWhichTypesBindTheirFieldsByName) {
+    auto& registry = eng::ComponentRegistry::Instance();
+    EXPECT_TRUE(registry.Find("BoundPanel")->bindsByPath);
+    EXPECT_FALSE(registry.Find("PlainHolder")->bindsByPath);
 }
 
 } // namespace bind_by_path_test
