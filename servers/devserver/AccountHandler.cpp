@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "character/CharacterStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
@@ -113,7 +114,19 @@ DevReply Login(const DevReader& request, DevStore& store) {
         if (bound.size() > 1) return DevReply::Object({{"Accounts", InfosOf(bound)}});
         if (bound.size() == 1) account = bound.front();
     }
-    if (!account) account = &store.Create(request.Text("DBID"));
+    if (!account) {
+        account = &store.Create(request.Text("DBID"));
+        // A new account starts with the first starting role of the design tables, the one its first stages and
+        // the team screen field, in the first team.
+        const auto starting = Game::CharacterStaticData::StartList();
+        if (!starting.empty() && !starting.front().empty()) {
+            account->roles.push_back(starting.front());
+            account->teams["0"] = {starting.front(), "", "", "", "", ""};
+            if (const auto row = Game::CharacterStaticData::GetStaticData(starting.front()))
+                for (const auto& genre : row->SkillList())
+                    account->skills[starting.front()].push_back({genre, 1});
+        }
+    }
     if (account->locked) return DevReply::Error("LockAccountError", "the account was removed");
     if (request.Int("NSession") == 1 || account->session.empty()) account->session = store.NewSession();
     // Each login moves the last-login time on the game clock, so a client that logs in again after a game-day change

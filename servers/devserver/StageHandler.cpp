@@ -101,8 +101,9 @@ std::optional<std::string> TakeSweepItems(DevAccount& account, const std::string
 // "StageHandler.EndGame": "SceneData" (its "SceneID" and "StarString"), "IsMopUp", "GetReward", "UseItemIDs".
 // Refuses an unknown scene, a sweep of a scene not cleared with three stars, used-up daily entries, too little
 // energy and a sweep without a sweep item ("Item not enough"). Otherwise takes the energy (and a sweep's items),
-// counts the entry, keeps the better star string and, when rewards are asked for, gives the stage's money. Answers
-// the scene record, the drops, the summary and, for a sweep, the items it took.
+// counts the entry, keeps the better star string, opens the next stages of a won one and, when rewards are asked
+// for, gives the stage's money. Answers the scene records, the drops, the summary and, for a sweep, the items it
+// took.
 DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto scene = request.CheckedObject("SceneData");
     if (!scene) return DevReply::Error("RequestError", "SceneData must be an object");
@@ -135,9 +136,15 @@ DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store)
         account.money += StageHandler::EndGameMoney;
         drops.push_back({{"_StaticID", "1"}, {"Count", StageHandler::EndGameMoney}});
     }
-    ordered_json reply = {{"Scenes", ordered_json::array({SceneJson(*held)})},
-                          {"ItemList", drops},
-                          {"AccountInfo", AccountHandler::InfoOf(account)}};
+    ordered_json scenes = ordered_json::array({SceneJson(*held)});
+    // A won stage opens the stages that follow it: each gets an empty record, which the map shows unlocked.
+    if (!mopUp && StarsOf(stars) >= 1)
+        for (const auto& next : row->NextIDs()) {
+            if (next.empty() || FindScene(account, next) || !Game::SceneStaticData::GetStaticData(next)) continue;
+            account.scenes.push_back({next, "000"});
+            scenes.push_back(SceneJson(account.scenes.back()));
+        }
+    ordered_json reply = {{"Scenes", scenes}, {"ItemList", drops}, {"AccountInfo", AccountHandler::InfoOf(account)}};
     if (swept) reply["UseItemIDs"] = *swept;
     // A cleared tower floor (at least one star) advances its tower.
     if (!mopUp && StarsOf(stars) >= 1) UnlimitedTowerHandler::OnStageWon(*row, account, store, reply);

@@ -165,8 +165,10 @@ eng::Routine LoginUIControl::CoEnterGame() {
         stage->BackLobbyScene("", false, nullptr);
     } else {
         eng::log::Info("login screen: entering the first stage {}", initScene);
-        stage->LoadLevelAsync(std::make_shared<LoadLevelInfo>(initScene, false),
-                              NewLoadingPanel::LoadingType::TeachingMode, false, false, [](bool) {});
+        // The first stage is fought with the account's first role, so its end names the fighter.
+        auto info = std::make_shared<LoadLevelInfo>(initScene, false);
+        StageControl::AddFirstRole(*info);
+        stage->LoadLevelAsync(std::move(info), NewLoadingPanel::LoadingType::TeachingMode, false, false, [](bool) {});
     }
     gameObject().SetActive(false);
 }

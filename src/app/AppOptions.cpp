@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -73,6 +75,14 @@ std::string CheckSeed(const std::string& text) {
         end != text.data() + text.size())
         return "must be a whole number from 0 to 18446744073709551615";
     return {};
+}
+
+// A stage id: 1 to 40 letters, digits, "_" or "-".
+std::string CheckStageId(const std::string& text) {
+    const bool fits = !text.empty() && text.size() <= 40 && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    return fits ? std::string() : "must be a stage id: 1 to 40 letters, digits, \"_\" or \"-\"";
 }
 
 // A CLI11 check from one of the above (the option's type name says what it takes).
@@ -158,6 +168,14 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                                   "first frame that differs (exit 3; implies --fast and takes the record's seed, "
                                   "server address and headless options)")
                        ->type_name("FILE");
+    auto* stage = cli.add_option("--stage", o.stage,
+                                 "Play this stage from the lobby (a new account clears the first stage before) with "
+                                 "--auto-fight and stop at \"result\" (or at \"home\" with --until home)")
+                      ->type_name("ID")
+                      ->check(Check(CheckStageId));
+    cli.add_option("--report", o.report,
+                   "At the end of the run write its result and each milestone with its time to this file as JSON")
+        ->type_name("FILE");
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off (default info)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     cli.add_option("--log-file", o.logFile, "Write the log to this file instead of standard error")->type_name("PATH");
@@ -170,6 +188,16 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                 if (cli.count(taken) > 0)
                     throw CLI::ValidationError(std::string(taken) + " is taken from the record a " +
                                                replay->get_name() + " fights again; it cannot be given with it");
+        if (stage->count() > 0) {
+            if (replay->count() > 0)
+                throw CLI::ValidationError(stage->get_name() + " cannot be used with " + replay->get_name());
+            if (!o.autoFight)
+                throw CLI::ValidationError(stage->get_name() +
+                                           " fights the stage automatically: it needs --auto-fight");
+            if (!o.until.empty() && o.until != "result" && o.until != "home")
+                throw CLI::ValidationError(stage->get_name() + " ends at \"result\" or \"home\"; --until " + o.until +
+                                           " stops before the stage");
+        }
         if (replay->count() > 0 && record->count() > 0)
             throw CLI::ValidationError(record->get_name() + " cannot be used with " + replay->get_name());
         if (!cli.count("--server")) return;
@@ -188,6 +216,7 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
     }
     if (!timeout.empty()) o.timeoutSeconds = std::strtod(timeout.c_str(), nullptr);
     if (!serverWait.empty()) o.serverWaitSeconds = std::strtod(serverWait.c_str(), nullptr);
+    if (!o.stage.empty() && o.until.empty()) o.until = "result";
     if (!seed.empty()) {
         std::uint64_t value = 0;
         std::from_chars(seed.data(), seed.data() + seed.size(), value);

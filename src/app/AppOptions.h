@@ -35,6 +35,11 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     // Writes what the run consumed and how its battle went to this file (BattleRecorder); implies fast.
     std::string record;
+    // A stage to play from the lobby: its id (a SCENE row); empty: none. Needs --auto-fight; the run stops at
+    // "result" unless --until home asks it to go on to the lobby.
+    std::string stage;
+    // Writes the run's result and milestones as JSON to this file at its end; empty: none.
+    std::string report;
     // Fights the battle of this record again without servers and compares it frame by frame (BattleReplayer);
     // implies fast and takes the record's seed and options.
     std::string replay;

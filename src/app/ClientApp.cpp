@@ -5,8 +5,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "account/AccountInstall.h"
 #include "activities/ActivitiesInstall.h"
@@ -50,6 +53,7 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "pets/PetsInstall.h"
+#include "progression/LoadLevelInfo.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
@@ -92,23 +96,43 @@ const Game::StageManager::StageEnd* LastStageEnd() {
     return stages && stages->LastStageEnd() ? &*stages->LastStageEnd() : nullptr;
 }
 
+// The stage end a run's result is: with --stage the end answered after the road entered the stage, else the
+// last one.
+const Game::StageManager::StageEnd* ResultEnd(const StageRoad* road, std::optional<std::uint64_t> endsAtEntry) {
+    const Game::StageManager::StageEnd* end = LastStageEnd();
+    if (!road) return end;
+    if (!endsAtEntry || !end || end->Count <= *endsAtEntry) return nullptr;
+    return end;
+}
+
 // Whether the server refused the stage end or its answer could not be read: the run's result is then no success.
 bool StageEndRefused(const Game::StageManager::StageEnd& end) {
     return end.Failed;
 }
 
+// The rewards of a stage end as "ID xN" parts joined by "+", or "none".
+std::string RewardsText(const Game::StageManager::StageEnd& end) {
+    std::string text;
+    for (const auto& [item, count] : end.Rewards)
+        text += fmt::format("{}{} x{}", text.empty() ? "" : " + ", eng::log::Outside(item, 40), count);
+    return text.empty() ? "none" : text;
+}
+
+std::string OutcomeWord(const Game::StageManager::StageEnd& end) {
+    if (!end.Error.empty()) return "refused";
+    if (end.Failed) return "unanswered";
+    return end.Won ? "won" : "lost";
+}
+
 // The result line of a stage end: the stage, the outcome (won, lost, refused with the server's error text, or
-// unanswered when no answer could be read), the star string and the play time. Further facts of the end join
-// it as ", <name> <value>" parts.
-std::string ResultLine(const Game::StageManager::StageEnd& end) {
-    std::string outcome = end.Won ? "won" : "lost";
-    if (!end.Error.empty()) {
-        outcome = "refused (" + eng::log::Outside(end.Error, 200) + ")";
-    } else if (end.Failed) {
-        outcome = "unanswered";
-    }
-    return fmt::format("result: stage {} {}, stars {}, time {:02}:{:02}", eng::log::Outside(end.SceneID, 40), outcome,
-                       end.Won && !end.Failed ? end.StarString : "000", end.PlayTime / 60, end.PlayTime % 60);
+// unanswered when no answer could be read), the star string, the play time, the run's wall time, the rewards and
+// the account experience the reply gave.
+std::string ResultLine(const Game::StageManager::StageEnd& end, double wallSeconds) {
+    std::string outcome = OutcomeWord(end);
+    if (!end.Error.empty()) outcome += " (" + eng::log::Outside(end.Error, 200) + ")";
+    return fmt::format("result: stage {} {}, stars {}, time {:02}:{:02}, wall {:.2f} s, rewards {}, exp {}",
+                       eng::log::Outside(end.SceneID, 40), outcome, end.Won && !end.Failed ? end.StarString : "000",
+                       end.PlayTime / 60, end.PlayTime % 60, wallSeconds, RewardsText(end), end.Exp);
 }
 
 } // namespace
@@ -281,12 +305,16 @@ void ClientApp::Start() {
                                return stage && stage->IsLevelLoaded();
                            }});
     // The lobby's main screen is up: its entry sequence has run to its end.
-    milestones_.push_back({"home", [] {
+    // With --stage, the lobby again after the stage's end.
+    milestones_.push_back({"home", [this] {
                                Game::LobbyMainUIControl* home = Game::LobbyMainUIControl::Instance();
-                               return home && home->IsStartLobbyDone && home->gameObject().activeInHierarchy();
+                               const bool up = home && home->IsStartLobbyDone && home->gameObject().activeInHierarchy();
+                               return up && (!stageRoad_ || ResultEnd(stageRoad_.get(), endsAtStageEntry_));
                            }});
-    // The server has answered the end of the stage that was entered: its record or its failure log.
-    milestones_.push_back({"result", [] { return LastStageEnd() != nullptr; }});
+    // The server has answered the end of the stage that was entered (with --stage, that stage): its record or its
+    // failure log.
+    milestones_.push_back({"result", [this] { return ResultEnd(stageRoad_.get(), endsAtStageEntry_) != nullptr; }});
+    if (!options_.stage.empty()) stageRoad_ = std::make_unique<StageRoad>(options_.stage);
     eng::log::Info("{}", StartLine());
     lastFrame_ = WallClock::now();
 }
@@ -450,6 +478,7 @@ std::optional<int> ClientApp::Frame() {
     if (!ended_) {
         ended_ = RunFrame();
         if (ended_ && battle_) ended_ = battle_->End(*ended_);
+        if (ended_) ended_ = Conclude(*ended_);
     }
     return ended_;
 }
@@ -459,6 +488,15 @@ std::optional<int> ClientApp::RunFrame() {
     if (!held_) {
         StepFrame();
         SeedAtStageEntry();
+        screens_.AfterFrame();
+        if (stageRoad_) {
+            stageRoad_->AfterFrame();
+            if (stageRoad_->Entered() && !endsAtStageEntry_) {
+                const Game::StageManager::StageEnd* end = LastStageEnd();
+                endsAtStageEntry_ = end ? end->Count : 0;
+            }
+        }
+        CheckMilestoneReachable();
         if (battle_)
             if (auto code = battle_->AfterFrame()) return code;
     }
@@ -492,9 +530,8 @@ std::optional<int> ClientApp::RunFrame() {
     if (drainFrom_ && !held_ && RequestsOutstanding() == 0) {
         eng::log::Info("drained {} game-server requests in {:.2f} s; exiting", RequestsAnswered() - answeredBefore_,
                        elapsed - *drainFrom_);
-        if (const Game::StageManager::StageEnd* end = LastStageEnd(); end && options_.until == "result") {
-            fmt::print("{}\n", ResultLine(*end));
-            std::fflush(stdout);
+        if (const Game::StageManager::StageEnd* end = ResultEnd(stageRoad_.get(), endsAtStageEntry_);
+            end && options_.until == "result") {
             if (StageEndRefused(*end)) {
                 eng::log::Error("the end of stage {} was {}; exiting", eng::log::Outside(end->SceneID, 40),
                                 end->Error.empty() ? "not answered" : "refused: " + eng::log::Outside(end->Error, 200));
@@ -505,16 +542,84 @@ std::optional<int> ClientApp::RunFrame() {
     }
     if (auto code = CheckServerReached(elapsed)) return ended_ = *code;
     if (options_.timeoutSeconds > 0 && elapsed >= options_.timeoutSeconds) {
-        if (drainFrom_) {
-            eng::log::Error("time-out after {:.1f} s with {} requests still unanswered", elapsed,
-                            RequestsOutstanding());
-        } else {
-            eng::log::Error("time-out after {:.1f} s{}", elapsed,
-                            options_.until.empty() ? "" : " before reaching \"" + options_.until + "\"");
-        }
+        eng::log::Error("{}", TimeOutLine(elapsed));
         return ended_ = kTimedOut;
     }
     return std::nullopt;
+}
+
+std::string ClientApp::TimeOutLine(double elapsed) const {
+    if (drainFrom_)
+        return fmt::format("time-out after {:.1f} s with {} requests still unanswered", elapsed, RequestsOutstanding());
+    std::string line = fmt::format("time-out after {:.1f} s", elapsed);
+    if (!options_.until.empty()) line += " before reaching \"" + options_.until + "\"";
+    Game::WWWManager* www = Transport();
+    const std::string last = www && !www->LastRoute().empty() ? www->LastRoute() : std::string("none");
+    const bool waiting = www && www->Pending() > 0;
+    return line + fmt::format(": screen on top {}, last request {} ({})", HeadlessScreens::TopScreen(), last,
+                              waiting ? "unanswered" : "answered");
+}
+
+void ClientApp::CheckMilestoneReachable() {
+    if (options_.autoFight || (options_.until != "home" && options_.until != "result")) return;
+    Game::BattleStageControl* battle = Game::BattleStageControl::Instance();
+    Game::StageControl* loader = Game::StageControl::Instance();
+    if (!battle || !loader || !loader->IsLevelLoaded() || Reached(options_.until)) return;
+    const std::string scene = loader->CurrentLevelInfo ? loader->CurrentLevelInfo->SceneStaticID : std::string("?");
+    Game::HeadlessAnswers::Stop(fmt::format("\"{}\" cannot be reached: stage {} waits for a player to fight it "
+                                            "(--auto-fight fights it)",
+                                            options_.until, eng::log::Outside(scene, 40)));
+}
+
+void ClientApp::WriteReport(int exitCode) const {
+    if (options_.report.empty()) return;
+    nlohmann::ordered_json report;
+    report["exitCode"] = exitCode;
+    report["until"] = options_.until;
+    if (!options_.stage.empty()) report["stage"] = options_.stage;
+    report["seed"] = seed_;
+    report["wallSeconds"] = ElapsedSeconds();
+    auto& milestones = report["milestones"] = nlohmann::ordered_json::array();
+    for (const auto& m : milestones_)
+        if (m.seenAfter) milestones.push_back({{"name", m.name}, {"seconds", *m.seenAfter}});
+    if (const Game::StageManager::StageEnd* end = ResultEnd(stageRoad_.get(), endsAtStageEntry_)) {
+        auto& result = report["result"];
+        result["stage"] = end->SceneID;
+        result["outcome"] = OutcomeWord(*end);
+        if (!end->Error.empty()) result["error"] = end->Error;
+        result["stars"] = end->Won && !end->Failed ? end->StarString : "000";
+        result["gameSeconds"] = end->PlayTime;
+        auto& rewards = result["rewards"] = nlohmann::ordered_json::array();
+        for (const auto& [item, count] : end->Rewards)
+            rewards.push_back({{"item", item}, {"count", count}});
+        result["exp"] = end->Exp;
+        result["endOfStage"] = nlohmann::ordered_json::parse(end->Body, nullptr, false);
+    } else {
+        report["result"] = nullptr;
+        if (stageRoad_ && Game::HeadlessAnswers::StopReason())
+            report["result"] = {{"stage", stageRoad_->StageId()},
+                                {"outcome", "refused"},
+                                {"error", *Game::HeadlessAnswers::StopReason()}};
+    }
+    std::ofstream out(options_.report, std::ios::trunc);
+    out << report.dump(2) << '\n';
+    if (!out) eng::log::Error("the report {} cannot be written", options_.report);
+}
+
+int ClientApp::Conclude(int code) {
+    // One result line at the end of every run that ended a stage; the report at the end of every run.
+    if (const Game::StageManager::StageEnd* end = ResultEnd(stageRoad_.get(), endsAtStageEntry_)) {
+        fmt::print("{}\n", ResultLine(*end, ElapsedSeconds()));
+    } else if (stageRoad_ && Game::HeadlessAnswers::StopReason()) {
+        // A stage the road could not enter is refused, with the reason.
+        Game::StageManager::StageEnd refused;
+        refused.SceneID = stageRoad_->StageId();
+        refused.Error = *Game::HeadlessAnswers::StopReason();
+        fmt::print("{}\n", ResultLine(refused, ElapsedSeconds()));
+    }
+    std::fflush(stdout);
+    WriteReport(code);
+    return code;
 }
 
 std::optional<int> ClientApp::Step() {
@@ -533,7 +638,7 @@ int ClientApp::Run() {
     while (!code) {
         if (g_interrupted) {
             eng::log::Info("interrupted");
-            code = ended_ = battle_ ? battle_->End(kClientQuit) : kClientQuit;
+            code = ended_ = Conclude(battle_ ? battle_->End(kClientQuit) : kClientQuit);
             break;
         }
         code = Step();

@@ -11,6 +11,8 @@
 
 #include "app/AppOptions.h"
 #include "app/BattleRun.h"
+#include "app/HeadlessScreens.h"
+#include "app/StageRoad.h"
 #include "core/ClientServices.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/StoredSettings.h"
@@ -108,6 +110,14 @@ private:
     // With --fast: waits a little for the replies and background work on their way; true while the next frame
     // must wait for them.
     bool HoldFrame();
+    // A run asked for "home" or "result" that entered a stage it cannot fight (no --auto-fight): stopped at once.
+    void CheckMilestoneReachable();
+    // The error line of a time-out: the milestone waited for, the screen on top and the last request.
+    std::string TimeOutLine(double elapsed) const;
+    // With --report: the run's result and milestones as JSON; a file that cannot be written is logged.
+    void WriteReport(int exitCode) const;
+    // The end of every run: the result line of the last stage end, if any, and the report; returns the code.
+    int Conclude(int code);
     // A seeded run seeds the random source again when a battle stage is entered.
     void SeedAtStageEntry();
     // Waits before the next frame: to the frame rate on the real clock; with --fast only for the network.
@@ -140,6 +150,12 @@ private:
     bool holdWarned_ = false;
     mutable eng::Ref<Game::WWWManager> transport_;
     std::vector<Milestone> milestones_;
+    // The answers of the screens at a stage's end (victory, defeat, revive, rewards, level-up, story end).
+    HeadlessScreens screens_;
+    // With --stage: the road to the stage from the lobby, and how many stage ends had been answered when it entered
+    // the stage (the stage's own end is the next one).
+    std::unique_ptr<StageRoad> stageRoad_;
+    std::optional<std::uint64_t> endsAtStageEntry_;
     bool started_ = false;
     bool logFileSet_ = false;
     bool booted_ = false;

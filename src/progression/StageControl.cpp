@@ -1,4 +1,5 @@
 #include "progression/StageControl.h"
+#include "progression/StageManager.h"
 
 #include <utility>
 #include <vector>
@@ -630,17 +631,22 @@ void StageControl::ChangeSceneInS_1(const std::string& inID) {
     eng::log::Info("Check 1-0 Record...{}", inID);
     const auto newbie = SceneStaticData::S1_0_StaticData();
     if (newbie && !GetSceneData(newbie->ID)) {
-        // The newcomer's record ("111") goes to the server with the end-of-stage request; until that request
-        // exists the record is only logged.
         eng::log::Info("Save 1-0 Record...{}", inID);
+        GameControl* control = GameControl::Existing();
+        if (StageManager* stages = control ? control->StageManager() : nullptr) stages->SaveNewcomerRecord(newbie->ID);
     }
     eng::log::Info("Change Scene...{}", inID);
     auto info = std::make_shared<LoadLevelInfo>(inID, false);
-    const auto account = PlayerAccount();
-    const auto roleIds = account ? account->RoleIDs() : std::vector<std::string>();
-    if (!roleIds.empty()) info->AddRole(roleIds.front(), "");
+    AddFirstRole(*info);
     if (StageControl* stage = Instance())
         stage->LoadLevelAsync(std::move(info), LoadingType::TeachingMode, false, false, nullptr);
+}
+
+void StageControl::AddFirstRole(LoadLevelInfo& theLoadLevelInfo) {
+    if (!theLoadLevelInfo.Roles.empty()) return;
+    const auto account = PlayerAccount();
+    const auto roleIds = account ? account->RoleIDs() : std::vector<std::string>();
+    if (!roleIds.empty()) theLoadLevelInfo.AddRole(roleIds.front(), "");
 }
 
 std::string StageControl::NowLevelDesign() {

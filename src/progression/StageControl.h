@@ -113,6 +113,8 @@ public:
     void LoadNextScene(const std::string& inUIFunction, LoadCallback inCallBack);
     // The newcomer scene road: checks the account's newcomer record, then loads the scene with the first role.
     static void ChangeSceneInS_1(const std::string& inID);
+    // Adds the account's first role, without a pet, to a load that has no role yet (the newcomer scenes' team).
+    static void AddFirstRole(LoadLevelInfo& theLoadLevelInfo);
     // Fills a new load with the team preset in use; without one, the first starting role, saved as the preset.
     static void InitLoadLevelRole(LoadLevelInfo& theLoadLevelInfo);
 

@@ -193,14 +193,24 @@ void StageManager::MoppingUp(const std::string& sceneID, int getReward, const st
     EndGameRequest(request, std::move(callback));
 }
 
-void StageManager::EndGameRequest(const Game::EndGameRequest& request, ResultCallback callback) {
+void StageManager::SaveNewcomerRecord(const std::string& sceneID) {
+    Game::EndGameRequest request;
+    request.SceneData.SceneID = sceneID;
+    request.SceneData.StarString = "111";
+    request.GetReward = 1;
+    const StageMissionControl fresh;
+    request.StageFightLog = ProcessLogInfo(sceneID, fresh);
+    EndGameRequest(request, nullptr, false);
+}
+
+void StageManager::EndGameRequest(const Game::EndGameRequest& request, ResultCallback callback, bool isStageEnd) {
     auto kept = std::make_shared<Game::EndGameRequest>(request);
     Account.SendRequest<SceneResultData>(
         EndGameRoute, *kept, [this, kept](SceneResultData& result) { OnEndGameReply(*kept, result); },
-        [this, kept, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                     std::shared_ptr<SceneResultData> result) {
+        [this, kept, isStageEnd, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                                                 std::shared_ptr<SceneResultData> result) {
             // A sweep is no played stage.
-            if (!kept->IsMopUp) NoteStageEnd(*kept, true, error != nullptr, error.get());
+            if (isStageEnd && !kept->IsMopUp) NoteStageEnd(*kept, true, error != nullptr, error.get(), result.get());
             if (callback) callback(std::move(error), std::move(result));
         });
     Account.SendDataAnalysis();
@@ -239,15 +249,27 @@ void StageManager::OnEndGameReply(const Game::EndGameRequest& request, SceneResu
                           request.GetReward == 1);
 }
 
-void StageManager::NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed, const WWWError* error) {
+void StageManager::NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed, const WWWError* error,
+                                const SceneResultData* result) {
     const std::uint64_t count = lastStageEnd_ ? lastStageEnd_->Count + 1 : 1;
-    lastStageEnd_ = StageEnd{request.SceneData.SceneID,
-                             won,
-                             failed,
-                             won ? request.SceneData.StarString : "",
-                             request.StageFightLog.PlayTime,
-                             count,
-                             error ? error->ToString() : std::string()};
+    StageEnd end{request.SceneData.SceneID,
+                 won,
+                 failed,
+                 won ? request.SceneData.StarString : "",
+                 request.StageFightLog.PlayTime,
+                 count,
+                 error ? error->ToString() : std::string(),
+                 {},
+                 0,
+                 JsonSerializer::SerializeToJson(request).dump()};
+    if (result && !failed) {
+        for (const auto* list : {&result->ItemList, &result->FirstPassItemList, &result->OneStarItemList,
+                                 &result->TwoStarItemList, &result->ThreeStarItemList})
+            for (const auto& item : *list)
+                if (item) end.Rewards.emplace_back(item->StaticID(), item->Count);
+        end.Exp = result->Exp();
+    }
+    lastStageEnd_ = std::move(end);
 }
 
 StageFightLog StageManager::ProcessLogInfo(const std::string& sceneID, const StageMissionControl& stats) {

@@ -111,6 +111,10 @@ public:
         int PlayTime = 0;        // the battle's play time in whole seconds
         std::uint64_t Count = 0; // how many stage ends were answered so far
         std::string Error;       // the server's error text ("<id>_<message>") when it refused; empty otherwise
+        // The rewards the reply gave (drops, then first-clear and star rewards): item id and count, in reply order.
+        std::vector<std::pair<std::string, int>> Rewards;
+        int Exp = 0;      // the account experience the reply gave
+        std::string Body; // the request's body as sent (the envelope aside), JSON text
     };
     const std::optional<StageEnd>& LastStageEnd() const { return lastStageEnd_; }
 
@@ -121,6 +125,10 @@ public:
     void EndGame(const SceneData& sceneData, const std::string& useItemIDs, int getReward,
                  const std::vector<std::string>& characterGenres, const std::string& useFriendName,
                  const StageMissionControl& stats, ResultCallback callback);
+    // The newcomer's record: the scene with stars "111", the reward asked for, no items, team or friend and a
+    // fresh statistics record. Its reply is merged like any other but read by nobody, and it is no stage end of the
+    // run (LastStageEnd is left as it was).
+    void SaveNewcomerRecord(const std::string& sceneID);
     // The boss form: stars "111", the damage and whether the server checks it; the log only with statistics.
     void GuildBossEndGame(const std::string& sceneID, long long damage, ResultCallback callback,
                           const std::string* useItemIDs = nullptr, const StageMissionControl* stats = nullptr,
@@ -131,7 +139,7 @@ public:
     // Sends a prepared request, then the pending usage statistics. On success the quest progress of the scene's
     // type is reported and the reply merged (ProcessEndSceneResult) before the callback gets it; an error merges
     // and reports nothing.
-    void EndGameRequest(const Game::EndGameRequest& request, ResultCallback callback);
+    void EndGameRequest(const Game::EndGameRequest& request, ResultCallback callback, bool isStageEnd = true);
     // The reply handling of EndGameRequest after a successful reply.
     void OnEndGameReply(const Game::EndGameRequest& request, SceneResultData& result);
     // The statistics log of a fight over a statistics record.
@@ -208,7 +216,8 @@ public:
     static int TimeShift();
 
 private:
-    void NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed, const WWWError* error = nullptr);
+    void NoteStageEnd(const Game::EndGameRequest& request, bool won, bool failed, const WWWError* error = nullptr,
+                      const SceneResultData* result = nullptr);
     std::optional<StageEnd> lastStageEnd_;
 };
 

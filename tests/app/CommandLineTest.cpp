@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         AppOptionCase{"SeedSigned", {"--seed", "+5"}, 1, kSeedRule},
         AppOptionCase{"SeedTrailing", {"--seed", "7x"}, 1, kSeedRule},
         AppOptionCase{"SeedLargest", {"--seed", "18446744073709551615"}, 0, "", true},
+        AppOptionCase{"StageWithAutoFight", {"--stage", "6", "--auto-fight"}, 0, "", true},
+        AppOptionCase{"StageGoingHome", {"--stage", "6", "--auto-fight", "--until", "home"}, 0, "", true},
+        AppOptionCase{"StageWithoutAutoFight", {"--stage", "6"}, 1, "needs --auto-fight"},
+        AppOptionCase{
+            "StageStoppingBeforeIt", {"--stage", "6", "--auto-fight", "--until", "lobby"}, 1, "stops before the stage"},
+        AppOptionCase{"StageNotAnId", {"--stage", "6; rm", "--auto-fight"}, 1, "must be a stage id"},
+        AppOptionCase{"StageWithReplay", {"--stage", "6", "--auto-fight", "--replay", "r.json"}, 1, "--replay"},
         AppOptionCase{"ServerHostAndPort", {"--server", "127.0.0.1:8088"}, 0, "", true},
         AppOptionCase{"ServerWithScheme", {"--server", "http://localhost:80"}, 0, "", true},
         AppOptionCase{"ServerPortZero", {"--server", "127.0.0.1:0"}, 1, "port must be a whole number"},
@@ -133,6 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
         AppOptionCase{"HelpNamesTheNewOptions", {"--help"}, 0, "--server-wait"},
         AppOptionCase{"Version", {"--version"}, 0, "game-client "}),
     [](const ::testing::TestParamInfo<AppOptionCase>& p) { return std::string(p.param.name); });
+
+TEST(AppOptionValueTest, AStageStopsAtItsResultUnlessHomeIsAskedFor) {
+    const ParseOutcome alone = ParseArgs({"--stage", "6", "--auto-fight", "--report", "run.json"});
+    ASSERT_TRUE(alone.options) << alone.err;
+    EXPECT_EQ(alone.options->stage, "6");
+    EXPECT_EQ(alone.options->until, "result");
+    EXPECT_EQ(alone.options->report, "run.json");
+    const ParseOutcome home = ParseArgs({"--stage", "6", "--auto-fight", "--until", "home"});
+    ASSERT_TRUE(home.options) << home.err;
+    EXPECT_EQ(home.options->until, "home");
+}
 
 TEST(AppOptionValueTest, TheCheckedValuesArriveAsGiven) {
     const ParseOutcome outcome = ParseArgs(

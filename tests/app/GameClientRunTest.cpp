@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "ClientProcess.h"
 
@@ -73,18 +76,39 @@ TEST(GameClientRunTest, AutoFightReplaysTheFirstStageToTheSameResultForOneSeed) 
     const std::vector<std::string> args{"--until", "result",    "--auto-fight", "--seed",      "7",
                                         "--fast",  "--timeout", "240",          "--log-level", "debug"};
     std::vector<ClientRun> runs;
+    std::vector<nlohmann::ordered_json> reports;
     for (int i = 0; i < 2; ++i) {
         ScratchFolder scratch;
-        runs.push_back(RunClient(args, scratch.path(), 300));
+        auto withReport = args;
+        const std::string report = (scratch.path() / "report.json").string();
+        withReport.insert(withReport.end(), {"--report", report});
+        runs.push_back(RunClient(withReport, scratch.path(), 300));
         ASSERT_EQ(runs.back().exitCode, 0) << Describe(runs.back());
+        std::ifstream in(report);
+        reports.push_back(nlohmann::ordered_json::parse(in, nullptr, false));
+        ASSERT_TRUE(reports.back().is_object()) << report;
     }
     const auto results = runs[0].LinesWith({"result: stage "});
     ASSERT_EQ(results.size(), 1u) << runs[0].log;
     EXPECT_NE(results[0].find(" won, stars "), std::string::npos) << results[0];
-    EXPECT_EQ(runs[1].LinesWith({"result: stage "}), results);
+    // The result line's facts, all but its wall time.
+    const auto withoutWall = [](std::string line) { return line.substr(0, line.find(", wall ")); };
+    ASSERT_EQ(runs[1].LinesWith({"result: stage "}).size(), 1u) << runs[1].log;
+    EXPECT_EQ(withoutWall(runs[1].LinesWith({"result: stage "})[0]), withoutWall(results[0]));
     const auto routes = RequestsSent(runs[0]);
     EXPECT_NE(std::find(routes.begin(), routes.end(), "StageHandler.EndGame"), routes.end()) << runs[0].log;
     EXPECT_EQ(RequestsSent(runs[1]), routes);
+    // The reports agree on the result and the end-of-stage body (wall times aside), and name each milestone.
+    const auto& result = reports[0]["result"];
+    ASSERT_TRUE(result.is_object()) << reports[0].dump(2);
+    EXPECT_EQ(result["outcome"], "won");
+    EXPECT_TRUE(result["endOfStage"].contains("StageFightLog")) << result.dump(2);
+    EXPECT_EQ(reports[1]["result"], result) << reports[1].dump(2);
+    std::vector<std::string> named;
+    for (const auto& m : reports[0]["milestones"])
+        named.push_back(m["name"]);
+    named.resize(std::min<std::size_t>(named.size(), 4));
+    EXPECT_EQ(named, (std::vector<std::string>{"boot", "ready", "lobby", "result"})) << reports[0].dump(2);
 }
 
 // What the run is refused, and what its stop message must name.

@@ -90,7 +90,12 @@ TEST_F(ReplayTest, TheRecordedRunReplaysWithoutServersToTheSameResult) {
     EXPECT_TRUE(replay.LinesWith({"devserver:"}).empty()) << "no server answered the replay";
     const auto result = recorded_->LinesWith({"result: stage "});
     ASSERT_EQ(result.size(), 1u) << recorded_->log;
-    EXPECT_EQ(replay.LinesWith({"result: stage "}), result);
+    // The same line but for its wall time, which is the run's own.
+    const auto withoutWall = [](const std::string& line) { return line.substr(0, line.find(", wall ")); };
+    const auto replayed = replay.LinesWith({"result: stage "});
+    ASSERT_EQ(replayed.size(), 1u) << replay.log;
+    EXPECT_EQ(withoutWall(replayed[0]), withoutWall(result[0]));
+    EXPECT_EQ(replayed[0].substr(replayed[0].find(", rewards ")), result[0].substr(result[0].find(", rewards ")));
 }
 
 TEST_F(ReplayTest, AChangedSeedStopsTheReplayAtTheFirstBattleFrameThatDiffersAndNamesIt) {

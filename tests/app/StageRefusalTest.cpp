@@ -11,6 +11,7 @@
 
 #include "ClientProcess.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevTables.h"
 #include "engine/web/LoopbackHttpServer.h"
 #include "support/ChildProcess.h"
 
@@ -70,6 +71,9 @@ private:
 
 TEST(StageRefusalTest, ARefusedStageEndPrintsRefusedWithTheServersErrorAndExitsThree) {
     ScratchFolder scratch;
+    // The server gives a new account its first role from the design tables, which the first stages fight with.
+    static const int tables = devserver::DevTables::Load(TestResources());
+    ASSERT_GT(tables, 0);
     devserver::DevServer server;
     ASSERT_TRUE(server.Start());
     RefusingProxy proxy(server, "StageHandler.EndGame", "StageError_StaticData not found");

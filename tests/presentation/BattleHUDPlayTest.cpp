@@ -178,11 +178,12 @@ TEST_F(HudPlayTest, AtTheStartANonMemberLosesContinuousFightAndTheToggleHidesInA
         SCOPED_TRACE(canContinue ? "the stage can continue" : "the stage cannot continue");
         NewLevel(true);
         Scene().CanContinue = canContinue;
+        Scene().CanAutoFight = false;
         ASSERT_TRUE(Enter());
         EXPECT_FALSE(level->IsContinuousFight);
         EXPECT_FALSE(Hud()->ContinuousFightToggle->IsOn);
         EXPECT_EQ(Hud()->ContinuousFightToggle->gameObject().activeSelf(), canContinue);
-        EXPECT_FALSE(Hud()->AIButton->gameObject().activeSelf()) << "stage 2 cannot fight automatically";
+        EXPECT_FALSE(Hud()->AIButton->gameObject().activeSelf()) << "the stage cannot fight automatically";
     }
 }
 

@@ -94,8 +94,8 @@ TEST_P(BattleTracePlayTest, TheSeededAutoFightLeavesTheSameTraceFrameByFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoStages, BattleTracePlayTest,
-                         ::testing::Values(BattleTraceCase{"2", 13518254747244832722ull},
-                                           BattleTraceCase{"7", 15748549619498777465ull},
+                         ::testing::Values(BattleTraceCase{"2", 15632188659474473334ull},
+                                           BattleTraceCase{"7", 15762308439422129422ull},
                                            BattleTraceCase{"13", 3091677270747489344ull}),
                          [](const ::testing::TestParamInfo<BattleTraceCase>& param) {
                              return std::string("Scene") + param.param.scene;

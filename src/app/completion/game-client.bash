@@ -10,15 +10,15 @@ _game_client() {
     previous=${COMP_WORDS[COMP_CWORD-1]}
     local options="--server --patch-server --patches --servers --data --streaming --resources --until --timeout
         --server-wait --answer --name --fast --developer --auto-fight --seed --record
-        --replay --log-level --log-file --version --help"
+        --replay --stage --report --log-level --log-file --version --help"
     case "$previous" in
     --until) mapfile -t COMPREPLY < <(compgen -W "boot ready lobby home result" -- "$current"); return ;;
     --answer) mapfile -t COMPREPLY < <(compgen -W "yes no" -- "$current"); return ;;
     --servers) mapfile -t COMPREPLY < <(compgen -W "1 3" -- "$current"); return ;;
     --log-level) mapfile -t COMPREPLY < <(compgen -W "trace debug info warn error off" -- "$current"); return ;;
     --data | --streaming | --resources | --patches) mapfile -t COMPREPLY < <(compgen -d -- "$current"); return ;;
-    --log-file | --record | --replay) mapfile -t COMPREPLY < <(compgen -f -- "$current"); return ;;
-    --server | --patch-server | --timeout | --server-wait | --name | --seed) COMPREPLY=(); return ;;
+    --log-file | --record | --replay | --report) mapfile -t COMPREPLY < <(compgen -f -- "$current"); return ;;
+    --server | --patch-server | --timeout | --server-wait | --name | --seed | --stage) COMPREPLY=(); return ;;
     esac
     # shellcheck disable=SC2086
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$current")

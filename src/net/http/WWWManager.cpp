@@ -96,6 +96,7 @@ void WWWManager::ProcessPostData(const ordered_json& /*inData*/, const JsonReply
 void WWWManager::Request(const std::string& inAddress, const std::string& /*inPort*/, const std::string& inRoute,
                          ordered_json inData, WWWCallback inCallback) {
     if (_beforeRequest) _beforeRequest();
+    lastRoute_ = inRoute;
     const std::string url = inAddress + "/" + m_Path;
     if (inData.is_null()) inData = ordered_json::object();
     if (!inData.is_object()) {

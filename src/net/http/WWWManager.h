@@ -87,6 +87,8 @@ public:
     // reason: what a headless run reads to tell a server that cannot be reached.
     std::uint64_t TransportFailures() const { return transportFailures_; }
     const std::string& LastTransportFailure() const { return lastTransportFailure_; }
+    // The route of the last request asked for (empty before the first): what a run that waits names.
+    const std::string& LastRoute() const { return lastRoute_; }
 
     // Hooks run before every request and after every successful reply or unhandled transport failure.
     void RegisterBeforeRequest(std::function<void()> hook) { _beforeRequest = std::move(hook); }
@@ -118,6 +120,7 @@ private:
     std::shared_ptr<RequestCount> requests_ = std::make_shared<RequestCount>();
     std::uint64_t transportFailures_ = 0;
     std::string lastTransportFailure_;
+    std::string lastRoute_;
 };
 
 } // namespace Game

@@ -1,0 +1,149 @@
+#include "app/StageRoad.h"
+
+#include <fmt/format.h>
+
+#include "core/ui/HeadlessAnswers.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "progression/AdventureListUIControl.h"
+#include "progression/AdventureSubListUIControl.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/SceneClassStaticData.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "progression/map/AdventureSubListObject.h"
+#include "progression/team/EnterSceneUIControl.h"
+#include "stage/BattleStageControl.h"
+
+namespace app {
+
+namespace {
+
+// The lobby's button that opens the adventure map: its object carries the handler's name.
+constexpr std::string_view kMapButton = "OnStartButtonClick";
+constexpr const char* kLocked = "it is locked (the account has not opened it: an earlier stage is not cleared)";
+
+std::uint64_t Frame() {
+    return static_cast<std::uint64_t>(eng::Time::frameCount());
+}
+
+template <class T> T* ScreenUp() {
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    T* screen = engine ? engine->FindObjectOfType<T>(false) : nullptr;
+    return screen && screen->gameObject().activeInHierarchy() ? screen : nullptr;
+}
+
+// The first object of that name at or below `root`, depth first.
+eng::GameObject* FindNamed(eng::GameObject& root, std::string_view name) {
+    if (root.name() == name) return &root;
+    for (eng::GameObject* child : root.Children())
+        if (eng::GameObject* found = child ? FindNamed(*child, name) : nullptr) return found;
+    return nullptr;
+}
+
+bool Shown(const eng::Ref<eng::GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+
+} // namespace
+
+void StageRoad::Go(Step next) {
+    step_ = next;
+    stepSince_ = Frame();
+    pressedAt_.reset();
+}
+
+bool StageRoad::Press(eng::ui::Button* button, const char* what) {
+    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return false;
+    if (pressedAt_ && Frame() - *pressedAt_ < kRepressFrames) return false;
+    pressedAt_ = Frame();
+    boxesBefore_ = Game::HeadlessAnswers::ShownCount();
+    eng::log::Info("stage {}: pressing {}", eng::log::Outside(stageId_, 40), what);
+    return button->Press();
+}
+
+void StageRoad::Refuse(const std::string& reason) {
+    stopped_ = true;
+    Game::HeadlessAnswers::Stop(fmt::format("stage {} cannot be played: {}", eng::log::Outside(stageId_, 40), reason));
+}
+
+void StageRoad::AfterFrame() {
+    if (stopped_ || step_ == Step::Entered) return;
+    const auto row = Game::SceneStaticData::GetStaticData(stageId_);
+    if (step_ == Step::WaitHome) {
+        Game::LobbyMainUIControl* home = Game::LobbyMainUIControl::Instance();
+        if (!home || !home->IsStartLobbyDone || !home->gameObject().activeInHierarchy()) return;
+        if (!row) return Refuse("the design tables have no such stage");
+        Go(Step::Map);
+    }
+    // A box the game shows on the way (a refused entry, missing energy) is its answer: the stage is not entered.
+    if (pressedAt_ && step_ != Step::Map && Game::HeadlessAnswers::ShownCount() != boxesBefore_)
+        return Refuse("the game answered \"" + eng::log::Outside(Game::HeadlessAnswers::LastShown(), 200) + "\"");
+    if (Frame() - stepSince_ > kStepFrames) return Refuse("the screen after the last button did not come up");
+    switch (step_) {
+    case Step::Map: {
+        if (ScreenUp<Game::AdventureListUIControl>()) return Go(Step::Chapter);
+        Game::LobbyMainUIControl* home = Game::LobbyMainUIControl::Instance();
+        eng::GameObject* button = home ? FindNamed(home->gameObject(), kMapButton) : nullptr;
+        Press(button ? button->GetComponent<eng::ui::Button>() : nullptr, "the lobby's adventure button");
+        return;
+    }
+    case Step::Chapter: {
+        auto* map = ScreenUp<Game::AdventureListUIControl>();
+        if (ScreenUp<Game::AdventureSubListUIControl>()) return Go(Step::Stage);
+        if (!map) return;
+        for (Game::AdventureListObject* card : map->gameObject().GetComponentsInChildren<Game::AdventureListObject>()) {
+            if (!card->StaticData() || card->StaticData()->ClassID != row->ClassID) continue;
+            if (Shown(card->LockObj))
+                return Refuse("its chapter " + eng::log::Outside(row->ClassID, 40) + " is locked");
+            Press(card->ClickButton.Get(), "the chapter card");
+            return;
+        }
+        return;
+    }
+    case Step::Stage: {
+        auto* list = ScreenUp<Game::AdventureSubListUIControl>();
+        if (!list) return;
+        if (list->SelectStaticData && list->SelectStaticData->ID == stageId_) return Go(Step::Battle);
+        for (auto* entry : list->gameObject().GetComponentsInChildren<Game::AdventureSubListObject>()) {
+            if (!entry->SceneStaticData() || entry->SceneStaticData()->ID != stageId_) continue;
+            if (Shown(entry->HideObj)) return Refuse(kLocked);
+            Press(entry->ClickButton.Get(), "the stage entry");
+            return;
+        }
+        // The list shows the stages the account has opened; one it has no record of is locked.
+        if (!Game::StageControl::GetSceneData(stageId_)) return Refuse(kLocked);
+        return;
+    }
+    case Step::Battle: {
+        if (ScreenUp<Game::EnterSceneUIControl>()) return Go(Step::Team);
+        if (auto* list = ScreenUp<Game::AdventureSubListUIControl>())
+            Press(list->BattleButton.Get(), "the battle button");
+        return;
+    }
+    case Step::Team: {
+        Game::StageControl* loader = Game::StageControl::Instance();
+        if (loader && loader->CurrentLevelInfo && loader->CurrentLevelInfo->SceneStaticID == stageId_)
+            return Go(Step::Loading);
+        if (auto* team = ScreenUp<Game::EnterSceneUIControl>()) Press(team->EnterButton.Get(), "the enter button");
+        return;
+    }
+    case Step::Loading: {
+        Game::StageControl* loader = Game::StageControl::Instance();
+        if (Game::BattleStageControl::Instance() && loader && loader->IsLevelLoaded()) {
+            eng::log::Info("stage {}: entered", eng::log::Outside(stageId_, 40));
+            Go(Step::Entered);
+        }
+        return;
+    }
+    case Step::WaitHome:
+    case Step::Entered:
+        return;
+    }
+}
+
+} // namespace app
