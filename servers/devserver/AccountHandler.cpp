@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TimeHelper.h"
+#include "devserver/ActivityHandler.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRole.h"
@@ -125,7 +126,7 @@ DevReply Login(const DevReader& request, DevStore& store) {
     reply["SessionID"] = account->session;
     reply["CUID"] = account->cuid;
     reply["UtcOffset"] = account->utcOffset;
-    reply["SActivity"] = ordered_json::object();
+    reply["SActivity"] = ActivityHandler::ServerActivityOf(store);
     reply["ResetCount"] = account->petResetCount;
     reply["LobbyShopTip"] = "UI_LobbyShopTip_Dev";
     return DevReply::Object(reply);
