@@ -8,6 +8,7 @@
 
 #include "character/CharacterStaticData.h"
 #include "core/TimeHelper.h"
+#include "devserver/ActivityHandler.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRole.h"
@@ -138,7 +139,7 @@ DevReply Login(const DevReader& request, DevStore& store) {
     reply["SessionID"] = account->session;
     reply["CUID"] = account->cuid;
     reply["UtcOffset"] = account->utcOffset;
-    reply["SActivity"] = ordered_json::object();
+    reply["SActivity"] = ActivityHandler::ServerActivityOf(store);
     reply["ResetCount"] = account->petResetCount;
     reply["LobbyShopTip"] = "UI_LobbyShopTip_Dev";
     return DevReply::Object(reply);

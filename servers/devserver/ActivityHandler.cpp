@@ -4,12 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/ActivityGroupSetting.h"
+#include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityStaticData.h"
+#include "core/TimeHelper.h"
+#include "devserver/AccountHandler.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "net/json/JsonSerializer.h"
 #include "progression/SceneStaticData.h"
 
 namespace devserver {
@@ -62,7 +67,70 @@ DevReply QueryLimitedTimeActivityPointReward(const DevReader& request, DevAccoun
     return DevReply::Empty();
 }
 
+// "ActivityHandler.QueryAcivitySettings": the schedule of now.
+DevReply QueryAcivitySettings(const DevReader&, DevAccount&, DevStore&) {
+    return DevReply::Object(ActivityHandler::ScheduleOf(Game::TimeHelper::NowTime()));
+}
+
+// "ActivityHandler.QueryAIAccounts": computer-made opponents of the caller's level, as whole accounts. The server
+// chooses how many (the client sends no count).
+DevReply QueryAIAccounts(const DevReader&, DevAccount& account, DevStore&) {
+    constexpr int kOpponents = 3;
+    ordered_json list = ordered_json::array();
+    for (int i = 1; i <= kOpponents; ++i) {
+        DevAccount opponent;
+        opponent.id = "AI_" + std::to_string(i);
+        opponent.dbid = account.dbid;
+        opponent.name = "Dev Opponent " + std::to_string(i);
+        opponent.level = account.level;
+        list.push_back(AccountHandler::AccountDataOf(opponent));
+    }
+    return DevReply::Object({{"Datas", list}});
+}
+
 } // namespace
+
+ordered_json ActivityHandler::ServerActivityOf(const DevStore& store) {
+    ordered_json rows = ordered_json::array();
+    for (const DevActivityOverride& row : store.activityOverrides) {
+        ordered_json entry{{"ID", row.id}, {"Count", row.count}, {"Weeks", row.weeks}};
+        if (!row.endTime.empty()) entry["EndTime"] = row.endTime;
+        rows.push_back(std::move(entry));
+    }
+    return {{"Datas", rows}};
+}
+
+ordered_json ActivityHandler::ScheduleOf(eng::DateTime now) {
+    constexpr int kWeek = 7;
+    constexpr int kLimitedWeeks = 4;
+    constexpr int kYear = 365;
+    Game::ActivityGroupSettingContainer schedule;
+    auto limited = std::make_shared<Game::ActivityGroupSetting>();
+    limited->_id = "dev-limited";
+    limited->GroupID = Game::ActivityStaticData::LimitedTimeGroup;
+    limited->Name = "Limited-time rotation";
+    const int sinceMonday = (now.DayOfWeek() + kWeek - 1) % kWeek;
+    limited->StartTime = now.Date().AddDays(-sinceMonday);
+    limited->EndTime = limited->StartTime.AddDays(kWeek * kLimitedWeeks);
+    limited->Day = kWeek;
+    for (const auto& row : Game::ActivityStaticData::StaticDataList()) {
+        if (row->Group == Game::ActivityStaticData::OtherGroup) continue;
+        if (row->IsLimitedTimeActivity()) {
+            limited->Activitys.push_back(row->ID);
+            continue;
+        }
+        auto own = std::make_shared<Game::ActivityGroupSetting>();
+        own->_id = "dev-" + row->ID;
+        own->GroupID = row->Group;
+        own->Name = row->ID;
+        own->StartTime = now.Date().AddDays(-kWeek);
+        own->EndTime = now.Date().AddDays(kYear);
+        own->Activitys = {row->ID};
+        schedule.Settings.push_back(std::move(own));
+    }
+    if (!limited->Activitys.empty()) schedule.Settings.insert(schedule.Settings.begin(), std::move(limited));
+    return Game::JsonSerializer::SerializeToJson(schedule);
+}
 
 void ActivityHandler::CountPlay(DevAccount& account, const Game::SceneStaticData& scene, bool rewarded) {
     const auto row = scene.ActivityStaticData();
@@ -75,6 +143,8 @@ void ActivityHandler::Register(DevRouteTable& table) {
     table.Add("ActivityHandler.AddAcivityCount", WithAccount(&AddAcivityCount), DevLock::Account);
     table.Add("ActivityHandler.QueryLimitedTimeActivityPointReward", WithAccount(&QueryLimitedTimeActivityPointReward),
               DevLock::Account);
+    table.Add("ActivityHandler.QueryAcivitySettings", WithAccount(&QueryAcivitySettings), DevLock::Account);
+    table.Add("ActivityHandler.QueryAIAccounts", WithAccount(&QueryAIAccounts), DevLock::Account);
 }
 
 } // namespace devserver

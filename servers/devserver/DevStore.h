@@ -37,6 +37,14 @@ struct DevActivity {
     bool operator==(const DevActivity&) const = default;
 };
 
+// A login override of an activity row: its plays a day, weekdays (empty: the table's) and end (empty: none).
+struct DevActivityOverride {
+    std::string id;
+    int count = 1;
+    std::string weeks;
+    std::string endTime;
+};
+
 // A learned skill: its genre and level.
 struct DevSkill {
     std::string genre;
@@ -289,6 +297,9 @@ public:
     std::string webGLDataPath;
     // The feature switches a new account starts with.
     std::string newAccountSwitches;
+    // The activity overrides every login reply carries ("SActivity"): the demo's limited-time activity as the table
+    // has it, no weekday change and no end.
+    std::vector<DevActivityOverride> activityOverrides = {{"ACT_LIMIT_1", 3, "", ""}};
     // The server's own records, under the store's own lock. The towers' first clears, server-wide: floor to the name
     // of the player who cleared it first. The co-operative boss rooms of every account, oldest first, and the
     // number of the next one. A Change or Take marks the records changed, for the store file.

@@ -15,6 +15,7 @@
 #include "account/NalvexControl.h"
 #include "account/PendrixControl.h"
 #include "account/SocialControl.h"
+#include "activities/ActivityManager.h"
 #include "activities/BusinessActivityManager.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -114,7 +115,11 @@ void AccountPostLoginRequests::SendDeviceInfo(GameControl& control) {
 }
 
 void AccountPostLoginRequests::QueryPostLoginSettings(GameControl& control) {
-    SendIgnored(control, "ActivityHandler.QueryAcivitySettings", ordered_json::object());
+    // The schedule goes to the activity manager, which holds it for the activity screens.
+    if (control.AccountManager && control.AccountManager->ActivityManager)
+        control.AccountManager->ActivityManager->QueryAcivitySettings({});
+    else
+        SendIgnored(control, ActivityManager::QueryAcivitySettingsRoute, ordered_json::object());
     // The advert record goes to the account model's advert manager, which keeps it for the advert panel.
     if (AdModManager* adverts = AdModManager::Current())
         adverts->QueryAdMobData({});

@@ -1,6 +1,7 @@
 #include "activities/ActivityManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -9,14 +10,18 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
-#include "activities/AIAccountsRequest.h"
 #include "activities/ActivityData.h"
+#include "activities/ActivityGroupSettingContainer.h"
+#include "activities/ActivityScheduleRecords.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/AddAcivityCountRecords.h"
 #include "activities/CompanyProductData.h"
 #include "core/NumberText.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
+#include "items/ItemData.h"
+#include "items/ItemEnums.h"
+#include "items/ItemStaticData.h"
 #include "net/http/HttpManager.h"
 #include "progression/SceneData.h"
 #include "progression/SceneStaticData.h"
@@ -32,15 +37,10 @@ int IntegerOf(const std::string& text) {
 
 } // namespace
 
-void ActivityManager::QueryAIAccounts(int count, std::function<void(std::shared_ptr<AccountDataList>)> callback) {
-    AIAccountsRequest request;
-    request.Count = count;
-    // The accounts only go to the caller: nothing of the model changes.
-    Account.SendRequest<AccountDataList>(
-        "ActivityHandler.QueryAIAccounts", request, {},
-        [callback = std::move(callback)](std::shared_ptr<WWWError>, std::shared_ptr<AccountDataList> list) {
-            if (callback) callback(std::move(list));
-        });
+void ActivityManager::QueryAIAccounts(
+    int, std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<AccountDataList>)> callback) {
+    // The server draws as many as it likes; the accounts only go to the caller.
+    Account.SendRequest<AccountDataList>(QueryAIAccountsRoute, EmptyRequest{}, {}, std::move(callback));
 }
 
 void ActivityManager::AddAcivityCount(const std::string& inActivityID, ErrorCallback inCallback) {
@@ -53,13 +53,59 @@ void ActivityManager::AddAcivityCount(const std::string& inActivityID, ErrorCall
         });
 }
 
+void ActivityManager::QueryAcivitySettings(
+    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<Game::ActivityGroupSettingContainer>)> inCallback) {
+    Account.SendRequest<Game::ActivityGroupSettingContainer>(
+        QueryAcivitySettingsRoute, EmptyRequest{},
+        [this](Game::ActivityGroupSettingContainer& reply) { ActivityGroupSettingContainer = reply; },
+        std::move(inCallback));
+}
+
+void ActivityManager::QueryActivityContainer(
+    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<ActivityDataContainer>)> inCallback) {
+    Account.SendRequest<ActivityDataContainer>(
+        QueryActivityContainerRoute, EmptyRequest{},
+        [this](ActivityDataContainer& reply) {
+            if (Account.AccountData) Account.AccountData->ActivityDatas = reply.Datas;
+        },
+        std::move(inCallback));
+}
+
+void ActivityManager::QueryOutcastEndTimeList(
+    std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<OutcastTimeDataContainer>)> inCallback) {
+    Account.SendRequest<OutcastTimeDataContainer>(
+        QueryOutcastContainerRoute, EmptyRequest{},
+        [this](OutcastTimeDataContainer& reply) { OutcastEndTimeMap = reply.Datas; }, std::move(inCallback));
+}
+
 void ActivityManager::QueryLimitedTimeActivityPointReward(const std::string& inActivityID,
                                                           std::function<void()> inCallback) {
-    Account.Request(
-        QueryLimitedTimeActivityPointRewardRoute, nlohmann::ordered_json{{ActivityIDKey, inActivityID}},
-        [callback = std::move(inCallback)](std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>) {
-            if (callback) callback();
-        });
+    Account.Request(QueryLimitedTimeActivityPointRewardRoute, nlohmann::ordered_json{{ActivityIDKey, inActivityID}},
+                    [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                             std::shared_ptr<nlohmann::ordered_json>) {
+                        if (error) DropFirstPointItem();
+                        if (callback) callback();
+                    });
+}
+
+void ActivityManager::DropFirstPointItem() {
+    AccountData* account = Account.AccountData.get();
+    if (!account) return;
+    auto& items = account->Items;
+    const auto point = std::find_if(items.begin(), items.end(), [](const std::shared_ptr<ItemData>& item) {
+        const auto row = item ? item->ItemStaticData() : nullptr;
+        return row && row->Is(ItemType::PointActivity);
+    });
+    if (point != items.end()) items.erase(point);
+}
+
+void ActivityManager::GMResetAllActivity(ErrorCallback inCallback) {
+    Account.Request(GMResetAllActivityRoute, nlohmann::ordered_json::object(),
+                    [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                             std::shared_ptr<nlohmann::ordered_json>) {
+                        if (!error && Account.AccountData) Account.AccountData->ActivityDatas.clear();
+                        if (callback) callback(std::move(error));
+                    });
 }
 
 void ActivityManager::QueryCompany(
@@ -93,7 +139,17 @@ void ActivityManager::ApplyAddAcivityCount(const AddAcivityCountResult& inResult
         record->Time = inResult.Time;
         records.push_back(std::move(record));
     }
-    if (account->Info) account->Info->SetGold(inResult.Gold);
+    if (!account->Info) return;
+    // A balance the reply does not state stays: setting it to 0 would show the player's currency gone.
+    const std::string gold = inResult.Gold.value_or("");
+    long long balance = 0;
+    const auto [end, error] = std::from_chars(gold.data(), gold.data() + gold.size(), balance);
+    if (gold.empty() || error != std::errc() || end != gold.data() + gold.size()) {
+        eng::log::Error("{}: the reply's \"Gold\" is {}; the premium currency is kept", AddAcivityCountRoute,
+                        inResult.Gold ? "not an integer (\"" + gold + "\")" : std::string("missing"));
+        return;
+    }
+    account->Info->SetGold(balance);
 }
 
 std::shared_ptr<ActivityData> ActivityManager::GetActivityData(const std::string& inActivityID) const {
@@ -124,11 +180,7 @@ bool ActivityManager::CanPlay(const SceneStaticData& inScene) const {
     const AccountData* account = Account.AccountData.get();
     if (!account || !account->Info || account->Info->Level < inScene.MinLevel) return false;
     const auto row = inScene.ActivityStaticData();
-    if (!row || !row->IsInTime()) return false;
-    const auto record = GetActivityData(row->ID);
-    // A co-operative boss activity does not hold its plays against the player.
-    if (!record || row->Type == ActivityStaticData::NetPVEType) return true;
-    return record->Check();
+    return row && row->IsInTime() && row->CheckActivityData(*account);
 }
 
 eng::DateTime ActivityManager::GetOutcastEndTime(const std::string& inKey) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/DateTime.h"
@@ -15,14 +16,15 @@ public:
 
 ENG_RECORD(AddAcivityCountRequest, ENG_FIELD(Activity))
 
-// Its reply: the activity's new play record and the account's premium-currency balance after the charge.
+// Its reply: the activity's new play record and the account's premium-currency balance after the charge ("Gold",
+// as the server wrote it: absent or unreadable, the balance is kept).
 class AddAcivityCountResult {
 public:
     std::string Activity;
     int Count = 0;
     int RetryCount = 0;
     eng::DateTime Time;
-    long long Gold = 0;
+    std::optional<std::string> Gold;
 };
 
 ENG_RECORD(AddAcivityCountResult, ENG_FIELD(Activity), ENG_FIELD(Count), ENG_FIELD(RetryCount), ENG_FIELD(Time),

@@ -102,7 +102,7 @@ TEST_P(ActivityOverrideTest, TheLoginReplyAppliesTheOverridesOfKnownActivities) 
     const auto c1 = Game::ActivityStaticData::GetStaticData("C1");
     EXPECT_EQ(a1->Count, 5);
     EXPECT_EQ(a1->Weeks, "1-3");
-    EXPECT_EQ(b1->Count, 0) << "an override without a count sets none";
+    EXPECT_EQ(b1->Count, 1) << "an override without a count sets the default of one play";
     EXPECT_EQ(b1->Weeks, "6") << "empty week days keep the table's";
     EXPECT_EQ(c1->Count, 3) << "an activity without an override is untouched";
     EXPECT_EQ(Game::ActivityStaticData::GetStaticData("Z9"), nullptr);

@@ -369,9 +369,10 @@ TEST_F(ItemRequestsTest, RequestsBuiltFromRecordsSendTheirFieldsUnderTheirOwnNam
         {"AccountHandler.AddBagSize", [&](auto done) { account->BackpackManager->AddBagSize(done); }, Json::object()},
         {"ActivityHandler.QueryAIAccounts",
          [&](auto done) {
-             account->ActivityManager->QueryAIAccounts(5, [done](std::shared_ptr<Game::AccountDataList>) { done(); });
+             account->ActivityManager->QueryAIAccounts(
+                 5, [done](auto, std::shared_ptr<Game::AccountDataList>) { done(); });
          },
-         Json{{"Count", 5}}},
+         Json::object()},
         {"ItemExchangeHandler.BreakItemList",
          [&](auto done) {
              account->ItemExchangeManager->BreakAllItem({{potion, 1}},

@@ -157,7 +157,7 @@ TEST_F(FeatureButtonsTest, OnLimitProdutListsOnlyRunningOffersWithTheirRecords) 
 
 TEST_F(FeatureButtonsTest, AHolidayButtonOpensTheActivityNamedAsItUnderTheAccountsSwitches) {
     Lobby();
-    Game::ActivityStaticData::InitStaticData("ID,Name,Type,VersionControl\n"
+    Game::ActivityStaticData::InitStaticData("ID,Name,Type,VERSION_SWITCH\n"
                                              "H1,Lanterns,Holiday,\n"
                                              "E1,Snow,Element,\n"
                                              "H2,Snow,Holiday,261\n"

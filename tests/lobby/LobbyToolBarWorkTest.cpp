@@ -31,6 +31,7 @@
 #include "social/MailManager.h"
 #include "social/MailPanel.h"
 #include "support/client/AccountServerTest.h"
+#include "support/client/ActivitySchedule.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeWidgetServices.h"
 #include "support/client/LobbyTest.h"
@@ -202,9 +203,12 @@ class LimitedTimePollTest : public BarWorkTest, public ::testing::WithParamInter
 TEST_P(LimitedTimePollTest, EveryThreeSecondsTheRunningActivityIsAskedAndTheMailReminderRefreshed) {
     const PollCase& c = GetParam();
     std::string table = "ID,Name,Group,Type,Count,Weeks,PreScene,CanPVE,ResetCosts,StageEntrance,StoreEndTime,"
-                        "VersionControl\nACT_DAY_1,UI_Activity_Name_DAY_1,8,Element,3,,,0,,,,\n";
+                        "VERSION_SWITCH\nACT_DAY_1,UI_Activity_Name_DAY_1,8,Element,3,,,0,,,,\n";
     if (c.type) table += std::string("ACT_LT,UI_Activity_Name_LIMIT_1,10,") + c.type + ",3,,,0,,,,\n";
     Game::ActivityStaticData::InitStaticData(table, true);
+    // The limited-time activity runs only inside a schedule group's window.
+    gc_test::HoldSchedule(Account().ActivityManager->ActivityGroupSettingContainer,
+                          {gc_test::RunningGroup("8", {"ACT_DAY_1"}), gc_test::RunningGroup("10", {"ACT_LT"})});
     Account().ActivityManager->PlayerPVETotalPoint.reset();
     const int refreshes = Home()->MailRemindRefreshes;
     gc_test::ClientSends sends;

@@ -206,7 +206,7 @@ TEST_F(ActivityPlaysTest, ABuyBackReplacesTheRecordAndTakesEachPriceInTurnUntilN
 TEST_F(ActivityPlaysTest, AReplyNamingNoActivityKeepsTheRecords) {
     auto record = Hold("ACT_DAY_1", 3, 0);
     Game::AddAcivityCountResult reply;
-    reply.Gold = 7;
+    reply.Gold = "7";
     eng::log::Capture log;
     Activities().ApplyAddAcivityCount(reply);
     EXPECT_EQ(Activities().GetActivityData("ACT_DAY_1"), record);

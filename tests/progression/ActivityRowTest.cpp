@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Weeks, ActivityWeeksTest,
 TEST(ActivityRowTest, TheStoreTimesOutOnlyAtASetEndTime) {
     ActivityStaticData row;
     EXPECT_FALSE(row.IsTimeOut(ActivityRowMonday())); // no end time
-    row.StoreEndTime = ActivityRowMonday(12);
+    row.StoreEndTime = "2026/12/28 12:00:00";
     EXPECT_TRUE(row.IsTimeOut(ActivityRowMonday(12)));
     EXPECT_FALSE(row.IsTimeOut(ActivityRowMonday(11)));
 }
@@ -52,7 +52,11 @@ TEST(ActivityRowTest, TheTowerActivityIsTheLastRowOfItsType) {
     const auto tower = ActivityStaticData::UnlimitedTowerActivityStaticData();
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(tower->ID, "T2");
+    // A forced read without a tower row keeps the tower read before; a new run forgets it.
     ActivityStaticData::InitStaticData("ID,Type\nA1,Abyss\n", true);
+    ASSERT_NE(ActivityStaticData::UnlimitedTowerActivityStaticData(), nullptr);
+    EXPECT_EQ(ActivityStaticData::UnlimitedTowerActivityStaticData()->ID, "T2");
+    ActivityStaticData::Clear();
     EXPECT_EQ(ActivityStaticData::UnlimitedTowerActivityStaticData(), nullptr);
     ActivityStaticData::Clear();
 }

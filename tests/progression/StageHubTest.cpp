@@ -7,6 +7,7 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "activities/ActivityGroupSetting.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityPanel.h"
@@ -29,6 +30,7 @@
 #include "progression/hub/AllStageUIControl.h"
 #include "progression/hub/GetSourceItem.h"
 #include "progression/hub/GetSourceUI.h"
+#include "support/client/ActivitySchedule.h"
 #include "support/client/ScreenTest.h"
 
 namespace {
@@ -54,8 +56,14 @@ protected:
         Game::SceneStaticData::InitStaticData(kHubScenes, true);
         Game::SceneClassStaticData::InitStaticData(kHubChapters, true);
         Game::ActivityStaticData::InitStaticData(kHubActivityHeader + activityRows, true);
+        // The server schedules every row in a group of its own, running now.
+        std::vector<std::shared_ptr<Game::ActivityGroupSetting>> groups;
+        for (const auto& row : Game::ActivityStaticData::StaticDataList())
+            groups.push_back(gc_test::RunningGroup(row->Group, {row->ID}));
+        gc_test::HoldSchedule(Schedule(), std::move(groups));
         return true;
     }
+    Game::ActivityGroupSettingContainer& Schedule() { return Manager().ActivityManager->ActivityGroupSettingContainer; }
     AllStageUIControl* OpenHub() {
         AllStageUIControl* hub = nullptr;
         AllStageUIControl::ShowPanel([&](AllStageUIControl* shown) { hub = shown; });
@@ -79,21 +87,27 @@ TEST_F(StageHubTest, TheScheduleSortsEverydayActivitiesByGroupAndFindsTheRunning
                       "NET,N,2,NetPVE,3,,,1,,\n"
                       "GB,N,3,Gboss,3,,,1,,\n"
                       "L1,N,10,Element,3,,,0,,\n"));
-    const auto& schedule = Manager().ActivityManager->ActivityGroupSettingContainer;
-    std::vector<std::string> ids;
-    for (const auto& row : schedule.GetAllEverydayActivitys(false))
-        ids.push_back(row->ID);
-    EXPECT_EQ(ids, (std::vector<std::string>{"D8", "D20"}));
-    ASSERT_EQ(schedule.GetAllEverydayActivitys(true).size(), 1u);
-    EXPECT_EQ(schedule.GetAllEverydayActivitys(true).front()->ID, "NET");
+    const auto& schedule = Schedule();
+    auto ids = [](const std::vector<std::shared_ptr<Game::ActivityStaticData>>& rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows)
+            out.push_back(row->ID);
+        return out;
+    };
+    // Groups sort as text ("20" before "8"); the closed weekday, the networked boss and the guild boss stay out.
+    EXPECT_EQ(ids(schedule.GetAllEverydayActivitys(false)), (std::vector<std::string>{"D20", "D8"}));
+    EXPECT_EQ(ids(schedule.GetAllEverydayActivitys(true)), (std::vector<std::string>{"D20", "D8"}));
     ASSERT_NE(schedule.GetLimitedTimeActivity(), nullptr);
     EXPECT_EQ(schedule.GetLimitedTimeActivity()->ID, "L1");
 
-    // The server's window has closed: no limited-time activity, and no everyday one past its window.
-    for (const char* id : {"L1", "D8"})
-        Game::ActivityStaticData::GetStaticData(id)->EndTime = Game::TimeHelper::NowTime().AddSeconds(-60);
+    // The groups of L1 and D8 have ended: the limited-time group keeps its entry, but outside its window it is no
+    // running limited-time activity; D8's group yields nothing.
+    for (const auto& group : Schedule().Settings)
+        if (group->GroupID == "10" || group->GroupID == "8")
+            group->EndTime = Game::TimeHelper::NowTime().AddSeconds(-60);
     EXPECT_EQ(schedule.GetLimitedTimeActivity(), nullptr);
-    EXPECT_EQ(schedule.GetAllEverydayActivitys(false).front()->ID, "D20");
+    EXPECT_TRUE(schedule.CheckActivity(Game::ActivityStaticData::GetStaticData("L1")));
+    EXPECT_EQ(ids(schedule.GetAllEverydayActivitys(false)), (std::vector<std::string>{"D20"}));
 }
 
 // ---- the hub ----
@@ -119,7 +133,8 @@ TEST_P(StageHubCaseTest, TheEntriesFollowTheScheduleAndThePrerequisiteStage) {
     ASSERT_TRUE(Ready(c.activities));
     if (c.passed) Record("P1", "100");
     if (c.timedOut)
-        Game::ActivityStaticData::GetStaticData("L1")->StoreEndTime = Game::TimeHelper::NowTime().AddSeconds(-3600);
+        Game::ActivityStaticData::GetStaticData("L1")->StoreEndTime =
+            Game::TimeHelper::NowTime().AddSeconds(-3600).ToString("yyyy/MM/dd HH:mm:ss");
     AllStageUIControl* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
     auto expectText = [](const std::string& kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,8 +13,11 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "core/GameControl.h"
+#include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "net/http/WWWError.h"
 #include "support/LocalServerSession.h"
@@ -22,7 +26,8 @@
 namespace gc_test {
 
 // The whole client logged in to the known account of an in-process development server (300 gems, a GM): the base
-// of the result-screen, sweep and lobby play tests. Its suites link the devserver library.
+// of the result-screen, sweep, lobby and event play tests, with the game and device clocks under the test's hand.
+// Its suites link the devserver library.
 class KnownAccountPlayTest : public BattlePlayTest {
 protected:
     KnownAccountPlayTest() : session(LocalServerSession::PlainNames()) {
@@ -63,6 +68,29 @@ protected:
         for (auto* toast : eng::Engine::Current().FindObjectsOfType<Game::FloatingUpMessage>())
             if (toast->Message) out.push_back(toast->Message->text);
         return out;
+    }
+
+    // The game clock (device UTC plus the server's offset) reads `gameTime` now; the device's local clock keeps
+    // its offset from UTC.
+    void SetGameClock(eng::DateTime gameTime) {
+        engine->manualClock()->SetUtcNow(gameTime.AddHours(-Game::TimeHelper::TimeZoneUtcOffset()));
+    }
+    // The device's local clock reads `localTime` now; UTC, and so the game clock, is left as it is.
+    void SetDeviceLocalTime(eng::DateTime localTime) {
+        constexpr std::int64_t kTicksPerMinute = 60LL * 10'000'000LL;
+        const eng::DateTime utc = engine->manualClock()->UtcNow();
+        engine->manualClock()->SetLocalOffsetMinutes(static_cast<int>((localTime.ticks - utc.ticks) / kTicksPerMinute));
+    }
+    // Both clocks read the same wall time (a device in the server's time zone).
+    void SetClocks(eng::DateTime time) {
+        SetGameClock(time);
+        SetDeviceLocalTime(time);
+    }
+    // A date and time of 2026 (an invalid one fails the test and reads as the epoch).
+    static eng::DateTime At(int month, int day, int hour, int minute = 0, int second = 0) {
+        const auto time = eng::DateTime::FromYMDHMS(2026, month, day, hour, minute, second);
+        EXPECT_TRUE(time.has_value());
+        return time.value_or(eng::DateTime::UnixEpoch);
     }
 
     LocalServerSession session;

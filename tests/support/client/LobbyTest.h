@@ -99,29 +99,6 @@ protected:
         return *driver_;
     }
 
-    // The game clock (device UTC plus the server's offset) reads `gameTime` now; the device's local clock keeps
-    // its offset from UTC.
-    void SetGameClock(eng::DateTime gameTime) {
-        engine->manualClock()->SetUtcNow(gameTime.AddHours(-Game::TimeHelper::TimeZoneUtcOffset()));
-    }
-    // The device's local clock reads `localTime` now; UTC, and so the game clock, is left as it is.
-    void SetDeviceLocalTime(eng::DateTime localTime) {
-        constexpr std::int64_t kTicksPerMinute = 60LL * 10'000'000LL;
-        const eng::DateTime utc = engine->manualClock()->UtcNow();
-        engine->manualClock()->SetLocalOffsetMinutes(static_cast<int>((localTime.ticks - utc.ticks) / kTicksPerMinute));
-    }
-    // Both clocks read the same wall time (a device in the server's time zone).
-    void SetClocks(eng::DateTime time) {
-        SetGameClock(time);
-        SetDeviceLocalTime(time);
-    }
-    // A date and time of 2026 (an invalid one fails the test and reads as the epoch).
-    static eng::DateTime At(int month, int day, int hour, int minute = 0, int second = 0) {
-        const auto time = eng::DateTime::FromYMDHMS(2026, month, day, hour, minute, second);
-        EXPECT_TRUE(time.has_value());
-        return time.value_or(eng::DateTime::UnixEpoch);
-    }
-
 private:
     HoldingHttpClient& Holding() {
         if (!holding_) {
