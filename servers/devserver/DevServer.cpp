@@ -53,6 +53,7 @@
 #include "devserver/QuestHandler.h"
 #include "devserver/RemindEventHandler.h"
 #include "devserver/RoleHandler.h"
+#include "devserver/RoomServerHandler.h"
 #include "devserver/RuneHandler.h"
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
@@ -162,11 +163,13 @@ struct DevServer::Impl {
         PVEHandler::Register(routes);
         CarnivalHandler::Register(routes);
         BattlePassHandler::Register(routes);
+        RoomServerHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;
         store.webGLDataPath = options.webGLDataPath;
         store.newAccountSwitches = options.newAccountSwitches;
+        store.roomServerKey = options.roomServerKey;
     }
 
     // One envelope in, one reply text out.
