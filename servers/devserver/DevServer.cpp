@@ -43,6 +43,7 @@
 #include "devserver/ItemRewardHandler.h"
 #include "devserver/LuckyCatHandler.h"
 #include "devserver/MailHandler.h"
+#include "devserver/MatchRoomHandler.h"
 #include "devserver/NewStoreHandler.h"
 #include "devserver/PVEHandler.h"
 #include "devserver/PetHandler.h"
@@ -164,6 +165,7 @@ struct DevServer::Impl {
         CarnivalHandler::Register(routes);
         BattlePassHandler::Register(routes);
         RoomServerHandler::Register(routes);
+        MatchRoomHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;
@@ -370,6 +372,11 @@ DevServer::StartFailure DevServer::Failure() const {
 
 std::vector<std::string> DevServer::BeforeLoginRoutes() const {
     return impl_->routes.BeforeLoginRoutes();
+}
+
+void DevServer::SetRoomServerAddress(const std::string& address) {
+    std::unique_lock storeLock(impl_->store.Mutex());
+    impl_->store.roomServerAddress = address;
 }
 
 void DevServer::Stop() {

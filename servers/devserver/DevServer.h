@@ -86,6 +86,8 @@ public:
     void ClearJournal();
     // The routes answered without a session, in text order.
     std::vector<std::string> BeforeLoginRoutes() const;
+    // The room server ("host:port") the room brokering routes name; empty: none.
+    void SetRoomServerAddress(const std::string& address);
 
 private:
     struct Impl;

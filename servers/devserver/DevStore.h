@@ -284,6 +284,8 @@ public:
     std::string newAccountSwitches;
     // The room server's key: the room routes answer only the requests that carry it.
     std::string roomServerKey;
+    // The room server ("host:port") the room brokering names; empty: none.
+    std::string roomServerAddress;
     // The room servers' latest report of each room (its JSON text) and when it expires (Unix seconds), by room id.
     struct RoomReport {
         std::string room;

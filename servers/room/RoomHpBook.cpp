@@ -109,9 +109,11 @@ bool RoomHpBook::ApplyHit(const std::string& target, ordered_json& damage, const
     const std::string key = TextOf(RoomRelay::Field(damage, "SourceSkillID", keys)) + "|" +
                             TextOf(RoomRelay::Field(damage, "TriggerIndex", keys)) + "|" + std::to_string(amount);
     std::erase_if(recent_, [nowMs](const Hit& hit) { return nowMs - hit.at > DoubleHitWindowMs; });
-    const auto seen = std::find_if(recent_.begin(), recent_.end(), [&](const Hit& hit) {
+    // The latest report of the other end that is not paired yet.
+    const auto latest = std::find_if(recent_.rbegin(), recent_.rend(), [&](const Hit& hit) {
         return hit.source == source && hit.target == target && hit.key == key && hit.reporter != reporter;
     });
+    const auto seen = latest == recent_.rend() ? recent_.end() : std::next(latest).base();
     std::int64_t preHp = 0;
     std::int64_t shell = 0;
     if (!source.empty() && seen != recent_.end()) {

@@ -801,9 +801,14 @@ struct RoomServer::Impl {
             object.lastMove = std::move(move);
         }
         if (auto damage = message.find("Da"); damage != message.end()) room.hp.ApplyHit(id, *damage, sender, now, keys);
-        // The HP item fills the fighter's HP (the clients' own rule when the item arrives).
+        // The HP item fills the fighter's HP (the clients' own rule when the item arrives); every member hears the
+        // HP that results, so that all copies agree.
         if (message.contains("HPIt"))
-            if (const auto hp = room.hp.Of(id)) room.hp.Heal(id, hp->maxHp);
+            if (const auto hp = room.hp.Of(id)) {
+                room.hp.Heal(id, hp->maxHp);
+                SendRoom(room,
+                         ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", room.hp.Of(id)->hp}});
+            }
     }
 
     // A member that sent "NewID" after the others gets every live object's announcement once, where it stands now

@@ -22,6 +22,9 @@ class SteppedClock;
 namespace devserver {
 class DevServer;
 }
+namespace room {
+class RoomServer;
+}
 namespace Game {
 class BattleStageControl;
 class WWWManager;
@@ -93,6 +96,9 @@ private:
     void Boot();
     // Starts the in-process devserver when no --server was given; false when it cannot listen.
     bool StartLocalServer();
+    // Starts the in-process room server when no --room was given, and has the local game server list the room
+    // server in use.
+    void StartRoomServer();
     // Sets the log file and checks the folders; the error line when the run cannot start.
     std::string Prepare();
     // The line that says what the run is: the version, the server, the point, the time-out, the seed.
@@ -121,6 +127,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<devserver::DevServer> devServer_;
+    std::unique_ptr<room::RoomServer> roomServer_; // the embedded room server, unless --room names one
     std::string serverAddress_;
     std::unique_ptr<eng::Engine> engine_;
     eng::SteppedClock* steppedClock_ = nullptr; // owned by engine_; set with --fast
