@@ -73,6 +73,8 @@ public:
     const std::string& ServerAddress() const { return serverAddress_; }
     // The in-process devserver; null with --server.
     devserver::DevServer* LocalServer() const { return devServer_.get(); }
+    // The in-process room server, or none (--room named one, or it could not start).
+    room::RoomServer* LocalRoomServer() const { return roomServer_.get(); }
     eng::Engine* Engine() const { return engine_.get(); }
     // The client's services; null before Start.
     Game::ClientServices* Services() const { return services_.get(); }
