@@ -93,11 +93,11 @@ DevReply EndGame(const DevReader& request, DevStore& store) {
 void RoomServerHandler::Register(DevRouteTable& table) {
     Net::LogMask::AddMaskedKey(KeyName);
     // No client session: the room server proves itself by its key.
-    table.AddBeforeLogin("RoomServerHandler.CheckMember", WithRoomKey(CheckMember));
-    table.AddBeforeLogin("RoomServerHandler.AIAccounts", WithRoomKey(AIAccounts));
-    table.AddBeforeLogin("RoomServerHandler.RoomReport", WithRoomKey(RoomReport));
-    table.AddBeforeLogin("RoomServerHandler.PVEEndGame", WithRoomKey(EndGame));
-    table.AddBeforeLogin("RoomServerHandler.PVPEndGame", WithRoomKey(EndGame));
+    table.AddRoomServer("RoomServerHandler.CheckMember", WithRoomKey(CheckMember));
+    table.AddRoomServer("RoomServerHandler.AIAccounts", WithRoomKey(AIAccounts));
+    table.AddRoomServer("RoomServerHandler.RoomReport", WithRoomKey(RoomReport));
+    table.AddRoomServer("RoomServerHandler.PVEEndGame", WithRoomKey(EndGame));
+    table.AddRoomServer("RoomServerHandler.PVPEndGame", WithRoomKey(EndGame));
 }
 
 } // namespace devserver
