@@ -2,9 +2,11 @@
 // reports and the listing, and the routes closed to clients.
 #include "RoomTestSupport.h"
 
+#include "devserver/DevClock.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
 #include "devserver/RoomServerHandler.h"
+#include "engine/base/DateTime.h"
 #include "room/RoomSettings.h"
 #include "support/client/DevPeer.h"
 
@@ -95,6 +97,26 @@ TEST_F(RoomWithGameServer, TheAIAccountFillsTheRoom) {
             if (message.contains("Data") && message["Data"]["IsAI"] == true) ++bots;
         return bots == 3;
     }));
+}
+
+TEST_F(RoomWithGameServer, ARoomWhoseReportsStopDropsOutAtItsExpiry) {
+    ASSERT_TRUE(client().Login(devserver::DevStore::KnownAccountID).is_object());
+    const std::string master = devserver::DevStore::KnownAccountID;
+    RoomPeer peer(server->Port());
+    peer.Send(WithSession(CreateMessage(master), master));
+    const Json created = peer.WaitFor("CreateR");
+    ASSERT_TRUE(created.is_object());
+    const std::string roomId = created["CreateR"]["ID"];
+    const Json ask{{"AID", master}, {"RoomID", roomId}};
+    ASSERT_TRUE(peer.PollUntil([&] { return client().SendJson("MatchRoomHandler.GetRoomServerIP", ask).is_object(); }));
+    // The room server dies: no more reports; past the expiry the game server no longer names the room.
+    server->Stop();
+    const auto later = eng::DateTime::SystemUtcNow().AddSeconds(
+        room::RoomSettings::Load(eng::Folders::Resources()).reportExpirySeconds + 1);
+    devserver::DevClock::Set([later] { return later; });
+    const std::string answer = client().Send("MatchRoomHandler.GetRoomServerIP", ask);
+    devserver::DevClock::Set({});
+    EXPECT_EQ(answer.rfind("RoomError_", 0), 0u) << answer;
 }
 
 TEST_F(RoomWithGameServer, ALoggedInClientGetsAnErrorFromTheRoomRoutes) {
