@@ -45,6 +45,10 @@ bool RoomLink::Read(std::vector<std::string>& payloads, std::int64_t now, std::s
             MarkClosing("bad frame: " + codec_->LastError());
             return false;
         }
+        if (codec_->BufferedBytes() > MaxFrameBytes) {
+            MarkClosing("a frame over " + std::to_string(MaxFrameBytes) + " bytes");
+            return false;
+        }
         if (static_cast<std::size_t>(size) < sizeof buffer) return true;
     }
     return true;

@@ -18,6 +18,10 @@ namespace room {
 // whose queue would pass its bound has stopped reading and is marked for closing; the others never wait for it.
 class RoomLink {
 public:
+    // A member's frame larger than this closes its link: nothing a client sends comes near it, and the socket
+    // library's own bound (32 MB) held by thousands of links would be too much memory.
+    static constexpr std::size_t MaxFrameBytes = 4u * 1024u * 1024u;
+
     RoomLink(int fd, std::uint64_t serial, std::size_t sendQueueBytes, std::int64_t now);
     ~RoomLink();
     RoomLink(const RoomLink&) = delete;

@@ -33,8 +33,15 @@ public:
     RawMember& operator=(const RawMember&) = delete;
 
     bool Connected() const { return connected_; }
-    void Write(std::string_view bytes) {
-        ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    // False when the server closed the link before all went out.
+    bool Write(std::string_view bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
     }
     void Frame(std::string_view payload) {
         const auto header = Net::FrameCodec::EncodeHeader(static_cast<std::uint32_t>(payload.size()));
@@ -78,8 +85,10 @@ TEST_P(RoomBadFrames, CloseOnlyThatLink) {
     const std::string roomId = Create(master, "100001");
     RawMember bad(server->Port());
     ASSERT_TRUE(bad.Connected());
-    bad.Write(GetParam().bytes);
-    EXPECT_TRUE(bad.ClosedByServer([this] { server->Poll(); }));
+    // Written beside the stepped server, which takes a large frame in over many polls.
+    std::thread writer([&] { bad.Write(GetParam().bytes); });
+    EXPECT_TRUE(bad.ClosedByServer([this] { server->Poll(); }, 10000));
+    writer.join();
     // The member in the room goes on as before.
     master.Send({{"Ping", 1}});
     EXPECT_TRUE(master.WaitFor("Ping").is_object());
@@ -96,13 +105,13 @@ std::string NegativeLength() {
     return std::string("\x21\xff\xff\xff\xff", 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, RoomBadFrames,
-                         ::testing::Values(BadFrame{"NotJson", Framed("{not json")},
-                                           BadFrame{"NotAnObject", Framed("[1,2,3]")},
-                                           BadFrame{"TooDeep", Framed(Deep(150))},
-                                           BadFrame{"NegativeLength", NegativeLength()},
-                                           BadFrame{"OverTheLimit", std::string("\x21\x00\x00\x00\x7f", 5)}),
-                         [](const ::testing::TestParamInfo<BadFrame>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RoomBadFrames,
+    ::testing::Values(BadFrame{"NotJson", Framed("{not json")}, BadFrame{"NotAnObject", Framed("[1,2,3]")},
+                      BadFrame{"TooDeep", Framed(Deep(150))}, BadFrame{"NegativeLength", NegativeLength()},
+                      BadFrame{"OverTheLimit", std::string("\x21\x00\x00\x00\x7f", 5)},
+                      BadFrame{"OverTheRoomLimit", Framed("{\"Pad\":\"" + std::string(5u << 20, 'p') + "\"}")}),
+    [](const ::testing::TestParamInfo<BadFrame>& row) { return std::string(row.param.name); });
 
 TEST_F(RoomFaults, ASilentLinkIsClosedAfterEighteenSecondsOnTheServersClock) {
     // The client's own idle check is off for the whole process, as the embedded client sets it.
