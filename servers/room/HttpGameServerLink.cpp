@@ -61,10 +61,14 @@ struct HttpGameServerLink::Impl {
 
     // One envelope; the reply text, or none with the failure in *failure.
     std::optional<std::string> Request(const char* route, ordered_json data, std::string* failure) {
+        return RequestOn(client, route, std::move(data), failure);
+    }
+    std::optional<std::string> RequestOn(Game::HttpClient& on, const char* route, ordered_json data,
+                                         std::string* failure) {
         data[KeyName] = key;
         const ordered_json envelope = {{"route", route}, {"data", std::move(data)}};
         const auto answer =
-            client.Post("http://" + address + "/Router/RouterHandler.ashx", envelope.dump(), "application/json");
+            on.Post("http://" + address + "/Router/RouterHandler.ashx", envelope.dump(), "application/json");
         if (!answer.Ok()) {
             *failure = answer.error.empty() ? "HTTP status " + std::to_string(answer.status) : answer.error;
             return std::nullopt;
@@ -81,7 +85,10 @@ HttpGameServerLink::~HttpGameServerLink() = default;
 void HttpGameServerLink::CheckMember(const std::string& aid, const std::string& session, CheckDone done) {
     impl_->Post([this, aid, session, done = std::move(done)] {
         std::string failure;
-        const auto reply = impl_->Request(CheckRoute, {{"AID", aid}, {"Session", session}}, &failure);
+        // A client of its own for each member, so that nothing of one member's exchange (not even a cookie) can
+        // ride on another's.
+        Game::HttpClient own(impl_->address);
+        const auto reply = impl_->RequestOn(own, CheckRoute, {{"AID", aid}, {"Session", session}}, &failure);
         if (!reply) return done({Check::Unreachable, failure});
         const auto json = ordered_json::parse(*reply, nullptr, false);
         if (json.is_object()) return done({Check::Confirmed, {}});

@@ -73,6 +73,19 @@ TEST_F(RoomWithGameServer, ALiveSessionGetsInAndAnotherSessionDoesNot) {
     RoomPeer joiner(server->Port());
     joiner.Send(WithSession(JoinMessage(aid, roomId), aid));
     EXPECT_TRUE(joiner.WaitFor("JoinR").is_object());
+    // Each member check carried that member's claim and nothing else: the master's session, the one the thief
+    // gave, the joiner's own.
+    std::vector<std::pair<std::string, std::string>> checked;
+    for (const auto& request : dev.Journal()) {
+        if (request.route != "RoomServerHandler.CheckMember") continue;
+        const Json data = Json::parse(request.data);
+        EXPECT_EQ(data.size(), 3u) << request.data;
+        EXPECT_EQ(data["RoomKey"], devserver::RoomServerHandler::DemoKey);
+        checked.emplace_back(data["AID"], data["Session"]);
+    }
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {master, client().sessions.at(master)}, {aid, client().sessions.at(master)}, {aid, client().sessions.at(aid)}};
+    EXPECT_EQ(checked, expected);
     // The game server lists the room server and knows where the room is.
     const Json where = client().SendJson("MatchRoomHandler.GetRoomServerIP", {{"AID", aid}, {"RoomID", roomId}});
     ASSERT_TRUE(where.is_object()) << where.dump();
