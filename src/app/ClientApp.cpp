@@ -161,6 +161,7 @@ bool ClientApp::StartLocalServer() {
 }
 
 void ClientApp::StartRoomServer() {
+    if (!options_.replay.empty()) return; // a replay fights without servers
     std::string address = options_.room;
     if (address.empty() && !serverAddress_.empty()) {
         room::RoomServerOptions roomOptions;
