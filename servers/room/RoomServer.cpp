@@ -866,6 +866,9 @@ RoomServer::RoomServer(RoomServerOptions options) : impl_(std::make_unique<Impl>
 
 RoomServer::~RoomServer() {
     Stop();
+    // The game server's answers land in this server's queue: its link goes (and waits for a request in progress)
+    // while that queue still exists.
+    impl_->gameServer.reset();
 }
 
 bool RoomServer::Start() {
