@@ -30,11 +30,14 @@ struct DevRoute {
     // Sent by a client before it has a session (the login itself, the bulletin, the patch and server lists, ...):
     // answered without the session check.
     bool beforeLogin = false;
+    // Sent by the room server, not by a client: no session check either (the handler checks the room server's key),
+    // and not a route before the login.
+    bool roomServer = false;
 };
 
 // Route text to route. Each handler class adds its own routes, so each route text is written once, beside its
 // handler. Every route needs the live session of the account its "AID" names unless it is added with
-// AddBeforeLogin.
+// AddBeforeLogin (or is the room server's, AddRoomServer).
 class DevRouteTable {
 public:
     void Add(std::string route, DevRouteHandler handler, DevLock lock = DevLock::Store) {
@@ -42,6 +45,10 @@ public:
     }
     void AddBeforeLogin(std::string route, DevRouteHandler handler, DevLock lock = DevLock::Store) {
         routes_[std::move(route)] = {std::move(handler), lock, true};
+    }
+    // A route of the room server: answered without a client session; its handler proves the caller.
+    void AddRoomServer(std::string route, DevRouteHandler handler) {
+        routes_[std::move(route)] = {std::move(handler), DevLock::Store, true, true};
     }
     const DevRoute* Find(const std::string& route) const {
         auto it = routes_.find(route);
@@ -52,7 +59,7 @@ public:
     std::vector<std::string> BeforeLoginRoutes() const {
         std::vector<std::string> names;
         for (const auto& [name, route] : routes_)
-            if (route.beforeLogin) names.push_back(name);
+            if (route.beforeLogin && !route.roomServer) names.push_back(name);
         return names;
     }
 

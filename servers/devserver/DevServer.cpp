@@ -44,6 +44,7 @@
 #include "devserver/ItemRewardHandler.h"
 #include "devserver/LuckyCatHandler.h"
 #include "devserver/MailHandler.h"
+#include "devserver/MatchRoomHandler.h"
 #include "devserver/NewStoreHandler.h"
 #include "devserver/PVEHandler.h"
 #include "devserver/PetHandler.h"
@@ -54,6 +55,7 @@
 #include "devserver/QuestHandler.h"
 #include "devserver/RemindEventHandler.h"
 #include "devserver/RoleHandler.h"
+#include "devserver/RoomServerHandler.h"
 #include "devserver/RuneHandler.h"
 #include "devserver/SdkHandler.h"
 #include "devserver/ServerListHandler.h"
@@ -164,11 +166,14 @@ struct DevServer::Impl {
         CarnivalHandler::Register(routes);
         BattlePassHandler::Register(routes);
         AIPVPHandler::Register(routes);
+        RoomServerHandler::Register(routes);
+        MatchRoomHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;
         store.webGLDataPath = options.webGLDataPath;
         store.newAccountSwitches = options.newAccountSwitches;
+        store.roomServerKey = options.roomServerKey;
     }
 
     // One envelope in, one reply text out.
@@ -369,6 +374,11 @@ DevServer::StartFailure DevServer::Failure() const {
 
 std::vector<std::string> DevServer::BeforeLoginRoutes() const {
     return impl_->routes.BeforeLoginRoutes();
+}
+
+void DevServer::SetRoomServerAddress(const std::string& address) {
+    std::unique_lock storeLock(impl_->store.Mutex());
+    impl_->store.roomServerAddress = address;
 }
 
 void DevServer::Stop() {

@@ -47,6 +47,8 @@ struct DevServerOptions {
     // the store in memory); Refuse fails the start.
     enum class StoreProblem { Recover, Refuse };
     StoreProblem storeProblem = StoreProblem::Recover;
+    // The key the room server's requests carry ("RoomServerHandler" routes); the demo default of both servers.
+    std::string roomServerKey = "demo-room-key";
 };
 
 // The local development game server: speaks the request envelope {"data", "route"} on
@@ -84,6 +86,8 @@ public:
     void ClearJournal();
     // The routes answered without a session, in text order.
     std::vector<std::string> BeforeLoginRoutes() const;
+    // The room server ("host:port") the room brokering routes name; empty: none.
+    void SetRoomServerAddress(const std::string& address);
 
 private:
     struct Impl;

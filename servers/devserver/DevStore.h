@@ -300,6 +300,16 @@ public:
     // The activity overrides every login reply carries ("SActivity"): the demo's limited-time activity as the table
     // has it, no weekday change and no end.
     std::vector<DevActivityOverride> activityOverrides = {{"ACT_LIMIT_1", 3, "", ""}};
+    // The room server's key: the room routes answer only the requests that carry it.
+    std::string roomServerKey;
+    // The room server ("host:port") the room brokering names; empty: none.
+    std::string roomServerAddress;
+    // The room servers' latest report of each room (its JSON text) and when it expires (Unix seconds), by room id.
+    struct RoomReport {
+        std::string room;
+        std::int64_t expires = 0;
+    };
+    std::map<std::string, RoomReport> roomReports;
     // The server's own records, under the store's own lock. The towers' first clears, server-wide: floor to the name
     // of the player who cleared it first. The co-operative boss rooms of every account, oldest first, and the
     // number of the next one. A Change or Take marks the records changed, for the store file.

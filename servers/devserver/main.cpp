@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--servers", options.serverCount, "Game servers in the demo server list: 1 or 3 (default 1)")
         ->check(CLI::IsMember({1, 3}));
+    app.add_option("--room-key", options.roomServerKey,
+                   "The key the room server's requests must carry (default: the demo key)")
+        ->type_name("TEXT");
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off (default info)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     app.add_option("--log-file", logFile, "Write the log to this file instead of standard error")->type_name("PATH");

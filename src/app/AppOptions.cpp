@@ -122,6 +122,9 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                    "one)")
         ->type_name("ADDRESS")
         ->check(Check(CheckAddress));
+    cli.add_option("--room", o.room, "Room-server address, host:port (default: start the embedded room server)")
+        ->type_name("ADDRESS")
+        ->check(Check(CheckAddress));
     auto* patches =
         cli.add_option("--patches", o.patches, "Folder of patch files the embedded local server offers (default: none)")
             ->type_name("DIR");

@@ -11,6 +11,7 @@ struct AppOptions {
     std::string server;      // game-server address; empty: start the embedded local servers
     std::string patchServer; // patch-file address, fixed for the run; empty: the one the game server's list names
     std::string patches;     // folder of demo patch files the embedded server offers; empty: none
+    std::string room;        // room-server address; empty: start the embedded room server
     int servers = 1;         // the embedded server's demo server list: 1 or 3 game servers
     std::string dataDir;     // persistent data folder
     std::string streamingDir;

@@ -59,6 +59,7 @@
 #include "progression/StageManager.h"
 #include "quests/QuestsInstall.h"
 #include "roles/RolesInstall.h"
+#include "room/RoomServer.h"
 #include "rooms/RoomsInstall.h"
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
@@ -151,6 +152,7 @@ ClientApp::~ClientApp() {
     servicesScope_.reset();
     services_.reset();
     storedSettings_.reset();
+    if (roomServer_) roomServer_->Stop();
     if (devServer_) devServer_->Stop();
     if (logFileSet_) eng::log::SetStandardError();
 }
@@ -180,6 +182,29 @@ bool ClientApp::StartLocalServer() {
     serverAddress_ = devServer_->Address();
     eng::log::Info("game server: {} (in-process devserver)", serverAddress_);
     return true;
+}
+
+void ClientApp::StartRoomServer() {
+    if (!options_.replay.empty()) return; // a replay fights without servers
+    std::string address = options_.room;
+    if (address.empty() && !serverAddress_.empty()) {
+        room::RoomServerOptions roomOptions;
+        roomOptions.resourcesFolder = eng::Folders::Resources();
+        roomOptions.settings = room::RoomSettings::Load(roomOptions.resourcesFolder);
+        const std::string_view scheme = "http://";
+        roomOptions.gameServerAddress =
+            serverAddress_.starts_with(scheme) ? serverAddress_.substr(scheme.size()) : serverAddress_;
+        roomServer_ = std::make_unique<room::RoomServer>(std::move(roomOptions));
+        if (roomServer_->Start()) {
+            address = roomServer_->Address();
+        } else {
+            eng::log::Error("the local room server could not start; rooms cannot be played");
+            roomServer_.reset();
+        }
+    }
+    if (address.empty()) return;
+    eng::log::Info("room server: {}{}", address, roomServer_ ? " (in-process)" : "");
+    if (devServer_) devServer_->SetRoomServerAddress(address);
 }
 
 std::string ClientApp::Prepare() {
@@ -244,6 +269,7 @@ void ClientApp::Start() {
         std::make_shared<eng::StoredSettings>(eng::Folders::PersistentData() + "/settings.db"));
 
     StartLocalServer();
+    StartRoomServer();
     if (!serverAddress_.empty()) {
         // The client's requests and its patch list go to the chosen game server; the patch files to the patch
         // server the command line names, whatever the list says, else where the list points.

@@ -24,6 +24,9 @@ class SteppedClock;
 namespace devserver {
 class DevServer;
 }
+namespace room {
+class RoomServer;
+}
 namespace Game {
 class BattleStageControl;
 class WWWManager;
@@ -72,6 +75,8 @@ public:
     const std::string& ServerAddress() const { return serverAddress_; }
     // The in-process devserver; null with --server.
     devserver::DevServer* LocalServer() const { return devServer_.get(); }
+    // The in-process room server, or none (--room named one, or it could not start).
+    room::RoomServer* LocalRoomServer() const { return roomServer_.get(); }
     eng::Engine* Engine() const { return engine_.get(); }
     // The client's services; null before Start.
     Game::ClientServices* Services() const { return services_.get(); }
@@ -95,6 +100,9 @@ private:
     void Boot();
     // Starts the in-process devserver when no --server was given; false when it cannot listen.
     bool StartLocalServer();
+    // Starts the in-process room server when no --room was given, and has the local game server list the room
+    // server in use.
+    void StartRoomServer();
     // Sets the log file and checks the folders; the error line when the run cannot start.
     std::string Prepare();
     // The line that says what the run is: the version, the server, the point, the time-out, the seed.
@@ -131,6 +139,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<devserver::DevServer> devServer_;
+    std::unique_ptr<room::RoomServer> roomServer_; // the embedded room server, unless --room names one
     std::string serverAddress_;
     std::unique_ptr<eng::Engine> engine_;
     eng::SteppedClock* steppedClock_ = nullptr; // owned by engine_; set with --fast

@@ -8,7 +8,7 @@ _game_client() {
     local current previous
     current=${COMP_WORDS[COMP_CWORD]}
     previous=${COMP_WORDS[COMP_CWORD-1]}
-    local options="--server --patch-server --patches --servers --data --streaming --resources --until --timeout
+    local options="--server --room --patch-server --patches --servers --data --streaming --resources --until --timeout
         --server-wait --answer --name --fast --developer --auto-fight --seed --record
         --replay --stage --report --log-level --log-file --version --help"
     case "$previous" in
@@ -18,7 +18,7 @@ _game_client() {
     --log-level) mapfile -t COMPREPLY < <(compgen -W "trace debug info warn error off" -- "$current"); return ;;
     --data | --streaming | --resources | --patches) mapfile -t COMPREPLY < <(compgen -d -- "$current"); return ;;
     --log-file | --record | --replay | --report) mapfile -t COMPREPLY < <(compgen -f -- "$current"); return ;;
-    --server | --patch-server | --timeout | --server-wait | --name | --seed | --stage) COMPREPLY=(); return ;;
+    --server | --room | --patch-server | --timeout | --server-wait | --name | --seed | --stage) COMPREPLY=(); return ;;
     esac
     # shellcheck disable=SC2086
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$current")

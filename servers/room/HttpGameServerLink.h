@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "room/GameServerLink.h"
+
+namespace room {
+
+// The game server over its request envelope ("RoomServerHandler.*" routes), each request carrying the room
+// server's key. Requests run one at a time on the link's own worker thread, so the room loop never waits for
+// them; each builds its own envelope, so no session is ever shared between members.
+class HttpGameServerLink final : public GameServerLink {
+public:
+    // address: "host:port" of the game server; key: the room server's key.
+    HttpGameServerLink(std::string address, std::string key);
+    ~HttpGameServerLink() override;
+
+    void CheckMember(const std::string& aid, const std::string& session, CheckDone done) override;
+    void AIAccounts(int count, AccountsDone done) override;
+    void ReportRoom(const std::string& report) override;
+
+    static constexpr const char* CheckRoute = "RoomServerHandler.CheckMember";
+    static constexpr const char* AIRoute = "RoomServerHandler.AIAccounts";
+    static constexpr const char* ReportRoute = "RoomServerHandler.RoomReport";
+    static constexpr const char* KeyName = "RoomKey";
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace room

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Net {
+class FrameCodec;
+}
+
+namespace room {
+
+// One member's socket on the room loop: non-blocking in both directions. Received bytes are cut into frame
+// payloads; outgoing frames wait in a bounded byte queue that Flush writes as far as the socket takes. A link
+// whose queue would pass its bound has stopped reading and is marked for closing; the others never wait for it.
+class RoomLink {
+public:
+    // A member's frame larger than this closes its link: nothing a client sends comes near it, and the socket
+    // library's own bound (32 MB) held by thousands of links would be too much memory.
+    static constexpr std::size_t MaxFrameBytes = 4u * 1024u * 1024u;
+
+    RoomLink(int fd, std::uint64_t serial, std::size_t sendQueueBytes, std::int64_t now);
+    ~RoomLink();
+    RoomLink(const RoomLink&) = delete;
+    RoomLink& operator=(const RoomLink&) = delete;
+
+    int Fd() const { return fd_; }
+    std::uint64_t Serial() const { return serial_; }
+
+    // Reads what the socket holds (at most `budget` bytes) and appends the complete payloads. False when the link
+    // must close: the peer closed, a socket error, or a bad frame (CloseReason says which).
+    bool Read(std::vector<std::string>& payloads, std::int64_t now, std::size_t budget = 256 * 1024);
+    // Queues one frame; false (and marked for closing) when the queue would pass its bound.
+    bool Send(std::string_view payload);
+    // Writes queued bytes until the socket would block; false on a socket error.
+    bool Flush();
+    bool WantsWrite() const { return sent_ < out_.size(); }
+    std::size_t QueuedBytes() const { return out_.size() - sent_; }
+
+    std::int64_t LastReceived() const { return lastReceived_; }
+    void MarkClosing(std::string reason);
+    bool Closing() const { return closing_; }
+    const std::string& CloseReason() const { return closeReason_; }
+
+    // Counts one received message against the flood limit, by seconds of the room clock: "Pass", "Throttle"
+    // (over the limit this second) or "Close" (over it for `strikes` seconds in a row, or far over it).
+    enum class Rate { Pass, Throttle, Close };
+    Rate Count(std::int64_t now, int perSecond, int strikes);
+
+private:
+    int fd_;
+    std::uint64_t serial_;
+    std::size_t sendQueueBytes_;
+    std::unique_ptr<Net::FrameCodec> codec_;
+    std::string out_;
+    std::size_t sent_ = 0;
+    std::int64_t lastReceived_;
+    bool closing_ = false;
+    std::string closeReason_;
+    std::int64_t rateSecond_ = -1;
+    int rateCount_ = 0;
+    int strikes_ = 0;
+    bool struckThisSecond_ = false;
+};
+
+} // namespace room

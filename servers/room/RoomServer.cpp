@@ -1,0 +1,935 @@
+#include "room/RoomServer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/JsonDepth.h"
+#include "progression/SceneStaticData.h"
+#include "room/GameServerLink.h"
+#include "room/HttpGameServerLink.h"
+#include "room/RoomHpBook.h"
+#include "room/RoomKeyTable.h"
+#include "room/RoomLink.h"
+#include "room/RoomRelay.h"
+#include "rooms/NetFighterComponents.h"
+
+namespace room {
+
+using Game::NetFighterComponents;
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::size_t kMaxIdBytes = 64;
+// The provisional net id of a link before its account is confirmed; no account id holds a '#'.
+constexpr const char* kProvisionalPrefix = "#link";
+// A socket buffer per link: what a member that stops reading can hold up in the kernel before its own queue
+// fills.
+constexpr int kSocketBufferBytes = 64 * 1024;
+
+std::int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string TextOf(const ordered_json& message, const char* key) {
+    const auto it = message.find(key);
+    if (it == message.end() || it->is_null()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    return it->dump();
+}
+
+bool FlagOf(const ordered_json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>() != 0;
+    if (value.is_string())
+        return value.get_ref<const std::string&>() == "true" || value.get_ref<const std::string&>() == "1";
+    return false;
+}
+
+struct Member {
+    std::string aid;
+    std::uint64_t link = 0; // 0 for an AI member
+    std::string aiOwner;    // the member that asked for this AI member
+    ordered_json record;    // the member record as the others see it (never with a session)
+    ordered_json aiAccount; // an AI member's account record
+    bool answered = false;  // answered the start question
+};
+
+struct NetObject {
+    std::string owner;
+    ordered_json announcement;
+    ordered_json lastMove; // the latest movement members of its commands
+    bool monster = false;
+    std::set<std::string> replayedTo;
+};
+
+struct Room {
+    enum class Phase { Lobby, Starting, Battle };
+    std::string id;
+    std::string scene;
+    std::string bossId;
+    int size = 1;
+    bool autoMatch = false;
+    bool boss = false; // made by "CreatePVER"
+    Phase phase = Phase::Lobby;
+    std::vector<Member> members; // join order
+    std::string master;
+    std::string levelDesign;
+    std::string pveRoomId;
+    std::int64_t startDeadline = 0;
+    std::int64_t nextReport = 0;
+    std::map<std::string, NetObject> objects;
+    RoomHpBook hp;
+    std::mt19937_64 random;
+
+    Member* Find(const std::string& aid) {
+        auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.aid == aid; });
+        return it == members.end() ? nullptr : &*it;
+    }
+    int Humans() const {
+        return static_cast<int>(std::count_if(members.begin(), members.end(), [](const Member& m) { return m.link; }));
+    }
+};
+
+struct LinkState {
+    std::unique_ptr<RoomLink> link;
+    std::string netId;
+    bool final = false;
+    std::string roomId;
+    std::string session; // kept for the member's own game-server requests; never sent to anyone
+    bool checking = false;
+    std::int64_t checkDeadline = 0;
+    ordered_json request; // the create or join waiting for the member check
+    std::vector<ordered_json> queued;
+};
+
+struct CheckResult {
+    std::uint64_t link;
+    GameServerLink::CheckAnswer answer;
+};
+
+struct AIResult {
+    std::uint64_t link;
+    std::string roomId;
+    std::vector<GameServerLink::AIAccount> accounts;
+};
+
+// Sets a record member under its field name, dropping a copy under its short key.
+void SetField(ordered_json& record, const char* field, ordered_json value, const RoomKeyTable& keys) {
+    if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) record.erase(std::string(shortKey));
+    record[field] = std::move(value);
+}
+
+void EraseField(ordered_json& record, const char* field, const RoomKeyTable& keys) {
+    record.erase(field);
+    if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) record.erase(std::string(shortKey));
+}
+
+} // namespace
+
+struct RoomServer::Impl {
+    RoomServerOptions options;
+    RoomSettings& settings;
+    std::function<std::int64_t()> clock;
+    std::shared_ptr<GameServerLink> gameServer;
+    RoomKeyTable keys;
+    std::mt19937_64 seeds;
+
+    int listenFd = -1;
+    std::atomic<int> port{0};
+    std::atomic<bool> running{false};
+    std::atomic<bool> stopping{false};
+    std::thread thread;
+
+    std::uint64_t nextSerial = 0;
+    std::uint64_t nextRoom = 0;
+    std::map<std::uint64_t, LinkState> links;
+    std::map<std::string, std::uint64_t> accounts; // account id -> its link
+    std::map<std::string, Room> rooms;
+
+    std::mutex answersMutex;
+    std::vector<CheckResult> checkAnswers;
+    std::vector<AIResult> aiAnswers;
+
+    std::atomic<std::size_t> linkCount{0};
+    std::atomic<std::size_t> roomCount{0};
+    std::atomic<std::uint64_t> relayed{0};
+
+    explicit Impl(RoomServerOptions o) : options(std::move(o)), settings(options.settings), seeds(options.seed) {
+        clock = options.clock ? options.clock : std::function<std::int64_t()>(SteadyMs);
+        gameServer = options.gameServer;
+        if (!gameServer && !options.gameServerAddress.empty())
+            gameServer = std::make_shared<HttpGameServerLink>(options.gameServerAddress, settings.roomServerKey);
+        keys.Load(options.resourcesFolder.empty() ? eng::Folders::Resources() : options.resourcesFolder);
+    }
+
+    // ---- sockets ----
+
+    bool Listen() {
+        listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (listenFd < 0) return false;
+        int yes = 1;
+        ::setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(options.port));
+        if (::inet_pton(AF_INET, options.host.c_str(), &address.sin_addr) != 1 ||
+            ::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listenFd, 1024) != 0) {
+            eng::log::Error("room: cannot listen on {}:{}: {}", options.host, options.port, std::strerror(errno));
+            ::close(listenFd);
+            listenFd = -1;
+            return false;
+        }
+        socklen_t size = sizeof address;
+        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        return true;
+    }
+
+    void AcceptAll(std::int64_t now) {
+        for (;;) {
+            const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) return;
+            int yes = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSocketBufferBytes, sizeof kSocketBufferBytes);
+            const std::uint64_t serial = ++nextSerial;
+            LinkState& state = links[serial];
+            state.link = std::make_unique<RoomLink>(fd, serial, settings.sendQueueBytes, now);
+            state.netId = kProvisionalPrefix + std::to_string(serial);
+            linkCount = links.size();
+            Send(serial, ordered_json{{"NetID", state.netId}});
+        }
+    }
+
+    LinkState* LinkOf(std::uint64_t serial) {
+        auto it = links.find(serial);
+        return it == links.end() || it->second.link->Closing() ? nullptr : &it->second;
+    }
+
+    void Send(std::uint64_t serial, const ordered_json& message) { SendText(serial, message.dump()); }
+    void SendText(std::uint64_t serial, const std::string& text) {
+        if (LinkState* state = LinkOf(serial)) state->link->Send(text);
+    }
+    // To every member of the room with a link, but `except`.
+    void SendRoom(Room& room, const ordered_json& message, const std::string& except = {}) {
+        const std::string text = message.dump();
+        for (const Member& member : room.members)
+            if (member.link && member.aid != except) {
+                SendText(member.link, text);
+                ++relayed;
+            }
+    }
+
+    void Close(std::uint64_t serial, std::string reason) {
+        if (auto it = links.find(serial); it != links.end()) it->second.link->MarkClosing(std::move(reason));
+    }
+
+    // ---- the loop ----
+
+    void Step(int waitMs) {
+        std::vector<pollfd> fds;
+        std::vector<std::uint64_t> order;
+        fds.reserve(links.size() + 1);
+        order.reserve(links.size());
+        fds.push_back({listenFd, POLLIN, 0});
+        for (auto& [serial, state] : links) {
+            short events = POLLIN;
+            if (state.link->WantsWrite()) events |= POLLOUT;
+            fds.push_back({state.link->Fd(), events, 0});
+            order.push_back(serial);
+        }
+        ::poll(fds.data(), fds.size(), waitMs);
+        const std::int64_t now = clock();
+        if (fds[0].revents & POLLIN) AcceptAll(now);
+        std::vector<std::string> payloads;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const short ready = fds[i + 1].revents;
+            if ((ready & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+            auto it = links.find(order[i]);
+            if (it == links.end() || it->second.link->Closing()) continue;
+            payloads.clear();
+            it->second.link->Read(payloads, now);
+            for (const std::string& payload : payloads) {
+                if (!LinkOf(order[i])) break;
+                Receive(order[i], payload, now);
+            }
+        }
+        TakeAnswers(now);
+        CheckTimers(now);
+        CloseMarked();
+        for (auto& [serial, state] : links)
+            if (state.link->WantsWrite()) state.link->Flush();
+        CloseMarked();
+    }
+
+    void CloseMarked() {
+        std::vector<std::uint64_t> closing;
+        for (auto& [serial, state] : links)
+            if (state.link->Closing()) closing.push_back(serial);
+        for (std::uint64_t serial : closing) {
+            auto it = links.find(serial);
+            if (it == links.end()) continue;
+            LinkState& state = it->second;
+            eng::log::Info("room: closed the link of {}: {}", eng::log::Outside(state.netId, 80),
+                           state.link->CloseReason());
+            if (state.final) {
+                if (auto held = accounts.find(state.netId); held != accounts.end() && held->second == serial)
+                    accounts.erase(held);
+            }
+            const std::string roomId = state.roomId;
+            const std::string netId = state.netId;
+            state.link->Flush(); // what is queued (a "JoinErr") goes out when the socket takes it
+            links.erase(it);
+            linkCount = links.size();
+            if (!roomId.empty()) Leave(roomId, netId);
+        }
+    }
+
+    void CheckTimers(std::int64_t now) {
+        const std::int64_t idleMs = static_cast<std::int64_t>(settings.idleSeconds) * 1000;
+        for (auto& [serial, state] : links) {
+            if (state.link->Closing()) continue;
+            if (idleMs > 0 && now - state.link->LastReceived() > idleMs)
+                state.link->MarkClosing("silent for more than " + std::to_string(settings.idleSeconds) + " s");
+            else if (state.checking && now >= state.checkDeadline)
+                state.link->MarkClosing("the game server did not answer the member check within " +
+                                        std::to_string(settings.memberCheckSeconds) + " s");
+        }
+        std::vector<std::string> starting;
+        for (auto& [id, room] : rooms) {
+            if (room.phase == Room::Phase::Starting && now >= room.startDeadline) starting.push_back(id);
+            if (now >= room.nextReport) Report(room, now);
+        }
+        for (const std::string& id : starting)
+            if (auto it = rooms.find(id); it != rooms.end()) StartBattle(it->second, now);
+    }
+
+    void TakeAnswers(std::int64_t now) {
+        std::vector<CheckResult> checks;
+        std::vector<AIResult> ais;
+        {
+            std::lock_guard lock(answersMutex);
+            checks.swap(checkAnswers);
+            ais.swap(aiAnswers);
+        }
+        for (auto& result : checks)
+            Checked(result.link, std::move(result.answer), now);
+        for (auto& result : ais)
+            AIArrived(result, now);
+    }
+
+    // ---- receiving ----
+
+    void Receive(std::uint64_t serial, const std::string& payload, std::int64_t now) {
+        bool tooDeep = false;
+        ordered_json message = eng::reflect::JsonDepth::Parse(payload, &tooDeep);
+        if (tooDeep || message.is_discarded() || !message.is_object()) {
+            Close(serial, tooDeep                  ? "a frame nested too deep"
+                          : message.is_discarded() ? "a frame that is no JSON"
+                                                   : "a frame that is no object");
+            return;
+        }
+        ordered_json batch;
+        if (auto it = message.find("#sd"); it != message.end()) {
+            batch = std::move(*it);
+            message.erase("#sd");
+        }
+        Handle(serial, std::move(message), now);
+        if (!batch.is_array()) return;
+        for (auto& element : batch) {
+            if (!LinkOf(serial)) return;
+            if (!element.is_object()) continue;
+            element.erase("#sd");
+            Handle(serial, std::move(element), now);
+        }
+    }
+
+    void Handle(std::uint64_t serial, ordered_json message, std::int64_t now) {
+        LinkState* state = LinkOf(serial);
+        if (!state) return;
+        switch (state->link->Count(now, settings.floodMessagesPerSecond, settings.floodStrikes)) {
+        case RoomLink::Rate::Pass:
+            break;
+        case RoomLink::Rate::Throttle:
+            return;
+        case RoomLink::Rate::Close:
+            state->link->MarkClosing("more than " + std::to_string(settings.floodMessagesPerSecond) +
+                                     " messages a second (a flood)");
+            return;
+        }
+        const bool command = message.contains("CI") && message.contains("ID");
+        if (message.contains("HB") && !command) return; // the link's heartbeat
+        if (auto ping = message.find("Ping"); ping != message.end()) {
+            Send(serial, ordered_json{{"Ping", *ping}});
+            return;
+        }
+        if (message.contains("Close")) {
+            state->link->MarkClosing("the member closed");
+            return;
+        }
+        if (!state->final) {
+            if (state->checking) {
+                if (state->queued.size() >= settings.pendingMessages)
+                    state->link->MarkClosing("too many messages before its member check ended");
+                else
+                    state->queued.push_back(std::move(message));
+                return;
+            }
+            if (message.contains("CreateR") || message.contains("CreatePVER") || message.contains("JoinR"))
+                BeginCheck(*state, std::move(message), now);
+            return; // nothing else before the account is confirmed
+        }
+        if (message.contains("CreateR") || message.contains("CreatePVER") || message.contains("JoinR")) {
+            if (state->roomId.empty()) Enter(*state, message, now);
+            return;
+        }
+        if (state->roomId.empty()) return;
+        auto found = rooms.find(state->roomId);
+        if (found == rooms.end()) return;
+        Room& room = found->second;
+        if (message.contains("RRemove")) {
+            const std::string roomId = state->roomId;
+            state->roomId.clear();
+            Leave(roomId, state->netId);
+            return;
+        }
+        if (room.phase == Room::Phase::Battle)
+            Relay(room, state->netId, std::move(message), now);
+        else
+            Lobby(room, *state, message, now);
+    }
+
+    // ---- members ----
+
+    bool IsJoin(const ordered_json& message) const { return message.contains("JoinR"); }
+
+    // Create and join refused before or after the member check: a join hears "JoinErr"; then the link closes.
+    void Refuse(LinkState& state, const ordered_json& request, const std::string& why) {
+        eng::log::Info("room: refused the {} of {}: {}", IsJoin(request) ? "join" : "create",
+                       eng::log::Outside(state.netId, 80), why);
+        if (IsJoin(request)) state.link->Send(ordered_json{{"JoinErr", why}}.dump());
+        state.link->MarkClosing("refused: " + why);
+    }
+
+    void BeginCheck(LinkState& state, ordered_json request, std::int64_t now) {
+        const auto vky = request.find("VKY");
+        if (vky == request.end() || !vky->is_string() || vky->get_ref<const std::string&>() != settings.version)
+            return Refuse(state, request, "the room-server version does not match");
+        const std::string aid = TextOf(request, "AID");
+        const auto data = request.find("Data");
+        std::string session;
+        if (data != request.end() && data->is_object())
+            if (const ordered_json* held = RoomRelay::Field(*data, "Session", keys); held && held->is_string())
+                session = held->get<std::string>();
+        if (aid.empty() || aid.size() > kMaxIdBytes || aid.find('#') != std::string::npos)
+            return Refuse(state, request, "no account id");
+        if (data == request.end() || !data->is_object()) return Refuse(state, request, "no member record");
+        if (session.empty() || session.size() > 256) return Refuse(state, request, "no session");
+        if (!gameServer) {
+            eng::log::Error("room: no game server to check members with");
+            state.link->MarkClosing("no game server to check the member with");
+            return;
+        }
+        state.checking = true;
+        state.checkDeadline = now + static_cast<std::int64_t>(settings.memberCheckSeconds) * 1000;
+        state.session = session;
+        state.request = std::move(request);
+        const std::uint64_t serial = state.link->Serial();
+        gameServer->CheckMember(aid, session, [this, serial](GameServerLink::CheckAnswer answer) {
+            std::lock_guard lock(answersMutex);
+            checkAnswers.push_back({serial, std::move(answer)});
+        });
+    }
+
+    void Checked(std::uint64_t serial, GameServerLink::CheckAnswer answer, std::int64_t now) {
+        LinkState* state = LinkOf(serial);
+        if (!state || !state->checking) return;
+        state->checking = false;
+        ordered_json request = std::move(state->request);
+        if (answer.outcome == GameServerLink::Check::Unreachable) {
+            eng::log::Warning("room: the member check of {} failed: {}", eng::log::Outside(TextOf(request, "AID"), 80),
+                              eng::log::Outside(answer.detail, 200));
+            state->link->MarkClosing("the game server could not check the member: " + answer.detail);
+            return;
+        }
+        if (answer.outcome == GameServerLink::Check::Refused)
+            return Refuse(*state, request, "the session is not valid");
+        const std::string aid = TextOf(request, "AID");
+        // A second link of an account replaces the first: a phone that changed network comes back.
+        if (auto held = accounts.find(aid); held != accounts.end() && held->second != serial) {
+            const std::uint64_t old = held->second;
+            accounts.erase(held);
+            if (auto it = links.find(old); it != links.end()) {
+                LinkState& previous = it->second;
+                previous.link->MarkClosing("replaced by a new link of the account");
+                const std::string roomId = previous.roomId;
+                previous.roomId.clear();
+                previous.final = false;
+                if (!roomId.empty()) Leave(roomId, aid);
+            }
+        }
+        state->final = true;
+        state->netId = aid;
+        accounts[aid] = serial;
+        state->link->Send(ordered_json{{"NetID", aid}}.dump());
+        Enter(*state, request, now);
+        std::vector<ordered_json> queued = std::move(state->queued);
+        state->queued.clear();
+        for (auto& message : queued)
+            if (LinkOf(serial)) Handle(serial, std::move(message), now);
+    }
+
+    // The member record as the others see it: the server's own flags, and never a session.
+    ordered_json MemberRecord(const ordered_json& data, const std::string& aid, bool master) const {
+        ordered_json record = data.is_object() ? data : ordered_json::object();
+        EraseField(record, "Session", keys);
+        SetField(record, "AID", aid, keys);
+        SetField(record, "IsMaster", master, keys);
+        SetField(record, "IsReady", false, keys);
+        SetField(record, "IsAI", false, keys);
+        return record;
+    }
+
+    static ordered_json RoomJson(const Room& room) {
+        return {{"ID", room.id},   {"SceneID", room.scene},       {"BossID", room.bossId},
+                {"FightValue", 0}, {"AutoMatch", room.autoMatch}, {"CanAI", true}};
+    }
+
+    void Enter(LinkState& state, const ordered_json& request, std::int64_t now) {
+        const auto data = request.find("Data");
+        const ordered_json memberData = data != request.end() ? *data : ordered_json::object();
+        if (request.contains("JoinR")) return Join(state, TextOf(request, "JoinR"), memberData, now);
+        const bool boss = request.contains("CreatePVER");
+        const std::string scene = boss ? TextOf(request, "Scene") : TextOf(request, "CreateR");
+        const auto row = scene.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(scene) : nullptr;
+        if (!row) return Refuse(state, request, "no such scene");
+        Room room;
+        room.id = "r" + std::to_string(++nextRoom);
+        room.scene = scene;
+        room.boss = boss;
+        room.bossId = boss ? TextOf(request, "CreatePVER") : std::string();
+        room.size = std::max(1, row->PlayerCount());
+        if (auto flag = request.find("AutoMatch"); flag != request.end()) room.autoMatch = FlagOf(*flag);
+        room.random.seed(seeds());
+        Member member;
+        member.aid = state.netId;
+        member.link = state.link->Serial();
+        member.record = MemberRecord(memberData, member.aid, true);
+        room.master = member.aid;
+        room.members.push_back(std::move(member));
+        const std::string id = room.id;
+        auto& placed = rooms.emplace(id, std::move(room)).first->second;
+        roomCount = rooms.size();
+        state.roomId = id;
+        state.link->Send(ordered_json{{boss ? "CreatePVER" : "CreateR", RoomJson(placed)}}.dump());
+        state.link->Send(ordered_json{{"Data", placed.members.front().record}}.dump());
+        eng::log::Info("room: {} made room {} (scene {}, {} members)", eng::log::Outside(state.netId, 80), id,
+                       eng::log::Outside(scene, 40), placed.size);
+        Report(placed, now);
+    }
+
+    void Join(LinkState& state, const std::string& roomId, const ordered_json& data, std::int64_t now) {
+        auto found = rooms.find(roomId);
+        const ordered_json request{{"JoinR", roomId}};
+        if (found == rooms.end()) return Refuse(state, request, "no such room");
+        Room& room = found->second;
+        if (room.phase != Room::Phase::Lobby) return Refuse(state, request, "the room has started");
+        if (static_cast<int>(room.members.size()) >= room.size) return Refuse(state, request, "the room is full");
+        Member member;
+        member.aid = state.netId;
+        member.link = state.link->Serial();
+        member.record = MemberRecord(data, member.aid, false);
+        state.roomId = room.id;
+        state.link->Send(ordered_json{{"JoinR", RoomJson(room)}}.dump());
+        for (const Member& other : room.members)
+            state.link->Send(ordered_json{{"Data", other.record}}.dump());
+        state.link->Send(ordered_json{{"Data", member.record}}.dump());
+        SendRoom(room, ordered_json{{"Data", member.record}});
+        room.members.push_back(std::move(member));
+        Report(room, now);
+    }
+
+    // The member leaves the room (its own request, its link closed or replaced, or a "false" to the start).
+    void Leave(const std::string& roomId, const std::string& aid) {
+        auto found = rooms.find(roomId);
+        if (found == rooms.end()) return;
+        Room& room = found->second;
+        Member* member = room.Find(aid);
+        if (!member) return;
+        const bool battle = room.phase == Room::Phase::Battle;
+        const std::uint64_t link = member->link;
+        std::vector<std::string> leaving{aid};
+        for (const Member& other : room.members)
+            if (other.aiOwner == aid) leaving.push_back(other.aid);
+        std::erase_if(room.members, [&](const Member& m) {
+            return std::find(leaving.begin(), leaving.end(), m.aid) != leaving.end();
+        });
+        if (LinkState* state = LinkOf(link)) {
+            if (!battle) state->link->Send(ordered_json{{"RRemove", aid}}.dump());
+            state->roomId.clear();
+        }
+        for (const std::string& gone : leaving)
+            SendRoom(room, battle ? ordered_json{{"DisNetID", gone}} : ordered_json{{"RRemove", gone}});
+        if (battle)
+            for (auto it = room.objects.begin(); it != room.objects.end();) {
+                if (it->second.owner == aid && !it->second.monster) {
+                    room.hp.Remove(it->first);
+                    it = room.objects.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        const std::int64_t now = clock();
+        if (room.Humans() == 0) {
+            Report(room, now, true);
+            rooms.erase(found);
+            roomCount = rooms.size();
+            return;
+        }
+        if (room.master == aid) {
+            const auto next =
+                std::find_if(room.members.begin(), room.members.end(), [](const Member& m) { return m.link; });
+            room.master = next->aid;
+            SetField(next->record, "IsMaster", true, keys);
+            for (auto& [id, object] : room.objects)
+                if (object.owner == aid) object.owner = room.master; // the monsters pass to the new master
+            SendRoom(room, ordered_json{{"Master", room.master}});
+            if (!battle) SendRoom(room, ordered_json{{"Data", next->record}});
+        }
+        if (room.phase == Room::Phase::Starting && AllAnswered(room)) StartBattle(room, now);
+        Report(room, now);
+    }
+
+    // ---- the lobby ----
+
+    void Lobby(Room& room, LinkState& state, const ordered_json& message, std::int64_t now) {
+        const std::string& aid = state.netId;
+        Member* member = room.Find(aid);
+        if (!member) return;
+        if (auto roles = message.find("Roles"); roles != message.end()) {
+            if (!roles->is_array() || roles->size() > 16) return;
+            ordered_json ids = ordered_json::array();
+            for (const auto& role : *roles)
+                ids.push_back(role.is_string() ? role.get<std::string>() : role.dump());
+            SetField(member->record, "RoleIDs", ids, keys);
+            SendRoom(room, ordered_json{{"Roles", ids}, {"ID", aid}}, aid);
+        }
+        if (message.contains("IsReady")) {
+            SetField(member->record, "IsReady", true, keys);
+            SendRoom(room, ordered_json{{"Data", member->record}});
+        }
+        if (auto flag = message.find("AutoMatch"); flag != message.end() && room.master == aid) {
+            room.autoMatch = FlagOf(*flag);
+            SendRoom(room, ordered_json{{"AutoMatch", room.autoMatch}}, aid);
+            Report(room, now);
+        }
+        if (message.contains("GetAI") && room.phase == Room::Phase::Lobby) {
+            const int free = room.size - static_cast<int>(room.members.size());
+            if (free > 0 && gameServer) {
+                const std::uint64_t serial = state.link->Serial();
+                const std::string roomId = room.id;
+                gameServer->AIAccounts(free, [this, serial, roomId](std::vector<GameServerLink::AIAccount> ais) {
+                    std::lock_guard lock(answersMutex);
+                    aiAnswers.push_back({serial, roomId, std::move(ais)});
+                });
+            } else {
+                state.link->Send(ordered_json{{"AIData", {{"Datas", ordered_json::array()}}}}.dump());
+            }
+        }
+        if (auto start = message.find("StartR");
+            start != message.end() && room.master == aid && room.phase == Room::Phase::Lobby) {
+            room.levelDesign = start->is_string() ? start->get<std::string>() : std::string();
+            room.pveRoomId = TextOf(message, "PVERID");
+            for (Member& other : room.members)
+                other.answered = other.aid == aid || !other.link;
+            if (room.Humans() == 1) return StartBattle(room, now);
+            room.phase = Room::Phase::Starting;
+            room.startDeadline = now + static_cast<std::int64_t>(settings.startAnswerSeconds) * 1000;
+            SendRoom(room, ordered_json{{"AskStartR", 1}}, aid);
+            return;
+        }
+        if (auto answer = message.find("CanStartR");
+            answer != message.end() && room.phase == Room::Phase::Starting && room.master != aid) {
+            if (!FlagOf(*answer)) {
+                state.roomId.clear();
+                return Leave(room.id, aid);
+            }
+            member->answered = true;
+            if (AllAnswered(room)) StartBattle(room, now);
+        }
+    }
+
+    static bool AllAnswered(const Room& room) {
+        return std::all_of(room.members.begin(), room.members.end(), [](const Member& m) { return m.answered; });
+    }
+
+    void StartBattle(Room& room, std::int64_t now) {
+        if (room.phase == Room::Phase::Battle) return;
+        room.phase = Room::Phase::Battle;
+        SendRoom(room, ordered_json{{"StartR", room.levelDesign}, {"PVERID", room.pveRoomId}});
+        eng::log::Info("room: room {} started with {} members", room.id, room.members.size());
+        Report(room, now);
+    }
+
+    void AIArrived(AIResult& result, std::int64_t now) {
+        LinkState* state = LinkOf(result.link);
+        auto found = rooms.find(result.roomId);
+        if (!state || found == rooms.end() || state->roomId != result.roomId) return;
+        Room& room = found->second;
+        ordered_json datas = ordered_json::array();
+        std::vector<std::string> added;
+        for (auto& ai : result.accounts) {
+            if (room.phase != Room::Phase::Lobby || static_cast<int>(room.members.size()) >= room.size) break;
+            auto account = ordered_json::parse(ai.account, nullptr, false);
+            auto record = ordered_json::parse(ai.member, nullptr, false);
+            if (!account.is_object() || !record.is_object()) continue;
+            const ordered_json* id = RoomRelay::Field(record, "AID", keys);
+            if (!id || !id->is_string() || room.Find(id->get<std::string>())) continue;
+            Member member;
+            member.aid = id->get<std::string>();
+            member.aiOwner = state->netId;
+            member.answered = true;
+            EraseField(record, "Session", keys);
+            SetField(record, "IsAI", true, keys);
+            SetField(record, "IsMaster", false, keys);
+            member.record = std::move(record);
+            member.aiAccount = account;
+            datas.push_back(std::move(account));
+            added.push_back(member.aid);
+            room.members.push_back(std::move(member));
+        }
+        state->link->Send(ordered_json{{"AIData", {{"Datas", datas}}}}.dump());
+        for (const std::string& aid : added)
+            if (const Member* member = room.Find(aid)) SendRoom(room, ordered_json{{"Data", member->record}});
+        Report(room, now);
+    }
+
+    // ---- the battle ----
+
+    void Relay(Room& room, const std::string& sender, ordered_json message, std::int64_t now) {
+        if (message.contains("GOver")) return; // the end of the fight is the battle policies' affair
+        const RoomRelay::OwnerOf ownerOf = [&room](const std::string& id) -> const std::string* {
+            const auto it = room.objects.find(id);
+            return it == room.objects.end() ? nullptr : &it->second.owner;
+        };
+        const RoomRelay::Verdict verdict = RoomRelay::Filter(sender, message, ownerOf, keys);
+        switch (verdict.kind) {
+        case RoomRelay::Kind::Dropped:
+            eng::log::Debug("room: dropped a message of {} in room {}: {}", eng::log::Outside(sender, 80), room.id,
+                            verdict.reason);
+            return;
+        case RoomRelay::Kind::Spawn:
+            Spawned(room, sender, message);
+            break;
+        case RoomRelay::Kind::Destroy: {
+            const std::string id = message["DestoryID"].get<std::string>();
+            room.objects.erase(id);
+            room.hp.Remove(id);
+            break;
+        }
+        case RoomRelay::Kind::Command:
+            Commanded(room, sender, message, now);
+            break;
+        case RoomRelay::Kind::NewId:
+        case RoomRelay::Kind::BattleMessage:
+            break;
+        }
+        SendRoom(room, message, sender);
+        if (verdict.echoToSender)
+            if (const Member* member = room.Find(sender)) Send(member->link, RoomRelay::EchoOf(message));
+        if (verdict.kind == RoomRelay::Kind::NewId) Replay(room, sender);
+    }
+
+    // The fighter record ("R1") of a spawn snapshot.
+    const ordered_json* FighterRecord(const ordered_json& spawn) const {
+        const auto serial = spawn.find("Serial");
+        if (serial == spawn.end() || !serial->is_array() || serial->empty()) return nullptr;
+        const ordered_json& first = (*serial)[NetFighterComponents::Character];
+        if (!first.is_object()) return nullptr;
+        const auto r1 = first.find("R1");
+        return r1 != first.end() && r1->is_object() ? &*r1 : nullptr;
+    }
+
+    void Spawned(Room& room, const std::string& sender, const ordered_json& message) {
+        const std::string id = message["SpawnID"].get<std::string>();
+        if (room.objects.contains(id)) return; // a repeated announcement
+        NetObject object;
+        object.owner = sender;
+        object.announcement = message;
+        if (const ordered_json* fighter = FighterRecord(message)) {
+            const ordered_json* monster = RoomRelay::Field(*fighter, "IsMonster", keys);
+            object.monster = monster && FlagOf(*monster);
+            room.hp.Add(id, *fighter, keys);
+        }
+        // A monster belongs to the room master whoever announced it.
+        if (object.monster) object.owner = room.master;
+        room.objects.emplace(id, std::move(object));
+    }
+
+    void Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
+        const std::string id = message["ID"].get<std::string>();
+        NetObject& object = room.objects.at(id);
+        if (message.contains("D") || message.contains("P")) {
+            ordered_json move = ordered_json::object();
+            for (const char* key : {"P", "D", "R", "M"})
+                if (auto it = message.find(key); it != message.end()) move[key] = *it;
+            object.lastMove = std::move(move);
+        }
+        if (auto damage = message.find("Da"); damage != message.end()) room.hp.ApplyHit(id, *damage, sender, now, keys);
+        // The HP item fills the fighter's HP (the clients' own rule when the item arrives); every member hears the
+        // HP that results, so that all copies agree.
+        if (message.contains("HPIt"))
+            if (const auto hp = room.hp.Of(id)) {
+                room.hp.Heal(id, hp->maxHp);
+                SendRoom(room,
+                         ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", room.hp.Of(id)->hp}});
+            }
+    }
+
+    // A member that sent "NewID" after the others gets every live object's announcement once, where it stands now
+    // and with its HP now.
+    void Replay(Room& room, const std::string& member) {
+        const Member* target = room.Find(member);
+        if (!target) return;
+        for (auto& [id, object] : room.objects) {
+            if (object.owner == member || object.replayedTo.contains(member)) continue;
+            object.replayedTo.insert(member);
+            ordered_json announcement = object.announcement;
+            ordered_json& serial = announcement["Serial"];
+            if (!serial.is_array()) serial = ordered_json::array();
+            while (serial.size() < static_cast<std::size_t>(NetFighterComponents::Count))
+                serial.push_back(ordered_json::object());
+            if (object.lastMove.is_object() && !object.lastMove.empty()) {
+                ordered_json move = object.lastMove;
+                move["IP"] = true;
+                serial[NetFighterComponents::Move] = std::move(move);
+            }
+            if (const auto hp = room.hp.Of(id)) {
+                if (!serial[NetFighterComponents::Skill].is_object())
+                    serial[NetFighterComponents::Skill] = ordered_json::object();
+                serial[NetFighterComponents::Skill]["HP"] = hp->hp;
+            }
+            Send(target->link, announcement);
+        }
+    }
+
+    // ---- reports ----
+
+    void Report(Room& room, std::int64_t now, bool removed = false) {
+        room.nextReport = now + static_cast<std::int64_t>(settings.reportExpirySeconds) * 500;
+        if (!gameServer) return;
+        ordered_json members = ordered_json::array();
+        for (const Member& member : room.members)
+            members.push_back({{"AID", member.aid}, {"IsAI", member.link == 0}});
+        const char* phase = room.phase == Room::Phase::Battle     ? "Battle"
+                            : room.phase == Room::Phase::Starting ? "Starting"
+                                                                  : "Lobby";
+        ordered_json report{{"Room",
+                             {{"ID", room.id},
+                              {"SceneID", room.scene},
+                              {"Size", room.size},
+                              {"Phase", phase},
+                              {"Master", room.master},
+                              {"Members", members}}},
+                            {"Removed", removed},
+                            {"ExpirySeconds", settings.reportExpirySeconds}};
+        gameServer->ReportRoom(report.dump());
+    }
+};
+
+RoomServer::RoomServer(RoomServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+RoomServer::~RoomServer() {
+    Stop();
+    // The game server's answers land in this server's queue: its link goes (and waits for a request in progress)
+    // while that queue still exists.
+    impl_->gameServer.reset();
+}
+
+bool RoomServer::Start() {
+    Impl& s = *impl_;
+    if (s.running) return false;
+    if (!s.Listen()) return false;
+    s.running = true;
+    s.stopping = false;
+    eng::log::Info("room: serving {}:{} (version {})", s.options.host, s.port.load(), s.settings.version);
+    if (!s.options.stepped)
+        s.thread = std::thread([&s] {
+            while (!s.stopping)
+                s.Step(5);
+        });
+    return true;
+}
+
+void RoomServer::Stop() {
+    Impl& s = *impl_;
+    if (!s.running) return;
+    s.stopping = true;
+    if (s.thread.joinable()) s.thread.join();
+    for (auto& [serial, state] : s.links)
+        state.link->Flush();
+    s.links.clear();
+    s.accounts.clear();
+    s.rooms.clear();
+    s.linkCount = 0;
+    s.roomCount = 0;
+    if (s.listenFd >= 0) ::close(s.listenFd);
+    s.listenFd = -1;
+    s.running = false;
+    eng::log::Info("room: stopped");
+}
+
+bool RoomServer::Running() const {
+    return impl_->running;
+}
+
+int RoomServer::Port() const {
+    return impl_->port;
+}
+
+std::string RoomServer::Address() const {
+    return impl_->options.host + ":" + std::to_string(impl_->port.load());
+}
+
+void RoomServer::Poll(int waitMs) {
+    if (impl_->running && impl_->options.stepped) impl_->Step(waitMs);
+}
+
+std::size_t RoomServer::LinkCount() const {
+    return impl_->linkCount;
+}
+
+std::size_t RoomServer::RoomCount() const {
+    return impl_->roomCount;
+}
+
+std::uint64_t RoomServer::RelayedCount() const {
+    return impl_->relayed;
+}
+
+} // namespace room

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "room/RoomSettings.h"
+
+namespace room {
+
+class GameServerLink;
+
+struct RoomServerOptions {
+    // Loopback by default; "0.0.0.0" serves every address.
+    std::string host = "127.0.0.1";
+    // 0 picks a free port (Port() reports it).
+    int port = 0;
+    RoomSettings settings;
+    // Where the short-key table and the scene table's player counts come from; empty: the engine's resources.
+    std::string resourcesFolder;
+    // The game server ("host:port") the member checks, AI accounts and room reports go to, unless `gameServer`
+    // is given.
+    std::string gameServerAddress;
+    std::shared_ptr<GameServerLink> gameServer;
+    // Seeds the room server's own draws (each room gets its own generator from it); never the client's.
+    std::uint64_t seed = 1;
+    // Stepped: no thread of its own; the caller runs the loop with Poll on its thread, on `clock`.
+    bool stepped = false;
+    std::function<std::int64_t()> clock; // milliseconds; empty: the steady clock
+};
+
+// The room server: members connect over framed JSON links, create and join rooms (the lobby), start them and
+// relay the battle among the members with the server's own HP bookkeeping. One room loop owns every room and
+// link; it never blocks on a send. Start and Stop from one thread.
+class RoomServer {
+public:
+    explicit RoomServer(RoomServerOptions options);
+    ~RoomServer();
+    RoomServer(const RoomServer&) = delete;
+    RoomServer& operator=(const RoomServer&) = delete;
+
+    // Binds and (unless stepped) starts the loop thread; false (logged) when the port cannot be bound.
+    bool Start();
+    void Stop();
+    bool Running() const;
+    int Port() const;
+    std::string Address() const; // "host:port"
+
+    // Stepped mode: one pass of the loop (accept, read, handle, time-outs, write), waiting at most waitMs for
+    // the sockets.
+    void Poll(int waitMs = 0);
+
+    // Counts, for tests and the bench (read from any thread).
+    std::size_t LinkCount() const;
+    std::size_t RoomCount() const;
+    std::uint64_t RelayedCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace room

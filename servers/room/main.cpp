@@ -1,0 +1,87 @@
+// The room server as a process: serves members until interrupted.
+//
+// Exit codes: the project's table (eng::CommandLine): 0 done, 1 a usage error or an unusable resources folder,
+// 3 refused (the port cannot be bound).
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/base/CommandLine.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/base/LogSink.h"
+#include "net/json/JsonSerializer.h"
+#include "room/RoomServer.h"
+#include "room/RoomTables.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+void OnSignal(int) {
+    g_stop = true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"room: the room server", "room"};
+    room::RoomServerOptions options;
+    std::string logLevel = "info";
+    app.add_option("--host", options.host, "Address to serve on (default 127.0.0.1)")->type_name("ADDRESS");
+    app.add_option("--port", options.port, "Port; 0 picks a free one and prints it (default 0)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--game-server", options.gameServerAddress,
+                   "The game server (host:port) that checks members and takes the room reports")
+        ->type_name("ADDRESS")
+        ->required();
+    app.add_option("--resources", options.resourcesFolder,
+                   "Resources folder: the design tables, the short-key table and the settings (default: the engine's)")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--key", options.settings.roomServerKey, "The room server's key at the game server")
+        ->type_name("TEXT");
+    app.add_option("--seed", options.seed, "Seed of the server's own draws (default 1)")->type_name("N");
+    app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off (default info)")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    eng::CommandLine::Prepare(app, [&options] {
+        return eng::CommandLine::VersionText("room", options.resourcesFolder.empty() ? eng::Folders::Resources()
+                                                                                     : options.resourcesFolder);
+    });
+    if (auto code = eng::CommandLine::Parse(app, argc, argv)) return *code;
+    eng::log::SetLevel(logLevel);
+
+    const std::string resources = options.resourcesFolder.empty() ? eng::Folders::Resources() : options.resourcesFolder;
+    const std::string key = options.settings.roomServerKey;
+    options.settings = room::RoomSettings::Load(resources);
+    if (app.count("--key") > 0) options.settings.roomServerKey = key;
+    if (room::RoomTables::Load(resources) == 0) {
+        eng::log::Error("room: no design tables in {}", resources);
+        return eng::CommandLine::Usage;
+    }
+    // The clients' short keys, for the fighter data of the spawn announcements.
+    if (std::ifstream keys(resources + "/StaticData/JsonKey.txt", std::ios::binary); keys) {
+        std::ostringstream text;
+        text << keys.rdbuf();
+        Game::JsonSerializer::ReadMatchString(text.str());
+    }
+
+    room::RoomServer server(std::move(options));
+    if (!server.Start()) return eng::CommandLine::Refused;
+    std::printf("%s\n", server.Address().c_str());
+    std::fflush(stdout);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!g_stop)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.Stop();
+    eng::log::Flush();
+    return eng::CommandLine::Done;
+}

@@ -1,0 +1,43 @@
+// game-client's in-process room server: it runs beside the booted client and keeps its own idle check while the
+// client's polling links have theirs switched off for the whole process.
+#include <gtest/gtest.h>
+
+#include "InProcessClient.h"
+#include "net/socket/PollingConnection.h"
+#include "room/RoomServer.h"
+#include "support/client/RoomPeer.h"
+
+namespace {
+
+TEST(EmbeddedRoomServer, ClosesASilentLinkAfterEighteenSecondsWithTheClientsIdleCheckOff) {
+    app_test::InProcessClient client({});
+    ASSERT_TRUE(client.Boot());
+    room::RoomServer* server = client.App().LocalRoomServer();
+    ASSERT_NE(server, nullptr) << "no in-process room server";
+    ASSERT_TRUE(server->Running());
+    const int savedTimeOut = Net::PollingConnection::s_TimeOut;
+    Net::PollingConnection::s_TimeOut = -1; // as the client's room link sets it
+
+    gc_test::RoomPeer silent(server->Port());
+    gc_test::RoomPeer beating(server->Port());
+    beating.Send({{"Ping", 1}});
+    ASSERT_TRUE(beating.WaitFor("Ping").is_object());
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    double lastBeat = 0;
+    while (!silent.closed && since() < 25) {
+        client.StepFor(0.2);
+        silent.Poll();
+        if (since() - lastBeat >= 3) {
+            beating.Send({{"HB", 1}});
+            lastBeat = since();
+        }
+        beating.Poll();
+    }
+    EXPECT_TRUE(silent.closed);
+    EXPECT_GE(since(), 17.5) << "closed before its idle limit";
+    EXPECT_TRUE(beating.Connected()) << "a link that beats stays";
+    Net::PollingConnection::s_TimeOut = savedTimeOut;
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The room server against the devserver: real sessions checked over the room routes, the AI account, the room
+// reports and the listing, and the routes closed to clients.
+#include "RoomTestSupport.h"
+
+#include "devserver/DevClock.h"
+#include "devserver/DevServer.h"
+#include "devserver/DevStore.h"
+#include "devserver/RoomServerHandler.h"
+#include "engine/base/DateTime.h"
+#include "room/RoomSettings.h"
+#include "support/client/DevPeer.h"
+
+namespace room_test {
+namespace {
+
+class RoomWithGameServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadContentOnce();
+        ASSERT_TRUE(dev.Start());
+        peerOfDev = std::make_unique<gc_test::DevPeer>(dev.Address());
+        room::RoomServerOptions options;
+        options.settings = room::RoomSettings::Load(eng::Folders::Resources());
+        options.gameServerAddress = dev.Address();
+        server = std::make_unique<room::RoomServer>(std::move(options));
+        ASSERT_TRUE(server->Start());
+        dev.SetRoomServerAddress(server->Address());
+    }
+    void TearDown() override {
+        server->Stop();
+        dev.Stop();
+    }
+    // A create or join with the account's live session.
+    Json WithSession(Json message, const std::string& aid) {
+        message["Data"]["Session"] = client().sessions.at(aid);
+        return message;
+    }
+
+    devserver::DevServer dev;
+    std::unique_ptr<room::RoomServer> server;
+    std::unique_ptr<gc_test::DevPeer> peerOfDev;
+    gc_test::DevPeer& client() { return *peerOfDev; }
+};
+
+TEST_F(RoomWithGameServer, TheShippedSettingsMatchTheBuildAndTheDevserver) {
+    const auto settings = room::RoomSettings::Load(eng::Folders::Resources());
+    EXPECT_EQ(settings.version, Game::RoomServerVersion::Value());
+    EXPECT_EQ(settings.version.size(), Game::RoomServerVersion::Length);
+    EXPECT_EQ(settings.roomServerKey, devserver::RoomServerHandler::DemoKey);
+    EXPECT_EQ(devserver::DevServerOptions{}.roomServerKey, devserver::RoomServerHandler::DemoKey);
+    EXPECT_EQ(settings.idleSeconds, 18);
+}
+
+TEST_F(RoomWithGameServer, ALiveSessionGetsInAndAnotherSessionDoesNot) {
+    ASSERT_TRUE(client().Login(devserver::DevStore::KnownAccountID).is_object());
+    const std::string master = devserver::DevStore::KnownAccountID;
+    RoomPeer peer(server->Port());
+    peer.Send(WithSession(CreateMessage(master), master));
+    const Json created = peer.WaitFor("CreateR");
+    ASSERT_TRUE(created.is_object());
+    const std::string roomId = created["CreateR"]["ID"];
+
+    const Json other = client().Login("");
+    ASSERT_TRUE(other.is_object());
+    const std::string aid = other["AID"];
+    RoomPeer thief(server->Port());
+    Json join = JoinMessage(aid, roomId);
+    join["Data"]["Session"] = client().sessions.at(master); // another account's session
+    thief.Send(join);
+    EXPECT_TRUE(thief.WaitFor("JoinErr").is_object());
+    EXPECT_TRUE(thief.WaitClosed());
+
+    RoomPeer joiner(server->Port());
+    joiner.Send(WithSession(JoinMessage(aid, roomId), aid));
+    EXPECT_TRUE(joiner.WaitFor("JoinR").is_object());
+    // Each member check carried that member's claim and nothing else: the master's session, the one the thief
+    // gave, the joiner's own.
+    std::vector<std::pair<std::string, std::string>> checked;
+    for (const auto& request : dev.Journal()) {
+        if (request.route != "RoomServerHandler.CheckMember") continue;
+        const Json data = Json::parse(request.data);
+        EXPECT_EQ(data.size(), 3u) << request.data;
+        EXPECT_EQ(data["RoomKey"], devserver::RoomServerHandler::DemoKey);
+        checked.emplace_back(data["AID"], data["Session"]);
+    }
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {master, client().sessions.at(master)}, {aid, client().sessions.at(master)}, {aid, client().sessions.at(aid)}};
+    EXPECT_EQ(checked, expected);
+    // The game server lists the room server and knows where the room is.
+    const Json where = client().SendJson("MatchRoomHandler.GetRoomServerIP", {{"AID", aid}, {"RoomID", roomId}});
+    ASSERT_TRUE(where.is_object()) << where.dump();
+    EXPECT_EQ(where["Port"], server->Port());
+    EXPECT_EQ(where["ID"], roomId);
+}
+
+TEST_F(RoomWithGameServer, TheAIAccountFillsTheRoom) {
+    ASSERT_TRUE(client().Login(devserver::DevStore::KnownAccountID).is_object());
+    const std::string master = devserver::DevStore::KnownAccountID;
+    RoomPeer peer(server->Port());
+    peer.Send(WithSession(CreateMessage(master), master));
+    ASSERT_TRUE(peer.WaitFor("CreateR").is_object());
+    peer.Send({{"GetAI", true}});
+    const Json ai = peer.WaitFor("AIData");
+    ASSERT_TRUE(ai.is_object());
+    ASSERT_EQ(ai["AIData"]["Datas"].size(), 3u);
+    EXPECT_EQ(ai["AIData"]["Datas"][0]["Info"]["_id"], devserver::RoomServerHandler::AIAccountID);
+    ASSERT_TRUE(peer.PollUntil([&] {
+        int bots = 0;
+        for (const auto& message : peer.received)
+            if (message.contains("Data") && message["Data"]["IsAI"] == true) ++bots;
+        return bots == 3;
+    }));
+}
+
+TEST_F(RoomWithGameServer, ARoomWhoseReportsStopDropsOutAtItsExpiry) {
+    ASSERT_TRUE(client().Login(devserver::DevStore::KnownAccountID).is_object());
+    const std::string master = devserver::DevStore::KnownAccountID;
+    RoomPeer peer(server->Port());
+    peer.Send(WithSession(CreateMessage(master), master));
+    const Json created = peer.WaitFor("CreateR");
+    ASSERT_TRUE(created.is_object());
+    const std::string roomId = created["CreateR"]["ID"];
+    const Json ask{{"AID", master}, {"RoomID", roomId}};
+    ASSERT_TRUE(peer.PollUntil([&] { return client().SendJson("MatchRoomHandler.GetRoomServerIP", ask).is_object(); }));
+    // The room server dies: no more reports; past the expiry the game server no longer names the room.
+    server->Stop();
+    const auto later = eng::DateTime::SystemUtcNow().AddSeconds(
+        room::RoomSettings::Load(eng::Folders::Resources()).reportExpirySeconds + 1);
+    devserver::DevClock::Set([later] { return later; });
+    const std::string answer = client().Send("MatchRoomHandler.GetRoomServerIP", ask);
+    devserver::DevClock::Set({});
+    EXPECT_EQ(answer.rfind("RoomError_", 0), 0u) << answer;
+}
+
+TEST_F(RoomWithGameServer, ALoggedInClientGetsAnErrorFromTheRoomRoutes) {
+    ASSERT_TRUE(client().Login(devserver::DevStore::KnownAccountID).is_object());
+    for (const char* route :
+         {"RoomServerHandler.PVEEndGame", "RoomServerHandler.PVPEndGame", "RoomServerHandler.CheckMember",
+          "RoomServerHandler.AIAccounts", "RoomServerHandler.RoomReport"}) {
+        const std::string reply =
+            client().Send(route, {{"AID", devserver::DevStore::KnownAccountID},
+                                  {"Session", client().sessions.at(devserver::DevStore::KnownAccountID)},
+                                  {"RoomKey", "guessed"}});
+        EXPECT_EQ(reply.rfind("NoRight_", 0), 0u) << route << ": " << reply;
+    }
+}
+
+} // namespace
+} // namespace room_test

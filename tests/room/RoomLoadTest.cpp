@@ -1,0 +1,191 @@
+// Many rooms at once on the server's own thread: every command of every member reaches the others of its room,
+// in the order it was sent.
+#include "RoomTestSupport.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace room_test {
+namespace {
+
+constexpr int kRooms = 50;
+constexpr int kMembers = 4;
+constexpr int kCommands = 500;
+// A bound on the whole run, far above what it takes, that a lost or stuck message would pass.
+constexpr int kBoundSeconds = 120;
+
+TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
+    LoadContentOnce();
+    auto game = std::make_shared<FakeGameServer>();
+    room::RoomServerOptions options;
+    options.gameServer = game;
+    room::RoomServer server(std::move(options));
+    ASSERT_TRUE(server.Start());
+
+    struct Member {
+        std::string aid;
+        std::unique_ptr<RoomPeer> peer;
+        std::map<std::string, int> lastSeen; // sender's object -> last sequence number
+        int heard = 0;
+        bool outOfOrder = false;
+    };
+    std::vector<std::vector<Member>> rooms(kRooms);
+    for (int r = 0; r < kRooms; ++r)
+        for (int m = 0; m < kMembers; ++m) {
+            const std::string aid = std::to_string(1'100'000 + r * 10 + m);
+            game->sessions[aid] = SessionOf(aid);
+            rooms[r].push_back({aid, std::make_unique<RoomPeer>(server.Port()), {}, 0, false});
+        }
+    // Each member polls its link and beats every 3 s, as a client does.
+    auto lastBeat = std::chrono::steady_clock::now();
+    const auto pollAll = [&] {
+        const bool beat = std::chrono::steady_clock::now() - lastBeat > std::chrono::seconds(3);
+        if (beat) lastBeat = std::chrono::steady_clock::now();
+        for (auto& room : rooms)
+            for (auto& member : room) {
+                if (beat) member.peer->Send({{"HB", 1}});
+                member.peer->PollLink();
+            }
+    };
+    const auto until = [&](const std::function<bool()>& done, int seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            pollAll();
+        }
+        return true;
+    };
+    // Every room made, joined, started; each member announces one fighter.
+    for (auto& room : rooms) {
+        room[0].peer->Send(CreateMessage(room[0].aid));
+        const Json created = room[0].peer->WaitFor("CreateR", 10000);
+        ASSERT_TRUE(created.is_object());
+        for (int m = 1; m < kMembers; ++m)
+            room[m].peer->Send(JoinMessage(room[m].aid, created["CreateR"]["ID"]));
+    }
+    ASSERT_TRUE(until(
+        [&] {
+            for (auto& room : rooms)
+                for (int m = 1; m < kMembers; ++m)
+                    if (!room[m].peer->Take("JoinR").empty()) room[m].heard = 1;
+            for (auto& room : rooms)
+                for (int m = 1; m < kMembers; ++m)
+                    if (room[m].heard == 0) return false;
+            return true;
+        },
+        30))
+        << [&] {
+               std::string state;
+               for (auto& room : rooms)
+                   for (auto& member : room)
+                       state += std::to_string(member.heard) + (member.peer->Connected() ? "" : "x") + " " +
+                                std::to_string(member.peer->received.size()) + ",";
+               return state;
+           }();
+    for (auto& room : rooms) {
+        room[0].peer->Send({{"StartR", "LD"}});
+        for (int m = 1; m < kMembers; ++m)
+            room[m].peer->Send({{"CanStartR", true}});
+    }
+    ASSERT_TRUE(until(
+        [&] {
+            for (auto& room : rooms)
+                for (auto& member : room)
+                    if (member.heard < 2 && !member.peer->Take("StartR").empty()) member.heard = 2;
+            for (auto& room : rooms)
+                for (auto& member : room)
+                    if (member.heard < 2) return false;
+            return true;
+        },
+        30));
+    for (auto& room : rooms)
+        for (auto& member : room) {
+            member.peer->received.clear();
+            member.heard = 0;
+            member.peer->Send({{"SpawnID", member.aid + "_1"}, {"Index", 0}, {"NID", member.aid}});
+        }
+    ASSERT_TRUE(until(
+        [&] {
+            for (auto& room : rooms)
+                for (auto& member : room)
+                    member.heard += static_cast<int>(member.peer->Take("SpawnID").size());
+            for (auto& room : rooms)
+                for (auto& member : room)
+                    if (member.heard < kMembers - 1) return false;
+            return true;
+        },
+        30));
+
+    // 500 movement commands each, numbered, 25 a second; three threads play the members, a
+    // share of the rooms each, as separate clients would.
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kThreads = 3;
+    std::atomic<bool> all{true};
+    const auto play = [&](int share) {
+        std::vector<Member*> mine;
+        for (int r = share; r < kRooms; r += kThreads)
+            for (auto& member : rooms[r])
+                mine.push_back(&member);
+        auto beat = std::chrono::steady_clock::now();
+        const auto pollMine = [&] {
+            const bool due = std::chrono::steady_clock::now() - beat > std::chrono::seconds(3);
+            if (due) beat = std::chrono::steady_clock::now();
+            for (Member* member : mine) {
+                if (due) member->peer->Send({{"HB", 1}});
+                member->peer->PollLink();
+                for (const Json& message : member->peer->received) {
+                    if (!message.contains("D")) continue;
+                    const std::string id = message["ID"];
+                    const int sequence = message["D"];
+                    int& last = member->lastSeen.try_emplace(id, -1).first->second;
+                    if (sequence != last + 1) member->outOfOrder = true;
+                    last = sequence;
+                    ++member->heard;
+                }
+                member->peer->received.clear();
+            }
+        };
+        for (Member* member : mine)
+            member->heard = 0;
+        for (int sent = 0; sent < kCommands; ++sent) {
+            const auto roundStart = std::chrono::steady_clock::now();
+            for (Member* member : mine)
+                member->peer->Send(
+                    {{"CI", 3}, {"ID", member->aid + "_1"}, {"P", {"1.0", "2.0"}}, {"D", sent}, {"M", 1}});
+            do
+                pollMine();
+            while (std::chrono::steady_clock::now() - roundStart < std::chrono::milliseconds(40));
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kBoundSeconds);
+        for (;;) {
+            pollMine();
+            if (std::all_of(mine.begin(), mine.end(),
+                            [](const Member* member) { return member->heard >= (kMembers - 1) * kCommands; }))
+                return;
+            if (std::chrono::steady_clock::now() > end) {
+                all = false;
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> players;
+    for (int share = 0; share < kThreads; ++share)
+        players.emplace_back(play, share);
+    for (auto& player : players)
+        player.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(all.load()) << "not every command arrived within " << kBoundSeconds << " s";
+    for (auto& room : rooms)
+        for (auto& member : room) {
+            EXPECT_FALSE(member.outOfOrder) << member.aid;
+            EXPECT_EQ(member.heard, (kMembers - 1) * kCommands) << member.aid;
+            EXPECT_TRUE(member.peer->Connected()) << member.aid;
+        }
+    RecordProperty("seconds", std::to_string(seconds));
+    server.Stop();
+}
+
+} // namespace
+} // namespace room_test

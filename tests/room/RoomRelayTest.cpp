@@ -1,0 +1,323 @@
+// What one member may send the others in a battle: the whitelist as one table, then the relay end to end.
+#include "RoomTestSupport.h"
+
+#include "character/CharacterData.h"
+#include "room/RoomKeyTable.h"
+#include "room/RoomRelay.h"
+#include "rooms/NetFighterComponents.h"
+
+namespace room_test {
+namespace {
+
+using room::RoomRelay;
+using Kind = RoomRelay::Kind;
+
+struct RelayCase {
+    const char* name;
+    const char* sender;
+    Json message;
+    Kind kind;
+    Json relayed; // what is left to relay; null when dropped
+    bool echo = false;
+};
+
+// Objects of the room: A's fighter A_1, B's fighter B_1, a monster M_1 held by the master A.
+const std::string* OwnerIn(const std::string& id) {
+    static const std::map<std::string, std::string> owners{{"A_1", "A"}, {"B_1", "B"}, {"A_9", "A"}};
+    const auto it = owners.find(id);
+    return it == owners.end() ? nullptr : &it->second;
+}
+
+class RoomRelayTable : public ::testing::TestWithParam<RelayCase> {};
+
+TEST_P(RoomRelayTable, KeepsWhatTheSenderMaySend) {
+    room::RoomKeyTable keys;
+    keys.Read("Data,da\nSourceNetID,sn\n");
+    Json message = GetParam().message;
+    const auto verdict = RoomRelay::Filter(GetParam().sender, message, OwnerIn, keys);
+    EXPECT_EQ(verdict.kind, GetParam().kind) << verdict.reason;
+    if (GetParam().kind != Kind::Dropped) {
+        EXPECT_EQ(message, GetParam().relayed);
+        EXPECT_EQ(verdict.echoToSender, GetParam().echo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, RoomRelayTable,
+    ::testing::Values(
+        RelayCase{"Spawn",
+                  "A",
+                  {{"SpawnID", "A_2"}, {"Index", 0}, {"NID", "A"}, {"Serial", {Json::object()}}, {"STime", 9}},
+                  Kind::Spawn,
+                  {{"SpawnID", "A_2"}, {"Index", 0}, {"NID", "A"}, {"Serial", {Json::object()}}}},
+        RelayCase{"SpawnForgedNID", "A", {{"SpawnID", "A_2"}, {"Index", 0}, {"NID", "B"}}, Kind::Dropped, nullptr},
+        RelayCase{"SpawnOtherTemplate", "A", {{"SpawnID", "A_2"}, {"Index", 1}, {"NID", "A"}}, Kind::Dropped, nullptr},
+        RelayCase{"SpawnUnderAnotherId", "A", {{"SpawnID", "B_7"}, {"Index", 0}, {"NID", "A"}}, Kind::Dropped, nullptr},
+        RelayCase{"SpawnPrefixOnly", "A", {{"SpawnID", "AB_1"}, {"Index", 0}, {"NID", "A"}}, Kind::Dropped, nullptr},
+        RelayCase{"DestroyOwn", "A", {{"DestoryID", "A_1"}, {"HP", 0}}, Kind::Destroy, {{"DestoryID", "A_1"}}},
+        RelayCase{"DestroyOthers", "A", {{"DestoryID", "B_1"}}, Kind::Dropped, nullptr},
+        RelayCase{"NewID", "A", {{"NewID", "A"}}, Kind::NewId, {{"NewID", "A"}}},
+        RelayCase{"NewIDOfAnother", "A", {{"NewID", "B"}}, Kind::Dropped, nullptr},
+        RelayCase{
+            "MoveOwn",
+            "A",
+            {{"CI", 3}, {"ID", "A_1"}, {"P", {"1.0", "2.0"}}, {"D", 90}, {"M", 1}, {"HP", 1}, {"#sd", {{{"HP", 1}}}}},
+            Kind::Command,
+            {{"CI", 3}, {"ID", "A_1"}, {"P", {"1.0", "2.0"}}, {"D", 90}, {"M", 1}}},
+        RelayCase{"MoveOthers", "A", {{"CI", 3}, {"ID", "B_1"}, {"P", {"1.0", "2.0"}}}, Kind::Dropped, nullptr},
+        RelayCase{"StatusOnOthers", "A", {{"CI", 2}, {"ID", "B_1"}, {"Buff", Json::object()}}, Kind::Dropped, nullptr},
+        RelayCase{"CastClearsBuffs",
+                  "A",
+                  {{"CI", 1}, {"ID", "A_1"}, {"Sk", {{"SkillID", "1"}, {"Buffs", {"996"}}}}},
+                  Kind::Command,
+                  {{"CI", 1}, {"ID", "A_1"}, {"Sk", {{"SkillID", "1"}}}}},
+        RelayCase{"HitFromOwnSource",
+                  "A",
+                  {{"CI", 1}, {"ID", "B_1"}, {"Da", {{"Damage", 5}, {"sn", "A_1"}}}},
+                  Kind::Command,
+                  {{"CI", 1}, {"ID", "B_1"}, {"Da", {{"Damage", 5}, {"sn", "A_1"}}}}},
+        RelayCase{"HitOnOwnTarget",
+                  "B",
+                  {{"CI", 1}, {"ID", "B_1"}, {"Da", {{"Damage", 5}, {"SourceNetID", "A_1"}}}},
+                  Kind::Command,
+                  {{"CI", 1}, {"ID", "B_1"}, {"Da", {{"Damage", 5}, {"SourceNetID", "A_1"}}}}},
+        RelayCase{"HitBetweenOthers",
+                  "A",
+                  {{"CI", 1}, {"ID", "B_1"}, {"Da", {{"Damage", 5}, {"SourceNetID", "B_1"}}}},
+                  Kind::Dropped,
+                  nullptr},
+        RelayCase{"DeadNamingSender",
+                  "A",
+                  {{"CI", 0}, {"ID", "A_1"}, {"Dead", "A"}},
+                  Kind::Command,
+                  {{"CI", 0}, {"ID", "A_1"}, {"Dead", "A"}}},
+        RelayCase{"DeadNamingAnother", "A", {{"CI", 0}, {"ID", "A_1"}, {"Dead", "B"}}, Kind::Dropped, nullptr},
+        RelayCase{"PetSkillReturns",
+                  "A",
+                  {{"CI", 1}, {"ID", "A_1"}, {"PSk", 1}},
+                  Kind::Command,
+                  {{"CI", 1}, {"ID", "A_1"}, {"PSk", 1}},
+                  true},
+        RelayCase{"HPItemReturns",
+                  "A",
+                  {{"CI", 1}, {"ID", "A_1"}, {"HPIt", 1}},
+                  Kind::Command,
+                  {{"CI", 1}, {"ID", "A_1"}, {"HPIt", 1}},
+                  true},
+        RelayCase{"ServerHP", "A", {{"CI", 1}, {"ID", "B_1"}, {"HP", 1}}, Kind::Dropped, nullptr},
+        RelayCase{
+            "ServerKing", "A", {{"CI", 0}, {"ID", "A_1"}, {"King", "996"}, {"OKing", "B_1"}}, Kind::Dropped, nullptr},
+        RelayCase{
+            "ComponentOutOfRange", "A", {{"CI", 4}, {"ID", "A_1"}, {"P", {"1.0", "2.0"}}}, Kind::Dropped, nullptr},
+        RelayCase{"UnknownObject", "A", {{"CI", 3}, {"ID", "A_5"}, {"P", {"1.0", "2.0"}}}, Kind::Dropped, nullptr},
+        RelayCase{"QuickMessageForgedSender",
+                  "A",
+                  {{"BMsg", 2}, {"MsgID", "B"}},
+                  Kind::BattleMessage,
+                  {{"BMsg", 2}, {"MsgID", "A"}}},
+        RelayCase{"MasterFromAMember", "A", {{"Master", "A"}}, Kind::Dropped, nullptr},
+        RelayCase{"ScoreSync", "A", {{"ScoreMap", Json::object()}, {"STime", 3}}, Kind::Dropped, nullptr},
+        RelayCase{"EndOfFight", "A", {{"GameOver", 1}, {"IsWin", true}}, Kind::Dropped, nullptr}),
+    [](const ::testing::TestParamInfo<RelayCase>& row) { return std::string(row.param.name); });
+
+TEST(RoomRelayKeys, NoServerOnlyKeyPassesAnyKindOfMessage) {
+    room::RoomKeyTable keys;
+    const std::vector<Json> carriers{
+        {{"SpawnID", "A_2"}, {"Index", 0}, {"NID", "A"}},   {{"DestoryID", "A_1"}}, {{"NewID", "A"}},
+        {{"CI", 1}, {"ID", "A_1"}, {"Sk", Json::object()}}, {{"BMsg", 1}},
+    };
+    for (const Json& carrier : carriers)
+        for (const auto key : RoomRelay::ServerOnlyKeys()) {
+            Json message = carrier;
+            message[std::string(key)] = "forged";
+            message["#sd"] = Json::array({{{std::string(key), "forged"}}});
+            RoomRelay::Filter("A", message, OwnerIn, keys);
+            EXPECT_FALSE(message.contains(std::string(key))) << key << " in " << carrier.dump();
+            EXPECT_FALSE(message.contains("#sd"));
+        }
+}
+
+// The fighter data of a character as a client announces it.
+Json FighterData(const std::string& characterId) {
+    Game::CharacterData data;
+    data.Init(characterId);
+    return Game::JsonSerializer::SerializeToJson(data);
+}
+
+std::int64_t MaxHpOf(const std::string& characterId) {
+    Game::CharacterData data;
+    data.Init(characterId);
+    return data.MaxHP();
+}
+
+Json Spawn(const std::string& owner, const std::string& id, const std::string& character, bool monster = false) {
+    Json r1{{"CharID", character}, {"IsMonster", monster}, {"da", FighterData(character)}};
+    return {{"SpawnID", id},
+            {"Index", 0},
+            {"NID", owner},
+            {"Serial", {{{"R1", r1}}, Json::object(), {{"Buffs", Json::array()}}, {{"P", {"0.0", "0.0"}}}}}};
+}
+
+Json Hit(const std::string& source, const std::string& target, std::int64_t damage, std::int64_t vampire = 0) {
+    return {{"CI", Game::NetFighterComponents::Skill},
+            {"ID", target},
+            {"Da", {{"Damage", damage}, {"VampireValue", vampire}, {"SourceNetID", source}, {"SourceSkillID", "1"}}}};
+}
+
+// Two members (A the master, B) in a started room.
+class RoomBattle : public SteppedRoomTest {
+protected:
+    void SetUp() override {
+        SteppedRoomTest::SetUp();
+        a = &Connect("100001");
+        const std::string roomId = Create(*a, "100001");
+        b = &Connect("100002");
+        ASSERT_TRUE(Join(*b, "100002", roomId));
+        a->Send({{"StartR", "LD"}});
+        ASSERT_TRUE(b->WaitFor("AskStartR").is_object());
+        b->Send({{"CanStartR", true}});
+        ASSERT_TRUE(a->WaitFor("StartR").is_object());
+        ASSERT_TRUE(b->WaitFor("StartR").is_object());
+        a->received.clear();
+        b->received.clear();
+    }
+    RoomPeer* a = nullptr;
+    RoomPeer* b = nullptr;
+};
+
+TEST_F(RoomBattle, MembersHearEachOtherAndNeverAForgery) {
+    a->Send(Spawn("100001", "100001_1", "1002"));
+    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
+    b->Send(Spawn("100002", "100002_1", "1002"));
+    ASSERT_TRUE(a->WaitFor("SpawnID").is_object());
+    // B's forgeries: A's object destroyed, A's net id on a spawn and a quick message, a server key, a batch.
+    b->Send({{"DestoryID", "100001_1"}});
+    b->Send({{"SpawnID", "100002_2"}, {"Index", 0}, {"NID", "100001"}});
+    b->Send({{"CI", 3}, {"ID", "100001_1"}, {"P", {"9.0", "9.0"}}, {"D", 0}});
+    b->Send({{"Master", "100002"}, {"#sd", {{{"GameOver", 1}}, {{"HP", 0}, {"CI", 1}, {"ID", "100001_1"}}}}});
+    b->Send({{"BMsg", 3}, {"MsgID", "100001"}});
+    b->Send({{"CI", 1}, {"ID", "100002_1"}, {"PSk", 1}});
+    const Json quick = a->WaitFor("BMsg");
+    ASSERT_TRUE(quick.is_object());
+    EXPECT_EQ(quick["MsgID"], "100002");
+    const Json pet = a->WaitFor("PSk");
+    ASSERT_TRUE(pet.is_object());
+    const Json back = b->WaitFor("PSk");
+    ASSERT_TRUE(back.is_object()) << "the pet skill returns to its sender";
+    Settle();
+    for (const auto& message : a->received)
+        ADD_FAILURE() << "A heard " << message.dump();
+    for (const auto& message : b->received)
+        if (!message.contains("PSk")) ADD_FAILURE() << "B heard " << message.dump();
+}
+
+TEST_F(RoomBattle, NoFrameHoldsAnotherMembersSession) {
+    RoomPeer& c = Connect("100003");
+    c.Send(JoinMessage("100003", "r1")); // the room has started: refused
+    ASSERT_TRUE(c.WaitClosed());
+    a->Send(Spawn("100001", "100001_1", "1002"));
+    b->WaitFor("SpawnID");
+    const std::vector<std::pair<RoomPeer*, std::string>> members{{a, "100001"}, {b, "100002"}};
+    for (const auto& [peer, own] : members)
+        for (const std::string& text : peer->everything) {
+            EXPECT_EQ(text.find("session-of-"), std::string::npos) << own << " heard " << text;
+            EXPECT_EQ(text.find("\"Session\""), std::string::npos) << own << " heard " << text;
+        }
+}
+
+TEST_F(RoomBattle, ALateNewIdPlacesAStandingFighterWhereItStandsWithItsHp) {
+    a->Send(Spawn("100001", "100001_1", "1002"));
+    a->Send({{"CI", 3}, {"ID", "100001_1"}, {"P", {"4.5", "-2.0"}}, {"D", 90}, {"M", 1}});
+    a->Send({{"CI", 3}, {"ID", "100001_1"}, {"P", {"5.5", "-2.0"}}, {"D", -1}, {"R", 180}, {"M", 0}});
+    b->Send(Spawn("100002", "100002_1", "1002"));
+    b->Send(Hit("100002_1", "100001_1", 40));
+    ASSERT_TRUE(a->WaitFor("Da").is_object());
+    b->received.clear();
+    b->Send({{"NewID", "100002"}});
+    ASSERT_TRUE(a->WaitFor("NewID").is_object());
+    const Json replay = b->WaitFor("SpawnID");
+    ASSERT_TRUE(replay.is_object());
+    EXPECT_EQ(replay["SpawnID"], "100001_1");
+    const Json& move = replay["Serial"][Game::NetFighterComponents::Move];
+    EXPECT_EQ(move["P"], Json({"5.5", "-2.0"}));
+    EXPECT_EQ(move["D"], -1);
+    EXPECT_EQ(move["R"], 180);
+    EXPECT_EQ(move["IP"], true);
+    EXPECT_EQ(replay["Serial"][Game::NetFighterComponents::Skill]["HP"], MaxHpOf("1002") - 40);
+    // Once: a second "NewID" brings nothing again.
+    b->Send({{"NewID", "100002"}});
+    Settle();
+    EXPECT_TRUE(b->Take("SpawnID").empty());
+}
+
+TEST_F(RoomBattle, HitsCarryTheHpAfterEachHealsAndADoubleReportCountsOnce) {
+    const std::int64_t max = MaxHpOf("1002");
+    ASSERT_GT(max, 100);
+    a->Send(Spawn("100001", "100001_1", "1002"));
+    b->Send(Spawn("100002", "100002_1", "1002"));
+    ASSERT_TRUE(a->WaitFor("SpawnID").is_object());
+    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
+    struct Step {
+        RoomPeer* from;
+        Json hit;
+        RoomPeer* to;
+        std::int64_t preHp;
+    };
+    const std::vector<Step> steps{
+        {a, Hit("100001_1", "100002_1", 100), b, max - 100},       {b, Hit("100002_1", "100001_1", 30), a, max - 30},
+        {a, Hit("100001_1", "100002_1", -20), b, max - 80},    // a heal
+        {a, Hit("100001_1", "100002_1", 10, 25), b, max - 90}, // the source drinks 25
+        {b, Hit("100002_1", "100001_1", 5), a, max - 30 + 25 - 5}, {a, Hit("100001_1", "100002_1", 100), b, max - 190},
+        {b, Hit("100001_1", "100002_1", 100), a, max - 190}, // the same hit as B saw it: counted once
+        {a, Hit("100001_1", "100002_1", 100000000), b, 0},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].from->Send(steps[i].hit);
+        const Json heard = steps[i].to->WaitFor("Da");
+        ASSERT_TRUE(heard.is_object()) << "step " << i;
+        EXPECT_EQ(heard["Da"]["PreHP"], steps[i].preHp) << "step " << i;
+        EXPECT_EQ(heard["Da"]["SHP"], 0) << "step " << i;
+    }
+}
+
+TEST_F(RoomBattle, AnHpItemFillsTheFighterAndEveryMemberHearsTheHp) {
+    a->Send(Spawn("100001", "100001_1", "1002"));
+    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
+    b->Send(Spawn("100002", "100002_1", "1002"));
+    b->Send(Hit("100002_1", "100001_1", 70));
+    ASSERT_TRUE(a->WaitFor("Da").is_object());
+    a->Send({{"CI", 1}, {"ID", "100001_1"}, {"HPIt", 1}});
+    for (RoomPeer* peer : {a, b}) {
+        ASSERT_TRUE(peer->WaitFor("HPIt").is_object());
+        const Json hp = peer->WaitFor("HP");
+        ASSERT_TRUE(hp.is_object());
+        EXPECT_EQ(hp["CI"], Game::NetFighterComponents::Skill);
+        EXPECT_EQ(hp["ID"], "100001_1");
+        EXPECT_EQ(hp["HP"], MaxHpOf("1002"));
+    }
+}
+
+TEST_F(RoomBattle, AMasterLeavingHandsItsMonstersOver) {
+    a->Send(Spawn("100001", "100001_1", "1002"));
+    a->Send(Spawn("100001", "100001_2", "1002", true));
+    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
+    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
+    a->Send({{"Close", 1}});
+    const Json gone = b->WaitFor("DisNetID");
+    ASSERT_TRUE(gone.is_object());
+    EXPECT_EQ(gone["DisNetID"], "100001");
+    const Json master = b->WaitFor("Master");
+    ASSERT_TRUE(master.is_object());
+    EXPECT_EQ(master["Master"], "100002");
+    // The monster is B's now: its moves pass; the player fighter of A is gone.
+    RoomPeer& c = *b;
+    c.Send({{"CI", 3}, {"ID", "100001_2"}, {"P", {"1.0", "1.0"}}, {"D", 0}});
+    c.Send({{"CI", 3}, {"ID", "100001_1"}, {"P", {"1.0", "1.0"}}, {"D", 0}});
+    c.Send({{"NewID", "100002"}});
+    Settle();
+    const auto replays = b->Take("SpawnID");
+    EXPECT_TRUE(replays.empty()) << "B owns what is left";
+}
+
+} // namespace
+} // namespace room_test

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Folders.h"
+#include "net/json/JsonSerializer.h"
+#include "room/GameServerLink.h"
+#include "room/RoomServer.h"
+#include "room/RoomTables.h"
+#include "rooms/RoomServerVersion.h"
+#include "support/client/RoomPeer.h"
+
+namespace room_test {
+
+using Json = nlohmann::ordered_json;
+using gc_test::RoomPeer;
+
+// Scenes of the demo tables: a co-operative scene (rooms of four) and a plain stage (a room of one).
+inline constexpr const char* kCoopScene = "304";
+inline constexpr const char* kSoloScene = "1";
+
+// A game server that knows the sessions the test gives it; it can also be down, or never answer.
+class FakeGameServer final : public room::GameServerLink {
+public:
+    void CheckMember(const std::string& aid, const std::string& session, CheckDone done) override {
+        std::lock_guard lock(mutex);
+        checks.emplace_back(aid, session);
+        if (silent) {
+            held.push_back(std::move(done));
+            return;
+        }
+        if (down) return done({Check::Unreachable, "connection refused"});
+        const auto it = sessions.find(aid);
+        done(it != sessions.end() && it->second == session ? CheckAnswer{Check::Confirmed, {}}
+                                                           : CheckAnswer{Check::Refused, "SessionError_invalid"});
+    }
+    void AIAccounts(int count, AccountsDone done) override {
+        std::vector<AIAccount> accounts;
+        for (int i = 0; i < count; ++i) {
+            const std::string id = "9000" + std::to_string(i + 1);
+            accounts.push_back(
+                {Json{{"Info", {{"_id", id}, {"Name", "Bot"}}}}.dump(),
+                 Json{{"AID", id}, {"Name", "Bot"}, {"RoleIDs", {"1002"}}, {"Session", "ai-secret"}}.dump()});
+        }
+        done(std::move(accounts));
+    }
+    void ReportRoom(const std::string& report) override {
+        std::lock_guard lock(mutex);
+        reports.push_back(Json::parse(report));
+    }
+
+    std::mutex mutex;
+    std::map<std::string, std::string> sessions;
+    bool down = false;
+    bool silent = false;
+    std::vector<CheckDone> held;
+    std::vector<std::pair<std::string, std::string>> checks;
+    std::vector<Json> reports;
+};
+
+// The design tables and the short keys, once per process.
+inline void LoadContentOnce() {
+    static const bool loaded = [] {
+        room::RoomTables::Load(eng::Folders::Resources());
+        std::ifstream keys(eng::Folders::Resources() + "/StaticData/JsonKey.txt", std::ios::binary);
+        std::ostringstream text;
+        text << keys.rdbuf();
+        Game::JsonSerializer::ReadMatchString(text.str());
+        return true;
+    }();
+    (void)loaded;
+}
+
+// A member's record as the client sends it, with its session.
+inline Json MemberData(const std::string& aid, const std::string& session) {
+    return {{"AID", aid}, {"Name", "Player " + aid}, {"Level", 7}, {"RoleIDs", {"1002"}}, {"Session", session}};
+}
+
+inline std::string SessionOf(const std::string& aid) {
+    return "session-of-" + aid;
+}
+
+inline Json CreateMessage(const std::string& aid, const std::string& scene = kCoopScene) {
+    return {{"CreateR", scene},
+            {"AID", aid},
+            {"Data", MemberData(aid, SessionOf(aid))},
+            {"VKY", std::string(Game::RoomServerVersion::Value())},
+            {"AutoMatch", false}};
+}
+
+inline Json JoinMessage(const std::string& aid, const std::string& roomId) {
+    return {{"JoinR", roomId},
+            {"AID", aid},
+            {"VKY", std::string(Game::RoomServerVersion::Value())},
+            {"Data", MemberData(aid, SessionOf(aid))}};
+}
+
+// A stepped room server on a clock the test moves, with a fake game server that knows the accounts it is told.
+class SteppedRoomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadContentOnce();
+        room::RoomServerOptions options;
+        options.stepped = true;
+        options.clock = [this] { return now; };
+        options.gameServer = game;
+        ConfigureServer(options);
+        server = std::make_unique<room::RoomServer>(std::move(options));
+        ASSERT_TRUE(server->Start());
+    }
+    void TearDown() override {
+        peers.clear();
+        server->Stop();
+    }
+    virtual void ConfigureServer(room::RoomServerOptions&) {}
+
+    // A new member link (known to the game server as `aid` with its session).
+    RoomPeer& Connect(const std::string& aid = {}) {
+        if (!aid.empty()) game->sessions[aid] = SessionOf(aid);
+        // Waiting on one member moves the server and every other member too.
+        peers.push_back(std::make_unique<RoomPeer>(server->Port(), [this] {
+            server->Poll();
+            for (auto& peer : peers)
+                peer->PollLink();
+        }));
+        return *peers.back();
+    }
+    // A member that created a room; the room's id. What it heard so far is taken.
+    std::string Create(RoomPeer& peer, const std::string& aid, const std::string& scene = kCoopScene) {
+        peer.Send(CreateMessage(aid, scene));
+        const Json reply = peer.WaitFor("CreateR");
+        if (!reply.is_object() || !peer.WaitFor("Data").is_object()) return {};
+        peer.received.clear(); // the ids and its own record
+        return reply["CreateR"]["ID"].get<std::string>();
+    }
+    bool Join(RoomPeer& peer, const std::string& aid, const std::string& roomId) {
+        peer.Send(JoinMessage(aid, roomId));
+        return peer.WaitFor("JoinR").is_object();
+    }
+    // Lets every peer and the server exchange what is on the way.
+    void Settle(int ms = 150) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end)
+            for (auto& peer : peers)
+                peer->Poll();
+    }
+
+    std::int64_t now = 1'000'000;
+    std::shared_ptr<FakeGameServer> game = std::make_shared<FakeGameServer>();
+    std::unique_ptr<room::RoomServer> server;
+    std::vector<std::unique_ptr<RoomPeer>> peers;
+};
+
+} // namespace room_test
