@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "character/AttributeData.h"
@@ -91,7 +90,8 @@ void BM_MissileHitWithStatusesAndBonusSkills(benchmark::State& state) {
     Arena arena;
     CharacterData& hero = *arena.hero;
     CharacterData& monster = *arena.monster;
-    const std::set<std::string> onHit{BonusSkillStaticData::Condition_Hit};
+    const BonusSkillStaticData::ConditionSet onHit =
+        BonusSkillStaticData::ConditionBit(BonusSkillStaticData::Condition_Hit);
     const auto skill = arena.trigger->SkillStaticData();
     auto always = [](const std::string&) { return true; };
     auto start = [](const BonusSkillStaticData&) {};
