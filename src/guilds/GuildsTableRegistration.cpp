@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/StaticDataControl.h"
+#include "guilds/GuildBossRewardStaticData.h"
 #include "guilds/GuildCheckinRewardStaticData.h"
 #include "guilds/GuildStaticData.h"
 
@@ -15,6 +16,7 @@ bool GuildsTableRegistration::RegisterParseEntries() {
     };
     bind(GuildStaticData::TableName, &GuildStaticData::InitStaticData);
     bind(GuildCheckinRewardStaticData::TableName, &GuildCheckinRewardStaticData::InitStaticData);
+    bind(GuildBossRewardStaticData::TableName, &GuildBossRewardStaticData::InitStaticData);
     return all;
 }
 
