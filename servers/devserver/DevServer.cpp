@@ -38,6 +38,7 @@
 #include "devserver/FriendFightHelpHandler.h"
 #include "devserver/FriendHandler.h"
 #include "devserver/GemHandler.h"
+#include "devserver/GuildBossHandler.h"
 #include "devserver/GuildHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
@@ -148,6 +149,7 @@ struct DevServer::Impl {
         RemindEventHandler::Register(routes);
         MailHandler::Register(routes);
         GuildHandler::Register(routes);
+        GuildBossHandler::Register(routes);
         PushNotificationHandler::Register(routes);
         ServerSettingsHandler::Register(routes);
         ServerListHandler::Register(routes);

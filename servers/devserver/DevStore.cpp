@@ -35,7 +35,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     utcOffset, gm, locked, items, roles, roleRecords, versionControlInfo, scenes, teams, failLogs, classStarSteps,
     towerLayer, activityTowerLayer, activities, skills, starDKP, starBits, touchHead, petResetCount, petQuest,
     energyDay, energyClaimed, giftLimitEnd, giftNextAD, advertDay, advertCount, inviteCount, inviteRewards, shareRecord,
-    shareTime, shareRewardTime, shareNextTime, giftBuys, shopState, aipvp)
+    shareTime, shareRewardTime, shareNextTime, giftBuys, shopState, aipvp, guildState)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevBossRoom, id, sceneId, master, masterName, nowHP, canJoin, startTime,
                                                 endTime, damages)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevLoginStep, deviceId, step)
@@ -156,6 +156,13 @@ std::vector<DevAccount*> DevStore::FindBySocial(const std::string& socialId) {
     return found;
 }
 
+DevAccount* DevStore::FindByName(const std::string& name) {
+    if (name.empty()) return nullptr;
+    for (auto& [id, entry] : accounts_)
+        if (entry.account.name == name) return Find(id);
+    return nullptr;
+}
+
 bool DevStore::IsNameTaken(const std::string& name, const std::string& exceptId) const {
     for (const auto& [id, entry] : accounts_)
         if (id != exceptId && entry.account.name == name) return true;
@@ -216,10 +223,9 @@ void DevStore::AddLoginStep(DevLoginStep step) {
 }
 
 std::string DevStore::ServerRecordsText() {
-    nlohmann::json json = {{"nextId", nextId_},
-                           {"towerFirstKills", towerFirstKills_},
-                           {"bossRooms", bossRooms_},
-                           {"nextBossRoom", nextBossRoom_},
+    nlohmann::json json = {{"nextId", nextId_},        {"towerFirstKills", towerFirstKills_},
+                           {"bossRooms", bossRooms_},  {"nextBossRoom", nextBossRoom_},
+                           {"guilds", guilds_},        {"guildBosses", guildBosses_},
                            {"loginSteps", loginSteps_}};
     {
         std::scoped_lock lock(sessionsMutex_, drawsMutex_);
@@ -238,6 +244,8 @@ bool DevStore::ReadServerRecords(const std::string& text) {
         auto kills = json.value("towerFirstKills", towerFirstKills_);
         auto rooms = json.value("bossRooms", bossRooms_);
         const int nextRoom = json.value("nextBossRoom", nextBossRoom_);
+        auto guilds = json.value("guilds", guilds_);
+        auto guildBosses = json.value("guildBosses", guildBosses_);
         auto steps = json.value("loginSteps", loginSteps_);
         const auto sessionSeed = json.at("sessionSeed").get<unsigned>();
         const auto sessionsMade = json.at("sessionsMade").get<std::uint64_t>();
@@ -248,6 +256,8 @@ bool DevStore::ReadServerRecords(const std::string& text) {
         towerFirstKills_ = std::move(kills);
         bossRooms_ = std::move(rooms);
         nextBossRoom_ = nextRoom;
+        guilds_ = std::move(guilds);
+        guildBosses_ = std::move(guildBosses);
         loginSteps_ = std::move(steps);
         std::scoped_lock lock(sessionsMutex_, drawsMutex_);
         // The generator goes on after the last id it made.

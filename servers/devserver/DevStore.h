@@ -144,6 +144,9 @@ struct DevAccount {
     // The stored-team fights as a JSON object text (empty until first used): "Rank" the ladder record (an
     // AIPVPRankData), "Order" the saved fight order, "Records" the fights fought.
     std::string aipvp;
+    // The account's own guild state as a JSON object text (empty until first used): "Checkin" today's check-in
+    // record (Day, Checkined, Rewarded), "Requests" the guild ids it has asked to join.
+    std::string guildState;
 
     bool operator==(const DevAccount&) const = default;
 };
@@ -250,6 +253,8 @@ public:
     Draws TakeDraws();
     // The accounts bound to a social-network id, in id order.
     std::vector<DevAccount*> FindBySocial(const std::string& socialId);
+    // The account carrying the name; none when no account does.
+    DevAccount* FindByName(const std::string& name);
     // Another account than `exceptId` already carries the name.
     bool IsNameTaken(const std::string& name, const std::string& exceptId) const;
     std::size_t AccountCount() const { return accounts_.size(); }
@@ -318,6 +323,18 @@ public:
         ++serverVersion_;
         return towerFirstKills_;
     }
+    // The guilds, server-wide, as a JSON object text (empty until first used; GuildHandler seeds and reads it).
+    const std::string& Guilds() const { return guilds_; }
+    std::string& ChangeGuilds() {
+        ++serverVersion_;
+        return guilds_;
+    }
+    // The guild boss races, server-wide, as a JSON object text (empty until first used; GuildBossHandler's).
+    const std::string& GuildBosses() const { return guildBosses_; }
+    std::string& ChangeGuildBosses() {
+        ++serverVersion_;
+        return guildBosses_;
+    }
     const std::vector<DevBossRoom>& BossRooms() const { return bossRooms_; }
     std::vector<DevBossRoom>& ChangeBossRooms() {
         ++serverVersion_;
@@ -349,6 +366,8 @@ private:
     std::map<int, std::string> towerFirstKills_;
     std::vector<DevBossRoom> bossRooms_;
     int nextBossRoom_ = 1;
+    std::string guilds_;
+    std::string guildBosses_;
     // Counts the changes of the server's own records (under the store's own lock); the count last queued.
     std::uint64_t serverVersion_ = 0;
     std::atomic<std::uint64_t> queuedServerVersion_{0};

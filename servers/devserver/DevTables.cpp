@@ -64,7 +64,9 @@ const std::vector<std::string_view>& DevTables::Required() {
                                                          "StaticData/PetClassRefrence",
                                                          "StaticData/PetQuest",
                                                          "StaticData/ItemExchange",
-                                                         "StaticData/NewStore"};
+                                                         "StaticData/NewStore",
+                                                         "StaticData/Guild",
+                                                         "StaticData/GuildCheckinReward"};
     return tables;
 }
 

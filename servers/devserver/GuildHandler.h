@@ -4,10 +4,17 @@ namespace devserver {
 
 class DevRouteTable;
 
-// The guild's member query ("GuildHandler.QueryAllMember"): the account's own guild as a demo guild of two
-// members with today's check-in; an account outside a guild is refused ("NoGuild").
+// The guild routes ("GuildHandler.*") on a server-wide guild store (DevStore::Guilds), seeded with two guilds:
+// "G1" Lantern Hall (joins at once; the known account is a member) and "G2" Iron Circle (joins are requests the
+// leader confirms). A creation costs CreatePrice money; names are unique; a guild of a level's capacity takes no
+// one; the leader and the vice leader may manage, nobody else; check-in gives CheckinMoney once a day; a level-up
+// and a skill level-up pay guild points by the level table. The GM routes answer GM accounts only.
 class GuildHandler {
 public:
+    static constexpr int CreatePrice = 500;
+    static constexpr int CheckinMoney = 100;
+    static constexpr int CheckinPoint = 10;
+
     static void Register(DevRouteTable& table);
 };
 

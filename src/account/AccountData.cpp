@@ -193,7 +193,8 @@ int AccountData::GetUpgradeMoneyCost(const ItemData& item) const {
     const auto reference = item.ItemReferenceStaticData();
     if (!reference) return 0;
     int cost = reference->EvolutionCostMoney;
-    if (Guild) cost = static_cast<int>(std::floor(Guild->GetSkillValue(GuildData::UpgradeCostOff) * cost));
+    if (Guild)
+        cost = static_cast<int>(std::floor(Guild->GetSkillValue(GuildStaticData::SkillType::UpgradeCostOff) * cost));
     return cost;
 }
 

@@ -25,7 +25,7 @@ namespace {
 using Registry = std::vector<std::pair<std::string, StaticDataControl::ParseEntry>>;
 
 // The table names in registry order.
-constexpr std::array<std::string_view, 109> kTableNames{"LobbyBg",
+constexpr std::array<std::string_view, 110> kTableNames{"LobbyBg",
                                                         "Loading",
                                                         "SCENE",
                                                         "SceneArea",
@@ -133,7 +133,8 @@ constexpr std::array<std::string_view, 109> kTableNames{"LobbyBg",
                                                         "CharacterLevelRefrence",
                                                         "EquipLevelGroup",
                                                         "PetLoveLevel",
-                                                        "SkillUpgrade"};
+                                                        "SkillUpgrade",
+                                                        "GuildBossReward"};
 
 Registry BuiltInRegistry() {
     Registry registry;

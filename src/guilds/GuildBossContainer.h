@@ -1,17 +1,35 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/reflect/Reflect.h"
+#include "guilds/GuildBossData.h"
 
 namespace Game {
 
-// The guild boss records, held in the account record as the login reply gives them.
+class SceneStaticData;
+
+// The guild boss race the account model holds (AccountData.GuildBossContainer); Data is none until the server
+// sends a race.
 class GuildBossContainer {
 public:
-    std::string _id;
+    std::shared_ptr<GuildBossData> Data;
+
+    bool ContainScene(const std::string& sceneId) const { return Data && Data->Info && Data->Info->Scene == sceneId; }
+    std::shared_ptr<GuildBossData> GetBossData(const std::string& sceneId) const {
+        return ContainScene(sceneId) ? Data : nullptr;
+    }
+    bool IsSceneStarted(const std::string& sceneId) const { return ContainScene(sceneId) && Data->Info->IsOpen; }
+    // A record of the race's current scene replaces the own side and clears its damage rows; another scene's
+    // changes nothing.
+    void OnGuildBossInfoUpdate(const std::shared_ptr<GuildBossInfo>& info) {
+        if (!info || !Data || !Data->Info || info->Scene != Data->Info->Scene) return;
+        Data->Info = info;
+        Data->Damages.clear();
+    }
 };
 
-ENG_RECORD(GuildBossContainer, ENG_FIELD(_id))
+ENG_RECORD(GuildBossContainer, ENG_FIELD(Data))
 
 } // namespace Game

@@ -1,22 +1,98 @@
 #include "guilds/GuildBossManager.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
+#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
 #include "activities/ActivityManager.h"
+#include "core/TimeHelper.h"
+#include "engine/base/Log.h"
+#include "guilds/GuildBossContainer.h"
+#include "guilds/GuildBossInfo.h"
+#include "guilds/GuildBossRankings.h"
 #include "guilds/PlayerPVETotalPoint.h"
-#include "net/http/HttpManager.h"
+#include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
 
 namespace Game {
 
-void GuildBossManager::QueryGuildBossDatas(std::function<void(std::shared_ptr<nlohmann::ordered_json>)> callback) {
-    Account.Request("GuildBossHandler.QueryGuildBossDatas", nlohmann::ordered_json::object(),
-                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                           std::shared_ptr<nlohmann::ordered_json> data) {
-                        if (!error && data) GuildBossDatas = data;
-                        if (callback) callback(GuildBossDatas);
-                    });
+class GuildBossSceneRequest {
+public:
+    std::string Scene;
+};
+ENG_RECORD(GuildBossSceneRequest, ENG_FIELD(Scene))
+class GuildBossPointRequest {
+public:
+    int BPoint = 0;
+};
+ENG_RECORD(GuildBossPointRequest, ENG_FIELD(BPoint))
+class GuildBossDamageRequest {
+public:
+    std::string Scene;
+    int Damage = 0;
+};
+ENG_RECORD(GuildBossDamageRequest, ENG_FIELD(Scene), ENG_FIELD(Damage))
+
+namespace {
+
+void LogFailure(const char* route, const std::shared_ptr<WWWError>& error) {
+    if (error) eng::log::Error("{}: {}", route, error->Message);
+}
+
+template <class Request>
+void SendPlain(AccountManager& account, const char* route, const Request& request,
+               GuildBossManager::ErrorCallback callback) {
+    account.SendRequest<EmptyRequest>(
+        route, request, {},
+        [route, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<EmptyRequest>) {
+            LogFailure(route, error);
+            if (callback) callback(std::move(error));
+        });
+}
+
+} // namespace
+
+std::shared_ptr<GuildBossContainer> GuildBossManager::GuildBossContainer() const {
+    return Account.AccountData ? Account.AccountData->GuildBossContainer : nullptr;
+}
+
+void GuildBossManager::QueryGuildBossDatas(Callback<Game::GuildBossContainer> callback) {
+    Account.SendRequest<Game::GuildBossContainer>(
+        QueryGuildBossDatasRoute, EmptyRequest{}, {},
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                               std::shared_ptr<Game::GuildBossContainer> reply) {
+            LogFailure(QueryGuildBossDatasRoute, error);
+            if (!error && reply) {
+                if (Account.AccountData) Account.AccountData->GuildBossContainer = reply;
+                if (callback) callback(nullptr, std::move(reply));
+                return;
+            }
+            if (callback) callback(nullptr, GuildBossContainer());
+        });
+}
+
+bool GuildBossManager::IsNeedQueryGuildBossRank(const std::string& sceneId) {
+    const auto now = TimeHelper::NowTime();
+    const auto it = QueryGuildBossCDTimeMap.find(sceneId);
+    if (it != QueryGuildBossCDTimeMap.end() && !(now > it->second)) return false;
+    QueryGuildBossCDTimeMap[sceneId] = now.AddSeconds(RankingCoolDownSeconds);
+    return true;
+}
+
+void GuildBossManager::QueryGuildBossRanking(const std::string& sceneId, Callback<GuildBossRankings> callback) {
+    if (!IsNeedQueryGuildBossRank(sceneId)) {
+        if (callback) callback(nullptr, std::make_shared<GuildBossRankings>());
+        return;
+    }
+    Account.SendRequest<GuildBossRankings>(
+        QueryGuildBossRankingRoute, GuildBossSceneRequest{sceneId}, {},
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<GuildBossRankings> reply) {
+            LogFailure(QueryGuildBossRankingRoute, error);
+            if (callback) callback(std::move(error), error ? nullptr : std::move(reply));
+        });
 }
 
 void GuildBossManager::QueryGuildPVEPlayerPoint(std::function<void()> callback) {
@@ -28,6 +104,37 @@ void GuildBossManager::QueryGuildPVEPlayerPoint(std::function<void()> callback) 
                         if (Account.ActivityManager) Account.ActivityManager->PlayerPVETotalPoint = point;
                         if (callback) callback();
                     });
+}
+
+void GuildBossManager::GM_ChangeGuildBossToNextWeek(ErrorCallback callback) {
+    SendPlain(Account, GMChangeGuildBossToNextWeekRoute, EmptyRequest{}, std::move(callback));
+}
+
+void GuildBossManager::GM_SetGildBPoint(int points, ErrorCallback callback) {
+    SendPlain(Account, GMSetGildBPointRoute, GuildBossPointRequest{points}, std::move(callback));
+}
+
+void GuildBossManager::GM_SetEndTime(const std::string& sceneName, eng::DateTime endTime, ErrorCallback callback) {
+    // The end time goes as its tick count.
+    nlohmann::ordered_json body = {{"EndTime", endTime.ticks}, {"Scene", sceneName}};
+    Account.Request(
+        GMSetEndTimeRoute, std::move(body),
+        [callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<nlohmann::ordered_json>) {
+            LogFailure(GMSetEndTimeRoute, error);
+            if (callback) callback(std::move(error));
+        });
+}
+
+void GuildBossManager::GM_GuildBossDamage(const std::string& sceneId, int damage, ErrorCallback callback) {
+    Account.SendRequest<GuildBossInfo>(
+        GMGuildBossDamageRoute, GuildBossDamageRequest{sceneId, damage}, {},
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<GuildBossInfo> reply) {
+            LogFailure(GMGuildBossDamageRoute, error);
+            if (!error && reply) {
+                if (const auto container = GuildBossContainer()) container->OnGuildBossInfoUpdate(reply);
+            }
+            if (callback) callback(std::move(error));
+        });
 }
 
 } // namespace Game

@@ -6,14 +6,20 @@
 
 namespace Game {
 
-// Today's guild check-in record, held in the account record as the login reply gives it.
+// The player's guild check-in record (AccountData.GuildCheckinData).
 class GuildCheckinData {
 public:
-    std::string _id;
+    static constexpr const char* GuildKey = "Guild";
+
+    std::string AID;
+    std::string Guild;
+    int Day = 0;
     // The player checked in at the guild today.
     bool Checkined = false;
+    bool Rewarded = false;
 };
 
-ENG_RECORD(GuildCheckinData, ENG_FIELD(_id), ENG_FIELD(Checkined))
+ENG_RECORD(GuildCheckinData, ENG_FIELD(AID), ENG_FIELD(Guild), ENG_FIELD(Day), ENG_FIELD(Checkined),
+           ENG_FIELD(Rewarded))
 
 } // namespace Game

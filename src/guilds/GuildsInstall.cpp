@@ -9,6 +9,7 @@
 #include "guilds/GuildManager.h"
 #include "guilds/GuildQuestManager.h"
 #include "guilds/GuildWarManager.h"
+#include "guilds/GuildsTableRegistration.h"
 
 namespace Game {
 
@@ -19,6 +20,7 @@ void RegisterGuildsManagers() {
 
 void InstallGuilds(ClientServices&) {
     RegisterGuildsManagers();
+    GuildsTableRegistration::RegisterParseEntries();
 }
 
 } // namespace Game

@@ -62,10 +62,34 @@ public:
 };
 ENG_RECORD(PVEBossInfoList, ENG_FIELD(theInfoList), ENG_FIELD(theBattleRecords))
 
-// One player's damage on a boss; so far only its request key of a room id.
+// One player's damage on a boss.
 class PlayerPVEBossDamage {
 public:
+    static constexpr const char* GBossIDKey = "GBossID";
+    static constexpr const char* GuildIDKey = "Guild";
+    static constexpr const char* MaxDamageKey = "MaxDamage";
+    static constexpr const char* IsGotRewardKey = "IsGotReward";
+    static constexpr const char* EndTimeKey = "EndTime";
+    static constexpr const char* WeekKey = "Week";
     static constexpr const char* RoomIDKey = "RoomID";
+    static constexpr const char* DamageKey = "Damage";
+    static constexpr const char* AIDKey = "AID";
+
+    std::string GBossID;
+    std::string RoomID;
+    std::string AID;
+    std::int64_t Damage = 0;
+    eng::DateTime EndTime = *eng::DateTime::FromYMDHMS(1990, 1, 1);
+    std::string _id;
+    bool IsGotReward = false;
+
+    // Moves the row to another boss, its damage back to 0.
+    void ChangeBoss(const std::string& sceneId) {
+        GBossID = sceneId;
+        Damage = 0;
+    }
 };
+ENG_RECORD(PlayerPVEBossDamage, ENG_FIELD(GBossID), ENG_FIELD(RoomID), ENG_FIELD(AID), ENG_FIELD(Damage),
+           ENG_FIELD(EndTime), ENG_FIELD(_id), ENG_FIELD(IsGotReward))
 
 } // namespace Game

@@ -8,6 +8,7 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
 #include "account/FBManager.h"
 #include "account/FBSharePanel.h"
@@ -880,11 +881,12 @@ TEST_F(LobbyRedPointsTest, MailAndGuildRefreshesAskTheirManagers) {
     home.RefreshRemind_Guild();
     EXPECT_EQ(Received(guildRoute).size(), asked) << "outside a guild nothing is asked";
     Info().Guild = "G1";
-    Account().GuildManager->Members.clear();
+    Account().GuildManager->GuildMembers.reset();
     Account().AccountData->Guild.reset();
     home.RefreshRemind_Guild();
     EXPECT_EQ(Received(guildRoute).size(), asked + 1);
-    EXPECT_EQ(Account().GuildManager->Members.size(), 2U);
+    ASSERT_TRUE(Account().GuildManager->GuildMembers);
+    EXPECT_EQ(Account().GuildManager->GuildMembers->Accounts.size(), 2U);
     ASSERT_TRUE(Account().AccountData->Guild);
     EXPECT_EQ(Account().AccountData->Guild->_id, "G1") << "the reply refreshes the guild record";
 }

@@ -27,6 +27,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "equipment/EquipmentTableRegistration.h"
+#include "guilds/GuildsTableRegistration.h"
 #include "items/ItemTableRegistration.h"
 #include "pets/PetsTableRegistration.h"
 #include "quests/QuestsTableRegistration.h"
@@ -56,6 +57,7 @@ void RegisterSubsystemTables() {
     RunesTableRegistration::RegisterParseEntries();
     PetsTableRegistration::RegisterParseEntries();
     QuestsTableRegistration::RegisterParseEntries();
+    GuildsTableRegistration::RegisterParseEntries();
 }
 
 namespace {

@@ -1,0 +1,23 @@
+#include "guilds/GuildsTableRegistration.h"
+
+#include <string>
+
+#include "content/StaticDataControl.h"
+#include "guilds/GuildBossRewardStaticData.h"
+#include "guilds/GuildCheckinRewardStaticData.h"
+#include "guilds/GuildStaticData.h"
+
+namespace Game {
+
+bool GuildsTableRegistration::RegisterParseEntries() {
+    bool all = true;
+    auto bind = [&all](std::string_view name, StaticDataControl::ParseEntry entry) {
+        all = StaticDataControl::RegisterParseEntry(name, std::move(entry)) && all;
+    };
+    bind(GuildStaticData::TableName, &GuildStaticData::InitStaticData);
+    bind(GuildCheckinRewardStaticData::TableName, &GuildCheckinRewardStaticData::InitStaticData);
+    bind(GuildBossRewardStaticData::TableName, &GuildBossRewardStaticData::InitStaticData);
+    return all;
+}
+
+} // namespace Game
