@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -41,6 +43,10 @@ public:
     void SetActivityStoreSelect(std::shared_ptr<ActivityStaticData> inActivity) {
         SelectActivity = std::move(inActivity);
     }
+
+    // The store's box purchase (the treasure boxes buy through it): the show opens at the end of the frame, then
+    // `onDone` runs; a missing product or a price the player cannot pay runs `onDone` at once.
+    void OnBuyBoxItem(const std::string& inStoreID, bool IsOpenByStore, std::function<void()> onDone);
 
     void OnEnable() override { OnShowRefresh(); }
 };
