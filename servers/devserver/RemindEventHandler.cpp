@@ -49,6 +49,10 @@ void RemindEventHandler::Register(DevRouteTable& table) {
     Answer(
         table, "AddGoldContinueHandler.QueryRecord",
         {{"TableID", "AGC-DEMO"}, {"DayOfGolds", {{"10", 60}, {"11", 100}}}, {"RewardedIDs", ordered_json::array()}});
+    Answer(table, "BonusGiftHandler.QueryTable", Running("BG-DEMO", "Gifts", ordered_json::array()));
+    Answer(table, "BonusGiftHandler.QueryRecord", {{"RewardedIDs", ordered_json::array({"1"})}});
+    Answer(table, "NewAccountBonusGiftHandler.QueryTable", Running("NBG-DEMO", "Gifts", ordered_json::array()));
+    Answer(table, "NewAccountBonusGiftHandler.QueryRecord", {{"RewardedIDs", ordered_json::array()}});
     Answer(table, "ActivityHandler.QueryCompany",
            {{"Lang", "ENG"},
             {"IconBase64", "iVBORw0KGgo="},

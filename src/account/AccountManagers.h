@@ -62,6 +62,8 @@
     X(GemManager, GemManager, NOGETTER)                                                                                \
     X(AddGoldRankManager, AddGoldRankManager, NOGETTER)                                                                \
     X(AddGoldContinueManager, AddGoldContinueManager, NOGETTER)                                                        \
+    X(BonusGiftManager, BonusGiftManager, NOGETTER)                                                                    \
+    X(NewAccountBonusGiftManager, NewAccountBonusGiftManager, NOGETTER)                                                \
     X(BackpackManager, BackpackManager, NOGETTER)                                                                      \
     X(GuildActivityQuestManager, GuildActivityQuestManager, NOGETTER)                                                  \
     X(GuildActivitySkillManager, GuildActivitySkillManager, NOGETTER)                                                  \

@@ -93,6 +93,7 @@ public:
     static constexpr std::string_view QuillonPet5VerID = "97";
     static constexpr std::string_view MonthCard = "112";
     static constexpr std::string_view MonthCard_AllLife = "113";
+    static constexpr std::string_view BonusGift = "111";
     static constexpr std::string_view GrowthPlan = "121";
     static constexpr std::string_view LittleMaryVersionID_1 = "122";
     static constexpr std::string_view SignInReward = "126";

@@ -9,11 +9,13 @@
 #include "events/AddGoldRewardManager_B.h"
 #include "events/AddGoldRewardManager_C.h"
 #include "events/AddGoldRewardManager_Step.h"
+#include "events/BonusGiftManager.h"
 #include "events/DoubleAddGoldAllLifeManager.h"
 #include "events/DoubleAddGoldManager.h"
 #include "events/LittleMaryManager.h"
 #include "events/LuckyCatManager.h"
 #include "events/MonthCardManager.h"
+#include "events/NewAccountBonusGiftManager.h"
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/NewAccountLuckyCatManager.h"
 #include "events/OnlineRewardManager.h"
@@ -25,9 +27,10 @@ namespace Game {
 void RegisterEventsManagers() {
     ManagerRegistry::RegisterEach<AddGoldContinueManager, AddGoldRankManager, AddGoldRewardManager_A,
                                   AddGoldRewardManager_B, AddGoldRewardManager_C, AddGoldRewardManager_Step,
-                                  DoubleAddGoldAllLifeManager, DoubleAddGoldManager, LittleMaryManager, LuckyCatManager,
-                                  MonthCardManager, NewAccountCostGoldRewardManager, NewAccountLuckyCatManager,
-                                  OnlineRewardManager, SignInManager, SignIn_MonthManager>();
+                                  BonusGiftManager, DoubleAddGoldAllLifeManager, DoubleAddGoldManager,
+                                  LittleMaryManager, LuckyCatManager, MonthCardManager, NewAccountBonusGiftManager,
+                                  NewAccountCostGoldRewardManager, NewAccountLuckyCatManager, OnlineRewardManager,
+                                  SignInManager, SignIn_MonthManager>();
 }
 
 void InstallEvents(ClientServices&) {

@@ -16,6 +16,11 @@ public:
     // Shows the screen and calls back with it (null when it could not be shown).
     static void ShowPanel(std::function<void(NewStoreUIControl*)> callback);
 
+    // How often the product cells were asked to refresh after a purchase.
+    int ProductRefreshCount = 0;
+    // Refreshes the screen's product cells (the summon cells land with the summon screen).
+    void RefreshStoreProductItem() { ++ProductRefreshCount; }
+
     // Registers the screen's component type.
     static void Register();
 };

@@ -6,6 +6,21 @@
 
 namespace Game {
 
+void OpenBoxUIControl::ShowPanel(const std::string& inTitle, bool inFree, bool inTicket, const std::string& inStoreID,
+                                 ItemList inItems, ItemList inFragments, bool inCallByStoreUI,
+                                 std::function<void()> inCloseCallback) {
+    Open(PanelCanvas::Main, [=](OpenBoxUIControl& show) {
+        show.TitleText = inTitle;
+        show.IsFree = inFree;
+        show.IsTicket = inTicket;
+        show.StoreID = inStoreID;
+        show.Items = inItems;
+        show.Fragments = inFragments;
+        show.IsCallByStoreUI = inCallByStoreUI;
+        show.CloseCallback = inCloseCallback;
+    });
+}
+
 void OpenBoxUIControl::OnClose(std::function<void()> callback, eCloseType type) {
     lastCloseType_ = type;
     gameObject().SetActive(false);

@@ -254,7 +254,7 @@ TEST_F(AccountTest, MaxFightValueRaisesTheSummaryButNeverLowersIt) {
 
 TEST_F(AccountTest, BuildsEveryManagerInTheFixedOrderAndTheNewestRootOwnsTheSharedInstances) {
     EXPECT_EQ(account->BuiltOrder, Game::AccountManager::ManagerOrder());
-    EXPECT_EQ(account->BuiltOrder.size(), 69u);
+    EXPECT_EQ(account->BuiltOrder.size(), 71u);
     EXPECT_EQ(&account->ItemManager->Account, account.get());
     auto newer = std::make_unique<Game::AccountManager>();
     EXPECT_EQ(Game::FriendManager::Current(), newer->FriendManager.get());

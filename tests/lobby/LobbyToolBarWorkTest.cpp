@@ -11,6 +11,7 @@
 #include "activities/CostGoldRewardManager.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,7 @@
 #include "progression/SceneData.h"
 #include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/NewStoreStaticData.h"
+#include "shops/StoreControl.h"
 #include "shops/StoreUIControl.h"
 #include "social/ChatPanel.h"
 #include "social/HeadFrameStaticData.h"
@@ -368,5 +370,29 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseCase{"EnergyLocked", "OnBuyEnergy", false, Game::BuyEnergyPopupUIControl::Kind::None},
                       PurchaseCase{"BattlePointsLocked", "OnBuyBP", false, Game::BuyEnergyPopupUIControl::Kind::None}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(BarWorkTest, TheShortOfMoneyBoxOpensTheStoreOnYes) {
+    auto record = std::make_shared<Game::SceneData>();
+    record->SceneID = "1";
+    record->StarString = "100";
+    Account().AccountData->Scenes = {record};
+    Game::StoreControl* rules = Game::StoreControl::Instance();
+    ASSERT_NE(rules, nullptr);
+    rules->ShowMsgBox("ErrorMoneyNotEnough", "");
+    auto* box = engine->FindObjectOfType<Game::MessageBoxControl>();
+    ASSERT_NE(box, nullptr);
+    box->OnNOButtonClick();
+    Step(3);
+    EXPECT_EQ(bar->NowPanel() ? bar->NowPanel()->GetComponent<Game::StoreUIControl>() : nullptr, nullptr)
+        << "No leaves the player where they were";
+    rules->ShowMsgBox("ErrorMoneyNotEnough", "");
+    box = engine->FindObjectOfType<Game::MessageBoxControl>();
+    ASSERT_NE(box, nullptr);
+    box->OnOKButtonClick();
+    Game::StoreUIControl* store = nullptr;
+    ASSERT_TRUE(StepUntilReal(
+        [&] { return bar->NowPanel() && (store = bar->NowPanel()->GetComponent<Game::StoreUIControl>()); }, 10));
+    EXPECT_TRUE(store->IsDynamicStore);
+}
 
 } // namespace
