@@ -7,6 +7,7 @@
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
 #include "core/ClientServices.h"
+#include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "items/BuyItemResult.h"
 #include "items/ItemManager.h"
@@ -131,9 +132,12 @@ void CustomStoreManager::BuyItem(const std::string& inStoreID, std::function<voi
         return;
     }
     auto answer = Once(std::move(inCallback));
+    // The connecting overlay covers the screen until the purchase's reply, whatever it is.
+    ConnectionUI::Show("");
     Account.SendRequest<CustomStoreBuyItemResult>(
         BuyCustomStoreItemRoute, CustomStoreProductBody{inStoreID}, {},
         [this, inStoreID, answer](std::shared_ptr<WWWError> error, std::shared_ptr<CustomStoreBuyItemResult> reply) {
+            ConnectionUI::Hide("");
             if (error || !reply || !reply->Result) {
                 answer(false, nullptr);
                 return;
@@ -148,7 +152,10 @@ void CustomStoreManager::BuyItem(const std::string& inStoreID, std::function<voi
             RefreshTriggerList(inStoreID, "", "");
             answer(true, &reply->Result->Items);
         },
-        [answer] { answer(false, nullptr); });
+        [answer] {
+            ConnectionUI::Hide("");
+            answer(false, nullptr);
+        });
 }
 
 void CustomStoreManager::RefreshTriggerList(const std::string& inStoreID, const std::string& inFailStage,

@@ -7,6 +7,7 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "items/ItemData.h"
 #include "shops/CustomGiftInfo.h"
@@ -14,6 +15,7 @@
 #include "shops/CustomStoreManager.h"
 #include "shops/NetCustomStore.h"
 #include "support/client/AccountServerTest.h"
+#include "support/client/ScreenTest.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ using Game::CustomStoreManager;
 using Trigger = Game::CustomStoreProduct::ECustomStore_ADTrigger;
 
 // The known account and the devserver's demo gift store.
-class GiftStoreServerTest : public gc_test::RequestsServerTest {
+class GiftStoreServerTest : public gc_test::ScreenTestOn<gc_test::RequestsServerTest> {
 protected:
     CustomStoreManager& Gifts() { return *account->CustomStoreManager; }
     std::shared_ptr<Game::NetCustomStore> Query(bool force) {
@@ -80,8 +82,10 @@ TEST_F(GiftStoreServerTest, APurchaseAppliesItsGiftAndMergesTheRecordKeepingTheT
         called = true;
         ok = bought;
     });
+    EXPECT_TRUE(Game::ConnectionUI::IsShow()) << "the connecting overlay covers the purchase";
     ASSERT_TRUE(WaitFor([&] { return called; }));
     ASSERT_TRUE(ok);
+    EXPECT_FALSE(Game::ConnectionUI::IsShow()) << "the reply hides the overlay";
     EXPECT_EQ(Info().Gold(), 240);
     EXPECT_EQ(Items().GetItemCount("1901"), stones + 3);
     const auto merged = Gifts().GetCustomStoreData()->GetRecord("GIFT_LIMIT_1");
