@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -65,10 +70,41 @@ TEST(HeadlessRoadTest, HomeWithoutAutoFightStopsAtTheFirstStageAndSaysWhy) {
     EXPECT_TRUE(run.LinesWith({"[error] time-out"}).empty()) << run.log;
 }
 
+// A game server that takes connections and never answers: the run cannot reach its milestone however fast the
+// build is, so its time-out is what the test sees.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(fd_, 64) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        address_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    ~SilentServer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    // "127.0.0.1:<port>"; empty when it could not listen.
+    const std::string& Address() const { return address_; }
+
+private:
+    int fd_ = -1;
+    std::string address_;
+};
+
 TEST(HeadlessRoadTest, ATimeOutNamesTheMilestoneTheScreenOnTopAndTheLastRequest) {
     ScratchFolder scratch;
+    const SilentServer server;
+    ASSERT_FALSE(server.Address().empty());
     const ClientRun run =
-        RunClient({"--until", "home", "--auto-fight", "--fast", "--timeout", "3"}, scratch.path(), 60);
+        RunClient({"--server", server.Address(), "--until", "home", "--auto-fight", "--fast", "--timeout", "3"},
+                  scratch.path(), 60);
     ASSERT_EQ(run.exitCode, 2) << RoadRunText(run);
     const auto lines = run.LinesWith({"time-out after", "before reaching \"home\": screen on top ", ", last request "});
     ASSERT_EQ(lines.size(), 1u) << run.log;
