@@ -14,6 +14,7 @@
 
 #include "engine/base/Folders.h"
 #include "net/json/JsonSerializer.h"
+#include "net/socket/PollingConnection.h"
 #include "room/GameServerLink.h"
 #include "room/RoomServer.h"
 #include "room/RoomTables.h"
@@ -110,6 +111,10 @@ class SteppedRoomTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LoadContentOnce();
+        // The members' own idle check runs on real time, which a long test under load can pass while the stepped
+        // server's clock stands still; the server's idle check on its own clock is what these tests look at.
+        savedMemberTimeOut_ = Net::PollingConnection::s_TimeOut;
+        Net::PollingConnection::s_TimeOut = -1;
         room::RoomServerOptions options;
         options.stepped = true;
         options.clock = [this] { return now; };
@@ -121,6 +126,7 @@ protected:
     void TearDown() override {
         peers.clear();
         server->Stop();
+        Net::PollingConnection::s_TimeOut = savedMemberTimeOut_;
     }
     virtual void ConfigureServer(room::RoomServerOptions&) {}
 
@@ -159,6 +165,9 @@ protected:
     std::shared_ptr<FakeGameServer> game = std::make_shared<FakeGameServer>();
     std::unique_ptr<room::RoomServer> server;
     std::vector<std::unique_ptr<RoomPeer>> peers;
+
+private:
+    int savedMemberTimeOut_ = 18;
 };
 
 } // namespace room_test
