@@ -278,15 +278,21 @@ TEST_F(AIPVPScreens, TheResultRowsFollowBothOrdersAndEachRoundsWinner) {
     EXPECT_FALSE(result->EnemyWinTag->activeSelf());
 }
 
-// The record list asks for the records each time it shows; each row's crown tells the fight's outcome.
+// The page's record button opens the record list, which asks for the records each time it shows; each row's
+// crown tells the fight's outcome.
 TEST_F(AIPVPScreens, TheRecordListShowsEachFightWithItsOutcome) {
     Game::AIPVPPanel* page = Page();
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->RecordPanel.Get(), nullptr);
+    ASSERT_NE(page->RecordButton.Get(), nullptr);
     auto* records = page->RecordPanel->GetComponent<Game::AIPVPRecordPanel>();
     ASSERT_NE(records, nullptr);
-    page->OnShowRecords();
+    EXPECT_FALSE(page->RecordPanel->activeInHierarchy()) << "the list waits for its button";
+    ForgetSent();
+    ASSERT_TRUE(Screen().Press(*page->RecordButton));
+    EXPECT_TRUE(page->RecordPanel->activeInHierarchy());
     ASSERT_TRUE(WaitFor([&] { return records->AIPVPRecordContainer != nullptr; }));
+    EXPECT_EQ(SentTo(AIPVPManager::QueryAIPVPRecordRoute).size(), 1u);
     EXPECT_TRUE(records->AIPVPRecordContainer->Datas.empty());
 
     const char* results[] = {"win", "draw", "loss"};
