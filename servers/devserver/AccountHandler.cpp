@@ -14,6 +14,7 @@
 #include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
 #include "devserver/SkillHandler.h"
+#include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
 
 namespace devserver {
@@ -120,15 +121,11 @@ DevReply Login(const DevReader& request, DevStore& store) {
         // A new account starts with the first starting role of the design tables, the one its first stages and
         // the team screen field, in the first team.
         const auto starting = Game::CharacterStaticData::StartList();
-        if (!starting.empty() && !starting.front().empty()) {
-            account->roles.push_back(starting.front());
+        if (!starting.empty() && DevRole::Grant(*account, starting.front()))
             account->teams["0"] = {starting.front(), "", "", "", "", ""};
-            if (const auto row = Game::CharacterStaticData::GetStaticData(starting.front()))
-                for (const auto& genre : row->SkillList())
-                    account->skills[starting.front()].push_back({genre, 1});
-        }
     }
     if (account->locked) return DevReply::Error("LockAccountError", "the account was removed");
+    StageHandler::GiveCompanion(*account);
     if (request.Int("NSession") == 1 || account->session.empty()) account->session = store.NewSession();
     // Each login moves the last-login time on the game clock, so a client that logs in again after a game-day change
     // sees today's date.

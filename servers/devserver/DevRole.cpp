@@ -15,6 +15,15 @@ bool DevRole::IsOwned(const DevAccount& account, const std::string& roleId) {
     return !roleId.empty() && std::find(account.roles.begin(), account.roles.end(), roleId) != account.roles.end();
 }
 
+bool DevRole::Grant(DevAccount& account, const std::string& roleId) {
+    if (roleId.empty() || IsOwned(account, roleId)) return false;
+    account.roles.push_back(roleId);
+    if (const auto row = Game::CharacterStaticData::GetStaticData(roleId))
+        for (const auto& genre : row->SkillList())
+            account.skills[roleId].push_back({genre, 1});
+    return true;
+}
+
 Game::RoleData DevRole::Read(const DevAccount& account, const std::string& roleId) {
     Game::RoleData role;
     const auto stored = account.roleRecords.find(roleId);

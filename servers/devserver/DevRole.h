@@ -17,6 +17,9 @@ struct DevAccount;
 class DevRole {
 public:
     static bool IsOwned(const DevAccount& account, const std::string& roleId);
+    // Gives the account a role it does not own yet, with its character row's skills at level 1; false when the
+    // account owns it already or the id is empty.
+    static bool Grant(DevAccount& account, const std::string& roleId);
     // The role's record (a new one when none is stored); meaningful for an owned role.
     static Game::RoleData Read(const DevAccount& account, const std::string& roleId);
     static void Write(DevAccount& account, const Game::RoleData& role);

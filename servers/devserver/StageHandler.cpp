@@ -7,12 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "character/CharacterStaticData.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/ActivityHandler.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevInventory.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
+#include "devserver/DevRole.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devserver/UnlimitedTowerHandler.h"
@@ -29,6 +31,8 @@ namespace {
 
 constexpr std::size_t kMaxKept = 50;
 constexpr std::size_t kMaxIdBytes = 32;
+// A star string holds one character per star condition of the stage; longer ones are not kept.
+constexpr std::size_t kMaxStarChars = 16;
 constexpr const char* kStageError = "StageError";
 
 DevScene* FindScene(DevAccount& account, const std::string& id) {
@@ -128,7 +132,7 @@ DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store)
         held = &account.scenes.back();
     }
     const std::string stars = scene->Text("StarString");
-    if (!mopUp && stars.size() <= 3 && StarsOf(stars) > StarsOf(held->stars)) held->stars = stars;
+    if (!mopUp && stars.size() <= kMaxStarChars && StarsOf(stars) > StarsOf(held->stars)) held->stars = stars;
     ++held->todayTimes;
     ActivityHandler::CountPlay(account, *row, request.Int("GetReward", 1) == 1);
     ordered_json drops = ordered_json::array();
@@ -305,6 +309,18 @@ DevReply EndStory(const DevReader& request, DevAccount& account, DevStore& store
 }
 
 } // namespace
+
+bool StageHandler::GiveCompanion(DevAccount& account) {
+    if (account.roles.size() != 1) return false;
+    const DevScene* won = FindScene(account, CompanionScene);
+    if (!won || StarsOf(won->stars) < 1) return false;
+    const auto starting = Game::CharacterStaticData::StartList();
+    if (starting.size() < 2 || !DevRole::Grant(account, starting[1])) return false;
+    auto& team = account.teams["0"];
+    if (team.size() < 6) team.resize(6);
+    if (team[CompanionSlot].empty()) team[CompanionSlot] = starting[1];
+    return true;
+}
 
 void StageHandler::Register(DevRouteTable& table) {
     table.Add("StageHandler.FailGameLog", WithAccount(&FailGameLog), DevLock::Account);

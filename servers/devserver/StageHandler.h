@@ -3,6 +3,7 @@
 namespace devserver {
 
 class DevRouteTable;
+struct DevAccount;
 
 // Single-player stages over the account's scene records: the end of a stage and a sweep, the failure log, the end
 // of a story, the paid revive and daily-entry reset, the chapter star rewards, the record query and the GM scene
@@ -14,6 +15,13 @@ public:
     // The money one rewarded end of a stage gives, and one chapter star-reward step.
     static constexpr int EndGameMoney = 30;
     static constexpr int ClassStarMoney = 200;
+    // The demo's companion: the first login after the first win of this stage gives an account that has only its
+    // first role the second starting role, in the first team's first helper slot (when free), so the stages that
+    // take helpers field it beside the player. (At the login, because the client takes team presets only from it.)
+    static constexpr const char* CompanionScene = "2";
+    static constexpr int CompanionSlot = 2;
+    // Gives the companion when it is due; true when it was given.
+    static bool GiveCompanion(DevAccount& account);
 
     static void Register(DevRouteTable& table);
 };

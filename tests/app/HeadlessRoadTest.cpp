@@ -59,6 +59,18 @@ TEST(HeadlessRoadTest, ANewAccountFightsItsWayHomeInOneRunAndTheNextRunStartsInT
     EXPECT_TRUE(second.LinesWith({"input box \"Enter a name\""}).empty()) << "asked for a name again\n" << second.log;
     EXPECT_TRUE(second.LinesWith({"devserver: StageHandler.EndGame"}).empty()) << second.log;
     EXPECT_EQ(second.LinesWith({"milestone \"home\" after"}).size(), 1u) << second.log;
+
+    // The login after the first won stage brought the companion into the team's helper slot: scene 15 takes
+    // helpers, so it fights beside the player there.
+    std::vector<std::string> stageArgs{"--stage", "15", "--auto-fight", "--fast", "--seed", "7", "--timeout", "240"};
+    stageArgs.insert(stageArgs.end(), {"--data", data});
+    const ClientRun third = RunClient(stageArgs, scratch.path(), 300);
+    ASSERT_EQ(third.exitCode, 0) << RoadRunText(third);
+    EXPECT_TRUE(third.LinesWith({"[error]"}).empty()) << third.log;
+    const auto helped = third.LinesWith({"devserver: StageHandler.EndGame", R"("SceneID":"15")"});
+    ASSERT_EQ(helped.size(), 1u) << third.log;
+    EXPECT_NE(helped[0].find(R"("CharacterGenres":["1001","1002"])"), std::string::npos) << helped[0];
+    EXPECT_EQ(third.LinesWith({"result: stage 15 won, stars "}).size(), 1u) << third.log;
 }
 
 TEST(HeadlessRoadTest, HomeWithoutAutoFightStopsAtTheFirstStageAndSaysWhy) {

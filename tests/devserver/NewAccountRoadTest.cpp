@@ -9,8 +9,8 @@ namespace {
 
 using devserver_test::DevServerFixture;
 
-// What the server gives a new account for its first stages, and how a won stage opens the next one: scene 2 of
-// the built-in tables is followed by scene 6.
+// What the server gives a new account for its first stages, and how a won stage opens the next ones: scene 2 of
+// the built-in tables is followed by scenes 6 and 15.
 class NewAccountRoadTest : public DevServerFixture {
 protected:
     void SetUp() override {
@@ -71,7 +71,7 @@ TEST_P(StageOpeningTest, AWonStageOpensTheStageAfterItAndALostOneDoesNot) {
     const Json reply = EndGame("2", GetParam().stars);
     ASSERT_TRUE(reply.is_object()) << reply.dump();
     const std::set<std::string> expected =
-        GetParam().opensNext ? std::set<std::string>{"2", "6"} : std::set<std::string>{"2"};
+        GetParam().opensNext ? std::set<std::string>{"2", "6", "15"} : std::set<std::string>{"2"};
     EXPECT_EQ(SceneIds(reply["Scenes"]), expected) << reply.dump();
     const Json again = peer.Login(aid);
     std::set<std::string> held = SceneIds(again["Scenes"]);
@@ -88,7 +88,38 @@ TEST_P(StageOpeningTest, AWonStageOpensTheStageAfterItAndALostOneDoesNot) {
 INSTANTIATE_TEST_SUITE_P(, StageOpeningTest,
                          ::testing::Values(StageEndCase{"OneStar", "100", true},
                                            StageEndCase{"ThreeStars", "111", true},
-                                           StageEndCase{"NoStar", "000", false}),
+                                           StageEndCase{"NoStar", "000", false},
+                                           // One character per star condition: scene 2 has six.
+                                           StageEndCase{"SixConditions", "110111", true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(NewAccountRoadTest, ASixConditionStarStringIsKept) {
+    EndGame("2", "110111");
+    const Json login = peer.Login(aid);
+    for (const auto& scene : login["Scenes"]) {
+        if (scene["SceneID"] == "2") {
+            EXPECT_EQ(scene["StarString"], "110111");
+        }
+    }
+}
+
+// The demo's companion: the login after the first win of scene 2 brings the second starting role into the first
+// team's first helper slot, once, and only to an account that holds its first role alone.
+TEST_F(NewAccountRoadTest, TheLoginAfterTheFirstWinOfSceneTwoBringsTheCompanionIntoTheHelperSlot) {
+    EndGame("2", "000");
+    EXPECT_EQ(peer.Login(aid)["RoleMap"].size(), 1u) << "a lost stage brings no companion";
+    EndGame("2", "111111");
+    const Json after = peer.Login(aid);
+    ASSERT_EQ(after["RoleMap"].size(), 2u) << after["RoleMap"].dump();
+    EXPECT_TRUE(after["RoleMap"].contains("1002"));
+    EXPECT_EQ(after["Team"]["TeamMap"]["0"], Json::array({"1001", "", "1002", "", "", ""})) << after["Team"].dump();
+    EXPECT_EQ(after["Skills"]["SkillMap"]["1002"].size(), 2u) << after["Skills"].dump();
+    // The player moves it out of the team: later logins do not put it back.
+    peer.SendJson("RoleHandler.SaveTeam",
+                  {{"AID", aid}, {"NowSelect", 0}, {"TeamMember", {"1001", "", "", "", "", ""}}});
+    const Json later = peer.Login(aid);
+    EXPECT_EQ(later["RoleMap"].size(), 2u);
+    EXPECT_EQ(later["Team"]["TeamMap"]["0"][2], "") << later["Team"].dump();
+}
 
 } // namespace

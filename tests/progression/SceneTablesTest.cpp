@@ -284,7 +284,8 @@ TEST_F(DemoSceneTablesTest, TheDemoChaptersHoldEveryKindOfStage) {
         EXPECT_FALSE(SceneStaticData::GetStaticDataByClassID(chapter, Type::Elite, "").empty()) << chapter;
         EXPECT_NE(Game::SceneClassStaticData::GetStaticData(chapter), nullptr) << chapter;
     }
-    EXPECT_EQ(SceneStaticData::GetClassTotalStar("1", Type::Normal, ""), 6);
+    // Scenes 2, 6 and 15, three stars each.
+    EXPECT_EQ(SceneStaticData::GetClassTotalStar("1", Type::Normal, ""), 9);
     EXPECT_EQ(SceneStaticData::GetUnlimitedTowerDataList("").size(), 2u);
     EXPECT_FALSE(SceneStaticData::GetStageIDsByActivity("ACT_DAY_1").empty());
     EXPECT_FALSE(SceneStaticData::GetStaticDataByType(Type::SideStoryNormal, "").empty());
