@@ -10,9 +10,9 @@
 
 namespace room {
 
-RoomLink::RoomLink(int fd, std::uint64_t serial, std::size_t sendQueueBytes, std::int64_t now)
+RoomLink::RoomLink(int fd, std::uint64_t serial, std::size_t sendQueueBytes, std::int64_t now, Pending* pending)
     : fd_(fd), serial_(serial), sendQueueBytes_(sendQueueBytes), codec_(std::make_unique<Net::FrameCodec>(16192)),
-      lastReceived_(now) {}
+      lastReceived_(now), pending_(pending) {}
 
 RoomLink::~RoomLink() {
     if (fd_ >= 0) ::close(fd_);
@@ -71,6 +71,10 @@ bool RoomLink::Send(std::string_view payload) {
     const auto header = Net::FrameCodec::EncodeHeader(static_cast<std::uint32_t>(payload.size()));
     out_.append(reinterpret_cast<const char*>(header.data()), header.size());
     out_.append(payload);
+    if (pending_ && !writeListed_) {
+        writeListed_ = true;
+        pending_->writing.push_back(serial_);
+    }
     return true;
 }
 
@@ -94,6 +98,7 @@ void RoomLink::MarkClosing(std::string reason) {
     if (closing_) return;
     closing_ = true;
     closeReason_ = std::move(reason);
+    if (pending_) pending_->closing.push_back(serial_);
 }
 
 RoomLink::Rate RoomLink::Count(std::int64_t now, int perSecond, int strikes) {

@@ -18,11 +18,18 @@ namespace room {
 // whose queue would pass its bound has stopped reading and is marked for closing; the others never wait for it.
 class RoomLink {
 public:
+    // What the room loop must look at after a step: links marked for closing and links with queued bytes, each
+    // listed once, so that the loop never scans every link.
+    struct Pending {
+        std::vector<std::uint64_t> closing;
+        std::vector<std::uint64_t> writing;
+    };
+
     // A member's frame larger than this closes its link: nothing a client sends comes near it, and the socket
     // library's own bound (32 MB) held by thousands of links would be too much memory.
     static constexpr std::size_t MaxFrameBytes = 4u * 1024u * 1024u;
 
-    RoomLink(int fd, std::uint64_t serial, std::size_t sendQueueBytes, std::int64_t now);
+    RoomLink(int fd, std::uint64_t serial, std::size_t sendQueueBytes, std::int64_t now, Pending* pending = nullptr);
     ~RoomLink();
     RoomLink(const RoomLink&) = delete;
     RoomLink& operator=(const RoomLink&) = delete;
@@ -38,6 +45,10 @@ public:
     // Writes queued bytes until the socket would block; false on a socket error.
     bool Flush();
     bool WantsWrite() const { return sent_ < out_.size(); }
+    // The loop took the link off Pending::writing: the next queued frame lists it again.
+    void WriteListed(bool listed) { writeListed_ = listed; }
+    // Whether the loop watches the socket for room to write (its queue did not fit into the socket).
+    bool watchingWrite = false;
     std::size_t QueuedBytes() const { return out_.size() - sent_; }
 
     std::int64_t LastReceived() const { return lastReceived_; }
@@ -58,6 +69,8 @@ private:
     std::string out_;
     std::size_t sent_ = 0;
     std::int64_t lastReceived_;
+    Pending* pending_;
+    bool writeListed_ = false;
     bool closing_ = false;
     std::string closeReason_;
     std::int64_t rateSecond_ = -1;

@@ -17,7 +17,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,6 +48,12 @@ constexpr const char* kProvisionalPrefix = "#link";
 // A socket buffer per link: what a member that stops reading can hold up in the kernel before its own queue
 // fills.
 constexpr int kSocketBufferBytes = 64 * 1024;
+// The epoll tag of the listening socket; link serials count up from 1.
+constexpr std::uint64_t kListenTag = 0;
+constexpr int kMaxEvents = 256;
+// The time checks (idle links, member checks, starts, reports) run at most this often on the server's clock: a
+// scan of every link on every step would grow with the links times the messages.
+constexpr std::int64_t kTimerScanMs = 10;
 
 std::int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -159,6 +165,10 @@ struct RoomServer::Impl {
     std::mt19937_64 seeds;
 
     int listenFd = -1;
+    int epollFd = -1;
+    RoomLink::Pending pending;
+    std::int64_t nextTimerScan = 0;
+    std::int64_t lastTimerScan = 0;
     std::atomic<int> port{0};
     std::atomic<bool> running{false};
     std::atomic<bool> stopping{false};
@@ -206,6 +216,18 @@ struct RoomServer::Impl {
         }
         socklen_t size = sizeof address;
         ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &size);
+        epollFd = ::epoll_create1(EPOLL_CLOEXEC);
+        epoll_event listen{};
+        listen.events = EPOLLIN;
+        listen.data.u64 = kListenTag;
+        if (epollFd < 0 || ::epoll_ctl(epollFd, EPOLL_CTL_ADD, listenFd, &listen) != 0) {
+            eng::log::Error("room: cannot watch the listening socket: {}", std::strerror(errno));
+            ::close(listenFd);
+            listenFd = -1;
+            if (epollFd >= 0) ::close(epollFd);
+            epollFd = -1;
+            return false;
+        }
         port = ntohs(address.sin_port);
         return true;
     }
@@ -219,7 +241,8 @@ struct RoomServer::Impl {
             ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSocketBufferBytes, sizeof kSocketBufferBytes);
             const std::uint64_t serial = ++nextSerial;
             LinkState& state = links[serial];
-            state.link = std::make_unique<RoomLink>(fd, serial, settings.sendQueueBytes, now);
+            state.link = std::make_unique<RoomLink>(fd, serial, settings.sendQueueBytes, now, &pending);
+            Watch(state, EPOLL_CTL_ADD, false);
             state.netId = kProvisionalPrefix + std::to_string(serial);
             linkCount = links.size();
             Send(serial, ordered_json{{"NetID", state.netId}});
@@ -251,46 +274,78 @@ struct RoomServer::Impl {
 
     // ---- the loop ----
 
+    // Registers or changes what the loop waits for on a link: input always, room to write while its queue waits.
+    void Watch(LinkState& state, int operation, bool write) {
+        epoll_event event{};
+        event.events = EPOLLIN | (write ? EPOLLOUT : 0u);
+        event.data.u64 = state.link->Serial();
+        if (::epoll_ctl(epollFd, operation, state.link->Fd(), &event) != 0)
+            state.link->MarkClosing(std::string("cannot watch the socket: ") + std::strerror(errno));
+        state.link->watchingWrite = write;
+    }
+
     void Step(int waitMs) {
-        std::vector<pollfd> fds;
-        std::vector<std::uint64_t> order;
-        fds.reserve(links.size() + 1);
-        order.reserve(links.size());
-        fds.push_back({listenFd, POLLIN, 0});
-        for (auto& [serial, state] : links) {
-            short events = POLLIN;
-            if (state.link->WantsWrite()) events |= POLLOUT;
-            fds.push_back({state.link->Fd(), events, 0});
-            order.push_back(serial);
-        }
-        ::poll(fds.data(), fds.size(), waitMs);
+        epoll_event events[kMaxEvents];
+        if (!pending.closing.empty() || !pending.writing.empty()) waitMs = 0;
+        const int ready = ::epoll_wait(epollFd, events, kMaxEvents, waitMs);
         const std::int64_t now = clock();
-        if (fds[0].revents & POLLIN) AcceptAll(now);
         std::vector<std::string> payloads;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            const short ready = fds[i + 1].revents;
-            if ((ready & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
-            auto it = links.find(order[i]);
+        for (int i = 0; i < ready; ++i) {
+            const std::uint64_t serial = events[i].data.u64;
+            if (serial == kListenTag) {
+                AcceptAll(now);
+                continue;
+            }
+            auto it = links.find(serial);
             if (it == links.end() || it->second.link->Closing()) continue;
+            RoomLink& link = *it->second.link;
+            if (events[i].events & EPOLLOUT) {
+                link.WriteListed(true);
+                pending.writing.push_back(serial);
+            }
+            if ((events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) == 0) continue;
             payloads.clear();
-            it->second.link->Read(payloads, now);
+            link.Read(payloads, now);
             for (const std::string& payload : payloads) {
-                if (!LinkOf(order[i])) break;
-                Receive(order[i], payload, now);
+                if (!LinkOf(serial)) break;
+                Receive(serial, payload, now);
             }
         }
         TakeAnswers(now);
-        CheckTimers(now);
+        if (now >= nextTimerScan || now < lastTimerScan) {
+            lastTimerScan = now;
+            nextTimerScan = now + kTimerScanMs;
+            CheckTimers(now);
+        }
         CloseMarked();
-        for (auto& [serial, state] : links)
-            if (state.link->WantsWrite()) state.link->Flush();
+        FlushPending();
         CloseMarked();
     }
 
+    // Writes the queues of the links that queued frames this step (or whose sockets took bytes again); a queue the
+    // socket does not take whole is watched for room to write.
+    void FlushPending() {
+        std::vector<std::uint64_t> writing;
+        writing.swap(pending.writing);
+        for (std::uint64_t serial : writing) {
+            auto it = links.find(serial);
+            if (it == links.end()) continue;
+            LinkState& state = it->second;
+            if (state.link->Closing()) continue;
+            state.link->Flush();
+            if (state.link->Closing()) continue;
+            const bool waiting = state.link->WantsWrite();
+            // A link watched for room to write is listed again when the socket has room.
+            state.link->WriteListed(waiting);
+            if (waiting != state.link->watchingWrite) Watch(state, EPOLL_CTL_MOD, waiting);
+        }
+    }
+
     void CloseMarked() {
+        // In serial order, as a scan of the links would close them.
         std::vector<std::uint64_t> closing;
-        for (auto& [serial, state] : links)
-            if (state.link->Closing()) closing.push_back(serial);
+        closing.swap(pending.closing);
+        std::sort(closing.begin(), closing.end());
         for (std::uint64_t serial : closing) {
             auto it = links.find(serial);
             if (it == links.end()) continue;
@@ -304,6 +359,7 @@ struct RoomServer::Impl {
             const std::string roomId = state.roomId;
             const std::string netId = state.netId;
             state.link->Flush(); // what is queued (a "JoinErr") goes out when the socket takes it
+            ::epoll_ctl(epollFd, EPOLL_CTL_DEL, state.link->Fd(), nullptr);
             links.erase(it);
             linkCount = links.size();
             if (!roomId.empty()) Leave(roomId, netId);
@@ -900,6 +956,9 @@ void RoomServer::Stop() {
     s.roomCount = 0;
     if (s.listenFd >= 0) ::close(s.listenFd);
     s.listenFd = -1;
+    if (s.epollFd >= 0) ::close(s.epollFd);
+    s.epollFd = -1;
+    s.pending = {};
     s.running = false;
     eng::log::Info("room: stopped");
 }
