@@ -51,9 +51,6 @@ constexpr int kSocketBufferBytes = 64 * 1024;
 // The epoll tag of the listening socket; link serials count up from 1.
 constexpr std::uint64_t kListenTag = 0;
 constexpr int kMaxEvents = 256;
-// The time checks (idle links, member checks, starts, reports) run at most this often on the server's clock: a
-// scan of every link on every step would grow with the links times the messages.
-constexpr std::int64_t kTimerScanMs = 10;
 
 std::int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -167,8 +164,11 @@ struct RoomServer::Impl {
     int listenFd = -1;
     int epollFd = -1;
     RoomLink::Pending pending;
-    std::int64_t nextTimerScan = 0;
-    std::int64_t lastTimerScan = 0;
+    // The time checks (idle links, member checks, starts, reports) scan every link and room: they run once per
+    // millisecond of the server's clock, and at once after a step set a new deadline, so that a busy loop does not
+    // scan for every few messages.
+    std::int64_t lastTimerScan = -1;
+    bool timersDirty = true;
     std::atomic<int> port{0};
     std::atomic<bool> running{false};
     std::atomic<bool> stopping{false};
@@ -243,6 +243,7 @@ struct RoomServer::Impl {
             LinkState& state = links[serial];
             state.link = std::make_unique<RoomLink>(fd, serial, settings.sendQueueBytes, now, &pending);
             Watch(state, EPOLL_CTL_ADD, false);
+            timersDirty = true;
             state.netId = kProvisionalPrefix + std::to_string(serial);
             linkCount = links.size();
             Send(serial, ordered_json{{"NetID", state.netId}});
@@ -312,9 +313,9 @@ struct RoomServer::Impl {
             }
         }
         TakeAnswers(now);
-        if (now >= nextTimerScan || now < lastTimerScan) {
+        if (now != lastTimerScan || timersDirty) {
             lastTimerScan = now;
-            nextTimerScan = now + kTimerScanMs;
+            timersDirty = false;
             CheckTimers(now);
         }
         CloseMarked();
@@ -513,6 +514,7 @@ struct RoomServer::Impl {
         }
         state.checking = true;
         state.checkDeadline = now + static_cast<std::int64_t>(settings.memberCheckSeconds) * 1000;
+        timersDirty = true;
         state.session = session;
         state.request = std::move(request);
         const std::uint64_t serial = state.link->Serial();
@@ -600,6 +602,7 @@ struct RoomServer::Impl {
         room.members.push_back(std::move(member));
         const std::string id = room.id;
         auto& placed = rooms.emplace(id, std::move(room)).first->second;
+        timersDirty = true;
         roomCount = rooms.size();
         state.roomId = id;
         state.link->Send(ordered_json{{boss ? "CreatePVER" : "CreateR", RoomJson(placed)}}.dump());
@@ -726,6 +729,7 @@ struct RoomServer::Impl {
             if (room.Humans() == 1) return StartBattle(room, now);
             room.phase = Room::Phase::Starting;
             room.startDeadline = now + static_cast<std::int64_t>(settings.startAnswerSeconds) * 1000;
+            timersDirty = true;
             SendRoom(room, ordered_json{{"AskStartR", 1}}, aid);
             return;
         }
