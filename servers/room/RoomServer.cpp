@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
 #include <set>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -164,10 +166,12 @@ struct RoomServer::Impl {
     int listenFd = -1;
     int epollFd = -1;
     RoomLink::Pending pending;
-    // The time checks (idle links, member checks, starts, reports) scan every link and room: they run once per
-    // millisecond of the server's clock, and at once after a step set a new deadline, so that a busy loop does not
-    // scan for every few messages.
-    std::int64_t lastTimerScan = -1;
+    // The time checks (idle links, member checks, starts, reports) scan every link and room, so they run only when
+    // the earliest deadline the last scan saw has come, the clock went back, or a step set a new deadline: a busy
+    // loop then does not scan for every few messages. (Deadlines only move later otherwise: a link that receives
+    // is idle later.)
+    std::int64_t nextTimerScan = 0;
+    std::int64_t lastTimerScan = 0;
     bool timersDirty = true;
     std::atomic<int> port{0};
     std::atomic<bool> running{false};
@@ -176,7 +180,7 @@ struct RoomServer::Impl {
 
     std::uint64_t nextSerial = 0;
     std::uint64_t nextRoom = 0;
-    std::map<std::uint64_t, LinkState> links;
+    std::unordered_map<std::uint64_t, LinkState> links;
     std::map<std::string, std::uint64_t> accounts; // account id -> its link
     std::map<std::string, Room> rooms;
 
@@ -313,10 +317,10 @@ struct RoomServer::Impl {
             }
         }
         TakeAnswers(now);
-        if (now != lastTimerScan || timersDirty) {
+        if (timersDirty || now >= nextTimerScan || now < lastTimerScan) {
             lastTimerScan = now;
             timersDirty = false;
-            CheckTimers(now);
+            nextTimerScan = CheckTimers(now);
         }
         CloseMarked();
         FlushPending();
@@ -367,23 +371,36 @@ struct RoomServer::Impl {
         }
     }
 
-    void CheckTimers(std::int64_t now) {
+    // Runs the time checks that are due; answers the earliest time one of them can be due next.
+    std::int64_t CheckTimers(std::int64_t now) {
         const std::int64_t idleMs = static_cast<std::int64_t>(settings.idleSeconds) * 1000;
+        std::int64_t next = std::numeric_limits<std::int64_t>::max();
         for (auto& [serial, state] : links) {
             if (state.link->Closing()) continue;
-            if (idleMs > 0 && now - state.link->LastReceived() > idleMs)
+            if (idleMs > 0 && now - state.link->LastReceived() > idleMs) {
                 state.link->MarkClosing("silent for more than " + std::to_string(settings.idleSeconds) + " s");
-            else if (state.checking && now >= state.checkDeadline)
+                continue;
+            }
+            if (state.checking && now >= state.checkDeadline) {
                 state.link->MarkClosing("the game server did not answer the member check within " +
                                         std::to_string(settings.memberCheckSeconds) + " s");
+                continue;
+            }
+            if (idleMs > 0) next = std::min(next, state.link->LastReceived() + idleMs + 1);
+            if (state.checking) next = std::min(next, state.checkDeadline);
         }
         std::vector<std::string> starting;
         for (auto& [id, room] : rooms) {
             if (room.phase == Room::Phase::Starting && now >= room.startDeadline) starting.push_back(id);
             if (now >= room.nextReport) Report(room, now);
+            if (room.phase == Room::Phase::Starting) next = std::min(next, room.startDeadline);
+            next = std::min(next, room.nextReport);
         }
         for (const std::string& id : starting)
             if (auto it = rooms.find(id); it != rooms.end()) StartBattle(it->second, now);
+        // A start may have set deadlines of its own.
+        if (!starting.empty()) timersDirty = true;
+        return next;
     }
 
     void TakeAnswers(std::int64_t now) {
