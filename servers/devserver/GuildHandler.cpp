@@ -59,12 +59,11 @@ ordered_json Seed() {
 }
 
 ordered_json Load(const DevStore& store) {
-    auto state = ordered_json::parse(store.Guilds(), nullptr, false);
-    return state.is_object() && state.contains("Guilds") ? state : Seed();
+    return GuildHandler::LoadGuilds(store);
 }
 
 void Save(DevStore& store, const ordered_json& state) {
-    store.ChangeGuilds() = state.dump();
+    GuildHandler::SaveGuilds(store, state);
 }
 
 ordered_json* FindGuild(ordered_json& state, const std::string& id) {
@@ -544,6 +543,15 @@ void GuildHandler::Register(DevRouteTable& table) {
                       Save(store, state);
                       return DevReply::Empty();
                   }))));
+}
+
+ordered_json GuildHandler::LoadGuilds(const DevStore& store) {
+    auto state = ordered_json::parse(store.Guilds(), nullptr, false);
+    return state.is_object() && state.contains("Guilds") ? state : Seed();
+}
+
+void GuildHandler::SaveGuilds(DevStore& store, const ordered_json& state) {
+    store.ChangeGuilds() = state.dump();
 }
 
 } // namespace devserver

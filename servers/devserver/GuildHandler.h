@@ -1,8 +1,11 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace devserver {
 
 class DevRouteTable;
+class DevStore;
 
 // The guild routes ("GuildHandler.*") on a server-wide guild store (DevStore::Guilds), seeded with two guilds:
 // "G1" Lantern Hall (joins at once; the known account is a member) and "G2" Iron Circle (joins are requests the
@@ -16,6 +19,9 @@ public:
     static constexpr int CheckinPoint = 10;
 
     static void Register(DevRouteTable& table);
+    // The guild store ({"Next": number, "Guilds": [guild]}), seeded when empty, and its write back.
+    static nlohmann::ordered_json LoadGuilds(const DevStore& store);
+    static void SaveGuilds(DevStore& store, const nlohmann::ordered_json& state);
 };
 
 } // namespace devserver

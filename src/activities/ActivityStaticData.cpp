@@ -13,6 +13,7 @@
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
+#include "guilds/GuildBossContainer.h"
 #include "progression/SceneStaticData.h"
 
 namespace Game {
@@ -393,8 +394,12 @@ ActivityStaticData::GetActivityScenes(std::string_view inVersionInfo) const {
 
 std::vector<std::shared_ptr<SceneStaticData>>
 ActivityStaticData::GetActivityScenes(const AccountData& inAccount) const {
-    // The guild-boss record does not carry its current boss scene yet: every scene of the row is listed.
-    return GetActivityScenes(inAccount.VersionControlInfo);
+    auto scenes = GetActivityScenes(inAccount.VersionControlInfo);
+    // A guild boss activity offers only the boss the guild fights now, once the race is known.
+    const auto race = inAccount.GuildBossContainer ? inAccount.GuildBossContainer->Data : nullptr;
+    if (Type != GuildBossType || !race || !race->Info) return scenes;
+    std::erase_if(scenes, [&](const auto& scene) { return scene->ID != race->Info->Scene; });
+    return scenes;
 }
 
 std::shared_ptr<SceneStaticData> ActivityStaticData::GetGBossScene(const std::shared_ptr<SceneStaticData>& inScene,

@@ -182,7 +182,8 @@ public:
     // The scene rows of this activity whose switches are on in the version info, by MinLevel, MaxLevel and scene
     // id; none after the end or for an empty id.
     std::vector<std::shared_ptr<SceneStaticData>> GetActivityScenes(std::string_view inVersionInfo) const;
-    // The same for the account's switches.
+    // The same for the account's switches; of a guild boss activity, once the account holds a race, only the
+    // race's current boss scene.
     std::vector<std::shared_ptr<SceneStaticData>> GetActivityScenes(const AccountData& inAccount) const;
     // The scene itself when it is among its activity's scenes under the version info, else null.
     static std::shared_ptr<SceneStaticData> GetGBossScene(const std::shared_ptr<SceneStaticData>& inScene,

@@ -8,6 +8,7 @@
 
 namespace Game {
 
+class ActivityStaticData;
 class SceneStaticData;
 
 // The guild boss race the account model holds (AccountData.GuildBossContainer); Data is none until the server
@@ -21,6 +22,8 @@ public:
         return ContainScene(sceneId) ? Data : nullptr;
     }
     bool IsSceneStarted(const std::string& sceneId) const { return ContainScene(sceneId) && Data->Info->IsOpen; }
+    // The race's current boss belongs to the activity and is open.
+    bool IsActivitySceneOpen(const ActivityStaticData& activity) const;
     // A record of the race's current scene replaces the own side and clears its damage rows; another scene's
     // changes nothing.
     void OnGuildBossInfoUpdate(const std::shared_ptr<GuildBossInfo>& info) {

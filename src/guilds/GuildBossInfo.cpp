@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/ActivityStaticData.h"
 #include "character/AttributeStaticData.h"
 #include "character/CharacterStaticData.h"
 #include "core/TimeHelper.h"
@@ -14,6 +15,26 @@ ENG_RECORD_DEFINE(GuildBossInfo, ENG_FIELD(_id), ENG_FIELD(Guild), ENG_FIELD(Gui
                   ENG_FIELD(Icon), ENG_FIELD(Scene), ENG_FIELD(Damage), ENG_FIELD(Enemy), ENG_FIELD(Week),
                   ENG_FIELD(NowScore), ENG_FIELD(StartTime), ENG_FIELD(IsOpen), ENG_FIELD(IsCanGetReward),
                   ENG_FIELD(EndTime), ENG_FIELD(FastestSecond))
+
+namespace {
+
+using Chain = std::vector<std::shared_ptr<SceneStaticData>>;
+
+// The HP of the bosses of the chain's scenes [from, to); a missing boss adds nothing.
+std::int64_t HPOf(Chain::const_iterator from, Chain::const_iterator to) {
+    std::int64_t all = 0;
+    for (; from != to; ++from) {
+        std::int64_t hp = 0;
+        if (GuildBossInfo::FindBossMaxHP((*from)->ID, hp)) all += hp;
+    }
+    return all;
+}
+
+Chain::const_iterator Find(const Chain& chain, const std::string& scene) {
+    return std::find_if(chain.begin(), chain.end(), [&](const auto& row) { return row->ID == scene; });
+}
+
+} // namespace
 
 GuildBossInfo::GuildBossInfo(const Game::SceneStaticData& scene) : Scene(scene.ID) {}
 
@@ -39,28 +60,36 @@ bool GuildBossInfo::NeedReset() const {
     return Week != TimeHelper::GetWeekOfYear(TimeHelper::NowTime());
 }
 
-std::int64_t GuildBossInfo::GetNowScore(const std::vector<std::string>& chain) const {
-    std::int64_t score = Damage;
-    for (const auto& scene : chain) {
-        if (scene == Scene) break;
-        std::int64_t hp = 0;
-        if (FindBossMaxHP(scene, hp)) score += hp;
-    }
-    return score;
+std::vector<std::shared_ptr<SceneStaticData>> GuildBossInfo::ActivityScenes(std::string_view versionInfo) const {
+    const auto scene = SceneStaticData();
+    const auto activity = scene ? scene->ActivityStaticData() : nullptr;
+    return activity ? activity->GetActivityScenes(versionInfo) : Chain{};
 }
 
-std::int64_t GuildBossInfo::GetAllBossHP(const std::vector<std::string>& chain) {
-    std::int64_t all = 0;
-    for (const auto& scene : chain) {
-        std::int64_t hp = 0;
-        if (FindBossMaxHP(scene, hp)) all += hp;
-    }
-    return all;
+std::int64_t GuildBossInfo::GetNowScore(std::string_view versionInfo) const {
+    const auto chain = ActivityScenes(versionInfo);
+    const auto own = Find(chain, Scene);
+    return Damage + (own == chain.end() ? 0 : HPOf(chain.begin(), own));
 }
 
-std::string GuildBossInfo::GetNextLevelScene(const std::vector<std::string>& chain) const {
-    const auto it = std::find(chain.begin(), chain.end(), Scene);
-    return it == chain.end() || it + 1 == chain.end() ? std::string() : *(it + 1);
+std::int64_t GuildBossInfo::GetAllBossHP(std::string_view versionInfo) const {
+    const auto chain = ActivityScenes(versionInfo);
+    return HPOf(chain.begin(), chain.end());
+}
+
+std::shared_ptr<SceneStaticData> GuildBossInfo::GetNextLevelSceneStaticData(std::string_view versionInfo) const {
+    const auto chain = ActivityScenes(versionInfo);
+    const auto own = Find(chain, Scene);
+    return own == chain.end() || own + 1 == chain.end() ? nullptr : *(own + 1);
+}
+
+bool GuildBossInfo::CanPlay(const ActivityStaticData& activity) const {
+    const auto scene = SceneStaticData();
+    return scene && scene->Activity == activity.ID && NowHP() > 0;
+}
+
+bool GuildBossInfo::CanPlay(const Game::SceneStaticData& scene) const {
+    return !Scene.empty() && scene.ID == Scene && NowHP() > 0;
 }
 
 bool GuildBossInfo::IsWin(const GuildBossInfo* other) const {

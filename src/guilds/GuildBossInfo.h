@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -10,6 +11,7 @@
 
 namespace Game {
 
+class ActivityStaticData;
 class GuildData;
 class SceneStaticData;
 
@@ -60,13 +62,19 @@ public:
     // The race is of another week than the game clock's.
     bool NeedReset() const;
     bool IsPassed() const { return FastestSecond > 0; }
+    // The race's chain: the scenes of the own scene's activity whose switches are on in the version text, in
+    // fighting order (the activity's scene order); empty without the scene row or its activity row.
+    std::vector<std::shared_ptr<Game::SceneStaticData>> ActivityScenes(std::string_view versionInfo) const;
     // The HP of the bosses of the chain before this record's scene (those beaten) plus the damage on it; a scene
-    // whose boss is missing adds nothing. The chain is the race's scenes in fighting order.
-    std::int64_t GetNowScore(const std::vector<std::string>& chain) const;
+    // whose boss is missing adds nothing. Outside the chain (its switch off) it is the damage alone.
+    std::int64_t GetNowScore(std::string_view versionInfo) const;
     // The HP of every boss of the chain.
-    static std::int64_t GetAllBossHP(const std::vector<std::string>& chain);
-    // The scene after this record's in the chain; empty when it is the last or not in it.
-    std::string GetNextLevelScene(const std::vector<std::string>& chain) const;
+    std::int64_t GetAllBossHP(std::string_view versionInfo) const;
+    // The scene after this record's in the chain; none when it is the last or not in it.
+    std::shared_ptr<Game::SceneStaticData> GetNextLevelSceneStaticData(std::string_view versionInfo) const;
+    // The boss of the activity (of the scene) is this record's and has HP left.
+    bool CanPlay(const ActivityStaticData& activity) const;
+    bool CanPlay(const Game::SceneStaticData& scene) const;
     // Wins against none, a lower score, or on an equal score when it started its boss earlier.
     bool IsWin(const GuildBossInfo* other) const;
     bool CheckCanGetJoinReward() const { return true; }

@@ -7,6 +7,7 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
+#include "activities/ActivityData.h"
 #include "activities/ActivityManager.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
@@ -16,6 +17,7 @@
 #include "guilds/PlayerPVETotalPoint.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
+#include "progression/SceneStaticData.h"
 
 namespace Game {
 
@@ -104,6 +106,32 @@ void GuildBossManager::QueryGuildPVEPlayerPoint(std::function<void()> callback) 
                         if (Account.ActivityManager) Account.ActivityManager->PlayerPVETotalPoint = point;
                         if (callback) callback();
                     });
+}
+
+std::vector<std::shared_ptr<GuildBossData>> GuildBossManager::GetAllAvailableBossInfo() const {
+    const auto container = GuildBossContainer();
+    return {container ? container->Data : nullptr};
+}
+
+std::vector<std::shared_ptr<GuildBossData>> GuildBossManager::GetStartedBossInfos() const {
+    return GetAllAvailableBossInfo();
+}
+
+std::shared_ptr<GuildBossData> GuildBossManager::GetBossDataByScene(const SceneStaticData&) const {
+    return nullptr;
+}
+
+bool GuildBossManager::IsCanPlayAnyGuildBoss() const {
+    if (!Account.ActivityManager) return false;
+    for (const auto& data : GetStartedBossInfos()) {
+        const auto scene = data && data->Info ? data->Info->SceneStaticData() : nullptr;
+        if (!scene) continue;
+        // Plays left, or a negative count: unlimited.
+        if (Account.ActivityManager->GetNowCanJoinCount(scene->Activity) != 0) return true;
+        const auto record = Account.ActivityManager->GetActivityData(*scene);
+        if (record && record->CheckCanReset()) return true;
+    }
+    return false;
 }
 
 void GuildBossManager::GM_ChangeGuildBossToNextWeek(ErrorCallback callback) {

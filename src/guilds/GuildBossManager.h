@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/DateTime.h"
 
@@ -12,8 +13,10 @@ namespace Game {
 
 class AccountManager;
 class GuildBossContainer;
+class GuildBossData;
 class GuildBossInfo;
 class GuildBossRankings;
+class SceneStaticData;
 class WWWError;
 
 // The guild boss manager: the race query, the per-scene ranking query behind a 30 s cool-down, the point query
@@ -61,6 +64,14 @@ public:
     // "PVEHandler.QueryGuildPVEPlayerPoint" with an empty body: the reply, read as the player's point record,
     // becomes ActivityManager.PlayerPVETotalPoint (none after an error or an unreadable reply); then calls back.
     void QueryGuildPVEPlayerPoint(std::function<void()> callback = {});
+
+    // The held race as the one element of a new list (also when there is none).
+    std::vector<std::shared_ptr<GuildBossData>> GetAllAvailableBossInfo() const;
+    std::vector<std::shared_ptr<GuildBossData>> GetStartedBossInfos() const;
+    // No race is looked up by scene: always none.
+    std::shared_ptr<GuildBossData> GetBossDataByScene(const SceneStaticData& scene) const;
+    // A held race whose boss's activity has plays left today, or whose activity record may still buy plays back.
+    bool IsCanPlayAnyGuildBoss() const;
 
     void GM_ChangeGuildBossToNextWeek(ErrorCallback callback);
     void GM_SetGildBPoint(int points, ErrorCallback callback);

@@ -7,16 +7,21 @@
 
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "activities/ActivityData.h"
+#include "activities/ActivityStaticData.h"
 #include "character/AttributeStaticData.h"
 #include "character/CharacterStaticData.h"
+#include "devserver/DevTables.h"
 #include "guilds/GuildBossContainer.h"
 #include "guilds/GuildBossInfo.h"
 #include "guilds/GuildBossManager.h"
 #include "guilds/GuildBossRankings.h"
 #include "guilds/GuildBossRewardStaticData.h"
+#include "guilds/GuildData.h"
 #include "guilds/GuildManager.h"
 #include "net/http/WWWError.h"
 #include "progression/SceneStaticData.h"
+#include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {
@@ -119,18 +124,33 @@ TEST(GuildBossContainerTest, AnUpdateOfTheCurrentSceneReplacesTheOwnSideAndItsDa
     EXPECT_EQ(container.Data->EnemyDamages.size(), 1U) << "the rival's rows stay";
 }
 
-// A chain of three boss scenes with bosses of 1000, 2500 and 4000 HP, and a scene without a boss character.
+// A guild boss activity whose chain, in its scene order (MinLevel), is Gboss1, Gboss2, GbossX (no boss character)
+// and Gboss3, with bosses of 1000, 2500 and 4000 HP; Gboss4 is switched off, Other1 belongs to another activity.
 class GuildBossScoreTest : public gc_test::AccountServerTest {
 protected:
     void SetUp() override {
         Game::AttributeStaticData::InitStaticData("ID,MAX_HP\nGA1,1000\nGA2,2500\nGA3,4000\n", true);
         Game::CharacterStaticData::InitStaticData("ID,ATTRIBUTE_ID\nGC1,GA1\nGC2,GA2\nGC3,GA3\n", true);
-        Game::SceneStaticData::InitStaticData("ID,BossID\nGboss1,GC1\nGboss2,GC2\nGboss3,GC3\nGbossX,GCX\n", true);
+        Game::ActivityStaticData::InitStaticData("ID,Type,Count,ResetCosts\nACT_GB,Gboss,3,10-20\nACT_O,Element,1,\n",
+                                                 true);
+        Game::SceneStaticData::InitStaticData("ID,BossID,Activity,MinLevel,VERSION_SWITCH\n"
+                                              "Gboss3,GC3,ACT_GB,30,\n"
+                                              "GbossX,GCX,ACT_GB,25,\n"
+                                              "Gboss2,GC2,ACT_GB,20,\n"
+                                              "Gboss1,GC1,ACT_GB,10,\n"
+                                              "Gboss4,GC1,ACT_GB,40,NoSuchSwitch\n"
+                                              "Other1,GC1,ACT_O,1,\n",
+                                              true);
     }
-    const std::vector<std::string> chain{"Gboss1", "Gboss2", "Gboss3"};
+    static std::shared_ptr<Game::ActivityStaticData> GuildBoss() {
+        return Game::ActivityStaticData::GetStaticData("ACT_GB");
+    }
+    static std::shared_ptr<Game::SceneStaticData> Scene(const char* id) {
+        return Game::SceneStaticData::GetStaticData(id);
+    }
 };
 
-TEST_F(GuildBossScoreTest, TheScoreIsTheBeatenBossesHPPlusTheDamageOnTheCurrentOne) {
+TEST_F(GuildBossScoreTest, TheScoreIsTheBeatenBossesHPOfTheActivitysChainPlusTheDamageOnTheCurrentOne) {
     GuildBossInfo info;
     info.Damage = 300;
     struct Case {
@@ -139,20 +159,118 @@ TEST_F(GuildBossScoreTest, TheScoreIsTheBeatenBossesHPPlusTheDamageOnTheCurrentO
         std::int64_t maxHP;
         const char* next;
     };
-    for (const Case c : {Case{"Gboss1", 300, 1000, "Gboss2"}, Case{"Gboss2", 1300, 2500, "Gboss3"},
-                         Case{"Gboss3", 3800, 4000, ""}, Case{"GbossX", 7800, GuildBossInfo::sMaxHP, ""}}) {
+    for (const Case c : {Case{"Gboss1", 300, 1000, "Gboss2"}, Case{"Gboss2", 1300, 2500, "GbossX"},
+                         Case{"GbossX", 3800, GuildBossInfo::sMaxHP, "Gboss3"}, Case{"Gboss3", 3800, 4000, ""},
+                         Case{"Gboss4", 300, 1000, ""}, Case{"NoScene", 300, GuildBossInfo::sMaxHP, ""}}) {
         info.Scene = c.scene;
-        EXPECT_EQ(info.GetNowScore(chain), c.score) << c.scene;
+        EXPECT_EQ(info.GetNowScore(""), c.score) << c.scene;
         EXPECT_EQ(info.BossMaxHP(), c.maxHP) << c.scene;
-        EXPECT_EQ(info.GetNextLevelScene(chain), c.next) << c.scene;
+        const auto next = info.GetNextLevelSceneStaticData("");
+        EXPECT_EQ(next ? next->ID : "", c.next) << c.scene;
     }
-    EXPECT_EQ(GuildBossInfo::GetAllBossHP(chain), 7500);
-    EXPECT_EQ(GuildBossInfo::GetAllBossHP({"Gboss1", "GbossX"}), 1000) << "a missing boss adds nothing";
+    info.Scene = "Gboss1";
+    EXPECT_EQ(info.GetAllBossHP(""), 7500) << "a missing boss adds nothing, a switched-off scene is no part";
+    info.Scene = "NoScene";
+    EXPECT_EQ(info.GetAllBossHP(""), 0);
 }
 
-// The known account's guild races on the devserver; an unknown boss scene has no ranking there.
+TEST_F(GuildBossScoreTest, ABossCanBePlayedInItsOwnActivityAndSceneWhileItHasHPLeft) {
+    GuildBossInfo info;
+    info.Scene = "Gboss2";
+    struct Case {
+        std::int64_t damage;
+        const char* activity;
+        const char* scene;
+        bool canPlay;
+    };
+    for (const Case c : {Case{0, "ACT_GB", "Gboss2", true}, Case{2499, "ACT_GB", "Gboss2", true},
+                         Case{2500, "ACT_GB", "Gboss2", false}, Case{0, "ACT_O", "Gboss1", false}}) {
+        info.Damage = c.damage;
+        EXPECT_EQ(info.CanPlay(*Game::ActivityStaticData::GetStaticData(c.activity)), c.canPlay) << c.damage;
+        EXPECT_EQ(info.CanPlay(*Scene(c.scene)), c.canPlay) << c.damage << " " << c.scene;
+    }
+    info.Damage = 0;
+    EXPECT_FALSE(info.CanPlay(*Scene("Gboss1"))) << "another boss of the chain";
+}
+
+TEST_F(GuildBossScoreTest, TheActivityIsOpenWhileTheRacesCurrentBossOfItIsOpen) {
+    Game::GuildBossContainer container;
+    EXPECT_FALSE(container.IsActivitySceneOpen(*GuildBoss())) << "no race";
+    container.Data = std::make_shared<Game::GuildBossData>(*Scene("Gboss3"));
+    EXPECT_FALSE(container.IsActivitySceneOpen(*GuildBoss())) << "closed";
+    container.Data->Info->IsOpen = true;
+    EXPECT_TRUE(container.IsActivitySceneOpen(*GuildBoss()));
+    EXPECT_FALSE(container.IsActivitySceneOpen(*Game::ActivityStaticData::GetStaticData("ACT_O")));
+    EXPECT_TRUE(container.IsSceneStarted("Gboss3"));
+    EXPECT_FALSE(container.IsSceneStarted("Gboss2"));
+}
+
+TEST_F(GuildBossScoreTest, AGuildBossActivityOffersOnlyTheRacesCurrentBoss) {
+    Game::AccountData data;
+    auto ids = [&](const Game::ActivityStaticData& activity) {
+        std::vector<std::string> out;
+        for (const auto& scene : activity.GetActivityScenes(data))
+            out.push_back(scene->ID);
+        return out;
+    };
+    EXPECT_EQ(ids(*GuildBoss()), (std::vector<std::string>{"Gboss1", "Gboss2", "GbossX", "Gboss3"})) << "no race";
+    data.GuildBossContainer->Data = std::make_shared<Game::GuildBossData>(*Scene("Gboss2"));
+    EXPECT_EQ(ids(*GuildBoss()), (std::vector<std::string>{"Gboss2"}));
+    EXPECT_EQ(ids(*Game::ActivityStaticData::GetStaticData("ACT_O")), (std::vector<std::string>{"Other1"}))
+        << "another activity keeps its scenes";
+}
+
+TEST_F(GuildBossScoreTest, AnyGuildBossCanBePlayedWithPlaysLeftOrABuyBackLeft) {
+    account->AccountData = std::make_shared<Game::AccountData>();
+    auto& bosses = *account->GuildBossManager;
+    ASSERT_EQ(bosses.GetAllAvailableBossInfo().size(), 1U);
+    EXPECT_FALSE(bosses.GetAllAvailableBossInfo()[0]) << "the one element is the race, none yet";
+    EXPECT_FALSE(bosses.IsCanPlayAnyGuildBoss()) << "no race";
+    account->AccountData->GuildBossContainer->Data = std::make_shared<Game::GuildBossData>(*Scene("Gboss1"));
+    EXPECT_EQ(bosses.GetStartedBossInfos()[0], account->AccountData->GuildBossContainer->Data);
+    EXPECT_FALSE(bosses.GetBossDataByScene(*Scene("Gboss1")));
+    EXPECT_TRUE(bosses.IsCanPlayAnyGuildBoss()) << "no record: the activity's three plays";
+
+    auto record = std::make_shared<Game::ActivityData>();
+    record->Activity = "ACT_GB";
+    account->AccountData->ActivityDatas.push_back(record);
+    struct Case {
+        int count;
+        int retries;
+        bool canPlay;
+    };
+    for (const Case c : {Case{2, 2, true}, Case{3, 0, true}, Case{3, 1, true}, Case{3, 2, false}}) {
+        record->Count = c.count;
+        record->RetryCount = c.retries;
+        EXPECT_EQ(bosses.IsCanPlayAnyGuildBoss(), c.canPlay) << c.count << " " << c.retries;
+    }
+    account->AccountData->GuildBossContainer->Data->Info->Scene = "NoScene";
+    record->Count = 0;
+    EXPECT_FALSE(bosses.IsCanPlayAnyGuildBoss()) << "a boss without a scene row";
+}
+
+// The known account's guild races on the devserver over the resources' tables (its Gboss1..3 chain of 1, 2.5 and
+// 4 million HP); an unknown boss scene has no ranking there.
 class GuildBossRequestsTest : public gc_test::RequestsServerTest {
 protected:
+    void SetUp() override {
+        ASSERT_GT(devserver::DevTables::Load((gc_test::SourceDir() / "resources").string()), 20);
+        RequestsServerTest::SetUp();
+    }
+    std::shared_ptr<Game::GuildBossContainer> Race() {
+        std::shared_ptr<Game::GuildBossContainer> given;
+        bool called = false;
+        Bosses().QueryGuildBossDatas([&](auto, auto container) {
+            given = container;
+            called = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return called; }));
+        return given;
+    }
+    std::shared_ptr<WWWError> Damage(const std::string& scene, int damage) {
+        return Await<std::shared_ptr<WWWError>>(
+            [&](auto done) { Bosses().GM_GuildBossDamage(scene, damage, [done](auto e) { done(e); }); });
+    }
     GuildBossManager& Bosses() { return *account->GuildBossManager; }
     std::pair<std::shared_ptr<WWWError>, std::shared_ptr<Game::GuildBossRankings>> Ranking(const std::string& scene) {
         std::pair<std::shared_ptr<WWWError>, std::shared_ptr<Game::GuildBossRankings>> out;
@@ -193,22 +311,14 @@ TEST_F(GuildBossRequestsTest, ARankingIsAskedOncePerSceneWithinTheCoolDownEvenWh
 }
 
 TEST_F(GuildBossRequestsTest, TheRaceReplacesTheContainerAndADamageUpdateReachesIt) {
-    std::shared_ptr<Game::GuildBossContainer> given;
-    bool called = false;
-    Bosses().QueryGuildBossDatas([&](auto, auto container) {
-        given = container;
-        called = true;
-    });
-    ASSERT_TRUE(WaitFor([&] { return called; }));
+    const auto given = Race();
     ASSERT_TRUE(given && given->Data && given->Data->Info && given->Data->Enemy);
     EXPECT_EQ(account->AccountData->GuildBossContainer, given);
     EXPECT_EQ(given->Data->Info->Guild, "G1");
     EXPECT_EQ(given->Data->Enemy->Guild, "G2") << "the rival";
     EXPECT_EQ(given->Data->Info->Scene, "Gboss1");
 
-    const auto error = Await<std::shared_ptr<WWWError>>(
-        [&](auto done) { Bosses().GM_GuildBossDamage("Gboss1", 250, [done](auto e) { done(e); }); });
-    ASSERT_FALSE(error);
+    ASSERT_FALSE(Damage("Gboss1", 250));
     EXPECT_EQ(given->Data->Info->Damage, 250);
 }
 
@@ -230,6 +340,51 @@ TEST_F(GuildBossRequestsTest, AFailedRaceQueryKeepsTheHeldContainerAndCallsBackW
     EXPECT_FALSE(error);
     EXPECT_EQ(given, held);
     EXPECT_EQ(account->AccountData->GuildBossContainer, held);
+}
+
+TEST_F(GuildBossRequestsTest, ABeatenBossHandsTheRaceToTheNextAndTheScoreCountsIt) {
+    ASSERT_TRUE(Race());
+    ASSERT_FALSE(Damage("Gboss1", 400'000));
+    ASSERT_FALSE(Damage("Gboss1", 600'000));
+    auto race = Race();
+    ASSERT_TRUE(race && race->Data && race->Data->Info);
+    const auto& own = *race->Data->Info;
+    EXPECT_EQ(own.Scene, "Gboss2");
+    EXPECT_EQ(own.Damage, 0);
+    EXPECT_EQ(own.NowScore, 1'000'000);
+    EXPECT_EQ(own.GetNowScore(account->AccountData->VersionControlInfo), own.NowScore) << "the client's rule agrees";
+
+    ASSERT_FALSE(Damage("Gboss2", 2'500'000));
+    ASSERT_FALSE(Damage("Gboss3", 1'500));
+    race = Race();
+    EXPECT_EQ(race->Data->Info->Scene, "Gboss3");
+    EXPECT_EQ(race->Data->Info->NowScore, 3'501'500) << "the third scene: the first two bosses plus the damage";
+    EXPECT_TRUE(race->Data->Info->IsWin(race->Data->Enemy.get()));
+
+    const auto refused = Damage("Gboss1", 1);
+    ASSERT_TRUE(refused) << "the guild fights another boss now";
+    EXPECT_EQ(refused->ID, GuildBossManager::NoGuildBossError);
+}
+
+TEST_F(GuildBossRequestsTest, TheGmRoutesSetTheGuildsBossPointsAndTheCurrentBossesEndTime) {
+    ASSERT_FALSE(Await<std::shared_ptr<WWWError>>(
+        [&](auto done) { Bosses().GM_SetGildBPoint(4321, [done](auto e) { done(e); }); }));
+    bool called = false;
+    account->GuildManager->QueryAllMember([&](auto, auto) { called = true; });
+    ASSERT_TRUE(WaitFor([&] { return called; }));
+    ASSERT_TRUE(account->AccountData->Guild);
+    EXPECT_EQ(account->AccountData->Guild->BPoint, 4321);
+
+    const auto end = *eng::DateTime::FromYMDHMS(2026, 3, 8, 22, 30, 0);
+    ASSERT_FALSE(Await<std::shared_ptr<WWWError>>(
+        [&](auto done) { Bosses().GM_SetEndTime("Gboss1", end, [done](auto e) { done(e); }); }));
+    const auto race = Race();
+    ASSERT_TRUE(race && race->Data);
+    EXPECT_EQ(race->Data->Info->EndTime.ticks, end.ticks);
+    const auto refused = Await<std::shared_ptr<WWWError>>(
+        [&](auto done) { Bosses().GM_SetEndTime("Gboss3", end, [done](auto e) { done(e); }); });
+    ASSERT_TRUE(refused) << "not the guild's current boss";
+    EXPECT_EQ(refused->ID, GuildBossManager::NoGuildBossError);
 }
 
 } // namespace
