@@ -256,10 +256,11 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
             extra.ExtraCriticalRate = part->ExtraCriticalRate;
             extra.ExtraDamageRate = part->DamageRate();
         }
-        // The formula's steps go to the debug log only in the editor, with the developer's switch on.
+        // The formula's steps go to the debug log only in the editor, with the developer's switch on (the editor
+        // asked first: the switch is a service look-up, on every hit).
         std::vector<std::string> lines;
         const bool logSteps =
-            DebugInfoSetting::Instance().ShowDamageCalculate && eng::device::Services::Get().device().IsEditor();
+            eng::device::Services::Get().device().IsEditor() && DebugInfoSetting::Instance().ShowDamageCalculate;
         if (logSteps) extra.Logs = &lines;
         FightCalculator::CalculatMissileDamageInfo(*self->CharacterData, *source->CharacterData, *trigger, extra);
         if (logSteps) {

@@ -282,11 +282,11 @@ void CustomSetting::SetResolution(int value) {
 
 bool CustomSetting::CanShowEffect(const CharacterControl* inTarget) {
     if (!IsShowEffect()) return false;
-    if (!inTarget) return true;
+    // With the camps' effects shown every target's effect shows: the camp is asked only when it decides (the
+    // service look-up costs more than the rest of the answer, and this runs on every hit and status).
+    if (!inTarget || IsShowCampEffect()) return true;
     const std::optional<bool> ally = Targets().AllyOfMainCharacter(*inTarget);
-    if (!ally) return true;
-    if (IsShowCampEffect()) return true;
-    return !*ally;
+    return !ally || !*ally;
 }
 
 bool CustomSetting::CanHDR() const {
