@@ -8,14 +8,17 @@
 #include "account/AccountManager.h"
 #include "devserver/DevStore.h"
 #include "net/http/WWWManager.h"
+#include "progression/SceneStaticData.h"
 #include "room/RoomSettings.h"
 #include "rooms/EndPointData.h"
 #include "rooms/KingRankDataList.h"
 #include "rooms/LobbyControl.h"
+#include "rooms/MatchRoomControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/QueryRoomInfo.h"
 #include "rooms/RoomDBInfoContainer.h"
 #include "rooms/RoomInfo.h"
+#include "rooms/RoomNetworkManager.h"
 #include "rooms/ServerInfos.h"
 #include "support/client/AccountManagers.h"
 #include "support/client/AccountServerTest.h"
@@ -175,6 +178,33 @@ TEST_F(RoomBrokerTest, TheGmRoutesRefuseAnAccountThatIsNoGm) {
         const std::string reply = other.Send(route, {{"AID", aid}, {"Score", 10}, {"RoleIDs", Json::array()}});
         EXPECT_EQ(reply.rfind("NoRight_", 0), 0u) << route << ": " << reply;
     }
+}
+
+// The two flows from a screen: create opens a room on the server the broker names; a join of an unknown id makes
+// no link.
+TEST_F(RoomBrokerTest, TheCreateFlowOpensARoomAndARefusedJoinMakesNoLink) {
+    const auto scene = Game::SceneStaticData::GetStaticData(kCoopScene);
+    ASSERT_NE(scene, nullptr);
+    Game::MatchRoomControl::ProcessCreateRoom(*account, scene, false);
+    ASSERT_TRUE(WaitFor([] { return Game::RoomNetworkManager::IsInLobbyRoom(); }));
+    Game::RoomNetworkManager* link = Game::RoomNetworkManager::Instance();
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->LobbyControl->IsRoomMaster);
+    EXPECT_EQ(link->LobbyControl->RoomInfo->SceneID, kCoopScene);
+    EXPECT_EQ(SentTo(MatchRoomManager::GetServerIPRoute).size(), 1u);
+    const std::string id = link->LobbyControl->RoomInfo->ID;
+
+    // The room is listed; then a join of an unknown id destroys the old link first and makes none.
+    ASSERT_TRUE(WaitFor([&] {
+        auto listing = Ask<Game::EndPointData>([&](auto done) { Broker().GetRoomServerIP(id, done); });
+        return listing.second != nullptr;
+    }));
+    const std::size_t asked = SentTo(MatchRoomManager::GetRoomServerIPRoute).size();
+    Game::MatchRoomControl::ProcessJoinRoom(*account, "no-such-room");
+    EXPECT_EQ(Game::RoomNetworkManager::Instance(), nullptr) << "every flow destroys the old link first";
+    ASSERT_TRUE(WaitFor([&] { return SentTo(MatchRoomManager::GetRoomServerIPRoute).size() > asked; }));
+    StepUntilReal([] { return false; }, 1.0);
+    EXPECT_EQ(Game::RoomNetworkManager::Instance(), nullptr) << "a refused join makes no link";
 }
 
 } // namespace
