@@ -16,6 +16,7 @@
 #include "rooms/ILobbyControlContext.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/NetPlayerInfo.h"
+#include "rooms/PVELobbyControlContext.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomInfo.h"
 #include "rooms/RoomNetworkManager.h"
@@ -526,6 +527,30 @@ TEST_F(LobbyMessagesTest, AutoMatchBeforeARoomIsIgnoredAndTheNetIdMayComeTwice) 
     Receive({{"Master", kAccount}});
     EXPECT_EQ(context->events.back(), "Master");
     EXPECT_TRUE(lobby->IsRoomMaster);
+}
+
+TEST_F(LobbyMessagesTest, TheCooperativeContextStartsOnlyWhenEveryMemberIsReadyAndPostsNoGuildBossRoom) {
+    auto coop = std::make_shared<Game::GNET::PVELobbyControlContext>();
+    lobby = std::make_shared<LobbyControl>(coop, &connection, link, account.get());
+    EXPECT_EQ(coop->GetLobbyControl(), lobby.get());
+    EXPECT_FALSE(Game::GNET::PVELobbyControlContext::CreateNoMessageContext()->isNeedErrorMessageBox);
+    Receive({{"JoinR", {{"ID", "R1"}, {"SceneID", kCoopScene}}}});
+    lobby->GetPlayerInfo()->IsReady = true;
+    EXPECT_FALSE(coop->IsCanStart()) << "only the room master starts";
+    Receive({{"Master", kAccount}});
+    EXPECT_TRUE(coop->IsCanStart());
+    Receive({{"Data", {{"AID", "70009"}, {"Name", "Other"}}}});
+    EXPECT_FALSE(coop->IsCanStart()) << "a member that is not ready";
+    lobby->NetPlayerInfoMap->at("70009")->IsReady = true;
+    EXPECT_TRUE(coop->IsCanStart());
+
+    // A guild boss room is not posted to the room chat, and the callback does not run.
+    lobby->RoomInfo->SceneID = "321";
+    ASSERT_TRUE(lobby->RoomInfo->IsGuildBoss());
+    bool posted = false;
+    coop->ProcessSentChat([&] { posted = true; });
+    Step(3);
+    EXPECT_FALSE(posted);
 }
 
 } // namespace
