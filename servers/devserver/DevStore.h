@@ -315,6 +315,15 @@ public:
         std::int64_t expires = 0;
     };
     std::map<std::string, RoomReport> roomReports;
+    // The king fight scores by account id, with the name and pictures the world ranking shows; kept while the
+    // server runs (the GM routes set them).
+    struct KingScore {
+        int score = 0;
+        std::string name;
+        std::string headPic;
+        std::string headFrame;
+    };
+    std::map<std::string, KingScore> kingScores;
     // The server's own records, under the store's own lock. The towers' first clears, server-wide: floor to the name
     // of the player who cleared it first. The co-operative boss rooms of every account, oldest first, and the
     // number of the next one. A Change or Take marks the records changed, for the store file.

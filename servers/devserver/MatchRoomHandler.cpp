@@ -1,14 +1,21 @@
 #include "devserver/MatchRoomHandler.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "devserver/DevClock.h"
+#include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "progression/SceneStaticData.h"
+#include "rooms/MatchRoomManager.h"
 
 namespace devserver {
 
+using Game::MatchRoomManager;
 using nlohmann::ordered_json;
 
 namespace {
@@ -30,20 +37,40 @@ bool HostAndPort(const DevStore& store, std::string& host, int& port) {
     return port > 0 && port < 65536;
 }
 
-std::size_t LiveRooms(const DevStore& store) {
-    const std::int64_t now = static_cast<std::int64_t>(DevClock::UnixSeconds());
-    std::size_t count = 0;
-    for (const auto& [id, report] : store.roomReports)
-        if (report.expires > now) ++count;
-    return count;
+std::int64_t Now() {
+    return static_cast<std::int64_t>(DevClock::UnixSeconds());
 }
 
-// "MatchRoomHandler.GetServerIP": the room server to create a room on, as an end point without a room.
+// The live rooms' reports ("ID", "SceneID", "Size", "Phase", "Master", "Members"), in id order.
+std::vector<ordered_json> LiveRooms(const DevStore& store) {
+    std::vector<ordered_json> rooms;
+    const std::int64_t now = Now();
+    for (const auto& [id, report] : store.roomReports) {
+        if (report.expires <= now) continue;
+        auto room = ordered_json::parse(report.room, nullptr, false);
+        if (room.is_object()) rooms.push_back(std::move(room));
+    }
+    return rooms;
+}
+
+// A lobby-phase room with a free place.
+bool Open(const ordered_json& room) {
+    const auto members = room.value("Members", ordered_json::array());
+    return room.value("Phase", "") == "Lobby" && members.is_array() &&
+           static_cast<int>(members.size()) < room.value("Size", 0);
+}
+
+ordered_json EndPoint(const std::string& roomId, const std::string& host, int port) {
+    return {{"ID", roomId}, {"IP", host}, {"Domain", ""}, {"Port", port}};
+}
+
+// "MatchRoomHandler.GetServerIP": "Region". The room server to create a room on: that of the region, else (an
+// unknown region) the one server.
 DevReply GetServerIP(const DevReader&, DevStore& store) {
     std::string host;
     int port = 0;
     if (!HostAndPort(store, host, port)) return NoRoomServer();
-    return DevReply::Object({{"ID", ""}, {"IP", host}, {"Domain", ""}, {"Port", port}});
+    return DevReply::Object(EndPoint("", host, port));
 }
 
 // "MatchRoomHandler.GetRoomServerIP": "RoomID". The room server that holds a live room.
@@ -51,30 +78,162 @@ DevReply GetRoomServerIP(const DevReader& request, DevStore& store) {
     std::string host;
     int port = 0;
     if (!HostAndPort(store, host, port)) return NoRoomServer();
-    const std::string id = request.Text("RoomID");
+    const std::string id = request.Text(MatchRoomManager::RoomIDKey);
     const auto held = store.roomReports.find(id);
-    if (held == store.roomReports.end() || held->second.expires <= static_cast<std::int64_t>(DevClock::UnixSeconds()))
-        return DevReply::Error("RoomError", "no such room");
-    return DevReply::Object({{"ID", id}, {"IP", host}, {"Domain", ""}, {"Port", port}});
+    if (held == store.roomReports.end() || held->second.expires <= Now())
+        return DevReply::Error(MatchRoomManager::RoomNotFoundError, "no such room");
+    return DevReply::Object(EndPoint(id, host, port));
 }
 
-// "MatchRoomHandler.QueryRegionsInfo" and "GetRoomServerInfo": the one room server of region 1.
+// "MatchRoomHandler.QueryRegionsInfo" and "GetRoomServerInfo": the one room server, its id the region's number.
 DevReply ServerList(const DevReader&, DevStore& store) {
     std::string host;
     int port = 0;
     if (!HostAndPort(store, host, port)) return DevReply::Object({{"InfoList", ordered_json::array()}});
-    return DevReply::Object(
-        {{"InfoList", ordered_json::array(
-                          {{{"_id", 1}, {"IP", host}, {"Port", port}, {"Region", 1}, {"Count", LiveRooms(store)}}})}});
+    const auto rooms = LiveRooms(store);
+    return DevReply::Object({{"InfoList", ordered_json::array({{{"_id", MatchRoomHandler::Region},
+                                                                {"IP", host},
+                                                                {"Port", port},
+                                                                {"Region", MatchRoomHandler::Region},
+                                                                {"Count", rooms.size()}}})}});
+}
+
+// "MatchRoomHandler.QueryRoomList": "SceneId" and/or "ActivityId". The live lobby rooms with a free place.
+DevReply QueryRoomList(const DevReader& request, DevStore& store) {
+    std::string host;
+    int port = 0;
+    ordered_json infos = ordered_json::array();
+    if (!HostAndPort(store, host, port)) return DevReply::Object({{"Infos", infos}});
+    const std::string scene = request.Text("SceneId");
+    const std::string activity = request.Text("ActivityId");
+    for (const auto& room : LiveRooms(store)) {
+        if (!Open(room)) continue;
+        const std::string sceneId = room.value("SceneID", "");
+        if (!scene.empty() && sceneId != scene) continue;
+        if (!activity.empty()) {
+            const auto row = Game::SceneStaticData::GetStaticData(sceneId);
+            if (!row || row->Activity != activity) continue;
+        }
+        ordered_json players = ordered_json::array();
+        for (const auto& member : room.value("Members", ordered_json::array()))
+            players.push_back({{"_id", member.value("AID", "")}});
+        infos.push_back({{"_id", room.value("ID", "")},
+                         {"ServerID", MatchRoomHandler::Region},
+                         {"SceneID", sceneId},
+                         {"IP", host},
+                         {"Domain", ""},
+                         {"Port", port},
+                         {"Count", players.size()},
+                         {"Master", room.value("Master", "")},
+                         {"Players", players}});
+    }
+    return DevReply::Object({{"Infos", infos}});
+}
+
+// A live lobby room with a free place among the scenes `accepts` takes, other than `skip`; else a create on the
+// one server.
+template <class Accepts> DevReply Match(DevStore& store, Accepts accepts, const std::string& skip) {
+    std::string host;
+    int port = 0;
+    if (!HostAndPort(store, host, port)) return NoRoomServer();
+    for (const auto& room : LiveRooms(store)) {
+        const std::string id = room.value("ID", "");
+        if (id != skip && Open(room) && accepts(room.value("SceneID", "")))
+            return DevReply::Object(EndPoint(id, host, port));
+    }
+    return DevReply::Object(EndPoint("", host, port));
+}
+
+// "MatchRoomHandler.MatchPVERoom": "SceneID", "LastRoom", "Region".
+DevReply MatchPVERoom(const DevReader& request, DevStore& store) {
+    const std::string scene = request.Text(MatchRoomManager::SceneIDKey);
+    return Match(
+        store, [&](const std::string& id) { return id == scene; }, request.Text(MatchRoomManager::LastRoomIDKey));
+}
+
+// "MatchRoomHandler.MatchPVPRoom": "Region". A king fight room.
+DevReply MatchPVPRoom(const DevReader&, DevStore& store) {
+    return Match(store,
+                 [](const std::string& id) {
+                     const auto row = Game::SceneStaticData::GetStaticData(id);
+                     return row && row->IsKingPVP();
+                 },
+                 {});
+}
+
+ordered_json RankRow(int rank, const DevStore::KingScore& score) {
+    return {{"Rank", rank},
+            {"Score", score.score},
+            {"Name", score.name},
+            {"HeadPic", score.headPic},
+            {"HeadFrame", score.headFrame}};
+}
+
+// "MatchRoomHandler.QueryWorldKingRankDatas": the other players' rows by score, best first, and the account's own
+// row ("MyData", rank 0 while it has no score).
+DevReply QueryWorldKingRankDatas(const DevReader&, DevAccount& account, DevStore& store) {
+    std::vector<std::pair<std::string, DevStore::KingScore>> rows(store.kingScores.begin(), store.kingScores.end());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second.score > b.second.score; });
+    ordered_json list = ordered_json::array();
+    ordered_json mine = {{"Rank", 0}, {"Score", 0}, {"HeadPic", account.headPic}, {"HeadFrame", account.headFrame}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int rank = static_cast<int>(i) + 1;
+        if (rows[i].first == account.id) {
+            mine = RankRow(rank, rows[i].second);
+        } else {
+            list.push_back(RankRow(rank, rows[i].second));
+        }
+    }
+    return DevReply::Object({{"MyData", mine}, {"RankList", list}, {"Items", ordered_json::array()}});
+}
+
+DevStore::KingScore& ScoreOf(DevAccount& account, DevStore& store) {
+    auto& score = store.kingScores[account.id];
+    score.name = account.name;
+    score.headPic = account.headPic;
+    score.headFrame = account.headFrame;
+    return score;
+}
+
+// "MatchRoomHandler.GMSetKingScore": "Score".
+DevReply GMSetKingScore(const DevReader& request, DevAccount& account, DevStore& store) {
+    const auto value = request.CheckedInt(MatchRoomManager::ScoreKey, {0, 10'000'000});
+    if (!value) return value.Refusal();
+    ScoreOf(account, store).score = static_cast<int>(*value);
+    return DevReply::Empty();
+}
+
+// "MatchRoomHandler.GMKingPVPEndGame": "Score", "RoleIDs". A king fight ends with that score gained.
+DevReply GMKingPVPEndGame(const DevReader& request, DevAccount& account, DevStore& store) {
+    const auto value = request.CheckedInt(MatchRoomManager::ScoreKey, {-10'000'000, 10'000'000});
+    if (!value) return value.Refusal();
+    auto& score = ScoreOf(account, store);
+    score.score = std::max(0, score.score + static_cast<int>(*value));
+    return DevReply::Empty();
+}
+
+// "MatchRoomHandler.GMPVP1V1EndGame": "Score", "RoleIDs". The one-against-one record lands with its fight.
+DevReply GMPVP1V1EndGame(const DevReader& request, DevAccount&, DevStore&) {
+    const auto value = request.CheckedInt(MatchRoomManager::ScoreKey, {-10'000'000, 10'000'000});
+    if (!value) return value.Refusal();
+    return DevReply::Empty();
 }
 
 } // namespace
 
 void MatchRoomHandler::Register(DevRouteTable& table) {
-    table.Add("MatchRoomHandler.GetServerIP", GetServerIP);
-    table.Add("MatchRoomHandler.GetRoomServerIP", GetRoomServerIP);
-    table.Add("MatchRoomHandler.QueryRegionsInfo", ServerList);
-    table.Add("MatchRoomHandler.GetRoomServerInfo", ServerList);
+    table.Add(MatchRoomManager::GetServerIPRoute, GetServerIP);
+    table.Add(MatchRoomManager::GetRoomServerIPRoute, GetRoomServerIP);
+    table.Add(MatchRoomManager::QueryRegionsInfoRoute, ServerList);
+    table.Add(MatchRoomManager::GetRoomServerInfoRoute, ServerList);
+    table.Add(MatchRoomManager::QueryRoomListRoute, QueryRoomList);
+    table.Add(MatchRoomManager::MatchPVERoomRoute, MatchPVERoom);
+    table.Add(MatchRoomManager::MatchPVPRoomRoute, MatchPVPRoom);
+    table.Add(MatchRoomManager::QueryWorldKingRankDatasRoute, WithAccount(&QueryWorldKingRankDatas));
+    table.Add(MatchRoomManager::GMSetKingScoreRoute, WithAccount(GmOnly(&GMSetKingScore)));
+    table.Add(MatchRoomManager::GMKingPVPEndGameRoute, WithAccount(GmOnly(&GMKingPVPEndGame)));
+    table.Add(MatchRoomManager::GMPVP1V1EndGameRoute, WithAccount(GmOnly(&GMPVP1V1EndGame)));
 }
 
 } // namespace devserver

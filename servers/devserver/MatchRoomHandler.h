@@ -4,11 +4,15 @@ namespace devserver {
 
 class DevRouteTable;
 
-// The room brokering: the room server a client creates a room on, the one that holds a room, and the server list of
-// the region test; all name the room server the devserver was given (DevServer::SetRoomServerAddress), with its
-// live rooms as the room servers report them.
+// The room brokering over the one room server the devserver was given (DevServer::SetRoomServerAddress), region 1,
+// and the live rooms as that server reports them: where to create a room, where a room is ("RoomNotFoundError"
+// for one that is not live), the room and region lists, matching into a lobby room that has space (else a
+// create), the world king ranking and the GM score routes (GM accounts only).
 class MatchRoomHandler {
 public:
+    // The region the one room server serves.
+    static constexpr int Region = 1;
+
     static void Register(DevRouteTable& table);
 };
 

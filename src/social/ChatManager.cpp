@@ -9,6 +9,7 @@
 #include "core/EngineHelper.h"
 #include "items/ItemStaticData.h"
 #include "net/http/WWWError.h"
+#include "net/json/JsonSerializer.h"
 
 namespace Game {
 
@@ -106,6 +107,34 @@ std::string ChatManager::ItemGetChar(const std::vector<std::string>& inItemIDs) 
         out += ' ';
     }
     return out;
+}
+
+void ChatManager::SendRoomMsg(const std::string& inRoomID, const std::string& inRoomName, Channel inChannel,
+                              std::function<void(std::shared_ptr<WWWError>)> inCallback) {
+    ChatMsg msg;
+    msg.MsgType = inChannel == Channel::Room ? "Room" : "GuildRoom";
+    if (const auto& data = Account.AccountData) {
+        if (const auto& info = data->Info) {
+            msg.SenderAccountID = info->_id.value_or("");
+            msg.SenderName = info->Name;
+            msg.SenderHeadPic = info->HeadPic;
+            msg.SenderHeadFrame = info->HeadFrame;
+            msg.Guild = info->Guild;
+        }
+    }
+    msg.RoomID = inRoomID;
+    msg.RoomLevel = inRoomName;
+    Account.Request(SendMsgRoute, JsonSerializer::SerializeToJson(msg),
+                    [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                             std::shared_ptr<nlohmann::ordered_json>) {
+                        if (error) {
+                            if (callback) callback(std::move(error));
+                            return;
+                        }
+                        QueryMsg([callback] {
+                            if (callback) callback(nullptr);
+                        });
+                    });
 }
 
 } // namespace Game

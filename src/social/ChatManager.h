@@ -12,6 +12,7 @@
 namespace Game {
 
 class AccountManager;
+class WWWError;
 
 // The chat model: the chat lines by channel and the scheduled marquee texts, empty at creation, and the fixed
 // sender ids of the system lines. The least form the account root builds and the lobby's marquees read: the chat
@@ -26,6 +27,10 @@ public:
     static constexpr const char* RuneMaxSender = "RuneMax Msg";
     static constexpr const char* LuckyCatSender = "LuckyCat Msg";
     static constexpr const char* QueryMsgRoute = "ChatHandler.QueryMsg";
+    static constexpr const char* SendMsgRoute = "ChatHandler.SendMsg";
+
+    // The channels a room invitation can go to.
+    enum class Channel { Room = 3, GuildRoom = 4 };
 
     explicit ChatManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
     ChatManager(const ChatManager&) = delete;
@@ -39,6 +44,10 @@ public:
     // lobby's bottom line sees them), the system lines and the invitations ("Room", "GuildRoom"); and the marquee
     // texts. On an error the lists stay. The callback (may be empty) runs after any reply.
     void QueryMsg(std::function<void()> inCallback);
+    // Posts a room invitation (the room id, and a room name text) to the room or guild-room channel as this
+    // account; after a reply the lines are queried again and the callback gets none, after an error the error.
+    void SendRoomMsg(const std::string& inRoomID, const std::string& inRoomName, Channel inChannel,
+                     std::function<void(std::shared_ptr<WWWError>)> inCallback);
     // Files a reply's lines and marquee texts as QueryMsg does.
     void ApplyChatDataList(const ChatDataList& inReply);
     static bool IsSystemSender(const std::string& inAccountID);

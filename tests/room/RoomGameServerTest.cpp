@@ -129,7 +129,7 @@ TEST_F(RoomWithGameServer, ARoomWhoseReportsStopDropsOutAtItsExpiry) {
     devserver::DevClock::Set([later] { return later; });
     const std::string answer = client().Send("MatchRoomHandler.GetRoomServerIP", ask);
     devserver::DevClock::Set({});
-    EXPECT_EQ(answer.rfind("RoomError_", 0), 0u) << answer;
+    EXPECT_EQ(answer.rfind("RoomNotFoundError_", 0), 0u) << answer;
 }
 
 TEST_F(RoomWithGameServer, ALoggedInClientGetsAnErrorFromTheRoomRoutes) {

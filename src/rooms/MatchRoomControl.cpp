@@ -1,0 +1,104 @@
+#include "rooms/MatchRoomControl.h"
+
+#include <functional>
+
+#include "account/AccountManager.h"
+#include "content/FileSystem.h"
+#include "core/GameControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "progression/SceneStaticData.h"
+#include "rooms/EndPointData.h"
+#include "rooms/LobbyControl.h"
+#include "rooms/MatchRoomManager.h"
+#include "rooms/PVELobbyControlContext.h"
+#include "rooms/RoomNetworkManager.h"
+#include "rooms/ServerInfo.h"
+
+namespace Game {
+
+namespace {
+
+// Makes the link object, connects it to the end point with a co-operative context and, when connected, shows
+// the overlay again and runs `send` on the new lobby controller.
+void ConnectAndSend(AccountManager& account, const EndPointData& endPoint,
+                    std::function<void(GNET::LobbyControl&)> send) {
+    FileSystem* loader = FileSystem::Instance();
+    if (!loader) {
+        eng::log::Error("room: no asset loader for the room link");
+        ConnectionUI::Hide("");
+        return;
+    }
+    ServerInfo server;
+    server.SetEndPoint(endPoint);
+    loader->InstantiateGameObjectAsync(
+        RoomNetworkManager::PrefabName, [&account, server, send = std::move(send)](eng::GameObject* object) {
+            RoomNetworkManager* link = object ? object->GetComponent<RoomNetworkManager>() : nullptr;
+            if (!link) {
+                eng::log::Error("room: \"{}\" holds no room link", RoomNetworkManager::PrefabName);
+                ConnectionUI::Hide("");
+                return;
+            }
+            link->Account = &account;
+            link->StartConnect(server, std::make_shared<GNET::PVELobbyControlContext>(), [link, send](bool connected) {
+                if (!connected) {
+                    ConnectionUI::Hide("");
+                    return;
+                }
+                ConnectionUI::Show("");
+                if (link->LobbyControl) send(*link->LobbyControl);
+            });
+        });
+}
+
+} // namespace
+
+void MatchRoomControl::ProcessJoinRoom(const std::string& inRoomID) {
+    if (AccountManager* account = GameControl::HeldAccountManager()) ProcessJoinRoom(*account, inRoomID);
+}
+
+void MatchRoomControl::ProcessJoinRoom(AccountManager& inAccount, const std::string& inRoomID) {
+    ConnectionUI::Show("");
+    RoomNetworkManager::DestoryInstance();
+    inAccount.MatchRoomManager->GetRoomServerIP(
+        inRoomID, [&inAccount, inRoomID](std::shared_ptr<WWWError> error, std::shared_ptr<EndPointData> endPoint) {
+            if (!error && endPoint) {
+                ConnectAndSend(inAccount, *endPoint,
+                               [inRoomID](GNET::LobbyControl& lobby) { lobby.Join(std::string(), inRoomID); });
+                return;
+            }
+            ConnectionUI::Hide("");
+            if (!error) return;
+            if (error->ID == MatchRoomManager::FightValueNotEnoughError) {
+                MessageBoxControl::ShowMessage("UI_MsgBox_Msg", "UI_Adventure_FightValueNotEnough");
+            } else if (error->ID == MatchRoomManager::RoomNotFoundError) {
+                MessageBoxControl::ShowMessage("UI_MsgBox_Msg", "UI_Room_NoRoom");
+            }
+        });
+}
+
+void MatchRoomControl::ProcessCreateRoom(std::shared_ptr<SceneStaticData> inScene, bool inAutoMatch) {
+    if (AccountManager* account = GameControl::HeldAccountManager())
+        ProcessCreateRoom(*account, std::move(inScene), inAutoMatch);
+}
+
+void MatchRoomControl::ProcessCreateRoom(AccountManager& inAccount, std::shared_ptr<SceneStaticData> inScene,
+                                         bool inAutoMatch) {
+    if (!inScene) return;
+    ConnectionUI::Show("");
+    RoomNetworkManager::DestoryInstance();
+    const std::string sceneID = inScene->ID;
+    inAccount.MatchRoomManager->GetServerIP([&inAccount, sceneID, inAutoMatch](std::shared_ptr<WWWError> error,
+                                                                               std::shared_ptr<EndPointData> endPoint) {
+        if (error || !endPoint) {
+            ConnectionUI::Hide("");
+            return;
+        }
+        ConnectAndSend(inAccount, *endPoint,
+                       [sceneID, inAutoMatch](GNET::LobbyControl& lobby) { lobby.CreateRoom(sceneID, inAutoMatch); });
+    });
+}
+
+} // namespace Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Game {
+
+class AccountManager;
+class SceneStaticData;
+
+// The two flows that open a co-operative room from a screen: destroy the old room link, ask the broker for a room
+// server, make the link object, connect, then create or join through the new lobby controller. Both show the
+// connecting overlay while they run and open the room with a co-operative context (its room box). Without an
+// account model (no client object and none given) nothing happens. Main thread.
+class MatchRoomControl {
+public:
+    // Joins the room with that id; a refused join shows "UI_Adventure_FightValueNotEnough" or "UI_Room_NoRoom"
+    // for the broker's two error ids.
+    static void ProcessJoinRoom(const std::string& inRoomID);
+    static void ProcessJoinRoom(AccountManager& inAccount, const std::string& inRoomID);
+    // Creates a room for the scene; a refused request only hides the overlay.
+    static void ProcessCreateRoom(std::shared_ptr<SceneStaticData> inScene, bool inAutoMatch);
+    static void ProcessCreateRoom(AccountManager& inAccount, std::shared_ptr<SceneStaticData> inScene,
+                                  bool inAutoMatch);
+};
+
+} // namespace Game

@@ -1,0 +1,96 @@
+#include "rooms/PVELobbyControlContext.h"
+
+#include "account/AccountManager.h"
+#include "challenges/PVENetMessageBox.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "lobby/LobbyToolBar.h"
+#include "net/http/WWWError.h"
+#include "rooms/LobbyControl.h"
+#include "rooms/NetPlayerInfo.h"
+#include "rooms/RoomInfo.h"
+#include "social/ChatManager.h"
+#include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
+
+namespace Game::GNET {
+
+std::shared_ptr<PVELobbyControlContext> PVELobbyControlContext::CreateNoMessageContext() {
+    auto context = std::make_shared<PVELobbyControlContext>();
+    context->isNeedErrorMessageBox = false;
+    return context;
+}
+
+void PVELobbyControlContext::OnNetRefreshList() {
+    if (Game::PVENetMessageBox* box = PVENetMessageBox.Get()) box->RefreshData();
+}
+
+void PVELobbyControlContext::OnSetRoomMaster() {
+    OnNetRefreshList();
+}
+
+void PVELobbyControlContext::OnNetCreateRoom() {
+    if (_LobbyControl && _LobbyControl->RoomInfo && _LobbyControl->RoomInfo->AutoMatch) ProcessSentChat({});
+    OnEnterRoom();
+}
+
+void PVELobbyControlContext::OnNetJoinRoom() {
+    OnEnterRoom();
+}
+
+void PVELobbyControlContext::OnEnterRoom() {
+    ConnectionUI::Hide("");
+    Game::PVENetMessageBox::ShowBox(shared_from_this());
+}
+
+void PVELobbyControlContext::CloseUI() {
+    if (Game::PVENetMessageBox* box = PVENetMessageBox.Get(); box && box->gameObject().activeSelf()) box->Hide();
+}
+
+void PVELobbyControlContext::OnDisconnect() {
+    ConnectionUI::Hide("");
+    CloseUI();
+    if (!BattleStageControl::Instance() && isNeedErrorMessageBox)
+        MessageBoxControl::ShowMessage("UI_MsgBox_Confirm", "UI_Room_Disconnect");
+}
+
+void PVELobbyControlContext::OnNetJoinError() {
+    if (isNeedErrorMessageBox) MessageBoxControl::ShowMessage("UI_MsgBox_Msg", "UI_Room_NoRoom");
+}
+
+void PVELobbyControlContext::OnStartEnterRoomScene() {
+    if (Game::PVENetMessageBox* box = PVENetMessageBox.Get()) {
+        box->StopAutoMatch();
+        box->Hide();
+    }
+}
+
+void PVELobbyControlContext::OnAskStartRoom() {
+    if (Game::PVENetMessageBox* box = PVENetMessageBox.Get()) box->OnConfirm();
+}
+
+bool PVELobbyControlContext::IsCanStart() const {
+    if (!_LobbyControl || !_LobbyControl->IsRoomMaster) return false;
+    for (const auto& [id, member] : *_LobbyControl->NetPlayerInfoMap)
+        if (!member || !member->IsReady) return false;
+    return true;
+}
+
+void PVELobbyControlContext::ProcessSentChat(std::function<void()> inCallback) {
+    if (!_LobbyControl || !_LobbyControl->RoomInfo || _LobbyControl->RoomInfo->IsGuildBoss()) return;
+    AccountManager* account = _LobbyControl->Account();
+    if (!account || !account->ChatManager) return;
+    const auto& room = *_LobbyControl->RoomInfo;
+    account->ChatManager->SendRoomMsg(room.ID, room.SceneID, ChatManager::Channel::Room,
+                                      [callback = std::move(inCallback)](std::shared_ptr<WWWError>) {
+                                          if (callback) callback();
+                                      });
+}
+
+bool PVELobbyControlContext::CheckIsLoadingScene() {
+    if (LobbyToolBar::Instance()) return false;
+    BattleStageControl* stage = BattleStageControl::Instance();
+    return !(stage && stage->LevelDesignControl && stage->IsGameStart);
+}
+
+} // namespace Game::GNET
