@@ -4,12 +4,22 @@
 
 #include "account/ManagerRegistry.h"
 #include "activities/ActivityManager.h"
+#include "activities/ActivityRemindUI.h"
+#include "activities/ActivityUIControl.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/CarnivalManager.h"
 #include "activities/CostGoldRewardManager.h"
+#include "activities/DayActivitySceneUI.h"
+#include "activities/ElementActivityPanel.h"
+#include "activities/ElementActivitySceneUI.h"
+#include "activities/FestivalPanel.h"
+#include "activities/FestivalStorePanel.h"
 #include "activities/FirstAddGoldManager.h"
 #include "activities/GrowthPlanManager.h"
+#include "activities/HolidayActivityPanel.h"
+#include "activities/HolidayTimeItemInfoUI.h"
 #include "activities/SerialNumberManager.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace Game {
 
@@ -20,6 +30,17 @@ void RegisterActivitiesManagers() {
 
 void InstallActivities(ClientServices&) {
     RegisterActivitiesManagers();
+    // The activity pages and the parts of their templates.
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<ActivityUIControl>();
+    registry.Register<ActivityRemindUI>();
+    registry.Register<DayActivitySceneUI>();
+    registry.Register<HolidayTimeItemInfoUI>();
+    registry.Register<ElementActivityPanel>();
+    registry.Register<ElementActivitySceneUI>();
+    registry.Register<HolidayActivityPanel>();
+    registry.Register<FestivalStorePanel>();
+    registry.Register<FestivalPanel>();
 }
 
 } // namespace Game

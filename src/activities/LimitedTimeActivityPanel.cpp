@@ -1,16 +1,283 @@
 #include "activities/LimitedTimeActivityPanel.h"
 
+#include <utility>
+
+#include "account/AccountManager.h"
+#include "activities/ActivityGroupSetting.h"
+#include "activities/ActivityManager.h"
+#include "activities/ActivityStaticData.h"
+#include "activities/DayActivityPanel.h"
+#include "activities/PointActivityStaticData.h"
+#include "challenges/CoGameRoomListPanel.h"
+#include "content/FileSystem.h"
+#include "content/LocalizationImage.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/StoredSettings.h"
+#include "guilds/PlayerPVETotalPoint.h"
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemListUIControl.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "lobby/LobbyPanelOpener.h"
+#include "lobby/LobbyToolBar.h"
+#include "lobby/LobbyToolBarTitleControl.h"
+#include "shops/NewStoreUIControl.h"
+
 namespace Game {
+
+ENG_RECORD_DEFINE(LimitedTimeActivityPanel, ENG_LISTED_FIELDS(GC_LIMITED_TIME_ACTIVITY_PANEL_FIELDS))
+
+namespace {
+AccountManager* Held() {
+    return GameControl::HeldAccountManager();
+}
+// The first owned item of the id with a count above 0, or none.
+std::shared_ptr<ItemData> Owned(const std::string& id) {
+    AccountManager* account = Held();
+    auto item = account && account->ItemManager && !id.empty() ? account->ItemManager->GetItemByID(id) : nullptr;
+    return item && item->Count > 0 ? item : nullptr;
+}
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+} // namespace
 
 void LimitedTimeActivityPanel::ShowPanel(std::shared_ptr<ActivityStaticData> inActivity,
                                          std::function<void(LimitedTimeActivityPanel*)> inCallback) {
-    OpenOrNull(PanelCanvas::Main, [inActivity = std::move(inActivity),
-                                   inCallback = std::move(inCallback)](LimitedTimeActivityPanel* panel) {
-        if (panel) panel->NowActivity = inActivity;
-        if (inCallback) inCallback(panel);
+    LobbyPanelOpener::Open<LimitedTimeActivityPanel>(
+        [inActivity, inCallback = std::move(inCallback)](LimitedTimeActivityPanel* panel) {
+            if (panel) {
+                panel->NowActivity = inActivity;
+                if (auto* title = panel->gameObject().GetComponent<LobbyToolBarTitleControl>()) {
+                    title->TitleID = inActivity ? inActivity->Name : std::string();
+                    title->OnShow();
+                }
+            }
+            if (inCallback) inCallback(panel);
+            if (panel) panel->SetData();
+        },
+        [inActivity](std::function<void(LimitedTimeActivityPanel*)> reopened) {
+            ShowPanel(inActivity, std::move(reopened));
+        });
+}
+
+void LimitedTimeActivityPanel::OnAwake() {
+    Listen(InfoButton, &LimitedTimeActivityPanel::OnInfoButton);
+    Listen(BonusButton, &LimitedTimeActivityPanel::OnBonusButton);
+    Listen(InfoPanelButton, &LimitedTimeActivityPanel::OnInfoPanelClick);
+    Listen(StoreButton, &LimitedTimeActivityPanel::OnStoreButton);
+    Listen(ChangeButton, &LimitedTimeActivityPanel::OnChangeButton);
+    Listen(PointListButton, &LimitedTimeActivityPanel::OnPointListButton);
+    Listen(PointListCloseButton, &LimitedTimeActivityPanel::OnPointListClose);
+    Listen(EnterButton, &LimitedTimeActivityPanel::OnEnterButton);
+    if (ItemListUIControl)
+        ItemListUIControl->DisplayEvent = [](ItemIconControl* icon, int) {
+            if (icon) icon->SetMode(ItemIconControl::Mode::Mode_Normal);
+        };
+}
+
+void LimitedTimeActivityPanel::OnEnable() {
+    if (NowActivity && NowActivity->Type == ActivityStaticData::ActivityItemType) RefreshItems();
+}
+
+void LimitedTimeActivityPanel::SetData() {
+    if (!NowActivity) return;
+    const ActivityStaticData& row = *NowActivity;
+    LoadArt(row.BannerImg, Background);
+    LoadArt(row.BackgroundRoleImg, Bg_Role);
+    if (Bg_Logo) ItemIconControl::GetIconSrpite(LocalizationImage::Get(row.BackgroundLogoImg), Bg_Logo.Get());
+    InfoPanelImageList.clear();
+    for (const std::string* png : {&row.InfoPNG1, &row.InfoPNG2, &row.InfoPNG3, &row.InfoPNG4}) {
+        const std::string image = png->empty() ? std::string() : LocalizationImage::Get(*png);
+        if (!image.empty()) InfoPanelImageList.push_back(image);
+    }
+    if (row.Type == ActivityStaticData::ActivityItemType) {
+        ShowItemView();
+    } else if (row.Type == ActivityStaticData::ActivityPointType) {
+        const auto ids = row.DKPItemList();
+        PointItemData = Owned(ids.empty() ? std::string() : ids.front());
+        ShowPointView(PointItemData != nullptr, PointItemData ? PointItemData->Count : 0);
+    } else if (row.Type == ActivityStaticData::GuildBossType) {
+        AccountManager* account = Held();
+        const auto record =
+            account && account->ActivityManager ? account->ActivityManager->PlayerPVETotalPoint : nullptr;
+        ShowPointView(record != nullptr, record ? record->Score : 0);
+    }
+    eng::StoredSettings& stored = eng::StoredSettings::Instance();
+    if (stored.GetString(NowActivityIDKey) != row.ID) {
+        OnInfoButton();
+        stored.SetString(NowActivityIDKey, row.ID);
+    }
+}
+
+void LimitedTimeActivityPanel::LoadArt(const std::string& inPath, eng::Ref<eng::GameObject> inHolder) {
+    if (inPath.empty() || !inHolder) return;
+    FileSystem* files = FileSystem::Instance();
+    if (!files) return;
+    files->LoadGameObjectAsync(inPath, [inPath, inHolder](std::shared_ptr<const eng::Template> art) {
+        if (!art) {
+            eng::log::Error("{} not found! Create failed.", inPath);
+            return;
+        }
+        eng::GameObject* holder = inHolder.Get();
+        if (!holder) return;
+        const std::string& name = art->root().name;
+        eng::GameObject* current = holder->Children().empty() ? nullptr : holder->Children().front();
+        if (current && current->name() == name) return;
+        if (current) {
+            current->SetActive(false);
+            eng::Destroy(*current);
+        }
+        eng::GameObject* made = FileSystem::InstantiateObject(art.get());
+        if (!made) return;
+        made->SetName(name);
+        made->SetParent(holder, false);
+        made->transform().localScale = {1, 1, 1};
+        made->SetAsFirstSibling();
     });
 }
 
-ENG_RECORD_DEFINE(LimitedTimeActivityPanel)
+void LimitedTimeActivityPanel::ShowItemView() {
+    Show(ItemType, true);
+    Show(PointType, false);
+    RefreshItems();
+}
+
+void LimitedTimeActivityPanel::RefreshItems() {
+    if (!NowActivity) return;
+    const auto ids = NowActivity->DKPItemList();
+    const eng::Ref<eng::ui::Image> images[] = {ItemImage1, ItemImage2, ItemImage3};
+    const eng::Ref<eng::ui::Text> counts[] = {ItemCountText1, ItemCountText2, ItemCountText3};
+    std::shared_ptr<ItemData>* owned[] = {&ItemData1, &ItemData2, &ItemData3};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string id = k < ids.size() ? ids[k] : std::string();
+        if (images[k] && !id.empty())
+            if (const auto item = ItemStaticData::GetStaticData(id))
+                ItemIconControl::GetIconSrpite(item->ICON, images[k].Get());
+        *owned[k] = Owned(id);
+        if (counts[k]) counts[k]->text = *owned[k] ? std::to_string((*owned[k])->Count) : "0";
+    }
+}
+
+void LimitedTimeActivityPanel::ShowPointView(bool owned, long long points) {
+    Show(ItemType, false);
+    Show(PointType, true);
+    const std::string& id = NowActivity->ID;
+    const int clamped = points > 2147483647LL ? 2147483647 : static_cast<int>(points);
+    if (PointCountText) PointCountText->text = owned ? std::to_string(points) : "0";
+    nextPointReward = owned ? PointActivityStaticData::GetNextStaticDataWithTag(id, clamped)
+                            : PointActivityStaticData::GetNextStaticData(id, 0);
+    thePointListData = PointActivityStaticData::GetStaticDataList(id);
+    std::vector<std::shared_ptr<ItemData>> unreached;
+    std::vector<std::shared_ptr<ItemData>> reached;
+    for (const auto& rung : thePointListData) {
+        auto line = std::make_shared<ItemData>(ItemStaticData::GetStaticData(std::to_string(rung->ItemID)),
+                                               rung->ItemNUM, rung->Point);
+        line->Count = rung->ItemNUM;
+        (owned && rung->Point < points ? reached : unreached).push_back(std::move(line));
+    }
+    PointLines = std::move(unreached);
+    PointLines.insert(PointLines.end(), reached.begin(), reached.end());
+    if (ItemListUIControl) {
+        auto lines = PointLines;
+        ItemListUIControl->SetItems(lines, false, 0);
+    }
+    if (!nextPointReward) return;
+    const auto item = ItemStaticData::GetStaticData(std::to_string(nextPointReward->ItemID));
+    if (NextPointText) NextPointText->text = std::to_string(nextPointReward->Point);
+    if (!item) return;
+    if (NextRewardText)
+        NextRewardText->text = LocalizationText::Get(item->NAME) + "  X  " + std::to_string(nextPointReward->ItemNUM);
+    if (NextRewardItem) ItemIconControl::GetIconSrpite(item->ICON, NextRewardItem.Get());
+    if (NextRewardBackgroung) {
+        const std::string background = ItemIconControl::IconBackgroundPath(item->Color);
+        if (!background.empty()) ItemIconControl::GetIconSrpite(background, NextRewardBackgroung.Get());
+    }
+}
+
+void LimitedTimeActivityPanel::Update() {
+    if (!ResetCountDownTime || !NowActivity) return;
+    const double now = eng::Time::time();
+    if (now < NextUpdateTime) return;
+    NextUpdateTime = now + 1;
+    AccountManager* account = Held();
+    const auto group = account && account->ActivityManager
+                           ? account->ActivityManager->ActivityGroupSettingContainer.GetGroupSetting(*NowActivity)
+                           : nullptr;
+    ResetCountDownTime->gameObject().SetActive(group != nullptr);
+    if (group) ResetCountDownTime->text = TimeHelper::ToHourMinSecString(group->EndTime - TimeHelper::NowTime());
+}
+
+void LimitedTimeActivityPanel::ShowTopBar(bool shown) {
+    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->gameObject().SetActive(shown);
+}
+
+void LimitedTimeActivityPanel::OnInfoButton() {
+    isBonus = false;
+    // Without help pages the overlay stays closed.
+    if (InfoPanelImageList.empty()) return;
+    Show(InfoPanel, true);
+    InfoPanelIndex = 0;
+    ShowTopBar(false);
+    if (InfoPanelImage) ItemIconControl::GetIconSrpite(InfoPanelImageList.front(), InfoPanelImage.Get());
+}
+
+void LimitedTimeActivityPanel::OnBonusButton() {
+    if (!NowActivity) return;
+    isBonus = true;
+    Show(InfoPanel, true);
+    ShowTopBar(false);
+    if (InfoPanelImage)
+        ItemIconControl::GetIconSrpite(LocalizationImage::Get(NowActivity->BounsPNG), InfoPanelImage.Get());
+}
+
+void LimitedTimeActivityPanel::OnInfoPanelClick() {
+    if (!isBonus && InfoPanelIndex + 1 < static_cast<int>(InfoPanelImageList.size())) {
+        ++InfoPanelIndex;
+        if (InfoPanelImage)
+            ItemIconControl::GetIconSrpite(InfoPanelImageList[static_cast<std::size_t>(InfoPanelIndex)],
+                                           InfoPanelImage.Get());
+        return;
+    }
+    Show(InfoPanel, false);
+    ShowTopBar(true);
+}
+
+void LimitedTimeActivityPanel::OnStoreButton() {
+    NewStoreUIControl::ShowPanel(nullptr);
+}
+
+void LimitedTimeActivityPanel::OnChangeButton() {
+    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnShop();
+}
+
+void LimitedTimeActivityPanel::OnPointListButton() {
+    if (!NowActivity || (NowActivity->Type != ActivityStaticData::ActivityPointType &&
+                         NowActivity->Type != ActivityStaticData::GuildBossType))
+        return;
+    ShowTopBar(false);
+    Show(PointList, true);
+}
+
+void LimitedTimeActivityPanel::OnPointListClose() {
+    ShowTopBar(true);
+    Show(PointList, false);
+}
+
+void LimitedTimeActivityPanel::OnEnterButton() {
+    if (!NowActivity) return;
+    if (NowActivity->Type == ActivityStaticData::GuildBossType)
+        CoGameRoomListPanel::ShowPanel(nullptr);
+    else
+        DayActivityPanel::ShowPanel(NowActivity, nullptr);
+}
 
 } // namespace Game

@@ -34,6 +34,9 @@ public:
     WorldBossManager(const WorldBossManager&) = delete;
     WorldBossManager& operator=(const WorldBossManager&) = delete;
 
+    // A world boss runs now. Always true: a boss is reborn at 00:00 and lives the whole day; tests switch it off.
+    static inline bool HasWorldBossNow = true;
+
     // The account model that owns this manager.
     AccountManager& Account;
     // The account's world-boss record; none before it was fetched.

@@ -10,6 +10,7 @@
 #include "activities/ActivityData.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityStaticData.h"
+#include "activities/PointActivityStaticData.h"
 #include "character/BattleBuff.h"
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
@@ -115,6 +116,8 @@ void StageControl::Install(ClientServices&) {
     StaticDataControl::RegisterParseEntry(EnergyCostStaticData::TableName, &EnergyCostStaticData::InitStaticData);
     // The entry checks read the activity row a stage names.
     StaticDataControl::RegisterParseEntry(ActivityStaticData::TableName, &ActivityStaticData::InitStaticData);
+    // The limited-time activities' point ladders.
+    StaticDataControl::RegisterParseEntry(PointActivityStaticData::TableName, &PointActivityStaticData::InitStaticData);
 }
 
 StageControl* StageControl::Instance() {

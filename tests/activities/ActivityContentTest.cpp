@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "activities/ActivityStaticData.h"
+#include "activities/PointActivityStaticData.h"
 #include "engine/base/FileUtil.h"
+#include "items/ItemStaticData.h"
 #include "progression/SceneStaticData.h"
+#include "shops/NewStoreStaticData.h"
 #include "support/SourceDir.h"
 
 namespace {
@@ -95,6 +99,44 @@ TEST_F(ActivityContentTest, EveryPlayableRowHasAStageAndEveryActivityStageNamesA
         EXPECT_NE(ActivityStaticData::GetStaticData(scene->Activity), nullptr) << "scene " << scene->ID;
         EXPECT_TRUE(texts.contains(scene->Name)) << "scene " << scene->ID;
     }
+}
+
+TEST_F(ActivityContentTest, TheShippedLadderItsItemsTheMonsterPicturesAndTheHolidayShopRowsAreThere) {
+    Game::PointActivityStaticData::InitStaticData(ShippedText("PointActivity.txt"), true);
+    Game::ItemStaticData::InitStaticData(ShippedText("ITEM.txt"), true);
+    Game::NewStoreStaticData::InitStaticData(ShippedText("NewStore.txt"), true);
+    const std::set<std::string> texts = TextKeys();
+    // Every limited-time point activity has a ladder whose rewards and point item are items of the table.
+    for (const auto& row : ActivityStaticData::GetStaticDatasByType(ActivityStaticData::ActivityPointType)) {
+        const auto ladder = Game::PointActivityStaticData::GetStaticDataList(row->ID);
+        EXPECT_FALSE(ladder.empty()) << row->ID;
+        for (const auto& rung : ladder)
+            EXPECT_NE(Game::ItemStaticData::GetStaticData(std::to_string(rung->ItemID)), nullptr) << row->ID;
+        ASSERT_FALSE(row->DKPItemList().empty()) << row->ID;
+        const auto item = Game::ItemStaticData::GetStaticData(row->DKPItemList().front());
+        ASSERT_NE(item, nullptr) << row->ID;
+        EXPECT_TRUE(texts.contains(item->NAME)) << item->ID;
+    }
+    // Every activity stage's boss picture is a shipped picture.
+    for (const auto& scene : Game::SceneStaticData::Rows()) {
+        if (scene->Activity.empty() || scene->BossPicture.empty() || scene->SceneType == "18") continue;
+        EXPECT_TRUE(
+            std::filesystem::exists(gc_test::SourceDir() / "resources/UI/MonsterImage" / (scene->BossPicture + ".png")))
+            << "scene " << scene->ID << " shows " << scene->BossPicture;
+    }
+    // A holiday has shop rows, one of them behind a switch no edition turns on.
+    const auto holiday = ActivityStaticData::GetStaticData("ACT_HOLIDAY_1");
+    ASSERT_NE(holiday, nullptr);
+    const auto rows = Game::NewStoreStaticData::GetActivityStaticDatasByID(holiday->ID);
+    EXPECT_GE(rows.size(), 3u);
+    bool switched = false;
+    for (const auto& row : rows) {
+        switched |= !row->VersionControlList().empty();
+        EXPECT_TRUE(texts.contains(row->NameKey)) << row->ID;
+    }
+    EXPECT_TRUE(switched);
+    Game::PointActivityStaticData::Clear();
+    Game::NewStoreStaticData::Clear();
 }
 
 } // namespace

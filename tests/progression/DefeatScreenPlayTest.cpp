@@ -277,9 +277,13 @@ TEST_F(DefeatPlayTest, ARuneHintWithoutACoOperativeActivityReopensOnlyTheActivit
         for (const auto& action : actions)
             action([&finished] { ++finished; });
         ASSERT_TRUE(TickUntil([&] { return finished == static_cast<int>(actions.size()); }, 60));
-        auto* activities = PanelOf<Game::ActivityPanel>();
+        // The online list is registered under its own key.
+        Game::CanvasControl* canvas = Game::CanvasControl::Instance();
+        auto* activities =
+            canvas ? dynamic_cast<Game::ActivityPanel*>(canvas->FindPanel(Game::ActivityPanel::PanelKey(true)))
+                   : nullptr;
         ASSERT_NE(activities, nullptr);
-        EXPECT_TRUE(activities->IsNet);
+        EXPECT_TRUE(activities->IsNetActivity);
         if (open) {
             auto* scenes = PanelOf<Game::DayActivityPanel>();
             ASSERT_NE(scenes, nullptr);

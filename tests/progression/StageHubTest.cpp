@@ -156,7 +156,7 @@ TEST_P(StageHubCaseTest, TheEntriesFollowTheScheduleAndThePrerequisiteStage) {
     auto* everyday = engine->FindObjectOfType<Game::ActivityPanel>();
     EXPECT_EQ(everyday != nullptr, c.everydayOpens);
     if (everyday) {
-        EXPECT_FALSE(everyday->IsNet);
+        EXPECT_FALSE(everyday->IsNetActivity);
     }
 
     ASSERT_TRUE(Screen().Press(*hub->ActivityButton));
@@ -198,10 +198,12 @@ TEST_F(StageHubTest, AGuildBossPageOpensOnceThePointsAreKnownAndEachShowingRecor
     EXPECT_EQ(hub->ActivityImage->sprite, "UI/Activity/Entrance_G");
     hub->OnActivityPanel();
     EXPECT_NE(OpenedPanel<Game::LimitedTimeActivityPanel>(), nullptr);
+    // The limited-time page records its own reopening on the same activity.
+    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 2u);
 
     hub->OnAdventurePanel();
     EXPECT_NE(OpenedPanel<Game::AdventureListUIControl>(), nullptr);
-    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 2u);
+    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 3u);
 }
 
 // ---- item sources ----
