@@ -25,6 +25,7 @@
 #include "net/json/JsonSerializer.h"
 #include "progression/SceneData.h"
 #include "quests/QuestProgress.h"
+#include "social/AccountInfoUIControl.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendObject.h"
 #include "social/HeadFrameStaticData.h"
@@ -271,6 +272,25 @@ TEST_F(PlayerSummaryTest, TheWidgetShowsTheSummaryAndSkipsMissingControls) {
     EXPECT_EQ(widget->FightValue->text, "3400");
     EXPECT_EQ(widget->LastLoginTime->text, "UI_Friend_LastLogin UI_Time_HourAgo:5");
     EXPECT_EQ(widget->HeadPic->sprite, "Icon/Head/C_002");
+}
+
+TEST_F(PlayerSummaryTest, TheAccountWidgetShowsAFullSummaryAndSkipsMissingControls) {
+    gc_test::UseSprites();
+    auto* widget = eng::GameObject::Create("Member")->AddComponent<Game::AccountInfoUIControl>();
+    widget->Name.Reset(eng::GameObject::Create("Name", &widget->gameObject())->AddComponent<eng::ui::Text>());
+    widget->LastLoginTime.Reset(
+        eng::GameObject::Create("LastLoginTime", &widget->gameObject())->AddComponent<eng::ui::Text>());
+    widget->HeadFrame.Reset(NewImage("Frame"));
+    auto info = std::make_shared<Game::AccountInfo>();
+    info->Name = "Wren";
+    info->Level = 30;
+    info->HeadFrame = "3";
+    info->LastLogin = Game::TimeHelper::NowTime().AddDays(-3);
+    widget->SetAccountInfo(info);
+    EXPECT_EQ(widget->AccountInfo(), info);
+    EXPECT_EQ(widget->Name->text, "Wren");
+    EXPECT_EQ(widget->LastLoginTime->text, "UI_Friend_LastLogin UI_Time_DayAgo:3");
+    EXPECT_EQ(widget->HeadFrame->sprite, "Icon/HeadFrame/Frame_03");
 }
 
 } // namespace
