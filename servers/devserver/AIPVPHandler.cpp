@@ -145,7 +145,7 @@ AIPVPRankData LoadRank(const DevAccount& account) {
 }
 
 ordered_json RankJson(const DevAccount& account, AIPVPRankData rank) {
-    rank._id = account.id;
+    rank.AID = account.id;
     rank.Name = account.name;
     rank.Level = account.level;
     rank.FightValue = rank.NowFightValue;
@@ -343,7 +343,7 @@ DevReply AIPVPFight(const DevReader& request, DevAccount& account, DevStore& sto
 
     auto records = Load<Game::AIPVPRecordContainer>(account, kRecordsKey);
     auto record = std::make_shared<Game::AIPVPRecord>();
-    record->_id = opponent->id;
+    record->AID = opponent->id;
     record->Name = kNames[opponent->slot];
     record->FightValue = opponent->fightValue;
     record->Result = diff;

@@ -218,7 +218,7 @@ DevReply GetPlayerCard(const DevReader& request, DevStore& store) {
     const DevAccount* account = store.Find(request.Text("CardID"));
     if (!account) return NoAccountReply();
     return DevReply::Object({{"Info",
-                              {{"_id", account->id},
+                              {{"AID", account->id},
                                {"DBID", account->dbid},
                                {"Name", account->name},
                                {"Level", account->level},

@@ -17,6 +17,8 @@
 
 namespace devserver {
 
+using nlohmann::ordered_json;
+
 namespace {
 
 struct DemoLine {
@@ -38,6 +40,7 @@ constexpr DemoLine kDemoLines[] = {
     {"Complex", "200003", "<color=#FF0000>Hex</color>", "<size=80>hello</size>"},
     {"", Game::ChatManager::GetItemSender, "", "Hex-SUMMON_1-1105-1106"},
     {"Complex", "200001", "Fern", "See you in the lobby."},
+    {"", Game::ChatManager::LuckyCatSender, "", "Gale-300"},
 };
 
 struct DemoMarquee {
@@ -49,8 +52,41 @@ constexpr DemoMarquee kDemoMarquees[] = {
     {"Double drops this weekend in every stage.", 300},
 };
 
-// "ChatHandler.QueryMsg": the demo lines, written a minute apart up to now, and the marquee texts.
-DevReply QueryMsg(const DevReader&, DevAccount&, DevStore&) {
+constexpr const char* kStateKey = "Chat";
+constexpr const char* kLinesKey = "Lines";
+constexpr const char* kReportsKey = "Reports";
+// The lines of its own an account's state keeps, newest last.
+constexpr std::size_t kLinesKept = Game::ChatManager::LimitGuildMsgCount;
+
+// The account's chat under "Chat" of DevAccount::socialState: "Lines" the lines it sent, "Reports" the names it
+// reported.
+ordered_json StateOf(const DevAccount& account) {
+    auto state = ordered_json::parse(account.socialState, nullptr, false);
+    return state.is_object() ? state : ordered_json::object();
+}
+
+ordered_json ChatOf(const DevAccount& account) {
+    const ordered_json state = StateOf(account);
+    ordered_json chat =
+        state.contains(kStateKey) && state[kStateKey].is_object() ? state[kStateKey] : ordered_json::object();
+    for (const char* key : {kLinesKey, kReportsKey})
+        if (!chat.contains(key) || !chat[key].is_array()) chat[key] = ordered_json::array();
+    return chat;
+}
+
+void SaveChat(DevAccount& account, ordered_json chat) {
+    ordered_json state = StateOf(account);
+    state[kStateKey] = std::move(chat);
+    account.socialState = state.dump();
+}
+
+DevReply ChatError(const std::string& message) {
+    return DevReply::Error("ChatError", message);
+}
+
+// "ChatHandler.QueryMsg": the demo lines, written a minute apart up to now, a guild announcement for an account in a
+// guild, then the lines the account sent; and the marquee texts.
+DevReply QueryMsg(const DevReader&, DevAccount& account, DevStore&) {
     Game::ChatDataList reply;
     const eng::DateTime now = Game::TimeHelper::NowTime();
     const int count = static_cast<int>(std::size(kDemoLines));
@@ -66,6 +102,19 @@ DevReply QueryMsg(const DevReader&, DevAccount&, DevStore&) {
         line->ChatMsg.Content = demo.content;
         reply.ChatDatas.push_back(line);
     }
+    if (!account.guild.empty()) {
+        auto line = std::make_shared<Game::ChatData>();
+        line->_id = "chat-guild-quest";
+        line->CreateTime = now.AddSeconds(-30);
+        line->ChatMsg.SenderAccountID = Game::ChatManager::SystemSender;
+        line->ChatMsg.Guild = account.guild;
+        line->ChatMsg.Content = std::string("Fern-") + Game::ChatManager::GuildQuestGet + "-1";
+        reply.ChatDatas.push_back(line);
+    }
+    const ordered_json chat = ChatOf(account);
+    for (const auto& sent : chat[kLinesKey])
+        if (const auto line = Game::JsonSerializer::DeserializeFromString<Game::ChatData>(sent.dump()))
+            reply.ChatDatas.push_back(std::make_shared<Game::ChatData>(*line));
     for (const auto& demo : kDemoMarquees) {
         auto record = std::make_shared<Game::MarqueeData>();
         record->_id = demo.text;
@@ -80,10 +129,57 @@ DevReply QueryMsg(const DevReader&, DevAccount&, DevStore&) {
     return DevReply::Object(Game::JsonSerializer::SerializeToJson(reply));
 }
 
+// "ChatHandler.SendMsg": the request is the line's body. A guild line needs the sender's own guild, an invitation
+// a room id; the text is held to LimitMsgWords characters. The line is kept with the account, stamped now.
+DevReply SendMsg(const DevReader& request, DevAccount& account, DevStore& store) {
+    const std::string type = request.Text("MsgType");
+    const std::string guild = request.Text("Guild");
+    const bool invitation = type == "Room" || type == "GuildRoom";
+    if (type != "Guild" && type != "Complex" && !invitation) return ChatError("no such channel");
+    if (type == "Guild" && (guild.empty() || guild != account.guild)) return ChatError("not in that guild");
+    if (invitation && request.Text("RoomID").empty()) return ChatError("an invitation names its room");
+    const std::string content = request.Text("Content");
+    if (content.size() > static_cast<std::size_t>(Game::ChatManager::LimitMsgWords))
+        return ChatError("the message is too long");
+    Game::ChatData line;
+    line._id = "sent" + store.NewSession();
+    line.CreateTime = Game::TimeHelper::NowTime();
+    line.ChatMsg.MsgType = type;
+    line.ChatMsg.LanguageType = request.Text("LanguageType");
+    line.ChatMsg.SenderAccountID = account.id;
+    line.ChatMsg.SenderName = account.name;
+    line.ChatMsg.SenderHeadPic = account.headPic;
+    line.ChatMsg.SenderHeadFrame = account.headFrame;
+    line.ChatMsg.Guild = guild;
+    line.ChatMsg.Content = content;
+    line.ChatMsg.RoomID = request.Text("RoomID");
+    line.ChatMsg.RoomLevel = request.Text("RoomLevel");
+    line.ChatMsg.IsBattlePassMember = request.Bool("IsBattlePassMember");
+    line.ChatMsg.SystemBuyBattlePass = request.Bool("SystemBuyBattlePass");
+    ordered_json chat = ChatOf(account);
+    ordered_json& lines = chat[kLinesKey];
+    lines.push_back(Game::JsonSerializer::SerializeToJson(line));
+    if (lines.size() > kLinesKept) lines.erase(lines.begin());
+    SaveChat(account, std::move(chat));
+    return DevReply::Empty();
+}
+
+// "ChatHandler.Report": "TargetAID" names the reported player; each report is kept with the reporter.
+DevReply Report(const DevReader& request, DevAccount& account, DevStore&) {
+    const std::string target = request.Text(Game::ChatManager::TargetAIDKey);
+    if (target.empty()) return ChatError("a report names a player");
+    ordered_json chat = ChatOf(account);
+    chat[kReportsKey].push_back(target);
+    SaveChat(account, std::move(chat));
+    return DevReply::Empty();
+}
+
 } // namespace
 
 void ChatHandler::Register(DevRouteTable& table) {
     table.Add(Game::ChatManager::QueryMsgRoute, WithAccount(&QueryMsg), DevLock::Account);
+    table.Add(Game::ChatManager::SendMsgRoute, WithAccount(&SendMsg), DevLock::Account);
+    table.Add(Game::ChatManager::ReportRoute, WithAccount(&Report), DevLock::Account);
 }
 
 } // namespace devserver

@@ -147,6 +147,10 @@ struct DevAccount {
     // The account's own guild state as a JSON object text (empty until first used): "Checkin" today's check-in
     // record (Day, Checkined, Rewarded), "Requests" the guild ids it has asked to join.
     std::string guildState;
+    // The battle pass and chat of the account as a JSON object text (empty until first used): "BattlePass" the
+    // month's data record with its "BuyTimes" (BattlePassHandler), "Chat" the lines it sent and the players it
+    // reported (ChatHandler).
+    std::string socialState;
 
     bool operator==(const DevAccount&) const = default;
 };

@@ -16,7 +16,7 @@ namespace {
 // "FriendHandler.QueryGameFriends": one in-game friend, Fern (who also lends a helper); Gale, the other lender, is
 // not a friend.
 DevReply QueryGameFriends(const DevReader&, DevAccount&, DevStore&) {
-    const ordered_json fern = {{"Info", {{"_id", "200001"}, {"Name", "Fern"}, {"Level", 12}}}};
+    const ordered_json fern = {{"Info", {{"AID", "200001"}, {"Name", "Fern"}, {"Level", 12}}}};
     return DevReply::Object({{"FriendCode", ""},
                              {"AskSetting", 0},
                              {"InviteCount", 0},

@@ -204,19 +204,10 @@ void RegisterQuestRoutes(DevRouteTable& table, const std::shared_ptr<QuestStore>
               }))));
 }
 
-DevReply QuerryBattlePassData(const DevReader&, DevAccount& account, DevStore&) {
-    return DevReply::Object({{"_id", account.id},
-                             {"Value", 150},
-                             {"AID", account.id},
-                             {"MemberRewardRecord", ordered_json::array()},
-                             {"NormalRewardRecord", ordered_json::array({100})}});
-}
-
 } // namespace
 
 void QuestHandler::Register(DevRouteTable& table) {
     RegisterQuestRoutes(table, std::make_shared<QuestStore>());
-    table.Add("BattlePassHandler.QuerryBattlePassData", WithAccount(&QuerryBattlePassData), DevLock::Account);
 }
 
 } // namespace devserver

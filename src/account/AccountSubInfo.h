@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/base/DateTime.h"
@@ -8,24 +7,33 @@
 
 namespace Game {
 
-// Another player's public summary (rankings, guilds, rooms, friends, player cards).
+class AccountInfo;
+
+// Another player's public summary (rankings, guilds, rooms, friends, player cards). Several records of other
+// folders derive from it and add their own fields. A copy takes every field.
 class AccountSubInfo {
 public:
-    std::optional<std::string> _id;
-    std::string DBID = "1";
+    // The request key of an account id.
+    static constexpr const char* AIDKey = "AID";
+
+    std::string AID;
+    // The database (server shard) that holds the account.
+    std::string DBID;
     std::string Name;
-    std::string Guild;
     std::string GName;
     int Level = 1;
-    int FightValue = 0;
-    std::string Leader;
+    int FightValue = 1;
+    // The character id of the player's leader role.
+    std::string Leader = "1";
     std::string HeadPic;
     std::string HeadFrame;
     eng::DateTime LastLogin;
+
+    // Takes the same values from the player's own account summary, so that the own account shows wherever another
+    // player's summary is expected.
+    void SetInfo(const AccountInfo& inInfo);
 };
 
-ENG_RECORD(AccountSubInfo, ENG_FIELD(_id), ENG_FIELD(DBID), ENG_FIELD(Name), ENG_FIELD(Guild), ENG_FIELD(GName),
-           ENG_FIELD(Level), ENG_FIELD(FightValue), ENG_FIELD(Leader), ENG_FIELD(HeadPic), ENG_FIELD(HeadFrame),
-           ENG_FIELD(LastLogin))
+ENG_RECORD_DECLARE(AccountSubInfo)
 
 } // namespace Game

@@ -49,8 +49,9 @@ void RedPoint_BattlePass::Check() {
     const Game::AccountManager* model = Model();
     if (!model || !model->QuestManager) return;
     const QuestManager& quests = *model->QuestManager;
-    const std::optional<bool> shown = IsToClaim(quests.BattlePassTable.get(), quests.BattlePassData.get(),
-                                                BattlePassBuyRecord::From(quests.BattlePassBuyRecord.get()));
+    const std::optional<bool> shown =
+        IsToClaim(quests.BattlePassTable.get(), quests.BattlePassData.get(),
+                  quests.BattlePassBuyRecord ? *quests.BattlePassBuyRecord : BattlePassBuyRecord{});
     if (shown) Show(*shown);
 }
 

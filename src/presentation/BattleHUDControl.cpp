@@ -315,7 +315,7 @@ void BattleHUDControl::SetIsMonsterKingMode(bool value) {
 Game::BattlePassBuyRecord BattleHUDControl::_BattlePassBuyRecord() {
     AccountManager* account = GameControl::HeldAccountManager();
     const QuestManager* quests = account ? account->QuestManager.get() : nullptr;
-    return BattlePassBuyRecord::From(quests ? quests->BattlePassBuyRecord.get() : nullptr);
+    return quests && quests->BattlePassBuyRecord ? *quests->BattlePassBuyRecord : BattlePassBuyRecord{};
 }
 
 Game::GameCameraControl* BattleHUDControl::GameCameraControl() {

@@ -86,7 +86,7 @@ bool IsBattlePassMember() {
     GameControl* client = GameControl::Existing();
     const QuestManager* quests =
         client && client->AccountManager ? client->AccountManager->QuestManager.get() : nullptr;
-    return quests && BattlePassBuyRecord::From(quests->BattlePassBuyRecord.get()).IsMemberEnable();
+    return quests && quests->BattlePassBuyRecord && quests->BattlePassBuyRecord->IsMemberEnable();
 }
 
 } // namespace

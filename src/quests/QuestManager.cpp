@@ -11,6 +11,7 @@
 #include "account/EmptyRequest.h"
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
+#include "events/BattlePassBuyRecord.h"
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/GuildActivityQuest_MemberInfo.h"
 #include "guilds/GuildCheckinData.h"
@@ -18,6 +19,7 @@
 #include "items/ItemManager.h"
 #include "net/http/HttpManager.h"
 #include "quests/BattlePassData.h"
+#include "quests/BattlePassRewardResult.h"
 #include "quests/BattlePassRewardTable.h"
 #include "quests/ComplateQuestResult.h"
 #include "quests/NewQuestReward.h"
@@ -77,7 +79,8 @@ ENG_RECORD(NewQuestRewardBody, ENG_FIELD(QuestType), ENG_FIELD(AID))
 
 QuestManager::QuestManager(AccountManager& inAccountManager)
     : Account(inAccountManager), BattlePassTable(std::make_shared<Game::BattlePassRewardTable>()),
-      BattlePassData(std::make_shared<Game::BattlePassData>()) {}
+      BattlePassData(std::make_shared<Game::BattlePassData>()),
+      BattlePassBuyRecord(std::make_shared<Game::BattlePassBuyRecord>()) {}
 
 QuestManager::~QuestManager() = default;
 
@@ -334,7 +337,7 @@ void QuestManager::QuerryBattlePassData(std::function<void()> callback) {
         if (*shared) (*shared)();
     };
     Account.SendRequest<Game::BattlePassData>(
-        "BattlePassHandler.QuerryBattlePassData", EmptyRequest{},
+        QuerryBattlePassDataRoute, EmptyRequest{},
         [this](Game::BattlePassData& record) { BattlePassData = std::make_shared<Game::BattlePassData>(record); },
         [done](std::shared_ptr<WWWError>, std::shared_ptr<Game::BattlePassData>) { done(); }, done);
 }
@@ -353,12 +356,55 @@ void QuestManager::QueryBattlePassRewardTable(std::function<void()> callback) {
 }
 
 void QuestManager::QuerryBattlePassBuyRecord(std::function<void()> callback) {
-    Account.Request("BattlePassHandler.QuerryBattlePassBuyRecord", nlohmann::ordered_json::object(),
+    Account.Request(QuerryBattlePassBuyRecordRoute, nlohmann::ordered_json::object(),
                     [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
                                                            std::shared_ptr<nlohmann::ordered_json> data) {
-                        if (!error && data) BattlePassBuyRecord = data;
+                        if (!error && data)
+                            BattlePassBuyRecord = std::make_shared<Game::BattlePassBuyRecord>(
+                                Game::BattlePassBuyRecord::From(data.get()));
                         if (callback) callback();
                     });
+}
+
+// The claim of one battle-pass step.
+class BattlePassClaimBody {
+public:
+    int TargetScore = 0;
+    int type = 0;
+};
+ENG_RECORD(BattlePassClaimBody, ENG_FIELD(TargetScore), ENG_FIELD(type))
+
+// The claim of every step up to a score.
+class BattlePassClaimAllBody {
+public:
+    int TargetScore = 0;
+};
+ENG_RECORD(BattlePassClaimAllBody, ENG_FIELD(TargetScore))
+
+void QuestManager::GetBattlePassReward(int inTargetScore, int inType, ItemsCallback inCallback) {
+    auto shared = Shared(std::move(inCallback));
+    Account.SendRequest<BattlePassRewardResult>(
+        GetBattlePassRewardRoute, BattlePassClaimBody{inTargetScore, inType},
+        [this, inTargetScore, inType](BattlePassRewardResult& reply) {
+            TakeClaim(nullptr, reply.Rewards.get());
+            if (!BattlePassData) BattlePassData = std::make_shared<Game::BattlePassData>();
+            auto& claimed = inType == BattlePassMemberReward ? BattlePassData->MemberRewardRecord
+                                                             : BattlePassData->NormalRewardRecord;
+            claimed.push_back(inTargetScore);
+        },
+        [shared](std::shared_ptr<WWWError> error, std::shared_ptr<BattlePassRewardResult> reply) {
+            if (*shared) (*shared)(!error && reply ? reply->Rewards : nullptr);
+        });
+}
+
+void QuestManager::GetBattlePassAllReward(int inTargetScore, ItemsCallback inCallback) {
+    auto shared = Shared(std::move(inCallback));
+    Account.SendRequest<BattlePassRewardResult>(
+        GetBattlePassAllRewardRoute, BattlePassClaimAllBody{inTargetScore},
+        [this](BattlePassRewardResult& reply) { TakeClaim(nullptr, reply.Rewards.get()); },
+        [shared](std::shared_ptr<WWWError> error, std::shared_ptr<BattlePassRewardResult> reply) {
+            if (*shared) (*shared)(!error && reply ? reply->Rewards : nullptr);
+        });
 }
 
 } // namespace Game

@@ -12,6 +12,7 @@ namespace Game {
 
 class AccountData;
 class AccountManager;
+class BattlePassBuyRecord;
 class BattlePassData;
 class BattlePassRewardTable;
 class CreateItemResult;
@@ -145,6 +146,13 @@ public:
     static constexpr const char* GetNewQuestRewardGetDataRoute = "QuestHandler.GetNewQuestRewardGetData";
     static constexpr const char* GMOpenNewQuestRoute = "QuestHandler.GMOpenNewQuest";
     static constexpr const char* QueryBattlePassRewardTableRoute = "BattlePassHandler.QueryBattlePassRewardTable";
+    static constexpr const char* QuerryBattlePassDataRoute = "BattlePassHandler.QuerryBattlePassData";
+    static constexpr const char* QuerryBattlePassBuyRecordRoute = "BattlePassHandler.QuerryBattlePassBuyRecord";
+    static constexpr const char* GetBattlePassRewardRoute = "BattlePassHandler.GetBattlePassReward";
+    static constexpr const char* GetBattlePassAllRewardRoute = "BattlePassHandler.GetBattlePassAllReward";
+    // The "type" of a battle-pass claim.
+    static constexpr int BattlePassMemberReward = 0;
+    static constexpr int BattlePassNormalReward = 1;
     // The server's quest error ids.
     static constexpr const char* ErrorNoVersion = "Error No Version";
     static constexpr const char* ErrorNoQuest = "Error No Quest";
@@ -196,8 +204,17 @@ public:
     // "BattlePassHandler.QueryBattlePassRewardTable" (always sent): a reply replaces BattlePassTable; calls back on
     // any reply.
     void QueryBattlePassRewardTable(std::function<void()> callback = {});
-    // "BattlePassHandler.QuerryBattlePassBuyRecord": the reply replaces the month record; calls back on any reply.
+    // "BattlePassHandler.QuerryBattlePassBuyRecord": the reply replaces the purchase record (one that does not map
+    // is logged and read as no purchases); calls back on any reply.
     void QuerryBattlePassBuyRecord(std::function<void()> callback = {});
+    // "BattlePassHandler.GetBattlePassReward" ("TargetScore", "type": BattlePassMemberReward or
+    // BattlePassNormalReward): a reply's items go into the inventory and the score onto the claimed list of that
+    // track. The callback gets the items, or null on an error.
+    void GetBattlePassReward(int inTargetScore, int inType, ItemsCallback inCallback);
+    // "BattlePassHandler.GetBattlePassAllReward" ("TargetScore"): the server pays the unclaimed steps up to the
+    // score; a reply's items go into the inventory (the claimed lists come with the next data query). The callback
+    // gets the items, or null on an error.
+    void GetBattlePassAllReward(int inTargetScore, ItemsCallback inCallback);
 
     // Quests by StaticID, the complete ones first (each group by StaticID).
     void SortQuests();
@@ -219,8 +236,9 @@ public:
     QuestList Quests;
     // The month's battle-pass tiers; an empty table (month 1, no tiers) until the first reply.
     std::shared_ptr<Game::BattlePassRewardTable> BattlePassTable;
+    // The month's points and claims, and the membership purchases; empty until their replies.
     std::shared_ptr<Game::BattlePassData> BattlePassData;
-    std::shared_ptr<nlohmann::ordered_json> BattlePassBuyRecord;
+    std::shared_ptr<Game::BattlePassBuyRecord> BattlePassBuyRecord;
     // Every report, in order (what the features reported, whatever the list held).
     std::vector<ProgressReport> ProgressLog;
 

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "content/DataTable.h"
 #include "core/EngineHelper.h"
+#include "events/BattlePassBuyRecord.h"
 #include "items/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
+#include "quests/QuestManager.h"
+#include "social/ChatPanel.h"
 
 namespace Game {
 
@@ -88,6 +93,125 @@ void ChatManager::ApplyChatDataList(const ChatDataList& inReply) {
         if (record) MarqueeMessageList.push_back(record);
 }
 
+const char* ChatManager::ChannelName(Channel inChannel) {
+    switch (inChannel) {
+    case Channel::Complex:
+        return "Complex";
+    case Channel::Guild:
+        return "Guild";
+    case Channel::System:
+        return "System";
+    case Channel::Room:
+        return "Room";
+    case Channel::GuildRoom:
+        return "GuildRoom";
+    }
+    return "";
+}
+
+ChatMsg ChatManager::FromAccount() const {
+    ChatMsg msg;
+    const Game::AccountData* account = Account.AccountData.get();
+    if (!account || !account->Info) return msg;
+    const AccountInfo& info = *account->Info;
+    msg.SenderName = info.Name;
+    msg.SenderHeadPic = info.HeadPic;
+    msg.SenderHeadFrame = info.HeadFrame;
+    msg.SenderAccountID = info.ID();
+    msg.Guild = info.Guild;
+    return msg;
+}
+
+void ChatManager::SendMsg(const std::string& inText, Channel inChannel, Languages inLanguage, SendCallback inCallback,
+                          bool inSystemBuyBattlePass) {
+    ChatMsg msg = FromAccount();
+    const std::string guild = msg.Guild;
+    msg.Guild.clear();
+    msg.Content = inText;
+    const QuestManager* quests = Account.QuestManager.get();
+    msg.IsBattlePassMember = quests && quests->BattlePassBuyRecord && quests->BattlePassBuyRecord->IsMemberEnable();
+    msg.SystemBuyBattlePass = inSystemBuyBattlePass;
+    if (inChannel == Channel::Guild) {
+        msg.MsgType = ChannelName(inChannel);
+        msg.Guild = guild;
+    } else if (inChannel == Channel::Complex) {
+        msg.MsgType = ChannelName(inChannel);
+        msg.LanguageType = std::string(LanguageInfo::Code(inLanguage));
+    }
+    // The chat service files every line by guild: a line outside one is neither sent nor answered.
+    if (msg.Guild.empty()) return;
+    Send(msg, std::move(inCallback));
+}
+
+void ChatManager::SendRoomMsg(const std::string& inRoomID, const std::string& inRoomLevel, Channel inChannel,
+                              SendCallback inCallback) {
+    if (inChannel != Channel::Room && inChannel != Channel::GuildRoom) return;
+    ChatMsg msg = FromAccount();
+    msg.MsgType = ChannelName(inChannel);
+    msg.RoomID = inRoomID;
+    msg.RoomLevel = inRoomLevel;
+    Send(msg, std::move(inCallback));
+}
+
+void ChatManager::Send(const ChatMsg& inMsg, SendCallback inCallback) {
+    auto shared = std::make_shared<SendCallback>(std::move(inCallback));
+    Account.Request(SendMsgRoute, JsonSerializer::SerializeToJson(inMsg),
+                    [this, shared](std::shared_ptr<WWWError> error, std::shared_ptr<nlohmann::ordered_json>) {
+                        if (error) {
+                            if (*shared) (*shared)(std::move(error));
+                            return;
+                        }
+                        QueryMsg([shared] {
+                            if (*shared) (*shared)(nullptr);
+                        });
+                    });
+}
+
+void ChatManager::Report(const std::string& inName, std::function<void()> inCallback) {
+    Account.Request(
+        ReportRoute, nlohmann::ordered_json{{TargetAIDKey, inName}},
+        [callback = std::move(inCallback)](std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>) {
+            if (callback) callback();
+        });
+}
+
+ChatManager::ChatList ChatManager::ChatDatas(Channel inChannel) const {
+    switch (inChannel) {
+    case Channel::Complex: {
+        const ChatPanel* screen = ChatPanel::Instance();
+        if (!screen || screen->NowLanguage == Languages::COMPLEX) return NormalChatDatas;
+        const std::string_view language = LanguageInfo::Code(screen->NowLanguage);
+        ChatList lines;
+        for (const auto& line : NormalChatDatas)
+            if (line->ChatMsg.LanguageType == language) lines.push_back(line);
+        return lines;
+    }
+    case Channel::Guild:
+        return GuildChatDatas;
+    case Channel::System:
+        return SystemDatas;
+    case Channel::Room:
+        return RoomChatDatas;
+    case Channel::GuildRoom:
+        break;
+    }
+    return {};
+}
+
+std::shared_ptr<ChatData> ChatManager::GetLastGuildChatData() const {
+    for (auto it = _ChatDatas.rbegin(); it != _ChatDatas.rend(); ++it)
+        if (!(*it)->ChatMsg.Guild.empty()) return *it;
+    return nullptr;
+}
+
+bool ChatManager::IsRemindChat() const {
+    const auto last = GetLastGuildChatData();
+    if (!last) return false;
+    const ChatPanel* screen = ChatPanel::Instance();
+    if (screen && screen->isActiveAndEnabled()) return false;
+    return !(LastGuildMsg && LastGuildMsg->_id == last->_id);
+}
+
 std::vector<std::string>& ChatManager::Blacklist() {
     static std::vector<std::string> list;
     return list;
@@ -107,34 +231,6 @@ std::string ChatManager::ItemGetChar(const std::vector<std::string>& inItemIDs) 
         out += ' ';
     }
     return out;
-}
-
-void ChatManager::SendRoomMsg(const std::string& inRoomID, const std::string& inRoomName, Channel inChannel,
-                              std::function<void(std::shared_ptr<WWWError>)> inCallback) {
-    ChatMsg msg;
-    msg.MsgType = inChannel == Channel::Room ? "Room" : "GuildRoom";
-    if (const auto& data = Account.AccountData) {
-        if (const auto& info = data->Info) {
-            msg.SenderAccountID = info->_id.value_or("");
-            msg.SenderName = info->Name;
-            msg.SenderHeadPic = info->HeadPic;
-            msg.SenderHeadFrame = info->HeadFrame;
-            msg.Guild = info->Guild;
-        }
-    }
-    msg.RoomID = inRoomID;
-    msg.RoomLevel = inRoomName;
-    Account.Request(SendMsgRoute, JsonSerializer::SerializeToJson(msg),
-                    [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
-                                                             std::shared_ptr<nlohmann::ordered_json>) {
-                        if (error) {
-                            if (callback) callback(std::move(error));
-                            return;
-                        }
-                        QueryMsg([callback] {
-                            if (callback) callback(nullptr);
-                        });
-                    });
 }
 
 } // namespace Game

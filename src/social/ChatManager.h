@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Languages.h"
 #include "social/ChatData.h"
 #include "social/ChatDataList.h"
 #include "social/MarqueeData.h"
@@ -14,11 +15,16 @@ namespace Game {
 class AccountManager;
 class WWWError;
 
-// The chat model: the chat lines by channel and the scheduled marquee texts, empty at creation, and the fixed
-// sender ids of the system lines. The least form the account root builds and the lobby's marquees read: the chat
-// query files the lines by channel; the sends, reports and the marquee schedule land with the chat.
+// The chat model: the chat lines by channel and the scheduled marquee texts, empty at creation, the fixed sender
+// ids of the system lines, and the player's sends: messages, room invitations and reports.
 class ChatManager {
 public:
+    using ChatList = std::vector<std::shared_ptr<ChatData>>;
+
+    // The channels; a line's MsgType holds the enumerator's name.
+    enum class Channel : int { Complex = 0, Guild = 1, System = 2, Room = 3, GuildRoom = 4 };
+    static const char* ChannelName(Channel inChannel);
+
     // System senders: a line whose SenderAccountID is one of these is a system line.
     static constexpr const char* SystemSender = "System Msg";
     // A rare drop: player name, source, then the item ids.
@@ -26,11 +32,40 @@ public:
     // A rune brought to its maximum: player name, rune item id, a value shown as it stands.
     static constexpr const char* RuneMaxSender = "RuneMax Msg";
     static constexpr const char* LuckyCatSender = "LuckyCat Msg";
+    // The second field of a guild announcement.
+    static constexpr const char* GuildQuestGet = "GuildQuestGet";
+    static constexpr const char* GuildQuestGiveUp = "GuildQuestGiveUp";
+    static constexpr const char* GuildQuestResolve = "GuildQuestResolve";
+    static constexpr const char* GuildQuestReset = "GuildQuestReset";
+
     static constexpr const char* QueryMsgRoute = "ChatHandler.QueryMsg";
     static constexpr const char* SendMsgRoute = "ChatHandler.SendMsg";
+    static constexpr const char* ReportRoute = "ChatHandler.Report";
+    // The report's member naming the reported player.
+    static constexpr const char* TargetAIDKey = "TargetAID";
 
-    // The channels a room invitation can go to.
-    enum class Channel { Room = 3, GuildRoom = 4 };
+    // The chat service's limits; the client applies the send cool-down and the two re-query periods.
+    static constexpr int LimitMsgWords = 100;
+    static constexpr int LimitGuildMsgCount = 50;
+    static constexpr int LimitNormalMsgCount = 30;
+    static constexpr int LimitOtherMsgCount = 50;
+    static constexpr int SendMsgLimitTime = 3;
+    static constexpr int ReQueryBlockTime = 300;
+    static constexpr int RefreshTime_Fast = 20;
+    static constexpr int RefreshTime_Slow = 60;
+    static constexpr const char* GuildKey = "ChatMsg.Guild";
+    static constexpr const char* TimeKey = "CreateTime";
+    static constexpr const char* ChatMsgAccountKey = "ChatMsg.SenderAccountID";
+    static constexpr const char* ChatMsgAccountNameKey = "ChatMsg.SenderName";
+    static constexpr const char* ChatMsgTypeKey = "ChatMsg.MsgType";
+    static constexpr const char* ChatLanguageTypeKey = "ChatMsg.LanguageType";
+    static constexpr const char* BlockTimeKey = "BlockTime";
+    static constexpr const char* BlockTimesKey = "BlockTimes";
+    // A send inside the cool-down; the sender is banned.
+    static constexpr const char* Error_SendTimeCDTime = "Error Send Time in CD.";
+    static constexpr const char* Error_InBanList = "Error in ban list.";
+
+    using SendCallback = std::function<void(std::shared_ptr<WWWError>)>;
 
     explicit ChatManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
     ChatManager(const ChatManager&) = delete;
@@ -44,13 +79,30 @@ public:
     // lobby's bottom line sees them), the system lines and the invitations ("Room", "GuildRoom"); and the marquee
     // texts. On an error the lists stay. The callback (may be empty) runs after any reply.
     void QueryMsg(std::function<void()> inCallback);
-    // Posts a room invitation (the room id, and a room name text) to the room or guild-room channel as this
-    // account; after a reply the lines are queried again and the callback gets none, after an error the error.
-    void SendRoomMsg(const std::string& inRoomID, const std::string& inRoomName, Channel inChannel,
-                     std::function<void(std::shared_ptr<WWWError>)> inCallback);
     // Files a reply's lines and marquee texts as QueryMsg does.
     void ApplyChatDataList(const ChatDataList& inReply);
     static bool IsSystemSender(const std::string& inAccountID);
+
+    // Sends a message from the account: on channel Guild into the account's guild, on Complex (the world) tagged
+    // with the language, marked with the account's battle-pass membership and the announcement flag. A message
+    // outside a guild (so every world message) is dropped: nothing is sent and the callback never runs. An error
+    // reply goes to the callback; a success re-queries the lines (QueryMsg) and then calls back with none.
+    void SendMsg(const std::string& inText, Channel inChannel, Languages inLanguage, SendCallback inCallback,
+                 bool inSystemBuyBattlePass = false);
+    // Invites to a room on channel Room or GuildRoom (any other channel sends nothing and never calls back), with
+    // the account's guild; the reply as SendMsg's.
+    void SendRoomMsg(const std::string& inRoomID, const std::string& inRoomLevel, Channel inChannel,
+                     SendCallback inCallback);
+    // Reports a player by name ("TargetAID"); the callback (may be empty) runs after any reply.
+    void Report(const std::string& inName, std::function<void()> inCallback);
+    // The lines of a channel: Complex the world lines, only those of the open chat screen's language when it
+    // filters one; Guild, System and Room their lists; any other channel none.
+    ChatList ChatDatas(Channel inChannel) const;
+    // The last line of the last reply that belongs to a guild, or none.
+    std::shared_ptr<ChatData> GetLastGuildChatData() const;
+    // Unseen guild chat: a guild line exists, the chat screen is not on show, and the newest guild line is not
+    // the one last seen (LastGuildMsg).
+    bool IsRemindChat() const;
 
     // Ids of players whose lines this device hides; process-wide, it outlives the account.
     static std::vector<std::string>& Blacklist();
@@ -60,7 +112,6 @@ public:
     // are skipped.
     static std::string ItemGetChar(const std::vector<std::string>& inItemIDs);
 
-    using ChatList = std::vector<std::shared_ptr<ChatData>>;
     // Every line of the last reply, in reply order, and the guild lines among them.
     ChatList _ChatDatas;
     ChatList GuildChatDatas;
@@ -70,6 +121,13 @@ public:
     ChatList RoomChatDatas;
     // The scheduled marquee texts.
     std::vector<std::shared_ptr<MarqueeData>> MarqueeMessageList;
+    // The newest guild line the player has seen; set by the chat screens.
+    std::shared_ptr<ChatData> LastGuildMsg;
+
+private:
+    // The message from the account's summary: sender fields and its guild.
+    ChatMsg FromAccount() const;
+    void Send(const ChatMsg& inMsg, SendCallback inCallback);
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Languages.h"
 #include "core/ui/PanelKit.h"
 
 namespace Game {
@@ -15,6 +16,9 @@ public:
     // Opens the panel on the top canvas.
     static void ShowPanel();
     void OnDestroy() override;
+
+    // The language the world channel shows; COMPLEX shows every language.
+    Languages NowLanguage = Languages::COMPLEX;
 
 protected:
     void OnAwake() override;

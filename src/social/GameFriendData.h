@@ -20,7 +20,7 @@ public:
     eng::DateTime LastGift;
 
     // The other player's account id; empty without a summary.
-    std::string AID() const { return Info && Info->_id ? *Info->_id : std::string(); }
+    std::string AID() const { return Info ? Info->AID : std::string(); }
 };
 ENG_RECORD(GameFriendData, ENG_FIELD(Info), ENG_FIELD(LastGift))
 

@@ -28,6 +28,8 @@ public:
     // The frame that many finished achievements have earned: walking the rows in table order, the last row before
     // the first one that needs more; null when the first row already needs more.
     static std::shared_ptr<HeadFrameStaticData> GetStaticDataByAchievementCount(int count);
+    // The row after this one in table order; null for the last row (or a row not in the table).
+    std::shared_ptr<HeadFrameStaticData> GetNextLvStaticData() const;
 };
 
 ENG_RECORD(HeadFrameStaticData, ENG_FIELD(ID), ENG_FIELD(IconName), ENG_FIELD(AchievementCount))

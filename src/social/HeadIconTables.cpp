@@ -77,4 +77,11 @@ std::shared_ptr<HeadFrameStaticData> HeadFrameStaticData::GetStaticDataByAchieve
     return earned;
 }
 
+std::shared_ptr<HeadFrameStaticData> HeadFrameStaticData::GetNextLvStaticData() const {
+    const auto& rows = HeadFrames().Rows();
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        if (rows[i].get() == this) return rows[i + 1];
+    return nullptr;
+}
+
 } // namespace Game

@@ -10,6 +10,7 @@
 #include "core/ui/BannedWordCheck.h"
 #include "core/widgets/WidgetServices.h"
 #include "social/BannerManager.h"
+#include "social/ChatBlockSettingStaticData.h"
 #include "social/ChatManager.h"
 #include "social/FriendManager.h"
 #include "social/HeadFrameStaticData.h"
@@ -42,6 +43,8 @@ void InstallSocial(ClientServices& services) {
     RegisterSocialManagers();
     StaticDataControl::RegisterParseEntry(HeadPicStaticData::TableName, &HeadPicStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(HeadFrameStaticData::TableName, &HeadFrameStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(ChatBlockSettingStaticData::TableName,
+                                          &ChatBlockSettingStaticData::InitStaticData);
     services.Set<HeadIconPaths>(std::make_shared<HeadIconTablePaths>());
     // The general banned-word table is not loaded, so its check passes every text.
     services.Set<BannedWordCheck>(std::make_shared<BannedWordCheck::Default>());

@@ -253,8 +253,8 @@ TEST_F(AIPVPRequestsTest, TheRecordsListTheFightsNewestFirst) {
     ASSERT_TRUE(WaitFor([&] { return records.calls > 0; }));
     ASSERT_NE(records.reply, nullptr);
     ASSERT_EQ(records.reply->Datas.size(), 2u);
-    EXPECT_EQ(records.reply->Datas[0]->_id, info->Enemys[2]->_id);
-    EXPECT_EQ(records.reply->Datas[1]->_id, info->Enemys[1]->_id);
+    EXPECT_EQ(records.reply->Datas[0]->AID, info->Enemys[2]->ID());
+    EXPECT_EQ(records.reply->Datas[1]->AID, info->Enemys[1]->ID());
     EXPECT_EQ(records.reply->Datas[0]->Order, (std::vector<int>{0}));
     EXPECT_EQ(Ladder().AIPVPRecordContainer, records.reply);
 }

@@ -120,12 +120,13 @@ TEST_F(LobbyMainTest, ABattlePassAskedForIsQueriedOnceAtTheNextTickWithTheFlagCl
     // overlay still shows then.
     ASSERT_TRUE(StepUntil([] { return !Game::GameControl::Existing()->IsShowBattlePass; }, 120));
     EXPECT_TRUE(Game::ConnectionUI::IsShow());
-    // Three more ticks: still the one query, and its reply has taken the overlay down.
+    // Three more ticks: still the tick's one query (and the claim-all check of the screen it opened), and its
+    // reply has taken the overlay down.
     for (int second = 0; second < 3; ++second) {
         Step(61);
         StepFor(0.1);
     }
-    EXPECT_EQ(Received(kBattlePassRoute).size(), before + 1);
+    EXPECT_EQ(Received(kBattlePassRoute).size(), before + 2);
     EXPECT_FALSE(Game::ConnectionUI::IsShow());
 }
 

@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
+#include "events/BattlePassBuyRecord.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "progression/LoadLevelInfo.h"
@@ -68,8 +69,9 @@ protected:
     void BuyBattlePass() {
         const eng::DateTime now = Game::TimeHelper::NowTime();
         const std::string time = std::to_string(now.Year()) + "/" + std::to_string(now.Month()) + "/1 0:0:0";
+        const nlohmann::ordered_json record{{"AID", "A"}, {"BuyTimes", {time}}};
         Control().AccountManager->QuestManager->BattlePassBuyRecord =
-            std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json{{"AID", "A"}, {"BuyTimes", {time}}});
+            std::make_shared<Game::BattlePassBuyRecord>(Game::BattlePassBuyRecord::From(&record));
     }
     // Battle-pass message boxes shown so far.
     std::size_t BattlePassBoxes() const {

@@ -382,7 +382,7 @@ TEST_F(TeamScreenTest, AFriendsNameTakesTheFirstCustomColourAndAStrangersThePlai
     friends.GameFriendData = std::make_shared<Game::NetGameFriendData>();
     auto fern = std::make_shared<Game::GameFriendData>();
     fern->Info = std::make_shared<Game::AccountSubInfo>();
-    fern->Info->_id = "F1";
+    fern->Info->AID = "F1";
     friends.GameFriendData->Friends.push_back(fern);
     EnterSceneUIControl* panel = Open("10");
     ASSERT_NE(panel, nullptr);

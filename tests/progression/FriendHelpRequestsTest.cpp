@@ -14,6 +14,7 @@
 #include "core/TimeHelper.h"
 #include "progression/SceneStaticData.h"
 #include "social/FriendManager.h"
+#include "social/GameFriendData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {
@@ -71,6 +72,9 @@ TEST_F(FriendHelpRequestsTest, TheCandidatesAreAskedForAgainOnceOneOfThemIsUsed)
     ASSERT_EQ(list->size(), 2u);
     ASSERT_NE((*list)[0].Role, nullptr);
     EXPECT_EQ((*list)[0].Role->StaticID, "1003");
+    ASSERT_NE((*list)[1].FightAccountData, nullptr);
+    ASSERT_NE((*list)[1].FightAccountData->Info, nullptr);
+    EXPECT_EQ((*list)[1].FightAccountData->Info->ID(), "200002") << "a helper's lender arrives with its account id";
     EXPECT_TRUE((*list)[0].isFriend);
     EXPECT_EQ(AskHelpers(), list);
     EXPECT_EQ(SentTo(FriendFightHelpManager::QueryFriendHelperRoute).size(), 1u);
@@ -87,6 +91,10 @@ TEST_F(FriendHelpRequestsTest, TheFriendListTellsAFriendFromAStranger) {
     bool ok = false;
     friends.QueryGameFriends([&](bool success) { ok = success; });
     ASSERT_TRUE(WaitFor([&] { return ok; }));
+    ASSERT_NE(friends.GameFriendData, nullptr);
+    ASSERT_EQ(friends.GameFriendData->Friends.size(), 1u);
+    ASSERT_NE(friends.GameFriendData->Friends[0]->Info, nullptr);
+    EXPECT_EQ(friends.GameFriendData->Friends[0]->Info->AID, "200001") << "a friend's summary carries its \"AID\"";
     EXPECT_TRUE(friends.IsFriend("200001"));
     EXPECT_FALSE(friends.IsFriend("200002"));
     EXPECT_FALSE(friends.IsFriend(""));

@@ -40,14 +40,14 @@ constexpr int kEveryDayQuestCount = static_cast<int>(QuestManager::QuestType::Ev
 class QuestRequests : public gc_test::RequestsServerTest {
 protected:
     void SetUp() override {
-        // The two demo tables the shared demo set leaves out that quests read.
-        const auto read = [](const char* name) {
-            return eng::FileUtil::ReadAllText((gc_test::SourceDir() / "resources/StaticData" / name).string());
-        };
-        const auto frames = read("HeadFrame.txt");
-        const auto scenes = read("SCENE.txt");
-        ASSERT_TRUE(frames && scenes);
-        Game::HeadFrameStaticData::InitStaticData(*frames, true);
+        // The scene table the shared demo set leaves out that quests read, and frames at 0, 2 and 10 finished
+        // achievements, so that the few achievements of the demo quests reach the second frame.
+        const auto scenes =
+            eng::FileUtil::ReadAllText((gc_test::SourceDir() / "resources/StaticData" / "SCENE.txt").string());
+        ASSERT_TRUE(scenes);
+        Game::HeadFrameStaticData::InitStaticData("ID,IconName,AchievementCount\n1,Frame_01,0\n2,Frame_02,2\n"
+                                                  "3,Frame_03,10\n",
+                                                  true);
         Game::SceneStaticData::InitStaticData(*scenes, true);
         RequestsServerTest::SetUp();
     }

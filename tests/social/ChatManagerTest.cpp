@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "engine/core/GameObject.h"
 #include "items/ItemStaticData.h"
+#include "social/ChatBlockSettingStaticData.h"
 #include "social/ChatManager.h"
+#include "social/ChatPanel.h"
 #include "support/client/ClientTest.h"
 
 namespace {
@@ -83,6 +86,52 @@ TEST_F(ChatManagerTest, AReplyFilesItsLinesByChannelAndReplacesTheMarqueeTexts) 
     Chat().ApplyChatDataList(Game::ChatDataList{});
     EXPECT_TRUE(Chat().NormalChatDatas.empty());
     EXPECT_TRUE(Chat().MarqueeMessageList.empty());
+}
+
+TEST_F(ChatManagerTest, TheBanOfAReportCountIsTheLastRowItReaches) {
+    using Game::ChatBlockSettingStaticData;
+    ChatBlockSettingStaticData::InitStaticData("Reports,Minute\n3,10\n5,60\n10,1440\n", true);
+    const struct {
+        int reports;
+        int minutes;
+    } cases[] = {{2, 0}, {3, 10}, {5, 60}, {9, 60}, {12, 1440}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ChatBlockSettingStaticData::GetBanMinute(c.reports), c.minutes) << c.reports;
+    EXPECT_EQ(ChatBlockSettingStaticData::GetMinBanReports(), 3);
+    ChatBlockSettingStaticData::Clear();
+    EXPECT_EQ(ChatBlockSettingStaticData::GetBanMinute(12), 0);
+    EXPECT_EQ(ChatBlockSettingStaticData::GetMinBanReports(), 9999999);
+}
+
+// The world channel follows the open chat screen's language, matched by the language's name; the other channels
+// give their own lists.
+TEST_F(ChatManagerTest, TheWorldChannelFiltersByTheScreensLanguageName) {
+    auto line = [](const char* language, const char* content) {
+        auto made = Line("Complex", "A1", content);
+        made->ChatMsg.LanguageType = language;
+        return made;
+    };
+    Game::ChatDataList reply;
+    reply.ChatDatas = {line("ENG", "hi"), line("CHT", "ni hao"), line("2", "tagged by number"),
+                       Line("Guild", "A2", "guild"), Line("Room", "A3", "")};
+    Chat().ApplyChatDataList(reply);
+    auto contents = [](const ChatManager::ChatList& lines) {
+        std::vector<std::string> out;
+        for (const auto& each : lines)
+            out.push_back(each->ChatMsg.Content);
+        return out;
+    };
+    using Channel = ChatManager::Channel;
+    EXPECT_EQ(contents(Chat().ChatDatas(Channel::Complex)).size(), 3u) << "no chat screen: every world line";
+    auto* screen = eng::GameObject::Create("ChatPanel")->AddComponent<Game::ChatPanel>();
+    ASSERT_EQ(Game::ChatPanel::Instance(), screen);
+    EXPECT_EQ(contents(Chat().ChatDatas(Channel::Complex)).size(), 3u) << "the screen shows every language";
+    screen->NowLanguage = Game::Languages::ENG;
+    EXPECT_EQ(contents(Chat().ChatDatas(Channel::Complex)), (std::vector<std::string>{"hi"}));
+    EXPECT_EQ(contents(Chat().ChatDatas(Channel::Guild)), (std::vector<std::string>{"guild"}));
+    EXPECT_EQ(contents(Chat().ChatDatas(Channel::Room)), (std::vector<std::string>{""}));
+    EXPECT_TRUE(Chat().ChatDatas(Channel::GuildRoom).empty());
+    EXPECT_FALSE(Chat().IsRemindChat()) << "no line of a guild";
 }
 
 } // namespace
