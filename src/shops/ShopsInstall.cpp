@@ -11,9 +11,12 @@
 
 #include "core/ClientServices.h"
 #include "items/ItemScreenServices.h"
+#include "shops/CustomStoreGridListUIControl.h"
 #include "shops/NewStoreUIControl.h"
 #include "shops/OpenBoxUIControl.h"
 #include "shops/ShopTableRegistration.h"
+#include "shops/ShopUIControl.h"
+#include "shops/StoreActivityButtonUI.h"
 #include "shops/TreasureBoxPanel.h"
 
 namespace Game {
@@ -45,6 +48,9 @@ void InstallShops(ClientServices& services) {
     OpenBoxUIControl::Register();
     NewStoreUIControl::Register();
     eng::ComponentRegistry::Instance().Register<StoreUIControl>();
+    eng::ComponentRegistry::Instance().Register<ShopUIControl>();
+    eng::ComponentRegistry::Instance().Register<CustomStoreGridListUIControl>();
+    eng::ComponentRegistry::Instance().Register<StoreActivityButtonUI>();
     services.Set<ShopScreens>(std::make_shared<ShopPanels>());
 }
 

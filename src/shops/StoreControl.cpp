@@ -8,6 +8,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -42,6 +43,17 @@ eng::Routine ShowAtFrameEnd(std::string storeID, bool free, bool ticket, StoreMa
 }
 
 } // namespace
+
+void StoreControl::ShowRegistered(const char* inName) {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) {
+        eng::log::Warning("store: no main canvas; \"{}\" not opened", inName);
+        return;
+    }
+    canvas->ShowPanelAsync<eng::Component>(inName, [inName](eng::Component* panel) {
+        if (!panel) eng::log::Warning("store: \"{}\" could not be opened", inName);
+    });
+}
 
 StoreControl* StoreControl::Instance() {
     if (GameControl* control = GameControl::Existing())

@@ -26,6 +26,9 @@ public:
 
     // The client object's rules; without a client object, the first in the scene.
     static StoreControl* Instance();
+    // Opens a screen registered under the name on the main canvas (its own code fills it when it shows); a missing
+    // canvas or screen is logged.
+    static void ShowRegistered(const char* inName);
 
     // Checks the product's next price against the account (StoreManager::CheckBuyCost); when the player is short,
     // shows the error's message box and answers false.

@@ -11,9 +11,16 @@
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/UiAssetLoader.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Listen.h"
+#include "equipment/EquipStaticData.h"
+#include "items/DropManagerStaticData.h"
+#include "items/ExtraDropStaticData.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
@@ -44,18 +51,6 @@ void SetIcon(const eng::Ref<eng::ui::Image>& image, const std::shared_ptr<ItemSt
     if (image && row) ItemIconControl::GetItemIcon(row, image.Get());
 }
 
-// Opens a screen registered under the name (its own code fills it when it shows).
-void ShowRegistered(const char* name) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Warning("store: no main canvas; \"{}\" not opened", name);
-        return;
-    }
-    canvas->ShowPanelAsync<eng::Component>(name, [name](eng::Component* panel) {
-        if (!panel) eng::log::Warning("store: \"{}\" could not be opened", name);
-    });
-}
-
 } // namespace
 
 int StoreProductItemControl::DiscountPercent(float inDiscount) {
@@ -74,6 +69,10 @@ std::shared_ptr<NewStoreProduct> StoreProductItemControl::Record() const {
 
 void StoreProductItemControl::Awake() {
     eng::BindByPath(*this);
+    // The buy, free and ticket buttons all buy through the same checks.
+    for (const auto* button : {&BuyButton, &FreeButton, &FreeExchangeButton})
+        eng::ui::Listen(*button, *this, &StoreProductItemControl::OnBuyClick);
+    eng::ui::Listen(UseButton, *this, &StoreProductItemControl::OnUse);
 }
 
 void StoreProductItemControl::OnEnable() {
@@ -128,6 +127,18 @@ void StoreProductItemControl::Refresh() {
         count = row.Count;
     }
     const auto item = shownRow ? std::make_shared<ItemData>(shownRow, count, 0) : nullptr;
+    // 3, 5. The item's icon, made once under its parent; an equipment item shows as a fresh piece of its row.
+    if (ShowItemIcon && !ItemIcon && ItemIconParent) {
+        for (eng::GameObject* child : ItemIconParent->Children())
+            eng::Destroy(child);
+        eng::GameObject* copy = UiAssetLoader::InstantiateUnder(ItemIconPrefab, ItemIconParent.Get());
+        ItemIcon.Reset(copy ? copy->GetComponent<ItemIconControl>() : nullptr);
+        if (!ItemIcon) eng::log::Error("Store Product: the item icon template '{}' gave no icon", ItemIconPrefab);
+    }
+    if (ShowItemIcon && item && ItemIcon) {
+        if (shownRow->IsEquipType()) item->EquipData = EquipStaticData::CreateEquipData(shownRow->Value, shownRow->ID);
+        ItemIcon->SetItemData(item);
+    }
     SetShown(ItemIconParent, ShowItemIcon);
     // 6, 7. The id and the name: currencies, energy and battle points lead with their count.
     StoreID = row.ID;
@@ -152,6 +163,27 @@ void StoreProductItemControl::Refresh() {
     } else {
         SetShown(SubObj, false);
     }
+    // 9. The bonus-drop badge: the first bonus-point item among the extra drops of the shown item, under its switch.
+    std::shared_ptr<ExtraDropStaticData> badge;
+    std::shared_ptr<ItemStaticData> badgeItem;
+    for (const auto& extra :
+         shownRow ? ExtraDropStaticData::GetExtraDrop(shownRow->DropID()) : ExtraDropStaticData::RowList{}) {
+        badgeItem = extra ? ItemStaticData::GetStaticData(extra->Item) : nullptr;
+        if (badgeItem && badgeItem->IsDKP() && model->VersionControlManager->IsVersionActive(extra->VersionControl)) {
+            badge = extra;
+            break;
+        }
+    }
+    const bool badgeShown = badge && DKPIcon && DKPCount;
+    SetShown(DKPIcon, badgeShown);
+    SetShown(DKPCount, badgeShown);
+    if (badgeShown) {
+        ItemIconControl::GetItemIcon(badgeItem, DKPIcon.Get());
+        SetText(DKPCount, "x" + std::to_string(badge->MaxCount));
+    }
+    // 10. The description button follows the drop's description, when the drop has a row.
+    if (const auto drop = DropManagerStaticData::GetStaticData(row.DropID))
+        SetShown(DescButton, !drop->DescKey.empty());
     // 11. The free timer.
     if (record && record->FreeCumulative() < row.FreeCumulative && !record->IsFreeFull()) {
         SetShown(FreeObj, true);
@@ -159,6 +191,12 @@ void StoreProductItemControl::Refresh() {
     } else {
         SetShown(FreeObj, false);
     }
+    // 12. The special-offer tip of the offer the tip counter points at, in the current language.
+    const auto tipOffer =
+        account ? account->GetStoreSummonSpecialData(row.ID, (record ? record->SpCount : 0) + 1) : nullptr;
+    const std::string tip = tipOffer ? tipOffer->TipList.GetValue(LocalizationText::CurrentLanguage()) : "";
+    SetShown(SpObj, !tip.empty());
+    if (!tip.empty()) SetText(SpText, tip);
     // 13. The price, with the special offer of the next purchase.
     const auto offer =
         account ? account->GetStoreSummonSpecialData(row.ID, (record ? record->DisCount : 0) + 1) : nullptr;
@@ -250,6 +288,31 @@ void StoreProductItemControl::RefreshItemUse() {
     SetShown(CantUseButton, owned < 1);
 }
 
+void StoreProductItemControl::OnUse() {
+    AccountManager* model = Model();
+    const std::string itemId = itemRow_ ? itemRow_->ID : ItemID;
+    const auto item = model && model->ItemManager ? model->ItemManager->GetItemByID(itemId) : nullptr;
+    // An entry used up to nothing counts as none.
+    if (!item || item->Count < 1) return;
+    const auto row = ItemStaticData::GetStaticData(itemId);
+    const std::string message =
+        LocalizationText::GetFormat("UI_ItemUse_PreCheck", row ? row->ItemName() : itemId,
+                                    (row ? row->Value : std::string()) + (row && row->IsAPItem() ? "AP" : "BP"));
+    model->ItemManager->UseItem(item, 1, [self = eng::Ref<StoreProductItemControl>(this), itemId, message](auto used) {
+        if (!used) return;
+        FloatingUpMessage::ShowMessage(message);
+        StoreProductItemControl* cell = self.Get();
+        AccountManager* current = cell ? cell->Model() : nullptr;
+        if (!current || !current->ItemManager) return;
+        const int owned = current->ItemManager->GetItemCount(itemId);
+        SetText(cell->SubText, LocalizationText::GetFormat("UI_Store_OwnCount", owned));
+        if (owned < 1) {
+            SetShown(cell->UseButton, false);
+            SetShown(cell->CantUseButton, true);
+        }
+    });
+}
+
 void StoreProductItemControl::OnBuyClick() {
     if (!row_) return;
     const NewStoreStaticData& row = *row_;
@@ -276,7 +339,7 @@ void StoreProductItemControl::OnBuyClick() {
                                             LocalizationText::Get("UI_MsgBox_SummonTicketNotEnoughConfirmBuy"),
                                             [](MessageBoxControl::eMessageBoxResult answer) {
                                                 if (answer == MessageBoxControl::eMessageBoxResult::Yes)
-                                                    ShowRegistered(SummonTicketPopupName);
+                                                    StoreControl::ShowRegistered(SummonTicketPopupName);
                                             });
             return;
         }
@@ -315,7 +378,7 @@ void StoreProductItemControl::PayAndBuy() {
                 LocalizationText::Get("UI_MsgBox_GetItem"), items,
                 [store] {
                     // The new-role panel presents theNeedShowRole and clears it when the player answers OK.
-                    if (!store->theNeedShowRole.empty()) ShowRegistered(NewRolePanelName);
+                    if (!store->theNeedShowRole.empty()) StoreControl::ShowRegistered(NewRolePanelName);
                 },
                 true);
             StoreProductItemControl* cell = self.Get();
@@ -336,6 +399,7 @@ ENG_RECORD_DEFINE(StoreProductItemControl, ENG_FIELD(StoreID), ENG_FIELD(ItemID)
                   ENG_FIELD(PriceText), ENG_FIELD(UseButton), ENG_FIELD(CantUseButton), ENG_FIELD(DiscountObj),
                   ENG_FIELD(DiscountText), ENG_FIELD(DiscountPriceText), ENG_FIELD(FreeExchangeButton),
                   ENG_FIELD(FreeExchangeIcon), ENG_FIELD(FreeExchangeCountText), ENG_FIELD(SoldOut),
-                  ENG_FIELD(SoldOutText))
+                  ENG_FIELD(SoldOutText), ENG_FIELD(ItemIconPrefab), ENG_FIELD(DKPIcon), ENG_FIELD(DKPCount),
+                  ENG_FIELD(DescButton), ENG_FIELD(SpObj), ENG_FIELD(SpText))
 
 } // namespace Game

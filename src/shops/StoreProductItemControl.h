@@ -15,6 +15,7 @@
 namespace Game {
 
 class AccountManager;
+class ItemIconControl;
 class ItemStaticData;
 class NewStoreProduct;
 class NewStoreStaticData;
@@ -32,7 +33,16 @@ public:
     eng::Ref<eng::ui::Text> NameText;
     eng::Ref<eng::GameObject> SubObj;
     eng::Ref<eng::ui::Text> SubText;
+    // The bonus-drop badge and the description button.
+    eng::Ref<eng::ui::Image> DKPIcon;
+    eng::Ref<eng::ui::Text> DKPCount;
+    eng::Ref<eng::GameObject> DescButton;
+    // The special-offer tip.
+    eng::Ref<eng::GameObject> SpObj;
+    eng::Ref<eng::ui::Text> SpText;
     eng::Ref<eng::GameObject> ItemIconParent;
+    // The item icon template made under ItemIconParent.
+    std::string ItemIconPrefab = "UI/Item/ItemIconControl";
     eng::Ref<eng::GameObject> FreeObj;
     eng::Ref<eng::ui::Image> FreeBar;
     eng::Ref<eng::ui::Text> FreeTime;
@@ -73,6 +83,8 @@ public:
 
     // Buys the bound product: paid, free or with its ticket.
     void OnBuyClick();
+    // Uses one of the item-use cell's item; once used, a toast and the new owned count.
+    void OnUse();
 
     std::string_view TypeName() const override { return "StoreProductItemControl"; }
     bool WantsUpdate() const override { return true; }
@@ -88,6 +100,8 @@ private:
     void WriteFreeTimer(const NewStoreProduct& inRecord);
     void PayAndBuy();
 
+    // The icon made from the template, kept for the cell's life.
+    eng::Ref<ItemIconControl> ItemIcon;
     std::shared_ptr<NewStoreStaticData> row_;
     std::shared_ptr<ItemStaticData> itemRow_;
 };

@@ -19,6 +19,8 @@
 #include "engine/ui/UIObjects.h"
 #include "events/OnlineRewardManager.h"
 #include "guilds/PlayerPVETotalPoint.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/SettingsUIControl.h"
@@ -317,10 +319,15 @@ TEST_F(BarWorkTest, TheSettingsButtonPushesTheSettingsPanel) {
 
 TEST_F(BarWorkTest, TheActivityShopOpensTheDynamicStoreAtTheActivityOfTheSelfChoiceShop) {
     Game::NewStoreStaticData::InitStaticData("ID,Type,ItemIDs,PriceItemID,Price,Activity\n"
-                                             "PLAIN,3,1,TICKET,1,ACT_DAY_1\n"
-                                             "CHOICE,23,1,TICKET,1,ACT_LIMIT_1\n",
+                                             "PLAIN,3,1,65,1,ACT_DAY_1\n"
+                                             "CHOICE,23,1,65,1,ACT_LIMIT_1\n",
                                              true);
-    bar->OnActivityShop("TICKET");
+    // A self-choice shop opens only while its ticket is held.
+    auto ticket = std::make_shared<Game::ItemData>();
+    ticket->_id = "u-ticket";
+    ticket->_StaticID = "65";
+    Account().ItemManager->UpdateClientItem(ticket);
+    bar->OnActivityShop("65");
     Game::StoreUIControl* store = nullptr;
     ASSERT_TRUE(StepUntilReal(
         [&] { return bar->NowPanel() && (store = bar->NowPanel()->GetComponent<Game::StoreUIControl>()); }, 10));

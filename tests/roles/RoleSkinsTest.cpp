@@ -10,6 +10,7 @@
 #include "account/AccountManager.h"
 #include "character/RoleData.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/ui/Button.h"
 #include "items/ItemManager.h"
 #include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbySceneTest.h"
@@ -176,7 +177,9 @@ TEST_F(RoleSkinsTest, GoStoreFollowsTheSource) {
     EXPECT_TRUE(StepUntil([&] { return (store = engine->FindObjectOfType<Game::StoreUIControl>()) != nullptr; }, 60));
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->IsDynamicStore);
-    EXPECT_GE(store->RefreshCount, 2) << "the on-show refresh runs again once marked";
+    ASSERT_NE(store->BuyBoxButton, nullptr);
+    EXPECT_FALSE(store->BuyBoxButton->gameObject().activeSelf())
+        << "the on-show refresh runs again once marked, showing the dynamic store's buttons";
 
     page->OnSelectSkin("504");
     page->OnGoStore();

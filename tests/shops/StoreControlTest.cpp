@@ -311,6 +311,23 @@ TEST_F(BoxPurchaseTest, TheStoreScreensPurchaseOpensTheShowThenRunsItsActionWith
     EXPECT_EQ(TakeBoxes().size(), 2u) << "the money box and the missing-role box";
 }
 
+// The demo's summons name their draws by an id that the buy condition looks up in the item table: with the demo
+// tables a summon is bought and its show opens.
+TEST_F(BoxPurchaseTest, TheDemoSummonsPassTheBuyConditionAndAreBought) {
+    gc_test::LoadDemoTables();
+    for (const auto& row : Game::NewStoreStaticData::StaticDataList()) {
+        if (row->IsSummonType()) {
+            EXPECT_EQ(Store().CheckBuyCondition(row->ItemIDList()).value_or(""), "") << row->ID;
+        }
+    }
+    Info().FreeGold = 1000;
+    rules->BuyBoxItem("SUMMON_1", true);
+    ASSERT_TRUE(ShowOpened());
+    EXPECT_EQ(show->StoreID, "SUMMON_1");
+    EXPECT_EQ(show->Items.size(), 1u);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
 // ---- the gift store's checks ----
 
 TEST_F(BoxPurchaseTest, AGiftProductIsPricedInMoneyOrInPremiumCurrencyByItsKind) {

@@ -17,6 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/DropMainStaticData.h"
+#include "items/DropManagerStaticData.h"
+#include "items/ExtraDropStaticData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "roles/FashionStaticData.h"
 #include "shops/NewStoreProduct.h"
@@ -52,7 +56,7 @@ std::vector<std::string> TakeBoxTexts() {
 constexpr const char* kItems =
     "ID,TYPE,NAME,StarCount,Value,STACK_LIMIT\n"
     "1,0,Money,0,,0\n50,0,Gems,0,,0\n1901,25,M,0,,999\n65,22,T,0,,999\n100,0,FP,0,,99999\n6002,17,R1,1,1002,1\n"
-    "1202,13,S,0,502,1\nSUMMON_BOX,25,B,0,,1\n";
+    "1202,13,S,0,502,1\nSUMMON_BOX,25,B,0,,1\nBOXI,9,Box,0,BOXDROP,9\nP77,0,P77,0,,0\nP,0,P,0,,0\n";
 constexpr const char* kDrops = "ID,DropType,DropRefrence,Rate,Count,Min,Max\nSUMMON_BOX,Item,6002,1,1,1,1\n"
                                "ROLLED,Item,1901,1,1,1,1\n";
 // Plain goods, goods behind switch 77, a rolled product, goods of three a day, a premium-currency summon with a
@@ -68,7 +72,9 @@ constexpr const char* kShop =
     "FREEONLY,3,N,1901,1,,,,,,240,1,,,\n"
     "FRIEND,13,N,SUMMON_BOX,1,,100,10,,,,,,1,\n"
     "PAID,5,N,SUMMON_BOX,1,,50,200,,,,,,1,\n"
-    "SKIN,3,N,1202,1,,1,10,,,,,,,\n";
+    "SKIN,3,N,1202,1,,1,10,,,,,,,\n"
+    "BOXGOODS,3,N,BOXI,1,DESCRIBED,1,100,,,,,,,\n"
+    "UNDESCRIBED,3,N,BOXI,1,PLAIN,1,100,,,,,,,\n";
 
 // A product cell with every named child, on the main canvas, reading the test's account.
 class StoreCellTest : public gc_test::ScreenTestOn<gc_test::RequestsServerTest> {
@@ -79,6 +85,10 @@ protected:
         Game::DropMainStaticData::InitStaticData(kDrops, true);
         Game::FashionStaticData::InitStaticData("ID,Role\n502,1002\n", true);
         Game::NewStoreStaticData::InitStaticData(kShop, true);
+        Game::ExtraDropStaticData::InitStaticData("ID,Item,MinCount,MaxCount,Probability,VersionControl\n"
+                                                  "BOXDROP,1901,1,9,1,\nBOXDROP,P77,1,5,1,77\nBOXDROP,P,1,3,1,\n",
+                                                  true);
+        Game::DropManagerStaticData::InitStaticData("ID,DescKey\nDESCRIBED,UI_Drop_Desc\nPLAIN,\n", true);
         account->AccountData->StoreProducts = std::make_shared<Game::NewStoreProducts>();
         diamondSummons = Game::MiscSetting::Instance().CanUseDiamondSummon;
         Game::MiscSetting::Instance().CanUseDiamondSummon = true;
@@ -98,13 +108,14 @@ protected:
 
     StoreProductItemControl* MakeCell() {
         auto* root = eng::ui::CreateUIObject("Cell", canvasObject);
-        for (const char* name : {"SubObj", "ItemIconParent", "FreeObj", "FreeButton", "FreeHide", "BuyButton",
-                                 "UseButton", "CantUseButton", "DiscountObj", "FreeExchangeButton", "SoldOut"})
+        for (const char* name :
+             {"SubObj", "ItemIconParent", "FreeObj", "FreeButton", "FreeHide", "BuyButton", "UseButton",
+              "CantUseButton", "DiscountObj", "FreeExchangeButton", "SoldOut", "DescButton", "SpObj"})
             eng::ui::CreateUIObject(name, root);
         for (const char* name : {"NameText", "SubText", "FreeTime", "FreeButtonText", "PriceText", "DiscountText",
-                                 "DiscountPriceText", "FreeExchangeCountText", "SoldOutText"})
+                                 "DiscountPriceText", "FreeExchangeCountText", "SoldOutText", "DKPCount", "SpText"})
             eng::ui::CreateUIObject(name, root)->AddComponent<eng::ui::Text>();
-        for (const char* name : {"FreeBar", "PriceItemIcon", "FreeExchangeIcon"})
+        for (const char* name : {"FreeBar", "PriceItemIcon", "FreeExchangeIcon", "DKPIcon"})
             eng::ui::CreateUIObject(name, root)->AddComponent<eng::ui::Image>();
         auto* made = root->AddComponent<StoreProductItemControl>();
         made->AccountModel = account.get();
@@ -277,6 +288,97 @@ TEST_F(StoreCellTest, APlainPurchaseRefreshesTheCellRunsItsActionAndTheOpenSummo
     EXPECT_EQ(summon->ProductRefreshCount, 1);
     EXPECT_EQ(TextOf(cell->SubText), Game::LocalizationText::GetFormat("UI_Store_ToDayBuyCount", 1, 3));
     EXPECT_EQ(Info().Money, 4990);
+}
+
+TEST_F(StoreCellTest, TheItemIconIsMadeOnceUnderItsParentAndShowsTheShownItem) {
+    eng::ui::CreateUIObject("Placeholder", cell->ItemIconParent.Get());
+    Bind("GOODS");
+    Step();
+    auto children = cell->ItemIconParent->Children();
+    ASSERT_EQ(children.size(), 1u) << "the parent's earlier children make way for the icon";
+    auto* icon = children.front()->GetComponent<Game::ItemIconControl>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->ItemData(), nullptr);
+    EXPECT_EQ(icon->ItemData()->_StaticID, "1901");
+    Bind("SKIN");
+    Step();
+    ASSERT_EQ(cell->ItemIconParent->Children().size(), 1u);
+    EXPECT_EQ(cell->ItemIconParent->Children().front(), children.front()) << "kept for the cell's life";
+    EXPECT_EQ(icon->ItemData()->_StaticID, "1202");
+    cell->ShowItemIcon = false;
+    Bind("GOODS");
+    EXPECT_FALSE(Shown(cell->ItemIconParent));
+}
+
+TEST_F(StoreCellTest, TheSpecialOfferTipShowsTheTextOfTheOfferTheTipCounterPointsAt) {
+    Offer("GOODS", 1.0f);
+    Bind("GOODS");
+    EXPECT_FALSE(Shown(cell->SpObj)) << "an offer without a tip";
+    account->AccountData->StoreSummonSpecialList.back()->TipList.SetData("ENG_Today only");
+    Bind("GOODS");
+    EXPECT_TRUE(Shown(cell->SpObj));
+    EXPECT_EQ(TextOf(cell->SpText), "Today only");
+    Record("GOODS")->SpCount = 1;
+    Bind("GOODS");
+    EXPECT_FALSE(Shown(cell->SpObj)) << "no offer for the second tip";
+}
+
+TEST_F(StoreCellTest, TheBonusDropBadgeShowsTheFirstBonusPointItemOfTheShownBoxUnderItsSwitch) {
+    struct Case {
+        const char* id;
+        std::vector<int> switches;
+        bool shown;
+        const char* count;
+    };
+    for (const Case& c :
+         {Case{"BOXGOODS", {}, true, "x3"}, Case{"BOXGOODS", {77}, true, "x5"}, Case{"GOODS", {77}, false, ""}}) {
+        account->AccountData->VersionControlInfo = gc_test::Switches(c.switches);
+        cell->DKPCount->text.clear();
+        Bind(c.id);
+        EXPECT_EQ(Shown(cell->DKPIcon), c.shown) << c.id;
+        EXPECT_EQ(Shown(cell->DKPCount), c.shown) << c.id;
+        EXPECT_EQ(TextOf(cell->DKPCount), c.count) << c.id;
+    }
+}
+
+TEST_F(StoreCellTest, TheDescriptionButtonFollowsTheDropsDescriptionAndStaysAsItWasWithoutADropRow) {
+    Bind("BOXGOODS");
+    EXPECT_TRUE(Shown(cell->DescButton));
+    Bind("UNDESCRIBED");
+    EXPECT_FALSE(Shown(cell->DescButton));
+    Bind("GOODS");
+    EXPECT_FALSE(Shown(cell->DescButton)) << "no drop row: unchanged";
+    cell->DescButton->SetActive(true);
+    Bind("GOODS");
+    EXPECT_TRUE(Shown(cell->DescButton)) << "no drop row: unchanged";
+}
+
+TEST_F(StoreCellTest, UsingTheLastOfAnItemUseCellsItemShowsTheNewCountAndTheDisabledButton) {
+    // The known account holds a stack of class stones; the cell uses them one at a time until none is left.
+    cell->ItemID = "1901";
+    cell->SetItemStaticData(Game::ItemStaticData::GetStaticData("1901"));
+    const int before = Items().GetItemCount("1901");
+    ASSERT_GE(before, 1);
+    ASSERT_TRUE(Shown(cell->UseButton));
+    EXPECT_FALSE(Shown(cell->CantUseButton));
+    for (int left = before; left > 0; --left) {
+        cell->OnUse();
+        ASSERT_TRUE(WaitFor([&] { return Items().GetItemCount("1901") < left; }));
+        if (Items().GetItemCount("1901") > 0) {
+            EXPECT_EQ(TextOf(cell->SubText),
+                      Game::LocalizationText::GetFormat("UI_Store_OwnCount", Items().GetItemCount("1901")));
+            EXPECT_TRUE(Shown(cell->UseButton));
+        }
+        left = Items().GetItemCount("1901") + 1;
+    }
+    EXPECT_EQ(TextOf(cell->SubText), Game::LocalizationText::GetFormat("UI_Store_OwnCount", 0));
+    EXPECT_FALSE(Shown(cell->UseButton));
+    EXPECT_TRUE(Shown(cell->CantUseButton));
+    const std::size_t uses = SentTo("ItemHandler.UseItems").size();
+    EXPECT_GE(uses, 1u);
+    cell->OnUse();
+    Step(3);
+    EXPECT_EQ(SentTo("ItemHandler.UseItems").size(), uses) << "nothing left to use";
 }
 
 } // namespace store_cell
