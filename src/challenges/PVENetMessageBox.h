@@ -16,6 +16,6 @@ public:
     static void CancelPanel() { HideOnTopCanvas<PVENetMessageBox>(); }
 };
 ENG_RECORD(PVENetMessageBox)
-ENG_REGISTER_COMPONENT(PVENetMessageBox)
+ENG_REGISTER_HEADER_COMPONENT(PVENetMessageBox)
 
 } // namespace Game
