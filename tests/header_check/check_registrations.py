@@ -8,8 +8,8 @@ name in the same folder (engine/assets/ComponentRegistry.h). A header without on
 nowhere, and a template naming them would fail only when it is loaded; such a header uses
 ENG_REGISTER_HEADER_COMPONENT instead. This lists every header under src/ that registers a type with
 ENG_REGISTER_COMPONENT (or its NAMED form) but has no source of the same name beside it that includes it, and
-every header under tests/ that does (test sources compile in batches, so a header's own source is never the
-source being compiled there).
+every header outside src/ that does (test sources compile in batches, so a header's own source is never the
+source being compiled there, and the support libraries are static).
 """
 import os
 import re
@@ -19,9 +19,10 @@ REGISTERS = re.compile(r"^\s*ENG_REGISTER_COMPONENT(?:_NAMED)?\(", re.MULTILINE)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
-def problems_under(root, batched):
-    """(header, reason) for each header under root whose registration would run nowhere; `batched`: the sources
-    under root compile in test batches, where no header's own source is the source being compiled."""
+def problems_under(root, outside):
+    """(header, reason) for each header under root whose registration would run nowhere; `outside`: root is not
+    src/, where test sources compile in batches (no header's own source is the source being compiled) and the
+    support libraries are static (an object is linked only when code uses it)."""
     found = []
     for folder, _, names in os.walk(root):
         for name in sorted(names):
@@ -31,8 +32,8 @@ def problems_under(root, batched):
             with open(header, encoding="utf-8", errors="replace") as text:
                 if not REGISTERS.search(text.read()):
                     continue
-            if batched:
-                found.append((header, "test sources compile in batches"))
+            if outside:
+                found.append((header, "outside src/ (test batches, static libraries)"))
                 continue
             source = header[:-2] + ".cpp"
             if not os.path.exists(source):
@@ -50,8 +51,9 @@ def main():
         sys.exit("usage: check_registrations.py SOURCE_DIR")
     top = sys.argv[1]
     problems = []
-    problems += problems_under(os.path.join(top, "src"), batched=False)
-    problems += problems_under(os.path.join(top, "tests"), batched=True)
+    problems += problems_under(os.path.join(top, "src"), outside=False)
+    for part in ("tests", "tools", "servers", "bench", "fuzz"):
+        problems += problems_under(os.path.join(top, part), outside=True)
     if problems:
         print("Headers registering components with ENG_REGISTER_COMPONENT whose registration would run nowhere "
               "(give them a source that includes them, or use ENG_REGISTER_HEADER_COMPONENT):")

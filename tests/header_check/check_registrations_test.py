@@ -2,7 +2,7 @@
 """Runs check_registrations.py over a small tree.
 
 A header whose ENG_REGISTER_COMPONENT would run nowhere is named with the reason: no source of its name beside it,
-a source that does not include it, or a test header (test sources compile in batches). A header with its own
+a source that does not include it, or a header outside src/ (test batches, static libraries). A header with its own
 source, a header-form registration and a registration written in a source are not.
 Usage: check_registrations_test.py CHECK_REGISTRATIONS
 """
@@ -20,6 +20,8 @@ TREE = {
     "src/core/Moved.h": "#pragma once\n  ENG_REGISTER_COMPONENT(Moved)\n",
     "src/lobby/Moved.cpp": '#include "core/Moved.h"\n',
     "tests/lobby/Probe.h": "#pragma once\nENG_REGISTER_COMPONENT(Probe)\n",
+    "tools/template/ToolProbe.h": "#pragma once\nENG_REGISTER_COMPONENT(ToolProbe)\n",
+    "tools/template/ToolProbe.cpp": '#include "ToolProbe.h"\n',
     # not named
     "src/shops/Owned.h": "#pragma once\nENG_REGISTER_COMPONENT(Owned)\nENG_REGISTER_COMPONENT(OwnedPart)\n",
     "src/shops/Owned.cpp": '#include "shops/Owned.h"\n',
@@ -35,7 +37,8 @@ EXPECTED = [
     "  src/core/Moved.h: has no source Moved.cpp",
     "  src/shops/Elsewhere.h: Elsewhere.cpp does not include it",
     "  src/shops/Lonely.h: has no source Lonely.cpp",
-    "  tests/lobby/Probe.h: test sources compile in batches",
+    "  tests/lobby/Probe.h: outside src/ (test batches, static libraries)",
+    "  tools/template/ToolProbe.h: outside src/ (test batches, static libraries)",
 ]
 
 
@@ -60,7 +63,7 @@ def main():
         if named != EXPECTED:
             failures.append("named:\n" + "\n".join(named) + "\nexpected:\n" + "\n".join(EXPECTED))
         # Once each named header is mended, nothing is named and the check passes.
-        for path in ("src/core/Moved.h", "src/shops/Lonely.h", "tests/lobby/Probe.h"):
+        for path in ("src/core/Moved.h", "src/shops/Lonely.h", "tests/lobby/Probe.h", "tools/template/ToolProbe.h"):
             full = os.path.join(root, path)
             with open(full, encoding="utf-8") as text:
                 mended = text.read().replace("ENG_REGISTER_COMPONENT(", "ENG_REGISTER_HEADER_COMPONENT(")

@@ -115,10 +115,11 @@ template <class T> struct ComponentRegistration<T, true> {
 // is loaded) a registration in a header runs only in the header's own source (same folder, same name, .cpp), so
 // that its code (the factory, T's constructor) is made once instead of in every source that includes the header;
 // a header that registers a type has such a source, which includes it (the CTest component_registrations checks
-// it). A header without a source of its own uses ENG_REGISTER_HEADER_COMPONENT, which runs in every source that
-// includes it. Without ENG_REGISTER_IN_OWN_SOURCE (static libraries) every form runs in every source that
-// includes it: a static library's object is linked only when code uses it, so put the registration next to code
-// that is used anyway, or call ComponentRegistry::Instance().Register<T>().
+// it). A header without a source of its own, and any header outside src/ (test sources compile in batches, the
+// support libraries are static), uses ENG_REGISTER_HEADER_COMPONENT, which runs in every source that includes it.
+// Without ENG_REGISTER_IN_OWN_SOURCE (static libraries) every form runs in every source that includes it: a static
+// library's object is linked only when code uses it, so put the registration next to code that is used anyway, or call
+// ComponentRegistry::Instance().Register<T>().
 #define ENG_REGISTER_HEADER_COMPONENT_NAMED(Type, Name)                                                                \
     inline const bool engComponentRegistered_##Type = ::eng::ComponentRegistry::Instance().Register<Type>(Name);
 #define ENG_REGISTER_HEADER_COMPONENT(Type) ENG_REGISTER_HEADER_COMPONENT_NAMED(Type, {})
