@@ -28,6 +28,9 @@ if(GC_SHARED_LIBS)
     # engine, an edited source of a feature folder): the loader binds the library at start-up. A symbol that a
     # library stopped defining fails there, when the executable starts, instead of at a link.
     set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+    # Every object of a shared library is loaded, so a component registered in a header is registered once, by
+    # the header's own source, instead of in every source that includes it (engine/assets/ComponentRegistry.h).
+    add_compile_definitions(ENG_REGISTER_IN_OWN_SOURCE=1)
 else()
     set(GC_LIBRARY_KIND STATIC)
     set(GC_SHARED_LINK_OPTIONS)

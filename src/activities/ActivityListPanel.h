@@ -24,6 +24,6 @@ public:
     }
 };
 ENG_RECORD(ActivityListPanel)
-ENG_REGISTER_COMPONENT(ActivityListPanel)
+ENG_REGISTER_HEADER_COMPONENT(ActivityListPanel)
 
 } // namespace Game

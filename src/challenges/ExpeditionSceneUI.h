@@ -26,6 +26,6 @@ public:
     int Level = 0;
 };
 ENG_RECORD(ExpeditionSceneUI)
-ENG_REGISTER_COMPONENT(ExpeditionSceneUI)
+ENG_REGISTER_HEADER_COMPONENT(ExpeditionSceneUI)
 
 } // namespace Game

@@ -37,6 +37,6 @@ public:
     void StopAutoMatch();
 };
 ENG_RECORD(PVENetMessageBox)
-ENG_REGISTER_COMPONENT(PVENetMessageBox)
+ENG_REGISTER_HEADER_COMPONENT(PVENetMessageBox)
 
 } // namespace Game

@@ -16,6 +16,6 @@ public:
     static void HidePanel() { HideOnTopCanvas<PVPWaitPanel>(); }
 };
 ENG_RECORD(PVPWaitPanel)
-ENG_REGISTER_COMPONENT(PVPWaitPanel)
+ENG_REGISTER_HEADER_COMPONENT(PVPWaitPanel)
 
 } // namespace Game

@@ -15,6 +15,6 @@ public:
     static void HidePanel() { HideOnTopCanvas<WaitingBox>(); }
 };
 ENG_RECORD(WaitingBox)
-ENG_REGISTER_COMPONENT(WaitingBox)
+ENG_REGISTER_HEADER_COMPONENT(WaitingBox)
 
 } // namespace Game

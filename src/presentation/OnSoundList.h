@@ -21,6 +21,6 @@ public:
     bool WantsUpdate() const override { return false; }
 };
 ENG_RECORD(OnSoundList, ENG_FIELD(SoundList), ENG_FIELD(SourceList))
-ENG_REGISTER_COMPONENT(OnSoundList)
+ENG_REGISTER_HEADER_COMPONENT(OnSoundList)
 
 } // namespace Game

@@ -15,6 +15,6 @@ public:
     bool WantsUpdate() const override { return false; }
 };
 ENG_RECORD(PaperDollControl)
-ENG_REGISTER_COMPONENT(PaperDollControl)
+ENG_REGISTER_HEADER_COMPONENT(PaperDollControl)
 
 } // namespace Game

@@ -34,6 +34,6 @@ public:
 ENG_RECORD(RoleEncyclopediaUIPanel, ENG_FIELD(ElementIcon), ENG_FIELD(NameText), ENG_FIELD(IconStarControl),
            ENG_FIELD(LevelText), ENG_FIELD(AttackValueText), ENG_FIELD(CharacterDescription),
            ENG_FIELD(ExclusiveEquips), ENG_FIELD(Fates))
-ENG_REGISTER_COMPONENT(RoleEncyclopediaUIPanel)
+ENG_REGISTER_HEADER_COMPONENT(RoleEncyclopediaUIPanel)
 
 } // namespace Game

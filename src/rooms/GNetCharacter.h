@@ -46,6 +46,6 @@ public:
     std::string_view TypeName() const override { return "GNetCharacter"; }
     bool WantsUpdate() const override { return false; }
 };
-ENG_REGISTER_COMPONENT(GNetCharacter)
+ENG_REGISTER_HEADER_COMPONENT(GNetCharacter)
 
 } // namespace Game

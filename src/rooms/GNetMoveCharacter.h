@@ -21,6 +21,6 @@ public:
     std::string_view TypeName() const override { return "GNetMoveCharacter"; }
     bool WantsUpdate() const override { return false; }
 };
-ENG_REGISTER_COMPONENT(GNetMoveCharacter)
+ENG_REGISTER_HEADER_COMPONENT(GNetMoveCharacter)
 
 } // namespace Game

@@ -27,6 +27,6 @@ public:
     std::string_view TypeName() const override { return "NetCharacter"; }
     bool WantsUpdate() const override { return false; }
 };
-ENG_REGISTER_COMPONENT(NetCharacter)
+ENG_REGISTER_HEADER_COMPONENT(NetCharacter)
 
 } // namespace Game

@@ -17,6 +17,6 @@ public:
     static void HidePanel() { HideOnTopCanvas<CustomStoreBuyUIControl>(); }
 };
 ENG_RECORD(CustomStoreBuyUIControl)
-ENG_REGISTER_COMPONENT(CustomStoreBuyUIControl)
+ENG_REGISTER_HEADER_COMPONENT(CustomStoreBuyUIControl)
 
 } // namespace Game

@@ -12,6 +12,6 @@ public:
     static constexpr const char* Name = "UI/Store/New/CustomStoreUIControl";
 };
 ENG_RECORD(CustomStoreUIControl)
-ENG_REGISTER_COMPONENT(CustomStoreUIControl)
+ENG_REGISTER_HEADER_COMPONENT(CustomStoreUIControl)
 
 } // namespace Game

@@ -10,6 +10,6 @@ public:
     static constexpr const char* Name = "UI/Friend/FriendUIControl";
 };
 ENG_RECORD(FriendUIControl)
-ENG_REGISTER_COMPONENT(FriendUIControl)
+ENG_REGISTER_HEADER_COMPONENT(FriendUIControl)
 
 } // namespace Game

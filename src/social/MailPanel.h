@@ -18,6 +18,6 @@ public:
     void OnMailInfo() {}
 };
 ENG_RECORD(MailPanel)
-ENG_REGISTER_COMPONENT(MailPanel)
+ENG_REGISTER_HEADER_COMPONENT(MailPanel)
 
 } // namespace Game

@@ -10,6 +10,6 @@ public:
     static constexpr const char* Name = "UI/LeaderBoard/LeaderBoardPanel";
 };
 ENG_RECORD(RankingPanel)
-ENG_REGISTER_COMPONENT(RankingPanel)
+ENG_REGISTER_HEADER_COMPONENT(RankingPanel)
 
 } // namespace Game

@@ -17,6 +17,6 @@ public:
     void SetData(const std::string& inRoleID) { _NowRole = inRoleID; }
 };
 ENG_RECORD(RoleRankingPanel)
-ENG_REGISTER_COMPONENT(RoleRankingPanel)
+ENG_REGISTER_HEADER_COMPONENT(RoleRankingPanel)
 
 } // namespace Game

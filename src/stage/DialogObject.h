@@ -26,6 +26,6 @@ public:
     void Awake() override { eng::BindByPath(*this); }
 };
 ENG_RECORD(DialogObject, ENG_FIELD(Speaker), ENG_FIELD(Dialog), ENG_FIELD(NextButton))
-ENG_REGISTER_COMPONENT(DialogObject)
+ENG_REGISTER_HEADER_COMPONENT(DialogObject)
 
 } // namespace Game

@@ -18,6 +18,6 @@ public:
     bool WantsUpdate() const override { return false; }
 };
 ENG_RECORD(Gradient, ENG_FIELD(topColor), ENG_FIELD(bottomColor))
-ENG_REGISTER_COMPONENT(Gradient)
+ENG_REGISTER_HEADER_COMPONENT(Gradient)
 
 } // namespace Game

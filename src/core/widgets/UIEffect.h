@@ -11,6 +11,6 @@ public:
     std::string_view TypeName() const override { return "UIEffect"; }
     bool WantsUpdate() const override { return false; }
 };
-ENG_REGISTER_COMPONENT(UIEffect)
+ENG_REGISTER_HEADER_COMPONENT(UIEffect)
 
 } // namespace Game

@@ -77,11 +77,57 @@ private:
 
 } // namespace eng
 
+namespace eng::detail {
+
+// Whether a component registration written in `file` (its __FILE__) runs in the source being compiled (`source`,
+// its __BASE_FILE__): one written in a source always does (also a test source that a batch includes); one
+// written in a header only in the header's own source, the source of the same name up to the extension (the
+// folders are not compared, so that two spellings of one path still match; another header of the same name
+// registers its types there too, which is harmless).
+constexpr bool RegistersHere(std::string_view file, std::string_view source) {
+    const auto stem = [](std::string_view path) {
+        const auto slash = path.find_last_of('/');
+        if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+        return path.substr(0, path.find_last_of('.'));
+    };
+    const auto dot = file.find_last_of('.');
+    const std::string_view extension = dot == std::string_view::npos ? std::string_view() : file.substr(dot);
+    if (extension != ".h" && extension != ".hpp") return true;
+    return stem(file) == stem(source);
+}
+
+// The start-up registration of T: in a source where it runs, T's registration; elsewhere a constant, which makes
+// no code.
+template <class T, bool Here> struct ComponentRegistration {
+    static constexpr bool Run(std::string_view = {}) { return false; }
+};
+template <class T> struct ComponentRegistration<T, true> {
+    static bool Run(std::string_view name = {}) { return ComponentRegistry::Instance().Register<T>(name); }
+};
+
+} // namespace eng::detail
+
 // Registers a component type at start-up, at namespace scope in the type's own namespace (header or source). The
-// name is the type's field-description name when it has one (ENG_RECORD...), else its unqualified C++ name.
-// In a static library the registration runs only when the file holding it is linked in: put it next to code that
-// is used anyway (the component's own source or header), or call ComponentRegistry::Instance().Register<T>().
-#define ENG_REGISTER_COMPONENT(Type)                                                                                   \
-    inline const bool engComponentRegistered_##Type = ::eng::ComponentRegistry::Instance().Register<Type>();
-#define ENG_REGISTER_COMPONENT_NAMED(Type, Name)                                                                       \
+// name is the type's field-description name when it has one (ENG_RECORD...), else its unqualified C++ name; the
+// NAMED form gives another.
+//
+// Where it runs: with ENG_REGISTER_IN_OWN_SOURCE (the shared-library test build, where every object of a library
+// is loaded) a registration in a header runs only in the header's own source (same folder, same name, .cpp), so
+// that its code (the factory, T's constructor) is made once instead of in every source that includes the header;
+// a header that registers a type has such a source, which includes it (the CTest component_registrations checks
+// it). A header without a source of its own, and any header outside src/ (test sources compile in batches, the
+// support libraries are static), uses ENG_REGISTER_HEADER_COMPONENT, which runs in every source that includes it.
+// Without ENG_REGISTER_IN_OWN_SOURCE (static libraries) every form runs in every source that includes it: a static
+// library's object is linked only when code uses it, so put the registration next to code that is used anyway, or call
+// ComponentRegistry::Instance().Register<T>().
+#define ENG_REGISTER_HEADER_COMPONENT_NAMED(Type, Name)                                                                \
     inline const bool engComponentRegistered_##Type = ::eng::ComponentRegistry::Instance().Register<Type>(Name);
+#define ENG_REGISTER_HEADER_COMPONENT(Type) ENG_REGISTER_HEADER_COMPONENT_NAMED(Type, {})
+#if ENG_REGISTER_IN_OWN_SOURCE
+#define ENG_REGISTER_COMPONENT_NAMED(Type, Name)                                                                       \
+    [[maybe_unused]] static const bool engComponentRegistered_##Type =                                                 \
+        ::eng::detail::ComponentRegistration<Type, ::eng::detail::RegistersHere(__FILE__, __BASE_FILE__)>::Run(Name);
+#else
+#define ENG_REGISTER_COMPONENT_NAMED(Type, Name) ENG_REGISTER_HEADER_COMPONENT_NAMED(Type, Name)
+#endif
+#define ENG_REGISTER_COMPONENT(Type) ENG_REGISTER_COMPONENT_NAMED(Type, {})

@@ -29,7 +29,7 @@ public:
     int size = 12;
 };
 ENG_RECORD(Label, ENG_FIELD(text), ENG_FIELD(color), ENG_FIELD(size))
-ENG_REGISTER_COMPONENT(Label)
+ENG_REGISTER_HEADER_COMPONENT(Label)
 
 // References of every shape: an object, a component, a list of objects, a nested record; plus run-time data
 // that is not described and a field marked not-mapped.
@@ -43,7 +43,7 @@ public:
     int runtimeCounter = 0; // not described
 };
 ENG_RECORD(Link, ENG_FIELD(target), ENG_FIELD(label), ENG_FIELD(doors), ENG_FIELD(stats), ENG_FIELD_NOT_MAPPED(cache))
-ENG_REGISTER_COMPONENT(Link)
+ENG_REGISTER_HEADER_COMPONENT(Link)
 
 // Records what its fields held when Awake and OnEnable ran.
 class Probe : public eng::Component {
@@ -62,6 +62,6 @@ public:
     void OnEnable() override { valueAtEnable = value; }
 };
 ENG_RECORD(Probe, ENG_FIELD(value), ENG_FIELD(target))
-ENG_REGISTER_COMPONENT(Probe)
+ENG_REGISTER_HEADER_COMPONENT(Probe)
 
 } // namespace assets_test
