@@ -20,6 +20,6 @@ public:
     void SetItems(std::vector<std::shared_ptr<CustomStoreProduct>> inItems) { Items = std::move(inItems); }
 };
 ENG_RECORD(CustomStoreGridListUIControl)
-ENG_REGISTER_COMPONENT(CustomStoreGridListUIControl)
+ENG_REGISTER_HEADER_COMPONENT(CustomStoreGridListUIControl)
 
 } // namespace Game
