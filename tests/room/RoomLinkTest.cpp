@@ -545,7 +545,7 @@ TEST_F(LobbyMessagesTest, TheCooperativeContextStartsOnlyWhenEveryMemberIsReadyA
     EXPECT_TRUE(coop->IsCanStart());
 
     // A guild boss room is not posted to the room chat, and the callback does not run.
-    lobby->RoomInfo->SceneID = "321";
+    lobby->RoomInfo->SceneID = "Gboss1"; // the first demo guild boss
     ASSERT_TRUE(lobby->RoomInfo->IsGuildBoss());
     bool posted = false;
     coop->ProcessSentChat([&] { posted = true; });
