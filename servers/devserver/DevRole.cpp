@@ -6,6 +6,7 @@
 
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
+#include "content/DataTable.h"
 #include "devserver/DevStore.h"
 #include "net/json/JsonSerializer.h"
 
@@ -18,8 +19,10 @@ bool DevRole::IsOwned(const DevAccount& account, const std::string& roleId) {
 bool DevRole::Grant(DevAccount& account, const std::string& roleId) {
     if (roleId.empty() || IsOwned(account, roleId)) return false;
     account.roles.push_back(roleId);
+    // The row's list is split here rather than read through its lazily filled cache: logins of different accounts
+    // run on several threads at once.
     if (const auto row = Game::CharacterStaticData::GetStaticData(roleId))
-        for (const auto& genre : row->SkillList())
+        for (const auto& genre : Game::DataTable::SplitList(row->Skills))
             account.skills[roleId].push_back({genre, 1});
     return true;
 }
