@@ -4,6 +4,7 @@
 
 #include "account/ManagerRegistry.h"
 #include "challenges/AIPVPManager.h"
+#include "challenges/AIPVPRecordPanel.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/FriendFightHelpManager.h"
@@ -19,6 +20,9 @@ void RegisterChallengesManagers() {
 
 void InstallChallenges(ClientServices&) {
     RegisterChallengesManagers();
+    // Only the stored-team fight page's template names the record list: registered here, so that a build linking
+    // only the objects code refers to still knows it.
+    eng::ComponentRegistry::Instance().Register<AIPVPRecordPanel>();
 }
 
 } // namespace Game
