@@ -5,12 +5,8 @@
 // time-out, 3 refused, stopped or unreachable (the port cannot be bound).
 #include <CLI/CLI.hpp>
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "devserver/DevServer.h"
 #include "devserver/DevTables.h"
@@ -22,11 +18,6 @@
 namespace {
 
 using eng::CommandLine;
-
-std::atomic<bool> g_stop{false};
-void OnSignal(int) {
-    g_stop = true;
-}
 
 // The resources folder the options name, or the engine's.
 std::string ResourcesOf(const devserver::DevServerOptions& options) {
@@ -97,10 +88,7 @@ int main(int argc, char** argv) {
     // The chosen port on stdout, for scripts that start the server with --port 0.
     std::printf("%s\n", server.Address().c_str());
     std::fflush(stdout);
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    while (!g_stop)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    CommandLine::WaitForStopSignal();
     server.Stop();
     eng::log::Flush();
     return CommandLine::Done;

@@ -4,14 +4,10 @@
 // 3 refused (the port cannot be bound).
 #include <CLI/CLI.hpp>
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/base/CommandLine.h"
 #include "engine/base/Folders.h"
@@ -20,15 +16,6 @@
 #include "net/json/JsonSerializer.h"
 #include "room/RoomServer.h"
 #include "room/RoomTables.h"
-
-namespace {
-
-std::atomic<bool> g_stop{false};
-void OnSignal(int) {
-    g_stop = true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"room: the room server", "room"};
@@ -77,10 +64,7 @@ int main(int argc, char** argv) {
     if (!server.Start()) return eng::CommandLine::Refused;
     std::printf("%s\n", server.Address().c_str());
     std::fflush(stdout);
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    while (!g_stop)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    eng::CommandLine::WaitForStopSignal();
     server.Stop();
     eng::log::Flush();
     return eng::CommandLine::Done;

@@ -2,8 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #ifndef GC_PROJECT_VERSION
 #define GC_PROJECT_VERSION "0.0.0"
@@ -12,6 +16,11 @@
 namespace eng {
 
 namespace {
+
+std::atomic<bool> g_stopSignal{false};
+void OnStopSignal(int) {
+    g_stopSignal = true;
+}
 
 void EndHelpWithTable(CLI::App& app, const std::string& table) {
     app.footer(table + "\n");
@@ -72,6 +81,13 @@ std::optional<int> CommandLine::Parse(CLI::App& app, int argc, const char* const
         return app.exit(e, std::cout, std::cerr) == 0 ? Done : Usage;
     }
     return std::nullopt;
+}
+
+void CommandLine::WaitForStopSignal() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    while (!g_stopSignal)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 } // namespace eng

@@ -45,6 +45,8 @@ public:
     // (printed on standard output), Usage after a usage error (the program, the error and a pointer to --help
     // on standard error).
     static std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv);
+    // For the server programs: returns once the process is interrupted or asked to quit (SIGINT, SIGTERM).
+    static void WaitForStopSignal();
 };
 
 } // namespace eng
