@@ -1,7 +1,9 @@
 #include "account/AccountInfoListPanel.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "account/AccountInfo.h"
 #include "core/SavedLogin.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessConfirm.h"
@@ -9,8 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "social/AccountInfoUIControl.h"
 
 namespace Game {
 
@@ -84,11 +86,31 @@ void AccountInfoListPanel::FillCell(eng::GameObject& cell, int index) {
     for (auto& [object, shown] : cells_)
         if (object.Get() == &cell) shown = index;
     const AccountInfo& account = AccountList[static_cast<std::size_t>(index)];
-    eng::GameObject* label = cell.FindDescendant("Name");
-    if (auto* text = label ? label->GetComponent<eng::ui::Text>() : nullptr)
-        text->text = account.Name + " Lv." + std::to_string(account.Level);
+    if (auto* widget = cell.GetComponent<AccountInfoUIControl>()) {
+        auto info = std::make_shared<Game::AccountInfo>();
+        info->_id = account.id;
+        info->DBID = account.DBID;
+        info->Name = account.Name;
+        info->Level = account.Level;
+        info->HeadPic = account.HeadPic;
+        info->HeadFrame = account.HeadFrame;
+        info->LastLogin = account.LastLogin;
+        widget->SetAccountInfo(std::move(info));
+    }
     if (auto* toggle = cell.GetComponent<eng::ui::Toggle>())
         toggle->SetIsOnWithoutNotify(SelectAccount && SelectAccount->id == account.id);
+}
+
+AccountInfoListPanel::AccountInfo AccountInfoListPanel::SummaryOf(const Game::AccountInfo& inInfo) {
+    AccountInfo summary;
+    summary.id = inInfo.ID();
+    summary.DBID = inInfo.DBID;
+    summary.Name = inInfo.Name;
+    summary.Level = inInfo.Level;
+    summary.HeadPic = inInfo.HeadPic;
+    summary.HeadFrame = inInfo.HeadFrame;
+    summary.LastLogin = inInfo.LastLogin;
+    return summary;
 }
 
 void AccountInfoListPanel::OnSelect(std::size_t index) {

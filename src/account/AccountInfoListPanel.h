@@ -10,10 +10,12 @@
 
 namespace Game {
 
+class AccountInfo;
+
 // The account choice of the login road ("UI/Login/AccountInfoListPanel"), when a login or a social-network
 // binding returned several accounts: the account with the saved account id is preselected (else the first), each
-// account is a cell of the recycling list `LoopScrollRect` (a toggle with a "Name" label showing name and level),
-// and confirming calls back with the selection; without a selection confirming does nothing.
+// account is a cell of the recycling list `LoopScrollRect` (a toggle whose `AccountInfoUIControl` draws the
+// account), and confirming calls back with the selection; without a selection confirming does nothing.
 class AccountInfoListPanel final : public Panel<AccountInfoListPanel> {
 public:
     using AccountInfo = LoginAccount::AccountSummary;
@@ -34,6 +36,8 @@ public:
     // Headless runs: the preselected account is confirmed as soon as the list is filled.
     static constexpr std::string_view PanelName = "AccountInfoListPanel";
     static bool AutoConfirm();
+    // The summary of an account record that the login driver and this list carry.
+    static AccountInfo SummaryOf(const Game::AccountInfo& inInfo);
 
     void OnAwake() override;
 

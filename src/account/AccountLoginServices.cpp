@@ -5,6 +5,7 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountInfoList.h"
+#include "account/AccountInfoListPanel.h"
 #include "account/AccountManager.h"
 #include "account/AdModManager.h"
 #include "account/AnalysisEventManager.h"
@@ -36,15 +37,6 @@ void SendIgnored(GameControl& control, const char* route, ordered_json data) {
     if (!control.AccountManager) return;
     control.AccountManager->HttpManager->Request(route, std::move(data),
                                                  [](std::shared_ptr<WWWError>, std::shared_ptr<ordered_json>) {});
-}
-
-LoginAccount::AccountSummary SummaryOf(const AccountInfo& info) {
-    LoginAccount::AccountSummary summary;
-    summary.id = info.ID();
-    summary.DBID = info.DBID;
-    summary.Name = info.Name;
-    summary.Level = info.Level;
-    return summary;
 }
 
 eng::Routine EndAtOnce() {
@@ -90,7 +82,7 @@ void AccountLogin::Login(GameControl& control, const LoginInfo& info, LoginCallb
             if (list) {
                 accounts = std::make_shared<AccountList>();
                 for (const auto& entry : list->Accounts)
-                    if (entry) accounts->push_back(SummaryOf(*entry));
+                    if (entry) accounts->push_back(AccountInfoListPanel::SummaryOf(*entry));
             }
             if (callback) callback(std::move(error), std::move(accounts));
         });
@@ -100,7 +92,7 @@ std::optional<LoginAccount::AccountSummary> AccountLogin::CurrentAccount(GameCon
     if (!control.AccountManager || !control.AccountManager->AccountData || !control.AccountManager->AccountData->Info)
         return std::nullopt;
     const auto& data = *control.AccountManager->AccountData;
-    AccountSummary summary = SummaryOf(*data.Info);
+    AccountSummary summary = AccountInfoListPanel::SummaryOf(*data.Info);
     summary.HasGuild = data.Guild != nullptr;
     return summary;
 }

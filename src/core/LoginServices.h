@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/routine/Routine.h"
 
 namespace eng {
@@ -68,6 +69,10 @@ public:
         std::string Name;
         int Level = 0;
         bool HasGuild = false;
+        // What the account choice's cells draw besides the name and level.
+        std::string HeadPic;
+        std::string HeadFrame;
+        eng::DateTime LastLogin;
     };
     using AccountList = std::vector<AccountSummary>;
     // A login reply: an error, or an account list to choose from, or neither (the account model is filled).

@@ -281,15 +281,8 @@ void SettingsUIControl::OnFB() {
                                   return;
                               }
                               std::vector<AccountInfoListPanel::AccountInfo> accounts;
-                              for (const auto& account : list->Accounts) {
-                                  if (!account) continue;
-                                  AccountInfoListPanel::AccountInfo summary;
-                                  summary.id = account->ID();
-                                  summary.DBID = account->DBID;
-                                  summary.Name = account->Name;
-                                  summary.Level = account->Level;
-                                  accounts.push_back(std::move(summary));
-                              }
+                              for (const auto& account : list->Accounts)
+                                  if (account) accounts.push_back(AccountInfoListPanel::SummaryOf(*account));
                               AccountInfoListPanel::ShowPanel(std::move(accounts), [](const auto& chosen) {
                                   AccountManager* current = Manager();
                                   const std::string currentId =

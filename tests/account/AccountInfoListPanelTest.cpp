@@ -94,7 +94,9 @@ TEST_F(AccountInfoListPanelTest, APressedCellBecomesTheConfirmedAccount) {
     gc_test::ScreenDriver screen(*engine);
     eng::GameObject* first = panel->LoopScrollRect->CellFor(0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->FindDescendant("Name")->GetComponent<eng::ui::Text>()->text, "Ann Lv.3");
+    // The cell's account widget draws the name and the level.
+    EXPECT_EQ(first->FindDescendant("Name")->GetComponent<eng::ui::Text>()->text, "Ann");
+    EXPECT_EQ(first->FindDescendant("Level")->GetComponent<eng::ui::Text>()->text, "3");
     ASSERT_TRUE(screen.Toggle(*ToggleOf(*panel, 2)));
     Step();
     EXPECT_EQ(panel->SelectAccount->id, "C3");

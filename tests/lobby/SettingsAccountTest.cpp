@@ -26,6 +26,7 @@
 #include "lobby/SettingsUIControl.h"
 #include "progression/StageControl.h"
 #include "shops/NewStoreStaticData.h"
+#include "social/AccountInfoUIControl.h"
 #include "support/LocalServerSession.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/DemoTables.h"
@@ -366,6 +367,14 @@ TEST_P(SocialNetworkChoiceTest, AnIdOfSeveralAccountsOffersThemAndTheChoiceLogsI
         offered.push_back(account.id);
     EXPECT_EQ(offered, (std::vector<std::string>{devserver::DevStore::TwinAccountIDs[0],
                                                  devserver::DevStore::TwinAccountIDs[1]}));
+    // Each shown cell draws its account through the account widget: name, level and a last-login text.
+    std::vector<std::string> drawn;
+    for (Game::AccountInfoUIControl* cell : list->gameObject().GetComponentsInChildren<Game::AccountInfoUIControl>()) {
+        ASSERT_NE(cell->AccountInfo(), nullptr);
+        drawn.push_back(cell->Name->text + "/" + cell->Level->text);
+        EXPECT_FALSE(cell->LastLoginTime->text.empty());
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Twin A/3", "Twin B/7"}));
     EXPECT_TRUE(Boxes().empty()) << "no bound message before the choice";
     const auto chosen = std::find(offered.begin(), offered.end(), c.chosen);
     ASSERT_NE(chosen, offered.end());
