@@ -29,13 +29,29 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevScene, id, stars, todayTimes,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevActivity, id, count, retryCount)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevSkill, genre, level)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevAccount::FailLog, sceneId, type, fightLog)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
-    DevAccount, id, dbid, name, cuid, session, level, money, freeGold, energy, playTime, lastLogin, deviceModel,
-    socialId, fbName, googleId, appleId, exp, realGold, addBagCount, headPic, headFrame, leader, guild, teaching,
-    utcOffset, gm, locked, items, roles, roleRecords, versionControlInfo, scenes, teams, failLogs, classStarSteps,
-    towerLayer, activityTowerLayer, activities, skills, starDKP, starBits, touchHead, petResetCount, petQuest,
-    energyDay, energyClaimed, giftLimitEnd, giftNextAD, advertDay, advertCount, inviteCount, inviteRewards, shareRecord,
-    shareTime, shareRewardTime, shareNextTime, giftBuys, shopState, aipvp, guildState, socialState)
+// DevAccount has more members than one field macro takes, so its fields are pasted in groups into one pair of
+// functions; a new member goes at the end of the last group (start a new group past 60 names).
+#define GC_DEV_ACCOUNT_FIELDS_1                                                                                        \
+    id, dbid, name, cuid, session, level, money, freeGold, energy, playTime, lastLogin, deviceModel, socialId, fbName, \
+        googleId, appleId, exp, realGold, addBagCount, headPic, headFrame, leader, guild, teaching, utcOffset, gm,     \
+        locked, items, roles, roleRecords
+#define GC_DEV_ACCOUNT_FIELDS_2                                                                                        \
+    versionControlInfo, scenes, teams, failLogs, classStarSteps, towerLayer, activityTowerLayer, activities, skills,   \
+        starDKP, starBits, touchHead, petResetCount, petQuest, energyDay, energyClaimed, giftLimitEnd, giftNextAD,     \
+        advertDay, advertCount, inviteCount, inviteRewards, shareRecord, shareTime, shareRewardTime, shareNextTime,    \
+        giftBuys, shopState, aipvp, guildState, socialState, signInState
+
+inline void to_json(nlohmann::json& nlohmann_json_j, const DevAccount& nlohmann_json_t) {
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, GC_DEV_ACCOUNT_FIELDS_1))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, GC_DEV_ACCOUNT_FIELDS_2))
+}
+inline void from_json(const nlohmann::json& nlohmann_json_j, DevAccount& nlohmann_json_t) {
+    const DevAccount nlohmann_json_default_obj;
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, GC_DEV_ACCOUNT_FIELDS_1))
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, GC_DEV_ACCOUNT_FIELDS_2))
+}
+#undef GC_DEV_ACCOUNT_FIELDS_1
+#undef GC_DEV_ACCOUNT_FIELDS_2
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevBossRoom, id, sceneId, master, masterName, nowHP, canJoin, startTime,
                                                 endTime, damages)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevLoginStep, deviceId, step)

@@ -151,6 +151,9 @@ struct DevAccount {
     // month's data record with its "BuyTimes" (BattlePassHandler), "Chat" the lines it sent and the players it
     // reported (ChatHandler).
     std::string socialState;
+    // The sign-ins as a JSON object text (empty until first used): "Seven<kind>" the seven-day records,
+    // "Weeks" the weekly records, "Month" the monthly record (SignInHandler).
+    std::string signInState;
 
     bool operator==(const DevAccount&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "account/ManagerRegistry.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityRemindUI.h"
+#include "activities/ActivitySevenDayRewardPanel.h"
 #include "activities/ActivityUIControl.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/CarnivalManager.h"
@@ -19,6 +20,7 @@
 #include "activities/HolidayActivityPanel.h"
 #include "activities/HolidayTimeItemInfoUI.h"
 #include "activities/SerialNumberManager.h"
+#include "activities/SignInRewardItem.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace Game {
@@ -41,6 +43,9 @@ void InstallActivities(ClientServices&) {
     registry.Register<HolidayActivityPanel>();
     registry.Register<FestivalStorePanel>();
     registry.Register<FestivalPanel>();
+    registry.Register<SignInRewardItem>();
+    registry.Register<SevenDayReward_Panel_Activity>();
+    registry.Register<SevenDayReward_Panel_Return>();
 }
 
 } // namespace Game

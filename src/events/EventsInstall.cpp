@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "account/ManagerRegistry.h"
+#include "content/StaticDataControl.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "events/AddGoldContinueManager.h"
 #include "events/AddGoldRankManager.h"
 #include "events/AddGoldRewardManager_A.h"
@@ -19,7 +21,11 @@
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/NewAccountLuckyCatManager.h"
 #include "events/OnlineRewardManager.h"
+#include "events/SignInFirstPanel.h"
 #include "events/SignInManager.h"
+#include "events/SignInMonthPanel.h"
+#include "events/SignInRewardItem_Month.h"
+#include "events/SignInRewardStaticData.h"
 #include "events/SignIn_MonthManager.h"
 
 namespace Game {
@@ -35,6 +41,13 @@ void RegisterEventsManagers() {
 
 void InstallEvents(ClientServices&) {
     RegisterEventsManagers();
+    StaticDataControl::RegisterParseEntry(SignInRewardStaticData::TableName, &SignInRewardStaticData::InitStaticData);
+    // Only templates name the sign-in pages and cells: registered here, so that a build linking only the objects
+    // code refers to still knows them.
+    eng::ComponentRegistry& components = eng::ComponentRegistry::Instance();
+    components.Register<SignInMonthPanel>();
+    components.Register<SignInRewardItem_Month>();
+    components.Register<SignInFirstPanel>();
 }
 
 } // namespace Game

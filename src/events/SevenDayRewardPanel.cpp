@@ -2,15 +2,79 @@
 
 #include <utility>
 
+#include "activities/ActivityListPanel.h"
+#include "content/LocalizationText.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
 
 namespace Game {
 
-void SevenDayRewardPanel::ShowPanel(std::function<void(SevenDayRewardPanel*)> inCallback,
-                                    std::function<void()> inCloseCallback) {
-    LobbyPanelOpener::OpenClosable<SevenDayRewardPanel>(std::move(inCallback), std::move(inCloseCallback), ShowPanel);
+namespace {
+
+using Callback = std::function<void(SevenDayRewardPanel*)>;
+
+void Request(bool show, Callback then) {
+    CanvasControl* canvas = panel_detail::CanvasFor(PanelCanvas::Main, SevenDayRewardPanel::Name);
+    if (!canvas) {
+        if (then) then(nullptr);
+        return;
+    }
+    auto deliver = [then = std::move(then)](SevenDayRewardPanel* panel) {
+        if (!panel) panel_detail::ReportNotOpened(SevenDayRewardPanel::Name);
+        if (then) then(panel);
+    };
+    if (show)
+        canvas->ShowPanelAsync<SevenDayRewardPanel>(SevenDayRewardPanel::Name, std::move(deliver));
+    else
+        canvas->GetPanelAsync<SevenDayRewardPanel>(SevenDayRewardPanel::Name, std::move(deliver));
 }
 
-ENG_RECORD_DEFINE(SevenDayRewardPanel)
+} // namespace
+
+void SevenDayRewardPanel::ShowPanel(Callback inCallback, std::function<void()> inCloseCallback) {
+    Request(true, [inCallback = std::move(inCallback), inCloseCallback](SevenDayRewardPanel* panel) {
+        if (panel) {
+            if (inCloseCallback) panel->CloseCallback = inCloseCallback;
+            LobbyPanelOpener::Push(*panel);
+        }
+        if (inCallback) inCallback(panel);
+        if (panel)
+            LobbyPanelOpener::Record(LobbyPanelOpener::ReopenWith<SevenDayRewardPanel>(
+                [](Callback reopened) { ShowPanel(std::move(reopened)); }));
+    });
+}
+
+void SevenDayRewardPanel::GetPanel(Callback inCallback) {
+    Request(false, std::move(inCallback));
+}
+
+void SevenDayRewardPanel::HidePanel() {
+    GetPanel([](SevenDayRewardPanel* panel) {
+        if (panel) panel->Hide();
+    });
+}
+
+bool SevenDayRewardPanel::IsShow() {
+    const CanvasControl* canvas = CanvasControl::Instance();
+    return canvas && canvas->IsPanelShow(Name);
+}
+
+void SevenDayRewardPanel::RefreshSubtitle() {
+    if (SubTitileText && _SignRewardInfo)
+        SubTitileText->text = _SignRewardInfo->SubTitleName_Lang.GetValue(LocalizationText::CurrentLanguage());
+}
+
+void SevenDayRewardPanel::RefreshReminders() {
+    LobbyMainUIControl* lobby = LobbyMainUIControl::Instance();
+    if (!lobby) return;
+    lobby->RefreshRemind_SignInReward();
+    const CanvasControl* canvas = CanvasControl::Instance();
+    if (canvas && canvas->IsPanelShow(ActivityListPanel::Name)) lobby->RefreshRemind_SignInReward();
+}
+
+ENG_RECORD_DERIVED(SevenDayRewardPanel, ActivitySevenDayRewardPanel)
 
 } // namespace Game

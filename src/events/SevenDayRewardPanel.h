@@ -2,12 +2,13 @@
 
 #include <functional>
 
-#include "core/ui/PanelKit.h"
+#include "activities/ActivitySevenDayRewardPanel.h"
 
 namespace Game {
 
-// The new-account seven-day sign-in. The least form the lobby opens and fills; its rewards land with the sign-in.
-class SevenDayRewardPanel final : public Panel<SevenDayRewardPanel> {
+// The large new-account seven-day sign-in: the seven-day panel fixed to the new-account kind for its query and its
+// claim, with the selected day's subtitle. Opened by the lobby's seven-day button, pushed on its history.
+class SevenDayRewardPanel final : public ActivitySevenDayRewardPanel {
 public:
     static constexpr const char* Name = "UI/BusinessActivity/BigSevenDay/BigSevenDay";
 
@@ -15,17 +16,22 @@ public:
     // it, or null when it cannot open; inCloseCallback runs when it closes.
     static void ShowPanel(std::function<void(SevenDayRewardPanel*)> inCallback,
                           std::function<void()> inCloseCallback = nullptr);
-    // Runs when the panel closes.
-    std::function<void()> CloseCallback;
-    // Fills the panel (querying the sign-in anew when forced).
-    void SetData(bool ForceUpdate) {
-        ++SetDataCount;
-        LastForceUpdate = ForceUpdate;
-    }
-    int SetDataCount = 0;
-    bool LastForceUpdate = false;
+    // Loads (registering when needed) without showing.
+    static void GetPanel(std::function<void(SevenDayRewardPanel*)> inCallback);
+    static void HidePanel();
+    static bool IsShow();
+
+    std::string_view TypeName() const override { return "SevenDayRewardPanel"; }
+
+protected:
+    SignInManager::SevenDaySignIn QueryKind() const override { return SignInManager::SevenDaySignIn::NewAccount; }
+    SignInManager::SevenDaySignIn ClaimKind() const override { return SignInManager::SevenDaySignIn::NewAccount; }
+    // Without data only the panel hides; the bonus block keeps its state.
+    void OnNoData() override { Hide(); }
+    void RefreshSubtitle() override;
+    void RefreshReminders() override;
 };
-ENG_RECORD_DECLARE(SevenDayRewardPanel)
+ENG_RECORD_DECLARE_DERIVED(SevenDayRewardPanel, ActivitySevenDayRewardPanel)
 ENG_REGISTER_COMPONENT(SevenDayRewardPanel)
 
 } // namespace Game

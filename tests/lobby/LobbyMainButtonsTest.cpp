@@ -56,6 +56,10 @@ struct SwitchCase {
 template <class T> bool OpenedPanel(eng::Engine& engine) {
     return engine.FindObjectOfType<T>(false) != nullptr;
 }
+// A sign-in panel opens and then hides itself when its query finds no sign-in (as here, without a server).
+template <class T> bool LoadedPanel(eng::Engine& engine) {
+    return engine.FindObjectOfType<T>(true) != nullptr;
+}
 
 class SwitchedHandlerTest : public FeatureButtonsTest, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -81,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"OnActivityCarnival", [](LobbyMainUIControl& s) { s.OnActivityCarnival(); }, 261,
                    OpenedPanel<Game::CarnivalPanel>},
         SwitchCase{"OnSevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnSevenDay_SignIn(); }, 126,
-                   OpenedPanel<Game::SevenDayRewardPanel>},
+                   LoadedPanel<Game::SevenDayRewardPanel>},
         SwitchCase{"OnActivitySevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnActivitySevenDay_SignIn(); }, 517,
-                   OpenedPanel<Game::ActivitySevenDayRewardPanel>},
+                   LoadedPanel<Game::SevenDayReward_Panel_Activity>},
         SwitchCase{"OnReturnSevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnReturnSevenDay_SignIn(); }, 518,
-                   OpenedPanel<Game::ActivitySevenDayRewardPanel>},
+                   LoadedPanel<Game::SevenDayReward_Panel_Return>},
         SwitchCase{"OnClickFirstAddGoldReward", [](LobbyMainUIControl& s) { s.OnClickFirstAddGoldReward(); }, 128,
                    OpenedPanel<Game::FirstAddGoldPanel>},
         SwitchCase{"OnClickLittleMary", [](LobbyMainUIControl& s) { s.OnClickLittleMary(); }, 122,
@@ -101,12 +105,12 @@ TEST_F(FeatureButtonsTest, TheCarnivalsAndSignInsOpenInTheirFormAndFillOnce) {
     EXPECT_TRUE(carnival->FilledNewAccount);
     EXPECT_EQ(carnival->SetDataCount, 1);
     screen->OnReturnSevenDay_SignIn();
-    auto* signIn = Opened<Game::ActivitySevenDayRewardPanel>();
+    Step(30);
+    auto* signIn = engine->FindObjectOfType<Game::SevenDayReward_Panel_Return>(true);
     ASSERT_NE(signIn, nullptr);
-    EXPECT_TRUE(signIn->IsReturn);
-    EXPECT_FALSE(signIn->LastForceUpdate);
-    EXPECT_EQ(bar->HistoryPanels().size(), 2u) << "both pushed by their own openers";
-    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 2u);
+    EXPECT_EQ(signIn->NowSevenDayType, Game::SignInManager::SevenDaySignIn::Return);
+    EXPECT_EQ(bar->HistoryPanels().size(), 1u) << "the returning-player form is not pushed on the history";
+    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 1u) << "nor reopened after a battle";
 }
 
 // ---- the limited-time offers ----

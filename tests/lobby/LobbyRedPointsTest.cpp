@@ -547,8 +547,9 @@ TEST_F(LobbyRedPointsTest, TheSevenDayCacheAnswersOnlyItsOwnKindOnceTheDayIsClai
 
     home.RefreshRemind_ActivitySignInReward();
     EXPECT_EQ(Received(route).size(), sent + 1) << "another kind is asked";
+    (*HeldReplies()[0].reply)["SignInRecord"]["RewardTimes"] = 8;
     ReleaseHeld({0});
-    EXPECT_FALSE(home.IsShowActivitySignReward_Button) << "the demo activity run is complete";
+    EXPECT_FALSE(home.IsShowActivitySignReward_Button) << "a complete activity run hides its button";
     home.RefreshRemind_SignInReward();
     EXPECT_EQ(Received(route).size(), sent + 2) << "the held data is the activity's now";
     claimToday();

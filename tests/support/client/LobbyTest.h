@@ -86,6 +86,8 @@ protected:
     // From now on the replies of the route wait, in the order the requests went out, until ReleaseHeld; every
     // other request is answered at once through the same plain client.
     void HoldReplies(const std::string& route) { Holding().routes.insert(route); }
+    // The route's replies are answered at once again.
+    void AnswerAtOnce(const std::string& route) { Holding().routes.erase(route); }
     std::vector<HoldingHttpClient::Held>& HeldReplies() { return Holding().held; }
     // Hands the held replies to their callbacks in the given order (positions in HeldReplies) and forgets them all.
     void ReleaseHeld(const std::vector<std::size_t>& order) {

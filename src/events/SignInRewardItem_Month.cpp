@@ -1,0 +1,119 @@
+#include "events/SignInRewardItem_Month.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "core/TimeHelper.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/UiText.h"
+#include "engine/assets/BindByPath.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Listen.h"
+#include "engine/ui/Text.h"
+#include "events/SignInMonthPanel.h"
+#include "events/SignIn_MonthManager.h"
+#include "items/DropManagerStaticData.h"
+#include "items/ExtraRewardUIControl.h"
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemInfo_FullScreen.h"
+#include "items/ItemStaticData.h"
+#include "lobby/LobbyMainUIControl.h"
+
+namespace Game {
+
+namespace {
+
+void SetActive(const eng::Ref<eng::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+} // namespace
+
+SignInRewardItem_Month::Masks SignInRewardItem_Month::MasksFor(int day, int rewardTimes, bool claimedToday,
+                                                               int dayOfMonth) {
+    Masks masks{};
+    masks.flash = (rewardTimes < day && day == 14) || day == 28;
+    masks.complate = rewardTimes >= day;
+    masks.lock = day > dayOfMonth || masks.complate;
+    masks.select = day == rewardTimes + 1 && !claimedToday;
+    return masks;
+}
+
+void SignInRewardItem_Month::Awake() {
+    eng::BindByPath(*this);
+    eng::ui::Listen(Button, *this, &SignInRewardItem_Month::OnReceive);
+}
+
+void SignInRewardItem_Month::SetData(const SignRewardInfo& info) {
+    Info = info;
+    if (DayText) DayText->text = std::to_string(info.Day);
+    const auto row = ItemStaticData::GetStaticData(info.ItemID);
+    if (Icon) {
+        if (!info.IconName.empty())
+            ItemIconControl::GetIconSrpite(info.IconFullName(), Icon.Get());
+        else if (row)
+            ItemIconControl::GetItemIcon(row, Icon.Get());
+    }
+    if (CountText) {
+        const std::string caption = info.ItemName_Lang.GetValue(LocalizationText::CurrentLanguage());
+        if (!caption.empty()) {
+            CountText->text = caption;
+            const auto& colours = MiscSetting::Instance().ItemColor;
+            if (row && row->Color >= 0 && row->Color < static_cast<int>(colours.size()))
+                CountText->color = colours[static_cast<std::size_t>(row->Color)];
+        } else if (row) {
+            CountText->text = std::to_string(info.Count);
+        }
+    }
+    const SignIn_MonthManager* month = SignIn_MonthManager::Current();
+    const auto record = month ? month->Record.Held : nullptr;
+    const Masks masks = MasksFor(info.Day, record ? record->RewardTimes : 0, record && record->IsRewardedToday(),
+                                 TimeHelper::NowTime().Day());
+    SetActive(FlashMask, masks.flash);
+    SetActive(ComplateMask, masks.complate);
+    SetActive(LockMask, masks.lock);
+    SetActive(SelectMask, masks.select);
+}
+
+void SignInRewardItem_Month::OnReceive() {
+    SignIn_MonthManager* month = SignIn_MonthManager::Current();
+    if (!month || !Info) return;
+    if (!SelectMask || !SelectMask->activeSelf()) {
+        const auto drops = DropManagerStaticData::GetShowItemDrops(Info->DropIDs, SignInManager::AccountSwitches());
+        if (drops.empty()) return;
+        auto item = std::make_shared<ItemData>();
+        item->_StaticID = drops.front().first;
+        item->Count = drops.front().second;
+        ItemInfo_FullScreen::ShowItemInfo(item, nullptr, false, nullptr);
+        return;
+    }
+    month->ReciveReward(
+        [self = eng::Ref<SignInRewardItem_Month>(this)](std::shared_ptr<SignInRecord_Month_ReceiveResult> result) {
+            if (!result) return;
+            const std::string title = UiText::Get("UI_MsgBox_GetItem");
+            auto drops = result->DropItems;
+            if (!result->ContinueReward.empty())
+                ExtraRewardUIControl::ShowPanel(
+                    title, result->ContinueReward,
+                    [title, drops] { ExtraRewardUIControl::ShowPanel(title, drops, nullptr, true); }, true);
+            else
+                ExtraRewardUIControl::ShowPanel(title, drops, nullptr, true);
+            if (SignInRewardItem_Month* cell = self.Get(); cell && cell->Info) cell->SetData(*cell->Info);
+            if (CanvasControl* canvas = CanvasControl::Instance())
+                canvas->GetPanelAsync<SignInMonthPanel>(SignInMonthPanel::Name, [](SignInMonthPanel* panel) {
+                    if (panel) panel->SetData();
+                });
+            if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_SignInReward_Month();
+        });
+}
+
+ENG_RECORD_DEFINE(SignInRewardItem_Month, ENG_LISTED_FIELDS(GC_SIGN_IN_REWARD_ITEM_MONTH_FIELDS))
+
+} // namespace Game
