@@ -32,6 +32,7 @@
 #include "devserver/DevStore.h"
 #include "devserver/EquipHandler.h"
 #include "devserver/EventRecordHandler.h"
+#include "devserver/ExpeditionHandler.h"
 #include "devserver/ExtraDropCountHandler.h"
 #include "devserver/FBInviteHandler.h"
 #include "devserver/FBShareHandler.h"
@@ -170,6 +171,7 @@ struct DevServer::Impl {
         AIPVPHandler::Register(routes);
         RoomServerHandler::Register(routes);
         MatchRoomHandler::Register(routes);
+        ExpeditionHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;
