@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "devserver/AIPVPHandler.h"
+#include "devserver/AbyssHandler.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
@@ -172,6 +173,7 @@ struct DevServer::Impl {
         RoomServerHandler::Register(routes);
         MatchRoomHandler::Register(routes);
         ExpeditionHandler::Register(routes);
+        AbyssHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

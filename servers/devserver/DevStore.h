@@ -329,8 +329,9 @@ public:
     };
     std::map<std::string, KingScore> kingScores;
     // The ranked modes' records of each account (a JSON object text by account id, one object a mode;
-    // DevRankedState); kept while the server runs.
+    // DevRankedState) and the abyss sets (a JSON object text); kept while the server runs.
     std::map<std::string, std::string> rankedModes;
+    std::string abyssSets;
     // The server's own records, under the store's own lock. The towers' first clears, server-wide: floor to the name
     // of the player who cleared it first. The co-operative boss rooms of every account, oldest first, and the
     // number of the next one. A Change or Take marks the records changed, for the store file.
