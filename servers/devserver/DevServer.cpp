@@ -68,6 +68,7 @@
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
+#include "devserver/WorldBossHandler.h"
 #include "engine/base/CommandLine.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -174,6 +175,7 @@ struct DevServer::Impl {
         MatchRoomHandler::Register(routes);
         ExpeditionHandler::Register(routes);
         AbyssHandler::Register(routes);
+        WorldBossHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;
