@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "devserver/AIPVPHandler.h"
+#include "devserver/AbyssHandler.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
@@ -32,6 +33,7 @@
 #include "devserver/DevStore.h"
 #include "devserver/EquipHandler.h"
 #include "devserver/EventRecordHandler.h"
+#include "devserver/ExpeditionHandler.h"
 #include "devserver/ExtraDropCountHandler.h"
 #include "devserver/FBInviteHandler.h"
 #include "devserver/FBShareHandler.h"
@@ -66,6 +68,7 @@
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
+#include "devserver/WorldBossHandler.h"
 #include "engine/base/CommandLine.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -170,6 +173,9 @@ struct DevServer::Impl {
         AIPVPHandler::Register(routes);
         RoomServerHandler::Register(routes);
         MatchRoomHandler::Register(routes);
+        ExpeditionHandler::Register(routes);
+        AbyssHandler::Register(routes);
+        WorldBossHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

@@ -331,6 +331,12 @@ public:
         std::string headFrame;
     };
     std::map<std::string, KingScore> kingScores;
+    // The ranked modes' records of each account (a JSON object text by account id: "Expedition", "Abyss" and
+    // "PVP1V1"; DevRankedState), the abyss sets and today's world boss with its ranking (JSON object texts); kept
+    // while the server runs.
+    std::map<std::string, std::string> rankedModes;
+    std::string abyssSets;
+    std::string worldBoss;
     // The server's own records, under the store's own lock. The towers' first clears, server-wide: floor to the name
     // of the player who cleared it first. The co-operative boss rooms of every account, oldest first, and the
     // number of the next one. A Change or Take marks the records changed, for the store file.

@@ -5,8 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "challenges/PVP1V1Manager.h"
+#include "challenges/PVP1V1Score.h"
 #include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
+#include "devserver/DevRankedState.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
@@ -16,6 +19,8 @@
 namespace devserver {
 
 using Game::MatchRoomManager;
+using Game::PVP1V1Manager;
+using Game::PVP1V1Score;
 using nlohmann::ordered_json;
 
 namespace {
@@ -151,14 +156,19 @@ DevReply MatchPVERoom(const DevReader& request, DevStore& store) {
         store, [&](const std::string& id) { return id == scene; }, request.Text(MatchRoomManager::LastRoomIDKey));
 }
 
-// "MatchRoomHandler.MatchPVPRoom": "Region". A king fight room.
-DevReply MatchPVPRoom(const DevReader&, DevStore& store) {
+// A room of a scene of the kind the row's predicate names.
+DevReply MatchKind(DevStore& store, bool (Game::SceneStaticData::*kind)() const) {
     return Match(store,
-                 [](const std::string& id) {
+                 [kind](const std::string& id) {
                      const auto row = Game::SceneStaticData::GetStaticData(id);
-                     return row && row->IsKingPVP();
+                     return row && ((*row).*kind)();
                  },
                  {});
+}
+
+// "MatchRoomHandler.MatchPVPRoom": "Region". A king fight room.
+DevReply MatchPVPRoom(const DevReader&, DevStore& store) {
+    return MatchKind(store, &Game::SceneStaticData::IsKingPVP);
 }
 
 ordered_json RankRow(int rank, const DevStore::KingScore& score) {
@@ -213,10 +223,79 @@ DevReply GMKingPVPEndGame(const DevReader& request, DevAccount& account, DevStor
     return DevReply::Empty();
 }
 
-// "MatchRoomHandler.GMPVP1V1EndGame": "Score", "RoleIDs". The one-against-one record lands with its fight.
-DevReply GMPVP1V1EndGame(const DevReader& request, DevAccount&, DevStore&) {
+// ---- the one-against-one ladder (DevRankedState "PVP1V1": "Score" and "Week") ----
+
+constexpr const char* kPVP1V1Mode = "PVP1V1";
+
+// "MatchRoomHandler.MatchPVP1V1Room": "Region". A one-against-one room.
+DevReply MatchPVP1V1Room(const DevReader&, DevStore& store) {
+    return MatchKind(store, &Game::SceneStaticData::IsPVP1V1);
+}
+
+// The account's ladder record of its current week (the GM next-week route moves the week on); a new week starts at
+// 0.
+ordered_json LadderOf(const DevStore& store, const DevAccount& account) {
+    auto ladder = DevRankedState::Load(store, account, kPVP1V1Mode);
+    if (!ladder.contains(PVP1V1Score::ScoreKey)) ladder[PVP1V1Score::ScoreKey] = 0;
+    if (!ladder.contains(PVP1V1Score::WeekKey)) ladder[PVP1V1Score::WeekKey] = 0;
+    return ladder;
+}
+
+void AddLadderScore(DevStore& store, const DevAccount& account, std::int64_t score) {
+    auto ladder = LadderOf(store, account);
+    const auto now = ladder.value(PVP1V1Score::ScoreKey, 0);
+    ladder[PVP1V1Score::ScoreKey] = std::clamp<std::int64_t>(now + score, 0, 10'000'000);
+    DevRankedState::Save(store, account, kPVP1V1Mode, ladder);
+}
+
+// "MatchRoomHandler.GMPVP1V1EndGame": "Score", "RoleIDs". A one-against-one fight ends with that score gained.
+DevReply GMPVP1V1EndGame(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto value = request.CheckedInt(MatchRoomManager::ScoreKey, {-10'000'000, 10'000'000});
     if (!value) return value.Refusal();
+    AddLadderScore(store, account, *value);
+    return DevReply::Empty();
+}
+
+ordered_json LadderRow(int rank, const DevAccount& account, int score) {
+    return {{"_id", account.id},          {"Rank", rank},  {"Name", account.name}, {"Icon", account.headPic},
+            {"Frame", account.headFrame}, {"Value", score}};
+}
+
+// "MatchRoomHandler.QueryPVP1V1RankRankDatas": every account with a ladder score, best first, and the account's own
+// row (rank 0 while it has none).
+DevReply QueryPVP1V1RankRankDatas(const DevReader&, DevAccount& account, DevStore& store) {
+    std::vector<std::pair<int, DevAccount*>> rows;
+    for (const auto& [id, text] : store.rankedModes) {
+        DevAccount* other = store.Find(id);
+        if (!other) continue;
+        const auto ladder = DevRankedState::Load(store, *other, kPVP1V1Mode);
+        if (ladder.contains(PVP1V1Score::ScoreKey)) rows.emplace_back(ladder.value(PVP1V1Score::ScoreKey, 0), other);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    ordered_json ranks = ordered_json::array();
+    ordered_json mine = LadderRow(0, account, 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto row = LadderRow(static_cast<int>(i) + 1, *rows[i].second, rows[i].first);
+        if (rows[i].second->id == account.id) mine = row;
+        ranks.push_back(row);
+    }
+    return DevReply::Object({{"Ranks", ranks}, {"PlayerData", mine}, {"Items", ordered_json::array()}});
+}
+
+// "MatchRoomHandler.GMPVP1V1AddScore": "Score" added to the ladder score (never below 0).
+DevReply GMPVP1V1AddScore(const DevReader& request, DevAccount& account, DevStore& store) {
+    const auto value = request.CheckedInt(PVP1V1Score::ScoreKey, {-10'000'000, 10'000'000});
+    if (!value) return value.Refusal();
+    AddLadderScore(store, account, *value);
+    return DevReply::Empty();
+}
+
+// "MatchRoomHandler.GMPVP1V1NextWeek": the ladder's next week: the score starts again at 0.
+DevReply GMPVP1V1NextWeek(const DevReader&, DevAccount& account, DevStore& store) {
+    auto ladder = LadderOf(store, account);
+    ladder[PVP1V1Score::WeekKey] = ladder.value(PVP1V1Score::WeekKey, 0) + 1;
+    ladder[PVP1V1Score::ScoreKey] = 0;
+    DevRankedState::Save(store, account, kPVP1V1Mode, ladder);
     return DevReply::Empty();
 }
 
@@ -234,6 +313,10 @@ void MatchRoomHandler::Register(DevRouteTable& table) {
     table.Add(MatchRoomManager::GMSetKingScoreRoute, WithAccount(GmOnly(&GMSetKingScore)));
     table.Add(MatchRoomManager::GMKingPVPEndGameRoute, WithAccount(GmOnly(&GMKingPVPEndGame)));
     table.Add(MatchRoomManager::GMPVP1V1EndGameRoute, WithAccount(GmOnly(&GMPVP1V1EndGame)));
+    table.Add(PVP1V1Manager::MatchPVP1V1RoomRoute, MatchPVP1V1Room);
+    table.Add(PVP1V1Manager::QueryPVP1V1RankRankDatasRoute, WithAccount(&QueryPVP1V1RankRankDatas));
+    table.Add(PVP1V1Manager::GMPVP1V1AddScoreRoute, WithAccount(GmOnly(&GMPVP1V1AddScore)));
+    table.Add(PVP1V1Manager::GMPVP1V1NextWeekRoute, WithAccount(GmOnly(&GMPVP1V1NextWeek)));
 }
 
 } // namespace devserver

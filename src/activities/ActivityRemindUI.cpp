@@ -64,7 +64,7 @@ bool ActivityRemindUI::CheckNeedRemind(const ActivityStaticData& inRow) {
         if (inRow.Type == ActivityStaticData::WorldBossType) {
             if (!WorldBossManager::HasWorldBossNow) return false;
             const auto boss = account && account->WorldBossManager ? account->WorldBossManager->WorldBossData : nullptr;
-            const auto scene = boss ? SceneStaticData::GetStaticData(boss->Scene) : nullptr;
+            const auto scene = boss && boss->Info ? SceneStaticData::GetStaticData(boss->Info->Scene) : nullptr;
             return !(scene && StageControl::IsEnterActivityToday(scene->Activity));
         }
         if (inRow.Count > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,13 +12,18 @@
 namespace Game {
 
 class AccountData;
+class CharacterData;
 
 // The player's expedition run of the day. Carried damage is kept as damage rates (0 unhurt to 100 fallen) keyed by
 // the role's character id; a role without an entry is unhurt.
 class ExpeditionInfo {
 public:
+    static constexpr const char* LevelKey = "Level";
     static constexpr int MaxLevel = 14;
     static constexpr int DamageBase = 100;
+    // The fight-value factor of each stage.
+    static constexpr std::array<float, MaxLevel + 1> LevelPercents{0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 0.95f, 1.0f, 1.0f,
+                                                                   1.0f, 1.05f, 1.1f, 1.15f, 1.2f, 1.25f, 1.3f};
 
     // The game-clock day the run belongs to; none until the server names one.
     std::optional<std::string> Day;
@@ -31,6 +37,19 @@ public:
     float GetPlayRoleHPRate(const std::string& inCharacterID) const {
         return GetRoleHPRate(PlayerHpMap, inCharacterID);
     }
+    // The damage rate a fighter carries: 100 when down, else the whole percent of its maximum HP it lost (64-bit
+    // arithmetic: boss HP passes 32 bits).
+    static int GetDamageRate(const CharacterData& inData);
+    // 0 for a stage already won, 1 for one still to come, else the current opponents' carried HP.
+    float GetEnemyRoleHPRate(const std::string& inCharacterID, int inLevel) const;
+    // The factor of the current stage; past the last stage (Level 15 once all are won), the last stage's.
+    float NowLevelFightValuePercent() const;
+    // Every opponent of the stage is down (and there is at least one).
+    bool IsWin() const;
+    // The run belongs to another day than the game clock's.
+    bool NeedReset() const;
+    void SetToNextLevel();
+    void DayReset(const std::string& inDay);
 };
 ENG_RECORD(ExpeditionInfo, ENG_FIELD(Day), ENG_FIELD(Level), ENG_FIELD(PlayerHpMap), ENG_FIELD(EnemyHpMap))
 
@@ -46,6 +65,11 @@ class ExpeditionData {
 public:
     std::shared_ptr<ExpeditionInfo> Info = std::make_shared<ExpeditionInfo>();
     std::shared_ptr<ExpeditionEnemyData> Enemys = std::make_shared<ExpeditionEnemyData>();
+
+    // Stage i's opponents; none past the list.
+    std::shared_ptr<AccountData> GetEnemy(int inLevel) const;
+    // A stage still to fight has no opponents held yet.
+    bool NeedQueryEnemy() const;
 };
 ENG_RECORD(ExpeditionData, ENG_FIELD(Info), ENG_FIELD(Enemys))
 

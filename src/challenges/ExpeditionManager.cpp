@@ -4,6 +4,7 @@
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
 #include "challenges/AbyssManager.h"
+#include "challenges/ChallengeRequests.h"
 #include "challenges/ExpeditionData.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWError.h"
@@ -19,18 +20,55 @@ float ExpeditionInfo::GetRoleHPRate(const std::map<std::string, int>& inMap, con
     return static_cast<float>(DamageBase - damage) / static_cast<float>(DamageBase);
 }
 
+class ExpeditionLevelRequest {
+public:
+    int Level = 0;
+};
+ENG_RECORD(ExpeditionLevelRequest, ENG_FIELD(Level))
+
 void ExpeditionManager::QueryData(
     std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<Game::ExpeditionData>)> inCallback) {
+    SendForData(QueryDataRoute,
+                [inCallback](std::shared_ptr<WWWError> error, std::shared_ptr<Game::ExpeditionData> reply) {
+                    if (inCallback) inCallback(std::move(error), std::move(reply));
+                });
+}
+
+void ExpeditionManager::SendForData(
+    const char* inRoute, std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<Game::ExpeditionData>)> inDone) {
     Account.SendRequest<Game::ExpeditionData>(
-        QueryDataRoute, EmptyRequest{}, {},
-        [this, inCallback](std::shared_ptr<WWWError> error, std::shared_ptr<Game::ExpeditionData> reply) {
-            if (error) eng::log::Error("{}: {}", QueryDataRoute, error->Message);
+        inRoute, EmptyRequest{}, {},
+        [this, inRoute, inDone](std::shared_ptr<WWWError> error, std::shared_ptr<Game::ExpeditionData> reply) {
+            if (error) eng::log::Error("{}: {}", inRoute, error->Message);
             if (!error && reply) ExpeditionData = reply;
-            if (inCallback) inCallback(error, error ? nullptr : reply);
+            inDone(error, error ? nullptr : reply);
         },
-        [inCallback] {
-            if (inCallback) inCallback(std::make_shared<WWWError>(WWWError::WWW_ERROR, "no reply"), nullptr);
+        [inDone] { inDone(ChallengeRequests::NoReply(), nullptr); });
+}
+
+void ExpeditionManager::GMSetLevel(int inLevel, ErrorCallback inCallback) {
+    ExpeditionLevelRequest request;
+    request.Level = inLevel;
+    Account.SendRequest<EmptyReply>(
+        GMSetLevelRoute, request, {},
+        [this, inLevel, inCallback](std::shared_ptr<WWWError> error, std::shared_ptr<EmptyReply>) {
+            if (error) eng::log::Error("{}: {}", GMSetLevelRoute, error->Message);
+            if (!error && ExpeditionData && ExpeditionData->Info) ExpeditionData->Info->Level = inLevel;
+            if (inCallback) inCallback(error);
         });
+}
+
+void ExpeditionManager::GMReStartLevel(ErrorCallback inCallback) {
+    SendForData(GMReStartLevelRoute,
+                [inCallback](std::shared_ptr<WWWError> error, std::shared_ptr<Game::ExpeditionData>) {
+                    if (inCallback) inCallback(std::move(error));
+                });
+}
+
+void ExpeditionManager::GMEndGame(ErrorCallback inCallback) {
+    SendForData(GMEndGameRoute, [inCallback](std::shared_ptr<WWWError> error, std::shared_ptr<Game::ExpeditionData>) {
+        if (inCallback) inCallback(std::move(error));
+    });
 }
 
 float ExpeditionManager::GetRoleHPRateByScene(int inSceneType, const std::string& inCharacterID) const {

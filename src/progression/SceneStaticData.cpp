@@ -312,6 +312,8 @@ bool SceneStaticData::IsPVE() const {
 }
 
 bool SceneStaticData::IsAbyss() const {
+    // The abyss layers' rows have no activity (the layer lookup takes only such rows): their type says it.
+    if (Type() == eType::Abyss) return true;
     const auto activity = ActivityStaticData();
     return activity && activity->Type == "Abyss";
 }

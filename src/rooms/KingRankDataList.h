@@ -3,21 +3,26 @@
 #include <memory>
 #include <vector>
 
+#include "challenges/BestKingScoreData.h"
 #include "challenges/KingRankData.h"
+#include "challenges/KingSetting.h"
 #include "engine/reflect/Reflect.h"
 #include "items/ItemData.h"
 
 namespace Game {
 
-// The world king ranking as the game server sends it: the player's own row, the ranking and the items the reply
-// hands out.
+// The world king ranking as the game server sends it: the king buff rotation, the player's own row, the ranking,
+// the player's best-score accounting and the items the reply hands out.
 class KingRankDataList {
 public:
+    std::shared_ptr<KingSetting> Settings = KingSetting::CreateDefaultSetting();
     std::shared_ptr<KingRankData> MyData = std::make_shared<KingRankData>();
     std::vector<std::shared_ptr<KingRankData>> RankList;
+    std::shared_ptr<BestKingScoreData> BestData = std::make_shared<BestKingScoreData>();
     std::vector<std::shared_ptr<ItemData>> Items;
 };
 
-ENG_RECORD(KingRankDataList, ENG_FIELD(MyData), ENG_FIELD(RankList), ENG_FIELD(Items))
+ENG_RECORD(KingRankDataList, ENG_FIELD(Settings), ENG_FIELD(MyData), ENG_FIELD(RankList), ENG_FIELD(BestData),
+           ENG_FIELD(Items))
 
 } // namespace Game

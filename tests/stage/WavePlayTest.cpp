@@ -323,8 +323,8 @@ TEST_F(WavePlayTest, ABossSpawnPointKeepsItsScaleFastensItsSubCharacterAndTakesT
     auto* bosses = Control().AccountManager->WorldBossManager.get();
     ASSERT_NE(bosses, nullptr);
     bosses->WorldBossData = std::make_shared<Game::WorldBossData>();
-    bosses->WorldBossData->Scene = "2";
     bosses->WorldBossData->Info = std::make_shared<Game::WorldBossInfo>();
+    bosses->WorldBossData->Info->Scene = "2";
     bosses->WorldBossData->Info->MaxHP = 5000;
     bosses->WorldBossData->Info->Damage = 1200;
     ASSERT_TRUE(Play());

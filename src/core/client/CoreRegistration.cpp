@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/AccountTableRegistration.h"
+#include "challenges/ChallengesTableRegistration.h"
 #include "character/CharacterTableRegistration.h"
 #include "character/FightTableRegistration.h"
 #include "content/Languages.h"
@@ -58,6 +59,7 @@ void RegisterSubsystemTables() {
     PetsTableRegistration::RegisterParseEntries();
     QuestsTableRegistration::RegisterParseEntries();
     GuildsTableRegistration::RegisterParseEntries();
+    ChallengesTableRegistration::RegisterParseEntries();
 }
 
 namespace {

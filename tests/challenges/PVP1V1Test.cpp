@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "account/AccountInfo.h"
+#include "challenges/KingScore.h"
+#include "challenges/PVP1V1Manager.h"
+#include "challenges/PVP1V1Result.h"
+#include "challenges/PVP1V1Score.h"
+#include "net/http/WWWError.h"
+#include "quests/QuestManager.h"
+#include "rooms/EndPointData.h"
+#include "social/RankDataList.h"
+#include "support/client/AccountServerTest.h"
+
+namespace pvp1_v1_test {
+
+using Game::PVP1V1Manager;
+
+TEST(PVP1V1RecordsTest, BothScoreClassesReadOneLevelTable) {
+    struct Case {
+        int score, level;
+    };
+    EXPECT_EQ(&Game::PVP1V1Score::sLevelScores, &Game::KingScore::sLevelScores);
+    for (const Case& c :
+         {Case{-1, 0}, Case{0, 1}, Case{299, 1}, Case{300, 2}, Case{2399, 7}, Case{2400, 8}, Case{100000, 8}}) {
+        SCOPED_TRACE(c.score);
+        Game::PVP1V1Score ladder;
+        ladder.Score = c.score;
+        Game::KingScore king;
+        king.Score = c.score;
+        EXPECT_EQ(ladder.ScoreLevel(), c.level);
+        EXPECT_EQ(king.ScoreLevel(), c.level);
+    }
+}
+
+TEST(PVP1V1RecordsTest, AFightAddsTheWinOrLossScoreAndTheStrengthBonus) {
+    struct Case {
+        int fightValue, level;
+        bool win;
+        int add;
+    };
+    for (const Case& c : {Case{60000, 40, true, 94}, Case{10000, 5, false, 60}, Case{10000, 70, false, 68},
+                          Case{125000, 10, true, 100}}) {
+        SCOPED_TRACE(c.fightValue);
+        Game::AccountInfo info;
+        info.FightValue = c.fightValue;
+        info.Level = c.level;
+        Game::PVP1V1Result result;
+        ASSERT_TRUE(result.ResultData);
+        result.SetResult(info, c.win);
+        EXPECT_EQ(result.IsWin, c.win);
+        EXPECT_EQ(result.AddScore, c.add);
+    }
+}
+
+class PVP1V1RequestsTest : public gc_test::RequestsServerTest {
+protected:
+    PVP1V1Manager& Ladder() { return *account->PVP1V1Manager; }
+    std::pair<std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::RankDataList>> Query() {
+        return Await<std::pair<std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::RankDataList>>>([&](auto done) {
+            Ladder().QueryPVP1V1RankRankDatas(
+                [done](std::shared_ptr<Game::WWWError> e, std::shared_ptr<Game::RankDataList> l) {
+                    done({e, l});
+                });
+        });
+    }
+};
+
+TEST_F(PVP1V1RequestsTest, TheLadderReportsTheScoreLevelToTheQuests) {
+    ASSERT_TRUE(Ladder().RankDataList) << "an empty list before the first reply";
+    ASSERT_EQ(Await<std::shared_ptr<Game::WWWError>>([&](auto done) { Ladder().GMPVP1V1AddScore(650, done); }),
+              nullptr);
+    const auto [error, list] = Query();
+    ASSERT_EQ(error, nullptr);
+    ASSERT_TRUE(list && list->PlayerData);
+    EXPECT_EQ(list, Ladder().RankDataList);
+    EXPECT_EQ(list->PlayerData->Value, 650);
+    ASSERT_EQ(list->Ranks.size(), 1u);
+    EXPECT_EQ(list->Ranks[0]->Rank, 1);
+    EXPECT_EQ(Quests(), (Progress{{91, 3, 0}}));
+
+    // The next week starts again at 0.
+    ASSERT_EQ(Await<std::shared_ptr<Game::WWWError>>([&](auto done) { Ladder().GMPVP1V1NextWeek(done); }), nullptr);
+    EXPECT_EQ(Query().second->PlayerData->Value, 0);
+}
+
+TEST_F(PVP1V1RequestsTest, AReplyWithoutTheOwnRowReportsNothingAndIsKept) {
+    auto reply = std::make_shared<Game::RankDataList>();
+    reply->Ranks.push_back(std::make_shared<Game::RankData>());
+    Ladder().ApplyRankDataList(reply);
+    EXPECT_EQ(Ladder().RankDataList, reply);
+    EXPECT_TRUE(Quests().empty());
+}
+
+TEST_F(PVP1V1RequestsTest, MatchingWithoutARoomServerFailsAndCarriesTheRegion) {
+    const auto [error, endpoint] =
+        Await<std::pair<std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::EndPointData>>>([&](auto done) {
+            Ladder().MatchPVP1V1Room([done](std::shared_ptr<Game::WWWError> e, std::shared_ptr<Game::EndPointData> p) {
+                done({e, p});
+            });
+        });
+    EXPECT_NE(error, nullptr);
+    EXPECT_EQ(endpoint, nullptr);
+    ASSERT_EQ(SentTo(PVP1V1Manager::MatchPVP1V1RoomRoute).size(), 1u);
+    EXPECT_EQ(SentTo(PVP1V1Manager::MatchPVP1V1RoomRoute)[0]["Region"], 1);
+}
+
+} // namespace pvp1_v1_test
