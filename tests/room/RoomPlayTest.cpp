@@ -8,6 +8,7 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "character/CharacterData.h"
+#include "character/RoleData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "core/GameControl.h"
@@ -18,6 +19,7 @@
 #include "rooms/GNetCharacter.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/NetCharacterInfo.h"
+#include "rooms/NetPlayerInfo.h"
 #include "rooms/NetworkControl.h"
 #include "rooms/PVEBattlePolicy.h"
 #include "rooms/RoomControl.h"
@@ -236,6 +238,62 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     ASSERT_TRUE(RoundUntil([&] { return Control().IsRoomMaster; }, 600));
     EXPECT_EQ(NetRoleOf(monster), Game::ENetCharacterType::ServerMonster);
     EXPECT_TRUE(ai->enabled());
+}
+
+TEST_F(RoomPlayTest, AnAIMembersFighterIsMadeHereWithItsNameAnnouncedAndLosesItsAIAtTheEndOnlyOnTheMaster) {
+    ASSERT_TRUE(InRoomBattle());
+    gc_test::AddBarCanvas(*Stage(), *Hud());
+    ASSERT_TRUE(PeerTake("SpawnID").is_object()) << "the own main fighter";
+    ASSERT_TRUE(PeerTake("NewID").is_object());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy)->IsAIPlayersReady)
+        << "without AI members the callback ran at once";
+    // An AI member of the room with one role, and an AI account that is no member any more.
+    const auto aiAccount = [](const std::string& id) {
+        auto made = std::make_shared<Game::AccountData>();
+        made->Info = std::make_shared<Game::AccountInfo>();
+        made->Info->_id = id;
+        made->Info->Name = "Bot";
+        auto role = std::make_shared<Game::RoleData>();
+        role->_id = id + "-1001";
+        role->StaticID = "1001";
+        role->Level = 10;
+        made->RoleMap["1001"] = role;
+        return made;
+    };
+    auto member = std::make_shared<Game::NetPlayerInfo>();
+    member->Name = "Bot";
+    member->RoleIDs = {"1001"};
+    (*Control().NetPlayerInfoMap)["90001"] = member;
+    (*Control().AIAccountDataMap)["90001"] = aiAccount("90001");
+    (*Control().AIAccountDataMap)["90009"] = aiAccount("90009");
+
+    bool ready = false;
+    Control().PrcoessAIPlayers([&] { ready = true; });
+    ASSERT_TRUE(RoundUntil([&] { return ready; }));
+    EXPECT_EQ(Control().AIAccountDataMap->count("90009"), 0u);
+    ASSERT_EQ(Control().AIPlayers.size(), 1u);
+    GNetCharacter* bot = Control().AIPlayers[0].Get();
+    ASSERT_NE(bot, nullptr);
+    CharacterControl* fighter = bot->CharacterControl.Get();
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(NetRoleOf(fighter), Game::ENetCharacterType::LocalPlayer);
+    EXPECT_TRUE(bot->Info->IsAI);
+    EXPECT_EQ(bot->Info->ScoreID, "90001");
+    EXPECT_EQ(bot->Name(), "Bot");
+    ASSERT_NE(fighter->BloodUI.Get(), nullptr);
+    EXPECT_EQ(fighter->BloodUI->CharacterName, "Bot");
+    const Json spawn = PeerTake("SpawnID");
+    ASSERT_TRUE(spawn.is_object());
+    EXPECT_EQ(spawn["SpawnID"], link->NetID + "_2");
+
+    auto* ai = fighter->gameObject().GetOrAddComponent<Game::FSMAIControl>();
+    Control().StopAllAI();
+    Round();
+    EXPECT_EQ(fighter->gameObject().GetComponent<Game::FSMAIControl>(), ai) << "not the master";
+    Control().IsRoomMaster = true;
+    Control().StopAllAI();
+    Round();
+    EXPECT_EQ(fighter->gameObject().GetComponent<Game::FSMAIControl>(), nullptr);
 }
 
 } // namespace
