@@ -48,7 +48,7 @@ namespace {
 [[maybe_unused]] const bool kStatusesKnowFighterNetIds = [] {
     StatusData::SetFighterNetIdSource([](const CharacterControl* fighter) -> std::optional<std::string> {
         if (!fighter || !fighter->GNetCharacter) return std::nullopt;
-        return fighter->GNetCharacter->NetObjectID;
+        return fighter->GNetCharacter->NetObjectID();
     });
     return true;
 }();

@@ -53,13 +53,13 @@ bool CharacterControl::CanSelect() const {
 }
 
 bool CharacterControl::IsRemotePlayer() const {
-    return GNetCharacter && GNetCharacter->NetCharacterType == ENetCharacterType::RemotePlayer;
+    return NetRoleOf(this) == ENetCharacterType::RemotePlayer;
 }
 
 bool CharacterControl::IsNetNoBeHit() const {
     if (!IsRemotePlayer()) return false;
-    const auto& policy = GNetCharacter->BattlePolicy;
-    return policy && !policy->IsRemotePlayerCanBeHit;
+    const RoomBattlePolicy* policy = GNetCharacter->Policy();
+    return policy && !policy->IsRemotePlayerCanBeHit();
 }
 
 std::string CharacterControl::RoleName() const {
@@ -69,7 +69,7 @@ std::string CharacterControl::RoleName() const {
 }
 
 std::string CharacterControl::CharacterName() const {
-    if (GNetCharacter && !IsMonster) return GNetCharacter->Name;
+    if (GNetCharacter && !IsMonster) return GNetCharacter->Name();
     return RoleName();
 }
 

@@ -29,7 +29,7 @@ namespace {
 // The network object id of a fighter with a room link; none without one.
 std::optional<std::string> NetIdOf(const CharacterControl* fighter) {
     if (!fighter || !fighter->GNetCharacter) return std::nullopt;
-    return fighter->GNetCharacter->NetObjectID;
+    return fighter->GNetCharacter->NetObjectID();
 }
 
 } // namespace

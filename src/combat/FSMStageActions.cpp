@@ -69,7 +69,7 @@ eng::Routine WaveOnFSMAction::Process(FSMAIControl& inControl) {
         CharacterControl* player = stage ? stage->MainPlayerControl.Get() : nullptr;
         if (GNetSkillCharacter* room = NetSkillCharacterOf(player ? player->GNetCharacter.Get() : nullptr)) {
             GNetCharacter* link = reference ? reference->GNetCharacter.Get() : nullptr;
-            room->CmdEnableWave(true, WaveName, link ? link->NetObjectID : std::string());
+            room->CmdEnableWave(true, WaveName, link ? link->NetObjectID() : std::string());
         }
     }
     co_yield std::make_shared<WaitForTime>(0.1f);

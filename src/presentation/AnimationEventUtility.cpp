@@ -399,10 +399,7 @@ eng::Routine AnimationEventUtility::StartMotionBlur(float seconds) {
 void AnimationEventUtility::MotionBlur(float seconds) {
     BattleStageControl* stage = BattleStageControl::Instance();
     if (!IsEnable || !stage) return;
-    if (Game::CharacterControl* fighter = Character();
-        fighter && fighter->GNetCharacter &&
-        fighter->GNetCharacter->NetCharacterType == ENetCharacterType::RemotePlayer)
-        return;
+    if (NetRoleOf(Character()) == ENetCharacterType::RemotePlayer) return;
     stage->StartCoroutine(StartMotionBlur(seconds));
 }
 

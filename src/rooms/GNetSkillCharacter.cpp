@@ -6,6 +6,7 @@
 #include "combat/UseSkillInfo.h"
 #include "net/json/JsonSerializer.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/RoomBattlePolicy.h"
 #include "rooms/RoomNetworkManager.h"
 
 namespace Game {
@@ -13,7 +14,7 @@ namespace Game {
 void GNetSkillCharacter::OnDamage(const DamageInfo& inInfo) {
     if (!inInfo.SourceStatus()) SentDamages.push_back(JsonSerializer::SerializeToJson(inInfo).dump());
     auto* net = gameObject().GetComponent<GNetCharacter>();
-    if (net && net->BattlePolicy) net->BattlePolicy->OnDamaged(*net, inInfo);
+    if (RoomBattlePolicy* policy = net ? net->Policy() : nullptr) policy->OnDamaged(*net, inInfo);
 }
 
 GNetSkillCharacter* NetSkillCharacterOf(GNetCharacter* inLink) {
@@ -34,7 +35,7 @@ void GNetSkillCharacter::OnUseSkill(const UseSkillInfo& inInfo) {
     if (!RoomNetworkManager::Instance()) return;
     auto* net = gameObject().GetComponent<GNetCharacter>();
     if (!net) return;
-    const ENetCharacterType type = net->NetCharacterType;
+    const ENetCharacterType type = net->NetCharacterType();
     if (type != ENetCharacterType::LocalPlayer && type != ENetCharacterType::ServerMonster) return;
     SentSkillUses.push_back(inInfo.SkillID);
 }

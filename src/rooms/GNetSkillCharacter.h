@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "rooms/NetComponent.h"
 
 namespace Game {
 
@@ -20,7 +21,7 @@ class UseSkillInfo;
 // transport lands), and the room's answer applies the item on the fighter's object (the message
 // "ProcessUseHPItem", which the skill runner handles); a hit taken here goes out as its record's JSON (kept in
 // SentDamages) and the room's rules are told.
-class GNetSkillCharacter : public eng::Component {
+class GNetSkillCharacter : public NetComponent {
 public:
     static constexpr const char* UseHPItemKey = "HPIt";
     static constexpr const char* HeartBeatKey = "HB";

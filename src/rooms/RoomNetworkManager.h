@@ -49,6 +49,8 @@ public:
 
     // This client's id on the room server ("NetID").
     std::string NetID;
+    // The networked object templates by index; this client spawns only entry 0, the fighter.
+    std::vector<std::string> NetObjectTemplates{"GNet/NetFighter"};
     eng::Ref<Game::RoomControl> RoomControl;
     std::shared_ptr<GNET::LobbyControl> LobbyControl;
     ServerInfo NowServerInfo;

@@ -16,6 +16,7 @@
 #include "combat/StatusStaticData.h"
 #include "net/json/JsonSerializer.h"
 #include "rooms/GNetCharacter.h"
+#include "support/client/NetRole.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(DamageRecordTest, TheShellValueSaturatesTo32Bits) {
 TEST_F(DamageRecordTest, TheSourceMissileGivesTheSkillAndTheRoomIdAndTheRecordKeepsTheSkillAfterThePool) {
     Game::CharacterControl* source = MakeReadyFighter("Source");
     auto* net = source->gameObject().AddComponent<Game::GNetCharacter>();
-    net->NetObjectID = "net-7";
+    gc_test::SetNetRole(*net, Game::ENetCharacterType::LocalPlayer, "net-7");
     source->GNetCharacter = net;
 
     DamageInfo bare;

@@ -18,6 +18,7 @@
 #include "presentation/EffectControl.h"
 #include "presentation/SoundControl.h"
 #include "rooms/GNetCharacter.h"
+#include "support/client/NetRole.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(MissileTest, TheCampRulesDecideWhoIsCollected) {
         }
         if (c.who == Who::FromRemotePlayer) {
             auto* net = from->gameObject().AddComponent<Game::GNetCharacter>();
-            net->NetCharacterType = Game::ENetCharacterType::RemotePlayer;
+            gc_test::SetNetRole(*net, Game::ENetCharacterType::RemotePlayer);
             from->GNetCharacter = net;
         }
         MissileControl* prefab = Prefab();

@@ -11,6 +11,7 @@
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
 #include "rooms/RoomNetworkManager.h"
+#include "support/client/NetRole.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(SkillRunner, AStartedSkillReachesTheRoomReplicaOnlyWhenThisClientDrivesTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* link = fighter->gameObject().AddComponent<Game::GNetCharacter>();
-        link->NetCharacterType = c.type;
+        gc_test::SetNetRole(*link, c.type);
         auto* replica = fighter->gameObject().AddComponent<Game::GNetSkillCharacter>();
         link->NetSkillCharacter = replica;
         fighter->GNetCharacter = link;

@@ -27,6 +27,7 @@
 #include "rooms/GNetCharacter.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/ShowPanel.h"
+#include "support/client/NetRole.h"
 
 namespace {
 
@@ -239,11 +240,11 @@ TEST_F(EventReceiver, AColourFringeRisesForItsSecondsThenFadesOutAndSwitchesOff)
     const auto& fringe = screen->profile->chromaticAberration;
     // A remote player's copy in a room leaves the camera alone.
     fighter->GNetCharacter = fighter->gameObject().AddComponent<Game::GNetCharacter>();
-    fighter->GNetCharacter->NetCharacterType = Game::ENetCharacterType::RemotePlayer;
+    gc_test::SetNetRole(*fighter->GNetCharacter, Game::ENetCharacterType::RemotePlayer);
     Send("MotionBlur", 0.3f);
     Step(5, 0.02f);
     EXPECT_FALSE(fringe.enabled);
-    fighter->GNetCharacter->NetCharacterType = Game::ENetCharacterType::LocalPlayer;
+    gc_test::SetNetRole(*fighter->GNetCharacter, Game::ENetCharacterType::LocalPlayer);
 
     Send("PlayerMotionBlur", 0.3f);
     Step(10, 0.02f);

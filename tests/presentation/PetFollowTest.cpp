@@ -30,6 +30,7 @@
 #include "rooms/GNetSkillCharacter.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/StageMissionControl.h"
+#include "support/client/NetRole.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ TEST_F(PetFollowTest, ARoomMastersBiteGoesToTheRoomOnlyWhenThisClientDrivesIt) {
         eng::GameObject* room = c.inRoom ? eng::GameObject::Create("Room") : nullptr;
         if (room) room->AddComponent<Game::RoomNetworkManager>();
         auto* link = main->gameObject().AddComponent<Game::GNetCharacter>();
-        link->NetCharacterType = c.type;
+        gc_test::SetNetRole(*link, c.type);
         auto* skills = main->gameObject().AddComponent<Game::GNetSkillCharacter>();
         main->GNetCharacter.Reset(link);
         PetFollowControl* pet = GivePet(main);

@@ -22,12 +22,14 @@
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/ServerInfo.h"
 #include "support/EngineTest.h"
+#include "support/client/RecordingConnection.h"
 
 namespace room_test {
 namespace {
 
 using Game::RoomNetworkManager;
 using Game::GNET::LobbyControl;
+using gc_test::RecordingConnection;
 
 // A screen context that writes down every event in order, with the controller's state at OnDisconnect.
 class RecordingContext final : public Game::GNET::ILobbyControlContext {
@@ -53,22 +55,6 @@ public:
 
     LobbyControl* control = nullptr;
     std::vector<std::string> events;
-};
-
-// A connection that only writes down what the controller does with it.
-class RecordingConnection final : public Net::IConnection {
-public:
-    Net::IConnectionContext* Context() const override { return context; }
-    void SetContext(Net::IConnectionContext* inContext) override { context = inContext; }
-    bool IsConnected() const override { return !closed; }
-    void Send(const Json& data) override { sent.push_back(data); }
-    void Poll() override { ++polls; }
-    void Close() override { closed = true; }
-
-    Net::IConnectionContext* context = nullptr;
-    std::vector<Json> sent;
-    int polls = 0;
-    bool closed = false;
 };
 
 constexpr const char* kAccount = "70001";

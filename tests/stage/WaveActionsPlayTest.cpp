@@ -15,6 +15,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/WaveControl.h"
 #include "support/client/BattlePlayTest.h"
+#include "support/client/NetRole.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(WaveActionPlayTest, InARoomTheWaveSwitchesGoToThePeers) {
     auto* room = main->gameObject().AddComponent<Game::GNetSkillCharacter>();
     main->GNetCharacter.Reset(main->gameObject().AddComponent<Game::GNetCharacter>());
     auto* gruntLink = Grunt()->gameObject().AddComponent<Game::GNetCharacter>();
-    gruntLink->NetObjectID = "N7";
+    gc_test::SetNetRole(*gruntLink, Game::ENetCharacterType::LocalPlayer, "N7");
     Grunt()->GNetCharacter.Reset(gruntLink);
 
     auto beside = std::make_shared<WaveOnFSMAction>();

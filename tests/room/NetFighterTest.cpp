@@ -1,0 +1,358 @@
+// Networked fighters on a link whose connection only records: their ids and spawn snapshots, the binding of a
+// peer's monster, the hand-over of a monster, and the movement watch and steering on the test's manual clock.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/FSMAIControl.h"
+#include "combat/FighterFixture.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/core/Time.h"
+#include "net/json/JsonSerializer.h"
+#include "net/socket/IConnection.h"
+#include "rooms/GNetCharacter.h"
+#include "rooms/GNetMoveCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
+#include "rooms/GNetStatusCharacter.h"
+#include "rooms/NetCharacterInfo.h"
+#include "rooms/NetFighterComponents.h"
+#include "rooms/NetworkControl.h"
+#include "rooms/RoomBattlePolicy.h"
+#include "rooms/RoomControl.h"
+#include "rooms/RoomNetworkManager.h"
+#include "support/client/RecordingConnection.h"
+
+namespace net_fighter_test {
+namespace {
+
+using gc_test::RecordingConnection;
+using Json = nlohmann::ordered_json;
+using Game::CharacterControl;
+using Game::ENetCharacterType;
+using Game::GNetCharacter;
+using Game::GNetMoveCharacter;
+using Game::NetworkControl;
+
+class NetFighterTest : public combat_test::FighterTest {
+protected:
+    NetFighterTest() {
+        stage = MakeStage();
+        link = eng::GameObject::Create("RoomNetwork")->AddComponent<Game::RoomNetworkManager>();
+        link->NetID = "A";
+        auto owned = std::make_unique<RecordingConnection>();
+        connection = owned.get();
+        link->SetConnection(std::move(owned));
+        control = link->gameObject().AddComponent<Game::RoomControl>();
+        link->RoomControl.Reset(control);
+        control->Connection = connection;
+        control->BattlePolicy = std::make_shared<Game::RoomBattlePolicy>();
+    }
+    ~NetFighterTest() override {
+        Game::RoomNetworkManager::DestoryInstance();
+        Step();
+    }
+    // Every test starts with an empty key table; the shipped one gives the fighter data its key.
+    void SetUp() override { Game::JsonSerializer::ReadMatchString("Data,da\n"); }
+
+    std::vector<Json> Sent(const std::string& key) const { return connection->Sent(key); }
+    // A fighter object of the template, bound to the fighter as a peer's (not owned) or as this client's.
+    GNetCharacter* Bind(CharacterControl* fighter, bool owned, bool monster, const std::string& id = "B_1") {
+        const auto source = eng::Resources::LoadTemplate("GNet/NetFighter");
+        EXPECT_NE(source, nullptr);
+        auto* net = eng::Instantiate(*source)->GetComponent<NetworkControl>();
+        net->NetObjectID = id;
+        net->Init();
+        net->IsServer = owned;
+        control->NetworkControlMap[id].Reset(net);
+        auto* character = net->gameObject().GetComponent<GNetCharacter>();
+        character->Info->IsMonster = monster;
+        if (fighter) character->InitCharacterControl(fighter);
+        return character;
+    }
+    static GNetMoveCharacter* Move(GNetCharacter* character) { return character->NetMoveCharacter.Get(); }
+    void Receive(const Json& message) { control->OnDataReceive(*connection, message); }
+    // Frames of 1/30 s.
+    void Run(float seconds, const std::function<void()>& eachFrame = {}) {
+        for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {
+            if (eachFrame) eachFrame();
+            Step(1, 1.0f / 30);
+        }
+    }
+
+    Game::BattleStageControl* stage = nullptr;
+    Game::RoomNetworkManager* link = nullptr;
+    Game::RoomControl* control = nullptr;
+    RecordingConnection* connection = nullptr;
+};
+
+// A key table without a short key for the fighter data.
+class NetFighterWithoutDataKeyTest : public NetFighterTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(NetFighterTest, TheTemplateListsItsFourComponentsInTheirIndexOrderLinkedToEachOther) {
+    GNetCharacter* character = Bind(nullptr, true, false);
+    NetworkControl* net = character->NetControl();
+    ASSERT_EQ(net->NetComponents.size(), static_cast<std::size_t>(Game::NetFighterComponents::Count));
+    EXPECT_EQ(net->NetComponents[Game::NetFighterComponents::Character].Get(),
+              static_cast<Game::NetComponent*>(character));
+    EXPECT_EQ(net->NetComponents[Game::NetFighterComponents::Skill].Get(),
+              static_cast<Game::NetComponent*>(character->NetSkillCharacter.Get()));
+    EXPECT_EQ(net->NetComponents[Game::NetFighterComponents::Status].Get(),
+              static_cast<Game::NetComponent*>(character->NetStatusCharacter.Get()));
+    EXPECT_EQ(net->NetComponents[Game::NetFighterComponents::Move].Get(),
+              static_cast<Game::NetComponent*>(Move(character)));
+    EXPECT_EQ(Move(character)->NetCharacter.Get(), character);
+}
+
+TEST_F(NetFighterTest, IdsCountOnAcrossKindsAndEachAnnouncementCarriesTheDescriptionWithTheDataUnderItsKey) {
+    CharacterControl* player = MakeReadyFighter("Player");
+    CharacterControl* monster = MakeReadyFighter("Grunt");
+    monster->Camp = Game::CampEnum::ENEMY_CAMP;
+    ASSERT_NE(control->InitPlayerCharacter(player), nullptr);
+    control->SpawnMonster(monster);
+
+    const auto spawns = Sent("SpawnID");
+    ASSERT_EQ(spawns.size(), 2u);
+    EXPECT_EQ(spawns[0].at("SpawnID"), "A_1");
+    EXPECT_EQ(spawns[1].at("SpawnID"), "A_2");
+    EXPECT_EQ(NetRoleOf(player), ENetCharacterType::LocalPlayer);
+    EXPECT_EQ(NetRoleOf(monster), ENetCharacterType::ServerMonster);
+    for (const Json& spawn : spawns) {
+        ASSERT_EQ(spawn.at("Serial").size(), 4u);
+        const Json& info = spawn.at("Serial")[0].at("R1");
+        EXPECT_TRUE(info.contains("da")) << "the fighter data travels under its short key";
+        EXPECT_FALSE(info.contains("Data"));
+        EXPECT_EQ(spawn.at("Serial")[3].value("IP", false), true) << "the movement snapshot is forced";
+    }
+    const Json monsterInfo = spawns[1].at("Serial")[0].at("R1");
+    const auto read = Game::JsonSerializer::Deserialize<Game::NetCharacterInfo>(monsterInfo);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsMonster);
+    EXPECT_TRUE(read->IsEnemy);
+    EXPECT_EQ(read->Name, monster->gameObject().name());
+    ASSERT_NE(read->Data, nullptr);
+    EXPECT_EQ(read->Data->NowHP(), monster->CharacterData->NowHP());
+    // Each binding also sent its position, forced.
+    EXPECT_EQ(Sent("IP").size(), 2u);
+}
+
+TEST_F(NetFighterWithoutDataKeyTest, TheDescriptionTravelsWithoutDataAndNoRemoteFighterIsMade) {
+    ASSERT_EQ(Game::JsonSerializer::GetKey("Data"), "Data");
+    CharacterControl* player = MakeReadyFighter("Player");
+    control->InitPlayerCharacter(player);
+    const auto spawns = Sent("SpawnID");
+    ASSERT_EQ(spawns.size(), 1u);
+    const Json info = spawns[0].at("Serial")[0].at("R1");
+    EXPECT_FALSE(info.contains("Data"));
+    EXPECT_FALSE(info.contains("da"));
+
+    // The same announcement from a peer leaves an object without a fighter.
+    Json announcement = spawns[0];
+    announcement["SpawnID"] = "B_1";
+    announcement["NID"] = "B";
+    const std::size_t fighters = eng::Engine::Current().FindObjectsOfType<CharacterControl>().size();
+    Receive(announcement);
+    Step(10);
+    GNetCharacter* remote = Game::RoomControl::GetCharacterByObjectID(std::string("B_1"));
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->CharacterControl.Get(), nullptr);
+    EXPECT_EQ(eng::Engine::Current().FindObjectsOfType<CharacterControl>().size(), fighters);
+}
+
+TEST_F(NetFighterTest, APeersMonsterBindsTheLocalOneOfItsNameOnceItExistsAndStopsItsAI) {
+    CharacterControl* owner = MakeReadyFighter("Grunt");
+    owner->Camp = Game::CampEnum::ENEMY_CAMP;
+    control->SpawnMonster(owner);
+    Json announcement = Sent("SpawnID").at(0);
+    eng::Destroy(&owner->gameObject());
+    Step();
+    announcement["SpawnID"] = "B_1";
+    announcement["NID"] = "B";
+    Receive(announcement);
+    Step(3);
+    GNetCharacter* remote = Game::RoomControl::GetCharacterByObjectID(std::string("B_1"));
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->CharacterControl.Get(), nullptr) << "no local monster of that name yet";
+    EXPECT_FALSE(remote->NetControl()->IsDestroyByServer);
+
+    // The local level makes the same monster under the same name.
+    CharacterControl* local = MakeReadyFighter("Grunt");
+    auto* ai = local->gameObject().AddComponent<Game::FSMAIControl>();
+    stage->AddCharacter(local);
+    ASSERT_TRUE(StepUntil([&] { return remote->CharacterControl.Get() != nullptr; }, 10));
+    EXPECT_EQ(remote->CharacterControl.Get(), local);
+    EXPECT_EQ(local->GNetCharacter.Get(), remote);
+    EXPECT_EQ(NetRoleOf(local), ENetCharacterType::RemoteMonster);
+    EXPECT_FALSE(ai->enabled());
+
+    // Its owner leaving keeps the monster and gives it its AI back.
+    Receive(Json{{"DisNetID", "B"}});
+    Step();
+    EXPECT_NE(Game::RoomControl::GetCharacterByObjectID(std::string("B_1")), nullptr);
+    eng::Destroy(&remote->gameObject());
+    Step();
+    EXPECT_TRUE(ai->enabled());
+    EXPECT_EQ(local->GNetCharacter.Get(), nullptr);
+    EXPECT_FALSE(local->IsDestroyRequested());
+}
+
+TEST_F(NetFighterTest, AHandOverRestartsALivingMonstersAIAndSendsItsPositionForcedADeadOneOnlyGetsTheUpdate) {
+    struct Case {
+        const char* name;
+        bool dead;
+        bool aiOn;
+    };
+    for (const Case c : {Case{"a living monster", false, true}, Case{"a dead monster", true, false}}) {
+        SCOPED_TRACE(c.name);
+        CharacterControl* monster = MakeReadyFighter("Grunt");
+        auto* ai = monster->gameObject().AddComponent<Game::FSMAIControl>();
+        ai->SetEnabled(false);
+        GNetCharacter* remote = Bind(monster, false, true, std::string("B_") + (c.dead ? "2" : "1"));
+        if (c.dead) monster->CharacterData->DirectSetHP(0);
+        connection->sent.clear();
+
+        remote->SetToBeServerMonster(true);
+        EXPECT_EQ(NetRoleOf(monster), ENetCharacterType::ServerMonster);
+        EXPECT_EQ(ai->enabled(), c.aiOn);
+        const auto updates = Sent("P");
+        ASSERT_EQ(updates.size(), 1u);
+        EXPECT_EQ(updates[0].value("IP", false), true);
+        EXPECT_EQ(updates[0].at("ID"), remote->NetObjectID());
+        EXPECT_EQ(updates[0].at("CI"), Game::NetFighterComponents::Move);
+
+        // Given up again: this client stops running it.
+        if (!c.dead) {
+            remote->SetToBeServerMonster(false);
+            EXPECT_EQ(NetRoleOf(monster), ENetCharacterType::RemoteMonster);
+            EXPECT_FALSE(ai->enabled());
+        }
+    }
+}
+
+// ---- movement ----
+
+TEST_F(NetFighterTest, TheOwnersWatchSendsOnChangeOnlyAndAStopCarriesNoHeadingButTheFacing) {
+    CharacterControl* fighter = MakeReadyFighter("Walker");
+    fighter->Rotation(eng::Quaternion::Euler(0, 90, 0), true);
+    GNetCharacter* own = Bind(fighter, true, false, "A_1");
+    Move(own)->SyncMoveToServer(true);
+    Run(1);
+    EXPECT_EQ(Sent("D").size(), 1u) << "standing still sends nothing after the forced update";
+
+    // Starting to walk is a change; once the walk has settled, what was last sent predicts it.
+    Run(1, [&] { fighter->Move({1, 0, 0}); });
+    const auto starting = Sent("D");
+    ASSERT_GE(starting.size(), 2u);
+    EXPECT_EQ(starting[1].at("D"), 90);
+    EXPECT_FALSE(starting[1].contains("R")) << "facing along the heading";
+    Move(own)->SyncMoveToServer(false);
+    connection->sent.clear();
+    const float from = fighter->transform().position().x;
+    Run(3, [&] { fighter->Move({1, 0, 0}); });
+    EXPECT_GT(fighter->transform().position().x - from, 3.0f) << "the fighter walked";
+    EXPECT_TRUE(Sent("D").empty()) << "a straight walk at a steady speed stays on the prediction";
+
+    fighter->Move({});
+    Run(1);
+    const auto stopped = Sent("D");
+    ASSERT_EQ(stopped.size(), 1u);
+    EXPECT_EQ(stopped[0].at("D"), -1);
+    ASSERT_TRUE(stopped[0].contains("R"));
+    EXPECT_EQ(stopped[0].at("R"), static_cast<int>(fighter->transform().eulerAngles().y));
+    EXPECT_FALSE(stopped[0].contains("IP"));
+    const Json p = stopped[0].at("P");
+    ASSERT_TRUE(p.is_array() && p.size() == 2u && p[0].is_string());
+    const std::string x = p[0].get<std::string>();
+    EXPECT_EQ(x.find('.'), x.size() - 2) << "one decimal";
+    EXPECT_NEAR(std::stof(x), fighter->transform().position().x, 0.05f);
+}
+
+TEST_F(NetFighterTest, ACastPostponesTheNextChangeDrivenUpdateByTheGap) {
+    CharacterControl* fighter = MakeReadyFighter("Caster");
+    GNetCharacter* own = Bind(fighter, true, false, "A_1");
+    Move(own)->SyncMoveToServer(true);
+    Run(1);
+    connection->sent.clear();
+
+    Move(own)->ResetSyncTime();
+    const double cast = eng::Time::time();
+    fighter->Rotation(eng::Quaternion::Euler(0, 60, 0), true);
+    double sentAt = -1;
+    for (int i = 0; i < 30 && sentAt < 0; ++i) {
+        Step(1, 1.0f / 30);
+        if (!Sent("P").empty()) sentAt = eng::Time::time();
+    }
+    ASSERT_GE(sentAt, 0) << "the turn is sent after the gap";
+    EXPECT_GE(sentAt - cast, GNetMoveCharacter::CacheTime - 1e-3);
+    EXPECT_EQ(Sent("P").at(0).at("R"), 60);
+}
+
+TEST_F(NetFighterTest, ReceivedUpdatesSteerTheCopyFacingRAndPullOnlyAPlayerThatLagsPastTheRootOfThree) {
+    struct Case {
+        const char* name;
+        bool monster;
+        float from;
+        bool pulled;
+    };
+    const Case cases[] = {{"a player far off", false, 0, true},
+                          {"a player within the root of three", false, 4, false},
+                          {"a monster far off", true, 0, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterControl* fighter = MakeReadyFighter("Copy" + std::to_string(n));
+        fighter->transform().SetPosition({c.from, 0, 0});
+        GNetCharacter* remote = Bind(fighter, false, c.monster, "B_" + std::to_string(++n));
+        // Standing at x 5, facing 180 though the last heading was 90.
+        Move(remote)->OnCommand(Json{{"P", {"5.0", "0.0"}}, {"D", 90}, {"R", 180}, {"M", 1}});
+        Move(remote)->OnCommand(Json{{"P", {"5.0", "0.0"}}, {"D", -1}});
+        Step(1, 1.0f / 30);
+        const float moved = fighter->transform().position().x - c.from;
+        if (c.pulled)
+            EXPECT_GT(moved, 1.0f) << "pulled by a third of the gap";
+        else
+            EXPECT_LT(moved, 0.5f) << "only steered at its own speed";
+        EXPECT_NEAR(fighter->m_Rotation.EulerAngles().y, 180, 0.5f);
+        EXPECT_EQ(fighter->NowWalkType, Game::EWalkType::WalkType_Forward);
+    }
+}
+
+TEST_F(NetFighterTest, TheRemoteCopyStartsAtTheLastPointReceivedBeforeItExisted) {
+    GNetCharacter* remote = Bind(nullptr, false, false, "B_1");
+    Move(remote)->OnDeserialize(Json{{"P", {"3.0", "4.0"}}, {"D", -1}, {"R", 0}, {"IP", true}});
+    Run(0.5f);
+    Move(remote)->OnCommand(Json{{"P", {"6.0", "1.0"}}, {"D", 90}});
+    Run(1);
+    CharacterControl* fighter = MakeReadyFighter("Late");
+    remote->InitCharacterControl(fighter);
+    remote->OnRemoteReady();
+    const eng::Vector3 at = fighter->transform().position();
+    EXPECT_NEAR(at.x, 6, 1e-4f) << "without a fighter the prediction does not move";
+    EXPECT_NEAR(at.z, 1, 1e-4f);
+}
+
+TEST_F(NetFighterTest, AnUnreadablePositionIsLoggedAndTheUpdateDropped) {
+    CharacterControl* fighter = MakeReadyFighter("Copy");
+    GNetCharacter* remote = Bind(fighter, false, false, "B_1");
+    Move(remote)->OnCommand(Json{{"P", {"1.0", "2.0"}}, {"D", 90}});
+    const eng::Vector3 before = Move(remote)->RemoteSmoothMoveHelper.BeginPosition;
+    for (const Json& p : {Json{"x", "1.0"}, Json{"1.0"}, Json("1.0,2.0"), Json{"nan", "1"}}) {
+        SCOPED_TRACE(p.dump());
+        eng::log::Capture log;
+        Move(remote)->OnCommand(Json{{"P", p}, {"D", 0}});
+        EXPECT_TRUE(log.HasError("movement"));
+        EXPECT_EQ(Move(remote)->RemoteSmoothMoveHelper.BeginPosition.x, before.x);
+        EXPECT_EQ(Move(remote)->RemoteSmoothMoveHelper.BeginPosition.z, before.z);
+    }
+}
+
+} // namespace
+} // namespace net_fighter_test
