@@ -316,8 +316,13 @@ FriendManager::Items FriendManager::ApplyRewards(const CreateItemResult& inReply
     return inReply.Items;
 }
 
-void FriendManager::ReportGiftProgress(long long inCount) {
-    if (Account.QuestManager) Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::SendEnergy, inCount);
+void FriendManager::ReportGiftProgress() {
+    const Game::AccountData* account = Account.AccountData.get();
+    if (!account || !Account.QuestManager) return;
+    const auto gifted = std::count_if(account->Friends.begin(), account->Friends.end(), [](const auto& entry) {
+        return entry && entry->FriendInfo && IsGiftedToday(entry->FriendInfo->LastGift);
+    });
+    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::SendEnergy, gifted);
 }
 
 void FriendManager::QueryFriendList(const FriendDBData& inDataList, Done inCallback) {
@@ -351,11 +356,7 @@ void FriendManager::SendGift(const std::string& inFBID, Done inCallback) {
         const auto info = error ? nullptr : Read<FriendInfo>(data);
         if (info) {
             target->FriendInfo = info;
-            long long gifted = 0;
-            if (const Game::AccountData* held = Account.AccountData.get())
-                for (const auto& entry : held->Friends)
-                    if (entry && entry->FriendInfo && IsGiftedToday(entry->FriendInfo->LastGift)) ++gifted;
-            ReportGiftProgress(gifted);
+            ReportGiftProgress();
         }
         if (inCallback) inCallback(info != nullptr);
     });
@@ -375,12 +376,10 @@ void FriendManager::SendAllGift(Done inCallback) {
         const auto reply = error ? nullptr : Read<FriendDataList>(data);
         Game::AccountData* held = Account.AccountData.get();
         if (reply && held) {
-            // The friends not gifted before: every one the reply does not add is one gifted already.
-            const auto notGifted = std::count_if(held->Friends.begin(), held->Friends.end(), [](const auto& entry) {
-                return !(entry && entry->FriendInfo && IsGiftedToday(entry->FriendInfo->LastGift));
-            });
             held->Friends = std::move(reply->Friends);
-            ReportGiftProgress(static_cast<long long>(held->Friends.size()) - notGifted);
+            // The count of friends gifted today, as a single gift reports it. (The new list's size less the
+            // friends that were due would report those gifted before this send: none when all were due.)
+            ReportGiftProgress();
         }
         if (inCallback) inCallback(reply && held);
     });

@@ -169,8 +169,8 @@ private:
     static bool Remove(PlayerList& inList, const std::string& inAID);
     // The granted items of a reward reply (applied to the account), for the reward callbacks.
     Items ApplyRewards(const CreateItemResult& inReply);
-    // The social friends' quest progress of gifts sent today.
-    void ReportGiftProgress(long long inCount);
+    // Reports the number of social friends gifted today to the gift quest (type SendEnergy).
+    void ReportGiftProgress();
 
     static inline FriendManager* current_ = nullptr;
 };

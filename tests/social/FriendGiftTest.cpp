@@ -115,6 +115,7 @@ TEST_F(FriendGiftTest, GiftingAllWithOnlyGiftedOrAccountlessFriendsLeftSendsNoth
     EXPECT_TRUE(Send([&](auto done) { Friends().SendAllGift(done); }));
     EXPECT_EQ(SentTo(FriendManager::SendAllGiftRoute).size(), 1u);
     EXPECT_TRUE(FriendManager::IsGiftedToday(Social("FB-GALE")->FriendInfo->LastGift));
+    EXPECT_EQ(Quests(), (Progress{{39, 2, 0}})) << "both friends with accounts now count as gifted today";
     EXPECT_FALSE(FriendManager::IsGiftedToday(Social("FB-NOBODY")->FriendInfo->LastGift));
 
     EXPECT_TRUE(Send([&](auto done) { Friends().SendAllGift(done); }));
