@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FileUtil.h"
 #include "engine/core/Clock.h"
 #include "items/ItemData.h"
 #include "social/ChatManager.h"
+#include "social/FBInviteRewardStaticData.h"
 #include "social/FriendManager.h"
+#include "social/GFInviteRewardStaticData.h"
 #include "social/GameFriendData.h"
+#include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {
@@ -284,6 +288,39 @@ TEST_F(FriendRequestsTest, AsksCodesAndRemovalsChangeTheListsAsTheServerAnswers)
     ASSERT_TRUE(WaitFor([&] { return findError != "unset"; }));
     EXPECT_EQ(found, nullptr);
     EXPECT_EQ(findError, FriendManager::ErrorTargetNotFound);
+}
+
+// Both invite reward tables: a repeated count keeps its first row (logged), rows stay in table order, and a count
+// without a row has none.
+template <class Table> class InviteRewardTableTest : public gc_test::ClientTest {};
+using InviteTables = ::testing::Types<Game::FBInviteRewardStaticData, Game::GFInviteRewardStaticData>;
+TYPED_TEST_SUITE(InviteRewardTableTest, InviteTables);
+
+TYPED_TEST(InviteRewardTableTest, ARepeatedCountKeepsTheFirstRowAndIsLogged) {
+    eng::log::Capture log;
+    TypeParam::InitStaticData("InviteCount,ItemID,ItemCount\n0,50,10\n3,1,300\n3,50,999\n", true);
+    EXPECT_TRUE(log.HasError("invite count 3"));
+    const auto row = TypeParam::GetStaticData(3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->ItemID, "1");
+    EXPECT_EQ(row->ItemCount, 300);
+    EXPECT_EQ(TypeParam::GetStaticData(5), nullptr);
+    ASSERT_EQ(TypeParam::StaticDataList().size(), 3u) << "every row in table order";
+    EXPECT_EQ(TypeParam::StaticDataList()[0]->InviteCount, 0);
+    TypeParam::InitStaticData("InviteCount,ItemID,ItemCount\n7,50,1\n", false);
+    EXPECT_EQ(TypeParam::GetStaticData(7), nullptr) << "a filled table is read again only when forced";
+}
+
+// The screens show a friend error as the text of "UI_Friend_" and the id: the shipped English texts have one for each.
+TEST(FriendTexts, EveryFriendErrorIdHasAnEnglishText) {
+    const std::string english =
+        eng::FileUtil::ReadAllText((gc_test::SourceDir() / "resources/StaticData/Text/ENG.txt").string())
+            .value_or(std::string());
+    ASSERT_FALSE(english.empty());
+    EXPECT_EQ(std::size(FriendManager::ErrorIds), 18u);
+    for (const char* id : FriendManager::ErrorIds)
+        EXPECT_NE(english.find(std::string("\n") + FriendManager::ErrorTextPrefix + id + "@"), std::string::npos) << id;
+    EXPECT_NE(english.find("\nUI_Friend_AskFriendSuccess@"), std::string::npos);
 }
 
 } // namespace
