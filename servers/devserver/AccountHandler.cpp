@@ -13,6 +13,7 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
+#include "devserver/FriendHandler.h"
 #include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
@@ -213,16 +214,25 @@ DevReply SetLeader(const DevReader& request, DevAccount& account, DevStore&) {
     return DevReply::Object(AccountHandler::InfoOf(account));
 }
 
-// "AccountHandler.GetPlayerCard": another account's public summary.
+// "AccountHandler.GetPlayerCard": another player's public summary; "CardID" names the player (the friend routes'
+// cast too) or an account id.
 DevReply GetPlayerCard(const DevReader& request, DevStore& store) {
-    const DevAccount* account = store.Find(request.Text("CardID"));
+    const std::string card = request.Text("CardID");
+    const DevAccount* account = store.FindByName(card);
+    if (!account) account = store.Find(card);
+    if (!account)
+        if (const auto cast = FriendHandler::CastCard(card)) return DevReply::Object(*cast);
     if (!account) return NoAccountReply();
+    ordered_json roles = ordered_json::array();
+    for (const auto& role : account->roles)
+        roles.push_back(DevRole::Json(*account, role));
     return DevReply::Object({{"Info",
                               {{"AID", account->id},
                                {"DBID", account->dbid},
                                {"Name", account->name},
                                {"Level", account->level},
-                               {"HeadPic", account->headPic}}}});
+                               {"HeadPic", account->headPic}}},
+                             {"Roles", roles}});
 }
 
 // "AccountHandler.LockSelfAccount": the player removes the account.

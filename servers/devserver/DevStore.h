@@ -149,7 +149,7 @@ struct DevAccount {
     std::string guildState;
     // The battle pass and chat of the account as a JSON object text (empty until first used): "BattlePass" the
     // month's data record with its "BuyTimes" (BattlePassHandler), "Chat" the lines it sent and the players it
-    // reported (ChatHandler).
+    // reported (ChatHandler), "Friends" its friends, asks, black list, codes and social gifts (FriendHandler).
     std::string socialState;
     // The sign-ins as a JSON object text (empty until first used): "Seven<kind>" the seven-day records,
     // "Weeks" the weekly records, "Month" the monthly record (SignInHandler).

@@ -7,6 +7,7 @@
 #include "account/LevelEventStaticData.h"
 #include "content/StaticDataControl.h"
 #include "social/FBInviteRewardStaticData.h"
+#include "social/GFInviteRewardStaticData.h"
 
 namespace Game {
 
@@ -19,6 +20,7 @@ bool AccountTableRegistration::RegisterParseEntries() {
     bind(AchievementStaticData::TableName, &AchievementStaticData::InitStaticData);
     bind(CNChannelStaticData::TableName, &CNChannelStaticData::InitStaticData);
     bind(FBInviteRewardStaticData::TableName, &FBInviteRewardStaticData::InitStaticData);
+    bind(GFInviteRewardStaticData::TableName, &GFInviteRewardStaticData::InitStaticData);
     return all;
 }
 

@@ -248,7 +248,7 @@ void FBHelper::InviteFriend(std::function<void(int)> callback) {
 eng::Routine FBHelper::LoginGetData(std::function<void(const FriendDBData&)> callback) {
     auto friendList = [callback = std::move(callback)](const FriendDataList& list) {
         FriendDBData data;
-        data.id = FBIDFromFBLogin();
+        data._id = FBIDFromFBLogin();
         data.FBName = FBNameFromFBLogin();
         data.Friends = list.GetInfoList();
         if (callback) callback(data);

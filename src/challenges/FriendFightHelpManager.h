@@ -17,12 +17,20 @@ class RoleData;
 // player's own roles (as the team screen's slots hold them too).
 class GameFriendFightData {
 public:
+    // FightAccountData is a new empty account.
+    GameFriendFightData();
+
     // The role is a borrowed one (false: one of the player's own roles).
     bool isFriend = false;
-    // The role shown; for a candidate from the helper list the first role of FightAccountData's role map.
-    std::shared_ptr<Game::RoleData> Role;
     // The account the role belongs to; its role map holds the one role offered.
     std::shared_ptr<Game::AccountData> FightAccountData;
+
+    // The role offered: the first of FightAccountData's role map, or, when it holds none, a new empty role that
+    // is not stored (so callers always get a role; each read of an empty entry gives another object).
+    std::shared_ptr<Game::RoleData> Role() const;
+    // Empties the role map, then stores a deep copy of the role under its StaticID; a role without a StaticID
+    // leaves the map empty. Later changes of the role given do not reach the stored copy.
+    void SetRole(const Game::RoleData& inRole);
 };
 ENG_RECORD_DECLARE(GameFriendFightData)
 

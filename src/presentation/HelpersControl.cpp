@@ -85,7 +85,8 @@ std::shared_ptr<AccountData> HelpersControl::GetCurrentAccountByRole(const RoleD
     const FriendFightHelpManager* friends = FriendFightHelpManager::Current();
     if (friends && friends->GameFriendFightDataList)
         for (const auto& offered : *friends->GameFriendFightDataList)
-            if (offered.Role && offered.Role->_id == inRoleData._id) return offered.FightAccountData;
+            if (const auto role = offered.Role(); !role->_id.empty() && role->_id == inRoleData._id)
+                return offered.FightAccountData;
     return own;
 }
 

@@ -57,7 +57,7 @@ void EndGameRewardRoleExpObject::ShowCard(const std::shared_ptr<RoleData>& role)
     if (!RoleItem) return;
     RoleSelectItemInfo info;
     info.GameFriendFightData = std::make_shared<GameFriendFightData>();
-    info.GameFriendFightData->Role = role;
+    if (role) info.GameFriendFightData->SetRole(*role);
     RoleItem->SetData(std::move(info), RoleSettingUIControl::SettingMode::OwnedRole);
 }
 

@@ -23,11 +23,7 @@ RoleSelectItemInfo& RoleSelectItemInfo::operator=(const RoleSelectItemInfo& othe
 RoleSelectItemInfo::~RoleSelectItemInfo() = default;
 
 std::shared_ptr<RoleData> RoleSelectItemInfo::Role() const {
-    if (!GameFriendFightData) return nullptr;
-    if (GameFriendFightData->Role) return GameFriendFightData->Role;
-    const auto& account = GameFriendFightData->FightAccountData;
-    if (account && !account->RoleMap.empty()) return account->RoleMap.begin()->second;
-    return nullptr;
+    return GameFriendFightData ? GameFriendFightData->Role() : nullptr;
 }
 
 void RoleSelectItemInfo::SetRole(const RoleData& role) {
@@ -35,9 +31,7 @@ void RoleSelectItemInfo::SetRole(const RoleData& role) {
     auto& record = *GameFriendFightData;
     if (!record.FightAccountData) record.FightAccountData = std::make_shared<AccountData>();
     if (!record.FightAccountData->Info) record.FightAccountData->Info = std::make_shared<AccountInfo>();
-    record.Role = std::make_shared<RoleData>(role);
-    record.FightAccountData->RoleMap.clear();
-    if (!role.StaticID.empty()) record.FightAccountData->RoleMap[role.StaticID] = record.Role;
+    record.SetRole(role);
 }
 
 std::shared_ptr<GameFriendFightData> RoleSelectItemInfo::CopyOf(const Game::GameFriendFightData& record) {
@@ -50,11 +44,6 @@ std::shared_ptr<GameFriendFightData> RoleSelectItemInfo::CopyOf(const Game::Game
     if (source)
         for (const auto& [id, role] : source->RoleMap)
             if (role) copy->FightAccountData->RoleMap[id] = std::make_shared<RoleData>(*role);
-    if (record.Role) {
-        const auto same = copy->FightAccountData->RoleMap.find(record.Role->StaticID);
-        copy->Role =
-            same != copy->FightAccountData->RoleMap.end() ? same->second : std::make_shared<RoleData>(*record.Role);
-    }
     return copy;
 }
 

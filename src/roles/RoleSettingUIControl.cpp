@@ -75,8 +75,7 @@ void RoleSettingUIControl::SetMode(SettingMode inMode, const std::string& inNowS
 
 void RoleSettingUIControl::SetSelectByRole(std::shared_ptr<RoleData> inRoleData) {
     _NowRoleSelectItemInfo = RoleSelectItemInfo();
-    _NowRoleSelectItemInfo.GameFriendFightData->Role =
-        inRoleData ? std::move(inRoleData) : std::make_shared<RoleData>();
+    if (inRoleData) _NowRoleSelectItemInfo.GameFriendFightData->SetRole(*inRoleData);
 }
 
 void RoleSettingUIControl::SetData() {

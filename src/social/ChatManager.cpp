@@ -9,6 +9,7 @@
 #include "account/AccountManager.h"
 #include "content/DataTable.h"
 #include "core/EngineHelper.h"
+#include "core/RunState.h"
 #include "events/BattlePassBuyRecord.h"
 #include "items/ItemStaticData.h"
 #include "net/http/WWWError.h"
@@ -214,6 +215,8 @@ bool ChatManager::IsRemindChat() const {
 
 std::vector<std::string>& ChatManager::Blacklist() {
     static std::vector<std::string> list;
+    // The list belongs to the run (the friends' black list fills it): a new run starts without it.
+    [[maybe_unused]] static const bool kEndsWithTheRun = RunState::AtNewRun(&list, [] { list.clear(); });
     return list;
 }
 

@@ -11,7 +11,8 @@ namespace Game {
 
 class ItemStaticData;
 
-// The invite reward table "StaticData/FBInviteReward": one row per invite-count step, in table order.
+// The invite reward table "StaticData/FBInviteReward" of social-network invitations: one row per invite-count
+// step, in table order (InviteRewardTable).
 class FBInviteRewardStaticData {
 public:
     static constexpr std::string_view TableName = "StaticData/FBInviteReward";
@@ -27,8 +28,11 @@ public:
     // Every row in table order.
     static const std::vector<std::shared_ptr<FBInviteRewardStaticData>>& StaticDataList();
 
-    // The reward item's row, or null.
+    // The reward item's row, or null; looked up on first use and kept.
     std::shared_ptr<Game::ItemStaticData> ItemStaticData() const;
+
+private:
+    mutable std::shared_ptr<Game::ItemStaticData> item_;
 };
 
 ENG_RECORD_DECLARE(FBInviteRewardStaticData)

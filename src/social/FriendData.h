@@ -3,19 +3,29 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
 #include "social/FriendInfo.h"
 
 namespace Game {
 
-// A friend record, held in the account record as the login reply gives it.
+// A social-network friend as the server describes it: the friend's game account (Name is
+// FriendManager::NoAccountName when the friend has none) and the social-network identity.
 class FriendData {
 public:
-    std::string _id;
+    // LastLogin is the game clock's present time.
+    FriendData();
+
+    std::string AID;
+    std::string Name;
+    std::string HeadPic;
+    std::string HeadFrame;
+    int FightValue = 1;
+    eng::DateTime LastLogin;
     // The friend's social-network id and name; none until known.
     std::shared_ptr<Game::FriendInfo> FriendInfo;
 };
 
-ENG_RECORD(FriendData, ENG_FIELD(_id), ENG_FIELD(FriendInfo))
+ENG_RECORD_DECLARE(FriendData)
 
 } // namespace Game

@@ -10,4 +10,6 @@ std::vector<std::shared_ptr<FriendInfo>> FriendDataList::GetInfoList() const {
     return list;
 }
 
+ENG_RECORD_DEFINE(FriendDataList, ENG_FIELD(Friends))
+
 } // namespace Game

@@ -3,11 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/reflect/Reflect.h"
 #include "social/FriendData.h"
 
 namespace Game {
 
-// The friends collected by the social-network friend walk.
+// Social-network friends: those of the social-network friend walk, and the reply of the social friend routes.
 class FriendDataList {
 public:
     std::vector<std::shared_ptr<FriendData>> Friends;
@@ -15,5 +16,7 @@ public:
     // The friends' info records, in order (friends without one are skipped).
     std::vector<std::shared_ptr<FriendInfo>> GetInfoList() const;
 };
+
+ENG_RECORD_DECLARE(FriendDataList)
 
 } // namespace Game

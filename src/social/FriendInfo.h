@@ -3,19 +3,21 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
-
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// A friend's social-network id and name, and when this player last sent the friend a gift.
+// A social-network friend's id and name, and when this player last sent the friend a gift.
 class FriendInfo {
 public:
+    // LastGift is a day before the game clock's present time.
+    FriendInfo();
+
     std::string FBID;
     std::string FBName;
-    eng::DateTime LastGift = eng::DateTime::MinValue;
+    eng::DateTime LastGift;
 };
 
-ENG_RECORD(FriendInfo, ENG_FIELD(FBID), ENG_FIELD(FBName), ENG_FIELD(LastGift))
+ENG_RECORD_DECLARE(FriendInfo)
 
 } // namespace Game

@@ -10,6 +10,11 @@
 
 namespace Game {
 
+class AccountInfo;
+
+// Whom the server lets ask this player to be friends (carried as a number; the server applies it).
+enum class EGameFriendAskSetting : int { NotAccept = -1, NeedCheckAsk = 0, AutoAgreeAsk = 1 };
+
 // One in-game friend (or asking or black-listed player): the other player's summary and this player's last gift.
 class GameFriendData {
 public:
@@ -21,6 +26,10 @@ public:
 
     // The other player's account id; empty without a summary.
     std::string AID() const { return Info ? Info->AID : std::string(); }
+    std::string GuildName() const { return Info ? Info->GName : std::string(); }
+    eng::DateTime LastLogin() const { return Info ? Info->LastLogin : eng::DateTime(); }
+    // Fills the summary from an own account summary (made when missing).
+    void SetInfo(const AccountInfo& inInfo);
 };
 ENG_RECORD(GameFriendData, ENG_FIELD(Info), ENG_FIELD(LastGift))
 
@@ -35,6 +44,8 @@ public:
     std::vector<std::shared_ptr<GameFriendData>> Friends;
     std::vector<std::shared_ptr<GameFriendData>> AskList;
     std::vector<std::shared_ptr<GameFriendData>> BlackList;
+
+    EGameFriendAskSetting EAskSettings() const { return static_cast<EGameFriendAskSetting>(AskSetting); }
 };
 ENG_RECORD(NetGameFriendData, ENG_FIELD(FriendCode), ENG_FIELD(AskSetting), ENG_FIELD(InviteCount),
            ENG_FIELD(InviteRewards), ENG_FIELD(Friends), ENG_FIELD(AskList), ENG_FIELD(BlackList))

@@ -1,7 +1,8 @@
 #include "social/RankItemUI.h"
 
 #include "engine/assets/BindByPath.h"
-#include "social/RankData.h"
+#include "engine/ui/Listen.h"
+#include "social/PlayerCardPanel.h"
 
 namespace Game {
 
@@ -9,9 +10,19 @@ ENG_RECORD_DEFINE(RankItemUI, ENG_FIELD(CrownSprites), ENG_LISTED_FIELDS(GC_RANK
 
 void RankItemUI::Awake() {
     eng::BindByPath(*this);
+    eng::GameObject* target = &gameObject();
+    if (!target->GetComponent<eng::ui::Button>())
+        if (eng::GameObject* child = target->FindChild("Button")) target = child;
+    eng::ui::Listen(target, *this, &RankItemUI::OnClick);
+}
+
+void RankItemUI::OnClick() {
+    if (!IsShowPlayerCard || rankData_.Name.empty()) return;
+    PlayerCardPanel::ShowPanel(rankData_.Name, rankData_.RoleIDs, nullptr);
 }
 
 void RankItemUI::SetRankData(const Game::RankData& data) {
+    rankData_ = data;
     if (Name) Name->text = data.Name;
     if (Rank) Rank->text = std::to_string(data.Rank);
     if (Value) Value->text = std::to_string(data.Value);

@@ -106,7 +106,7 @@ TEST_F(SocialNetworkLoginTest, LoginStoresIdAndNameThenWalksTheFriendsAndAnswers
     // The account already knows f2: its own record is reused.
     HoldAccount("100001", Bound(""));
     auto known = std::make_shared<Game::FriendData>();
-    known->_id = "friend-record";
+    known->AID = "friend-record";
     known->FriendInfo = std::make_shared<Game::FriendInfo>();
     known->FriendInfo->FBID = "f2";
     Control().AccountManager->AccountData->Friends.push_back(known);
@@ -114,7 +114,7 @@ TEST_F(SocialNetworkLoginTest, LoginStoresIdAndNameThenWalksTheFriendsAndAnswers
     std::optional<Game::FriendDBData> data;
     Helper().StartCoroutine(Helper().LoginGetData([&](const Game::FriendDBData& d) { data = d; }));
     ASSERT_TRUE(RunFor([&] { return data.has_value(); }));
-    EXPECT_EQ(data->id, std::optional<std::string>("me"));
+    EXPECT_EQ(data->_id, std::optional<std::string>("me"));
     EXPECT_EQ(data->FBName, std::optional<std::string>("Me"));
     ASSERT_EQ(data->Friends.size(), 2u);
     EXPECT_EQ(data->Friends[0]->FBName, "Ann");

@@ -340,10 +340,10 @@ TEST_F(TeamScreenTest, AFriendInSlotThreeIsAHelperWithItsAccountAndIsLeftOutOfTh
     ASSERT_NE(panel, nullptr);
     Game::GameFriendFightData helper;
     helper.isFriend = true;
-    helper.Role = std::make_shared<Game::RoleData>();
-    helper.Role->_id = "f-2001";
-    helper.Role->StaticID = "1004";
-    helper.FightAccountData = std::make_shared<Game::AccountData>();
+    Game::RoleData lent;
+    lent._id = "f-2001";
+    lent.StaticID = "1004";
+    helper.SetRole(lent);
     helper.FightAccountData->Info = std::make_shared<Game::AccountInfo>();
     helper.FightAccountData->Info->_id = "F1";
     helper.FightAccountData->Info->Name = "Fern";
@@ -364,10 +364,10 @@ TEST_F(TeamScreenTest, AFriendInSlotThreeIsAHelperWithItsAccountAndIsLeftOutOfTh
 Game::GameFriendFightData Lent(const std::string& aid, const std::string& name) {
     Game::GameFriendFightData helper;
     helper.isFriend = true;
-    helper.Role = std::make_shared<Game::RoleData>();
-    helper.Role->_id = "f-" + aid;
-    helper.Role->StaticID = "1004";
-    helper.FightAccountData = std::make_shared<Game::AccountData>();
+    Game::RoleData lent;
+    lent._id = "f-" + aid;
+    lent.StaticID = "1004";
+    helper.SetRole(lent);
     helper.FightAccountData->Info = std::make_shared<Game::AccountInfo>();
     helper.FightAccountData->Info->_id = aid;
     helper.FightAccountData->Info->Name = name;
@@ -444,7 +444,7 @@ std::vector<std::string> PickerRows(const Game::RoleSettingUIControl& picker) {
     std::vector<std::string> out;
     for (const auto& row : picker.RoleDataList) {
         const auto& record = row->GameFriendFightData;
-        out.push_back(record->Role->StaticID + (record->isFriend ? "+" : "") + (row->IsLock ? "#" : ""));
+        out.push_back(record->Role()->StaticID + (record->isFriend ? "+" : "") + (row->IsLock ? "#" : ""));
     }
     return out;
 }
@@ -469,7 +469,7 @@ TEST_F(TeamScreenTest, ThePickerListsOwnRolesOrTheOfferedHelpersAndAPressedCellF
     Step(2);
     Game::RoleSettingItem* first = nullptr;
     for (auto* item : picker.gameObject().GetComponentsInChildren<Game::RoleSettingItem>(false))
-        if (item->Info.GameFriendFightData && item->Info.GameFriendFightData->Role->StaticID == "1001") first = item;
+        if (item->Info.GameFriendFightData && item->Info.GameFriendFightData->Role()->StaticID == "1001") first = item;
     ASSERT_NE(first, nullptr) << "the first entry has a cell in view";
     ASSERT_TRUE(Screen().Press(*first->Button));
     EXPECT_EQ(Roles(*panel), (std::vector<std::string>{"1002", "1003", "1001", "", "", ""}));
@@ -642,12 +642,13 @@ protected:
         record->FightAccountData->Info = std::make_shared<Game::AccountInfo>();
         if (role == "F" || role == "G") {
             record->isFriend = true;
-            record->Role = std::make_shared<Game::RoleData>();
-            record->Role->_id = "f-" + role;
-            record->Role->StaticID = role == "F" ? "2001" : "2002";
+            Game::RoleData lent;
+            lent._id = "f-" + role;
+            lent.StaticID = role == "F" ? "2001" : "2002";
+            record->SetRole(lent);
             record->FightAccountData->Info->_id = "friend-" + role;
         } else {
-            record->Role = Account().GetRoleDataByID(role);
+            if (const auto owned = Account().GetRoleDataByID(role)) record->SetRole(*owned);
             record->FightAccountData->Info->_id = Account().ID();
         }
         item->Info.GameFriendFightData = record;

@@ -70,8 +70,7 @@ TEST_F(FriendHelpRequestsTest, TheCandidatesAreAskedForAgainOnceOneOfThemIsUsed)
     const auto list = AskHelpers();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->size(), 2u);
-    ASSERT_NE((*list)[0].Role, nullptr);
-    EXPECT_EQ((*list)[0].Role->StaticID, "1003");
+    EXPECT_EQ((*list)[0].Role()->StaticID, "1003");
     ASSERT_NE((*list)[1].FightAccountData, nullptr);
     ASSERT_NE((*list)[1].FightAccountData->Info, nullptr);
     EXPECT_EQ((*list)[1].FightAccountData->Info->ID(), "200002") << "a helper's lender arrives with its account id";

@@ -103,10 +103,10 @@ protected:
         offered.FightAccountData = std::make_shared<Game::AccountData>();
         offered.FightAccountData->Info = std::make_shared<Game::AccountInfo>();
         offered.FightAccountData->Info->_id = lender;
-        offered.Role = std::make_shared<RoleData>();
-        offered.Role->_id = "h-" + roleId;
-        offered.Role->StaticID = roleId;
-        offered.FightAccountData->RoleMap[roleId] = offered.Role;
+        RoleData lent;
+        lent._id = "h-" + roleId;
+        lent.StaticID = roleId;
+        offered.SetRole(lent);
         help.GameFriendFightDataList->push_back(offered);
     }
 

@@ -70,11 +70,7 @@ void EnterSceneSelectRolePetControl::SetEnable(bool value) {
 }
 
 std::shared_ptr<RoleData> EnterSceneSelectRolePetControl::Role() const {
-    if (!_GameFriendFightData) return nullptr;
-    if (_GameFriendFightData->Role) return _GameFriendFightData->Role;
-    const auto& account = _GameFriendFightData->FightAccountData;
-    if (account && !account->RoleMap.empty()) return account->RoleMap.begin()->second;
-    return nullptr;
+    return _GameFriendFightData ? _GameFriendFightData->Role() : nullptr;
 }
 
 std::string EnterSceneSelectRolePetControl::RoleGenre() const {
@@ -105,13 +101,8 @@ void EnterSceneSelectRolePetControl::SetRole(const std::string& inCharacterGenre
         HideRoleValues();
     }
     IsUseFriend = false;
-    auto copy = std::make_shared<RoleData>(*owned);
-    _GameFriendFightData->Role = copy;
-    if (!_GameFriendFightData->FightAccountData)
-        _GameFriendFightData->FightAccountData = std::make_shared<AccountData>();
-    auto& roles = _GameFriendFightData->FightAccountData->RoleMap;
-    roles.clear();
-    if (!copy->StaticID.empty()) roles[copy->StaticID] = copy;
+    _GameFriendFightData->SetRole(*owned);
+    const auto copy = _GameFriendFightData->Role();
     if (copy->StaticID.empty()) {
         SetRoleInfo(nullptr);
         return;
@@ -130,27 +121,23 @@ void EnterSceneSelectRolePetControl::SetRole(const std::string& inCharacterGenre
 void EnterSceneSelectRolePetControl::SetRole(const Game::GameFriendFightData& inFriendData) {
     auto record = std::make_shared<Game::GameFriendFightData>();
     record->isFriend = inFriendData.isFriend;
-    if (inFriendData.Role) record->Role = std::make_shared<RoleData>(*inFriendData.Role);
-    record->FightAccountData = std::make_shared<AccountData>();
     if (inFriendData.FightAccountData && inFriendData.FightAccountData->Info)
         record->FightAccountData->Info = std::make_shared<AccountInfo>(*inFriendData.FightAccountData->Info);
     else
         record->FightAccountData->Info = std::make_shared<AccountInfo>();
-    if (!record->Role && inFriendData.FightAccountData && !inFriendData.FightAccountData->RoleMap.empty())
-        record->Role = std::make_shared<RoleData>(*inFriendData.FightAccountData->RoleMap.begin()->second);
-    if (record->Role && !record->Role->StaticID.empty())
-        record->FightAccountData->RoleMap[record->Role->StaticID] = record->Role;
+    record->SetRole(*inFriendData.Role());
     _GameFriendFightData = record;
     IsUseFriend = record->isFriend;
 
-    const auto row = record->Role ? record->Role->CharacterStaticData() : nullptr;
+    const auto role = record->Role();
+    const auto row = role->CharacterStaticData();
     if (!row) {
         HideRoleValues();
         SetRoleInfo(nullptr);
         return;
     }
     SetRoleInfo(row);
-    ShowRoleTexts(*record->Role);
+    ShowRoleTexts(*role);
     if (FriendName) {
         const AccountInfo& lender = *record->FightAccountData->Info;
         FriendName->text = lender.Name;
@@ -164,7 +151,7 @@ void EnterSceneSelectRolePetControl::SetRole(const Game::GameFriendFightData& in
                                 ? colours->ColorList.front()
                                 : *plainNameColour_;
     }
-    if (TeamMemberSelectItemInfo) TeamMemberSelectItemInfo->RoleID = record->Role->StaticID;
+    if (TeamMemberSelectItemInfo) TeamMemberSelectItemInfo->RoleID = role->StaticID;
 }
 
 void EnterSceneSelectRolePetControl::ShowRoleTexts(const RoleData& role) {

@@ -240,12 +240,13 @@ void EnterSceneUIControl::ShowSelectRoleList(Mode forceChangeMode) {
 void EnterSceneUIControl::OnChangeRoleCallBack(RoleSettingItem& inItem) {
     if (inItem.IsLocked()) return;
     const auto picked = inItem.Info.GameFriendFightData;
-    if (!picked || !picked->Role) {
+    const auto pickedRole = picked ? picked->Role() : nullptr;
+    if (!pickedRole || pickedRole->StaticID.empty()) {
         eng::log::Warning("EnterSceneUIControl: a picker entry without a role is ignored");
         return;
     }
     const bool pickedFriend = picked->isFriend;
-    const std::string pickedID = picked->Role->_id;
+    const std::string pickedID = pickedRole->_id;
     EnterSceneSelectRolePetControl* chosen = nullptr;
     std::string replacedFriendID;
     bool dropReplaced = false;
@@ -262,7 +263,7 @@ void EnterSceneUIControl::OnChangeRoleCallBack(RoleSettingItem& inItem) {
                 if (pickedFriend) _NowSelectFriendCount = 1;
                 slot->SetRole(*picked);
                 _NowSelectFriendID = pickedID;
-                slot->SetDropBonus(picked->Role->StaticID, EnterSceneStaticData);
+                slot->SetDropBonus(pickedRole->StaticID, EnterSceneStaticData);
             } else if (_NowSelectFriendCount >= 1) {
                 const bool slotFriend = CompositionHoldsFriend(*slot);
                 if (!pickedFriend && slotFriend) {
@@ -272,17 +273,17 @@ void EnterSceneUIControl::OnChangeRoleCallBack(RoleSettingItem& inItem) {
                     if (slot->TeamMemberSelectItemInfo) slot->TeamMemberSelectItemInfo->RoleID.clear();
                 } else if (!pickedFriend) {
                     slot->SetRole(*picked);
-                    slot->SetDropBonus(picked->Role->StaticID, EnterSceneStaticData);
+                    slot->SetDropBonus(pickedRole->StaticID, EnterSceneStaticData);
                 } else if (slotFriend) {
                     slot->SetRole(*picked);
                     _NowSelectFriendID = pickedID;
-                    slot->SetDropBonus(picked->Role->StaticID, EnterSceneStaticData);
+                    slot->SetDropBonus(pickedRole->StaticID, EnterSceneStaticData);
                 } else {
                     replacedFriendID = _NowSelectFriendID;
                     dropReplaced = true;
                     slot->SetRole(*picked);
                     _NowSelectFriendID = pickedID;
-                    slot->SetDropBonus(picked->Role->StaticID, EnterSceneStaticData);
+                    slot->SetDropBonus(pickedRole->StaticID, EnterSceneStaticData);
                 }
             }
         } else if (CompositionRecordID(*slot) == pickedID) {

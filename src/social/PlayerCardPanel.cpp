@@ -1,0 +1,108 @@
+#include "social/PlayerCardPanel.h"
+
+#include <utility>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "challenges/FriendFightHelpManager.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/FloatingUpMessage.h"
+#include "core/ui/MessageBoxControl.h"
+#include "guilds/GuildData.h"
+#include "guilds/GuildManager.h"
+#include "net/http/WWWError.h"
+#include "roles/RoleSelectItemInfo.h"
+#include "roles/RoleSettingItem.h"
+#include "social/AccountSubInfoUI.h"
+#include "social/FriendManager.h"
+#include "social/PlayerCard.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(PlayerCardPanel, ENG_FIELD(RoleUIs), ENG_LISTED_FIELDS(GC_PLAYER_CARD_PANEL_FIELDS))
+
+void PlayerCardPanel::OnAwake() {
+    Listen(FriendButton, &PlayerCardPanel::SendFriendRequest);
+    Listen(GuildButton, &PlayerCardPanel::OnJoinGuild);
+    Listen(CloseButton, &PlayerCardPanel::Hide);
+}
+
+void PlayerCardPanel::ShowPanel(const std::string& inPlayerCardID, Callback inCallback,
+                                const std::optional<std::string>& inDBID) {
+    ShowPanel(inPlayerCardID, std::nullopt, std::move(inCallback), inDBID);
+}
+
+void PlayerCardPanel::ShowPanel(const std::string& inPlayerCardID,
+                                const std::optional<std::vector<std::string>>& inRoles, Callback inCallback,
+                                const std::optional<std::string>& inDBID) {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account) return;
+    ConnectionUI::Show(ConnectionFlag);
+    account->GetPlayerCard(
+        inPlayerCardID, inRoles,
+        [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<Game::PlayerCard> card) {
+            if (error || !card) {
+                ConnectionUI::Hide(ConnectionFlag);
+                return;
+            }
+            Open(
+                PanelCanvas::Top,
+                [card, callback](PlayerCardPanel& panel) {
+                    ConnectionUI::Hide(ConnectionFlag);
+                    panel.SetPlayerCard(card);
+                    if (callback) callback(panel);
+                },
+                [] { ConnectionUI::Hide(ConnectionFlag); });
+        },
+        inDBID);
+}
+
+void PlayerCardPanel::SetPlayerCard(std::shared_ptr<Game::PlayerCard> inCard) {
+    _PlayerCard = std::move(inCard);
+    if (!_PlayerCard) return;
+    if (AccountSubInfoUI) AccountSubInfoUI->SetAccountInfo(_PlayerCard->Info);
+    const auto& roles = _PlayerCard->Roles;
+    for (std::size_t i = 0; i < RoleUIs.size(); ++i) {
+        RoleSettingItem* row = RoleUIs[i].Get();
+        if (!row) continue;
+        if (i < roles.size() && roles[i]) {
+            RoleSelectItemInfo info;
+            info.GameFriendFightData->SetRole(*roles[i]);
+            row->SetData(info, RoleSettingUIControl::SettingMode::OwnedRole);
+        } else {
+            row->SetNull();
+        }
+    }
+}
+
+void PlayerCardPanel::SendFriendRequest() {
+    FriendManager* friends = FriendManager::Instance();
+    if (!friends || !_PlayerCard || !_PlayerCard->Info) return;
+    friends->AskGameFriendByName(_PlayerCard->Info->Name, [](bool ok, const std::string& error) {
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                       ok ? FriendManager::AskSuccessMsg() : FriendManager::ErrorText(error));
+    });
+}
+
+void PlayerCardPanel::OnJoinGuild() {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->AccountData || !account->AccountData->Info || !_PlayerCard || !_PlayerCard->Info) return;
+    const auto& guild = account->AccountData->Guild;
+    if (guild && !guild->_id.empty()) {
+        const std::string own = account->AccountData->Info->_id.value_or(std::string());
+        const char* key = guild->IsLeader(own) ? "UI_Guild_LeaderNotChangeGuild" : "UI_Guild_GuildLeaveRemind";
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(key), {}, true);
+        return;
+    }
+    if (!account->GuildManager) return;
+    account->GuildManager->JoinFriendGuild(_PlayerCard->Info->Name, [](bool ok, const std::string* error) {
+        FloatingUpMessage::ShowMessage(ok ? LocalizationText::Get("UI_GuildJonRequest")
+                                          : LocalizationText::Get(error ? *error : std::string()),
+                                       false);
+    });
+}
+
+} // namespace Game
