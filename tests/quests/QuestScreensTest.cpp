@@ -366,6 +366,18 @@ TEST_F(QuestScreensTest, TheNewAccountFinalRewardWaitsForEveryQuestOfTheSetToBeC
     EXPECT_FALSE(On(panel->SRBG));
 }
 
+TEST_F(QuestScreensTest, TheFinalRewardClaimNamesTheSetOfTheOpenTab) {
+    NewQuestPanel* panel = OpenNewQuests();
+    ASSERT_NE(panel, nullptr);
+    panel->OnNewAccountAdvanceButton();
+    panel->OnRecevied();
+    ASSERT_TRUE(StepUntilReal([&] { return !Received(QuestManager::ReceviedNewQuestRewardRoute).empty(); }, 30));
+    EXPECT_EQ(Received(QuestManager::ReceviedNewQuestRewardRoute)[0][QuestManager::QuestTypeKey], 6);
+    ASSERT_TRUE(StepUntilReal([] { return Game::ExtraRewardUIControl::IsShow(); }, 30));
+    EXPECT_TRUE(Account().AccountData->NewQuestReward->NewAccountAdvanceRewardGet);
+    EXPECT_TRUE(On(panel->AlReadyRecevied));
+}
+
 TEST_F(QuestScreensTest, TheGoButtonOpensTheScreenOfTheQuestsKind) {
     Go(Quest(105, 0)); // kind 36
     EXPECT_NE(Shown<Game::CoGameRoomListPanel>(), nullptr);
