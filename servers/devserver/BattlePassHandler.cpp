@@ -164,7 +164,7 @@ DevReply GetBattlePassAllReward(const DevReader& request, DevAccount& account, D
 
 DevReply AddPoint(const DevReader& request, DevAccount& account, DevStore&) {
     Pass pass = Load(account);
-    pass.data.Value = std::max(0, pass.data.Value + request.Int("Point"));
+    pass.data.Value = std::max(0, pass.data.Value + request.Int(Game::BattlePassData::BattlePassValueKey));
     Save(account, pass);
     return DevReply::Object(Game::JsonSerializer::SerializeToJson(pass.data));
 }
@@ -185,7 +185,7 @@ void BattlePassHandler::Register(DevRouteTable& table) {
     table.Add(QuestManager::QuerryBattlePassBuyRecordRoute, WithAccount(&QuerryBattlePassBuyRecord), DevLock::Account);
     table.Add(QuestManager::GetBattlePassRewardRoute, WithAccount(&GetBattlePassReward), DevLock::Account);
     table.Add(QuestManager::GetBattlePassAllRewardRoute, WithAccount(&GetBattlePassAllReward), DevLock::Account);
-    table.Add("BattlePassHandler.GM_AddPoint", WithAccount(GmOnly(&AddPoint)), DevLock::Account);
+    table.Add(QuestManager::GMAddPointRoute, WithAccount(GmOnly(&AddPoint)), DevLock::Account);
     table.Add("BattlePassHandler.GM_BuyBattlePass", WithAccount(GmOnly(&BuyBattlePass)), DevLock::Account);
 }
 

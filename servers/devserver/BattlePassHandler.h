@@ -15,7 +15,7 @@ class DevRouteTable;
 //    points only up to the day's cap ("BattlePassLimitPoint" times the day of the month);
 //  - "BattlePassHandler.GetBattlePassAllReward" ("TargetScore"): pays every reached, unclaimed step up to the score
 //    on both tracks (the member track for members only), and answers the items (none when nothing was due);
-//  - "BattlePassHandler.GM_AddPoint" ("Point") and "BattlePassHandler.GM_BuyBattlePass" (GM accounts): add points,
+//  - "BattlePassHandler.GM_AddPoint" ("Value") and "BattlePassHandler.GM_BuyBattlePass" (GM accounts): add points,
 //    record a purchase now; both answer the data.
 // The refusals are "BattlePassError_..." errors: "ErrorData" for a step the table lacks, "NotReached",
 // "Rewarded" for a claimed step, "NotMember".

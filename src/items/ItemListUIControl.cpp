@@ -3,6 +3,7 @@
 #include "core/ClientServices.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ScrollRect.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
@@ -19,6 +20,8 @@ void ItemListUIControl::EnsureFill() {
     if (!LoopScrollRect) LoopScrollRect.Reset(gameObject().GetComponentInChildren<eng::ui::RecyclingList>(true));
     eng::ui::RecyclingList* list = LoopScrollRect.Get();
     if (!list) return;
+    // A list inside a cell that is filled before it wakes needs its scroll view for the first fill.
+    if (!list->scrollRect) list->scrollRect.Reset(list->gameObject().GetComponent<eng::ui::ScrollRect>());
     if (!list->cellTemplate && !list->cellFactory && !_IconTried) {
         _IconTried = true;
         // One inactive icon under the list stands as the cell template: its size is the cell's, copies are the cells.

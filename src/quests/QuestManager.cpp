@@ -10,6 +10,7 @@
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
 #include "core/BaseBitData.h"
+#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "events/BattlePassBuyRecord.h"
 #include "guilds/GuildActivityQuestManager.h"
@@ -83,6 +84,11 @@ QuestManager::QuestManager(AccountManager& inAccountManager)
       BattlePassBuyRecord(std::make_shared<Game::BattlePassBuyRecord>()) {}
 
 QuestManager::~QuestManager() = default;
+
+QuestManager* QuestManager::Current() {
+    GameControl* client = GameControl::Existing();
+    return client && client->AccountManager ? client->AccountManager->QuestManager.get() : nullptr;
+}
 
 // ---- reported progress ----
 
@@ -405,6 +411,13 @@ void QuestManager::GetBattlePassAllReward(int inTargetScore, ItemsCallback inCal
         [shared](std::shared_ptr<WWWError> error, std::shared_ptr<BattlePassRewardResult> reply) {
             if (*shared) (*shared)(!error && reply ? reply->Rewards : nullptr);
         });
+}
+
+void QuestManager::GM_AddPoint(int inPoints, std::function<void(std::shared_ptr<WWWError>)> inCallback) {
+    Account.Request(GMAddPointRoute, nlohmann::ordered_json{{Game::BattlePassData::BattlePassValueKey, inPoints}},
+                    [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<JsonReply>) {
+                        if (callback) callback(std::move(error));
+                    });
 }
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -19,6 +20,7 @@ class CreateItemResult;
 class NewQuestReward;
 class QuestData;
 class QuestProgress;
+class WWWError;
 
 // The quest manager: the account's quest list (the server's records plus the quests whose value the client
 // computes), its requests and claims, the local progress hook every feature reports to, the new-account reward
@@ -150,9 +152,13 @@ public:
     static constexpr const char* QuerryBattlePassBuyRecordRoute = "BattlePassHandler.QuerryBattlePassBuyRecord";
     static constexpr const char* GetBattlePassRewardRoute = "BattlePassHandler.GetBattlePassReward";
     static constexpr const char* GetBattlePassAllRewardRoute = "BattlePassHandler.GetBattlePassAllReward";
-    // The "type" of a battle-pass claim.
-    static constexpr int BattlePassMemberReward = 0;
-    static constexpr int BattlePassNormalReward = 1;
+    // The reward of a battle-pass step a claim names ("type"): the member or the normal reward.
+    enum class BattlePassRewardType { Member = 0, Normal = 1 };
+    static constexpr int BattlePassMemberReward = static_cast<int>(BattlePassRewardType::Member);
+    static constexpr int BattlePassNormalReward = static_cast<int>(BattlePassRewardType::Normal);
+    static constexpr const char* GMAddPointRoute = "BattlePassHandler.GM_AddPoint";
+    // Hours added to the game clock's now for the daily reset countdown.
+    static constexpr int TimeShift = 0;
     // The server's quest error ids.
     static constexpr const char* ErrorNoVersion = "Error No Version";
     static constexpr const char* ErrorNoQuest = "Error No Quest";
@@ -163,6 +169,9 @@ public:
     static constexpr const char* StaticIDKey = "StaticID";
     static constexpr const char* AIDKey = "AID";
     static constexpr const char* QuestTypeKey = "QuestType";
+
+    // The signed-in account's quest manager, or null.
+    static QuestManager* Current();
 
     explicit QuestManager(AccountManager& inAccountManager);
     ~QuestManager();
@@ -211,10 +220,15 @@ public:
     // BattlePassNormalReward): a reply's items go into the inventory and the score onto the claimed list of that
     // track. The callback gets the items, or null on an error.
     void GetBattlePassReward(int inTargetScore, int inType, ItemsCallback inCallback);
+    void GetBattlePassReward(int inTargetScore, BattlePassRewardType inType, ItemsCallback inCallback) {
+        GetBattlePassReward(inTargetScore, static_cast<int>(inType), std::move(inCallback));
+    }
     // "BattlePassHandler.GetBattlePassAllReward" ("TargetScore"): the server pays the unclaimed steps up to the
     // score; a reply's items go into the inventory (the claimed lists come with the next data query). The callback
     // gets the items, or null on an error.
     void GetBattlePassAllReward(int inTargetScore, ItemsCallback inCallback);
+    // "BattlePassHandler.GM_AddPoint" ("Value": the points; GM panel): the callback gets the error, or null.
+    void GM_AddPoint(int inPoints, std::function<void(std::shared_ptr<WWWError>)> inCallback);
 
     // Quests by StaticID, the complete ones first (each group by StaticID).
     void SortQuests();

@@ -191,12 +191,12 @@ TEST_F(FeatureButtonsTest, TheQuestAndStoryQuestButtonsCountSeparatelyOncePerOpe
     screen->OnQuest();
     auto* quests = Opened<Game::QuestPanel>();
     ASSERT_NE(quests, nullptr);
-    EXPECT_FALSE(quests->IsDramaPage);
+    EXPECT_EQ(quests->NowType, Game::QuestPanel::QuestType::EveryDay) << "the template's tab";
     EXPECT_EQ(counts.ToQuestCount_ByQuest, 1);
     EXPECT_EQ(counts.ToQuestCount_ByDrama, 0);
     screen->OnQuestDrama();
     Step(30);
-    EXPECT_TRUE(quests->IsDramaPage);
+    EXPECT_EQ(quests->NowType, Game::QuestPanel::QuestType::MainDrama);
     EXPECT_EQ(counts.ToQuestCount_ByQuest, 1);
     EXPECT_EQ(counts.ToQuestCount_ByDrama, 1);
     EXPECT_EQ(bar->HistoryPanels().size(), 1u) << "the quest panel on top is not pushed twice";

@@ -4,18 +4,34 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/TimeHelper.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Clock.h"
 #include "events/BattlePassBuyRecord.h"
 #include "items/CreateItemResult.h"
+#include "net/http/HttpClient.h"
+#include "net/http/HttpManager.h"
+#include "net/http/WWWError.h"
 #include "quests/BattlePassData.h"
+#include "quests/BattlePassRewardTable.h"
 #include "quests/QuestManager.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {
 
 using Game::QuestManager;
+
+// A request layer whose every request fails with a server error.
+class RefusingHttpClient final : public Game::HttpClient {
+public:
+    using Game::HttpClient::HttpClient;
+    void request(const std::string&, nlohmann::ordered_json, Game::WWWCallback callback) override {
+        callback(std::make_shared<Game::WWWError>("BattlePassError", "refused"),
+                 std::shared_ptr<nlohmann::ordered_json>());
+    }
+};
 using ItemsPtr = std::shared_ptr<Game::CreateItemResult>;
 
 constexpr int kMember = QuestManager::BattlePassMemberReward;
@@ -27,9 +43,9 @@ constexpr int kNormal = QuestManager::BattlePassNormalReward;
 class BattlePassRequestsTest : public gc_test::RequestsServerTest {
 protected:
     QuestManager& Quests() { return *account->QuestManager; }
-    // The game clock reads that day of January 2026 at noon.
-    void SetDay(int day) {
-        const eng::DateTime game = *eng::DateTime::FromYMDHMS(2026, 1, day, 12, 0, 0);
+    // The game clock reads that day of the month (January unless told) of 2026 at noon.
+    void SetDay(int day, int month = 1) {
+        const eng::DateTime game = *eng::DateTime::FromYMDHMS(2026, month, day, 12, 0, 0);
         engine->manualClock()->SetUtcNow(game.AddHours(-Game::TimeHelper::TimeZoneUtcOffset()));
     }
     bool Gm(const std::string& route, Json body = Json::object()) {
@@ -40,6 +56,12 @@ protected:
             done = true;
         });
         return WaitFor([&] { return done; }) && ok;
+    }
+    // The GM panel's request, sent by the client ("Value").
+    bool AddPoints(int points) {
+        return Await<bool>([&](auto done) {
+            Quests().GM_AddPoint(points, [done](std::shared_ptr<Game::WWWError> error) { done(!error); });
+        });
     }
     void QueryData() {
         bool done = false;
@@ -58,6 +80,12 @@ protected:
         return Await<ItemsPtr>([&](auto done) { Quests().GetBattlePassAllReward(score, done); });
     }
     const Game::BattlePassData& Data() { return *Quests().BattlePassData; }
+    // Asks for the month's table; whether the callback ran.
+    bool QueryTable() {
+        bool done = false;
+        Quests().QueryBattlePassRewardTable([&] { done = true; });
+        return WaitFor([&] { return done; });
+    }
 };
 
 TEST_F(BattlePassRequestsTest, TheRecordsStartEmptyAndEachReplyReplacesItsOwn) {
@@ -75,7 +103,7 @@ TEST_F(BattlePassRequestsTest, TheRecordsStartEmptyAndEachReplyReplacesItsOwn) {
     QueryBuyRecord();
     EXPECT_EQ(Quests().BattlePassBuyRecord->AID, Info().ID());
     EXPECT_TRUE(Quests().BattlePassBuyRecord->IsMemberEnable()) << "bought this month";
-    ASSERT_TRUE(Gm("BattlePassHandler.GM_AddPoint", {{"Point", 45}}));
+    ASSERT_TRUE(AddPoints(45));
     QueryData();
     EXPECT_EQ(Data().Value, 195);
 }
@@ -84,7 +112,7 @@ TEST_F(BattlePassRequestsTest, TheRecordsStartEmptyAndEachReplyReplacesItsOwn) {
 // membership, a normal step of a non-member counts the points only up to the day's cap.
 TEST_F(BattlePassRequestsTest, OneClaimPaysAReachedStepOnceAndFilesItsScore) {
     SetDay(10); // a cap of 200
-    ASSERT_TRUE(Gm("BattlePassHandler.GM_AddPoint", {{"Point", 100}}));
+    ASSERT_TRUE(AddPoints(100));
     QueryData();
     ASSERT_EQ(Data().Value, 250);
     const struct {
@@ -120,7 +148,7 @@ TEST_F(BattlePassRequestsTest, OneClaimPaysAReachedStepOnceAndFilesItsScore) {
 
 TEST_F(BattlePassRequestsTest, ClaimAllPaysTheReachedStepsUpToTheScoreAndLeavesTheListsToTheNextQuery) {
     SetDay(1);
-    ASSERT_TRUE(Gm("BattlePassHandler.GM_AddPoint", {{"Point", 200}}));
+    ASSERT_TRUE(AddPoints(200));
     const auto capped = ClaimAll(20);
     ASSERT_NE(capped, nullptr);
     EXPECT_TRUE(capped->Items.empty()) << "a non-member's 20 capped points reach no step";
@@ -131,12 +159,52 @@ TEST_F(BattlePassRequestsTest, ClaimAllPaysTheReachedStepsUpToTheScoreAndLeavesT
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(all->Items.size(), 3u) << "normal 200, member 100 and 200";
     EXPECT_EQ(Data().NormalRewardRecord, (std::vector<int>{100})) << "unchanged until the next data query";
+    EXPECT_TRUE(Data().MemberRewardRecord.empty()) << "unchanged until the next data query";
     QueryData();
     EXPECT_EQ(Data().NormalRewardRecord, (std::vector<int>{100, 200}));
     EXPECT_EQ(Data().MemberRewardRecord, (std::vector<int>{100, 200}));
     const auto again = ClaimAll(350);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Items.size(), 2u) << "only the 300 steps are left";
+}
+
+// A step's claim files its score on the claimed list of its own track only.
+TEST_F(BattlePassRequestsTest, AClaimOfAStepFilesItsScoreOnItsOwnTrackOnly) {
+    SetDay(20); // a cap of 400
+    ASSERT_TRUE(AddPoints(200));
+    ASSERT_TRUE(Gm("BattlePassHandler.GM_BuyBattlePass"));
+    QueryData();
+    ASSERT_EQ(Data().Value, 350);
+    ASSERT_NE(Claim(300, kMember), nullptr);
+    EXPECT_EQ(Data().MemberRewardRecord, (std::vector<int>{300}));
+    EXPECT_EQ(Data().NormalRewardRecord, (std::vector<int>{100})) << "the member claim leaves the normal track";
+    const auto normal = Await<ItemsPtr>(
+        [&](auto done) { Quests().GetBattlePassReward(300, QuestManager::BattlePassRewardType::Normal, done); });
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(Data().NormalRewardRecord, (std::vector<int>{100, 300}));
+    EXPECT_EQ(Data().MemberRewardRecord, (std::vector<int>{300})) << "the normal claim leaves the member track";
+}
+
+TEST_F(BattlePassRequestsTest, AFailedTableQueryKeepsTheTableItHadAndStillCallsBack) {
+    ASSERT_NE(Quests().BattlePassTable, nullptr);
+    EXPECT_EQ(Quests().BattlePassTable->Month, 1) << "a fresh manager's table";
+    EXPECT_TRUE(Quests().BattlePassTable->NormalRewardItems.empty());
+    SetDay(10, 7);
+    const auto server = account->HttpManager->HttpClient;
+    account->HttpManager->HttpClient = std::make_shared<RefusingHttpClient>("127.0.0.1:9");
+    ASSERT_TRUE(QueryTable()) << "a refused query still calls back";
+    EXPECT_EQ(Quests().BattlePassTable->Month, 1) << "the fresh table is kept";
+
+    account->HttpManager->HttpClient = server;
+    ASSERT_TRUE(QueryTable());
+    EXPECT_EQ(Quests().BattlePassTable->Month, 7);
+    ASSERT_EQ(Quests().BattlePassTable->MemberRewardItems.size(), 3u);
+    const auto loaded = Quests().BattlePassTable;
+    account->HttpManager->HttpClient = std::make_shared<RefusingHttpClient>("127.0.0.1:9");
+    ASSERT_TRUE(QueryTable());
+    EXPECT_EQ(Quests().BattlePassTable, loaded) << "the loaded table is kept";
+    EXPECT_EQ(Quests().BattlePassTable->Month, 7);
+    account->HttpManager->HttpClient = server;
 }
 
 } // namespace
