@@ -13,6 +13,7 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
+#include "devserver/NewStoreHandler.h"
 #include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
@@ -81,7 +82,10 @@ ordered_json AccountHandler::AccountDataOf(const DevAccount& account) {
             {"Team", {{"TeamMap", teams}}},
             {"VersionControlInfo", account.versionControlInfo},
             {"TeachingData", {{"Progress", account.teaching}}},
-            {"ItemNextUID", 1}};
+            {"ItemNextUID", 1},
+            {"StoreSummonList", NewStoreHandler::SummonBannersJson()},
+            {"StoreSummonSpecialList", NewStoreHandler::SummonSpecialsJson()},
+            {"StoreSpecialLoopAndOnlySetting", NewStoreHandler::SummonOnlySettingJson()}};
 }
 
 namespace {
