@@ -19,6 +19,7 @@
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
+#include "presentation/SoundControl.h"
 #include "quests/QuestManager.h"
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreStaticData.h"
@@ -115,6 +116,7 @@ void OpenBoxUIControl::OnAwake() {
     Listen(SkipButton, &OpenBoxUIControl::OnSkip);
     Listen(BuyAgainButton, &OpenBoxUIControl::OnBuyAgain);
     Listen(ReSummonButton, &OpenBoxUIControl::OnReSummon);
+    Listen(Tap, &OpenBoxUIControl::OnPanelClick);
 }
 
 AccountManager* OpenBoxUIControl::Model() const {
@@ -181,6 +183,11 @@ void OpenBoxUIControl::SendGuildLines() {
 
 eng::Routine OpenBoxUIControl::CoShow() {
     phase_ = ePhase::Intro;
+    if (!BGM.empty()) {
+        const std::string playing = SoundControl::NowBGM();
+        if (!playing.empty() && playing != BGM) OldBGM = playing;
+        SoundControl::PlayBGM(BGM);
+    }
     const bool anyPet = std::any_of(Items.begin(), Items.end(),
                                     [](const auto& item) { return IsKind(item, &ItemStaticData::IsPetType); });
     SendGuildLines();
@@ -244,6 +251,10 @@ void OpenBoxUIControl::ConfirmThen(std::function<void(bool ok)> then) {
 void OpenBoxUIControl::OnClose(std::function<void()> callback, eCloseType type) {
     lastCloseType_ = type;
     if (routine_) StopCoroutine(routine_);
+    if (!OldBGM.empty()) {
+        SoundControl::PlayBGM(OldBGM);
+        OldBGM.clear();
+    }
     if (CloseCallback) CloseCallback();
     if (!IsCallByStoreUI) {
         gameObject().SetActive(false);
@@ -365,6 +376,8 @@ void OpenBoxUIControl::Register() {
     eng::ComponentRegistry::Instance().Register<OpenBoxUIControl>();
 }
 
-ENG_RECORD_DEFINE(OpenBoxUIControl, ENG_LISTED_FIELDS(GC_OPEN_BOX_UI_CONTROL_FIELDS))
+ENG_RECORD_DEFINE(OpenBoxUIControl, ENG_FIELD(BGM), ENG_FIELD(UI_StoreShowTime), ENG_FIELD(FairyDelayShow),
+                  ENG_FIELD(GetItemShowTime), ENG_FIELD(ShowPetImageTime), ENG_FIELD(NewRoleShowImageTime),
+                  ENG_LISTED_FIELDS(GC_OPEN_BOX_UI_CONTROL_FIELDS))
 
 } // namespace Game

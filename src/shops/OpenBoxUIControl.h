@@ -29,7 +29,8 @@ public:
 
 #define GC_OPEN_BOX_UI_CONTROL_FIELDS(F)                                                                               \
     F(eng::Ref<eng::GameObject>, ResultPanel, OkButton, SkipButton, BuyAgainButton, ReSummonButton)                    \
-    F(eng::Ref<eng::ui::Text>, ReSummonButtonText)
+    F(eng::Ref<eng::ui::Text>, ReSummonButtonText)                                                                     \
+    F(eng::Ref<eng::ui::Button>, Tap)
     ENG_DECLARE_FIELDS(GC_OPEN_BOX_UI_CONTROL_FIELDS)
 
     // Seconds: the longest intro, the pet flash's delay, the hold of a plain item, of a role or pet, and the
@@ -39,6 +40,10 @@ public:
     float GetItemShowTime = 5;
     float ShowPetImageTime = 5;
     float NewRoleShowImageTime = 60;
+
+    // The show's music (empty: none), and the music it replaced, played again when the show closes.
+    std::string BGM;
+    std::string OldBGM;
 
     // What the show was opened with.
     std::string TitleText;

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "account/AccountData.h"
+#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +28,7 @@
 #include "shops/OpenBoxUIControl.h"
 #include "shops/StoreControl.h"
 #include "shops/StoreManager.h"
+#include "social/ChatManager.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenTest.h"
 
@@ -164,6 +168,23 @@ TEST_F(OpenBoxShowTest, ASingleSummonsConfirmSendsNothing) {
     show->OnComfirm();
     ASSERT_TRUE(StepUntil([&] { return !show->gameObject().activeSelf(); }));
     EXPECT_TRUE(SentTo(StoreManager::ConfirmSummonRoute).empty());
+}
+
+TEST_F(OpenBoxShowTest, EachRareRoleSendsOneGuildChatLine) {
+    account->AccountData->Info->Guild = "G1";
+    Open("ONE", {Line("ROLE", 0), Line("C4", 1), Line("ROLE", 2)});
+    ASSERT_TRUE(StepUntilReal([&] { return SentTo(Game::ChatManager::SendMsgRoute).size() == 2; }, 10));
+    EXPECT_EQ(SentTo(Game::ChatManager::SendMsgRoute)[0].value("MsgType", ""),
+              Game::ChatManager::ChannelName(Game::ChatManager::Channel::Guild));
+}
+
+TEST_F(OpenBoxShowTest, TheShippedTemplateHasEveryPart) {
+    const auto source = eng::Resources::LoadTemplate(OpenBoxUIControl::Name);
+    ASSERT_NE(source, nullptr);
+    auto* shipped = eng::Instantiate(*source, canvasObject)->GetComponent<OpenBoxUIControl>();
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_TRUE(shipped->ResultPanel && shipped->OkButton && shipped->SkipButton && shipped->BuyAgainButton &&
+                shipped->ReSummonButton && shipped->ReSummonButtonText && shipped->Tap);
 }
 
 struct ButtonCase {
