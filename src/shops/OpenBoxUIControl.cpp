@@ -10,12 +10,16 @@
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/UiAssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIObjects.h"
 #include "events/BattlePassBuyRecord.h"
+#include "items/ItemControl.h"
 #include "items/ItemData.h"
+#include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
@@ -28,6 +32,7 @@
 #include "shops/NewStoreUIControl.h"
 #include "shops/StoreControl.h"
 #include "shops/StoreManager.h"
+#include "shops/SummonItmQuality.h"
 #include "social/ChatManager.h"
 
 namespace Game {
@@ -141,6 +146,7 @@ void OpenBoxUIControl::Show() {
         ReSummonButtonText->text =
             LocalizationText::GetFormat("UI_Store_OwnCount", OwnedCount(ItemStaticData::ReSummonItemID));
     RefreshButtons();
+    CreateItem(Items);
     PresentedRoles.clear();
     if (routine_) StopCoroutine(routine_);
     routine_ = StartCoroutine(CoShow());
@@ -166,6 +172,58 @@ void OpenBoxUIControl::RefreshButtons() {
                                       [this](const auto& offer) { return offer && offer->StoreID == StoreID; });
     const auto record = account->GetStoreProduct(StoreID);
     if ((record && record->BuyCount >= offers - 1) || (!record && offers == 1)) SetShown(BuyAgainButton, false);
+}
+
+void OpenBoxUIControl::CreateItem(const ItemList& inItems) {
+    for (const auto& icon : IconList) {
+        if (!icon) continue;
+        icon->gameObject().SetActive(false);
+        CacheList.push_back(icon);
+    }
+    IconList.clear();
+    if (!ItemParent) return;
+    for (const auto& item : IconOrder(inItems)) {
+        ItemIconControl* icon = nullptr;
+        while (!icon && !CacheList.empty()) {
+            icon = CacheList.front().Get();
+            CacheList.erase(CacheList.begin());
+        }
+        if (!icon) {
+            eng::GameObject* made = UiAssetLoader::InstantiateUnder(ItemPrefab, ItemParent.Get());
+            icon = made ? made->GetComponent<ItemIconControl>() : nullptr;
+            if (!icon) {
+                eng::log::Error("summon show: the icon template '{}' gave no icon", ItemPrefab);
+                return;
+            }
+            eng::GameObject* frame = eng::ui::CreateUIObject("Quality", made);
+            auto* quality = frame->AddComponent<SummonItmQuality>();
+            quality->Quality = eng::Ref<eng::ui::Image>(frame->AddComponent<eng::ui::Image>());
+        }
+        eng::GameObject& object = icon->gameObject();
+        object.SetName(item->StaticID());
+        object.SetActive(true);
+        object.SetAsLastSibling();
+        icon->SetItemData(item);
+        if (auto* quality = object.GetComponentInChildren<SummonItmQuality>(true)) quality->SetItemData(item);
+        icon->SetOnClick([item](ItemIconControl*) { ItemControl::ShowItemInfo(item); });
+        IconList.emplace_back(icon);
+    }
+}
+
+void OpenBoxUIControl::MarkFragments() {
+    std::vector<ItemIconControl*> marked;
+    for (const auto& fragment : Fragments) {
+        if (!fragment) continue;
+        for (const auto& icon : IconList) {
+            ItemIconControl* control = icon.Get();
+            if (!control || !control->ItemData() || control->ItemData()->StaticID() != fragment->StaticID() ||
+                std::find(marked.begin(), marked.end(), control) != marked.end())
+                continue;
+            control->ShowChangeFragment();
+            marked.push_back(control);
+            break;
+        }
+    }
 }
 
 void OpenBoxUIControl::SendGuildLines() {
@@ -215,6 +273,7 @@ eng::Routine OpenBoxUIControl::CoShow() {
     phase_ = ePhase::Result;
     SetShown(ResultPanel, true);
     co_yield eng::WaitSeconds{1.0f};
+    MarkFragments();
     SetShown(SkipButton, false);
     SetShown(OkButton, true);
 }
@@ -378,6 +437,6 @@ void OpenBoxUIControl::Register() {
 
 ENG_RECORD_DEFINE(OpenBoxUIControl, ENG_FIELD(BGM), ENG_FIELD(UI_StoreShowTime), ENG_FIELD(FairyDelayShow),
                   ENG_FIELD(GetItemShowTime), ENG_FIELD(ShowPetImageTime), ENG_FIELD(NewRoleShowImageTime),
-                  ENG_LISTED_FIELDS(GC_OPEN_BOX_UI_CONTROL_FIELDS))
+                  ENG_FIELD(ItemPrefab), ENG_LISTED_FIELDS(GC_OPEN_BOX_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -11,6 +11,7 @@ namespace Game {
 
 class AccountManager;
 class ItemData;
+class ItemIconControl;
 
 // The summon result show on the main canvas. It runs in phases: the intro (ended by a tap, a skip or its time),
 // the reveal of each result in rising rarity (each held for its time or until a tap; a skip ends the reveal), the
@@ -28,7 +29,7 @@ public:
     static inline bool ShowComment = false;
 
 #define GC_OPEN_BOX_UI_CONTROL_FIELDS(F)                                                                               \
-    F(eng::Ref<eng::GameObject>, ResultPanel, OkButton, SkipButton, BuyAgainButton, ReSummonButton)                    \
+    F(eng::Ref<eng::GameObject>, ResultPanel, OkButton, SkipButton, BuyAgainButton, ReSummonButton, ItemParent)        \
     F(eng::Ref<eng::ui::Text>, ReSummonButtonText)                                                                     \
     F(eng::Ref<eng::ui::Button>, Tap)
     ENG_DECLARE_FIELDS(GC_OPEN_BOX_UI_CONTROL_FIELDS)
@@ -56,6 +57,11 @@ public:
     std::function<void()> CloseCallback;
     // The account model the show reads; none: the client object's.
     AccountManager* AccountModel = nullptr;
+
+    // The result icons: the template, those in use (in icon order) and those kept for reuse.
+    std::string ItemPrefab = "UI/Item/ItemIconControl";
+    std::vector<eng::Ref<ItemIconControl>> IconList;
+    std::vector<eng::Ref<ItemIconControl>> CacheList;
 
     // The inputs of the running show: a tap, and a skip (the skip button or the first back press).
     bool ClickNext = false;
@@ -90,6 +96,9 @@ public:
                           ItemList inItems, ItemList inFragments, bool inCallByStoreUI,
                           std::function<void()> inCloseCallback);
 
+    // Makes one icon per result under ItemParent in icon order, each with its rarity frame and the item info on
+    // a click, reusing the icons of the last show.
+    void CreateItem(const ItemList& inItems);
     // Closes the show. Not from a store cell: closes at once. OK confirms (a ten-summon's confirm request) and
     // presents the new roles; SummonAgain confirms and keeps the new roles for a later OK; ReSummon sends nothing.
     // A failed confirm presents nothing (logged). The summon screen and the top bar come back either way.
@@ -125,6 +134,7 @@ private:
     void Show();
     void RefreshButtons();
     void SendGuildLines();
+    void MarkFragments();
     eng::Routine CoShow();
     eng::Routine CoReveal();
     eng::Routine CoPresentRoles(std::function<void()> action);

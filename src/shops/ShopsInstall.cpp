@@ -22,6 +22,7 @@
 #include "shops/ShopTableRegistration.h"
 #include "shops/ShopUIControl.h"
 #include "shops/StoreActivityButtonUI.h"
+#include "shops/SummonItmQuality.h"
 #include "shops/TreasureBoxPanel.h"
 
 namespace Game {
@@ -61,6 +62,7 @@ void InstallShops(ClientServices& services) {
     eng::ComponentRegistry::Instance().Register<LeftBtnUIControl>();
     eng::ComponentRegistry::Instance().Register<GetNewRoleShow>();
     eng::ComponentRegistry::Instance().Register<GetNewRoleShowPanel>();
+    eng::ComponentRegistry::Instance().Register<SummonItmQuality>();
     services.Set<ShopScreens>(std::make_shared<ShopPanels>());
 }
 

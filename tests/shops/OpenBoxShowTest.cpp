@@ -17,6 +17,7 @@
 #include "engine/ui/UIObjects.h"
 #include "events/BattlePassBuyRecord.h"
 #include "items/ItemData.h"
+#include "items/ItemIconControl.h"
 #include "items/ItemStaticData.h"
 #include "quests/QuestManager.h"
 #include "shops/NewStoreProduct.h"
@@ -28,6 +29,7 @@
 #include "shops/OpenBoxUIControl.h"
 #include "shops/StoreControl.h"
 #include "shops/StoreManager.h"
+#include "shops/SummonItmQuality.h"
 #include "social/ChatManager.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenTest.h"
@@ -89,7 +91,8 @@ protected:
                                                  "TKT,4,N,DROP_SUMMON_1,1,1,100,1\n",
                                                  true);
         auto* showObject = eng::ui::CreateUIObject("OpenBox", canvasObject);
-        for (const char* name : {"ResultPanel", "OkButton", "SkipButton", "BuyAgainButton", "ReSummonButton"})
+        for (const char* name :
+             {"ResultPanel", "OkButton", "SkipButton", "BuyAgainButton", "ReSummonButton", "ItemParent"})
             eng::ui::CreateUIObject(name, showObject);
         show = showObject->AddComponent<OpenBoxUIControl>();
         show->AccountModel = account.get();
@@ -185,6 +188,33 @@ TEST_F(OpenBoxShowTest, TheShippedTemplateHasEveryPart) {
     ASSERT_NE(shipped, nullptr);
     EXPECT_TRUE(shipped->ResultPanel && shipped->OkButton && shipped->SkipButton && shipped->BuyAgainButton &&
                 shipped->ReSummonButton && shipped->ReSummonButtonText && shipped->Tap);
+}
+
+TEST_F(OpenBoxShowTest, TheIconsKeepTheServersOrderPointsFirstAndAreReusedByTheNextShow) {
+    Open("ONE", {Line("C3", 0), Line("DKP", 1), Line("C1", 2), Line("C5", 3)});
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& icon : show->IconList)
+            out.push_back(icon->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"DKP", "C3", "C1", "C5"}));
+    auto* frame = show->IconList[1]->gameObject().GetComponentInChildren<Game::SummonItmQuality>(true);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ItemData()->StaticID(), "C3");
+    show->gameObject().SetActive(false);
+    Open("ONE", {Line("C2", 4), Line("C4", 5)});
+    EXPECT_EQ(names(), (std::vector<std::string>{"C2", "C4"}));
+    EXPECT_EQ(show->ItemParent->Children().size(), 4u) << "the earlier icons are kept for reuse";
+}
+
+TEST(SummonFrameTest, ColoursOneToFourHaveTheTablesFramesAndOthersNone) {
+    EXPECT_EQ(Game::SummonItmQuality::FramePath(1), "Icon/Item/UI00_Icon_Rare_4N");
+    EXPECT_EQ(Game::SummonItmQuality::FramePath(2), "Icon/Item/UI00_Icon_Rare_3R");
+    EXPECT_EQ(Game::SummonItmQuality::FramePath(3), "Icon/Item/UI00_Icon_Rare_2SR");
+    EXPECT_EQ(Game::SummonItmQuality::FramePath(4), "Icon/Item/UI00_Icon_Rare_1SSR");
+    EXPECT_EQ(Game::SummonItmQuality::FramePath(5), "");
+    EXPECT_EQ(Game::SummonItmQuality::FramePath(0), "");
 }
 
 struct ButtonCase {
