@@ -287,6 +287,22 @@ TEST_F(SummonScreenTest, ARedPointFollowsAHeldTicketOfTheBannersProducts) {
     EXPECT_FALSE(screen->LeftBtnControlList[1]->IsReminded());
 }
 
+TEST_F(SummonScreenTest, AFriendBannersRedPointFollowsAnyFriendBannersFreeUse) {
+    Game::NewStoreStaticData::InitStaticData("ID,Type,FreeInterval,FreeCumulative,Value\nF1,13,60,1,1\nF2,13,,,1\n",
+                                             true);
+    AddBanner(0, "Friend", "F1", "X");
+    AddBanner(1, "Friend", "F2", "X");
+    Screen();
+    EXPECT_FALSE(screen->LeftBtnControlList[1]->IsReminded());
+    auto record = std::make_shared<Game::NewStoreProduct>();
+    record->StoreID = "F1";
+    record->LastFreeTime = Now().AddHours(-2);
+    account->AccountData->UpdateStoreProduct(record);
+    HideAndShow();
+    EXPECT_TRUE(screen->LeftBtnControlList[0]->IsReminded());
+    EXPECT_TRUE(screen->LeftBtnControlList[1]->IsReminded()) << "F2 has no free use of its own";
+}
+
 TEST_F(SummonScreenTest, TheOddsButtonListsTheTenSummonOrTheSingleWhenThereIsNoTen) {
     Game::SummonProStaticData::InitStaticData("SummonID,SummonType,ItemID,SummonPRO,SummonSpe\n"
                                               "O1,1,6001,5%,1\nL10,1,6001,2%,0\nL10,1,6001,3%,0\n",
