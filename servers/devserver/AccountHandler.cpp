@@ -14,6 +14,7 @@
 #include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
 #include "devserver/FriendHandler.h"
+#include "devserver/NewStoreHandler.h"
 #include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
@@ -82,7 +83,10 @@ ordered_json AccountHandler::AccountDataOf(const DevAccount& account) {
             {"Team", {{"TeamMap", teams}}},
             {"VersionControlInfo", account.versionControlInfo},
             {"TeachingData", {{"Progress", account.teaching}}},
-            {"ItemNextUID", 1}};
+            {"ItemNextUID", 1},
+            {"StoreSummonList", NewStoreHandler::SummonBannersJson()},
+            {"StoreSummonSpecialList", NewStoreHandler::SummonSpecialsJson()},
+            {"StoreSpecialLoopAndOnlySetting", NewStoreHandler::SummonOnlySettingJson()}};
 }
 
 namespace {

@@ -26,6 +26,9 @@
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreReset.h"
 #include "shops/NewStoreStaticData.h"
+#include "shops/NewStoreSummonData.h"
+#include "shops/NewStoreSummonSpecialData.h"
+#include "shops/NewStoreSummonSpecialLoopAndOnlySetting.h"
 #include "shops/ShopResetStaticData.h"
 #include "shops/StoreBannerList.h"
 
@@ -523,6 +526,52 @@ DevReply QueryLimitSummonIconAndName(const DevReader& request, DevAccount&, DevS
 }
 
 } // namespace
+
+ordered_json NewStoreHandler::SummonBannersJson() {
+    const eng::DateTime now = Game::TimeHelper::NowTime();
+    auto banner = [now](const char* id, int index, const char* kind, const char* one, const char* ten,
+                        const char* pictures, const char* bonus) {
+        Game::NewStoreSummonData data;
+        data._id = id;
+        data.Index = index;
+        data.Type = kind;
+        data.StartTime = now.AddDays(-1);
+        data.EndTime = now.AddDays(30);
+        data.ShowID = "1001";
+        data.ButtonIcon = "UI/ActivityImage/Limit_1_Logo";
+        data.NameKey = std::string("UI_Store_Banner_") + kind;
+        data.BannerKey = pictures;
+        data.BannerBonusKey = bonus;
+        data.OneStoreID = one;
+        data.TenStoreID = ten;
+        return Game::JsonSerializer::SerializeToJson(data);
+    };
+    return ordered_json::array(
+        {banner("SUMMON_NORMAL", 1, "Normal", "SUMMON_1", "SUMMON_10", "Limit_1_Info1-Limit_1_Info2", "0-1"),
+         banner("SUMMON_FRIEND", 2, "Friend", "FRIEND_1", "X", "Limit_1_Info2", "1"),
+         banner("SUMMON_LIMIT", 3, "Limit", "LIMIT_1", "LIMIT_10", "Limit_1_Bonus-Limit_1_Info1", "1-0")});
+}
+
+ordered_json NewStoreHandler::SummonSpecialsJson() {
+    ordered_json offers = ordered_json::array();
+    for (int n = 1; n <= 2; ++n) {
+        Game::NewStoreSummonSpecialData offer;
+        offer._id = "SP_LIMIT_10_" + std::to_string(n);
+        offer.StoreID = "LIMIT_10";
+        offer.BuyCount = n;
+        offer.TipList.SetData(n == 1 ? "ENG_First ten: a featured role guaranteed"
+                                     : "ENG_Second ten: a featured role guaranteed");
+        offers.push_back(Game::JsonSerializer::SerializeToJson(offer));
+    }
+    return offers;
+}
+
+ordered_json NewStoreHandler::SummonOnlySettingJson() {
+    Game::NewStoreSummonSpecialLoopAndOnlySetting setting;
+    setting._id = "SP_SETTING";
+    setting.Only = "LIMIT_10";
+    return Game::JsonSerializer::SerializeToJson(setting);
+}
 
 void NewStoreHandler::Register(DevRouteTable& table) {
     table.Add("NewStoreHandler.QueryStoreProducts", WithAccount(&QueryStoreProducts), DevLock::Account);

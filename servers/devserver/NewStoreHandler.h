@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace devserver {
 
 class DevRouteTable;
@@ -11,6 +13,12 @@ class DevRouteTable;
 class NewStoreHandler {
 public:
     static void Register(DevRouteTable& table);
+    // What the login reply carries of the summons: the banners (normal, friend, limited; open from a day before
+    // the game clock's now for a month), the limited ten-summon's two special offers and the setting that offers
+    // them once.
+    static nlohmann::ordered_json SummonBannersJson();
+    static nlohmann::ordered_json SummonSpecialsJson();
+    static nlohmann::ordered_json SummonOnlySettingJson();
 };
 
 } // namespace devserver

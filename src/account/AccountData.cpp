@@ -12,7 +12,6 @@
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
 #include "combat/SkillDataList.h"
-#include "content/DataTable.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
 #include "guilds/GuildAccountInfo.h"
@@ -59,11 +58,6 @@ std::optional<long long> ParseId(const std::string& text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-std::optional<std::vector<std::string>> SplitOrNone(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    return DataTable::SplitList(text);
 }
 
 } // namespace
@@ -328,11 +322,11 @@ const std::vector<std::shared_ptr<NewStoreSummonData>>& AccountData::GetStoreSum
 }
 
 std::optional<std::vector<std::string>> AccountData::StoreSpecialLoopList() const {
-    return StoreSpecialLoopAndOnlySetting ? SplitOrNone(StoreSpecialLoopAndOnlySetting->Loop) : std::nullopt;
+    return StoreSpecialLoopAndOnlySetting ? StoreSpecialLoopAndOnlySetting->LoopList() : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> AccountData::StoreSpecialOnlyList() const {
-    return StoreSpecialLoopAndOnlySetting ? SplitOrNone(StoreSpecialLoopAndOnlySetting->Only) : std::nullopt;
+    return StoreSpecialLoopAndOnlySetting ? StoreSpecialLoopAndOnlySetting->OnlyList() : std::nullopt;
 }
 
 } // namespace Game

@@ -249,6 +249,10 @@ eng::Routine LobbyToolBar::CoBack() {
     if (!_HistoryPanels.empty()) Show(_HistoryPanels.back(), true);
 }
 
+void LobbyToolBar::AddHistoryPanel(eng::GameObject* inPanel) {
+    if (inPanel) _HistoryPanels.emplace_back(inPanel);
+}
+
 void LobbyToolBar::RemoveLastPanel() {
     if (!_HistoryPanels.empty()) PopTop();
 }

@@ -124,6 +124,8 @@ public:
     }
     // Takes the top entry off the history (hiding it) without showing the one below; nothing when it is empty.
     void RemoveLastPanel();
+    // Appends a panel to the history as it is (an overlay over the panel below, which stays shown).
+    void AddHistoryPanel(eng::GameObject* inPanel);
     // Kept for callers that read the history under this name.
     const std::vector<eng::Ref<eng::GameObject>>& PanelHistory() const {
         return _HistoryPanels;

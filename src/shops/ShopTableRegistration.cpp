@@ -5,6 +5,7 @@
 #include "shops/NewStoreStaticData.h"
 #include "shops/ShopResetStaticData.h"
 #include "shops/StorePriceRefrenceStaticData.h"
+#include "shops/SummonProStaticData.h"
 
 namespace Game {
 
@@ -17,6 +18,7 @@ bool ShopTableRegistration::RegisterParseEntries() {
     bind(StorePriceRefrenceStaticData::TableName, &StorePriceRefrenceStaticData::InitStaticData);
     bind(ShopResetStaticData::TableName, &ShopResetStaticData::InitStaticData);
     bind(NewStoreFirstBuyStaticData::TableName, &NewStoreFirstBuyStaticData::InitStaticData);
+    bind(SummonProStaticData::TableName, &SummonProStaticData::InitStaticData);
     return all;
 }
 

@@ -12,11 +12,17 @@
 #include "core/ClientServices.h"
 #include "items/ItemScreenServices.h"
 #include "shops/CustomStoreGridListUIControl.h"
+#include "shops/DropListPanel.h"
+#include "shops/GetNewRoleShow.h"
+#include "shops/GetNewRoleShowPanel.h"
+#include "shops/LeftBtnUIControl.h"
+#include "shops/NewStoreDropInfoUIControl.h"
 #include "shops/NewStoreUIControl.h"
 #include "shops/OpenBoxUIControl.h"
 #include "shops/ShopTableRegistration.h"
 #include "shops/ShopUIControl.h"
 #include "shops/StoreActivityButtonUI.h"
+#include "shops/SummonItmQuality.h"
 #include "shops/TreasureBoxPanel.h"
 
 namespace Game {
@@ -51,6 +57,12 @@ void InstallShops(ClientServices& services) {
     eng::ComponentRegistry::Instance().Register<ShopUIControl>();
     eng::ComponentRegistry::Instance().Register<CustomStoreGridListUIControl>();
     eng::ComponentRegistry::Instance().Register<StoreActivityButtonUI>();
+    eng::ComponentRegistry::Instance().Register<DropListPanel>();
+    eng::ComponentRegistry::Instance().Register<NewStoreDropInfoUIControl>();
+    eng::ComponentRegistry::Instance().Register<LeftBtnUIControl>();
+    eng::ComponentRegistry::Instance().Register<GetNewRoleShow>();
+    eng::ComponentRegistry::Instance().Register<GetNewRoleShowPanel>();
+    eng::ComponentRegistry::Instance().Register<SummonItmQuality>();
     services.Set<ShopScreens>(std::make_shared<ShopPanels>());
 }
 

@@ -27,6 +27,7 @@
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "shops/GetNewRoleShowPanel.h"
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreStaticData.h"
 #include "shops/NewStoreSummonSpecialData.h"
@@ -370,26 +371,28 @@ void StoreProductItemControl::PayAndBuy() {
     ConnectionUI::Show("");
     StoreManager* store = model->StoreManager.get();
     eng::Ref<StoreProductItemControl> self(this);
-    store->BuyItem(
-        row_->ID, [self, store](bool ok, const StoreManager::ItemList& items, const StoreManager::ItemList&) {
-            ConnectionUI::Hide("");
-            if (!ok || items.empty()) return;
-            ExtraRewardUIControl::ShowPanel(
-                LocalizationText::Get("UI_MsgBox_GetItem"), items,
-                [store] {
-                    // The new-role panel presents theNeedShowRole and clears it when the player answers OK.
-                    if (!store->theNeedShowRole.empty()) StoreControl::ShowRegistered(NewRolePanelName);
-                },
-                true);
-            StoreProductItemControl* cell = self.Get();
-            if (!cell) return;
-            cell->Refresh();
-            if (cell->onBuyEnd) cell->onBuyEnd();
-            CanvasControl* canvas = CanvasControl::Instance();
-            if (canvas && canvas->IsPanelShow(NewStoreUIControl::Name))
-                if (auto* summon = dynamic_cast<NewStoreUIControl*>(canvas->FindPanel(NewStoreUIControl::Name)))
-                    summon->RefreshStoreProductItem();
-        });
+    store->BuyItem(row_->ID, [self, store](bool ok, const StoreManager::ItemList& items,
+                                           const StoreManager::ItemList&) {
+        ConnectionUI::Hide("");
+        if (!ok || items.empty()) return;
+        ExtraRewardUIControl::ShowPanel(
+            LocalizationText::Get("UI_MsgBox_GetItem"), items,
+            [store] {
+                // The new-role panel presents theNeedShowRole, which is cleared once it has played.
+                if (store->theNeedShowRole.empty()) return;
+                GetNewRoleShowPanel::ShowPanel(store->theNeedShowRole,
+                                               [store](GetNewRoleShowPanel*, bool) { store->theNeedShowRole.clear(); });
+            },
+            true);
+        StoreProductItemControl* cell = self.Get();
+        if (!cell) return;
+        cell->Refresh();
+        if (cell->onBuyEnd) cell->onBuyEnd();
+        CanvasControl* canvas = CanvasControl::Instance();
+        if (canvas && canvas->IsPanelShow(NewStoreUIControl::Name))
+            if (auto* summon = dynamic_cast<NewStoreUIControl*>(canvas->FindPanel(NewStoreUIControl::Name)))
+                summon->RefreshStoreProductItem();
+    });
 }
 
 ENG_RECORD_DEFINE(StoreProductItemControl, ENG_FIELD(StoreID), ENG_FIELD(ItemID), ENG_FIELD(ShowItemIcon),

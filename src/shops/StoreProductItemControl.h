@@ -68,9 +68,8 @@ public:
     // The account model the cell reads; none: the client object's.
     AccountManager* AccountModel = nullptr;
 
-    // The names the screens that the cell opens are registered under.
+    // The name the ticket popup that the cell opens is registered under.
     static constexpr const char* SummonTicketPopupName = "UI/Store/New/BuySummonTicketPopupUIControl";
-    static constexpr const char* NewRolePanelName = "UI/Store/ShowNewRolePanel";
 
     // The discount of a special offer as the whole percent taken off, rounded to the nearest ("20" for 0.8).
     static int DiscountPercent(float inDiscount);

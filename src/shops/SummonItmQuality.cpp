@@ -1,0 +1,37 @@
+#include "shops/SummonItmQuality.h"
+
+#include "content/FileSystem.h"
+#include "content/SpriteAsset.h"
+#include "items/ItemData.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+std::string SummonItmQuality::FramePath(int inColour) {
+    switch (inColour) {
+    case 1:
+        return ItemStaticData::NIconPath;
+    case 2:
+        return ItemStaticData::RIconPath;
+    case 3:
+        return ItemStaticData::SRIconPath;
+    case 4:
+        return ItemStaticData::SSRIconPath;
+    default:
+        return {};
+    }
+}
+
+void SummonItmQuality::SetItemData(std::shared_ptr<Game::ItemData> inItem) {
+    item_ = std::move(inItem);
+    const std::string path = FramePath(item_ ? item_->GetQuality() : 0);
+    FileSystem* loader = FileSystem::Instance();
+    if (path.empty() || !Quality || !loader) return;
+    loader->LoadSpriteAsync(path, [quality = Quality](std::shared_ptr<const SpriteAsset> sprite) {
+        if (quality && sprite) quality->sprite = sprite->name;
+    });
+}
+
+ENG_RECORD_DEFINE(SummonItmQuality, ENG_LISTED_FIELDS(GC_SUMMON_ITM_QUALITY_FIELDS))
+
+} // namespace Game
