@@ -35,7 +35,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     utcOffset, gm, locked, items, roles, roleRecords, versionControlInfo, scenes, teams, failLogs, classStarSteps,
     towerLayer, activityTowerLayer, activities, skills, starDKP, starBits, touchHead, petResetCount, petQuest,
     energyDay, energyClaimed, giftLimitEnd, giftNextAD, advertDay, advertCount, inviteCount, inviteRewards, shareRecord,
-    shareTime, shareRewardTime, shareNextTime, giftBuys, shopState, aipvp, guildState, socialState)
+    shareTime, shareRewardTime, shareNextTime, giftBuys, shopState, aipvp, guildState, socialState, businessEvents)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevBossRoom, id, sceneId, master, masterName, nowHP, canJoin, startTime,
                                                 endTime, damages)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevLoginStep, deviceId, step)

@@ -151,6 +151,9 @@ struct DevAccount {
     // month's data record with its "BuyTimes" (BattlePassHandler), "Chat" the lines it sent and the players it
     // reported (ChatHandler).
     std::string socialState;
+    // The server-table events' records of the account as a JSON object text by event family (empty until its first
+    // claim; DevEventStore).
+    std::string businessEvents;
 
     bool operator==(const DevAccount&) const = default;
 };
