@@ -10,6 +10,7 @@
 #include "activities/BusinessActivityManager.h"
 #include "activities/RewardItem.h"
 #include "activities/RewardItems.h"
+#include "core/TimeHelper.h"
 #include "devserver/DevEventStore.h"
 #include "events/AddGoldContinueManager.h"
 #include "events/AddGoldRewardManager_A.h"
@@ -209,6 +210,56 @@ TEST_F(TopUpEventsTest, RecordQueriesAnswerFromTheHeldRecordUnlessForced) {
     EXPECT_EQ(Received("AddGoldReward_A_Handler.QueryRecord").size(), 1U);
     a.QueryAccumulateAddGoldRecord_A(true, {});
     EXPECT_EQ(Received("AddGoldReward_A_Handler.QueryRecord").size(), 2U);
+}
+
+TEST_F(TopUpEventsTest, ARecordThatNeedsAnOpenTableIsNotAskedBeforeOneIsHeld) {
+    auto& a = *Account().AddGoldRewardManager_A;
+    a.RecordNeedsOpenTable = true;
+    bool called = false;
+    a.QueryRecord(true, [&](auto) { called = true; });
+    EXPECT_FALSE(called) << "no table held: no answer at all";
+    EXPECT_TRUE(Received("AddGoldReward_A_Handler.QueryRecord").empty());
+    a.QueryAccumulateAddGoldTable_A({});
+    a.QueryRecord(true, [&](auto record) { called = record != nullptr; });
+    EXPECT_TRUE(called);
+    a.TableQuery.Held->EndTime = Game::TimeHelper::NowTime();
+    called = false;
+    a.QueryRecord(true, [&](auto) { called = true; });
+    EXPECT_FALSE(called) << "the held table has closed";
+    EXPECT_EQ(Received("AddGoldReward_A_Handler.QueryRecord").size(), 1U);
+}
+
+TEST_F(TopUpEventsTest, ARecordReplyThatDoesNotReadKeepsTheHeldRecordOrHoldsAnEmptyOne) {
+    Seed(kA, DevEventStore::SeedTable(kA), {{"AccumulateAddGold", "lots"}, {"RewardedIndexID", "none"}});
+    auto& a = *Account().AddGoldRewardManager_A;
+    bool called = false;
+    std::shared_ptr<Game::AccumulateAddGoldRecord> got;
+    a.QueryAccumulateAddGoldRecord_A(true, [&](auto record) {
+        called = true;
+        got = record;
+    });
+    ASSERT_TRUE(called);
+    EXPECT_EQ(got, nullptr) << "nothing was held";
+    EXPECT_EQ(a.RecordQuery.Held, nullptr);
+    a.RecordQuery.EmptyWhenUnread = true;
+    a.QueryAccumulateAddGoldRecord_A(true, [&](auto record) { got = record; });
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got, a.RecordQuery.Held);
+    EXPECT_EQ(got->AccumulateAddGold, 0);
+    EXPECT_TRUE(got->RewardedIndexID.empty());
+}
+
+TEST_F(TopUpEventsTest, AClaimOutsideTheWindowIsRefusedAndChangesNothing) {
+    Seed(kA, DevEventStore::SeedTable(kA), {{"AccumulateAddGold", 900}, {"RewardedIndexID", ordered_json::array()}},
+         -40, -10);
+    auto& a = *Account().AddGoldRewardManager_A;
+    a.QueryAccumulateAddGoldTable_A({});
+    a.QueryAccumulateAddGoldRecord_A(false, {});
+    ASSERT_NE(a.TableQuery.Held, nullptr);
+    EXPECT_FALSE(a.TableQuery.Held->CheckTime());
+    const auto row = a.TableQuery.Held->AllRewardItems.at(0);
+    EXPECT_EQ(Claim(a, [&](auto& m, auto done) { m.ReceiveReward(row, done); }), nullptr);
+    EXPECT_TRUE(a.RecordQuery.Held->RewardedIndexID.empty());
 }
 
 TEST_F(TopUpEventsTest, AHeldTableAnswersEvenPastItsEndUntilTheCacheIsCleared) {
