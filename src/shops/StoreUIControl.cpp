@@ -29,6 +29,7 @@
 #include "events/AddGoldRewardPanel_A.h"
 #include "events/AddGoldRewardPanel_B.h"
 #include "events/AddGoldRewardPanel_C.h"
+#include "events/AddGoldReward_StepPanel.h"
 #include "events/BonusGiftManager.h"
 #include "events/BonusGiftRecords.h"
 #include "events/LittleMaryUIPanel.h"
@@ -126,6 +127,7 @@ void StoreUIControl::OnAwake() {
     Listen(AccumulateAddGold_A, &StoreUIControl::OnAccumulateAddGold_A);
     Listen(AccumulateAddGold_B, &StoreUIControl::OnAccumulateAddGold_B);
     Listen(AccumulateAddGold_C, &StoreUIControl::OnAccumulateAddGold_C);
+    Listen(AccumulateAddGold_Step, &StoreUIControl::OnAccumulateAddGold_Step);
     Listen(CostGoldReward, &StoreUIControl::OnCostGoldReward);
     Listen(GrowthPlan, &StoreUIControl::OnGrowthPlan);
     Listen(LuckyCat, &StoreUIControl::OnLucyCat);
@@ -491,6 +493,13 @@ void StoreUIControl::OnAccumulateAddGold_C() {
     AccountManager* model = Model();
     QueryTableThenOpen<AddGoldRewardPanel_C>(model, model ? model->AddGoldRewardManager_C.get() : nullptr,
                                              VersionControlManager::AddGold_C, AddGoldRewardPanelNames[2]);
+}
+
+void StoreUIControl::OnAccumulateAddGold_Step() {
+    AccountManager* model = Model();
+    QueryTableThenOpen<AddGoldReward_StepPanel>(model, model ? model->AddGoldRewardManager_Step.get() : nullptr,
+                                                VersionControlManager::AddGoldReward_Step,
+                                                AddGoldReward_StepPanel::Name);
 }
 
 void StoreUIControl::OnCostGoldReward() {

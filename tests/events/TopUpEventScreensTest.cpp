@@ -37,9 +37,9 @@ namespace {
 using devserver::DevEventStore;
 using nlohmann::ordered_json;
 
-// The top-up event screens in the lobby over the development server's event store: A, B and C opened by the
-// store's event buttons, the stepped and the continuous top-up by their openers (the event hub that also opens
-// them is not in the client yet), each walked through its fill, its rows and a claim.
+// The top-up event screens in the lobby over the development server's event store: A, B, C and the stepped top-up
+// opened by the store's event buttons, the continuous top-up by its opener (the event hub that also opens it is not
+// in the client yet), each walked through its fill, its rows and a claim.
 class TopUpEventScreensTest : public gc_test::LobbyTest {
 protected:
     void SetUp() override {
@@ -192,7 +192,9 @@ TEST_F(TopUpEventScreensTest, CBelowItsTargetShowsTheTopUpMarkAndSendsNoClaim) {
 }
 
 TEST_F(TopUpEventScreensTest, TheSteppedScreenKeepsItsTabShowsTheBackgroundAndTakesAChoiceAfterTheConfirmation) {
-    Game::AddGoldReward_StepPanel::ShowPanel();
+    Account().AccountData->VersionControlInfo = gc_test::Switches({175});
+    ASSERT_NE(Store(), nullptr);
+    Store()->OnAccumulateAddGold_Step();
     auto* panel = WaitShown<Game::AddGoldReward_StepPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->_NowSelectTargetValue, "100") << "the smallest step first";
