@@ -9,14 +9,19 @@
 #include "activities/BusinessActivityImageDatas.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/RewardItem.h"
+#include "activities/RewardItemSimple.h"
 #include "activities/RewardItems.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevEventStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObjects.h"
 #include "events/AddGoldContinueManager.h"
 #include "events/AddGoldRewardManager_A.h"
 #include "events/AddGoldRewardManager_B.h"
 #include "events/AddGoldRewardManager_C.h"
 #include "events/AddGoldRewardManager_Step.h"
+#include "events/AddGoldReward_StepItem.h"
+#include "events/EventCountdown.h"
 #include "items/CreateItemResult.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
@@ -99,6 +104,31 @@ TEST_F(TopUpEventsTest, AShownNameIsTheServersNameInTheCurrentLanguageElseTheIte
     EXPECT_EQ(row.Name_ID_Count(), row.ItemName() + "(50) X 3");
     row.Name_Lang.ValueList = {{"ENG", "Festival gold"}};
     EXPECT_EQ(row.ShownName(), "Festival gold");
+}
+
+TEST_F(TopUpEventsTest, AChoiceShowsTheItemsNameWithItsCountAboveOneAndAPairNamesItsItem) {
+    Game::RewardItem choice;
+    choice.ID = "50";
+    choice.Count = 1;
+    EXPECT_EQ(Game::AddGoldReward_StepItem::ChoiceName(choice), choice.ItemName());
+    choice.Count = 5;
+    EXPECT_EQ(Game::AddGoldReward_StepItem::ChoiceName(choice), choice.ItemName() + "x5");
+    Game::RewardItemSimple pair{"50", 3};
+    EXPECT_EQ(pair.ToString(), choice.ItemName() + " (50) x 3");
+    pair.ID = "no such item";
+    EXPECT_EQ(pair.ToString(), "no such item x 3");
+}
+
+TEST_F(TopUpEventsTest, TheCountdownGoesNegativeOnceTheEndHasPassed) {
+    eng::ui::Text* texts[4];
+    for (auto*& text : texts)
+        text = eng::ui::CreateUIObject("Countdown")->AddComponent<eng::ui::Text>();
+    const eng::DateTime now = Game::TimeHelper::NowTime();
+    Game::EventCountdown::Write(now.AddDays(2).AddHours(3).AddMinutes(4).AddSeconds(5), texts[0], texts[1], texts[2],
+                                texts[3]);
+    EXPECT_EQ(texts[0]->text + ":" + texts[1]->text + ":" + texts[2]->text + ":" + texts[3]->text, "2:3:4:5");
+    Game::EventCountdown::Write(now.AddDays(-1).AddHours(-2), texts[0], texts[1], texts[2], texts[3]);
+    EXPECT_EQ(texts[0]->text + ":" + texts[1]->text + ":" + texts[2]->text + ":" + texts[3]->text, "-1:-2:0:0");
 }
 
 // ---- BusinessActivityManager ----
