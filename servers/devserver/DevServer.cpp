@@ -21,11 +21,11 @@
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
-#include "devserver/AddGoldRewardHandler.h"
 #include "devserver/BattlePassHandler.h"
 #include "devserver/CarnivalHandler.h"
 #include "devserver/ChatHandler.h"
 #include "devserver/DevClock.h"
+#include "devserver/DevEventStore.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevKeyTable.h"
 #include "devserver/DevReader.h"
@@ -146,7 +146,6 @@ struct DevServer::Impl {
         FBInviteHandler::Register(routes);
         FBShareHandler::Register(routes);
         LuckyCatHandler::Register(routes);
-        AddGoldRewardHandler::Register(routes);
         EventRecordHandler::Register(routes);
         SignInHandler::Register(routes);
         RemindEventHandler::Register(routes);
@@ -176,6 +175,7 @@ struct DevServer::Impl {
         ExpeditionHandler::Register(routes);
         AbyssHandler::Register(routes);
         WorldBossHandler::Register(routes);
+        DevEventStore::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

@@ -154,6 +154,9 @@ struct DevAccount {
     // The sign-ins as a JSON object text (empty until first used): "Seven<kind>" the seven-day records,
     // "Weeks" the weekly records, "Month" the monthly record (SignInHandler).
     std::string signInState;
+    // The server-table events' records of the account as a JSON object text by event family (empty until its first
+    // claim; DevEventStore).
+    std::string businessEvents;
 
     bool operator==(const DevAccount&) const = default;
 };

@@ -42,13 +42,6 @@ void RemindEventHandler::Register(DevRouteTable& table) {
            Running("NCG-DEMO", "AllRewardItems", Targets({{200, 1}})));
     Answer(table, "NewAccountCostGoldRewardHandler.QueryRecord",
            {{"AccumulateCostGold", 300}, {"RewardedIndexID", ordered_json::array()}});
-    Answer(table, "AddGoldContinueHandler.QueryTable",
-           Running("AGC-DEMO", "Settings",
-                   ordered_json::array({{{"ID", "C1"}, {"TargetGold", 60}, {"Day", 2}},
-                                        {{"ID", "C2"}, {"TargetGold", 300}, {"Day", 3}}})));
-    Answer(
-        table, "AddGoldContinueHandler.QueryRecord",
-        {{"TableID", "AGC-DEMO"}, {"DayOfGolds", {{"10", 60}, {"11", 100}}}, {"RewardedIDs", ordered_json::array()}});
     Answer(table, "BonusGiftHandler.QueryTable", Running("BG-DEMO", "Gifts", ordered_json::array()));
     Answer(table, "BonusGiftHandler.QueryRecord", {{"RewardedIDs", ordered_json::array({"1"})}});
     Answer(table, "NewAccountBonusGiftHandler.QueryTable", Running("NBG-DEMO", "Gifts", ordered_json::array()));

@@ -63,8 +63,7 @@ void FBSharePanel::SetData() {
 
 void FBSharePanel::OnGoShare() {
     RoleSelectUIControl::ShowPanel({});
-    if (CanvasControl* top = CanvasControl::TopCanva())
-        if (eng::Component* list = top->FindPanel(ActivityListPanel::Name)) list->gameObject().SetActive(false);
+    ActivityListPanel::HidePanel();
 }
 
 void FBSharePanel::OnGetReward() {

@@ -239,7 +239,7 @@ void ActivitySevenDayRewardPanel::RefreshReminders() {
     if (!lobby) return;
     lobby->RefreshRemind_ActivitySignInReward();
     lobby->RefreshRemind_ReturnSignInReward();
-    if (Shown(ActivityListPanel::Name)) {
+    if (ActivityListPanel::IsShow()) {
         lobby->RefreshRemind_ActivitySignInReward();
         lobby->RefreshRemind_ReturnSignInReward();
     }

@@ -21,6 +21,7 @@ bool BaseBusinessActivityTable::Unseen(std::string_view switchId) const {
     return eng::StoredSettings::Instance().GetInt(SeenMarkerKey(switchId, EndTime), 0) == 0;
 }
 
-ENG_RECORD_DEFINE(BaseBusinessActivityTable, ENG_FIELD(_id), ENG_FIELD(StartTime), ENG_FIELD(EndTime))
+ENG_RECORD_DEFINE(BaseBusinessActivityTable, ENG_FIELD(Version), ENG_FIELD(_id), ENG_FIELD(StartTime),
+                  ENG_FIELD(EndTime))
 
 } // namespace Game

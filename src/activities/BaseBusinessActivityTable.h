@@ -8,10 +8,11 @@
 
 namespace Game {
 
-// The window every server event table carries: its id and its start and end on the game clock. An unset start
-// (the minimum date) means open from the beginning.
+// The window every server event table carries: its version text (carried, never read), its id and its start and
+// end on the game clock. An unset start (the minimum date) means open from the beginning.
 class BaseBusinessActivityTable {
 public:
+    std::string Version;
     std::string _id;
     eng::DateTime StartTime = eng::DateTime::MinValue;
     eng::DateTime EndTime = eng::DateTime::MinValue;

@@ -1,14 +1,69 @@
 #include "activities/BusinessActivityManager.h"
 
+#include <utility>
+
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
+#include "activities/BusinessActivityImageDatas.h"
 #include "activities/RewardItems.h"
 #include "core/VersionControlManager.h"
+#include "engine/base/Log.h"
 
 namespace Game {
 
-void BusinessActivityManager::QueryFirstFailGameRewardTable(
-    std::function<void(std::shared_ptr<RewardItems>)> inCallback) {
+// The body of the reward-table query.
+class RewardTableRequest {
+public:
+    std::string Version;
+};
+ENG_RECORD(RewardTableRequest, ENG_FIELD(Version))
+
+BusinessActivityManager::BusinessActivityManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
+
+BusinessActivityManager::~BusinessActivityManager() = default;
+
+void BusinessActivityManager::QueryRewardTable(const std::string& inVersionID, RewardTableCallback inCallback) {
+    if (auto held = ActivityRweardTables.find(inVersionID); held != ActivityRweardTables.end() && held->second) {
+        if (inCallback) inCallback(held->second);
+        return;
+    }
+    auto [waiting, first] = waiting_.try_emplace(inVersionID);
+    waiting->second.push_back(std::move(inCallback));
+    if (!first) return;
+    ++RewardTableRequests;
+    RewardTableRequest request;
+    request.Version = inVersionID;
+    Account.SendRequest<RewardItems>(
+        QueryRewardTableRoute, request, {},
+        [this, inVersionID](std::shared_ptr<WWWError> error, std::shared_ptr<RewardItems> table) {
+            if (!error && table && table->AllRewardItems.empty()) {
+                eng::log::Error("BusinessActivityManager: the reward table of {} came without rows", inVersionID);
+                table.reset();
+            }
+            if (error) table.reset();
+            if (table) ActivityRweardTables[inVersionID] = table;
+            auto node = waiting_.extract(inVersionID);
+            if (node.empty()) return;
+            for (auto& callback : node.mapped())
+                if (callback) callback(table);
+        });
+}
+
+void BusinessActivityManager::QueryActivityImageData(ImageCallback inCallback) {
+    if (BusinessActivityImageDatas) {
+        if (inCallback) inCallback(BusinessActivityImageDatas);
+        return;
+    }
+    Account.SendRequest<Game::BusinessActivityImageDatas>(
+        QueryActivityImageDataRoute, EmptyRequest{}, {},
+        [this, inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                   std::shared_ptr<Game::BusinessActivityImageDatas> images) {
+            if (!error && images) BusinessActivityImageDatas = images;
+            if (inCallback) inCallback(error ? nullptr : images);
+        });
+}
+
+void BusinessActivityManager::QueryFirstFailGameRewardTable(RewardTableCallback inCallback) {
     const std::string key(VersionControlManager::FirstFailGame);
     if (auto held = ActivityRweardTables.find(key); held != ActivityRweardTables.end() && held->second) {
         if (inCallback) inCallback(held->second);

@@ -4,22 +4,35 @@
 #include <map>
 #include <memory>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 namespace Game {
 
 class AccountManager;
+class BusinessActivityImageDatas;
 class RewardItems;
 
-// The server-table event manager; reward tables by event, empty at creation. The least form the account root builds;
-// its own subsystem fills it in.
+// The server-table events' shared manager: the generic reward tables by feature-switch id, the event hub's button
+// pictures and the first-defeat reward. Nothing it holds is dropped while the account model lives.
 class BusinessActivityManager {
 public:
     static constexpr const char* QueryFirstFailGameRewardTableRoute =
         "BusinessActivityHandler.QueryFirstFailGameRewardTable";
+    static constexpr const char* QueryRewardTableRoute = "BusinessActivityHandler.QueryRewardTable";
+    static constexpr const char* QueryActivityImageDataRoute = "BusinessActivityImageHandler.QueryDatas";
+    // The request keys the event managers share.
+    static constexpr const char* TableDataKey = "Version";
+    static constexpr const char* StartTimeKey = "StartTime";
+    static constexpr const char* EndTimeKey = "EndTime";
+    static constexpr const char* TableIDKey = "TableID";
+    // The error id of a record asked with a table id the server does not hold (the trailing blank is the server's).
+    static constexpr const char* Error_TableID = "Error_TableID ";
 
-    explicit BusinessActivityManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
+    using RewardTableCallback = std::function<void(std::shared_ptr<RewardItems>)>;
+    using ImageCallback = std::function<void(std::shared_ptr<Game::BusinessActivityImageDatas>)>;
+
+    explicit BusinessActivityManager(AccountManager& inAccountManager);
+    ~BusinessActivityManager();
     BusinessActivityManager(const BusinessActivityManager&) = delete;
     BusinessActivityManager& operator=(const BusinessActivityManager&) = delete;
 
@@ -30,13 +43,29 @@ public:
     // The account model that owns this manager.
     AccountManager& Account;
 
-    std::map<std::string, std::shared_ptr<nlohmann::ordered_json>> RewardTableMap;
     // The reward tables of server-table events by feature-switch id; never emptied while the account model lives.
     std::map<std::string, std::shared_ptr<RewardItems>> ActivityRweardTables;
+    // The hub's button pictures; null until fetched.
+    std::shared_ptr<Game::BusinessActivityImageDatas> BusinessActivityImageDatas;
 
+    // The reward table of a feature-switch id: the stored one at once, else "BusinessActivityHandler.
+    // QueryRewardTable" with {"Version": id}. Callers that ask while that request is out wait for its reply, so one
+    // request answers them all and one table is stored. An error, or a reply without rows, gives each null and
+    // stores nothing (the next call asks again). The callback may be empty.
+    void QueryRewardTable(const std::string& inVersionID, RewardTableCallback inCallback);
+    // The hub's pictures: the fetched ones at once, else "BusinessActivityImageHandler.QueryDatas" (empty body);
+    // a reply is kept. An error gives null and keeps nothing.
+    void QueryActivityImageData(ImageCallback inCallback);
     // The first-defeat reward table: the one stored under its feature-switch id at once, else asked of the server
     // and stored; the callback (may be empty) gets the table, or none after an error.
-    void QueryFirstFailGameRewardTable(std::function<void(std::shared_ptr<RewardItems>)> inCallback);
+    void QueryFirstFailGameRewardTable(RewardTableCallback inCallback);
+
+    // Requests sent on the reward-table route so far.
+    int RewardTableRequests = 0;
+
+private:
+    // The callers of each reward table whose request is out.
+    std::map<std::string, std::vector<RewardTableCallback>> waiting_;
 };
 
 } // namespace Game

@@ -2,16 +2,17 @@
 
 #include <vector>
 
+#include "activities/BaseBusinessActivityTable.h"
 #include "activities/RewardItem.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// A generic reward table of a server-table event: its rows in server order.
-class RewardItems {
+// A generic reward table of a server-table event: its window and its rows in server order.
+class RewardItems : public BaseBusinessActivityTable {
 public:
     std::vector<RewardItem> AllRewardItems;
 };
-ENG_RECORD(RewardItems, ENG_FIELD(AllRewardItems))
+ENG_RECORD_DERIVED(RewardItems, BaseBusinessActivityTable, ENG_FIELD(AllRewardItems))
 
 } // namespace Game

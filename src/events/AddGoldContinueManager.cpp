@@ -2,7 +2,64 @@
 
 #include <algorithm>
 
+#include "core/TimeHelper.h"
+#include "items/ItemData.h"
+#include "items/ItemStaticData.h"
+
 namespace Game {
+
+std::vector<std::shared_ptr<ItemData>> AddGoldContinueData::RewardItemDataList() const {
+    std::vector<std::shared_ptr<ItemData>> lines;
+    for (const RewardItemSimple& reward : Rewards) {
+        auto row = reward.ItemStaticData();
+        if (!row) continue;
+        auto line = std::make_shared<ItemData>(row, 0, 0);
+        line->Count = reward.Count;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::map<std::string, int> AddGoldContinueData::RewardMap() const {
+    std::map<std::string, int> counts;
+    for (const RewardItemSimple& reward : Rewards)
+        counts[reward.ID] += reward.Count;
+    return counts;
+}
+
+std::map<int, std::vector<AddGoldContinueData>> AddGoldContinueTable::GetMapByTargetGold() const {
+    std::map<int, std::vector<AddGoldContinueData>> byGold;
+    for (const AddGoldContinueData& setting : Settings)
+        byGold[setting.TargetGold].push_back(setting);
+    for (auto& [gold, settings] : byGold)
+        std::stable_sort(settings.begin(), settings.end(), [](const auto& a, const auto& b) { return a.Day < b.Day; });
+    return byGold;
+}
+
+std::vector<std::string> AddGoldContinueTable::GoldOfDays() const {
+    std::vector<std::string> golds;
+    for (const AddGoldContinueData& setting : Settings) {
+        std::string gold = std::to_string(setting.TargetGold);
+        if (std::find(golds.begin(), golds.end(), gold) == golds.end()) golds.push_back(std::move(gold));
+    }
+    return golds;
+}
+
+std::vector<AddGoldContinueData> AddGoldContinueTable::SettingsOfGold(const std::string& gold) const {
+    std::vector<AddGoldContinueData> shown;
+    std::copy_if(Settings.begin(), Settings.end(), std::back_inserter(shown),
+                 [&](const auto& setting) { return std::to_string(setting.TargetGold) == gold; });
+    return shown;
+}
+
+std::string AddGoldContinueRecord::DayKey(eng::DateTime day) {
+    return std::to_string(day.DayOfYear());
+}
+
+int AddGoldContinueRecord::AddGoldOn(eng::DateTime now) const {
+    const auto found = DayOfGolds.find(DayKey(now));
+    return found == DayOfGolds.end() ? 0 : found->second;
+}
 
 void AddGoldContinueManager::QueryRecord(bool forceUpdate, StoredQuery<AddGoldContinueRecord>::Callback callback) {
     if (!Table.Held || Table.Held->Settings.empty()) {
@@ -12,6 +69,19 @@ void AddGoldContinueManager::QueryRecord(bool forceUpdate, StoredQuery<AddGoldCo
     AddGoldContinueRecordRequest request;
     request.TableID = Table.Held->_id;
     Record.Query(Account, QueryRecordRoute, forceUpdate, std::move(callback), request);
+}
+
+void AddGoldContinueManager::Receive(const std::string& inID, EventClaimCallback inCallback) {
+    AddGoldContinueReceiveRequest request;
+    request.ID = inID;
+    SendEventClaim(
+        Account, ReceiveRoute, request,
+        [this, inID] {
+            if (!Record.Held) return;
+            auto& claimed = Record.Held->RewardedIDs;
+            if (std::find(claimed.begin(), claimed.end(), inID) == claimed.end()) claimed.push_back(inID);
+        },
+        std::move(inCallback));
 }
 
 std::string AddGoldContinueManager::RewardCheck(const std::string& inID, const AddGoldContinueTable& inTable,
@@ -28,9 +98,14 @@ std::string AddGoldContinueManager::RewardCheck(const std::string& inID, const A
     return {};
 }
 
-ENG_RECORD_DEFINE(AddGoldContinueData, ENG_FIELD(ID), ENG_FIELD(TargetGold), ENG_FIELD(Day))
+int AddGoldContinueManager::TodayAddGold() const {
+    return Record.Held ? Record.Held->AddGoldOn(TimeHelper::NowTime()) : 0;
+}
+
+ENG_RECORD_DEFINE(AddGoldContinueData, ENG_FIELD(ID), ENG_FIELD(TargetGold), ENG_FIELD(Day), ENG_FIELD(Rewards))
 ENG_RECORD_DEFINE(AddGoldContinueTable, ENG_FIELD(Settings))
-ENG_RECORD_DEFINE(AddGoldContinueRecord, ENG_FIELD(TableID), ENG_FIELD(DayOfGolds), ENG_FIELD(RewardedIDs))
+ENG_RECORD_DEFINE(AddGoldContinueRecord, ENG_FIELD(DayOfGolds), ENG_FIELD(RewardedIDs))
 ENG_RECORD_DEFINE(AddGoldContinueRecordRequest, ENG_FIELD(TableID))
+ENG_RECORD_DEFINE(AddGoldContinueReceiveRequest, ENG_FIELD(ID))
 
 } // namespace Game

@@ -4,68 +4,98 @@
 #include <string>
 #include <vector>
 
+#include "activities/BaseBusinessActivityRecord.h"
 #include "activities/BaseBusinessActivityTable.h"
+#include "activities/RewardItem.h"
+#include "content/LanguageStringList.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
 
-// The claim index of a top-up reward entry.
-class AddGoldRewardIndex {
+// One row of the accumulated top-up A: the premium currency to top up and the reward (its IndexID names the row).
+class AccumulateAddGoldRewatdItem_A {
 public:
-    int IndexID = 0;
+    float TargetValue = 0;
+    Game::RewardItem RewardItem;
 };
-ENG_RECORD(AddGoldRewardIndex, ENG_FIELD(IndexID))
+ENG_RECORD(AccumulateAddGoldRewatdItem_A, ENG_FIELD(TargetValue), ENG_FIELD(RewardItem))
 
-// One target of a top-up or spending reward table: the amount to reach and the reward's claim index.
-class AddGoldRewardTarget {
+// The accumulated top-up A's table: rows of a target each, kept sorted by target once received.
+class AccumulateAddGoldTable_A : public BaseBusinessActivityTable {
 public:
-    int TargetValue = 0;
-    AddGoldRewardIndex RewardItem;
+    std::vector<AccumulateAddGoldRewatdItem_A> AllRewardItems;
 };
-ENG_RECORD(AddGoldRewardTarget, ENG_FIELD(TargetValue), ENG_FIELD(RewardItem))
+ENG_RECORD_DERIVED(AccumulateAddGoldTable_A, BaseBusinessActivityTable, ENG_FIELD(AllRewardItems))
 
-// A top-up reward table of several targets (A).
-class AccumulateAddGoldTable : public BaseBusinessActivityTable {
+// The table of the accumulated top-ups B and C: one target and the reward rows in server order.
+class AccumulateAddGoldTable_BC : public BaseBusinessActivityTable {
 public:
-    std::vector<AddGoldRewardTarget> AllRewardItems;
+    float TargetValue = 0;
+    std::vector<RewardItem> AllRewardItems;
 };
-ENG_RECORD_DERIVED(AccumulateAddGoldTable, BaseBusinessActivityTable, ENG_FIELD(AllRewardItems))
+ENG_RECORD_DERIVED(AccumulateAddGoldTable_BC, BaseBusinessActivityTable, ENG_FIELD(TargetValue),
+                   ENG_FIELD(AllRewardItems))
 
-// A top-up reward table of one target (B and C).
-class SingleAddGoldTable : public BaseBusinessActivityTable {
+// The account's record of an accumulated top-up: the premium currency topped up in the period and the rows claimed.
+class AccumulateAddGoldRecord : public BaseBusinessActivityRecord {
 public:
-    int TargetValue = 0;
-};
-ENG_RECORD_DERIVED(SingleAddGoldTable, BaseBusinessActivityTable, ENG_FIELD(TargetValue))
-
-// The player's top-up amount in the period and the claim indexes taken.
-class AccumulateAddGoldRecord {
-public:
-    int AccumulateAddGold = 0;
+    float AccumulateAddGold = 0;
     std::vector<int> RewardedIndexID;
 };
-ENG_RECORD(AccumulateAddGoldRecord, ENG_FIELD(AccumulateAddGold), ENG_FIELD(RewardedIndexID))
+ENG_RECORD_DERIVED(AccumulateAddGoldRecord, BaseBusinessActivityRecord, ENG_FIELD(AccumulateAddGold),
+                   ENG_FIELD(RewardedIndexID))
 
-// One step of the stepped top-up reward.
-class AddGoldStepData {
+// One step of the stepped top-up: its target, its tab's texts, an optional Base64 background and the choices.
+class AddGoldRewardItem_Step {
 public:
-    int TargetValue = 0;
+    float TargetValue = 0;
+    std::string TitleName;
+    std::string StepName;
+    LanguageStringList TitleName_Lang;
+    LanguageStringList StepName_Lang;
+    std::string BackgroundImage;
+    std::vector<RewardItem> RewardItems;
 };
-ENG_RECORD(AddGoldStepData, ENG_FIELD(TargetValue))
+ENG_RECORD(AddGoldRewardItem_Step, ENG_FIELD(TargetValue), ENG_FIELD(TitleName), ENG_FIELD(StepName),
+           ENG_FIELD(TitleName_Lang), ENG_FIELD(StepName_Lang), ENG_FIELD(BackgroundImage), ENG_FIELD(RewardItems))
 
-class AddGoldStepTable : public BaseBusinessActivityTable {
+// The stepped top-up's table: its steps, kept sorted by target once received.
+class AddGoldRewardTable_Step : public BaseBusinessActivityTable {
 public:
-    std::vector<AddGoldStepData> StepDatas;
+    std::vector<AddGoldRewardItem_Step> StepDatas;
 };
-ENG_RECORD_DERIVED(AddGoldStepTable, BaseBusinessActivityTable, ENG_FIELD(StepDatas))
+ENG_RECORD_DERIVED(AddGoldRewardTable_Step, BaseBusinessActivityTable, ENG_FIELD(StepDatas))
 
-// The stepped reward's record: the claimed steps keyed by their target value as text.
-class AddGoldStepRecord {
+// The stepped top-up's record: the premium currency topped up and, by step key, the IndexID of the choice taken.
+class AddGoldRewardRecord_Step : public BaseBusinessActivityRecord {
 public:
-    int AccumulateAddGold = 0;
+    float AccumulateAddGold = 0;
     std::map<std::string, int> RewardedIndexID;
 };
-ENG_RECORD(AddGoldStepRecord, ENG_FIELD(AccumulateAddGold), ENG_FIELD(RewardedIndexID))
+ENG_RECORD_DERIVED(AddGoldRewardRecord_Step, BaseBusinessActivityRecord, ENG_FIELD(AccumulateAddGold),
+                   ENG_FIELD(RewardedIndexID))
+
+// The claim bodies of the top-up events: the account id first, then the row (and the step) claimed.
+class AddGoldAccountRequest {
+public:
+    std::string AID;
+};
+ENG_RECORD(AddGoldAccountRequest, ENG_FIELD(AID))
+
+class AddGoldIndexRequest {
+public:
+    std::string AID;
+    int IndexID = 0;
+};
+ENG_RECORD(AddGoldIndexRequest, ENG_FIELD(AID), ENG_FIELD(IndexID))
+
+class AddGoldStepRequest {
+public:
+    std::string AID;
+    std::string TargetValue;
+    int IndexID = 0;
+};
+ENG_RECORD(AddGoldStepRequest, ENG_FIELD(AID), ENG_FIELD(TargetValue), ENG_FIELD(IndexID))
 
 // A server event table read for its window only (double top-up, top-up ranking).
 class WindowOnlyTable : public BaseBusinessActivityTable {};

@@ -71,8 +71,7 @@ void SevenDayRewardPanel::RefreshReminders() {
     LobbyMainUIControl* lobby = LobbyMainUIControl::Instance();
     if (!lobby) return;
     lobby->RefreshRemind_SignInReward();
-    const CanvasControl* canvas = CanvasControl::Instance();
-    if (canvas && canvas->IsPanelShow(ActivityListPanel::Name)) lobby->RefreshRemind_SignInReward();
+    if (ActivityListPanel::IsShow()) lobby->RefreshRemind_SignInReward();
 }
 
 ENG_RECORD_DERIVED(SevenDayRewardPanel, ActivitySevenDayRewardPanel)

@@ -321,10 +321,6 @@ void LobbyMainUIControl::RefreshRemind_FBShare() {
 
 namespace {
 
-bool Claimed(const std::vector<int>& claimed, int index) {
-    return std::find(claimed.begin(), claimed.end(), index) != claimed.end();
-}
-
 // The common flow of a dated event: the table's window (and the switch) sets the entry; with the entry an unseen
 // period lights the red point, else the record asked with `askRecord` decides through `lit`. An event whose entry
 // does not follow the table passes no entry (the entry set at the call stands); `clearBeforeRecord` puts the
@@ -361,24 +357,22 @@ void LobbyMainUIControl::RefreshRemind_AddGoldReward_A() {
     Game::AccountManager* model = Model();
     if (!model || !model->AddGoldRewardManager_A) return;
     auto& manager = *model->AddGoldRewardManager_A;
-    DatedEvent<AccumulateAddGoldTable>(
+    DatedEvent<AccumulateAddGoldTable_A>(
         eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGold_A,
         IsSwitchOn(VersionControlManager::AddGold_A), &LobbyMainUIControl::IsShowAddGoldReward_A_Button,
         &LobbyMainUIControl::IsShowAddGoldReward_A_Remind,
         [&manager](auto done) { manager.QueryAccumulateAddGoldTable_A(std::move(done)); },
         [&manager](auto done) { manager.QueryAccumulateAddGoldRecord_A(false, std::move(done)); },
-        [](const AccumulateAddGoldTable& table, const AccumulateAddGoldRecord& record) {
-            return std::any_of(table.AllRewardItems.begin(), table.AllRewardItems.end(), [&](const auto& target) {
-                return target.TargetValue <= record.AccumulateAddGold &&
-                       !Claimed(record.RewardedIndexID, target.RewardItem.IndexID);
-            });
+        [](const AccumulateAddGoldTable_A& table, const AccumulateAddGoldRecord& record) {
+            return std::any_of(table.AllRewardItems.begin(), table.AllRewardItems.end(),
+                               [&](const auto& row) { return AddGoldRewardManager_A::CanClaim(row, record); });
         });
 }
 
 namespace {
 
-bool SingleTargetLit(const SingleAddGoldTable& table, const AccumulateAddGoldRecord& record) {
-    return record.AccumulateAddGold >= table.TargetValue && record.RewardedIndexID.empty();
+bool SingleTargetLit(const AccumulateAddGoldTable_BC& table, const AccumulateAddGoldRecord& record) {
+    return AddGoldSingleTargetEvent::ClaimOffered(table, record);
 }
 
 } // namespace
@@ -388,7 +382,7 @@ void LobbyMainUIControl::RefreshRemind_AddGoldReward_B() {
     Game::AccountManager* model = Model();
     if (!model || !model->AddGoldRewardManager_B) return;
     auto& manager = *model->AddGoldRewardManager_B;
-    DatedEvent<SingleAddGoldTable>(
+    DatedEvent<AccumulateAddGoldTable_BC>(
         eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGold_B,
         IsSwitchOn(VersionControlManager::AddGold_B), &LobbyMainUIControl::IsShowAddGoldReward_B_Button,
         &LobbyMainUIControl::IsShowAddGoldReward_B_Remind,
@@ -405,7 +399,7 @@ void LobbyMainUIControl::RefreshRemind_AddGoldReward_C() {
     }
     // The red point is not cleared here: with the entry off it keeps its value.
     auto& manager = *model->AddGoldRewardManager_C;
-    DatedEvent<SingleAddGoldTable>(
+    DatedEvent<AccumulateAddGoldTable_BC>(
         eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGold_C, true,
         &LobbyMainUIControl::IsShowAddGoldReward_C_Button, &LobbyMainUIControl::IsShowAddGoldReward_C_Remind,
         [&manager](auto done) { manager.QueryTable(false, std::move(done)); },
@@ -420,16 +414,14 @@ void LobbyMainUIControl::RefreshRemind_AddGoldReward_Step() {
         return;
     }
     auto& manager = *model->AddGoldRewardManager_Step;
-    DatedEvent<AddGoldStepTable>(
+    DatedEvent<AddGoldRewardTable_Step>(
         eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGoldReward_Step, true,
         &LobbyMainUIControl::IsShowAddGoldReward_Step_Button, &LobbyMainUIControl::IsShowAddGoldReward_Step_Remind,
         [&manager](auto done) { manager.QueryTable(false, std::move(done)); },
         [&manager](auto done) { manager.QueryRecord(false, std::move(done)); },
-        [](const AddGoldStepTable& table, const AddGoldStepRecord& record) {
-            return std::any_of(table.StepDatas.begin(), table.StepDatas.end(), [&](const auto& step) {
-                return step.TargetValue <= record.AccumulateAddGold &&
-                       !record.RewardedIndexID.contains(std::to_string(step.TargetValue));
-            });
+        [](const AddGoldRewardTable_Step& table, const AddGoldRewardRecord_Step& record) {
+            return std::any_of(table.StepDatas.begin(), table.StepDatas.end(),
+                               [&](const auto& step) { return AddGoldRewardManager_Step::CanClaim(step, record); });
         });
 }
 

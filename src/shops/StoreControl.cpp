@@ -44,14 +44,15 @@ eng::Routine ShowAtFrameEnd(std::string storeID, bool free, bool ticket, StoreMa
 
 } // namespace
 
-void StoreControl::ShowRegistered(const char* inName) {
+void StoreControl::ShowRegistered(const char* inName, std::function<void(eng::Component*)> inShown) {
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) {
         eng::log::Warning("store: no main canvas; \"{}\" not opened", inName);
         return;
     }
-    canvas->ShowPanelAsync<eng::Component>(inName, [inName](eng::Component* panel) {
+    canvas->ShowPanelAsync<eng::Component>(inName, [inName, inShown = std::move(inShown)](eng::Component* panel) {
         if (!panel) eng::log::Warning("store: \"{}\" could not be opened", inName);
+        if (panel && inShown) inShown(panel);
     });
 }
 

@@ -26,9 +26,9 @@ public:
 
     // The client object's rules; without a client object, the first in the scene.
     static StoreControl* Instance();
-    // Opens a screen registered under the name on the main canvas (its own code fills it when it shows); a missing
-    // canvas or screen is logged.
-    static void ShowRegistered(const char* inName);
+    // Opens a screen registered under the name on the main canvas; inShown (may be empty) then runs with it (the
+    // caller fills it there, or its own code does when it shows). A missing canvas or screen is logged.
+    static void ShowRegistered(const char* inName, std::function<void(eng::Component*)> inShown = {});
 
     // Checks the product's next price against the account (StoreManager::CheckBuyCost); when the player is short,
     // shows the error's message box and answers false.

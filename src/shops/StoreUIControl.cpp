@@ -26,6 +26,10 @@
 #include "events/AddGoldRewardManager_A.h"
 #include "events/AddGoldRewardManager_B.h"
 #include "events/AddGoldRewardManager_C.h"
+#include "events/AddGoldRewardPanel_A.h"
+#include "events/AddGoldRewardPanel_B.h"
+#include "events/AddGoldRewardPanel_C.h"
+#include "events/AddGoldReward_StepPanel.h"
 #include "events/BonusGiftManager.h"
 #include "events/BonusGiftRecords.h"
 #include "events/LittleMaryUIPanel.h"
@@ -123,6 +127,7 @@ void StoreUIControl::OnAwake() {
     Listen(AccumulateAddGold_A, &StoreUIControl::OnAccumulateAddGold_A);
     Listen(AccumulateAddGold_B, &StoreUIControl::OnAccumulateAddGold_B);
     Listen(AccumulateAddGold_C, &StoreUIControl::OnAccumulateAddGold_C);
+    Listen(AccumulateAddGold_Step, &StoreUIControl::OnAccumulateAddGold_Step);
     Listen(CostGoldReward, &StoreUIControl::OnCostGoldReward);
     Listen(GrowthPlan, &StoreUIControl::OnGrowthPlan);
     Listen(LuckyCat, &StoreUIControl::OnLucyCat);
@@ -430,11 +435,15 @@ bool SwitchOn(AccountManager* inModel, std::string_view inSwitch) {
     return inModel && inModel->VersionControlManager && inModel->VersionControlManager->IsVersionActive(inSwitch);
 }
 
-// Under the switch: the event's table, then its panel, whatever the answer.
-template <class Manager>
+// Under the switch: the event's table, then its panel, whatever the answer, filled once shown.
+template <class PanelType, class Manager>
 void QueryTableThenOpen(AccountManager* inModel, Manager* inEvents, std::string_view inSwitch, const char* inPanel) {
     if (!inEvents || !SwitchOn(inModel, inSwitch)) return;
-    inEvents->QueryTable(false, [inPanel](auto) { StoreControl::ShowRegistered(inPanel); });
+    inEvents->QueryTable(false, [inPanel](auto) {
+        StoreControl::ShowRegistered(inPanel, [](eng::Component* shown) {
+            if (auto* panel = shown->gameObject().GetComponent<PanelType>()) panel->SetData();
+        });
+    });
 }
 
 } // namespace
@@ -470,20 +479,27 @@ void StoreUIControl::OnDoubleAddGold() {
 
 void StoreUIControl::OnAccumulateAddGold_A() {
     AccountManager* model = Model();
-    QueryTableThenOpen(model, model ? model->AddGoldRewardManager_A.get() : nullptr, VersionControlManager::AddGold_A,
-                       AddGoldRewardPanelNames[0]);
+    QueryTableThenOpen<AddGoldRewardPanel_A>(model, model ? model->AddGoldRewardManager_A.get() : nullptr,
+                                             VersionControlManager::AddGold_A, AddGoldRewardPanelNames[0]);
 }
 
 void StoreUIControl::OnAccumulateAddGold_B() {
     AccountManager* model = Model();
-    QueryTableThenOpen(model, model ? model->AddGoldRewardManager_B.get() : nullptr, VersionControlManager::AddGold_B,
-                       AddGoldRewardPanelNames[1]);
+    QueryTableThenOpen<AddGoldRewardPanel_B>(model, model ? model->AddGoldRewardManager_B.get() : nullptr,
+                                             VersionControlManager::AddGold_B, AddGoldRewardPanelNames[1]);
 }
 
 void StoreUIControl::OnAccumulateAddGold_C() {
     AccountManager* model = Model();
-    QueryTableThenOpen(model, model ? model->AddGoldRewardManager_C.get() : nullptr, VersionControlManager::AddGold_C,
-                       AddGoldRewardPanelNames[2]);
+    QueryTableThenOpen<AddGoldRewardPanel_C>(model, model ? model->AddGoldRewardManager_C.get() : nullptr,
+                                             VersionControlManager::AddGold_C, AddGoldRewardPanelNames[2]);
+}
+
+void StoreUIControl::OnAccumulateAddGold_Step() {
+    AccountManager* model = Model();
+    QueryTableThenOpen<AddGoldReward_StepPanel>(model, model ? model->AddGoldRewardManager_Step.get() : nullptr,
+                                                VersionControlManager::AddGoldReward_Step,
+                                                AddGoldReward_StepPanel::Name);
 }
 
 void StoreUIControl::OnCostGoldReward() {

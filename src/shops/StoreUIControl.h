@@ -142,6 +142,7 @@ public:
     void OnAccumulateAddGold_A();
     void OnAccumulateAddGold_B();
     void OnAccumulateAddGold_C();
+    void OnAccumulateAddGold_Step();
     // The spending reward: the new-account event within its first days, else the lasting one.
     void OnCostGoldReward();
     // Opens the growth plan once its record came.

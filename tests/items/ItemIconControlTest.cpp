@@ -222,10 +222,10 @@ TEST_F(IconTest, ARewardLineWithItsOwnPictureLoadsThatPictureAndAnUnknownLineCha
     Game::RewardItem line;
     line.ID = "7001";
     line.Count = 5;
-    line.Icon = "Icon/Event/Special";
+    line.Icon = "Special";
     icon->SetRewardItemIcon(line);
-    EXPECT_EQ(Deliver("Icon/Event/Special"), 1);
-    EXPECT_EQ(icon->Icon->sprite, "Icon/Event/Special");
+    EXPECT_EQ(Deliver("Icon/Item/Special"), 1) << "the line's own icon lies in the item-icon folder";
+    EXPECT_EQ(icon->Icon->sprite, "Icon/Item/Special");
     EXPECT_EQ(icon->Name->text, icon->ItemData()->Name());
     const auto bound = icon->ItemData();
     line.ID = "missing";

@@ -26,6 +26,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/AddGoldContinueManager.h"
+#include "events/AddGoldRewardManager_A.h"
+#include "events/AddGoldRewardManager_B.h"
+#include "events/AddGoldRewardManager_Step.h"
+#include "events/DoubleAddGoldManager.h"
 #include "events/LuckyCatRecords.h"
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/SignInManager.h"
@@ -283,10 +287,11 @@ TEST_F(LobbyRedPointsTest, TopUpRewardsLightAnUnseenPeriodAndOnceSeenWhatTheReco
     refreshAll();
     expect("unseen", [](const Flags& f) { return f.unseen; });
 
-    const auto end = eng::DateTime::Parse(kLuckyCatEnd).value_or(eng::DateTime::MinValue);
-    for (const auto id : {VersionControlManager::AddGold_A, VersionControlManager::AddGold_B,
-                          VersionControlManager::AddGoldReward_Step, VersionControlManager::DoubleAddGold})
-        eng::StoredSettings::Instance().SetInt(Game::BaseBusinessActivityTable::SeenMarkerKey(id, end), 1);
+    // The event store's windows follow the game clock: each period is seen under its held table's end.
+    Seen(VersionControlManager::AddGold_A, Account().AddGoldRewardManager_A->TableQuery.Held->EndTime);
+    Seen(VersionControlManager::AddGold_B, Account().AddGoldRewardManager_B->TableQuery.Held->EndTime);
+    Seen(VersionControlManager::AddGoldReward_Step, Account().AddGoldRewardManager_Step->TableQuery.Held->EndTime);
+    Seen(VersionControlManager::DoubleAddGold, Account().DoubleAddGoldManager->Table.Held->EndTime);
     refreshAll();
     expect("seen", [](const Flags& f) { return f.seen; });
     EXPECT_EQ(Received("AddGoldReward_A_Handler.QueryTable").size(), 1U) << "the stored table answers";
@@ -758,7 +763,7 @@ TEST_F(LobbyRedPointsTest, SpendingRewardsReadTheirStoredTableAndRecord) {
 
 TEST(AddGoldContinueRewardCheck, ASettingIsClaimableOnceEnoughDaysReachedItsDailyAmount) {
     Game::AddGoldContinueTable table;
-    table.Settings = {{"C1", 60, 2}, {"C2", 300, 1}};
+    table.Settings = {{"C1", 60, 2, {}}, {"C2", 300, 1, {}}};
     Game::AddGoldContinueRecord record;
     // Days need not follow each other.
     record.DayOfGolds = {{"10", 60}, {"12", 100}, {"13", 30}};
@@ -797,13 +802,13 @@ TEST_F(LobbyRedPointsTest, TheContinuousTopUpAsksItsRecordWithTheTablesIdOnceSee
     EXPECT_TRUE(home.IsShowAddGoldContinue_Remind) << "an unseen period";
     EXPECT_TRUE(Received("AddGoldContinueHandler.QueryRecord").empty());
 
-    Seen(VersionControlManager::AddGoldContinue, eng::DateTime::Parse(kLuckyCatEnd).value_or(eng::DateTime::MinValue));
+    Seen(VersionControlManager::AddGoldContinue, Account().AddGoldContinueManager->Table.Held->EndTime);
     home.RefreshRemind_AddGoldContinue();
-    EXPECT_TRUE(home.IsShowAddGoldContinue_Remind) << "the demo record has two days of 60";
+    EXPECT_TRUE(home.IsShowAddGoldContinue_Remind) << "the demo record reaches 100 on three days";
     const auto asked = Received("AddGoldContinueHandler.QueryRecord");
     ASSERT_EQ(asked.size(), 1U);
     EXPECT_EQ(asked[0].value("TableID", ""), "AGC-DEMO");
-    Account().AddGoldContinueManager->Record.Held->RewardedIDs = {"C1"};
+    Account().AddGoldContinueManager->Record.Held->RewardedIDs = {"C2"};
     home.RefreshRemind_AddGoldContinue();
     EXPECT_FALSE(home.IsShowAddGoldContinue_Remind) << "its only claimable setting taken";
     EXPECT_EQ(Received("AddGoldContinueHandler.QueryTable").size(), 1U) << "the stored copies answer";

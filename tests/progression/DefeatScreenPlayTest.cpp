@@ -302,7 +302,10 @@ TEST_F(DefeatPlayTest, TheFirstDefeatPopupNeedsAnUntakenRewardWithRows) {
     auto& tables = Game::GameControl::HeldAccountManager()->BusinessActivityManager->ActivityRweardTables;
     const std::string key(Game::VersionControlManager::FirstFailGame);
     auto withRow = std::make_shared<Game::RewardItems>();
-    withRow->AllRewardItems.push_back(Game::RewardItem{"1", 100, ""});
+    Game::RewardItem row;
+    row.ID = "1";
+    row.Count = 100;
+    withRow->AllRewardItems.push_back(row);
     struct Case {
         const char* name;
         bool taken;

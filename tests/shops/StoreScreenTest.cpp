@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
+#include "events/AddGoldReward_StepPanel.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "shops/CustomStoreData.h"
@@ -392,7 +393,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      true},
         ShortcutCase{
-            "CardExchange", &StoreUIControl::ExchangeCardObject, {}, StoreUIControl::FreeChooseCardName, {}, {}, true}),
+            "CardExchange", &StoreUIControl::ExchangeCardObject, {}, StoreUIControl::FreeChooseCardName, {}, {}, true},
+        ShortcutCase{"SteppedTopUp",
+                     &StoreUIControl::AccumulateAddGold_Step,
+                     {175},
+                     Game::AddGoldReward_StepPanel::Name,
+                     {"AddGoldReward_Step_Handler.QueryTable"},
+                     {},
+                     true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StoreScreenTest, TheResetButtonShowsTheNextResetsCostUntilNoPaidResetIsLeft) {

@@ -1,0 +1,89 @@
+#include "devserver/DevEventSeeds.h"
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+// A 1×1 PNG picture as Base64 text.
+constexpr const char* kPicture =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP438AAAAQBAYDFKhhdAAAAAElFTkSuQmCC";
+
+ordered_json Reward(int index, const char* id, int count) {
+    return {{"IndexID", index}, {"ID", id}, {"Count", count}};
+}
+
+ordered_json Lang(const char* text) {
+    return {{"ValueList", ordered_json::array({{{"Lang", "ENG"}, {"Value", text}}})}};
+}
+
+ordered_json Step(double target, const char* title, ordered_json choices, const char* background = "") {
+    return {{"TargetValue", target},
+            {"TitleName_Lang", Lang(title)},
+            {"StepName_Lang", Lang("Pick one")},
+            {"BackgroundImage", background},
+            {"RewardItems", std::move(choices)}};
+}
+
+ordered_json Setting(const char* id, int gold, int days, ordered_json rewards) {
+    return {{"ID", id}, {"TargetGold", gold}, {"Day", days}, {"Rewards", std::move(rewards)}};
+}
+
+ordered_json Pair(const char* id, int count) {
+    return {{"ID", id}, {"Count", count}};
+}
+
+} // namespace
+
+namespace {
+
+ordered_json Seed(ordered_json table, double startDays, double endDays, ordered_json record) {
+    return {{"table", std::move(table)}, {"startDays", startDays}, {"endDays", endDays}, {"record", std::move(record)}};
+}
+
+} // namespace
+
+ordered_json DemoEventSeeds() {
+    ordered_json seeds = ordered_json::object();
+    seeds["AddGoldReward_A_Handler"] =
+        Seed({{"AllRewardItems", ordered_json::array({{{"TargetValue", 300}, {"RewardItem", Reward(2, "50", 30)}},
+                                                      {{"TargetValue", 100}, {"RewardItem", Reward(1, "1", 1000)}},
+                                                      {{"TargetValue", 600}, {"RewardItem", Reward(3, "64", 3)}}})}},
+             -1, 30, {{"AccumulateAddGold", 150}, {"RewardedIndexID", ordered_json::array()}});
+    seeds["AddGoldReward_B_Handler"] =
+        Seed({{"TargetValue", 500},
+              {"AllRewardItems", ordered_json::array({Reward(1, "301", 5), Reward(2, "64", 2), Reward(3, "1", 5000)})}},
+             -1, 30, {{"AccumulateAddGold", 600}, {"RewardedIndexID", ordered_json::array({1})}});
+    seeds["AddGoldReward_C_Handler"] = Seed(
+        {{"TargetValue", 500}, {"AllRewardItems", ordered_json::array({Reward(1, "50", 50), Reward(2, "301", 3)})}},
+        -40, -10, {{"AccumulateAddGold", 0}, {"RewardedIndexID", ordered_json::array()}});
+    seeds["AddGoldReward_Step_Handler"] =
+        Seed({{"StepDatas",
+               ordered_json::array(
+                   {Step(500, "Step 3", ordered_json::array({Reward(1, "301", 10), Reward(2, "64", 5)}), kPicture),
+                    Step(100, "Step 1", ordered_json::array({Reward(1, "1", 2000), Reward(2, "64", 1)})),
+                    Step(200, "Step 2", ordered_json::array({Reward(1, "50", 20), Reward(2, "301", 2)})),
+                    Step(1000, "Step 4", ordered_json::array({Reward(1, "50", 100), Reward(2, "64", 10)}))})}},
+             -1, 30, {{"AccumulateAddGold", 250}, {"RewardedIndexID", {{"100", 1}}}});
+    seeds["AddGoldContinueHandler"] =
+        Seed({{"_id", "AGC-DEMO"},
+              {"Settings", ordered_json::array({Setting("C1", 300, 3, ordered_json::array({Pair("50", 30)})),
+                                                Setting("C2", 100, 1, ordered_json::array({Pair("1", 1000)})),
+                                                Setting("C3", 300, 5, ordered_json::array({Pair("64", 5)})),
+                                                Setting("C4", 500, 2, ordered_json::array({Pair("301", 3)}))})}},
+             -1, 30, {{"DayOfGolds", {{"10", 300}, {"11", 500}, {"12", 100}}}, {"RewardedIDs", ordered_json::array()}});
+    seeds["DoubleAddGoldHandler"] = Seed(ordered_json::object(), -1, 30, ordered_json::object());
+    seeds["AddGoldRankHandler"] = Seed(ordered_json::object(), -40, -10, ordered_json::object());
+    seeds["BusinessActivityHandler"] =
+        Seed({{"135", {{"AllRewardItems", ordered_json::array({Reward(1, "1", 500), Reward(2, "64", 1)})}}}}, -1, 30,
+             ordered_json::object());
+    seeds["BusinessActivityImageHandler"] =
+        Seed({{"Datas", ordered_json::array({{{"Lang", "ENG"}, {"Version", "130"}, {"ListImageBase64", kPicture}}})}},
+             -1, 30, ordered_json::object());
+    return seeds;
+}
+
+} // namespace devserver

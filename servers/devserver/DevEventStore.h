@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace devserver {
+
+class DevRouteTable;
+
+// The data-driven store of the server-table events. Each family is a handler name ("AddGoldReward_A_Handler", ...)
+// with a seed: the table's own members (rows, targets) without its window, the window in days relative to the game
+// clock's now at each table query, and the record a new account starts with. "<family>.QueryTable" answers the
+// table with its window; "<family>.QueryRecord" the account's record (the seed's until the account's first claim,
+// then its own, kept in DevAccount::businessEvents). The top-up families claim by the rules and with the error ids
+// their clients expect: A a row by "IndexID" (one claim per reached row), B one row by "IndexID" once its target is
+// reached, C every row at once, the stepped reward one choice ("IndexID") of a reached step ("TargetValue", the
+// step's key text), the continuous top-up a setting by "ID" (its record asked with the table's "TableID"). Claims
+// outside the window are refused. "BusinessActivityHandler.QueryRewardTable" answers the seed table's member of the
+// asked feature-switch id ("Version"), and "BusinessActivityImageHandler.QueryDatas" the seed's table.
+//
+// The seeds are process-wide and start as the demo's; a test replaces some for its run inside a Scope.
+class DevEventStore {
+public:
+    static constexpr const char* RewardTableFamily = "BusinessActivityHandler";
+    static constexpr const char* ImageFamily = "BusinessActivityImageHandler";
+
+    static void Register(DevRouteTable& table);
+
+    // Replaces a family's seed.
+    static void SetSeed(const std::string& family, const nlohmann::ordered_json& table, double startDays,
+                        double endDays, const nlohmann::ordered_json& record);
+    // A family's seeded table members and new record (empty objects for an unknown family).
+    static nlohmann::ordered_json SeedTable(const std::string& family);
+    static nlohmann::ordered_json SeedRecord(const std::string& family);
+
+    // Restores the seeds as they were when it was made.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        struct Saved;
+        std::unique_ptr<Saved> saved_;
+    };
+};
+
+} // namespace devserver

@@ -1,0 +1,93 @@
+#include "events/AddGoldReward_StepItem.h"
+
+#include "content/LocalizationText.h"
+#include "core/ui/Panel.h"
+#include "core/ui/UiText.h"
+#include "engine/assets/BindByPath.h"
+#include "engine/ui/Listen.h"
+#include "events/AddGoldReward_StepPanel.h"
+#include "items/ItemIconControl.h"
+#include "lobby/LobbyMainUIControl.h"
+
+namespace Game {
+
+namespace {
+
+void Show(eng::Component* control, bool shown) {
+    if (control) control->gameObject().SetActive(shown);
+}
+
+} // namespace
+
+void AddGoldReward_StepItem::Awake() {
+    eng::BindByPath(*this);
+    eng::ui::Listen(GoRewardButton, *this, &AddGoldReward_StepItem::OnReceive);
+}
+
+std::string AddGoldReward_StepItem::ChoiceName(const RewardItem& inData) {
+    std::string name = inData.Name_Lang.GetValue(LocalizationText::CurrentLanguage());
+    if (!name.empty()) return name;
+    name = inData.ItemName();
+    if (inData.Count > 1) name += "x" + std::to_string(inData.Count);
+    return name;
+}
+
+void AddGoldReward_StepItem::SetData(const AddGoldRewardItem_Step& inStepReward, const RewardItem& inData) {
+    _AddGoldRewardItem_Step = inStepReward;
+    _RewardData = inData;
+    if (ItemInfo) ItemInfo->text = ChoiceName(inData);
+    if (Icon) ItemIconControl::GetIconSrpite(inData.IconFullName(), Icon.Get());
+    AddGoldRewardManager_Step* events = AddGoldReward_StepPanel::Events();
+    if (!events) return;
+    events->QueryRecord(
+        false, [self = eng::Ref<AddGoldReward_StepItem>(this)](std::shared_ptr<AddGoldRewardRecord_Step> record) {
+            if (AddGoldReward_StepItem* choice = self.Get(); choice && record) choice->ShowRecord(*record);
+        });
+}
+
+void AddGoldReward_StepItem::ShowRecord(const AddGoldRewardRecord_Step& record) {
+    const std::string key = AddGoldRewardManager_Step::StepKey(_AddGoldRewardItem_Step.TargetValue);
+    const auto taken = record.RewardedIndexID.find(key);
+    if (taken != record.RewardedIndexID.end()) {
+        Show(GoRewardButton.Get(), false);
+        Show(Rewarded.Get(), taken->second == _RewardData.IndexID);
+        return;
+    }
+    Show(Rewarded.Get(), false);
+    Show(GoRewardButton.Get(), record.AccumulateAddGold >= _AddGoldRewardItem_Step.TargetValue);
+}
+
+void AddGoldReward_StepItem::OnReceive() {
+    AddGoldRewardManager_Step* events = AddGoldReward_StepPanel::Events();
+    if (!events) return;
+    events->QueryRecord(
+        false, [self = eng::Ref<AddGoldReward_StepItem>(this)](std::shared_ptr<AddGoldRewardRecord_Step> record) {
+            AddGoldReward_StepItem* choice = self.Get();
+            if (!choice || !record || !AddGoldRewardManager_Step::CanClaim(choice->_AddGoldRewardItem_Step, *record))
+                return;
+            const std::string what = choice->_RewardData.ItemName() + "X" + std::to_string(choice->_RewardData.Count);
+            panel_detail::AskYesNo(UiText::Get("UI_MsgBox_Confirm"),
+                                   UiText::GetFormat("UI_BusinessActivity_AddgoldStepReceiveCheck", what), [self] {
+                                       if (AddGoldReward_StepItem* confirmed = self.Get()) confirmed->Take();
+                                   });
+        });
+}
+
+void AddGoldReward_StepItem::Take() {
+    AddGoldRewardManager_Step* events = AddGoldReward_StepPanel::Events();
+    if (!events) return;
+    events->ReceiveReward(AddGoldRewardManager_Step::StepKey(_AddGoldRewardItem_Step.TargetValue), _RewardData.IndexID,
+                          [self = eng::Ref<AddGoldReward_StepItem>(this)](std::shared_ptr<CreateItemResult> items) {
+                              if (!ShowEventRewardPopup(items)) return;
+                              if (AddGoldReward_StepItem* choice = self.Get())
+                                  choice->SetData(choice->_AddGoldRewardItem_Step, choice->_RewardData);
+                              if (AddGoldReward_StepPanel* panel = AddGoldReward_StepPanel::Registered())
+                                  panel->SetData();
+                              if (LobbyMainUIControl* home = LobbyMainUIControl::Instance())
+                                  home->RefreshRemind_AddGoldReward_Step();
+                          });
+}
+
+ENG_RECORD_DEFINE(AddGoldReward_StepItem, ENG_LISTED_FIELDS(GC_ADD_GOLD_REWARD_STEP_ITEM_FIELDS))
+
+} // namespace Game
