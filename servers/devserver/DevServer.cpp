@@ -65,6 +65,7 @@
 #include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
+#include "devserver/TeachingHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
 #include "engine/base/CommandLine.h"
 #include "engine/base/Folders.h"
@@ -170,6 +171,7 @@ struct DevServer::Impl {
         AIPVPHandler::Register(routes);
         RoomServerHandler::Register(routes);
         MatchRoomHandler::Register(routes);
+        TeachingHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;
