@@ -67,6 +67,7 @@
 #include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
 #include "devserver/StarHandler.h"
+#include "devserver/TeachingHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
 #include "devserver/WorldBossHandler.h"
 #include "engine/base/CommandLine.h"
@@ -176,6 +177,7 @@ struct DevServer::Impl {
         AbyssHandler::Register(routes);
         WorldBossHandler::Register(routes);
         DevEventStore::Register(routes);
+        TeachingHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

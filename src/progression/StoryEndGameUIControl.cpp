@@ -68,7 +68,7 @@ eng::Routine StoryEndGameUIControl::AnswerNextFrame(std::function<void(bool)> ca
 
 void StoryEndGameUIControl::OnLobby() {
     if (GameControl* client = GameControl::Existing())
-        if (Game::TeachingControl* teaching = client->TeachingControl()) teaching->NowTeachingID = 0;
+        if (Game::TeachingControl* teaching = client->TeachingControl()) teaching->ResetNowTeachingID();
     auto callback = std::exchange(Callback, {});
     Hide();
     if (callback) callback(false);

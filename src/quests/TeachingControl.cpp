@@ -1,11 +1,106 @@
 #include "quests/TeachingControl.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "activities/BusinessActivityManager.h"
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
+#include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
+#include "items/ItemData.h"
+#include "quests/TeachingManager.h"
+#include "quests/TeachingStaticData.h"
+#include "quests/TeachingUIPanel.h"
 
 namespace Game {
 
+namespace {
+
+bool Contains(const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool HoldsItemOf(const AccountData& data, const std::string& staticId) {
+    return std::any_of(data.Items.begin(), data.Items.end(),
+                       [&](const auto& item) { return item && item->StaticID() == staticId; });
+}
+
+// Whether every non-empty entry passes `passes`.
+template <class Pass> bool EveryEntry(const std::vector<std::string>& entries, Pass passes) {
+    return std::all_of(entries.begin(), entries.end(),
+                       [&](const std::string& entry) { return entry.empty() || passes(entry); });
+}
+
+} // namespace
+
+AccountManager* TeachingControl::Account() {
+    return GameControl::HeldAccountManager();
+}
+
+bool TeachingControl::ActiveCheck(int inTeachID) {
+    if (_NowTeachingID != 0) return false;
+    const auto& rows = TeachingStaticData::GetStaticDataList(inTeachID);
+    if (rows.empty() || !rows.front()) return false;
+    const TeachingStaticData& first = *rows.front();
+    AccountManager* account = Account();
+    if (!account || !account->AccountData || !account->TeachingManager) return false;
+    const AccountData& data = *account->AccountData;
+    TeachingManager& progress = *account->TeachingManager;
+    const bool versionOn =
+        account->VersionControlManager && account->VersionControlManager->IsVersionActive(first.Version);
+    if (!versionOn || progress.IsComplated(inTeachID)) return false;
+    if (first.Condition_TeachID != 0 && !progress.IsComplated(first.Condition_TeachID)) return false;
+    if (first.FisrtFail && !BusinessActivityManager::FirstFailGameRecord) return false;
+    if (first.Condition_TeachID_Disable != 0 && progress.IsComplated(first.Condition_TeachID_Disable)) {
+        progress.SaveTeaching(inTeachID, [] {});
+        return false;
+    }
+    if (!first.Condition_Stage.empty() && !data.CheckScenePass(first.Condition_Stage)) return false;
+    const std::vector<std::string> roles = data.RoleIDs();
+    if (!EveryEntry(first.Condition_RoleList(), [&](const std::string& id) { return Contains(roles, id); }))
+        return false;
+    if (!EveryEntry(first.Condition_NoRoleList(), [&](const std::string& id) { return !Contains(roles, id); }))
+        return false;
+    if (!EveryEntry(first.Condition_ItemList(), [&](const std::string& id) { return HoldsItemOf(data, id); }))
+        return false;
+    if (!EveryEntry(first.Condition_NoItemList(), [&](const std::string& id) { return !HoldsItemOf(data, id); }))
+        return false;
+    return true;
+}
+
 void TeachingControl::StartTeach(int inTeachID) {
     eng::log::Info("StartTeach[{}]", inTeachID);
+    if (!ActiveCheck(inTeachID)) return;
+    _NowTeachingID = inTeachID;
+    const auto rows = TeachingStaticData::GetStaticDataList(inTeachID);
+    ConnectionUI::Show(ConnectionFlag);
+    eng::Ref<TeachingControl> self(this);
+    TeachingUIPanel::ShowPanel([self, inTeachID, rows](Game::TeachingUIPanel* panel) {
+        TeachingControl* control = self.Get();
+        ConnectionUI::Hide(ConnectionFlag);
+        if (!control) return;
+        if (!panel) {
+            // Nothing can show the tutorial: it does not stay running, or it would block every later one.
+            eng::log::Error("tutorial {}: the overlay {} could not be opened; the tutorial is not started", inTeachID,
+                            TeachingUIPanel::Name);
+            if (control->_NowTeachingID == inTeachID) control->_NowTeachingID = 0;
+            return;
+        }
+        control->TeachingUIPanel.Reset(panel);
+        panel->onFinish = [self](std::shared_ptr<TeachingStaticData> row) {
+            if (TeachingControl* owner = self.Get()) owner->OnFinish(std::move(row));
+        };
+        panel->SetData(rows.front());
+    });
+}
+
+void TeachingControl::OnFinish(std::shared_ptr<TeachingStaticData> inRow) {
+    _NowTeachingID = 0;
+    if (inRow && inRow->ContinueTeachID != 0) StartTeach(inRow->ContinueTeachID);
 }
 
 } // namespace Game

@@ -1,25 +1,56 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace Game {
 
-// The tutorial runner on the client object. So far whether a tutorial step runs, starting one and ending it.
+class AccountManager;
+class TeachingStaticData;
+class TeachingUIPanel;
+
+// The tutorial runner on the client object: decides whether a tutorial may start, starts it in the tutorial
+// overlay, remembers which one runs and chains the follow-up when it ends. Screens of other subsystems try the
+// tutorials of a trigger list at fixed moments; the first that passes starts and blocks the others.
 class TeachingControl : public eng::Component {
 public:
-    // The running tutorial step; 0 when none runs.
-    int NowTeachingID = 0;
+    // The running tutorial; 0 when none runs.
+    int NowTeachingID() const { return _NowTeachingID; }
+    bool IsInTeaching() const { return _NowTeachingID != 0; }
+    // Marks a tutorial as running without a check or an overlay (a flow that shows one of its own, test set-ups).
+    void SetNowTeachingID(int inTeachID) { _NowTeachingID = inTeachID; }
 
-    bool IsInTeaching() const { return NowTeachingID != 0; }
-    // Starts the tutorial when its activation check passes. The tutorial table lands with the tutorial, so
-    // far every check fails and the call is only logged.
+    // Tries the tutorial (logged): nothing when ActiveCheck fails; otherwise it runs from now on, the connecting
+    // overlay shows with the flag "Teaching" and the tutorial overlay is asked for. An overlay that cannot open
+    // ends the try: the running id and the flag are cleared.
     void StartTeach(int inTeachID);
-    // Ends the running tutorial (NowTeachingID 0).
-    void ResetNowTeachingID() { NowTeachingID = 0; }
+    // The start conditions, in order; the first that fails answers false. A tutorial that another complete one
+    // disables is saved as complete and fails.
+    bool ActiveCheck(int inTeachID);
+    // The overlay's end callback with the row of the step that ended the tutorial (or none): the tutorial stops
+    // running and the row's ContinueTeachID, if any, is tried.
+    void OnFinish(std::shared_ptr<TeachingStaticData> inRow);
+    // Ends the running tutorial without touching the overlay.
+    void ResetNowTeachingID() { _NowTeachingID = 0; }
+
+    // The overlay of the running tutorial; kept after it ends and reused by the next one.
+    eng::Ref<Game::TeachingUIPanel> TeachingUIPanel;
 
     std::string_view TypeName() const override { return "TeachingControl"; }
     bool WantsUpdate() const override { return false; }
+
+    // The flag the connecting overlay is shown with while the tutorial overlay loads.
+    static constexpr const char* ConnectionFlag = "Teaching";
+
+private:
+    // The held account model; null before the client object holds one.
+    static AccountManager* Account();
+
+    int _NowTeachingID = 0;
 };
 ENG_REGISTER_COMPONENT(TeachingControl)
 

@@ -171,7 +171,7 @@ TEST_F(GameControlStateTest, BackKeyInBattleDoesNothingWhileTheTutorialRuns) {
     control->SetCurrentGameState(State::BattleState);
     MakeBattle();
     AddSettingsPanel();
-    teaching->NowTeachingID = 7;
+    teaching->SetNowTeachingID(7);
     Game::MessageBoxControl::CheckMessage("t", "c");
     PressBack();
     EXPECT_EQ(OpenBoxes().size(), 1u);
@@ -272,10 +272,10 @@ TEST_F(StoryEndScreenTest, GoOnAnswersOnceAFrameLaterAndLobbyEndsTheTutorial) {
     ASSERT_NE(panel, nullptr);
     Game::TeachingControl* tutorial = real->TeachingControl();
     ASSERT_NE(tutorial, nullptr);
-    tutorial->NowTeachingID = 12;
+    tutorial->SetNowTeachingID(12);
     panel->OnLobby();
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-    EXPECT_EQ(tutorial->NowTeachingID, 0);
+    EXPECT_EQ(tutorial->NowTeachingID(), 0);
     EXPECT_FALSE(Game::StoryEndGameUIControl::IsShow());
 }
 

@@ -82,7 +82,7 @@ protected:
         T* panel = engine->FindObjectOfType<T>();
         return panel && panel->gameObject().activeInHierarchy() ? panel : nullptr;
     }
-    void StartTutorial(bool on) { control->TeachingControl()->NowTeachingID = on ? 7 : 0; }
+    void StartTutorial(bool on) { control->TeachingControl()->SetNowTeachingID(on ? 7 : 0); }
 
     LobbyMainUIControl* screen = nullptr;
     std::string bulletin = Game::AccountManager::WebBulletinURL;

@@ -127,12 +127,12 @@ TEST_F(LobbyBarTest, HomeEndsTheRunningTutorialAndStartsTheLobbyTutorialsInOrder
     MakeLobby();
     Game::TeachingControl* teaching = control->TeachingControl();
     ASSERT_NE(teaching, nullptr);
-    teaching->NowTeachingID = 7;
+    teaching->SetNowTeachingID(7);
     Game::TeachingStaticData::InitStaticData("ID,TriggerType\n3,1\n4,0\n5,1\n", true);
     eng::log::Capture log;
     bar->ShowPanel(MakePanel("A"), true);
     bar->OnBack();
-    EXPECT_EQ(teaching->NowTeachingID, 0);
+    EXPECT_EQ(teaching->NowTeachingID(), 3) << "7 ended; the first lobby tutorial that passes runs";
     const auto entries = log.Entries();
     std::vector<std::string> started;
     for (const auto& entry : entries)
