@@ -40,6 +40,7 @@
 #include "devserver/GemHandler.h"
 #include "devserver/GuildBossHandler.h"
 #include "devserver/GuildHandler.h"
+#include "devserver/GuildQuestHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
@@ -170,6 +171,7 @@ struct DevServer::Impl {
         AIPVPHandler::Register(routes);
         RoomServerHandler::Register(routes);
         MatchRoomHandler::Register(routes);
+        GuildQuestHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;
