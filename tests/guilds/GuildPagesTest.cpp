@@ -40,6 +40,7 @@
 #include "items/CreateItemResult.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/ItemSelectPanel.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
 #include "shops/NewStoreProducts.h"
@@ -55,6 +56,7 @@
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/KnownAccountPlayTest.h"
+#include "support/client/ScreenTest.h"
 
 namespace {
 
@@ -162,9 +164,13 @@ TEST_F(GuildPagesTest, ASendWaitsThreeSecondsOfRealTimeAndAnErrorKeepsTheTypedLi
     EXPECT_EQ(page->Input->text(), "again");
 }
 
-TEST_F(GuildPagesTest, TheInputIsMaskedBeforeSendingAndNoGuildSendsNothing) {
+TEST_F(GuildPagesTest, ThePageShowsTheAnnouncementMasksTheInputAndWithoutAGuildSendsNothing) {
+    auto guild = std::make_shared<Game::GuildData>();
+    guild->Announce = "Raid at nine";
+    Account().AccountData->Guild = guild;
     auto* page = Page<Game::GuildChatPanel>("UI/Guild/GuildChatPanel");
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Announce->text, "Raid at nine");
     Game::FilterStaticData::InitStaticData("ID,Word\n1,darn\n", true);
     Info().Guild.clear();
     page->_SendTime = 0.0;
@@ -328,12 +334,17 @@ TEST_F(GuildSkillsTest, ALevelUpIsRefusedAtTheGuildsLevelOrShortOfPointsElseAske
     item->_GuildData = Guild(3, {0, 0, 0, 0, 0}, 100);
     const int cost = Game::GuildStaticData::GetStaticData(1)->SkillCost;
     gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::Yes);
+    bool updated = false;
+    item->OnSkillUpdate = [&] { updated = true; };
     item->OnLvUp();
     const std::string asked = Game::LocalizationText::GetFormat("UI_Guild_AskSkillLevelUp", cost, 1,
                                                                 Game::LocalizationText::Get("UI_Guild_Skill") + "1");
     EXPECT_TRUE(log.Contains(eng::log::Level::Info, asked)) << asked;
     ASSERT_TRUE(StepUntilReal([&] { return !Received(Game::GuildManager::SkillLevelUpRoute).empty(); }, 10));
     EXPECT_EQ(Received(Game::GuildManager::SkillLevelUpRoute).front()["SkillIndex"], 1);
+    // The server lets only the leaders raise skills: the refusal runs no update.
+    StepFor(0.5);
+    EXPECT_FALSE(updated);
 }
 
 TEST_F(GuildSkillsTest, ACurrencyIconShowsTheOwnedCountAfterAnX) {
@@ -415,6 +426,40 @@ TEST_F(GuildQuestPageTest, TooFewItemsShowTheBoxAndSendNothingAndAFixedItemIsAsk
     EXPECT_FALSE(row->Button->gameObject().activeSelf());
     EXPECT_EQ(Received(Game::GuildQuestManager::QuestRequestRoute).size(), 1u);
     EXPECT_EQ(Account().ItemManager->GetItemCount("7001"), 0);
+}
+
+TEST_F(GuildQuestPageTest, ATagQuestHandsInThePickedItemsAndACancelledPickSendsNothing) {
+    Game::GuildQuestUI* row = OfferedRow(4);
+    ASSERT_NE(row, nullptr);
+    gc_test::MakeMainCanvas(); // the item picker opens on the main canvas
+    Give("51", 1);
+    Give("52", 1);
+    const auto pick = [&](bool confirm) {
+        row->OnCompleteQuest();
+        Game::ItemSelectPanel* picker = nullptr;
+        StepUntil([&] { return (picker = engine->FindObjectOfType<Game::ItemSelectPanel>()) != nullptr; }, 200);
+        ASSERT_NE(picker, nullptr);
+        Step(2);
+        EXPECT_EQ(picker->SelectCount, 2);
+        ASSERT_EQ(picker->ItemDatas().size(), 2u) << "the two potions, nothing else";
+        if (!confirm) {
+            picker->OnCancel();
+            return;
+        }
+        // The picker confirms exactly its count of items: the two candidates, in its order.
+        const auto chosen = picker->ItemDatas();
+        picker->Callback(chosen);
+    };
+    pick(false);
+    StepFor(0.3);
+    EXPECT_TRUE(Received(Game::GuildQuestManager::QuestRequestRoute).empty());
+    pick(true);
+    ASSERT_TRUE(StepUntilReal([&] { return row->Finish->activeSelf(); }, 10));
+    const auto sent = Received(Game::GuildQuestManager::QuestRequestRoute);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["QuestID"], 4);
+    EXPECT_EQ(sent[0]["Items"].size(), 2u);
+    EXPECT_EQ(Account().ItemManager->GetItemCount("51"), 0);
 }
 
 TEST_F(GuildQuestPageTest, AnErrorReplyLeavesTheRowAsItWas) {
