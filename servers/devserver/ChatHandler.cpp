@@ -1,5 +1,6 @@
 #include "devserver/ChatHandler.h"
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TimeHelper.h"
+#include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
@@ -55,6 +57,8 @@ constexpr DemoMarquee kDemoMarquees[] = {
 constexpr const char* kStateKey = "Chat";
 constexpr const char* kLinesKey = "Lines";
 constexpr const char* kReportsKey = "Reports";
+// The server time (milliseconds since 1970) of the account's last accepted message.
+constexpr const char* kLastSendKey = "LastSend";
 // The lines of its own an account's state keeps, newest last.
 constexpr std::size_t kLinesKept = Game::ChatManager::LimitGuildMsgCount;
 
@@ -130,7 +134,9 @@ DevReply QueryMsg(const DevReader&, DevAccount& account, DevStore&) {
 }
 
 // "ChatHandler.SendMsg": the request is the line's body. A guild line needs the sender's own guild, an invitation
-// a room id; the text is held to LimitMsgWords characters. The line is kept with the account, stamped now.
+// a room id; the text is held to LimitMsgWords characters. A message (not an invitation) within SendMsgLimitTime
+// seconds of the account's last one is refused with Error_SendTimeCDTime. The line is kept with the account,
+// stamped now.
 DevReply SendMsg(const DevReader& request, DevAccount& account, DevStore& store) {
     const std::string type = request.Text("MsgType");
     const std::string guild = request.Text("Guild");
@@ -141,6 +147,14 @@ DevReply SendMsg(const DevReader& request, DevAccount& account, DevStore& store)
     const std::string content = request.Text("Content");
     if (content.size() > static_cast<std::size_t>(Game::ChatManager::LimitMsgWords))
         return ChatError("the message is too long");
+    ordered_json chat = ChatOf(account);
+    const std::int64_t nowMs = DevClock::UtcNow().ToUnixMilliseconds();
+    if (!invitation) {
+        const std::int64_t last = chat.value(kLastSendKey, std::int64_t{0});
+        if (last > 0 && nowMs - last < Game::ChatManager::SendMsgLimitTime * 1000LL)
+            return DevReply::Error(Game::ChatManager::Error_SendTimeCDTime, "wait between messages");
+        chat[kLastSendKey] = nowMs;
+    }
     Game::ChatData line;
     line._id = "sent" + store.NewSession();
     line.CreateTime = Game::TimeHelper::NowTime();
@@ -156,7 +170,6 @@ DevReply SendMsg(const DevReader& request, DevAccount& account, DevStore& store)
     line.ChatMsg.RoomLevel = request.Text("RoomLevel");
     line.ChatMsg.IsBattlePassMember = request.Bool("IsBattlePassMember");
     line.ChatMsg.SystemBuyBattlePass = request.Bool("SystemBuyBattlePass");
-    ordered_json chat = ChatOf(account);
     ordered_json& lines = chat[kLinesKey];
     lines.push_back(Game::JsonSerializer::SerializeToJson(line));
     if (lines.size() > kLinesKept) lines.erase(lines.begin());

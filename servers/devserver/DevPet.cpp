@@ -7,6 +7,7 @@
 #include "account/AccountInfo.h"
 #include "devserver/DevInventory.h"
 #include "devserver/DevStore.h"
+#include "items/DropManagerStaticData.h"
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
@@ -44,6 +45,17 @@ ordered_json DevPet::Currency(DevAccount& account, DevStore& store, const std::s
     else if (itemId == Game::ItemStaticData::EnergyItemID)
         account.energy += count;
     return {{"_id", "c" + store.NewSession()}, {"_StaticID", itemId}, {"Count", count}};
+}
+
+void DevPet::GiveDrop(DevAccount& account, DevStore& store, const std::string& drop, ordered_json& lines) {
+    DevInventory inventory(account);
+    for (const auto& [itemId, count] :
+         Game::DropManagerStaticData::GetShowItemDrops(drop, account.versionControlInfo)) {
+        const bool currency = itemId == Game::ItemStaticData::MoneyItemID ||
+                              itemId == Game::ItemStaticData::GoldItemID ||
+                              itemId == Game::ItemStaticData::EnergyItemID;
+        lines.push_back(currency ? Currency(account, store, itemId, count) : inventory.Give(store, itemId, count));
+    }
 }
 
 Game::AccountInfo DevPet::InfoOf(const DevAccount& account) {

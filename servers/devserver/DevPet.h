@@ -30,6 +30,9 @@ public:
     static void WritePet(DevInventory& inventory, int index, const Game::PetData& pet);
     // A currency reward line, after the account got it: "1" money, "50" premium currency, "11" energy.
     static nlohmann::ordered_json Currency(DevAccount& account, DevStore& store, const std::string& itemId, int count);
+    // Gives the items a drop shows (currencies to the account, the rest to the inventory), appending the reward
+    // lines.
+    static void GiveDrop(DevAccount& account, DevStore& store, const std::string& drop, nlohmann::ordered_json& lines);
     // The summary the offer rules read (level).
     static Game::AccountInfo InfoOf(const DevAccount& account);
     // Takes premium currency, free first; false (nothing taken) when the account holds less.

@@ -42,6 +42,7 @@
 #include "devserver/GemHandler.h"
 #include "devserver/GuildBossHandler.h"
 #include "devserver/GuildHandler.h"
+#include "devserver/GuildQuestHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
@@ -178,6 +179,7 @@ struct DevServer::Impl {
         WorldBossHandler::Register(routes);
         DevEventStore::Register(routes);
         TeachingHandler::Register(routes);
+        GuildQuestHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

@@ -11,13 +11,10 @@
 
 #include "core/BaseBitData.h"
 #include "devserver/DevHandlers.h"
-#include "devserver/DevInventory.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
-#include "items/DropManagerStaticData.h"
-#include "items/ItemStaticData.h"
 #include "quests/QuestData.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStaticData.h"
@@ -91,22 +88,9 @@ ordered_json ProgressJson(const DevAccount& account, const QuestBook& book) {
     return {{"_id", "QP-" + account.id}, {"Progress", book.finished.BitString()}};
 }
 
-// Gives the items a drop shows: currencies to the account, the rest to the inventory. The reward lines.
-void GiveDrop(DevAccount& account, DevStore& store, const std::string& drop, ordered_json& lines) {
-    DevInventory inventory(account);
-    for (const auto& [itemId, count] :
-         Game::DropManagerStaticData::GetShowItemDrops(drop, account.versionControlInfo)) {
-        const bool currency = itemId == Game::ItemStaticData::MoneyItemID ||
-                              itemId == Game::ItemStaticData::GoldItemID ||
-                              itemId == Game::ItemStaticData::EnergyItemID;
-        lines.push_back(currency ? DevPet::Currency(account, store, itemId, count)
-                                 : inventory.Give(store, itemId, count));
-    }
-}
-
 void Claim(const Game::QuestStaticData& row, DevAccount& account, DevStore& store, QuestBook& book,
            ordered_json& lines) {
-    GiveDrop(account, store, row.Drop, lines);
+    DevPet::GiveDrop(account, store, row.Drop, lines);
     book.rewarded.insert(row.ID);
     book.finished.SetIndex(row.ID);
 }
@@ -182,7 +166,7 @@ void RegisterQuestRoutes(DevRouteTable& table, const std::shared_ptr<QuestStore>
                   if (taken) return QuestError(Game::QuestManager::ErrorRewarded, "the reward was taken");
                   taken = true;
                   ordered_json lines = ordered_json::array();
-                  GiveDrop(account, store, kNewAccountRewardDrop, lines);
+                  DevPet::GiveDrop(account, store, kNewAccountRewardDrop, lines);
                   return ClaimReply(account, book, std::move(lines));
               })));
     table.Add(Game::QuestManager::GetNewQuestRewardGetDataRoute,

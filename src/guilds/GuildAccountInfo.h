@@ -28,6 +28,9 @@ public:
     bool CheckQuestFlagCanDonate(int questId) const {
         return OpenQuestBitData().IsContainIndex(questId) && !QuestBitData().IsContainIndex(questId);
     }
+    // The daily quest draw: unless QuestTime is today on the game clock and quests are offered, empties the done
+    // set, draws today's offer for the account level and stamps QuestTime now. True when it drew.
+    bool ProcessResetFlag(int accountLevel);
 };
 
 ENG_RECORD(GuildAccountInfo, ENG_FIELD(_id), ENG_FIELD(Contribute), ENG_FIELD(QuestTime), ENG_FIELD(Quests),

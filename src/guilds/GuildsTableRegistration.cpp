@@ -5,6 +5,8 @@
 #include "content/StaticDataControl.h"
 #include "guilds/GuildBossRewardStaticData.h"
 #include "guilds/GuildCheckinRewardStaticData.h"
+#include "guilds/GuildQuestStaticData.h"
+#include "guilds/GuildSkillIconStaticData.h"
 #include "guilds/GuildStaticData.h"
 
 namespace Game {
@@ -17,6 +19,8 @@ bool GuildsTableRegistration::RegisterParseEntries() {
     bind(GuildStaticData::TableName, &GuildStaticData::InitStaticData);
     bind(GuildCheckinRewardStaticData::TableName, &GuildCheckinRewardStaticData::InitStaticData);
     bind(GuildBossRewardStaticData::TableName, &GuildBossRewardStaticData::InitStaticData);
+    bind(GuildQuestStaticData::TableName, &GuildQuestStaticData::InitStaticData);
+    bind(GuildSkillIconStaticData::TableName, &GuildSkillIconStaticData::InitStaticData);
     return all;
 }
 

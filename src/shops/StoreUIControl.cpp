@@ -35,6 +35,7 @@
 #include "events/LittleMaryUIPanel.h"
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/NewAccountCostGoldRewardManager.h"
+#include "guilds/GuildShopPanel.h"
 #include "items/ItemManager.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
@@ -311,9 +312,14 @@ void StoreUIControl::OnActivityStore(std::shared_ptr<ActivityStaticData> inActiv
     if (!target) target = std::make_shared<ActivityStaticData>();
     ResetToggle(target, StoreType::Node);
     SelectActivity = inActivity;
+    // The activity shop page takes the activity first; showing it rebuilds it (an already shown page is rebuilt here).
+    GuildShopPanel* shop = GuildStorePanel ? GuildStorePanel->GetComponent<GuildShopPanel>() : nullptr;
+    const bool shopShown = GuildStorePanel && GuildStorePanel->activeSelf();
+    if (shop) shop->SetData(inActivity);
     DisPlayPanel(StoreType::ActivityStore, [self = Self()] {
         if (StoreControl* client = StoreControl::Instance()) client->StartCoroutine(PlainVariantsOnceShown(self));
     });
+    if (shop && shopShown) shop->Show();
 }
 
 void StoreUIControl::SetActivityStoreSelect(std::shared_ptr<ActivityStaticData> inActivity) {

@@ -88,6 +88,23 @@ TEST_F(ChatRequestsTest, ARefusedSendHandsTheErrorOverWithoutAQuery) {
     EXPECT_TRUE(SentTo(ChatManager::QueryMsgRoute).empty());
 }
 
+TEST_F(ChatRequestsTest, AMessageWithinTheCoolDownOfTheLastIsRefusedAndNotKept) {
+    InAGuild();
+    Outcome first, second, invitation;
+    Chat().SendMsg("one", Channel::Guild, Game::Languages::COMPLEX, Into(first));
+    ASSERT_TRUE(WaitFor([&] { return first.called; }));
+    ASSERT_EQ(first.error, nullptr);
+    Chat().SendMsg("two", Channel::Guild, Game::Languages::COMPLEX, Into(second));
+    ASSERT_TRUE(WaitFor([&] { return second.called; }));
+    ASSERT_NE(second.error, nullptr);
+    EXPECT_EQ(second.error->ID, ChatManager::Error_SendTimeCDTime);
+    EXPECT_EQ(Chat().GuildChatDatas.back()->ChatMsg.Content, "one");
+    // A room invitation is no message: it goes through.
+    Chat().SendRoomMsg("R-8", "1101", Channel::Room, Into(invitation));
+    ASSERT_TRUE(WaitFor([&] { return invitation.called; }));
+    EXPECT_EQ(invitation.error, nullptr);
+}
+
 TEST_F(ChatRequestsTest, ARoomInvitationCarriesTheRoomAndArrivesAsARoomLine) {
     InAGuild();
     Outcome sent;

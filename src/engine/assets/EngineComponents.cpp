@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectPool.h"
 #include "engine/assets/RefFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
@@ -110,6 +111,11 @@ ENG_RECORD(RecyclingList, ENG_FIELD(direction), ENG_FIELD(cellTemplate), ENG_FIE
 
 namespace eng {
 
+// Named pools of template copies under their container, each template by path below it.
+ENG_RECORD_NAMED(ObjectPool::Pool, "ObjectPool.Pool", void, ENG_FIELD(name), ENG_FIELD(templatePath),
+                 ENG_FIELD(maxCount))
+ENG_RECORD(ObjectPool, ENG_FIELD(pools))
+
 // Bodies, colliders, animators, cameras, lights, renderers, particles and audio sources as templates author them.
 // Sizes and flags are written straight into the components: templates set them before the component is enabled,
 // so the physics world and the animator read them when they register.
@@ -182,6 +188,7 @@ void RegisterEngineComponents() {
         RegisterAll<SphereCollider, CapsuleCollider, BoxCollider, BoxSetCollider, CharacterBody, Rigidbody>();
         RegisterAll<Animator, AudioSource, AudioListener, Camera, Light, ParticleSystem, MeshRenderer,
                     SkinnedMeshRenderer, ParticleSystemRenderer, Dissolve, PostProcessingBehaviour, Projector>();
+        RegisterAll<ObjectPool>();
         return true;
     }();
     (void)once;

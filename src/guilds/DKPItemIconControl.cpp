@@ -1,0 +1,25 @@
+#include "guilds/DKPItemIconControl.h"
+
+#include "account/AccountManager.h"
+#include "core/EngineHelper.h"
+#include "core/GameControl.h"
+#include "engine/assets/BindByPath.h"
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(DKPItemIconControl, ENG_LISTED_FIELDS(GC_DKP_ITEM_ICON_CONTROL_FIELDS))
+
+void DKPItemIconControl::SetData(const std::string& inItemID) {
+    // A pooled copy may be filled before its Awake (its container still hidden): bind the parts here too.
+    eng::BindByPath(*this);
+    if (const auto row = ItemStaticData::GetStaticData(inItemID)) ItemIconControl::GetItemIcon(row, DKPItemIcon.Get());
+    AccountManager* account = GameControl::HeldAccountManager();
+    const auto owned = account && account->ItemManager ? account->ItemManager->GetItemByID(inItemID) : nullptr;
+    EngineHelper::SetTextValue(DKPCount.Get(), "X" + std::to_string(owned ? owned->Count : 0));
+}
+
+} // namespace Game

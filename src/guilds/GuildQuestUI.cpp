@@ -1,0 +1,107 @@
+#include "guilds/GuildQuestUI.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "content/LocalizationText.h"
+#include "core/EngineHelper.h"
+#include "core/GameControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "core/widgets/IconAsyncControl.h"
+#include "core/widgets/RewardUIItem.h"
+#include "guilds/GuildAccountInfo.h"
+#include "guilds/GuildQuestManager.h"
+#include "guilds/GuildQuestRequest.h"
+#include "guilds/GuildQuestResult.h"
+#include "guilds/GuildQuestStaticData.h"
+#include "items/ExtraRewardUIControl.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "items/ItemSelectPanel.h"
+#include "net/http/WWWError.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(GuildQuestUI, ENG_LISTED_FIELDS(GC_GUILD_QUEST_UI_FIELDS))
+
+namespace {
+void ShowNotEnough() {
+    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                   LocalizationText::Get("UI_MsgBox_ItemNotEnough"));
+}
+} // namespace
+
+void GuildQuestUI::OnAwake() {
+    Listen(Button, &GuildQuestUI::OnCompleteQuest);
+}
+
+void GuildQuestUI::SetStaticData(std::shared_ptr<GuildQuestStaticData> inStaticData) {
+    _StaticData = std::move(inStaticData);
+    if (!_StaticData) return;
+    EngineHelper::SetTextValue(NameText.Get(), _StaticData->NameText());
+    EngineHelper::SetTextValue(Description.Get(), _StaticData->DescriptionText());
+    IconAsyncControl::LoadIcon(_StaticData->Icon, Icon.Get());
+    if (RewardUIItem) RewardUIItem->SetData(_StaticData->DropID);
+    AccountManager* account = GameControl::HeldAccountManager();
+    const auto& info = account && account->AccountData ? account->AccountData->GuildAccountInfo : nullptr;
+    const bool open = info && info->CheckQuestFlagCanDonate(_StaticData->ID);
+    if (Button) Button->gameObject().SetActive(open);
+    if (Finish) Finish->SetActive(!open);
+}
+
+void GuildQuestUI::OnCompleteQuest() {
+    if (!_StaticData) return;
+    if (_StaticData->ItemID.empty()) {
+        ProcessSelectItems();
+        return;
+    }
+    AccountManager* account = GameControl::HeldAccountManager();
+    const auto item =
+        account && account->ItemManager ? account->ItemManager->GetItemByID(_StaticData->ItemID) : nullptr;
+    if (!item || item->Count < _StaticData->Count) {
+        ShowNotEnough();
+        return;
+    }
+    Ask(LocalizationText::Get("UI_MsgBox_Msg"),
+        LocalizationText::GetFormat("UI_Guild_Quest_ItemAsk", item->Name(), _StaticData->Count), [self = Self(), item] {
+            if (GuildQuestUI* row = self.Get()) row->Send({item});
+        });
+}
+
+void GuildQuestUI::ProcessSelectItems() {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!_StaticData || !account || !account->ItemManager) return;
+    const auto candidates = account->ItemManager->GetBackPackItemsByTags(_StaticData->Tags);
+    if (static_cast<int>(candidates.size()) < _StaticData->Count) {
+        ShowNotEnough();
+        return;
+    }
+    ItemSelectPanel::ShowPanel(candidates, _StaticData->Count,
+                               Bind([](GuildQuestUI& row, std::optional<ItemSelectPanel::ItemList> chosen) {
+                                   if (chosen) row.Send(*chosen);
+                               }));
+}
+
+void GuildQuestUI::Send(const std::vector<std::shared_ptr<ItemData>>& items) {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!_StaticData || !account || !account->GuildQuestManager) return;
+    GuildQuestRequest request;
+    request.QuestID = _StaticData->ID;
+    request.Add(items);
+    account->GuildQuestManager->QuestRequest(request, Bind(&GuildQuestUI::OnReply));
+}
+
+void GuildQuestUI::OnReply(std::shared_ptr<WWWError> error, std::shared_ptr<GuildQuestResult> result) {
+    if (error || !result) return;
+    ProcessResult(*result);
+}
+
+void GuildQuestUI::ProcessResult(const GuildQuestResult& inResult) {
+    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_GuildQuest_Title"), inResult.Items, {}, true);
+    SetStaticData(_StaticData);
+}
+
+} // namespace Game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/PanelKit.h"
+#include "engine/assets/ObjectPool.h"
+#include "engine/routine/Routine.h"
+#include "shops/NewStoreStaticData.h"
+
+namespace Game {
+
+class AccountData;
+class ActivityStaticData;
+class StoreProductItemControl;
+
+// The activity shop page of the store screen (the guild shop for the guild-boss activity): the store rows of the
+// activity's type whose feature switches are on, one product cell each (cells are kept and reused across
+// rebuilds), the owned counts of the activity's currencies, the manual reset with its next cost, and a countdown
+// to the next daily reset.
+class GuildShopPanel final : public Panel<GuildShopPanel> {
+public:
+    static constexpr const char* Name = "UI/Store/GuildShopPanel";
+    // The pool of DKPItems that the currency icons come from.
+    static constexpr const char* DKPItemIconsPool = "DKPItemIcons";
+
+#define GC_GUILD_SHOP_PANEL_FIELDS(F)                                                                                  \
+    F(eng::Ref<eng::ObjectPool>, DKPItems)                                                                             \
+    F(eng::Ref<eng::GameObject>, ResetButton)                                                                          \
+    F(eng::Ref<eng::ui::Text>, ResetCostText, ResetTimeText)                                                           \
+    F(eng::Ref<Game::StoreProductItemControl>, StoreProductItem)
+    ENG_DECLARE_FIELDS(GC_GUILD_SHOP_PANEL_FIELDS)
+
+    std::vector<std::string> DKPItemIDList;
+    NewStoreStaticData::EStoreType ShopDropType = NewStoreStaticData::EStoreType::KingBattleShop;
+    std::vector<eng::Ref<StoreProductItemControl>> ProductUIList;
+    std::vector<eng::Ref<StoreProductItemControl>> CacheList;
+
+    static std::shared_ptr<Game::AccountData> AccountData();
+
+    // Takes the activity's store type (of its first store row) and currencies; an activity without store rows is
+    // logged ("ShopType is null") and changes nothing.
+    void SetData(const std::shared_ptr<ActivityStaticData>& inActivity);
+    void Show();
+    void RefreshItemCount();
+    void OnBuyEnd() {
+        RefreshItemCount();
+    }
+    void OnResetShop();
+    // The first reuse cell, taken out of the cache; null when the cache is empty.
+    StoreProductItemControl* GetItemByCache();
+
+    void OnEnable() override;
+
+protected:
+    void OnAwake() override;
+
+private:
+    static eng::Routine CountDown(eng::Ref<GuildShopPanel> page);
+
+    eng::RoutineHandle countDown_;
+};
+ENG_RECORD_DECLARE(GuildShopPanel)
+ENG_REGISTER_COMPONENT(GuildShopPanel)
+
+} // namespace Game
