@@ -134,7 +134,8 @@ constexpr std::array<std::string_view, 110> kTableNames{"LobbyBg",
                                                         "EquipLevelGroup",
                                                         "PetLoveLevel",
                                                         "SkillUpgrade",
-                                                        "GuildBossReward"};
+                                                        "GuildBossReward",
+                                                        "SignInReward"};
 
 Registry BuiltInRegistry() {
     Registry registry;
