@@ -25,7 +25,7 @@ namespace {
 using Registry = std::vector<std::pair<std::string, StaticDataControl::ParseEntry>>;
 
 // The table names in registry order.
-constexpr std::array<std::string_view, 110> kTableNames{"LobbyBg",
+constexpr std::array<std::string_view, 111> kTableNames{"LobbyBg",
                                                         "Loading",
                                                         "SCENE",
                                                         "SceneArea",
