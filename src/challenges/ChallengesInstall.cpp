@@ -6,6 +6,7 @@
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPRecordPanel.h"
 #include "challenges/AbyssManager.h"
+#include "challenges/ChallengesTableRegistration.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "challenges/PVP1V1Manager.h"
@@ -20,6 +21,7 @@ void RegisterChallengesManagers() {
 
 void InstallChallenges(ClientServices&) {
     RegisterChallengesManagers();
+    ChallengesTableRegistration::RegisterParseEntries();
     // Only the stored-team fight page's template names the record list: registered here, so that a build linking
     // only the objects code refers to still knows it.
     eng::ComponentRegistry::Instance().Register<AIPVPRecordPanel>();

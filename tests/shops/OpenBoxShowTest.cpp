@@ -286,6 +286,8 @@ protected:
     }
     StoreManager& Store() { return *account->StoreManager; }
     void Member() {
+        // The login asks for the purchase record too: its reply must not land after the test's own record.
+        StepUntilReal([&] { return account->QuestManager->BattlePassBuyRecord != nullptr; }, 10);
         auto record = std::make_shared<Game::BattlePassBuyRecord>();
         record->BuyTimes = {Game::TimeHelper::NowTime()};
         account->QuestManager->BattlePassBuyRecord = record;
