@@ -251,7 +251,7 @@ void ActivitySevenDayRewardPanel::OnDisable() {
 }
 
 ENG_RECORD_DEFINE(ActivitySevenDayRewardPanel, ENG_LISTED_FIELDS(GC_ACTIVITY_SEVEN_DAY_REWARD_PANEL_FIELDS))
-ENG_RECORD_DERIVED(SevenDayReward_Panel_Activity, ActivitySevenDayRewardPanel)
-ENG_RECORD_DERIVED(SevenDayReward_Panel_Return, ActivitySevenDayRewardPanel)
+ENG_RECORD_DEFINE(SevenDayReward_Panel_Activity)
+ENG_RECORD_DEFINE(SevenDayReward_Panel_Return)
 
 } // namespace Game

@@ -74,6 +74,6 @@ void SevenDayRewardPanel::RefreshReminders() {
     if (ActivityListPanel::IsShow()) lobby->RefreshRemind_SignInReward();
 }
 
-ENG_RECORD_DERIVED(SevenDayRewardPanel, ActivitySevenDayRewardPanel)
+ENG_RECORD_DEFINE(SevenDayRewardPanel)
 
 } // namespace Game
