@@ -37,6 +37,7 @@
 #include "equipment/SellEquipUI.h"
 #include "items/ItemData.h"
 #include "items/ItemExchangeManager.h"
+#include "items/ItemHelper.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemSellResult.h"
@@ -83,22 +84,6 @@ std::optional<double> Difference(const std::string& key, const std::map<std::str
     const auto mine = own.find(key);
     const auto theirs = comparedValues.find(*matching);
     return (mine == own.end() ? 0.0 : mine->second) - (theirs == comparedValues.end() ? 0.0 : theirs->second);
-}
-
-// The rarity badge of an item colour; empty for a colour without one.
-std::string BadgePath(int colour) {
-    switch (colour) {
-    case 1:
-        return ItemStaticData::NIconPath;
-    case 2:
-        return ItemStaticData::RIconPath;
-    case 3:
-        return ItemStaticData::SRIconPath;
-    case 4:
-        return ItemStaticData::SSRIconPath;
-    default:
-        return {};
-    }
 }
 
 bool IsLevelCapped(const EquipData& record) {
@@ -177,7 +162,7 @@ void EquipmentInfo::SetData(const std::shared_ptr<ItemData>& inItemData,
                                               std::to_string(level ? level->MaxLevel(nullptr) : record.Level));
     const auto row = inItemData->ItemStaticData();
     if (TypeImage && row) {
-        const std::string badge = BadgePath(row->Color);
+        const std::string badge = ItemHelper::RarityBadgePath(row->Color);
         if (!badge.empty()) ItemIconControl::GetIconSrpite(badge, TypeImage.Get());
     }
     // A level row without a cost (CostExp under 1) shows an empty bar rather than dividing by it.

@@ -5,6 +5,21 @@
 
 namespace Game {
 
+std::string ItemHelper::RarityBadgePath(int colour) {
+    switch (colour) {
+    case 1:
+        return ItemStaticData::NIconPath;
+    case 2:
+        return ItemStaticData::RIconPath;
+    case 3:
+        return ItemStaticData::SRIconPath;
+    case 4:
+        return ItemStaticData::SSRIconPath;
+    default:
+        return {};
+    }
+}
+
 std::map<int, std::shared_ptr<ItemData>> ItemHelper::CreateAllEquipPartMap(int /*type*/) {
     std::map<int, std::shared_ptr<ItemData>> parts;
     for (const int part : {1, 2, 3, 4, 5, 6, 7, 8, 20}) {

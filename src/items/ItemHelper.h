@@ -17,6 +17,8 @@ public:
     // Reads the account's item list (AccountData.Items); the list must outlive the helper.
     explicit ItemHelper(const ItemList& accountItems) : items_(accountItems) {}
 
+    // The rarity badge of an item colour (N, R, SR, SSR for colours 1 to 4); empty for a colour without one.
+    static std::string RarityBadgePath(int colour);
     // Keys 1 to 8 and 20, every value null; the type is not used.
     static std::map<int, std::shared_ptr<ItemData>> CreateAllEquipPartMap(int type);
     ItemList GetItemsByType(int type) const;

@@ -3,23 +3,13 @@
 #include "content/FileSystem.h"
 #include "content/SpriteAsset.h"
 #include "items/ItemData.h"
+#include "items/ItemHelper.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {
 
 std::string SummonItmQuality::FramePath(int inColour) {
-    switch (inColour) {
-    case 1:
-        return ItemStaticData::NIconPath;
-    case 2:
-        return ItemStaticData::RIconPath;
-    case 3:
-        return ItemStaticData::SRIconPath;
-    case 4:
-        return ItemStaticData::SSRIconPath;
-    default:
-        return {};
-    }
+    return ItemHelper::RarityBadgePath(inColour);
 }
 
 void SummonItmQuality::SetItemData(std::shared_ptr<Game::ItemData> inItem) {
