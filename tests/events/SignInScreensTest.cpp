@@ -74,12 +74,6 @@ protected:
         };
     }
     static bool Shown(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
-    // A date as the server writes it.
-    static std::string DateText(eng::DateTime time) {
-        return std::to_string(time.Year()) + "/" + std::to_string(time.Month()) + "/" + std::to_string(time.Day()) +
-               " " + std::to_string(time.Hour()) + ":" + std::to_string(time.Minute()) + ":" +
-               std::to_string(time.Second());
-    }
     static SignInRewardItem* Row(ActivitySevenDayRewardPanel& panel, int index) {
         eng::GameObject* cell = panel.List ? panel.List->CellFor(index) : nullptr;
         return cell ? cell->GetComponent<SignInRewardItem>() : nullptr;

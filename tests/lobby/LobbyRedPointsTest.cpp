@@ -76,12 +76,6 @@ protected:
         Home()->RefreshRemind_LuckyCat();
         StepFor(0.5);
     }
-    // A date as the server writes it.
-    static std::string DateText(eng::DateTime time) {
-        return std::to_string(time.Year()) + "/" + std::to_string(time.Month()) + "/" + std::to_string(time.Day()) +
-               " " + std::to_string(time.Hour()) + ":" + std::to_string(time.Minute()) + ":" +
-               std::to_string(time.Second());
-    }
     // Marks the period of an event ending at `end` seen under its switch id.
     static void Seen(std::string_view switchId, eng::DateTime end) {
         eng::StoredSettings::Instance().SetInt(Game::BaseBusinessActivityTable::SeenMarkerKey(switchId, end), 1);

@@ -83,6 +83,12 @@ protected:
         return StepUntilReal([] { return Home() && Home()->IsStartLobbyDone; }, seconds);
     }
     static Game::LobbyMainUIControl* Home() { return Game::LobbyMainUIControl::Instance(); }
+    // A date as the server writes it into a reply.
+    static std::string DateText(eng::DateTime time) {
+        return std::to_string(time.Year()) + "/" + std::to_string(time.Month()) + "/" + std::to_string(time.Day()) +
+               " " + std::to_string(time.Hour()) + ":" + std::to_string(time.Minute()) + ":" +
+               std::to_string(time.Second());
+    }
     // From now on the replies of the route wait, in the order the requests went out, until ReleaseHeld; every
     // other request is answered at once through the same plain client.
     void HoldReplies(const std::string& route) { Holding().routes.insert(route); }
