@@ -285,12 +285,19 @@ protected:
         Open("TEN", bought);
     }
     StoreManager& Store() { return *account->StoreManager; }
+    // Membership bought on the server and the purchase record asked again, so that the reply of the login's own
+    // record query, whenever it lands, says the same.
     void Member() {
-        // The login asks for the purchase record too: its reply must not land after the test's own record.
-        StepUntilReal([&] { return account->QuestManager->BattlePassBuyRecord != nullptr; }, 10);
-        auto record = std::make_shared<Game::BattlePassBuyRecord>();
-        record->BuyTimes = {Game::TimeHelper::NowTime()};
-        account->QuestManager->BattlePassBuyRecord = record;
+        bool bought = false;
+        account->Request("BattlePassHandler.GM_BuyBattlePass", Json{{"AID", devserver::DevStore::KnownAccountID}},
+                         [&](std::shared_ptr<Game::WWWError>, std::shared_ptr<Json>) { bought = true; });
+        ASSERT_TRUE(WaitFor([&] { return bought; }));
+        bool asked = false;
+        account->QuestManager->QuerryBattlePassBuyRecord([&] { asked = true; });
+        ASSERT_TRUE(WaitFor([&] {
+            const auto& record = account->QuestManager->BattlePassBuyRecord;
+            return asked && record && record->IsMemberEnable();
+        }));
     }
     bool Closed() {
         return StepUntilReal([&] { return !show->gameObject().activeSelf(); }, 10);
