@@ -18,6 +18,14 @@ constexpr int kBoundSeconds = 120;
 
 TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
     LoadContentOnce();
+    // A client switches its own idle check off once its room link connects; the members here do the same, so that
+    // only the server's check on the beats can end a link.
+    const int savedTimeOut = Net::PollingConnection::s_TimeOut;
+    Net::PollingConnection::s_TimeOut = -1;
+    struct RestoreTimeOut {
+        int value;
+        ~RestoreTimeOut() { Net::PollingConnection::s_TimeOut = value; }
+    } restore{savedTimeOut};
     auto game = std::make_shared<FakeGameServer>();
     room::RoomServerOptions options;
     options.gameServer = game;
@@ -57,13 +65,14 @@ TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
         }
         return true;
     };
-    // Every room made, joined, started; each member announces one fighter.
+    // Every room made, joined, started; each member announces one fighter. The others keep polling and beating
+    // while a room is made, as their clients would.
     for (auto& room : rooms) {
         room[0].peer->Send(CreateMessage(room[0].aid));
-        const Json created = room[0].peer->WaitFor("CreateR", 10000);
-        ASSERT_TRUE(created.is_object());
+        std::vector<Json> created;
+        ASSERT_TRUE(until([&] { return !(created = room[0].peer->Take("CreateR")).empty(); }, 30));
         for (int m = 1; m < kMembers; ++m)
-            room[m].peer->Send(JoinMessage(room[m].aid, created["CreateR"]["ID"]));
+            room[m].peer->Send(JoinMessage(room[m].aid, created.front()["CreateR"]["ID"]));
     }
     ASSERT_TRUE(until(
         [&] {
@@ -123,6 +132,9 @@ TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
     const auto start = std::chrono::steady_clock::now();
     constexpr int kThreads = 3;
     std::atomic<bool> all{true};
+    // A thread whose members heard everything keeps polling and beating until every thread is done, so that its
+    // links stay alive while the others finish.
+    std::atomic<int> finished{0};
     const auto play = [&](int share) {
         std::vector<Member*> mine;
         for (int r = share; r < kRooms; r += kThreads)
@@ -154,20 +166,29 @@ TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
             for (Member* member : mine)
                 member->peer->Send(
                     {{"CI", 3}, {"ID", member->aid + "_1"}, {"P", {"1.0", "2.0"}}, {"D", sent}, {"M", 1}});
-            do
+            // Polled about every millisecond, well inside a client's frame, without spinning the cores that the
+            // server's thread needs.
+            do {
                 pollMine();
-            while (std::chrono::steady_clock::now() - roundStart < std::chrono::milliseconds(40));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } while (std::chrono::steady_clock::now() - roundStart < std::chrono::milliseconds(40));
         }
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kBoundSeconds);
+        bool done = false;
         for (;;) {
             pollMine();
-            if (std::all_of(mine.begin(), mine.end(),
-                            [](const Member* member) { return member->heard >= (kMembers - 1) * kCommands; }))
-                return;
+            if (!done && std::all_of(mine.begin(), mine.end(), [](const Member* member) {
+                    return member->heard >= (kMembers - 1) * kCommands;
+                })) {
+                done = true;
+                ++finished;
+            }
+            if (finished.load() == kThreads) return;
             if (std::chrono::steady_clock::now() > end) {
-                all = false;
+                if (!done) all = false;
                 return;
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
     std::vector<std::thread> players;

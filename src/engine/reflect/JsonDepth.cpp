@@ -7,23 +7,52 @@
 
 namespace eng::reflect {
 
+namespace {
+
+// True when some container in the text opens more than `limit` levels deep. Brackets inside strings are skipped.
+// Up to the first syntax error the count follows the parser's own nesting, and the parser stops there, so a text
+// that passes never makes the parser nest deeper than the limit.
+bool NestsDeeper(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i; // the escaped character cannot end the string
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit) return true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 nlohmann::ordered_json JsonDepth::Parse(std::string_view text, bool* tooDeep, bool allowExceptions, int limit) {
     using Json = nlohmann::ordered_json;
-    bool deep = false;
-    // The parser reports the depth of a container's parent (0 for the top): a container refused here is never
-    // built, nor is anything inside it.
-    const Json::parser_callback_t refuseDeep = [&deep, limit](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= limit) {
-            deep = true;
-            return false;
-        }
-        return true;
-    };
-    Json doc = Json::parse(text, refuseDeep, allowExceptions);
+    // One cheap scan of the text first: the plain parser that follows builds the document without a callback on
+    // every value (every frame of both servers and the room link passes here), and a refused text is never parsed.
+    const bool deep = NestsDeeper(text, limit);
     if (tooDeep) *tooDeep = deep;
-    if (deep) doc = Json(Json::value_t::discarded);
-    return doc;
+    if (deep) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, allowExceptions);
 }
 
 int JsonDepth::Measure(const nlohmann::ordered_json& value, int limit) {

@@ -41,4 +41,44 @@ TEST(JsonDepthTest, ExceedsOnlyPastTheLimit) {
     EXPECT_TRUE(JsonDepth::Exceeds(ordered_json::parse(R"({"a": [[1]]})"), 2));
 }
 
+struct ParseCase {
+    const char* name;
+    std::string text;
+    bool parsed;
+    bool tooDeep;
+};
+
+class JsonDepthParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(JsonDepthParseTest, RefusesOnlyWhatNestsPastTheLimit) {
+    bool tooDeep = !GetParam().tooDeep;
+    const ordered_json doc = JsonDepth::Parse(GetParam().text, &tooDeep);
+    EXPECT_EQ(!doc.is_discarded(), GetParam().parsed);
+    EXPECT_EQ(tooDeep, GetParam().tooDeep);
+    if (GetParam().parsed) {
+        EXPECT_EQ(doc, ordered_json::parse(GetParam().text));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JsonDepthParseTest,
+    ::testing::Values(
+        ParseCase{"AtTheLimit", Arrays(JsonDepth::MaxDepth), true, false},
+        ParseCase{"OnePast", Arrays(JsonDepth::MaxDepth + 1), false, true},
+        ParseCase{"ObjectsPast", std::string(JsonDepth::MaxDepth + 1, '{'), false, true},
+        // Brackets inside strings, escaped quotes included, are text, not nesting.
+        ParseCase{"BracketsInAString", R"({"a": ")" + std::string(500, '[') + R"("})", true, false},
+        ParseCase{"EscapedQuote", R"({"a": "\")" + std::string(500, '[') + R"(", "b": [1]})", true, false},
+        ParseCase{"Siblings", "[" + Arrays(JsonDepth::MaxDepth - 1) + "," + Arrays(JsonDepth::MaxDepth - 1) + "]", true,
+                  false},
+        ParseCase{"InvalidShallow", R"({"a": )", false, false},
+        ParseCase{"InvalidAfterClosers", "]]]]" + Arrays(JsonDepth::MaxDepth + 2), false, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(JsonDepthParseTest, ThrowsOnInvalidTextOnlyWhenAsked) {
+    EXPECT_THROW(JsonDepth::Parse("{\"a\":", nullptr, true), ordered_json::parse_error);
+    EXPECT_NO_THROW(JsonDepth::Parse(Arrays(JsonDepth::MaxDepth + 1), nullptr, true));
+    EXPECT_TRUE(JsonDepth::Parse("[[1]]", nullptr, false, 1).is_discarded());
+}
+
 } // namespace
