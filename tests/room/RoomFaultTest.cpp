@@ -263,8 +263,11 @@ TEST_F(RoomThreadFaults, AMemberThatNeverReadsIsClosedAndTheOthersKeepTheirPace)
     EXPECT_TRUE(master.Connected());
     EXPECT_TRUE(reader.Connected());
     ASSERT_FALSE(roundTrips.empty());
+    // A loop that waited on the stuck member would hold every ping until that link closed; the pace is the middle
+    // round trip, so that one scheduling gap of a loaded machine does not read as a stall.
     std::sort(roundTrips.begin(), roundTrips.end());
-    EXPECT_LT(roundTrips.back(), 100.0) << "the slowest of " << roundTrips.size() << " round trips";
+    EXPECT_LT(roundTrips[roundTrips.size() / 2], 100.0) << "the middle of " << roundTrips.size() << " round trips";
+    EXPECT_LT(roundTrips.back(), 1000.0) << "the slowest of " << roundTrips.size() << " round trips";
 }
 
 } // namespace

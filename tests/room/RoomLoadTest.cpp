@@ -29,6 +29,10 @@ TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
     auto game = std::make_shared<FakeGameServer>();
     room::RoomServerOptions options;
     options.gameServer = game;
+    // The flood limit counts messages when the server reads them: a server thread that falls behind on a loaded
+    // machine (a sanitizer build shares the cores with the other tests) reads seconds of well-paced commands at once
+    // and would throttle them. This test is about delivery and order; the flood has its own tests.
+    options.settings.floodMessagesPerSecond = 0;
     room::RoomServer server(std::move(options));
     ASSERT_TRUE(server.Start());
 
