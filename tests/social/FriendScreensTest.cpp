@@ -446,6 +446,32 @@ TEST_F(SocialFriendsTest, InvitingIsRefusedAtTwentyInvitesAndOtherwiseReportsThe
     Game::FBManager::isFBLogin = false;
 }
 
+TEST_F(SocialFriendsTest, TheFirstInviteLogsInBindsAndThenOpensTheDialog) {
+    Link("FB-INVITER");
+    Game::FBManager::isFBLogin = false;
+    social.Script({.userId = "FB-INVITER", .userName = "Inviter", .invitedCount = 3});
+    panel->OnInvite();
+    EXPECT_TRUE(Game::FBManager::isFBLogin);
+    ASSERT_TRUE(StepUntilReal([this] { return !Received("FBInviteHandler.InviteCount").empty(); }, 10));
+    EXPECT_EQ(social.social->loginCount(), 1);
+    const auto binds = Received("AccountHandler.BindFBID");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(binds[0]["FBID"], "FB-INVITER");
+    EXPECT_EQ(social.social->invites().size(), 1u) << "one account on the id: the dialog opens";
+    EXPECT_EQ(Received("FBInviteHandler.InviteCount")[0]["InviteCount"], 3);
+
+    // An id bound to two accounts ends the flow after the bind, without the dialog or a message.
+    Link("FB-INVITER");
+    Game::FBManager::isFBLogin = false;
+    social.Script({.userId = devserver::DevStore::TwinSocialID, .userName = "Twin"});
+    panel->OnInvite();
+    ASSERT_TRUE(StepUntilReal([this] { return Received("AccountHandler.BindFBID").size() == 2; }, 10));
+    StepFor(0.5);
+    EXPECT_EQ(social.social->invites().size(), 1u);
+    EXPECT_TRUE(BoxTexts().empty());
+    Game::FBManager::isFBLogin = false;
+}
+
 TEST_F(SocialFriendsTest, LinkingToASocialIdOfTwoAccountsReturnsToTheLoginWithTheChosenAccount) {
     Info().SocialInfo.reset();
     Game::SavedLogin::SetSavedID("saved-before");
