@@ -19,6 +19,8 @@
 #include "net/http/WWWError.h"
 #include "quests/QuestPanel.h"
 #include "quests/QuestProgress.h"
+#include "runes/GemUpgradePanel.h"
+#include "runes/PetForgingPanel.h"
 #include "social/HeadFramePanel.h"
 #include "social/HeadFrameStaticData.h"
 #include "social/HeadPicItem.h"
@@ -170,19 +172,23 @@ TEST_F(HeadPickersTest, AFailedRequestStillClosesThePickerAndKeepsTheOldPicture)
     EXPECT_EQ(Info().HeadPic, "3");
 }
 
-TEST_F(HeadPickersTest, TheForgingModeListsOnlyThePicturesOfOwnedRolesAndItems) {
-    // A fresh picker for the forging mode: the role 1001 owned now.
+TEST_F(HeadPickersTest, TheForgingScreensButtonListsOnlyOwnedPicturesAndHandsTheRoleBack) {
+    // The settings picker put away; the forging screen's gem panel opens its own, with the role 1001 owned now.
     picker->gameObject().SetActive(false);
     eng::Destroy(picker->gameObject());
     Step(2);
     Account().AccountData->RoleMap["1001"] = std::make_shared<Game::RoleData>();
-    HeadPicPanel* forging = nullptr;
-    HeadPicPanel::Open(Game::PanelCanvas::Main, [&](HeadPicPanel& panel) {
-        panel.MakeEquipSetData();
-        forging = &panel;
-    });
+    Game::PetForgingPanel* forging = nullptr;
+    Game::PetForgingPanel::ShowPanel([&](Game::PetForgingPanel* shown) { forging = shown; });
     ASSERT_TRUE(StepUntilReal([&] { return forging != nullptr; }, 10));
-    picker = forging;
+    StepFor(0.2);
+    Game::GemUpgradePanel* gems = forging->GemUpgradePanel.Get();
+    ASSERT_NE(gems, nullptr);
+    // The gem panel's head-picture button (shown on the role-fragment page).
+    gems->OnHeadPicSetting();
+    ASSERT_TRUE(StepUntilReal(
+        [this] { return (picker = PanelOf<HeadPicPanel>()) != nullptr && picker->gameObject().activeSelf(); }, 10));
+    StepFor(0.2);
     EXPECT_FALSE(picker->ChangeIcon);
     std::vector<std::string> ids;
     for (auto* item : Items())
@@ -191,6 +197,11 @@ TEST_F(HeadPickersTest, TheForgingModeListsOnlyThePicturesOfOwnedRolesAndItems) 
     ASSERT_TRUE(Screen().Press(*Item("3")->ItemButton));
     EXPECT_EQ(picker->_NowSelectRoleID, "1001");
     EXPECT_EQ(picker->_NowSelectPetID, "");
+    ASSERT_TRUE(Screen().Press(*picker->OkButton));
+    StepFor(0.3);
+    EXPECT_FALSE(picker->gameObject().activeSelf());
+    EXPECT_EQ(Game::GemUpgradePanel::NowSelectRole, "1001");
+    EXPECT_TRUE(Received(kSetHeadPicRoute).empty()) << "the forging mode sets no head picture";
 }
 
 // ---- the frame view ----
