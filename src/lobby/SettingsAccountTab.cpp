@@ -6,14 +6,10 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
-#include "account/AccountInfoListPanel.h"
 #include "account/AccountManager.h"
 #include "account/BindAccountPanel.h"
 #include "account/ContractUIControl.h"
-#include "account/FBHelper.h"
 #include "account/JapLawsPanel.h"
-#include "account/LoginUIControl.h"
 #include "account/LogoutPanel.h"
 #include "account/PendrixControl.h"
 #include "account/PendrixCustomServicePanel.h"
@@ -24,7 +20,6 @@
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
-#include "core/SavedLogin.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/InputBox.h"
@@ -38,11 +33,11 @@
 #include "engine/routine/Routine.h"
 #include "lobby/SettingsUIControl.h"
 #include "net/http/WWWError.h"
-#include "progression/StageControl.h"
 #include "shops/NewStoreStaticData.h"
 #include "shops/StoreControl.h"
 #include "social/HeadPicPanel.h"
 #include "social/HeadPicStaticData.h"
+#include "social/SocialAccountLink.h"
 #include "stage/ShowPanel.h"
 
 namespace Game {
@@ -264,35 +259,9 @@ void SettingsUIControl::OnChangeName() {
 void SettingsUIControl::OnFB() {
     auto info = Info();
     if (!info || !info->FBID().empty()) return;
-    FBHelper* helper = FBHelper::Instance();
-    GameControl* control = GameControl::Existing();
-    if (!helper || !control) return;
-    control->StartCoroutine(helper->Login(nullptr, [self = Self()] {
-        const std::string id = FBHelper::FBIDFromFBLogin().value_or(std::string());
-        AccountManager* manager = Manager();
-        if (id.empty() || !manager) return;
-        manager->BindFBID(id, FBHelper::FBNameFromFBLogin().value_or(std::string()),
-                          [self](std::shared_ptr<WWWError> error, std::shared_ptr<AccountInfoList> list) {
-                              if (error) return;
-                              const std::size_t count = list ? list->Accounts.size() : 0;
-                              if (count < 2) {
-                                  Tell("UI_Account_BindOK");
-                                  if (SettingsUIControl* panel = self.Get()) Show(panel->FBConnected, true);
-                                  return;
-                              }
-                              std::vector<AccountInfoListPanel::AccountInfo> accounts;
-                              for (const auto& account : list->Accounts)
-                                  if (account) accounts.push_back(AccountInfoListPanel::SummaryOf(*account));
-                              AccountInfoListPanel::ShowPanel(std::move(accounts), [](const auto& chosen) {
-                                  AccountManager* current = Manager();
-                                  const std::string currentId =
-                                      current && current->AccountData ? current->AccountData->ID() : "";
-                                  if (chosen.id != currentId) SavedLogin::SetSavedID(chosen.id);
-                                  LoginUIControl::IsReEnter = true;
-                                  if (StageControl* stages = StageControl::Instance()) stages->BackToLogin();
-                              });
-                          });
-    }));
+    SocialAccountLink::LinkAccount([self = Self()] {
+        if (SettingsUIControl* panel = self.Get()) Show(panel->FBConnected, true);
+    });
 }
 
 void SettingsUIControl::OnSocial() {

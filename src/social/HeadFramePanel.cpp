@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "items/ItemIconControl.h"
 #include "lobby/LobbyPanelOpener.h"
+#include "quests/QuestManager.h"
+#include "quests/QuestProgress.h"
+#include "social/HeadFrameStaticData.h"
 
 namespace Game {
 
@@ -11,6 +19,23 @@ void HeadFramePanel::ShowPanel(std::function<void(HeadFramePanel*)> inCallback) 
         std::move(inCallback), [](std::function<void(HeadFramePanel*)> reopened) { ShowPanel(std::move(reopened)); });
 }
 
-ENG_RECORD_DEFINE(HeadFramePanel)
+void HeadFramePanel::OnEnable() {
+    const AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->AccountData) return;
+    static const QuestProgress noProgress;
+    const AccountData& data = *account->AccountData;
+    const int done = QuestManager::ComplateAchievementCount(data.QuestProgress ? *data.QuestProgress : noProgress,
+                                                            data.VersionControlInfo);
+    const auto earned = HeadFrameStaticData::GetStaticDataByAchievementCount(done);
+    if (!earned) return;
+    ItemIconControl::GetIconSrpite(earned->IconFullName(), NowFrame.Get());
+    const auto next = earned->GetNextLvStaticData();
+    if (!next) return;
+    ItemIconControl::GetIconSrpite(next->IconFullName(), NextFrame.Get());
+    if (GetAchievementInfo)
+        GetAchievementInfo->text = LocalizationText::GetFormat("UI_HeadFrame_GetAchievement", next->AchievementCount);
+}
+
+ENG_RECORD_DEFINE(HeadFramePanel, ENG_LISTED_FIELDS(GC_HEAD_FRAME_PANEL_FIELDS))
 
 } // namespace Game
