@@ -12,7 +12,6 @@
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
@@ -215,15 +214,13 @@ void ChatPanel::DisplayItem(eng::GameObject& cell, int index) {
 }
 
 void ChatPanel::OnCancelFunctions() {
-    if (!ChatLoopScrollRect || !ChatLoopScrollRect->content) return;
-    for (eng::GameObject* child : ChatLoopScrollRect->content->gameObject().Children())
-        if (auto* row = child->GetComponent<ChatItem>()) row->OnCancelFunctions();
-}
-
-void ChatPanel::OnChatItemClick(std::shared_ptr<ChatData>) {
     if (!ChatLoopScrollRect) return;
     for (ChatItem* row : ChatLoopScrollRect->gameObject().GetComponentsInChildren<ChatItem>(true))
         row->OnCancelFunctions();
+}
+
+void ChatPanel::OnChatItemClick(std::shared_ptr<ChatData>) {
+    OnCancelFunctions();
 }
 
 void ChatPanel::OnBanAccount(const std::string& inName) {

@@ -74,9 +74,10 @@ public:
     void OnChangeLanguage();
     // Refills the list from LinesShownAtTheEnd lines above the newest.
     void OnToButtom();
+    // Shuts every row's function menu.
     void OnCancelFunctions();
     void DisplayItem(eng::GameObject& cell, int index);
-    // Shuts every row's function menu.
+    // A head tap: every menu shuts before the tapped row opens its own.
     void OnChatItemClick(std::shared_ptr<ChatData> inChatData);
     // Blocks the sender's name and drops their lines.
     void OnBanAccount(const std::string& inName);
