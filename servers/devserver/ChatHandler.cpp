@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,9 @@ struct DemoLine {
     const char* sender;
     const char* senderName;
     const char* content;
+    const char* roomId = "";
+    const char* roomLevel = "";
+    bool battlePassMember = false;
 };
 
 // Oldest first. A player's name may carry markup; the client shows it as plain text.
@@ -41,17 +45,40 @@ constexpr DemoLine kDemoLines[] = {
     {"", Game::ChatManager::RuneMaxSender, "", "Fern-3202-15"},
     {"Complex", "200003", "<color=#FF0000>Hex</color>", "<size=80>hello</size>"},
     {"", Game::ChatManager::GetItemSender, "", "Hex-SUMMON_1-1105-1106"},
+    {"Complex", "200002", "Gale", "Battle pass bought, see you at the top!", "", "", true},
+    {"", Game::ChatManager::RuneMaxSender, "", "Hex-no-such-rune-9"},
     {"Complex", "200001", "Fern", "See you in the lobby."},
     {"", Game::ChatManager::LuckyCatSender, "", "Gale-300"},
+    // Invitations: one any player may join, one above a new player's level, one to a scene without a row.
+    {"Room", "200001", "Fern", "", "R-demo-1", "1"},
+    {"Room", "200002", "Gale", "", "R-demo-2", "Gboss1"},
+    {"Room", "200003", "Hex", "", "R-demo-3", "NoSuchScene"},
+};
+
+// The guild channel of an account in a guild, after the demo lines: a member's line, a guild-boss invitation and
+// the announcements of a guild quest (field 2 a row of the guild activity quest table).
+constexpr DemoLine kGuildLines[] = {
+    {"Guild", "200004", "Ivy", "Boss room at nine, bring potions."},
+    {"GuildRoom", "200004", "Ivy", "", "R-demo-4", "Gboss1"},
+    {"", Game::ChatManager::SystemSender, "", "Fern-GuildQuestGet-1"},
+    {"", Game::ChatManager::SystemSender, "", "Ivy-GuildQuestResolve-2"},
 };
 
 struct DemoMarquee {
     const char* text;
     int interval;
+    const char* startTime = "00:00";
+    const char* endTime = "23:59";
+    int loopDay = 0;
 };
+// Campaigns from yesterday for 30 days: all day, a lunch-time window, every other day, and a window across midnight
+// (never due).
 constexpr DemoMarquee kDemoMarquees[] = {
     {"Welcome to the development server!", 120},
     {"Double drops this weekend in every stage.", 300},
+    {"Lunch break: energy is half price until 13:30.", 600, "11:30", "13:30"},
+    {"Every other day: the guild boss drops twice.", 900, "00:00", "23:59", 2},
+    {"Night owls: bonus gold after 22:00.", 900, "22:00", "02:00"},
 };
 
 constexpr const char* kStateKey = "Chat";
@@ -88,32 +115,35 @@ DevReply ChatError(const std::string& message) {
     return DevReply::Error("ChatError", message);
 }
 
-// "ChatHandler.QueryMsg": the demo lines, written a minute apart up to now, a guild announcement for an account in a
-// guild, then the lines the account sent; and the marquee texts.
+// "ChatHandler.QueryMsg": the demo lines (every sender kind, the world channel and invitations), written a minute
+// apart up to now, the guild channel for an account in a guild, then the lines the account sent; and the marquee
+// texts with their daily windows.
 DevReply QueryMsg(const DevReader&, DevAccount& account, DevStore&) {
     Game::ChatDataList reply;
     const eng::DateTime now = Game::TimeHelper::NowTime();
     const int count = static_cast<int>(std::size(kDemoLines));
-    for (int i = 0; i < count; ++i) {
-        const DemoLine& demo = kDemoLines[i];
+    auto add = [&reply](const DemoLine& demo, std::string id, eng::DateTime at, const std::string& guild) {
         auto line = std::make_shared<Game::ChatData>();
-        line->_id = "chat" + std::to_string(i + 1);
-        line->CreateTime = now.AddMinutes(i - count);
+        line->_id = std::move(id);
+        line->CreateTime = at;
         line->ChatMsg.MsgType = demo.msgType;
-        line->ChatMsg.LanguageType = *demo.msgType ? "ENG" : "";
+        line->ChatMsg.LanguageType = std::string_view(demo.msgType) == "Complex" ? "ENG" : "";
         line->ChatMsg.SenderAccountID = demo.sender;
         line->ChatMsg.SenderName = demo.senderName;
         line->ChatMsg.Content = demo.content;
+        line->ChatMsg.RoomID = demo.roomId;
+        line->ChatMsg.RoomLevel = demo.roomLevel;
+        line->ChatMsg.IsBattlePassMember = demo.battlePassMember;
+        line->ChatMsg.Guild = guild;
         reply.ChatDatas.push_back(line);
-    }
+    };
+    for (int i = 0; i < count; ++i)
+        add(kDemoLines[i], "chat" + std::to_string(i + 1), now.AddMinutes(i - count), "");
     if (!account.guild.empty()) {
-        auto line = std::make_shared<Game::ChatData>();
-        line->_id = "chat-guild-quest";
-        line->CreateTime = now.AddSeconds(-30);
-        line->ChatMsg.SenderAccountID = Game::ChatManager::SystemSender;
-        line->ChatMsg.Guild = account.guild;
-        line->ChatMsg.Content = std::string("Fern-") + Game::ChatManager::GuildQuestGet + "-1";
-        reply.ChatDatas.push_back(line);
+        const int guildCount = static_cast<int>(std::size(kGuildLines));
+        for (int i = 0; i < guildCount; ++i)
+            add(kGuildLines[i], "chat-guild" + std::to_string(i + 1), now.AddSeconds((i - guildCount) * 10),
+                account.guild);
     }
     const ordered_json chat = ChatOf(account);
     for (const auto& sent : chat[kLinesKey])
@@ -126,8 +156,9 @@ DevReply QueryMsg(const DevReader&, DevAccount& account, DevStore&) {
         record->Interval = demo.interval;
         record->StartDay = now.AddDays(-1);
         record->EndDay = now.AddDays(30);
-        record->StartTime = "00:00";
-        record->EndTime = "23:59";
+        record->StartTime = demo.startTime;
+        record->EndTime = demo.endTime;
+        record->LoopDay = demo.loopDay;
         reply.MarqueeMessages.push_back(record);
     }
     return DevReply::Object(Game::JsonSerializer::SerializeToJson(reply));

@@ -80,8 +80,7 @@ void GuildChatPanel::RefershMsg(bool toBottom) {
     Game::ChatManager* chat = ChatManager();
     if (!chat) return;
     auto& lines = chat->GuildChatDatas;
-    for (const auto& name : Game::ChatManager::Blacklist())
-        std::erase_if(lines, [&name](const auto& line) { return line && line->ChatMsg.SenderName == name; });
+    Game::ChatManager::DropBlocked(lines);
     if (!ChatLoopScrollRect) return;
     const bool atEnd = ChatLoopScrollRect->IsAtEnd();
     ChatLoopScrollRect->SetTotalCount(static_cast<int>(lines.size()));

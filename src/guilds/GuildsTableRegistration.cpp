@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/StaticDataControl.h"
+#include "guilds/GuildActivityQuestStaticData.h"
 #include "guilds/GuildBossRewardStaticData.h"
 #include "guilds/GuildCheckinRewardStaticData.h"
 #include "guilds/GuildQuestStaticData.h"
@@ -21,6 +22,7 @@ bool GuildsTableRegistration::RegisterParseEntries() {
     bind(GuildBossRewardStaticData::TableName, &GuildBossRewardStaticData::InitStaticData);
     bind(GuildQuestStaticData::TableName, &GuildQuestStaticData::InitStaticData);
     bind(GuildSkillIconStaticData::TableName, &GuildSkillIconStaticData::InitStaticData);
+    bind(GuildActivityQuestStaticData::TableName, &GuildActivityQuestStaticData::InitStaticData);
     return all;
 }
 

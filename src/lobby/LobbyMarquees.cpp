@@ -16,6 +16,7 @@
 #include "lobby/LobbyMainUIControl.h"
 #include "shops/NewStoreStaticData.h"
 #include "social/ChatManager.h"
+#include "social/PlayerText.h"
 
 namespace Game {
 
@@ -37,12 +38,6 @@ const eng::Color kLineColor = eng::Color::Opaque(1, 1, 1);
 Game::ChatManager* ChatModel() {
     GameControl* control = GameControl::Existing();
     return control && control->AccountManager ? control->AccountManager->ChatManager.get() : nullptr;
-}
-
-// A player's own text (a name, a chat line) with its rich-text tags removed, so that it cannot restyle or close
-// the tags the lobby wraps around it.
-std::string PlayerText(std::string_view text) {
-    return eng::ui::Text::StripRichText(text);
 }
 
 std::string TaggedPlayerName(std::string_view name) {
@@ -135,7 +130,7 @@ void LobbyMainUIControl::ProcessMarqueeMessage() {
             continue;
         }
         const auto& msg = line->ChatMsg;
-        if (ChatManager::IsBlocked(msg.SenderAccountID)) continue;
+        if (ChatManager::IsBlockedSender(*line)) continue;
         showAtBottom(PlayerText(msg.SenderName) + ":" + PlayerText(msg.Content));
     }
 }

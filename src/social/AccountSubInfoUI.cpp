@@ -34,6 +34,10 @@ std::string AccountSubInfoUI::DefaultHeadSprite() {
     return lobby && !lobby->DefaultHeadPic.empty() ? lobby->DefaultHeadPic : std::string(FallbackHeadSprite);
 }
 
+void AccountSubInfoUI::CancelHeadIcon(const eng::ui::Image* inHead) {
+    PendingHeads().erase(inHead);
+}
+
 void AccountSubInfoUI::SetHeadIcon(const std::string& inHeadName, const std::string& inFrameName,
                                    eng::ui::Image* inHead, eng::ui::Image* inFrame) {
     if (inHead) {

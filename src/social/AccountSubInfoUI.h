@@ -28,6 +28,8 @@ public:
     // a row it keeps what it showed.
     static void SetHeadIcon(const std::string& inHeadName, const std::string& inFrameName, eng::ui::Image* inHead,
                             eng::ui::Image* inFrame);
+    // Drops the head picture on its way to the image, for a caller that draws another picture there.
+    static void CancelHeadIcon(const eng::ui::Image* inHead);
     // The default head sprite: the lobby's, else FallbackHeadSprite.
     static std::string DefaultHeadSprite();
 

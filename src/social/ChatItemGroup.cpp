@@ -22,7 +22,7 @@ ChatItem* ChatItemGroup::SetData(std::shared_ptr<ChatData> inChatData, ChatManag
         if (auto* layout = gameObject().GetComponent<eng::ui::LayoutElement>()) layout->preferredHeight = NetHeight;
     }
     ChatItem* row = invitation ? ChatItem_Net.Get() : ChatItem_Other.Get();
-    if (row) row->SetData(_ChatData);
+    if (row) row->SetData(_ChatData, _NowChannel);
     return row;
 }
 

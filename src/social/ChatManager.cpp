@@ -1,6 +1,9 @@
 #include "social/ChatManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +13,8 @@
 #include "content/DataTable.h"
 #include "core/EngineHelper.h"
 #include "core/RunState.h"
+#include "core/TimeHelper.h"
+#include "engine/base/Log.h"
 #include "events/BattlePassBuyRecord.h"
 #include "items/ItemStaticData.h"
 #include "net/http/WWWError.h"
@@ -36,6 +41,40 @@ eng::Color ItemNameColor(int color) {
     default:
         return {1, 0, 0.8f, 1};
     }
+}
+
+// "H:M" of a daily marquee window as minutes into the day; none for any other text.
+std::optional<int> MinuteOfDay(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view digits, int limit) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < 0 ||
+            value >= limit)
+            return std::nullopt;
+        return value;
+    };
+    const auto hour = number(text.substr(0, colon), 24);
+    const auto minute = number(text.substr(colon + 1), 60);
+    if (!hour || !minute) return std::nullopt;
+    return *hour * 60 + *minute;
+}
+
+// Whether the announcement is due at `now` (game clock); a malformed window is logged and never due.
+bool IsMarqueeDue(const MarqueeData& record, eng::DateTime now) {
+    if (now < record.StartDay || now > record.EndDay) return false;
+    const int loop = record.LoopDay == 0 ? 1 : record.LoopDay;
+    if ((now - record.StartDay).Days() % loop != 0) return false;
+    const auto start = MinuteOfDay(record.StartTime);
+    const auto end = MinuteOfDay(record.EndTime);
+    if (!start || !end) {
+        eng::log::Error("marquee \"{}\": the daily window \"{}\" to \"{}\" is not hour:minute; dropped", record._id,
+                        record.StartTime, record.EndTime);
+        return false;
+    }
+    const int minute = now.Hour() * 60 + now.Minute();
+    return minute >= *start && minute <= *end;
 }
 
 } // namespace
@@ -199,6 +238,11 @@ ChatManager::ChatList ChatManager::ChatDatas(Channel inChannel) const {
     return {};
 }
 
+void ChatManager::CheckMarqueeMessages() {
+    const eng::DateTime now = TimeHelper::NowTime();
+    std::erase_if(MarqueeMessageList, [now](const auto& record) { return !record || !IsMarqueeDue(*record, now); });
+}
+
 std::shared_ptr<ChatData> ChatManager::GetLastGuildChatData() const {
     for (auto it = _ChatDatas.rbegin(); it != _ChatDatas.rend(); ++it)
         if (!(*it)->ChatMsg.Guild.empty()) return *it;
@@ -220,9 +264,34 @@ std::vector<std::string>& ChatManager::Blacklist() {
     return list;
 }
 
-bool ChatManager::IsBlocked(const std::string& inAccountID) {
+bool ChatManager::IsBlocked(const std::string& inAccountIDOrName) {
+    if (inAccountIDOrName.empty()) return false;
     const auto& list = Blacklist();
-    return std::find(list.begin(), list.end(), inAccountID) != list.end();
+    return std::find(list.begin(), list.end(), inAccountIDOrName) != list.end();
+}
+
+bool ChatManager::IsBlockedSender(const ChatData& inLine) {
+    return IsBlocked(inLine.ChatMsg.SenderName) || IsBlocked(inLine.ChatMsg.SenderAccountID);
+}
+
+void ChatManager::DropBlocked(ChatList& inLines) {
+    std::erase_if(inLines, [](const auto& line) { return !line || IsBlockedSender(*line); });
+}
+
+ChatManager::ChatList* ChatManager::ChannelLines(Channel inChannel) {
+    switch (inChannel) {
+    case Channel::Complex:
+        return &NormalChatDatas;
+    case Channel::Guild:
+        return &GuildChatDatas;
+    case Channel::System:
+        return &SystemDatas;
+    case Channel::Room:
+        return &RoomChatDatas;
+    case Channel::GuildRoom:
+        break;
+    }
+    return nullptr;
 }
 
 std::string ChatManager::ItemGetChar(const std::vector<std::string>& inItemIDs) {

@@ -98,15 +98,29 @@ public:
     // The lines of a channel: Complex the world lines, only those of the open chat screen's language when it
     // filters one; Guild, System and Room their lists; any other channel none.
     ChatList ChatDatas(Channel inChannel) const;
+    // Removes from MarqueeMessageList, for good, every text not due at the game clock's now: outside its campaign
+    // (StartDay to EndDay), on a day that is not a whole multiple of LoopDay days (0 read as 1) after StartDay, or
+    // outside its daily window StartTime to EndTime ("H:M", both ends inclusive to the minute; a window across
+    // midnight is never due). A text whose window is not "H:M" is dropped and logged.
+    void CheckMarqueeMessages();
     // The last line of the last reply that belongs to a guild, or none.
     std::shared_ptr<ChatData> GetLastGuildChatData() const;
     // Unseen guild chat: a guild line exists, the chat screen is not on show, and the newest guild line is not
     // the one last seen (LastGuildMsg).
     bool IsRemindChat() const;
 
-    // Ids of players whose lines this device hides; process-wide, it outlives the account.
+    // The held list of a channel (Complex: every world line, whatever the language), which the chat screens drop
+    // blocked senders' lines from; null for GuildRoom.
+    ChatList* ChannelLines(Channel inChannel);
+
+    // Players whose lines this device hides, by account id (the friends' black list) or by name (the chat
+    // screens); process-wide, it outlives the account.
     static std::vector<std::string>& Blacklist();
-    static bool IsBlocked(const std::string& inAccountID);
+    static bool IsBlocked(const std::string& inAccountIDOrName);
+    // The line's sender is listed by name or by account id (an empty entry lists nobody).
+    static bool IsBlockedSender(const ChatData& inLine);
+    // Drops the lines of blocked senders.
+    static void DropBlocked(ChatList& inLines);
 
     // The item names of the ids, each wrapped in its item colour and followed by a blank; ids without an item row
     // are skipped.

@@ -7,6 +7,7 @@
 #include "account/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
+#include "core/tables/FilterStaticData.h"
 #include "core/ui/BannedWordCheck.h"
 #include "core/widgets/WidgetServices.h"
 #include "social/BannerManager.h"
@@ -45,6 +46,7 @@ void InstallSocial(ClientServices& services) {
     StaticDataControl::RegisterParseEntry(HeadFrameStaticData::TableName, &HeadFrameStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(ChatBlockSettingStaticData::TableName,
                                           &ChatBlockSettingStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(FilterStaticData::TableName, &FilterStaticData::InitStaticData);
     services.Set<HeadIconPaths>(std::make_shared<HeadIconTablePaths>());
     // The general banned-word table is not loaded, so its check passes every text.
     services.Set<BannedWordCheck>(std::make_shared<BannedWordCheck::Default>());

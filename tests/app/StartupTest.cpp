@@ -47,6 +47,7 @@
 #include "core/TeamFighters.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
+#include "core/tables/FilterStaticData.h"
 #include "core/tables/LoadingStaticData.h"
 #include "core/tables/NameFilterStaticData.h"
 #include "core/ui/BackgroundMusic.h"
@@ -72,6 +73,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
+#include "guilds/GuildActivityQuestStaticData.h"
 #include "items/ItemData.h"
 #include "items/ItemInfoViews.h"
 #include "items/ItemScreenServices.h"
@@ -674,7 +676,7 @@ const Row kRows[] = {
      [](StartupRun&) -> std::string {
          if (Game::ContentServices::Current().Tables()) return "the content services hold other tables";
          const auto& tables = Game::StaticDataControl::StaticDataInfoMap();
-         if (tables.size() != 111) return "the registry lists " + std::to_string(tables.size()) + " tables";
+         if (tables.size() != 112) return "the registry lists " + std::to_string(tables.size()) + " tables";
          return {};
      }},
     {"TheServerHearsTheLoginStepsAndThePermissionObjectIsMade", Variant::FirstStart,
@@ -755,6 +757,13 @@ const Row kRows[] = {
              package = package || request.path.ends_with(".assetbundle");
          }
          return md5 && package ? std::string() : "the web root was asked for " + asked;
+     }},
+    {"TheBannedWordsAndTheGuildActivityQuestsAreRead", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         if (Game::FilterStaticData::FilterStringList().empty()) return "no banned words";
+         if (Game::FilterStaticData::FilterChange("you idiot") != "you *****") return "a banned word is not masked";
+         if (!Game::GuildActivityQuestStaticData::GetStaticData("1")) return "no guild activity quest 1";
+         return {};
      }},
 };
 

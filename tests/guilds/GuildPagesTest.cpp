@@ -252,10 +252,10 @@ TEST_F(GuildChatListTest, ATapOnAHeadShutsTheOtherRowsMenusAndAnInvitationUsesIt
     ASSERT_NE(invitation, nullptr);
     EXPECT_EQ(invitation->gameObject().name(), "ChatItem_Net");
     rows[0]->OnHeadClick();
-    EXPECT_TRUE(rows[0]->Functions->activeSelf());
+    EXPECT_TRUE(rows[0]->FunctionsObject->activeSelf());
     rows[1]->OnHeadClick();
-    EXPECT_FALSE(rows[0]->Functions->activeSelf());
-    EXPECT_TRUE(rows[1]->Functions->activeSelf());
+    EXPECT_FALSE(rows[0]->FunctionsObject->activeSelf());
+    EXPECT_TRUE(rows[1]->FunctionsObject->activeSelf());
     const std::string sender = rows[1]->_ChatData->ChatMsg.SenderName;
     rows[1]->OnAddBlackList();
     Step();

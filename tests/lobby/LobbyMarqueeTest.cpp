@@ -297,7 +297,7 @@ TEST_F(LobbyDemoChatTest, TheDemoChatFillsTheBottomLineWithItsNewestLineAndTheMa
     ASSERT_TRUE(StepUntilReal([&answered] { return answered; }, 10));
     const ChatManager& chat = *Account().ChatManager;
     EXPECT_GE(chat.SystemDatas.size(), 5u) << "enough system lines for the marquee to start";
-    EXPECT_EQ(chat.MarqueeMessageList.size(), 2u);
+    EXPECT_EQ(chat.MarqueeMessageList.size(), 5u) << "the server's five scheduled texts";
     Home()->ProcessMarqueeMessage();
     std::vector<std::string> bottom;
     for (const auto& line : Home()->MarqueeUIBottom->MarqueeMessages)

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "core/TimeHelper.h"
+#include "engine/base/Log.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemStaticData.h"
 #include "social/ChatBlockSettingStaticData.h"
@@ -132,6 +135,85 @@ TEST_F(ChatManagerTest, TheWorldChannelFiltersByTheScreensLanguageName) {
     EXPECT_EQ(contents(Chat().ChatDatas(Channel::Room)), (std::vector<std::string>{""}));
     EXPECT_TRUE(Chat().ChatDatas(Channel::GuildRoom).empty());
     EXPECT_FALSE(Chat().IsRemindChat()) << "no line of a guild";
+}
+
+// ---- the marquee schedule ----
+
+struct ScheduleCase {
+    const char* name;
+    // The game clock's now in January 2026 (the campaign runs from Monday the 5th 00:00 to the 30th 23:59).
+    int day, hour, minute;
+    int loopDay;
+    const char* start;
+    const char* end;
+    bool due;
+};
+
+class MarqueeScheduleTest : public ChatManagerTest, public ::testing::WithParamInterface<ScheduleCase> {
+protected:
+    void SetGameClock(eng::DateTime gameTime) {
+        engine->manualClock()->SetUtcNow(gameTime.AddHours(-Game::TimeHelper::TimeZoneUtcOffset()));
+    }
+    static eng::DateTime January(int day, int hour, int minute) {
+        return eng::DateTime::FromYMDHMS(2026, 1, day, hour, minute, 0).value_or(eng::DateTime::UnixEpoch);
+    }
+    std::shared_ptr<Game::MarqueeData> Campaign(int loopDay, const char* start, const char* end) {
+        auto record = std::make_shared<Game::MarqueeData>();
+        record->_id = "m1";
+        record->MarqueeMsg = "Sale";
+        record->StartDay = January(5, 0, 0);
+        record->EndDay = January(30, 23, 59);
+        record->LoopDay = loopDay;
+        record->StartTime = start;
+        record->EndTime = end;
+        Chat().MarqueeMessageList = {record};
+        return record;
+    }
+};
+
+TEST_P(MarqueeScheduleTest, KeepsOnlyWhatIsDueNow) {
+    const auto& c = GetParam();
+    Campaign(c.loopDay, c.start, c.end);
+    SetGameClock(January(c.day, c.hour, c.minute));
+    Chat().CheckMarqueeMessages();
+    EXPECT_EQ(Chat().MarqueeMessageList.size(), c.due ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MarqueeScheduleTest,
+                         ::testing::Values(ScheduleCase{"LoopDay3Monday", 5, 11, 0, 3, "10:30", "12:15", true},
+                                           ScheduleCase{"LoopDay3Tuesday", 6, 11, 0, 3, "10:30", "12:15", false},
+                                           ScheduleCase{"LoopDay3Thursday", 8, 11, 0, 3, "10:30", "12:15", true},
+                                           ScheduleCase{"Minute1029", 5, 10, 29, 3, "10:30", "12:15", false},
+                                           ScheduleCase{"Minute1030", 5, 10, 30, 3, "10:30", "12:15", true},
+                                           ScheduleCase{"Minute1159", 5, 11, 59, 3, "10:30", "12:15", true},
+                                           ScheduleCase{"Minute1215", 5, 12, 15, 3, "10:30", "12:15", true},
+                                           ScheduleCase{"Minute1216", 5, 12, 16, 3, "10:30", "12:15", false},
+                                           ScheduleCase{"LoopDay0EveryDay", 6, 11, 0, 0, "10:30", "12:15", true},
+                                           ScheduleCase{"LoopDay1EveryDay", 7, 11, 0, 1, "10:30", "12:15", true},
+                                           ScheduleCase{"BeforeTheCampaign", 4, 11, 0, 0, "10:30", "12:15", false},
+                                           ScheduleCase{"AfterTheCampaign", 31, 11, 0, 0, "10:30", "12:15", false},
+                                           ScheduleCase{"AcrossMidnightLate", 5, 23, 0, 0, "22:00", "02:00", false},
+                                           ScheduleCase{"AcrossMidnightEarly", 6, 1, 0, 0, "22:00", "02:00", false},
+                                           ScheduleCase{"SingleDigits", 5, 9, 5, 0, "9:5", "9:7", true},
+                                           ScheduleCase{"StartNotHourMinute", 5, 11, 0, 0, "9h", "12:15", false},
+                                           ScheduleCase{"EndNotHourMinute", 5, 11, 0, 0, "10:30", "", false},
+                                           ScheduleCase{"HourOutOfRange", 5, 11, 0, 0, "10:30", "24:00", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MarqueeScheduleTest, ARemovedTextStaysRemovedAndAMalformedWindowIsLogged) {
+    Campaign(0, "10:30", "12:15");
+    SetGameClock(January(5, 9, 0));
+    Chat().CheckMarqueeMessages();
+    EXPECT_TRUE(Chat().MarqueeMessageList.empty());
+    SetGameClock(January(5, 11, 0));
+    Chat().CheckMarqueeMessages();
+    EXPECT_TRUE(Chat().MarqueeMessageList.empty()) << "gone until the list is filled again";
+
+    Campaign(0, "9h", "12:15");
+    eng::log::Capture log;
+    Chat().CheckMarqueeMessages();
+    EXPECT_TRUE(Chat().MarqueeMessageList.empty());
+    EXPECT_TRUE(log.Contains(eng::log::Level::Error, "\"9h\""));
 }
 
 } // namespace

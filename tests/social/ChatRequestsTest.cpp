@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "content/Languages.h"
+#include "core/TimeHelper.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Clock.h"
 #include "net/http/WWWError.h"
 #include "social/ChatManager.h"
 #include "support/client/AccountServerTest.h"
@@ -162,6 +165,35 @@ TEST_F(ChatRequestsTest, TheQueryFilesEachSenderKind) {
     EXPECT_TRUE(Chat().IsRemindChat());
     Chat().LastGuildMsg = announcement;
     EXPECT_FALSE(Chat().IsRemindChat()) << "seen";
+}
+
+// The server's invitations (one joinable, one to a guild boss scene, one to a scene without a row), the guild
+// channel's own lines, and its announcements' daily windows as the schedule rule reads them at noon.
+TEST_F(ChatRequestsTest, TheQueryCarriesInvitationsTheGuildChannelAndWindowedAnnouncements) {
+    InAGuild();
+    const auto noon = eng::DateTime::FromYMDHMS(2026, 3, 10, 12, 0, 0).value();
+    engine->manualClock()->SetUtcNow(noon.AddHours(-Game::TimeHelper::TimeZoneUtcOffset()));
+    bool queried = false;
+    Chat().QueryMsg([&] { queried = true; });
+    ASSERT_TRUE(WaitFor([&] { return queried; }));
+    std::vector<std::string> rooms;
+    for (const auto& line : Chat().RoomChatDatas)
+        if (line->ChatMsg.MsgType == "Room") rooms.push_back(line->ChatMsg.RoomID + "@" + line->ChatMsg.RoomLevel);
+    EXPECT_EQ(rooms, (std::vector<std::string>{"R-demo-1@1", "R-demo-2@Gboss1", "R-demo-3@NoSuchScene"}));
+    std::vector<std::string> guild;
+    for (const auto& line : Chat().GuildChatDatas)
+        guild.push_back(line->ChatMsg.MsgType);
+    EXPECT_EQ(guild, (std::vector<std::string>{"Guild", "GuildRoom"}));
+    for (const auto& line : Chat().GuildChatDatas)
+        EXPECT_EQ(line->ChatMsg.Guild, Info().Guild);
+
+    ASSERT_EQ(Chat().MarqueeMessageList.size(), 5u);
+    Chat().CheckMarqueeMessages();
+    std::vector<std::string> due;
+    for (const auto& record : Chat().MarqueeMessageList)
+        due.push_back(record->MarqueeMsg.substr(0, 12));
+    // The every-other-day text began yesterday; the night text's window crosses midnight.
+    EXPECT_EQ(due, (std::vector<std::string>{"Welcome to t", "Double drops", "Lunch break:"}));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace Game {
 namespace {
 
 struct State {
-    StaticTable<FilterStaticData> map{"StaticData/Filter"};
+    StaticTable<FilterStaticData> map{std::string(FilterStaticData::TableName)};
     std::vector<std::string> words;
 };
 

@@ -9,10 +9,12 @@
 
 namespace Game {
 
-// A row of the banned-word table: a word players may not write. Kept process-wide; the design-table registry
-// does not load this table, so with no caller passing its text the list is empty: masking changes nothing and
-// every text passes the check (the general check of the social features is BannedWordCheck).
+// A row of the banned-word table: a word players may not write. Kept process-wide and read from TableName (the
+// social features bind it); with no table loaded the list is empty: masking changes nothing and every text passes
+// the check.
 struct FilterStaticData {
+    static constexpr std::string_view TableName = "StaticData/Filter";
+
     std::string ID;
     std::string Word;
 

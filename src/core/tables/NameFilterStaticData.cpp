@@ -6,6 +6,7 @@
 
 #include "content/StaticTable.h"
 #include "core/RunState.h"
+#include "core/tables/FilterStaticData.h"
 #include "core/ui/TypedNameFilter.h"
 
 namespace Game {
@@ -38,7 +39,8 @@ bool NameFilterStaticData::FilterCheck(std::string_view name) {
     for (const auto& word : state.words) {
         if (!word.empty() && lowered.find(TypedNameFilter::Lower(word)) != std::string::npos) return false;
     }
-    return TypedNameFilter::PassesWithoutTable(name);
+    // A name that passes its own rules must also pass the banned-word check.
+    return TypedNameFilter::PassesWithoutTable(name) && FilterStaticData::FilterCheck(name);
 }
 
 const std::vector<std::string>& NameFilterStaticData::FilterStringList() {

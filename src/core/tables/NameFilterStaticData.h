@@ -20,7 +20,8 @@ struct NameFilterStaticData {
     static void InitStaticData(std::string_view text, bool force);
     // True when the name is acceptable: not a listed word exactly (case matters), no listed word (lower-cased,
     // non-empty) inside the lower-cased name, and the check that needs no table (TypedNameFilter: no blank " ",
-    // passed by the general banned-word check, which receives the lower-cased name).
+    // passed by the general banned-word check, which receives the lower-cased name), then the chat's banned-word
+    // check (FilterStaticData::FilterCheck).
     static bool FilterCheck(std::string_view name);
     static const std::vector<std::string>& FilterStringList();
     static std::size_t Count();
