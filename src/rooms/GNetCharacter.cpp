@@ -7,7 +7,9 @@
 #include "account/AccountManager.h"
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
+#include "combat/StatusData.h"
 #include "engine/assets/RefFields.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -23,6 +25,7 @@
 #include "rooms/GNetStatusCharacter.h"
 #include "rooms/NetCharacterInfo.h"
 #include "rooms/NetworkControl.h"
+#include "rooms/PVEBattlePolicy.h"
 #include "rooms/RoomBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
@@ -103,6 +106,11 @@ void GNetCharacter::InitMainLocalPlayer(Game::CharacterControl* inFighter) {
     }
     Info->ChangeCharacterVisible = inFighter->Visible();
     InitCharacterControl(inFighter);
+    // Every kind of room battle starts a player's fighter with the room's start status, sent to the room. The
+    // peers take it from the announcement's status snapshot, since the status goes out before it.
+    if (Game::CharacterStatusControl* statuses = inFighter->CharacterStatusControl.Get())
+        statuses->AddStatusWithNetSync(std::make_shared<StatusData>(eng::Ref<Game::CharacterControl>(inFighter),
+                                                                    PVEBattlePolicy::StartBuff, std::string()));
     OnLocalReady();
 }
 
@@ -135,6 +143,7 @@ void GNetCharacter::InitServerMonster(Game::CharacterControl* inFighter) {
 void GNetCharacter::OnLocalReady() {
     if (Game::RoomControl* control = RoomNetworkManager::GetRoomControl())
         if (NetworkControl* net = NetControl()) control->SerializeToServer(*net);
+    if (GNetSkillCharacter* skills = NetSkillCharacterOf(this)) skills->InitControlState(CharacterControl.Get());
     if (GNetMoveCharacter* move = NetMoveCharacter.Get()) move->SyncMoveToServer(true);
 }
 
@@ -207,6 +216,7 @@ eng::Routine GNetCharacter::FindRemoteMonster() {
     StopAI(monster);
     monster->Move({});
     InitCharacterControl(monster);
+    if (GNetSkillCharacter* skills = NetSkillCharacterOf(this)) skills->InitControlState(monster);
     OnRemoteReady();
 }
 

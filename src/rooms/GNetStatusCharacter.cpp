@@ -8,7 +8,11 @@
 namespace Game {
 
 void GNetStatusCharacter::OnAddStatus(const StatusData& status) {
-    StatusPackage.push_back(status.ToRoomJson(eng::Time::time()).dump());
+    nlohmann::ordered_json record = status.ToRoomJson(eng::Time::time());
+    StatusPackage.push_back(record.dump());
+    nlohmann::ordered_json package = CreatePackage();
+    package[DataKey] = std::move(record);
+    SendToRoom(package);
 }
 
 } // namespace Game

@@ -11,11 +11,14 @@ namespace Game {
 
 class StatusData;
 
-// The status companion of a networked fighter. So far the outgoing side: a status this client accepted goes into
-// the component's room package as JSON by its field names, "EndTime" carrying the seconds left; sending the
-// package and applying received statuses land with the rooms.
+// The status companion of a networked fighter. So far the outgoing side: a status this client accepted goes to
+// the room as a "Buff" command (and into StatusPackage) as JSON by its field names, "EndTime" carrying the seconds
+// left; applying received statuses lands with the rooms.
 class GNetStatusCharacter : public NetComponent {
 public:
+    // The command of one status added here: its record.
+    static constexpr const char* DataKey = "Buff";
+
     // The status messages waiting in the room package, oldest first (compact JSON).
     std::vector<std::string> StatusPackage;
 
