@@ -10,6 +10,8 @@
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/StatusData.h"
+#include "content/LocalizationText.h"
+#include "core/ui/FloatingUpMessage.h"
 #include "engine/assets/RefFields.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -24,6 +26,7 @@
 #include "rooms/GNetSkillCharacter.h"
 #include "rooms/GNetStatusCharacter.h"
 #include "rooms/NetCharacterInfo.h"
+#include "rooms/NetPlayerInfo.h"
 #include "rooms/NetworkControl.h"
 #include "rooms/PVEBattlePolicy.h"
 #include "rooms/RoomBattlePolicy.h"
@@ -281,6 +284,14 @@ void GNetCharacter::Revive() {
     if (!fighter) return;
     fighter->Init(fighter->CharacterData, fighter->Camp, true);
     if (BloodControl* bar = fighter->BloodUI.Get()) bar->gameObject().SetActive(true);
+}
+
+void GNetCharacter::ShowDeadMessage(const std::string& inTextKey, const std::string& inMemberID, int inCount) {
+    const Game::RoomControl* control = RoomNetworkManager::GetRoomControl();
+    if (!control || !control->NetPlayerInfoMap) return;
+    const auto member = control->NetPlayerInfoMap->find(inMemberID);
+    if (member == control->NetPlayerInfoMap->end() || !member->second) return;
+    FloatingUpMessage::ShowMessage(LocalizationText::GetFormat(inTextKey, member->second->Name, inCount), false);
 }
 
 void GNetCharacter::OnDestroy() {

@@ -12,11 +12,14 @@
 #include "combat/FSMAIControl.h"
 #include "combat/FighterFixture.h"
 #include "combat/StatusStaticData.h"
+#include "content/LocalizationText.h"
+#include "core/ui/FloatingUpMessage.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/IConnection.h"
 #include "rooms/GNetCharacter.h"
@@ -25,6 +28,7 @@
 #include "rooms/GNetStatusCharacter.h"
 #include "rooms/NetCharacterInfo.h"
 #include "rooms/NetFighterComponents.h"
+#include "rooms/NetPlayerInfo.h"
 #include "rooms/NetworkControl.h"
 #include "rooms/PVEBattlePolicy.h"
 #include "rooms/RoomBattlePolicy.h"
@@ -262,6 +266,27 @@ TEST_F(NetFighterTest, DestroyingTheNetworkedObjectActsByItsRole) {
         EXPECT_EQ(fighter->GNetCharacter.Get(), nullptr);
         EXPECT_EQ(ai->enabled(), c.aiOn) << "a remote monster runs on with its own AI";
     }
+}
+
+TEST_F(NetFighterTest, ADeathToastNamesARoomMemberWithTheCountAndNothingForAnIdThatIsNoMember) {
+    Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(),
+                                           "KEY@VALUE\nUI_Test_Dead@{0} fell {1} times\n", true);
+    control->NetPlayerInfoMap = std::make_shared<std::map<std::string, std::shared_ptr<Game::NetPlayerInfo>>>();
+    auto member = std::make_shared<Game::NetPlayerInfo>();
+    member->Name = "Cleo";
+    (*control->NetPlayerInfoMap)["B"] = member;
+    const auto toasts = [] {
+        std::vector<std::string> out;
+        for (auto* toast : eng::Engine::Current().FindObjectsOfType<Game::FloatingUpMessage>())
+            if (toast->Message) out.push_back(toast->Message->text);
+        return out;
+    };
+    GNetCharacter::ShowDeadMessage("UI_Test_Dead", "Z", 2);
+    Step();
+    EXPECT_TRUE(toasts().empty());
+    GNetCharacter::ShowDeadMessage("UI_Test_Dead", "B", 2);
+    Step();
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Cleo fell 2 times"});
 }
 
 TEST_F(NetFighterWithoutDataKeyTest, TheDescriptionTravelsWithoutDataAndNoRemoteFighterIsMade) {

@@ -5,6 +5,7 @@
 // from the stage.
 #include "RoomTestSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -285,6 +286,8 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     peer->Close();
     ASSERT_TRUE(RoundUntil([&] { return !copy; }, 600)) << "the room server reported the leave";
     EXPECT_EQ(Remote(1), nullptr);
+    const auto toasts = Toasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), std::string("Player ") + kPeer + " left the room"), toasts.end());
     EXPECT_FALSE(monster->IsDestroyRequested());
     ASSERT_TRUE(RoundUntil([&] { return Control().IsRoomMaster; }, 600));
     EXPECT_EQ(NetRoleOf(monster), Game::ENetCharacterType::ServerMonster);
