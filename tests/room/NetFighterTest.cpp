@@ -268,6 +268,49 @@ TEST_F(NetFighterTest, DestroyingTheNetworkedObjectActsByItsRole) {
     }
 }
 
+TEST_F(NetFighterTest, TheRoomsEndKeepsTheOwnFightersAndTheRemoteMonstersWithoutAIAndTakesTheRemotePlayers) {
+    struct Member {
+        const char* name;
+        bool owned;
+        bool monster;
+        bool fighterGoes;
+        bool objectStays;
+    };
+    const Member members[] = {
+        {"a player of this client", true, false, false, false},
+        {"a monster run here", true, true, false, false},
+        {"a remote player", false, false, true, false},
+        {"a remote monster", false, true, false, true},
+    };
+    std::vector<eng::Ref<CharacterControl>> fighters;
+    std::vector<eng::Ref<GNetCharacter>> links;
+    std::vector<Game::FSMAIControl*> ais;
+    int n = 0;
+    for (const Member& m : members) {
+        CharacterControl* fighter = MakeReadyFighter(std::string("Fighter") + std::to_string(n));
+        auto* ai = fighter->gameObject().AddComponent<Game::FSMAIControl>();
+        ai->SetEnabled(false);
+        GNetCharacter* character =
+            Bind(fighter, m.owned, m.monster, std::string(m.owned ? "A_" : "B_") + std::to_string(++n));
+        // A remote monster bound from its owner's announcement outlives its owner.
+        if (!m.owned && m.monster) character->NetControl()->IsDestroyByServer = false;
+        fighters.emplace_back(fighter);
+        links.emplace_back(character);
+        ais.push_back(ai);
+    }
+
+    Game::RoomNetworkManager::DestoryInstance();
+    Step();
+    for (std::size_t i = 0; i < std::size(members); ++i) {
+        SCOPED_TRACE(members[i].name);
+        EXPECT_EQ(!fighters[i], members[i].fighterGoes);
+        EXPECT_EQ(static_cast<bool>(links[i]), members[i].objectStays);
+        if (fighters[i]) {
+            EXPECT_FALSE(ais[i]->enabled()) << "no AI is switched on by the room's end";
+        }
+    }
+}
+
 TEST_F(NetFighterTest, ADeathToastNamesARoomMemberWithTheCountAndNothingForAnIdThatIsNoMember) {
     Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(),
                                            "KEY@VALUE\nUI_Test_Dead@{0} fell {1} times\n", true);
