@@ -259,6 +259,12 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     EXPECT_EQ(messages->NetIDMessageDataMap.size(), 1u);
     EXPECT_EQ(messages->NetIDMessageDataMap.at(kPeer).MessageIndex, 2);
     EXPECT_TRUE(messages->NetIDMessageDataMap.at(kPeer).IsShow(eng::Time::time()));
+    // This client's own quick message reaches the peer under this account's id.
+    Control().SendBattleMessage(3);
+    const Json mine = PeerTake("BMsg");
+    ASSERT_TRUE(mine.is_object());
+    EXPECT_EQ(mine["BMsg"], 3);
+    EXPECT_EQ(mine["MsgID"], ownId);
 
     // It walks: the copy follows the update.
     peer->Send({{"CI", 3}, {"ID", peerId + "_1"}, {"P", {"3.0", "0.0"}}, {"D", 90}, {"M", 1}});
