@@ -186,7 +186,14 @@ TEST_F(NetFighterTest, APlayersFighterGetsTheStartStatusSentBeforeItsAnnouncemen
         }
         EXPECT_EQ(kinds, c.sent);
         EXPECT_EQ(fighter->CharacterStatusControl->ContainStatusID(Game::PVEBattlePolicy::StartBuff), !c.monster);
+        // The announcement's status snapshot is how the peers get it: the status went out before the object.
+        const Json snapshot = Sent("SpawnID").at(0).at("Serial").at(Game::NetFighterComponents::Status);
+        EXPECT_EQ(snapshot.at("CI"), Game::NetFighterComponents::Status);
+        EXPECT_EQ(snapshot.at("ID"), fighter->GNetCharacter->NetObjectID());
+        ASSERT_EQ(snapshot.at("Buffs").size(), c.monster ? 0u : 1u);
         if (c.monster) continue;
+        EXPECT_EQ(snapshot.at("Buffs")[0].at("StatusStaticID"), Game::PVEBattlePolicy::StartBuff);
+        EXPECT_GT(snapshot.at("Buffs")[0].at("EndTime").get<double>(), 0) << "the seconds left";
         const Json status = Sent("Buff").at(0);
         EXPECT_EQ(status.at("CI"), Game::NetFighterComponents::Status);
         EXPECT_EQ(status.at("ID"), fighter->GNetCharacter->NetObjectID());
