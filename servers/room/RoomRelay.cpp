@@ -14,9 +14,10 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// Component-command members that only the object's owner (the room master for monsters) may send.
-constexpr std::array<std::string_view, 15> kOwnerKeys{
-    "P", "D", "R", "M", "IP", "Sk", "Daze", "NoDaze", "EnterAni", "Wa", "CRole", "PSk", "HPIt", "Buff", "HB"};
+// Component-command members that only the object's owner (the room master for monsters) may send; "R1" is the
+// fighter's description sent again after a change.
+constexpr std::array<std::string_view, 16> kOwnerKeys{
+    "P", "D", "R", "M", "IP", "Sk", "Daze", "NoDaze", "EnterAni", "Wa", "CRole", "PSk", "HPIt", "Buff", "HB", "R1"};
 
 bool IsOwnerKey(std::string_view key) {
     return std::find(kOwnerKeys.begin(), kOwnerKeys.end(), key) != kOwnerKeys.end();
@@ -122,6 +123,7 @@ RoomRelay::Verdict FilterCommand(const std::string& sender, ordered_json& messag
         }
     }
     if (!carries) return Drop("a command without anything a member may send");
+    if (auto r1 = message.find("R1"); r1 != message.end() && !r1->is_object()) return Drop("\"R1\" is no record");
     // The status list of a cast is always empty from a client; a member must not put statuses on the others.
     if (auto sk = message.find("Sk"); sk != message.end()) {
         if (!sk->is_object()) return Drop("\"Sk\" is no record");

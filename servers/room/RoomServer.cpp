@@ -830,7 +830,7 @@ struct RoomServer::Impl {
             break;
         }
         case RoomRelay::Kind::Command:
-            Commanded(room, sender, message, now);
+            if (!Commanded(room, sender, message, now)) return;
             break;
         case RoomRelay::Kind::NewId:
         case RoomRelay::Kind::BattleMessage:
@@ -868,9 +868,14 @@ struct RoomServer::Impl {
         room.objects.emplace(id, std::move(object));
     }
 
-    void Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
+    // False when the command is not to be relayed.
+    bool Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
         const std::string id = message["ID"].get<std::string>();
         NetObject& object = room.objects.at(id);
+        if (!Described(object, message)) {
+            eng::log::Debug("room: dropped a description of {} that changes its kind", eng::log::Outside(id, 80));
+            return false;
+        }
         if (message.contains("D") || message.contains("P")) {
             ordered_json move = ordered_json::object();
             for (const char* key : {"P", "D", "R", "M"})
@@ -886,6 +891,24 @@ struct RoomServer::Impl {
                 SendRoom(room,
                          ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", room.hp.Of(id)->hp}});
             }
+        return true;
+    }
+
+    // A new description ("R1") of an object replaces the one its announcement carries, so that a member replayed
+    // later gets the latest; one that would turn a player into a monster or back is refused.
+    bool Described(NetObject& object, const ordered_json& message) const {
+        const auto r1 = message.find("R1");
+        if (r1 == message.end()) return true;
+        const ordered_json* monster = RoomRelay::Field(*r1, "IsMonster", keys);
+        if ((monster && FlagOf(*monster)) != object.monster) return false;
+        ordered_json& serial = object.announcement["Serial"];
+        if (!serial.is_array()) serial = ordered_json::array();
+        while (serial.size() <= static_cast<std::size_t>(NetFighterComponents::Character))
+            serial.push_back(ordered_json::object());
+        ordered_json& first = serial[NetFighterComponents::Character];
+        if (!first.is_object()) first = ordered_json::object();
+        first["R1"] = *r1;
+        return true;
     }
 
     // A member that sent "NewID" after the others gets every live object's announcement once, where it stands now

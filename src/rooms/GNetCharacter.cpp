@@ -7,7 +7,11 @@
 #include "account/AccountManager.h"
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
+#include "combat/StatusData.h"
+#include "content/LocalizationText.h"
+#include "core/ui/FloatingUpMessage.h"
 #include "engine/assets/RefFields.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -22,7 +26,9 @@
 #include "rooms/GNetSkillCharacter.h"
 #include "rooms/GNetStatusCharacter.h"
 #include "rooms/NetCharacterInfo.h"
+#include "rooms/NetPlayerInfo.h"
 #include "rooms/NetworkControl.h"
+#include "rooms/PVEBattlePolicy.h"
 #include "rooms/RoomBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
@@ -103,6 +109,11 @@ void GNetCharacter::InitMainLocalPlayer(Game::CharacterControl* inFighter) {
     }
     Info->ChangeCharacterVisible = inFighter->Visible();
     InitCharacterControl(inFighter);
+    // Every kind of room battle starts a player's fighter with the room's start status, sent to the room. The
+    // peers take it from the announcement's status snapshot, since the status goes out before it.
+    if (Game::CharacterStatusControl* statuses = inFighter->CharacterStatusControl.Get())
+        statuses->AddStatusWithNetSync(std::make_shared<StatusData>(eng::Ref<Game::CharacterControl>(inFighter),
+                                                                    PVEBattlePolicy::StartBuff, std::string()));
     OnLocalReady();
 }
 
@@ -135,6 +146,7 @@ void GNetCharacter::InitServerMonster(Game::CharacterControl* inFighter) {
 void GNetCharacter::OnLocalReady() {
     if (Game::RoomControl* control = RoomNetworkManager::GetRoomControl())
         if (NetworkControl* net = NetControl()) control->SerializeToServer(*net);
+    if (GNetSkillCharacter* skills = NetSkillCharacterOf(this)) skills->InitControlState(CharacterControl.Get());
     if (GNetMoveCharacter* move = NetMoveCharacter.Get()) move->SyncMoveToServer(true);
 }
 
@@ -207,6 +219,7 @@ eng::Routine GNetCharacter::FindRemoteMonster() {
     StopAI(monster);
     monster->Move({});
     InitCharacterControl(monster);
+    if (GNetSkillCharacter* skills = NetSkillCharacterOf(this)) skills->InitControlState(monster);
     OnRemoteReady();
 }
 
@@ -271,6 +284,14 @@ void GNetCharacter::Revive() {
     if (!fighter) return;
     fighter->Init(fighter->CharacterData, fighter->Camp, true);
     if (BloodControl* bar = fighter->BloodUI.Get()) bar->gameObject().SetActive(true);
+}
+
+void GNetCharacter::ShowDeadMessage(const std::string& inTextKey, const std::string& inMemberID, int inCount) {
+    const Game::RoomControl* control = RoomNetworkManager::GetRoomControl();
+    if (!control || !control->NetPlayerInfoMap) return;
+    const auto member = control->NetPlayerInfoMap->find(inMemberID);
+    if (member == control->NetPlayerInfoMap->end() || !member->second) return;
+    FloatingUpMessage::ShowMessage(LocalizationText::GetFormat(inTextKey, member->second->Name, inCount), false);
 }
 
 void GNetCharacter::OnDestroy() {

@@ -75,6 +75,9 @@ public:
     bool CheckReviveProcess();
     // The fighter back with its own data and camp, HP full, its bar shown.
     void Revive();
+    // A toast of the text key with the room member's name ({0}) and the count ({1}); nothing for an id that is no
+    // member of the live room.
+    static void ShowDeadMessage(const std::string& inTextKey, const std::string& inMemberID, int inCount);
 
     nlohmann::ordered_json OnSerialize() override;
     void OnDeserialize(const nlohmann::ordered_json& inData) override;

@@ -1,11 +1,16 @@
 #include "rooms/GNetSkillCharacter.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
+#include "character/CharacterData.h"
+#include "combat/CharacterControl.h"
 #include "combat/DamageInfo.h"
 #include "combat/UseSkillInfo.h"
 #include "net/json/JsonSerializer.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/GNetMoveCharacter.h"
 #include "rooms/RoomBattlePolicy.h"
 #include "rooms/RoomNetworkManager.h"
 
@@ -38,6 +43,24 @@ void GNetSkillCharacter::OnUseSkill(const UseSkillInfo& inInfo) {
     const ENetCharacterType type = net->NetCharacterType();
     if (type != ENetCharacterType::LocalPlayer && type != ENetCharacterType::ServerMonster) return;
     SentSkillUses.push_back(inInfo.SkillID);
+}
+
+void GNetSkillCharacter::InitControlState(Game::CharacterControl* inFighter) {
+    if (!inFighter || !IsServer()) return;
+    auto* net = gameObject().GetComponent<GNetCharacter>();
+    if (GNetMoveCharacter* move = net ? net->NetMoveCharacter.Get() : nullptr) move->CmdMove(false);
+}
+
+void GNetSkillCharacter::CmdChangeRole(GNetCharacter* inPrevious) {
+    auto* net = gameObject().GetComponent<GNetCharacter>();
+    if (!net) return;
+    const Game::CharacterControl* fighter = net->CharacterControl.Get();
+    const std::int64_t hp = fighter && fighter->CharacterData ? fighter->CharacterData->NowHP() : 0;
+    nlohmann::ordered_json package = CreatePackage();
+    package[ChangeRoleKey] =
+        nlohmann::ordered_json::array({inPrevious ? inPrevious->NetObjectID() : std::string(), hp});
+    SendToRoom(package);
+    if (RoomBattlePolicy* policy = net->Policy()) policy->OnChangeVisible(*net);
 }
 
 } // namespace Game

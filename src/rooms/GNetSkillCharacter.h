@@ -11,6 +11,7 @@
 
 namespace Game {
 
+class CharacterControl;
 class DamageInfo;
 class GNetCharacter;
 class UseSkillInfo;
@@ -28,6 +29,7 @@ public:
     static constexpr const char* EnterMotionKey = "EnterAni";
     static constexpr const char* EnableWaveKey = "Wa";
     static constexpr const char* PetSkillKey = "PSk";
+    static constexpr const char* ChangeRoleKey = "CRole";
 
     // Room packages sent so far: key and integer value.
     std::vector<std::pair<std::string, int>> SentPackages;
@@ -68,6 +70,12 @@ public:
     // otherwise. The peers show a pet's normal attack from it.
     void OnUseSkill(const UseSkillInfo& inInfo);
     std::vector<std::string> SentSkillUses;
+
+    // The fighter's control state at binding: an owned fighter sends a movement update (unforced).
+    void InitControlState(Game::CharacterControl* inFighter);
+    // This fighter became its team's visible one in place of the previous: the room hears "CRole" with the
+    // previous fighter's object id and this fighter's HP, and the rules are told.
+    void CmdChangeRole(Game::GNetCharacter* inPrevious);
 
     std::string_view TypeName() const override { return "GNetSkillCharacter"; }
     bool WantsUpdate() const override { return false; }

@@ -23,18 +23,22 @@ NetworkControl* NetComponent::NetControl() {
 }
 
 std::string NetComponent::NetObjectID() {
-    NetworkControl* control = NetControl();
-    return control ? control->NetObjectID : std::string();
+    if (NetworkControl* control = NetControl()) return control->NetObjectID;
+    return lastLink_ ? lastLink_->objectId : std::string();
 }
 
 std::string NetComponent::NetID() {
-    NetworkControl* control = NetControl();
-    return control ? control->NetID : std::string();
+    if (NetworkControl* control = NetControl()) return control->NetID;
+    return lastLink_ ? lastLink_->netId : std::string();
 }
 
 bool NetComponent::IsServer() {
-    NetworkControl* control = NetControl();
-    return control && control->IsServer;
+    if (NetworkControl* control = NetControl()) return control->IsServer;
+    return lastLink_ && lastLink_->isServer;
+}
+
+void NetComponent::KeepLastLink(const NetworkControl& inNet) {
+    lastLink_ = LastLink{inNet.NetObjectID, inNet.NetID, inNet.IsServer};
 }
 
 nlohmann::ordered_json NetComponent::CreatePackage() {

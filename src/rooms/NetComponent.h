@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,10 +31,13 @@ public:
 
     // The object's NetworkControl, or none when the object has none.
     NetworkControl* NetControl();
-    // Those of the object; empty and false without a NetworkControl.
+    // Those of the object; empty and false without a NetworkControl. While the object is being destroyed (its
+    // NetworkControl goes first), the values it had then.
     std::string NetObjectID();
     std::string NetID();
     bool IsServer();
+    // The object's NetworkControl is going: its id, owner and ownership are kept for the rest of the destruction.
+    void KeepLastLink(const NetworkControl& inNet);
 
     // A new command carrying this component's header: "CI" its index, "ID" its object's id.
     nlohmann::ordered_json CreatePackage();
@@ -46,6 +50,12 @@ public:
 
 private:
     eng::Ref<NetworkControl> netControl_;
+    struct LastLink {
+        std::string objectId;
+        std::string netId;
+        bool isServer = false;
+    };
+    std::optional<LastLink> lastLink_;
 };
 
 } // namespace Game

@@ -24,6 +24,9 @@ NetComponent* NetworkControl::ComponentAt(long long inIndex) const {
 }
 
 void NetworkControl::OnDestroy() {
+    // The components are destroyed after this one and still act by the object's role.
+    for (const auto& component : NetComponents)
+        if (NetComponent* net = component.Get()) net->KeepLastLink(*this);
     RoomNetworkManager* link = RoomNetworkManager::Instance();
     if (!link) return;
     if (Game::RoomControl* control = link->RoomControl.Get()) control->ForgetObject(NetObjectID, this);

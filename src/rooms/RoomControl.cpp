@@ -8,6 +8,7 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "challenges/KingBattlePanel.h"
 #include "character/CharacterData.h"
 #include "character/RoleData.h"
 #include "combat/CharacterControl.h"
@@ -25,8 +26,11 @@
 #include "net/socket/IConnection.h"
 #include "presentation/HelpersControl.h"
 #include "progression/SceneStaticData.h"
+#include "progression/StageManager.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/GNetSkillCharacter.h"
 #include "rooms/LobbyControl.h"
+#include "rooms/NetBattleMessagePanel.h"
 #include "rooms/NetCharacterInfo.h"
 #include "rooms/NetComponent.h"
 #include "rooms/NetPlayerInfo.h"
@@ -37,6 +41,7 @@
 #include "rooms/RoomBattlePolicy.h"
 #include "rooms/RoomInfo.h"
 #include "rooms/RoomNetworkManager.h"
+#include "social/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
@@ -67,7 +72,7 @@ std::optional<long long> IntegerOf(const ordered_json& value) {
 
 } // namespace
 
-RoomControl::RoomControl() {
+RoomControl::RoomControl() : PVERankDataList(std::make_shared<Game::PVERankDataList>()) {
     Current().Reset(this);
 }
 
@@ -89,6 +94,14 @@ void RoomControl::TakeOver(GNET::LobbyControl& inLobby) {
     PVERoomID = inLobby.PVERoomID;
     Connection = inLobby.Connection;
     if (Connection) Connection->SetContext(this);
+    const auto scene = RoomInfo ? RoomInfo->SceneStaticData() : nullptr;
+    const RoomNetworkManager* link = gameObject().GetComponent<RoomNetworkManager>();
+    Game::StageManager* stages = link && link->Account ? link->Account->StageManager.get() : nullptr;
+    if (!scene || !scene->IsPVE() || !stages) return;
+    stages->QueryTopThreeScore(PVERoomID, [self = eng::Ref<RoomControl>(this)](
+                                              std::shared_ptr<WWWError>, std::shared_ptr<Game::PVERankDataList> ranks) {
+        if (RoomControl* control = self.Get(); control && ranks) control->PVERankDataList = std::move(ranks);
+    });
 }
 
 void RoomControl::OnLevelInit() {
@@ -184,6 +197,12 @@ void RoomControl::StartProcessNetMainPlayer() {
         if (HelpersControl* helpers = stage->HelpersControl.Get())
             for (const auto& helper : helpers->Helpers)
                 if (helper) InitPlayerCharacter(helper.Get());
+        // A team switch: the newly visible fighter tells the room which one it replaces.
+        stage->ChangeCharacterCallback = [](CharacterControl* previous, CharacterControl* visible) {
+            GNetCharacter* link = visible ? visible->GNetCharacter.Get() : nullptr;
+            if (GNetSkillCharacter* skills = NetSkillCharacterOf(link))
+                skills->CmdChangeRole(previous ? previous->GNetCharacter.Get() : nullptr);
+        };
     }
     Send(ordered_json{{NewConnectionNetIDKey, NetID()}});
 }
@@ -356,7 +375,7 @@ void RoomControl::Dispatch(const ordered_json& inData) {
         const std::string sender =
             inData.contains(BattleMessageNetIDKey) ? TextOf(inData.at(BattleMessageNetIDKey)) : std::string();
         if (index && *index >= std::numeric_limits<int>::min() && *index <= std::numeric_limits<int>::max())
-            BattleMessages.emplace_back(sender, static_cast<int>(*index));
+            ShowBattleMessage(sender, static_cast<int>(*index));
         else
             eng::log::Error("room: a battle message with an unreadable index {}", inData.at(BattleMessageKey).dump());
     }
@@ -365,6 +384,13 @@ void RoomControl::Dispatch(const ordered_json& inData) {
     } else if (BattlePolicy) {
         BattlePolicy->OnCommand(inData);
     }
+}
+
+void RoomControl::ShowBattleMessage(const std::string& inSenderID, int inIndex) {
+    KingBattlePanel::GetKingBattlePanel([inSenderID, inIndex](KingBattlePanel* overlay) {
+        if (NetBattleMessagePanel* messages = overlay ? overlay->NetBattleMessagePanel.Get() : nullptr)
+            messages->OnMessage(inSenderID, inIndex);
+    });
 }
 
 void RoomControl::BuildRemoteObject(const ordered_json& inData) {

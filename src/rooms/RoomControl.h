@@ -22,6 +22,7 @@ class CharacterData;
 class GNetCharacter;
 class NetPlayerInfo;
 class NetworkControl;
+class PVERankDataList;
 class RoomBattlePolicy;
 class RoomInfo;
 
@@ -69,14 +70,16 @@ public:
     std::shared_ptr<std::map<std::string, std::shared_ptr<NetPlayerInfo>>> NetPlayerInfoMap;
     std::shared_ptr<std::map<std::string, std::shared_ptr<AccountData>>> AIAccountDataMap;
     std::vector<eng::Ref<GNetCharacter>> AIPlayers;
+    // A co-operative room's damage ranking before this fight, asked of the game server at the start signal.
+    std::shared_ptr<Game::PVERankDataList> PVERankDataList;
     std::string PVERoomID;
     Net::IConnection* Connection = nullptr;
     std::vector<eng::Ref<CharacterControl>> MonsterList;
     // The level design of the room battle has been set up.
     bool IsLevelInit = false;
-    // Quick battle messages received (sender's account id, message index), for the in-room overlay.
-    std::vector<std::pair<std::string, int>> BattleMessages;
 
+    // The start signal: the connection, the room and its members come from the lobby controller; a co-operative
+    // room's damage ranking is asked for.
     void TakeOver(GNET::LobbyControl& inLobby);
     // The battle's level is set up: monsters born from now on are reported here, and the rules are chosen.
     void OnLevelInit();
@@ -127,6 +130,8 @@ private:
     void Dispatch(const nlohmann::ordered_json& inData);
     void BuildRemoteObject(const nlohmann::ordered_json& inData);
     void RouteCommand(const nlohmann::ordered_json& inData);
+    // A quick battle message goes to the in-room overlay's message panel (the overlay opens when needed).
+    void ShowBattleMessage(const std::string& inSenderID, int inIndex);
     void OnMemberLeft(const std::string& inNetID);
     bool Send(const nlohmann::ordered_json& inData);
 

@@ -8,12 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/FighterFixture.h"
+#include "combat/StatusStaticData.h"
+#include "content/LocalizationText.h"
+#include "core/ui/FloatingUpMessage.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/IConnection.h"
 #include "rooms/GNetCharacter.h"
@@ -22,10 +28,14 @@
 #include "rooms/GNetStatusCharacter.h"
 #include "rooms/NetCharacterInfo.h"
 #include "rooms/NetFighterComponents.h"
+#include "rooms/NetPlayerInfo.h"
 #include "rooms/NetworkControl.h"
+#include "rooms/PVEBattlePolicy.h"
 #include "rooms/RoomBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
+#include "stage/BattleStageControl.h"
+#include "support/SourceDir.h"
 #include "support/client/RecordingConnection.h"
 
 namespace net_fighter_test {
@@ -52,6 +62,11 @@ protected:
         link->RoomControl.Reset(control);
         control->Connection = connection;
         control->BattlePolicy = std::make_shared<Game::RoomBattlePolicy>();
+        // The shipped status table: the room's start status is one of its rows.
+        Game::StatusStaticData::InitStaticData(
+            eng::FileUtil::ReadAllText((gc_test::SourceDir() / "resources/StaticData/STATUS.txt").string())
+                .value_or(std::string()),
+            true);
     }
     ~NetFighterTest() override {
         Game::RoomNetworkManager::DestoryInstance();
@@ -142,6 +157,186 @@ TEST_F(NetFighterTest, IdsCountOnAcrossKindsAndEachAnnouncementCarriesTheDescrip
     EXPECT_EQ(read->Data->NowHP(), monster->CharacterData->NowHP());
     // Each binding also sent its position, forced.
     EXPECT_EQ(Sent("IP").size(), 2u);
+}
+
+TEST_F(NetFighterTest, APlayersFighterGetsTheStartStatusSentBeforeItsAnnouncementThenItsPositionUnforcedAndForced) {
+    struct Case {
+        const char* name;
+        bool monster;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"a player's fighter", false, {"Buff", "SpawnID", "move", "forced move"}},
+        {"a monster", true, {"SpawnID", "move", "forced move"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection->sent.clear();
+        CharacterControl* fighter = MakeReadyFighter(c.monster ? "Grunt" : "Player");
+        if (c.monster)
+            control->SpawnMonster(fighter);
+        else
+            control->InitPlayerCharacter(fighter);
+        ASSERT_NE(fighter->GNetCharacter.Get(), nullptr);
+        std::vector<std::string> kinds;
+        for (const Json& message : connection->sent) {
+            if (message.contains("Buff")) kinds.push_back("Buff");
+            if (message.contains("SpawnID")) kinds.push_back("SpawnID");
+            if (message.contains("P")) kinds.push_back(message.value("IP", false) ? "forced move" : "move");
+        }
+        EXPECT_EQ(kinds, c.sent);
+        EXPECT_EQ(fighter->CharacterStatusControl->ContainStatusID(Game::PVEBattlePolicy::StartBuff), !c.monster);
+        // The announcement's status snapshot is how the peers get it: the status went out before the object.
+        const Json snapshot = Sent("SpawnID").at(0).at("Serial").at(Game::NetFighterComponents::Status);
+        EXPECT_EQ(snapshot.at("CI"), Game::NetFighterComponents::Status);
+        EXPECT_EQ(snapshot.at("ID"), fighter->GNetCharacter->NetObjectID());
+        ASSERT_EQ(snapshot.at("Buffs").size(), c.monster ? 0u : 1u);
+        if (c.monster) continue;
+        EXPECT_EQ(snapshot.at("Buffs")[0].at("StatusStaticID"), Game::PVEBattlePolicy::StartBuff);
+        EXPECT_GT(snapshot.at("Buffs")[0].at("EndTime").get<double>(), 0) << "the seconds left";
+        const Json status = Sent("Buff").at(0);
+        EXPECT_EQ(status.at("CI"), Game::NetFighterComponents::Status);
+        EXPECT_EQ(status.at("ID"), fighter->GNetCharacter->NetObjectID());
+        EXPECT_EQ(status.at("Buff").at("StatusStaticID"), Game::PVEBattlePolicy::StartBuff);
+    }
+}
+
+// Rules that write down the fighters whose visible role changed.
+class VisibleRules : public Game::RoomBattlePolicy {
+public:
+    void OnChangeVisible(GNetCharacter& inCharacter) override { changed.push_back(inCharacter.NetObjectID()); }
+    std::vector<std::string> changed;
+};
+
+TEST_F(NetFighterTest, ATeamSwitchTellsTheRoomWhichFighterTheNewlyVisibleOneReplacesWithItsHp) {
+    auto rules = std::make_shared<VisibleRules>();
+    control->BattlePolicy = rules;
+    CharacterControl* main = MakeReadyFighter("Main");
+    CharacterControl* partner = MakeReadyFighter("Partner");
+    stage->MainPlayerControl.Reset(main);
+    stage->HelperControl.Reset(partner);
+    control->StartProcessNetMainPlayer();
+    ASSERT_EQ(Sent("SpawnID").size(), 2u);
+    ASSERT_EQ(Sent("NewID").size(), 1u);
+    partner->CharacterData->DirectSetHP(640);
+
+    stage->ChangeControlPlayer();
+    ASSERT_EQ(stage->MainPlayerControl.Get(), partner);
+    const auto changes = Sent("CRole");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].at("ID"), partner->GNetCharacter->NetObjectID());
+    EXPECT_EQ(changes[0].at("CI"), Game::NetFighterComponents::Skill);
+    EXPECT_EQ(changes[0].at("CRole"), Json::array({main->GNetCharacter->NetObjectID(), 640}));
+    EXPECT_EQ(rules->changed, std::vector<std::string>{partner->GNetCharacter->NetObjectID()});
+
+    // Once the own fighters' objects are gone the stage no longer reports switches to the room.
+    const eng::Ref<CharacterControl> kept(main);
+    eng::Destroy(&main->GNetCharacter->gameObject());
+    Step();
+    EXPECT_FALSE(stage->ChangeCharacterCallback);
+    EXPECT_TRUE(kept) << "an own fighter outlives its networked object";
+}
+
+TEST_F(NetFighterTest, DestroyingTheNetworkedObjectActsByItsRole) {
+    struct Case {
+        const char* name;
+        bool owned;
+        bool monster;
+        bool fighterGoes;
+        bool aiOn;
+    };
+    const Case cases[] = {
+        {"a player of this client", true, false, false, false},
+        {"a monster run here", true, true, false, false},
+        {"a remote player", false, false, true, false},
+        {"a remote monster", false, true, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterControl* fighter = MakeReadyFighter("Fighter" + std::to_string(n));
+        auto* ai = fighter->gameObject().AddComponent<Game::FSMAIControl>();
+        ai->SetEnabled(false);
+        const std::string id = std::string(c.owned ? "A_" : "B_") + std::to_string(++n);
+        GNetCharacter* character = Bind(fighter, c.owned, c.monster, id);
+        stage->ChangeCharacterCallback = [](CharacterControl*, CharacterControl*) {};
+        connection->sent.clear();
+        const eng::Ref<CharacterControl> kept(fighter);
+
+        eng::Destroy(&character->gameObject());
+        Step();
+        EXPECT_EQ(!kept, c.fighterGoes);
+        EXPECT_EQ(Sent("DestoryID").size(), c.owned ? 1u : 0u) << "only the owner tells the room";
+        EXPECT_EQ(static_cast<bool>(stage->ChangeCharacterCallback), c.monster || !c.owned)
+            << "a player of this client stops the stage's switch reports";
+        if (c.fighterGoes) continue;
+        EXPECT_EQ(fighter->GNetCharacter.Get(), nullptr);
+        EXPECT_EQ(ai->enabled(), c.aiOn) << "a remote monster runs on with its own AI";
+    }
+}
+
+TEST_F(NetFighterTest, TheRoomsEndKeepsTheOwnFightersAndTheRemoteMonstersWithoutAIAndTakesTheRemotePlayers) {
+    struct Member {
+        const char* name;
+        bool owned;
+        bool monster;
+        bool fighterGoes;
+        bool objectStays;
+    };
+    const Member members[] = {
+        {"a player of this client", true, false, false, false},
+        {"a monster run here", true, true, false, false},
+        {"a remote player", false, false, true, false},
+        {"a remote monster", false, true, false, true},
+    };
+    std::vector<eng::Ref<CharacterControl>> fighters;
+    std::vector<eng::Ref<GNetCharacter>> links;
+    std::vector<Game::FSMAIControl*> ais;
+    int n = 0;
+    for (const Member& m : members) {
+        CharacterControl* fighter = MakeReadyFighter(std::string("Fighter") + std::to_string(n));
+        auto* ai = fighter->gameObject().AddComponent<Game::FSMAIControl>();
+        ai->SetEnabled(false);
+        GNetCharacter* character =
+            Bind(fighter, m.owned, m.monster, std::string(m.owned ? "A_" : "B_") + std::to_string(++n));
+        // A remote monster bound from its owner's announcement outlives its owner.
+        if (!m.owned && m.monster) character->NetControl()->IsDestroyByServer = false;
+        fighters.emplace_back(fighter);
+        links.emplace_back(character);
+        ais.push_back(ai);
+    }
+
+    Game::RoomNetworkManager::DestoryInstance();
+    Step();
+    for (std::size_t i = 0; i < std::size(members); ++i) {
+        SCOPED_TRACE(members[i].name);
+        EXPECT_EQ(!fighters[i], members[i].fighterGoes);
+        EXPECT_EQ(static_cast<bool>(links[i]), members[i].objectStays);
+        if (fighters[i]) {
+            EXPECT_FALSE(ais[i]->enabled()) << "no AI is switched on by the room's end";
+        }
+    }
+}
+
+TEST_F(NetFighterTest, ADeathToastNamesARoomMemberWithTheCountAndNothingForAnIdThatIsNoMember) {
+    Game::LocalizationText::InitStaticData(Game::LocalizationText::CurrentLanguage(),
+                                           "KEY@VALUE\nUI_Test_Dead@{0} fell {1} times\n", true);
+    control->NetPlayerInfoMap = std::make_shared<std::map<std::string, std::shared_ptr<Game::NetPlayerInfo>>>();
+    auto member = std::make_shared<Game::NetPlayerInfo>();
+    member->Name = "Cleo";
+    (*control->NetPlayerInfoMap)["B"] = member;
+    const auto toasts = [] {
+        std::vector<std::string> out;
+        for (auto* toast : eng::Engine::Current().FindObjectsOfType<Game::FloatingUpMessage>())
+            if (toast->Message) out.push_back(toast->Message->text);
+        return out;
+    };
+    GNetCharacter::ShowDeadMessage("UI_Test_Dead", "Z", 2);
+    Step();
+    EXPECT_TRUE(toasts().empty());
+    GNetCharacter::ShowDeadMessage("UI_Test_Dead", "B", 2);
+    Step();
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Cleo fell 2 times"});
 }
 
 TEST_F(NetFighterWithoutDataKeyTest, TheDescriptionTravelsWithoutDataAndNoRemoteFighterIsMade) {

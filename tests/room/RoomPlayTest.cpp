@@ -1,23 +1,34 @@
-// A room battle played: the whole client on the battle play fixture with the room server in-process (stepped on
-// the test's clock, a fake game server knowing the sessions), the client in a co-operative room through the
-// lobby phase, and a scripted RoomPeer as the other member that announces its fighter and a monster, moves, and
-// leaves. Fixed ticks, seeded; the outcome is read back from the stage.
+// A room battle played: the whole client logged in to the known account of the in-process development server,
+// with the room server in-process too (stepped on the test's clock, a fake game server knowing the sessions), the
+// client in a co-operative room through the lobby phase, and a scripted RoomPeer as the other member that announces
+// its fighter and a monster, moves, sends a quick message and leaves. Fixed ticks, seeded; the outcome is read back
+// from the stage.
 #include "RoomTestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "challenges/KingBattlePanel.h"
 #include "character/CharacterData.h"
 #include "character/RoleData.h"
 #include "combat/CharacterControl.h"
+#include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
 #include "core/GameControl.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "guilds/PVEBossInfo.h"
 #include "net/http/WWWManager.h"
 #include "presentation/BloodControl.h"
+#include "progression/StageManager.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/LobbyControl.h"
+#include "rooms/NetBattleMessagePanel.h"
 #include "rooms/NetCharacterInfo.h"
 #include "rooms/NetPlayerInfo.h"
 #include "rooms/NetworkControl.h"
@@ -26,10 +37,11 @@
 #include "rooms/RoomInfo.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/ServerInfo.h"
+#include "social/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "support/client/BattleBars.h"
-#include "support/client/BattlePlayTest.h"
+#include "support/client/KnownAccountPlayTest.h"
 
 namespace room_test {
 namespace room_play {
@@ -40,12 +52,11 @@ using Game::GNetCharacter;
 using Game::RoomControl;
 using Game::RoomNetworkManager;
 
-constexpr const char* kOwn = "70001";
 constexpr const char* kPeer = "70002";
 // The co-operative level design: no start prompt, one wave of two monsters.
 constexpr const char* kDesign = "LD_COOP_1";
 
-class RoomPlayTest : public gc_test::BattlePlayTest {
+class RoomPlayTest : public gc_test::KnownAccountPlayTest {
 protected:
     RoomPlayTest() {
         LoadContentOnce();
@@ -56,15 +67,9 @@ protected:
         options.gameServer = game;
         server = std::make_unique<room::RoomServer>(std::move(options));
         EXPECT_TRUE(server->Start());
-        // The member the client speaks for in the room.
-        account = std::make_unique<Game::AccountManager>();
-        account->AccountData = std::make_shared<Game::AccountData>();
-        account->AccountData->Info = std::make_shared<Game::AccountInfo>();
-        account->AccountData->Info->_id = kOwn;
-        account->AccountData->Info->Name = "Own Player";
-        savedSession_ = Game::WWWManager::GetSessionID({});
-        Game::WWWManager::SetSessionID({}, SessionOf(kOwn));
-        game->sessions[kOwn] = SessionOf(kOwn);
+        // The room server's game server knows the logged-in account's session, and the peer's.
+        ownId = Info()._id.value_or("");
+        game->sessions[ownId] = Game::WWWManager::GetSessionID({});
         game->sessions[kPeer] = SessionOf(kPeer);
     }
     ~RoomPlayTest() override {
@@ -73,7 +78,6 @@ protected:
         peer.reset();
         server->Stop();
         Net::PollingConnection::s_TimeOut = savedTimeOut_;
-        Game::WWWManager::SetSessionID({}, savedSession_);
     }
 
     // One fixed tick of the client, then a pass of the server and of the peer.
@@ -91,6 +95,31 @@ protected:
             Round();
         }
         return condition();
+    }
+    // Rounds until the condition holds, for at most the given real seconds (a development server's answer).
+    bool RoundUntilReal(const std::function<bool()>& condition, double seconds = 30) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Round();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // A boss room of the co-operative scene on the development server, where the account has dealt the damage;
+    // its id, empty when it could not be made.
+    std::string BossRoomWithDamage(int damage) {
+        std::shared_ptr<Game::PVEBossInfo> made;
+        bool answered = false;
+        Account().StageManager->CreatePVERoom(kCoopScene, [&](auto, std::shared_ptr<Game::PVEBossInfo> room) {
+            made = std::move(room);
+            answered = true;
+        });
+        if (!StepUntilReal([&] { return answered; }, 30) || !made) return {};
+        Account().StageManager->GM_GaveBossDamage(damage, kCoopScene, made->_id);
+        if (!StepUntilReal([&] { return !Received(Game::StageManager::GM_GaveBossDamageRoute).empty(); }, 30))
+            return {};
+        return made->_id;
     }
     // The first message the peer received since the last call that carries the key; null when none came.
     Json PeerTake(const std::string& key, int maxTicks = 300) {
@@ -112,14 +141,15 @@ protected:
     // The peer makes a co-operative room and the client joins it and readies; the peer starts the room on the
     // co-operative level design and the client enters the stage of the room's scene with the link in the battle
     // phase.
-    bool InRoomBattle() {
+    bool InRoomBattle(const std::string& bossRoom = {}) {
+        if (!loggedIn) return false;
         peer = std::make_unique<RoomPeer>(server->Port());
         peer->Send(CreateMessage(kPeer));
         const Json created = PeerTake("CreateR");
         if (!created.is_object()) return false;
         const std::string roomId = created["CreateR"]["ID"];
         link = eng::GameObject::Create("RoomNetwork")->AddComponent<RoomNetworkManager>();
-        link->Account = account.get();
+        link->Account = &Account();
         Game::ServerInfo where;
         where.IP = "127.0.0.1";
         where.Port = server->Port();
@@ -130,7 +160,7 @@ protected:
         if (!RoundUntil([&] { return RoomNetworkManager::IsInLobbyRoom(); })) return false;
         link->LobbyControl->PlayerReady();
         Round(5);
-        peer->Send({{"StartR", kDesign}, {"PVERID", ""}});
+        peer->Send({{"StartR", kDesign}, {"PVERID", bossRoom}});
         peer->Send({{"CanStartR", true}});
         Round(5);
         link->LobbyControl->ResponseRoomStart(true);
@@ -165,17 +195,26 @@ protected:
     std::unique_ptr<room::RoomServer> server;
     std::unique_ptr<RoomPeer> peer;
     RoomNetworkManager* link = nullptr;
-    std::unique_ptr<Game::AccountManager> account;
+    std::string ownId;
     std::string peerId;
 
 private:
     int savedTimeOut_ = 18;
-    std::string savedSession_;
 };
 
 TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalOneAndRunsOnWithItsAI) {
-    ASSERT_TRUE(InRoomBattle());
+    const std::string bossRoom = BossRoomWithDamage(300);
+    ASSERT_FALSE(bossRoom.empty());
+    ASSERT_TRUE(InRoomBattle(bossRoom));
     ASSERT_NE(Hud(), nullptr);
+    // The co-operative room's damage ranking before this fight, from the game server.
+    ASSERT_TRUE(RoundUntilReal([&] { return !Control().PVERankDataList->Ranks.empty(); }));
+    const auto asked = Received(Game::StageManager::QueryTopThreeScoreRoute);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["RoomID"], bossRoom);
+    ASSERT_EQ(Control().PVERankDataList->Ranks.size(), 1u);
+    EXPECT_EQ(Control().PVERankDataList->Ranks[0]->Damage, 300);
+
     gc_test::AddBarCanvas(*Stage(), *Hud());
     ASSERT_NE(std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy), nullptr);
     // The co-operative rules bound the own main fighter and told the room.
@@ -185,6 +224,7 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     EXPECT_TRUE(PeerTake("NewID").is_object());
     ASSERT_NE(MainPlayer(), nullptr);
     EXPECT_EQ(NetRoleOf(MainPlayer()), Game::ENetCharacterType::LocalPlayer);
+    EXPECT_TRUE(MainPlayer()->CharacterStatusControl->ContainStatusID(Game::PVEBattlePolicy::StartBuff));
 
     // The peer's player appears with its name on its bar and its HP.
     peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
@@ -201,12 +241,30 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     const std::size_t fighters = Stage()->CharacterMap.Items().size();
     Json again{{"CI", 0}, {"ID", peerId + "_1"}, {"R1", ownSpawn["Serial"][0]["R1"]}};
     again["R1"]["Name"] = "Renamed";
-    // The room server relays no "R1" command, so the message is handed to the client's controller as relayed.
-    Control().OnDataReceive(*link->Connection(), again);
-    EXPECT_EQ(Remote(1)->Name(), "Renamed");
+    peer->Send(again);
+    ASSERT_TRUE(RoundUntil([&] { return Remote(1)->Name() == "Renamed"; })) << "the room server passed it on";
     Round(10);
     EXPECT_EQ(Stage()->CharacterMap.Items().size(), fighters);
     EXPECT_EQ(Remote(1)->CharacterControl.Get(), copy.Get());
+
+    // A quick message of the peer shows on the in-room overlay under the peer's id, whatever id it claims.
+    peer->Send({{"BMsg", 2}, {"MsgID", "forged"}});
+    Game::NetBattleMessagePanel* messages = nullptr;
+    ASSERT_TRUE(RoundUntil([&] {
+        Game::KingBattlePanel* overlay = PanelOf<Game::KingBattlePanel>();
+        messages = overlay ? overlay->NetBattleMessagePanel.Get() : nullptr;
+        return messages && !messages->NetIDMessageDataMap.empty();
+    }));
+    ASSERT_EQ(messages->NetIDMessageDataMap.count(kPeer), 1u);
+    EXPECT_EQ(messages->NetIDMessageDataMap.size(), 1u);
+    EXPECT_EQ(messages->NetIDMessageDataMap.at(kPeer).MessageIndex, 2);
+    EXPECT_TRUE(messages->NetIDMessageDataMap.at(kPeer).IsShow(eng::Time::time()));
+    // This client's own quick message reaches the peer under this account's id.
+    Control().SendBattleMessage(3);
+    const Json mine = PeerTake("BMsg");
+    ASSERT_TRUE(mine.is_object());
+    EXPECT_EQ(mine["BMsg"], 3);
+    EXPECT_EQ(mine["MsgID"], ownId);
 
     // It walks: the copy follows the update.
     peer->Send({{"CI", 3}, {"ID", peerId + "_1"}, {"P", {"3.0", "0.0"}}, {"D", 90}, {"M", 1}});
@@ -234,6 +292,8 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     peer->Close();
     ASSERT_TRUE(RoundUntil([&] { return !copy; }, 600)) << "the room server reported the leave";
     EXPECT_EQ(Remote(1), nullptr);
+    const auto toasts = Toasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), std::string("Player ") + kPeer + " left the room"), toasts.end());
     EXPECT_FALSE(monster->IsDestroyRequested());
     ASSERT_TRUE(RoundUntil([&] { return Control().IsRoomMaster; }, 600));
     EXPECT_EQ(NetRoleOf(monster), Game::ENetCharacterType::ServerMonster);

@@ -104,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Kind::Command,
                   {{"CI", 1}, {"ID", "A_1"}, {"HPIt", 1}},
                   true},
+        RelayCase{"DescriptionOwn",
+                  "A",
+                  {{"CI", 0}, {"ID", "A_1"}, {"R1", {{"Name", "A"}}}},
+                  Kind::Command,
+                  {{"CI", 0}, {"ID", "A_1"}, {"R1", {{"Name", "A"}}}}},
+        RelayCase{
+            "DescriptionOfOthers", "A", {{"CI", 0}, {"ID", "B_1"}, {"R1", {{"Name", "A"}}}}, Kind::Dropped, nullptr},
+        RelayCase{"DescriptionNoRecord", "A", {{"CI", 0}, {"ID", "A_1"}, {"R1", "A"}}, Kind::Dropped, nullptr},
         RelayCase{"ServerHP", "A", {{"CI", 1}, {"ID", "B_1"}, {"HP", 1}}, Kind::Dropped, nullptr},
         RelayCase{
             "ServerKing", "A", {{"CI", 0}, {"ID", "A_1"}, {"King", "996"}, {"OKing", "B_1"}}, Kind::Dropped, nullptr},
@@ -248,6 +256,31 @@ TEST_F(RoomBattle, ALateNewIdPlacesAStandingFighterWhereItStandsWithItsHp) {
     b->Send({{"NewID", "100002"}});
     Settle();
     EXPECT_TRUE(b->Take("SpawnID").empty());
+}
+
+TEST_F(RoomBattle, ANewDescriptionReachesTheOthersAndALaterReplayButNeverChangesTheFightersKind) {
+    a->Send(Spawn("100001", "100001_1", "1002"));
+    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
+    Json renamed = Spawn("100001", "100001_1", "1002")["Serial"][0]["R1"];
+    renamed["Name"] = "Renamed";
+    a->Send({{"CI", 0}, {"ID", "100001_1"}, {"R1", renamed}});
+    const Json heard = b->WaitFor("R1");
+    ASSERT_TRUE(heard.is_object());
+    EXPECT_EQ(heard["R1"]["Name"], "Renamed");
+    // A player's description turned into a monster's is not passed on, nor kept.
+    Json forged = renamed;
+    forged["IsMonster"] = true;
+    forged["Name"] = "Forged";
+    a->Send({{"CI", 0}, {"ID", "100001_1"}, {"R1", forged}});
+    Settle();
+    EXPECT_TRUE(b->Take("R1").empty());
+
+    b->received.clear();
+    b->Send({{"NewID", "100002"}});
+    const Json replay = b->WaitFor("SpawnID");
+    ASSERT_TRUE(replay.is_object());
+    EXPECT_EQ(replay["Serial"][0]["R1"]["Name"], "Renamed");
+    EXPECT_EQ(replay["Serial"][0]["R1"]["IsMonster"], false);
 }
 
 TEST_F(RoomBattle, HitsCarryTheHpAfterEachHealsAndADoubleReportCountsOnce) {
