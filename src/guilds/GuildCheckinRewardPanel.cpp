@@ -22,8 +22,9 @@ void GuildCheckinRewardPanel::Display() {
     if (!level) return;
     for (std::size_t i = 0; i < level->CheckinRewards.size() && i < Rewards.size(); ++i) {
         if (!Rewards[i]) continue;
-        Rewards[i]->SetReward(level->CheckinRewards[i]);
+        // Shown first: a row made by its first showing binds its controls then.
         Rewards[i]->gameObject().SetActive(true);
+        Rewards[i]->SetReward(level->CheckinRewards[i]);
     }
 }
 

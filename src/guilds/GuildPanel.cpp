@@ -98,6 +98,7 @@ void GuildPanel::OnAwake() {
     Listen(ShopButton, &GuildPanel::OnOpenStore);
     Listen(CoActivityButton, &GuildPanel::OnCoActivity);
     ResetFunctionByGuild();
+    _SetUpShowing = true;
     if (OpenFunction == EOpenFunction::Boss) {
         if (auto* toggle = GuildBossButton ? GuildBossButton->GetComponent<eng::ui::Toggle>() : nullptr) {
             if (toggle->isOn()) toggle->SetIsOn(false);
@@ -145,7 +146,11 @@ eng::GameObject* GuildPanel::PageNamed(const std::string& inName) const {
 }
 
 void GuildPanel::OnEnable() {
-    ResetFunctionByGuild();
+    // The set-up has just laid the panel out (and may have opened the boss page): the first showing keeps that.
+    if (_SetUpShowing)
+        _SetUpShowing = false;
+    else
+        ResetFunctionByGuild();
     RefreshRemind();
 }
 

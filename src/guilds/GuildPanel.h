@@ -88,6 +88,9 @@ private:
     void BindTabs(const std::vector<eng::Ref<eng::GameObject>>& inButtons);
     eng::GameObject* PageNamed(const std::string& inName) const;
     void OnPollReply(bool inHadGuild, std::shared_ptr<WWWError> error, std::shared_ptr<GuildMembersResult> result);
+
+    // Set by the set-up, cleared by the showing that follows it.
+    bool _SetUpShowing = false;
 };
 ENG_RECORD_DECLARE(GuildPanel)
 ENG_REGISTER_COMPONENT(GuildPanel)

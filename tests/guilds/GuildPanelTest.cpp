@@ -28,7 +28,11 @@
 #include "engine/ui/Toggle.h"
 #include "guilds/CreateGuildPanel.h"
 #include "guilds/GuildChatPanel.h"
+#include "guilds/GuildCheckinData.h"
 #include "guilds/GuildCheckinDataResult.h"
+#include "guilds/GuildCheckinRewardPanel.h"
+#include "guilds/GuildCheckinRewardStaticData.h"
+#include "guilds/GuildCheckinRewardUI.h"
 #include "guilds/GuildData.h"
 #include "guilds/GuildDataUIControl.h"
 #include "guilds/GuildIconItem.h"
@@ -48,6 +52,7 @@
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
 #include "net/http/WWWError.h"
+#include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/LobbyTest.h"
 
@@ -63,6 +68,9 @@ class GuildPanelTest : public gc_test::LobbyTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(loggedIn);
+        // The demo tables with the client's parse entries bound (the guild level and check-in tables among them).
+        ASSERT_GT(gc_test::LoadDemoTables(), 0);
+        ASSERT_GT(Game::GuildStaticData::AllLevel(), 1u);
         ASSERT_TRUE(EnterLobby());
         Game::LocalizationText::SetCurrentLanguage(Game::Languages::ENG);
         gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
@@ -233,6 +241,40 @@ TEST_F(GuildPanelTest, TheGuildTabsOpenTheirPagesAndTheCommonPageStays) {
     EXPECT_TRUE(PageOf<Game::GuildQuestPanel>(*panel)->gameObject().activeInHierarchy());
 }
 
+TEST_F(GuildPanelTest, AnOpenOnTheBossPageIsConsumedByTheFirstSetUp) {
+    GuildPanel::OpenFunction = GuildPanel::EOpenFunction::Boss;
+    GuildPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(GuildPanel::OpenFunction, GuildPanel::EOpenFunction::Normal);
+    eng::GameObject* boss = nullptr;
+    for (const auto& page : panel->GuildUIs)
+        if (page && page->name() == "GuildBossPage") boss = page.Get();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->activeInHierarchy());
+}
+
+TEST_F(GuildPanelTest, TheRedPointsFollowTheHeldCheckinAndTheJoinRequests) {
+    GuildPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Guilds().GuildCheckinDataResult);
+    // A held state whose own record is checked in: the point goes, the join requests are still asked for.
+    Guilds().GuildCheckinDataResult->CheckinData->Checkined = true;
+    panel->GuildCheckinRemind->SetActive(true);
+    panel->RefreshRemind();
+    EXPECT_FALSE(panel->GuildCheckinRemind->activeSelf());
+    StepFor(0.3);
+    EXPECT_EQ(Count(GuildManager::QueryGuildJoinRequestRoute), 1);
+    EXPECT_EQ(Count(GuildManager::QueryAllMemberRoute), 0);
+
+    // No guild and no held state: nothing is asked.
+    session.server.ClearJournal();
+    Member(false);
+    Guilds().GuildCheckinDataResult.reset();
+    panel->RefreshRemind();
+    StepFor(0.3);
+    EXPECT_TRUE(session.server.Journal().empty());
+}
+
 // ---- creation ----
 
 struct NameCase {
@@ -286,8 +328,12 @@ TEST_F(GuildPanelTest, AGoldShortAsksToBuyAndSendsNothing) {
     ASSERT_NE(panel, nullptr);
     Member(false);
     panel->ResetFunctionByGuild();
-    auto* page = Select<Game::CreateGuildPanel>(*panel);
+    Step();
+    ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Tabs/CreateGuildPanelButton"));
+    auto* page = PageOf<Game::CreateGuildPanel>(*panel);
     ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->gameObject().activeInHierarchy());
+    EXPECT_FALSE(PageOf<Game::JoinGuildPanel>(*panel)->gameObject().activeInHierarchy());
     Info().FreeGold = Game::PublicVariableStaticData::CreateGuildGold() - 1;
     Info().RealGold = 0;
     page->Name->SetText("Night");
@@ -439,19 +485,53 @@ TEST_F(GuildPanelTest, ASecondSaveWithinFourSecondsIsRefusedAndTheLastLevelCanno
     EXPECT_EQ(Received(GuildManager::UpdateGuildInfoRoute)[0]["Announce"], "Raid at nine");
     Game::MessageBoxControl::DestroyAllBox();
 
-    // At the last table level, and at a level without a row, whatever the points.
-    for (const int level : {static_cast<int>(Game::GuildStaticData::AllLevel()), 99}) {
+    // At the last table level, and at a level without a row, whatever the points; short of points, the price.
+    const int last = static_cast<int>(Game::GuildStaticData::AllLevel());
+    const int cost = Game::GuildStaticData::GetStaticData(1)->Cost;
+    const std::pair<int, std::string> levels[] = {
+        {last, Game::LocalizationText::Get("UI_Guild_LevelLimit")},
+        {99, Game::LocalizationText::Get("UI_Guild_LevelLimit")},
+        {1, Game::LocalizationText::GetFormat("UI_Guild_CantLevelUp", cost, 2)},
+    };
+    for (const auto& [level, shown] : levels) {
         SCOPED_TRACE(level);
         log.Clear();
         auto guild = std::make_shared<Game::GuildData>(*Account().AccountData->Guild);
         guild->Level = level;
-        guild->Point = 1'000'000;
+        guild->Point = level == 1 ? cost - 1 : 1'000'000;
         widget->SetGuildData(guild);
         widget->OnLevelUp();
-        EXPECT_TRUE(Boxed("UI_Guild_LevelLimit"));
+        EXPECT_TRUE(BoxedText(shown));
         Game::MessageBoxControl::DestroyAllBox();
     }
     EXPECT_EQ(Count(GuildManager::LevelUpRoute), 0);
+
+    // Edits are masked as they are typed.
+    Game::FilterStaticData::InitStaticData("ID,Word\n1,darn\n", true);
+    widget->DescritionInput->SetText("darn raid");
+    EXPECT_EQ(widget->DescritionInput->text(), "**** raid");
+    Game::FilterStaticData::Clear();
+}
+
+TEST_F(GuildPanelTest, TheRewardTiersShowTheLevelsTiersAndNoneWithoutALevelRow) {
+    GuildPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Game::GuildCheckinRewardPanel* tiers = panel->GuildCheckinRewardPanel.Get();
+    ASSERT_NE(tiers, nullptr);
+    const auto shownRows = [tiers] {
+        std::vector<int> counts;
+        for (const auto& row : tiers->Rewards)
+            if (row && row->gameObject().activeSelf() && row->Reward()) counts.push_back(row->Reward()->Count);
+        return counts;
+    };
+    Account().AccountData->Guild->Level = 1;
+    tiers->Display();
+    EXPECT_TRUE(tiers->gameObject().activeInHierarchy());
+    EXPECT_EQ(shownRows(), (std::vector<int>{5, 10, 20}));
+    EXPECT_EQ(tiers->Rewards[1]->Info->text, Game::LocalizationText::GetFormat("UI_Guild_CheckinRewardInfo", 10));
+    Account().AccountData->Guild->Level = 99;
+    tiers->Display();
+    EXPECT_TRUE(shownRows().empty());
 }
 
 TEST_F(GuildPanelTest, ATwoPartIconSetsSignAndFrameAndConfirmingThePickerSendsTheThreeParts) {
