@@ -19,6 +19,7 @@
 #include "core/tables/FilterStaticData.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevStore.h"
+#include "devserver/GuildHandler.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/core/Clock.h"
@@ -466,6 +467,22 @@ TEST_F(GuildPanelTest, TheCheckinTextListsEachItemAndWithoutItemsOnlyTheLine) {
                                                                 name(Game::ItemStaticData::GoldItemID) + "+5  ");
 }
 
+TEST_F(GuildPanelTest, ACheckinHidesTheButtonShowsTheRewardAndTheServersCount) {
+    GuildPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    auto* info = PageOf<Game::GuildInfoPanel>(*panel);
+    ASSERT_NE(info, nullptr);
+    info->RefreshData();
+    ASSERT_TRUE(info->CheckInButton->activeInHierarchy()) << "not checked in today";
+    EXPECT_EQ(info->CheckinCount->text, "0");
+    ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Pages/GuildInfoPanel/CheckInButton"));
+    ASSERT_TRUE(StepUntilReal([&] { return !info->CheckInButton->activeSelf(); }, 10));
+    EXPECT_EQ(info->CheckinCount->text, "1");
+    const std::string money = Game::ItemStaticData::GetStaticData(Game::ItemStaticData::MoneyItemID)->ItemName();
+    EXPECT_TRUE(BoxedText(Game::LocalizationText::Get("UI_Guild_GetCheckinReward") + money + "+" +
+                          std::to_string(devserver::GuildHandler::CheckinMoney) + "  "));
+}
+
 TEST_F(GuildPanelTest, ASecondSaveWithinFourSecondsIsRefusedAndTheLastLevelCannotRise) {
     GuildPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
@@ -837,6 +854,21 @@ TEST_F(GuildPanelTest, ThePolicyTogglesAreSetSilentlyAndSendOnlyWhatThePlayerSwi
     ASSERT_EQ(Count(GuildManager::UpdateGuildExamineTypeRoute), 1) << "the one switched on sends, the one off not";
     EXPECT_EQ(Received(GuildManager::UpdateGuildExamineTypeRoute)[0]["ExamineType"], 2);
     EXPECT_FALSE(page->Toggle_AutoAllow->isOn());
+
+    // An error reply to the applicants' query carries no list: the rows shown stay.
+    auto applicant = std::make_shared<Game::AccountInfo>();
+    applicant->_id = "A-1";
+    applicant->Name = "Fern";
+    page->RefreshGuildDatas({applicant});
+    HoldReplies(GuildManager::QueryGuildJoinRequestRoute);
+    page->QureyData();
+    ASSERT_TRUE(StepUntilReal([&] { return HeldReplies().size() == 1; }, 10));
+    HeldReplies()[0].error = std::make_shared<Game::WWWError>("GuildError", "no list");
+    HeldReplies()[0].reply.reset();
+    ReleaseHeld({0});
+    Step(2);
+    ASSERT_EQ(page->AccountInfos.size(), 1u);
+    EXPECT_EQ(page->RequestList->totalCount(), 1);
 }
 
 } // namespace
