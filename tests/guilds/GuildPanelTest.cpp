@@ -719,6 +719,21 @@ TEST_F(GuildPanelTest, AMemberReopeningSendsNothingALeaderQueriesAndEachActQueri
     EXPECT_EQ(Received(GuildManager::KickMemberRoute)[0]["MemberID"], "GM-2");
 }
 
+TEST_F(GuildPanelTest, LeavingAsksThenSwitchesThePanelToTheNoGuildPages) {
+    GuildPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    auto* page = Select<Game::GuildMemberPanel>(*panel);
+    ASSERT_NE(page, nullptr);
+    StepFor(0.5);
+    gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::Yes);
+    page->OnLeaveGuild();
+    ASSERT_TRUE(StepUntilReal([&] { return AllShown(panel->NoGuildButtons, true); }, 10));
+    EXPECT_TRUE(Boxed("UI_Guild_LeaveGuildCheck")) << "a member leaves; only the leader's box names dismissing";
+    EXPECT_EQ(Count(GuildManager::LeaveGuildRoute), 1);
+    EXPECT_TRUE(AllShown(panel->GuildUIButtons, false));
+    EXPECT_EQ(Guilds().GuildMembers, nullptr);
+}
+
 // ---- joining ----
 
 TEST_F(GuildPanelTest, TheJoinButtonRefusesAnEleventhRequestBeforeSending) {
