@@ -40,7 +40,7 @@ ordered_json Seed() {
                             {"ExamineType", examine},
                             {"Description", ""},
                             {"Announce", ""},
-                            {"Icon", "1-1-1"},
+                            {"Icon", "Guild_Sign_01-Guild_Frame_01-Guild_BG_01"},
                             {"Point", point},
                             {"BPoint", 126000},
                             {"Level", level},

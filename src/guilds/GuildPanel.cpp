@@ -2,15 +2,247 @@
 
 #include <utility>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountInfoList.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityStaticData.h"
+#include "challenges/CoGameRoomListPanel.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/ui/FloatingUpMessage.h"
+#include "engine/core/Time.h"
+#include "guilds/GuildCheckinDataResult.h"
+#include "guilds/GuildCheckinRewardPanel.h"
+#include "guilds/GuildData.h"
+#include "guilds/GuildIconSelectPanel.h"
+#include "guilds/GuildManager.h"
+#include "guilds/GuildMembersResult.h"
+#include "guilds/QueryAllGuildResult.h"
 #include "lobby/LobbyPanelOpener.h"
+#include "lobby/LobbyToolBar.h"
+#include "net/http/WWWError.h"
+#include "shops/StoreUIControl.h"
 
 namespace Game {
+
+ENG_RECORD_DEFINE(GuildPanel, ENG_LISTED_FIELDS(GC_GUILD_PANEL_FIELDS))
+
+namespace {
+
+constexpr const char* TabSuffix = "Button";
+constexpr const char* SkillTabName = "GuildSkillPageButton";
+
+void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) {
+    for (const auto& object : objects)
+        if (object) object->SetActive(shown);
+}
+
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+} // namespace
 
 void GuildPanel::ShowGuildPanel(std::function<void(GuildPanel*)> inCallback) {
     LobbyPanelOpener::Open<GuildPanel>(
         std::move(inCallback), [](std::function<void(GuildPanel*)> reopened) { ShowGuildPanel(std::move(reopened)); });
 }
 
-ENG_RECORD_DEFINE(GuildPanel)
+void GuildPanel::GetGuildPanel(std::function<void(GuildPanel*)> inCallback) {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) {
+        if (inCallback) inCallback(nullptr);
+        return;
+    }
+    canvas->GetPanelAsync<GuildPanel>(Name, [callback = std::move(inCallback)](GuildPanel* panel) {
+        if (callback) callback(panel);
+    });
+}
+
+Game::AccountManager* GuildPanel::AccountManager() {
+    return GameControl::HeldAccountManager();
+}
+
+Game::GuildManager* GuildPanel::Manager() {
+    Game::AccountManager* account = AccountManager();
+    return account ? account->GuildManager.get() : nullptr;
+}
+
+std::string GuildPanel::OwnId() {
+    Game::AccountManager* account = AccountManager();
+    return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->_id.value_or("")
+                                                                         : std::string();
+}
+
+std::shared_ptr<Game::GuildData> GuildPanel::GuildData() {
+    Game::AccountManager* account = AccountManager();
+    return account && account->AccountData ? account->AccountData->Guild : nullptr;
+}
+
+bool GuildPanel::HasGuild() {
+    Game::AccountManager* account = AccountManager();
+    return account && account->AccountData && account->AccountData->Info && !account->AccountData->Info->Guild.empty();
+}
+
+void GuildPanel::OnAwake() {
+    if (LobbyToolBar* bar = LobbyToolBar::Instance())
+        bar->PanelTitleMap[&gameObject()] = LocalizationText::Get("UI_Guild_Title");
+    if (GuildIconSelectPanel) GuildIconSelectPanel->gameObject().SetActive(false);
+    ShowAll(GuildUIButtons, false);
+    ShowAll(GuildUILeaderButtons, false);
+    ShowAll(NoGuildButtons, false);
+    BindTabs(NoGuildButtons);
+    BindTabs(GuildUIButtons);
+    BindTabs(GuildUILeaderButtons);
+    Listen(ShopButton, &GuildPanel::OnOpenStore);
+    Listen(CoActivityButton, &GuildPanel::OnCoActivity);
+    ResetFunctionByGuild();
+    _SetUpShowing = true;
+    if (OpenFunction == EOpenFunction::Boss) {
+        if (auto* toggle = GuildBossButton ? GuildBossButton->GetComponent<eng::ui::Toggle>() : nullptr) {
+            if (toggle->isOn()) toggle->SetIsOn(false);
+            toggle->SetIsOn(true);
+        }
+        OpenFunction = EOpenFunction::Normal;
+    }
+}
+
+void GuildPanel::BindTabs(const std::vector<eng::Ref<eng::GameObject>>& inButtons) {
+    const std::string suffix = TabSuffix;
+    for (const auto& button : inButtons) {
+        if (!button) continue;
+        const std::string& name = button->name();
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        eng::Ref<eng::GameObject> page(PageNamed(name.substr(0, name.size() - suffix.size())));
+        const bool skill = name == SkillTabName;
+        // Other buttons of the tab bar (the shop, the co-op list) open no page.
+        if (!page && !skill) continue;
+        if (auto* toggle = button->GetComponent<eng::ui::Toggle>()) {
+            Listen(toggle, [page, skill](GuildPanel* panel, bool on) {
+                if (!on) return;
+                if (skill)
+                    panel->OnGuildSkill(page.Get());
+                else
+                    panel->OnUISelect(page.Get());
+            });
+        } else if (auto* click = button->GetComponent<eng::ui::Button>()) {
+            Listen(click, [page, skill](GuildPanel* panel) {
+                if (skill)
+                    panel->OnGuildSkill(page.Get());
+                else
+                    panel->OnUISelect(page.Get());
+            });
+        }
+    }
+}
+
+eng::GameObject* GuildPanel::PageNamed(const std::string& inName) const {
+    for (const auto* list : {&NoGuildUIs, &GuildUIs})
+        for (const auto& page : *list)
+            if (page && page->name() == inName) return page.Get();
+    return nullptr;
+}
+
+void GuildPanel::OnEnable() {
+    // The set-up has just laid the panel out (and may have opened the boss page): the first showing keeps that.
+    if (_SetUpShowing)
+        _SetUpShowing = false;
+    else
+        ResetFunctionByGuild();
+    RefreshRemind();
+}
+
+void GuildPanel::ResetFunctionByGuild() {
+    if (!HasGuild()) {
+        ShowAll(GuildUIButtons, false);
+        ShowAll(GuildUILeaderButtons, false);
+        ShowAll(NoGuildButtons, true);
+        OnUISelect(NoGuildUIs.empty() ? nullptr : NoGuildUIs[0].Get());
+        return;
+    }
+    ShowAll(NoGuildButtons, false);
+    ShowAll(GuildUIButtons, true);
+    const auto guild = GuildData();
+    ShowAll(GuildUILeaderButtons, guild && guild->IsLeaders(OwnId()));
+    OnUISelect(GuildUIs.size() > 1 ? GuildUIs[1].Get() : nullptr);
+}
+
+void GuildPanel::OnUISelect(eng::GameObject* inPage) {
+    ShowAll(NoGuildUIs, false);
+    ShowAll(GuildUIs, false);
+    if (HasGuild() && !GuildUIs.empty()) Show(GuildUIs[0], true);
+    if (inPage) inPage->SetActive(true);
+}
+
+void GuildPanel::Update() {
+    const double now = eng::Time::realtimeSinceStartup();
+    if (now <= _LastUpdateTime) return;
+    _LastUpdateTime = now + _QueryTime;
+    Game::GuildManager* manager = Manager();
+    if (!manager) return;
+    manager->QueryAllMember(Bind(&GuildPanel::OnPollReply, HasGuild()));
+}
+
+void GuildPanel::OnPollReply(bool inHadGuild, std::shared_ptr<WWWError> error,
+                             std::shared_ptr<GuildMembersResult> result) {
+    // A reply to an account that had no guild when it asked: a join request was accepted meanwhile.
+    if (!error && result && !inHadGuild) ResetFunctionByGuild();
+}
+
+void GuildPanel::ProcessHaveGuild() {
+    Game::GuildManager* manager = Manager();
+    if (!manager) {
+        ResetFunctionByGuild();
+        return;
+    }
+    if (manager->QueryAllGuildResult) manager->QueryAllGuildResult->Requests.clear();
+    manager->QueryAllMember(
+        Bind([](GuildPanel& panel, std::shared_ptr<WWWError> error, std::shared_ptr<GuildMembersResult> result) {
+            const auto guild = GuildData();
+            if (!error && result && result->Guild && guild)
+                FloatingUpMessage::ShowMessage(LocalizationText::GetFormat("UI_GuildJoinMsg", guild->GuildName));
+            panel.ResetFunctionByGuild();
+        }));
+}
+
+void GuildPanel::RefreshRemind() {
+    Game::GuildManager* manager = Manager();
+    if (!manager) return;
+    if (const auto& held = manager->GuildCheckinDataResult) {
+        Show(GuildCheckinRemind, !(held->CheckinData && held->CheckinData->Checkined));
+    } else {
+        if (!HasGuild()) return;
+        manager->QueryAllMember(
+            Bind([](GuildPanel& panel, std::shared_ptr<WWWError> error, std::shared_ptr<GuildMembersResult> result) {
+                if (error || !result || !result->CheckinResult) return;
+                const auto& own = result->CheckinResult->CheckinData;
+                Show(panel.GuildCheckinRemind, !(own && own->Checkined));
+            }));
+    }
+    manager->QueryGuildJoinRequests(
+        Bind([](GuildPanel& panel, std::shared_ptr<WWWError> error, std::shared_ptr<AccountInfoList> list) {
+            if (error || !list) return;
+            Show(panel.GuildJoinRecord, !list->Accounts.empty());
+        }));
+}
+
+void GuildPanel::OnOpenStore() {
+    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
+        store.IsDynamicStore = true;
+        store.OnShowRefresh();
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        store.SetActivityStoreSelect(ActivityStaticData::GuildBossActivityStaticData());
+    });
+}
+
+void GuildPanel::OnCoActivity() {
+    CoGameRoomListPanel::ShowPanel([](CoGameRoomListPanel*) {});
+}
+
+void GuildPanel::OnGuildSkill(eng::GameObject*) {}
+
+void GuildPanel::ProcessSkillButtonShowHide() {}
 
 } // namespace Game

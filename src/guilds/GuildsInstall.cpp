@@ -3,13 +3,34 @@
 #include <memory>
 
 #include "account/ManagerRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "guilds/CreateGuildPanel.h"
+#include "guilds/DKPItemIconControl.h"
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/GuildActivitySkillManager.h"
 #include "guilds/GuildBossManager.h"
+#include "guilds/GuildChatPanel.h"
+#include "guilds/GuildCheckinRewardPanel.h"
+#include "guilds/GuildCheckinRewardUI.h"
+#include "guilds/GuildDataUIControl.h"
+#include "guilds/GuildIconItem.h"
+#include "guilds/GuildIconSelectPanel.h"
+#include "guilds/GuildInfoPanel.h"
+#include "guilds/GuildJoinRequestPanel.h"
+#include "guilds/GuildLevelSkillUIControl.h"
 #include "guilds/GuildManager.h"
+#include "guilds/GuildMemberPanel.h"
+#include "guilds/GuildMemberUIControl.h"
+#include "guilds/GuildPanel.h"
 #include "guilds/GuildQuestManager.h"
+#include "guilds/GuildQuestPanel.h"
+#include "guilds/GuildQuestUI.h"
+#include "guilds/GuildShopPanel.h"
 #include "guilds/GuildWarManager.h"
 #include "guilds/GuildsTableRegistration.h"
+#include "guilds/JoinGruildRequestUI.h"
+#include "guilds/JoinGuildPanel.h"
+#include "guilds/LevelSkillItem.h"
 
 namespace Game {
 
@@ -21,6 +42,28 @@ void RegisterGuildsManagers() {
 void InstallGuilds(ClientServices&) {
     RegisterGuildsManagers();
     GuildsTableRegistration::RegisterParseEntries();
+    // The guild screens' components, so that a statically linked client builds the guild panel's template.
+    auto& components = eng::ComponentRegistry::Instance();
+    components.Register<CreateGuildPanel>();
+    components.Register<DKPItemIconControl>();
+    components.Register<GuildChatPanel>();
+    components.Register<GuildCheckinRewardPanel>();
+    components.Register<GuildCheckinRewardUI>();
+    components.Register<GuildDataUIControl>();
+    components.Register<GuildIconItem>();
+    components.Register<GuildIconSelectPanel>();
+    components.Register<GuildInfoPanel>();
+    components.Register<GuildJoinRequestPanel>();
+    components.Register<GuildLevelSkillUIControl>();
+    components.Register<GuildMemberPanel>();
+    components.Register<GuildMemberUIControl>();
+    components.Register<GuildPanel>();
+    components.Register<GuildQuestPanel>();
+    components.Register<GuildQuestUI>();
+    components.Register<GuildShopPanel>();
+    components.Register<JoinGruildRequestUI>();
+    components.Register<JoinGuildPanel>();
+    components.Register<LevelSkillItem>();
 }
 
 } // namespace Game

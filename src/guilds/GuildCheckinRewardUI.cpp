@@ -1,0 +1,26 @@
+#include "guilds/GuildCheckinRewardUI.h"
+
+#include <utility>
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "content/LocalizationText.h"
+#include "guilds/GuildCheckinRewardStaticData.h"
+#include "guilds/GuildPanel.h"
+#include "items/ItemListUIControl.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(GuildCheckinRewardUI, ENG_LISTED_FIELDS(GC_GUILD_CHECKIN_REWARD_UI_FIELDS))
+
+void GuildCheckinRewardUI::SetReward(std::shared_ptr<GuildCheckinRewardStaticData> inReward) {
+    _Reward = std::move(inReward);
+    if (!_Reward) return;
+    if (Info) Info->text = LocalizationText::GetFormat("UI_Guild_CheckinRewardInfo", _Reward->Count);
+    if (!ItemListUIControl) return;
+    AccountManager* account = GuildPanel::AccountManager();
+    const std::string version = account && account->AccountData ? account->AccountData->VersionControlInfo : "";
+    ItemListUIControl->SetItems(_Reward->ShowRewardItems(version));
+}
+
+} // namespace Game

@@ -1,0 +1,142 @@
+#include "guilds/GuildMemberPanel.h"
+
+#include <utility>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountInfoList.h"
+#include "account/AccountManager.h"
+#include "account/AnalysisEventManager.h"
+#include "content/LocalizationText.h"
+#include "core/ui/FloatingUpMessage.h"
+#include "guilds/GuildCheckinDataResult.h"
+#include "guilds/GuildData.h"
+#include "guilds/GuildDataUIControl.h"
+#include "guilds/GuildInfoPanel.h"
+#include "guilds/GuildManager.h"
+#include "guilds/GuildMemberUIControl.h"
+#include "guilds/GuildMembersResult.h"
+#include "guilds/GuildPanel.h"
+#include "net/http/WWWError.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(GuildMemberPanel, ENG_LISTED_FIELDS(GC_GUILD_MEMBER_PANEL_FIELDS))
+
+void GuildMemberPanel::OnAwake() {
+    ListCells(MemberList.Get(), GuildMemberUIControl.Get(), &GuildMemberPanel::DisplayItem);
+}
+
+void GuildMemberPanel::OnEnable() {
+    if (GuildPanel::HasGuild()) QueryMembers();
+}
+
+void GuildMemberPanel::QueryMembers() {
+    GuildManager* manager = GuildPanel::Manager();
+    if (!manager) return;
+    const auto guild = GuildPanel::GuildData();
+    const bool leaders = GuildPanel::HasGuild() && guild && guild->IsLeaders(GuildPanel::OwnId());
+    if (!leaders && manager->GuildMembers) {
+        RefreshData();
+        return;
+    }
+    Requery();
+}
+
+void GuildMemberPanel::Requery() {
+    if (GuildManager* manager = GuildPanel::Manager())
+        manager->QueryAllMember(Bind([](GuildMemberPanel& page, auto&&...) { page.RefreshData(); }));
+}
+
+void GuildMemberPanel::RefreshData() {
+    const auto guild = GuildPanel::GuildData();
+    if (GuildDataUIControl) {
+        GuildDataUIControl->SetGuildData(guild);
+        GuildDataUIControl->onLevelUp = [self = Self()] {
+            if (GuildMemberPanel* page = self.Get()) page->OnLevelUp();
+        };
+    }
+    GuildManager* manager = GuildPanel::Manager();
+    const auto members = manager ? manager->GuildMembers : nullptr;
+    const int count = members ? static_cast<int>(members->Accounts.size()) : 0;
+    if (MemberList) {
+        MemberList->SetTotalCount(count);
+        MemberList->RefillCells(0);
+    }
+    const auto held = manager ? manager->GuildCheckinDataResult : nullptr;
+    if (CheckinCount) CheckinCount->text = std::to_string(held ? held->AllCheckinCount() : 0);
+    if (LastCheckinCount) LastCheckinCount->text = std::to_string(held ? held->AllLastdayCheckinCount : 0);
+    if (MembersCount && guild)
+        MembersCount->text = std::to_string(count) + "/" + std::to_string(guild->MemberMaxCount());
+    if (GuildInfoPanel) GuildInfoPanel->RefreshData();
+}
+
+void GuildMemberPanel::DisplayItem(eng::GameObject& inRow, int index) {
+    auto* row = inRow.GetComponent<Game::GuildMemberUIControl>();
+    GuildManager* manager = GuildPanel::Manager();
+    const auto members = manager ? manager->GuildMembers : nullptr;
+    if (!row || !members || index < 0 || index >= static_cast<int>(members->Accounts.size())) return;
+    auto member = members->Accounts[static_cast<std::size_t>(index)];
+    // The player's own summary is fresher than the list's copy.
+    AccountManager* account = GuildPanel::AccountManager();
+    const auto& own = account && account->AccountData ? account->AccountData->Info : nullptr;
+    if (member && own && member->_id && member->_id == own->_id) member = own;
+    row->Page = Self();
+    row->SetAccountInfo(member);
+}
+
+void GuildMemberPanel::OnLevelUp() {
+    RefreshData();
+    FloatingUpMessage::ShowMessage(LocalizationText::Get("UI_Guild_LevelUp"));
+}
+
+void GuildMemberPanel::Act(const std::string& inTextKey, const std::string& inName, const std::string& inMemberId,
+                           void (GuildManager::*inSend)(const std::string&,
+                                                        std::function<void(std::shared_ptr<WWWError>)>)) {
+    Ask(LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::GetFormat(inTextKey, inName),
+        [self = Self(), inMemberId, inSend] {
+            GuildManager* manager = GuildPanel::Manager();
+            if (!manager) return;
+            // Whatever the reply, the list is asked for again so that the rows show the server's state.
+            (manager->*inSend)(inMemberId, [self](std::shared_ptr<WWWError>) {
+                if (GuildMemberPanel* page = self.Get()) page->Requery();
+            });
+        });
+}
+
+void GuildMemberPanel::OnKcikMember(Game::GuildMemberUIControl& inRow) {
+    if (const auto& member = inRow.AccountInfo())
+        Act("UI_Guild_RemoveMember", member->Name, member->_id.value_or(""), &GuildManager::KickMember);
+}
+
+void GuildMemberPanel::OnAppoint(Game::GuildMemberUIControl& inRow) {
+    const auto& member = inRow.AccountInfo();
+    if (!member) return;
+    const auto guild = GuildPanel::GuildData();
+    const bool vice = guild && guild->IsViceLeader(member->_id.value_or(""));
+    Act(vice ? "UI_Guild_Promotion_Leader" : "UI_Guild_Promotion_ViceLeader", member->Name, member->_id.value_or(""),
+        &GuildManager::Promotion);
+}
+
+void GuildMemberPanel::OnInherit(Game::GuildMemberUIControl& inRow) {
+    if (const auto& member = inRow.AccountInfo())
+        Act("UI_Guild_AskInherit", member->Name, member->_id.value_or(""), &GuildManager::Inherit);
+}
+
+void GuildMemberPanel::OnLeaveGuild() {
+    const auto guild = GuildPanel::GuildData();
+    const bool leader = guild && guild->IsLeader(GuildPanel::OwnId());
+    Ask(LocalizationText::Get("UI_MsgBox_Confirm"),
+        LocalizationText::Get(leader ? "UI_Guild_DismissGuildCheck" : "UI_Guild_LeaveGuildCheck"), [] {
+            GuildManager* manager = GuildPanel::Manager();
+            if (!manager) return;
+            manager->LeaveGuild([](std::shared_ptr<WWWError>) {
+                GuildPanel::GetGuildPanel([](GuildPanel* panel) {
+                    if (panel) panel->ResetFunctionByGuild();
+                });
+                AnalysisEventManager::LeaveGuildEvent();
+            });
+        });
+}
+
+} // namespace Game
