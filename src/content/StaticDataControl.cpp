@@ -25,7 +25,7 @@ namespace {
 using Registry = std::vector<std::pair<std::string, StaticDataControl::ParseEntry>>;
 
 // The table names in registry order.
-constexpr std::array<std::string_view, 111> kTableNames{"LobbyBg",
+constexpr std::array<std::string_view, 112> kTableNames{"LobbyBg",
                                                         "Loading",
                                                         "SCENE",
                                                         "SceneArea",
@@ -135,7 +135,8 @@ constexpr std::array<std::string_view, 111> kTableNames{"LobbyBg",
                                                         "PetLoveLevel",
                                                         "SkillUpgrade",
                                                         "GuildBossReward",
-                                                        "SignInReward"};
+                                                        "SignInReward",
+                                                        "Mail"};
 
 Registry BuiltInRegistry() {
     Registry registry;
