@@ -266,4 +266,34 @@ TEST_F(MailScreensTest, AReceivedRoleIsPresentedOnlyAfterTheRewardPopupCloses) {
         10));
 }
 
+TEST_F(MailScreensTest, TheDetailPanelsDeleteRemovesTheMailAndAFailedOneChangesNothing) {
+    MailPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    MailPanel::ShowMailInfo(Held("M-WELCOME"));
+    ASSERT_TRUE(StepUntilReal([&] { return Info() && Info()->Mail()->_id == "M-WELCOME"; }, 10));
+    MailInfoPanel& info = *Info();
+    EXPECT_FALSE(info.Get->interactable) << "a received mail";
+    EXPECT_EQ(info.ButtonText->text, Game::UiText::Get("UI_Mail_ReceiveOver"));
+    const auto welcome = Held("M-WELCOME");
+
+    auto& id = Account().HttpManager->CommandParameter()["AID"];
+    const auto real = id;
+    id = "no-such-account";
+    ASSERT_TRUE(Screen().Press(*info.Del));
+    ASSERT_TRUE(StepUntilReal([&] { return Received(MailManager::DelMailRoute).size() == 1; }, 10));
+    StepFor(0.3);
+    id = real;
+    EXPECT_NE(Held("M-WELCOME"), nullptr) << "a failed delete leaves the mail";
+    EXPECT_NE(Info(), nullptr);
+    EXPECT_EQ(welcome->theDeleter, Game::MailDelete::None);
+
+    ASSERT_TRUE(Screen().Press(*info.Del));
+    ASSERT_TRUE(StepUntilReal([&] { return !Held("M-WELCOME"); }, 10));
+    StepFor(0.2);
+    EXPECT_EQ(welcome->theDeleter, Game::MailDelete::Player);
+    EXPECT_EQ(Info(), nullptr) << "the detail panel hides itself";
+    EXPECT_EQ(RowIds(*panel), (std::vector<std::string>{"M-GIFT", "M-EVENT"}));
+    EXPECT_EQ(panel->Count->text, "2/50");
+}
+
 } // namespace mail_screens_test
