@@ -57,6 +57,7 @@
 #include "devserver/PortalStub.h"
 #include "devserver/PushNotificationHandler.h"
 #include "devserver/QuestHandler.h"
+#include "devserver/RankingHandler.h"
 #include "devserver/RemindEventHandler.h"
 #include "devserver/RoleHandler.h"
 #include "devserver/RoomServerHandler.h"
@@ -180,6 +181,7 @@ struct DevServer::Impl {
         DevEventStore::Register(routes);
         TeachingHandler::Register(routes);
         GuildQuestHandler::Register(routes);
+        RankingHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

@@ -157,6 +157,9 @@ struct DevAccount {
     // The server-table events' records of the account as a JSON object text by event family (empty until its first
     // claim; DevEventStore).
     std::string businessEvents;
+    // The mailbox as a JSON object text (empty until first used): "Mails" the stored mails, "Next" the number of
+    // the next test mail (MailHandler).
+    std::string mailState;
 
     bool operator==(const DevAccount&) const = default;
 };

@@ -25,7 +25,7 @@ namespace {
 using Registry = std::vector<std::pair<std::string, StaticDataControl::ParseEntry>>;
 
 // The table names in registry order.
-constexpr std::array<std::string_view, 112> kTableNames{"LobbyBg",
+constexpr std::array<std::string_view, 113> kTableNames{"LobbyBg",
                                                         "Loading",
                                                         "SCENE",
                                                         "SceneArea",
@@ -136,7 +136,8 @@ constexpr std::array<std::string_view, 112> kTableNames{"LobbyBg",
                                                         "SkillUpgrade",
                                                         "GuildBossReward",
                                                         "SignInReward",
-                                                        "Filter"};
+                                                        "Filter",
+                                                        "Mail"};
 
 Registry BuiltInRegistry() {
     Registry registry;

@@ -2,6 +2,7 @@
 
 #include "account/AccountInfo.h"
 #include "account/AccountSubInfo.h"
+#include "challenges/PVP1V1Score.h"
 
 namespace Game {
 
@@ -21,6 +22,12 @@ void RankData::SetInfo(const AccountSubInfo& info) {
     Icon = info.HeadPic;
     Frame = info.HeadFrame;
     SecendValue = info.GName;
+}
+
+void RankData::Set1V1Info(const PVP1V1Score& score) {
+    SetInfo(static_cast<const AccountSubInfo&>(score));
+    Value = score.Score;
+    if (!score.RoleIDs.empty()) RoleIDs = score.RoleIDs;
 }
 
 } // namespace Game

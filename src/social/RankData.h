@@ -10,6 +10,7 @@ namespace Game {
 
 class AccountInfo;
 class AccountSubInfo;
+class PVP1V1Score;
 
 // A leaderboard row: the player's place, name, head pictures, the ranking's value and a second value shown beside
 // the name (a guild name, for most rankings).
@@ -29,6 +30,8 @@ public:
     void SetInfo(const AccountInfo& info);
     // The same from a summary, without the account id.
     void SetInfo(const AccountSubInfo& info);
+    // The summary of a one-against-one record, its score as the value and its role ids when it has any.
+    void Set1V1Info(const PVP1V1Score& score);
 };
 
 ENG_RECORD_DECLARE(RankData)

@@ -17,6 +17,7 @@
 #include "social/HeadFrameStaticData.h"
 #include "social/HeadPicStaticData.h"
 #include "social/MailManager.h"
+#include "social/MailStaticData.h"
 #include "social/RankingManager.h"
 
 namespace Game {
@@ -47,6 +48,7 @@ void InstallSocial(ClientServices& services) {
     StaticDataControl::RegisterParseEntry(ChatBlockSettingStaticData::TableName,
                                           &ChatBlockSettingStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(FilterStaticData::TableName, &FilterStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(MailStaticData::TableName, &MailStaticData::InitStaticData);
     services.Set<HeadIconPaths>(std::make_shared<HeadIconTablePaths>());
     // The general banned-word table is not loaded, so its check passes every text.
     services.Set<BannedWordCheck>(std::make_shared<BannedWordCheck::Default>());

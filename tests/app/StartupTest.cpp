@@ -676,7 +676,7 @@ const Row kRows[] = {
      [](StartupRun&) -> std::string {
          if (Game::ContentServices::Current().Tables()) return "the content services hold other tables";
          const auto& tables = Game::StaticDataControl::StaticDataInfoMap();
-         if (tables.size() != 112) return "the registry lists " + std::to_string(tables.size()) + " tables";
+         if (tables.size() != 113) return "the registry lists " + std::to_string(tables.size()) + " tables";
          return {};
      }},
     {"TheServerHearsTheLoginStepsAndThePermissionObjectIsMade", Variant::FirstStart,

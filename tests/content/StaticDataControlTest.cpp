@@ -208,9 +208,9 @@ TEST_F(StaticDataControlTest, NoTablePackageAndNoBuiltInTablesIsReportedAsFatal)
 }
 
 TEST(StaticDataRegistry, HoldsEveryTableByItsAssetNameAndTheTenLanguageTexts) {
-    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().size(), 112u);
+    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().size(), 113u);
     EXPECT_EQ(StaticDataControl::StaticDataInfoMap().front().first, "StaticData/LobbyBg");
-    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().back().first, "StaticData/Filter");
+    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().back().first, "StaticData/Mail");
     EXPECT_TRUE(StaticDataControl::IsRegistered("StaticData/PUBLIC_VARIABLE"));
     EXPECT_EQ(StaticDataControl::LanguagesTextMap().size(), 10u);
     EXPECT_EQ(StaticDataControl::GetLanguageTextPath(Game::Languages::SPA), "StaticData/Text/SPA");
@@ -233,7 +233,7 @@ TEST(StaticDataRegistry, ATestsOwnTablesStandInForTheClientsWithoutChangingThem)
                                                       &Game::PublicVariableStaticData::InitStaticData));
     EXPECT_FALSE(StaticDataControl::RegisterParseEntry("StaticData/One", nullptr)) << "not a table of the client";
     Game::ContentServices::Of(services).SetTables(nullptr);
-    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().size(), 112u);
+    EXPECT_EQ(StaticDataControl::StaticDataInfoMap().size(), 113u);
     EXPECT_TRUE(StaticDataControl::IsRegistered("StaticData/PUBLIC_VARIABLE"));
 }
 

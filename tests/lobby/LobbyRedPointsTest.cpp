@@ -860,7 +860,7 @@ TEST_F(LobbyRedPointsTest, MailAndGuildRefreshesAskTheirManagers) {
     home.RefreshRemind_Mail();
     EXPECT_TRUE(Shown(home.Remind_Mail)) << "one demo mail's items wait";
     const auto& mails = Account().MailManager->Mails;
-    ASSERT_EQ(mails.size(), 2U);
+    ASSERT_EQ(mails.size(), 3U);
     EXPECT_EQ(mails[0]->_id, "M-GIFT") << "newest first";
 
     HoldReplies(mailRoute);

@@ -1,0 +1,102 @@
+#include "social/MailItem.h"
+
+#include <string>
+
+#include "account/AccountManager.h"
+#include "content/AssetBundleControl.h"
+#include "core/GameControl.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/assets/BindByPath.h"
+#include "engine/ui/Listen.h"
+#include "items/ItemData.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemStaticData.h"
+#include "social/MailData.h"
+#include "social/MailInfoPanel.h"
+#include "social/MailManager.h"
+#include "social/MailPanel.h"
+
+namespace Game {
+
+bool MailItem::HasNotRecivedMail = false;
+
+namespace {
+
+MailManager* Mails() {
+    GameControl* control = GameControl::Existing();
+    AccountManager* account = control ? control->AccountManager.get() : nullptr;
+    return account ? account->MailManager.get() : nullptr;
+}
+
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (eng::GameObject* target = object.Get()) target->SetActive(shown);
+}
+
+} // namespace
+
+void MailItem::Awake() {
+    eng::BindByPath(*this);
+    if (gameObject().GetComponent<eng::ui::Button>()) eng::ui::Listen(&gameObject(), *this, &MailItem::OnOpenMailInfo);
+    if (DelButton) eng::ui::Listen(DelButton, *this, &MailItem::OnDel);
+}
+
+void MailItem::SetData(std::shared_ptr<MailData> mail) {
+    _MailData = std::move(mail);
+    Refresh();
+}
+
+void MailItem::Refresh() {
+    if (!_MailData) return;
+    const MailData& mail = *_MailData;
+    const auto items = mail.GetItems();
+    ItemIconControl* icon = ItemIcon.Get();
+    if (!items.empty()) {
+        if (MailPanel* panel = MailPanel::Instance()) {
+            Show(panel->GetAllMail, HasNotRecivedMail);
+            Show(panel->GetOneMail, HasNotRecivedMail);
+            if (HasNotRecivedMail) Show(panel->GetAllGeted, false);
+        }
+        const auto& [itemId, count] = items.front();
+        if (icon) {
+            auto first = std::make_shared<ItemData>(ItemStaticData::GetStaticData(itemId), count, 0);
+            first->Count = count;
+            icon->SetItemData(std::move(first));
+            icon->RefreshCount();
+            icon->ShowHideItemCount(true);
+        }
+    } else if (icon) {
+        icon->SetItemData(nullptr);
+        icon->ShowHideItemCount(false);
+        ItemIconControl::GetIconSrpite(std::string(ItemStaticData::IconPath) + AnnounceIcon, icon->Icon.Get());
+        if (eng::ui::Image* frame = icon->ColorFrame.Get()) frame->gameObject().SetActive(false);
+        if (eng::ui::Image* remind = icon->Remind.Get()) remind->gameObject().SetActive(false);
+    }
+    if (Topic) Topic->text = mail.Title();
+    if (From) From->text = mail.From();
+    if (Date) Date->text = mail.CreateTime.ToString(DateFormat);
+    if (DelButton) DelButton->gameObject().SetActive(mail.Received);
+    Show(IconGeted, mail.Received);
+    HasNotRecivedMail = false;
+    AssetBundleControl::ResetFont(&gameObject());
+}
+
+void MailItem::OnOpenMailInfo() {
+    if (_MailData) MailPanel::ShowMailInfo(_MailData);
+}
+
+void MailItem::OnDel() {
+    MailManager* manager = Mails();
+    if (!_MailData || !manager) return;
+    const auto mail = _MailData;
+    manager->DelMail(mail, MailManager::Delete::Player, [mail](bool ok) {
+        if (!ok) return;
+        mail->theDeleter = MailManager::Delete::Player;
+        if (CanvasControl* canvas = CanvasControl::Instance())
+            if (auto* info = dynamic_cast<MailInfoPanel*>(canvas->FindPanel(MailInfoPanel::Name))) info->Hide();
+        if (MailPanel* panel = MailPanel::Instance()) panel->Refresh();
+    });
+}
+
+ENG_RECORD_DEFINE(MailItem, ENG_LISTED_FIELDS(GC_MAIL_ITEM_FIELDS))
+
+} // namespace Game

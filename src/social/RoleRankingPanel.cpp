@@ -1,0 +1,52 @@
+#include "social/RoleRankingPanel.h"
+
+#include "account/AccountManager.h"
+#include "character/CharacterStaticData.h"
+#include "core/GameControl.h"
+#include "engine/core/Time.h"
+#include "items/ItemIconControl.h"
+#include "social/RankDataList.h"
+#include "social/RankItemUI.h"
+#include "social/RankingManager.h"
+
+namespace Game {
+
+void RoleRankingPanel::SetData(const std::string& inRoleID) {
+    _NowRole = inRoleID;
+    if (!_CellsBound) {
+        _CellsBound = true;
+        ListCells(LoopVerticalScrollRect.Get(), CellTemplate.Get(), &RoleRankingPanel::DisplayItem);
+    }
+    float& due = _QueryActiveTime.try_emplace(inRoleID, 0.0f).first->second;
+    const auto character = CharacterStaticData::GetStaticData(inRoleID);
+    if (RoleName) RoleName->text = character ? character->CHAR_NAME() : std::string();
+    GameControl* control = GameControl::Existing();
+    AccountManager* account = control ? control->AccountManager.get() : nullptr;
+    RankingManager* ranking = account ? account->RankingManager.get() : nullptr;
+    if (!ranking) return;
+    const bool force = eng::Time::time() >= due;
+    ranking->QueryRoleFightValue(force, inRoleID, [self = Self(), inRoleID, force](std::shared_ptr<RankDataList> list) {
+        RoleRankingPanel* panel = self.Get();
+        if (!panel) return;
+        panel->NowRankDatas = std::move(list);
+        if (eng::ui::RecyclingList* rows = panel->LoopVerticalScrollRect.Get()) {
+            rows->SetTotalCount(panel->NowRankDatas ? static_cast<int>(panel->NowRankDatas->Ranks.size()) : 0);
+            rows->RefillCells(0);
+        }
+        if (force) panel->_QueryActiveTime[inRoleID] = static_cast<float>(eng::Time::time()) + ThrottleSeconds;
+    });
+}
+
+void RoleRankingPanel::DisplayItem(eng::GameObject& cell, int index) {
+    RankItemUI* row = RankItemUI::ShowListRow(cell, NowRankDatas.get(), index, 0);
+    if (!row) return;
+    row->SetPlayerIcon();
+    // Every row shows the role's picture, not the player's.
+    if (const auto character = CharacterStaticData::GetStaticData(_NowRole))
+        ItemIconControl::GetIconSrpite(character->ItemIcon, row->HeadPic.Get());
+    if (eng::ui::Image* frame = row->HeadFrame.Get()) frame->gameObject().SetActive(false);
+}
+
+ENG_RECORD_DEFINE(RoleRankingPanel, ENG_FIELD(_NowRole), ENG_LISTED_FIELDS(GC_ROLE_RANKING_PANEL_FIELDS))
+
+} // namespace Game
