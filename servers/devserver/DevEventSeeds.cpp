@@ -36,6 +36,21 @@ ordered_json Pair(const char* id, int count) {
     return {{"ID", id}, {"Count", count}};
 }
 
+ordered_json RankRange(int start, int end, int target, ordered_json rewards) {
+    return {{"TargetGold", target}, {"Rank_Start", start}, {"Rank_End", end}, {"Rewards", std::move(rewards)}};
+}
+
+ordered_json Ranked(const char* name, const char* guild, double gold) {
+    return {{"Name", name}, {"GName", guild}, {"HeadPic", "1"}, {"HeadFrame", "1"}, {"AccumulateGold", gold}};
+}
+
+ordered_json Targets(std::initializer_list<std::pair<int, int>> targets) {
+    ordered_json rows = ordered_json::array();
+    for (const auto& [value, index] : targets)
+        rows.push_back({{"TargetValue", value}, {"RewardItem", Reward(index, "301", 5)}});
+    return rows;
+}
+
 } // namespace
 
 namespace {
@@ -75,11 +90,36 @@ ordered_json DemoEventSeeds() {
                                                 Setting("C3", 300, 5, ordered_json::array({Pair("64", 5)})),
                                                 Setting("C4", 500, 2, ordered_json::array({Pair("301", 3)}))})}},
              -1, 30, {{"DayOfGolds", {{"10", 300}, {"11", 500}, {"12", 100}}}, {"RewardedIDs", ordered_json::array()}});
-    seeds["DoubleAddGoldHandler"] = Seed(ordered_json::object(), -1, 30, ordered_json::object());
-    seeds["AddGoldRankHandler"] = Seed(ordered_json::object(), -40, -10, ordered_json::object());
-    seeds["BusinessActivityHandler"] =
-        Seed({{"135", {{"AllRewardItems", ordered_json::array({Reward(1, "1", 500), Reward(2, "64", 1)})}}}}, -1, 30,
-             ordered_json::object());
+    seeds["DoubleAddGoldHandler"] = Seed({{"IAPStaticIDs", ordered_json::array({"101", "102", "103"})}}, -1, 30,
+                                         {{"IAPStaticIDs", ordered_json::array({"101"})}});
+    seeds["DoubleAddGold_AllLife_Handler"] = Seed({{"IAPStaticIDs", ordered_json::array({"104", "105"})}}, -1, 3650,
+                                                  {{"IAPStaticIDs", ordered_json::array()}});
+    seeds["AddGoldRankHandler"] =
+        Seed({{"_id", "AGR-DEMO"},
+              {"SettingList",
+               ordered_json::array({RankRange(4, 10, 500, ordered_json::array({Pair("50", 20)})),
+                                    RankRange(1, 1, 3000, ordered_json::array({Pair("301", 10), Pair("50", 100)})),
+                                    RankRange(2, 3, 1000, ordered_json::array({Pair("301", 5)})),
+                                    RankRange(11, 100, 100, ordered_json::array({Pair("1", 1000)}))})}},
+             -1, 30, {{"AccumulateGold", 800}, {"Rewarded", false}});
+    seeds["AddGoldRankHandler.RecordRanks"] =
+        Seed({{"RecordRanks", ordered_json::array({Ranked("Aster", "Moon", 5000), Ranked("Briar", "", 1200),
+                                                   Ranked("Cobalt", "Moon", 1200), Ranked("Dune", "Sun", 300)})}},
+             -1, 30, ordered_json::object());
+    seeds["CostGoldRewardHandler"] =
+        Seed({{"_id", "CG-DEMO"}, {"AllRewardItems", Targets({{500, 2}, {100, 1}})}}, -1, 30,
+             {{"AccumulateCostGold", 120}, {"RewardedIndexID", ordered_json::array({1})}});
+    seeds["NewAccountCostGoldRewardHandler"] =
+        Seed({{"_id", "NCG-DEMO"}, {"AllRewardItems", Targets({{200, 1}, {800, 2}})}}, -1, 30,
+             {{"AccumulateCostGold", 300}, {"RewardedIndexID", ordered_json::array()}});
+    seeds["FirstAddGoldHandler"] = Seed(ordered_json::object(), -1, 30, {{"Complated", true}, {"Rewarded", false}});
+    seeds["GrowthPlanHandler"] =
+        Seed(ordered_json::object(), -1, 30, {{"IsActive", true}, {"RewardedIDs", ordered_json::array({"1"})}});
+    seeds["BusinessActivityHandler"] = Seed(
+        {{"135", {{"AllRewardItems", ordered_json::array({Reward(1, "1", 500), Reward(2, "64", 1)})}}},
+         {"128",
+          {{"AllRewardItems", ordered_json::array({Reward(1, "1", 2000), Reward(2, "301", 5), Reward(3, "64", 2)})}}}},
+        -1, 30, ordered_json::object());
     seeds["BusinessActivityImageHandler"] =
         Seed({{"Datas", ordered_json::array({{{"Lang", "ENG"}, {"Version", "130"}, {"ListImageBase64", kPicture}}})}},
              -1, 30, ordered_json::object());

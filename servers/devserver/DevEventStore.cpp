@@ -8,6 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/BusinessActivityManager.h"
+#include "activities/CostGoldRewardManager.h"
+#include "activities/FirstAddGoldManager.h"
+#include "activities/GrowthPlanManager.h"
+#include "activities/GrowthPlanStaticData.h"
+#include "activities/RewardItems.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevEventSeeds.h"
 #include "devserver/DevHandlers.h"
@@ -17,6 +22,7 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "events/AddGoldContinueManager.h"
+#include "events/AddGoldRankManager.h"
 #include "events/AddGoldRewardManager_A.h"
 #include "events/AddGoldRewardManager_Step.h"
 #include "events/AddGoldSingleTargetEvent.h"
@@ -60,6 +66,13 @@ constexpr const char* kB = "AddGoldReward_B_Handler";
 constexpr const char* kC = "AddGoldReward_C_Handler";
 constexpr const char* kStep = "AddGoldReward_Step_Handler";
 constexpr const char* kContinue = "AddGoldContinueHandler";
+constexpr const char* kRank = "AddGoldRankHandler";
+constexpr const char* kDouble = "DoubleAddGoldHandler";
+constexpr const char* kDoubleAllLife = "DoubleAddGold_AllLife_Handler";
+constexpr const char* kCostGold = "CostGoldRewardHandler";
+constexpr const char* kNewAccountCostGold = "NewAccountCostGoldRewardHandler";
+constexpr const char* kFirstAddGold = "FirstAddGoldHandler";
+constexpr const char* kGrowthPlan = "GrowthPlanHandler";
 
 std::mutex& SeedMutex() {
     static std::mutex mutex;
@@ -235,6 +248,101 @@ DevReply ClaimContinue(const DevReader& request, DevAccount& account, DevStore& 
     return Granted(std::move(lines));
 }
 
+// ---- the top-up ranking ----
+
+DevReply RankRecord(const DevReader& request, DevAccount& account, DevStore&) {
+    const DevEventSeed seed = SeedCopy(kRank);
+    if (request.Text(Game::BusinessActivityManager::TableIDKey) != TableId(kRank, seed.table))
+        return Refuse(Game::BusinessActivityManager::Error_TableID);
+    ordered_json record = RecordOf(account, kRank, seed);
+    record["Name"] = account.name;
+    record["HeadPic"] = account.headPic;
+    record["HeadFrame"] = account.headFrame;
+    return DevReply::Object(std::move(record));
+}
+
+// The ranking: the seeded players of DevEventStore::RankPlayersFamily and the account (once it has topped up),
+// by top-up, largest first; the account's place counts the players with a strictly larger top-up. At most
+// QueryRankLimit players are listed.
+DevReply RankData(const DevReader&, DevAccount& account, DevStore&) {
+    const DevEventSeed seed = SeedCopy(kRank);
+    std::vector<Game::AddGoldRankRecord> ranks =
+        Read<Game::AddGoldRankingData>(SeedCopy(DevEventStore::RankPlayersFamily).table)->RecordRanks;
+    auto own = Read<Game::AddGoldRankRecord>(RecordOf(account, kRank, seed));
+    own->Name = account.name;
+    own->HeadPic = account.headPic;
+    own->HeadFrame = account.headFrame;
+    const int place = 1 + static_cast<int>(std::count_if(ranks.begin(), ranks.end(), [&](const auto& other) {
+                          return other.AccumulateGold > own->AccumulateGold;
+                      }));
+    if (own->AccumulateGold > 0) ranks.push_back(*own);
+    std::stable_sort(ranks.begin(), ranks.end(),
+                     [](const auto& a, const auto& b) { return a.AccumulateGold > b.AccumulateGold; });
+    if (ranks.size() > static_cast<std::size_t>(Game::AddGoldRankManager::QueryRankLimit))
+        ranks.resize(static_cast<std::size_t>(Game::AddGoldRankManager::QueryRankLimit));
+    Game::AddGoldRankingData reply;
+    reply.SelfRank = place;
+    reply.RecordRanks = std::move(ranks);
+    return DevReply::Object(Game::JsonSerializer::SerializeToJson(reply));
+}
+
+// ---- the spending rewards ----
+
+DevReply ClaimCostGold(const DevReader& request, DevAccount& account, DevStore& store, const char* family) {
+    using Game::CostGoldRewardManager;
+    const DevEventSeed seed = SeedCopy(family);
+    if (!Open(seed)) return Refuse(CostGoldRewardManager::ErrorVersion);
+    const auto table = Read<Game::CostGoldRewardTable>(seed.table);
+    auto record = Read<Game::CostGoldRewardRecord>(RecordOf(account, family, seed));
+    const int index = request.Int(CostGoldRewardManager::IndexKey, -1);
+    const auto row = std::find_if(table->AllRewardItems.begin(), table->AllRewardItems.end(),
+                                  [&](const auto& item) { return item.RewardItem.IndexID == index; });
+    if (row == table->AllRewardItems.end()) return Refuse(CostGoldRewardManager::ErrorReward);
+    if (record->IsClaimed(*row)) return Refuse(CostGoldRewardManager::ErrorReceived);
+    if (!record->CanClaim(*row)) return Refuse(CostGoldRewardManager::ErrorTargetGold);
+    record->RewardedIndexID.push_back(index);
+    StoreRecord(account, family, Game::JsonSerializer::SerializeToJson(*record));
+    return Granted(ordered_json::array({Give(account, store, row->RewardItem.ID, row->RewardItem.Count)}));
+}
+
+// ---- the first top-up ----
+
+DevReply ClaimFirstAddGold(const DevReader&, DevAccount& account, DevStore& store) {
+    using Game::FirstAddGoldManager;
+    const DevEventSeed seed = SeedCopy(kFirstAddGold);
+    ordered_json record = RecordOf(account, kFirstAddGold, seed);
+    if (!record.value("Complated", false)) return Refuse(FirstAddGoldManager::Error_NoComplated);
+    if (record.value("Rewarded", false)) return Refuse(FirstAddGoldManager::Error_Rewarded);
+    const ordered_json tables = SeedCopy(DevEventStore::RewardTableFamily).table;
+    const auto found = tables.find("128");
+    if (found == tables.end() || !found->is_object()) return Refuse(FirstAddGoldManager::Error_NoData);
+    const auto rows = Read<Game::RewardItems>(*found);
+    if (rows->AllRewardItems.empty()) return Refuse(FirstAddGoldManager::Error_NoData);
+    ordered_json lines = ordered_json::array();
+    for (const auto& row : rows->AllRewardItems)
+        lines.push_back(Give(account, store, row.ID, row.Count));
+    record["Rewarded"] = true;
+    StoreRecord(account, kFirstAddGold, std::move(record));
+    return Granted(std::move(lines));
+}
+
+// ---- the growth plan ----
+
+DevReply ClaimGrowthPlan(const DevReader& request, DevAccount& account, DevStore& store) {
+    using Game::GrowthPlanManager;
+    const std::string id = request.Text(GrowthPlanManager::IDKey);
+    const auto row = Game::GrowthPlanStaticData::GetStaticData(id);
+    if (!row) return Refuse(GrowthPlanManager::ErrorStaticData);
+    auto record = Read<Game::GrowthPlanRecord>(RecordOf(account, kGrowthPlan, SeedCopy(kGrowthPlan)));
+    if (!record->IsActive) return Refuse(GrowthPlanManager::ErrorActive);
+    if (std::find(record->RewardedIDs.begin(), record->RewardedIDs.end(), id) != record->RewardedIDs.end())
+        return Refuse(GrowthPlanManager::ErrorReceived);
+    if (account.level < row->Level) return Refuse(GrowthPlanManager::ErrorQualifications);
+    record->RewardedIDs.push_back(id);
+    StoreRecord(account, kGrowthPlan, Game::JsonSerializer::SerializeToJson(*record));
+    return Granted(ordered_json::array({Give(account, store, row->RewardItem, row->Count)}));
+}
+
 // ---- the generic reward tables and the hub pictures ----
 
 DevReply RewardTable(const DevReader& request, DevStore&) {
@@ -255,10 +363,23 @@ DevReply Images(const DevReader&, DevStore&) {
 } // namespace
 
 void DevEventStore::Register(DevRouteTable& table) {
-    for (const char* family : {kA, kB, kC, kStep, kContinue, "DoubleAddGoldHandler", "AddGoldRankHandler"})
+    for (const char* family :
+         {kA, kB, kC, kStep, kContinue, kDouble, kDoubleAllLife, kRank, kCostGold, kNewAccountCostGold})
         table.Add(std::string(family) + ".QueryTable", TableRoute(family), DevLock::Account);
-    for (const char* family : {kA, kB, kC, kStep})
+    for (const char* family : {kA, kB, kC, kStep, kDoubleAllLife, kCostGold, kNewAccountCostGold, kGrowthPlan})
         table.Add(std::string(family) + ".QueryRecord", RecordRoute(family), DevLock::Account);
+    table.Add(std::string(kDouble) + ".QueryDoubleAddGoldRecord", RecordRoute(kDouble), DevLock::Account);
+    table.Add(Game::AddGoldRankManager::QueryRecordRoute, WithAccount(&RankRecord), DevLock::Account);
+    table.Add(Game::AddGoldRankManager::QueryRankRoute, WithAccount(&RankData), DevLock::Account);
+    for (const char* family : {kCostGold, kNewAccountCostGold})
+        table.Add(std::string(family) + ".ReceiveReward",
+                  WithAccount([family](const DevReader& request, DevAccount& account, DevStore& store) {
+                      return ClaimCostGold(request, account, store, family);
+                  }),
+                  DevLock::Account);
+    table.Add(Game::FirstAddGoldManager::QueryRecordRoute, RecordRoute(kFirstAddGold), DevLock::Account);
+    table.Add(Game::FirstAddGoldManager::ReceiveRewardRoute, WithAccount(&ClaimFirstAddGold), DevLock::Account);
+    table.Add(Game::GrowthPlanManager::ReceiveRoute, WithAccount(&ClaimGrowthPlan), DevLock::Account);
     table.Add(Game::AddGoldContinueManager::QueryRecordRoute, WithAccount(&ContinueRecord), DevLock::Account);
     table.Add(std::string(kA) + ".ReceiveReward", WithAccount(&ClaimA), DevLock::Account);
     table.Add(std::string(kB) + ".ReceiveReward",

@@ -17,7 +17,10 @@ class DevRouteTable;
 // their clients expect: A a row by "IndexID" (one claim per reached row), B one row by "IndexID" once its target is
 // reached, C every row at once, the stepped reward one choice ("IndexID") of a reached step ("TargetValue", the
 // step's key text), the continuous top-up a setting by "ID" (its record asked with the table's "TableID"). Claims
-// outside the window are refused. "BusinessActivityHandler.QueryRewardTable" answers the seed table's member of the
+// outside the window are refused. The top-up ranking answers the account's record by the table's "TableID" and a
+// ranking with the account's place ("SelfRank"); the double top-ups their tables and records; the two spending
+// rewards claim a reached row by "IndexID"; the first top-up claims table "128" once made; the growth plan claims
+// a reached row by "ID" while active. "BusinessActivityHandler.QueryRewardTable" answers the seed table's member of the
 // asked feature-switch id ("Version"), and "BusinessActivityImageHandler.QueryDatas" the seed's table.
 //
 // The seeds are process-wide and start as the demo's; a test replaces some for its run inside a Scope.
@@ -25,6 +28,8 @@ class DevEventStore {
 public:
     static constexpr const char* RewardTableFamily = "BusinessActivityHandler";
     static constexpr const char* ImageFamily = "BusinessActivityImageHandler";
+    // The other players of the top-up ranking: the seed table's "RecordRanks".
+    static constexpr const char* RankPlayersFamily = "AddGoldRankHandler.RecordRanks";
 
     static void Register(DevRouteTable& table);
 

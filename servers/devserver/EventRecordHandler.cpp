@@ -32,7 +32,6 @@ ordered_json OnlineTable(const char* id) {
 } // namespace
 
 void EventRecordHandler::Register(DevRouteTable& table) {
-    Answer(table, "FirstAddGoldHandler.QueryFirstAddGoldRecord", {{"Complated", true}, {"Rewarded", false}});
     Answer(table, "LittleMaryHandler.QueryTable", Running("LM-DEMO"));
     Answer(table, "LittleMaryHandler.QueryRecord", {{"TodayPlayTimes", 1}});
     Answer(table, "OnlineRewardHandler.QueryTables", OnlineTable(OnlineTableID));

@@ -4,7 +4,7 @@ namespace devserver {
 
 class DevRouteTable;
 
-// The first top-up (made, reward waiting), the slot minigame (running, played once today) and the online-time
+// The slot minigame (running, played once today) and the online-time
 // rewards: the normal table has one of three rewards taken and its step ended long ago; the new-account table has
 // every reward taken.
 class EventRecordHandler {

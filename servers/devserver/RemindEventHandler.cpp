@@ -17,13 +17,6 @@ ordered_json Running(const char* id, const char* key, ordered_json rows) {
     return {{"_id", id}, {"StartTime", "2024/1/1 0:0:0"}, {"EndTime", RemindEventHandler::RunningEnd}, {key, rows}};
 }
 
-ordered_json Targets(std::initializer_list<std::pair<int, int>> targets) {
-    ordered_json rows = ordered_json::array();
-    for (const auto& [value, index] : targets)
-        rows.push_back({{"TargetValue", value}, {"RewardItem", {{"IndexID", index}, {"ID", "1001"}, {"Count", 5}}}});
-    return rows;
-}
-
 void Answer(DevRouteTable& table, const std::string& route, ordered_json reply) {
     table.Add(
         route, [reply = std::move(reply)](const DevReader&, DevStore&) { return DevReply::Object(reply); },
@@ -33,15 +26,6 @@ void Answer(DevRouteTable& table, const std::string& route, ordered_json reply) 
 } // namespace
 
 void RemindEventHandler::Register(DevRouteTable& table) {
-    Answer(table, "GrowthPlanHandler.QueryRecord", {{"IsActive", true}, {"RewardedIDs", ordered_json::array({"1"})}});
-    Answer(table, "CostGoldRewardHandler.QueryTable",
-           Running("CG-DEMO", "AllRewardItems", Targets({{100, 1}, {500, 2}})));
-    Answer(table, "CostGoldRewardHandler.QueryRecord",
-           {{"AccumulateCostGold", 120}, {"RewardedIndexID", ordered_json::array({1})}});
-    Answer(table, "NewAccountCostGoldRewardHandler.QueryTable",
-           Running("NCG-DEMO", "AllRewardItems", Targets({{200, 1}})));
-    Answer(table, "NewAccountCostGoldRewardHandler.QueryRecord",
-           {{"AccumulateCostGold", 300}, {"RewardedIndexID", ordered_json::array()}});
     Answer(table, "BonusGiftHandler.QueryTable", Running("BG-DEMO", "Gifts", ordered_json::array()));
     Answer(table, "BonusGiftHandler.QueryRecord", {{"RewardedIDs", ordered_json::array({"1"})}});
     Answer(table, "NewAccountBonusGiftHandler.QueryTable", Running("NBG-DEMO", "Gifts", ordered_json::array()));

@@ -2,47 +2,33 @@
 
 #include <vector>
 
+#include "activities/BaseBusinessActivityRecord.h"
 #include "activities/BaseBusinessActivityTable.h"
+#include "activities/CostGoldRewardEvent.h"
 #include "activities/RewardItem.h"
 #include "engine/reflect/Reflect.h"
-#include "events/StoredQuery.h"
 
 namespace Game {
 
 class AccountManager;
 
-// One reward row of a spending reward: the premium currency to spend and the reward (its IndexID names the row).
-class AccumulateCostGoldReward {
+// The spending reward event on "CostGoldRewardHandler": its record is asked only while a table is held and open
+// (else nothing is sent and nothing answers). The new-account spending reward uses the same shapes.
+class CostGoldRewardManager : public CostGoldRewardEvent {
 public:
-    int TargetValue = 0;
-    Game::RewardItem RewardItem;
-};
-ENG_RECORD_DECLARE(AccumulateCostGoldReward)
+    static constexpr const char* IndexKey = "IndexID";
+    // The server's refusals (none is compared by the client) and named keys the client never sends.
+    static constexpr const char* ErrorVersion = "Error_Version";
+    static constexpr const char* ErrorReward = "Error_NoRewardItem";
+    static constexpr const char* ErrorTargetGold = "Error_TargetGold";
+    static constexpr const char* ErrorReceived = "Error_Received";
+    static constexpr const char* CostGoldKey = "AccumulateCostGold";
+    static constexpr const char* TimeKey = "TimeKey";
 
-class CostGoldRewardTable : public BaseBusinessActivityTable {
-public:
-    std::vector<AccumulateCostGoldReward> AllRewardItems;
-};
-ENG_RECORD_DECLARE_DERIVED(CostGoldRewardTable, BaseBusinessActivityTable)
-
-// The premium currency spent in the period and the rows claimed.
-class CostGoldRewardRecord {
-public:
-    int AccumulateCostGold = 0;
-    std::vector<int> RewardedIndexID;
-
-    // Some row of the table is reached and not claimed.
-    bool AnyClaimable(const CostGoldRewardTable& inTable) const;
-};
-ENG_RECORD_DECLARE(CostGoldRewardRecord)
-
-// The spending reward event: its table and the account's record on "CostGoldRewardHandler.QueryTable" and
-// "CostGoldRewardHandler.QueryRecord", each the held copy unless forced; ClearCache drops both. The new-account
-// spending reward uses the same shapes.
-class CostGoldRewardManager : public EventTableAndRecord<CostGoldRewardTable, CostGoldRewardRecord> {
-public:
     explicit CostGoldRewardManager(AccountManager& inAccountManager)
-        : EventTableAndRecord(inAccountManager, "CostGoldRewardHandler") {}
+        : CostGoldRewardEvent(inAccountManager, "CostGoldRewardHandler") {
+        RecordNeedsOpenTable = true;
+    }
 };
 
 } // namespace Game

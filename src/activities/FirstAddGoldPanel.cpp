@@ -2,6 +2,14 @@
 
 #include <utility>
 
+#include "activities/BusinessActivityManager.h"
+#include "activities/FirstAddGoldManager.h"
+#include "activities/RewardItems.h"
+#include "core/GameControl.h"
+#include "engine/storage/StoredSettings.h"
+#include "events/TopUpEventPanel.h"
+#include "items/ItemIconControl.h"
+#include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
 
 namespace Game {
@@ -11,6 +19,62 @@ void FirstAddGoldPanel::ShowPanel(std::function<void(FirstAddGoldPanel*)> inCall
     LobbyPanelOpener::OpenClosable<FirstAddGoldPanel>(std::move(inCallback), std::move(inCloseCallback), ShowPanel);
 }
 
-ENG_RECORD_DEFINE(FirstAddGoldPanel)
+void FirstAddGoldPanel::OnAwake() {
+    ListCells(List.Get(), CellTemplate.Get(), &FirstAddGoldPanel::DisplayItem);
+    Listen(ReceiveButton, &FirstAddGoldPanel::OnReceive);
+}
+
+void FirstAddGoldPanel::SetData() {
+    eng::StoredSettings::Instance().SetInt(CheckKey, 1);
+    if (ReceiveButton) ReceiveButton->gameObject().SetActive(false);
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account) return;
+    if (account->FirstAddGoldManager)
+        account->FirstAddGoldManager->QueryFirstAddGoldRecord(
+            [self = Self()](std::shared_ptr<FirstAddGoldRecord> record) {
+                FirstAddGoldPanel* panel = self.Get();
+                if (panel && record && panel->ReceiveButton)
+                    panel->ReceiveButton->gameObject().SetActive(!record->Rewarded);
+            });
+    if (account->BusinessActivityManager)
+        account->BusinessActivityManager->QueryRewardTable(
+            RewardTableID, [self = Self()](std::shared_ptr<RewardItems> table) {
+                FirstAddGoldPanel* panel = self.Get();
+                if (!panel || !table || !panel->List) return;
+                panel->List->SetTotalCount(static_cast<int>(table->AllRewardItems.size()));
+                panel->List->RefillCells(0);
+            });
+}
+
+void FirstAddGoldPanel::DisplayItem(eng::GameObject& inTransform, int inIndex) {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->BusinessActivityManager) return;
+    const auto& tables = account->BusinessActivityManager->ActivityRweardTables;
+    const auto found = tables.find(RewardTableID);
+    if (found == tables.end() || !found->second) return;
+    const auto& rows = found->second->AllRewardItems;
+    if (inIndex < 0 || inIndex >= static_cast<int>(rows.size())) return;
+    auto* icon = inTransform.GetComponentInChildren<ItemIconControl>(true);
+    if (!icon) return;
+    icon->SetRewardItemIcon(rows[static_cast<std::size_t>(inIndex)]);
+    icon->SetOnClick(&ItemIconControl::OnShowItemInfo);
+}
+
+void FirstAddGoldPanel::OnReceive() {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->FirstAddGoldManager) return;
+    account->FirstAddGoldManager->ReceiveReward([self = Self()](std::shared_ptr<CreateItemResult> items) {
+        if (!ShowEventRewardPopup(items)) return;
+        if (FirstAddGoldPanel* panel = self.Get()) panel->SetData();
+        if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_FirstAddGold();
+    });
+}
+
+void FirstAddGoldPanel::OnDisable() {
+    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_FirstAddGold();
+    if (auto callback = CloseCallback) callback();
+}
+
+ENG_RECORD_DEFINE(FirstAddGoldPanel, ENG_LISTED_FIELDS(GC_FIRST_ADD_GOLD_PANEL_FIELDS))
 
 } // namespace Game

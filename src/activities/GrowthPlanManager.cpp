@@ -19,6 +19,20 @@ void GrowthPlanManager::QueryRecord(std::function<void(bool)> callback) {
         });
 }
 
+void GrowthPlanManager::Receive(const std::string& inID, EventClaimCallback inCallback) {
+    GrowthPlanReceiveRequest request;
+    request.AID = EventAccountId(Account);
+    request.ID = inID;
+    SendEventClaim(
+        Account, ReceiveRoute, request,
+        [this, inID] {
+            if (!GrowthPlanRecord) GrowthPlanRecord = std::make_shared<Game::GrowthPlanRecord>();
+            GrowthPlanRecord->RewardedIDs.push_back(inID);
+        },
+        std::move(inCallback));
+}
+
+ENG_RECORD_DEFINE(GrowthPlanReceiveRequest, ENG_FIELD(AID), ENG_FIELD(ID))
 ENG_RECORD_DEFINE(GrowthPlanRecord, ENG_FIELD(IsActive), ENG_FIELD(RewardedIDs))
 
 } // namespace Game

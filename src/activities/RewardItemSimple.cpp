@@ -1,5 +1,6 @@
 #include "activities/RewardItemSimple.h"
 
+#include "items/ItemData.h"
 #include "items/ItemStaticData.h"
 
 namespace Game {
@@ -12,6 +13,25 @@ std::string RewardItemSimple::ToString() const {
     const auto row = ItemStaticData();
     const std::string item = row ? row->ItemName() + " (" + ID + ")" : ID;
     return item + " x " + std::to_string(Count);
+}
+
+std::vector<std::shared_ptr<ItemData>> RewardItemSimple::ItemLines(const std::vector<RewardItemSimple>& rewards) {
+    std::vector<std::shared_ptr<ItemData>> lines;
+    for (const RewardItemSimple& reward : rewards) {
+        auto row = reward.ItemStaticData();
+        if (!row) continue;
+        auto line = std::make_shared<ItemData>(row, 0, 0);
+        line->Count = reward.Count;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::map<std::string, int> RewardItemSimple::CountMap(const std::vector<RewardItemSimple>& rewards) {
+    std::map<std::string, int> counts;
+    for (const RewardItemSimple& reward : rewards)
+        counts[reward.ID] += reward.Count;
+    return counts;
 }
 
 ENG_RECORD_DEFINE(RewardItemSimple, ENG_FIELD(ID), ENG_FIELD(Count))

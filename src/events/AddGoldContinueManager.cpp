@@ -4,27 +4,15 @@
 
 #include "core/TimeHelper.h"
 #include "items/ItemData.h"
-#include "items/ItemStaticData.h"
 
 namespace Game {
 
 std::vector<std::shared_ptr<ItemData>> AddGoldContinueData::RewardItemDataList() const {
-    std::vector<std::shared_ptr<ItemData>> lines;
-    for (const RewardItemSimple& reward : Rewards) {
-        auto row = reward.ItemStaticData();
-        if (!row) continue;
-        auto line = std::make_shared<ItemData>(row, 0, 0);
-        line->Count = reward.Count;
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    return RewardItemSimple::ItemLines(Rewards);
 }
 
 std::map<std::string, int> AddGoldContinueData::RewardMap() const {
-    std::map<std::string, int> counts;
-    for (const RewardItemSimple& reward : Rewards)
-        counts[reward.ID] += reward.Count;
-    return counts;
+    return RewardItemSimple::CountMap(Rewards);
 }
 
 std::map<int, std::vector<AddGoldContinueData>> AddGoldContinueTable::GetMapByTargetGold() const {

@@ -6,10 +6,7 @@ namespace Game {
 
 AddGoldRewardManager_A::AddGoldRewardManager_A(AccountManager& inAccountManager)
     : EventTableAndRecord(inAccountManager, "AddGoldReward_A_Handler") {
-    TableQuery.Received = [](AccumulateAddGoldTable_A& table) {
-        std::stable_sort(table.AllRewardItems.begin(), table.AllRewardItems.end(),
-                         [](const auto& a, const auto& b) { return a.TargetValue < b.TargetValue; });
-    };
+    TableQuery.Received = [](AccumulateAddGoldTable_A& table) { SortByTargetValue(table.AllRewardItems); };
 }
 
 void AddGoldRewardManager_A::ReceiveReward(const AccumulateAddGoldRewatdItem_A& inAddGoldData,

@@ -8,10 +8,7 @@ namespace Game {
 
 AddGoldRewardManager_Step::AddGoldRewardManager_Step(AccountManager& inAccountManager)
     : EventTableAndRecord(inAccountManager, "AddGoldReward_Step_Handler") {
-    TableQuery.Received = [](AddGoldRewardTable_Step& table) {
-        std::stable_sort(table.StepDatas.begin(), table.StepDatas.end(),
-                         [](const auto& a, const auto& b) { return a.TargetValue < b.TargetValue; });
-    };
+    TableQuery.Received = [](AddGoldRewardTable_Step& table) { SortByTargetValue(table.StepDatas); };
 }
 
 std::string AddGoldRewardManager_Step::StepKey(float targetValue) {

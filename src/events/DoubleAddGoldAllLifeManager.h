@@ -1,21 +1,20 @@
 #pragma once
 
+#include "core/VersionControlManager.h"
+#include "events/DoubleAddGoldEvent.h"
+
 namespace Game {
 
 class AccountManager;
 
-// The lifetime double top-up event manager. The least form the account root builds; its own subsystem fills it in.
-class DoubleAddGoldAllLifeManager {
+// The lifetime double top-up (switch "262"): "DoubleAddGold_AllLife_Handler.QueryTable" and
+// "DoubleAddGold_AllLife_Handler.QueryRecord". It has no screen of its own.
+class DoubleAddGoldAllLifeManager : public DoubleAddGoldEvent {
 public:
-    explicit DoubleAddGoldAllLifeManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
-    DoubleAddGoldAllLifeManager(const DoubleAddGoldAllLifeManager&) = delete;
-    DoubleAddGoldAllLifeManager& operator=(const DoubleAddGoldAllLifeManager&) = delete;
-
-    // The account model that owns this manager.
-    AccountManager& Account;
-
-    // Drops the cached event table and record so that the next query asks the server (none is held yet).
-    void ClearCache() {}
+    explicit DoubleAddGoldAllLifeManager(AccountManager& inAccountManager)
+        : DoubleAddGoldEvent(inAccountManager, "DoubleAddGold_AllLife_Handler.QueryTable",
+                             "DoubleAddGold_AllLife_Handler.QueryRecord",
+                             VersionControlManager::DoubleAddGold_AllLife) {}
 };
 
 } // namespace Game

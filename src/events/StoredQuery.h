@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
@@ -59,6 +61,12 @@ public:
     // Requests sent so far.
     int Sent = 0;
 };
+
+// Sorts an event table's rows by their TargetValue, smallest first; rows of equal targets keep their order.
+template <class Row> void SortByTargetValue(std::vector<Row>& rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.TargetValue < b.TargetValue; });
+}
 
 // The claimed items of an event's claim, or none after an error.
 using EventClaimCallback = std::function<void(std::shared_ptr<CreateItemResult>)>;

@@ -432,7 +432,7 @@ namespace {
 template <class Manager>
 void WindowEvent(eng::Ref<LobbyMainUIControl> screen, Manager& manager, std::string_view switchId, bool switchOn,
                  bool LobbyMainUIControl::*entry, bool LobbyMainUIControl::*point) {
-    manager.QueryTable([=](std::shared_ptr<WindowOnlyTable> table) {
+    manager.QueryTable([=](auto table) {
         LobbyMainUIControl* shown = Alive(screen);
         if (!shown) return;
         shown->*entry = switchOn && table && table->CheckTime();

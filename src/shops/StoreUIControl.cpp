@@ -10,8 +10,10 @@
 #include "account/JapLawsPanel.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/CostGoldRewardManager.h"
+#include "activities/CostGoldRewardPanel.h"
 #include "activities/FirstAddGoldPanel.h"
 #include "activities/GrowthPlanManager.h"
+#include "activities/GrowthPlanUIPanel.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/GameControl.h"
@@ -32,6 +34,7 @@
 #include "events/AddGoldReward_StepPanel.h"
 #include "events/BonusGiftManager.h"
 #include "events/BonusGiftRecords.h"
+#include "events/DoubleAddGoldPanel.h"
 #include "events/LittleMaryUIPanel.h"
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/NewAccountCostGoldRewardManager.h"
@@ -441,21 +444,26 @@ bool SwitchOn(AccountManager* inModel, std::string_view inSwitch) {
     return inModel && inModel->VersionControlManager && inModel->VersionControlManager->IsVersionActive(inSwitch);
 }
 
+// Opens an event panel through the registry and fills it once shown.
+template <class PanelType> void OpenAndFill(const char* inPanel) {
+    StoreControl::ShowRegistered(inPanel, [](eng::Component* shown) {
+        if (auto* panel = shown->gameObject().GetComponent<PanelType>()) panel->SetData();
+    });
+}
+
 // Under the switch: the event's table, then its panel, whatever the answer, filled once shown.
 template <class PanelType, class Manager>
 void QueryTableThenOpen(AccountManager* inModel, Manager* inEvents, std::string_view inSwitch, const char* inPanel) {
     if (!inEvents || !SwitchOn(inModel, inSwitch)) return;
-    inEvents->QueryTable(false, [inPanel](auto) {
-        StoreControl::ShowRegistered(inPanel, [](eng::Component* shown) {
-            if (auto* panel = shown->gameObject().GetComponent<PanelType>()) panel->SetData();
-        });
-    });
+    inEvents->QueryTable(false, [inPanel](auto) { OpenAndFill<PanelType>(inPanel); });
 }
 
 } // namespace
 
 void StoreUIControl::OnFirstAddGold() {
-    FirstAddGoldPanel::ShowPanel([](FirstAddGoldPanel*) {});
+    FirstAddGoldPanel::ShowPanel([](FirstAddGoldPanel* panel) {
+        if (panel) panel->SetData();
+    });
 }
 
 void StoreUIControl::OnBounsGift() {
@@ -480,7 +488,8 @@ void StoreUIControl::OnNewAccountBonusGift() {
 }
 
 void StoreUIControl::OnDoubleAddGold() {
-    if (SwitchOn(Model(), VersionControlManager::DoubleAddGold)) StoreControl::ShowRegistered(DoubleAddGoldPanelName);
+    if (SwitchOn(Model(), VersionControlManager::DoubleAddGold))
+        OpenAndFill<DoubleAddGoldPanel>(DoubleAddGoldPanelName);
 }
 
 void StoreUIControl::OnAccumulateAddGold_A() {
@@ -513,7 +522,7 @@ void StoreUIControl::OnCostGoldReward() {
     if (!model || !model->AccountData || !model->AccountData->Info || !model->CostGoldRewardManager ||
         !model->NewAccountCostGoldRewardManager)
         return;
-    const auto open = [](auto) { StoreControl::ShowRegistered(CostGoldRewardPanelName); };
+    const auto open = [](auto) { OpenAndFill<CostGoldRewardPanel>(CostGoldRewardPanelName); };
     const bool lasting = SwitchOn(model, VersionControlManager::CostGoldReward);
     const int days = LobbyMainUIControl::DaysSinceCreation(model->AccountData->Info->CreateTime, TimeHelper::NowTime());
     if (days > PublicVariableStaticData::CostGoldRewardDays()) {
@@ -530,7 +539,7 @@ void StoreUIControl::OnGrowthPlan() {
     AccountManager* model = Model();
     if (!SwitchOn(model, VersionControlManager::GrowthPlan) || !model->GrowthPlanManager) return;
     model->GrowthPlanManager->QueryRecord([](bool ok) {
-        if (ok) StoreControl::ShowRegistered(GrowthPlanPanelName);
+        if (ok) OpenAndFill<GrowthPlanUIPanel>(GrowthPlanPanelName);
     });
 }
 

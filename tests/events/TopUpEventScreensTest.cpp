@@ -4,7 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/AccountData.h"
+#include "account/LevelEventStaticData.h"
 #include "activities/BaseBusinessActivityTable.h"
+#include "activities/CostGoldRewardItem.h"
+#include "activities/CostGoldRewardPanel.h"
+#include "activities/FirstAddGoldPanel.h"
+#include "activities/GrowthPlanItem.h"
+#include "activities/GrowthPlanStaticData.h"
+#include "activities/GrowthPlanUIPanel.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
@@ -28,6 +38,12 @@
 #include "events/AddGoldReward_StepItem.h"
 #include "events/AddGoldReward_StepPanel.h"
 #include "events/AddGoldReward_StepTab.h"
+#include "events/DoubleAddGoldAllLifeManager.h"
+#include "events/DoubleAddGoldItem.h"
+#include "events/DoubleAddGoldManager.h"
+#include "events/DoubleAddGoldPanel.h"
+#include "events/NewAccountCostGoldRewardManager.h"
+#include "lobby/LobbyMainUIControl.h"
 #include "shops/StoreUIControl.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
@@ -268,6 +284,302 @@ TEST_F(TopUpEventScreensTest, TheContinuousScreenListsItsTabsByFirstAppearanceAn
     panel->gameObject().SetActive(false);
     panel->gameObject().SetActive(true);
     EXPECT_EQ(panel->TodayAddGold->text, Game::UiText::GetFormat("UI_AddGoldGold", 0));
+}
+
+// ---- double top-up, spending, first top-up, growth plan ----
+
+TEST_F(TopUpEventScreensTest, TheDoubleTopUpsPackRowsFollowTheTableOnceAndMarkAUsedDouble) {
+    DevEventStore::SetSeed("DoubleAddGoldHandler", {{"IAPStaticIDs", ordered_json::array({"101", "102"})}}, -1, 30,
+                           {{"IAPStaticIDs", ordered_json::array({"101"})}});
+    Account().AccountData->VersionControlInfo = gc_test::Switches({129});
+    Account().DoubleAddGoldManager->ClearCache(); // the lobby's red point held the demo table
+    ASSERT_NE(Store(), nullptr);
+    Store()->OnDoubleAddGold();
+    auto* panel = WaitShown<Game::DoubleAddGoldPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Childs.size(), 4U);
+    auto& events = *Account().DoubleAddGoldManager;
+    ASSERT_NE(events.Table.Held, nullptr);
+    EXPECT_TRUE(Seen(Game::VersionControlManager::DoubleAddGold, *events.Table.Held));
+    EXPECT_FALSE(Received("DoubleAddGoldHandler.QueryDoubleAddGoldRecord").empty());
+    const struct {
+        bool shown;
+        const char* gold;
+        float price;
+        bool used;
+    } rows[] = {{true, "60", 0.99f, true}, {true, "300", 4.99f, false}, {false, "0", 0, false}, {false, "0", 0, false}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        Game::DoubleAddGoldItem& row = *panel->Childs[i];
+        EXPECT_EQ(row.gameObject().activeSelf(), rows[i].shown);
+        EXPECT_EQ(row.Gold->text, rows[i].gold);
+        if (rows[i].shown) {
+            EXPECT_EQ(row.Price->text,
+                      Game::UiText::GetFormat("UI_BusinessActivity_DoubleAddGold_Price", rows[i].price));
+        }
+        EXPECT_EQ(Shown(row.Complated), rows[i].used);
+    }
+
+    // A longer table, its window already over: the screen still opens and marks it seen; a hidden row stays hidden.
+    DevEventStore::SetSeed("DoubleAddGoldHandler", {{"IAPStaticIDs", ordered_json::array({"102", "103", "104"})}}, -40,
+                           -10, {{"IAPStaticIDs", ordered_json::array({"104"})}});
+    events.ClearCache();
+    panel->SetData();
+    StepFor(0.3);
+    ASSERT_NE(events.Table.Held, nullptr);
+    EXPECT_FALSE(events.Table.Held->CheckTime());
+    EXPECT_TRUE(Seen(Game::VersionControlManager::DoubleAddGold, *events.Table.Held));
+    EXPECT_EQ(panel->Childs[0]->Gold->text, "300");
+    EXPECT_FALSE(Shown(panel->Childs[0]->Complated));
+    EXPECT_EQ(panel->Childs[1]->Gold->text, "680");
+    EXPECT_FALSE(panel->Childs[2]->gameObject().activeSelf()) << "kept as specified: once hidden, always hidden";
+    EXPECT_EQ(panel->Childs[2]->IAPStaticID, "104");
+}
+
+TEST(DoubleTopUpRules, APackPaysDoubleWhileTheTableListsItTheRecordDoesNotAndTheSwitchIsOn) {
+    Game::AccountManager account;
+    const struct {
+        Game::DoubleAddGoldEvent* event;
+        int switchId;
+    } events[] = {{account.DoubleAddGoldManager.get(), 129}, {account.DoubleAddGoldAllLifeManager.get(), 262}};
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.switchId);
+        ASSERT_NE(e.event, nullptr);
+        EXPECT_FALSE(e.event->IsIAPItemActive("102")) << "nothing received";
+        e.event->Table.Held = std::make_shared<Game::DoubleAddGoldTable>();
+        e.event->Table.Held->IAPStaticIDs = {"101", "102"};
+        EXPECT_FALSE(e.event->IsIAPItemActive("102")) << "no record";
+        e.event->Record.Held = std::make_shared<Game::DoubleAddGoldRecord>();
+        e.event->Record.Held->IAPStaticIDs = {"101"};
+        EXPECT_EQ(e.event->Table.Held->IAPIDString(), "101-102");
+        const struct {
+            std::vector<int> switches;
+            const char* id;
+            bool active;
+        } cases[] = {{{e.switchId}, "101", false},
+                     {{e.switchId}, "102", true},
+                     {{e.switchId}, "103", false},
+                     {{}, "102", false}};
+        for (const auto& c : cases) {
+            account.AccountData = std::make_shared<Game::AccountData>();
+            account.AccountData->VersionControlInfo = gc_test::Switches(c.switches);
+            EXPECT_EQ(e.event->IsIAPItemActive(c.id), c.active) << c.id << " with " << c.switches.size() << " switches";
+        }
+    }
+}
+
+TEST_F(TopUpEventScreensTest, TheSpendingScreenPicksTheEventByTheAccountsAgeAndShowsSpendingBonusAndRows) {
+    const int days = Game::PublicVariableStaticData::CostGoldRewardDays();
+    DevEventStore::SetSeed(
+        "NewAccountCostGoldRewardHandler",
+        {{"AllRewardItems",
+          ordered_json::array({{{"TargetValue", 50}, {"RewardItem", {{"IndexID", 2}, {"ID", "64"}, {"Count", 1}}}},
+                               {{"TargetValue", 7}, {"RewardItem", {{"IndexID", 1}, {"ID", "301"}, {"Count", 1}}}}})}},
+        -1, 30, {{"AccumulateCostGold", 7}, {"RewardedIndexID", ordered_json::array()}});
+    Account().AccountData->VersionControlInfo = gc_test::Switches({133, 138});
+    const struct {
+        const char* name;
+        int age;
+        const char* table;
+    } cases[] = {{"exactly the new-account days", days, "NewAccountCostGoldRewardHandler-DEMO"},
+                 {"a day older", days + 1, "CG-DEMO"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Account().AccountData->Info->CreateTime = Game::TimeHelper::NowTime() - eng::TimeSpan::FromDays(c.age);
+        std::string_view chosen;
+        auto* event = Game::CostGoldRewardPanel::ChosenEvent(&chosen);
+        ASSERT_NE(event, nullptr);
+        Home()->RefreshRemind_CostGoldReward(); // the lobby holds the general table, as its red point asks it
+        Home()->RefreshRemind_NewAccountCostGoldReward();
+        StepFor(0.2);
+        ASSERT_NE(Store(), nullptr);
+        Store()->OnCostGoldReward();
+        auto* panel = WaitShown<Game::CostGoldRewardPanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(event->TableQuery.Held, nullptr);
+        EXPECT_EQ(event->TableQuery.Held->_id, c.table);
+        EXPECT_TRUE(Seen(chosen, *event->TableQuery.Held));
+        ASSERT_NE(event->RecordQuery.Held, nullptr);
+        const int spent = event->RecordQuery.Held->AccumulateCostGold;
+        EXPECT_EQ(panel->CostCount->text, std::to_string(spent));
+        EXPECT_EQ(panel->Bonus->text,
+                  std::to_string(static_cast<int>(spent * Game::PublicVariableStaticData::CostGoldRewardBonus())));
+        EXPECT_FALSE(panel->Day->text.empty());
+        panel->gameObject().SetActive(false);
+    }
+
+    // The new account: 7 spent with a bonus factor of 0.5 shows 3; the row of target 7 is reached exactly.
+    Account().AccountData->Info->CreateTime = Game::TimeHelper::NowTime() - eng::TimeSpan::FromDays(1);
+    Store()->OnCostGoldReward();
+    auto* panel = WaitShown<Game::CostGoldRewardPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FLOAT_EQ(Game::PublicVariableStaticData::CostGoldRewardBonus(), 0.5f);
+    EXPECT_EQ(panel->Bonus->text, "3");
+    ASSERT_EQ(panel->List->totalCount(), 2);
+    auto* first = RowAt<Game::CostGoldRewardItem>(*panel, panel->List.Get(), 0);
+    auto* second = RowAt<Game::CostGoldRewardItem>(*panel, panel->List.Get(), 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->TargetGold->text, "7") << "sorted by target";
+    EXPECT_TRUE(Shown(first->ReceiveObejct));
+    EXPECT_FALSE(Shown(second->ReceiveObejct));
+    ASSERT_TRUE(Screen().Press(*first->ReceiveObejct->GetComponent<eng::ui::Button>()));
+    ASSERT_TRUE(StepUntilReal([&] { return !Received("NewAccountCostGoldRewardHandler.ReceiveReward").empty(); }, 30));
+    StepFor(0.3);
+    EXPECT_FALSE(Shown(first->ReceiveObejct));
+    EXPECT_TRUE(Shown(first->RewardedObject));
+}
+
+TEST_F(TopUpEventScreensTest, AGeneralSpendingEventWithoutAnOpenTableOpensNothing) {
+    DevEventStore::SetSeed("CostGoldRewardHandler", DevEventStore::SeedTable("CostGoldRewardHandler"), -40, -10,
+                           DevEventStore::SeedRecord("CostGoldRewardHandler"));
+    Account().AccountData->VersionControlInfo = gc_test::Switches({138});
+    Account().AccountData->Info->CreateTime = Game::TimeHelper::NowTime() - eng::TimeSpan::FromDays(60);
+    ASSERT_NE(Store(), nullptr);
+    Store()->OnCostGoldReward();
+    StepFor(0.3);
+    EXPECT_EQ(Game::CostGoldRewardPanel::Registered(), nullptr) << "no table held: the record never answers";
+    Home()->RefreshRemind_CostGoldReward();
+    StepFor(0.3);
+    ASSERT_NE(Account().CostGoldRewardManager->TableQuery.Held, nullptr);
+    Store()->OnCostGoldReward();
+    StepFor(0.3);
+    EXPECT_TRUE(Received("CostGoldRewardHandler.QueryRecord").empty()) << "kept as specified: a closed table";
+    EXPECT_EQ(Game::CostGoldRewardPanel::Registered(), nullptr);
+}
+
+TEST_F(TopUpEventScreensTest, TheFirstTopUpButtonShowsUntilTheRewardIsClaimed) {
+    DevEventStore::SetSeed("FirstAddGoldHandler", ordered_json::object(), -1, 30,
+                           {{"Complated", false}, {"Rewarded", false}});
+    Account().AccountData->VersionControlInfo = gc_test::Switches({128});
+    eng::StoredSettings::Instance().SetInt("FirstAddGoldCheck", 0);
+    Home()->OnClickFirstAddGoldReward();
+    StepUntilReal(
+        [] {
+            auto* shown = PanelOf<Game::FirstAddGoldPanel>();
+            return shown && shown->gameObject().activeInHierarchy();
+        },
+        30);
+    StepFor(0.3);
+    auto* panel = PanelOf<Game::FirstAddGoldPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(eng::StoredSettings::Instance().GetInt("FirstAddGoldCheck"), 1);
+    EXPECT_EQ(panel->List->totalCount(), 3) << "reward table 128";
+    ASSERT_TRUE(Shown(panel->ReceiveButton)) << "not claimed: shown before the first top-up too";
+    ASSERT_TRUE(Screen().Press(*panel->ReceiveButton));
+    StepFor(0.3);
+    EXPECT_TRUE(Shown(panel->ReceiveButton)) << "refused: nothing changes";
+    Home()->RefreshRemind_FirstAddGold();
+    StepFor(0.3);
+    EXPECT_TRUE(Home()->IsShowFirstAddGold_Button) << "the lobby's button stays until the claim";
+
+    DevEventStore::SetSeed("FirstAddGoldHandler", ordered_json::object(), -1, 30,
+                           {{"Complated", true}, {"Rewarded", false}});
+    panel->SetData();
+    StepFor(0.3);
+    ASSERT_TRUE(Screen().Press(*panel->ReceiveButton));
+    ASSERT_TRUE(
+        StepUntilReal([&] { return Received("FirstAddGoldHandler.ReceieveFirstAddGoldReward").size() == 2; }, 30));
+    StepFor(0.3);
+    EXPECT_FALSE(Shown(panel->ReceiveButton)) << "the panel refilled itself";
+    Home()->RefreshRemind_FirstAddGold();
+    StepFor(0.3);
+    EXPECT_FALSE(Home()->IsShowFirstAddGold_Button);
+}
+
+// Twelve growth-plan rows around the account's own level L (restored when it ends): "1" at L, "2" at level 1, "3"
+// at L + 1, then "4" to "12" further up, so that the page scrolls.
+class GrowthPlanScreenTest : public TopUpEventScreensTest {
+protected:
+    void SetUp() override {
+        TopUpEventScreensTest::SetUp();
+        for (const auto& row : Game::GrowthPlanStaticData::GetStaticDataList())
+            saved_ += row->ID + "," + std::to_string(row->Level) + "," + row->RewardItem + "," +
+                      std::to_string(row->Count) + "," + row->Content + "\n";
+        const auto level = Account().AccountData->NowLevel();
+        ASSERT_NE(level, nullptr);
+        level_ = level->Level;
+        std::string rows = "ID,Level,RewardItem,Count,Content\n1," + std::to_string(level_) +
+                           ",301,2,UI_GrowthPlan_Level5\n2,1,1,100,UI_GrowthPlan_Level1\n";
+        for (int id = 3; id <= 12; ++id)
+            rows += std::to_string(id) + "," + std::to_string(level_ + id - 2) + ",64,1,UI_GrowthPlan_Level10\n";
+        Game::GrowthPlanStaticData::InitStaticData(rows, true);
+        Account().AccountData->VersionControlInfo = gc_test::Switches({121});
+    }
+    void TearDown() override {
+        Game::GrowthPlanStaticData::InitStaticData("ID,Level,RewardItem,Count,Content\n" + saved_, true);
+    }
+    Game::GrowthPlanUIPanel* OpenPlan(bool active, ordered_json claimed) {
+        DevEventStore::SetSeed("GrowthPlanHandler", ordered_json::object(), -1, 30,
+                               {{"IsActive", active}, {"RewardedIDs", std::move(claimed)}});
+        if (auto* shown = Game::GrowthPlanUIPanel::Registered()) shown->gameObject().SetActive(false);
+        Store()->OnGrowthPlan();
+        return WaitShown<Game::GrowthPlanUIPanel>();
+    }
+    static Game::GrowthPlanItem* Row(Game::GrowthPlanUIPanel& panel, int index) {
+        return RowAt<Game::GrowthPlanItem>(panel, panel.List.Get(), index);
+    }
+    static ordered_json Ids(int from, int to) {
+        ordered_json ids = ordered_json::array();
+        for (int id = from; id <= to; ++id)
+            ids.push_back(std::to_string(id));
+        return ids;
+    }
+
+    std::string saved_;
+    int level_ = 0;
+};
+
+TEST_F(GrowthPlanScreenTest, NotActiveEveryRowIsBareAndItsClaimAreaTellsSo) {
+    ASSERT_NE(Store(), nullptr);
+    eng::StoredSettings::Instance().SetInt("GrowthPlanCheck", 0);
+    auto* panel = OpenPlan(false, Ids(2, 2));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(eng::StoredSettings::Instance().GetInt("GrowthPlanCheck"), 1);
+    ASSERT_EQ(panel->List->totalCount(), 12);
+    for (int i = 0; i < 3; ++i) {
+        auto* row = Row(*panel, i);
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_FALSE(Shown(row->Receive)) << i;
+        EXPECT_FALSE(Shown(row->Received)) << "not active: no claimed mark either " << i;
+    }
+    ASSERT_TRUE(Screen().Press(*Row(*panel, 0)->gameObject().GetComponent<eng::ui::Button>()));
+    StepFor(0.3);
+    auto* box = engine->FindObjectOfType<Game::MessageBoxControl>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ContentText->text, Game::UiText::Get("UI_GrowthPlanMsg_NotActive"));
+    EXPECT_TRUE(Received(Game::GrowthPlanManager::ReceiveRoute).empty());
+}
+
+TEST_F(GrowthPlanScreenTest, ARowAtTheAccountsLevelIsClaimedAndReopeningStartsAtTheFirstUnclaimedRow) {
+    ASSERT_NE(Store(), nullptr);
+    auto* panel = OpenPlan(true, Ids(2, 2));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->List->VisibleRange().first, 0) << "row 1 is the first unclaimed";
+    auto* atLevel = Row(*panel, 0);
+    auto* claimed = Row(*panel, 1);
+    auto* above = Row(*panel, 2);
+    ASSERT_TRUE(claimed && atLevel && above);
+    EXPECT_EQ(atLevel->ID, "1");
+    EXPECT_TRUE(Shown(claimed->Received));
+    EXPECT_FALSE(Shown(claimed->Receive));
+    EXPECT_TRUE(Shown(atLevel->Receive)) << "level " << level_ << " reaches its own row";
+    EXPECT_FALSE(Shown(above->Receive)) << "one level short";
+    ASSERT_TRUE(Screen().Press(*atLevel->Receive->GetComponent<eng::ui::Button>()));
+    ASSERT_TRUE(StepUntilReal([&] { return !Received(Game::GrowthPlanManager::ReceiveRoute).empty(); }, 30));
+    StepFor(0.3);
+    EXPECT_EQ(Received(Game::GrowthPlanManager::ReceiveRoute)[0].value("ID", ""), "1");
+    EXPECT_FALSE(Shown(atLevel->Receive));
+    EXPECT_TRUE(Shown(atLevel->Received));
+
+    panel = OpenPlan(true, ordered_json::array());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->List->VisibleRange().first, 2) << "the server's record now lists 1 and 2";
+    Account().GrowthPlanManager->GrowthPlanRecord->RewardedIDs = {"12", "1", "2", "3", "4",  "5",
+                                                                  "6",  "7", "8", "9", "10", "11"};
+    panel->SetData();
+    StepFor(0.3);
+    EXPECT_EQ(panel->List->VisibleRange().first, 0) << "every row claimed: from the top";
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/AddGoldContinueManager.h"
+#include "events/AddGoldRankManager.h"
 #include "events/AddGoldRewardManager_A.h"
 #include "events/AddGoldRewardManager_B.h"
 #include "events/AddGoldRewardManager_Step.h"
@@ -259,11 +260,11 @@ TEST_F(LobbyRedPointsTest, TopUpRewardsLightAnUnseenPeriodAndOnceSeenWhatTheReco
          {true, true},
          {true, false},
          {false, false}},
-        {"ranking: ended",
+        {"ranking: open",
          &LobbyMainUIControl::IsShowAddGoldRank_Button,
          &LobbyMainUIControl::IsShowAddGoldRank_Remind,
-         {false, false},
-         {false, false},
+         {true, true},
+         {true, false},
          {false, false}},
     };
     const auto expect = [&](const char* stage, auto pick) {
@@ -286,6 +287,7 @@ TEST_F(LobbyRedPointsTest, TopUpRewardsLightAnUnseenPeriodAndOnceSeenWhatTheReco
     Seen(VersionControlManager::AddGold_B, Account().AddGoldRewardManager_B->TableQuery.Held->EndTime);
     Seen(VersionControlManager::AddGoldReward_Step, Account().AddGoldRewardManager_Step->TableQuery.Held->EndTime);
     Seen(VersionControlManager::DoubleAddGold, Account().DoubleAddGoldManager->Table.Held->EndTime);
+    Seen(VersionControlManager::AddGoldRank, Account().AddGoldRankManager->Table.Held->EndTime);
     refreshAll();
     expect("seen", [](const Flags& f) { return f.seen; });
     EXPECT_EQ(Received("AddGoldReward_A_Handler.QueryTable").size(), 1U) << "the stored table answers";
