@@ -79,19 +79,26 @@ bool RoomLink::Send(std::string_view payload) {
 }
 
 bool RoomLink::Flush() {
+    if (const int error = WriteQueued(); error != 0) {
+        MarkClosing(std::string("send failed: ") + std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+int RoomLink::WriteQueued() {
     while (sent_ < out_.size()) {
         const ssize_t written = ::send(fd_, out_.data() + sent_, out_.size() - sent_, MSG_NOSIGNAL);
         if (written < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
             if (errno == EINTR) continue;
-            MarkClosing(std::string("send failed: ") + std::strerror(errno));
-            return false;
+            return errno;
         }
         sent_ += static_cast<std::size_t>(written);
     }
     out_.clear();
     sent_ = 0;
-    return true;
+    return 0;
 }
 
 void RoomLink::MarkClosing(std::string reason) {

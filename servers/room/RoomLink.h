@@ -42,8 +42,11 @@ public:
     bool Read(std::vector<std::string>& payloads, std::int64_t now, std::size_t budget = 256 * 1024);
     // Queues one frame; false (and marked for closing) when the queue would pass its bound.
     bool Send(std::string_view payload);
-    // Writes queued bytes until the socket would block; false on a socket error.
+    // Writes queued bytes until the socket would block; false on a socket error (the link is marked for closing).
     bool Flush();
+    // The socket side of Flush alone, safe on another thread while the loop waits: 0, or the errno of a failed
+    // send (the caller marks the link).
+    int WriteQueued();
     bool WantsWrite() const { return sent_ < out_.size(); }
     // The loop took the link off Pending::writing: the next queued frame lists it again.
     void WriteListed(bool listed) { writeListed_ = listed; }

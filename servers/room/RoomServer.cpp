@@ -31,6 +31,7 @@
 #include "progression/SceneStaticData.h"
 #include "room/GameServerLink.h"
 #include "room/HttpGameServerLink.h"
+#include "room/RoomFlushPool.h"
 #include "room/RoomHpBook.h"
 #include "room/RoomKeyTable.h"
 #include "room/RoomLink.h"
@@ -53,6 +54,13 @@ constexpr int kSocketBufferBytes = 64 * 1024;
 // The epoll tag of the listening socket; link serials count up from 1.
 constexpr std::uint64_t kListenTag = 0;
 constexpr int kMaxEvents = 256;
+
+// A quarter of the cores, at most three: the loop thread itself writes a share too.
+int FlushThreads(const RoomServerOptions& options) {
+    if (options.flushThreads >= 0) return options.flushThreads;
+    if (options.stepped) return 0;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 0, 3);
+}
 
 std::int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -166,6 +174,9 @@ struct RoomServer::Impl {
     int listenFd = -1;
     int epollFd = -1;
     RoomLink::Pending pending;
+    RoomFlushPool flushPool;
+    std::vector<RoomLink*> flushing;
+    std::vector<int> flushErrors;
     // The time checks (idle links, member checks, starts, reports) scan every link and room, so they run only when
     // the earliest deadline the last scan saw has come, the clock went back, or a step set a new deadline: a busy
     // loop then does not scan for every few messages. (Deadlines only move later otherwise: a link that receives
@@ -192,7 +203,8 @@ struct RoomServer::Impl {
     std::atomic<std::size_t> roomCount{0};
     std::atomic<std::uint64_t> relayed{0};
 
-    explicit Impl(RoomServerOptions o) : options(std::move(o)), settings(options.settings), seeds(options.seed) {
+    explicit Impl(RoomServerOptions o)
+        : options(std::move(o)), settings(options.settings), seeds(options.seed), flushPool(FlushThreads(options)) {
         clock = options.clock ? options.clock : std::function<std::int64_t()>(SteadyMs);
         gameServer = options.gameServer;
         if (!gameServer && !options.gameServerAddress.empty())
@@ -332,13 +344,25 @@ struct RoomServer::Impl {
     void FlushPending() {
         std::vector<std::uint64_t> writing;
         writing.swap(pending.writing);
+        // The sockets are written side by side, each by one thread (a link the loop listed twice, for a frame and
+        // for room to write, is written once); what follows from each write is the loop's again.
+        std::sort(writing.begin(), writing.end());
+        writing.erase(std::unique(writing.begin(), writing.end()), writing.end());
+        std::vector<LinkState*> states;
+        flushing.clear();
         for (std::uint64_t serial : writing) {
             auto it = links.find(serial);
-            if (it == links.end()) continue;
-            LinkState& state = it->second;
-            if (state.link->Closing()) continue;
-            state.link->Flush();
-            if (state.link->Closing()) continue;
+            if (it == links.end() || it->second.link->Closing()) continue;
+            states.push_back(&it->second);
+            flushing.push_back(it->second.link.get());
+        }
+        flushPool.Flush(flushing, flushErrors);
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            LinkState& state = *states[i];
+            if (flushErrors[i] != 0) {
+                state.link->MarkClosing(std::string("send failed: ") + std::strerror(flushErrors[i]));
+                continue;
+            }
             const bool waiting = state.link->WantsWrite();
             // A link watched for room to write is listed again when the socket has room.
             state.link->WriteListed(waiting);

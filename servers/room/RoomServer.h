@@ -28,6 +28,9 @@ struct RoomServerOptions {
     // Stepped: no thread of its own; the caller runs the loop with Poll on its thread, on `clock`.
     bool stepped = false;
     std::function<std::int64_t()> clock; // milliseconds; empty: the steady clock
+    // Threads besides the loop's that write a busy step's queued frames; negative: a share of the machine's cores
+    // (none when stepped, so that a stepped test runs on its own thread alone).
+    int flushThreads = -1;
 };
 
 // The room server: members connect over framed JSON links, create and join rooms (the lobby), start them and
