@@ -1,6 +1,7 @@
 #include "devserver/DevTables.h"
 
 #include "activities/ActivityStaticData.h"
+#include "activities/CarnivalRewardStaticData.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
 #include "core/client/CoreRegistration.h"
@@ -31,6 +32,8 @@ void BindParseEntries() {
                                           &Game::EnergyCostStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(Game::ActivityStaticData::TableName,
                                           &Game::ActivityStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(Game::CarnivalRewardStaticData::TableName,
+                                          &Game::CarnivalRewardStaticData::InitStaticData);
 }
 
 } // namespace
