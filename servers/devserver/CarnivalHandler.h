@@ -4,14 +4,18 @@ namespace devserver {
 
 class DevRouteTable;
 
-// The carnival routes: "CarnivalHandler.QueryTable" answers, for the new-account kind, a table of version
-// QuestVersionID that starts on the game-clock day of the request (so day 1 is open and day 2 not yet) and, for
-// the normal kind, a table of version "261" that started a week earlier; "CarnivalHandler.QueryRecord" answers an
-// unclaimed record of the kind's table. The demo quests of the new-account carnival are "CQ_1" (day 1, complete)
-// and "CQ_2" (day 2, open), so the lobby's carnival badge lights.
+// The carnival routes, both kinds on the event store (families NewAccountFamily and Family: the seed table's
+// members and a new account's record). "CarnivalHandler.QueryTable" answers, for the new-account kind, a table that
+// starts on the game-clock day of the request (so day 1 is open and day 2 not yet) and, for the normal kind, one
+// that started a day earlier; each runs five days. "CarnivalHandler.QueryRecord" answers the account's record of the
+// kind. "CarnivalHandler.Receive" grants the drop of the reward step the record's ComplateQuestCount reaches, once:
+// "Error_ErrorRewarded" after a claim, "Error_ErrorNoReward" below the first step, "Error_ErrorData" after the
+// end. The demo's new-account quests are of version "260", the normal ones of "261".
 class CarnivalHandler {
 public:
-    static constexpr const char* QuestVersionID = "CN1";
+    static constexpr const char* NewAccountFamily = "CarnivalHandler_NewAccount";
+    static constexpr const char* Family = "CarnivalHandler";
+    static constexpr const char* QuestVersionID = "260";
     static constexpr const char* NewAccountTableID = "CV-NEW";
     static constexpr const char* TableID = "CV-ACT";
 

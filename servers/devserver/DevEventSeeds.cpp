@@ -123,6 +123,24 @@ ordered_json DemoEventSeeds() {
     seeds["BusinessActivityImageHandler"] =
         Seed({{"Datas", ordered_json::array({{{"Lang", "ENG"}, {"Version", "130"}, {"ListImageBase64", kPicture}}})}},
              -1, 30, ordered_json::object());
+    seeds["CarnivalHandler_NewAccount"] =
+        Seed({{"_id", "CV-NEW"}, {"QuestVersionID", "260"}}, 0, 5, {{"ComplateQuestCount", 3}, {"IsRewarded", false}});
+    seeds["CarnivalHandler"] =
+        Seed({{"_id", "CV-ACT"}, {"QuestVersionID", "261"}}, -1, 4, {{"ComplateQuestCount", 0}, {"IsRewarded", false}});
+    const auto online = [](const char* id, const char* title) {
+        return ordered_json{
+            {"_id", id},
+            {"ActivityName_Lang", Lang(title)},
+            {"LoginRewards", ordered_json::array({{{"WaitTime", 10}, {"RewardItem", Reward(1, "1", 500)}},
+                                                  {{"WaitTime", 30}, {"RewardItem", Reward(2, "64", 1)}},
+                                                  {{"WaitTime", 60}, {"RewardItem", Reward(3, "1", 2000)}}})}};
+    };
+    seeds["OnlineRewardHandler"] =
+        Seed(online("OR-DEMO", "Online rewards"), -1, 30, {{"RewardTimes", 1}, {"StepEndTime", "2024/1/1 0:0:0"}});
+    seeds["OnlineRewardHandler_NewAccount"] = Seed(online("ORN-DEMO", "Newcomer online rewards"), -1, 30,
+                                                   {{"RewardTimes", 3}, {"StepEndTime", "2024/1/1 0:0:0"}});
+    seeds["MonthCardHandler"] =
+        Seed(ordered_json::object(), -1, 30, {{"MonthCard_AllLife_Active", false}, {"MonthCardPaid", 12.5}});
     return seeds;
 }
 

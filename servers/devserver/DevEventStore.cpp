@@ -412,6 +412,26 @@ ordered_json DevEventStore::SeedRecord(const std::string& family) {
     return SeedCopy(family).record;
 }
 
+ordered_json DevEventStore::ServedSeedTable(const std::string& family) {
+    return ServedTable(family, SeedCopy(family));
+}
+
+bool DevEventStore::SeedOpen(const std::string& family) {
+    return Open(SeedCopy(family));
+}
+
+ordered_json DevEventStore::Give(DevAccount& account, DevStore& store, const std::string& id, int count) {
+    return devserver::Give(account, store, id, count);
+}
+
+ordered_json DevEventStore::AccountRecord(const DevAccount& account, const std::string& family) {
+    return RecordOf(account, family, SeedCopy(family));
+}
+
+void DevEventStore::StoreAccountRecord(DevAccount& account, const std::string& family, const ordered_json& record) {
+    StoreRecord(account, family, record);
+}
+
 DevEventStore::Scope::Scope() : saved_(std::make_unique<Saved>()) {
     std::lock_guard lock(SeedMutex());
     saved_->seeds = Seeds();

@@ -8,6 +8,8 @@
 namespace devserver {
 
 class DevRouteTable;
+class DevStore;
+struct DevAccount;
 
 // The data-driven store of the server-table events. Each family is a handler name ("AddGoldReward_A_Handler", ...)
 // with a seed: the table's own members (rows, targets) without its window, the window in days relative to the game
@@ -39,6 +41,17 @@ public:
     // A family's seeded table members and new record (empty objects for an unknown family).
     static nlohmann::ordered_json SeedTable(const std::string& family);
     static nlohmann::ordered_json SeedRecord(const std::string& family);
+    // The family's table as "<family>.QueryTable" serves it (its window on the game clock's now), and whether the
+    // window is open now.
+    static nlohmann::ordered_json ServedSeedTable(const std::string& family);
+    static bool SeedOpen(const std::string& family);
+    // Gives the account an item or a currency; the reward line.
+    static nlohmann::ordered_json Give(DevAccount& account, DevStore& store, const std::string& id, int count);
+    // The account's record of a family: its own once stored, else the seed's with the seed table's "TableID".
+    static nlohmann::ordered_json AccountRecord(const DevAccount& account, const std::string& family);
+    // Keeps the account's own record of a family (in DevAccount::businessEvents).
+    static void StoreAccountRecord(DevAccount& account, const std::string& family,
+                                   const nlohmann::ordered_json& record);
 
     // Restores the seeds as they were when it was made.
     class Scope {

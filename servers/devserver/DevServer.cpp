@@ -49,7 +49,9 @@
 #include "devserver/LuckyCatHandler.h"
 #include "devserver/MailHandler.h"
 #include "devserver/MatchRoomHandler.h"
+#include "devserver/MonthCardHandler.h"
 #include "devserver/NewStoreHandler.h"
+#include "devserver/OnlineRewardHandler.h"
 #include "devserver/PVEHandler.h"
 #include "devserver/PetHandler.h"
 #include "devserver/PetQuestHandler.h"
@@ -63,6 +65,7 @@
 #include "devserver/RoomServerHandler.h"
 #include "devserver/RuneHandler.h"
 #include "devserver/SdkHandler.h"
+#include "devserver/SerialNumberHandler.h"
 #include "devserver/ServerListHandler.h"
 #include "devserver/ServerSettingsHandler.h"
 #include "devserver/SignInHandler.h"
@@ -182,6 +185,9 @@ struct DevServer::Impl {
         TeachingHandler::Register(routes);
         GuildQuestHandler::Register(routes);
         RankingHandler::Register(routes);
+        SerialNumberHandler::Register(routes);
+        OnlineRewardHandler::Register(routes);
+        MonthCardHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

@@ -2,6 +2,7 @@
 
 #include "activities/ActivityStaticData.h"
 #include "activities/GrowthPlanStaticData.h"
+#include "activities/CarnivalRewardStaticData.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
 #include "core/client/CoreRegistration.h"
@@ -34,6 +35,8 @@ void BindParseEntries() {
                                           &Game::ActivityStaticData::InitStaticData);
     // The growth plan's rows, which the client binds as its lobby is installed.
     Game::GrowthPlanStaticData::RegisterParseEntry();
+    StaticDataControl::RegisterParseEntry(Game::CarnivalRewardStaticData::TableName,
+                                          &Game::CarnivalRewardStaticData::InitStaticData);
 }
 
 } // namespace

@@ -29,8 +29,10 @@ using Group = Game::QuestStaticData::MainQuestType;
 
 // The values every account's quests start from: a daily stage quest done, five friends gifted (a value the client
 // recounts), the stage-6 achievement done, the first step of a two-step stage chain done, the carnival's day-1 quest
-// done and the first new-account quest done and claimed.
-const std::map<int, int> kSeedValues = {{101, 3}, {104, 5}, {201, 3}, {211, 2}, {401, 100}, {701, 1}};
+// done and the first new-account quest done and claimed; of the two carnivals' demo quests, each carnival's first
+// done, the new-account one's third under way and its day-2 quest done.
+const std::map<int, int> kSeedValues = {{101, 3}, {104, 5},   {201, 3},  {211, 2},   {401, 100},
+                                        {701, 1}, {411, 100}, {413, 10}, {414, 100}, {421, 100}};
 const std::set<int> kSeedClaimed = {701};
 // The final reward of a new-account set.
 constexpr const char* kNewAccountRewardDrop = "DROP_START";

@@ -9,6 +9,8 @@
 #include "activities/ActivityUIControl.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/CarnivalManager.h"
+#include "activities/CarnivalPanel.h"
+#include "activities/CarnivalRewardStaticData.h"
 #include "activities/CostGoldRewardManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/ElementActivityPanel.h"
@@ -19,8 +21,12 @@
 #include "activities/GrowthPlanManager.h"
 #include "activities/HolidayActivityPanel.h"
 #include "activities/HolidayTimeItemInfoUI.h"
+#include "activities/SerialNumberEventInfo.h"
+#include "activities/SerialNumberEventObject.h"
 #include "activities/SerialNumberManager.h"
+#include "activities/SerialNumberUIControl.h"
 #include "activities/SignInRewardItem.h"
+#include "content/StaticDataControl.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace Game {
@@ -32,6 +38,8 @@ void RegisterActivitiesManagers() {
 
 void InstallActivities(ClientServices&) {
     RegisterActivitiesManagers();
+    StaticDataControl::RegisterParseEntry(CarnivalRewardStaticData::TableName,
+                                          &CarnivalRewardStaticData::InitStaticData);
     // The activity pages and the parts of their templates.
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<ActivityUIControl>();
@@ -46,6 +54,11 @@ void InstallActivities(ClientServices&) {
     registry.Register<SignInRewardItem>();
     registry.Register<SevenDayReward_Panel_Activity>();
     registry.Register<SevenDayReward_Panel_Return>();
+    registry.Register<CarnivalPanel_NewAccount>();
+    registry.Register<CarnivalPanel_Activity>();
+    registry.Register<SerialNumberUIControl>();
+    registry.Register<SerialNumberEventInfo>();
+    registry.Register<SerialNumberEventObject>();
 }
 
 } // namespace Game

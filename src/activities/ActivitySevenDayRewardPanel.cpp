@@ -11,6 +11,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/PanelForm.h"
 #include "core/ui/UiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -33,20 +34,6 @@ namespace {
 
 using Callback = std::function<void(ActivitySevenDayRewardPanel*)>;
 
-// Opens one form of the panel by its template (asked for by its own type: the canvas hands out a panel of the
-// asked type that it already holds); the callback gets it or null.
-template <class Form> void OpenForm(Callback then) {
-    CanvasControl* canvas = panel_detail::CanvasFor(PanelCanvas::Main, Form::Name);
-    if (!canvas) {
-        if (then) then(nullptr);
-        return;
-    }
-    canvas->ShowPanelAsync<Form>(Form::Name, [then = std::move(then)](Form* panel) {
-        if (!panel) panel_detail::ReportNotOpened(Form::Name);
-        if (then) then(panel);
-    });
-}
-
 bool Shown(const char* name) {
     const CanvasControl* canvas = CanvasControl::Instance();
     return canvas && canvas->IsPanelShow(name);
@@ -55,7 +42,7 @@ bool Shown(const char* name) {
 } // namespace
 
 void ActivitySevenDayRewardPanel::ShowPanel(Callback inCallback, std::function<void()> inCloseCallback) {
-    OpenForm<SevenDayReward_Panel_Activity>(
+    panel_detail::OpenForm<SevenDayReward_Panel_Activity, ActivitySevenDayRewardPanel>(
         [inCallback = std::move(inCallback), inCloseCallback](ActivitySevenDayRewardPanel* panel) {
             if (panel) {
                 panel->NowSevenDayType = SignInManager::SevenDaySignIn::Activity;
@@ -70,7 +57,7 @@ void ActivitySevenDayRewardPanel::ShowPanel(Callback inCallback, std::function<v
 }
 
 void ActivitySevenDayRewardPanel::ShowReturnPanel(Callback inCallback, std::function<void()> inCloseCallback) {
-    OpenForm<SevenDayReward_Panel_Return>(
+    panel_detail::OpenForm<SevenDayReward_Panel_Return, ActivitySevenDayRewardPanel>(
         [inCallback = std::move(inCallback), inCloseCallback](ActivitySevenDayRewardPanel* panel) {
             if (panel) {
                 panel->NowSevenDayType = SignInManager::SevenDaySignIn::Return;

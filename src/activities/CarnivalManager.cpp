@@ -4,9 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "activities/CarnivalRecords.h"
 #include "engine/base/Log.h"
+#include "items/CreateItemResult.h"
+#include "items/ItemManager.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"
 #include "quests/QuestData.h"
@@ -63,6 +66,24 @@ void CarnivalManager::QueryTable_NewAccount(TableCallback inCallback) {
         });
 }
 
+void CarnivalManager::QueryTable(TableCallback inCallback) {
+    if (CarnivalTable) {
+        RefreshQuestDataList();
+        if (inCallback) inCallback(CarnivalTable);
+        return;
+    }
+    SendKindQuery<Game::CarnivalTable>(
+        Account, QueryTableRoute, false,
+        [this, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                 std::shared_ptr<Game::CarnivalTable> table) {
+            if (!error && table) {
+                CarnivalTable = table;
+                RefreshQuestDataList();
+            }
+            if (callback) callback(error ? nullptr : table);
+        });
+}
+
 void CarnivalManager::QueryRecord(bool IsNewAccount, RecordCallback inCallback) {
     SendKindQuery<Game::CarnivalRecord>(
         Account, QueryRecordRoute, IsNewAccount,
@@ -78,6 +99,21 @@ void CarnivalManager::QueryRecord(bool IsNewAccount, RecordCallback inCallback) 
         });
 }
 
+void CarnivalManager::Receive(bool IsNewAccount, ItemsCallback inCallback) {
+    SendKindQuery<CreateItemResult>(
+        Account, ReceiveRoute, IsNewAccount,
+        [this, IsNewAccount, callback = std::move(inCallback)](std::shared_ptr<WWWError> error,
+                                                               std::shared_ptr<CreateItemResult> result) {
+            if (error || !result || result->Items.empty()) {
+                if (callback) callback(nullptr);
+                return;
+            }
+            if (const auto& record = RecordOf(IsNewAccount)) record->IsRewarded = true;
+            if (Account.ItemManager) Account.ItemManager->ProcessCreateItemResult(*result);
+            if (callback) callback(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(result->Items));
+        });
+}
+
 void CarnivalManager::ClearCache() {
     CarnivalTable_NewAccount.reset();
     CarnivalTable.reset();
@@ -86,14 +122,24 @@ void CarnivalManager::ClearCache() {
 }
 
 void CarnivalManager::RefreshQuestDataList_NewAccount() {
-    if (!CarnivalTable_NewAccount || !Account.QuestManager) return;
-    QuestDataList_NewAccount.clear();
+    if (CarnivalTable_NewAccount) QuestDataList_NewAccount = EventQuests(*CarnivalTable_NewAccount);
+}
+
+void CarnivalManager::RefreshQuestDataList() {
+    if (CarnivalTable) QuestDataList = EventQuests(*CarnivalTable);
+}
+
+std::vector<std::shared_ptr<QuestData>> CarnivalManager::EventQuests(const Game::CarnivalTable& table) const {
+    std::vector<std::shared_ptr<QuestData>> quests;
+    if (!Account.QuestManager) return quests;
     for (const auto& quest : Account.QuestManager->Quests) {
         if (!quest) continue;
         const auto row = quest->QuestStaticData();
-        if (row && row->VersionControl == CarnivalTable_NewAccount->QuestVersionID)
-            QuestDataList_NewAccount.push_back(quest);
+        if (!row || row->VersionControl != table.QuestVersionID) continue;
+        if (Account.AccountData) QuestManager::ProcessNonSaveQuestData(*quest, *Account.AccountData);
+        quests.push_back(quest);
     }
+    return quests;
 }
 
 } // namespace Game

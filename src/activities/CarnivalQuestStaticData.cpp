@@ -1,6 +1,9 @@
 #include "activities/CarnivalQuestStaticData.h"
 
+#include <charconv>
+
 #include "content/StaticTable.h"
+#include "quests/QuestStaticData.h"
 
 namespace Game {
 
@@ -30,6 +33,24 @@ void CarnivalQuestStaticData::InitStaticData(std::string_view inDataText, bool I
 std::shared_ptr<CarnivalQuestStaticData> CarnivalQuestStaticData::GetStaticData(std::string_view inVersionID,
                                                                                 std::string_view inQuestID) {
     return Rows().Find(RowKey(inVersionID, inQuestID));
+}
+
+std::shared_ptr<QuestStaticData> CarnivalQuestStaticData::QuestStaticData() const {
+    int id = 0;
+    const char* end = QuestID.data() + QuestID.size();
+    const auto [last, error] = std::from_chars(QuestID.data(), end, id);
+    if (error != std::errc() || last != end) return nullptr;
+    return Game::QuestStaticData::GetQuestStaticData(id);
+}
+
+std::vector<std::shared_ptr<QuestStaticData>>
+CarnivalQuestStaticData::GetAllQuestStaticData(std::string_view inVersionID) {
+    std::vector<std::shared_ptr<Game::QuestStaticData>> quests;
+    for (const auto& row : Rows().Rows()) {
+        if (!row || row->VersionControl != inVersionID) continue;
+        if (auto quest = row->QuestStaticData()) quests.push_back(std::move(quest));
+    }
+    return quests;
 }
 
 } // namespace Game

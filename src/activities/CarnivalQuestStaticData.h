@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
+
+class QuestStaticData;
 
 // One carnival quest row ("StaticData/CarnivalQuest"): which quest of a carnival version shows on which day and tab.
 class CarnivalQuestStaticData {
@@ -23,10 +26,15 @@ public:
     std::string ToogleName;
     int Sort = 0;
 
+    // The quest-table row of QuestID read as an integer, or null.
+    std::shared_ptr<Game::QuestStaticData> QuestStaticData() const;
+
     static void InitStaticData(std::string_view inDataText, bool IsFouce);
     // The row of the version whose QuestID is the text as written (no number parsing), or null.
     static std::shared_ptr<CarnivalQuestStaticData> GetStaticData(std::string_view inVersionID,
                                                                   std::string_view inQuestID);
+    // The quest rows of the version's carnival rows in table order, skipping rows whose quest is missing.
+    static std::vector<std::shared_ptr<Game::QuestStaticData>> GetAllQuestStaticData(std::string_view inVersionID);
 };
 ENG_RECORD_DECLARE(CarnivalQuestStaticData)
 

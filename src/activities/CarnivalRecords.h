@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/BaseBusinessActivityRecord.h"
 #include "activities/BaseBusinessActivityTable.h"
 #include "engine/reflect/Reflect.h"
 
@@ -16,13 +17,13 @@ public:
 ENG_RECORD_DERIVED(CarnivalTable, BaseBusinessActivityTable, ENG_FIELD(QuestVersionID))
 
 // The account's record of one carnival.
-class CarnivalRecord {
+class CarnivalRecord : public BaseBusinessActivityRecord {
 public:
-    std::string TableID;
+    // Sent by the server; the screen shows its own count.
     int ComplateQuestCount = 0;
     // The final reward was claimed.
     bool IsRewarded = false;
 };
-ENG_RECORD(CarnivalRecord, ENG_FIELD(TableID), ENG_FIELD(ComplateQuestCount), ENG_FIELD(IsRewarded))
+ENG_RECORD_DERIVED(CarnivalRecord, BaseBusinessActivityRecord, ENG_FIELD(ComplateQuestCount), ENG_FIELD(IsRewarded))
 
 } // namespace Game

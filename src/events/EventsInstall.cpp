@@ -17,10 +17,13 @@
 #include "events/LittleMaryManager.h"
 #include "events/LuckyCatManager.h"
 #include "events/MonthCardManager.h"
+#include "events/MonthCardPanel.h"
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/NewAccountLuckyCatManager.h"
+#include "events/OnlineRewardItem.h"
 #include "events/OnlineRewardManager.h"
+#include "events/OnlineRewardUI.h"
 #include "events/SignInFirstPanel.h"
 #include "events/SignInManager.h"
 #include "events/SignInMonthPanel.h"
@@ -48,6 +51,9 @@ void InstallEvents(ClientServices&) {
     components.Register<SignInMonthPanel>();
     components.Register<SignInRewardItem_Month>();
     components.Register<SignInFirstPanel>();
+    components.Register<OnlineRewardUI>();
+    components.Register<OnlineRewardItem>();
+    components.Register<MonthCardPanel>();
 }
 
 } // namespace Game

@@ -40,6 +40,7 @@
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/NewAccountLuckyCatManager.h"
 #include "events/OnlineRewardManager.h"
+#include "events/OnlineRewardRecords.h"
 #include "events/SignInManager.h"
 #include "events/SignIn_MonthManager.h"
 #include "guilds/GuildManager.h"

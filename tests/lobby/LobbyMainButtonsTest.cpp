@@ -80,30 +80,33 @@ TEST_P(SwitchedHandlerTest, OpensItsPanelOnlyWhileItsSwitchIsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, SwitchedHandlerTest,
-    ::testing::Values(
-        SwitchCase{"OnCarnival", [](LobbyMainUIControl& s) { s.OnCarnival(); }, 260, OpenedPanel<Game::CarnivalPanel>},
-        SwitchCase{"OnActivityCarnival", [](LobbyMainUIControl& s) { s.OnActivityCarnival(); }, 261,
-                   OpenedPanel<Game::CarnivalPanel>},
-        SwitchCase{"OnSevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnSevenDay_SignIn(); }, 126,
-                   LoadedPanel<Game::SevenDayRewardPanel>},
-        SwitchCase{"OnActivitySevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnActivitySevenDay_SignIn(); }, 517,
-                   LoadedPanel<Game::SevenDayReward_Panel_Activity>},
-        SwitchCase{"OnReturnSevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnReturnSevenDay_SignIn(); }, 518,
-                   LoadedPanel<Game::SevenDayReward_Panel_Return>},
-        SwitchCase{"OnClickFirstAddGoldReward", [](LobbyMainUIControl& s) { s.OnClickFirstAddGoldReward(); }, 128,
-                   OpenedPanel<Game::FirstAddGoldPanel>},
-        SwitchCase{"OnClickLittleMary", [](LobbyMainUIControl& s) { s.OnClickLittleMary(); }, 122,
-                   OpenedPanel<Game::LittleMaryUIPanel>}),
+    ::testing::Values(SwitchCase{"OnCarnival", [](LobbyMainUIControl& s) { s.OnCarnival(); }, 260,
+                                 OpenedPanel<Game::CarnivalPanel_NewAccount>},
+                      SwitchCase{"OnActivityCarnival", [](LobbyMainUIControl& s) { s.OnActivityCarnival(); }, 261,
+                                 OpenedPanel<Game::CarnivalPanel_Activity>},
+                      SwitchCase{"OnSevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnSevenDay_SignIn(); }, 126,
+                                 LoadedPanel<Game::SevenDayRewardPanel>},
+                      SwitchCase{"OnActivitySevenDay_SignIn",
+                                 [](LobbyMainUIControl& s) { s.OnActivitySevenDay_SignIn(); }, 517,
+                                 LoadedPanel<Game::SevenDayReward_Panel_Activity>},
+                      SwitchCase{"OnReturnSevenDay_SignIn", [](LobbyMainUIControl& s) { s.OnReturnSevenDay_SignIn(); },
+                                 518, LoadedPanel<Game::SevenDayReward_Panel_Return>},
+                      SwitchCase{"OnClickFirstAddGoldReward",
+                                 [](LobbyMainUIControl& s) { s.OnClickFirstAddGoldReward(); }, 128,
+                                 OpenedPanel<Game::FirstAddGoldPanel>},
+                      SwitchCase{"OnClickLittleMary", [](LobbyMainUIControl& s) { s.OnClickLittleMary(); }, 122,
+                                 OpenedPanel<Game::LittleMaryUIPanel>}),
     [](const ::testing::TestParamInfo<SwitchCase>& param) { return param.param.name; });
 
 TEST_F(FeatureButtonsTest, TheCarnivalsAndSignInsOpenInTheirFormAndFillOnce) {
     Lobby({260, 518});
     screen->OnCarnival();
-    auto* carnival = Opened<Game::CarnivalPanel>();
+    auto* carnival = Opened<Game::CarnivalPanel_NewAccount>();
     ASSERT_NE(carnival, nullptr);
-    EXPECT_TRUE(carnival->IsNewAccount);
-    EXPECT_TRUE(carnival->FilledNewAccount);
-    EXPECT_EQ(carnival->SetDataCount, 1);
+    EXPECT_TRUE(carnival->_IsNewAccount) << "filled in its own kind";
+    EXPECT_EQ(engine->FindObjectOfType<Game::CarnivalPanel_Activity>(true), nullptr);
+    EXPECT_EQ(bar->HistoryPanels().size(), 1u) << "the carnival is pushed on the history";
+    EXPECT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), 1u) << "and reopened after a battle";
     screen->OnReturnSevenDay_SignIn();
     Step(30);
     auto* signIn = engine->FindObjectOfType<Game::SevenDayReward_Panel_Return>(true);

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIObjects.h"
 #include "events/OnlineRewardManager.h"
+#include "events/OnlineRewardRecords.h"
 #include "guilds/PlayerPVETotalPoint.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
@@ -166,12 +167,15 @@ class ReLoginDayTest : public BarWorkTest, public ::testing::WithParamInterface<
 TEST_P(ReLoginDayTest, AReLoginAcrossMidnightClearsTheEventCaches) {
     auto& managers = Account();
     managers.CostGoldRewardManager->RecordQuery.Held = std::make_shared<Game::CostGoldRewardRecord>();
-    managers.OnlineRewardManager->RecordMap["T1"].Held = std::make_shared<Game::OnlineRewardRecord>();
+    managers.OnlineRewardManager->OnlineRewardTable = std::make_shared<Game::OnlineRewardTable>();
+    managers.OnlineRewardManager->OnlineRewardRecordMap["T1"] = std::make_shared<Game::OnlineRewardRecord>();
     NewHour(GetParam().last, GetParam().now, 0);
     CheckReLogin();
     ASSERT_TRUE(ReLoginAnswered());
     EXPECT_EQ(managers.CostGoldRewardManager->RecordQuery.Held == nullptr, GetParam().cleared);
-    EXPECT_EQ(managers.OnlineRewardManager->RecordMap["T1"].Held == nullptr, GetParam().cleared);
+    EXPECT_EQ(managers.OnlineRewardManager->OnlineRewardTable == nullptr, GetParam().cleared);
+    EXPECT_TRUE(managers.OnlineRewardManager->OnlineRewardRecordMap.contains("T1"))
+        << "online-time records live as long as the account model";
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReLoginDayTest,
