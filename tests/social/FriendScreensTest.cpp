@@ -23,6 +23,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "net/http/WWWManager.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "social/FriendData.h"
@@ -93,6 +94,7 @@ protected:
     void PressAndWait(eng::ui::Button& button, double seconds = 0.5) {
         ASSERT_TRUE(Screen().Press(button));
         StepFor(seconds);
+        ASSERT_TRUE(StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10));
     }
     void OpenTab(Tab tab) {
         switch (tab) {
@@ -116,6 +118,9 @@ protected:
             break;
         }
         StepFor(0.3);
+        // A tab's query is answered on the server's thread: a loaded machine can take longer than the pause.
+        ASSERT_TRUE(StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10));
+        StepFor(0.1);
     }
     static std::string Text(const char* key) { return Game::LocalizationText::Get(key); }
 
