@@ -1,8 +1,8 @@
 #include "devserver/DevTables.h"
 
 #include "activities/ActivityStaticData.h"
-#include "activities/GrowthPlanStaticData.h"
 #include "activities/CarnivalRewardStaticData.h"
+#include "activities/GrowthPlanStaticData.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
 #include "core/client/CoreRegistration.h"
