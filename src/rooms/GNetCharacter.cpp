@@ -152,6 +152,7 @@ void GNetCharacter::OnLocalReady() {
 
 void GNetCharacter::OnRemoteReady() {
     if (GNetMoveCharacter* move = NetMoveCharacter.Get()) move->OnRemoteCharacterReady();
+    if (GNetStatusCharacter* statuses = NetStatusCharacter.Get()) statuses->OnRemoteReady();
 }
 
 ordered_json GNetCharacter::OnSerialize() {

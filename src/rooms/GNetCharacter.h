@@ -73,6 +73,8 @@ public:
     void RestartAI();
     // Whether the room handles this fighter's death; false without rules.
     bool CheckReviveProcess();
+    // Shows the fighter's HP bar (made on first use).
+    void ShowBloodBar();
     // The fighter back with its own data and camp, HP full, its bar shown.
     void Revive();
     // A toast of the text key with the room member's name ({0}) and the count ({1}); nothing for an id that is no
@@ -89,7 +91,6 @@ public:
 private:
     eng::Routine CreateRemotePlayer();
     eng::Routine FindRemoteMonster();
-    void ShowBloodBar();
     void ApplyDataHP();
 };
 ENG_RECORD_DECLARE(GNetCharacter)

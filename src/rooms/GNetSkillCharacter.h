@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,16 +16,22 @@ namespace Game {
 class CharacterControl;
 class DamageInfo;
 class GNetCharacter;
+class GNetSkillUseInfo;
 class UseSkillInfo;
 
-// The action companion of a networked fighter. So far the AI heartbeat, the HP item, the pet skill, skill uses,
-// the entrance motion, wave switches and the damage hand-over: the
-// HP-item command goes out as a room package whose key "HPIt" holds 1 (kept in SentPackages until the room
-// transport lands), and the room's answer applies the item on the fighter's object (the message
-// "ProcessUseHPItem", which the skill runner handles); a hit taken here goes out as its record's JSON (kept in
-// SentDamages) and the room's rules are told.
+// The action companion of a networked fighter: sends what its fighter does and suffers as component commands
+// (skill casts, pet skills, HP items, hits, waves, role changes, entrance and daze motions, the AI heartbeat) and
+// replays the peers' commands on the local copy. Every command sent is also written down in the Sent* lists below
+// (this client's own log of what went to the room). "PSk" and "HPIt" act only when the room returns them; "HP" and
+// the HP and shell of a hit come from the room server, which keeps the authoritative HP.
 class GNetSkillCharacter : public NetComponent {
 public:
+    static constexpr const char* UseSkillKey = "Sk";
+    static constexpr const char* DamageKey = "Da";
+    static constexpr const char* DeadKey = "Dead";
+    static constexpr const char* HPKey = "HP";
+    static constexpr const char* DazeKey = "Daze";
+    static constexpr const char* StopDazeKey = "NoDaze";
     static constexpr const char* UseHPItemKey = "HPIt";
     static constexpr const char* HeartBeatKey = "HB";
     static constexpr const char* EnterMotionKey = "EnterAni";
@@ -35,11 +43,11 @@ public:
     std::vector<std::pair<std::string, int>> SentPackages;
 
     // Asks the room to use the HP item; nothing changes here until the room answers.
-    void CmdUseHPItem() { SentPackages.emplace_back(UseHPItemKey, 1); }
+    void CmdUseHPItem() { SendFlag(UseHPItemKey); }
     // An AI fighter's heartbeat: a room package with "HB" set to 1; no answer is awaited.
-    void CmdAIHeartBeat() { SentPackages.emplace_back(HeartBeatKey, 1); }
+    void CmdAIHeartBeat() { SendFlag(HeartBeatKey); }
     // Asks the room to run the fighter's pet skill on every client (this one included, when the room answers).
-    void CmdPetSkill() { SentPackages.emplace_back(PetSkillKey, 1); }
+    void CmdPetSkill() { SendFlag(PetSkillKey); }
 
     // Room messages sent so far: key and the value as compact JSON.
     std::vector<std::pair<std::string, std::string>> SentMessages;
@@ -59,15 +67,15 @@ public:
     // A hit or heal on this fighter: unless it comes from a status (each client ticks statuses itself), the
     // record goes to the room; the room's rules are told in every case.
     void OnDamage(const DamageInfo& inInfo);
-    // A daze motion began or ended on this fighter: the peers replay it (kept as the motion and loop flag until
-    // the room transport lands).
-    void OnDaze(const std::string& motion, bool loop) { DazeMotions.emplace_back(motion, loop); }
-    void OnDazeStop() { ++DazeStops; }
+    // A daze motion began or ended on this fighter: when owned, the peers replay it ("Daze" with the motion, the
+    // loop flag and the facing in whole degrees; "NoDaze").
+    void OnDaze(const std::string& motion, bool loop);
+    void OnDazeStop();
     std::vector<std::pair<std::string, bool>> DazeMotions;
     int DazeStops = 0;
-    // A skill use of this fighter: goes to the room when this client drives the fighter in a room (a player of
-    // this client or a monster owned here), kept as the skill id until the room transport lands; nothing
-    // otherwise. The peers show a pet's normal attack from it.
+    // A skill use of this fighter: goes to the room as "Sk" when this client drives the fighter in a room (a
+    // player of this client or a monster owned here; the skill id is written down); nothing otherwise. The peers
+    // show a pet's normal attack from it.
     void OnUseSkill(const UseSkillInfo& inInfo);
     std::vector<std::string> SentSkillUses;
 
@@ -77,8 +85,34 @@ public:
     // previous fighter's object id and this fighter's HP, and the rules are told.
     void CmdChangeRole(Game::GNetCharacter* inPrevious);
 
+    // A peer's command (a snapshot reads alike): "HP" first, even without a fighter; the rest only with one, and
+    // "Dead" ends the reading before "PSk", which ends it before "HPIt".
+    void OnCommand(const nlohmann::ordered_json& inData) override;
+    void OnDeserialize(const nlohmann::ordered_json& inData) override { OnCommand(inData); }
+
+    // The replays of the peers' commands on this fighter.
+    void RpcUseSkill(const GNetSkillUseInfo& inInfo);
+    void RpcOnDamage(const std::shared_ptr<DamageInfo>& inInfo);
+    // The room server's HP: above 0 revives a dead fighter first; 0 or less kills a living one through the damage
+    // path. A value past the maximum is clamped to it and logged.
+    void RpcHP(std::int64_t inHP);
+    void RpcChangeRole(const std::string& inPreviousObjectID);
+    void RpcEnableWave(bool inEnable, const std::string& inWaveName, const std::string& inReference);
+    void RpcPetSkill();
+    void RpcUseHPItem();
+    void RpcEnterMotion();
+    void RpcDaze(const std::string& inMotion, bool inLoop, float inFacing);
+    void RpcStopDaze();
+
+    // The bound fighter of this object, none before binding.
+    Game::CharacterControl* Character();
+
     std::string_view TypeName() const override { return "GNetSkillCharacter"; }
     bool WantsUpdate() const override { return false; }
+
+private:
+    void SendFlag(const char* inKey);
+    void SendCommand(const char* inKey, nlohmann::ordered_json inValue);
 };
 ENG_REGISTER_COMPONENT(GNetSkillCharacter)
 

@@ -17,6 +17,7 @@
 #include "character/RoleData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
+#include "combat/DamageInfo.h"
 #include "combat/FSMAIControl.h"
 #include "core/GameControl.h"
 #include "engine/core/GameObject.h"
@@ -270,6 +271,15 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     peer->Send({{"CI", 3}, {"ID", peerId + "_1"}, {"P", {"3.0", "0.0"}}, {"D", 90}, {"M", 1}});
     Round(30);
     EXPECT_GT(copy->transform().position().x, 4.0f);
+
+    // The peer's fighter hits this client's: the room server fills the HP after the hit, and that is applied.
+    const std::int64_t hpBefore = MainPlayer()->CharacterData->NowHP();
+    Game::DamageInfo hit;
+    hit.Damage = 100;
+    hit.SourceNetID = peerId + "_1";
+    peer->Send({{"CI", 1}, {"ID", ownSpawn["SpawnID"]}, {"Da", Game::JsonSerializer::SerializeToJson(hit)}});
+    ASSERT_TRUE(RoundUntil([&] { return MainPlayer()->CharacterData->NowHP() != hpBefore; }));
+    EXPECT_EQ(MainPlayer()->CharacterData->NowHP(), hpBefore - 100);
 
     // The level's monster, and the peer's announcement of the same monster: the local one is bound, its AI off.
     // (The co-operative start message is the room's to send; the test starts the first wave in its place.)
