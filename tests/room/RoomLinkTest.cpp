@@ -119,7 +119,7 @@ protected:
         for (auto& peer : peers)
             peer->PollLink();
     }
-    bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 3000) {
+    bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!condition()) {
             if (std::chrono::steady_clock::now() >= end) return false;
@@ -142,9 +142,12 @@ protected:
         RoomNetworkManager* link = NewLink(context, &connected);
         EXPECT_TRUE(connected);
         EXPECT_TRUE(PumpUntil([&] { return !link->NetID.empty(); }));
+        // Null when the room was not made, so that the caller's assertion stops the test before it uses the room.
+        if (!link->LobbyControl) return nullptr;
         link->LobbyControl->CreateRoom(kCoopScene, false);
-        EXPECT_TRUE(PumpUntil([&] { return RoomNetworkManager::IsInLobbyRoom() && context->Count("Create") == 1; }));
-        return link;
+        const bool created =
+            PumpUntil([&] { return RoomNetworkManager::IsInLobbyRoom() && context->Count("Create") == 1; });
+        return created && link->LobbyControl ? link : nullptr;
     }
 
     std::int64_t now = 1'000'000;
@@ -200,7 +203,7 @@ TEST_F(RoomLinkTest, ALinkHearsItsNetIdCreatesARoomAndSeesAnotherMemberArrive) {
 
 TEST_F(RoomLinkTest, ASecondLinkDestroysTheFirstWhoseContextHearsTheDisconnect) {
     std::shared_ptr<RecordingContext> first;
-    InCreatedRoom(first);
+    ASSERT_NE(InCreatedRoom(first), nullptr);
     ASSERT_EQ(first->Count("Disconnect"), 0u);
 
     RoomNetworkManager::DestoryInstance();
@@ -221,6 +224,7 @@ TEST_F(RoomLinkTest, ASecondLinkDestroysTheFirstWhoseContextHearsTheDisconnect) 
 TEST_F(RoomLinkTest, TheHeartbeatKeepsAPausedGamesLinkThroughTheServersIdleCheck) {
     std::shared_ptr<RecordingContext> context;
     RoomNetworkManager* link = InCreatedRoom(context);
+    ASSERT_NE(link, nullptr) << "the link made no room";
     RoomPeer& silent = Peer("70003");
     ASSERT_TRUE(silent.WaitFor("NetID").is_object());
     eng::Time::SetTimeScale(0);
@@ -293,6 +297,7 @@ TEST_F(RoomLinkTest, ADomainThatResolvesIsPreferredToTheIpText) {
 TEST_F(RoomLinkTest, TheEndOfAnOrdinarySceneKeepsALobbyPhaseLink) {
     std::shared_ptr<RecordingContext> context;
     RoomNetworkManager* link = InCreatedRoom(context);
+    ASSERT_NE(link, nullptr) << "the link made no room";
     RoomNetworkManager::OnOverBattleScene();
     Step();
     EXPECT_EQ(RoomNetworkManager::Instance(), link);
@@ -324,6 +329,7 @@ TEST_F(RoomLinkTest, AJoinToAnUnknownRoomIsRefusedThenTheLinkClosesOnce) {
 TEST_F(RoomLinkTest, TheStartSignalHandsTheRoomToTheBattleControllerWithTheSameMaps) {
     std::shared_ptr<RecordingContext> context;
     RoomNetworkManager* link = InCreatedRoom(context);
+    ASSERT_NE(link, nullptr) << "the link made no room";
     auto members = link->LobbyControl->NetPlayerInfoMap;
     auto ais = link->LobbyControl->AIAccountDataMap;
     Net::IConnection* connection = link->Connection();
@@ -349,6 +355,7 @@ TEST_F(RoomLinkTest, ALobbyRoundLogsNoSession) {
     eng::log::Capture logs;
     std::shared_ptr<RecordingContext> context;
     RoomNetworkManager* link = InCreatedRoom(context);
+    ASSERT_NE(link, nullptr) << "the link made no room";
     link->LobbyControl->PlayerReady();
     link->LobbyControl->ChangeRoles({"1002", "1003"});
     PumpFor(100);

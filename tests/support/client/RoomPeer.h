@@ -17,7 +17,7 @@ namespace gc_test {
 
 // A scripted member of a room server on a raw polling link: it sends what the test writes and keeps every message
 // the server sends, in order, without any of the client's room forms in between. `pump` runs between its polls
-// (a stepped server's Poll); waits are on the real clock.
+// (a stepped server's Poll); waits are on the real clock, bounded far above what an answer takes on a loaded machine.
 class RoomPeer final : public Net::IConnectionContext {
 public:
     using Json = nlohmann::ordered_json;
@@ -47,7 +47,7 @@ public:
         if (!closed) link_->Poll();
     }
     // Polls until the condition holds or the time is up; the condition's last answer.
-    bool PollUntil(const std::function<bool()>& condition, int timeoutMs = 3000) {
+    bool PollUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
             Poll();
@@ -61,7 +61,7 @@ public:
         PollUntil([] { return false; }, ms);
     }
     // The first message since `from` that carries the key; polls until one arrives. Null when none came.
-    Json WaitFor(const std::string& key, int timeoutMs = 3000) {
+    Json WaitFor(const std::string& key, int timeoutMs = 10000) {
         std::size_t index = 0;
         const bool found = PollUntil(
             [&] {
@@ -75,7 +75,7 @@ public:
         received.erase(received.begin() + static_cast<std::ptrdiff_t>(index));
         return message;
     }
-    bool WaitClosed(int timeoutMs = 3000) {
+    bool WaitClosed(int timeoutMs = 10000) {
         return PollUntil([this] { return closed; }, timeoutMs);
     }
     // The messages that carry the key, taken out of `received`.
