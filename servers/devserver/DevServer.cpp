@@ -40,6 +40,7 @@
 #include "devserver/FriendFightHelpHandler.h"
 #include "devserver/FriendHandler.h"
 #include "devserver/GemHandler.h"
+#include "devserver/GuildActivityQuestHandler.h"
 #include "devserver/GuildBossHandler.h"
 #include "devserver/GuildHandler.h"
 #include "devserver/GuildQuestHandler.h"
@@ -188,6 +189,7 @@ struct DevServer::Impl {
         SerialNumberHandler::Register(routes);
         OnlineRewardHandler::Register(routes);
         MonthCardHandler::Register(routes);
+        GuildActivityQuestHandler::Register(routes);
         store.servers = ServerListHandler::DemoList(options.serverCount);
         store.dbListErrors = options.dbListErrors;
         store.endStoryErrors = options.endStoryErrors;

@@ -343,6 +343,9 @@ public:
     std::map<std::string, std::string> rankedModes;
     std::string abyssSets;
     std::string worldBoss;
+    // The guild activity quests' week (a JSON object text: "Week", "Guilds" by guild id, "Members" by account id;
+    // GuildActivityQuestHandler's); kept while the server runs.
+    std::string guildActivityQuests;
     // The server's own records, under the store's own lock. The towers' first clears, server-wide: floor to the name
     // of the player who cleared it first. The co-operative boss rooms of every account, oldest first, and the
     // number of the next one. A Change or Take marks the records changed, for the store file.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/StaticDataControl.h"
+#include "guilds/GuildActivityQuestRewardStaticData.h"
 #include "guilds/GuildActivityQuestStaticData.h"
 #include "guilds/GuildBossRewardStaticData.h"
 #include "guilds/GuildCheckinRewardStaticData.h"
@@ -23,6 +24,7 @@ bool GuildsTableRegistration::RegisterParseEntries() {
     bind(GuildQuestStaticData::TableName, &GuildQuestStaticData::InitStaticData);
     bind(GuildSkillIconStaticData::TableName, &GuildSkillIconStaticData::InitStaticData);
     bind(GuildActivityQuestStaticData::TableName, &GuildActivityQuestStaticData::InitStaticData);
+    bind(GuildActivityQuestRewardStaticData::TableName, &GuildActivityQuestRewardStaticData::InitStaticData);
     return all;
 }
 
