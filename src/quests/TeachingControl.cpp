@@ -1,7 +1,9 @@
 #include "quests/TeachingControl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/AccountData.h"
@@ -9,12 +11,20 @@
 #include "activities/BusinessActivityManager.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/widgets/NewButtonControl.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "items/ItemData.h"
+#include "lobby/ButtonControl.h"
 #include "quests/TeachingManager.h"
 #include "quests/TeachingStaticData.h"
 #include "quests/TeachingUIPanel.h"
+#include "stage/BattleStageControl.h"
 
 namespace Game {
 
@@ -33,6 +43,27 @@ bool HoldsItemOf(const AccountData& data, const std::string& staticId) {
 template <class Pass> bool EveryEntry(const std::vector<std::string>& entries, Pass passes) {
     return std::all_of(entries.begin(), entries.end(),
                        [&](const std::string& entry) { return entry.empty() || passes(entry); });
+}
+
+// Main-canvas children that never count as a screen over the tutorial.
+constexpr std::string_view NeverCovers[] = {"EventSystem",       "LobbyToolBar",           "BlockUI",
+                                            "FloatingUpMessage", "FloatingUpMessage_Fast", "LevelUpMessage"};
+
+bool NeverCoversByName(const std::string& name) {
+    return std::any_of(std::begin(NeverCovers), std::end(NeverCovers),
+                       [&](std::string_view part) { return name.find(part) != std::string::npos; });
+}
+
+// Whether a button, toggle or press control under `panel` carries the name.
+bool HoldsControlNamed(eng::GameObject& panel, const std::string& name) {
+    bool found = false;
+    panel.Walk([&](eng::GameObject& g) {
+        if (!found && g.name() == name)
+            found = g.GetComponent<eng::ui::Button>() || g.GetComponent<eng::ui::Toggle>() ||
+                    g.GetComponent<ButtonControl>() || g.GetComponent<NewButtonControl>();
+        return !found;
+    });
+    return found;
 }
 
 } // namespace
@@ -96,6 +127,57 @@ void TeachingControl::StartTeach(int inTeachID) {
         };
         panel->SetData(rows.front());
     });
+}
+
+void TeachingControl::Update() {
+    Game::TeachingUIPanel* panel = TeachingUIPanel.Get();
+    if (_NowTeachingID == 0 || !panel) return;
+    _NextUpdateTime -= eng::Time::unscaledDeltaTime();
+    if (_NextUpdateTime > 0) return;
+    _NextUpdateTime = CoverCheckPeriod;
+    const bool covered = IsAnyUICover();
+    eng::GameObject& overlay = panel->gameObject();
+    if (covered && !_IsPause) {
+        _IsPause = true;
+        panel->TeachPause();
+        overlay.SetActive(false);
+    } else if (!covered && _IsPause) {
+        _IsPause = false;
+        overlay.SetActive(true);
+        panel->TeachPauseCancel();
+    }
+}
+
+bool TeachingControl::IsAnyUICover() const {
+    Game::TeachingUIPanel* panel = TeachingUIPanel.Get();
+    if (!panel) return false;
+    const auto& row = panel->NowTeachingStaticData();
+    eng::GameObject* focus = panel->GetFocus();
+    if (!row || !focus || row->ShowType != TeachingStaticData::eType::Operating ||
+        row->Focus.find("LobbyToolBar") != std::string::npos)
+        return false;
+    const eng::GameObject* overlay = &panel->gameObject();
+    bool covered = false;
+    if (CanvasControl* main = CanvasControl::Instance()) {
+        const std::vector<eng::GameObject*> children = main->gameObject().Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            eng::GameObject* child = *it;
+            if (!child->activeInHierarchy() || child == overlay || overlay->IsChildOf(child) ||
+                NeverCoversByName(child->name()))
+                continue;
+            // The focused element on the topmost screen itself is not covered.
+            covered = !HoldsControlNamed(*child, focus->name());
+            break;
+        }
+    }
+    if (BattleStageControl::Instance() || covered) return covered;
+    // Outside battles anything shown above the overlay on the top canvas covers it too.
+    CanvasControl* top = CanvasControl::TopCanva();
+    if (!top) return false;
+    const std::vector<eng::GameObject*> children = top->gameObject().Children();
+    for (auto it = children.rbegin(); it != children.rend() && *it != overlay && !overlay->IsChildOf(*it); ++it)
+        if ((*it)->activeInHierarchy()) return true;
+    return false;
 }
 
 void TeachingControl::OnFinish(std::shared_ptr<TeachingStaticData> inRow) {

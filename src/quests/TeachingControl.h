@@ -15,7 +15,9 @@ class TeachingUIPanel;
 
 // The tutorial runner on the client object: decides whether a tutorial may start, starts it in the tutorial
 // overlay, remembers which one runs and chains the follow-up when it ends. Screens of other subsystems try the
-// tutorials of a trigger list at fixed moments; the first that passes starts and blocks the others.
+// tutorials of a trigger list at fixed moments; the first that passes starts and blocks the others. While one
+// runs, a cover check every CoverCheckPeriod real seconds (also while a step freezes game time) pauses the
+// overlay when another screen covers its focused element and shows the step again when the cover goes.
 class TeachingControl : public eng::Component {
 public:
     // The running tutorial; 0 when none runs.
@@ -36,12 +38,20 @@ public:
     void OnFinish(std::shared_ptr<TeachingStaticData> inRow);
     // Ends the running tutorial without touching the overlay.
     void ResetNowTeachingID() { _NowTeachingID = 0; }
+    // Whether another screen covers the running step's focused element (only Operating steps, and never a step
+    // on the lobby's top bar).
+    bool IsAnyUICover() const;
+    // The overlay is paused by a cover; it stays set after the tutorial ends, until the cover goes.
+    bool IsPause() const { return _IsPause; }
 
     // The overlay of the running tutorial; kept after it ends and reused by the next one.
     eng::Ref<Game::TeachingUIPanel> TeachingUIPanel;
 
     std::string_view TypeName() const override { return "TeachingControl"; }
-    bool WantsUpdate() const override { return false; }
+    bool WantsUpdate() const override { return true; }
+    void Update() override;
+
+    static constexpr float CoverCheckPeriod = 0.5f;
 
     // The flag the connecting overlay is shown with while the tutorial overlay loads.
     static constexpr const char* ConnectionFlag = "Teaching";
@@ -51,6 +61,9 @@ private:
     static AccountManager* Account();
 
     int _NowTeachingID = 0;
+    // Real seconds to the next cover check.
+    float _NextUpdateTime = 0;
+    bool _IsPause = false;
 };
 ENG_REGISTER_COMPONENT(TeachingControl)
 

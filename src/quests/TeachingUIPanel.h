@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/ui/PanelKit.h"
 
@@ -13,14 +15,19 @@ class TeachingStaticData;
 // in table order, marks it complete and tells the runner when it ends. Other screens read its instance (the
 // lobby's back key leaves it alone; a tap on the 2D pet hides its pet dialog).
 //
-// So far the steps carry no focused element: a step advances through the overlay's own controls (OnNext), an
-// Ignore step passes at once. A TimePause step freezes game time until the tutorial leaves it (another step, a
-// pause, the end).
+// A step with a Focus waits (up to LoadTimeout real seconds) for its element, found by FocusTag or by hierarchy
+// path, to be active; an Operating step then advances when the player presses that element. A step without one
+// advances through the overlay's own controls (OnNext); an Ignore step passes at once. A TimePause step freezes
+// game time until the tutorial leaves it (another step, a pause, the end).
 class TeachingUIPanel final : public Panel<TeachingUIPanel> {
 public:
     static constexpr const char* Name = "UI/Teahcing/TeachingUIPanel";
     // The game time scale while a TimePause step shows.
     static constexpr float FrozenTimeScale = 0.0001f;
+    // Real seconds a step waits for its focused element before the tutorial ends.
+    static constexpr float LoadTimeout = 3;
+    // Real seconds a step shows before its Skip button may appear.
+    static constexpr float SkipTimeUp = 4;
 
     // The panel while it exists, else null.
     static TeachingUIPanel* Instance();
@@ -28,11 +35,22 @@ public:
     static void ShowPanel(std::function<void(TeachingUIPanel*)> inCallback);
 
     eng::Ref<eng::GameObject> PetDilaog;
+    // Shown once a step with a focused element has shown for SkipTimeUp; calls OnSkip.
+    eng::Ref<eng::ui::Button> SkipButton;
 
     // Starts the tutorial of this row (its first) from that step.
     void SetData(std::shared_ptr<TeachingStaticData> inRow);
     // The overlay's own continue controls: the next step, or the end after the last.
     void OnNext();
+    // A control of the focused element was pressed: advances when the name is the focused element's.
+    void OnClick(const std::string& inName);
+    // A toggle of the focused element changed: advances when it was switched on.
+    void OnSelect(bool inOn);
+    // Ends the tutorial because the step's element did not show (logged), saving it unless NoAutoSave.
+    void StopAndSave(const std::string& inLog);
+    // The Skip button: a Directions step advances; otherwise the focused element is pressed for the player (its
+    // button clicked, or its toggle switched on, and its press controls pressed). The tutorial is then complete.
+    void OnSkip();
     // The runner's cover check: the step stops (game time runs again) until TeachPauseCancel shows it anew.
     void TeachPause();
     void TeachPauseCancel();
@@ -41,23 +59,42 @@ public:
     int NowTeachingID = 0;
     // The step shown; null before SetData.
     const std::shared_ptr<TeachingStaticData>& NowTeachingStaticData() const { return _NowTeachingStaticData; }
+    // The current step's element once found, else null.
+    eng::GameObject* GetFocus() const { return _FocusObject.Get(); }
     // Told the row of the step that ended the tutorial.
     std::function<void(std::shared_ptr<TeachingStaticData>)> onFinish;
 
     void OnDestroy() override;
+    bool WantsUpdate() const override { return true; }
+    void Update() override;
 
 protected:
     void OnAwake() override;
 
 private:
     void ShowStep(std::shared_ptr<TeachingStaticData> inRow);
+    // The step's element, active, or null.
+    eng::GameObject* FindFocus() const;
+    // The rest of the step once its element (if any) is there.
+    void Present();
+    void ListenToFocus(eng::GameObject& inElement);
+    void Unlisten();
     void Next();
     void Finish();
     // Game time back to normal when a step froze it.
     void Unfreeze();
-    void Save() const;
+    void Save() const { Save(NowTeachingID); }
+    static void Save(int inTeachID);
 
     std::shared_ptr<TeachingStaticData> _NowTeachingStaticData;
+    eng::Ref<eng::GameObject> _FocusObject;
+    // Waiting for the step's element until _FindTimeoutTime (unscaled seconds).
+    bool _Finding = false;
+    double _FindTimeoutTime = 0;
+    // Unscaled time from which the Skip button may show.
+    double _SkipTime = 0;
+    // Removes exactly the listeners the current step attached.
+    std::vector<std::function<void()>> _Unlisten;
     bool _TimeFrozen = false;
 };
 ENG_RECORD_DECLARE(TeachingUIPanel)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +17,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "items/ItemData.h"
+#include "lobby/ButtonControl.h"
 #include "progression/SceneData.h"
 #include "quests/TeachingControl.h"
 #include "quests/TeachingData.h"
 #include "quests/TeachingManager.h"
 #include "quests/TeachingStaticData.h"
 #include "quests/TeachingUIPanel.h"
+#include "shops/CustomStoreADUIControl.h"
 #include "support/client/LobbyTest.h"
 
 namespace {
@@ -259,6 +263,251 @@ TEST_F(TeachingOverlayTest, AStartSaveHoldsAndTheFollowUpShowsWhole) {
     ASSERT_NE(Showing(44, 0), nullptr) << "the follow-up's first step, on a shown overlay";
     StepFor(1);
     EXPECT_TRUE(panel->gameObject().activeInHierarchy()) << "still shown";
+}
+
+} // namespace
+
+namespace {
+
+// Steps that focus an element of the lobby: a button under the lobby's main panel, made by each case so that
+// it can show late or not at all. Frames are stepped by hand; seconds are the manual clock's real seconds.
+class TeachingFocusTest : public TeachingOverlayTest {
+protected:
+    static constexpr const char* TargetPath = "Canvas/LobbyMain/TeachTarget";
+
+    void SetUp() override {
+        TeachingOverlayTest::SetUp();
+        TeachingStaticData::InitStaticData("ID,ShowType,Focus,NoAutoSave,TimePause\n"
+                                           "50,0,Canvas/LobbyMain/TeachTarget,0,0\n"
+                                           "50,0,Canvas/LobbyMain/TeachTarget,0,0\n"
+                                           "51,0,Canvas/LobbyMain/TeachTarget,1,0\n"
+                                           "52,1,Canvas/LobbyMain/TeachTarget,0,0\n"
+                                           "53,0,Canvas/LobbyToolBar/OnBuyEnergy,0,0\n"
+                                           "54,0,Canvas/LobbyMain/TeachTarget,0,1\n"
+                                           "55,1,,0,0\n",
+                                           true);
+        // The store advert the lobby defers while a tutorial runs would open between cases.
+        if (Game::LobbyToolBar* bar = Game::LobbyToolBar::Instance()) bar->dontShowAD = true;
+        // The gift-store advert the lobby entry asked for arrives and is closed with the other entry popups.
+        StepUntilReal([] { return eng::Engine::Current().FindObjectOfType<Game::CustomStoreADUIControl>(); }, 2);
+        CloseLobbyPopups();
+    }
+    // Closes the popups the lobby opened on entry, so that only each case's screen covers it.
+    static void CloseLobbyPopups() {
+        for (eng::GameObject* child : Game::CanvasControl::Instance()->gameObject().Children())
+            if (child->name() != "EventSystem" && child->name() != "LobbyMain" && child->name() != "LobbyToolBar")
+                child->SetActive(false);
+    }
+    // The lobby's main panel, under which the focused element lives.
+    static eng::GameObject& LobbyMain() {
+        eng::GameObject* main = Game::CanvasControl::Instance()->gameObject().FindChild("LobbyMain");
+        EXPECT_NE(main, nullptr);
+        return *main;
+    }
+    eng::ui::Button* MakeTarget(bool active) {
+        eng::GameObject* target = eng::GameObject::Create("TeachTarget", &LobbyMain());
+        target->SetActive(active);
+        return target->AddComponent<eng::ui::Button>();
+    }
+    // A screen opened over the lobby on the main (or top) canvas.
+    static eng::GameObject* Cover(const std::string& name, bool onTop) {
+        Game::CanvasControl* canvas = onTop ? Game::CanvasControl::TopCanva() : Game::CanvasControl::Instance();
+        eng::GameObject* cover = eng::GameObject::Create(name, &canvas->gameObject());
+        cover->SetAsLastSibling();
+        return cover;
+    }
+    // Starts the tutorial; true once the overlay holds its first step.
+    bool Begin(int id) {
+        Control().StartTeach(id);
+        const auto step = TeachingStaticData::GetStaticDataList(id).front();
+        const bool shown = StepUntilReal([&] {
+            Game::TeachingUIPanel* panel = Control().TeachingUIPanel.Get();
+            return panel && panel->NowTeachingStaticData() == step;
+        });
+        return shown;
+    }
+    Game::TeachingUIPanel& Overlay() { return *Control().TeachingUIPanel.Get(); }
+    // Frames of the manual clock until the condition holds; -1 when it does not within `limit`.
+    int FramesUntil(const std::function<bool()>& condition, int limit = 120) {
+        for (int frames = 0; frames <= limit; ++frames) {
+            if (condition()) return frames;
+            Step();
+        }
+        return -1;
+    }
+    bool Logged(const std::string& part) const {
+        for (const auto& entry : log.Entries())
+            if (entry.message.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+struct LateCase {
+    int tutorial;
+    int shownAfterFrames; // -1: never shown
+    bool shown;           // the step is shown with its element
+    bool complete;        // the tutorial is marked complete
+};
+
+TEST_F(TeachingFocusTest, AMissingElementIsWaitedForThreeSecondsThenTheTutorialEnds) {
+    const std::vector<LateCase> cases = {
+        {50, 0, true, false},
+        {50, 120, true, false}, // active at 2 s
+        {50, -1, false, true},  // still missing at 3 s: ended and saved
+        {51, -1, false, false}, // NoAutoSave: ended, not saved
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.tutorial) + " after " + std::to_string(c.shownAfterFrames);
+        SetDone({});
+        Control().ResetNowTeachingID();
+        eng::ui::Button* button = MakeTarget(c.shownAfterFrames == 0);
+        ASSERT_TRUE(Begin(c.tutorial)) << name;
+        if (c.shownAfterFrames > 0) {
+            Step(c.shownAfterFrames);
+            EXPECT_EQ(Overlay().GetFocus(), nullptr) << name;
+            button->gameObject().SetActive(true);
+        }
+        Step(200); // past 3 s
+        EXPECT_EQ(Overlay().GetFocus() == &button->gameObject(), c.shown) << name;
+        EXPECT_EQ(Control().NowTeachingID() == c.tutorial, c.shown) << name;
+        EXPECT_EQ(Complete(c.tutorial), c.complete) << name;
+        EXPECT_EQ(Logged("TeachTarget"), !c.shown) << name << ": the missing element's path is logged";
+        engine->DestroyImmediate(&button->gameObject());
+        Overlay().StopAndSave("case over");
+    }
+}
+
+TEST_F(TeachingFocusTest, OnlyTheFocusedElementAdvancesAndItsListenersGoAgain) {
+    eng::ui::Button* button = MakeTarget(true);
+    const std::size_t before = button->onClick.ListenerCount();
+    ASSERT_TRUE(Begin(50));
+    const auto& steps = TeachingStaticData::GetStaticDataList(50);
+    EXPECT_EQ(button->onClick.ListenerCount(), before + 1);
+    Overlay().OnClick("OnQuest");
+    EXPECT_EQ(Overlay().NowTeachingStaticData(), steps.at(0)) << "another name does not advance";
+    button->onClick.Invoke();
+    EXPECT_EQ(Overlay().NowTeachingStaticData(), steps.at(1)) << "one press, one step";
+    EXPECT_EQ(button->onClick.ListenerCount(), before + 1) << "the first step's listener is gone";
+    button->onClick.Invoke();
+    EXPECT_EQ(Control().NowTeachingID(), 0);
+    EXPECT_TRUE(Complete(50));
+    EXPECT_EQ(button->onClick.ListenerCount(), before) << "exactly the tutorial's listeners are removed";
+}
+
+TEST_F(TeachingFocusTest, APressAndReleaseAdvanceOnceWhenTwoStepsFocusOneElement) {
+    eng::ui::Button* button = MakeTarget(true);
+    auto* control = button->gameObject().AddComponent<Game::ButtonControl>();
+    ASSERT_TRUE(Begin(50));
+    const auto& steps = TeachingStaticData::GetStaticDataList(50);
+    control->OnButtonDown.Invoke();
+    EXPECT_EQ(Overlay().NowTeachingStaticData(), steps.at(1));
+    control->OnButtonUp.Invoke();
+    button->onClick.Invoke(); // the click that comes with the release
+    EXPECT_EQ(Overlay().NowTeachingStaticData(), steps.at(1)) << "the release belongs to the first press";
+    EXPECT_EQ(Control().NowTeachingID(), 50);
+    control->OnButtonDown.Invoke();
+    EXPECT_EQ(Control().NowTeachingID(), 0) << "a second press ends it";
+}
+
+struct CoverCase {
+    const char* name;
+    int tutorial;
+    const char* cover; // the covering screen's object name
+    bool onTop;        // on the top canvas instead of the main one
+    bool holdsFocusName;
+    bool paused;
+};
+
+TEST_F(TeachingFocusTest, TheCoverCheckPausesOnlyForAScreenOverTheFocusedElement) {
+    const std::vector<CoverCase> cases = {
+        {"a screen over the lobby", 50, "BagPanel", false, false, true},
+        {"a box on the top canvas", 50, "MessageBox", true, false, true},
+        {"a toast", 50, "FloatingUpMessage(Clone)", false, false, false},
+        {"the screen holds the element's name", 50, "BagPanel", false, true, false},
+        {"a Directions step", 52, "BagPanel", false, false, false},
+        {"a step on the top bar", 53, "BagPanel", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SetDone({});
+        Control().ResetNowTeachingID();
+        eng::ui::Button* button = MakeTarget(true);
+        ASSERT_TRUE(Begin(c.tutorial)) << c.name;
+        eng::GameObject* cover = Cover(c.cover, c.onTop);
+        if (c.holdsFocusName) eng::GameObject::Create("TeachTarget", cover)->AddComponent<eng::ui::Button>();
+        Step(31); // one check at least
+        EXPECT_EQ(Control().IsPause(), c.paused) << c.name;
+        EXPECT_EQ(Overlay().gameObject().activeSelf(), !c.paused) << c.name;
+        engine->DestroyImmediate(cover);
+        Step(31);
+        EXPECT_FALSE(Control().IsPause()) << c.name << ": the cover went";
+        EXPECT_TRUE(Overlay().gameObject().activeSelf()) << c.name;
+        Overlay().StopAndSave("case over");
+        engine->DestroyImmediate(&button->gameObject());
+    }
+}
+
+TEST_F(TeachingFocusTest, TheCoverCheckRunsEveryHalfSecondOfRealTimeWhileGameTimeIsFrozen) {
+    eng::ui::Button* button = MakeTarget(true);
+    ASSERT_TRUE(Begin(54));
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), Game::TeachingUIPanel::FrozenTimeScale);
+    eng::GameObject* cover = Cover("BagPanel", false);
+    const int toPause = FramesUntil([&] { return Control().IsPause(); });
+    EXPECT_GE(toPause, 0);
+    EXPECT_LE(toPause, 31) << "within half a second of real time";
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1) << "paused: game time runs";
+    EXPECT_EQ(button->onClick.ListenerCount(), 0u) << "paused: the step's listeners are gone";
+    engine->DestroyImmediate(cover);
+    const int toResume = FramesUntil([&] { return !Control().IsPause(); });
+
+    EXPECT_GE(toResume, 29);
+    EXPECT_LE(toResume, 31) << "the next check, half a second later";
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), Game::TeachingUIPanel::FrozenTimeScale) << "the step shows again";
+    EXPECT_EQ(button->onClick.ListenerCount(), 1u);
+    cover = Cover("BagPanel", false);
+    const int frozenToPause = FramesUntil([&] { return Control().IsPause(); });
+    EXPECT_GE(frozenToPause, 29) << "checks keep their half second while game time is frozen";
+    EXPECT_LE(frozenToPause, 31);
+    engine->DestroyImmediate(cover);
+}
+
+struct SkipCase {
+    int tutorial;
+    bool pressControl; // the element also carries a press control
+    int afterFrames;
+    bool skipShown;
+};
+
+TEST_F(TeachingFocusTest, SkipShowsAfterFourSecondsOnAFocusedStepAndPressesTheElementOnce) {
+    const std::vector<SkipCase> cases = {
+        {50, false, 234, false},                         // 3.9 s
+        {50, false, 246, true},                          // 4.1 s
+        {50, true, 246, true},   {52, false, 246, true}, // a Directions step with an element
+        {55, false, 300, false},                         // no focused element
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.tutorial) + " after " + std::to_string(c.afterFrames);
+        SetDone({});
+        Control().ResetNowTeachingID();
+        eng::ui::Button* button = MakeTarget(true);
+        if (c.pressControl) button->gameObject().AddComponent<Game::ButtonControl>();
+        ASSERT_TRUE(Begin(c.tutorial)) << name;
+        ASSERT_NE(Overlay().SkipButton.Get(), nullptr);
+        const eng::GameObject& skip = Overlay().SkipButton->gameObject();
+        Step(c.afterFrames);
+        EXPECT_EQ(skip.activeInHierarchy(), c.skipShown) << name;
+        if (c.skipShown) {
+            Overlay().SkipButton->onClick.Invoke();
+            const auto& steps = TeachingStaticData::GetStaticDataList(c.tutorial);
+            if (steps.size() > 1)
+                EXPECT_EQ(Overlay().NowTeachingStaticData(), steps.at(1)) << name << ": one step, once";
+            else
+                EXPECT_EQ(Control().NowTeachingID(), 0) << name;
+            EXPECT_TRUE(Complete(c.tutorial)) << name << ": a skipped tutorial is not shown again";
+            EXPECT_FALSE(skip.activeSelf()) << name << ": the next step waits its own 4 s";
+        }
+        Overlay().StopAndSave("case over");
+        engine->DestroyImmediate(&button->gameObject());
+    }
 }
 
 } // namespace
