@@ -37,9 +37,12 @@ GuildActivityQuestRewardStaticData::Rewards GuildActivityQuestRewardStaticData::
     const std::pair<const std::string*, int> slots[] = {
         {&ItemID_1, Count_1}, {&ItemID_2, Count_2}, {&ItemID_3, Count_3}, {&ItemID_4, Count_4}, {&ItemID_5, Count_5}};
     Rewards rewards;
-    for (const auto& [id, count] : slots) {
+    for (const auto& slot : slots) {
+        const std::string* id = slot.first;
+        const int count = slot.second;
         if (id->empty() || count == 0) continue;
-        auto held = std::find_if(rewards.begin(), rewards.end(), [&](const auto& entry) { return entry.first == *id; });
+        auto held =
+            std::find_if(rewards.begin(), rewards.end(), [id](const auto& entry) { return entry.first == *id; });
         if (held != rewards.end())
             held->second += count;
         else

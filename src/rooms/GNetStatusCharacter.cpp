@@ -64,10 +64,10 @@ void GNetStatusCharacter::OnCommand(const nlohmann::ordered_json& inData) {
 }
 
 void GNetStatusCharacter::OnRemoteReady() {
-    std::vector<nlohmann::ordered_json> kept;
+    std::vector<std::string> kept;
     kept.swap(CacheStatuses);
     for (const auto& record : kept)
-        AddStatus(record);
+        AddStatus(nlohmann::ordered_json::parse(record));
 }
 
 void GNetStatusCharacter::AddStatus(const nlohmann::ordered_json& inRecord) {
@@ -75,7 +75,7 @@ void GNetStatusCharacter::AddStatus(const nlohmann::ordered_json& inRecord) {
     const auto* net = gameObject().GetComponent<GNetCharacter>();
     CharacterControl* fighter = net ? net->CharacterControl.Get() : nullptr;
     if (!fighter || !fighter->CharacterData || !fighter->CharacterStatusControl) {
-        CacheStatuses.push_back(inRecord);
+        CacheStatuses.push_back(inRecord.dump());
         return;
     }
     nlohmann::ordered_json record = inRecord;

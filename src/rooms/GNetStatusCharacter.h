@@ -44,8 +44,9 @@ public:
     // "EndTime" is logged and read as 0.
     void AddStatus(const nlohmann::ordered_json& inRecord);
 
-    // Received records waiting for the fighter, oldest first.
-    std::vector<nlohmann::ordered_json> CacheStatuses;
+    // Received records waiting for the fighter, oldest first (compact JSON, so that the header needs no complete
+    // JSON type wherever the component's registration is compiled).
+    std::vector<std::string> CacheStatuses;
 
     std::string_view TypeName() const override { return "GNetStatusCharacter"; }
     bool WantsUpdate() const override { return false; }

@@ -1,5 +1,7 @@
 #include "social/MailManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
