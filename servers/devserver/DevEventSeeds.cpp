@@ -1,5 +1,8 @@
 #include "devserver/DevEventSeeds.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace devserver {
@@ -139,6 +142,53 @@ ordered_json DemoEventSeeds() {
         Seed(online("OR-DEMO", "Online rewards"), -1, 30, {{"RewardTimes", 1}, {"StepEndTime", "2024/1/1 0:0:0"}});
     seeds["OnlineRewardHandler_NewAccount"] = Seed(online("ORN-DEMO", "Newcomer online rewards"), -1, 30,
                                                    {{"RewardTimes", 3}, {"StepEndTime", "2024/1/1 0:0:0"}});
+    const auto luckyCat = [](const char* id) {
+        const auto step = [](const char* stepId, int cost, ordered_json rates) {
+            return ordered_json{{"ID", stepId}, {"GoldCost", cost}, {"LuckyCatGoldRates", std::move(rates)}};
+        };
+        const auto rate = [](double weight, int min, int max) {
+            return ordered_json{{"Rate", weight}, {"GoldMin", min}, {"GoldMax", max}};
+        };
+        return ordered_json{
+            {"_id", id},
+            {"StartTime", "2024/1/1 0:0:0"},
+            {"EndTime", "2099/1/1 0:0:0"},
+            {"Datas",
+             ordered_json::array({step("3", 300, ordered_json::array({rate(0.8, 240, 400), rate(0.2, 401, 900)})),
+                                  step("1", 100, ordered_json::array({rate(0.7, 80, 150), rate(0.3, 151, 300)})),
+                                  step("2", 200, ordered_json::array({rate(0.8, 160, 260), rate(0.2, 261, 600)}))})},
+            {"PlayMsg", ordered_json::array({{{"Name", "Aster"}, {"GetGold", 120}},
+                                             {{"Name", "Briar"}, {"GetGold", 480}},
+                                             {{"Name", "Cobalt"}, {"GetGold", 730}}})}};
+    };
+    seeds["LuckyCatHandler"] = Seed(luckyCat("LC-DEMO"), -1, 30, {{"StepID", "1"}});
+    seeds["NewAccountLuckyCatHandler"] = Seed(luckyCat("NLC-DEMO"), -1, 30, {{"StepID", ""}});
+    ordered_json pool = ordered_json::array();
+    for (const auto& [item, count] : std::initializer_list<std::pair<const char*, int>>{{"1", 500},
+                                                                                        {"64", 1},
+                                                                                        {"301", 2},
+                                                                                        {"50", 10},
+                                                                                        {"1", 1000},
+                                                                                        {"41", 0},
+                                                                                        {"301", 5},
+                                                                                        {"64", 2},
+                                                                                        {"1", 2000},
+                                                                                        {"50", 20},
+                                                                                        {"301", 1},
+                                                                                        {"64", 3},
+                                                                                        {"1", 800},
+                                                                                        {"50", 5},
+                                                                                        {"301", 3},
+                                                                                        {"42", 10}})
+        pool.push_back({{"ItemID", item}, {"Count", count}});
+    seeds["LittleMaryHandler"] =
+        Seed({{"_id", "LM-DEMO"},
+              {"StartTime", "2024/1/1 0:0:0"},
+              {"EndTime", "2099/1/1 0:0:0"},
+              {"LastBestRewardPlayer", {{"Name", "Dune"}, {"GetGold", 650}}},
+              {"GoldRewardPlayer",
+               ordered_json::array({{{"Name", "Dune"}, {"GetGold", 650}}, {{"Name", "Aster"}, {"GetGold", 410}}})}},
+             -1, 30, {{"PoolItemDatas", pool}, {"TodayPlayTimes", 1}});
     seeds["MonthCardHandler"] =
         Seed(ordered_json::object(), -1, 30, {{"MonthCard_AllLife_Active", false}, {"MonthCardPaid", 12.5}});
     return seeds;

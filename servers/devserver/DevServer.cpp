@@ -32,7 +32,6 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devserver/EquipHandler.h"
-#include "devserver/EventRecordHandler.h"
 #include "devserver/ExpeditionHandler.h"
 #include "devserver/ExtraDropCountHandler.h"
 #include "devserver/FBInviteHandler.h"
@@ -47,6 +46,7 @@
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
+#include "devserver/LittleMaryHandler.h"
 #include "devserver/LuckyCatHandler.h"
 #include "devserver/MailHandler.h"
 #include "devserver/MatchRoomHandler.h"
@@ -153,7 +153,7 @@ struct DevServer::Impl {
         FBInviteHandler::Register(routes);
         FBShareHandler::Register(routes);
         LuckyCatHandler::Register(routes);
-        EventRecordHandler::Register(routes);
+        LittleMaryHandler::Register(routes);
         SignInHandler::Register(routes);
         RemindEventHandler::Register(routes);
         MailHandler::Register(routes);

@@ -1,8 +1,18 @@
 #include "devserver/LuckyCatHandler.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevEventStore.h"
+#include "devserver/DevHandlers.h"
+#include "devserver/DevPet.h"
 #include "devserver/DevRouteTable.h"
+#include "devserver/DevStore.h"
+#include "events/LuckyCatEvent.h"
+#include "events/LuckyCatRecords.h"
+#include "items/ItemStaticData.h"
+#include "net/json/JsonSerializer.h"
 
 namespace devserver {
 
@@ -10,34 +20,72 @@ using nlohmann::ordered_json;
 
 namespace {
 
-DevReply Table(const char* id) {
-    ordered_json steps = ordered_json::array();
-    for (int step = 1; step <= 3; ++step)
-        steps.push_back({{"ID", std::to_string(step)}, {"GoldCost", step * 100}});
-    return DevReply::Object(
-        {{"_id", id}, {"StartTime", "2024/1/1 0:0:0"}, {"EndTime", LuckyCatHandler::EndTime}, {"Datas", steps}});
+template <class T> std::shared_ptr<T> Read(const ordered_json& json) {
+    auto read = Game::JsonSerializer::Deserialize<T>(json);
+    return read ? read : std::make_shared<T>();
+}
+
+// A range by its weight (the first when no weight is positive), then an amount inside it.
+int Draw(const Game::LuckyCatStepData& step, DevStore& store) {
+    if (step.LuckyCatGoldRates.empty()) return 0;
+    DevStore::Draws draws = store.TakeDraws();
+    float total = 0;
+    for (const auto& rate : step.LuckyCatGoldRates)
+        total += rate.Rate > 0 ? rate.Rate : 0;
+    const Game::LuckyCatGoldRate* chosen = &step.LuckyCatGoldRates.front();
+    if (total > 0) {
+        float roll = draws->Range(0.0f, total);
+        for (const auto& rate : step.LuckyCatGoldRates) {
+            if (rate.Rate <= 0) continue;
+            chosen = &rate;
+            if (roll < rate.Rate) break;
+            roll -= rate.Rate;
+        }
+    }
+    return draws->RangeInclusive(chosen->GoldMin, chosen->GoldMax);
+}
+
+DevReply Play(DevAccount& account, DevStore& store, const char* family) {
+    using Game::LuckyCatEvent;
+    const auto table = Read<Game::LuckyCatTable>(DevEventStore::ServedSeedTable(family));
+    if (!table->CheckTime()) return DevReply{true, LuckyCatEvent::ErrorTime};
+    table->DatasSort();
+    auto record = Read<Game::LuckyCatRecord>(DevEventStore::AccountRecord(account, family));
+    const Game::LuckyCatNextStep next = Game::NextLuckyCatStep(*table, record.get());
+    if (!next.Known) return DevReply{true, LuckyCatEvent::ErrorData};
+    if (next.Index < 0) return DevReply{true, LuckyCatEvent::ErrorDataEnd};
+    const Game::LuckyCatStepData& step = table->Datas[static_cast<std::size_t>(next.Index)];
+    if (!DevPet::PayGold(account, step.GoldCost)) return DevReply{true, LuckyCatEvent::ErrorGold};
+    const int won = Draw(step, store);
+    DevPet::Currency(account, store, Game::ItemStaticData::GoldItemID, won);
+    record->StepID = step.ID;
+    record->TableID = table->_id;
+    DevEventStore::StoreAccountRecord(account, family, Game::JsonSerializer::SerializeToJson(*record));
+    return DevReply::Object({{"NowStepID", step.ID},
+                             {"CostGold", step.GoldCost},
+                             {"GetGold", won},
+                             {"NowGold", account.freeGold + account.realGold}});
 }
 
 } // namespace
 
 void LuckyCatHandler::Register(DevRouteTable& table) {
-    table.Add(
-        "LuckyCatHandler.QueryTable", [](const DevReader&, DevStore&) { return Table("LC-DEMO"); }, DevLock::Account);
-    table.Add(
-        "LuckyCatHandler.QueryRecord",
-        [](const DevReader&, DevStore&) {
-            return DevReply::Object({{"StepID", "1"}});
-        },
-        DevLock::Account);
-    table.Add(
-        "NewAccountLuckyCatHandler.QueryTable", [](const DevReader&, DevStore&) { return Table("NLC-DEMO"); },
-        DevLock::Account);
-    table.Add(
-        "NewAccountLuckyCatHandler.QueryRecord",
-        [](const DevReader&, DevStore&) {
-            return DevReply::Object({{"StepID", ""}});
-        },
-        DevLock::Account);
+    for (const char* family : {GeneralFamily, NewAccountFamily}) {
+        table.Add(
+            std::string(family) + ".QueryTable",
+            [family](const DevReader&, DevStore&) { return DevReply::Object(DevEventStore::ServedSeedTable(family)); },
+            DevLock::Account);
+        table.Add(std::string(family) + ".QueryRecord",
+                  WithAccount([family](const DevReader&, DevAccount& account, DevStore&) {
+                      return DevReply::Object(DevEventStore::AccountRecord(account, family));
+                  }),
+                  DevLock::Account);
+        table.Add(std::string(family) + ".Play",
+                  WithAccount([family](const DevReader&, DevAccount& account, DevStore& store) {
+                      return Play(account, store, family);
+                  }),
+                  DevLock::Account);
+    }
 }
 
 } // namespace devserver

@@ -14,8 +14,13 @@
 #include "events/BonusGiftManager.h"
 #include "events/DoubleAddGoldAllLifeManager.h"
 #include "events/DoubleAddGoldManager.h"
+#include "events/LittleMaryDropStaticData.h"
 #include "events/LittleMaryManager.h"
+#include "events/LittleMaryShopPanel.h"
+#include "events/LittleMaryUIPanel.h"
+#include "events/LuckyCatAutoScroll.h"
 #include "events/LuckyCatManager.h"
+#include "events/LuckyCatPanel.h"
 #include "events/MonthCardManager.h"
 #include "events/MonthCardPanel.h"
 #include "events/NewAccountBonusGiftManager.h"
@@ -45,6 +50,8 @@ void RegisterEventsManagers() {
 void InstallEvents(ClientServices&) {
     RegisterEventsManagers();
     StaticDataControl::RegisterParseEntry(SignInRewardStaticData::TableName, &SignInRewardStaticData::InitStaticData);
+    StaticDataControl::RegisterParseEntry(LittleMaryDropStaticData::TableName,
+                                          &LittleMaryDropStaticData::InitStaticData);
     // Only templates name the sign-in pages and cells: registered here, so that a build linking only the objects
     // code refers to still knows them.
     eng::ComponentRegistry& components = eng::ComponentRegistry::Instance();
@@ -54,6 +61,10 @@ void InstallEvents(ClientServices&) {
     components.Register<OnlineRewardUI>();
     components.Register<OnlineRewardItem>();
     components.Register<MonthCardPanel>();
+    components.Register<LuckyCatPanel>();
+    components.Register<LuckyCatAutoScroll>();
+    components.Register<LittleMaryUIPanel>();
+    components.Register<LittleMaryShopPanel>();
 }
 
 } // namespace Game

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "events/LuckyCatRecords.h"
-#include "events/StoredQuery.h"
+#include "events/LuckyCatEvent.h"
 
 namespace Game {
 
-class AccountManager;
-
-// The lucky-cat draw: its steps and the player's last step drawn.
-class LuckyCatManager : public EventTableAndRecord<LuckyCatTable, LuckyCatRecord> {
+// The general lucky-cat draw ("LuckyCatHandler"); the lobby's day change clears it.
+class LuckyCatManager : public LuckyCatEvent {
 public:
-    explicit LuckyCatManager(AccountManager& inAccountManager)
-        : EventTableAndRecord(inAccountManager, "LuckyCatHandler") {}
+    explicit LuckyCatManager(AccountManager& inAccountManager) : LuckyCatEvent(inAccountManager, "LuckyCatHandler") {}
 };
 
 } // namespace Game

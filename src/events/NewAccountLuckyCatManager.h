@@ -1,17 +1,14 @@
 #pragma once
 
-#include "events/LuckyCatRecords.h"
-#include "events/StoredQuery.h"
+#include "events/LuckyCatEvent.h"
 
 namespace Game {
 
-class AccountManager;
-
-// The lucky-cat draw of new accounts: its steps and the player's last step drawn.
-class NewAccountLuckyCatManager : public EventTableAndRecord<LuckyCatTable, LuckyCatRecord> {
+// The lucky-cat draw of young accounts ("NewAccountLuckyCatHandler"); its caches live as long as the account model.
+class NewAccountLuckyCatManager : public LuckyCatEvent {
 public:
     explicit NewAccountLuckyCatManager(AccountManager& inAccountManager)
-        : EventTableAndRecord(inAccountManager, "NewAccountLuckyCatHandler") {}
+        : LuckyCatEvent(inAccountManager, "NewAccountLuckyCatHandler") {}
 };
 
 } // namespace Game

@@ -1,0 +1,130 @@
+#include "events/LittleMaryShopPanel.h"
+
+#include <span>
+#include <utility>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "events/LittleMaryUIPanel.h"
+#include "items/ItemIconControl.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
+#include "shops/NewStoreReset.h"
+#include "shops/NewStoreStaticData.h"
+#include "shops/ShopResetStaticData.h"
+#include "shops/StoreManager.h"
+#include "shops/StoreProductItemControl.h"
+
+namespace Game {
+
+namespace {
+
+AccountManager* Model() {
+    return GameControl::HeldAccountManager();
+}
+
+int ScoreCount() {
+    AccountManager* model = Model();
+    return model && model->ItemManager ? model->ItemManager->GetItemCount(ItemStaticData::LittleMaryScoreItemID) : 0;
+}
+
+std::shared_ptr<NewStoreReset> ResetRecord() {
+    AccountManager* model = Model();
+    return model && model->AccountData ? model->AccountData->GetStoreResetData(LittleMaryShopPanel::ShopType) : nullptr;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<NewStoreStaticData>> LittleMaryShopPanel::ShopRows() {
+    std::vector<std::shared_ptr<NewStoreStaticData>> rows;
+    AccountManager* model = Model();
+    const std::string versions = model && model->AccountData ? model->AccountData->VersionControlInfo : std::string();
+    if (const auto* all = NewStoreStaticData::GetStaticDataList(NewStoreStaticData::EStoreType::LittleMary))
+        for (const auto& row : *all)
+            if (row && VersionControlManager::IsVersionActive(versions, std::span(row->VersionControlList())))
+                rows.push_back(row);
+    return rows;
+}
+
+void LittleMaryShopPanel::OnAwake() {
+    Listen(ResetButton, &LittleMaryShopPanel::OnResetShop);
+    Listen(BackButton, &LittleMaryShopPanel::Hide);
+}
+
+void LittleMaryShopPanel::OnSetData() {
+    if (!bound_ && LoopScroll) {
+        ListCells(LoopScroll.Get(), ShopCell.Get(), &LittleMaryShopPanel::DisplayItem);
+        bound_ = true;
+    }
+    ShopItems = ShopRows();
+    if (LoopScroll) {
+        LoopScroll->SetTotalCount(static_cast<int>(ShopItems.size()));
+        LoopScroll->RefillCells(0);
+    }
+    const auto reset = ResetRecord();
+    if (ResetButton) {
+        const bool shown = reset && reset->ResetCount < ShopResetStaticData::GetResetCount(ShopType);
+        ResetButton->gameObject().SetActive(shown);
+    }
+    if (reset && ResetCostText)
+        ResetCostText->text = std::to_string(ShopResetStaticData::GetResetCost(ShopType, reset->ResetCount + 1));
+    if (DKPIcon)
+        ItemIconControl::GetItemIcon(ItemStaticData::GetStaticData(ItemStaticData::LittleMaryScoreItemID),
+                                     DKPIcon.Get());
+    RefreshScore();
+}
+
+void LittleMaryShopPanel::RefreshScore() {
+    if (Score) Score->text = LocalizationText::GetFormat("UI_LittleMary_ShopScore", ScoreCount());
+}
+
+void LittleMaryShopPanel::DisplayItem(eng::GameObject& cell, int index) {
+    if (index < 0 || index >= static_cast<int>(ShopItems.size())) return;
+    if (auto* product = cell.GetComponent<StoreProductItemControl>()) {
+        product->SetStoreStaticData(ShopItems[static_cast<std::size_t>(index)]);
+        product->onBuyEnd = Bind(&LittleMaryShopPanel::OnBuy);
+    }
+}
+
+void LittleMaryShopPanel::OnBuy() {
+    RefreshScore();
+    LittleMaryUIPanel::ShowPanel(nullptr);
+}
+
+void LittleMaryShopPanel::OnResetShop() {
+    const auto reset = ResetRecord();
+    const int used = reset ? reset->ResetCount : 0;
+    if (used >= ShopResetStaticData::GetResetCount(ShopType)) return;
+    const int cost = ShopResetStaticData::GetResetCost(ShopType, used + 1);
+    const std::string title = LocalizationText::Get("UI_MsgBox_Confirm");
+    AccountManager* model = Model();
+    if (!model || !model->AccountData || !model->AccountData->Info || model->AccountData->Info->Gold() < cost) {
+        MessageBoxControl::CheckMessage(title, LocalizationText::Get("UI_MsgBox_GoldNotEnoughConfirmBuy"));
+        return;
+    }
+    Ask(title, LocalizationText::Get("UI_Store_ShopResetConfrim"), &LittleMaryShopPanel::DoReset);
+}
+
+void LittleMaryShopPanel::DoReset() {
+    AccountManager* model = Model();
+    if (!model || !model->StoreManager) return;
+    ConnectionUI::Show("");
+    model->StoreManager->ResetDropByType(ShopType, [self = Self()](bool ok) {
+        ConnectionUI::Hide("");
+        LittleMaryShopPanel* shop = self.Get();
+        if (shop && ok) shop->OnSetData();
+        LittleMaryUIPanel::ShowPanel([](LittleMaryUIPanel* page) {
+            if (page) page->RefreshBigReward();
+        });
+    });
+}
+
+ENG_RECORD_DEFINE(LittleMaryShopPanel, ENG_LISTED_FIELDS(GC_LITTLE_MARY_SHOP_PANEL_FIELDS))
+
+} // namespace Game
