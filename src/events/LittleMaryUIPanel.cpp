@@ -63,6 +63,12 @@ std::shared_ptr<ItemData> Line(const std::string& id, int count) {
     return item;
 }
 
+// The row's first item, empty for a row that lists none.
+std::string FirstItemOf(const NewStoreStaticData& row) {
+    const auto& ids = row.ItemIDList();
+    return ids.empty() ? std::string() : ids.front();
+}
+
 int Wrap(int position, int cells) {
     return cells > 0 ? ((position % cells) + cells) % cells : 0;
 }
@@ -212,10 +218,10 @@ void LittleMaryUIPanel::RefreshBigReward() {
         std::string item;
         int buys = 0;
         if (product) {
-            item = product->ItemID.empty() ? row->FirstItemID() : product->ItemID;
+            item = product->ItemID.empty() ? FirstItemOf(*row) : product->ItemID;
             buys = product->BuyCount;
         } else if (!row->NeedDrop()) {
-            item = row->FirstItemID();
+            item = FirstItemOf(*row);
         } else {
             continue;
         }
@@ -226,7 +232,7 @@ void LittleMaryUIPanel::RefreshBigReward() {
             bestPrice = price;
         }
     }
-    if (bestRow && BigRewardItemIcon) BigRewardItemIcon->SetItemData(Line(bestItem, 0));
+    if (bestRow && !bestItem.empty() && BigRewardItemIcon) BigRewardItemIcon->SetItemData(Line(bestItem, 0));
 }
 
 void LittleMaryUIPanel::Update() {

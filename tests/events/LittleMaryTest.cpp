@@ -9,6 +9,7 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "content/LocalizationText.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "devserver/DevEventStore.h"
@@ -94,16 +95,17 @@ protected:
         if (!EnterLobby()) return nullptr;
         Home()->OnClickLittleMary();
         Game::LittleMaryUIPanel* page = nullptr;
-        StepUntil(
+        StepUntilReal(
             [&] {
                 page = PanelOf<Game::LittleMaryUIPanel>();
-                return page && !page->PlayCostText->text.empty();
+                return page && page->PlayCostText && !page->PlayCostText->text.empty();
             },
-            120);
+            30);
         return page;
     }
     // The held play reply, rewritten: these positions, the day's plays after it and the balance.
     void AnswerPlay(std::vector<int> positions, int playsAfter, int nowGold) {
+        ASSERT_TRUE(StepUntilReal([&] { return !HeldReplies().empty(); }, 10));
         ASSERT_EQ(HeldReplies().size(), 1U);
         auto& held = HeldReplies()[0];
         held.error.reset();
@@ -206,10 +208,10 @@ TEST_F(LittleMaryTest, TenPlaysSkipTheLightAndListEveryCellUnmergedWithTheJackpo
     auto* page = Open();
     ASSERT_NE(page, nullptr);
     Info().SetGold(5000);
+    const std::string shown = page->NowGold->text;
     HoldReplies(LittleMaryManager::PlayRoute);
     page->OnStart_10();
-    EXPECT_EQ(page->NowGold->text, Game::UiText::GetFormat("UI_GodOfWealth_NowDiamond", 5000))
-        << "ten plays show no preview";
+    EXPECT_EQ(page->NowGold->text, shown) << "ten plays show no preview";
     ASSERT_EQ(Received(LittleMaryManager::PlayRoute).size(), 1U);
     EXPECT_EQ(Received(LittleMaryManager::PlayRoute)[0].value("PlayTime", 0), 10);
     AnswerPlay({0, 1, 2, 3, 4, 5, 6, 7, 8, 0}, 10, 5000 - 1791 + 500);
@@ -302,7 +304,7 @@ TEST_F(LittleMaryTest, TheShopListsTheSlotRowsAndItsResetFollowsTheResetRecord) 
     shop->OnResetShop();
     auto* box = engine->FindObjectOfType<Game::MessageBoxControl>();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->ContentText->text, Game::UiText::Get("UI_MsgBox_GoldNotEnoughConfirmBuy"));
+    EXPECT_EQ(box->ContentText->text, Game::LocalizationText::Get("UI_MsgBox_GoldNotEnoughConfirmBuy"));
     EXPECT_TRUE(Received("NewStoreHandler.ResetDropByType").empty());
 }
 

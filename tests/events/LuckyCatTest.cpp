@@ -126,7 +126,7 @@ protected:
             page = shown;
             called = true;
         });
-        StepUntil([&] { return called; }, 120);
+        StepUntilReal([&] { return called; }, 30);
         return page;
     }
     static std::string Text(const eng::Ref<eng::ui::Text>& text) { return text ? text->text : "(none)"; }
@@ -248,6 +248,7 @@ TEST_F(LuckyCatTest, TheWheelsRollToTheAmountTheBalanceFollowsTheLastAndThePopup
     HoldReplies("LuckyCatHandler.Play");
     page->Play();
     page->Play();
+    ASSERT_TRUE(StepUntilReal([&] { return !HeldReplies().empty(); }, 10));
     ASSERT_EQ(HeldReplies().size(), 1U) << "a second press during the draw sends nothing";
     EXPECT_EQ(Text(page->NowGold), Game::UiText::GetFormat("UI_GodOfWealth_NowDiamond", 100)) << "paid at once";
     ASSERT_NE(HeldReplies()[0].reply, nullptr);
