@@ -12,6 +12,7 @@
 #include "events/AddGoldRewardManager_C.h"
 #include "events/AddGoldRewardManager_Step.h"
 #include "events/BonusGiftManager.h"
+#include "events/BonusGiftPanel.h"
 #include "events/DoubleAddGoldAllLifeManager.h"
 #include "events/DoubleAddGoldManager.h"
 #include "events/LittleMaryManager.h"
@@ -54,6 +55,8 @@ void InstallEvents(ClientServices&) {
     components.Register<OnlineRewardUI>();
     components.Register<OnlineRewardItem>();
     components.Register<MonthCardPanel>();
+    components.Register<BonusGiftPanel>();
+    components.Register<NewAccountBonusGiftPanel>();
 }
 
 } // namespace Game

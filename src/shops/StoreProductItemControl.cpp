@@ -80,6 +80,16 @@ void StoreProductItemControl::OnEnable() {
     if (!StoreID.empty()) {
         const auto row = NewStoreStaticData::GetStaticData(StoreID);
         if (row && row->IsSummonType()) return;
+        // A bound cell with a ticket asks for the ticket's current count first: another screen may have used some.
+        AccountManager* model = Model();
+        if (row && row_ && !row->FreeExchangeItemID.empty() && model && model->ItemManager) {
+            model->ItemManager->QueryItemByID(row->FreeExchangeItemID,
+                                              [self = eng::Ref<StoreProductItemControl>(this), row](auto) {
+                                                  if (StoreProductItemControl* cell = self.Get())
+                                                      cell->SetStoreStaticData(row);
+                                              });
+            return;
+        }
         SetStoreStaticData(row);
         return;
     }
