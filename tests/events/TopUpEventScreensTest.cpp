@@ -590,7 +590,7 @@ TEST_F(GrowthPlanScreenTest, ARowAtTheAccountsLevelIsClaimedAndReopeningStartsAt
 class BonusGiftScreensTest : public TopUpEventScreensTest {
 protected:
     template <class T> T* OpenFromTheStore(const char* shortcut) {
-        if (!Screen().Press("FeatureButtons/OnActivityStore")) return nullptr;
+        if (!Screen().Press("Canvas/LobbyMain/FeatureButtons/OnActivityStore")) return nullptr;
         if (!StepUntilReal(
                 [] {
                     Game::CanvasControl* canvas = Game::CanvasControl::Instance();
@@ -599,7 +599,7 @@ protected:
                 30))
             return nullptr;
         StepFor(0.3);
-        if (!Screen().Press(std::string("Shortcuts/") + shortcut)) return nullptr;
+        if (!Screen().Press(std::string("Canvas/StoreUIControl(Clone)/Shortcuts/") + shortcut)) return nullptr;
         return WaitShown<T>();
     }
 };
