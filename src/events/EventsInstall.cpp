@@ -12,6 +12,7 @@
 #include "events/AddGoldRewardManager_C.h"
 #include "events/AddGoldRewardManager_Step.h"
 #include "events/BonusGiftManager.h"
+#include "events/BonusGiftPanel.h"
 #include "events/DoubleAddGoldAllLifeManager.h"
 #include "events/DoubleAddGoldManager.h"
 #include "events/LittleMaryDropStaticData.h"
@@ -65,6 +66,8 @@ void InstallEvents(ClientServices&) {
     components.Register<LuckyCatAutoScroll>();
     components.Register<LittleMaryUIPanel>();
     components.Register<LittleMaryShopPanel>();
+    components.Register<BonusGiftPanel>();
+    components.Register<NewAccountBonusGiftPanel>();
 }
 
 } // namespace Game

@@ -80,6 +80,16 @@ void StoreProductItemControl::OnEnable() {
     if (!StoreID.empty()) {
         const auto row = NewStoreStaticData::GetStaticData(StoreID);
         if (row && row->IsSummonType()) return;
+        // A bound cell with a ticket asks for the ticket's current count first: another screen may have used some.
+        // The answer refreshes whatever the cell is bound to by then (a list may have rebound a reused cell).
+        AccountManager* model = Model();
+        if (row && row_ && !row->FreeExchangeItemID.empty() && model && model->ItemManager) {
+            model->ItemManager->QueryItemByID(row->FreeExchangeItemID,
+                                              [self = eng::Ref<StoreProductItemControl>(this)](auto) {
+                                                  if (StoreProductItemControl* cell = self.Get()) cell->Refresh();
+                                              });
+            return;
+        }
         SetStoreStaticData(row);
         return;
     }

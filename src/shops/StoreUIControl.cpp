@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "account/AccountData.h"
@@ -33,6 +34,7 @@
 #include "events/AddGoldRewardPanel_C.h"
 #include "events/AddGoldReward_StepPanel.h"
 #include "events/BonusGiftManager.h"
+#include "events/BonusGiftPanel.h"
 #include "events/BonusGiftRecords.h"
 #include "events/DoubleAddGoldPanel.h"
 #include "events/LittleMaryUIPanel.h"
@@ -137,6 +139,7 @@ void StoreUIControl::OnAwake() {
     Listen(LuckyCat, &StoreUIControl::OnLucyCat);
     Listen(LittleMaryButton, &StoreUIControl::OnLittleMary);
     Listen(ExchangeCardObject, &StoreUIControl::OnExchangeCardButton);
+    Listen(Scrollbar, &StoreUIControl::UpdateArrow);
     ProcessActivityButton();
     SetShown(UpArrow, false);
     SetShown(DownArrow, false);
@@ -438,6 +441,9 @@ void StoreUIControl::OnDropSkillTip() {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Store_DropTip2"));
 }
 
+static_assert(std::string_view(StoreUIControl::BonusGiftPanelName) == BonusGiftPanel::Name);
+static_assert(std::string_view(StoreUIControl::NewAccountBonusGiftPanelName) == NewAccountBonusGiftPanel::Name);
+
 namespace {
 
 bool SwitchOn(AccountManager* inModel, std::string_view inSwitch) {
@@ -472,7 +478,7 @@ void StoreUIControl::OnBounsGift() {
     BonusGiftManager* events = model->BonusGiftManager.get();
     events->QueryTable([events](std::shared_ptr<BonusGiftTable> table) {
         if (!table) return;
-        events->QueryRecord([](std::shared_ptr<BonusGiftRecord>) { StoreControl::ShowRegistered(BonusGiftPanelName); });
+        events->QueryRecord([](std::shared_ptr<BonusGiftRecord>) { OpenAndFill<BonusGiftPanel>(BonusGiftPanelName); });
     });
 }
 
@@ -482,8 +488,9 @@ void StoreUIControl::OnNewAccountBonusGift() {
     NewAccountBonusGiftManager* events = model->NewAccountBonusGiftManager.get();
     events->QueryTable([events](std::shared_ptr<BonusGiftTable> table) {
         if (!table || !table->CheckTime()) return;
-        events->QueryRecord(
-            [](std::shared_ptr<BonusGiftRecord>) { StoreControl::ShowRegistered(NewAccountBonusGiftPanelName); });
+        events->QueryRecord([](std::shared_ptr<BonusGiftRecord>) {
+            OpenAndFill<NewAccountBonusGiftPanel>(NewAccountBonusGiftPanelName);
+        });
     });
 }
 

@@ -16,6 +16,7 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "devserver/DevEventStore.h"
@@ -38,6 +39,7 @@
 #include "events/AddGoldReward_StepItem.h"
 #include "events/AddGoldReward_StepPanel.h"
 #include "events/AddGoldReward_StepTab.h"
+#include "events/BonusGiftPanel.h"
 #include "events/DoubleAddGoldAllLifeManager.h"
 #include "events/DoubleAddGoldItem.h"
 #include "events/DoubleAddGoldManager.h"
@@ -580,6 +582,55 @@ TEST_F(GrowthPlanScreenTest, ARowAtTheAccountsLevelIsClaimedAndReopeningStartsAt
     panel->SetData();
     StepFor(0.3);
     EXPECT_EQ(panel->List->VisibleRange().first, 0) << "every row claimed: from the top";
+}
+
+// The bonus-gift screens walked from the lobby's store button and the store's shortcut: the window's countdown and
+// the number of gifts the development server's record lists as claimed ("1" for the bonus gift, none for the
+// new-account one). Opened without its switch, the bonus gift's screen asks no record and claims none.
+class BonusGiftScreensTest : public TopUpEventScreensTest {
+protected:
+    template <class T> T* OpenFromTheStore(const char* shortcut) {
+        if (!Screen().Press("Canvas/LobbyMain/FeatureButtons/OnActivityStore")) return nullptr;
+        if (!StepUntilReal(
+                [] {
+                    Game::CanvasControl* canvas = Game::CanvasControl::Instance();
+                    return canvas && canvas->IsPanelShow(Game::StoreUIControl::Name);
+                },
+                30))
+            return nullptr;
+        StepFor(0.3);
+        if (!Screen().Press(std::string("Canvas/StoreUIControl(Clone)/Shortcuts/") + shortcut)) return nullptr;
+        return WaitShown<T>();
+    }
+};
+
+TEST_F(BonusGiftScreensTest, TheBonusGiftShortcutShowsTheWindowAndTheClaimedGifts) {
+    Account().AccountData->VersionControlInfo = gc_test::Switches({111});
+    auto* panel = OpenFromTheStore<Game::BonusGiftPanel>("BonusGift");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Received("BonusGiftHandler.QueryTable").size(), 1u) << "the screen reads the cached table";
+    EXPECT_EQ(Received("BonusGiftHandler.QueryRecord").size(), 1u);
+    EXPECT_EQ(panel->ClaimedCount->text, "1");
+    EXPECT_FALSE(panel->EndTime_Day->text.empty());
+    EXPECT_NE(panel->EndTime_Day->text, "0") << "the window runs for years";
+}
+
+TEST_F(BonusGiftScreensTest, TheNewAccountShortcutNeedsNoSwitch) {
+    Account().AccountData->VersionControlInfo = gc_test::Switches({});
+    auto* panel = OpenFromTheStore<Game::NewAccountBonusGiftPanel>("NewAccountBonusGift");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Received("NewAccountBonusGiftHandler.QueryRecord").size(), 1u);
+    EXPECT_EQ(panel->ClaimedCount->text, "0");
+}
+
+TEST_F(BonusGiftScreensTest, WithoutItsSwitchTheBonusGiftScreenAsksNoRecord) {
+    Account().AccountData->VersionControlInfo = gc_test::Switches({});
+    Game::BonusGiftPanel::ShowPanel();
+    auto* panel = WaitShown<Game::BonusGiftPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(StepUntilReal([panel] { return !panel->ClaimedCount->text.empty(); }, 30));
+    EXPECT_EQ(panel->ClaimedCount->text, "0");
+    EXPECT_TRUE(Received("BonusGiftHandler.QueryRecord").empty());
 }
 
 } // namespace

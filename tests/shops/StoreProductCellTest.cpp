@@ -60,7 +60,7 @@ constexpr const char* kItems =
 constexpr const char* kDrops = "ID,DropType,DropRefrence,Rate,Count,Min,Max\nSUMMON_BOX,Item,6002,1,1,1,1\n"
                                "ROLLED,Item,1901,1,1,1,1\n";
 // Plain goods, goods behind switch 77, a rolled product, goods of three a day, a premium-currency summon with a
-// ticket, a free-only product, a friend-point summon, a paid-only summon, a skin.
+// ticket, a free-only product, a friend-point summon, a paid-only summon, a skin, two boxes, goods with a ticket.
 constexpr const char* kShop =
     "ID,Type,NameKey,ItemIDs,Count,DropID,PriceItemID,Price,ResetInterval,BuyLimit,FreeInterval,FreeCumulative,"
     "FreeExchangeItemID,Value,VersionControls\n"
@@ -74,7 +74,8 @@ constexpr const char* kShop =
     "PAID,5,N,SUMMON_BOX,1,,50,200,,,,,,1,\n"
     "SKIN,3,N,1202,1,,1,10,,,,,,,\n"
     "BOXGOODS,3,N,BOXI,1,DESCRIBED,1,100,,,,,,,\n"
-    "UNDESCRIBED,3,N,BOXI,1,PLAIN,1,100,,,,,,,\n";
+    "UNDESCRIBED,3,N,BOXI,1,PLAIN,1,100,,,,,,,\n"
+    "TICKETED,3,N,1901,1,,1,100,,,,,65,,\n";
 
 // A product cell with every named child, on the main canvas, reading the test's account.
 class StoreCellTest : public gc_test::ScreenTestOn<gc_test::RequestsServerTest> {
@@ -221,6 +222,20 @@ TEST_F(StoreCellTest, AForbiddenPremiumSummonShowsItsTicketAtZeroAndOffersTheTic
     Bind("GEMSUMMON");
     EXPECT_TRUE(Shown(cell->BuyButton));
     EXPECT_FALSE(Shown(cell->FreeExchangeButton));
+}
+
+TEST_F(StoreCellTest, ShowingABoundCellWithATicketShowsTheServersTicketCount) {
+    Give("65", 2);
+    Items().GetItemByID("65")->Count = 7; // a count the client holds stale
+    Bind("TICKETED");
+    EXPECT_EQ(TextOf(cell->FreeExchangeCountText), Game::LocalizationText::GetFormat("UI_Store_FreeExchangeItem", 7));
+    ForgetSent();
+    cell->gameObject().SetActive(false);
+    cell->gameObject().SetActive(true);
+    ASSERT_TRUE(WaitFor([&] {
+        return TextOf(cell->FreeExchangeCountText) == Game::LocalizationText::GetFormat("UI_Store_FreeExchangeItem", 2);
+    }));
+    EXPECT_EQ(SentTo("ItemHandler.QueryItemByID").size(), 1u);
 }
 
 TEST_F(StoreCellTest, AFreeOnlyProductStillEarningItsUseIgnoresAPress) {
