@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -56,7 +57,8 @@ void RoomNetworkManager::StartConnect(const ServerInfo& inServer, std::shared_pt
     }
     if (!connected) {
         if (inContext) inContext->OnDisconnect();
-        MessageBoxControl::ShowMessage("UI_MsgBox_Confirm", "UI_MsgBox_NetError", {}, true);
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                       LocalizationText::Get("UI_MsgBox_NetError"), {}, true);
         if (inCallback) inCallback(false);
         return;
     }
