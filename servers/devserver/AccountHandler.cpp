@@ -40,7 +40,7 @@ ordered_json AccountHandler::InfoOf(const DevAccount& account) {
             {"RealGold", account.realGold},
             {"Energy", account.energy},
             {"TouchHead", account.touchHead},
-            {"FightValue", 1},
+            {"FightValue", account.fightValue},
             {"Leader", account.leader},
             {"HeadPic", account.headPic},
             {"HeadFrame", account.headFrame},

@@ -39,7 +39,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevAccount::FailLog, sceneId, ty
     versionControlInfo, scenes, teams, failLogs, classStarSteps, towerLayer, activityTowerLayer, activities, skills,   \
         starDKP, starBits, touchHead, petResetCount, petQuest, energyDay, energyClaimed, giftLimitEnd, giftNextAD,     \
         advertDay, advertCount, inviteCount, inviteRewards, shareRecord, shareTime, shareRewardTime, shareNextTime,    \
-        giftBuys, shopState, aipvp, guildState, socialState, signInState, businessEvents, mailState
+        giftBuys, shopState, aipvp, guildState, socialState, signInState, businessEvents, mailState, fightValue
 
 inline void to_json(nlohmann::json& nlohmann_json_j, const DevAccount& nlohmann_json_t) {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, GC_DEV_ACCOUNT_FIELDS_1))

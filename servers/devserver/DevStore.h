@@ -60,6 +60,7 @@ struct DevAccount {
     std::string cuid;
     std::string session;
     int level = 1;
+    int fightValue = 1; // what the account summary reports; a room scene's minimum is checked against it
     int money = 0;
     int freeGold = 0;
     int energy = 60;

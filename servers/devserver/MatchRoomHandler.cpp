@@ -78,8 +78,17 @@ DevReply GetServerIP(const DevReader&, DevStore& store) {
     return DevReply::Object(EndPoint("", host, port));
 }
 
-// "MatchRoomHandler.GetRoomServerIP": "RoomID". The room server that holds a live room.
-DevReply GetRoomServerIP(const DevReader& request, DevStore& store) {
+// The minimum fight value of the reported room's scene; 0 for a report or scene that does not read.
+int MinFightValueOf(const DevStore::RoomReport& report) {
+    const auto room = ordered_json::parse(report.room, nullptr, false);
+    if (!room.is_object()) return 0;
+    const auto row = Game::SceneStaticData::GetStaticData(room.value("SceneID", ""));
+    return row ? row->MinFightValue : 0;
+}
+
+// "MatchRoomHandler.GetRoomServerIP": "RoomID". The room server that holds a live room whose scene's minimum fight
+// value the account reaches.
+DevReply GetRoomServerIP(const DevReader& request, DevAccount& account, DevStore& store) {
     std::string host;
     int port = 0;
     if (!HostAndPort(store, host, port)) return NoRoomServer();
@@ -87,6 +96,8 @@ DevReply GetRoomServerIP(const DevReader& request, DevStore& store) {
     const auto held = store.roomReports.find(id);
     if (held == store.roomReports.end() || held->second.expires <= Now())
         return DevReply::Error(MatchRoomManager::RoomNotFoundError, "no such room");
+    if (account.fightValue < MinFightValueOf(held->second))
+        return DevReply::Error(MatchRoomManager::FightValueNotEnoughError, "the fight value is below the room's");
     return DevReply::Object(EndPoint(id, host, port));
 }
 
@@ -303,7 +314,7 @@ DevReply GMPVP1V1NextWeek(const DevReader&, DevAccount& account, DevStore& store
 
 void MatchRoomHandler::Register(DevRouteTable& table) {
     table.Add(MatchRoomManager::GetServerIPRoute, GetServerIP);
-    table.Add(MatchRoomManager::GetRoomServerIPRoute, GetRoomServerIP);
+    table.Add(MatchRoomManager::GetRoomServerIPRoute, WithAccount(&GetRoomServerIP));
     table.Add(MatchRoomManager::QueryRegionsInfoRoute, ServerList);
     table.Add(MatchRoomManager::GetRoomServerInfoRoute, ServerList);
     table.Add(MatchRoomManager::QueryRoomListRoute, QueryRoomList);

@@ -6,8 +6,9 @@ class DevRouteTable;
 
 // The room brokering over the one room server the devserver was given (DevServer::SetRoomServerAddress), region 1,
 // and the live rooms as that server reports them: where to create a room, where a room is ("RoomNotFoundError"
-// for one that is not live), the room and region lists, matching into a lobby room that has space (else a
-// create), the world king ranking and the GM score routes (GM accounts only).
+// for one that is not live, "FightValueNotEnoughError" when the account is below its scene's minimum), the room and
+// region lists, matching into a lobby room that has space (else a create), the world king ranking and the GM score
+// routes (GM accounts only).
 class MatchRoomHandler {
 public:
     // The region the one room server serves.

@@ -4,6 +4,7 @@
 
 #include "account/AccountManager.h"
 #include "content/FileSystem.h"
+#include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
@@ -72,9 +73,11 @@ void MatchRoomControl::ProcessJoinRoom(AccountManager& inAccount, const std::str
             ConnectionUI::Hide("");
             if (!error) return;
             if (error->ID == MatchRoomManager::FightValueNotEnoughError) {
-                MessageBoxControl::ShowMessage("UI_MsgBox_Msg", "UI_Adventure_FightValueNotEnough");
+                MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                               LocalizationText::Get("UI_Adventure_FightValueNotEnough"));
             } else if (error->ID == MatchRoomManager::RoomNotFoundError) {
-                MessageBoxControl::ShowMessage("UI_MsgBox_Msg", "UI_Room_NoRoom");
+                MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                               LocalizationText::Get("UI_Room_NoRoom"));
             }
         });
 }

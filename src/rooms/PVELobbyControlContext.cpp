@@ -2,6 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "challenges/PVENetMessageBox.h"
+#include "content/LocalizationText.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "lobby/LobbyToolBar.h"
@@ -51,11 +52,13 @@ void PVELobbyControlContext::OnDisconnect() {
     ConnectionUI::Hide("");
     CloseUI();
     if (!BattleStageControl::Instance() && isNeedErrorMessageBox)
-        MessageBoxControl::ShowMessage("UI_MsgBox_Confirm", "UI_Room_Disconnect");
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                       LocalizationText::Get("UI_Room_Disconnect"));
 }
 
 void PVELobbyControlContext::OnNetJoinError() {
-    if (isNeedErrorMessageBox) MessageBoxControl::ShowMessage("UI_MsgBox_Msg", "UI_Room_NoRoom");
+    if (isNeedErrorMessageBox)
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Room_NoRoom"));
 }
 
 void PVELobbyControlContext::OnStartEnterRoomScene() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -56,7 +57,8 @@ void RoomNetworkManager::StartConnect(const ServerInfo& inServer, std::shared_pt
     }
     if (!connected) {
         if (inContext) inContext->OnDisconnect();
-        MessageBoxControl::ShowMessage("UI_MsgBox_Confirm", "UI_MsgBox_NetError", {}, true);
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                       LocalizationText::Get("UI_MsgBox_NetError"), {}, true);
         if (inCallback) inCallback(false);
         return;
     }
@@ -89,15 +91,16 @@ void RoomNetworkManager::RetireLobbyControl() {
 void RoomNetworkManager::Teardown() {
     if (tornDown_) return;
     tornDown_ = true;
+    // The fields are let go before the controllers are told, so that a clean-up that throws leaves neither behind
+    // (a lobby controller kept past the connection would reach it after it is freed).
+    std::shared_ptr<GNET::LobbyControl> lobby = std::move(LobbyControl);
+    LobbyControl.reset();
+    Game::RoomControl* battle = RoomControl.Get();
+    RoomControl.Reset();
+    if (lobby) retiredLobbies_.push_back(lobby);
     try {
-        if (LobbyControl) {
-            LobbyControl->OnDestroy();
-            RetireLobbyControl();
-        }
-        if (Game::RoomControl* battle = RoomControl.Get()) {
-            battle->OnLinkDestroy();
-            RoomControl.Reset();
-        }
+        if (lobby) lobby->OnDestroy();
+        if (battle) battle->OnLinkDestroy();
     } catch (const std::exception& e) {
         eng::log::Error("room link: clean-up of the phase controller failed: {}", e.what());
     } catch (...) {
@@ -141,8 +144,9 @@ void RoomNetworkManager::Awake() {
 }
 
 void RoomNetworkManager::Update() {
-    retiredConnections_.clear();
+    // Controllers before connections: a controller may still name the connection it had.
     retiredLobbies_.clear();
+    retiredConnections_.clear();
     if (!connection_) return;
     connection_->Poll();
     if (!connection_) return;

@@ -6,6 +6,8 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "content/LocalizationText.h"
+#include "core/ui/ConnectionUI.h"
 #include "devserver/DevStore.h"
 #include "net/http/WWWManager.h"
 #include "progression/SceneStaticData.h"
@@ -23,6 +25,7 @@
 #include "support/client/AccountManagers.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/DevPeer.h"
+#include "support/client/ScreenScene.h"
 
 namespace room_test {
 namespace {
@@ -57,11 +60,11 @@ protected:
             });
         });
     }
-    // A room of the co-operative scene created by the known account (with its live session) over a raw member link;
-    // its id once the devserver lists it.
-    std::string RoomOnTheServer() {
+    // A room of the scene created by the known account (with its live session) over a raw member link; its id once
+    // the devserver knows it (it may still refuse this account the room).
+    std::string RoomOnTheServer(const std::string& scene = kCoopScene) {
         const std::string aid = devserver::DevStore::KnownAccountID;
-        Json create = CreateMessage(aid);
+        Json create = CreateMessage(aid, scene);
         create["Data"]["Session"] = Game::WWWManager::GetSessionID(aid);
         master = std::make_unique<RoomPeer>(server->Port());
         master->Send(create);
@@ -71,6 +74,7 @@ protected:
         const bool listed = WaitFor([&] {
             master->Poll();
             auto listing = Ask<Game::EndPointData>([&](auto done) { Broker().GetRoomServerIP(id, done); });
+            if (listing.first) return listing.first->ID != MatchRoomManager::RoomNotFoundError;
             return listing.second && listing.second->ID == id;
         });
         return listed ? id : std::string();
@@ -205,6 +209,53 @@ TEST_F(RoomBrokerTest, TheCreateFlowOpensARoomAndARefusedJoinMakesNoLink) {
     ASSERT_TRUE(WaitFor([&] { return SentTo(MatchRoomManager::GetRoomServerIPRoute).size() > asked; }));
     StepUntilReal([] { return false; }, 1.0);
     EXPECT_EQ(Game::RoomNetworkManager::Instance(), nullptr) << "a refused join makes no link";
+}
+
+// The flows as a screen runs them: with the main canvas, so that their boxes show.
+class RoomBrokerFlowTest : public RoomBrokerTest {
+protected:
+    static std::string Box(const char* title, const char* content) {
+        return Game::LocalizationText::Get(title) + "|" + Game::LocalizationText::Get(content);
+    }
+    gc_test::ScreenScene scene{account.get()};
+};
+
+// A refused join shows the box of its error; the other member's room stays as it was.
+TEST_F(RoomBrokerFlowTest, ARefusedJoinShowsTheBoxOfItsError) {
+    const std::string lowRoom = RoomOnTheServer("305"); // a scene whose minimum fight value the account is below
+    ASSERT_FALSE(lowRoom.empty());
+    Game::MessageBoxControl::DestroyAllBox();
+    Step();
+    struct Case {
+        std::string room;
+        std::string box;
+    };
+    for (const Case& c : {Case{"no-such-room", Box("UI_MsgBox_Msg", "UI_Room_NoRoom")},
+                          Case{lowRoom, Box("UI_MsgBox_Msg", "UI_Adventure_FightValueNotEnough")}}) {
+        SCOPED_TRACE(c.room);
+        const std::size_t asked = SentTo(MatchRoomManager::GetRoomServerIPRoute).size();
+        Game::MatchRoomControl::ProcessJoinRoom(*account, c.room);
+        ASSERT_TRUE(WaitFor([&] { return !scene.BoxTexts().empty(); }));
+        EXPECT_EQ(scene.BoxTexts(), std::vector<std::string>{c.box});
+        EXPECT_EQ(SentTo(MatchRoomManager::GetRoomServerIPRoute).size(), asked + 1);
+        EXPECT_FALSE(Game::ConnectionUI::IsShow());
+        EXPECT_EQ(Game::RoomNetworkManager::Instance(), nullptr);
+        Game::MessageBoxControl::DestroyAllBox();
+        Step();
+    }
+    EXPECT_EQ(server->RoomCount(), 1u);
+}
+
+// A create the broker cannot place hides the overlay and says nothing.
+TEST_F(RoomBrokerFlowTest, ACreateWithoutARoomServerEndsSilently) {
+    session.server.SetRoomServerAddress("");
+    Game::MatchRoomControl::ProcessCreateRoom(*account, Game::SceneStaticData::GetStaticData(kCoopScene), false);
+    EXPECT_TRUE(Game::ConnectionUI::IsShow()) << "the flow starts with the connecting overlay";
+    ASSERT_TRUE(WaitFor([&] { return SentTo(MatchRoomManager::GetServerIPRoute).size() == 1; }));
+    StepUntilReal([] { return false; }, 0.3);
+    EXPECT_FALSE(Game::ConnectionUI::IsShow());
+    EXPECT_TRUE(scene.BoxTexts().empty());
+    EXPECT_EQ(Game::RoomNetworkManager::Instance(), nullptr);
 }
 
 } // namespace

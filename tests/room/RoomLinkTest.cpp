@@ -2,6 +2,8 @@
 // fake game server knowing the accounts' sessions), with scripted RoomPeers as the other members.
 #include "RoomTestSupport.h"
 
+#include <stdexcept>
+
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
@@ -41,7 +43,10 @@ public:
     void OnNetCreateRoom() override { events.push_back("Create"); }
     void OnNetJoinRoom() override { events.push_back("Join"); }
     void OnNetLeaveRoom() override { events.push_back("Leave"); }
-    void OnDisconnect() override { events.push_back("Disconnect"); }
+    void OnDisconnect() override {
+        events.push_back("Disconnect");
+        if (throwOnDisconnect) throw std::runtime_error("the screen is gone");
+    }
     void OnNetJoinError() override { events.push_back("JoinError"); }
     void OnNetStartRoom() override { events.push_back("Start"); }
     void OnSetRoomMaster() override { events.push_back("Master"); }
@@ -55,6 +60,7 @@ public:
 
     LobbyControl* control = nullptr;
     std::vector<std::string> events;
+    bool throwOnDisconnect = false;
 };
 
 constexpr const char* kAccount = "70001";
@@ -277,6 +283,72 @@ TEST_F(RoomLinkTest, AServerThatCannotBeReachedOrAnEndPointWithoutAddressIsAFail
         RoomNetworkManager::DestoryInstance();
         Step();
     }
+}
+
+// The room server refuses a create by closing the link: the context hears the disconnect, no join error.
+TEST_F(RoomLinkTest, ARefusedCreateEndsTheLinkWithoutAJoinError) {
+    struct Case {
+        const char* name;
+        std::string scene;
+        std::string heldSession; // the session the game server knows for the account
+    };
+    for (const Case& c : {Case{"an unknown scene", "no-such-scene", SessionOf(kAccount)},
+                          Case{"a session the game server does not know", kCoopScene, "another"}}) {
+        SCOPED_TRACE(c.name);
+        game->sessions[kAccount] = c.heldSession;
+        std::shared_ptr<RecordingContext> context;
+        bool connected = false;
+        RoomNetworkManager* link = NewLink(context, &connected);
+        ASSERT_TRUE(connected);
+        ASSERT_TRUE(PumpUntil([&] { return !link->NetID.empty(); }));
+        link->LobbyControl->CreateRoom(c.scene, false);
+        ASSERT_TRUE(PumpUntil([&] { return context->Count("Disconnect") == 1; }));
+        PumpFor(50);
+        EXPECT_EQ(context->Count("JoinError"), 0u);
+        EXPECT_EQ(context->Count("Create"), 0u);
+        EXPECT_EQ(context->Count("Disconnect"), 1u);
+        EXPECT_EQ(RoomNetworkManager::Instance(), nullptr);
+        EXPECT_EQ(server->RoomCount(), 0u);
+    }
+}
+
+// The heartbeat's clock is the unscaled one: a paused game still beats on its first frame, then every 3 s.
+TEST_F(RoomLinkTest, TheHeartbeatGoesOutOnTheFirstFrameThenEveryThreeUnscaledSeconds) {
+    auto* link = eng::GameObject::Create("RoomNetwork")->AddComponent<RoomNetworkManager>();
+    auto owned = std::make_unique<RecordingConnection>();
+    RecordingConnection* connection = owned.get();
+    link->SetConnection(std::move(owned));
+    eng::Time::SetTimeScale(0);
+    std::vector<std::size_t> beats;
+    for (int frame = 0; frame < 10; ++frame) {
+        Step(1, 1.0f);
+        beats.push_back(connection->Sent("HB").size());
+    }
+    EXPECT_EQ(beats, (std::vector<std::size_t>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4}));
+    EXPECT_EQ(connection->Sent("HB").front(), (Json{{"HB", 1}}));
+    EXPECT_EQ(connection->polls, 10) << "one poll a frame";
+}
+
+// A screen whose clean-up throws does not stop the destruction: the instance is cleared, the close message goes
+// out with its polls, and the controller goes before the connection it names.
+TEST_F(RoomLinkTest, ADestructionWhoseLobbyCleanUpThrowsStillClearsTheInstanceAndCloses) {
+    auto* link = eng::GameObject::Create("RoomNetwork")->AddComponent<RoomNetworkManager>();
+    ASSERT_EQ(RoomNetworkManager::Instance(), link);
+    auto owned = std::make_unique<RecordingConnection>();
+    RecordingConnection* connection = owned.get();
+    link->SetConnection(std::move(owned));
+    auto context = std::make_shared<RecordingContext>();
+    context->throwOnDisconnect = true;
+    link->LobbyControl = std::make_shared<LobbyControl>(context, connection, link, account.get());
+    RoomNetworkManager::DestoryInstance();
+    EXPECT_EQ(context->events, std::vector<std::string>{"Disconnect"});
+    EXPECT_EQ(RoomNetworkManager::Instance(), nullptr);
+    EXPECT_EQ(link->LobbyControl, nullptr);
+    EXPECT_EQ(connection->sent, (std::vector<Json>{{{"Close", 1}}}));
+    EXPECT_EQ(connection->polls, RoomNetworkManager::ClosePolls);
+    EXPECT_TRUE(connection->closed);
+    Step(2);
+    EXPECT_EQ(context->control, nullptr) << "the controller is gone with the link";
 }
 
 TEST_F(RoomLinkTest, ADomainThatResolvesIsPreferredToTheIpText) {
