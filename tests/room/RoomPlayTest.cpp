@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "guilds/PVEBossInfo.h"
 #include "net/http/WWWManager.h"
 #include "presentation/BloodControl.h"
@@ -266,6 +267,28 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     ASSERT_TRUE(mine.is_object());
     EXPECT_EQ(mine["BMsg"], 3);
     EXPECT_EQ(mine["MsgID"], ownId);
+    // The overlay opened at the start with a row per member. The player opens the quick messages by their button
+    // and sends one from the menu; the send also draws the bubbles: the peer's beside its row, and this player's.
+    Game::KingBattlePanel* overlay = PanelOf<Game::KingBattlePanel>();
+    ASSERT_NE(overlay, nullptr);
+    std::vector<std::string> rows;
+    for (const auto& record : overlay->ScoreRecords)
+        rows.push_back(record.ScoreID);
+    std::vector<std::string> members{ownId, kPeer};
+    std::sort(members.begin(), members.end());
+    ASSERT_EQ(rows, members);
+    ASSERT_NE(messages->MessageSelectButton.Get(), nullptr);
+    ASSERT_TRUE(messages->MessageSelectButton->Press());
+    ASSERT_TRUE(messages->MessageSelect->activeInHierarchy());
+    auto* firstEntry = messages->MessageTypeList.at(0)->GetComponent<eng::ui::Button>();
+    ASSERT_NE(firstEntry, nullptr);
+    ASSERT_TRUE(firstEntry->Press());
+    const Json quick = PeerTake("BMsg");
+    ASSERT_TRUE(quick.is_object());
+    EXPECT_EQ(quick["BMsg"], 0);
+    EXPECT_FALSE(messages->MessageSelect->activeSelf());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        EXPECT_TRUE(messages->MessageUIList.at(row).UIObject->activeSelf()) << rows[row];
 
     // It walks: the copy follows the update.
     peer->Send({{"CI", 3}, {"ID", peerId + "_1"}, {"P", {"3.0", "0.0"}}, {"D", 90}, {"M", 1}});
