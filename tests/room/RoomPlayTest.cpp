@@ -27,6 +27,7 @@
 #include "guilds/PVEBossInfo.h"
 #include "net/http/WWWManager.h"
 #include "presentation/BloodControl.h"
+#include "progression/EndGameFailUIControl.h"
 #include "progression/StageManager.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/LobbyControl.h"
@@ -37,10 +38,12 @@
 #include "rooms/PVEBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomInfo.h"
+#include "rooms/RoomNetLevelDesignPolicy.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/ServerInfo.h"
 #include "social/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
+#include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
 #include "support/client/BattleBars.h"
 #include "support/client/KnownAccountPlayTest.h"
@@ -387,6 +390,15 @@ TEST_F(RoomPlayTest, AnAIMembersFighterIsMadeHereWithItsNameAnnouncedAndLosesIts
     Control().StopAllAI();
     Round();
     EXPECT_EQ(fighter->gameObject().GetComponent<Game::FSMAIControl>(), nullptr);
+
+    // The level of a room battle ends through the room's rules: the player's death is the room's loss, and the
+    // defeat screen of a single-player stage does not open.
+    Game::ILevelDesignPolicy* level = Stage()->LevelDesignControl->LevelDesignPolicy.get();
+    ASSERT_NE(dynamic_cast<Game::RoomNetLevelDesignPolicy*>(level), nullptr);
+    level->OnPlayerDead();
+    Round(30);
+    EXPECT_EQ(Control().BattlePolicy->LevelOverSuccess, std::optional<bool>(false));
+    EXPECT_EQ(PanelOf<Game::EndGameFailUIControl>(), nullptr);
 }
 
 } // namespace
