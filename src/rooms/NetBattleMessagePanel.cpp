@@ -25,6 +25,9 @@ float Now() {
     return static_cast<float>(eng::Time::time());
 }
 
+// The send time is a 32-bit float: a send a full interval later must not be refused by its rounding.
+constexpr float kClockSlack = 1e-3f;
+
 // This player's account id: the room link's account, else the client's.
 std::string OwnAccountID() {
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
@@ -75,7 +78,7 @@ void NetBattleMessagePanel::OnOpenMessageSelect() {
 
 void NetBattleMessagePanel::OnSendMessage(int inIndex) {
     const float now = Now();
-    if (NextSendMessageTime > now) return;
+    if (NextSendMessageTime > now + kClockSlack) return;
     NextSendMessageTime = now + SendIntervalSeconds;
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
     if (RoomControl* control = link ? link->RoomControl.Get() : nullptr) control->SendBattleMessage(inIndex);

@@ -280,18 +280,20 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     std::vector<std::string> members{ownId, kPeer};
     std::sort(members.begin(), members.end());
     ASSERT_EQ(rows, members);
+    peer->Send({{"BMsg", 1}, {"MsgID", kPeer}});
+    ASSERT_TRUE(RoundUntil([&] { return messages->NetIDMessageDataMap.at(kPeer).MessageIndex == 1; }));
     ASSERT_NE(messages->MessageSelectButton.Get(), nullptr);
     ASSERT_TRUE(messages->MessageSelectButton->Press());
     ASSERT_TRUE(messages->MessageSelect->activeInHierarchy());
     auto* firstEntry = messages->MessageTypeList.at(0)->GetComponent<eng::ui::Button>();
     ASSERT_NE(firstEntry, nullptr);
     ASSERT_TRUE(firstEntry->Press());
-    const Json quick = PeerTake("BMsg");
-    ASSERT_TRUE(quick.is_object());
-    EXPECT_EQ(quick["BMsg"], 0);
     EXPECT_FALSE(messages->MessageSelect->activeSelf());
     for (std::size_t row = 0; row < rows.size(); ++row)
         EXPECT_TRUE(messages->MessageUIList.at(row).UIObject->activeSelf()) << rows[row];
+    const Json quick = PeerTake("BMsg");
+    ASSERT_TRUE(quick.is_object());
+    EXPECT_EQ(quick["BMsg"], 0);
 
     // It walks: the copy follows the update.
     peer->Send({{"CI", 3}, {"ID", peerId + "_1"}, {"P", {"3.0", "0.0"}}, {"D", 90}, {"M", 1}});
