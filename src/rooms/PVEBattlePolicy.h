@@ -8,7 +8,8 @@ class RoomControl;
 
 // The co-operative room's battle policy. So far its camp and hit rules (the other players stand beside this one
 // and local hits pass through them) and its start: once in place it binds this player's own fighters and the AI
-// members' fighters this client holds; a new room master takes the monsters over (the others give them up).
+// members' fighters this client holds and opens the in-room overlay; a new room master takes the monsters over (the
+// others give them up).
 class PVEBattlePolicy : public RoomBattlePolicy {
 public:
     // The status every local player fighter gets when it is bound, in every kind of room battle.
@@ -20,8 +21,10 @@ public:
     // The AI members' fighters exist (or there are none).
     bool IsAIPlayersReady = false;
 
-    // Binds the own fighters, then the AI members'.
+    // Binds the own fighters, then the AI members', and shows the overlay.
     void Start();
+    // Opens the in-room overlay with one row per room member, in account-id order.
+    void DisplayScore();
 
     CampEnum RemotePlayerCamp() const override { return CampEnum::PLAYER_CAMP; }
     bool IsRemotePlayerCanBeHit() const override { return false; }

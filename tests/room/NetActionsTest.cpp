@@ -193,6 +193,19 @@ TEST_F(NetActionsTest, ARemotePlayersCastFarFromItsPositionSnapsItFirstAMonsters
     }
 }
 
+TEST_F(NetActionsTest, ATeleportGoesOutAtOnceAsAForcedUpdateEvenInsideTheGap) {
+    CharacterControl* own = MakeReadyFighter("Own");
+    Bind(own, true, false, "A_1");
+    connection->sent.clear();
+    own->DirectChangePosition({4, 0, 0});
+    own->DirectChangePosition({7, 0, 0}); // within the 0.3 s gap of the first
+    const auto sent = Sent("P");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].at("ID"), "A_1");
+    EXPECT_EQ(sent[1].at("P"), (Json{"7.0", "0.0"}));
+    EXPECT_EQ(sent[1].value("IP", false), true);
+}
+
 TEST_F(NetActionsTest, AReceivedStatusAddsOnlyTheStacksItHasBeyondThoseHeldThenReplacesTheRecord) {
     struct Case {
         const char* name;

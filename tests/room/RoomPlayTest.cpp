@@ -23,9 +23,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "guilds/PVEBossInfo.h"
 #include "net/http/WWWManager.h"
 #include "presentation/BloodControl.h"
+#include "progression/EndGameFailUIControl.h"
 #include "progression/StageManager.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/LobbyControl.h"
@@ -36,10 +38,12 @@
 #include "rooms/PVEBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomInfo.h"
+#include "rooms/RoomNetLevelDesignPolicy.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/ServerInfo.h"
 #include "social/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
+#include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
 #include "support/client/BattleBars.h"
 #include "support/client/KnownAccountPlayTest.h"
@@ -266,6 +270,30 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     ASSERT_TRUE(mine.is_object());
     EXPECT_EQ(mine["BMsg"], 3);
     EXPECT_EQ(mine["MsgID"], ownId);
+    // The overlay opened at the start with a row per member. The player opens the quick messages by their button
+    // and sends one from the menu; the send also draws the bubbles: the peer's beside its row, and this player's.
+    Game::KingBattlePanel* overlay = PanelOf<Game::KingBattlePanel>();
+    ASSERT_NE(overlay, nullptr);
+    std::vector<std::string> rows;
+    for (const auto& record : overlay->ScoreRecords)
+        rows.push_back(record.ScoreID);
+    std::vector<std::string> members{ownId, kPeer};
+    std::sort(members.begin(), members.end());
+    ASSERT_EQ(rows, members);
+    peer->Send({{"BMsg", 1}, {"MsgID", kPeer}});
+    ASSERT_TRUE(RoundUntil([&] { return messages->NetIDMessageDataMap.at(kPeer).MessageIndex == 1; }));
+    ASSERT_NE(messages->MessageSelectButton.Get(), nullptr);
+    ASSERT_TRUE(messages->MessageSelectButton->Press());
+    ASSERT_TRUE(messages->MessageSelect->activeInHierarchy());
+    auto* firstEntry = messages->MessageTypeList.at(0)->GetComponent<eng::ui::Button>();
+    ASSERT_NE(firstEntry, nullptr);
+    ASSERT_TRUE(firstEntry->Press());
+    EXPECT_FALSE(messages->MessageSelect->activeSelf());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        EXPECT_TRUE(messages->MessageUIList.at(row).UIObject->activeSelf()) << rows[row];
+    const Json quick = PeerTake("BMsg");
+    ASSERT_TRUE(quick.is_object());
+    EXPECT_EQ(quick["BMsg"], 0);
 
     // It walks: the copy follows the update.
     peer->Send({{"CI", 3}, {"ID", peerId + "_1"}, {"P", {"3.0", "0.0"}}, {"D", 90}, {"M", 1}});
@@ -364,6 +392,15 @@ TEST_F(RoomPlayTest, AnAIMembersFighterIsMadeHereWithItsNameAnnouncedAndLosesIts
     Control().StopAllAI();
     Round();
     EXPECT_EQ(fighter->gameObject().GetComponent<Game::FSMAIControl>(), nullptr);
+
+    // The level of a room battle ends through the room's rules: the player's death is the room's loss, and the
+    // defeat screen of a single-player stage does not open.
+    Game::ILevelDesignPolicy* level = Stage()->LevelDesignControl->LevelDesignPolicy.get();
+    ASSERT_NE(dynamic_cast<Game::RoomNetLevelDesignPolicy*>(level), nullptr);
+    level->OnPlayerDead();
+    Round(30);
+    EXPECT_EQ(Control().BattlePolicy->LevelOverSuccess, std::optional<bool>(false));
+    EXPECT_EQ(PanelOf<Game::EndGameFailUIControl>(), nullptr);
 }
 
 } // namespace
