@@ -27,6 +27,8 @@
 #include "quests/TeachingFocusLayout.h"
 #include "quests/TeachingManager.h"
 #include "quests/TeachingStaticData.h"
+#include "shops/LeftBtnUIControl.h"
+#include "shops/NewStoreUIControl.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
@@ -135,6 +137,7 @@ void TeachingUIPanel::ShowStep(std::shared_ptr<TeachingStaticData> inRow) {
     Unlisten();
     _NowTeachingStaticData = inRow;
     if (inRow->SetComplated_OnStart) Save();
+    if (inRow->ID == 1 && inRow->INDEX == 2) SelectSummonTab();
     _FocusObject.Reset();
     _Finding = false;
     _WaitingCamera = true;
@@ -156,15 +159,29 @@ void TeachingUIPanel::Proceed() {
         _FindTimeoutTime = eng::Time::unscaledTime() + LoadTimeout;
     }
     if (!_Finding) return;
+    // The element may show a little later (a screen still opening): until the time-out Update looks again.
     _FocusObject.Reset(FindFocus());
     if (_FocusObject) {
         _Finding = false;
         Present();
     } else if (eng::Time::unscaledTime() >= _FindTimeoutTime) {
-        // The element may show a little later (a screen still opening); until then Update keeps looking.
         _Finding = false;
-        StopAndSave(row.Focus);
+        const std::string focus = row.Focus;
+        StopAndSave(focus);
     }
+}
+
+void TeachingUIPanel::SelectSummonTab() {
+    // The summon screen from the registry, not shown: its treasure-box banner is selected for the next steps.
+    NewStoreUIControl::GetPanel([](NewStoreUIControl* summon) {
+        if (!summon) return;
+        const std::string title = LocalizationText::Get(SummonTabTitle);
+        for (const auto& tab : summon->LeftBtnControlList)
+            if (tab && tab->StoreName && tab->StoreName->text == title) {
+                summon->OnShowPanel(*tab);
+                return;
+            }
+    });
 }
 
 eng::GameObject* TeachingUIPanel::FindFocus() const {
@@ -223,7 +240,7 @@ void TeachingUIPanel::ApplyShowSettings(const TeachingStaticData& inRow) {
             Show(PetDilaog, true);
             SetText(PetDialogInfo, inRow.Info);
             Show(AlphaMask, false);
-            Show(MaskObjects, _FocusObject);
+            Show(MaskObjects, _FocusObject.Get() != nullptr);
         } else {
             Show(PetDilaog, false);
             Show(AlphaMask, false);

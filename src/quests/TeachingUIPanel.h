@@ -26,6 +26,8 @@ public:
     static constexpr float FrozenTimeScale = 0.0001f;
     // Real seconds a step waits for its focused element before the tutorial ends.
     static constexpr float LoadTimeout = 3;
+    // The title text of the summon banner that step 2 of tutorial 1 selects.
+    static constexpr const char* SummonTabTitle = "UI_Store_Box_Title";
     // Real seconds a step shows before its Skip button may appear.
     static constexpr float SkipTimeUp = 4;
 
@@ -102,6 +104,8 @@ protected:
 
 private:
     void ShowStep(std::shared_ptr<TeachingStaticData> inRow);
+    // Selects the summon screen's banner titled SummonTabTitle, without showing the screen.
+    static void SelectSummonTab();
     // Whether the step still waits (a battle camera animation, its element).
     bool Waiting() const { return _WaitingCamera || _Finding; }
     // Goes on with the step's waits; presents it once they are over, ends the tutorial when the element does

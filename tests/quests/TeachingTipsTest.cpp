@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/MiscSetting.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/GameObject.h"
 #include "quests/TeachingUIControl.h"
+#include "support/client/FakeSettings.h"
 #include "support/client/LobbyTest.h"
 
 namespace {
@@ -20,6 +22,11 @@ class TeachingTipsTest : public gc_test::LobbyTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(loggedIn);
+        ASSERT_TRUE(EnterLobby());
+        // The shipped build settings, which name the highlight effect's template.
+        gc_test::ReadSettingAgain<Game::MiscSetting>();
+        ASSERT_FALSE(Game::MiscSetting::Instance().SkillTipButtonEffect.empty());
+        ASSERT_NE(Game::CanvasControl::Instance(), nullptr);
         Game::CanvasControl::Instance()->ShowPanelAsync<TeachingUIControl>(
             TeachingUIControl::Name, [this](TeachingUIControl* shown) { panel = shown; });
         ASSERT_TRUE(StepUntilReal([this] { return panel != nullptr; }, 10));
