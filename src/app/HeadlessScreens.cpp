@@ -15,6 +15,7 @@
 #include "progression/EndGameStarUIControl.h"
 #include "progression/ReviveUIControl.h"
 #include "progression/StoryEndGameUIControl.h"
+#include "quests/TeachingUIPanel.h"
 
 namespace app {
 
@@ -56,6 +57,10 @@ int HeadlessScreens::AfterFrame() {
             pressed += Press("the reward popup", "background", popup->PanelButton.Get());
         pressed += Press("the reward popup", "OK", popup->OkButton.Get());
     }
+    // A tutorial step with nothing of the screen to press goes on by the overlay's own control, as a player
+    // would; one that points at an element waits for the road to press it.
+    if (auto* tutorial = ScreenUp<Game::TeachingUIPanel>())
+        pressed += Press("the tutorial overlay", "continue", tutorial->NextButton.Get());
     if (pressed > 0) return pressed;
     if (auto* revive = ScreenUp<Game::ReviveUIControl>())
         pressed += Press("the revive offer", "close", revive->CloseButton.Get());

@@ -145,6 +145,9 @@ void TeachingControl::Update() {
         _IsPause = false;
         overlay.SetActive(true);
         panel->TeachPauseCancel();
+    } else if (!covered && !overlay.activeSelf()) {
+        // Hidden by its own end while a follow-up started: shown again.
+        overlay.SetActive(true);
     }
 }
 

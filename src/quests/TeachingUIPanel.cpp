@@ -3,16 +3,33 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "content/LocalizationText.h"
 #include "core/GameControl.h"
+#include "core/MiscSetting.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "core/ui/UiAssetLoader.h"
+#include "core/ui/VideoPanel.h"
 #include "core/widgets/NewButtonControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "lobby/ButtonControl.h"
+#include "presentation/BattleHUDControl.h"
+#include "presentation/SoundControl.h"
+#include "progression/StageControl.h"
+#include "quests/TeachingFocusLayout.h"
 #include "quests/TeachingManager.h"
 #include "quests/TeachingStaticData.h"
+#include "shops/LeftBtnUIControl.h"
+#include "shops/NewStoreUIControl.h"
+#include "stage/BattleStageControl.h"
 
 namespace Game {
 
@@ -24,6 +41,56 @@ eng::Ref<TeachingUIPanel>& Current() {
 
 // The connecting overlay's flag that a step clears once its element is there.
 constexpr const char* SelfFlag = "Teaching_Self";
+// Below this plane distance of the main canvas the highlight effect would stand in front of the overlay.
+constexpr float FocusEffectMinPlaneDistance = 0.9f;
+
+using eType = TeachingStaticData::eType;
+
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& key) {
+    if (label) label->text = LocalizationText::Get(key);
+}
+
+eng::ui::Canvas* MainCanvas() {
+    CanvasControl* main = CanvasControl::Instance();
+    return main ? main->gameObject().GetComponent<eng::ui::Canvas>() : nullptr;
+}
+
+// A battle runs: its stage exists and has not ended.
+bool InBattle() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    return stage && !stage->IsEndGame;
+}
+
+bool InNewbieScene() {
+    StageControl* stage = StageControl::Instance();
+    return stage && stage->IsFristScene();
+}
+
+eng::Vector2 SizeOf(const eng::GameObject* object) {
+    const eng::ui::RectTransform* rect = object ? eng::ui::RectTransform::Find(*object) : nullptr;
+    return rect ? rect->size() : eng::Vector2{};
+}
+
+// A band hanging at a corner (anchor and pivot there), moved along x by `offset` and this large; a zero height
+// with `fullHeight` spans the parent's height.
+void PlaceBand(const eng::Ref<eng::GameObject>& band, eng::Vector2 corner, float offset, eng::Vector2 size,
+               bool fullHeight) {
+    if (!band) return;
+    eng::ui::RectTransform& rect = eng::ui::RectTransform::Of(*band);
+    rect.anchorMin = {corner.x, fullHeight ? 0.0f : corner.y};
+    rect.anchorMax = {corner.x, fullHeight ? 1.0f : corner.y};
+    rect.pivot = {corner.x, fullHeight ? 0.5f : corner.y};
+    rect.anchoredPosition = {offset, 0};
+    rect.sizeDelta = {size.x, fullHeight ? 0.0f : size.y};
+}
+
+void PlaceAt(const eng::Ref<eng::GameObject>& object, eng::Vector2 screenPoint) {
+    if (object) eng::ui::RectTransformUtility::SetPivotScreenPosition(eng::ui::RectTransform::Of(*object), screenPoint);
+}
 
 // Adds the listener to the control's event and returns what removes exactly that listener again.
 template <class Control, class Event, class Listener>
@@ -46,12 +113,22 @@ void TeachingUIPanel::ShowPanel(std::function<void(TeachingUIPanel*)> inCallback
 
 void TeachingUIPanel::SetData(std::shared_ptr<TeachingStaticData> inRow) {
     NowTeachingID = inRow ? inRow->ID : 0;
+    if (InBattle())
+        if (eng::ui::Canvas* canvas = MainCanvas()) canvas->renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
+    for (const auto& part : HideInS_1)
+        Show(part, true);
+    if (SkipInS_1) SkipInS_1->gameObject().SetActive(InNewbieScene());
     ShowStep(std::move(inRow));
 }
 
 void TeachingUIPanel::ShowStep(std::shared_ptr<TeachingStaticData> inRow) {
     _SkipTime = eng::Time::unscaledTime() + SkipTimeUp;
+    for (const auto* part : {&FingerImage, &InfoObject, &MaskObjects, &DirectionObject, &FocusEffect, &PetDilaog})
+        Show(*part, false);
     if (SkipButton) SkipButton->gameObject().SetActive(false);
+    if (NextButton) NextButton->gameObject().SetActive(false);
+    if (PrefabInstance) eng::Destroy(PrefabInstance.Get());
+    PrefabInstance.Reset();
     if (!inRow) {
         Unfreeze();
         Hide();
@@ -60,18 +137,51 @@ void TeachingUIPanel::ShowStep(std::shared_ptr<TeachingStaticData> inRow) {
     Unlisten();
     _NowTeachingStaticData = inRow;
     if (inRow->SetComplated_OnStart) Save();
+    if (inRow->ID == 1 && inRow->INDEX == 2) SelectSummonTab();
     _FocusObject.Reset();
     _Finding = false;
-    if (!inRow->Focus.empty() || !inRow->FocusTag.empty()) {
-        _FocusObject.Reset(FindFocus());
-        if (!_FocusObject) {
-            // The element may show a little later (a screen still opening); Update keeps looking.
-            _Finding = true;
-            _FindTimeoutTime = eng::Time::unscaledTime() + LoadTimeout;
+    _WaitingCamera = true;
+    Proceed();
+}
+
+void TeachingUIPanel::Proceed() {
+    const TeachingStaticData& row = *_NowTeachingStaticData;
+    if (_WaitingCamera) {
+        // The element is looked for once the battle's camera animation is over.
+        BattleStageControl* stage = BattleStageControl::Instance();
+        if (InBattle() && stage->BattleHUDControl && stage->BattleHUDControl->CameraAnimatorControl) return;
+        _WaitingCamera = false;
+        if (row.Focus.empty()) {
+            Present();
             return;
         }
+        _Finding = true;
+        _FindTimeoutTime = eng::Time::unscaledTime() + LoadTimeout;
     }
-    Present();
+    if (!_Finding) return;
+    // The element may show a little later (a screen still opening): until the time-out Update looks again.
+    _FocusObject.Reset(FindFocus());
+    if (_FocusObject) {
+        _Finding = false;
+        Present();
+    } else if (eng::Time::unscaledTime() >= _FindTimeoutTime) {
+        _Finding = false;
+        const std::string focus = row.Focus;
+        StopAndSave(focus);
+    }
+}
+
+void TeachingUIPanel::SelectSummonTab() {
+    // The summon screen from the registry, not shown: its treasure-box banner is selected for the next steps.
+    NewStoreUIControl::GetPanel([](NewStoreUIControl* summon) {
+        if (!summon) return;
+        const std::string title = LocalizationText::Get(SummonTabTitle);
+        for (const auto& tab : summon->LeftBtnControlList)
+            if (tab && tab->StoreName && tab->StoreName->text == title) {
+                summon->OnShowPanel(*tab);
+                return;
+            }
+    });
 }
 
 eng::GameObject* TeachingUIPanel::FindFocus() const {
@@ -83,12 +193,35 @@ eng::GameObject* TeachingUIPanel::FindFocus() const {
 
 void TeachingUIPanel::Present() {
     const std::shared_ptr<TeachingStaticData> inRow = _NowTeachingStaticData;
-    if (_FocusObject) ConnectionUI::Hide(SelfFlag);
-    if (inRow->ShowType == TeachingStaticData::eType::Ignore) {
+    if (_FocusObject) {
+        ConnectionUI::Hide(SelfFlag);
+        const eng::ui::Canvas* canvas = MainCanvas();
+        Show(FocusEffect, !canvas || canvas->planeDistance >= FocusEffectMinPlaneDistance);
+        Show(FingerImage, true);
+        PlaceAroundFocus();
+    }
+    switch (inRow->ShowType) {
+    case eType::Operating:
+        SetText(Info, inRow->Info2);
+        if (_FocusObject) ListenToFocus(*_FocusObject);
+        break;
+    case eType::Directions:
+        SetText(DirectionText, inRow->Info2);
+        break;
+    case eType::Prefab:
+        LoadPrefab(inRow);
+        break;
+    case eType::Ignore:
+        break;
+    }
+    ApplyShowSettings(*inRow);
+    if (inRow->ShowType == eType::Ignore) {
         Next();
         return;
     }
-    if (inRow->ShowType == TeachingStaticData::eType::Operating && _FocusObject) ListenToFocus(*_FocusObject);
+    if (!inRow->Sound.empty()) SoundControl::PlayDialogSound(inRow->Sound, 0, {});
+    // Without an element to press, the overlay's own control goes on.
+    if (NextButton) NextButton->gameObject().SetActive(inRow->ShowType != eType::Operating || !_FocusObject);
     gameObject().SetAsLastSibling();
     // Leaving a freezing step for one that does not freeze lets game time run again.
     if (inRow->TimePause) {
@@ -99,17 +232,92 @@ void TeachingUIPanel::Present() {
     }
 }
 
+void TeachingUIPanel::ApplyShowSettings(const TeachingStaticData& inRow) {
+    switch (inRow.ShowType) {
+    case eType::Operating:
+        Show(InfoObject, !inRow.Info2.empty());
+        if (!inRow.Info.empty()) {
+            Show(PetDilaog, true);
+            SetText(PetDialogInfo, inRow.Info);
+            Show(AlphaMask, false);
+            Show(MaskObjects, _FocusObject.Get() != nullptr);
+        } else {
+            Show(PetDilaog, false);
+            Show(AlphaMask, false);
+            Show(MaskObjects, true);
+        }
+        break;
+    case eType::Directions:
+        Show(FingerImage, false);
+        Show(DirectionObject, true);
+        Show(AlphaMask, true);
+        Show(MaskObjects, !inRow.Focus.empty());
+        // Without an element the box stays at the overlay's centre.
+        if (!_FocusObject && DirectionObject) eng::ui::RectTransform::Of(*DirectionObject).anchoredPosition = {};
+        break;
+    case eType::Ignore:
+        Show(AlphaMask, false);
+        Show(MaskObjects, false);
+        break;
+    case eType::Prefab:
+        Show(AlphaMask, true);
+        Show(PetDilaog, false);
+        break;
+    }
+}
+
+void TeachingUIPanel::LoadPrefab(const std::shared_ptr<TeachingStaticData>& inRow) {
+    if (inRow->Prefab.empty()) return;
+    eng::Ref<TeachingUIPanel> self(this);
+    std::weak_ptr<TeachingStaticData> row = inRow;
+    UiAssetLoader::InstantiateAsync(inRow->Prefab, [self, row](eng::GameObject* made) {
+        if (!made) return; // a template that cannot be loaded shows nothing
+        TeachingUIPanel* panel = self.Get();
+        const std::shared_ptr<TeachingStaticData> wanted = row.lock();
+        // The step changed meanwhile: its object is not shown.
+        if (!panel || !wanted || panel->_NowTeachingStaticData != wanted || panel->PrefabInstance) {
+            eng::Destroy(made);
+            return;
+        }
+        made->SetParent(&panel->gameObject(), false);
+        panel->PrefabInstance.Reset(made);
+    });
+}
+
+void TeachingUIPanel::PlaceAroundFocus() {
+    eng::GameObject* focus = _FocusObject.Get();
+    const eng::ui::RectTransform* rect = focus ? eng::ui::RectTransform::Find(*focus) : nullptr;
+    eng::ui::Canvas* canvas = MainCanvas();
+    if (!rect || !canvas) return;
+    TeachingFocusInput in;
+    in.scale = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1;
+    in.screen = canvas->screenSize();
+    in.point = rect->Placement().pivot * in.scale;
+    in.size = rect->size();
+    in.finger = SizeOf(FingerImage.Get());
+    in.infoWidth = SizeOf(InfoObject.Get()).x;
+    in.directionText = SizeOf(DirectionText ? &DirectionText->gameObject() : nullptr);
+    const TeachingFocusLayout out = ComputeTeachingFocusLayout(in);
+    PlaceAt(FingerImage, out.finger);
+    if (FingerImage) FingerImage->transform().SetLocalEulerAngles(out.fingerEuler);
+    PlaceAt(InfoObject, out.info);
+    PlaceAt(DirectionObject, out.direction);
+    PlaceAt(FocusEffect, in.point);
+    PlaceBand(Mask1, {0, 0}, 0, {out.mask1Width, 0}, true);
+    PlaceBand(Mask2, {1, 0}, 0, {out.mask2Width, 0}, true);
+    PlaceBand(Mask3, {0, 1}, out.mask3.offset.x, out.mask3.size, false);
+    PlaceBand(Mask4, {0, 0}, out.mask4.offset.x, out.mask4.size, false);
+    if (MaskCenter) eng::ui::RectTransform::Of(*MaskCenter).sizeDelta = out.centerSize;
+    PlaceAt(MaskCenter, in.point);
+}
+
 void TeachingUIPanel::Update() {
     if (SkipButton && _FocusObject && eng::Time::unscaledTime() >= _SkipTime) SkipButton->gameObject().SetActive(true);
-    if (!_Finding || !_NowTeachingStaticData) return;
-    _FocusObject.Reset(FindFocus());
-    if (_FocusObject) {
-        _Finding = false;
-        Present();
-    } else if (eng::Time::unscaledTime() >= _FindTimeoutTime) {
-        _Finding = false;
-        StopAndSave(_NowTeachingStaticData->Focus);
-    }
+    if (!_NowTeachingStaticData) return;
+    if (Waiting())
+        Proceed();
+    else if (_FocusObject)
+        PlaceAroundFocus();
 }
 
 void TeachingUIPanel::ListenToFocus(eng::GameObject& inElement) {
@@ -191,8 +399,11 @@ void TeachingUIPanel::Next() {
     Unlisten();
     _FocusObject.Reset();
     _Finding = false;
+    _WaitingCamera = false;
     const std::shared_ptr<TeachingStaticData> row = _NowTeachingStaticData;
     if (row->SetComplated_OnClick) Save();
+    if (PrefabInstance) eng::Destroy(PrefabInstance.Get());
+    PrefabInstance.Reset();
     const auto& steps = TeachingStaticData::GetStaticDataList(NowTeachingID);
     for (std::size_t i = 0; i + 1 < steps.size(); ++i)
         if (steps[i] == row) {
@@ -205,20 +416,57 @@ void TeachingUIPanel::Next() {
 void TeachingUIPanel::Finish() {
     Unlisten();
     if (SkipButton) SkipButton->gameObject().SetActive(false);
+    if (NextButton) NextButton->gameObject().SetActive(false);
     _FocusObject.Reset();
     _Finding = false;
+    _WaitingCamera = false;
     std::shared_ptr<TeachingStaticData> row = std::move(_NowTeachingStaticData);
+    if (InBattle())
+        if (eng::ui::Canvas* canvas = MainCanvas()) canvas->renderMode = eng::ui::RenderMode::ScreenSpaceOverlay;
     Unfreeze();
     if (row && !row->NoAutoSave) Save();
-    // Hidden before the runner hears of the end: a follow-up it starts shows the overlay again, whole.
-    Hide();
+    // Put away before the runner hears of the end, so that a follow-up it starts shows the overlay again, whole.
+    if (InNewbieScene()) {
+        // Only the scene's skip button stays.
+        for (const auto* part : {&FingerImage, &InfoObject, &MaskObjects, &DirectionObject, &FocusEffect, &PetDilaog})
+            Show(*part, false);
+        for (const auto& part : HideInS_1)
+            Show(part, false);
+        if (SkipInS_1) SkipInS_1->gameObject().SetActive(true);
+    } else {
+        Hide();
+    }
     if (onFinish) onFinish(std::move(row));
+}
+
+void TeachingUIPanel::OnSkipInS_1() {
+    const bool video = MiscSetting::Instance().OpVideo;
+    eng::log::Info("CanPlayVideo{}", video);
+    MessageBoxControl::ShowMessage(
+        "UI_MsgBox_Confirm", "UI_Battle_LeaveDragonLevel",
+        [video](MessageBoxControl::eMessageBoxResult answer) {
+            if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
+            if (!video) {
+                StageControl::ChangeSceneInS_1("1");
+                return;
+            }
+            eng::Ref<eng::GameObject> stage;
+            if (BattleStageControl* battle = BattleStageControl::Instance()) stage.Reset(&battle->gameObject());
+            if (stage) stage->SetActive(false);
+            VideoPanel::WatchVideo(true, [stage] {
+                if (stage) stage->SetActive(true);
+                StageControl::ChangeSceneInS_1("1");
+            });
+        },
+        false, true);
 }
 
 void TeachingUIPanel::TeachPause() {
     Unlisten();
     _Finding = false;
+    _WaitingCamera = false;
     ConnectionUI::Hide(SelfFlag);
+    if (_NowTeachingStaticData && !_NowTeachingStaticData->Sound.empty()) SoundControl::StopDialogSound();
     Unfreeze();
 }
 
@@ -243,6 +491,8 @@ void TeachingUIPanel::OnAwake() {
         SkipButton->gameObject().SetActive(false);
         Listen(SkipButton, &TeachingUIPanel::OnSkip);
     }
+    if (NextButton) Listen(NextButton, &TeachingUIPanel::OnNext);
+    if (SkipInS_1) Listen(SkipInS_1, &TeachingUIPanel::OnSkipInS_1);
 }
 
 void TeachingUIPanel::OnDestroy() {
@@ -251,6 +501,11 @@ void TeachingUIPanel::OnDestroy() {
     if (Current().Get() == this) Current().Reset();
 }
 
-ENG_RECORD_DEFINE(TeachingUIPanel, ENG_FIELD(PetDilaog), ENG_FIELD(SkipButton))
+ENG_RECORD_DEFINE(TeachingUIPanel, ENG_FIELD(SkipButton), ENG_FIELD(NextButton), ENG_FIELD(FingerImage),
+                  ENG_FIELD(MaskObjects), ENG_FIELD(Mask1), ENG_FIELD(Mask2), ENG_FIELD(Mask3), ENG_FIELD(Mask4),
+                  ENG_FIELD(MaskCenter), ENG_FIELD(AlphaMask), ENG_FIELD(PetDilaog), ENG_FIELD(PetDialogInfo),
+                  ENG_FIELD(InfoObject), ENG_FIELD(Info), ENG_FIELD(DirectionObject), ENG_FIELD(DirectionText),
+                  ENG_FIELD(FocusEffect), ENG_FIELD(HideInS_1), ENG_FIELD(SkipInS_1),
+                  ENG_FIELD_NOT_MAPPED(PrefabInstance))
 
 } // namespace Game

@@ -26,6 +26,8 @@ public:
     static constexpr float FrozenTimeScale = 0.0001f;
     // Real seconds a step waits for its focused element before the tutorial ends.
     static constexpr float LoadTimeout = 3;
+    // The title text of the summon banner that step 2 of tutorial 1 selects.
+    static constexpr const char* SummonTabTitle = "UI_Store_Box_Title";
     // Real seconds a step shows before its Skip button may appear.
     static constexpr float SkipTimeUp = 4;
 
@@ -34,9 +36,34 @@ public:
     // Opens the overlay on the top canvas; the callback gets it, or null when it cannot be opened.
     static void ShowPanel(std::function<void(TeachingUIPanel*)> inCallback);
 
-    eng::Ref<eng::GameObject> PetDilaog;
+    // The overlay's parts (bound by name in the template).
     // Shown once a step with a focused element has shown for SkipTimeUp; calls OnSkip.
     eng::Ref<eng::ui::Button> SkipButton;
+    // The overlay's own continue control (OnNext), shown on a step without an element to press.
+    eng::Ref<eng::ui::Button> NextButton;
+    // The finger that points at the focused element.
+    eng::Ref<eng::GameObject> FingerImage;
+    // The four darkening bands around the focused element and the hole over it.
+    eng::Ref<eng::GameObject> MaskObjects;
+    eng::Ref<eng::GameObject> Mask1, Mask2, Mask3, Mask4, MaskCenter;
+    // A whole-screen shade.
+    eng::Ref<eng::GameObject> AlphaMask;
+    // The pet's dialogue bubble and its text.
+    eng::Ref<eng::GameObject> PetDilaog;
+    eng::Ref<eng::ui::Text> PetDialogInfo;
+    // The info box and its text.
+    eng::Ref<eng::GameObject> InfoObject;
+    eng::Ref<eng::ui::Text> Info;
+    // The direction box and its text.
+    eng::Ref<eng::GameObject> DirectionObject;
+    eng::Ref<eng::ui::Text> DirectionText;
+    // The highlight over the focused element.
+    eng::Ref<eng::GameObject> FocusEffect;
+    // In the newbie scene: the parts hidden between tutorials, and the button that skips the scene.
+    std::vector<eng::Ref<eng::GameObject>> HideInS_1;
+    eng::Ref<eng::ui::Button> SkipInS_1;
+    // The object a Prefab step shows.
+    eng::Ref<eng::GameObject> PrefabInstance;
 
     // Starts the tutorial of this row (its first) from that step.
     void SetData(std::shared_ptr<TeachingStaticData> inRow);
@@ -51,7 +78,11 @@ public:
     // The Skip button: a Directions step advances; otherwise the focused element is pressed for the player (its
     // button clicked, or its toggle switched on, and its press controls pressed). The tutorial is then complete.
     void OnSkip();
-    // The runner's cover check: the step stops (game time runs again) until TeachPauseCancel shows it anew.
+    // The newbie scene's skip button: asks to leave the scene; yes plays the opening video (when the build
+    // has one) and enters newbie scene "1".
+    void OnSkipInS_1();
+    // The runner's cover check: the step stops (game time runs again, the voice stops) until TeachPauseCancel
+    // shows it anew.
     void TeachPause();
     void TeachPauseCancel();
 
@@ -73,10 +104,21 @@ protected:
 
 private:
     void ShowStep(std::shared_ptr<TeachingStaticData> inRow);
+    // Selects the summon screen's banner titled SummonTabTitle, without showing the screen.
+    static void SelectSummonTab();
+    // Whether the step still waits (a battle camera animation, its element).
+    bool Waiting() const { return _WaitingCamera || _Finding; }
+    // Goes on with the step's waits; presents it once they are over, ends the tutorial when the element does
+    // not show in time.
+    void Proceed();
     // The step's element, active, or null.
     eng::GameObject* FindFocus() const;
     // The rest of the step once its element (if any) is there.
     void Present();
+    void ApplyShowSettings(const TeachingStaticData& inRow);
+    void LoadPrefab(const std::shared_ptr<TeachingStaticData>& inRow);
+    // The finger, boxes and bands around the focused element, each frame.
+    void PlaceAroundFocus();
     void ListenToFocus(eng::GameObject& inElement);
     void Unlisten();
     void Next();
@@ -90,6 +132,8 @@ private:
     eng::Ref<eng::GameObject> _FocusObject;
     // Waiting for the step's element until _FindTimeoutTime (unscaled seconds).
     bool _Finding = false;
+    // Waiting for the battle's camera animation to end before looking for the element.
+    bool _WaitingCamera = false;
     double _FindTimeoutTime = 0;
     // Unscaled time from which the Skip button may show.
     double _SkipTime = 0;

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/AccountData.h"
 #include "activities/BusinessActivityManager.h"
 #include "character/RoleData.h"
+#include "content/LocalizationText.h"
 #include "core/BaseBitData.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
@@ -17,16 +22,22 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "items/ItemData.h"
 #include "lobby/ButtonControl.h"
+#include "progression/LoadLevelInfo.h"
 #include "progression/SceneData.h"
+#include "progression/StageControl.h"
 #include "quests/TeachingControl.h"
 #include "quests/TeachingData.h"
 #include "quests/TeachingManager.h"
 #include "quests/TeachingStaticData.h"
 #include "quests/TeachingUIPanel.h"
 #include "shops/CustomStoreADUIControl.h"
+#include "support/SourceDir.h"
 #include "support/client/LobbyTest.h"
 
 namespace {
@@ -508,6 +519,212 @@ TEST_F(TeachingFocusTest, SkipShowsAfterFourSecondsOnAFocusedStepAndPressesTheEl
         Overlay().StopAndSave("case over");
         engine->DestroyImmediate(&button->gameObject());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The overlay's parts around the focused element: which show on each kind of step, the bands and finger, the
+// Prefab step's object, the newbie scene, and the cover check's showing a hidden overlay again.
+class TeachingOverlayPartsTest : public TeachingFocusTest {
+protected:
+    static bool Shown(const eng::Ref<eng::GameObject>& part) { return part && part->activeSelf(); }
+    static eng::Rect ScreenRectOf(const eng::GameObject& object) {
+        const eng::ui::RectTransform* rect = eng::ui::RectTransform::Find(object);
+        EXPECT_NE(rect, nullptr) << object.name();
+        return rect ? rect->ScreenRect() : eng::Rect{};
+    }
+    // The focused element with a rectangle: 100 x 60 canvas units at (200, 100) from the lobby's lower left.
+    eng::ui::Button* MakePlacedTarget() {
+        eng::ui::Button* button = MakeTarget(true);
+        eng::ui::RectTransform& rect = eng::ui::RectTransform::Of(button->gameObject());
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.anchoredPosition = {200, 100};
+        rect.sizeDelta = {100, 60};
+        return button;
+    }
+};
+
+struct PartsCase {
+    const char* row; // ShowType,Focus,Info,Info2,Prefab
+    bool pet, alphaMask, masks, finger, info, direction, next;
+};
+
+TEST_F(TeachingOverlayPartsTest, EachKindOfStepShowsItsParts) {
+    const std::string target = TargetPath;
+    const std::vector<PartsCase> cases = {
+        {"0,TARGET,UI_Teaching_31_3_Pet,UI_Teaching_31_3,", true, false, true, true, true, false, false},
+        {"0,TARGET,,,", false, false, true, true, false, false, false},
+        {"0,,UI_Teaching_31_3_Pet,UI_Teaching_31_3,", true, false, false, false, true, false, true},
+        {"1,TARGET,,UI_Teaching_32_1,", false, true, true, false, false, true, true},
+        {"1,,,UI_Teaching_32_1,", false, true, false, false, false, true, true},
+        {"3,,,,UI/Teahcing/TeachingPrefab_Map", false, true, false, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        std::string row = c.row;
+        if (const auto at = row.find("TARGET"); at != std::string::npos) row.replace(at, 6, target);
+        TeachingStaticData::InitStaticData("ID,ShowType,Focus,Info,Info2,Prefab\n60," + row + "\n", true);
+        SetDone({});
+        Control().ResetNowTeachingID();
+        eng::ui::Button* button = MakeTarget(true);
+        ASSERT_TRUE(Begin(60)) << row;
+        Step();
+        Game::TeachingUIPanel& overlay = Overlay();
+        EXPECT_EQ(Shown(overlay.PetDilaog), c.pet) << row;
+        EXPECT_EQ(Shown(overlay.AlphaMask), c.alphaMask) << row;
+        EXPECT_EQ(Shown(overlay.MaskObjects), c.masks) << row;
+        EXPECT_EQ(Shown(overlay.FingerImage), c.finger) << row;
+        EXPECT_EQ(Shown(overlay.InfoObject), c.info) << row;
+        EXPECT_EQ(Shown(overlay.DirectionObject), c.direction) << row;
+        ASSERT_TRUE(overlay.NextButton);
+        EXPECT_EQ(overlay.NextButton->gameObject().activeSelf(), c.next) << row << ": the overlay's own control";
+        const auto& step = *TeachingStaticData::GetStaticDataList(60).front();
+        if (c.pet) {
+            EXPECT_EQ(overlay.PetDialogInfo->text, Game::LocalizationText::Get(step.Info)) << row;
+        }
+        if (c.info) {
+            EXPECT_EQ(overlay.Info->text, Game::LocalizationText::Get(step.Info2)) << row;
+        }
+        if (c.direction) {
+            EXPECT_EQ(overlay.DirectionText->text, Game::LocalizationText::Get(step.Info2)) << row;
+        }
+        if (c.next) {
+            overlay.NextButton->Press();
+            EXPECT_EQ(Control().NowTeachingID(), 0) << row << ": the control ends the one-step tutorial";
+        }
+        Overlay().StopAndSave("case over");
+        engine->DestroyImmediate(&button->gameObject());
+    }
+}
+
+TEST_F(TeachingOverlayPartsTest, TheBandsSurroundTheFocusedElementAtScaleOneAndAHalf) {
+    std::vector<std::pair<eng::ui::Canvas*, float>> scales;
+    for (auto* canvas : {Game::CanvasControl::Instance(), Game::CanvasControl::TopCanva()}) {
+        auto* surface = canvas->gameObject().GetComponent<eng::ui::Canvas>();
+        ASSERT_NE(surface, nullptr);
+        scales.emplace_back(surface, surface->scaleFactor);
+        surface->scaleFactor = 1.5f;
+    }
+    eng::ui::Button* button = MakePlacedTarget();
+    ASSERT_TRUE(Begin(50));
+    Step();
+    Game::TeachingUIPanel& overlay = Overlay();
+    const eng::Rect element = ScreenRectOf(button->gameObject());
+    const eng::Vector2 screen = scales.front().first->screenSize();
+    ASSERT_GT(element.width, 149.0f) << "the element is 150 pixels wide at this scale";
+    const eng::Rect left = ScreenRectOf(*overlay.Mask1), right = ScreenRectOf(*overlay.Mask2);
+    const eng::Rect above = ScreenRectOf(*overlay.Mask3), below = ScreenRectOf(*overlay.Mask4);
+    const eng::Rect hole = ScreenRectOf(*overlay.MaskCenter);
+    constexpr float near = 0.01f;
+    EXPECT_NEAR(left.XMin(), 0, near);
+    EXPECT_NEAR(left.XMax(), element.XMin(), near);
+    EXPECT_NEAR(left.height, screen.y, near);
+    EXPECT_NEAR(right.XMin(), element.XMax(), near);
+    EXPECT_NEAR(right.XMax(), screen.x, near);
+    for (const eng::Rect& band : {above, below, hole}) {
+        EXPECT_NEAR(band.XMin(), element.XMin(), near);
+        EXPECT_NEAR(band.XMax(), element.XMax(), near);
+    }
+    EXPECT_NEAR(above.YMin(), element.YMax(), near);
+    EXPECT_NEAR(above.YMax(), screen.y, near);
+    EXPECT_NEAR(below.YMin(), 0, near);
+    EXPECT_NEAR(below.YMax(), element.YMin(), near);
+    EXPECT_NEAR(hole.YMin(), element.YMin(), near);
+    EXPECT_NEAR(hole.YMax(), element.YMax(), near);
+    // The element is in the lower left: the finger stands right of and above it, unturned.
+    const eng::Rect finger = ScreenRectOf(*overlay.FingerImage);
+    EXPECT_GT(finger.Center().x, element.XMax());
+    EXPECT_GT(finger.Center().y, element.YMax());
+    EXPECT_EQ(overlay.FingerImage->transform().localEulerAngles().z, 0);
+    for (auto& [surface, scale] : scales)
+        surface->scaleFactor = scale;
+    Overlay().StopAndSave("case over");
+    engine->DestroyImmediate(&button->gameObject());
+}
+
+TEST_F(TeachingOverlayPartsTest, APrefabStepShowsItsObjectOnlyWhileItIsCurrent) {
+    TeachingStaticData::InitStaticData("ID,ShowType,Prefab\n66,3,UI/Teahcing/TeachingPrefab_Map\n66,1,\n", true);
+    const auto& steps = TeachingStaticData::GetStaticDataList(66);
+    ASSERT_TRUE(Begin(66));
+    ASSERT_TRUE(StepUntilReal([&] { return Overlay().PrefabInstance.Get() != nullptr; }, 10));
+    EXPECT_TRUE(Overlay().PrefabInstance->IsChildOf(&Overlay().gameObject()));
+    Overlay().OnNext();
+    EXPECT_EQ(Overlay().NowTeachingStaticData(), steps.at(1));
+    Step();
+    EXPECT_EQ(Overlay().PrefabInstance.Get(), nullptr) << "gone with its step";
+    EXPECT_EQ(Overlay().gameObject().FindChild("TeachingPrefab_Map(Clone)"), nullptr);
+    Overlay().StopAndSave("case over");
+
+    // Advanced before the object arrives: it is not shown.
+    SetDone({});
+    ASSERT_TRUE(Begin(66));
+    Overlay().OnNext();
+    Step(10);
+    EXPECT_EQ(Overlay().PrefabInstance.Get(), nullptr);
+    EXPECT_EQ(Overlay().gameObject().FindChild("TeachingPrefab_Map(Clone)"), nullptr);
+    Overlay().StopAndSave("case over");
+}
+
+TEST_F(TeachingOverlayPartsTest, AnOverlayHiddenWhileATutorialRunsIsShownByTheNextCheck) {
+    eng::ui::Button* button = MakeTarget(true);
+    ASSERT_TRUE(Begin(50));
+    Overlay().gameObject().SetActive(false);
+    Step(31);
+    EXPECT_TRUE(Overlay().gameObject().activeSelf());
+    EXPECT_FALSE(Control().IsPause());
+    EXPECT_EQ(Overlay().GetFocus(), &button->gameObject()) << "the step itself goes on";
+    Overlay().StopAndSave("case over");
+    engine->DestroyImmediate(&button->gameObject());
+}
+
+TEST_F(TeachingOverlayPartsTest, InTheNewbieSceneOnlyTheSceneSkipStaysAfterATutorial) {
+    Game::StageControl* stage = Game::StageControl::Instance();
+    ASSERT_NE(stage, nullptr);
+    const auto before = stage->CurrentLevelInfo;
+    for (const bool newbie : {false, true}) {
+        auto level = std::make_shared<Game::LoadLevelInfo>();
+        level->SceneStaticID = newbie ? "1" : "2"; // stage 1 of the demo tables is the newbie scene
+        stage->CurrentLevelInfo = level;
+        ASSERT_EQ(stage->IsFristScene(), newbie);
+        SetDone({});
+        Control().ResetNowTeachingID();
+        ASSERT_TRUE(Begin(55)) << newbie;
+        Game::TeachingUIPanel& overlay = Overlay();
+        ASSERT_TRUE(overlay.SkipInS_1);
+        EXPECT_EQ(overlay.SkipInS_1->gameObject().activeSelf(), newbie);
+        ASSERT_FALSE(overlay.HideInS_1.empty());
+        overlay.OnNext();
+        EXPECT_EQ(Control().NowTeachingID(), 0);
+        EXPECT_EQ(overlay.gameObject().activeSelf(), newbie) << newbie;
+        if (newbie) {
+            EXPECT_TRUE(overlay.SkipInS_1->gameObject().activeInHierarchy());
+            for (const auto& part : overlay.HideInS_1)
+                EXPECT_FALSE(Shown(part)) << part->name();
+        }
+    }
+    stage->CurrentLevelInfo = before;
+}
+
+TEST_F(TeachingOverlayPartsTest, TheShippedTutorialsPointAtElementsOfTheLobby) {
+    std::ifstream file(gc_test::SourceDir() / "resources/StaticData/Teaching.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    TeachingStaticData::InitStaticData(text.str(), true);
+    std::set<TeachingStaticData::eType> kinds;
+    int focused = 0;
+    for (int id : TeachingStaticData::GetIDs())
+        for (const auto& step : TeachingStaticData::GetStaticDataList(id)) {
+            kinds.insert(step->ShowType);
+            if (step->Focus.empty()) continue;
+            ++focused;
+            eng::GameObject* element = engine->FindObject(step->Focus);
+            EXPECT_TRUE(element && element->activeInHierarchy()) << step->Focus;
+        }
+    EXPECT_EQ(kinds.size(), 4u) << "every kind of step";
+    EXPECT_GE(focused, 1);
+    EXPECT_FALSE(TeachingStaticData::ContinueOnLobbyList().empty());
+    EXPECT_FALSE(TeachingStaticData::GetStaticDataList_IsBattle().empty());
 }
 
 } // namespace
