@@ -12,6 +12,7 @@
 #include "challenges/FriendFightHelpManager.h"
 #include "character/RoleData.h"
 #include "core/TimeHelper.h"
+#include "net/http/HttpManager.h"
 #include "progression/SceneStaticData.h"
 #include "social/FriendManager.h"
 #include "social/GameFriendData.h"
@@ -60,6 +61,17 @@ TEST_F(FriendHelpRequestsTest, TheDailyRecordIsAskedForOnceADay) {
     const auto again = AskRecord();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, first);
+    EXPECT_EQ(SentTo(FriendFightHelpManager::QueryDataRoute).size(), 2u);
+}
+
+// A failed daily request calls back with nothing and leaves the older record (of an earlier day) cached.
+TEST_F(FriendHelpRequestsTest, AFailedDailyRequestKeepsTheOlderRecord) {
+    const auto older = AskRecord();
+    ASSERT_NE(older, nullptr);
+    older->Day = Game::TimeHelper::NowTime().DayOfYear() - 1;
+    account->HttpManager->CommandParameter()["AID"] = "no-such-account";
+    EXPECT_EQ(AskRecord(), nullptr);
+    EXPECT_EQ(Help().FriendFightHelpData, older);
     EXPECT_EQ(SentTo(FriendFightHelpManager::QueryDataRoute).size(), 2u);
 }
 
