@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ui/UiText.h"
+#include "content/LocalizationText.h"
 #include "guilds/GuildRankStaticData.h"
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
@@ -30,7 +30,7 @@ GuildPVEActivityRewardInfoList GuildPVEActivityRewardInfoList::Build(const std::
         if (i + 1 < rows.size() && rows[i + 1]->Rank - row.Rank > 1)
             band += "~" + std::to_string(rows[i + 1]->Rank - 1);
         auto info = std::make_shared<GuildPVEActivityRewardInfo>();
-        info->Rank = UiText::GetFormat("UI_AddGoldRank_RankInfo", band);
+        info->Rank = LocalizationText::GetFormat("UI_AddGoldRank_RankInfo", band);
         info->Reward1 = RewardOf(row.ItemID1, row.ItemNUM1);
         info->Reward2 = RewardOf(row.ItemID2, row.ItemNUM2);
         info->Reward3 = RewardOf(row.ItemID3, row.ItemNUM3);

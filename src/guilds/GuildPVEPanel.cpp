@@ -8,8 +8,8 @@
 #include "activities/ActivityManager.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
+#include "content/LocalizationText.h"
 #include "core/GameControl.h"
-#include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/core/Time.h"
 #include "progression/hub/AllStageUIControl.h"
@@ -47,7 +47,7 @@ template <class T> void Show(const eng::Ref<T>& part, bool shown) {
 }
 
 std::string RankLabel(int rank) {
-    return UiText::GetFormat("UI_AddGoldRank_RankInfo", std::to_string(rank));
+    return LocalizationText::GetFormat("UI_AddGoldRank_RankInfo", std::to_string(rank));
 }
 
 AccountManager* Account() {

@@ -67,8 +67,9 @@ protected:
         session.server.ClearJournal();
         return opened;
     }
-    // Steps until every request sent is answered.
+    // Steps a frame (a page's first start sends then), then until every request sent is answered.
     void Settle() {
+        Step();
         EXPECT_TRUE(StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10));
         Step();
     }

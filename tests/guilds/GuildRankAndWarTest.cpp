@@ -40,6 +40,8 @@ protected:
         Game::ItemStaticData::InitStaticData("ID,NAME\n20,Points\n70,Ticket\n", true);
         GuildRankStaticData::InitStaticData(kRanks, true);
         Game::LocalizationText::SetCurrentLanguage(Game::Languages::ENG);
+        Game::LocalizationText::InitStaticData(Game::Languages::ENG, "KEY@VALUE\nUI_AddGoldRank_RankInfo@Place {0}\n",
+                                               true);
     }
 };
 
@@ -58,10 +60,7 @@ TEST_F(GuildRankTableTest, RewardRowsLabelBracketsAndFillOnlyRealSlots) {
     std::vector<std::string> labels;
     for (const auto& row : rows)
         labels.push_back(row->Rank);
-    const auto label = [](const char* band) {
-        return Game::LocalizationText::GetFormat("UI_AddGoldRank_RankInfo", band);
-    };
-    EXPECT_EQ(labels, (std::vector<std::string>{label("1"), label("2"), label("3~9"), label("10~19"), label("20")}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Place 1", "Place 2", "Place 3~9", "Place 10~19", "Place 20"}));
     ASSERT_EQ(rows.size(), 5u);
     ASSERT_NE(rows[0]->Reward1, nullptr);
     EXPECT_EQ(rows[0]->Reward1->StaticID(), "20");
