@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/ui/PanelKit.h"
 #include "guilds/GuildPVEActivityRewardInfo.h"

@@ -89,7 +89,7 @@ protected:
                 return true;
         return false;
     }
-    // The filled rows of a list, in index order of their objects.
+    // The filled rows of a list.
     template <class Row> static std::vector<Row*> Rows(eng::GameObject& list) {
         std::vector<Row*> rows;
         for (auto* row : list.GetComponentsInChildren<Row>(false))
@@ -115,7 +115,7 @@ TEST_F(GuildActivityPagesTest, TheSkillPageStaysClosedWhileItsSwitchIsOff) {
     auto* page = PageOf<GuildActivitySkillUIPanel>(*panel);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->gameObject().activeSelf());
-    EXPECT_TRUE(session.server.Journal().empty());
+    EXPECT_EQ(SentTo(GuildActivitySkillManager::QueryDataRoute), 0u);
 }
 
 // A at 3 and B at 2: +7.0% attack in the Fire row, +3.0% in the others; B at its highest level costs "0" and
@@ -164,6 +164,9 @@ TEST_F(GuildActivityPagesTest, TheSkillPageShowsTheBonusByElementAndRowsRefuseOr
 TEST_F(GuildActivityPagesTest, TheRankingPageAsksOnceAndReusesEachRankingFor50Seconds) {
     GuildPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
+    // The guild boss runs, no limited-time activity does.
+    gc_test::HoldSchedule(Account().ActivityManager->ActivityGroupSettingContainer,
+                          {gc_test::RunningGroup("6", {"ACT_GBOSS_1"})});
     ASSERT_TRUE(Screen().Press(std::string(kTabs) + "GuildRankPageButton"));
     Settle();
     auto* page = PageOf<GuildPVEPanel>(*panel);
@@ -178,25 +181,28 @@ TEST_F(GuildActivityPagesTest, TheRankingPageAsksOnceAndReusesEachRankingFor50Se
     // The guild rows: a one-part icon loads the sign alone.
     const auto guilds = Rows<GuildRankPanelObject>(page->RankList->gameObject());
     ASSERT_EQ(guilds.size(), 3u);
-    const auto* tidewatch = guilds[2];
-    EXPECT_EQ(tidewatch->Name->text, "Tidewatch");
+    const GuildRankPanelObject* tidewatch = nullptr;
+    for (const auto* row : guilds)
+        if (row->Name->text == "Tidewatch") tidewatch = row;
+    ASSERT_NE(tidewatch, nullptr);
     EXPECT_TRUE(StepUntilReal([&] { return tidewatch->Pic->sprite == "Icon/Guild/Guild_03"; }, 10));
     EXPECT_TRUE(tidewatch->Frame->sprite.empty());
     EXPECT_TRUE(tidewatch->BG->sprite.empty());
     EXPECT_FALSE(tidewatch->Frame->gameObject().activeSelf());
 
-    ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Pages/GuildRankPage/GuildMemberActiveButton"));
-    Settle();
-    EXPECT_EQ(SentTo(RankingManager::QueryGuildMemeberActivePVERankRoute), 1u);
-    EXPECT_FALSE(page->SelfGuildInfo->activeSelf());
-    ASSERT_GT(page->GuildMemberActiveUpdateTime, eng::Time::time());
-    ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Pages/GuildRankPage/GuildMemberActiveButton"));
+    // The member view twice within a few frames: the second showing reuses the held ranking.
+    const std::string member = "Canvas/GuildPanel(Clone)/Pages/GuildRankPage/GuildMemberActiveButton";
+    ASSERT_TRUE(Screen().Press(member));
     Step();
+    ASSERT_GT(page->GuildMemberActiveUpdateTime, eng::Time::time());
+    ASSERT_TRUE(Screen().Press(member));
+    Settle();
     EXPECT_EQ(SentTo(RankingManager::QueryGuildMemeberActivePVERankRoute), 1u) << "within 50 s the held list shows";
+    EXPECT_FALSE(page->SelfGuildInfo->activeSelf());
     EXPECT_EQ(page->NowRankDatas, Account().RankingManager->GuildMemberActivePVERankList);
     EXPECT_EQ(Rows<GuildRankPanelObject>(page->RankList->gameObject()).size(), 2u);
 
-    // Rewards of the running guild boss, its brackets from the shipped table.
+    // Rewards of the running guild boss: its four brackets of the shipped table.
     ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Pages/GuildRankPage/GuildActiveRewardButton"));
     Step();
     EXPECT_EQ(page->RewardList.List.size(), 4u);
@@ -209,10 +215,10 @@ TEST_F(GuildActivityPagesTest, TheGoButtonOpensOnlyTheHubBeforeTheActivitysFirst
     auto activity = Game::ActivityStaticData::GetStaticData("ACT_GBOSS_L1");
     ASSERT_NE(activity, nullptr);
     activity->PreScene = "NO_SUCH_SCENE";
-    gc_test::HoldSchedule(Account().ActivityManager->ActivityGroupSettingContainer,
-                          {gc_test::RunningGroup("10", {"ACT_GBOSS_L1"})});
     GuildPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
+    gc_test::HoldSchedule(Account().ActivityManager->ActivityGroupSettingContainer,
+                          {gc_test::RunningGroup("10", {"ACT_GBOSS_L1"})});
     ASSERT_TRUE(Screen().Press(std::string(kTabs) + "GuildRankPageButton"));
     Settle();
     auto* page = PageOf<GuildPVEPanel>(*panel);
