@@ -10,7 +10,6 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
-#include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "guilds/GuildActivityQuestSkillData.h"
@@ -146,11 +145,9 @@ void GuildActivitySkillItem::OnAddLevel() {
 
 void GuildActivitySkillItem::OnAdded(std::shared_ptr<GuildActivityQuestSkillData> inRecord) {
     SetData(_GuildActivityQuestSkillStaticData);
-    if (CanvasControl* canvas = CanvasControl::Instance())
-        canvas->GetPanelAsync<GuildActivitySkillUIPanel>(GuildActivitySkillUIPanel::Name,
-                                                         [](GuildActivitySkillUIPanel* page) {
-                                                             if (page) page->RefreshInfo();
-                                                         });
+    // The page the row belongs to. The panel registry would hand out the same page, but it moves a page it finds
+    // under the canvas to the canvas itself, which would take it out of the guild panel.
+    if (auto* page = gameObject().GetComponentInParent<GuildActivitySkillUIPanel>()) page->RefreshInfo();
     if (inRecord) FloatingUpMessage::ShowMessage(LocalizationText::Get("UI_Skill_LevelUpFinish"), true, 0.0f);
 }
 

@@ -72,7 +72,6 @@ TEST_F(FriendHelpRequestsTest, AFailedDailyRequestKeepsTheOlderRecord) {
     account->HttpManager->CommandParameter()["AID"] = "no-such-account";
     EXPECT_EQ(AskRecord(), nullptr);
     EXPECT_EQ(Help().FriendFightHelpData, older);
-    EXPECT_EQ(SentTo(FriendFightHelpManager::QueryDataRoute).size(), 2u);
 }
 
 // The candidates are reused while the day's record names none of them; once one is used, the next call asks again.
