@@ -29,6 +29,7 @@
 #include "progression/hub/AllStageUIControl.h"
 #include "social/GuildPVEActivityRankInfo.h"
 #include "social/RankingManager.h"
+#include "support/client/AccountServerTest.h"
 #include "support/client/ActivitySchedule.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
@@ -225,7 +226,7 @@ TEST_F(GuildActivityPagesTest, TheGoButtonOpensOnlyTheHubBeforeTheActivitysFirst
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->GoActivityButton->activeSelf());
     ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Pages/GuildRankPage/GoActivityButton"));
-    EXPECT_NE(OpenedPanel<Game::AllStageUIControl>(), nullptr);
+    EXPECT_TRUE(StepUntilReal([&] { return engine->FindObjectOfType<Game::AllStageUIControl>() != nullptr; }, 10));
     Settle();
     EXPECT_EQ(engine->FindObjectOfType<Game::LimitedTimeActivityPanel>(), nullptr);
 }
