@@ -14,6 +14,7 @@
 #include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
 #include "devserver/FriendHandler.h"
+#include "devserver/GuildActivitySkillHandler.h"
 #include "devserver/NewStoreHandler.h"
 #include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
@@ -80,6 +81,7 @@ ordered_json AccountHandler::AccountDataOf(const DevAccount& account) {
             {"Scenes", scenes},
             {"Skills", SkillHandler::SkillListOf(account)},
             {"StarInfo", StarHandler::StarInfoOf(account)},
+            {"GuildActivityQuestSkillData", GuildActivitySkillHandler::SkillDataOf(account)},
             {"Team", {{"TeamMap", teams}}},
             {"VersionControlInfo", account.versionControlInfo},
             {"TeachingData", {{"Progress", account.teaching}}},

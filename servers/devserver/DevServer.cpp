@@ -40,9 +40,11 @@
 #include "devserver/FriendHandler.h"
 #include "devserver/GemHandler.h"
 #include "devserver/GuildActivityQuestHandler.h"
+#include "devserver/GuildActivitySkillHandler.h"
 #include "devserver/GuildBossHandler.h"
 #include "devserver/GuildHandler.h"
 #include "devserver/GuildQuestHandler.h"
+#include "devserver/GuildWarHandler.h"
 #include "devserver/ItemExchangeHandler.h"
 #include "devserver/ItemHandler.h"
 #include "devserver/ItemRewardHandler.h"
@@ -185,6 +187,8 @@ struct DevServer::Impl {
         DevEventStore::Register(routes);
         TeachingHandler::Register(routes);
         GuildQuestHandler::Register(routes);
+        GuildActivitySkillHandler::Register(routes);
+        GuildWarHandler::Register(routes);
         RankingHandler::Register(routes);
         SerialNumberHandler::Register(routes);
         OnlineRewardHandler::Register(routes);

@@ -164,15 +164,19 @@ DevReply QueryRoleFightValue(const DevReader& request, DevAccount& account, DevS
     return DevReply::Object({{"Ranks", ranks}, {"PlayerData", own}});
 }
 
-ordered_json ActivityRow(int rank, const char* name, const char* guild, int value) {
-    return {{"Rank", rank}, {"HeadPic", ""}, {"HeadFrame", ""}, {"Name", name}, {"GName", guild}, {"Value", value}};
+// A guild row carries the guild's icon text as its head picture.
+ordered_json ActivityRow(int rank, const char* name, const char* guild, int value, const char* headPic = "") {
+    return {{"Rank", rank}, {"HeadPic", headPic}, {"HeadFrame", ""},
+            {"Name", name}, {"GName", guild},     {"Value", value}};
 }
 
 DevReply QueryGuildActivePVERank(const DevReader&, DevAccount&, DevStore&) {
-    return DevReply::Object({{"List",
-                              {ActivityRow(1, "Lantern Hall", "Lantern Hall", 1200),
-                               ActivityRow(2, "Dawn", "Dawn", 1200), ActivityRow(3, "Ember Keep", "Ember Keep", 900)}},
-                             {"PlayerData", ActivityRow(1, "Lantern Hall", "Lantern Hall", 1200)}});
+    return DevReply::Object(
+        {{"List",
+          {ActivityRow(1, "Lantern Hall", "Lantern Hall", 1200, "Guild_01-Frame_01-Bg_01"),
+           ActivityRow(2, "Dawn", "Dawn", 1200, "Guild_02-Frame_01"),
+           ActivityRow(3, "Tidewatch", "Tidewatch", 900, "Guild_03")}},
+         {"PlayerData", ActivityRow(1, "Lantern Hall", "Lantern Hall", 1200, "Guild_01-Frame_01-Bg_01")}});
 }
 
 DevReply QueryGuildMemeberActivePVERank(const DevReader&, DevAccount& account, DevStore&) {

@@ -58,7 +58,7 @@ public:
     FriendFightHelpManager& operator=(const FriendFightHelpManager&) = delete;
 
     // The newest manager; none once it is gone.
-    static FriendFightHelpManager* Current() { return current_; }
+    static FriendFightHelpManager* Instance() { return current_; }
 
     // Today's use record: the cached one while its Day is the game clock's day of the year, else asked for
     // ("FriendFightHelpHandler.QueryData") and cached. Null on failure (the cache is left as it was).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -9,13 +10,21 @@ namespace Game {
 
 class AttributeStaticData;
 
-// The guild activity skill levels, held in the account record as the login reply gives them.
+// The account's guild activity skill levels, held in the account record: the login reply may carry them and both
+// skill requests replace them. A skill missing from SkillLv is at level 0.
 class GuildActivityQuestSkillData {
 public:
     std::string _id;
+    // Skill id to level.
+    std::map<std::string, int> SkillLv;
 
-    // The attribute row of the guild activity skills for the element of the role's character row; a blank row
-    // when the role has no character row. Blank for every role until the guild activity skill tables land.
+    // The level of the skill; 0 when it is not listed.
+    int Level(const std::string& skillId) const;
+    // A new attribute row: every listed skill with a table row whose element is 0 or this element, its row scaled
+    // by its level (integer attributes rounded down).
+    std::shared_ptr<AttributeStaticData> AttributeStaticDataByElement(int element) const;
+    // AttributeStaticDataByElement of the element of the role's character row; a new blank row when the role has
+    // no character row.
     std::shared_ptr<AttributeStaticData> AttributeStaticDataByRole(const std::string& roleId) const;
 };
 

@@ -8,6 +8,7 @@
 #include "guilds/DKPItemIconControl.h"
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/GuildActivitySkillManager.h"
+#include "guilds/GuildActivitySkillUIPanel.h"
 #include "guilds/GuildBossManager.h"
 #include "guilds/GuildChatPanel.h"
 #include "guilds/GuildCheckinRewardPanel.h"
@@ -21,6 +22,7 @@
 #include "guilds/GuildManager.h"
 #include "guilds/GuildMemberPanel.h"
 #include "guilds/GuildMemberUIControl.h"
+#include "guilds/GuildPVEPanel.h"
 #include "guilds/GuildPanel.h"
 #include "guilds/GuildQuestManager.h"
 #include "guilds/GuildQuestPanel.h"
@@ -46,6 +48,8 @@ void InstallGuilds(ClientServices&) {
     auto& components = eng::ComponentRegistry::Instance();
     components.Register<CreateGuildPanel>();
     components.Register<DKPItemIconControl>();
+    components.Register<GuildActivitySkillItem>();
+    components.Register<GuildActivitySkillUIPanel>();
     components.Register<GuildChatPanel>();
     components.Register<GuildCheckinRewardPanel>();
     components.Register<GuildCheckinRewardUI>();
@@ -57,9 +61,11 @@ void InstallGuilds(ClientServices&) {
     components.Register<GuildLevelSkillUIControl>();
     components.Register<GuildMemberPanel>();
     components.Register<GuildMemberUIControl>();
+    components.Register<GuildPVEPanel>();
     components.Register<GuildPanel>();
     components.Register<GuildQuestPanel>();
     components.Register<GuildQuestUI>();
+    components.Register<GuildRankPanelObject>();
     components.Register<GuildShopPanel>();
     components.Register<JoinGruildRequestUI>();
     components.Register<JoinGuildPanel>();

@@ -4,10 +4,12 @@
 
 #include "content/StaticDataControl.h"
 #include "guilds/GuildActivityQuestRewardStaticData.h"
+#include "guilds/GuildActivityQuestSkillStaticData.h"
 #include "guilds/GuildActivityQuestStaticData.h"
 #include "guilds/GuildBossRewardStaticData.h"
 #include "guilds/GuildCheckinRewardStaticData.h"
 #include "guilds/GuildQuestStaticData.h"
+#include "guilds/GuildRankStaticData.h"
 #include "guilds/GuildSkillIconStaticData.h"
 #include "guilds/GuildStaticData.h"
 
@@ -25,6 +27,9 @@ bool GuildsTableRegistration::RegisterParseEntries() {
     bind(GuildSkillIconStaticData::TableName, &GuildSkillIconStaticData::InitStaticData);
     bind(GuildActivityQuestStaticData::TableName, &GuildActivityQuestStaticData::InitStaticData);
     bind(GuildActivityQuestRewardStaticData::TableName, &GuildActivityQuestRewardStaticData::InitStaticData);
+    bind(GuildActivityQuestSkillStaticData::TableName, &GuildActivityQuestSkillStaticData::InitStaticData);
+    bind(GuildActivityQuestSkillLevelStaticData::TableName, &GuildActivityQuestSkillLevelStaticData::InitStaticData);
+    bind(GuildRankStaticData::TableName, &GuildRankStaticData::InitStaticData);
     return all;
 }
 

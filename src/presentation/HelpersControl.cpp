@@ -82,7 +82,7 @@ std::shared_ptr<AccountData> HelpersControl::GetCurrentAccountByRole(const RoleD
     if (own)
         for (const auto& [key, role] : own->RoleMap)
             if (role && role->_id == inRoleData._id) return own;
-    const FriendFightHelpManager* friends = FriendFightHelpManager::Current();
+    const FriendFightHelpManager* friends = FriendFightHelpManager::Instance();
     if (friends && friends->GameFriendFightDataList)
         for (const auto& offered : *friends->GameFriendFightDataList)
             if (const auto role = offered.Role(); !role->_id.empty() && role->_id == inRoleData._id)

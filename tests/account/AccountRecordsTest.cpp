@@ -259,7 +259,7 @@ TEST_F(AccountTest, BuildsEveryManagerInTheFixedOrderAndTheNewestRootOwnsTheShar
     auto newer = std::make_unique<Game::AccountManager>();
     EXPECT_EQ(Game::FriendManager::Current(), newer->FriendManager.get());
     account.reset(); // dropping the older root must not clear the newer one's instance
-    EXPECT_EQ(Game::FriendFightHelpManager::Current(), newer->FriendFightHelpManager.get());
+    EXPECT_EQ(Game::FriendFightHelpManager::Instance(), newer->FriendFightHelpManager.get());
     newer.reset();
     EXPECT_EQ(Game::FriendManager::Current(), nullptr);
 }

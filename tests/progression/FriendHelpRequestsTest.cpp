@@ -12,6 +12,7 @@
 #include "challenges/FriendFightHelpManager.h"
 #include "character/RoleData.h"
 #include "core/TimeHelper.h"
+#include "net/http/HttpManager.h"
 #include "progression/SceneStaticData.h"
 #include "social/FriendManager.h"
 #include "social/GameFriendData.h"
@@ -61,6 +62,16 @@ TEST_F(FriendHelpRequestsTest, TheDailyRecordIsAskedForOnceADay) {
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, first);
     EXPECT_EQ(SentTo(FriendFightHelpManager::QueryDataRoute).size(), 2u);
+}
+
+// A failed daily request calls back with nothing and leaves the older record (of an earlier day) cached.
+TEST_F(FriendHelpRequestsTest, AFailedDailyRequestKeepsTheOlderRecord) {
+    const auto older = AskRecord();
+    ASSERT_NE(older, nullptr);
+    older->Day = Game::TimeHelper::NowTime().DayOfYear() - 1;
+    account->HttpManager->CommandParameter()["AID"] = "no-such-account";
+    EXPECT_EQ(AskRecord(), nullptr);
+    EXPECT_EQ(Help().FriendFightHelpData, older);
 }
 
 // The candidates are reused while the day's record names none of them; once one is used, the next call asks again.

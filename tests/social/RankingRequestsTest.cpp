@@ -214,6 +214,12 @@ TEST_F(RankingRequestsTest, TheGuildActivityRankingsAreKeptAsTheyCame) {
     ASSERT_NE(members, nullptr);
     EXPECT_EQ(members->PlayerData->Name, "Tester");
     EXPECT_EQ(Ranking().GuildMemberActivePVERankList, members);
+
+    account->HttpManager->CommandParameter()["AID"] = "no-such-account";
+    EXPECT_EQ(Await<std::shared_ptr<Game::GuildPVEActivityRankInfoList>>(
+                  [&](auto done) { Ranking().QueryGuildMemeberActivePVERank(done); }),
+              members)
+        << "a failure gives the list held before";
 }
 
 } // namespace ranking_requests_test

@@ -1,0 +1,21 @@
+#include "guilds/GuildWarManager.h"
+
+#include "account/AccountManager.h"
+#include "account/EmptyRequest.h"
+#include "guilds/GuildWarData.h"
+#include "net/http/WWWError.h"
+
+namespace Game {
+
+void GuildWarManager::QueryGuildWar(Callback callback) {
+    Account.SendRequest<Game::GuildWarDataContainer>(
+        QueryGuildWarRoute, EmptyRequest{}, {},
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                               std::shared_ptr<Game::GuildWarDataContainer> reply) {
+            if (error) reply = nullptr;
+            if (reply) GuildWarDataContainer = reply;
+            if (callback) callback(std::move(error), std::move(reply));
+        });
+}
+
+} // namespace Game
