@@ -14,6 +14,7 @@
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Time.h"
+#include "engine/ui/ToggleGroup.h"
 #include "guilds/GuildActivityQuestData.h"
 #include "guilds/GuildActivityQuestGuildRankData.h"
 #include "guilds/GuildActivityQuestItem.h"
@@ -55,6 +56,15 @@ double DeviceNow() {
 AccountData* Data() {
     AccountManager* account = GameControl::HeldAccountManager();
     return account ? account->AccountData.get() : nullptr;
+}
+
+// The two ranking tabs share their parent's group when it has one; the member ranking is the first shown.
+void GroupTabs(eng::ui::Toggle* guild, eng::ui::Toggle* world) {
+    for (eng::ui::Toggle* tab : {guild, world}) {
+        eng::GameObject* parent = tab ? tab->gameObject().parent() : nullptr;
+        if (auto* group = parent ? parent->GetComponent<eng::ui::ToggleGroup>() : nullptr) tab->SetGroup(group);
+    }
+    if (guild) guild->SetIsOnWithoutNotify(true);
 }
 
 std::string Two(int value) {
@@ -117,6 +127,7 @@ void GuildActivityQuestUIPanel::OnAwake() {
     Listen(ReceiveQuestButton, &GuildActivityQuestUIPanel::OnReceiveQuest);
     Listen(GiveUpQuestButton, &GuildActivityQuestUIPanel::OnGiveUpQuest);
     Listen(ShowRewardButton, &GuildActivityQuestUIPanel::OnShowReward);
+    GroupTabs(GuildRankToggle.Get(), WorldRankToggle.Get());
     Listen(GuildRankToggle, &GuildActivityQuestUIPanel::OnTab_GuildRank);
     Listen(WorldRankToggle, &GuildActivityQuestUIPanel::OnTab_WorldRank);
 }
