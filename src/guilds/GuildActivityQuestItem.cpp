@@ -106,6 +106,9 @@ void GuildActivityQuestItem::Update() {
     Show(Remind.Get(), GuildActivityQuestData->QuestData && GuildActivityQuestData->QuestData->IsCanReceieve());
     const eng::DateTime now = TimeHelper::NowTime();
     if (GuildActivityQuestData->CDTime > now) {
+        // Also when the row was filled before its own fields were bound (a list's new cell).
+        Show(Waitting.Get(), true);
+        Show(QuestInfo.Get(), false);
         const eng::TimeSpan left = GuildActivityQuestData->CDTime - now;
         if (WaittingTime) WaittingTime->text = Two(left.Minutes()) + ":" + Two(left.Seconds());
         return;
