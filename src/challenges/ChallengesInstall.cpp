@@ -9,6 +9,7 @@
 #include "challenges/ChallengesTableRegistration.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/FriendFightHelpManager.h"
+#include "challenges/KingRewardInfoPanel.h"
 #include "challenges/PVP1V1Manager.h"
 #include "challenges/WorldBossManager.h"
 
@@ -23,8 +24,9 @@ void InstallChallenges(ClientServices&) {
     RegisterChallengesManagers();
     ChallengesTableRegistration::RegisterParseEntries();
     // Only the stored-team fight page's template names the record list: registered here, so that a build linking
-    // only the objects code refers to still knows it.
+    // only the objects code refers to still knows it; likewise the rank reward pop-up.
     eng::ComponentRegistry::Instance().Register<AIPVPRecordPanel>();
+    eng::ComponentRegistry::Instance().Register<KingRewardInfoPanel>();
 }
 
 } // namespace Game

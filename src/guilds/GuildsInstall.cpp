@@ -6,7 +6,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "guilds/CreateGuildPanel.h"
 #include "guilds/DKPItemIconControl.h"
+#include "guilds/GuildActivityQuestItem.h"
 #include "guilds/GuildActivityQuestManager.h"
+#include "guilds/GuildActivityQuestRankItem.h"
+#include "guilds/GuildActivityQuestUIPanel.h"
 #include "guilds/GuildActivitySkillManager.h"
 #include "guilds/GuildActivitySkillUIPanel.h"
 #include "guilds/GuildBossManager.h"
@@ -50,6 +53,9 @@ void InstallGuilds(ClientServices&) {
     components.Register<DKPItemIconControl>();
     components.Register<GuildActivitySkillItem>();
     components.Register<GuildActivitySkillUIPanel>();
+    components.Register<GuildActivityQuestItem>();
+    components.Register<GuildActivityQuestRankItem>();
+    components.Register<GuildActivityQuestUIPanel>();
     components.Register<GuildChatPanel>();
     components.Register<GuildCheckinRewardPanel>();
     components.Register<GuildCheckinRewardUI>();
