@@ -1,7 +1,9 @@
 // One fixed physics step of a crowded fight: 100 fighter bodies on a level floor and 500 trigger missiles
-// flying between them, plus the cost of a ray query and of a body's move in the same scene.
+// flying between them, plus the cost of a ray query and of a body's move in the same scene, and the frame of a
+// crowd of 25 to 400 moving bodies.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -78,7 +80,7 @@ struct Fight {
 
     void MoveMissiles(float step) {
         for (std::size_t i = 0; i < missiles.size(); ++i) {
-            eng::Vector3& p = missiles[i]->localPosition;
+            auto& p = missiles[i]->localPosition;
             p += velocities[i] * step;
             if (p.x < 0 || p.x > kArena) velocities[i].x = -velocities[i].x;
             if (p.z < 0 || p.z > kArena) velocities[i].z = -velocities[i].z;
@@ -121,6 +123,49 @@ void BM_CharacterMoveInTheFight(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CharacterMoveInTheFight)->Unit(benchmark::kMicrosecond);
+
+// N fighter bodies (each with a trigger volume on a child, as fighters carry) spread at a constant density, each
+// moved once, then the fixed step: the frame of a crowd. `per_fighter` stays flat when nothing in a move grows
+// with the number of colliders.
+// One frame of the crowd; callgrind counts it alone with --collect-atstart=no
+// --toggle-collect='*MeasuredCrowdFrame*' (docs/battle-frame.md).
+[[gnu::noinline]] void MeasuredCrowdFrame(eng::PhysicsWorld& world, const std::vector<eng::CharacterBody*>& fighters,
+                                          int round) {
+    const float d = (round % 2) ? 0.03f : -0.03f;
+    for (eng::CharacterBody* body : fighters)
+        benchmark::DoNotOptimize(body->Move({d, -0.01f, d * 0.5f}));
+    world.OnFixedStep(0.02f);
+}
+
+void BM_CrowdFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    eng::Engine engine;
+    auto& world = engine.System<eng::PhysicsWorld>();
+    const float arena = 6.0f * std::sqrt(static_cast<float>(count));
+    auto* level = eng::GameObject::Create("Level");
+    level->AddComponent<eng::BoxSetCollider>()->AddBox(
+        {{arena / 2, -0.5f, arena / 2}, {arena + 10, 1, arena + 10}, {}});
+    Lcg rng;
+    std::vector<eng::CharacterBody*> fighters;
+    for (int i = 0; i < count; ++i) {
+        auto* g = eng::GameObject::Create("Fighter");
+        g->transform().localPosition = {rng.Range(0, arena), 0.01f, rng.Range(0, arena)};
+        auto* volume = eng::GameObject::Create("Volume", g)->AddComponent<eng::SphereCollider>();
+        volume->SetRadius(0.6f);
+        volume->SetTrigger(true);
+        auto* body = g->AddComponent<eng::CharacterBody>();
+        body->SetRadius(0.5f);
+        body->SetHeight(2.0f);
+        fighters.push_back(body);
+    }
+    world.OnFixedStep(0.02f);
+    int round = 0;
+    for (auto _ : state)
+        MeasuredCrowdFrame(world, fighters, round++);
+    state.counters["per_fighter"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CrowdFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -411,7 +411,7 @@ void MissileControl::Move(float dt) {
     }
     if (ScaleSpeed != 0) {
         const float step = ScaleSpeed * dt;
-        eng::Vector3& scale = self.localScale;
+        auto& scale = self.localScale;
         scale = {scale.x + step, scale.y + step, scale.z + step};
     }
 }

@@ -262,7 +262,7 @@ void BackpackUIControl::BuildRuneSetButtons() {
         eng::GameObject* button = eng::Instantiate(*RuneSetItemPrefab, RuneSetItemTransform.Get());
         if (!button) continue;
         auto& transform = button->transform();
-        transform.localPosition.z = 0;
+        transform.localPosition = {transform.localPosition.x, transform.localPosition.y, 0};
         transform.localScale = {1, 1, 1};
         runes.BindSetButton(*button, setId, Bind(&BackpackUIControl::OnClickRuneSet));
         button->SetActive(true);

@@ -137,7 +137,7 @@ void CenterScrollRect::ProcessSize(int inTargetIndex, bool Set) {
         eng::ui::RectTransform* cell = ObjectList[static_cast<std::size_t>(i)].Get();
         if (!cell) continue;
         const CellLook look = LookAt(std::abs(i - inTargetIndex));
-        eng::Vector3& scale = cell->transform().localScale;
+        auto& scale = cell->transform().localScale;
         const eng::Vector3 wanted{look.scale, look.scale, look.scale};
         scale = Set ? wanted : eng::Vector3::Lerp(scale, wanted, eng::Time::deltaTime() * SizeSpeed);
         if (auto found = CanvasMap.find(i); found != CanvasMap.end() && found->second)

@@ -151,7 +151,7 @@ void ChatItem::Refresh() {
             FunctionYPos = position.y;
             PosSaved = true;
         }
-        position.y = FunctionYPos;
+        position = {position.x, FunctionYPos, position.z};
     }
     OnCancelFunctions();
     IsDynamicSize = false;
@@ -224,8 +224,10 @@ void ChatItem::OnHeadClick() {
     if (onHeadClick) onHeadClick(_ChatData);
     if (!FunctionsObject) return;
     const float screenHeight = static_cast<float>(eng::device::Services::Get().screen().height());
-    if (eng::Input::Get().mousePosition().y < LowTapShare * screenHeight)
-        FunctionsObject->transform().localPosition.y = FunctionMoveUP * screenHeight;
+    if (eng::Input::Get().mousePosition().y < LowTapShare * screenHeight) {
+        auto& position = FunctionsObject->transform().localPosition;
+        position = {position.x, FunctionMoveUP * screenHeight, position.z};
+    }
     FunctionsObject->SetActive(!wasShown);
 }
 

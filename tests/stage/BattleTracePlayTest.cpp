@@ -13,8 +13,10 @@
 #include "core/MiscSetting.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "presentation/BattleHUDControl.h"
 #include "progression/EndGameStarUIControl.h"
 #include "stage/BattleStageControl.h"
@@ -80,6 +82,8 @@ TEST_P(BattleTracePlayTest, TheSeededAutoFightLeavesTheSameTraceFrameByFrame) {
     Stage()->DirectStartAutoFight();
     Game::BattleHUDControl::AutoPlay(true);
 
+    const eng::PhysicsWorld& physics = eng::Engine::Current().System<eng::PhysicsWorld>();
+    const std::uint64_t untoldBefore = physics.UntoldMoves();
     std::uint64_t hash = 14695981039346656037ull;
     int ticks = 0;
     std::size_t mostFighters = 0;
@@ -90,6 +94,8 @@ TEST_P(BattleTracePlayTest, TheSeededAutoFightLeavesTheSameTraceFrameByFrame) {
     }
     Mix(hash, "ticks " + std::to_string(ticks));
     EXPECT_GT(mostFighters, 2u) << "the stage fought with its waves";
+    // Queries between steps see only the moves the transforms told the physics world of.
+    EXPECT_EQ(physics.UntoldMoves(), untoldBefore) << "a collider of the battle was moved by one coordinate";
     EXPECT_EQ(hash, c.hash) << "scene " << c.scene << " after " << ticks << " ticks, last frame: " << FrameLine();
 }
 

@@ -248,6 +248,8 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
         transform_->localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    // The chain of parents changed even where the local values did not.
+    transform_->NoteChanged();
     UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
     return true;
 }

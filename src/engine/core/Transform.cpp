@@ -11,6 +11,10 @@ Vector3 SafeInverseScale(Vector3 s) {
 }
 } // namespace
 
+Transform::~Transform() {
+    if (watcher_) watcher_->OnTransformDestroyed(*this);
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
     return p ? &p->transform() : nullptr;
@@ -38,7 +42,7 @@ Vector3 Transform::InverseTransformDirection(Vector3 world) const {
 
 Vector3 Transform::position() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    return p ? p->TransformPoint(localPosition) : localPosition.value();
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -48,7 +52,7 @@ void Transform::SetPosition(Vector3 world) {
 
 Quaternion Transform::rotation() const {
     const Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
+    return p ? p->rotation() * localRotation : localRotation.value();
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -58,7 +62,7 @@ void Transform::SetRotation(Quaternion world) {
 
 Vector3 Transform::lossyScale() const {
     const Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale) : localScale;
+    return p ? Vector3::Scale(p->lossyScale(), localScale) : localScale.value();
 }
 
 Vector3 Transform::forward() const {

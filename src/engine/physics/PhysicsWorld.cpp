@@ -85,6 +85,8 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Rigidbody* b : bodies_)
         b->world_ = nullptr;
+    for (auto& [transform, colliders] : watchers_)
+        const_cast<Transform*>(transform)->SetWatcher(nullptr);
 }
 
 Vector3 PhysicsWorld::BodyVelocity(const Collider& c) {
@@ -196,12 +198,61 @@ void PhysicsWorld::Register(Collider& c) {
     Refresh(c);
 }
 
+void PhysicsWorld::Watch(Collider& c) {
+    for (const ChainLink& link : reads_[c.slot_].chain) {
+        std::vector<Collider*>& list = watchers_[link.transform];
+        if (list.empty()) link.transform->SetWatcher(this);
+        list.push_back(&c);
+    }
+}
+
+void PhysicsWorld::Unwatch(Collider& c) {
+    for (const ChainLink& link : reads_[c.slot_].chain) {
+        if (!link.transform) continue;
+        const auto it = watchers_.find(link.transform);
+        if (it == watchers_.end()) continue;
+        std::vector<Collider*>& list = it->second;
+        if (const auto at = std::find(list.begin(), list.end(), &c); at != list.end()) list.erase(at);
+        if (!list.empty()) continue;
+        watchers_.erase(it);
+        link.transform->SetWatcher(nullptr);
+        std::erase(changed_, link.transform);
+    }
+}
+
+void PhysicsWorld::MarkStale(Collider& c) {
+    Reading& reading = reads_[c.slot_];
+    if (reading.stale) return;
+    reading.stale = true;
+    stale_.push_back(&c);
+}
+
+void PhysicsWorld::OnTransformChanged(Transform& transform) {
+    changed_.push_back(&transform);
+}
+
+void PhysicsWorld::OnTransformDestroyed(Transform& transform) {
+    const auto it = watchers_.find(&transform);
+    if (it != watchers_.end()) {
+        for (Collider* c : it->second) {
+            for (ChainLink& link : reads_[c->slot_].chain)
+                if (link.transform == &transform) link.transform = nullptr;
+            MarkStale(*c);
+        }
+        watchers_.erase(it);
+    }
+    std::erase(changed_, &transform);
+}
+
 void PhysicsWorld::Unregister(Collider& c) {
     if (c.world_ != this) return;
     Unbin(c);
+    Unwatch(c);
+    if (reads_[c.slot_].stale) std::erase(stale_, &c);
+    if (reads_[c.slot_].deep) std::erase(deep_, &c);
     Collider* last = colliders_.back();
     colliders_[c.slot_] = last;
-    reads_[c.slot_].swap(reads_.back());
+    std::swap(reads_[c.slot_], reads_.back());
     last->slot_ = c.slot_;
     colliders_.pop_back();
     reads_.pop_back();
@@ -233,24 +284,48 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 }
 
 void PhysicsWorld::Refresh(Collider& c) {
-    // As ReadPlacement, keeping the local values read for PlacementUnchanged.
+    // As ReadPlacement, keeping the transforms and local values read for PlacementUnchanged.
     constexpr std::size_t kMaxDepth = 64;
-    std::vector<ChainLink>& chain = reads_[c.slot_];
+    Reading& reading = reads_[c.slot_];
+    std::vector<ChainLink>& chain = scratchChain_;
     chain.clear();
     bool tooDeep = false;
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+    for (Transform* t = &c.transform(); t; t = t->parent()) {
         if (chain.size() == kMaxDepth) {
             tooDeep = true;
             break;
         }
-        chain.push_back({t->localPosition, t->localRotation, t->localScale});
+        chain.push_back({t, t->localPosition, t->localRotation, t->localScale});
+    }
+    if (tooDeep) chain.clear();
+    // The watched transforms change only when the chain does (a new parent, a destroyed link).
+    const bool sameLinks =
+        chain.size() == reading.chain.size() &&
+        std::equal(chain.begin(), chain.end(), reading.chain.begin(),
+                   [](const ChainLink& a, const ChainLink& b) { return a.transform == b.transform; });
+    if (sameLinks) {
+        reading.chain.swap(chain);
+    } else {
+        Unwatch(c);
+        reading.chain.swap(chain);
+        Watch(c);
+    }
+    if (tooDeep != reading.deep) {
+        reading.deep = tooDeep;
+        if (tooDeep)
+            deep_.push_back(&c);
+        else
+            std::erase(deep_, &c);
+    }
+    if (reading.stale) {
+        reading.stale = false;
+        std::erase(stale_, &c);
     }
     if (tooDeep) {
-        chain.clear();
         c.BuildWorldShape(ReadPlacement(c.transform()), c.shape_);
     } else {
         Placement p;
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        for (auto it = reading.chain.rbegin(); it != reading.chain.rend(); ++it) {
             p.position = p.position + p.rotation * Vector3::Scale(p.scale, it->position);
             p.rotation = p.rotation * it->rotation;
             p.scale = Vector3::Scale(p.scale, it->scale);
@@ -330,43 +405,75 @@ const std::vector<Collider*>& PhysicsWorld::Near(const Aabb& box) const {
 }
 
 bool PhysicsWorld::PlacementUnchanged(const Collider& c) const {
-    const std::vector<ChainLink>& chain = reads_[c.slot_];
-    if (chain.empty()) return false;
-    // The objects' chain (the same walk as the transforms' parents, without a call per level): this check runs for
-    // every collider at every read.
+    const Reading& reading = reads_[c.slot_];
+    if (reading.stale || reading.deep) return false;
+    const std::vector<ChainLink>& chain = reading.chain;
+    // The objects' chain (the same walk as the transforms' parents, without a call per level).
     std::size_t i = 0;
     for (const GameObject* g = &c.gameObject(); g; g = g->parent(), ++i) {
         if (i == chain.size()) return false;
         const Transform& t = g->transform();
         const ChainLink& link = chain[i];
-        if (!SameBits(t.localPosition, link.position) || !SameBits(t.localRotation, link.rotation) ||
-            !SameBits(t.localScale, link.scale))
+        if (&t != link.transform || !SameBits(t.localPosition.value(), link.position) ||
+            !SameBits(t.localRotation.value(), link.rotation) || !SameBits(t.localScale.value(), link.scale))
             return false;
     }
     return i == chain.size();
 }
 
-void PhysicsWorld::SyncAll() {
-    for (Collider* c : colliders_)
-        if (c->bodyVersion_ != bodyVersion_ || !PlacementUnchanged(*c)) Refresh(*c);
+void PhysicsWorld::SyncAll(bool countUntold) {
+    // The told changes first, so that what is left changed is what moved untold.
+    if (countUntold) SyncChanged();
+    for (Transform* t : changed_)
+        t->Rearm();
+    changed_.clear();
+    for (Collider* c : colliders_) {
+        if (c->bodyVersion_ == bodyVersion_ && PlacementUnchanged(*c)) continue;
+        if (countUntold && c->bodyVersion_ == bodyVersion_ && !reads_[c->slot_].stale && !reads_[c->slot_].deep)
+            ++untoldMoves_;
+        Refresh(*c);
+    }
+    syncedBodyVersion_ = bodyVersion_;
     if (Engine* e = Engine::TryCurrent()) {
         syncedFrame_ = e->time().frameCount;
         syncedStep_ = e->time().fixedStepCount;
     }
 }
 
+void PhysicsWorld::SyncChanged() {
+    if (syncedBodyVersion_ != bodyVersion_) {
+        SyncAll();
+        return;
+    }
+    // Refresh may add to these lists (a re-parented link is watched anew), so they are taken first.
+    std::vector<Collider*>& todo = scratchColliders_;
+    todo.clear();
+    for (Transform* t : changed_) {
+        t->Rearm();
+        if (const auto it = watchers_.find(t); it != watchers_.end())
+            todo.insert(todo.end(), it->second.begin(), it->second.end());
+    }
+    changed_.clear();
+    todo.insert(todo.end(), stale_.begin(), stale_.end());
+    todo.insert(todo.end(), deep_.begin(), deep_.end());
+    for (Collider* c : todo)
+        if (!PlacementUnchanged(*c)) Refresh(*c);
+}
+
 void PhysicsWorld::SyncTransforms() {
-    SyncAll();
+    SyncAll(true);
 }
 
 void PhysicsWorld::EnsureSynced() {
     Engine* e = Engine::TryCurrent();
-    if (autoSyncTransforms || !e || e->time().frameCount != syncedFrame_ || e->time().fixedStepCount != syncedStep_)
-        SyncAll();
+    if (autoSyncTransforms)
+        SyncChanged();
+    else if (!e || e->time().frameCount != syncedFrame_ || e->time().fixedStepCount != syncedStep_)
+        SyncAll(true);
 }
 
 void PhysicsWorld::OnFixedStep(float step) {
-    SyncAll();
+    SyncAll(true);
     Integrate(step);
     FindPairs();
 
@@ -441,7 +548,7 @@ void PhysicsWorld::Integrate(float step) {
             moved += delta;
             for (Collider* c : own) {
                 c->shape_.Translate(delta);
-                reads_[c->slot_].clear(); // built from the body's placement again at the next read
+                MarkStale(*c); // built from the body's placement again at the next read
                 Bin(*c);
             }
             if (!blocked) break;

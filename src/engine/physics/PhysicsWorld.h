@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/LayerPlan.h"
 #include "engine/physics/QueryTriggers.h"
@@ -19,7 +20,6 @@ class Collider;
 class Component;
 class GameObject;
 class Rigidbody;
-class Transform;
 
 // The physics of one engine (get it with Engine::Current().System<PhysicsWorld>(); Physics offers the same as
 // static calls). At each fixed step, after the FixedUpdate calls, it reads where every collider is, moves the
@@ -34,7 +34,7 @@ class Transform;
 // while inside a trigger pair ends that pair at once: both objects get OnTriggerExit, where their components are
 // still active and enabled, so an object that is being deactivated or destroyed hears nothing itself and the
 // one that stays does.
-class PhysicsWorld final : public EngineSystem {
+class PhysicsWorld final : public EngineSystem, private TransformWatcher {
 public:
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
@@ -60,8 +60,9 @@ public:
     // Solid pairs closer than this count as touching (bodies rest a little apart).
     float contactOffset = 0.02f;
     // When on, every query first reads where every collider is now. When off, queries see the placements of the
-    // last fixed step or frame (or of the last SyncTransforms call), which is cheaper in crowded scenes. A read
-    // rebuilds only the colliders whose object or parents changed their local placement since the last read.
+    // last fixed step or frame (or of the last SyncTransforms call), which is cheaper in crowded scenes. A query's
+    // read looks only at the colliders whose object or parents were written (or re-parented) since the last read;
+    // the fixed step and SyncTransforms look at every collider.
     bool autoSyncTransforms = true;
     void SyncTransforms();
 
@@ -87,6 +88,9 @@ public:
     void Refresh(Collider& collider);
     // Brings every placement up to date when queries need it (see autoSyncTransforms).
     void EnsureSynced();
+    // How many colliders a fixed step or SyncTransforms found moved without their transforms telling (one
+    // coordinate or a reference written); queries before it saw them where they were.
+    std::uint64_t UntoldMoves() const { return untoldMoves_; }
     // Moves `shape` (the mover's volume) by `motion` through the solid colliders its layer meets, other than its
     // own body's. Returns the first hit, or false when the whole motion is free.
     bool SweepSolids(const Collider& mover, const WorldShape& shape, Vector3 motion, float gap, geom::SweepResult& out,
@@ -113,11 +117,21 @@ private:
         Ref<Collider> b;
         geom::Contact contact;
     };
-    // One level of the placement a collider was last read from: the local values of its object or of a parent.
+    // One level of the placement a collider was last read from: the local values of its object or of a parent,
+    // and that transform (watched while it is in the chain; nullptr once destroyed).
     struct ChainLink {
+        Transform* transform;
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
+    };
+    // Per collider slot: the chain its shape was last built from, own object first; `stale` when it must be read
+    // again whatever its chain holds (never read, moved by the world itself, a link destroyed); `deep` when the
+    // chain is deeper than a read follows (read at every query, watching nothing).
+    struct Reading {
+        std::vector<ChainLink> chain;
+        bool stale = true;
+        bool deep = false;
     };
     struct SweepItem {
         float min;
@@ -136,7 +150,16 @@ private:
     // wide to look up by cell or not finite.
     const std::vector<Collider*>& Near(const Aabb& box) const;
 
-    void SyncAll();
+    // Every collider; counts those that moved untold when `countUntold`.
+    void SyncAll(bool countUntold = false);
+    // Only the colliders that may have moved since the last read: those of the transforms that told a change,
+    // the stale and the deep ones; every collider when a body came or went.
+    void SyncChanged();
+    void MarkStale(Collider& c);
+    void Watch(Collider& c);
+    void Unwatch(Collider& c);
+    void OnTransformChanged(Transform& transform) override;
+    void OnTransformDestroyed(Transform& transform) override;
     // The collider's object and parents hold the local values its shape was last built from (and in the same
     // chain depth), so reading it again would build the same shape.
     bool PlacementUnchanged(const Collider& c) const;
@@ -152,9 +175,17 @@ private:
 
     std::uint32_t matrix_[32];
     std::vector<Collider*> colliders_;
-    // Per collider slot: the chain its shape was last built from, own object first; empty when it must be read
-    // again (never read, moved by the world itself, or deeper than a placement read follows).
-    std::vector<std::vector<ChainLink>> reads_;
+    std::vector<Reading> reads_;
+    std::vector<ChainLink> scratchChain_;
+    // The colliders whose chain passes through each watched transform.
+    std::unordered_map<const Transform*, std::vector<Collider*>> watchers_;
+    // Watched transforms that told a change since the last read, and colliders to read again whatever they hold.
+    std::vector<Transform*> changed_;
+    std::vector<Collider*> stale_;
+    std::vector<Collider*> deep_;
+    std::vector<Collider*> scratchColliders_;
+    std::uint64_t syncedBodyVersion_ = 0;
+    std::uint64_t untoldMoves_ = 0;
     std::vector<Rigidbody*> bodies_;
     std::vector<Pair> pairs_;
     std::vector<Pair> scratchPairs_;

@@ -7,6 +7,7 @@
 #include "PhysicsFixture.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/CharacterBody.h"
 
 using namespace eng;
@@ -114,6 +115,25 @@ INSTANTIATE_TEST_SUITE_P(Changes, PlacementSyncTest,
                                                                },
                                                                {0, 0, 20},
                                                                0.5f},
+                                           PlacementChangeCase{"ReparentedUnderAnEqualParentThenItMoved",
+                                                               [](GameObject& b, GameObject&) {
+                                                                   // The chain holds the same values, but the new
+                                                                   // parent is the one whose moves count now.
+                                                                   GameObject* other = GameObject::Create("Other");
+                                                                   b.SetParent(other, false);
+                                                                   ASSERT_TRUE(Physics::CheckSphere({0, 0, 5}, 0.1f));
+                                                                   other->transform().localPosition = {0, 0, 15};
+                                                               },
+                                                               {0, 0, 20},
+                                                               0.5f},
+                                           PlacementChangeCase{"FormerParentDestroyedThenMoved",
+                                                               [](GameObject& b, GameObject& h) {
+                                                                   b.SetParent(nullptr);
+                                                                   Engine::Current().DestroyImmediate(&h);
+                                                                   b.transform().localPosition = {0, 0, 20};
+                                                               },
+                                                               {0, 0, 20},
+                                                               0.5f},
                                            PlacementChangeCase{"BodyMoved",
                                                                [](GameObject& b, GameObject&) {
                                                                    // A character body of its own, moved as a push moves
@@ -127,6 +147,49 @@ INSTANTIATE_TEST_SUITE_P(Changes, PlacementSyncTest,
                                                                {0, 0, 20},
                                                                0.5f}),
                          [](const auto& tp) { return std::string(tp.param.name); });
+
+// Colliders hanging from one moved parent are all seen moved, and a tree destroyed with its colliders leaves
+// nothing behind for the next reads.
+class PlacementReadTest : public PhysicsTest {};
+
+TEST_F(PlacementReadTest, EveryColliderUnderAMovedParentMovesAndADestroyedTreeLeavesNothing) {
+    GameObject* holder = Object("Holder", {0, 0, 0});
+    GameObject* arm = Object("Arm", {0, 0, 2}, 0, holder);
+    Object("Left", {-3, 0, 0}, 0, arm)->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    Object("Right", {3, 0, 0}, 0, arm)->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    FixedStep();
+    ASSERT_TRUE(Physics::CheckSphere({-3, 0, 2}, 0.1f));
+
+    holder->transform().localPosition = {0, 0, 10};
+    EXPECT_TRUE(Physics::CheckSphere({-3, 0, 12}, 0.1f));
+    EXPECT_TRUE(Physics::CheckSphere({3, 0, 12}, 0.1f));
+    EXPECT_FALSE(Physics::CheckSphere({-3, 0, 2}, 0.1f));
+
+    engine->DestroyImmediate(holder);
+    EXPECT_EQ(world().ColliderCount(), 0u);
+    EXPECT_FALSE(Physics::CheckSphere({-3, 0, 12}, 0.1f));
+    FixedStep();
+    EXPECT_EQ(world().UntoldMoves(), 0u);
+}
+
+// One coordinate written on its own is not told to the world: the next fixed step still reads it (and counts it),
+// as does SyncTransforms.
+TEST_F(PlacementReadTest, AnUntoldCoordinateWriteIsReadByTheNextStep) {
+    auto* ball = Sphere("Ball", {0, 0, 5}, 0.5f);
+    FixedStep();
+    ASSERT_EQ(world().UntoldMoves(), 0u);
+
+    ball->transform().localPosition.z = 20; // not told
+    FixedStep();
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 20}, 0.1f));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 5}, 0.1f));
+    EXPECT_EQ(world().UntoldMoves(), 1u);
+
+    ball->transform().localPosition.z = 30;
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 30}, 0.1f));
+    EXPECT_EQ(world().UntoldMoves(), 2u);
+}
 
 // A fighter pushed by a character-body move in an update is where the next ray cast looks, and the next trigger
 // check finds it in the area it was pushed into.
