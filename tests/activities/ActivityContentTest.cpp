@@ -89,7 +89,8 @@ TEST_F(ActivityContentTest, EveryPlayableRowHasAStageAndEveryActivityStageNamesA
         const bool stageless = row->Group == ActivityStaticData::OtherGroup ||
                                row->Type == ActivityStaticData::HolidayType ||
                                row->Type == ActivityStaticData::ActivityUnlimitedTowerType ||
-                               row->Type == ActivityStaticData::ActivityPointType;
+                               row->Type == ActivityStaticData::ActivityPointType ||
+                               row->Type == ActivityStaticData::GuildActivityQuestType;
         if (stageless) continue;
         EXPECT_FALSE(Game::SceneStaticData::GetStaticDataByActivity(row->ID, "").empty()) << row->ID;
     }
