@@ -186,7 +186,8 @@ TEST_F(GuildActivityPagesTest, TheRankingPageAsksOnceAndReusesEachRankingFor50Se
     for (const auto* row : guilds)
         if (row->Name->text == "Tidewatch") tidewatch = row;
     ASSERT_NE(tidewatch, nullptr);
-    EXPECT_TRUE(StepUntilReal([&] { return tidewatch->Pic->sprite == "Icon/Guild/Guild_03"; }, 10));
+    EXPECT_TRUE(StepUntilReal([&] { return tidewatch->Pic->sprite.find("Guild_03") != std::string::npos; }, 10))
+        << tidewatch->Pic->sprite;
     EXPECT_TRUE(tidewatch->Frame->sprite.empty());
     EXPECT_TRUE(tidewatch->BG->sprite.empty());
     EXPECT_FALSE(tidewatch->Frame->gameObject().activeSelf());

@@ -118,27 +118,26 @@ TEST_F(SkillRequestsTest, EachLevelTakesItsCostLocallyAsTheServerDoes) {
     EXPECT_EQ(server->Level("B"), 3);
 }
 
-// Points exactly equal to the cost are enough and the emptied entry leaves the bag; each refusal of the server
-// (unknown skill, highest level, points short) changes neither the record nor the points.
+// With one stack of points: C bought up to its highest level, then refused there; A's first level takes the last
+// points exactly (the emptied entry leaves the bag); each refusal of the server (highest level, points short,
+// unknown skill) changes neither the record nor the points.
 TEST_F(SkillRequestsTest, RefusalsChangeNothing) {
-    ASSERT_FALSE(Give(Game::ItemStaticData::GuildContributionPoint, 10).empty());
-    ASSERT_NE(Add("A"), nullptr);
+    ASSERT_FALSE(Give(Game::ItemStaticData::GuildContributionPoint, 80).empty());
+    for (int level = 0; level < 3; ++level)
+        ASSERT_NE(Add("C"), nullptr) << level;
+    EXPECT_EQ(Manager().Points(), 10);
+    EXPECT_EQ(Add("C"), nullptr) << "C is at its highest level";
+    EXPECT_EQ(Held()->Level("C"), 3);
+    EXPECT_EQ(Manager().Points(), 10);
+
+    ASSERT_NE(Add("A"), nullptr) << "points equal to the cost are enough";
     EXPECT_EQ(Manager().Points(), 0);
     EXPECT_EQ(Items().GetItemByID(Game::ItemStaticData::GuildContributionPoint), nullptr);
-
-    ASSERT_FALSE(Give(Game::ItemStaticData::GuildContributionPoint, 19).empty());
     const auto before = Held();
     EXPECT_EQ(Add("A"), nullptr) << "level 2 costs 20";
     EXPECT_EQ(Add("NO_SUCH_SKILL"), nullptr);
     EXPECT_EQ(Held(), before);
-    EXPECT_EQ(Manager().Points(), 19);
-    ASSERT_FALSE(Give(Game::ItemStaticData::GuildContributionPoint, 200).empty());
-    for (int level = 0; level < 3; ++level)
-        ASSERT_NE(Add("C"), nullptr);
-    const int points = Manager().Points();
-    EXPECT_EQ(Add("C"), nullptr) << "C is at its highest level";
-    EXPECT_EQ(Held()->Level("C"), 3);
-    EXPECT_EQ(Manager().Points(), points);
+    EXPECT_EQ(Held()->Level("A"), 1);
 }
 
 } // namespace
