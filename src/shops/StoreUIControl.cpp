@@ -139,7 +139,6 @@ void StoreUIControl::OnAwake() {
     Listen(LuckyCat, &StoreUIControl::OnLucyCat);
     Listen(LittleMaryButton, &StoreUIControl::OnLittleMary);
     Listen(ExchangeCardObject, &StoreUIControl::OnExchangeCardButton);
-    Listen(Scrollbar, &StoreUIControl::UpdateArrow);
     ProcessActivityButton();
     SetShown(UpArrow, false);
     SetShown(DownArrow, false);

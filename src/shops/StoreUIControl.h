@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
-#include "engine/ui/Scrollbar.h"
 #include "shops/CustomStoreGridListUIControl.h"
 #include "shops/ShopUIControl.h"
 
@@ -48,7 +47,6 @@ public:
       DynamicBanner, DynamicBannerRawImage, Remind_Box, Remind_Energy)                                                 \
     F(eng::Ref<eng::GameObject>, ResetMoneyShopButton, UpArrow, DownArrow)                                             \
     F(eng::Ref<eng::ui::Text>, ResetMoneyShopCostText)                                                                 \
-    F(eng::Ref<eng::ui::Scrollbar>, Scrollbar)                                                                         \
     F(eng::Ref<eng::ui::Button>, BuyBoxButton, BuyEnergyButton, BuyMoneyButton, DropTipButton, DropSkillTipButton)     \
     F(eng::Ref<eng::GameObject>, FirstAddGold, BonusGift, NewAccountBonusGift, DoubleAddGold, AccumulateAddGold_A,     \
       AccumulateAddGold_B, AccumulateAddGold_C, AccumulateAddGold_Step, GrowthPlan, CostGoldReward, LuckyCat,          \
@@ -115,7 +113,7 @@ public:
     // The drop tips of the box page.
     void OnDropTip();
     void OnDropSkillTip();
-    // The scroll arrows for the list's scroll value (1 at the top, 0 at the bottom); bound to `Scrollbar`.
+    // The scroll arrows for the list's scroll value (1 at the top, 0 at the bottom).
     void UpdateArrow(float inValue);
 
     // Whether the activity's shop goods can be listed: a plain row of that type with an item under switches that

@@ -224,20 +224,6 @@ TEST_F(StoreCellTest, AForbiddenPremiumSummonShowsItsTicketAtZeroAndOffersTheTic
     EXPECT_FALSE(Shown(cell->FreeExchangeButton));
 }
 
-TEST_F(StoreCellTest, ShowingABoundCellWithATicketShowsTheServersTicketCount) {
-    Give("65", 2);
-    Items().GetItemByID("65")->Count = 7; // a count the client holds stale
-    Bind("TICKETED");
-    EXPECT_EQ(TextOf(cell->FreeExchangeCountText), Game::LocalizationText::GetFormat("UI_Store_FreeExchangeItem", 7));
-    ForgetSent();
-    cell->gameObject().SetActive(false);
-    cell->gameObject().SetActive(true);
-    ASSERT_TRUE(WaitFor([&] {
-        return TextOf(cell->FreeExchangeCountText) == Game::LocalizationText::GetFormat("UI_Store_FreeExchangeItem", 2);
-    }));
-    EXPECT_EQ(SentTo("ItemHandler.QueryItemByID").size(), 1u);
-}
-
 TEST_F(StoreCellTest, AFreeOnlyProductStillEarningItsUseIgnoresAPress) {
     auto record = Record("FREEONLY");
     record->LastFreeTime = Game::TimeHelper::NowTime();

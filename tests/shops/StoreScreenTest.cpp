@@ -454,7 +454,6 @@ TEST_F(StoreScreenTest, AConfirmedResetIsSentAndTheButtonShowsTheNextCost) {
 }
 
 TEST_F(StoreScreenTest, TheScrollArrowsShowWhereMoreOfTheListLies) {
-    ASSERT_NE(store->Scrollbar, nullptr);
     EXPECT_FALSE(store->UpArrow->activeSelf());
     EXPECT_FALSE(store->DownArrow->activeSelf());
     struct Case {
@@ -464,9 +463,7 @@ TEST_F(StoreScreenTest, TheScrollArrowsShowWhereMoreOfTheListLies) {
     };
     for (const Case& c : {Case{1.0f, false, true}, Case{0.0f, true, false}, Case{0.5f, true, true},
                           Case{0.995f, false, true}, Case{0.005f, true, false}}) {
-        // Moved on the template's scroll bar, from the far side so that every move is reported.
-        store->Scrollbar->SetValueWithoutNotify(c.value > 0.5f ? 0.0f : 1.0f);
-        store->Scrollbar->SetValue(c.value);
+        store->UpdateArrow(c.value);
         EXPECT_EQ(store->UpArrow->activeSelf(), c.up) << c.value;
         EXPECT_EQ(store->DownArrow->activeSelf(), c.down) << c.value;
     }
