@@ -12,8 +12,8 @@ ENG_RECORD_DEFINE(GuildActivityQuestSkillLevelStaticData, ENG_FIELD(Level), ENG_
 
 namespace {
 StaticTable<GuildActivityQuestSkillStaticData>& SkillTable() {
-    static StaticTable<GuildActivityQuestSkillStaticData> table(
-        std::string(GuildActivityQuestSkillStaticData::TableName));
+    static StaticTable<GuildActivityQuestSkillStaticData> table{
+        std::string(GuildActivityQuestSkillStaticData::TableName)};
     return table;
 }
 StaticTable<GuildActivityQuestSkillLevelStaticData, int>& LevelTable() {
