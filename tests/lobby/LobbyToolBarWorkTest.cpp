@@ -26,6 +26,7 @@
 #include "lobby/LobbyToolBar.h"
 #include "lobby/SettingsUIControl.h"
 #include "progression/SceneData.h"
+#include "quests/TeachingStaticData.h"
 #include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/NewStoreStaticData.h"
 #include "shops/StoreControl.h"
@@ -75,6 +76,8 @@ protected:
     }
     void SetUp() override {
         ASSERT_TRUE(loggedIn);
+        // No lobby tutorial: the demo one would cover the bar's buttons (the destructor reloads the demo tables).
+        Game::TeachingStaticData::InitStaticData("ID,TriggerType\n", true);
         ASSERT_TRUE(EnterLobby());
         bar = LobbyToolBar::Instance();
         ASSERT_NE(bar, nullptr);
