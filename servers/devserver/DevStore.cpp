@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/BaseBitData.h"
 #include "devserver/DevStoreFile.h"
 #include "engine/base/Log.h"
 
@@ -117,6 +118,12 @@ DevStore::DevStore(unsigned seed) : sessionSeed_(seed), sessions_(seed), draws_(
     known.scenes.push_back({"6", "110", 2, 0});
     known.scenes.push_back({"7", "100", 3, 1}); // the elite stage's daily entries used up once already
     known.roles = {"1002"};
+    // The demo lobby tutorials are done, so that the known account's lobby is not covered by one; a new account
+    // gets them.
+    Game::BaseBitData tutorials;
+    for (int id = 31; id <= 34; ++id)
+        tutorials.SetIndex(id);
+    known.teaching = tutorials.BitString();
     // Skills of roles the account does not hold as role records, for the skill routes; "x" is not a number.
     known.skills["1005"] = {{"SK1001_A", 1}, {"SK1001_B", 1}};
     known.skills["x"] = {{"SK1001_A", 1}};

@@ -16,7 +16,9 @@
 #include "engine/ui/Toggle.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "quests/TeachingStaticData.h"
 #include "support/SourceDir.h"
+#include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/LobbyTest.h"
 
@@ -108,6 +110,7 @@ bool ScreenShows(std::string_view screen) {
 // The shipped lobby as the known account of the development server enters it; the walks start from its home.
 class LobbyScreenWalkTest : public gc_test::LobbyTest {
 protected:
+    ~LobbyScreenWalkTest() override { gc_test::LoadDemoTables(); }
     // Home on the top bar, then every panel the walk left open put away.
     void BackHome() {
         if (Game::LobbyToolBar* bar = Game::LobbyToolBar::Instance()) bar->OnHome();
@@ -142,6 +145,8 @@ protected:
 
 TEST_F(LobbyScreenWalkTest, EveryWalkFromTheLobbyOfTheScreensPageShowsItsScreen) {
     ASSERT_TRUE(loggedIn);
+    // No lobby tutorial: the demo one starts on the lobby's return and covers the buttons a walk presses.
+    Game::TeachingStaticData::InitStaticData("ID,TriggerType\n", true);
     ASSERT_TRUE(EnterLobby());
     // Every feature switch on, so that the buttons a switch hides are on show too.
     Game::BaseBitData bits;
