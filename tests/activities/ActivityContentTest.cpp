@@ -86,11 +86,13 @@ TEST_F(ActivityContentTest, EveryRowHasANameTextAndItsOpenHoursPricesAndEndsRead
 
 TEST_F(ActivityContentTest, EveryPlayableRowHasAStageAndEveryActivityStageNamesAKnownRow) {
     for (const auto& row : ActivityStaticData::StaticDataList()) {
-        const bool stageless = row->Group == ActivityStaticData::OtherGroup ||
-                               row->Type == ActivityStaticData::HolidayType ||
-                               row->Type == ActivityStaticData::ActivityUnlimitedTowerType ||
-                               row->Type == ActivityStaticData::ActivityPointType ||
-                               row->Type == ActivityStaticData::GuildActivityQuestType;
+        const bool stageless =
+            row->Group == ActivityStaticData::OtherGroup || row->Type == ActivityStaticData::HolidayType ||
+            row->Type == ActivityStaticData::ActivityUnlimitedTowerType ||
+            row->Type == ActivityStaticData::ActivityPointType ||
+            row->Type == ActivityStaticData::GuildActivityQuestType ||
+            // A limited-time guild boss ladder scores the guild boss's own fights.
+            (row->Group == ActivityStaticData::LimitedTimeGroup && row->Type == ActivityStaticData::GuildBossType);
         if (stageless) continue;
         EXPECT_FALSE(Game::SceneStaticData::GetStaticDataByActivity(row->ID, "").empty()) << row->ID;
     }
