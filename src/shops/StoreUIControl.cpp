@@ -551,7 +551,9 @@ void StoreUIControl::OnGrowthPlan() {
 
 void StoreUIControl::OnLittleMary() {
     if (SwitchOn(Model(), VersionControlManager::LittleMaryVersionID_1))
-        LittleMaryUIPanel::ShowPanel([](LittleMaryUIPanel*) {});
+        LittleMaryUIPanel::ShowPanel([](LittleMaryUIPanel* panel) {
+            if (panel) panel->SetData();
+        });
 }
 
 void StoreUIControl::OnExchangeCardButton() {

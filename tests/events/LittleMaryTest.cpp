@@ -10,13 +10,17 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "content/LocalizationText.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "devserver/DevEventStore.h"
 #include "devserver/LittleMaryHandler.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/EventsInstall.h"
 #include "events/LittleMaryDropStaticData.h"
 #include "events/LittleMaryManager.h"
 #include "events/LittleMaryRecords.h"
@@ -28,6 +32,8 @@
 #include "net/json/JsonSerializer.h"
 #include "shops/NewStoreProducts.h"
 #include "shops/NewStoreReset.h"
+#include "shops/ShopsInstall.h"
+#include "shops/StoreUIControl.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
 
@@ -76,6 +82,12 @@ TEST(LittleMaryDrops, RowsAreFiledByGroupAndASecondLoadKeepsTheFirstUnlessForced
 // ("301"), cell 5 is the jackpot; no play made today.
 class LittleMaryTest : public gc_test::LobbyTest {
 protected:
+    // The store's and the events' tables (the slot shop's rows, the drop table) join those the base has read.
+    LittleMaryTest() {
+        Game::InstallShops(services);
+        Game::InstallEvents(services);
+        LoadTables();
+    }
     void SetUp() override {
         ASSERT_TRUE(loggedIn);
         SetGameClock(At(3, 10, 12));
@@ -93,6 +105,8 @@ protected:
     // Opens the page from the lobby's slot button, as the player does.
     Game::LittleMaryUIPanel* Open() {
         if (!EnterLobby()) return nullptr;
+        // The entry logged in again and took the server's switches.
+        Account().AccountData->VersionControlInfo = gc_test::Switches({122});
         Home()->OnClickLittleMary();
         Game::LittleMaryUIPanel* page = nullptr;
         StepUntilReal(
@@ -103,16 +117,18 @@ protected:
             30);
         return page;
     }
-    // The held play reply, rewritten: these positions, the day's plays after it and the balance.
+    // The held play reply, rewritten: these positions, the day's plays after it and the balance; the jackpot stays
+    // the server's (the lobby's red points ask for the table again once the reward lands).
     void AnswerPlay(std::vector<int> positions, int playsAfter, int nowGold) {
         ASSERT_TRUE(StepUntilReal([&] { return !HeldReplies().empty(); }, 10));
         ASSERT_EQ(HeldReplies().size(), 1U);
         auto& held = HeldReplies()[0];
+        if (held.reply) servedPool_ = held.reply->value("NowGoldPool", -1);
         held.error.reset();
         held.reply = std::make_shared<ordered_json>(ordered_json{{"IndexList", positions},
                                                                  {"RewardItems", ordered_json::array()},
                                                                  {"NowPlayTimes", playsAfter},
-                                                                 {"NowGoldPool", 5100},
+                                                                 {"NowGoldPool", servedPool_},
                                                                  {"NowGold", nowGold},
                                                                  {"GoldRewardPlayer", ordered_json::array()}});
         ReleaseHeld({0});
@@ -125,10 +141,10 @@ protected:
     }
 
     devserver::DevEventStore::Scope seeds_;
+    int servedPool_ = -1;
 };
 
-// The page tests (DISABLED_) do not find the page open yet; they stay off until its opening is mended.
-TEST_F(LittleMaryTest, DISABLED_TheLobbysButtonOpensThePageWithTheFreePlayThePoolAndTheTopPrize) {
+TEST_F(LittleMaryTest, TheLobbysButtonOpensThePageWithTheFreePlayThePoolAndTheTopPrize) {
     auto* page = Open();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->LittleMaryItems.size(), 16U);
@@ -148,7 +164,30 @@ TEST_F(LittleMaryTest, DISABLED_TheLobbysButtonOpensThePageWithTheFreePlayThePoo
     EXPECT_EQ(page->BigRewardItemIcon->ItemData()->_StaticID, "50") << "the dearest slot-shop row";
 }
 
-TEST_F(LittleMaryTest, DISABLED_OnePlayRunsTheLightTwoSecondsOnToSixPastTheTargetThenBrakesTenStepsOntoIt) {
+TEST_F(LittleMaryTest, TheStoresSlotEntryOpensThePageFilled) {
+    ASSERT_TRUE(EnterLobby());
+    Account().AccountData->VersionControlInfo = gc_test::Switches({122});
+    const auto source = eng::Resources::LoadTemplate(Game::StoreUIControl::Name);
+    Game::CanvasControl* canvas = Game::CanvasControl::Instance();
+    ASSERT_TRUE(source && canvas);
+    auto* store = eng::Instantiate(*source, &canvas->gameObject())->GetComponent<Game::StoreUIControl>();
+    ASSERT_NE(store, nullptr);
+    store->AccountModel = &Account();
+    // The button's handler (the plain store hides the button while the lobby's main screen is up).
+    store->OnLittleMary();
+    Game::LittleMaryUIPanel* page = nullptr;
+    ASSERT_TRUE(StepUntilReal(
+        [&] {
+            page = PanelOf<Game::LittleMaryUIPanel>();
+            return page && page->PlayCostText && !page->PlayCostText->text.empty();
+        },
+        10))
+        << "the page arrives and draws the table and the record";
+    EXPECT_EQ(page->PlayCostText->text, "0");
+    EXPECT_EQ(page->CellItems.size(), 16U);
+}
+
+TEST_F(LittleMaryTest, OnePlayRunsTheLightTwoSecondsOnToSixPastTheTargetThenBrakesTenStepsOntoIt) {
     auto* page = Open();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->_NowSelectIndex, 0);
@@ -164,14 +203,16 @@ TEST_F(LittleMaryTest, DISABLED_OnePlayRunsTheLightTwoSecondsOnToSixPastTheTarge
         int cell;
         float speed;
     };
+    // Each move is recorded with the speed of the wait that led to it: the one seen on the frames before the move
+    // (the routine sets the next step's speed in the frame it moves).
     std::vector<Lit> lit;
     double now = 0;
     int last = 0;
+    float waited = page->_NowSpeed;
     const auto watch = [&] {
-        if (page->_NowSelectIndex != last || lit.empty()) {
-            if (page->_NowSelectIndex != last) lit.push_back({now, page->_NowSelectIndex, page->_NowSpeed});
-            last = page->_NowSelectIndex;
-        }
+        if (page->_NowSelectIndex != last) lit.push_back({now, page->_NowSelectIndex, waited});
+        last = page->_NowSelectIndex;
+        waited = page->_NowSpeed;
     };
     watch();
     double stoppedAt = -1;
@@ -202,10 +243,10 @@ TEST_F(LittleMaryTest, DISABLED_OnePlayRunsTheLightTwoSecondsOnToSixPastTheTarge
     EXPECT_EQ(Lines(*page), (std::vector<std::string>{"301x4"}));
     EXPECT_FALSE(page->FreeButton->gameObject().activeSelf());
     EXPECT_EQ(page->PlayCostText->text, "199");
-    EXPECT_EQ(page->RewardPoolGoldText->text, "5100");
+    EXPECT_EQ(page->RewardPoolGoldText->text, std::to_string(servedPool_));
 }
 
-TEST_F(LittleMaryTest, DISABLED_TenPlaysSkipTheLightAndListEveryCellUnmergedWithTheJackpotsCurrency) {
+TEST_F(LittleMaryTest, TenPlaysSkipTheLightAndListEveryCellUnmergedWithTheJackpotsCurrency) {
     auto* page = Open();
     ASSERT_NE(page, nullptr);
     Info().SetGold(5000);
@@ -230,7 +271,7 @@ TEST_F(LittleMaryTest, DISABLED_TenPlaysSkipTheLightAndListEveryCellUnmergedWith
     EXPECT_EQ(page->NowGold->text, Game::UiText::GetFormat("UI_GodOfWealth_NowDiamond", 3709));
 }
 
-TEST_F(LittleMaryTest, DISABLED_AFailedPlayLeavesTheStartButtonsOffUntilThePageIsEnabledAgain) {
+TEST_F(LittleMaryTest, AFailedPlayLeavesTheStartButtonsOffUntilThePageIsEnabledAgain) {
     auto* page = Open();
     ASSERT_NE(page, nullptr);
     Info().SetGold(100000);
@@ -278,7 +319,7 @@ TEST_F(LittleMaryTest, AServerPlayAppliesTheJackpotTheCountAndTheBalanceAndARedr
     EXPECT_EQ(Account().ItemManager->GetItemCount("42"), score + 22);
 }
 
-TEST_F(LittleMaryTest, DISABLED_TheShopListsTheSlotRowsAndItsResetFollowsTheResetRecord) {
+TEST_F(LittleMaryTest, TheShopListsTheSlotRowsAndItsResetFollowsTheResetRecord) {
     auto* page = Open();
     ASSERT_NE(page, nullptr);
     auto& products = Account().AccountData->StoreProducts;

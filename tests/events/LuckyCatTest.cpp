@@ -104,6 +104,15 @@ protected:
         ASSERT_TRUE(loggedIn);
         SetGameClock(At(3, 10, 12));
         HoldReplies("(no route)");
+        OldAccountWithTheGeneralDraw();
+    }
+    // The lobby's entry logs in again and takes the server's account: the switches and the age are set after it.
+    bool EnterLobbyAsSeeded() {
+        if (!EnterLobby()) return false;
+        OldAccountWithTheGeneralDraw();
+        return true;
+    }
+    static void OldAccountWithTheGeneralDraw() {
         Info().CreateTime = Game::TimeHelper::NowTime() - eng::TimeSpan::FromDays(30);
         Switch({Game::VersionControlManager::LuckyCat});
     }
@@ -204,9 +213,8 @@ TEST_F(LuckyCatTest, ARefusedDrawGivesNothingAndKeepsTheRecord) {
     EXPECT_EQ(General().RecordQuery.Held->StepID, "3");
 }
 
-// The page tests (DISABLED_) do not find the page open yet; they stay off until its opening is mended.
-TEST_F(LuckyCatTest, DISABLED_TheHubsWayInDrawsTheNextStepTheWinnersNewestFirstAndTheSeenMark) {
-    ASSERT_TRUE(EnterLobby());
+TEST_F(LuckyCatTest, TheHubsWayInDrawsTheNextStepTheWinnersNewestFirstAndTheSeenMark) {
+    ASSERT_TRUE(EnterLobbyAsSeeded());
     General().QueryRecord(false, {});
     const auto askedBefore = Received("LuckyCatHandler.QueryRecord").size();
     auto* page = Open();
@@ -241,8 +249,8 @@ TEST_F(LuckyCatTest, DISABLED_TheHubsWayInDrawsTheNextStepTheWinnersNewestFirstA
     EXPECT_TRUE(page->DisableButton->activeSelf());
 }
 
-TEST_F(LuckyCatTest, DISABLED_TheWheelsRollToTheAmountTheBalanceFollowsTheLastAndThePopupHalfASecondLater) {
-    ASSERT_TRUE(EnterLobby());
+TEST_F(LuckyCatTest, TheWheelsRollToTheAmountTheBalanceFollowsTheLastAndThePopupHalfASecondLater) {
+    ASSERT_TRUE(EnterLobbyAsSeeded());
     auto* page = Open();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->LuckyCatNubers.size(), 5U);
@@ -258,10 +266,11 @@ TEST_F(LuckyCatTest, DISABLED_TheWheelsRollToTheAmountTheBalanceFollowsTheLastAn
     ReleaseHeld({0});
     ASSERT_TRUE(page->_IsPlaying);
 
+    constexpr double kFrame = 0.02;
     double elapsed = 0, balanceAt = -1, popupAt = -1;
     while (elapsed < 4 && popupAt < 0) {
-        Step(1, 0.02f);
-        elapsed += 0.02;
+        Step(1, static_cast<float>(kFrame));
+        elapsed += kFrame;
         if (balanceAt < 0 && Info().Gold() == 830) balanceAt = elapsed;
         if (popupAt < 0 && Game::ExtraRewardUIControl::IsShow()) popupAt = elapsed;
     }
@@ -277,7 +286,8 @@ TEST_F(LuckyCatTest, DISABLED_TheWheelsRollToTheAmountTheBalanceFollowsTheLastAn
     }
     EXPECT_EQ(digits, (std::vector<std::string>{"0", "0", "7", "3", "0"}));
     EXPECT_GE(balanceAt + 1e-6, longest * 0.2) << "the balance waits for the last wheel";
-    EXPECT_LE(balanceAt, longest * 0.2 + 0.1);
+    // Each 0.2 s tick ends on the first frame at or past it.
+    EXPECT_LE(balanceAt, longest * (0.2 + kFrame) + kFrame + 1e-6);
     EXPECT_GE(popupAt, balanceAt + 0.5 - 1e-6);
     EXPECT_FALSE(page->_IsPlaying);
     EXPECT_EQ(Text(page->Times), "1") << "redrawn on the moved record";
@@ -291,8 +301,8 @@ TEST(LuckyCatWheels, ShowFiveDigitsPaddedAndAtMostNinesOnly) {
     EXPECT_EQ(Game::LuckyCatPanel::WheelDigits(-5), (Digits{"0", "0", "0", "0", "0"}));
 }
 
-TEST_F(LuckyCatTest, DISABLED_ShortOfTheStepsPriceShowsTheBoxAndARefusedDrawFreesTheButton) {
-    ASSERT_TRUE(EnterLobby());
+TEST_F(LuckyCatTest, ShortOfTheStepsPriceShowsTheBoxAndARefusedDrawFreesTheButton) {
+    ASSERT_TRUE(EnterLobbyAsSeeded());
     auto* page = Open();
     ASSERT_NE(page, nullptr);
     Info().SetGold(199);
