@@ -241,7 +241,10 @@ void GuildPanel::OnCoActivity() {
     CoGameRoomListPanel::ShowPanel([](CoGameRoomListPanel*) {});
 }
 
-void GuildPanel::OnGuildSkill(eng::GameObject*) {}
+// The skill tab shows the skill page like any other tab.
+void GuildPanel::OnGuildSkill(eng::GameObject* inPage) {
+    OnUISelect(inPage);
+}
 
 void GuildPanel::ProcessSkillButtonShowHide() {}
 

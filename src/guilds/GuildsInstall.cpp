@@ -31,6 +31,7 @@
 #include "guilds/GuildQuestPanel.h"
 #include "guilds/GuildQuestUI.h"
 #include "guilds/GuildShopPanel.h"
+#include "guilds/GuildSkillPanel.h"
 #include "guilds/GuildWarManager.h"
 #include "guilds/GuildsTableRegistration.h"
 #include "guilds/JoinGruildRequestUI.h"
@@ -73,6 +74,7 @@ void InstallGuilds(ClientServices&) {
     components.Register<GuildQuestUI>();
     components.Register<GuildRankPanelObject>();
     components.Register<GuildShopPanel>();
+    components.Register<GuildSkillPanel>();
     components.Register<JoinGruildRequestUI>();
     components.Register<JoinGuildPanel>();
     components.Register<LevelSkillItem>();

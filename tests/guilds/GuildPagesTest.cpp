@@ -587,3 +587,23 @@ TEST_F(GuildShopTest, AResetShortOfGoldAsksNothingOfTheServerAndTheCountdownRuns
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GuildShopTest, AConfirmedResetIsSentAndTheRebuiltPageShowsTheNextCost) {
+    shop->SetData(activity);
+    shop->Show();
+    const int gold = Info().Gold();
+    ASSERT_GE(gold, 20) << "the known account pays the first reset";
+    gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::Yes);
+    shop->OnResetShop();
+    ASSERT_TRUE(StepUntilReal([&] { return shop->ResetCostText->text == "50"; }, 10));
+    const auto sent = Received(Game::StoreManager::ResetDropByTypeRoute);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["type"], Type());
+    EXPECT_EQ(Info().Gold(), gold - 20);
+    EXPECT_TRUE(shop->ResetButton->activeSelf());
+    EXPECT_EQ(Products(), (std::vector<std::string>{"GBOSS_GOODS_1", "GBOSS_GOODS_2"}));
+}
+
+} // namespace

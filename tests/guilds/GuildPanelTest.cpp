@@ -40,19 +40,25 @@
 #include "guilds/GuildIconSelectPanel.h"
 #include "guilds/GuildInfoPanel.h"
 #include "guilds/GuildJoinRequestPanel.h"
+#include "guilds/GuildLevelSkillUIControl.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildMemberPanel.h"
 #include "guilds/GuildMemberUIControl.h"
 #include "guilds/GuildPanel.h"
 #include "guilds/GuildQuestPanel.h"
+#include "guilds/GuildShopPanel.h"
+#include "guilds/GuildSkillPanel.h"
 #include "guilds/GuildStaticData.h"
 #include "guilds/JoinGruildRequestUI.h"
 #include "guilds/JoinGuildPanel.h"
+#include "guilds/LevelSkillItem.h"
 #include "guilds/QueryAllGuildResult.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
 #include "net/http/WWWError.h"
+#include "shops/StoreProductItemControl.h"
+#include "shops/StoreUIControl.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/LobbyTest.h"
@@ -884,6 +890,70 @@ TEST_F(GuildPanelTest, ThePolicyTogglesAreSetSilentlyAndSendOnlyWhatThePlayerSwi
     Step(2);
     ASSERT_EQ(page->AccountInfos.size(), 1u);
     EXPECT_EQ(page->RequestList->totalCount(), 1);
+}
+
+TEST_F(GuildPanelTest, TheShopTabOpensTheStoreOnTheGuildBossShop) {
+    GuildPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Tabs/ShopButton"));
+    Game::GuildShopPanel* shop = nullptr;
+    ASSERT_TRUE(StepUntilReal(
+        [&] {
+            auto* store = engine->FindObjectOfType<Game::StoreUIControl>();
+            shop = store && store->GuildStorePanel ? store->GuildStorePanel->GetComponent<Game::GuildShopPanel>()
+                                                   : nullptr;
+            return shop && shop->gameObject().activeInHierarchy() && !shop->ProductUIList.empty();
+        },
+        10));
+    std::vector<std::string> products;
+    for (const auto& cell : shop->ProductUIList) {
+        ASSERT_TRUE(cell && cell->StoreStaticData());
+        EXPECT_TRUE(cell->gameObject().activeInHierarchy());
+        products.push_back(cell->StoreStaticData()->ID);
+    }
+    EXPECT_EQ(products, (std::vector<std::string>{"GBOSS_GOODS_1", "GBOSS_GOODS_2"}));
+    EXPECT_FALSE(shop->DKPItemIDList.empty()) << "the guild boss activity's currencies";
+}
+
+TEST_F(GuildPanelTest, TheSkillTabLaysOutAGridRowPerLevelAndItsButtonsRaiseTheSkill) {
+    GuildPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Tabs/GuildSkillPageButton"));
+    auto* page = PageOf<Game::GuildSkillPanel>(*panel);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->gameObject().activeInHierarchy());
+    const auto& guild = Account().AccountData->Guild;
+    ASSERT_NE(guild, nullptr);
+    ASSERT_EQ(page->Rows.size(), Game::GuildStaticData::AllLevel());
+    ASSERT_EQ(page->SkillItems.size(), 5u);
+    EXPECT_EQ(page->SkillItems[1]->_SkillType, Game::GuildStaticData::SkillType::ShopTreat);
+    EXPECT_EQ(page->SkillItems[1]->_GuildData, guild);
+
+    // A level-3 guild with skill 1 at 2 and no points; shown again, the page lays itself out anew.
+    guild->Level = 3;
+    guild->Skills = {0, 2, 0, 0, 0};
+    guild->Point = 0;
+    ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Tabs/GuildChatPanelButton"));
+    ASSERT_TRUE(Screen().Press("Canvas/GuildPanel(Clone)/Tabs/GuildSkillPageButton"));
+    std::size_t shownRows = 0;
+    for (const auto& row : page->Rows)
+        if (row && row->gameObject().activeSelf()) ++shownRows;
+    EXPECT_EQ(shownRows, Game::GuildStaticData::AllLevel()) << "the template row stays hidden, copies only";
+    EXPECT_FALSE(page->LevelRow->gameObject().activeSelf());
+    const Game::GuildLevelSkillUIControl& third = *page->Rows[2];
+    EXPECT_EQ(third.Level, 3);
+    EXPECT_TRUE(third.SkillButtonObjects[1]->interactable);
+    EXPECT_FALSE(page->Rows[1]->SkillButtonObjects[1]->interactable);
+    EXPECT_EQ(page->SkillItems[1]->Level->text, "LV.2");
+
+    // The row's button of the skill's next step asks through the skill's control: short of points here.
+    ASSERT_TRUE(Screen().Press(*third.SkillButtonObjects[1]));
+    EXPECT_TRUE(Boxed("UI_Guild_CantSkillLevelUp_Point"));
+    guild->Skills = {0, 3, 0, 0, 0};
+    log.Clear();
+    ASSERT_TRUE(Screen().Press(*page->SkillItems[1]->LvUpButton));
+    EXPECT_TRUE(Boxed("UI_Guild_CantSkillLevelUp_GuildLv"));
+    EXPECT_EQ(Count(GuildManager::SkillLevelUpRoute), 0);
 }
 
 } // namespace
