@@ -10,6 +10,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/anim/Animator.h"
@@ -47,6 +48,9 @@
 
 namespace Game {
 namespace {
+
+// The connecting overlay's flag while a show loads.
+constexpr const char* ShowFlag = "OpenBoxUIControl";
 
 int Colour(const std::shared_ptr<ItemData>& item) {
     return item ? item->GetQuality() : 0;
@@ -130,17 +134,23 @@ void OpenBoxUIControl::ShowPanel(const std::string& inTitle, bool inFree, bool i
         if (inCloseCallback) inCloseCallback();
         return;
     }
-    Open(PanelCanvas::Main, [=](OpenBoxUIControl& show) {
-        show.TitleText = inTitle;
-        show.IsFree = inFree;
-        show.IsTicket = inTicket;
-        show.StoreID = inStoreID;
-        show.Items = inItems;
-        show.Fragments = inFragments;
-        show.IsCallByStoreUI = inCallByStoreUI;
-        show.CloseCallback = inCloseCallback;
-        show.Show();
-    });
+    // The connecting overlay covers the show's loading; it goes whether the show comes or not.
+    ConnectionUI::Show(ShowFlag);
+    Open(
+        PanelCanvas::Main,
+        [=](OpenBoxUIControl& show) {
+            ConnectionUI::Hide(ShowFlag);
+            show.TitleText = inTitle;
+            show.IsFree = inFree;
+            show.IsTicket = inTicket;
+            show.StoreID = inStoreID;
+            show.Items = inItems;
+            show.Fragments = inFragments;
+            show.IsCallByStoreUI = inCallByStoreUI;
+            show.CloseCallback = inCloseCallback;
+            show.Show();
+        },
+        [] { ConnectionUI::Hide(ShowFlag); });
     ShowTopBar(false);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "account/AccountManager.h"
+#include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevStore.h"
 #include "engine/anim/Animator.h"
@@ -83,6 +84,7 @@ TEST_F(SummonWalkTest, TheStoreButtonsSummonCellBuysIntoTheShowAndTheBackKeySkip
     OpenBoxUIControl* show = nullptr;
     ASSERT_TRUE(StepUntilReal([&] { return (show = Shown<OpenBoxUIControl>()) != nullptr; }, 10));
     EXPECT_EQ(show->StoreID, single);
+    EXPECT_FALSE(Game::ConnectionUI::IsShow()) << "the connecting overlay goes once the show is there";
     EXPECT_FALSE(summon->gameObject().activeInHierarchy()) << "the show hides the summon screen";
     EXPECT_FALSE(TopBarShown());
     ASSERT_TRUE(show->IntroObject);
