@@ -1,13 +1,16 @@
 #include "shops/GetNewRoleShow.h"
 
+#include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
 #include "content/TableText.h"
 #include "core/TimeHelper.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
 #include "presentation/SoundControl.h"
 #include "roles/RoleDateStaticData.h"
+#include "shops/ChangePetPic.h"
 
 namespace Game {
 
@@ -40,8 +43,23 @@ void GetNewRoleShow::ShowDialog(const std::string& inLine) {
         Dialog->text = step;
 }
 
+void GetNewRoleShow::ShowPicture() {
+    if (!FX_Fairy_Show) return;
+    eng::GameObject* parent = ShowCharacterParent ? ShowCharacterParent.Get() : &gameObject();
+    eng::GameObject* made = eng::Instantiate(*FX_Fairy_Show, parent);
+    if (!made) return;
+    made->SetActive(true);
+    AssetBundleControl::ResetFont(made);
+    made->SetAsLastSibling();
+    auto* picture = made->GetComponent<ChangePetPic>();
+    if (!picture) return;
+    if (picture->PetNameItem) picture->PetNameItem->SetActive(false);
+    picture->SetItemData(item_);
+}
+
 void GetNewRoleShow::Show() {
     if (!item_) return;
+    ShowPicture();
     const auto itemRow = item_->ItemStaticData();
     const std::string roleId = itemRow ? itemRow->Value : std::string();
     const auto dating = RoleDateStaticData::GetStaticData(roleId);

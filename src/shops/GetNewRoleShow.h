@@ -17,7 +17,7 @@ class ItemData;
 class GetNewRoleShow final : public eng::Component {
 public:
 #define GC_GET_NEW_ROLE_SHOW_FIELDS(F)                                                                                 \
-    F(eng::Ref<eng::GameObject>, ShowCharacterParent)                                                                  \
+    F(eng::Ref<eng::GameObject>, FX_Fairy_Show, ShowCharacterParent)                                                   \
     F(eng::Ref<eng::ui::Text>, Name, Dialog)
     ENG_DECLARE_FIELDS(GC_GET_NEW_ROLE_SHOW_FIELDS)
 
@@ -46,6 +46,8 @@ public:
 
 private:
     void Show();
+    // The picture card made from FX_Fairy_Show under ShowCharacterParent, its name part hidden.
+    void ShowPicture();
     eng::Routine CoVoicePhase();
 
     std::shared_ptr<Game::ItemData> item_;

@@ -6,13 +6,18 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "character/AttributeData.h"
+#include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIObjects.h"
@@ -22,9 +27,15 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
+#include "lobby/LobbyCharacterControl.h"
+#include "lobby/LobbyControl.h"
+#include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "presentation/SoundControl.h"
 #include "quests/QuestManager.h"
+#include "shops/ChangeItemIcon.h"
+#include "shops/ChangePetPic.h"
+#include "shops/GetNewRoleShow.h"
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreStaticData.h"
 #include "shops/NewStoreSummonSpecialData.h"
@@ -37,6 +48,9 @@
 
 namespace Game {
 namespace {
+
+// The connecting overlay's flag while a show loads.
+constexpr const char* ShowFlag = "OpenBoxUIControl";
 
 int Colour(const std::shared_ptr<ItemData>& item) {
     return item ? item->GetQuality() : 0;
@@ -58,6 +72,24 @@ void SetShown(const eng::Ref<eng::GameObject>& object, bool show) {
 
 void ShowTopBar(bool show) {
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->gameObject().SetActive(show);
+}
+
+eng::Animator* AnimatorOf(const eng::Ref<eng::GameObject>& object) {
+    return object ? object->GetComponentInChildren<eng::Animator>(true) : nullptr;
+}
+
+void SetBool(eng::Animator* animator, const std::string& key, bool value) {
+    if (animator && animator->HasParameter(key)) animator->SetBool(key, value);
+}
+
+void SetTrigger(eng::Animator* animator, const std::string& key) {
+    if (animator && animator->HasParameter(key)) animator->SetTrigger(key);
+}
+
+// The animation is over: it is in its last state, or there is no animation (or no last state) to wait for.
+bool Ended(const eng::Animator* animator) {
+    return !animator || !animator->HasState(0, OpenBoxUIControl::EndState) ||
+           animator->GetCurrentAnimatorStateInfo(0).IsName(OpenBoxUIControl::EndState);
 }
 
 // The summon screen when the registry holds it.
@@ -102,17 +134,23 @@ void OpenBoxUIControl::ShowPanel(const std::string& inTitle, bool inFree, bool i
         if (inCloseCallback) inCloseCallback();
         return;
     }
-    Open(PanelCanvas::Main, [=](OpenBoxUIControl& show) {
-        show.TitleText = inTitle;
-        show.IsFree = inFree;
-        show.IsTicket = inTicket;
-        show.StoreID = inStoreID;
-        show.Items = inItems;
-        show.Fragments = inFragments;
-        show.IsCallByStoreUI = inCallByStoreUI;
-        show.CloseCallback = inCloseCallback;
-        show.Show();
-    });
+    // The connecting overlay covers the show's loading; it goes whether the show comes or not.
+    ConnectionUI::Show(ShowFlag);
+    Open(
+        PanelCanvas::Main,
+        [=](OpenBoxUIControl& show) {
+            ConnectionUI::Hide(ShowFlag);
+            show.TitleText = inTitle;
+            show.IsFree = inFree;
+            show.IsTicket = inTicket;
+            show.StoreID = inStoreID;
+            show.Items = inItems;
+            show.Fragments = inFragments;
+            show.IsCallByStoreUI = inCallByStoreUI;
+            show.CloseCallback = inCloseCallback;
+            show.Show();
+        },
+        [] { ConnectionUI::Hide(ShowFlag); });
     ShowTopBar(false);
 }
 
@@ -140,6 +178,10 @@ bool OpenBoxUIControl::IsBattlePassMember() const {
 }
 
 void OpenBoxUIControl::Show() {
+    if (LobbyControl* lobby = LobbyControl::Instance()) {
+        if (LobbyCharacterControl* role = lobby->LobbyCharacterControl()) role->HideCharacter();
+        if (LobbyPet3DModelControl* pet = lobby->LobbyPet3DModelControl.Get()) pet->HidePet();
+    }
     if (NewStoreUIControl* screen = SummonScreen()) screen->gameObject().SetActive(false);
     gameObject().SetActive(true);
     if (ReSummonButtonText)
@@ -239,8 +281,33 @@ void OpenBoxUIControl::SendGuildLines() {
     }
 }
 
+eng::GameObject* OpenBoxUIControl::MakeFrom(const eng::Ref<eng::GameObject>& inTemplate, bool inFirst) {
+    if (!inTemplate) return nullptr;
+    eng::GameObject* made = eng::Instantiate(*inTemplate, &gameObject());
+    if (!made) return nullptr;
+    made->SetActive(true);
+    if (inFirst) {
+        made->SetAsFirstSibling();
+    } else if (Tap && Tap->gameObject().parent() == &gameObject()) {
+        // Over every animation so far but under the tap area and the buttons, so that taps reach the show.
+        made->SetSiblingIndex(Tap->gameObject().SiblingIndex());
+    } else {
+        made->SetAsLastSibling();
+    }
+    return made;
+}
+
+void OpenBoxUIControl::DropShown() {
+    for (eng::Ref<eng::GameObject>* shown :
+         {&IntroObject, &FairyObject, &RevealObject, &PictureObject, &PresentationObject}) {
+        if (eng::GameObject* object = shown->Get()) eng::Destroy(*object);
+        *shown = {};
+    }
+}
+
 eng::Routine OpenBoxUIControl::CoShow() {
     phase_ = ePhase::Intro;
+    DropShown();
     if (!BGM.empty()) {
         const std::string playing = SoundControl::NowBGM();
         if (!playing.empty() && playing != BGM) OldBGM = playing;
@@ -253,24 +320,46 @@ eng::Routine OpenBoxUIControl::CoShow() {
     RevealedCount = 0;
     IntroRare = RareCount(Items);
     IntroSign = IntroRare > 0;
-    eng::log::Debug("theSign : {}, Rare : {}", IntroSign, IntroRare);
     ClickNext = false;
     ClickSkip = false;
     PetFlashShown = false;
     SetShown(ResultPanel, false);
     SetShown(OkButton, false);
     SetShown(SkipButton, true);
+    const auto row = NewStoreStaticData::GetStaticData(StoreID);
+    const bool ten = row && row->IsSummonTenType();
+    IntroObject = eng::Ref<eng::GameObject>(MakeFrom(UI_StoreShow, true));
+    if (eng::Animator* intro = AnimatorOf(IntroObject)) {
+        SetBool(intro, AnimatorKeyTen, ten);
+        SetBool(intro, AnimatorKeyOne, !ten);
+        SetBool(intro, AnimatorKeySign, IntroSign);
+        if (intro->HasParameter(AnimatorKeyRare)) intro->SetInteger(AnimatorKeyRare, IntroRare);
+    }
+    eng::log::Debug("theSign : {}", IntroSign);
+    eng::log::Debug("Rare : {}", IntroRare);
     const double start = eng::Time::time();
     auto elapsed = [start] { return eng::Time::time() - start; };
     while (elapsed() < UI_StoreShowTime && !ClickSkip && !ClickNext) {
-        if (anyPet && !PetFlashShown && elapsed() >= FairyDelayShow) PetFlashShown = true;
+        if (anyPet && !PetFlashShown && elapsed() >= FairyDelayShow) {
+            PetFlashShown = true;
+            FairyObject = eng::Ref<eng::GameObject>(MakeFrom(UI_StoreShow_GetFairy, false));
+        }
         co_yield eng::WaitEndOfFrame{};
+    }
+    if (eng::GameObject* flash = FairyObject.Get()) eng::Destroy(*flash);
+    FairyObject = {};
+    if (ClickSkip || ClickNext) {
+        if (eng::GameObject* intro = IntroObject.Get()) eng::Destroy(*intro);
+        IntroObject = eng::Ref<eng::GameObject>(MakeFrom(UI_StoreShow_End, true));
     }
     if (!ClickSkip) {
         phase_ = ePhase::Reveal;
+        SetShown(SkipButton, true);
+        SetShown(OkButton, false);
         co_yield CoReveal();
     }
     phase_ = ePhase::Result;
+    AssetBundleControl::ResetFont(&gameObject());
     SetShown(ResultPanel, true);
     co_yield eng::WaitSeconds{1.0f};
     MarkFragments();
@@ -283,11 +372,67 @@ eng::Routine OpenBoxUIControl::CoReveal() {
         if (ClickSkip) break;
         ClickNext = false;
         ++RevealedCount;
-        const bool picture = IsKind(item, &ItemStaticData::IsRoleType) || IsKind(item, &ItemStaticData::IsPetType);
-        const float hold = picture ? ShowPetImageTime : GetItemShowTime;
+        RevealObject = eng::Ref<eng::GameObject>(MakeFrom(UI_StoreShow_Get, false));
+        eng::Animator* animator = AnimatorOf(RevealObject);
+        const int colour = Colour(item);
+        SetBool(animator, GetAnimatorKeyGreen, colour == 1);
+        SetBool(animator, GetAnimatorKeyBlue, colour == 2);
+        SetBool(animator, GetAnimatorKeyPurple, colour == 3);
+        SetBool(animator, GetAnimatorKeyYellow, colour == 4);
+        SetBool(animator, GetAnimatorKeyRed, colour == 5);
+        if (auto* card = RevealObject ? RevealObject->GetComponentInChildren<ChangeItemIcon>(true) : nullptr) {
+            card->AccountModel = Model();
+            card->SetItemData(item);
+        }
         const double start = eng::Time::time();
-        while (eng::Time::time() - start < hold && !ClickNext && !ClickSkip)
-            co_yield eng::WaitEndOfFrame{};
+        auto elapsed = [](double from) { return eng::Time::time() - from; };
+        if (!IsKind(item, &ItemStaticData::IsRoleType) && !IsKind(item, &ItemStaticData::IsPetType)) {
+            while (!Ended(AnimatorOf(RevealObject)) && !ClickNext)
+                co_yield eng::WaitEndOfFrame{};
+            if (!Ended(AnimatorOf(RevealObject))) {
+                SetTrigger(AnimatorOf(RevealObject), GetAnimatorKeySkip);
+                ClickNext = false;
+            }
+            const double hold = eng::Time::time();
+            while (elapsed(hold) < GetItemShowTime && !ClickNext && !ClickSkip)
+                co_yield eng::WaitEndOfFrame{};
+        } else {
+            while (elapsed(start) < GetFairyItemShowTime && !ClickNext && !ClickSkip &&
+                   !Ended(AnimatorOf(RevealObject)))
+                co_yield eng::WaitEndOfFrame{};
+            ClickNext = false;
+            if (!ClickSkip) {
+                if (RevealObject) RevealObject->SetActive(false);
+                PictureObject = eng::Ref<eng::GameObject>(MakeFrom(FX_Fairy_Show, false));
+                if (auto* picture = PictureObject ? PictureObject->GetComponent<ChangePetPic>() : nullptr) {
+                    picture->AccountModel = Model();
+                    picture->SetItemData(item);
+                }
+                // The reveal animation is hidden by now, so the picture's wait ends by its time or a tap.
+                const double shown = eng::Time::time();
+                auto animationOver = [this] {
+                    eng::Animator* reveal = AnimatorOf(RevealObject);
+                    return reveal && Ended(reveal) &&
+                           (reveal->isActiveAndEnabled() || !PictureObject || !PictureObject->activeInHierarchy());
+                };
+                while (elapsed(shown) < GetFairyItemShowTime && !ClickNext && !animationOver())
+                    co_yield eng::WaitEndOfFrame{};
+                if (!Ended(AnimatorOf(RevealObject))) {
+                    SetTrigger(AnimatorOf(RevealObject), GetAnimatorKeySkip);
+                    ClickNext = false;
+                }
+                const double hold = eng::Time::time();
+                while (elapsed(hold) < ShowPetImageTime && !ClickNext && !ClickSkip)
+                    co_yield eng::WaitEndOfFrame{};
+                if (eng::GameObject* picture = PictureObject.Get()) eng::Destroy(*picture);
+                PictureObject = {};
+            }
+        }
+        if (eng::GameObject* reveal = RevealObject.Get()) {
+            reveal->SetActive(false);
+            eng::Destroy(*reveal);
+        }
+        RevealObject = {};
         ClickNext = false;
     }
 }
@@ -351,9 +496,18 @@ eng::Routine OpenBoxUIControl::CoPresentRoles(std::function<void()> action) {
     for (const auto& role : roles) {
         ClickNext = false;
         PresentedRoles.push_back(role);
+        PresentationObject = eng::Ref<eng::GameObject>(MakeFrom(theGetNewRoleShow, false));
+        eng::Ref<GetNewRoleShow> presentation(PresentationObject ? PresentationObject->GetComponent<GetNewRoleShow>()
+                                                                 : nullptr);
+        if (presentation) presentation->SetItemData(role);
         const double start = eng::Time::time();
-        while (eng::Time::time() - start < NewRoleShowImageTime && !ClickNext)
+        // Without a presentation the turn waits for a tap or the longest time.
+        while (eng::Time::time() - start < NewRoleShowImageTime && !ClickNext &&
+               (!presentation || presentation->PlaySound))
             co_yield eng::WaitEndOfFrame{};
+        SoundControl::StopDialogSound();
+        if (eng::GameObject* shown = PresentationObject.Get()) eng::Destroy(*shown);
+        PresentationObject = {};
     }
     if (store) store->theNeedShowRole.clear();
     ClosePanel(action);
@@ -361,6 +515,7 @@ eng::Routine OpenBoxUIControl::CoPresentRoles(std::function<void()> action) {
 
 void OpenBoxUIControl::ClosePanel(std::function<void()> action) {
     phase_ = ePhase::Idle;
+    DropShown();
     if (NewStoreUIControl* screen = SummonScreen()) screen->gameObject().SetActive(true);
     gameObject().SetActive(false);
     ShowTopBar(true);
@@ -436,7 +591,8 @@ void OpenBoxUIControl::Register() {
 }
 
 ENG_RECORD_DEFINE(OpenBoxUIControl, ENG_FIELD(BGM), ENG_FIELD(UI_StoreShowTime), ENG_FIELD(FairyDelayShow),
-                  ENG_FIELD(GetItemShowTime), ENG_FIELD(ShowPetImageTime), ENG_FIELD(NewRoleShowImageTime),
-                  ENG_FIELD(ItemPrefab), ENG_LISTED_FIELDS(GC_OPEN_BOX_UI_CONTROL_FIELDS))
+                  ENG_FIELD(GetItemShowTime), ENG_FIELD(GetFairyItemShowTime), ENG_FIELD(ShowPetImageTime),
+                  ENG_FIELD(NewRoleShowImageTime), ENG_FIELD(ItemPrefab),
+                  ENG_LISTED_FIELDS(GC_OPEN_BOX_UI_CONTROL_FIELDS))
 
 } // namespace Game

@@ -30,15 +30,33 @@ public:
 
 #define GC_OPEN_BOX_UI_CONTROL_FIELDS(F)                                                                               \
     F(eng::Ref<eng::GameObject>, ResultPanel, OkButton, SkipButton, BuyAgainButton, ReSummonButton, ItemParent)        \
+    F(eng::Ref<eng::GameObject>, UI_StoreShow, UI_StoreShow_End, UI_StoreShow_GetFairy, UI_StoreShow_Get,              \
+      FX_Fairy_Show, theGetNewRoleShow)                                                                                \
     F(eng::Ref<eng::ui::Text>, ReSummonButtonText)                                                                     \
     F(eng::Ref<eng::ui::Button>, Tap)
     ENG_DECLARE_FIELDS(GC_OPEN_BOX_UI_CONTROL_FIELDS)
 
-    // Seconds: the longest intro, the pet flash's delay, the hold of a plain item, of a role or pet, and the
-    // longest presentation of one new role.
+    // The animator parameters the intro and reveal animations read, and the reveal's last state.
+    std::string AnimatorKeyTen = "Num-In_10";
+    std::string AnimatorKeyOne = "Num-In_1";
+    std::string AnimatorKeySign = "Sign";
+    std::string AnimatorKeyRare = "Rare";
+    std::string GetAnimatorKeyGreen = "In_Green";
+    std::string GetAnimatorKeyBlue = "In_Blue";
+    std::string GetAnimatorKeyPurple = "In_Purple";
+    std::string GetAnimatorKeyYellow = "In_Yellow";
+    std::string GetAnimatorKeyRed = "In_Red";
+    std::string GetAnimatorKeySkip = "Skip";
+    std::string GetAnimatorKeyOut = "Out";
+    static constexpr const char* EndState = "End";
+
+    // Seconds: the longest intro, the pet flash's delay, the hold of a plain item, the longest reveal animation of
+    // a role or pet (and wait for its picture), the hold of its picture, and the longest presentation of one new
+    // role.
     float UI_StoreShowTime = 9;
     float FairyDelayShow = 4.5f;
     float GetItemShowTime = 5;
+    float GetFairyItemShowTime = 1.5f;
     float ShowPetImageTime = 5;
     float NewRoleShowImageTime = 60;
 
@@ -76,6 +94,10 @@ public:
     int RevealedCount = 0;
     bool PetFlashShown = false;
     ItemList PresentedRoles;
+
+    // The animation objects on show now (null when none): the intro, the pet flash, the result's reveal and its
+    // picture, and the new role's presentation.
+    eng::Ref<eng::GameObject> IntroObject, FairyObject, RevealObject, PictureObject, PresentationObject;
 
     ePhase Phase() const {
         return phase_;
@@ -138,6 +160,10 @@ private:
     eng::Routine CoShow();
     eng::Routine CoReveal();
     eng::Routine CoPresentRoles(std::function<void()> action);
+    // A clone of a template child made active under the show: its first child, or else just under the tap area
+    // (over the animations made before it); null without the template.
+    eng::GameObject* MakeFrom(const eng::Ref<eng::GameObject>& inTemplate, bool inFirst);
+    void DropShown();
     void ConfirmThen(std::function<void(bool ok)> then);
 
     eCloseType lastCloseType_ = eCloseType::OK;

@@ -11,6 +11,8 @@
 
 #include "core/ClientServices.h"
 #include "items/ItemScreenServices.h"
+#include "shops/ChangeItemIcon.h"
+#include "shops/ChangePetPic.h"
 #include "shops/CustomStoreGridListUIControl.h"
 #include "shops/DropListPanel.h"
 #include "shops/GetNewRoleShow.h"
@@ -63,6 +65,8 @@ void InstallShops(ClientServices& services) {
     eng::ComponentRegistry::Instance().Register<GetNewRoleShow>();
     eng::ComponentRegistry::Instance().Register<GetNewRoleShowPanel>();
     eng::ComponentRegistry::Instance().Register<SummonItmQuality>();
+    eng::ComponentRegistry::Instance().Register<ChangeItemIcon>();
+    eng::ComponentRegistry::Instance().Register<ChangePetPic>();
     services.Set<ShopScreens>(std::make_shared<ShopPanels>());
 }
 

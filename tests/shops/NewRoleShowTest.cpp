@@ -18,6 +18,7 @@
 #include "items/ItemStaticData.h"
 #include "presentation/SoundControl.h"
 #include "roles/RoleDateStaticData.h"
+#include "shops/ChangePetPic.h"
 #include "shops/GetNewRoleShow.h"
 #include "shops/GetNewRoleShowPanel.h"
 #include "support/client/FakeSettings.h"
@@ -112,6 +113,13 @@ TEST_F(NewRoleShowTest, ARoleWithoutAVoiceShowsItsNameAndNoLine) {
     EXPECT_EQ(panel->Current()->Name->text, "R_MUTE");
     EXPECT_EQ(panel->Current()->Dialog->text, "");
     EXPECT_TRUE(panel->Current()->PlaySound);
+    // The picture card sits under its holder with its own name part hidden: the presentation names the role.
+    ASSERT_TRUE(panel->Current()->ShowCharacterParent);
+    auto* picture = panel->Current()->ShowCharacterParent->GetComponentInChildren<Game::ChangePetPic>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->ItemData()->StaticID(), "MUTE");
+    ASSERT_TRUE(picture->PetNameItem);
+    EXPECT_FALSE(picture->PetNameItem->activeSelf());
 }
 
 TEST(NewRoleDialogTest, MarkupRunsAreCopiedWholeAndTheLastStepIsTheLine) {

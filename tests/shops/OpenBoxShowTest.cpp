@@ -9,8 +9,10 @@
 #include "account/AccountManager.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +21,12 @@
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemStaticData.h"
+#include "presentation/SoundControl.h"
 #include "quests/QuestManager.h"
+#include "roles/RoleDateStaticData.h"
+#include "shops/ChangeItemIcon.h"
+#include "shops/ChangePetPic.h"
+#include "shops/GetNewRoleShow.h"
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreProducts.h"
 #include "shops/NewStoreStaticData.h"
@@ -265,6 +272,141 @@ INSTANTIATE_TEST_SUITE_P(Rules, OpenBoxButtonTest,
                                            ButtonCase{"OnceOnlyNoRecord", false, false, 2, -1, true},
                                            ButtonCase{"OnceOnlyOneOfferNoRecord", false, false, 1, -1, false}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The shipped show in place of the bare one: its intro, reveal, picture and presentation templates.
+class ShippedShowTest : public OpenBoxShowTest {
+protected:
+    void SetUp() override {
+        OpenBoxShowTest::SetUp();
+        const auto source = eng::Resources::LoadTemplate(OpenBoxUIControl::Name);
+        ASSERT_NE(source, nullptr);
+        eng::GameObject* object = eng::Instantiate(*source, canvasObject);
+        show = object->GetComponent<OpenBoxUIControl>();
+        ASSERT_NE(show, nullptr);
+        show->AccountModel = account.get();
+        object->SetActive(false);
+        mainCanvas->AddPanel(OpenBoxUIControl::Name, show);
+    }
+    static eng::Animator* AnimatorOf(const eng::Ref<eng::GameObject>& object) {
+        return object ? object->GetComponentInChildren<eng::Animator>(true) : nullptr;
+    }
+    // The colour the running reveal animation was told (0: none or several).
+    int RevealColour() const {
+        eng::Animator* reveal = AnimatorOf(show->RevealObject);
+        if (!reveal) return 0;
+        int colour = 0;
+        int n = 0;
+        for (const char* key : {"In_Green", "In_Blue", "In_Purple", "In_Yellow", "In_Red"}) {
+            ++n;
+            if (reveal->GetBool(key)) colour = colour ? -1 : n;
+        }
+        return colour < 0 ? 0 : colour;
+    }
+    bool RevealAtEnd() const {
+        eng::Animator* reveal = AnimatorOf(show->RevealObject);
+        return reveal && reveal->GetCurrentAnimatorStateInfo(0).IsName(OpenBoxUIControl::EndState);
+    }
+};
+
+TEST_F(ShippedShowTest, TheIntroIsToldTheDrawAndItsRareResultsAndEachRevealItsColourInRisingOrder) {
+    ItemList results;
+    int n = 0;
+    for (int colour : {5, 1, 3, 4, 3, 2, 1, 1, 2, 1})
+        results.push_back(Line("C" + std::to_string(colour), n++));
+    Open("TEN", results);
+    eng::Animator* intro = AnimatorOf(show->IntroObject);
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->GetBool("Num-In_10"));
+    EXPECT_FALSE(intro->GetBool("Num-In_1"));
+    EXPECT_TRUE(intro->GetBool("Sign"));
+    EXPECT_EQ(intro->GetInteger("Rare"), 2);
+    show->OnPanelClick();
+    Step(2);
+    ASSERT_EQ(show->Phase(), Phase::Reveal);
+    EXPECT_EQ(AnimatorOf(show->IntroObject), nullptr) << "the intro gave way to the outro";
+    std::vector<int> colours;
+    while (show->Phase() == Phase::Reveal && colours.size() < 12) {
+        colours.push_back(RevealColour());
+        auto* card = show->RevealObject ? show->RevealObject->GetComponent<Game::ChangeItemIcon>() : nullptr;
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->ItemData(), show->RevealList[colours.size() - 1]);
+        // The first tap cuts the animation short, the second ends the hold.
+        show->OnPanelClick();
+        Step(2);
+        EXPECT_TRUE(RevealAtEnd());
+        show->OnPanelClick();
+        Step(2);
+    }
+    EXPECT_EQ(colours, (std::vector<int>{1, 1, 1, 1, 2, 2, 3, 3, 4, 5}));
+}
+
+TEST_F(ShippedShowTest, APlainItemIsHeldItsTimeOnceItsRevealAnimationHasEnded) {
+    Open("ONE", {Line("C1", 0), Line("C2", 1)});
+    show->OnPanelClick();
+    Step(2);
+    ASSERT_EQ(show->RevealedCount, 1);
+    EXPECT_FALSE(RevealAtEnd());
+    Advance(1.5f);
+    EXPECT_TRUE(RevealAtEnd());
+    Advance(3.5f);
+    EXPECT_EQ(show->RevealedCount, 1) << "held five seconds from the animation's end";
+    Advance(2.0f);
+    EXPECT_EQ(show->RevealedCount, 2);
+}
+
+TEST_F(ShippedShowTest, APetFlashShowsFromFourAndAHalfSecondsUntilTheIntroEnds) {
+    Open("ONE", {Line("PET")});
+    Advance(4.0f);
+    EXPECT_FALSE(show->FairyObject);
+    Advance(0.75f);
+    Step();
+    ASSERT_TRUE(show->FairyObject);
+    EXPECT_TRUE(show->FairyObject->activeInHierarchy());
+    show->OnPanelClick();
+    Step(2);
+    EXPECT_FALSE(show->FairyObject);
+}
+
+TEST_F(ShippedShowTest, ARoleTurnsFromItsRevealIntoItsPictureWithinASecondAndAHalf) {
+    Open("ONE", {Line("ROLE")});
+    show->OnPanelClick();
+    Step(2);
+    ASSERT_EQ(show->Phase(), Phase::Reveal);
+    EXPECT_FALSE(show->PictureObject);
+    Advance(1.75f);
+    ASSERT_TRUE(show->PictureObject);
+    auto* picture = show->PictureObject->GetComponent<Game::ChangePetPic>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->ItemData(), show->RevealList[0]);
+    EXPECT_FALSE(show->RevealObject->activeSelf()) << "the reveal animation hides under the picture";
+    // The picture waits another second and a half, then is held five seconds.
+    Advance(5.5f);
+    EXPECT_TRUE(show->PictureObject);
+    Advance(1.5f);
+    Step();
+    EXPECT_EQ(show->Phase(), Phase::Result);
+    EXPECT_FALSE(show->PictureObject);
+}
+
+TEST_F(ShippedShowTest, TheOksNewRolesEachStayForTheirVoicePhase) {
+    Game::RoleDateStaticData::InitStaticData("ID,RoleIntroduce,RoleIntroduceSound\n1001,Intro,voice_six\n", true);
+    engine->System<eng::AudioSystem>().CreateClip("voice_six", 6);
+    Game::SoundControl* sound = Game::SoundControl::Instance();
+    ASSERT_TRUE(StepUntil([&] { return sound && sound->Ready; }, 120));
+    Open("ONE", {Line("C1")});
+    account->StoreManager->theNeedShowRole = {Line("ROLE")};
+    show->OnComfirm();
+    ASSERT_TRUE(StepUntil([&] { return show->Phase() == Phase::Presenting; }));
+    ASSERT_TRUE(show->PresentationObject);
+    auto* presentation = show->PresentationObject->GetComponent<Game::GetNewRoleShow>();
+    ASSERT_NE(presentation, nullptr);
+    EXPECT_EQ(presentation->Dialog->text, "Intro");
+    Advance(9.0f);
+    EXPECT_EQ(show->Phase(), Phase::Presenting);
+    Advance(1.5f);
+    Step();
+    EXPECT_TRUE(StepUntil([&] { return !show->gameObject().activeSelf(); })) << "ten seconds, not sixty";
+}
 
 // A ten-summon bought on the server, its show open; a StoreControl buys again.
 class TenSummonShowTest : public OpenBoxShowTest {
