@@ -960,6 +960,8 @@ struct RoomServer::Impl {
             // Once the end is decided the HP stand still, and so does the damage count.
             if (room.coop.decided) return true;
             const auto before = room.hp.Of(id);
+            // A monster alive up to this hit keeps the quiet time from starting before it.
+            if (object.monster && before && before->hp > 0) room.coop.quietSince = now;
             room.hp.ApplyHit(id, *damage, sender, now, keys);
             const auto after = room.hp.Of(id);
             if (room.coop.on && object.monster && before && after && before->hp > after->hp)
