@@ -16,6 +16,7 @@
 #include "engine/base/Folders.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/PollingConnection.h"
+#include "progression/SceneStaticData.h"
 #include "room/GameServerLink.h"
 #include "room/RoomServer.h"
 #include "room/RoomTables.h"
@@ -89,17 +90,15 @@ public:
     std::vector<Json> ends;
 };
 
-// The design tables and the short keys, once per process.
+// The design tables and the short keys, loaded again whenever the co-operative scene's row is missing: a
+// whole-client suite run earlier in the same process tears its content down with it.
 inline void LoadContentOnce() {
-    static const bool loaded = [] {
-        room::RoomTables::Load(eng::Folders::Resources());
-        std::ifstream keys(eng::Folders::Resources() + "/StaticData/JsonKey.txt", std::ios::binary);
-        std::ostringstream text;
-        text << keys.rdbuf();
-        Game::JsonSerializer::ReadMatchString(text.str());
-        return true;
-    }();
-    (void)loaded;
+    if (Game::SceneStaticData::GetStaticData(kCoopScene)) return;
+    room::RoomTables::Load(eng::Folders::Resources());
+    std::ifstream keys(eng::Folders::Resources() + "/StaticData/JsonKey.txt", std::ios::binary);
+    std::ostringstream text;
+    text << keys.rdbuf();
+    Game::JsonSerializer::ReadMatchString(text.str());
 }
 
 // A member's record as the client sends it, with its session.
