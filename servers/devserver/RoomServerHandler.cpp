@@ -9,6 +9,7 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/StageHandler.h"
 #include "engine/base/Log.h"
 #include "net/socket/LogMask.h"
 
@@ -81,8 +82,22 @@ DevReply RoomReport(const DevReader& request, DevStore& store) {
     return DevReply::Object({{"Rooms", store.roomReports.size()}});
 }
 
-// The end of a room fight ("PVEEndGame", "PVPEndGame"): the member's result, made for the member with its own
-// session. The rewards of a room fight are not kept yet; the request is refused as such.
+// "RoomServerHandler.PVEEndGame": "AID", "Session" (the member's own), "Scene", "Result" (its "Win"). The end of a
+// co-operative room fight for the member: the play counted, a won fight's drops given; answers the end-of-stage
+// reply. A session that is not the account's live one is refused with "SessionError".
+DevReply PVEEndGame(const DevReader& request, DevStore& store) {
+    DevAccount* account = store.Find(request.Text("AID"));
+    if (!account) return NoAccountReply();
+    if (account->session.empty() || request.Text("Session") != account->session)
+        return DevReply::Error("SessionError", "the session is not valid");
+    const auto result = request.CheckedObject("Result");
+    if (!result) return result.Refusal();
+    const auto reply = StageHandler::EndRoomFight(*account, request.Text("Scene"), result->Bool("Win"));
+    if (!reply) return DevReply::Error("RoomError", "no such scene");
+    return DevReply::Object(*reply);
+}
+
+// The end of a king or one-against-one fight is not kept yet; the request is refused as such.
 DevReply EndGame(const DevReader& request, DevStore& store) {
     if (!store.Find(request.Text("AID"))) return NoAccountReply();
     return DevReply::Error("RoomError", "the end of a room fight is not kept yet");
@@ -96,7 +111,7 @@ void RoomServerHandler::Register(DevRouteTable& table) {
     table.AddRoomServer("RoomServerHandler.CheckMember", WithRoomKey(CheckMember));
     table.AddRoomServer("RoomServerHandler.AIAccounts", WithRoomKey(AIAccounts));
     table.AddRoomServer("RoomServerHandler.RoomReport", WithRoomKey(RoomReport));
-    table.AddRoomServer("RoomServerHandler.PVEEndGame", WithRoomKey(EndGame));
+    table.AddRoomServer("RoomServerHandler.PVEEndGame", WithRoomKey(PVEEndGame));
     table.AddRoomServer("RoomServerHandler.PVPEndGame", WithRoomKey(EndGame));
 }
 

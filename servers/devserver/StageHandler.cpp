@@ -310,6 +310,30 @@ DevReply EndStory(const DevReader& request, DevAccount& account, DevStore& store
 
 } // namespace
 
+std::optional<ordered_json> StageHandler::EndRoomFight(DevAccount& account, const std::string& sceneId, bool won) {
+    const auto row = sceneId.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(sceneId) : nullptr;
+    if (!row) return std::nullopt;
+    DevScene* held = FindScene(account, sceneId);
+    if (!held) {
+        account.scenes.push_back({sceneId, "000"});
+        held = &account.scenes.back();
+    }
+    ++held->todayTimes;
+    ActivityHandler::CountPlay(account, *row, won);
+    ordered_json drops = ordered_json::array();
+    ordered_json scenes = ordered_json::array({SceneJson(*held)});
+    if (won) {
+        account.money += EndGameMoney;
+        drops.push_back({{"_StaticID", "1"}, {"Count", EndGameMoney}});
+        for (const auto& next : row->NextIDs()) {
+            if (next.empty() || FindScene(account, next) || !Game::SceneStaticData::GetStaticData(next)) continue;
+            account.scenes.push_back({next, "000"});
+            scenes.push_back(SceneJson(account.scenes.back()));
+        }
+    }
+    return ordered_json{{"Scenes", scenes}, {"ItemList", drops}, {"AccountInfo", AccountHandler::InfoOf(account)}};
+}
+
 bool StageHandler::GiveCompanion(DevAccount& account) {
     if (account.roles.size() != 1) return false;
     const DevScene* won = FindScene(account, CompanionScene);

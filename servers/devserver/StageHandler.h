@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
 namespace devserver {
 
 class DevRouteTable;
@@ -22,6 +27,11 @@ public:
     static constexpr int CompanionSlot = 2;
     // Gives the companion when it is due; true when it was given.
     static bool GiveCompanion(DevAccount& account);
+    // The end of a room fight of the scene for the account: the play counted, and for a won fight the drops (the
+    // stage's money) and the next stages opened. The reply is an end-of-stage reply (scene records, drops,
+    // summary); none for an unknown scene.
+    static std::optional<nlohmann::ordered_json> EndRoomFight(DevAccount& account, const std::string& sceneId,
+                                                              bool won);
 
     static void Register(DevRouteTable& table);
 };

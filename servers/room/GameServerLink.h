@@ -25,11 +25,22 @@ public:
     // Empty when none could be had.
     using AccountsDone = std::function<void(std::vector<AIAccount> accounts)>;
 
+    // The game server's reply to a member's end-of-fight request: its result record (JSON text), or the error id.
+    struct EndAnswer {
+        bool ok = false;
+        std::string result;
+        std::string error;
+    };
+    using EndDone = std::function<void(EndAnswer)>;
+
     virtual ~GameServerLink() = default;
     virtual void CheckMember(const std::string& aid, const std::string& session, CheckDone done) = 0;
     virtual void AIAccounts(int count, AccountsDone done) = 0;
     // A room's state (JSON text), fire and forget.
     virtual void ReportRoom(const std::string& report) = 0;
+    // A member's end of a co-operative fight (`body`, JSON text, carrying only that member's session); a game
+    // server that keeps none answers the error "RoomError".
+    virtual void EndFight(const std::string& /*body*/, EndDone done) { done({false, {}, "RoomError"}); }
 };
 
 } // namespace room

@@ -129,4 +129,25 @@ void HttpGameServerLink::ReportRoom(const std::string& report) {
     });
 }
 
+void HttpGameServerLink::EndFight(const std::string& body, EndDone done) {
+    impl_->Post([this, body, done = std::move(done)] {
+        auto data = ordered_json::parse(body, nullptr, false);
+        if (!data.is_object()) return done({false, {}, "RequestError"});
+        std::string failure;
+        // The member's own client: its session rides on nothing of another member's.
+        Game::HttpClient own(impl_->address);
+        const auto reply = impl_->RequestOn(own, PVEEndRoute, std::move(data), &failure);
+        if (!reply) {
+            eng::log::Warning("room: the end of a fight did not reach the game server: {}", failure);
+            return done({false, {}, "NetError"});
+        }
+        const auto json = ordered_json::parse(*reply, nullptr, false);
+        if (json.is_object()) return done({true, *reply, {}});
+        // An error reply starts with its id ("SessionError_...").
+        std::string id = reply->substr(0, reply->find('_'));
+        if (id.size() > 64 || id.empty()) id = "ServerError";
+        done({false, {}, id});
+    });
+}
+
 } // namespace room

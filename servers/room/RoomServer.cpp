@@ -118,6 +118,26 @@ struct Room {
     RoomHpBook hp;
     std::mt19937_64 random;
 
+    // The co-operative fight of a room of a co-operative scene: its start once the members loaded the level,
+    // each member's damage on the monsters, the end the server decides and the members' results.
+    struct Coop {
+        bool on = false;
+        bool started = false;
+        bool decided = false;
+        bool win = false;
+        std::int64_t limitMs = 0; // the scene's time limit; 0: none
+        std::set<std::string> loaded;
+        std::int64_t loadDeadline = 0; // 0 until the first member loaded
+        std::int64_t startedAt = 0;
+        std::int64_t quietSince = 0; // the last time a monster was announced or alive
+        bool sawMonster = false;
+        std::map<std::string, std::int64_t> damage;
+        std::set<std::string> awaiting; // members whose end-of-fight reply is awaited
+        std::int64_t replyDeadline = 0;
+        std::set<std::string> over; // members that sent "GOver"
+        std::int64_t overDeadline = 0;
+    } coop;
+
     Member* Find(const std::string& aid) {
         auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.aid == aid; });
         return it == members.end() ? nullptr : &*it;
@@ -148,6 +168,12 @@ struct AIResult {
     std::uint64_t link;
     std::string roomId;
     std::vector<GameServerLink::AIAccount> accounts;
+};
+
+struct EndResult {
+    std::string roomId;
+    std::string aid;
+    GameServerLink::EndAnswer answer;
 };
 
 // Sets a record member under its field name, dropping a copy under its short key.
@@ -198,6 +224,7 @@ struct RoomServer::Impl {
     std::mutex answersMutex;
     std::vector<CheckResult> checkAnswers;
     std::vector<AIResult> aiAnswers;
+    std::vector<EndResult> endAnswers;
 
     std::atomic<std::size_t> linkCount{0};
     std::atomic<std::size_t> roomCount{0};
@@ -414,14 +441,18 @@ struct RoomServer::Impl {
             if (state.checking) next = std::min(next, state.checkDeadline);
         }
         std::vector<std::string> starting;
+        std::vector<std::string> fights;
         for (auto& [id, room] : rooms) {
             if (room.phase == Room::Phase::Starting && now >= room.startDeadline) starting.push_back(id);
             if (now >= room.nextReport) Report(room, now);
             if (room.phase == Room::Phase::Starting) next = std::min(next, room.startDeadline);
             next = std::min(next, room.nextReport);
+            if (room.phase == Room::Phase::Battle && room.coop.on) fights.push_back(id);
         }
         for (const std::string& id : starting)
             if (auto it = rooms.find(id); it != rooms.end()) StartBattle(it->second, now);
+        for (const std::string& id : fights)
+            if (auto it = rooms.find(id); it != rooms.end()) next = std::min(next, CoopTimers(it->second, now));
         // A start may have set deadlines of its own.
         if (!starting.empty()) timersDirty = true;
         return next;
@@ -430,15 +461,20 @@ struct RoomServer::Impl {
     void TakeAnswers(std::int64_t now) {
         std::vector<CheckResult> checks;
         std::vector<AIResult> ais;
+        std::vector<EndResult> ends;
         {
             std::lock_guard lock(answersMutex);
             checks.swap(checkAnswers);
             ais.swap(aiAnswers);
+            ends.swap(endAnswers);
         }
         for (auto& result : checks)
             Checked(result.link, std::move(result.answer), now);
         for (auto& result : ais)
             AIArrived(result, now);
+        for (auto& result : ends)
+            if (auto it = rooms.find(result.roomId); it != rooms.end())
+                Ended(it->second, result.aid, result.answer, now);
     }
 
     // ---- receiving ----
@@ -633,6 +669,8 @@ struct RoomServer::Impl {
         room.boss = boss;
         room.bossId = boss ? TextOf(request, "CreatePVER") : std::string();
         room.size = std::max(1, row->PlayerCount());
+        room.coop.on = row->IsPVE();
+        room.coop.limitMs = row->LimitTime > 0 ? static_cast<std::int64_t>(row->LimitTime * 1000.0f) : 0;
         if (auto flag = request.find("AutoMatch"); flag != request.end()) room.autoMatch = FlagOf(*flag);
         room.random.seed(seeds());
         Member member;
@@ -722,6 +760,10 @@ struct RoomServer::Impl {
             if (!battle) SendRoom(room, ordered_json{{"Data", next->record}});
         }
         if (room.phase == Room::Phase::Starting && AllAnswered(room)) StartBattle(room, now);
+        if (battle && room.coop.on) {
+            room.coop.awaiting.erase(aid);
+            if (CoopLeft(room, now)) return;
+        }
         Report(room, now);
     }
 
@@ -833,7 +875,11 @@ struct RoomServer::Impl {
     // ---- the battle ----
 
     void Relay(Room& room, const std::string& sender, ordered_json message, std::int64_t now) {
-        if (message.contains("GOver")) return; // the end of the fight is the battle policies' affair
+        if (room.coop.on && message.contains("LLoaded")) return Loaded(room, sender, now);
+        if (message.contains("GOver")) {
+            if (room.coop.on) Over(room, sender, now);
+            return;
+        }
         const RoomRelay::OwnerOf ownerOf = [&room](const std::string& id) -> const std::string* {
             const auto it = room.objects.find(id);
             return it == room.objects.end() ? nullptr : &it->second.owner;
@@ -888,7 +934,11 @@ struct RoomServer::Impl {
             room.hp.Add(id, *fighter, keys);
         }
         // A monster belongs to the room master whoever announced it.
-        if (object.monster) object.owner = room.master;
+        if (object.monster) {
+            object.owner = room.master;
+            room.coop.sawMonster = true;
+            room.coop.quietSince = clock();
+        }
         room.objects.emplace(id, std::move(object));
     }
 
@@ -906,7 +956,19 @@ struct RoomServer::Impl {
                 if (auto it = message.find(key); it != message.end()) move[key] = *it;
             object.lastMove = std::move(move);
         }
-        if (auto damage = message.find("Da"); damage != message.end()) room.hp.ApplyHit(id, *damage, sender, now, keys);
+        if (auto damage = message.find("Da"); damage != message.end()) {
+            // Once the end is decided the HP stand still, and so does the damage count.
+            if (room.coop.decided) return true;
+            const auto before = room.hp.Of(id);
+            // A monster alive up to this hit keeps the quiet time from starting before it.
+            if (object.monster && before && before->hp > 0) room.coop.quietSince = now;
+            room.hp.ApplyHit(id, *damage, sender, now, keys);
+            const auto after = room.hp.Of(id);
+            if (room.coop.on && object.monster && before && after && before->hp > after->hp)
+                CountDamage(room, HitSource(room, *damage, sender), before->hp - after->hp);
+            if (room.coop.on && room.coop.started) CheckCoopEnd(room, now);
+            if (rooms.find(room.id) == rooms.end()) return false;
+        }
         // The HP item fills the fighter's HP (the clients' own rule when the item arrives); every member hears the
         // HP that results, so that all copies agree.
         if (message.contains("HPIt"))
@@ -960,6 +1022,218 @@ struct RoomServer::Impl {
             }
             Send(target->link, announcement);
         }
+    }
+
+    // ---- the co-operative fight ----
+
+    // The member a hit counts for: the owner of its source fighter, else the member that reported it.
+    std::string HitSource(const Room& room, const ordered_json& damage, const std::string& reporter) const {
+        if (!damage.is_object()) return reporter;
+        const ordered_json* source = RoomRelay::Field(damage, "SourceNetID", keys);
+        if (source && source->is_string())
+            if (auto it = room.objects.find(source->get<std::string>());
+                it != room.objects.end() && !it->second.monster)
+                return it->second.owner;
+        return reporter;
+    }
+
+    void CountDamage(Room& room, const std::string& aid, std::int64_t amount) {
+        const Member* member = room.Find(aid);
+        if (!member || !member->link) return;
+        const std::int64_t total = room.coop.damage[aid] += amount;
+        Send(member->link, ordered_json{{"BossDamage", total}});
+    }
+
+    double Elapsed(const Room& room, std::int64_t now) const {
+        return static_cast<double>(now - room.coop.startedAt) / 1000.0;
+    }
+
+    // A member loaded the level: the fight starts once every member has (or the wait is over); one that comes
+    // after the start gets the start and the fight's time for itself.
+    void Loaded(Room& room, const std::string& aid, std::int64_t now) {
+        Room::Coop& coop = room.coop;
+        coop.loaded.insert(aid);
+        if (coop.started) {
+            if (coop.decided) return;
+            if (const Member* member = room.Find(aid)) {
+                Send(member->link, ordered_json{{"PVEStart", 1}});
+                Send(member->link, ordered_json{{"STime", Elapsed(room, now)}});
+            }
+            return;
+        }
+        if (coop.loadDeadline == 0) {
+            coop.loadDeadline = now + static_cast<std::int64_t>(settings.loadWaitSeconds) * 1000;
+            timersDirty = true;
+        }
+        if (AllLoaded(room)) StartCoop(room, now);
+    }
+
+    static bool AllLoaded(const Room& room) {
+        return std::all_of(room.members.begin(), room.members.end(),
+                           [&](const Member& m) { return !m.link || room.coop.loaded.contains(m.aid); });
+    }
+
+    void StartCoop(Room& room, std::int64_t now) {
+        room.coop.started = true;
+        room.coop.startedAt = now;
+        room.coop.quietSince = now;
+        timersDirty = true;
+        SendRoom(room, ordered_json{{"PVEStart", 1}});
+        eng::log::Info("room: the fight of room {} started", room.id);
+    }
+
+    // Decides the end when it has come: lost when every player fighter is dead or the time is up, won when every
+    // announced monster is dead and none came for the quiet time. Answers when to look again.
+    std::int64_t CheckCoopEnd(Room& room, std::int64_t now) {
+        Room::Coop& coop = room.coop;
+        const std::int64_t never = std::numeric_limits<std::int64_t>::max();
+        if (!coop.started || coop.decided) return never;
+        int players = 0;
+        int livePlayers = 0;
+        bool liveMonster = false;
+        for (const auto& [id, object] : room.objects) {
+            const auto hp = room.hp.Of(id);
+            if (!hp) continue;
+            if (object.monster)
+                liveMonster = liveMonster || hp->hp > 0;
+            else {
+                ++players;
+                if (hp->hp > 0) ++livePlayers;
+            }
+        }
+        if (liveMonster) coop.quietSince = now;
+        if (players > 0 && livePlayers == 0) {
+            DecideCoop(room, false, now);
+            return never;
+        }
+        if (coop.limitMs > 0 && now - coop.startedAt >= coop.limitMs) {
+            DecideCoop(room, false, now);
+            return never;
+        }
+        const std::int64_t quietMs = static_cast<std::int64_t>(settings.quietWinSeconds) * 1000;
+        if (coop.sawMonster && !liveMonster && now - coop.quietSince >= quietMs) {
+            DecideCoop(room, true, now);
+            return never;
+        }
+        std::int64_t next = coop.limitMs > 0 ? coop.startedAt + coop.limitMs : never;
+        if (coop.sawMonster && !liveMonster) next = std::min(next, coop.quietSince + quietMs);
+        // A living monster keeps the quiet time from starting: the next hit looks again.
+        if (liveMonster) next = std::min(next, now + 1000);
+        return next;
+    }
+
+    // The end is decided: each member's end-of-fight request goes to the game server with its own session, off
+    // the loop; the answers come back through the queue.
+    void DecideCoop(Room& room, bool win, std::int64_t now) {
+        Room::Coop& coop = room.coop;
+        coop.decided = true;
+        coop.win = win;
+        coop.replyDeadline = now + static_cast<std::int64_t>(settings.endReplySeconds) * 1000;
+        timersDirty = true;
+        eng::log::Info("room: the fight of room {} is {}", room.id, win ? "won" : "lost");
+        const int players = room.Humans();
+        std::vector<std::pair<std::string, std::string>> requests;
+        for (const Member& member : room.members) {
+            if (!member.link) continue;
+            const LinkState* state = LinkOf(member.link);
+            coop.awaiting.insert(member.aid);
+            ordered_json roles = ordered_json::array();
+            if (const ordered_json* ids = RoomRelay::Field(member.record, "RoleIDs", keys); ids && ids->is_array())
+                roles = *ids;
+            const ordered_json body{
+                {"AID", member.aid},
+                {"Session", state ? state->session : std::string()},
+                {"Scene", room.scene},
+                {"Result", {{"Win", win}, {"PlayerCount", players}, {"BossDamage", coop.damage[member.aid]}}},
+                {"UseItemIDs", ""},
+                {"Account", {{"_id", member.aid}}},
+                {"Roles", roles}};
+            requests.emplace_back(member.aid, body.dump());
+        }
+        for (auto& [aid, body] : requests) {
+            if (!gameServer) {
+                Ended(room, aid, {false, {}, "RoomError"}, now);
+                continue;
+            }
+            const std::string roomId = room.id;
+            gameServer->EndFight(body, [this, roomId, aid = aid](GameServerLink::EndAnswer answer) {
+                std::lock_guard lock(answersMutex);
+                endAnswers.push_back({roomId, aid, std::move(answer)});
+            });
+        }
+    }
+
+    // The game server's reply for a member (or its time-out) becomes that member's "GameOver".
+    void Ended(Room& room, const std::string& aid, const GameServerLink::EndAnswer& answer, std::int64_t now) {
+        Room::Coop& coop = room.coop;
+        if (!coop.awaiting.erase(aid)) return;
+        ordered_json result{{"Error", answer.ok ? std::string() : answer.error},
+                            {"PlayerCount", room.Humans()},
+                            {"Win", coop.win},
+                            {"BossDamage", coop.damage[aid]}};
+        if (answer.ok) {
+            auto reply = ordered_json::parse(answer.result, nullptr, false);
+            if (reply.is_object()) result["Result"] = std::move(reply);
+        }
+        if (const Member* member = room.Find(aid)) Send(member->link, ordered_json{{"GameOver", result}});
+        if (coop.awaiting.empty()) {
+            coop.overDeadline = now + static_cast<std::int64_t>(settings.overWaitSeconds) * 1000;
+            timersDirty = true;
+        }
+    }
+
+    void Over(Room& room, const std::string& aid, std::int64_t now) {
+        if (!room.coop.decided) return;
+        room.coop.over.insert(aid);
+        CoopLeft(room, now);
+    }
+
+    // After a "GOver" or a leave: the room closes once every member still in it has sent "GOver"; true when it
+    // closed.
+    bool CoopLeft(Room& room, std::int64_t now) {
+        if (!room.coop.decided) {
+            if (room.coop.started)
+                CheckCoopEnd(room, now);
+            else if (room.coop.loadDeadline != 0 && AllLoaded(room))
+                StartCoop(room, now);
+            return false;
+        }
+        if (!room.coop.awaiting.empty()) return false;
+        for (const Member& member : room.members)
+            if (member.link && !room.coop.over.contains(member.aid)) return false;
+        CloseRoom(room, now);
+        return true;
+    }
+
+    void CloseRoom(Room& room, std::int64_t now) {
+        eng::log::Info("room: room {} closed after its fight", room.id);
+        for (const Member& member : room.members)
+            if (LinkState* state = LinkOf(member.link)) state->roomId.clear();
+        Report(room, now, true);
+        rooms.erase(room.id);
+        roomCount = rooms.size();
+    }
+
+    // The co-operative fight's time checks: the wait for the loads, the end, the game server's replies and the
+    // members' "GOver". Answers when to look again.
+    std::int64_t CoopTimers(Room& room, std::int64_t now) {
+        Room::Coop& coop = room.coop;
+        const std::int64_t never = std::numeric_limits<std::int64_t>::max();
+        if (!coop.started) {
+            if (coop.loadDeadline == 0) return never;
+            if (now < coop.loadDeadline) return coop.loadDeadline;
+            StartCoop(room, now);
+        }
+        if (!coop.decided) return CheckCoopEnd(room, now);
+        if (!coop.awaiting.empty()) {
+            if (now < coop.replyDeadline) return coop.replyDeadline;
+            const std::vector<std::string> late(coop.awaiting.begin(), coop.awaiting.end());
+            for (const std::string& aid : late)
+                Ended(room, aid, {false, {}, "Timeout"}, now);
+        }
+        if (now < coop.overDeadline) return coop.overDeadline;
+        CloseRoom(room, now);
+        return never;
     }
 
     // ---- reports ----

@@ -56,6 +56,10 @@ RoomSettings RoomSettings::Load(const std::string& resourcesFolder) {
     ReadInt(file, "MemberCheckSeconds", settings.memberCheckSeconds, 1);
     ReadInt(file, "ReportExpirySeconds", settings.reportExpirySeconds, 2);
     ReadText(file, "RoomServerKey", settings.roomServerKey);
+    ReadInt(file, "LoadWaitSeconds", settings.loadWaitSeconds, 0);
+    ReadInt(file, "QuietWinSeconds", settings.quietWinSeconds, 0);
+    ReadInt(file, "EndReplySeconds", settings.endReplySeconds, 1);
+    ReadInt(file, "OverWaitSeconds", settings.overWaitSeconds, 1);
     return settings;
 }
 

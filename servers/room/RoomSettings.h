@@ -30,6 +30,14 @@ struct RoomSettings {
     std::size_t sendQueueBytes = 1u << 20;
     // Messages a link may send while its member check runs; more close it.
     std::size_t pendingMessages = 256;
+    // A co-operative fight starts at most this long after the first member loaded its level.
+    int loadWaitSeconds = 10;
+    // With every announced monster dead, a co-operative fight is won once none came for this long.
+    int quietWinSeconds = 5;
+    // How long the end of a fight waits for the game server's reply for each member.
+    int endReplySeconds = 15;
+    // How long an ended room waits for its members' "GOver" before it is closed.
+    int overWaitSeconds = 60;
 
     // The settings file of the resources folder read over the defaults; a missing or unreadable file, or a
     // member of the wrong type, is logged and leaves the default.

@@ -6,6 +6,10 @@ namespace Game {
 // continuous fight on, the countdown; matching a new room lands with the co-operative rooms.
 class AutoMatchControl {
 public:
+    // This member's place among a co-operative room's members in id order (-1: not among them); a later
+    // automatic re-match is staggered by it.
+    static inline int LastNetPlayerIndex = -1;
+
     // Only in a multi-player stage whose current load has continuous fight on: shows the continuous-fight countdown
     // and, when it answers continue, asks for a new auto-match of the stage. Otherwise nothing.
     static void ProcessNetContinueAutoMatch();

@@ -1,38 +1,318 @@
 #include "rooms/PVEBattlePolicy.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "challenges/AbyssManager.h"
+#include "challenges/AutoMatchControl.h"
 #include "challenges/KingBattlePanel.h"
+#include "character/CharacterData.h"
+#include "combat/CharacterControl.h"
+#include "combat/FSMAIControl.h"
+#include "content/LocalizationText.h"
+#include "core/ui/MessageBoxControl.h"
+#include "core/ui/NewLoadingPanel.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
+#include "net/http/GameNetworkHelper.h"
+#include "net/json/JsonSerializer.h"
+#include "presentation/HelpersControl.h"
+#include "progression/EndGameFailUIControl.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "progression/StageManager.h"
+#include "progression/StageResultRecords.h"
 #include "rooms/GNetCharacter.h"
-#include "rooms/KingFightScoresData.h"
+#include "rooms/KingScoreSyncData.h"
+#include "rooms/NetAISetting.h"
 #include "rooms/NetCharacterInfo.h"
+#include "rooms/NetFighterComponents.h"
 #include "rooms/NetPlayerInfo.h"
+#include "rooms/NetworkControl.h"
+#include "rooms/PVEResult.h"
 #include "rooms/RoomControl.h"
+#include "rooms/RoomInfo.h"
+#include "rooms/RoomNetworkManager.h"
+#include "social/PVERankDataList.h"
+#include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
+#include "stage/StageTimeControl.h"
 
 namespace Game {
 
+using nlohmann::ordered_json;
+
+namespace {
+
+LevelDesignControl* Level() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    return stage ? stage->LevelDesignControl.Get() : nullptr;
+}
+
+void BackToLobby() {
+    StageControl::BackLobbySceneOnly();
+}
+
+// A number or a numeric text; none otherwise.
+std::optional<double> NumberOf(const ordered_json& inValue) {
+    if (inValue.is_number()) return inValue.get<double>();
+    if (inValue.is_string()) {
+        const std::string& text = inValue.get_ref<const std::string&>();
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end != text.c_str() && *end == '\0') return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void PVEBattlePolicy::Start() {
-    RoomControl->StartProcessNetMainPlayer();
-    RoomControl->PrcoessAIPlayers([this] { IsAIPlayersReady = true; });
+    if (RoomControl->NetPlayerInfoMap) KingFightScoreData.Init(*RoomControl->NetPlayerInfoMap);
+    PVERankDataList = RoomControl->PVERankDataList;
+    const std::string ownId = RoomControl::NetID();
+    thePlayerInitDamage = 0;
+    if (PVERankDataList)
+        for (const auto& row : PVERankDataList->Ranks)
+            if (row && row->Player && row->Player->_id.value_or("") == ownId) thePlayerInitDamage = row->Damage;
     DisplayScore();
+    RoomControl->SendMessage(ordered_json{{LevelLoadedKey, 1}});
+    if (RoomNetworkManager* link = RoomNetworkManager::Instance()) link->StartCoroutine(ScoreSyncLoop());
+    NewLoadingPanel::Hide({});
+    RoomControl->StartProcessNetMainPlayer();
+    RoomControl->PrcoessAIPlayers([this] {
+        IsAIPlayersReady = true;
+        for (const auto& ai : RoomControl->AIPlayers)
+            if (GNetCharacter* character = ai.Get(); character && character->CharacterControl) {
+                NetAISetting::Instance().SetNewAI(character->CharacterControl.Get());
+                character->RestartAI();
+            }
+    });
+    std::vector<std::string> ids;
+    if (RoomControl->NetPlayerInfoMap)
+        for (const auto& [id, member] : *RoomControl->NetPlayerInfoMap)
+            ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    const auto own = std::find(ids.begin(), ids.end(), ownId);
+    AutoMatchControl::LastNetPlayerIndex = own == ids.end() ? -1 : static_cast<int>(own - ids.begin());
+}
+
+void PVEBattlePolicy::ShowOverlay(const KingFightScoresData& inRows) const {
+    KingBattlePanel::ShowKingBattlePanel([rows = inRows](KingBattlePanel* overlay) {
+        if (overlay) overlay->ShowKingScoreData(rows, true);
+    });
 }
 
 void PVEBattlePolicy::DisplayScore() {
-    KingFightScoresData scores;
-    if (RoomControl->NetPlayerInfoMap)
-        for (const auto& [id, member] : *RoomControl->NetPlayerInfoMap) {
-            KingScoreRecord& record = scores.ScoreMap[id];
-            record.ScoreID = id;
-            if (member) record.ScoreData.Name = member->Name;
-        }
-    KingBattlePanel::ShowKingBattlePanel([scores = std::move(scores)](KingBattlePanel* overlay) {
-        if (overlay) overlay->ShowKingScoreData(scores, false);
-    });
+    DisplayPVEScore(0);
+}
+
+void PVEBattlePolicy::DisplayPVEScore(int inDamage) {
+    // The rows show each member's damage in the ranking; the local member's adds this fight's.
+    KingFightScoresData rows = KingFightScoreData;
+    for (auto& [id, record] : rows.ScoreMap)
+        record.ScoreData.Score = 0;
+    if (PVERankDataList)
+        for (const auto& row : PVERankDataList->Ranks)
+            if (row && row->Player)
+                if (KingScoreRecord* record = rows.Find(row->Player->_id.value_or("")))
+                    record->ScoreData.Score = static_cast<int>(row->Damage);
+    if (KingScoreRecord* own = rows.Find(RoomControl::NetID()))
+        own->ScoreData.Score = static_cast<int>(thePlayerInitDamage + inDamage);
+    ShowOverlay(rows);
+}
+
+void PVEBattlePolicy::SetHPValue(GNetCharacter& inCharacter) {
+    if (!inCharacter.Info || inCharacter.Info->IsMonster || inCharacter.Info->ScoreID.empty()) return;
+    const Game::CharacterControl* fighter = inCharacter.CharacterControl.Get();
+    if (!fighter || !fighter->CharacterData) return;
+    const std::int64_t max = fighter->CharacterData->MaxHP();
+    const std::int64_t share = max == 0 ? 0 : fighter->CharacterData->NowHP() * 10000 / max;
+    KingFightScoreData.SetScore(inCharacter.Info->ScoreID, static_cast<int>(share));
 }
 
 void PVEBattlePolicy::OnSetRoomMaster(bool inIsMaster) {
     for (GNetCharacter* character : RoomControl->GetAllCharacters())
         if (character->Info && character->Info->IsMonster && character->gameObject().activeInHierarchy())
             character->SetToBeServerMonster(inIsMaster);
+}
+
+bool PVEBattlePolicy::CheckReviveProcess(GNetCharacter& inCharacter) {
+    if (inCharacter.Info && inCharacter.Info->IsMonster) return false;
+    if (inCharacter.IsRemote()) return true;
+    // The room hears of the death on the sender's main fighter, as a component command of it.
+    if (RoomNetworkManager::Instance()) {
+        GNetCharacter* main = &inCharacter;
+        for (GNetCharacter* each : RoomControl->GetAllCharacters())
+            if (each->isLocalPlayer() && each->Info && !each->Info->IsAI && !each->Info->IsMonster) {
+                main = each;
+                break;
+            }
+        RoomControl->SendMessage(ordered_json{{DeadEventKey, RoomControl::NetID()},
+                                              {RoomControl::ComponentIndexKey, NetFighterComponents::Character},
+                                              {RoomControl::NetObjIDKey, main->NetObjectID()}});
+    }
+    DisplayScore();
+    return true;
+}
+
+void PVEBattlePolicy::OnDamaged(GNetCharacter& inCharacter, const DamageInfo&) {
+    SetHPValue(inCharacter);
+}
+
+void PVEBattlePolicy::OnCommand(GNetCharacter&, const ordered_json& inData) {
+    if (inData.contains(DeadEventKey)) DisplayScore();
+}
+
+void PVEBattlePolicy::OnCommand(const ordered_json& inData) {
+    if (auto sync = inData.find(ScoreMapKey); sync != inData.end()) {
+        // Read and let go: the co-operative overlay shows the damage ranking.
+        if (!JsonSerializer::Deserialize<KingScoreSyncData>(*sync))
+            eng::log::Warning("room: a score sync that cannot be read");
+    }
+    if (auto time = inData.find(StageTimeKey); time != inData.end()) {
+        LevelDesignControl* level = Level();
+        const auto seconds = NumberOf(*time);
+        if (!seconds)
+            eng::log::Warning("room: a stage time that is no number: {}", eng::log::Outside(time->dump(), 40));
+        else if (level && level->StageTimeControl)
+            level->StageTimeControl->SetFinishTime(static_cast<float>(*seconds));
+    }
+    if (auto over = inData.find(GameOverKey); over != inData.end()) {
+        if (RoomNetworkManager* link = RoomNetworkManager::Instance()) {
+            _IsGameOver = true;
+            auto result = over->is_object() ? JsonSerializer::Deserialize<PVEResult>(*over) : nullptr;
+            if (!result) {
+                eng::log::Error("room: an end of the fight whose result cannot be read; the fight is lost");
+                result = std::make_shared<PVEResult>();
+            }
+            link->StartCoroutine(ProcessLevelOver(std::move(result)));
+        }
+    }
+    if (inData.contains(PVEStartKey)) {
+        StartFight();
+    } else if (auto damage = inData.find(BossDamageKey); damage != inData.end()) {
+        const auto value = NumberOf(*damage);
+        if (value) {
+            PVEDamage = static_cast<int>(std::clamp<double>(*value, INT32_MIN, INT32_MAX));
+            DisplayPVEScore(PVEDamage);
+        }
+    }
+}
+
+void PVEBattlePolicy::StartFight() {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if (LevelDesignControl* level = Level()) level->StartFirstWave();
+    if (!stage) return;
+    std::vector<Game::CharacterControl*> helpers;
+    if (stage->HelperControl) helpers.push_back(stage->HelperControl.Get());
+    if (HelpersControl* list = stage->HelpersControl.Get())
+        for (const auto& helper : list->Helpers)
+            if (helper) helpers.push_back(helper.Get());
+    for (Game::CharacterControl* helper : helpers) {
+        // A helper bound at creation keeps its object.
+        if (!helper->GNetCharacter) RoomControl->InitPlayerCharacter(helper);
+        if (FSMAIControl* ai = helper->gameObject().GetComponent<FSMAIControl>()) {
+            ai->SetEnabled(true);
+            ai->StartAI();
+        }
+    }
+}
+
+void PVEBattlePolicy::OnNewNetCharacter(GNetCharacter& inCharacter) {
+    if (inCharacter.Info) KingFightScoreData.OnPlayerConnect(inCharacter.Info->ScoreID);
+    const Game::CharacterControl* fighter = inCharacter.CharacterControl.Get();
+    if (fighter && fighter->gameObject().activeSelf()) SetHPValue(inCharacter);
+    DisplayScore();
+}
+
+void PVEBattlePolicy::OnDestroyNetCharacter(GNetCharacter& inCharacter) {
+    BattleStageControl* stage = BattleStageControl::Instance();
+    if ((inCharacter.Info && inCharacter.Info->IsMonster) || !stage || stage->IsEndGame) return;
+    KingFightScoreData.RemovePlayer(inCharacter);
+    DisplayScore();
+}
+
+void PVEBattlePolicy::OnChangeVisible(GNetCharacter& inCharacter) {
+    SetHPValue(inCharacter);
+    DisplayScore();
+}
+
+void PVEBattlePolicy::OnConnectionClosed() {
+    if (_IsGameOver) return;
+    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                   LocalizationText::Get("UI_PVP_Disconnect"),
+                                   [](MessageBoxControl::eMessageBoxResult) { BackToLobby(); });
+}
+
+void PVEBattlePolicy::ApplyResult(const PVEResult& inResult) const {
+    const RoomNetworkManager* link = RoomNetworkManager::Instance();
+    AccountManager* account = link ? link->Account : nullptr;
+    if (!inResult.Result || !account || !account->StageManager) return;
+    account->StageManager->ProcessEndSceneResult(inResult.Result, {}, true);
+}
+
+eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResult) {
+    Result = inResult;
+    if (LevelDesignControl* level = Level()) level->SetEndGame();
+    if (inResult->Error == PVEResult::SessionErrorID) {
+        GameNetworkHelper::OnSessionError();
+        co_return;
+    }
+    co_yield eng::WaitSeconds{ResultDelay};
+    const auto scene = RoomControl->RoomInfo ? RoomControl->RoomInfo->SceneStaticData() : nullptr;
+    const auto endRoom = [control = eng::Ref<Game::RoomControl>(RoomControl)] {
+        if (Game::RoomControl* room = control.Get()) room->OnGameOver();
+    };
+    if (scene && scene->IsWorldBoss()) {
+        ApplyResult(*inResult);
+        endRoom();
+        co_return;
+    }
+    if (scene && scene->IsAbyss()) {
+        ApplyResult(*inResult);
+        const RoomNetworkManager* link = RoomNetworkManager::Instance();
+        if (AccountManager* account = link ? link->Account : nullptr;
+            account && account->AbyssManager && inResult->Abyss)
+            account->AbyssManager->MyPlayerData = inResult->Abyss;
+        endRoom();
+        co_return;
+    }
+    if (inResult->Win) {
+        endRoom();
+    } else if (inResult->BossAlreadyDead) {
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                       LocalizationText::Get("UI_Activity_CO_Over"),
+                                       [](MessageBoxControl::eMessageBoxResult) { BackToLobby(); });
+    } else {
+        EndGameFailUIControl::ShowPanel(endRoom);
+    }
+    ApplyResult(*inResult);
+}
+
+eng::Routine PVEBattlePolicy::ScoreSyncLoop() {
+    while (true) {
+        co_yield eng::WaitSeconds{ScoreSyncInterval};
+        // The guard is never cleared: the loop runs and sends nothing.
+        if (IsMonsterHitSync || !RoomControl->IsRoomMaster || !RoomNetworkManager::Instance()) continue;
+        ordered_json message = JsonSerializer::SerializeToJson(*KingFightScoreData.CreateKingScoreSyncData());
+        LevelDesignControl* level = Level();
+        const float seconds = level && level->StageTimeControl ? level->StageTimeControl->GetFinishTime() : 0.0f;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(seconds));
+        message[StageTimeKey] = text;
+        RoomControl->SendMessage(message);
+    }
 }
 
 } // namespace Game

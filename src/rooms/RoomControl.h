@@ -111,6 +111,8 @@ public:
     void StopAllAI();
     void OnGameOver();
     void SendBattleMessage(int inIndex);
+    // Sends a message on the room's connection; false without one.
+    bool SendMessage(const nlohmann::ordered_json& inData) { return Send(inData); }
     // Destroys the destroy-by-server objects of that member (of every member without one).
     void RemoveNetIDObjects(const std::optional<std::string>& inNetID);
     // An object going away takes its entry out of the table (only its own entry).

@@ -2,10 +2,13 @@
 // reports and the listing, and the routes closed to clients.
 #include "RoomTestSupport.h"
 
+#include <algorithm>
+
 #include "devserver/DevClock.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
 #include "devserver/RoomServerHandler.h"
+#include "devserver/StageHandler.h"
 #include "engine/base/DateTime.h"
 #include "room/RoomSettings.h"
 #include "support/client/DevPeer.h"
@@ -91,6 +94,70 @@ TEST_F(RoomWithGameServer, ALiveSessionGetsInAndAnotherSessionDoesNot) {
     ASSERT_TRUE(where.is_object()) << where.dump();
     EXPECT_EQ(where["Port"], server->Port());
     EXPECT_EQ(where["ID"], roomId);
+}
+
+TEST_F(RoomWithGameServer, ACoOperativeFightEndsWithOneEndOfFightRequestPerMemberCarryingItsOwnSession) {
+    ASSERT_TRUE(client().Login(devserver::DevStore::KnownAccountID).is_object());
+    const std::string master = devserver::DevStore::KnownAccountID;
+    const Json other = client().Login("");
+    ASSERT_TRUE(other.is_object());
+    const std::string aid = other["AID"];
+    // Waiting on one member moves the other too.
+    std::unique_ptr<RoomPeer> peers[2];
+    const auto pump = [&peers] {
+        for (auto& peer : peers)
+            if (peer) peer->PollLink();
+    };
+    peers[0] = std::make_unique<RoomPeer>(server->Port(), pump);
+    peers[1] = std::make_unique<RoomPeer>(server->Port(), pump);
+    RoomPeer& a = *peers[0];
+    RoomPeer& b = *peers[1];
+    a.Send(WithSession(CreateMessage(master), master));
+    const Json created = a.WaitFor("CreateR");
+    ASSERT_TRUE(created.is_object());
+    b.Send(WithSession(JoinMessage(aid, created["CreateR"]["ID"]), aid));
+    ASSERT_TRUE(b.WaitFor("JoinR").is_object());
+    a.Send({{"StartR", "LD"}});
+    ASSERT_TRUE(b.WaitFor("AskStartR").is_object());
+    b.Send({{"CanStartR", true}});
+    ASSERT_TRUE(a.WaitFor("StartR").is_object());
+    a.Send(FighterSpawn(master, master + "_1", false));
+    a.Send(FighterSpawn(master, master + "_2", true));
+    b.Send(FighterSpawn(aid, aid + "_1", false));
+    ASSERT_TRUE(b.WaitFor("SpawnID").is_object());
+    ASSERT_TRUE(b.WaitFor("SpawnID").is_object()) << "the monster";
+    a.Send({{"LLoaded", 1}});
+    b.Send({{"LLoaded", 1}});
+    ASSERT_TRUE(a.WaitFor("PVEStart").is_object());
+    ASSERT_TRUE(b.WaitFor("PVEStart").is_object());
+    b.Send(HitMessage(aid + "_1", master + "_2", 1'000'000));
+    // Won once the quiet time after the last monster passed; the game server's replies come back in the results.
+    const Json overA = a.WaitFor("GameOver", 20000);
+    const Json overB = b.WaitFor("GameOver", 20000);
+    ASSERT_TRUE(overA.is_object());
+    ASSERT_TRUE(overB.is_object());
+    for (const Json* over : {&overA, &overB}) {
+        const Json& result = (*over)["GameOver"];
+        EXPECT_EQ(result["Win"], true);
+        EXPECT_EQ(result["Error"], "");
+        ASSERT_TRUE(result["Result"].is_object()) << result.dump();
+        EXPECT_EQ(result["Result"]["ItemList"][0]["Count"], devserver::StageHandler::EndGameMoney);
+    }
+    EXPECT_GT(overB["GameOver"]["BossDamage"].get<std::int64_t>(), 0);
+    EXPECT_EQ(overA["GameOver"]["BossDamage"], 0);
+    std::vector<std::string> ended;
+    for (const auto& request : dev.Journal()) {
+        if (request.route != "RoomServerHandler.PVEEndGame") continue;
+        const Json data = Json::parse(request.data);
+        EXPECT_EQ(data["RoomKey"], devserver::RoomServerHandler::DemoKey);
+        EXPECT_EQ(data["Session"], client().sessions.at(data["AID"])) << "the member's own session";
+        EXPECT_EQ(data["Scene"], kCoopScene);
+        ended.push_back(data["AID"]);
+    }
+    std::sort(ended.begin(), ended.end());
+    std::vector<std::string> members{master, aid};
+    std::sort(members.begin(), members.end());
+    EXPECT_EQ(ended, members);
 }
 
 TEST_F(RoomWithGameServer, TheAIAccountFillsTheRoom) {

@@ -36,6 +36,7 @@
 #include "rooms/NetPlayerInfo.h"
 #include "rooms/NetworkControl.h"
 #include "rooms/PVEBattlePolicy.h"
+#include "rooms/PVEResult.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomInfo.h"
 #include "rooms/RoomNetLevelDesignPolicy.h"
@@ -336,6 +337,69 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     ASSERT_TRUE(RoundUntil([&] { return Control().IsRoomMaster; }, 600));
     EXPECT_EQ(NetRoleOf(monster), Game::ENetCharacterType::ServerMonster);
     EXPECT_TRUE(ai->enabled());
+}
+
+TEST_F(RoomPlayTest, TheServerEndsTheFightForEveryMemberWithItsOwnResultAndTheClientAppliesIt) {
+    ASSERT_TRUE(InRoomBattle());
+    gc_test::AddBarCanvas(*Stage(), *Hud());
+    const auto policy = std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy);
+    ASSERT_NE(policy, nullptr);
+    // Every player fighter this client announced (the main one, partners, helpers).
+    std::vector<std::string> own;
+    Json ownSpawn;
+    for (Json spawn = PeerTake("SpawnID"); spawn.is_object(); spawn = PeerTake("SpawnID", 30))
+        if (const Json& monster = spawn["Serial"][0]["R1"]["IsMonster"]; !(monster == true || monster == 1)) {
+            own.push_back(spawn["SpawnID"]);
+            if (!ownSpawn.is_object()) ownSpawn = spawn;
+        }
+    ASSERT_FALSE(own.empty());
+    EXPECT_FALSE(Stage()->IsGameStart) << "the fight waits for the room's start";
+    peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
+    peer->Send(PeerAnnouncement(ownSpawn, 2, "Peer Monster", true));
+    ASSERT_TRUE(RoundUntil([&] { return Remote(1) && Remote(1)->CharacterControl; }));
+    EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at(peerId).State, Game::KingScoreRecord::EState::Connected);
+    peer->Send({{"LLoaded", 1}});
+    ASSERT_TRUE(PeerTake("PVEStart").is_object());
+    ASSERT_TRUE(RoundUntil([&] { return Stage()->IsGameStart; })) << "the start began the first wave";
+
+    // The peer's monster fells every player fighter by the server's HP: the fight is lost for both members.
+    own.push_back(peerId + "_1");
+    for (const std::string& id : own)
+        peer->Send(HitMessage(peerId + "_2", id, 1'000'000'000));
+    ASSERT_TRUE(RoundUntil([&] { return policy->_IsGameOver; }, 600));
+    {
+        std::lock_guard lock(game->mutex);
+        ASSERT_EQ(game->ends.size(), 2u) << "one end-of-fight request per member";
+        for (const Json& end : game->ends)
+            EXPECT_EQ(end["Session"], game->sessions.at(end["AID"])) << "with the member's own session";
+    }
+    const Json peerOver = PeerTake("GameOver");
+    ASSERT_TRUE(peerOver.is_object());
+    EXPECT_EQ(peerOver["GameOver"]["Win"], false);
+    // After the result's pause the defeat panel opens and the game server's reply is applied.
+    ASSERT_TRUE(RoundUntil([&] { return PanelOf<Game::EndGameFailUIControl>() != nullptr; }, 600));
+    ASSERT_NE(policy->Result, nullptr);
+    EXPECT_EQ(policy->Result->Error, "");
+    ASSERT_NE(policy->Result->Result, nullptr) << "the game server's end-of-stage reply came with the result";
+    EXPECT_TRUE(Stage()->IsEndGame);
+    // A peer leaving after the end is not marked disconnected.
+    peer.reset();
+    Round(30);
+    EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at(peerId).State, Game::KingScoreRecord::EState::Connected);
+}
+
+TEST_F(RoomPlayTest, APeerLeavingDuringTheFightIsMarkedDisconnected) {
+    ASSERT_TRUE(InRoomBattle());
+    const auto policy = std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy);
+    ASSERT_NE(policy, nullptr);
+    const Json ownSpawn = PeerTake("SpawnID");
+    ASSERT_TRUE(ownSpawn.is_object());
+    peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
+    ASSERT_TRUE(RoundUntil([&] { return Remote(1) && Remote(1)->CharacterControl; }));
+    EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at(peerId).State, Game::KingScoreRecord::EState::Connected);
+    peer.reset();
+    ASSERT_TRUE(RoundUntil([&] { return Remote(1) == nullptr; }));
+    EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at(peerId).State, Game::KingScoreRecord::EState::DisConnect);
 }
 
 TEST_F(RoomPlayTest, AnAIMembersFighterIsMadeHereWithItsNameAnnouncedAndLosesItsAIAtTheEndOnlyOnTheMaster) {

@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "character/CharacterData.h"
 #include "engine/base/Folders.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/PollingConnection.h"
+#include "progression/SceneStaticData.h"
 #include "room/GameServerLink.h"
 #include "room/RoomServer.h"
 #include "room/RoomTables.h"
+#include "rooms/NetFighterComponents.h"
 #include "rooms/RoomServerVersion.h"
 #include "support/client/RoomPeer.h"
 
@@ -59,6 +62,21 @@ public:
         std::lock_guard lock(mutex);
         reports.push_back(Json::parse(report));
     }
+    // The end of a fight: a result naming the scene for a member whose session it knows, "SessionError" for
+    // one it does not; held unanswered while `holdEnds` is set.
+    void EndFight(const std::string& body, EndDone done) override {
+        std::lock_guard lock(mutex);
+        const Json request = Json::parse(body);
+        ends.push_back(request);
+        if (holdEnds) {
+            heldEnds.push_back(std::move(done));
+            return;
+        }
+        const auto it = sessions.find(request.value("AID", ""));
+        if (it == sessions.end() || it->second != request.value("Session", ""))
+            return done({false, {}, "SessionError"});
+        done({true, Json{{"Scenes", {{{"SceneID", request["Scene"]}}}}}.dump(), {}});
+    }
 
     std::mutex mutex;
     std::map<std::string, std::string> sessions;
@@ -67,19 +85,20 @@ public:
     std::vector<CheckDone> held;
     std::vector<std::pair<std::string, std::string>> checks;
     std::vector<Json> reports;
+    bool holdEnds = false;
+    std::vector<EndDone> heldEnds;
+    std::vector<Json> ends;
 };
 
-// The design tables and the short keys, once per process.
+// The design tables and the short keys, loaded again whenever the co-operative scene's row is missing: a
+// whole-client suite run earlier in the same process tears its content down with it.
 inline void LoadContentOnce() {
-    static const bool loaded = [] {
-        room::RoomTables::Load(eng::Folders::Resources());
-        std::ifstream keys(eng::Folders::Resources() + "/StaticData/JsonKey.txt", std::ios::binary);
-        std::ostringstream text;
-        text << keys.rdbuf();
-        Game::JsonSerializer::ReadMatchString(text.str());
-        return true;
-    }();
-    (void)loaded;
+    if (Game::SceneStaticData::GetStaticData(kCoopScene)) return;
+    room::RoomTables::Load(eng::Folders::Resources());
+    std::ifstream keys(eng::Folders::Resources() + "/StaticData/JsonKey.txt", std::ios::binary);
+    std::ostringstream text;
+    text << keys.rdbuf();
+    Game::JsonSerializer::ReadMatchString(text.str());
 }
 
 // A member's record as the client sends it, with its session.
@@ -104,6 +123,24 @@ inline Json JoinMessage(const std::string& aid, const std::string& roomId) {
             {"AID", aid},
             {"VKY", std::string(Game::RoomServerVersion::Value())},
             {"Data", MemberData(aid, SessionOf(aid))}};
+}
+
+// The spawn announcement of a fighter of character "1002" with its data, as a member's client makes it.
+inline Json FighterSpawn(const std::string& owner, const std::string& id, bool monster) {
+    Game::CharacterData data;
+    data.Init("1002");
+    Json r1{{"CharID", "1002"}, {"IsMonster", monster}, {"da", Game::JsonSerializer::SerializeToJson(data)}};
+    return {{"SpawnID", id},
+            {"Index", 0},
+            {"NID", owner},
+            {"Serial", {{{"R1", r1}}, Json::object(), {{"Buffs", Json::array()}}, {{"P", {"0.0", "0.0"}}}}}};
+}
+
+// A hit of `damage` by the source fighter on the target, as the hitting member reports it.
+inline Json HitMessage(const std::string& source, const std::string& target, std::int64_t damage) {
+    return {{"CI", Game::NetFighterComponents::Skill},
+            {"ID", target},
+            {"Da", {{"Damage", damage}, {"SourceNetID", source}, {"SourceSkillID", "1"}}}};
 }
 
 // A stepped room server on a clock the test moves, with a fake game server that knows the accounts it is told.

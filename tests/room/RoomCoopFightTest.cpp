@@ -1,0 +1,163 @@
+// The room server's co-operative fight on its own clock: the start once the members loaded the level (or the load
+// wait is over), a late loader's own start and time, each member's damage on the monsters, the end the server
+// decides (won after the quiet time, lost when every player fighter is dead), the members' end-of-fight requests
+// with their own sessions, "GameOver" with each one's result or error, and the room closed after the "GOver"s.
+#include "RoomTestSupport.h"
+
+namespace room_test {
+namespace room_coop {
+namespace {
+
+constexpr const char* kA = "100001";
+constexpr const char* kB = "100002";
+
+// Two members (A the master, B) in a started co-operative room, each with its fighter, and a monster.
+class RoomCoopFight : public SteppedRoomTest {
+protected:
+    void SetUp() override {
+        SteppedRoomTest::SetUp();
+        a = &Connect(kA);
+        const std::string roomId = Create(*a, kA);
+        b = &Connect(kB);
+        ASSERT_TRUE(Join(*b, kB, roomId));
+        a->Send({{"StartR", "LD"}});
+        ASSERT_TRUE(b->WaitFor("AskStartR").is_object());
+        b->Send({{"CanStartR", true}});
+        ASSERT_TRUE(a->WaitFor("StartR").is_object());
+        ASSERT_TRUE(b->WaitFor("StartR").is_object());
+        a->Send(FighterSpawn(kA, std::string(kA) + "_1", false));
+        b->Send(FighterSpawn(kB, std::string(kB) + "_1", false));
+        a->Send(FighterSpawn(kA, std::string(kA) + "_2", true));
+        ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
+        ASSERT_TRUE(a->WaitFor("SpawnID").is_object());
+        Settle();
+        a->received.clear();
+        b->received.clear();
+    }
+    void BothLoaded() {
+        a->Send({{"LLoaded", 1}});
+        b->Send({{"LLoaded", 1}});
+        ASSERT_TRUE(a->WaitFor("PVEStart").is_object());
+        ASSERT_TRUE(b->WaitFor("PVEStart").is_object());
+    }
+    // Moves the server's clock on, the members' heartbeats keeping their links alive.
+    void Advance(std::int64_t ms) {
+        now += ms;
+        a->Send({{"HB", 1}});
+        b->Send({{"HB", 1}});
+        Settle();
+    }
+    std::size_t Ends() {
+        std::lock_guard lock(game->mutex);
+        return game->ends.size();
+    }
+    RoomPeer* a = nullptr;
+    RoomPeer* b = nullptr;
+};
+
+TEST_F(RoomCoopFight, TheFightStartsOnceBothLoadedAndALateLoaderGetsItsOwnStartAndTime) {
+    a->Send({{"LLoaded", 1}});
+    Settle();
+    EXPECT_TRUE(a->Take("PVEStart").empty()) << "B has not loaded";
+    // Without B the start comes when the load wait is over.
+    Advance(9'000);
+    EXPECT_TRUE(a->Take("PVEStart").empty());
+    Advance(1'000);
+    ASSERT_TRUE(a->WaitFor("PVEStart").is_object());
+    ASSERT_TRUE(b->WaitFor("PVEStart").is_object());
+    Advance(2'500);
+    b->Send({{"LLoaded", 1}});
+    ASSERT_TRUE(b->WaitFor("PVEStart").is_object()) << "its own start";
+    const Json time = b->WaitFor("STime");
+    ASSERT_TRUE(time.is_object());
+    EXPECT_NEAR(time["STime"].get<double>(), 2.5, 0.01);
+    EXPECT_TRUE(a->Take("PVEStart").empty()) << "only the late member hears it again";
+}
+
+TEST_F(RoomCoopFight, EachMemberHearsItsOwnDamageAndTheFightIsWonAfterTheQuietTime) {
+    BothLoaded();
+    b->Send(HitMessage(std::string(kB) + "_1", std::string(kA) + "_2", 40));
+    const Json damage = b->WaitFor("BossDamage");
+    ASSERT_TRUE(damage.is_object());
+    EXPECT_EQ(damage["BossDamage"], 40);
+    Settle();
+    EXPECT_TRUE(a->Take("BossDamage").empty()) << "A dealt nothing";
+    // The monster dies; the end waits for the quiet time, in which another monster could still come.
+    a->Send(HitMessage(std::string(kA) + "_1", std::string(kA) + "_2", 1'000'000));
+    ASSERT_TRUE(a->WaitFor("BossDamage").is_object());
+    Advance(4'000);
+    EXPECT_TRUE(a->Take("GameOver").empty());
+    EXPECT_EQ(Ends(), 0u);
+    Advance(1'000);
+    const Json overA = a->WaitFor("GameOver");
+    const Json overB = b->WaitFor("GameOver");
+    ASSERT_TRUE(overA.is_object());
+    ASSERT_TRUE(overB.is_object());
+    EXPECT_EQ(overA["GameOver"]["Win"], true);
+    EXPECT_EQ(overA["GameOver"]["Error"], "");
+    EXPECT_EQ(overA["GameOver"]["Result"]["Scenes"][0]["SceneID"], kCoopScene);
+    EXPECT_EQ(overB["GameOver"]["BossDamage"], 40);
+    {
+        std::lock_guard lock(game->mutex);
+        ASSERT_EQ(game->ends.size(), 2u) << "one request per member";
+        for (const Json& end : game->ends)
+            EXPECT_EQ(end["Session"], SessionOf(end["AID"].get<std::string>())) << "each with its own session";
+    }
+    // Decided: the HP stand still and nothing more is counted.
+    b->Send(HitMessage(std::string(kB) + "_1", std::string(kA) + "_2", 5));
+    Settle();
+    EXPECT_TRUE(b->Take("BossDamage").empty());
+    a->Send({{"GOver", 1}});
+    Settle();
+    EXPECT_EQ(server->RoomCount(), 1u) << "B has not sent its GOver";
+    b->Send({{"GOver", 1}});
+    Settle();
+    EXPECT_EQ(server->RoomCount(), 0u);
+}
+
+TEST_F(RoomCoopFight, TheFightIsLostWhenEveryPlayerFighterIsDeadAndARefusedSessionHearsItsError) {
+    game->sessions[kB] = "another session";
+    BothLoaded();
+    a->Send(HitMessage(std::string(kA) + "_2", std::string(kA) + "_1", 1'000'000));
+    Settle();
+    EXPECT_TRUE(a->Take("GameOver").empty()) << "B's fighter still lives";
+    a->Send(HitMessage(std::string(kA) + "_2", std::string(kB) + "_1", 1'000'000));
+    const Json overA = a->WaitFor("GameOver");
+    const Json overB = b->WaitFor("GameOver");
+    ASSERT_TRUE(overA.is_object());
+    ASSERT_TRUE(overB.is_object());
+    EXPECT_EQ(overA["GameOver"]["Win"], false);
+    EXPECT_EQ(overA["GameOver"]["Error"], "");
+    EXPECT_EQ(overB["GameOver"]["Error"], "SessionError");
+    EXPECT_FALSE(overB["GameOver"].contains("Result"));
+}
+
+TEST_F(RoomCoopFight, ASilentGameServerEndsInATimeOutAndTheRoomClosesAfterTheWaitForGOver) {
+    game->holdEnds = true;
+    BothLoaded();
+    a->Send(HitMessage(std::string(kA) + "_2", std::string(kA) + "_1", 1'000'000));
+    a->Send(HitMessage(std::string(kA) + "_2", std::string(kB) + "_1", 1'000'000));
+    Settle();
+    EXPECT_EQ(Ends(), 2u);
+    EXPECT_TRUE(a->Take("GameOver").empty());
+    Advance(15'000);
+    const Json over = a->WaitFor("GameOver");
+    ASSERT_TRUE(over.is_object());
+    EXPECT_EQ(over["GameOver"]["Error"], "Timeout");
+    ASSERT_TRUE(b->WaitFor("GameOver").is_object());
+    // A reply after the time-out is not delivered a second time.
+    {
+        std::lock_guard lock(game->mutex);
+        for (auto& done : game->heldEnds)
+            done({true, "{}", {}});
+    }
+    Settle();
+    EXPECT_TRUE(a->Take("GameOver").empty());
+    for (int i = 0; i < 4; ++i)
+        Advance(15'000);
+    EXPECT_EQ(server->RoomCount(), 0u) << "nobody sent GOver";
+}
+
+} // namespace
+} // namespace room_coop
+} // namespace room_test
