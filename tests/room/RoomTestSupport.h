@@ -126,10 +126,11 @@ inline Json JoinMessage(const std::string& aid, const std::string& roomId) {
 }
 
 // The spawn announcement of a fighter of character "1002" with its data, as a member's client makes it.
-inline Json FighterSpawn(const std::string& owner, const std::string& id, bool monster) {
+inline Json FighterSpawn(const std::string& owner, const std::string& id, bool monster, const std::string& name = {}) {
     Game::CharacterData data;
     data.Init("1002");
     Json r1{{"CharID", "1002"}, {"IsMonster", monster}, {"da", Game::JsonSerializer::SerializeToJson(data)}};
+    if (!name.empty()) r1["Name"] = name;
     return {{"SpawnID", id},
             {"Index", 0},
             {"NID", owner},
