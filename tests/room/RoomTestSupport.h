@@ -75,9 +75,14 @@ public:
         const auto it = sessions.find(request.value("AID", ""));
         if (it == sessions.end() || it->second != request.value("Session", ""))
             return done({false, {}, "SessionError"});
-        done({true, Json{{"Scenes", {{{"SceneID", request["Scene"]}}}}}.dump(), {}});
+        Json reply{{"Scenes", {{{"SceneID", request["Scene"]}}}}};
+        // A won fight drops money.
+        if (request.contains("Result") && request["Result"].value("Win", false))
+            reply["ItemList"] = {{{"_StaticID", "1"}, {"Count", WinMoney}}};
+        done({true, reply.dump(), {}});
     }
 
+    static constexpr int WinMoney = 137;
     std::mutex mutex;
     std::map<std::string, std::string> sessions;
     bool down = false;
