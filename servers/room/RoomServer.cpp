@@ -31,6 +31,7 @@
 #include "progression/SceneStaticData.h"
 #include "room/GameServerLink.h"
 #include "room/HttpGameServerLink.h"
+#include "room/RoomFightEnd.h"
 #include "room/RoomFlushPool.h"
 #include "room/RoomHpBook.h"
 #include "room/RoomKeyTable.h"
@@ -96,6 +97,7 @@ struct NetObject {
     ordered_json announcement;
     ordered_json lastMove; // the latest movement members of its commands
     bool monster = false;
+    std::string name; // a monster's: the spot of the level design it was born at
     std::set<std::string> replayedTo;
 };
 
@@ -136,6 +138,7 @@ struct Room {
         std::int64_t replyDeadline = 0;
         std::set<std::string> over; // members that sent "GOver"
         std::int64_t overDeadline = 0;
+        std::optional<RoomFightEnd> end; // from the level design; none: the quiet time decides the win
     } coop;
 
     Member* Find(const std::string& aid) {
@@ -195,6 +198,7 @@ struct RoomServer::Impl {
     std::function<std::int64_t()> clock;
     std::shared_ptr<GameServerLink> gameServer;
     RoomKeyTable keys;
+    std::string resources;
     std::mt19937_64 seeds;
 
     int listenFd = -1;
@@ -236,7 +240,8 @@ struct RoomServer::Impl {
         gameServer = options.gameServer;
         if (!gameServer && !options.gameServerAddress.empty())
             gameServer = std::make_shared<HttpGameServerLink>(options.gameServerAddress, settings.roomServerKey);
-        keys.Load(options.resourcesFolder.empty() ? eng::Folders::Resources() : options.resourcesFolder);
+        resources = options.resourcesFolder.empty() ? eng::Folders::Resources() : options.resourcesFolder;
+        keys.Load(resources);
     }
 
     // ---- sockets ----
@@ -834,6 +839,8 @@ struct RoomServer::Impl {
     void StartBattle(Room& room, std::int64_t now) {
         if (room.phase == Room::Phase::Battle) return;
         room.phase = Room::Phase::Battle;
+        // Every member loads the level design the master started with: its final wave decides the win.
+        if (room.coop.on) room.coop.end = RoomFightEnd::Read(resources, room.levelDesign);
         SendRoom(room, ordered_json{{"StartR", room.levelDesign}, {"PVERID", room.pveRoomId}});
         eng::log::Info("room: room {} started with {} members", room.id, room.members.size());
         Report(room, now);
@@ -931,6 +938,8 @@ struct RoomServer::Impl {
         if (const ordered_json* fighter = FighterRecord(message)) {
             const ordered_json* monster = RoomRelay::Field(*fighter, "IsMonster", keys);
             object.monster = monster && FlagOf(*monster);
+            if (const ordered_json* name = RoomRelay::Field(*fighter, "Name", keys); name && name->is_string())
+                object.name = name->get<std::string>();
             room.hp.Add(id, *fighter, keys);
         }
         // A monster belongs to the room master whoever announced it.
@@ -1110,6 +1119,14 @@ struct RoomServer::Impl {
             DecideCoop(room, false, now);
             return never;
         }
+        if (coop.end) {
+            if (FinalWaveDead(room, *coop.end)) {
+                DecideCoop(room, true, now);
+                return never;
+            }
+            std::int64_t next = coop.limitMs > 0 ? coop.startedAt + coop.limitMs : never;
+            return liveMonster ? std::min(next, now + 1000) : next;
+        }
         const std::int64_t quietMs = static_cast<std::int64_t>(settings.quietWinSeconds) * 1000;
         if (coop.sawMonster && !liveMonster && now - coop.quietSince >= quietMs) {
             DecideCoop(room, true, now);
@@ -1120,6 +1137,22 @@ struct RoomServer::Impl {
         // A living monster keeps the quiet time from starting: the next hit looks again.
         if (liveMonster) next = std::min(next, now + 1000);
         return next;
+    }
+
+    // The design's final wave is dead: one of its bosses is, or (without a boss) every one of its monsters was
+    // announced and each announced one is dead.
+    bool FinalWaveDead(const Room& room, const RoomFightEnd& end) const {
+        std::set<std::string> seen;
+        bool allDead = true;
+        for (const auto& [id, object] : room.objects) {
+            if (!object.monster || !end.finalMonsters.contains(object.name)) continue;
+            const auto hp = room.hp.Of(id);
+            const bool dead = hp && hp->hp <= 0;
+            if (dead && end.bosses.contains(object.name)) return true;
+            seen.insert(object.name);
+            allDead = allDead && dead;
+        }
+        return end.bosses.empty() && allDead && seen.size() == end.finalMonsters.size();
     }
 
     // The end is decided: each member's end-of-fight request goes to the game server with its own session, off

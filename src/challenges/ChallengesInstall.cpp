@@ -6,7 +6,9 @@
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPRecordPanel.h"
 #include "challenges/AbyssManager.h"
+#include "challenges/AbyssResultPanel.h"
 #include "challenges/ChallengesTableRegistration.h"
+#include "challenges/CoGameResultPanel.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "challenges/KingRewardInfoPanel.h"
@@ -27,6 +29,8 @@ void InstallChallenges(ClientServices&) {
     // only the objects code refers to still knows it; likewise the rank reward pop-up.
     eng::ComponentRegistry::Instance().Register<AIPVPRecordPanel>();
     eng::ComponentRegistry::Instance().Register<KingRewardInfoPanel>();
+    eng::ComponentRegistry::Instance().Register<CoGameResultPanel>();
+    eng::ComponentRegistry::Instance().Register<AbyssResultPanel>();
 }
 
 } // namespace Game

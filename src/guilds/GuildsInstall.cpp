@@ -13,6 +13,7 @@
 #include "guilds/GuildActivitySkillManager.h"
 #include "guilds/GuildActivitySkillUIPanel.h"
 #include "guilds/GuildBossManager.h"
+#include "guilds/GuildBossResultPanel.h"
 #include "guilds/GuildChatPanel.h"
 #include "guilds/GuildCheckinRewardPanel.h"
 #include "guilds/GuildCheckinRewardUI.h"
@@ -51,6 +52,7 @@ void InstallGuilds(ClientServices&) {
     // The guild screens' components, so that a statically linked client builds the guild panel's template.
     auto& components = eng::ComponentRegistry::Instance();
     components.Register<CreateGuildPanel>();
+    components.Register<GuildBossResultPanel>();
     components.Register<DKPItemIconControl>();
     components.Register<GuildActivitySkillItem>();
     components.Register<GuildActivitySkillUIPanel>();

@@ -13,8 +13,12 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "challenges/AbyssManager.h"
+#include "challenges/AbyssResultPanel.h"
 #include "challenges/AutoMatchControl.h"
+#include "challenges/CoGameResultPanel.h"
 #include "challenges/KingBattlePanel.h"
+#include "challenges/WorldBossLevelDesignPolicy.h"
+#include "challenges/WorldBossManager.h"
 #include "character/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
@@ -24,10 +28,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "guilds/GuildBossResultPanel.h"
 #include "net/http/GameNetworkHelper.h"
 #include "net/json/JsonSerializer.h"
 #include "presentation/HelpersControl.h"
 #include "progression/EndGameFailUIControl.h"
+#include "progression/LoadLevelInfo.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
@@ -118,6 +124,10 @@ void PVEBattlePolicy::DisplayScore() {
 }
 
 void PVEBattlePolicy::DisplayPVEScore(int inDamage) {
+    ShowOverlay(DamageRows(inDamage));
+}
+
+KingFightScoresData PVEBattlePolicy::DamageRows(int inDamage) const {
     // The rows show each member's damage in the ranking; the local member's adds this fight's.
     KingFightScoresData rows = KingFightScoreData;
     for (auto& [id, record] : rows.ScoreMap)
@@ -129,7 +139,7 @@ void PVEBattlePolicy::DisplayPVEScore(int inDamage) {
                     record->ScoreData.Score = static_cast<int>(row->Damage);
     if (KingScoreRecord* own = rows.Find(RoomControl::NetID()))
         own->ScoreData.Score = static_cast<int>(thePlayerInitDamage + inDamage);
-    ShowOverlay(rows);
+    return rows;
 }
 
 void PVEBattlePolicy::SetHPValue(GNetCharacter& inCharacter) {
@@ -274,22 +284,23 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
     const auto endRoom = [control = eng::Ref<Game::RoomControl>(RoomControl)] {
         if (Game::RoomControl* room = control.Get()) room->OnGameOver();
     };
+    const RoomNetworkManager* link = RoomNetworkManager::Instance();
+    AccountManager* account = link ? link->Account : nullptr;
     if (scene && scene->IsWorldBoss()) {
         ApplyResult(*inResult);
+        ShowWorldBossResult(*inResult, account);
         endRoom();
         co_return;
     }
     if (scene && scene->IsAbyss()) {
         ApplyResult(*inResult);
-        const RoomNetworkManager* link = RoomNetworkManager::Instance();
-        if (AccountManager* account = link ? link->Account : nullptr;
-            account && account->AbyssManager && inResult->Abyss)
-            account->AbyssManager->MyPlayerData = inResult->Abyss;
+        if (account && account->AbyssManager && inResult->Abyss) account->AbyssManager->MyPlayerData = inResult->Abyss;
+        AbyssResultPanel::ShowPanel(inResult->Abyss, inResult, BackToLobby);
         endRoom();
         co_return;
     }
     if (inResult->Win) {
-        endRoom();
+        CoGameResultPanel::ShowPanel(*this, endRoom);
     } else if (inResult->BossAlreadyDead) {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                        LocalizationText::Get("UI_Activity_CO_Over"),
@@ -298,6 +309,16 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
         EndGameFailUIControl::ShowPanel(endRoom);
     }
     ApplyResult(*inResult);
+}
+
+void PVEBattlePolicy::ShowWorldBossResult(const PVEResult& inResult, AccountManager* inAccount) {
+    // Only for the loaded level of the boss the account's world-boss reply names.
+    const StageControl* loader = StageControl::Instance();
+    const auto playing = loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->StaticData() : nullptr;
+    const WorldBossManager* bosses = inAccount ? inAccount->WorldBossManager.get() : nullptr;
+    if (!WorldBossLevelDesignPolicy::IsWorldBossLevel(playing.get(), bosses)) return;
+    GuildBossResultPanel::ShowPanel(std::make_shared<PVEResult>(inResult), bosses->WorldBossData, inResult.BossDamage,
+                                    GuildBossResultPanel::WorldBossType, BackToLobby);
 }
 
 eng::Routine PVEBattlePolicy::ScoreSyncLoop() {

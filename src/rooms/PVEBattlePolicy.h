@@ -9,6 +9,7 @@
 
 namespace Game {
 
+class AccountManager;
 class PVERankDataList;
 class PVEResult;
 class RoomControl;
@@ -59,6 +60,8 @@ public:
     void DisplayScore();
     // The same with the local member's row at its damage before the fight plus this fight's.
     void DisplayPVEScore(int inDamage);
+    // The members' rows of that view: each one's damage in the ranking, the local member's plus inDamage.
+    KingFightScoresData DamageRows(int inDamage) const;
     // A player fighter's HP share (NowHP x 10000 / MAX_HP, 0 without a maximum) as its member's score.
     void SetHPValue(GNetCharacter& inCharacter);
 
@@ -82,6 +85,8 @@ private:
     eng::Routine ProcessLevelOver(std::shared_ptr<PVEResult> inResult);
     eng::Routine ScoreSyncLoop();
     void ApplyResult(const PVEResult& inResult) const;
+    // The world-boss result panel, when the loaded level is the boss of the account's world-boss reply.
+    static void ShowWorldBossResult(const PVEResult& inResult, AccountManager* inAccount);
     void ShowOverlay(const KingFightScoresData& inRows) const;
 };
 

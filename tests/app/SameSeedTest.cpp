@@ -41,7 +41,7 @@ struct SameSeedPart {
 const std::vector<SameSeedPart>& SameSeedParts() {
     static const std::vector<SameSeedPart> parts = [] {
         std::vector<SameSeedPart> all;
-        for (const char* levelDesign : {"LD_AI_1", "LD_S1_0", "LD_S1_1", "LD_S1_2"})
+        for (const char* levelDesign : {"LD_AI_1", "LD_COOP_2", "LD_S1_0", "LD_S1_1", "LD_S1_2"})
             for (std::uint64_t first = 1; first <= 20; first += 5)
                 all.push_back({levelDesign, first, first + 4});
         return all;

@@ -4,6 +4,8 @@
 // with their own sessions, "GameOver" with each one's result or error, and the room closed after the "GOver"s.
 #include "RoomTestSupport.h"
 
+#include "room/RoomFightEnd.h"
+
 namespace room_test {
 namespace room_coop {
 namespace {
@@ -20,7 +22,7 @@ protected:
         const std::string roomId = Create(*a, kA);
         b = &Connect(kB);
         ASSERT_TRUE(Join(*b, kB, roomId));
-        a->Send({{"StartR", "LD"}});
+        a->Send({{"StartR", design}});
         ASSERT_TRUE(b->WaitFor("AskStartR").is_object());
         b->Send({{"CanStartR", true}});
         ASSERT_TRUE(a->WaitFor("StartR").is_object());
@@ -53,6 +55,7 @@ protected:
     }
     RoomPeer* a = nullptr;
     RoomPeer* b = nullptr;
+    std::string design = "LD"; // no such level design: the quiet time decides the win
 };
 
 TEST_F(RoomCoopFight, TheFightStartsOnceBothLoadedAndALateLoaderGetsItsOwnStartAndTime) {
@@ -156,6 +159,81 @@ TEST_F(RoomCoopFight, ASilentGameServerEndsInATimeOutAndTheRoomClosesAfterTheWai
     for (int i = 0; i < 4; ++i)
         Advance(15'000);
     EXPECT_EQ(server->RoomCount(), 0u) << "nobody sent GOver";
+}
+
+// The same room started on the co-operative level of two waves whose second holds the boss.
+class RoomCoopDesignFight : public RoomCoopFight {
+protected:
+    RoomCoopDesignFight() { design = "LD_COOP_2"; }
+    static std::string Own(int serial) { return std::string(kA) + "_" + std::to_string(serial); }
+    void Kill(const std::string& monster) {
+        a->Send(HitMessage(std::string(kA) + "_1", monster, 1'000'000));
+        ASSERT_TRUE(a->WaitFor("BossDamage").is_object());
+    }
+};
+
+TEST_F(RoomCoopDesignFight, AWaveGapLongerThanTheQuietTimeDoesNotEndTheFightTheBossDoes) {
+    BothLoaded();
+    a->Send(FighterSpawn(kA, Own(3), true, "CoopSlime_A"));
+    a->Send(FighterSpawn(kA, Own(4), true, "CoopSlime_B"));
+    Settle();
+    Kill(std::string(kA) + "_2");
+    Kill(Own(3));
+    Kill(Own(4));
+    // The first wave is dead and the boss takes its time to come: no end.
+    Advance(8'000);
+    EXPECT_TRUE(a->Take("GameOver").empty());
+    EXPECT_EQ(Ends(), 0u);
+    a->Send(FighterSpawn(kA, Own(5), true, "CoopSlime_C"));
+    a->Send(FighterSpawn(kA, Own(6), true, "CoopSlimeKing"));
+    Settle();
+    Kill(Own(5));
+    Advance(6'000);
+    EXPECT_TRUE(a->Take("GameOver").empty()) << "the boss lives";
+    Kill(Own(6));
+    const Json over = a->WaitFor("GameOver");
+    ASSERT_TRUE(over.is_object());
+    EXPECT_EQ(over["GameOver"]["Win"], true);
+    EXPECT_EQ(Ends(), 2u);
+}
+
+TEST(RoomFightEndTest, TheFinalWaveOfALevelDesignDecidesTheWin) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::set<std::string> monsters; // empty: no rule, the quiet time decides
+        std::set<std::string> bosses;
+    };
+    const auto born = [](const char* name, bool boss) {
+        return std::string(R"({"name": ")") + name +
+               R"(", "components": [{"type": "MonsterBornControl", "fields": {"IsBoss": )" + (boss ? "true" : "false") +
+               "}}]}";
+    };
+    const std::string finalWave =
+        R"({"name": "W2", "components": [{"type": "WaveControl", "fields": {"IsFinalWave": true}}],
+        "children": [)" +
+        born("King", true) + "," + born("Guard", false) + "]}";
+    const std::string firstWave = R"({"name": "W1", "components": [{"type": "WaveControl", "fields": {}}],
+        "children": [)" + born("Slime", false) +
+                                  "]}";
+    const std::string failWave =
+        R"({"name": "WF", "components": [{"type": "WaveControl", "fields": {"IsFinalWave": true, "IsFailWave": true}}],
+        "children": [)" +
+        born("Villager", false) + "]}";
+    const std::string withBoss = R"({"children": [)" + firstWave + "," + finalWave + "," + failWave + "]}";
+    const std::string noFinal = R"({"children": [)" + firstWave + "]}";
+    for (const Case& c : {Case{"a final wave with a boss", withBoss.c_str(), {"King", "Guard"}, {"King"}},
+                          Case{"no final wave", noFinal.c_str(), {}, {}}, Case{"not a design", "[1,", {}, {}}}) {
+        const auto end = room::RoomFightEnd::Parse(c.text, "LD");
+        if (c.monsters.empty()) {
+            EXPECT_FALSE(end) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(end) << c.what;
+        EXPECT_EQ(end->finalMonsters, c.monsters) << c.what;
+        EXPECT_EQ(end->bosses, c.bosses) << c.what;
+    }
+    EXPECT_FALSE(room::RoomFightEnd::Read(".", "../LevelDesign/LD_COOP_2")) << "a design name is never a path";
 }
 
 } // namespace

@@ -12,7 +12,14 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "challenges/AbyssManager.h"
+#include "challenges/AbyssPlayerData.h"
+#include "challenges/AbyssResultPanel.h"
+#include "challenges/CoGameResultPanel.h"
 #include "challenges/KingBattlePanel.h"
+#include "challenges/WorldBossData.h"
+#include "challenges/WorldBossInfo.h"
+#include "challenges/WorldBossManager.h"
 #include "character/CharacterData.h"
 #include "character/RoleData.h"
 #include "combat/CharacterControl.h"
@@ -20,10 +27,13 @@
 #include "combat/DamageInfo.h"
 #include "combat/FSMAIControl.h"
 #include "core/GameControl.h"
+#include "core/ui/PanelLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "guilds/GuildBossResultPanel.h"
 #include "guilds/PVEBossInfo.h"
 #include "net/http/WWWManager.h"
 #include "presentation/BloodControl.h"
@@ -387,6 +397,104 @@ TEST_F(RoomPlayTest, TheServerEndsTheFightForEveryMemberWithItsOwnResultAndTheCl
     Round(30);
     EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at(peerId).State, Game::KingScoreRecord::EState::Connected);
 }
+
+TEST_F(RoomPlayTest, AWonFightShowsTheCoOperativeResultWithTheAppliedRewardAndItsCloseEndsTheRoom) {
+    ASSERT_TRUE(InRoomBattle());
+    gc_test::AddBarCanvas(*Stage(), *Hud());
+    const auto policy = std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy);
+    ASSERT_NE(policy, nullptr);
+    const Json ownSpawn = PeerTake("SpawnID");
+    ASSERT_TRUE(ownSpawn.is_object());
+    peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
+    peer->Send(PeerAnnouncement(ownSpawn, 2, "Peer Monster", true));
+    ASSERT_TRUE(RoundUntil([&] { return Remote(1) && Remote(1)->CharacterControl; }));
+    peer->Send({{"LLoaded", 1}});
+    ASSERT_TRUE(PeerTake("PVEStart").is_object());
+    ASSERT_TRUE(RoundUntil([&] { return Stage()->IsGameStart; }));
+    // The local member's fighter fells the monster; this level names no final wave, so the quiet time ends it.
+    peer->Send(HitMessage(ownSpawn["SpawnID"].get<std::string>(), peerId + "_2", 1'000'000'000));
+    Round(5);
+    now += 5'000;
+    ASSERT_TRUE(RoundUntil([&] { return policy->_IsGameOver; }, 600));
+    EXPECT_TRUE(policy->Result && policy->Result->Win);
+    Game::CoGameResultPanel* panel = nullptr;
+    ASSERT_TRUE(RoundUntil(
+        [&] {
+            panel = Game::ShownOnTopCanvas<Game::CoGameResultPanel>();
+            return panel != nullptr;
+        },
+        600));
+    ASSERT_NE(panel->RewardText, nullptr);
+    EXPECT_NE(panel->RewardText->text.find("+" + std::to_string(FakeGameServer::WinMoney)), std::string::npos)
+        << panel->RewardText->text;
+    ASSERT_NE(panel->RankText, nullptr);
+    EXPECT_NE(panel->RankText->text.find(Info().Name), std::string::npos) << panel->RankText->text;
+    EXPECT_EQ(PanelOf<Game::EndGameFailUIControl>(), nullptr);
+    panel->Close();
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+}
+
+// The end of an abyss or world-boss room, told straight to the policy of a running room battle whose room is made
+// one of that kind.
+struct EndingCase {
+    const char* name;
+    const char* roomScene;
+    const char* bossScene; // the account's world-boss reply names this scene; empty: no reply
+    bool abyssPanel;
+    bool bossPanel;
+};
+
+class RoomEndings : public RoomPlayTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(RoomEndings, TheModesResultPanelOpensAndTheRecordIsStored) {
+    const EndingCase& c = GetParam();
+    ASSERT_TRUE(InRoomBattle());
+    const auto policy = std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy);
+    ASSERT_NE(policy, nullptr);
+    ASSERT_NE(Control().RoomInfo, nullptr);
+    Control().RoomInfo->SceneID = c.roomScene;
+    if (*c.bossScene) {
+        auto reply = std::make_shared<Game::WorldBossData>();
+        reply->Info->Scene = c.bossScene;
+        Account().WorldBossManager->SetWorldBossData(reply);
+    }
+    // No end-of-stage reply: the record alone.
+    policy->OnCommand(
+        Json{{"GameOver", {{"Win", true}, {"BossDamage", 4321}, {"Abyss", {{"Layer", 3}, {"BossDamage", 40}}}}}});
+    const auto shown = [](auto* panel) { return panel != nullptr && panel->gameObject().activeSelf(); };
+    Game::AbyssResultPanel* abyss = nullptr;
+    Game::GuildBossResultPanel* boss = nullptr;
+    // After the result's pause (a case without a panel waits out the bound).
+    RoundUntil(
+        [&] {
+            abyss = PanelOf<Game::AbyssResultPanel>();
+            boss = PanelOf<Game::GuildBossResultPanel>();
+            return shown(abyss) || shown(boss);
+        },
+        600);
+    EXPECT_TRUE(Stage()->IsEndGame);
+    EXPECT_EQ(shown(abyss), c.abyssPanel);
+    EXPECT_EQ(shown(boss), c.bossPanel);
+    EXPECT_EQ(Game::ShownOnTopCanvas<Game::CoGameResultPanel>(), nullptr);
+    const auto record = Account().AbyssManager->MyPlayerData;
+    if (c.abyssPanel && shown(abyss)) {
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->Layer, 3) << "the abyss record is stored";
+        EXPECT_EQ(abyss->LayerText->text, "4");
+        EXPECT_EQ(abyss->BossDamageText->text, "40%");
+        EXPECT_EQ(abyss->RewardText->text, "");
+    }
+    if (c.bossPanel && shown(boss)) {
+        EXPECT_EQ(boss->DamageText->text, "4321");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoomEndings,
+    ::testing::Values(EndingCase{"AnAbyssRoomWithoutAReply", "331", "", true, false},
+                      EndingCase{"AWorldBossRoomOfTheLoadedBoss", "330", kCoopScene, false, true},
+                      EndingCase{"AWorldBossRoomWhoseReplyNamesAnotherBoss", "330", "322", false, false}),
+    [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
 
 TEST_F(RoomPlayTest, APeerLeavingDuringTheFightIsMarkedDisconnected) {
     ASSERT_TRUE(InRoomBattle());

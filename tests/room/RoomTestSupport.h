@@ -75,9 +75,14 @@ public:
         const auto it = sessions.find(request.value("AID", ""));
         if (it == sessions.end() || it->second != request.value("Session", ""))
             return done({false, {}, "SessionError"});
-        done({true, Json{{"Scenes", {{{"SceneID", request["Scene"]}}}}}.dump(), {}});
+        Json reply{{"Scenes", {{{"SceneID", request["Scene"]}}}}};
+        // A won fight drops money.
+        if (request.contains("Result") && request["Result"].value("Win", false))
+            reply["ItemList"] = {{{"_StaticID", "1"}, {"Count", WinMoney}}};
+        done({true, reply.dump(), {}});
     }
 
+    static constexpr int WinMoney = 137;
     std::mutex mutex;
     std::map<std::string, std::string> sessions;
     bool down = false;
@@ -126,10 +131,11 @@ inline Json JoinMessage(const std::string& aid, const std::string& roomId) {
 }
 
 // The spawn announcement of a fighter of character "1002" with its data, as a member's client makes it.
-inline Json FighterSpawn(const std::string& owner, const std::string& id, bool monster) {
+inline Json FighterSpawn(const std::string& owner, const std::string& id, bool monster, const std::string& name = {}) {
     Game::CharacterData data;
     data.Init("1002");
     Json r1{{"CharID", "1002"}, {"IsMonster", monster}, {"da", Game::JsonSerializer::SerializeToJson(data)}};
+    if (!name.empty()) r1["Name"] = name;
     return {{"SpawnID", id},
             {"Index", 0},
             {"NID", owner},
