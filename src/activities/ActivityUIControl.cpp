@@ -6,15 +6,20 @@
 #include "activities/ActivityRemindUI.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/DayActivityPanel.h"
+#include "challenges/AbyssPanel.h"
+#include "challenges/ExpeditionPanel.h"
+#include "challenges/PVP1V1Panel.h"
+#include "challenges/PVPKingPanel.h"
 #include "challenges/WorldBossManager.h"
+#include "challenges/WorldBossPanel.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
-#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "progression/SceneStaticData.h"
 #include "progression/towers/UnlimitedTowerPanel.h"
+#include "rooms/RoomIPTester.h"
 
 namespace Game {
 
@@ -70,7 +75,8 @@ void ActivityUIControl::RefreshLock() {
             return;
         }
     }
-    // The one-against-one entry's latency tester belongs to the room link and is not in the client yet.
+    // The one-against-one mode matches by region: its entry starts the region test once.
+    if (row.Type == ActivityStaticData::PVP1V1Type) RoomIPTester::Instance();
     Show(LockObject, false);
 }
 
@@ -117,17 +123,20 @@ std::string ActivityUIControl::GetLastTime(eng::TimeSpan inSpan) {
 void ActivityUIControl::OnEnterActivity() {
     if (IsLocked() || !_ActivityStaticData) return;
     const std::string& type = _ActivityStaticData->Type;
-    if (type == ActivityStaticData::WorldBossType) {
-        if (!WorldBossManager::HasWorldBossNow) return;
-        eng::log::Warning("activity {}: the world-boss page is not in the client yet", _ActivityStaticData->ID);
+    if (type == ActivityStaticData::PVP1V1Type) {
+        PVP1V1Panel::ShowPanel({});
+    } else if (type == ActivityStaticData::NetPVPType) {
+        PVPKingPanel::ShowPanel({});
+    } else if (type == ActivityStaticData::WorldBossType) {
+        if (WorldBossManager::HasWorldBossNow) WorldBossPanel::ShowPanel({});
+    } else if (type == ActivityStaticData::ExpeditionType) {
+        ExpeditionPanel::ShowPanel({});
     } else if (type == ActivityStaticData::UnlimitedTowerType) {
         UnlimitedTowerPanel::ShowPanel();
     } else if (type == ActivityStaticData::ActivityUnlimitedTowerType) {
         UnlimitedTowerPanel::ActivityShowPanel();
-    } else if (type == ActivityStaticData::PVP1V1Type || type == ActivityStaticData::NetPVPType ||
-               type == ActivityStaticData::ExpeditionType || type == ActivityStaticData::AbyssType) {
-        eng::log::Warning("activity {}: the page of mode \"{}\" is not in the client yet", _ActivityStaticData->ID,
-                          type);
+    } else if (type == ActivityStaticData::AbyssType) {
+        AbyssPanel::ShowPanel({});
     } else {
         DayActivityPanel::ShowPanel(_ActivityStaticData, nullptr);
     }

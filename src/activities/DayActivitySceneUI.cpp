@@ -1,5 +1,8 @@
 #include "activities/DayActivitySceneUI.h"
 
+#include <functional>
+#include <utility>
+
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "activities/ActivityStaticData.h"
@@ -19,6 +22,7 @@
 #include "progression/StageControl.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "progression/team/SceneCostUIControl.h"
+#include "rooms/MatchRoomControl.h"
 
 namespace Game {
 
@@ -38,14 +42,18 @@ void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
 std::shared_ptr<ActivityStaticData> ActivityOf(const SceneStaticData& scene) {
     return scene.Activity.empty() ? nullptr : ActivityStaticData::GetStaticData(scene.Activity);
 }
+// Runs the stage entry checks, then `next` when they pass.
+void AfterEntryChecks(const std::shared_ptr<SceneStaticData>& inScene, std::function<void()> next) {
+    StageControl* stage = StageControl::Instance();
+    if (!inScene || !stage) return;
+    stage->CheckLimit(inScene, "", 1, [next = std::move(next)](bool ok) {
+        if (ok && next) next();
+    });
+}
 } // namespace
 
 void EnterActivityScene(const std::shared_ptr<SceneStaticData>& inScene) {
-    StageControl* stage = StageControl::Instance();
-    if (!inScene || !stage) return;
-    stage->CheckLimit(inScene, "", 1, [inScene](bool ok) {
-        if (ok) EnterSceneUIControl::ShowForScene(inScene);
-    });
+    AfterEntryChecks(inScene, [inScene] { EnterSceneUIControl::ShowForScene(inScene); });
 }
 
 void DayActivitySceneUI::OnAwake() {
@@ -189,13 +197,14 @@ void DayActivitySceneUI::OnEnterScene() {
 }
 
 void DayActivitySceneUI::OnNetPVE() {
-    if (!_SceneStaticData) return;
-    eng::log::Warning("stage {}: the room list is not in the client yet", _SceneStaticData->ID);
+    const auto scene = _SceneStaticData;
+    AfterEntryChecks(scene,
+                     [scene] { eng::log::Warning("stage {}: the room list is not in the client yet", scene->ID); });
 }
 
 void DayActivitySceneUI::OnCreateRoom() {
-    if (!_SceneStaticData) return;
-    eng::log::Warning("stage {}: room creation is not in the client yet", _SceneStaticData->ID);
+    const auto scene = _SceneStaticData;
+    AfterEntryChecks(scene, [scene] { MatchRoomControl::ProcessCreateRoom(scene, true); });
 }
 
 void DayActivitySceneUI::OnReward() {

@@ -13,6 +13,7 @@
 #include "activities/FestivalPanel.h"
 #include "activities/FestivalStorePanel.h"
 #include "activities/HolidayActivityPanel.h"
+#include "activities/HolidayTimeItemInfoUI.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/PageOpening.h"
 #include "activities/PointActivityStaticData.h"
@@ -24,12 +25,14 @@
 #include "engine/ui/Toggle.h"
 #include "guilds/PlayerPVETotalPoint.h"
 #include "items/ItemData.h"
+#include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageScreenTest.h"
 #include "shops/NewStoreStaticData.h"
+#include "shops/StoreProductItemControl.h"
 
 namespace {
 
@@ -242,6 +245,37 @@ TEST_F(HolidayPageTest, AHolidayWithStagesOpensOnTheStageTabShowingTheActivity) 
     EXPECT_EQ(page->DayActivityPanel->NowActivity, ActivityStaticData::GetStaticData("S"));
     EXPECT_FALSE(page->FestivalStorePanel->gameObject().activeSelf());
     ASSERT_EQ(page->DayActivityPanel->SceneList.size(), 1u);
+}
+
+TEST_F(HolidayPageTest, TheStripShowsTheUnownedHolidayItemAsZeroAndTheCountBoughtAfterAPurchase) {
+    Game::HolidayActivityPanel* page = Open("H");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->FestivalStorePanel && page->FestivalStorePanel->HolidayTimeItemInfoUI);
+    Game::HolidayTimeItemInfoUI& strip = *page->FestivalStorePanel->HolidayTimeItemInfoUI;
+    ASSERT_TRUE(strip.LeftTime && strip.ItemUI);
+    EXPECT_TRUE(strip.LeftTime->gameObject().activeSelf()) << "the activity has a store end";
+    ASSERT_NE(strip.ItemUI->ItemData(), nullptr);
+    EXPECT_EQ(strip.ItemUI->ItemData()->StaticID(), "2701");
+    EXPECT_EQ(strip.ItemUI->ItemData()->Count, 0);
+
+    // A purchase ends through a product cell's end action, which refreshes the strip.
+    OwnPoints(7);
+    Game::StoreProductItemControl* product = nullptr;
+    for (auto* cell : page->FestivalStorePanel->gameObject().GetComponentsInChildren<Game::StoreProductItemControl>())
+        if (cell->gameObject().activeInHierarchy() && cell->onBuyEnd) product = cell;
+    ASSERT_NE(product, nullptr);
+    product->onBuyEnd();
+    ASSERT_NE(strip.ItemUI->ItemData(), nullptr);
+    EXPECT_EQ(strip.ItemUI->ItemData()->Count, 7);
+}
+
+TEST_F(HolidayPageTest, AnActivityWithoutAStoreEndHidesTheStripsTime) {
+    Game::HolidayActivityPanel* page = Open("S");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->DayActivityPanel && page->DayActivityPanel->HolidayTimeItemInfoUI);
+    const auto& strip = *page->DayActivityPanel->HolidayTimeItemInfoUI;
+    ASSERT_TRUE(strip.LeftTime);
+    EXPECT_FALSE(strip.LeftTime->gameObject().activeSelf());
 }
 
 // ---- festival tabs ----

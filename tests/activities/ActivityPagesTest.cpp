@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/AccountData.h"
@@ -18,8 +19,14 @@
 #include "activities/ElementActivityPanel.h"
 #include "activities/ElementActivitySceneUI.h"
 #include "activities/PageOpening.h"
+#include "challenges/AbyssPanel.h"
+#include "challenges/ExpeditionPanel.h"
+#include "challenges/PVP1V1Panel.h"
+#include "challenges/PVPKingPanel.h"
 #include "challenges/WorldBossManager.h"
+#include "challenges/WorldBossPanel.h"
 #include "content/LocalizationText.h"
+#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -38,6 +45,7 @@
 #include "progression/StageControl.h"
 #include "progression/StageScreenTest.h"
 #include "progression/towers/UnlimitedTowerPanel.h"
+#include "rooms/RoomIPTester.h"
 #include "support/client/ActivitySchedule.h"
 
 namespace {
@@ -201,6 +209,61 @@ TEST_F(ActivityPagesTest, TheTowerEntriesOpenTheRegularAndTheEventTower) {
         EXPECT_EQ(Game::UnlimitedTowerPanel::NowSelectOldTower, regular);
     }
     EXPECT_EQ(mainCanvas->FindPanel(DayActivityPanel::Name), nullptr);
+}
+
+struct ModeEntryCase {
+    const char* name;
+    const char* type;
+    bool worldBoss;
+    const char* page; // the page the entry opens, or null for none
+};
+
+class ActivityModeEntryTest : public ActivityPagesTest, public ::testing::WithParamInterface<ModeEntryCase> {};
+
+TEST_P(ActivityModeEntryTest, AnEntryOpensItsModesOwnPageAndTheWorldBossOnlyWhileOneRuns) {
+    const ModeEntryCase& c = GetParam();
+    Tables(std::string("M,N,3,") + c.type + ",-1,,,0,,0\n");
+    Game::WorldBossManager::HasWorldBossNow = c.worldBoss;
+    ActivityPanel* list = OpenList(false);
+    ASSERT_NE(list, nullptr);
+    const auto entries = Entries(*list);
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_TRUE(entries[0]->EnterButton);
+    ASSERT_TRUE(Screen().Press(*entries[0]->EnterButton));
+    if (c.page) {
+        EXPECT_TRUE(StepUntil([&] { return mainCanvas->FindPanel(c.page) != nullptr; }, 100));
+    } else {
+        Step(10);
+        EXPECT_EQ(mainCanvas->FindPanel(Game::WorldBossPanel::Name), nullptr);
+    }
+    if (!c.page || std::string_view(c.page) != DayActivityPanel::Name) {
+        EXPECT_EQ(mainCanvas->FindPanel(DayActivityPanel::Name), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ActivityModeEntryTest,
+                         ::testing::Values(ModeEntryCase{"OneVsOne", "1V1PVP", true, Game::PVP1V1Panel::Name},
+                                           ModeEntryCase{"KingFight", "NetPVP", true, Game::PVPKingPanel::Name},
+                                           ModeEntryCase{"WorldBoss", "WBoss", true, Game::WorldBossPanel::Name},
+                                           ModeEntryCase{"NoWorldBoss", "WBoss", false, nullptr},
+                                           ModeEntryCase{"Expedition", "Expedition", true, Game::ExpeditionPanel::Name},
+                                           ModeEntryCase{"Abyss", "Abyss", true, Game::AbyssPanel::Name},
+                                           ModeEntryCase{"OtherMode", "Element", true, DayActivityPanel::Name}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ActivityPagesTest, OnlyAnUnlockedOneVsOneEntryStartsTheRegionTest) {
+    Tables("LOCKED,N,21,1V1PVP,-1,,P1,0,,0\nOTHER,N,22,Element,-1,,,0,,0\n", "P1,P1,1,1,,0,0,\n");
+    auto* client = Game::GameControl::Existing();
+    ASSERT_NE(client, nullptr);
+    ASSERT_EQ(client->gameObject().GetComponent<Game::RoomIPTester>(), nullptr);
+    ASSERT_NE(OpenList(false), nullptr);
+    EXPECT_EQ(client->gameObject().GetComponent<Game::RoomIPTester>(), nullptr);
+
+    Record("P1", "100");
+    Tables("OPEN,N,21,1V1PVP,-1,,P1,0,,0\n", "P1,P1,1,1,,0,0,\n");
+    ASSERT_NE(OpenList(true), nullptr);
+    EXPECT_NE(client->gameObject().GetComponent<Game::RoomIPTester>(), nullptr);
+    EXPECT_EQ(Game::RoomIPTester::GetRegion(), 1);
 }
 
 // ---- reminder dots ----
