@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "activities/ActivityEventButton.h"
+#include "activities/ActivityListPanel.h"
+#include "activities/CostGoldRewardPanel.h"
+#include "core/TimeHelper.h"
+#include "devserver/DevEventStore.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Toggle.h"
+#include "events/MonthCardPanel.h"
+#include "events/NewAccountCostGoldRewardManager.h"
+#include "events/SignInMonthPanel.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "support/client/AccountServerTest.h"
+#include "support/client/LobbyTest.h"
+
+namespace {
+
+using devserver::DevEventStore;
+using Game::ActivityListPanel;
+using HubRow = Game::ActivityListPanel::Row;
+using nlohmann::ordered_json;
+
+constexpr const char* kHubPicture =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP438AAAAQBAYDFKhhdAAAAAElFTkSuQmCC";
+
+// The event hub in the lobby over the development server: its pages, its buttons' pictures and the lobby's flags.
+class EventHubTest : public gc_test::LobbyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(loggedIn);
+        ASSERT_TRUE(EnterLobby());
+    }
+    static void Switch(const std::vector<int>& ids) {
+        Account().AccountData->VersionControlInfo = gc_test::Switches(ids);
+    }
+    static void AgeDays(double days) {
+        Info().CreateTime = Game::TimeHelper::NowTime() - eng::TimeSpan::FromHours(days * 24);
+    }
+    ActivityListPanel* OpenHub() {
+        ActivityListPanel* hub = nullptr;
+        bool called = false;
+        ActivityListPanel::ShowPanel([&](ActivityListPanel* shown) {
+            hub = shown;
+            called = true;
+        });
+        StepUntilReal([&] { return called; }, 10);
+        Settle();
+        return hub;
+    }
+    // Runs the requests out and a few frames for the pages to arrive.
+    void Settle() {
+        StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10);
+        engine->Step(1.0f / 60.0f, 3);
+    }
+    // The hub's page when it is of type T, shown under the hub's anchor; else null.
+    template <class T> static T* PageOf(const ActivityListPanel& hub) {
+        eng::GameObject* page = hub.NowPanel();
+        if (!page || !page->activeInHierarchy() || page->parent() != hub.PanelAnchor.Get()) return nullptr;
+        return page->GetComponent<T>();
+    }
+
+    DevEventStore::Scope seeds_;
+};
+
+TEST_F(EventHubTest, TheFirstOpeningShowsTheMonthlyPageWithItsSwitchOffAndReopeningShowsTheLastChosen) {
+    Switch({112});
+    ASSERT_TRUE(Screen().Press("Canvas/LobbyMain/FeatureButtons/OnActivityList"));
+    Settle();
+    auto* found = Game::CanvasControl::Instance()->FindPanel(ActivityListPanel::Name);
+    ActivityListPanel* hub = found ? found->gameObject().GetComponent<ActivityListPanel>() : nullptr;
+    ASSERT_NE(hub, nullptr);
+    Game::SignInMonthPanel* monthly = PageOf<Game::SignInMonthPanel>(*hub);
+    ASSERT_NE(monthly, nullptr) << "the default page opens whatever its switch";
+
+    eng::GameObject* cardButton = hub->ButtonOf(HubRow::MonthCard)->Button.Get();
+    ASSERT_TRUE(cardButton->activeInHierarchy()) << "the lobby's month-card flag shows the button";
+    ASSERT_TRUE(Screen().Toggle(*cardButton->GetComponent<eng::ui::Toggle>()));
+    Settle();
+    ASSERT_NE(PageOf<Game::MonthCardPanel>(*hub), nullptr);
+    EXPECT_FALSE(monthly->gameObject().activeSelf()) << "the page chosen before is hidden";
+
+    hub->gameObject().SetActive(false);
+    EXPECT_FALSE(hub->NowPanel()->activeSelf()) << "closing the hub hides its page";
+    hub->gameObject().SetActive(true);
+    Settle();
+    EXPECT_NE(PageOf<Game::MonthCardPanel>(*hub), nullptr);
+    EXPECT_FALSE(monthly->gameObject().activeSelf());
+}
+
+TEST_F(EventHubTest, TheSpendingButtonOpensTheNewAccountEventForAYoungAccountAndNothingBeforeTheGeneralTable) {
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+
+    // An old account with the general event only: its record is not asked before its table, so nothing opens.
+    AgeDays(30);
+    Switch({138});
+    hub->Select(HubRow::CostGoldReward);
+    Settle();
+    EXPECT_EQ(hub->NowPanel(), nullptr);
+
+    // A young account with both switches: the new-account event, though the general one runs too.
+    AgeDays(2);
+    Switch({133, 138});
+    hub->Select(HubRow::CostGoldReward);
+    Settle();
+    ASSERT_NE(PageOf<Game::CostGoldRewardPanel>(*hub), nullptr);
+    EXPECT_EQ(Game::CostGoldRewardPanel::ChosenEvent(),
+              static_cast<Game::CostGoldRewardEvent*>(Account().NewAccountCostGoldRewardManager.get()));
+}
+
+TEST_F(EventHubTest, AButtonTakesTheFirstPictureOfItsVersionAndIgnoresUnknownOnes) {
+    DevEventStore::SetSeed(
+        DevEventStore::ImageFamily,
+        {{"Datas", ordered_json::array({{{"Lang", "ENG"}, {"Version", "999"}, {"ListImageBase64", kHubPicture}},
+                                        {{"Lang", "ENG"}, {"Version", "130"}, {"ListImageBase64", kHubPicture}},
+                                        {{"Lang", "ENG"}, {"Version", "130"}, {"ListImageBase64", "%%"}}})}},
+        -1, 30, ordered_json::object());
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    Game::ActivityEventButton* a = hub->ButtonOf(HubRow::AccumulateAddGold_A);
+    Game::ActivityEventButton* b = hub->ButtonOf(HubRow::AccumulateAddGold_B);
+    ASSERT_TRUE(a && a->Image && b && b->Image);
+    EXPECT_TRUE(a->Image->gameObject().activeSelf());
+    EXPECT_NE(a->Image->texture, nullptr) << "the first of the two pictures, the one that decodes";
+    EXPECT_FALSE(b->Image->gameObject().activeSelf()) << "no picture of its own";
+}
+
+TEST_F(EventHubTest, TheButtonsFollowTheLobbysFlagsEveryFrame) {
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    Game::LobbyMainUIControl& lobby = *Home();
+    lobby.IsShowFirstAddGold_Button = lobby.IsShowFirstAddGold_Remind = true;
+    lobby.IsShowCostGoldReward_Button = false;
+    lobby.IsShowNewAccountCostGoldReward_Button = true;
+    lobby.IsShowCostGoldReward_Remind = true;
+    lobby.IsShowNewAccountCostGoldReward_Remind = false;
+    lobby.IsShowGrowthPlan_Button = false;
+    engine->Step(1.0f / 60.0f, 1);
+    const auto shown = [&](HubRow row) { return hub->ButtonOf(row)->Button->activeSelf(); };
+    const auto reminded = [&](HubRow row) { return hub->ButtonOf(row)->Remind->activeSelf(); };
+    EXPECT_FALSE(shown(HubRow::FirstAddGold));
+    EXPECT_TRUE(shown(HubRow::CostGoldReward));
+    EXPECT_TRUE(reminded(HubRow::CostGoldReward));
+    EXPECT_FALSE(shown(HubRow::GrowthPlan));
+
+    lobby.IsShowNewAccountCostGoldReward_Button = false;
+    lobby.IsShowCostGoldReward_Remind = false;
+    engine->Step(1.0f / 60.0f, 1);
+    EXPECT_FALSE(shown(HubRow::CostGoldReward)) << "a flag turned off hides the button on the next frame";
+}
+
+} // namespace
