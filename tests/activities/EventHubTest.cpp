@@ -9,11 +9,16 @@
 #include "account/AccountInfo.h"
 #include "activities/ActivityEventButton.h"
 #include "activities/ActivityListPanel.h"
+#include "activities/ActivityManager.h"
+#include "activities/CompanyProductData.h"
+#include "activities/CompanyProductUIControl.h"
 #include "activities/CostGoldRewardPanel.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevEventStore.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/FakeApplication.h"
+#include "engine/device/ServicesOverride.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
 #include "events/MonthCardPanel.h"
@@ -157,6 +162,77 @@ TEST_F(EventHubTest, TheButtonsFollowTheLobbysFlagsEveryFrame) {
     lobby.IsShowCostGoldReward_Remind = false;
     engine->Step(1.0f / 60.0f, 1);
     EXPECT_FALSE(shown(HubRow::CostGoldReward)) << "a flag turned off hides the button on the next frame";
+}
+
+} // namespace
+
+namespace {
+
+// The cross-promotion popup over the development server's product.
+class CompanyProductTest : public gc_test::LobbyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(loggedIn);
+        device_.services().SetApplication(application_);
+        ASSERT_TRUE(EnterLobby());
+        Game::CompanyProductUIControl::CompanyProductData.reset();
+        before_ = Received(Game::ActivityManager::QueryCompanyRoute).size();
+    }
+    void TearDown() override { Game::CompanyProductUIControl::CompanyProductData.reset(); }
+    Game::CompanyProductUIControl* Show() {
+        Game::CompanyProductUIControl* popup = nullptr;
+        bool called = false;
+        Game::CompanyProductUIControl::ShowPanel([&](Game::CompanyProductUIControl* shown) {
+            popup = shown;
+            called = true;
+        });
+        StepUntilReal([&] { return called && Game::WWWManager::Instance()->Pending() == 0; }, 10);
+        engine->Step(1.0f / 60.0f, 2);
+        return popup;
+    }
+    std::size_t Queries() const { return Received(Game::ActivityManager::QueryCompanyRoute).size(); }
+
+    std::size_t before_ = 0;
+    eng::device::ServicesOverride device_;
+    std::shared_ptr<eng::device::FakeApplication> application_ = std::make_shared<eng::device::FakeApplication>();
+};
+
+TEST_F(CompanyProductTest, TheProductIsAskedOnceForTheProcessAndOkHandsItsLinkToThePlatform) {
+    Game::CompanyProductUIControl* popup = Show();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Queries(), 1U);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    EXPECT_EQ(popup->CompanyStoreURL, "https://example.com/star-garden");
+    popup->Hide();
+
+    // A new account model holds no product of its own: the popup still shows the kept one without asking.
+    Account().ActivityManager->CompanyProductData.reset();
+    popup = Show();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Queries(), 1U);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    EXPECT_EQ(popup->CompanyStoreURL, "https://example.com/star-garden");
+    popup->OnOK();
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(application_->openedUrls(), std::vector<std::string>{"https://example.com/star-garden"});
+}
+
+TEST_F(CompanyProductTest, AProductWithoutItsPictureHidesThePopupAndTheNextOpeningAsksAgain) {
+    HoldReplies(Game::ActivityManager::QueryCompanyRoute);
+    Game::CompanyProductUIControl::ShowPanel(nullptr);
+    ASSERT_TRUE(StepUntilReal([&] { return HeldReplies().size() == 1; }, 10));
+    ordered_json noPicture = {{"Lang", "ENG"}, {"ProductName", "Star Garden"}, {"ProductUrl", "https://x.test"}};
+    HeldReplies()[0].reply = std::make_shared<ordered_json>(noPicture);
+    ReleaseHeld({0});
+    engine->Step(1.0f / 60.0f, 2);
+    auto* found = Game::CanvasControl::Instance()->FindPanel(Game::CompanyProductUIControl::Name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_FALSE(found->gameObject().activeSelf());
+    EXPECT_EQ(Game::CompanyProductUIControl::CompanyProductData, nullptr);
+    AnswerAtOnce(Game::ActivityManager::QueryCompanyRoute);
+    Game::CompanyProductUIControl* popup = Show();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject().activeSelf()) << "asked again, and this time with its picture";
 }
 
 } // namespace
