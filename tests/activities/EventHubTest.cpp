@@ -13,18 +13,23 @@
 #include "activities/CompanyProductData.h"
 #include "activities/CompanyProductUIControl.h"
 #include "activities/CostGoldRewardPanel.h"
+#include "core/CustomSetting.h"
+#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/ui/WebViewObject.h"
 #include "devserver/DevEventStore.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/FakeApplication.h"
 #include "engine/device/ServicesOverride.h"
+#include "engine/device/WebView.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
 #include "events/MonthCardPanel.h"
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/SignInMonthPanel.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "social/AnnounceUIPanel.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
 
@@ -233,6 +238,47 @@ TEST_F(CompanyProductTest, AProductWithoutItsPictureHidesThePopupAndTheNextOpeni
     Game::CompanyProductUIControl* popup = Show();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->gameObject().activeSelf()) << "asked again, and this time with its picture";
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnnouncementMargins, ATenthOfTheWidthOnEachSideATenthOfTheHeightOnTopNoneBelow) {
+    struct Case {
+        float width, height;
+        eng::device::Margins margins;
+    };
+    for (const Case& c : {Case{1920, 1080, {192, 108, 192, 0}}, Case{1334, 750, {133, 75, 133, 0}},
+                          Case{9, 19, {0, 1, 0, 0}}, Case{0, 0, {0, 0, 0, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_EQ(Game::AnnounceUIPanel::PageMargins(c.width, c.height), c.margins);
+    }
+}
+
+TEST_F(EventHubTest, TheAnnouncementToggleOpensThePageInAWebViewThatClosingDestroys) {
+    Switch({6});
+    Game::AccountManager::WebBulletinURL = "https://example.com/news";
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_TRUE(hub && hub->AnnounceToggle);
+    ASSERT_TRUE(Screen().Toggle(*hub->AnnounceToggle));
+    Settle();
+    auto* found = Game::CanvasControl::Instance()->FindPanel(Game::AnnounceUIPanel::Name);
+    auto* announce = found ? found->gameObject().GetComponent<Game::AnnounceUIPanel>() : nullptr;
+    ASSERT_TRUE(announce && announce->gameObject().activeSelf());
+    Game::WebViewObject* page = announce->WebViewObj();
+    ASSERT_NE(page, nullptr);
+    const eng::device::WebView& view = page->View();
+    EXPECT_EQ(view.url(), "https://example.com/news");
+    EXPECT_TRUE(view.visible());
+    const auto size = Game::GameControl::Existing()->CustomSetting->GetOriginalResolution();
+    EXPECT_EQ(view.margins(), Game::AnnounceUIPanel::PageMargins(size.width, size.height));
+    EXPECT_EQ(announce->LoadText->text, "WebView Loading... Please Wait\nhttps://example.com/news");
+
+    announce->OnClose();
+    EXPECT_EQ(announce->WebViewObj(), nullptr) << "the page lives only while the panel is shown";
+    EXPECT_FALSE(announce->gameObject().activeSelf());
+    Game::AccountManager::WebBulletinURL.clear();
 }
 
 } // namespace
