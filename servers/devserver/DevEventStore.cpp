@@ -14,6 +14,7 @@
 #include "activities/GrowthPlanStaticData.h"
 #include "activities/RewardItems.h"
 #include "core/TimeHelper.h"
+#include "core/VersionControlManager.h"
 #include "devserver/DevEventSeeds.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevInventory.h"
@@ -343,6 +344,42 @@ DevReply ClaimGrowthPlan(const DevReader& request, DevAccount& account, DevStore
     return Granted(ordered_json::array({Give(account, store, row->RewardItem, row->Count)}));
 }
 
+// ---- the first-defeat reward ----
+
+constexpr const char* kFirstFailGame = "FirstFailGameHandler";
+
+DevReply FirstFailTable(const DevReader&, DevStore&) {
+    const ordered_json tables = SeedCopy(DevEventStore::RewardTableFamily).table;
+    const auto found = tables.find(std::string(Game::VersionControlManager::FirstFailGame));
+    if (found == tables.end() || !found->is_object()) return Refuse("Error_NoTable");
+    return DevReply::Object(*found);
+}
+
+DevReply FirstFailRecord(const DevReader&, DevAccount& account, DevStore&) {
+    const ordered_json record = RecordOf(account, kFirstFailGame, SeedCopy(kFirstFailGame));
+    return DevReply::Object({{"Rewarded", record.value("Rewarded", false)}});
+}
+
+DevReply ClaimFirstFail(const DevReader&, DevAccount& account, DevStore& store) {
+    ordered_json record = RecordOf(account, kFirstFailGame, SeedCopy(kFirstFailGame));
+    if (record.value("Rewarded", false)) return Refuse("Rewarded");
+    const ordered_json tables = SeedCopy(DevEventStore::RewardTableFamily).table;
+    const auto found = tables.find(std::string(Game::VersionControlManager::FirstFailGame));
+    if (found == tables.end() || !found->is_object()) return Refuse("Error_NoTable");
+    ordered_json lines = ordered_json::array();
+    const auto rows = Read<Game::RewardItems>(*found);
+    for (const auto& row : rows->AllRewardItems)
+        lines.push_back(Give(account, store, row.ID, row.Count));
+    record["Rewarded"] = true;
+    StoreRecord(account, kFirstFailGame, std::move(record));
+    return Granted(std::move(lines));
+}
+
+DevReply RestartFirstFail(const DevReader&, DevAccount& account, DevStore&) {
+    StoreRecord(account, kFirstFailGame, {{"Rewarded", false}});
+    return DevReply::Object({{"Rewarded", false}});
+}
+
 // ---- the generic reward tables and the hub pictures ----
 
 DevReply RewardTable(const DevReader& request, DevStore&) {
@@ -396,6 +433,12 @@ void DevEventStore::Register(DevRouteTable& table) {
     table.Add(Game::AddGoldContinueManager::ReceiveRoute, WithAccount(&ClaimContinue), DevLock::Account);
     table.Add(Game::BusinessActivityManager::QueryRewardTableRoute, &RewardTable, DevLock::Account);
     table.Add(Game::BusinessActivityManager::QueryActivityImageDataRoute, &Images, DevLock::Account);
+    using Game::BusinessActivityManager;
+    table.Add(BusinessActivityManager::QueryFirstFailGameRewardTableRoute, &FirstFailTable, DevLock::Account);
+    table.Add(BusinessActivityManager::QueryFirstFailGameRecordRoute, WithAccount(&FirstFailRecord), DevLock::Account);
+    table.Add(BusinessActivityManager::FirstFailGameRewardRoute, WithAccount(&ClaimFirstFail), DevLock::Account);
+    table.Add(BusinessActivityManager::RestartFirstFailGameRecordRoute, WithAccount(GmOnly(&RestartFirstFail)),
+              DevLock::Account);
 }
 
 void DevEventStore::SetSeed(const std::string& family, const ordered_json& table, double startDays, double endDays,

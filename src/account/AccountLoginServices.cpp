@@ -121,15 +121,8 @@ void AccountPostLoginRequests::QueryPostLoginSettings(GameControl& control) {
 
 void AccountPostLoginRequests::QueryFirstFailGame(GameControl& control) {
     if (!control.AccountManager) return;
-    control.AccountManager->HttpManager->Request(
-        "FirstFailGameHandler.QueryFirstFailGameRecord", ordered_json::object(),
-        [](std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> reply) {
-            if (!error && reply && reply->contains("Rewarded")) {
-                const auto& value = (*reply)["Rewarded"];
-                BusinessActivityManager::FirstFailGameRecord =
-                    value.is_boolean() ? value.get<bool>() : (value.is_number() && value != 0);
-            }
-        });
+    if (control.AccountManager->BusinessActivityManager)
+        control.AccountManager->BusinessActivityManager->QueryFirstFailGameRecord();
     // The flag is the one the last record reply set; this login's reply comes later. The table is cached for the
     // defeat screen's first-defeat popup.
     if (!BusinessActivityManager::FirstFailGameRecord && control.AccountManager->BusinessActivityManager)

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "account/ManagerRegistry.h"
+#include "activities/ActivityEventButton.h"
+#include "activities/ActivityListPanel.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityRemindUI.h"
 #include "activities/ActivitySevenDayRewardPanel.h"
@@ -59,6 +61,8 @@ void InstallActivities(ClientServices&) {
     registry.Register<SerialNumberUIControl>();
     registry.Register<SerialNumberEventInfo>();
     registry.Register<SerialNumberEventObject>();
+    registry.Register<ActivityListPanel>();
+    registry.Register<ActivityEventButton>();
 }
 
 } // namespace Game

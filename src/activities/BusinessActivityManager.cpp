@@ -5,9 +5,12 @@
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
 #include "activities/BusinessActivityImageDatas.h"
+#include "activities/FirstFailGameRecords.h"
 #include "activities/RewardItems.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
+#include "items/CreateItemResult.h"
+#include "items/ItemManager.h"
 
 namespace Game {
 
@@ -75,6 +78,30 @@ void BusinessActivityManager::QueryFirstFailGameRewardTable(RewardTableCallback 
                                          if (!error && table) ActivityRweardTables[key] = table;
                                          if (inCallback) inCallback(error ? nullptr : table);
                                      });
+}
+
+void BusinessActivityManager::QueryFirstFailGameRecord() {
+    Account.SendRequest<Game::FirstFailGameRecord>(
+        QueryFirstFailGameRecordRoute, EmptyRequest{},
+        [](Game::FirstFailGameRecord& record) { FirstFailGameRecord = record.Rewarded; });
+}
+
+void BusinessActivityManager::FirstFailGameReward(ItemsCallback inCallback) {
+    Account.SendRequest<CreateItemResult>(
+        FirstFailGameRewardRoute, EmptyRequest{},
+        [this](CreateItemResult& reply) {
+            FirstFailGameRecord = true;
+            if (Account.ItemManager) Account.ItemManager->ProcessCreateItemResult(reply);
+        },
+        [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> reply) {
+            if (callback) callback(error ? nullptr : reply);
+        });
+}
+
+void BusinessActivityManager::RestartFirstFailGameRecord() {
+    Account.SendRequest<Game::FirstFailGameRecord>(
+        RestartFirstFailGameRecordRoute, EmptyRequest{},
+        [](Game::FirstFailGameRecord& record) { FirstFailGameRecord = record.Rewarded; });
 }
 
 } // namespace Game

@@ -10,6 +10,7 @@ namespace Game {
 
 class AccountManager;
 class BusinessActivityImageDatas;
+class CreateItemResult;
 class RewardItems;
 
 // The server-table events' shared manager: the generic reward tables by feature-switch id, the event hub's button
@@ -18,6 +19,9 @@ class BusinessActivityManager {
 public:
     static constexpr const char* QueryFirstFailGameRewardTableRoute =
         "BusinessActivityHandler.QueryFirstFailGameRewardTable";
+    static constexpr const char* QueryFirstFailGameRecordRoute = "FirstFailGameHandler.QueryFirstFailGameRecord";
+    static constexpr const char* FirstFailGameRewardRoute = "FirstFailGameHandler.ReceieveFirstFailGameReward";
+    static constexpr const char* RestartFirstFailGameRecordRoute = "FirstFailGameHandler.RestartFirstFailGameRecord";
     static constexpr const char* QueryRewardTableRoute = "BusinessActivityHandler.QueryRewardTable";
     static constexpr const char* QueryActivityImageDataRoute = "BusinessActivityImageHandler.QueryDatas";
     // The request keys the event managers share.
@@ -29,6 +33,7 @@ public:
     static constexpr const char* Error_TableID = "Error_TableID ";
 
     using RewardTableCallback = std::function<void(std::shared_ptr<RewardItems>)>;
+    using ItemsCallback = std::function<void(std::shared_ptr<CreateItemResult>)>;
     using ImageCallback = std::function<void(std::shared_ptr<Game::BusinessActivityImageDatas>)>;
 
     explicit BusinessActivityManager(AccountManager& inAccountManager);
@@ -59,6 +64,13 @@ public:
     // The first-defeat reward table: the one stored under its feature-switch id at once, else asked of the server
     // and stored; the callback (may be empty) gets the table, or none after an error.
     void QueryFirstFailGameRewardTable(RewardTableCallback inCallback);
+    // Asks the account's first-defeat record; its reply sets FirstFailGameRecord. No callback.
+    void QueryFirstFailGameRecord();
+    // Claims the first-defeat reward: a reply sets FirstFailGameRecord, applies the created items and calls back
+    // with them; an error calls back with null and changes nothing.
+    void FirstFailGameReward(ItemsCallback inCallback);
+    // Makes the reward available again (a GM request); its reply sets FirstFailGameRecord.
+    void RestartFirstFailGameRecord();
 
     // Requests sent on the reward-table route so far.
     int RewardTableRequests = 0;

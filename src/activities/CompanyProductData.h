@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/reflect/Reflect.h"
 
@@ -15,5 +16,12 @@ public:
     std::string ProductUrl;
 };
 ENG_RECORD(CompanyProductData, ENG_FIELD(Lang), ENG_FIELD(IconBase64), ENG_FIELD(ProductName), ENG_FIELD(ProductUrl))
+
+// The list form of the product record (one entry per language).
+class CompanyProductDataList {
+public:
+    std::vector<CompanyProductData> Datas;
+};
+ENG_RECORD(CompanyProductDataList, ENG_FIELD(Datas))
 
 } // namespace Game

@@ -5,10 +5,10 @@
 #include "activities/BusinessActivityManager.h"
 #include "activities/FirstAddGoldManager.h"
 #include "activities/RewardItems.h"
+#include "activities/RewardTableCell.h"
 #include "core/GameControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/TopUpEventPanel.h"
-#include "items/ItemIconControl.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
 
@@ -47,17 +47,7 @@ void FirstAddGoldPanel::SetData() {
 }
 
 void FirstAddGoldPanel::DisplayItem(eng::GameObject& inTransform, int inIndex) {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->BusinessActivityManager) return;
-    const auto& tables = account->BusinessActivityManager->ActivityRweardTables;
-    const auto found = tables.find(RewardTableID);
-    if (found == tables.end() || !found->second) return;
-    const auto& rows = found->second->AllRewardItems;
-    if (inIndex < 0 || inIndex >= static_cast<int>(rows.size())) return;
-    auto* icon = inTransform.GetComponentInChildren<ItemIconControl>(true);
-    if (!icon) return;
-    icon->SetRewardItemIcon(rows[static_cast<std::size_t>(inIndex)]);
-    icon->SetOnClick(&ItemIconControl::OnShowItemInfo);
+    ShowRewardTableRow(inTransform, RewardTableID, inIndex);
 }
 
 void FirstAddGoldPanel::OnReceive() {

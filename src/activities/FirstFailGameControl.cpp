@@ -1,21 +1,42 @@
 #include "activities/FirstFailGameControl.h"
 
+#include <memory>
+#include <string>
+
+#include "account/AccountManager.h"
+#include "activities/BusinessActivityManager.h"
+#include "activities/RewardItems.h"
+#include "activities/RewardTableCell.h"
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/UiAssetLoader.h"
-#include "engine/assets/BindByPath.h"
 #include "engine/assets/ResourceRequest.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Listen.h"
+#include "events/TopUpEventPanel.h"
+#include "items/CreateItemResult.h"
 
 namespace Game {
 
-void FirstFailGameControl::Awake() {
-    eng::BindByPath(*this);
-    eng::ui::Listen(OKButton, *this, &FirstFailGameControl::OnOK);
+void FirstFailGameControl::OnAwake() {
+    Listen(OKButton, &FirstFailGameControl::OnOK);
+    ListCells(List.Get(), CellTemplate.Get(), &FirstFailGameControl::DisplayItem);
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->BusinessActivityManager) return;
+    account->BusinessActivityManager->QueryFirstFailGameRewardTable(
+        Bind([](FirstFailGameControl& popup, std::shared_ptr<RewardItems> table) {
+            if (!table || !popup.List) return;
+            popup.List->SetTotalCount(static_cast<int>(table->AllRewardItems.size()));
+            popup.List->RefillCells(0);
+        }));
+}
+
+void FirstFailGameControl::DisplayItem(eng::GameObject& inTransform, int inIndex) {
+    ShowRewardTableRow(inTransform, std::string(VersionControlManager::FirstFailGame), inIndex);
 }
 
 void FirstFailGameControl::ShowPanel(std::function<void()>) {
@@ -38,9 +59,22 @@ void FirstFailGameControl::ShowPanel(std::function<void()>) {
 }
 
 void FirstFailGameControl::OnOK() {
-    eng::Destroy(&gameObject());
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->BusinessActivityManager) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    if (claiming_) return;
+    claiming_ = true;
+    account->BusinessActivityManager->FirstFailGameReward([self = Self()](std::shared_ptr<CreateItemResult> items) {
+        ShowEventRewardPopup(items);
+        if (FirstFailGameControl* popup = self.Get()) {
+            popup->gameObject().SetActive(false);
+            eng::Destroy(&popup->gameObject());
+        }
+    });
 }
 
-ENG_RECORD_DEFINE(FirstFailGameControl, ENG_FIELD(OKButton))
+ENG_RECORD_DEFINE(FirstFailGameControl, ENG_LISTED_FIELDS(GC_FIRST_FAIL_GAME_CONTROL_FIELDS))
 
 } // namespace Game

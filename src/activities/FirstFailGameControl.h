@@ -1,33 +1,43 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
 
 namespace Game {
 
-// The first-defeat reward popup: a free-standing object on the top canvas, not a registered panel. So far it opens
-// and closes; its reward list and the claim land with the events.
-class FirstFailGameControl final : public eng::Component {
+// The first-defeat reward popup: a free-standing object on the top canvas, not a registered panel. It lists the
+// reward table; OK claims it, shows what came and destroys the popup whatever the answer.
+class FirstFailGameControl final : public Panel<FirstFailGameControl> {
 public:
     static constexpr const char* Name = "UI/FirstFailGame/FirstFailGamePanel";
 
-    eng::Ref<eng::ui::Button> OKButton;
-
-    std::string_view TypeName() const override { return "FirstFailGameControl"; }
-    bool WantsUpdate() const override { return false; }
-    void Awake() override;
+#define GC_FIRST_FAIL_GAME_CONTROL_FIELDS(F)                                                                           \
+    F(eng::Ref<eng::ui::Button>, OKButton)                                                                             \
+    F(eng::Ref<eng::ui::RecyclingList>, List)                                                                          \
+    F(eng::Ref<eng::GameObject>, CellTemplate)
+    ENG_DECLARE_FIELDS(GC_FIRST_FAIL_GAME_CONTROL_FIELDS)
 
     // Loads the popup and puts it in front on the top canvas; a popup that cannot load is logged. The callback is
     // kept for its callers and not called.
     static void ShowPanel(std::function<void()> inCallback);
-    // The OK button: closes the popup.
+    // The list's cell callback: row `inIndex` of the reward table.
+    void DisplayItem(eng::GameObject& inTransform, int inIndex);
+    // The OK button: claims the reward, then closes the popup (also after a refusal).
     void OnOK();
+
+protected:
+    void OnAwake() override;
+
+private:
+    bool claiming_ = false;
 };
 ENG_RECORD_DECLARE(FirstFailGameControl)
 ENG_REGISTER_COMPONENT(FirstFailGameControl)

@@ -3,12 +3,14 @@
 #include <functional>
 
 #include "core/ui/PanelKit.h"
+#include "core/ui/WebViewObject.h"
+#include "engine/device/WebView.h"
 
 namespace Game {
 
 // The announcement web panel, outside the lobby's history. Closed with its not-today toggle on, it stores today's
-// day number under NotTodayKey, and the lobby leaves the announcement shut for the rest of that day. The least form
-// the lobby opens; its page lands with the announcements.
+// day number under NotTodayKey, and the lobby leaves the announcement shut for the rest of that day. Each showing
+// puts the announcement page in a web view of its own, destroyed when the panel closes.
 class AnnounceUIPanel final : public Panel<AnnounceUIPanel> {
 public:
     static constexpr const char* Name = "UI/Announce/AnnounceUIPanel";
@@ -16,17 +18,35 @@ public:
 
 #define GC_ANNOUNCE_UI_PANEL_FIELDS(F)                                                                                 \
     F(eng::Ref<eng::ui::Toggle>, NotTodayToggle)                                                                       \
-    F(eng::Ref<eng::ui::Button>, CloseButton)
+    F(eng::Ref<eng::ui::Button>, CloseButton)                                                                          \
+    F(eng::Ref<eng::ui::Text>, LoadText)
     ENG_DECLARE_FIELDS(GC_ANNOUNCE_UI_PANEL_FIELDS)
 
     // Opens the panel; OnAnnounceUIClose runs when it closes.
     static void ShowPanel(std::function<void()> OnAnnounceUIClose);
+    // Runs once when the panel next closes.
     std::function<void()> CloseCallback;
-    // Stores today's day number when the not-today toggle is on, hides, then runs the close callback.
+    // The page in a new web view object: the announcement address, messages to the log, margins of a tenth of the
+    // original resolution's width left and right and of its height on top.
+    void SetUp();
+    // The margins of the page for a screen of the given size.
+    static eng::device::Margins PageMargins(float width, float height);
+    // Destroys the page, stores today's day number when the not-today toggle is on and hides.
     void OnClose();
+    // The page of the current showing, or null.
+    WebViewObject* WebViewObj() const {
+        return webView_.Get();
+    }
+
+    void OnDisable() override;
 
 protected:
     void OnAwake() override;
+
+private:
+    void ReleaseWebView();
+
+    eng::Ref<WebViewObject> webView_;
 };
 ENG_RECORD_DECLARE(AnnounceUIPanel)
 ENG_REGISTER_COMPONENT(AnnounceUIPanel)

@@ -8,6 +8,7 @@
 
 #include "LobbyBarFixture.h"
 #include "account/AccountManager.h"
+#include "activities/CompanyProductData.h"
 #include "activities/CompanyProductUIControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -278,6 +279,8 @@ TEST_F(LobbyOfferTest, EachPopupClosedWithItsNotTodayToggleStoresItsDay) {
     announce->OnClose();
     EXPECT_EQ(Stored().GetInt("AnnonuceDays", 0), dayNumber);
     EXPECT_TRUE(closed);
+    // The popup shows the product kept for the process (this fixture has no server to ask).
+    Game::CompanyProductUIControl::CompanyProductData = std::make_shared<Game::CompanyProductData>();
     Game::CompanyProductUIControl::ShowPanel(nullptr);
     auto* company = Shown<Game::CompanyProductUIControl>();
     ASSERT_TRUE(company);
@@ -292,6 +295,7 @@ TEST_F(LobbyOfferTest, EachPopupClosedWithItsNotTodayToggleStoresItsDay) {
     EXPECT_EQ(Stored().GetInt("CompanyProductDays", 0), dayNumber);
     screen->CompanyProductUI();
     EXPECT_FALSE(Shown<Game::CompanyProductUIControl>()) << "refused today";
+    Game::CompanyProductUIControl::CompanyProductData.reset();
 }
 
 // ---- against the development server's gift store ----

@@ -24,7 +24,9 @@
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
 #include "lobby/LobbyToolBar.h"
+#include "net/http/WWWManager.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/ReviveUIControl.h"
@@ -82,6 +84,13 @@ protected:
         for (auto* box : eng::Engine::Current().FindObjectsOfType<Game::MessageBoxControl>())
             out.push_back(box->ContentText->text);
         return out;
+    }
+    static Game::FirstFailGameControl* FindPopup() {
+        return eng::Engine::Current().FindObjectOfType<Game::FirstFailGameControl>();
+    }
+    // Steps on real time until every request has its answer.
+    bool Settle() {
+        return StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10);
     }
     std::size_t ReviveRequests() const { return Received("StageHandler.Revive").size(); }
     // Opens the defeat screen as the outcome policy does and waits for it.
@@ -327,11 +336,65 @@ TEST_F(DefeatPlayTest, TheFirstDefeatPopupNeedsAnUntakenRewardWithRows) {
         if (popup) {
             EXPECT_EQ(popup->gameObject().parent(), &Game::CanvasControl::TopCanva()->gameObject());
             popup->OnOK();
-            Tick(2);
+            EXPECT_TRUE(StepUntilReal([] { return !FindPopup(); }, 10));
         }
         EndGameFailUIControl::Hide();
         Tick(2);
     }
+}
+
+// Over the development server: the claim pays the table once; a defeat shown before the record said the reward was
+// taken offers it again, the refused claim closes the popup and keeps the flag; a GM restart offers it at the next
+// defeat.
+TEST_F(DefeatPlayTest, TheFirstDefeatClaimPaysOnceARefusalClosesThePopupAndAGmRestartOffersItAgain) {
+    ASSERT_TRUE(loggedIn);
+    auto& events = *Game::GameControl::HeldAccountManager()->BusinessActivityManager;
+    events.RestartFirstFailGameRecord();
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(Game::BusinessActivityManager::FirstFailGameRecord);
+    events.QueryFirstFailGameRewardTable(nullptr);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(EnterWithRevives(50, 2, 0));
+
+    const auto defeatAndClaim = [&](bool expectPaid) {
+        const int money = Info().Money;
+        ASSERT_TRUE(OpenDefeatScreen());
+        Tick(10);
+        Game::FirstFailGameControl* popup = FindPopup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->List);
+        EXPECT_EQ(popup->List->totalCount(), 2) << "the two rows of the server's table";
+        popup->OnOK();
+        popup->OnOK();
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(StepUntilReal([] { return !FindPopup(); }, 10)) << "the popup closes either way";
+        EXPECT_EQ(Game::BusinessActivityManager::FirstFailGameRecord, expectPaid);
+        EXPECT_EQ(Info().Money - money, expectPaid ? 500 : 0);
+        EndGameFailUIControl::Hide();
+        Tick(2);
+    };
+    const std::size_t claimsBefore = Received(Game::BusinessActivityManager::FirstFailGameRewardRoute).size();
+    defeatAndClaim(true);
+    EXPECT_EQ(Received(Game::BusinessActivityManager::FirstFailGameRewardRoute).size(), claimsBefore + 1)
+        << "a second press while the claim is out sends nothing";
+
+    ASSERT_TRUE(OpenDefeatScreen());
+    Tick(10);
+    EXPECT_EQ(FindPopup(), nullptr) << "taken";
+    EndGameFailUIControl::Hide();
+    Tick(2);
+
+    // As if this login's record reply had not come yet: the server refuses.
+    Game::BusinessActivityManager::FirstFailGameRecord = false;
+    defeatAndClaim(false);
+
+    events.QueryFirstFailGameRecord();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Game::BusinessActivityManager::FirstFailGameRecord) << "the record follows the server";
+    events.RestartFirstFailGameRecord();
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Game::BusinessActivityManager::FirstFailGameRecord);
+    defeatAndClaim(true);
 }
 
 } // namespace

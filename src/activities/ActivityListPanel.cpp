@@ -1,0 +1,294 @@
+#include "activities/ActivityListPanel.h"
+
+#include <array>
+#include <memory>
+
+#include "account/AccountManager.h"
+#include "account/FBSharePanel.h"
+#include "activities/BusinessActivityImageDatas.h"
+#include "activities/BusinessActivityManager.h"
+#include "activities/CostGoldRewardEvent.h"
+#include "activities/CostGoldRewardPanel.h"
+#include "activities/FirstAddGoldPanel.h"
+#include "activities/GrowthPlanManager.h"
+#include "activities/GrowthPlanUIPanel.h"
+#include "activities/SerialNumberUIControl.h"
+#include "core/GameControl.h"
+#include "core/VersionControlManager.h"
+#include "engine/assets/BindByPath.h"
+#include "events/AddGoldContinuePanel.h"
+#include "events/AddGoldRankPanel.h"
+#include "events/AddGoldRewardManager_A.h"
+#include "events/AddGoldRewardManager_B.h"
+#include "events/AddGoldRewardManager_C.h"
+#include "events/AddGoldRewardManager_Step.h"
+#include "events/AddGoldRewardPanel_A.h"
+#include "events/AddGoldRewardPanel_B.h"
+#include "events/AddGoldRewardPanel_C.h"
+#include "events/AddGoldReward_StepPanel.h"
+#include "events/DoubleAddGoldPanel.h"
+#include "events/LuckyCatPanel.h"
+#include "events/MonthCardPanel.h"
+#include "events/OnlineRewardManager.h"
+#include "events/OnlineRewardRecords.h"
+#include "events/OnlineRewardUI.h"
+#include "events/SignInMonthPanel.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "social/AnnounceUIPanel.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(ActivityListPanel, ENG_LISTED_FIELDS(GC_ACTIVITY_LIST_PANEL_FIELDS))
+
+namespace {
+
+using VC = VersionControlManager;
+
+AccountManager* Model() {
+    return GameControl::HeldAccountManager();
+}
+
+bool SwitchOn(std::string_view id) {
+    AccountManager* account = Model();
+    return account && account->VersionControlManager && account->VersionControlManager->IsVersionActive(id);
+}
+
+// Each row's button picture id, in the order of ActivityListPanel::Row.
+constexpr std::array<std::string_view, ActivityListPanel::RowCount> kPictureIDs = {VC::SignInReward_Month,
+                                                                                   VC::MonthCard,
+                                                                                   VC::FirstAddGold,
+                                                                                   VC::LuckyCat,
+                                                                                   VC::DoubleAddGold,
+                                                                                   VC::AddGold_A,
+                                                                                   VC::AddGold_B,
+                                                                                   VC::AddGold_C,
+                                                                                   VC::AddGoldReward_Step,
+                                                                                   VC::CostGoldReward,
+                                                                                   VC::GrowthPlan,
+                                                                                   "",
+                                                                                   VC::OnlineReward_NewAccount,
+                                                                                   VC::OnlineReward,
+                                                                                   VC::AddGoldRank,
+                                                                                   VC::AddGoldContinue,
+                                                                                   ""};
+
+} // namespace
+
+std::string_view ActivityListPanel::PictureID(Row row) {
+    const auto index = static_cast<std::size_t>(row);
+    return index < RowCount ? kPictureIDs[index] : std::string_view{};
+}
+
+ActivityEventButton* ActivityListPanel::ButtonOf(Row row) const {
+    const eng::Ref<ActivityEventButton>* buttons[RowCount] = {&SignIn_MonthButton,
+                                                              &MonthCardButton,
+                                                              &FirstAddGoldButton,
+                                                              &LuckyCatButton,
+                                                              &DoubleAddGoldButton,
+                                                              &AccumulateAddGoldButton_A,
+                                                              &AccumulateAddGoldButton_B,
+                                                              &AccumulateAddGoldButton_C,
+                                                              &AccumulateAddGoldButton_Step,
+                                                              &CostGodlRewardItemButton,
+                                                              &GrowthPlanButton,
+                                                              &SerialNumberButton,
+                                                              &OnlineReward_NewAccount_Button,
+                                                              &OnlineReward_Button,
+                                                              &AddGoldRank_Button,
+                                                              &AddGoldContinue_Button,
+                                                              &FBShare_Button};
+    const auto index = static_cast<std::size_t>(row);
+    return index < RowCount ? buttons[index]->Get() : nullptr;
+}
+
+void ActivityListPanel::OnAwake() {
+    for (std::size_t k = 0; k < RowCount; ++k) {
+        ActivityEventButton* button = ButtonOf(static_cast<Row>(k));
+        // The buttons may wake after the hub: their references are bound here first.
+        if (button) eng::BindByPath(*button);
+        eng::GameObject* object = button ? button->Button.Get() : nullptr;
+        if (eng::ui::Toggle* toggle = object ? object->GetComponent<eng::ui::Toggle>() : nullptr)
+            Listen(eng::Ref<eng::ui::Toggle>(toggle), &ActivityListPanel::OnToggle, static_cast<int>(k));
+    }
+    if (AnnounceToggle) Listen(AnnounceToggle, &ActivityListPanel::OnAnnounceToggle);
+}
+
+void ActivityListPanel::OnEnable() {
+    if (eng::GameObject* background = nowBackground_.Get()) background->SetActive(false);
+    nowBackground_.Reset(nullptr);
+    if (ActivityEventButton* serial = ButtonOf(Row::SerialNumber)) serial->SetShowHide(false, false);
+    if (eng::GameObject* page = nowPanel_.Get()) {
+        page->SetActive(true);
+    } else {
+        if (ActivityEventButton* month = ButtonOf(Row::SignIn_Month); month && month->Button)
+            if (auto* toggle = month->Button->GetComponent<eng::ui::Toggle>()) toggle->SetIsOnWithoutNotify(true);
+        Select(Row::SignIn_Month);
+    }
+    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_BusinessActivity();
+    AccountManager* account = Model();
+    if (!account || !account->BusinessActivityManager) return;
+    account->BusinessActivityManager->QueryActivityImageData(
+        Bind([](ActivityListPanel& hub, std::shared_ptr<BusinessActivityImageDatas> pictures) {
+            if (!pictures) return;
+            for (std::size_t k = 0; k < RowCount; ++k) {
+                const Row row = static_cast<Row>(k);
+                if (ActivityEventButton* button = hub.ButtonOf(row); button && !PictureID(row).empty())
+                    button->SetImage(pictures.get(), PictureID(row));
+            }
+        }));
+}
+
+void ActivityListPanel::OnDisable() {
+    if (eng::GameObject* page = nowPanel_.Get()) page->SetActive(false);
+    if (onClose) onClose();
+}
+
+void ActivityListPanel::Update() {
+    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) ApplyFlags(*lobby);
+}
+
+void ActivityListPanel::ApplyFlags(const LobbyMainUIControl& l) {
+    const auto set = [this](Row row, bool shown, bool remind) {
+        if (ActivityEventButton* button = ButtonOf(row)) button->SetShowHide(shown, remind);
+    };
+    set(Row::SignIn_Month, l.IsShowSignReward_Month_Button, l.IsShowSignReward_Month_Remind);
+    set(Row::MonthCard, l.IsShowMonthCard_Button, l.IsShowMonthCard_Remind);
+    set(Row::FirstAddGold, false, false);
+    set(Row::LuckyCat, l.IsShowLuckyCat_Button, l.IsShowLuckyCat_Remind);
+    set(Row::DoubleAddGold, l.IsShowDoubleAddGold_Button, l.IsShowDoubleAddGold_Remind);
+    set(Row::AccumulateAddGold_A, l.IsShowAddGoldReward_A_Button, l.IsShowAddGoldReward_A_Remind);
+    set(Row::AccumulateAddGold_B, l.IsShowAddGoldReward_B_Button, l.IsShowAddGoldReward_B_Remind);
+    set(Row::AccumulateAddGold_C, l.IsShowAddGoldReward_C_Button, l.IsShowAddGoldReward_C_Remind);
+    set(Row::AccumulateAddGold_Step, l.IsShowAddGoldReward_Step_Button, l.IsShowAddGoldReward_Step_Remind);
+    set(Row::CostGoldReward, l.IsShowCostGoldReward_Button || l.IsShowNewAccountCostGoldReward_Button,
+        l.IsShowCostGoldReward_Remind || l.IsShowNewAccountCostGoldReward_Remind);
+    set(Row::GrowthPlan, l.IsShowGrowthPlan_Button, l.IsShowGrowthPlan_Remind);
+    set(Row::OnlineReward_NewAccount, l.IsShowOnlineReward_NewAccount_Button, l.IsShowOnlineReward_NewAccount_Remind);
+    set(Row::OnlineReward, l.IsShowOnlineReward_Button, l.IsShowOnlineReward_Remind);
+    set(Row::AddGoldRank, l.IsShowAddGoldRank_Button, l.IsShowAddGoldRank_Remind);
+    set(Row::AddGoldContinue, l.IsShowAddGoldContinue_Button, l.IsShowAddGoldContinue_Remind);
+    set(Row::FBShare, l.IsFBShare_Button, l.IsShowFBShare_Remind);
+}
+
+void ActivityListPanel::SetNowPanel(eng::GameObject* page) {
+    nowPanel_.Reset(page);
+    if (page && PanelAnchor) page->SetParent(PanelAnchor.Get(), false);
+}
+
+void ActivityListPanel::OnToggle(int row, bool isOn) {
+    if (isOn && row >= 0 && row < static_cast<int>(RowCount)) Select(static_cast<Row>(row));
+}
+
+void ActivityListPanel::OnAnnounceToggle(bool isOn) {
+    if (isOn && SwitchOn(VC::AnnounceVerID)) AnnounceUIPanel::ShowPanel([] {});
+}
+
+template <class T> void ActivityListPanel::OpenPage(unsigned ticket, std::function<void(T&)> fill, bool fillFirst) {
+    T::OpenOrNull(PanelCanvas::Main, [self = Self(), ticket, fill = std::move(fill), fillFirst](T* page) {
+        if (!page) return;
+        ActivityListPanel* hub = self.Get();
+        if (!hub || hub->selection_ != ticket) {
+            page->gameObject().SetActive(false);
+            return;
+        }
+        if (fillFirst && fill) fill(*page);
+        hub->SetNowPanel(&page->gameObject());
+        if (!fillFirst && fill) fill(*page);
+    });
+}
+
+template <class T, class Slot>
+void ActivityListPanel::OpenAfterTable(unsigned ticket, std::string_view switchId, Slot AccountManager::*manager) {
+    AccountManager* account = Model();
+    if (!account || !SwitchOn(switchId) || !(account->*manager)) return;
+    // Any answer of the table query opens the page, which shows what the manager holds.
+    (account->*manager)->QueryTable(false, [self = Self(), ticket](auto) {
+        if (ActivityListPanel* hub = self.Get()) hub->OpenPage<T>(ticket, [](T& page) { page.SetData(); });
+    });
+}
+
+void ActivityListPanel::Select(Row row) {
+    if (eng::GameObject* page = nowPanel_.Get()) page->SetActive(false);
+    nowPanel_.Reset(nullptr);
+    const unsigned ticket = ++selection_;
+    AccountManager* account = Model();
+    const auto filled = [](auto& page) { page.SetData(); };
+    switch (row) {
+    case Row::SignIn_Month:
+        return OpenPage<SignInMonthPanel>(ticket, nullptr);
+    case Row::MonthCard:
+        return OpenPage<MonthCardPanel>(ticket, nullptr);
+    case Row::FirstAddGold:
+        FirstAddGoldPanel::OpenOrNull(PanelCanvas::Top, [self = Self(), ticket](FirstAddGoldPanel* page) {
+            ActivityListPanel* hub = self.Get();
+            if (!page || !hub || hub->selection_ != ticket) return;
+            hub->SetNowPanel(&page->gameObject());
+            page->SetData();
+        });
+        return;
+    case Row::LuckyCat:
+        LuckyCatPanel::OpenChosenVariant([self = Self(), ticket](LuckyCatPanel* page) {
+            ActivityListPanel* hub = self.Get();
+            if (!page) return;
+            if (!hub || hub->selection_ != ticket) return page->gameObject().SetActive(false);
+            hub->SetNowPanel(&page->gameObject());
+        });
+        return;
+    case Row::DoubleAddGold:
+        if (SwitchOn(VC::DoubleAddGold)) OpenPage<DoubleAddGoldPanel>(ticket, filled);
+        return;
+    case Row::AccumulateAddGold_A:
+        return OpenAfterTable<AddGoldRewardPanel_A>(ticket, VC::AddGold_A, &AccountManager::AddGoldRewardManager_A);
+    case Row::AccumulateAddGold_B:
+        return OpenAfterTable<AddGoldRewardPanel_B>(ticket, VC::AddGold_B, &AccountManager::AddGoldRewardManager_B);
+    case Row::AccumulateAddGold_C:
+        return OpenAfterTable<AddGoldRewardPanel_C>(ticket, VC::AddGold_C, &AccountManager::AddGoldRewardManager_C);
+    case Row::AccumulateAddGold_Step:
+        return OpenAfterTable<AddGoldReward_StepPanel>(ticket, VC::AddGoldReward_Step,
+                                                       &AccountManager::AddGoldRewardManager_Step);
+    case Row::CostGoldReward:
+        if (CostGoldRewardEvent* event = CostGoldRewardPanel::ChosenEvent())
+            event->QueryRecord(true, [self = Self(), ticket, filled](auto record) {
+                if (ActivityListPanel* hub = self.Get(); hub && record)
+                    hub->OpenPage<CostGoldRewardPanel>(ticket, filled);
+            });
+        return;
+    case Row::GrowthPlan:
+        if (!SwitchOn(VC::GrowthPlan) || !account) return;
+        account->GrowthPlanManager->QueryRecord([self = Self(), ticket, filled](bool ok) {
+            if (ActivityListPanel* hub = self.Get(); hub && ok) hub->OpenPage<GrowthPlanUIPanel>(ticket, filled);
+        });
+        return;
+    case Row::SerialNumber:
+        if (SwitchOn(VC::SerialNumberVerID)) SerialNumberUIControl::ShowPanel();
+        return;
+    case Row::OnlineReward_NewAccount:
+    case Row::OnlineReward: {
+        if (!account) return;
+        const auto kind = row == Row::OnlineReward ? OnlineRewardManager::eLoginRewardType::OnlineReward
+                                                   : OnlineRewardManager::eLoginRewardType::OnlineReward_NewAccount;
+        OnlineRewardManager* online = account->OnlineRewardManager.get();
+        online->QueryTable(kind, [self = Self(), ticket, kind, online](std::shared_ptr<OnlineRewardTable> table) {
+            if (!table || !table->CheckTime() || !self.Get()) return;
+            online->QueryRecord(kind, table->_id, [self, ticket, kind, table](auto record) {
+                if (ActivityListPanel* hub = self.Get(); hub && record)
+                    hub->OpenPage<OnlineRewardUI>(ticket,
+                                                  [table, kind](OnlineRewardUI& page) { page.SetData(table, kind); });
+            });
+        });
+        return;
+    }
+    case Row::AddGoldRank:
+        if (SwitchOn(VC::AddGoldRank)) OpenPage<AddGoldRankPanel>(ticket, filled);
+        return;
+    case Row::AddGoldContinue:
+        if (SwitchOn(VC::AddGoldContinue)) OpenPage<AddGoldContinuePanel>(ticket, filled);
+        return;
+    case Row::FBShare:
+        return OpenPage<FBSharePanel>(ticket, filled, true);
+    case Row::Count:
+        return;
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "activities/ActivityEventButton.h"
+#include "activities/ActivityListPanel.h"
+#include "activities/ActivityManager.h"
+#include "activities/CompanyProductData.h"
+#include "activities/CompanyProductUIControl.h"
+#include "activities/CostGoldRewardPanel.h"
+#include "core/CustomSetting.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "core/ui/WebViewObject.h"
+#include "devserver/DevEventStore.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/FakeApplication.h"
+#include "engine/device/ServicesOverride.h"
+#include "engine/device/WebView.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Toggle.h"
+#include "events/MonthCardPanel.h"
+#include "events/NewAccountCostGoldRewardManager.h"
+#include "events/SignInMonthPanel.h"
+#include "lobby/LobbyMainUIControl.h"
+#include "social/AnnounceUIPanel.h"
+#include "support/client/AccountServerTest.h"
+#include "support/client/LobbyTest.h"
+
+namespace {
+
+using devserver::DevEventStore;
+using Game::ActivityListPanel;
+using HubRow = Game::ActivityListPanel::Row;
+using nlohmann::ordered_json;
+
+constexpr const char* kHubPicture =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP438AAAAQBAYDFKhhdAAAAAElFTkSuQmCC";
+
+// The event hub in the lobby over the development server: its pages, its buttons' pictures and the lobby's flags.
+class EventHubTest : public gc_test::LobbyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(loggedIn);
+        ASSERT_TRUE(EnterLobby());
+    }
+    static void Switch(const std::vector<int>& ids) {
+        Account().AccountData->VersionControlInfo = gc_test::Switches(ids);
+    }
+    static void AgeDays(double days) {
+        Info().CreateTime = Game::TimeHelper::NowTime() - eng::TimeSpan::FromHours(days * 24);
+    }
+    ActivityListPanel* OpenHub() {
+        ActivityListPanel* hub = nullptr;
+        bool called = false;
+        ActivityListPanel::ShowPanel([&](ActivityListPanel* shown) {
+            hub = shown;
+            called = true;
+        });
+        StepUntilReal([&] { return called; }, 10);
+        Settle();
+        return hub;
+    }
+    // Runs the requests out and a few frames for the pages to arrive.
+    void Settle() {
+        StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10);
+        engine->Step(1.0f / 60.0f, 3);
+    }
+    // The hub's page when it is of type T, shown under the hub's anchor; else null.
+    template <class T> static T* PageOf(const ActivityListPanel& hub) {
+        eng::GameObject* page = hub.NowPanel();
+        if (!page || !page->activeInHierarchy() || page->parent() != hub.PanelAnchor.Get()) return nullptr;
+        return page->GetComponent<T>();
+    }
+
+    DevEventStore::Scope seeds_;
+};
+
+TEST_F(EventHubTest, TheFirstOpeningShowsTheMonthlyPageWithItsSwitchOffAndReopeningShowsTheLastChosen) {
+    Switch({112});
+    ASSERT_TRUE(Screen().Press("Canvas/LobbyMain/FeatureButtons/OnActivityList"));
+    Settle();
+    auto* found = Game::CanvasControl::Instance()->FindPanel(ActivityListPanel::Name);
+    ActivityListPanel* hub = found ? found->gameObject().GetComponent<ActivityListPanel>() : nullptr;
+    ASSERT_NE(hub, nullptr);
+    Game::SignInMonthPanel* monthly = PageOf<Game::SignInMonthPanel>(*hub);
+    ASSERT_NE(monthly, nullptr) << "the default page opens whatever its switch";
+
+    eng::GameObject* cardButton = hub->ButtonOf(HubRow::MonthCard)->Button.Get();
+    ASSERT_TRUE(cardButton->activeInHierarchy()) << "the lobby's month-card flag shows the button";
+    ASSERT_TRUE(Screen().Toggle(*cardButton->GetComponent<eng::ui::Toggle>()));
+    Settle();
+    ASSERT_NE(PageOf<Game::MonthCardPanel>(*hub), nullptr);
+    EXPECT_FALSE(monthly->gameObject().activeSelf()) << "the page chosen before is hidden";
+
+    hub->gameObject().SetActive(false);
+    EXPECT_FALSE(hub->NowPanel()->activeSelf()) << "closing the hub hides its page";
+    hub->gameObject().SetActive(true);
+    Settle();
+    EXPECT_NE(PageOf<Game::MonthCardPanel>(*hub), nullptr);
+    EXPECT_FALSE(monthly->gameObject().activeSelf());
+}
+
+TEST_F(EventHubTest, TheSpendingButtonOpensTheNewAccountEventForAYoungAccountAndNothingBeforeTheGeneralTable) {
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+
+    // An old account with the general event only: its record is not asked before its table, so nothing opens.
+    AgeDays(30);
+    Switch({138});
+    hub->Select(HubRow::CostGoldReward);
+    Settle();
+    EXPECT_EQ(hub->NowPanel(), nullptr);
+
+    // A young account with both switches: the new-account event, though the general one runs too.
+    AgeDays(2);
+    Switch({133, 138});
+    hub->Select(HubRow::CostGoldReward);
+    Settle();
+    ASSERT_NE(PageOf<Game::CostGoldRewardPanel>(*hub), nullptr);
+    EXPECT_EQ(Game::CostGoldRewardPanel::ChosenEvent(),
+              static_cast<Game::CostGoldRewardEvent*>(Account().NewAccountCostGoldRewardManager.get()));
+}
+
+TEST_F(EventHubTest, AButtonTakesTheFirstPictureOfItsVersionAndIgnoresUnknownOnes) {
+    DevEventStore::SetSeed(
+        DevEventStore::ImageFamily,
+        {{"Datas", ordered_json::array({{{"Lang", "ENG"}, {"Version", "999"}, {"ListImageBase64", kHubPicture}},
+                                        {{"Lang", "ENG"}, {"Version", "130"}, {"ListImageBase64", kHubPicture}},
+                                        {{"Lang", "ENG"}, {"Version", "130"}, {"ListImageBase64", "%%"}}})}},
+        -1, 30, ordered_json::object());
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    Game::ActivityEventButton* a = hub->ButtonOf(HubRow::AccumulateAddGold_A);
+    Game::ActivityEventButton* b = hub->ButtonOf(HubRow::AccumulateAddGold_B);
+    ASSERT_TRUE(a && a->Image && b && b->Image);
+    EXPECT_TRUE(a->Image->gameObject().activeSelf());
+    EXPECT_NE(a->Image->texture, nullptr) << "the first of the two pictures, the one that decodes";
+    EXPECT_FALSE(b->Image->gameObject().activeSelf()) << "no picture of its own";
+}
+
+TEST_F(EventHubTest, TheButtonsFollowTheLobbysFlagsEveryFrame) {
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    Game::LobbyMainUIControl& lobby = *Home();
+    lobby.IsShowFirstAddGold_Button = lobby.IsShowFirstAddGold_Remind = true;
+    lobby.IsShowCostGoldReward_Button = false;
+    lobby.IsShowNewAccountCostGoldReward_Button = true;
+    lobby.IsShowCostGoldReward_Remind = true;
+    lobby.IsShowNewAccountCostGoldReward_Remind = false;
+    lobby.IsShowGrowthPlan_Button = false;
+    engine->Step(1.0f / 60.0f, 1);
+    const auto shown = [&](HubRow row) { return hub->ButtonOf(row)->Button->activeSelf(); };
+    const auto reminded = [&](HubRow row) { return hub->ButtonOf(row)->Remind->activeSelf(); };
+    EXPECT_FALSE(shown(HubRow::FirstAddGold));
+    EXPECT_TRUE(shown(HubRow::CostGoldReward));
+    EXPECT_TRUE(reminded(HubRow::CostGoldReward));
+    EXPECT_FALSE(shown(HubRow::GrowthPlan));
+
+    lobby.IsShowNewAccountCostGoldReward_Button = false;
+    lobby.IsShowCostGoldReward_Remind = false;
+    engine->Step(1.0f / 60.0f, 1);
+    EXPECT_FALSE(shown(HubRow::CostGoldReward)) << "a flag turned off hides the button on the next frame";
+}
+
+} // namespace
+
+namespace {
+
+// The cross-promotion popup over the development server's product.
+class CompanyProductTest : public gc_test::LobbyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(loggedIn);
+        device_.services().SetApplication(application_);
+        ASSERT_TRUE(EnterLobby());
+        Game::CompanyProductUIControl::CompanyProductData.reset();
+        before_ = Received(Game::ActivityManager::QueryCompanyRoute).size();
+    }
+    void TearDown() override { Game::CompanyProductUIControl::CompanyProductData.reset(); }
+    Game::CompanyProductUIControl* Show() {
+        Game::CompanyProductUIControl* popup = nullptr;
+        bool called = false;
+        Game::CompanyProductUIControl::ShowPanel([&](Game::CompanyProductUIControl* shown) {
+            popup = shown;
+            called = true;
+        });
+        StepUntilReal([&] { return called && Game::WWWManager::Instance()->Pending() == 0; }, 10);
+        engine->Step(1.0f / 60.0f, 2);
+        return popup;
+    }
+    std::size_t Queries() const { return Received(Game::ActivityManager::QueryCompanyRoute).size(); }
+
+    std::size_t before_ = 0;
+    eng::device::ServicesOverride device_;
+    std::shared_ptr<eng::device::FakeApplication> application_ = std::make_shared<eng::device::FakeApplication>();
+};
+
+TEST_F(CompanyProductTest, TheProductIsAskedOnceForTheProcessAndOkHandsItsLinkToThePlatform) {
+    Game::CompanyProductUIControl* popup = Show();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Queries(), 1U);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    EXPECT_EQ(popup->CompanyStoreURL, "https://example.com/star-garden");
+    popup->Hide();
+
+    // A new account model holds no product of its own: the popup still shows the kept one without asking.
+    Account().ActivityManager->CompanyProductData.reset();
+    popup = Show();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Queries(), 1U);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    EXPECT_EQ(popup->CompanyStoreURL, "https://example.com/star-garden");
+    popup->OnOK();
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(application_->openedUrls(), std::vector<std::string>{"https://example.com/star-garden"});
+}
+
+TEST_F(CompanyProductTest, AProductWithoutItsPictureHidesThePopupAndTheNextOpeningAsksAgain) {
+    HoldReplies(Game::ActivityManager::QueryCompanyRoute);
+    Game::CompanyProductUIControl::ShowPanel(nullptr);
+    ASSERT_TRUE(StepUntilReal([&] { return HeldReplies().size() == 1; }, 10));
+    ordered_json noPicture = {{"Lang", "ENG"}, {"ProductName", "Star Garden"}, {"ProductUrl", "https://x.test"}};
+    HeldReplies()[0].reply = std::make_shared<ordered_json>(noPicture);
+    ReleaseHeld({0});
+    engine->Step(1.0f / 60.0f, 2);
+    auto* found = Game::CanvasControl::Instance()->FindPanel(Game::CompanyProductUIControl::Name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_FALSE(found->gameObject().activeSelf());
+    EXPECT_EQ(Game::CompanyProductUIControl::CompanyProductData, nullptr);
+    AnswerAtOnce(Game::ActivityManager::QueryCompanyRoute);
+    Game::CompanyProductUIControl* popup = Show();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject().activeSelf()) << "asked again, and this time with its picture";
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnnouncementMargins, ATenthOfTheWidthOnEachSideATenthOfTheHeightOnTopNoneBelow) {
+    struct Case {
+        float width, height;
+        eng::device::Margins margins;
+    };
+    for (const Case& c : {Case{1920, 1080, {192, 108, 192, 0}}, Case{1334, 750, {133, 75, 133, 0}},
+                          Case{9, 19, {0, 1, 0, 0}}, Case{0, 0, {0, 0, 0, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_EQ(Game::AnnounceUIPanel::PageMargins(c.width, c.height), c.margins);
+    }
+}
+
+TEST_F(EventHubTest, TheAnnouncementToggleOpensThePageInAWebViewThatClosingDestroys) {
+    Switch({6});
+    Game::AccountManager::WebBulletinURL = "https://example.com/news";
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_TRUE(hub && hub->AnnounceToggle);
+    ASSERT_TRUE(Screen().Toggle(*hub->AnnounceToggle));
+    Settle();
+    auto* found = Game::CanvasControl::Instance()->FindPanel(Game::AnnounceUIPanel::Name);
+    auto* announce = found ? found->gameObject().GetComponent<Game::AnnounceUIPanel>() : nullptr;
+    ASSERT_TRUE(announce && announce->gameObject().activeSelf());
+    Game::WebViewObject* page = announce->WebViewObj();
+    ASSERT_NE(page, nullptr);
+    const eng::device::WebView& view = page->View();
+    EXPECT_EQ(view.url(), "https://example.com/news");
+    EXPECT_TRUE(view.visible());
+    const auto size = Game::GameControl::Existing()->CustomSetting->GetOriginalResolution();
+    EXPECT_EQ(view.margins(), Game::AnnounceUIPanel::PageMargins(size.width, size.height));
+    EXPECT_EQ(announce->LoadText->text, "WebView Loading... Please Wait\nhttps://example.com/news");
+
+    announce->OnClose();
+    EXPECT_EQ(announce->WebViewObj(), nullptr) << "the page lives only while the panel is shown";
+    EXPECT_FALSE(announce->gameObject().activeSelf());
+    Game::AccountManager::WebBulletinURL.clear();
+}
+
+} // namespace
