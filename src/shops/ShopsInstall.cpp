@@ -2,6 +2,7 @@
 
 #include "account/ManagerRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/StoreManager.h"
 #include "shops/StoreUIControl.h"
@@ -60,6 +61,7 @@ void InstallShops(ClientServices& services) {
     eng::ComponentRegistry::Instance().Register<CustomStoreGridListUIControl>();
     eng::ComponentRegistry::Instance().Register<StoreActivityButtonUI>();
     eng::ComponentRegistry::Instance().Register<DropListPanel>();
+    eng::ComponentRegistry::Instance().Register<BuyEnergyPopupUIControl>();
     eng::ComponentRegistry::Instance().Register<NewStoreDropInfoUIControl>();
     eng::ComponentRegistry::Instance().Register<LeftBtnUIControl>();
     eng::ComponentRegistry::Instance().Register<GetNewRoleShow>();
