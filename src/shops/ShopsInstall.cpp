@@ -15,6 +15,8 @@
 #include "shops/ChangeItemIcon.h"
 #include "shops/ChangePetPic.h"
 #include "shops/CustomStoreGridListUIControl.h"
+#include "shops/CustomStoreProductObject.h"
+#include "shops/CustomStoreRowControl.h"
 #include "shops/DropListPanel.h"
 #include "shops/GetNewRoleShow.h"
 #include "shops/GetNewRoleShowPanel.h"
@@ -59,6 +61,8 @@ void InstallShops(ClientServices& services) {
     eng::ComponentRegistry::Instance().Register<StoreUIControl>();
     eng::ComponentRegistry::Instance().Register<ShopUIControl>();
     eng::ComponentRegistry::Instance().Register<CustomStoreGridListUIControl>();
+    eng::ComponentRegistry::Instance().Register<CustomStoreRowControl>();
+    eng::ComponentRegistry::Instance().Register<CustomStoreProductObject>();
     eng::ComponentRegistry::Instance().Register<StoreActivityButtonUI>();
     eng::ComponentRegistry::Instance().Register<DropListPanel>();
     eng::ComponentRegistry::Instance().Register<BuyEnergyPopupUIControl>();
