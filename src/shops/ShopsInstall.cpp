@@ -3,6 +3,8 @@
 #include "account/ManagerRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "shops/BuyEnergyPopupUIControl.h"
+#include "shops/BuySummonTicketPopupUIControl.h"
+#include "shops/CommentUIControl.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/StoreManager.h"
 #include "shops/StoreUIControl.h"
@@ -66,6 +68,8 @@ void InstallShops(ClientServices& services) {
     eng::ComponentRegistry::Instance().Register<StoreActivityButtonUI>();
     eng::ComponentRegistry::Instance().Register<DropListPanel>();
     eng::ComponentRegistry::Instance().Register<BuyEnergyPopupUIControl>();
+    eng::ComponentRegistry::Instance().Register<BuySummonTicketPopupUIControl>();
+    eng::ComponentRegistry::Instance().Register<CommentUIControl>();
     eng::ComponentRegistry::Instance().Register<NewStoreDropInfoUIControl>();
     eng::ComponentRegistry::Instance().Register<LeftBtnUIControl>();
     eng::ComponentRegistry::Instance().Register<GetNewRoleShow>();
