@@ -137,15 +137,8 @@ void LobbyToolBar::UpdateBattlePoints() {
                                 PublicVariableStaticData::BPRecoverTime());
             bpPeriodLogged_ = true;
         } else {
-            const auto elapsed =
-                static_cast<std::int64_t>((TimeHelper::NowTime() - record->LastAddTime).TotalSeconds());
-            std::int64_t remaining = period - elapsed;
             // One point a frame at most: a long absence catches up over the following frames.
-            if (remaining <= 0) {
-                record->LastAddTime = record->LastAddTime.AddSeconds(static_cast<double>(period));
-                record->Count += 1;
-                remaining += period;
-            }
+            const std::int64_t remaining = record->CreditByTime(TimeHelper::NowTime(), period);
             EngineHelper::SetTextValue(
                 BPTime,
                 CountdownText(static_cast<int>(std::max<std::int64_t>(remaining, std::numeric_limits<int>::min()))));

@@ -35,6 +35,7 @@
 #include "quests/QuestManager.h"
 #include "shops/ChangeItemIcon.h"
 #include "shops/ChangePetPic.h"
+#include "shops/CommentUIControl.h"
 #include "shops/GetNewRoleShow.h"
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreStaticData.h"
@@ -519,6 +520,11 @@ void OpenBoxUIControl::ClosePanel(std::function<void()> action) {
     if (NewStoreUIControl* screen = SummonScreen()) screen->gameObject().SetActive(true);
     gameObject().SetActive(false);
     ShowTopBar(true);
+    // A purchase whose answer said the rating prompt is due asks for it once the show is closed.
+    if (ShowComment) {
+        ShowComment = false;
+        CommentUIControl::ShowPanel(nullptr);
+    }
     if (action) action();
 }
 

@@ -2,6 +2,9 @@
 
 #include "account/ManagerRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "shops/BuyEnergyPopupUIControl.h"
+#include "shops/BuySummonTicketPopupUIControl.h"
+#include "shops/CommentUIControl.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/StoreManager.h"
 #include "shops/StoreUIControl.h"
@@ -14,6 +17,8 @@
 #include "shops/ChangeItemIcon.h"
 #include "shops/ChangePetPic.h"
 #include "shops/CustomStoreGridListUIControl.h"
+#include "shops/CustomStoreProductObject.h"
+#include "shops/CustomStoreRowControl.h"
 #include "shops/DropListPanel.h"
 #include "shops/GetNewRoleShow.h"
 #include "shops/GetNewRoleShowPanel.h"
@@ -58,8 +63,13 @@ void InstallShops(ClientServices& services) {
     eng::ComponentRegistry::Instance().Register<StoreUIControl>();
     eng::ComponentRegistry::Instance().Register<ShopUIControl>();
     eng::ComponentRegistry::Instance().Register<CustomStoreGridListUIControl>();
+    eng::ComponentRegistry::Instance().Register<CustomStoreRowControl>();
+    eng::ComponentRegistry::Instance().Register<CustomStoreProductObject>();
     eng::ComponentRegistry::Instance().Register<StoreActivityButtonUI>();
     eng::ComponentRegistry::Instance().Register<DropListPanel>();
+    eng::ComponentRegistry::Instance().Register<BuyEnergyPopupUIControl>();
+    eng::ComponentRegistry::Instance().Register<BuySummonTicketPopupUIControl>();
+    eng::ComponentRegistry::Instance().Register<CommentUIControl>();
     eng::ComponentRegistry::Instance().Register<NewStoreDropInfoUIControl>();
     eng::ComponentRegistry::Instance().Register<LeftBtnUIControl>();
     eng::ComponentRegistry::Instance().Register<GetNewRoleShow>();

@@ -27,6 +27,7 @@
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "shops/BuySummonTicketPopupUIControl.h"
 #include "shops/GetNewRoleShowPanel.h"
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreStaticData.h"
@@ -350,7 +351,7 @@ void StoreProductItemControl::OnBuyClick() {
                                             LocalizationText::Get("UI_MsgBox_SummonTicketNotEnoughConfirmBuy"),
                                             [](MessageBoxControl::eMessageBoxResult answer) {
                                                 if (answer == MessageBoxControl::eMessageBoxResult::Yes)
-                                                    StoreControl::ShowRegistered(SummonTicketPopupName);
+                                                    BuySummonTicketPopupUIControl::ShowPanel();
                                             });
             return;
         }

@@ -68,9 +68,6 @@ public:
     // The account model the cell reads; none: the client object's.
     AccountManager* AccountModel = nullptr;
 
-    // The name the ticket popup that the cell opens is registered under.
-    static constexpr const char* SummonTicketPopupName = "UI/Store/New/BuySummonTicketPopupUIControl";
-
     // The discount of a special offer as the whole percent taken off, rounded to the nearest ("20" for 0.8).
     static int DiscountPercent(float inDiscount);
 

@@ -17,7 +17,7 @@ namespace Game {
 // screens open; the content list and the purchase lands with the shops.
 class TreasureBoxPanel final : public Panel<TreasureBoxPanel> {
 public:
-    static constexpr const char* Name = "UI/Store/TreasureBoxPanel";
+    static constexpr const char* Name = "UI/TreasureBox/TreasureBoxPanel";
 
 #define GC_TREASURE_BOX_PANEL_FIELDS(F)                                                                                \
     F(eng::Ref<eng::ui::Text>, TitleText)                                                                              \

@@ -20,7 +20,9 @@
 #include "items/RecoverItemData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "shops/BuyEnergyPopupUIControl.h"
 #include "support/client/DemoTables.h"
+#include "support/client/FakeClientLinks.h"
 
 namespace {
 
@@ -103,6 +105,81 @@ INSTANTIATE_TEST_SUITE_P(
                       PointsCase{"ALongAbsenceCatchesUpOnePointAFrame", 50, 7200 * 10 + 60, 3, 53, "-721:00", 7200 * 3},
                       PointsCase{"TheCatchUpStopsAtTheMaximum", 118, 7200 * 10, 5, 120, "", 7200 * 2}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// ---- the purchase popups on the game clock ----
+
+// Battle points of at most 10 with a point every 30 minutes; the popups open on the top canvas.
+class PurchasePopupTest : public BarFrameTest {
+protected:
+    void SetUp() override {
+        BarFrameTest::SetUp();
+        Game::PublicVariableStaticData::InitStaticData(
+            "VARIABLE,VALUE,SValue\nBPStaticID,,BP\nBPMax,10,\nBPRecoverTime,30,\n", true);
+        gc_test::UseUiTexts([](std::string_view key) {
+            return key == "UI_Time4" ? std::string("{0:D2}:{1:D2}:{2:D2}") : std::string(key);
+        });
+    }
+    Game::BuyEnergyPopupUIControl* Open(bool energy) {
+        energy ? Game::BuyEnergyPopupUIControl::ShowPanel() : Game::BuyEnergyPopupUIControl::ShowBPPanel();
+        Game::BuyEnergyPopupUIControl* popup = nullptr;
+        StepUntil([&] {
+            popup = top->GetComponentInChildren<Game::BuyEnergyPopupUIControl>();
+            return popup != nullptr && popup->gameObject().activeInHierarchy();
+        });
+        return popup;
+    }
+    static std::string Shown(const char* key, const char* time) {
+        return Game::LocalizationText::Get(key) + " " + time;
+    }
+};
+
+struct PopupCase {
+    const char* name;
+    int count;
+    double elapsed; // seconds since the last point when the popup opens
+    double later;   // seconds the clock then moves on before the texts are read
+    int expectedCount;
+    const char* next; // the time texts: "--:--:--" for a full stock
+    const char* full;
+};
+
+class BattlePointPopupTest : public PurchasePopupTest, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(BattlePointPopupTest, CreditsThePointsThatComeAndShowsTheNextAndTheFullTimes) {
+    const PopupCase& c = GetParam();
+    const auto record = HoldPoints(c.count, c.elapsed);
+    Game::BuyEnergyPopupUIControl* popup = Open(false);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->gameObject().name().rfind("BuyBPPopupUIControl", 0), 0u);
+    EXPECT_FALSE(popup->NowTypeIsAP);
+    engine->manualClock()->Advance(c.later);
+    Step(1);
+    EXPECT_EQ(record->Count, c.expectedCount);
+    EXPECT_EQ(popup->NextTimeText->text, Shown("UI_Energy_NextAddTime", c.next));
+    EXPECT_EQ(popup->FullTimeText->text, Shown("UI_Energy_FullAddTime", c.full));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BattlePointPopupTest,
+    ::testing::Values(PopupCase{"TenSecondsToTheNext", 7, 29 * 60 + 50, 0, 7, "00:10", "01:00:10"},
+                      PopupCase{"TenSecondsLaterAPointCame", 7, 29 * 60 + 50, 10, 8, "30:00", "01:00:00"},
+                      PopupCase{"FiveMinutesToTheNextOfSevenOfTen", 7, 25 * 60, 0, 7, "05:00", "01:05:00"},
+                      PopupCase{"AFullStock", 10, 3 * 3600, 0, 10, "--:--:--", "--:--:--"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PurchasePopupTest, TheEnergyPopupAtFullEnergyShowsNoTimes) {
+    Info().Energy = 60;
+    Game::BuyEnergyPopupUIControl* popup = Open(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->NowTypeIsAP);
+    Step(1);
+    EXPECT_EQ(popup->NextTimeText->text, Shown("UI_Energy_NextAddTime", "--:--:--"));
+    EXPECT_EQ(popup->FullTimeText->text, Shown("UI_Energy_FullAddTime", "--:--:--"));
+    // Its close control hides it.
+    ASSERT_NE(popup->CloseButton, nullptr);
+    ASSERT_TRUE(Screen().Press(*popup->CloseButton));
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+}
 
 TEST_F(BarFrameTest, WithoutABattlePointRecordTheTextsStayAsTheyAre) {
     Step(2);

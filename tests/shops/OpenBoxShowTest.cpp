@@ -26,6 +26,7 @@
 #include "roles/RoleDateStaticData.h"
 #include "shops/ChangeItemIcon.h"
 #include "shops/ChangePetPic.h"
+#include "shops/CommentUIControl.h"
 #include "shops/GetNewRoleShow.h"
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreProducts.h"
@@ -178,6 +179,19 @@ TEST_F(OpenBoxShowTest, ASingleSummonsConfirmSendsNothing) {
     show->OnComfirm();
     ASSERT_TRUE(StepUntil([&] { return !show->gameObject().activeSelf(); }));
     EXPECT_TRUE(SentTo(StoreManager::ConfirmSummonRoute).empty());
+}
+
+TEST_F(OpenBoxShowTest, ADueRatingPromptOpensOnceTheShowClosesAndOnlyOnce) {
+    for (bool due : {true, false}) {
+        OpenBoxUIControl::ShowComment = due;
+        Open("ONE", {Line("C1")});
+        show->OnComfirm();
+        ASSERT_TRUE(StepUntil([&] { return !show->gameObject().activeSelf(); }));
+        auto* prompt = OpenedPanel<Game::CommentUIControl>(false, due ? 100 : 5);
+        EXPECT_EQ(prompt != nullptr, due);
+        EXPECT_FALSE(OpenBoxUIControl::ShowComment);
+        if (prompt) prompt->Hide();
+    }
 }
 
 TEST_F(OpenBoxShowTest, EachRareRoleSendsOneGuildChatLine) {

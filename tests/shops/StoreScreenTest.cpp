@@ -158,7 +158,7 @@ TEST_F(StoreScreenTest, TheGiftTabListsTheProductsShownAtThePlayersLevelWithoutT
     }
     EXPECT_TRUE(limited) << "the demo catalogue shows a time-limited product at this level";
     std::vector<std::string> listed;
-    for (const auto& product : store->CustomStorePanel->Items)
+    for (const auto& product : store->CustomStorePanel->Products())
         listed.push_back(product->StoreID());
     EXPECT_FALSE(listed.empty());
     EXPECT_EQ(listed, expected);
