@@ -300,6 +300,12 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
         co_return;
     }
     if (inResult->Win) {
+        // The victory show runs on the level's own object; the panel follows once it ends (or the level goes).
+        if (LevelDesignControl* level = Level()) {
+            const eng::RoutineHandle show = level->StartCoroutine(level->PlayVictorAnimation());
+            eng::WaitWhile showing{[show] { return show.IsRunning(); }};
+            co_yield showing;
+        }
         CoGameResultPanel::ShowPanel(*this, endRoom);
     } else if (inResult->BossAlreadyDead) {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),

@@ -28,6 +28,7 @@
 #include "combat/FSMAIControl.h"
 #include "core/GameControl.h"
 #include "core/ui/PanelLookup.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -36,7 +37,9 @@
 #include "guilds/GuildBossResultPanel.h"
 #include "guilds/PVEBossInfo.h"
 #include "net/http/WWWManager.h"
+#include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
+#include "presentation/CharacterAnimatorControl.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/StageManager.h"
 #include "rooms/GNetCharacter.h"
@@ -417,6 +420,18 @@ TEST_F(RoomPlayTest, AWonFightShowsTheCoOperativeResultWithTheAppliedRewardAndIt
     now += 5'000;
     ASSERT_TRUE(RoundUntil([&] { return policy->_IsGameOver; }, 600));
     EXPECT_TRUE(policy->Result && policy->Result->Win);
+    // The level's victory show comes first: the player reaches its victory state while the panel is still shut.
+    CharacterControl* main = MainPlayer();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->CharacterAnimatorControl(), nullptr);
+    const auto inVictory = [main] {
+        return main->CharacterAnimatorControl()->Animator()->GetCurrentAnimatorStateInfo(0).IsName("Victor.Victor");
+    };
+    const auto panelShown = [] { return Game::ShownOnTopCanvas<Game::CoGameResultPanel>() != nullptr; };
+    ASSERT_TRUE(RoundUntil([&] { return inVictory() || panelShown(); }, 600));
+    EXPECT_TRUE(inVictory()) << "the victory show played";
+    EXPECT_FALSE(panelShown()) << "the panel waits for the victory show";
+    EXPECT_FALSE(Hud()->Visiable());
     Game::CoGameResultPanel* panel = nullptr;
     ASSERT_TRUE(RoundUntil(
         [&] {
