@@ -28,6 +28,8 @@
 #include "combat/FSMAIControl.h"
 #include "core/GameControl.h"
 #include "core/ui/PanelLookup.h"
+#include "devserver/RoomServerHandler.h"
+#include "devserver/StageHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -42,6 +44,7 @@
 #include "presentation/CharacterAnimatorControl.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/StageManager.h"
+#include "room/RoomSettings.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/NetBattleMessagePanel.h"
@@ -60,6 +63,7 @@
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
 #include "support/client/BattleBars.h"
+#include "support/client/DevPeer.h"
 #include "support/client/KnownAccountPlayTest.h"
 
 namespace room_test {
@@ -95,6 +99,7 @@ protected:
         RoomNetworkManager::DestoryInstance();
         Tick(1);
         peer.reset();
+        second.reset();
         server->Stop();
         Net::PollingConnection::s_TimeOut = savedTimeOut_;
     }
@@ -106,9 +111,12 @@ protected:
             Tick(1);
             server->Poll();
             if (peer) peer->PollLink();
+            if (second) second->PollLink();
         }
     }
+    // Rounds until the condition holds, for at most the given ticks (on real time instead when `realTimeWaits`).
     bool RoundUntil(const std::function<bool()>& condition, int maxTicks = 300) {
+        if (realTimeWaits) return RoundUntilReal(condition);
         for (int i = 0; i < maxTicks; ++i) {
             if (condition()) return true;
             Round();
@@ -157,13 +165,15 @@ protected:
         return found;
     }
 
-    // The peer makes a co-operative room and the client joins it and readies; the peer starts the room on the
-    // co-operative level design and the client enters the stage of the room's scene with the link in the battle
-    // phase.
+    // The peer makes a co-operative room and the client joins it and readies (and the second peer, when there is
+    // one, joins too); the peer starts the room on the co-operative level design and the client enters the stage of
+    // the room's scene with the link in the battle phase.
     bool InRoomBattle(const std::string& bossRoom = {}) {
         if (!loggedIn) return false;
         peer = std::make_unique<RoomPeer>(server->Port());
-        peer->Send(CreateMessage(kPeer));
+        Json create = CreateMessage(peerAid);
+        create["Data"]["Session"] = peerSession;
+        peer->Send(create);
         const Json created = PeerTake("CreateR");
         if (!created.is_object()) return false;
         const std::string roomId = created["CreateR"]["ID"];
@@ -177,34 +187,70 @@ protected:
         if (!connected || !RoundUntil([&] { return !link->NetID.empty(); })) return false;
         link->LobbyControl->Join(kCoopScene, roomId);
         if (!RoundUntil([&] { return RoomNetworkManager::IsInLobbyRoom(); })) return false;
+        if (!secondAid.empty()) {
+            second = std::make_unique<RoomPeer>(server->Port());
+            Json join = JoinMessage(secondAid, roomId);
+            join["Data"]["Session"] = secondSession;
+            second->Send(join);
+            if (!RoundUntil([&] { return Has(*second, "JoinR"); })) return false;
+        }
         link->LobbyControl->PlayerReady();
         Round(5);
         peer->Send({{"StartR", kDesign}, {"PVERID", bossRoom}});
         peer->Send({{"CanStartR", true}});
         Round(5);
         link->LobbyControl->ResponseRoomStart(true);
+        if (second) {
+            if (!RoundUntil([&] { return Has(*second, "AskStartR"); })) return false;
+            second->Send({{"CanStartR", true}});
+        }
         if (!PeerTake("StartR").is_object()) return false;
         if (!RoundUntil([&] { return RoomNetworkManager::GetRoomControl() != nullptr; })) return false;
-        peerId = kPeer;
+        peerId = peerAid;
         return EnterStage(kCoopScene) &&
                RoundUntil([] { return RoomControl::Instance() && RoomControl::Instance()->BattlePolicy; });
     }
     RoomControl& Control() { return *RoomControl::Instance(); }
-    // The peer's announcement of a fighter: the client's own announcement under the peer's id, with the name.
-    Json PeerAnnouncement(const Json& ownSpawn, int counter, const std::string& name, bool monster) {
+    // The first peer announces its player (counter 1) and a monster (counter 2) copied from the client's own main
+    // fighter's announcement, which it returns (null when that never came).
+    Json AnnouncePeerFighters() {
+        const Json ownSpawn = PeerTake("SpawnID");
+        if (!ownSpawn.is_object()) return nullptr;
+        peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
+        peer->Send(PeerAnnouncement(ownSpawn, 2, "Peer Monster", true));
+        return ownSpawn;
+    }
+    // The local member's fighter fells the peer's monster; this level names no final wave, so the room server's
+    // quiet time then decides the win.
+    void FellThePeersMonster(const Json& ownSpawn) {
+        peer->Send(HitMessage(ownSpawn["SpawnID"].get<std::string>(), peerId + "_2", 1'000'000'000));
+        Round(5);
+        now += 5'000;
+    }
+    static bool Has(const RoomPeer& member, const std::string& key) {
+        return std::any_of(member.received.begin(), member.received.end(),
+                           [&](const Json& message) { return message.contains(key); });
+    }
+    // A peer's announcement of a fighter: the client's own announcement under the peer's id (the first peer's
+    // unless another owner is named), with the name.
+    Json PeerAnnouncement(const Json& ownSpawn, int counter, const std::string& name, bool monster,
+                          std::string owner = {}) {
+        if (owner.empty()) owner = peerId;
         Json message = ownSpawn;
-        message["SpawnID"] = peerId + "_" + std::to_string(counter);
-        message["NID"] = peerId;
+        message["SpawnID"] = owner + "_" + std::to_string(counter);
+        message["NID"] = owner;
         Json& info = message["Serial"][0]["R1"];
         info["Name"] = name;
         info["IsMonster"] = monster ? 1 : 0;
-        info["ScoreID"] = monster ? "" : peerId;
+        info["ScoreID"] = monster ? "" : owner;
         message["Serial"][3] = Json{{"P", {"3.0", "0.0"}}, {"D", -1}, {"R", 0}, {"M", 0}, {"IP", true}};
         return message;
     }
-    // The peer's object of that counter, looked up without the log of a missing one.
-    GNetCharacter* Remote(int counter) {
-        const auto found = Control().NetworkControlMap.find(peerId + "_" + std::to_string(counter));
+    // A peer's object of that counter (the first peer's unless another owner is named), looked up without the log
+    // of a missing one.
+    GNetCharacter* Remote(int counter, const std::string& owner = {}) {
+        const auto found =
+            Control().NetworkControlMap.find((owner.empty() ? peerId : owner) + "_" + std::to_string(counter));
         if (found == Control().NetworkControlMap.end() || !found->second) return nullptr;
         return found->second->gameObject().GetComponent<GNetCharacter>();
     }
@@ -213,6 +259,15 @@ protected:
     std::shared_ptr<FakeGameServer> game = std::make_shared<FakeGameServer>();
     std::unique_ptr<room::RoomServer> server;
     std::unique_ptr<RoomPeer> peer;
+    // The first peer's account and session as the room server's game server knows them.
+    std::string peerAid = kPeer;
+    std::string peerSession = SessionOf(kPeer);
+    // A second peer that joins before the start, when its account is set.
+    std::unique_ptr<RoomPeer> second;
+    std::string secondAid;
+    std::string secondSession;
+    // The room server's game server answers on a thread of its own: every wait is on real time.
+    bool realTimeWaits = false;
     RoomNetworkManager* link = nullptr;
     std::string ownId;
     std::string peerId;
@@ -406,18 +461,13 @@ TEST_F(RoomPlayTest, AWonFightShowsTheCoOperativeResultWithTheAppliedRewardAndIt
     gc_test::AddBarCanvas(*Stage(), *Hud());
     const auto policy = std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy);
     ASSERT_NE(policy, nullptr);
-    const Json ownSpawn = PeerTake("SpawnID");
+    const Json ownSpawn = AnnouncePeerFighters();
     ASSERT_TRUE(ownSpawn.is_object());
-    peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
-    peer->Send(PeerAnnouncement(ownSpawn, 2, "Peer Monster", true));
     ASSERT_TRUE(RoundUntil([&] { return Remote(1) && Remote(1)->CharacterControl; }));
     peer->Send({{"LLoaded", 1}});
     ASSERT_TRUE(PeerTake("PVEStart").is_object());
     ASSERT_TRUE(RoundUntil([&] { return Stage()->IsGameStart; }));
-    // The local member's fighter fells the monster; this level names no final wave, so the quiet time ends it.
-    peer->Send(HitMessage(ownSpawn["SpawnID"].get<std::string>(), peerId + "_2", 1'000'000'000));
-    Round(5);
-    now += 5'000;
+    FellThePeersMonster(ownSpawn);
     ASSERT_TRUE(RoundUntil([&] { return policy->_IsGameOver; }, 600));
     EXPECT_TRUE(policy->Result && policy->Result->Win);
     // The level's victory show comes first: the player reaches its victory state while the panel is still shut.
@@ -523,6 +573,91 @@ TEST_F(RoomPlayTest, APeerLeavingDuringTheFightIsMarkedDisconnected) {
     peer.reset();
     ASSERT_TRUE(RoundUntil([&] { return Remote(1) == nullptr; }));
     EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at(peerId).State, Game::KingScoreRecord::EState::DisConnect);
+}
+
+// The same room battle with the in-process development server as the room server's game server: two more accounts
+// of it are the peers, every member's live session is checked there and the end of the fight goes there. Its
+// answers come back on the game-server link's own thread, so every wait is on real time.
+class RoomPlayWithDevserver : public RoomPlayTest {
+protected:
+    RoomPlayWithDevserver() {
+        server->Stop();
+        room::RoomServerOptions options;
+        options.stepped = true;
+        options.clock = [this] { return now; };
+        options.settings = room::RoomSettings::Load(eng::Folders::Resources());
+        options.gameServerAddress = session.server.Address();
+        server = std::make_unique<room::RoomServer>(std::move(options));
+        EXPECT_TRUE(server->Start());
+        realTimeWaits = true;
+        gc_test::DevPeer accounts(session.server.Address());
+        for (std::string* aid : {&peerAid, &secondAid}) {
+            const auto reply = accounts.Login("");
+            EXPECT_TRUE(reply.is_object()) << "a new account of the development server";
+            if (reply.is_object()) *aid = reply["AID"].get<std::string>();
+        }
+        peerSession = accounts.sessions[peerAid];
+        secondSession = accounts.sessions[secondAid];
+    }
+};
+
+TEST_F(RoomPlayWithDevserver, TheGameServerEndsTheFightOncePerMemberOnItsOwnSessionAndTheWinPanelShowsTheReward) {
+    const int moneyBefore = Info().Money;
+    ASSERT_TRUE(InRoomBattle());
+    gc_test::AddBarCanvas(*Stage(), *Hud());
+    const auto policy = std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy);
+    ASSERT_NE(policy, nullptr);
+    const Json ownSpawn = AnnouncePeerFighters();
+    ASSERT_TRUE(ownSpawn.is_object());
+    second->Send(PeerAnnouncement(ownSpawn, 1, "Second Player", false, secondAid));
+    ASSERT_TRUE(RoundUntil([&] {
+        return Remote(1) && Remote(1)->CharacterControl && Remote(1, secondAid) &&
+               Remote(1, secondAid)->CharacterControl;
+    }));
+    peer->Send({{"LLoaded", 1}});
+    second->Send({{"LLoaded", 1}});
+    ASSERT_TRUE(PeerTake("PVEStart").is_object());
+    ASSERT_TRUE(RoundUntil([&] { return Stage()->IsGameStart; }));
+
+    // The second peer leaves during the fight: marked disconnected, the first stays connected.
+    second->Close();
+    ASSERT_TRUE(RoundUntil([&] { return Remote(1, secondAid) == nullptr; }));
+    EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at(secondAid).State, Game::KingScoreRecord::EState::DisConnect);
+    EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at(peerId).State, Game::KingScoreRecord::EState::Connected);
+
+    FellThePeersMonster(ownSpawn);
+    ASSERT_TRUE(RoundUntil([&] { return policy->_IsGameOver; }));
+    const Json peerOver = PeerTake("GameOver");
+    ASSERT_TRUE(peerOver.is_object());
+    EXPECT_EQ(peerOver["GameOver"]["Win"], true);
+    EXPECT_EQ(peerOver["GameOver"]["Error"], "");
+    ASSERT_TRUE(peerOver["GameOver"]["Result"].is_object()) << peerOver.dump();
+    EXPECT_EQ(peerOver["GameOver"]["Result"]["ItemList"][0]["Count"], devserver::StageHandler::EndGameMoney);
+
+    // The development server heard one end of the fight per member still in the room, each on its own session.
+    std::vector<std::pair<std::string, std::string>> ended;
+    for (const auto& data : Received("RoomServerHandler.PVEEndGame")) {
+        EXPECT_EQ(data["RoomKey"], devserver::RoomServerHandler::DemoKey);
+        EXPECT_EQ(data["Scene"], kCoopScene);
+        ended.emplace_back(data["AID"], data["Session"]);
+    }
+    std::vector<std::pair<std::string, std::string>> expected{{ownId, Game::WWWManager::GetSessionID({})},
+                                                              {peerAid, peerSession}};
+    std::sort(ended.begin(), ended.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ended, expected);
+
+    // After the victory show the co-operative panel shows the reward the development server gave, and it is applied.
+    Game::CoGameResultPanel* panel = nullptr;
+    ASSERT_TRUE(RoundUntil([&] {
+        panel = Game::ShownOnTopCanvas<Game::CoGameResultPanel>();
+        return panel != nullptr;
+    }));
+    ASSERT_NE(panel->RewardText, nullptr);
+    EXPECT_NE(panel->RewardText->text.find("+" + std::to_string(devserver::StageHandler::EndGameMoney)),
+              std::string::npos)
+        << panel->RewardText->text;
+    EXPECT_EQ(Info().Money, moneyBefore + devserver::StageHandler::EndGameMoney);
 }
 
 TEST_F(RoomPlayTest, AnAIMembersFighterIsMadeHereWithItsNameAnnouncedAndLosesItsAIAtTheEndOnlyOnTheMaster) {
