@@ -21,6 +21,7 @@
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
+#include "devserver/BannerHandler.h"
 #include "devserver/BattlePassHandler.h"
 #include "devserver/CarnivalHandler.h"
 #include "devserver/ChatHandler.h"
@@ -158,6 +159,7 @@ struct DevServer::Impl {
         LittleMaryHandler::Register(routes);
         SignInHandler::Register(routes);
         RemindEventHandler::Register(routes);
+        BannerHandler::Register(routes);
         MailHandler::Register(routes);
         GuildHandler::Register(routes);
         GuildBossHandler::Register(routes);

@@ -1,19 +1,30 @@
 #include "social/BannerManager.h"
 
-#include <nlohmann/json.hpp>
+#include <utility>
 
+#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "net/http/HttpManager.h"
+#include "account/EmptyRequest.h"
+#include "net/http/WWWError.h"
 
 namespace Game {
 
 void BannerManager::QueryBannerTable(std::function<void()> callback) {
-    Account.Request("BannerHandler.QueryBannerTable", nlohmann::ordered_json::object(),
-                    [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
-                                                           std::shared_ptr<nlohmann::ordered_json> data) {
-                        if (!error && data) BannerTable = data;
-                        if (callback) callback();
-                    });
+    Account.SendRequest<Game::BannerTable>(
+        QueryBannerTableRoute, EmptyRequest{}, {},
+        [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
+                                               std::shared_ptr<Game::BannerTable> reply) {
+            if (!error && reply) BannerTable = std::move(reply);
+            if (callback) callback();
+        });
+}
+
+Game::AccountData* BannerManager::AccountData() const {
+    return Account.AccountData.get();
+}
+
+Game::QuestProgress* BannerManager::QuestProgress() const {
+    return Account.AccountData ? Account.AccountData->QuestProgress.get() : nullptr;
 }
 
 } // namespace Game

@@ -1,0 +1,181 @@
+#include "social/BannerUIControl.h"
+
+#include <optional>
+#include <utility>
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityManager.h"
+#include "activities/ActivityStaticData.h"
+#include "activities/LimitedTimeActivityPanel.h"
+#include "challenges/CoGameRoomListPanel.h"
+#include "content/LocalizationImage.h"
+#include "core/ClientServices.h"
+#include "core/GameControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/widgets/WidgetServices.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Listen.h"
+#include "events/BattlePassUIControl.h"
+#include "guilds/GuildBossManager.h"
+#include "lobby/LobbyToolBar.h"
+#include "progression/hub/AllStageUIControl.h"
+#include "quests/QuestManager.h"
+#include "shops/NewStoreUIControl.h"
+#include "social/BannerManager.h"
+#include "social/BannerTable.h"
+
+namespace Game {
+
+namespace {
+constexpr const char* kBattlePassFlag = "BattlePass";
+
+AccountManager* Model() {
+    return GameControl::HeldAccountManager();
+}
+} // namespace
+
+void BannerUIControl::Awake() {
+    eng::ui::Listen(BannerButton, *this, &BannerUIControl::OnTeleport);
+    eng::ui::Listen(LeftButton, *this, &BannerUIControl::OnChangeRight, false);
+    eng::ui::Listen(RightButton, *this, &BannerUIControl::OnChangeRight, true);
+}
+
+void BannerUIControl::Update() {
+    AccountManager* model = Model();
+    if (!model || !model->AccountData) return;
+    if (!IsQurryComplete) {
+        const BannerManager* banners = model->BannerManager.get();
+        if (!banners || !banners->BannerTable || banners->BannerTable->AllBannerData.empty()) return;
+        IsQurryComplete = true;
+        SetUp(*banners->BannerTable);
+        QueryLimitedTimeActivity();
+    }
+    if (loadedCount_ == 0) return;
+    timer += eng::Time::deltaTime();
+    if (timer > NextChangeTime) {
+        timer = 0;
+        Step(1);
+    }
+}
+
+void BannerUIControl::SetUp(const BannerTable& table) {
+    const auto& all = table.AllBannerData;
+    const std::size_t count = all.size();
+    CarouselTimes.assign(count, 0);
+    Types.assign(count, 0);
+    SpriteList.assign(count, std::string());
+    loaded_.assign(count, false);
+    loadedCount_ = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i < BannerBar.size() && BannerBar[i]) BannerBar[i]->SetActive(true);
+        if (!all[i]) continue;
+        CarouselTimes[i] = all[i]->CarouselTime;
+        Types[i] = all[i]->Type;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string path = all[i] ? LocalizationImage::Get(all[i]->PictureID) : std::string();
+        ClientServices::Current().Get<SpriteLoader>().Load(
+            path, [self = eng::Ref<BannerUIControl>(this), i](std::optional<std::string> sprite) {
+                BannerUIControl* banner = self.Get();
+                if (!banner || i >= banner->loaded_.size() || banner->loaded_[i]) return;
+                banner->loaded_[i] = true;
+                ++banner->loadedCount_;
+                banner->SpriteList[i] = sprite.value_or(std::string());
+                if (static_cast<int>(i) == banner->CurrentIndex && banner->BannerImage)
+                    banner->BannerImage->sprite = banner->SpriteList[i];
+            });
+    }
+    CurrentIndex = 0;
+    NowType = Types.empty() ? 0 : Types[0];
+    NextChangeTime = CarouselTimes.empty() ? 0.0f : static_cast<float>(CarouselTimes[0]);
+    for (std::size_t i = 0; i < BannerSelectBar.size(); ++i)
+        if (BannerSelectBar[i]) BannerSelectBar[i]->SetActive(i == 0);
+}
+
+void BannerUIControl::QueryLimitedTimeActivity() {
+    AccountManager* model = Model();
+    ActivityManager* activities = model ? model->ActivityManager.get() : nullptr;
+    if (!activities) return;
+    NowLimitedTimeActivity = activities->ActivityGroupSettingContainer.GetLimitedTimeActivity();
+    if (!NowLimitedTimeActivity) return;
+    if (NowLimitedTimeActivity->Type == ActivityStaticData::GuildBossType) {
+        if (model->GuildBossManager) model->GuildBossManager->QueryGuildPVEPlayerPoint();
+    } else {
+        activities->QueryLimitedTimeActivityPointReward(NowLimitedTimeActivity->ID, [] {});
+    }
+}
+
+bool BannerUIControl::IsLoaded(int index) const {
+    return index >= 0 && index < static_cast<int>(loaded_.size()) && loaded_[index];
+}
+
+void BannerUIControl::Step(int direction) {
+    const int count = static_cast<int>(loaded_.size());
+    if (loadedCount_ == 0 || count == 0) return;
+    int next = CurrentIndex;
+    for (int tried = 0; tried < count; ++tried) {
+        next = ((next + direction) % count + count) % count;
+        if (loaded_[next]) break;
+    }
+    CurrentIndex = next;
+    Redraw();
+}
+
+void BannerUIControl::OnChangeRight(bool right) {
+    Step(right ? 1 : -1);
+}
+
+void BannerUIControl::Redraw() {
+    if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(Types.size())) return;
+    NextChangeTime = static_cast<float>(CarouselTimes[CurrentIndex]);
+    if (BannerImage) BannerImage->sprite = SpriteList[CurrentIndex];
+    for (std::size_t i = 0; i < BannerSelectBar.size(); ++i)
+        if (BannerSelectBar[i]) BannerSelectBar[i]->SetActive(static_cast<int>(i) == CurrentIndex);
+    NowType = Types[CurrentIndex];
+}
+
+void BannerUIControl::OnTeleport() {
+    switch (static_cast<BannerType>(NowType)) {
+    case BannerType::Summom:
+        NewStoreUIControl::ShowPanel([](NewStoreUIControl*) {});
+        return;
+    case BannerType::Event:
+        OpenEvent();
+        return;
+    case BannerType::Battle:
+        CoGameRoomListPanel::ShowPanel([](CoGameRoomListPanel*) {});
+        return;
+    case BannerType::Present:
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnShop();
+        return;
+    case BannerType::BattlePass: {
+        AccountManager* model = Model();
+        if (!model || !model->QuestManager) return;
+        ConnectionUI::Show(kBattlePassFlag);
+        model->QuestManager->QuerryBattlePassData([] {
+            ConnectionUI::Hide(kBattlePassFlag);
+            BattlePassUIControl::ShowPanel([](BattlePassUIControl*) {});
+        });
+        return;
+    }
+    }
+}
+
+void BannerUIControl::OpenEvent() const {
+    const std::shared_ptr<ActivityStaticData> activity = NowLimitedTimeActivity;
+    const AccountManager* model = Model();
+    if (!activity || !model || !model->AccountData || !model->AccountData->CheckScenePass(activity->PreScene)) return;
+    if (activity->Type == ActivityStaticData::GuildBossType &&
+        (!model->ActivityManager || !model->ActivityManager->PlayerPVETotalPoint))
+        return;
+    AllStageUIControl::ShowPanel([](AllStageUIControl*) {});
+    LimitedTimeActivityPanel::ShowPanel(activity, nullptr);
+}
+
+ENG_RECORD_DEFINE(BannerUIControl, ENG_FIELD(BannerBar), ENG_FIELD(BannerSelectBar), ENG_FIELD(CarouselTimes),
+                  ENG_FIELD(SpriteList), ENG_FIELD(Types), ENG_FIELD(BannerImage), ENG_FIELD(BannerButton),
+                  ENG_FIELD(LeftButton), ENG_FIELD(RightButton), ENG_FIELD(NowType), ENG_FIELD(NextChangeTime),
+                  ENG_FIELD(CurrentIndex), ENG_FIELD(IsQurryComplete), ENG_FIELD(timer))
+
+} // namespace Game
