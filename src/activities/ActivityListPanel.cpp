@@ -13,9 +13,12 @@
 #include "activities/GrowthPlanManager.h"
 #include "activities/GrowthPlanUIPanel.h"
 #include "activities/SerialNumberUIControl.h"
+#include "content/FileSystem.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "engine/assets/BindByPath.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
 #include "events/AddGoldContinuePanel.h"
 #include "events/AddGoldRankPanel.h"
 #include "events/AddGoldRewardManager_A.h"
@@ -111,6 +114,30 @@ void ActivityListPanel::OnAwake() {
             Listen(eng::Ref<eng::ui::Toggle>(toggle), &ActivityListPanel::OnToggle, static_cast<int>(k));
     }
     if (AnnounceToggle) Listen(AnnounceToggle, &ActivityListPanel::OnAnnounceToggle);
+}
+
+eng::Routine ActivityListPanel::ProcessBackground(std::string inSetting, eng::Ref<eng::GameObject> inTempObject) {
+    if (eng::GameObject* background = nowBackground_.Get()) background->SetActive(false);
+    if (eng::GameObject* temp = inTempObject.Get()) {
+        nowBackground_.Reset(temp);
+        temp->SetActive(true);
+    }
+    FileSystem* loader = FileSystem::Instance();
+    if (!loader) co_return;
+    auto loaded = std::make_shared<std::shared_ptr<const eng::Template>>();
+    // Built before the co_yield: g++ 12 destroys a capturing lambda inside a co_yield operand twice.
+    std::function<void(std::shared_ptr<const eng::Template>)> onLoaded =
+        [loaded](std::shared_ptr<const eng::Template> found) { *loaded = std::move(found); };
+    eng::Routine load = loader->CoLoadGameObjectAsync(inSetting, std::move(onLoaded));
+    co_yield load;
+    if (!*loaded) {
+        eng::log::Warning("event hub: no background template \"{}\"", inSetting);
+        co_return;
+    }
+    eng::GameObject* copy = FileSystem::InstantiateObject(loaded->get());
+    if (!copy) co_return;
+    nowBackground_.Reset(copy);
+    if (eng::GameObject* anchor = BackgroundAnchor.Get()) copy->SetParent(anchor, false);
 }
 
 void ActivityListPanel::OnEnable() {

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Toggle.h"
 #include "lobby/LobbyPanelOpener.h"
 
@@ -93,6 +94,12 @@ public:
     // pass, opens its page.
     void Select(Row row);
     // The page shown now, or null.
+    // Replaces the background picture: the current one is hidden; a given stand-in becomes current and shows at
+    // once; then the template at `inSetting` is loaded and its copy, under BackgroundAnchor, becomes current.
+    eng::Routine ProcessBackground(std::string inSetting, eng::Ref<eng::GameObject> inTempObject);
+    eng::GameObject* NowBackground() const {
+        return nowBackground_.Get();
+    }
     eng::GameObject* NowPanel() const {
         return nowPanel_.Get();
     }

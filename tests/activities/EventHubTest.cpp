@@ -145,6 +145,36 @@ TEST_F(EventHubTest, AButtonTakesTheFirstPictureOfItsVersionAndIgnoresUnknownOne
     EXPECT_FALSE(b->Image->gameObject().activeSelf()) << "no picture of its own";
 }
 
+TEST_F(EventHubTest, ABackgroundShowsItsStandInUntilItsTemplateLoadsUnderTheAnchorAndReopeningForgetsIt) {
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    eng::GameObject* first = eng::GameObject::Create("FirstBackground", hub->BackgroundAnchor.Get());
+    eng::GameObject* standIn = eng::GameObject::Create("StandIn", hub->BackgroundAnchor.Get());
+    standIn->SetActive(false);
+    hub->StartCoroutine(hub->ProcessBackground("UI/Event/EventBackground", eng::Ref<eng::GameObject>(first)));
+    ASSERT_TRUE(StepUntilReal([&] { return hub->NowBackground() && hub->NowBackground() != first; }, 10));
+
+    hub->StartCoroutine(hub->ProcessBackground("UI/Event/EventBackground", eng::Ref<eng::GameObject>(standIn)));
+    eng::GameObject* loadedBefore = nullptr;
+    for (eng::GameObject* child : hub->BackgroundAnchor->Children())
+        if (child != first && child != standIn) loadedBefore = child;
+    ASSERT_NE(loadedBefore, nullptr);
+    EXPECT_FALSE(loadedBefore->activeSelf()) << "the current background is hidden";
+    EXPECT_EQ(hub->NowBackground(), standIn);
+    EXPECT_TRUE(standIn->activeSelf());
+    ASSERT_TRUE(StepUntilReal([&] { return hub->NowBackground() != standIn; }, 10));
+    eng::GameObject* loaded = hub->NowBackground();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded, loadedBefore);
+    EXPECT_EQ(loaded->parent(), hub->BackgroundAnchor.Get());
+    EXPECT_TRUE(loaded->activeSelf());
+
+    hub->gameObject().SetActive(false);
+    hub->gameObject().SetActive(true);
+    EXPECT_EQ(hub->NowBackground(), nullptr);
+    EXPECT_FALSE(loaded->activeSelf()) << "opening the hub again hides the background";
+}
+
 TEST_F(EventHubTest, TheButtonsFollowTheLobbysFlagsEveryFrame) {
     ActivityListPanel* hub = OpenHub();
     ASSERT_NE(hub, nullptr);

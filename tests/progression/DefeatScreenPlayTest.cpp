@@ -22,6 +22,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
+#include "devtools/GmCmdUIControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
@@ -395,6 +396,27 @@ TEST_F(DefeatPlayTest, TheFirstDefeatClaimPaysOnceARefusalClosesThePopupAndAGmRe
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Game::BusinessActivityManager::FirstFailGameRecord);
     defeatAndClaim(true);
+}
+
+// The GM panel's restart button restarts the account's first-defeat record on the server, and the flag follows it.
+TEST_F(DefeatPlayTest, TheGmPanelsRestartButtonMakesTheFirstDefeatRewardAvailableAgain) {
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterWithRevives(50, 2, 0));
+    ASSERT_TRUE(Game::BusinessActivityManager::FirstFailGameRecord);
+    Game::GmCmdUIControl::ShowPanel();
+    Game::GmCmdUIControl* gm = nullptr;
+    ASSERT_TRUE(StepUntilReal(
+        [&] {
+            gm = PanelOf<Game::GmCmdUIControl>();
+            return gm && gm->gameObject().activeInHierarchy();
+        },
+        10));
+    ASSERT_TRUE(gm->OnRestartFirstFailGameButton);
+    const std::size_t before = Received(Game::BusinessActivityManager::RestartFirstFailGameRecordRoute).size();
+    ASSERT_TRUE(gm->OnRestartFirstFailGameButton->Press());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Received(Game::BusinessActivityManager::RestartFirstFailGameRecordRoute).size(), before + 1);
+    EXPECT_FALSE(Game::BusinessActivityManager::FirstFailGameRecord);
 }
 
 } // namespace
