@@ -16,6 +16,7 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/core/GameObject.h"
 #include "events/BattlePassUIControl.h"
+#include "net/http/WWWError.h"
 #include "progression/SceneData.h"
 #include "shops/NewStoreUIControl.h"
 #include "social/BannerManager.h"
@@ -128,6 +129,34 @@ TEST_F(BannerTest, EachBannerStaysItsOwnTimeInTurnAndPicturesArrivingOutOfOrderK
     EXPECT_EQ(banner->NowType, 4);
     EXPECT_FALSE(banner->BannerSelectBar[0]->activeSelf());
 }
+
+// A banner query answered with an error, or with a reply that is no banner table: the table held stays, and the
+// callback runs.
+class BannerQueryKeepTest : public BannerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BannerQueryKeepTest, AFailedOrUnreadableQueryKeepsTheTableAndStillCallsBack) {
+    const bool failed = GetParam();
+    ASSERT_TRUE(loggedIn);
+    UseBanners({{5, "Banner_Summon", 1}});
+    const auto kept = Account().BannerManager->BannerTable;
+    HoldReplies(Game::BannerManager::QueryBannerTableRoute);
+    bool called = false;
+    Account().BannerManager->QueryBannerTable([&] { called = true; });
+    ASSERT_TRUE(StepUntilReal([&] { return HeldReplies().size() == 1; }, 10));
+    if (failed) {
+        HeldReplies()[0].error = std::make_shared<Game::WWWError>("ServerError", "down");
+        HeldReplies()[0].reply = nullptr;
+    } else {
+        HeldReplies()[0].reply = std::make_shared<nlohmann::ordered_json>("no table");
+    }
+    ReleaseHeld({0});
+    ASSERT_TRUE(StepUntilReal([&] { return called; }, 10));
+    EXPECT_EQ(Account().BannerManager->BannerTable, kept);
+    ASSERT_EQ(kept->AllBannerData.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BannerQueryKeepTest, ::testing::Values(true, false),
+                         [](const auto& p) { return std::string(p.param ? "Error" : "NoTable"); });
 
 // A tap on a banner of one type: the screen it opens (none: nothing opens).
 struct TapCase {
