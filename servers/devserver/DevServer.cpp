@@ -409,6 +409,13 @@ void DevServer::SetRoomServerAddress(const std::string& address) {
     impl_->store.roomServerAddress = address;
 }
 
+void DevServer::SetRegionServers(const std::vector<DevRegionServer>& servers) {
+    std::unique_lock storeLock(impl_->store.Mutex());
+    impl_->store.regionServers.clear();
+    for (const auto& server : servers)
+        impl_->store.regionServers.push_back({server.address, server.region, server.count});
+}
+
 void DevServer::Stop() {
     Impl& s = *impl_;
     if (!s.running) return;

@@ -14,6 +14,13 @@ struct DevRequest {
     std::string sentData;
 };
 
+// A room server the region list names: its "host:port", its region (also its `_id`) and its room count.
+struct DevRegionServer {
+    std::string address;
+    int region = 1;
+    int count = 0;
+};
+
 struct DevServerOptions {
     // Always the loopback host; 0 picks a free port (Port() reports it).
     int port = 0;
@@ -88,6 +95,8 @@ public:
     std::vector<std::string> BeforeLoginRoutes() const;
     // The room server ("host:port") the room brokering routes name; empty: none.
     void SetRoomServerAddress(const std::string& address);
+    // The servers "MatchRoomHandler.QueryRegionsInfo" lists in place of the one room server; empty: that one.
+    void SetRegionServers(const std::vector<DevRegionServer>& servers);
 
 private:
     struct Impl;

@@ -323,6 +323,14 @@ public:
     std::string roomServerKey;
     // The room server ("host:port") the room brokering names; empty: none.
     std::string roomServerAddress;
+    // The region list the region test pings, when set in place of the one room server: each entry's "host:port",
+    // its region (also its `_id`) and the room count it reports.
+    struct RegionServer {
+        std::string address;
+        int region = 1;
+        int count = 0;
+    };
+    std::vector<RegionServer> regionServers;
     // The room servers' latest report of each room (its JSON text) and when it expires (Unix seconds), by room id.
     struct RoomReport {
         std::string room;

@@ -30,16 +30,20 @@ DevReply NoRoomServer() {
 }
 
 // The room server's address as host and port; false when none is set or it does not read.
-bool HostAndPort(const DevStore& store, std::string& host, int& port) {
-    const auto colon = store.roomServerAddress.rfind(':');
+bool HostAndPort(const std::string& address, std::string& host, int& port) {
+    const auto colon = address.rfind(':');
     if (colon == std::string::npos || colon == 0) return false;
-    host = store.roomServerAddress.substr(0, colon);
+    host = address.substr(0, colon);
     try {
-        port = std::stoi(store.roomServerAddress.substr(colon + 1));
+        port = std::stoi(address.substr(colon + 1));
     } catch (const std::exception&) {
         return false;
     }
     return port > 0 && port < 65536;
+}
+
+bool HostAndPort(const DevStore& store, std::string& host, int& port) {
+    return HostAndPort(store.roomServerAddress, host, port);
 }
 
 std::int64_t Now() {
@@ -112,6 +116,21 @@ DevReply ServerList(const DevReader&, DevStore& store) {
                                                                 {"Port", port},
                                                                 {"Region", MatchRoomHandler::Region},
                                                                 {"Count", rooms.size()}}})}});
+}
+
+// "MatchRoomHandler.QueryRegionsInfo": the region servers when set (one entry each, its id its region's number),
+// else the one room server as "GetRoomServerInfo" lists it.
+DevReply RegionList(const DevReader& request, DevStore& store) {
+    if (store.regionServers.empty()) return ServerList(request, store);
+    ordered_json list = ordered_json::array();
+    for (const auto& server : store.regionServers) {
+        std::string host;
+        int port = 0;
+        if (!HostAndPort(server.address, host, port)) continue;
+        list.push_back(
+            {{"_id", server.region}, {"IP", host}, {"Port", port}, {"Region", server.region}, {"Count", server.count}});
+    }
+    return DevReply::Object({{"InfoList", list}});
 }
 
 // "MatchRoomHandler.QueryRoomList": "SceneId" and/or "ActivityId". The live lobby rooms with a free place.
@@ -315,7 +334,7 @@ DevReply GMPVP1V1NextWeek(const DevReader&, DevAccount& account, DevStore& store
 void MatchRoomHandler::Register(DevRouteTable& table) {
     table.Add(MatchRoomManager::GetServerIPRoute, GetServerIP);
     table.Add(MatchRoomManager::GetRoomServerIPRoute, WithAccount(&GetRoomServerIP));
-    table.Add(MatchRoomManager::QueryRegionsInfoRoute, ServerList);
+    table.Add(MatchRoomManager::QueryRegionsInfoRoute, RegionList);
     table.Add(MatchRoomManager::GetRoomServerInfoRoute, ServerList);
     table.Add(MatchRoomManager::QueryRoomListRoute, QueryRoomList);
     table.Add(MatchRoomManager::MatchPVERoomRoute, MatchPVERoom);

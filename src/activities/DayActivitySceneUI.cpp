@@ -23,6 +23,7 @@
 #include "progression/team/EnterSceneUIControl.h"
 #include "progression/team/SceneCostUIControl.h"
 #include "rooms/MatchRoomControl.h"
+#include "rooms/NetRoomListPanel.h"
 
 namespace Game {
 
@@ -198,8 +199,7 @@ void DayActivitySceneUI::OnEnterScene() {
 
 void DayActivitySceneUI::OnNetPVE() {
     const auto scene = _SceneStaticData;
-    AfterEntryChecks(scene,
-                     [scene] { eng::log::Warning("stage {}: the room list is not in the client yet", scene->ID); });
+    AfterEntryChecks(scene, [scene] { NetRoomListPanel::ShowPanel(scene, nullptr); });
 }
 
 void DayActivitySceneUI::OnCreateRoom() {

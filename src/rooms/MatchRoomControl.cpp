@@ -20,12 +20,8 @@
 
 namespace Game {
 
-namespace {
-
-// Makes the link object, connects it to the end point with a co-operative context and, when connected, shows
-// the overlay again and runs `send` on the new lobby controller.
-void ConnectAndSend(AccountManager& account, const EndPointData& endPoint,
-                    std::function<void(GNET::LobbyControl&)> send) {
+void MatchRoomControl::ConnectAndSend(AccountManager& account, const EndPointData& endPoint,
+                                      std::function<void(GNET::LobbyControl&)> send) {
     FileSystem* loader = FileSystem::Instance();
     if (!loader) {
         eng::log::Error("room: no asset loader for the room link");
@@ -53,8 +49,6 @@ void ConnectAndSend(AccountManager& account, const EndPointData& endPoint,
             });
         });
 }
-
-} // namespace
 
 void MatchRoomControl::ProcessJoinRoom(const std::string& inRoomID) {
     if (AccountManager* account = GameControl::HeldAccountManager()) ProcessJoinRoom(*account, inRoomID);

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace Game {
 
 class AccountManager;
+class EndPointData;
 class SceneStaticData;
+namespace GNET {
+class LobbyControl;
+}
 
 // The two flows that open a co-operative room from a screen: destroy the old room link, ask the broker for a room
 // server, make the link object, connect, then create or join through the new lobby controller. Both show the
@@ -22,6 +27,10 @@ public:
     static void ProcessCreateRoom(std::shared_ptr<SceneStaticData> inScene, bool inAutoMatch);
     static void ProcessCreateRoom(AccountManager& inAccount, std::shared_ptr<SceneStaticData> inScene,
                                   bool inAutoMatch);
+    // Makes the link object, connects it to the end point with a co-operative context and, when connected, shows
+    // the overlay again and runs `send` on the new lobby controller; a failure hides the overlay.
+    static void ConnectAndSend(AccountManager& account, const EndPointData& endPoint,
+                               std::function<void(GNET::LobbyControl&)> send);
 };
 
 } // namespace Game

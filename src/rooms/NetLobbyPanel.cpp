@@ -2,15 +2,243 @@
 
 #include <utility>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityData.h"
+#include "activities/ActivityManager.h"
+#include "activities/ActivityStaticData.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
 #include "lobby/LobbyPanelOpener.h"
+#include "net/http/WWWError.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "rooms/EndPointData.h"
+#include "rooms/LobbyControl.h"
+#include "rooms/MatchRoomControl.h"
+#include "rooms/MatchRoomManager.h"
+#include "rooms/NetSceneInfoPanel.h"
+#include "rooms/RoomInfo.h"
+#include "rooms/RoomNetworkManager.h"
 
 namespace Game {
+
+ENG_RECORD_DEFINE(NetLobbyPanel, ENG_FIELD(LastRoomID), ENG_LISTED_FIELDS(GC_NET_LOBBY_PANEL_FIELDS))
+
+namespace {
+
+void Show(const eng::Ref<eng::GameObject>& inObject, bool inShown) {
+    if (inObject) inObject->SetActive(inShown);
+}
+
+bool Shown(const eng::Ref<eng::GameObject>& inObject) {
+    return inObject && inObject->activeSelf();
+}
+
+} // namespace
 
 void NetLobbyPanel::ShowPanel(std::function<void(NetLobbyPanel*)> inCallback) {
     LobbyPanelOpener::Open<NetLobbyPanel>(
         std::move(inCallback), [](std::function<void(NetLobbyPanel*)> reopened) { ShowPanel(std::move(reopened)); });
 }
 
-ENG_RECORD_DEFINE(NetLobbyPanel)
+void NetLobbyPanel::OnAwake() {
+    Listen(CreateButton, &NetLobbyPanel::OnCreate);
+    Listen(JoinButton, &NetLobbyPanel::OnJoin);
+    Listen(MatchButton, &NetLobbyPanel::OnMatchRoom);
+    Listen(ShowJoinButton, &NetLobbyPanel::OnShowJoinPanel);
+    Listen(ShowBaseButton, &NetLobbyPanel::OnShowBasePanel);
+}
+
+bool NetLobbyPanel::IsInLobby() {
+    const RoomNetworkManager* link = RoomNetworkManager::Instance();
+    return link && link->LobbyControl && link->LobbyControl->NetPlayerInfoMap &&
+           !link->LobbyControl->NetPlayerInfoMap->empty();
+}
+
+void NetLobbyPanel::OnEnable() {
+    if (IsInLobby() && !Shown(WaittingPanel))
+        ShowWaiting();
+    else
+        ShowBase();
+}
+
+void NetLobbyPanel::OnDisable() {
+    GNET::LobbyControl::OnContextDisable();
+}
+
+void NetLobbyPanel::Update() {
+    const bool inLobby = IsInLobby();
+    if (inLobby && !Shown(WaittingPanel))
+        ShowWaiting();
+    else if (!inLobby && Shown(WaittingPanel))
+        ShowBase();
+}
+
+void NetLobbyPanel::ShowBase() {
+    ConnectionUI::Hide("");
+    Show(JoinPanel, false);
+    Show(WaittingPanel, false);
+    if (SceneInfoPanel) SceneInfoPanel->SetCanOperator(true);
+    Show(BasePanel, true);
+}
+
+void NetLobbyPanel::ShowWaiting() {
+    ConnectionUI::Hide("");
+    Show(JoinPanel, false);
+    Show(BasePanel, false);
+    if (SceneInfoPanel) {
+        SceneInfoPanel->SetCanOperator(false);
+        const RoomNetworkManager* link = RoomNetworkManager::Instance();
+        if (link && link->LobbyControl && link->LobbyControl->RoomInfo)
+            SceneInfoPanel->SetDisplayScene(link->LobbyControl->RoomInfo->SceneID);
+    }
+    Show(WaittingPanel, true);
+}
+
+void NetLobbyPanel::ShowJoin() {
+    Show(BasePanel, false);
+    if (SceneInfoPanel) SceneInfoPanel->SetCanOperator(false);
+    Show(WaittingPanel, false);
+    Show(JoinPanel, true);
+}
+
+void NetLobbyPanel::OnShowJoinPanel() {
+    ShowJoin();
+}
+
+void NetLobbyPanel::OnShowBasePanel() {
+    ShowBase();
+}
+
+void NetLobbyPanel::CheckThen(bool inCheckFightValue, std::function<void()> then) {
+    if (inCheckFightValue) {
+        const auto scene = SceneInfoPanel ? SceneInfoPanel->NowSceneStaticData : nullptr;
+        if (!scene) return;
+        const AccountManager* account = GameControl::HeldAccountManager();
+        const int fight =
+            account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->FightValue : 0;
+        if (fight < scene->MinFightValue) {
+            MessageBoxControl::ShowMessage(
+                LocalizationText::Get("UI_MsgBox_Confirm"),
+                LocalizationText::GetFormat("UI_EnterScene_MinFightValueNeed", scene->MinFightValue));
+            return;
+        }
+    }
+    CheckCount(std::move(then));
+}
+
+void NetLobbyPanel::CheckCount(std::function<void()> then) {
+    if (SceneInfoPanel && SceneInfoPanel->GetNowActivityCount() > 0) return then();
+    AccountManager* account = GameControl::HeldAccountManager();
+    const auto scene = SceneInfoPanel ? SceneInfoPanel->NowSceneStaticData : nullptr;
+    const auto activity = scene ? ActivityStaticData::GetStaticData(scene->Activity) : nullptr;
+    const auto record = account && account->ActivityManager && scene
+                            ? account->ActivityManager->GetActivityData(scene->Activity)
+                            : nullptr;
+    GameControl* control = GameControl::Existing();
+    StageControl* stage = control ? control->StageControl() : nullptr;
+    if (!record || !record->CheckCanReset() || !stage || !activity) {
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                       LocalizationText::Get("UI_Activity_NoReward"),
+                                       [then = std::move(then)](auto&&...) { then(); });
+        return;
+    }
+    const int price = record->GetResetCost();
+    // Whatever the answer, the action goes on.
+    stage->CheckActivityCount(
+        activity, LocalizationText::GetFormat("UI_Activity_PVEAddActivityCount", price),
+        LocalizationText::GetFormat("UI_Activity_AddActivityCount", price), price,
+        [then = std::move(then)](auto&&...) { then(); }, true);
+}
+
+void NetLobbyPanel::StopActions() {
+    ConnectionUI::Hide("");
+    StopAllCoroutines();
+}
+
+void NetLobbyPanel::OnCreate() {
+    CheckThen(true, Bind(&NetLobbyPanel::Create));
+}
+
+AccountManager* NetLobbyPanel::BeginAction(std::string& outSceneID) {
+    AccountManager* account = GameControl::HeldAccountManager();
+    const auto scene = SceneInfoPanel ? SceneInfoPanel->NowSceneStaticData : nullptr;
+    if (!account || !account->MatchRoomManager || !scene) return nullptr;
+    ConnectionUI::Show("");
+    RoomNetworkManager::DestoryInstance();
+    outSceneID = scene->ID;
+    return account;
+}
+
+void NetLobbyPanel::Create() {
+    std::string sceneID;
+    AccountManager* account = BeginAction(sceneID);
+    if (!account) return;
+    account->MatchRoomManager->GetServerIP([self = Self(), account, sceneID](std::shared_ptr<WWWError> error,
+                                                                             std::shared_ptr<EndPointData> endPoint) {
+        if (error || !endPoint) {
+            if (NetLobbyPanel* panel = self.Get()) panel->StopActions();
+            return;
+        }
+        MatchRoomControl::ConnectAndSend(*account, *endPoint,
+                                         [sceneID](GNET::LobbyControl& lobby) { lobby.CreateRoom(sceneID, false); });
+    });
+}
+
+void NetLobbyPanel::OnJoin() {
+    const std::string id = RoomIDField ? RoomIDField->text : std::string();
+    if (id.empty()) return;
+    CheckThen(false, [id] {
+        if (AccountManager* account = GameControl::HeldAccountManager())
+            MatchRoomControl::ProcessJoinRoom(*account, id);
+    });
+}
+
+void NetLobbyPanel::OnMatchRoom() {
+    CheckThen(true, Bind(&NetLobbyPanel::Match));
+}
+
+void NetLobbyPanel::Match() {
+    std::string sceneID;
+    AccountManager* account = BeginAction(sceneID);
+    if (!account) return;
+    account->MatchRoomManager->MatchPVERoom(
+        sceneID, LastRoomID,
+        [self = Self(), sceneID](std::shared_ptr<WWWError> error, std::shared_ptr<EndPointData> endPoint) {
+            NetLobbyPanel* panel = self.Get();
+            if (!panel) return;
+            if (error || !endPoint) return panel->StopActions();
+            panel->StartMatch(std::move(endPoint), sceneID);
+        });
+}
+
+void NetLobbyPanel::StartMatch(std::shared_ptr<EndPointData> inEndPoint, std::string inSceneID) {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account) return StopActions();
+    // The link connects with nothing to send: the routine sends once the room server has named this client.
+    MatchRoomControl::ConnectAndSend(*account, *inEndPoint, [](GNET::LobbyControl&) {});
+    StartCoroutine(WaitAndMatch(std::move(inEndPoint), std::move(inSceneID)));
+}
+
+eng::Routine NetLobbyPanel::WaitAndMatch(std::shared_ptr<EndPointData> inEndPoint, std::string inSceneID) {
+    while (true) {
+        const RoomNetworkManager* link = RoomNetworkManager::Instance();
+        if (link && link->LobbyControl && !link->NetID.empty()) break;
+        co_yield eng::WaitEndOfFrame{};
+    }
+    RoomNetworkManager* link = RoomNetworkManager::Instance();
+    if (inEndPoint->ID.empty()) {
+        LastRoomID.clear();
+        link->LobbyControl->CreateRoom(inSceneID, true);
+    } else {
+        LastRoomID = inEndPoint->ID;
+        link->LobbyControl->Join(inSceneID, inEndPoint->ID);
+    }
+}
 
 } // namespace Game

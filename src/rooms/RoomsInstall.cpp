@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "account/ManagerRegistry.h"
+#include "content/StaticDataControl.h"
 #include "rooms/MatchRoomManager.h"
+#include "rooms/NetPVERewardStaticData.h"
 
 namespace Game {
 
@@ -13,6 +15,7 @@ void RegisterRoomsManagers() {
 
 void InstallRooms(ClientServices&) {
     RegisterRoomsManagers();
+    StaticDataControl::RegisterParseEntry(NetPVERewardStaticData::TableName, &NetPVERewardStaticData::InitStaticData);
 }
 
 } // namespace Game

@@ -64,13 +64,9 @@ protected:
     // the devserver knows it (it may still refuse this account the room).
     std::string RoomOnTheServer(const std::string& scene = kCoopScene) {
         const std::string aid = devserver::DevStore::KnownAccountID;
-        Json create = CreateMessage(aid, scene);
-        create["Data"]["Session"] = Game::WWWManager::GetSessionID(aid);
         master = std::make_unique<RoomPeer>(server->Port());
-        master->Send(create);
-        const Json created = master->WaitFor("CreateR", 5000);
-        if (!created.is_object()) return {};
-        const std::string id = created["CreateR"]["ID"];
+        const std::string id = CreateWithSession(*master, aid, Game::WWWManager::GetSessionID(aid), scene);
+        if (id.empty()) return {};
         const bool listed = WaitFor([&] {
             master->Poll();
             auto listing = Ask<Game::EndPointData>([&](auto done) { Broker().GetRoomServerIP(id, done); });

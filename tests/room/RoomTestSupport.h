@@ -123,6 +123,17 @@ inline Json CreateMessage(const std::string& aid, const std::string& scene = kCo
             {"AutoMatch", false}};
 }
 
+// A room of the scene created over a raw member link by an account with its live game-server session; the room's
+// id, "" when the room server did not answer within 5 s.
+inline std::string CreateWithSession(RoomPeer& peer, const std::string& aid, const std::string& session,
+                                     const std::string& scene) {
+    Json create = CreateMessage(aid, scene);
+    create["Data"]["Session"] = session;
+    peer.Send(create);
+    const Json created = peer.WaitFor("CreateR", 5000);
+    return created.is_object() ? created["CreateR"]["ID"].get<std::string>() : std::string();
+}
+
 inline Json JoinMessage(const std::string& aid, const std::string& roomId) {
     return {{"JoinR", roomId},
             {"AID", aid},

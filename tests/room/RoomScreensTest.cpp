@@ -1,0 +1,341 @@
+// The room screens in the whole client logged in to the known account of the in-process development server, with
+// a room server of its own that reports its rooms to that server: the room list opened from a co-operative stage
+// card, and the older room lobby's match.
+#include "RoomTestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityStaticData.h"
+#include "activities/ActivityUIControl.h"
+#include "activities/DayActivityPanel.h"
+#include "activities/DayActivitySceneUI.h"
+#include "challenges/CreateRoomPanels.h"
+#include "challenges/RoomDBInfoUI.h"
+#include "core/GameControl.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/MessageBoxControl.h"
+#include "devserver/DevStore.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "lobby/CalculatorControl.h"
+#include "net/http/WWWManager.h"
+#include "progression/SceneStaticData.h"
+#include "quests/TeachingStaticData.h"
+#include "rooms/EndPointData.h"
+#include "rooms/LobbyControl.h"
+#include "rooms/MatchRoomManager.h"
+#include "rooms/NetInputNumberPanel.h"
+#include "rooms/NetLobbyPanel.h"
+#include "rooms/NetRoomListPanel.h"
+#include "rooms/NetSceneInfoPanel.h"
+#include "rooms/RoomDBInfo.h"
+#include "rooms/RoomDBInfoContainer.h"
+#include "rooms/RoomInfo.h"
+#include "rooms/RoomNetworkManager.h"
+#include "support/ScreenDriver.h"
+#include "support/client/FakeConfirm.h"
+#include "support/client/LobbyTest.h"
+
+namespace room_test {
+namespace room_screens {
+namespace {
+
+using Game::MatchRoomManager;
+using Game::NetLobbyPanel;
+using Game::NetRoomListPanel;
+using Game::RoomNetworkManager;
+
+constexpr const char* kCoopActivity = "ACT_COOP_1";
+
+class RoomScreensTest : public gc_test::LobbyTest {
+protected:
+    RoomScreensTest() {
+        savedTimeOut_ = Net::PollingConnection::s_TimeOut;
+        room::RoomTables::Load(eng::Folders::Resources());
+        room::RoomServerOptions options;
+        options.settings = room::RoomSettings::Load(eng::Folders::Resources());
+        options.gameServerAddress = session.server.Address();
+        server = std::make_unique<room::RoomServer>(std::move(options));
+        EXPECT_TRUE(server->Start());
+        session.server.SetRoomServerAddress(server->Address());
+        gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
+    }
+    ~RoomScreensTest() override {
+        // The shipped tutorial table again, for the suites that follow.
+        std::ifstream teaching(eng::Folders::Resources() + "/StaticData/Teaching.txt", std::ios::binary);
+        std::ostringstream text;
+        text << teaching.rdbuf();
+        Game::TeachingStaticData::InitStaticData(text.str(), true);
+        RoomNetworkManager::DestoryInstance();
+        Step();
+        master.reset();
+        server->Stop();
+        Net::PollingConnection::s_TimeOut = savedTimeOut_;
+    }
+
+    // Logged in and in the lobby, without the lobby tutorial: the demo one would cover the screens' buttons (the
+    // destructor reads the shipped one again).
+    bool InLobby() {
+        if (!loggedIn) return false;
+        Game::TeachingStaticData::InitStaticData("ID,TriggerType\n", true);
+        return EnterLobby();
+    }
+    // The panel of that type on show on either canvas, or null.
+    template <class T> static T* Shown() {
+        const auto found = eng::Engine::Current().FindObjectsOfType<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+    std::vector<nlohmann::json> Queries() const { return Received(MatchRoomManager::QueryRoomListRoute); }
+    // Waits until the server has answered `count` room-list queries and the client has taken the last reply.
+    bool QueriesReach(std::size_t count) {
+        return StepUntilReal([&] { return Queries().size() >= count && Game::WWWManager::Instance()->Pending() == 0; },
+                             10);
+    }
+
+    // The room list as the co-operative stage card of the scene opens it.
+    NetRoomListPanel* OpenListFromCard(const std::string& sceneId) {
+        Game::DayActivityPanel* page = nullptr;
+        Game::DayActivityPanel::ShowPanel(Game::ActivityStaticData::GetStaticData(kCoopActivity),
+                                          [&](Game::DayActivityPanel* shown) { page = shown; });
+        if (!StepUntilReal([&] { return page != nullptr; }, 10)) return nullptr;
+        Game::DayActivitySceneUI* card = nullptr;
+        for (const auto& [index, entry] : page->ObjectMap)
+            if (entry && entry->GetSceneStaticData() && entry->GetSceneStaticData()->ID == sceneId) card = entry.Get();
+        if (!card || !card->NetButton || !Screen().Press(*card->NetButton)) return nullptr;
+        NetRoomListPanel* list = nullptr;
+        StepUntilReal(
+            [&] {
+                list = PanelOf<NetRoomListPanel>();
+                return list && list->gameObject().activeInHierarchy();
+            },
+            10);
+        return list;
+    }
+    // The toggle of the activity column's cell that shows the row.
+    static eng::ui::Toggle* ActivityToggle(NetRoomListPanel& list,
+                                           const std::shared_ptr<Game::ActivityStaticData>& row) {
+        for (auto* entry : list.ActivityLoopScrollRect->gameObject().GetComponentsInChildren<Game::ActivityUIControl>())
+            if (entry->GetActivityStaticData() == row) return entry->gameObject().GetComponent<eng::ui::Toggle>();
+        return nullptr;
+    }
+
+    // A room of the scene made by the known account over a raw member link; its id once the server lists it.
+    std::string RoomOnTheServer(const std::string& scene) {
+        const std::string aid = devserver::DevStore::KnownAccountID;
+        master = std::make_unique<RoomPeer>(server->Port());
+        const std::string id = CreateWithSession(*master, aid, Game::WWWManager::GetSessionID(aid), scene);
+        if (id.empty()) return {};
+        const bool listed = StepUntilReal(
+            [&] {
+                master->Poll();
+                return session.server.Journal().size() > 0 && RoomListed(id);
+            },
+            10);
+        return listed ? id : std::string();
+    }
+    bool RoomListed(const std::string& id) {
+        bool done = false;
+        bool found = false;
+        Account().MatchRoomManager->GetRoomServerIP(id, [&](auto error, auto endPoint) {
+            found = !error && endPoint && endPoint->ID == id;
+            done = true;
+        });
+        StepUntilReal([&] { return done; }, 5);
+        return found;
+    }
+
+    std::unique_ptr<room::RoomServer> server;
+    std::unique_ptr<RoomPeer> master;
+
+private:
+    int savedTimeOut_ = 0;
+};
+
+TEST_F(RoomScreensTest, TheStageCardOpensTheListOnItsSceneAndActivityAndQueriesBoth) {
+    ASSERT_TRUE(InLobby());
+    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QueriesReach(1));
+    EXPECT_EQ(Queries().back().value("SceneId", "?"), kCoopScene);
+    EXPECT_EQ(Queries().back().value("ActivityId", "?"), kCoopActivity);
+    ASSERT_NE(list->NowActivity, nullptr);
+    EXPECT_EQ(list->NowActivity->ID, kCoopActivity);
+    ASSERT_FALSE(list->AllScenes.empty());
+    EXPECT_EQ(list->AllScenes.front(), list->EmptyScene) << "several scenes: \"all\" leads the column";
+    EXPECT_EQ(list->AllPVEActivitys.front(), list->EmptyActivity);
+    EXPECT_TRUE(list->CreateRoom->activeSelf());
+    EXPECT_FALSE(list->CreateCoGameRoom->activeSelf());
+}
+
+TEST_F(RoomScreensTest, TheCreateButtonOpensTheCreatePanelAndTheKeypadJoinsTheTypedRoom) {
+    ASSERT_TRUE(InLobby());
+    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QueriesReach(1));
+
+    ASSERT_TRUE(Screen().Press(*list->CreateRoomButton));
+    Game::CreateNetScenePanel* create = nullptr;
+    ASSERT_TRUE(StepUntilReal([&] { return (create = Shown<Game::CreateNetScenePanel>()) != nullptr; }, 10));
+    ASSERT_NE(create->NowScene, nullptr);
+    EXPECT_EQ(create->NowScene->ID, kCoopScene);
+    ASSERT_TRUE(Screen().Press(*create->CancelButton));
+    Step(2);
+    EXPECT_EQ(Shown<Game::CreateNetScenePanel>(), nullptr);
+    EXPECT_TRUE(Received(MatchRoomManager::GetServerIPRoute).empty()) << "a cancelled create asks nothing";
+
+    // The keypad: cancel sends nothing, a typed number is joined (here a room that does not exist).
+    for (const bool confirm : {false, true}) {
+        ASSERT_TRUE(Screen().Press(*list->InputRoomIDButton));
+        Game::NetInputNumberPanel* keypad = nullptr;
+        ASSERT_TRUE(StepUntilReal(
+            [&] {
+                keypad = Shown<Game::NetInputNumberPanel>();
+                return keypad != nullptr;
+            },
+            10));
+        ASSERT_TRUE(keypad->CalculatorControl && keypad->CalculatorControl->Output);
+        keypad->CalculatorControl->Output->text = "123";
+        ASSERT_TRUE(Screen().Press(confirm ? *keypad->ConfirmButton : *keypad->CancelButton));
+        StepFor(0.3);
+        EXPECT_EQ(Shown<Game::NetInputNumberPanel>(), nullptr);
+    }
+    ASSERT_TRUE(StepUntilReal([&] { return Received(MatchRoomManager::GetRoomServerIPRoute).size() == 1; }, 10));
+    EXPECT_EQ(Received(MatchRoomManager::GetRoomServerIPRoute).back().value("RoomID", "?"), "123");
+}
+
+TEST_F(RoomScreensTest, AllSendsEmptyIdsAndTheSelectedToggleStaysOn) {
+    ASSERT_TRUE(InLobby());
+    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QueriesReach(1));
+    Step(2);
+
+    // The "all" activity: no scene column, an empty activity id and no scene id.
+    eng::ui::Toggle* all = ActivityToggle(*list, list->EmptyActivity);
+    ASSERT_NE(all, nullptr);
+    ASSERT_TRUE(Screen().Toggle(*all));
+    ASSERT_TRUE(QueriesReach(2));
+    EXPECT_EQ(Queries().back().value("ActivityId", "?"), "");
+    EXPECT_FALSE(Queries().back().contains("SceneId"));
+    EXPECT_EQ(list->NowActivity, list->EmptyActivity);
+    EXPECT_TRUE(list->AllScenes.empty());
+
+    // Switching the selected row off keeps it selected and on, and asks nothing.
+    Step(2);
+    eng::ui::Toggle* selected = ActivityToggle(*list, list->EmptyActivity);
+    ASSERT_NE(selected, nullptr);
+    ASSERT_TRUE(selected->isOn());
+    selected->SetIsOn(false);
+    Step(2);
+    EXPECT_EQ(list->NowActivity, list->EmptyActivity);
+    EXPECT_TRUE(ActivityToggle(*list, list->EmptyActivity)->isOn());
+    StepFor(0.2);
+    EXPECT_EQ(Queries().size(), 2u);
+}
+
+TEST_F(RoomScreensTest, AnActivityWithOneSceneEmptiesTheSceneColumnAndQueriesByActivityAlone) {
+    ASSERT_TRUE(InLobby());
+    // The co-operative activity keeps one scene while the test runs.
+    std::vector<std::shared_ptr<Game::SceneStaticData>> moved;
+    for (const auto& scene : Game::SceneStaticData::GetStaticDataByActivity(kCoopActivity, ""))
+        if (scene->ID != kCoopScene) moved.push_back(scene);
+    ASSERT_FALSE(moved.empty());
+    for (const auto& scene : moved)
+        scene->Activity = "ACT_ELSEWHERE";
+    struct Restore {
+        std::vector<std::shared_ptr<Game::SceneStaticData>>& rows;
+        ~Restore() {
+            for (const auto& scene : rows)
+                scene->Activity = kCoopActivity;
+        }
+    } restore{moved};
+
+    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QueriesReach(1));
+    EXPECT_TRUE(list->AllScenes.empty());
+    EXPECT_EQ(list->NowScene, nullptr);
+    EXPECT_FALSE(Queries().back().contains("SceneId"));
+    EXPECT_EQ(Queries().back().value("ActivityId", "?"), kCoopActivity);
+}
+
+TEST_F(RoomScreensTest, AFailedQueryKeepsTheListedRooms) {
+    ASSERT_TRUE(InLobby());
+    const std::string id = RoomOnTheServer(kCoopScene);
+    ASSERT_FALSE(id.empty());
+    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(
+        StepUntilReal([&] { return list->RoomDBInfoContainer && !list->RoomDBInfoContainer->Infos.empty(); }, 10));
+    EXPECT_EQ(list->RoomDBInfoContainer->Infos[0]->_id, id);
+    const auto kept = list->RoomDBInfoContainer;
+
+    // The game server goes away: the refresh fails and the rooms stay.
+    session.server.Stop();
+    list->OnRefreshRooms();
+    ASSERT_TRUE(StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 30));
+    EXPECT_EQ(list->RoomDBInfoContainer, kept);
+    EXPECT_EQ(list->RoomLoopScrollRect->totalCount(), 1);
+}
+
+TEST_F(RoomScreensTest, TheOlderLobbysMatchCreatesWithAutoMatchThenJoinsAndSendsTheJoinedRoomNext) {
+    ASSERT_TRUE(InLobby());
+    // The plays-left check's box is answered at once (the demo activity counts no plays).
+    gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::Yes);
+    NetLobbyPanel* lobby = nullptr;
+    NetLobbyPanel::ShowPanel([&](NetLobbyPanel* shown) { lobby = shown; });
+    ASSERT_TRUE(StepUntilReal([&] { return lobby != nullptr; }, 10));
+    ASSERT_TRUE(lobby->SceneInfoPanel);
+    lobby->SceneInfoPanel->SetDisplayScene(kCoopScene);
+    ASSERT_NE(lobby->SceneInfoPanel->NowSceneStaticData, nullptr);
+    EXPECT_TRUE(lobby->BasePanel->activeSelf());
+
+    // No room to match: a room of the scene with auto-match, and no room remembered.
+    lobby->LastRoomID = "stale";
+    ASSERT_TRUE(Screen().Press(*lobby->MatchButton));
+    ASSERT_TRUE(StepUntilReal([] { return RoomNetworkManager::IsInLobbyRoom(); }, 10));
+    const auto& created = *RoomNetworkManager::Instance()->LobbyControl->RoomInfo;
+    EXPECT_EQ(created.SceneID, kCoopScene);
+    EXPECT_TRUE(created.AutoMatch);
+    EXPECT_EQ(lobby->LastRoomID, "");
+    EXPECT_EQ(Received(MatchRoomManager::MatchPVERoomRoute).back().value("LastRoom", "?"), "stale");
+    ASSERT_TRUE(StepUntilReal([&] { return lobby->WaittingPanel->activeSelf(); }, 5)) << "in a room: waiting";
+    RoomNetworkManager::DestoryInstance();
+    ASSERT_TRUE(StepUntilReal([&] { return lobby->BasePanel->activeSelf(); }, 5)) << "out of the room: base";
+
+    // A room to match: its id is joined and remembered, and the next match names it.
+    const std::string id = RoomOnTheServer(kCoopScene);
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(Screen().Press(*lobby->MatchButton));
+    ASSERT_TRUE(StepUntilReal([&] { return lobby->LastRoomID == id; }, 10));
+    ASSERT_TRUE(Screen().Press(*lobby->MatchButton));
+    ASSERT_TRUE(StepUntilReal([&] { return Received(MatchRoomManager::MatchPVERoomRoute).size() == 3; }, 10));
+    EXPECT_EQ(Received(MatchRoomManager::MatchPVERoomRoute).back().value("LastRoom", "?"), id);
+}
+
+TEST_F(RoomScreensTest, TheOlderLobbyRefusesAMatchBelowTheScenesFightValue) {
+    ASSERT_TRUE(InLobby());
+    NetLobbyPanel* lobby = nullptr;
+    NetLobbyPanel::ShowPanel([&](NetLobbyPanel* shown) { lobby = shown; });
+    ASSERT_TRUE(StepUntilReal([&] { return lobby != nullptr; }, 10));
+    const auto scene = Game::SceneStaticData::GetStaticData("305");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_LT(Info().FightValue, scene->MinFightValue);
+    lobby->SceneInfoPanel->SetDisplayScene("305");
+    ASSERT_TRUE(Screen().Press(*lobby->MatchButton));
+    StepFor(0.3);
+    EXPECT_TRUE(Game::MessageBoxControl::IsShow());
+    EXPECT_TRUE(Received(MatchRoomManager::MatchPVERoomRoute).empty());
+    EXPECT_EQ(RoomNetworkManager::Instance(), nullptr);
+}
+
+} // namespace
+} // namespace room_screens
+} // namespace room_test
